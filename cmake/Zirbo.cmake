@@ -1,0 +1,72 @@
+# Helpers shared by every folder.
+
+set(ZIRBO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(ZIRBO_WERROR)
+  list(APPEND ZIRBO_WARNINGS -Werror)
+endif()
+
+# Where the public reference data lies (outside the repository, beside it).
+set(ZIRBO_SHARED_DATA "${CMAKE_SOURCE_DIR}/../shared/data" CACHE PATH "Public reference data")
+
+# zirbo_library(<name> [DEPS <targets/libs>...])
+# Builds all *.cpp of the current folder and of its data/ sub-folder into one
+# static library. Includes are written from the repository root ("db/Type.h").
+function(zirbo_library name)
+  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/data/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_compile_options(${name} PRIVATE ${ZIRBO_WARNINGS})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${Z_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${Z_DEPS})
+  endif()
+endfunction()
+
+# zirbo_tests(<name> [DEPS ...] [LABELS ...])
+# One GoogleTest executable from the *.cpp of the current test folder
+# (benchmarks, *.bench.cpp, excluded). Tests are listed before they run.
+function(zirbo_tests name)
+  cmake_parse_arguments(Z "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "\\.bench\\.cpp$")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(test_${name} ${srcs})
+  target_compile_options(test_${name} PRIVATE ${ZIRBO_WARNINGS})
+  target_compile_definitions(test_${name} PRIVATE
+    ZIRBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ZIRBO_SHARED_DATA="${ZIRBO_SHARED_DATA}"
+    ZIRBO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(test_${name} PRIVATE ${Z_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(props "")
+  if(Z_LABELS)
+    set(props PROPERTIES LABELS "${Z_LABELS}")
+  endif()
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
+endfunction()
+
+# zirbo_benchmarks(<name> [DEPS ...]): the *.bench.cpp of the current test
+# folder as one Google Benchmark program, built only with ZIRBO_BENCH=ON.
+function(zirbo_benchmarks name)
+  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  if(NOT ZIRBO_BENCH)
+    return()
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.bench.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  find_package(benchmark REQUIRED)
+  add_executable(bench_${name} ${srcs})
+  target_compile_options(bench_${name} PRIVATE ${ZIRBO_WARNINGS})
+  target_compile_definitions(bench_${name} PRIVATE
+    ZIRBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZIRBO_SHARED_DATA="${ZIRBO_SHARED_DATA}")
+  target_link_libraries(bench_${name} PRIVATE ${Z_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

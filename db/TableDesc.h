@@ -1,0 +1,57 @@
+// The table registry: one static descriptor per table id, each with its
+// field descriptors, child tables, list columns and tab pages. The registry
+// is constant program data except for the two run-time patches of a field
+// descriptor (synced flag with the partner's column name, shared-column name
+// of a CBoolEx field); both happen at most once per descriptor.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+// Table kinds.
+enum : LONG {
+    DBKIND_MEMORY = 0,   // memory or registry-backed record, no recordset
+    DBKIND_TABLE = 1,    // stored table
+    DBKIND_DYNASET = 2,  // updatable query
+    DBKIND_QUERY = 3,    // read-only query (snapshot)
+};
+
+// The value that stands for "no table" / "no control" wherever an id is kept.
+inline constexpr WORD DB_NO_ID = 65535;
+
+struct CDBFieldDesc {
+    const char* pszName;        // column name; null: query parameter or lookup slot
+    LONG nType;                 // field type code 0..56
+    LONG bMayBeEmpty;           // 1: NULL allowed; 0: created Required
+    WORD nCtrlId;               // dialog control; 65535 none
+    WORD nRefTableId;           // referenced table; 65535 none
+    LONG bDisplay;              // 1: part of the record's display text
+    LONG bSynced;               // set at run time for "Sync:" fields
+    const char* pszSharedColumn;  // set at run time for CBoolEx fields
+};
+
+struct CDBListColumn {
+    const char* pszCaption;
+    WORD nWidth;      // pixels at 96 dpi; 65535: caption width + 15
+    WORD nAlign;      // 0 left, 1 centred, 2 right
+};
+
+struct CDBPageDesc {
+    LONG nTemplateId;
+    const char* pszCaption;
+};
+
+struct CDBTableDesc {
+    WORD nId;
+    const char* pszName;     // table, saved query, SQL statement or registry section
+    LONG nKind;              // DBKIND_*
+    LONG bVariant;           // second descriptor over an existing table or query
+    LONG bAutoNumber;        // first field is the AutoNumber key
+    CDBFieldDesc* pFields;
+    WORD nFields;
+    const WORD* pChildren;
+    WORD nChildren;
+    const CDBListColumn* pListColumns;
+    short nListColumns;
+    const CDBPageDesc* pPages;
+    LONG nPages;
+};
