@@ -8,11 +8,26 @@ endif()
 # Where the public reference data lies (outside the repository, beside it).
 set(ZIRBO_SHARED_DATA "${CMAKE_SOURCE_DIR}/../shared/data" CACHE PATH "Public reference data")
 
+# Our own libraries are named zirbo_*; a folder that does not exist (yet)
+# simply drops out of the link.
+macro(zirbo_wrap_deps var)
+  set(_wrapped "")
+  foreach(_d IN LISTS ${var})
+    if(_d MATCHES "^zirbo_")
+      list(APPEND _wrapped "$<TARGET_NAME_IF_EXISTS:${_d}>")
+    else()
+      list(APPEND _wrapped "${_d}")
+    endif()
+  endforeach()
+  set(${var} ${_wrapped})
+endmacro()
+
 # zirbo_library(<name> [DEPS <targets/libs>...])
 # Builds all *.cpp of the current folder and of its data/ sub-folder into one
 # static library. Includes are written from the repository root ("db/Type.h").
 function(zirbo_library name)
   cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  zirbo_wrap_deps(Z_DEPS)
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/data/*.cpp)
   if(srcs)
@@ -32,6 +47,7 @@ endfunction()
 # (benchmarks, *.bench.cpp, excluded). Tests are listed before they run.
 function(zirbo_tests name)
   cmake_parse_arguments(Z "" "" "DEPS;LABELS" ${ARGN})
+  zirbo_wrap_deps(Z_DEPS)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "\\.bench\\.cpp$")
   if(NOT srcs)
@@ -56,6 +72,7 @@ endfunction()
 # folder as one Google Benchmark program, built only with ZIRBO_BENCH=ON.
 function(zirbo_benchmarks name)
   cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  zirbo_wrap_deps(Z_DEPS)
   if(NOT ZIRBO_BENCH)
     return()
   endif()
