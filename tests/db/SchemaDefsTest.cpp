@@ -218,3 +218,63 @@ TEST(SchemaDefsTest, QueriesStillWithoutSql)
 }
 
 }  // namespace
+
+namespace {
+
+// A query that a record list opens shows its display fields, one per list
+// column; queries without written columns yet are left out.
+TEST(SchemaDefsTest, WrittenQueriesShowOneDisplayFieldPerListColumn)
+{
+    int checked = 0;
+    for (WORD i = 0; i < CTableRegistry::GetCount(); ++i) {
+        const CDBTableDesc& d = CTableRegistry::GetTables()[i];
+        if (d.nKind < DBKIND_DYNASET || d.nListColumns <= 0)
+            continue;
+        int named = 0, display = 0;
+        for (WORD f = 0; f < d.nFields; ++f) {
+            named += !CTableRegistry::IsParameter(&d.pFields[f]);
+            display += d.pFields[f].bDisplay != 0;
+        }
+        if (named == 0)
+            continue;
+        ++checked;
+        EXPECT_EQ(display, d.nListColumns) << d.pszName;
+    }
+    EXPECT_GE(checked, 9);
+
+    // The employee list: the employee's display columns and the establishment.
+    const CDBTableDesc* p = CTableRegistry::Find(65451);
+    std::vector<std::string> shown;
+    for (WORD f = 0; f < p->nFields; ++f) {
+        if (p->pFields[f].bDisplay)
+            shown.push_back(p->pFields[f].pszName);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Nr", "Nachname", "Vorname", "Geburtsdatum", "BetriebBezeichnung"}));
+    EXPECT_STREQ(p->pFields[p->nFields - 5].pszName, "DataCounter");
+}
+
+const char* FindSql(const char* name)
+{
+    const CDBSchemaDefs defs = GetBuiltInSchemaDefs();
+    for (WORD i = 0; i < defs.nQueryDefs; ++i) {
+        if (std::strcmp(defs.pQueryDefs[i].pszName, name) == 0)
+            return defs.pQueryDefs[i].pszSQL;
+    }
+    return nullptr;
+}
+
+TEST(SchemaDefsTest, QuotedQueryTexts)
+{
+    EXPECT_STREQ(FindSql("VLohnartStamm"),
+                 "SELECT * FROM Lohnart, MultiUser WHERE NOT ausgereiht OR Param0 = TRUE ORDER BY Vorzug, Nr");
+    EXPECT_STREQ(FindSql("VAbrechnungHilfe2"),
+                 "SELECT * FROM Abrechnung WHERE Monat = Param0 AND AufrollungAbrechnungNr IS NULL");
+    std::string monate = FindSql("VMonate");
+    EXPECT_EQ(monate.rfind("SELECT DATESERIAL(YEAR(Param0), 1, 1) as Monat FROM Firma UNION ALL ", 0), 0u);
+    size_t unions = 0;
+    for (size_t pos = monate.find("UNION ALL"); pos != std::string::npos; pos = monate.find("UNION ALL", pos + 1))
+        ++unions;
+    EXPECT_EQ(unions, 11u);
+}
+
+}  // namespace
