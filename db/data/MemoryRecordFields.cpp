@@ -155,7 +155,7 @@ CDBFieldDesc g_Fields222[] = {
 
 // 206
 CDBFieldDesc g_Fields206[] = {
-    {"Version",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Version",  14, 1, 1011,  65535, 0, 0, nullptr},
     {"Benutzer", 14, 1, 65535, 65535, 0, 0, nullptr},
     {"Firma",    14, 1, 65535, 65535, 0, 0, nullptr},
 };
@@ -192,8 +192,8 @@ CDBFieldDesc g_Fields250[] = {
 
 // 251
 CDBFieldDesc g_Fields251[] = {
-    {"BenutzerNr", 7,  1, 1040,  249,   0, 0, nullptr},
-    {"Kennwort",   13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BenutzerNr", 7,  1, 1703,  249,   0, 0, nullptr},
+    {"Kennwort",   13, 1, 1704,  65535, 0, 0, nullptr},
 };
 
 // 253
@@ -354,28 +354,28 @@ CDBFieldDesc g_Fields293[] = {
 
 // 244 PrinterSettings
 CDBFieldDesc g_Fields244[] = {
-    {"PortraitHorz",    48, 1, 65535, 65535, 0, 0, nullptr},
-    {"PortraitVert",    48, 1, 65535, 65535, 0, 0, nullptr},
-    {"LandscapeHorz",   48, 1, 65535, 65535, 0, 0, nullptr},
-    {"LandscapeVert",   48, 1, 65535, 65535, 0, 0, nullptr},
-    {"PortraitLeft",    46, 1, 65535, 65535, 0, 0, nullptr},
-    {"PortraitTop",     46, 1, 65535, 65535, 0, 0, nullptr},
-    {"PortraitRight",   46, 1, 65535, 65535, 0, 0, nullptr},
-    {"PortraitBottom",  46, 1, 65535, 65535, 0, 0, nullptr},
-    {"LandscapeLeft",   46, 1, 65535, 65535, 0, 0, nullptr},
-    {"LandscapeTop",    46, 1, 65535, 65535, 0, 0, nullptr},
-    {"LandscapeRight",  46, 1, 65535, 65535, 0, 0, nullptr},
-    {"LandscapeBottom", 46, 1, 65535, 65535, 0, 0, nullptr},
+    {"PortraitHorz",    48, 0, 1505, 65535, 0, 0, nullptr},
+    {"PortraitVert",    48, 0, 1506, 65535, 0, 0, nullptr},
+    {"LandscapeHorz",   48, 0, 1507, 65535, 0, 0, nullptr},
+    {"LandscapeVert",   48, 0, 1508, 65535, 0, 0, nullptr},
+    {"PortraitLeft",    46, 0, 1381, 65535, 0, 0, nullptr},
+    {"PortraitTop",     46, 0, 1382, 65535, 0, 0, nullptr},
+    {"PortraitRight",   46, 0, 1383, 65535, 0, 0, nullptr},
+    {"PortraitBottom",  46, 0, 1386, 65535, 0, 0, nullptr},
+    {"LandscapeLeft",   46, 0, 1384, 65535, 0, 0, nullptr},
+    {"LandscapeTop",    46, 0, 1387, 65535, 0, 0, nullptr},
+    {"LandscapeRight",  46, 0, 1385, 65535, 0, 0, nullptr},
+    {"LandscapeBottom", 46, 0, 1388, 65535, 0, 0, nullptr},
 };
 
 // 239 Settings
 CDBFieldDesc g_Fields239[] = {
-    {"Return",                          0,  1, 65535, 65535, 0, 0, nullptr},
-    {"SelListCheckboxModeEnabled",      0,  1, 65535, 65535, 0, 0, nullptr},
-    {"UseConfiguredBackupFile",         0,  1, 65535, 65535, 0, 0, nullptr},
-    {"ConfiguredBackupFile",            45, 1, 65535, 65535, 0, 0, nullptr},
-    {"AutomaticOnlineServicesDisabled", 0,  1, 65535, 65535, 0, 0, nullptr},
-    {"OnlineServicesUseHTTP",           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Return",                          0,  0, 1509,  65535, 0, 0, nullptr},
+    {"SelListCheckboxModeEnabled",      0,  0, 1535,  65535, 0, 0, nullptr},
+    {"UseConfiguredBackupFile",         0,  0, 1511,  65535, 0, 0, nullptr},
+    {"ConfiguredBackupFile",            45, 1, 1512,  65535, 0, 0, nullptr},
+    {"AutomaticOnlineServicesDisabled", 0,  0, 2230,  65535, 0, 0, nullptr},
+    {"OnlineServicesUseHTTP",           0,  0, 2231,  65535, 0, 0, nullptr},
     {"OnlineServicesLastChecked",       45, 1, 65535, 65535, 0, 0, nullptr},
-    {"ExportDir",                       45, 1, 65535, 65535, 0, 0, nullptr},
+    {"ExportDir",                       45, 1, 2239,  65535, 0, 0, nullptr},
 };

@@ -282,6 +282,7 @@ TEST_F(RegistryTest, FormRecordsReferToWhatTheirDialogsEdit)
     ASSERT_EQ(p->nFields, 2);
     EXPECT_STREQ(p->pFields[0].pszName, "BenutzerNr");
     EXPECT_EQ(p->pFields[0].nRefTableId, 249);
+    EXPECT_EQ(p->pFields[0].nCtrlId, 1703);
     EXPECT_STREQ(p->pFields[1].pszName, "Kennwort");
     EXPECT_EQ(p->pFields[1].nType, 13);
     p = CTableRegistry::Find(239);
@@ -290,6 +291,8 @@ TEST_F(RegistryTest, FormRecordsReferToWhatTheirDialogsEdit)
     EXPECT_EQ(p->nFields, 8);
     EXPECT_STREQ(p->pFields[7].pszName, "ExportDir");
     EXPECT_EQ(p->pFields[7].nType, 45);
+    EXPECT_EQ(p->pFields[7].nCtrlId, 2239);
+    EXPECT_EQ(CTableRegistry::Find(244)->pFields[11].nCtrlId, 1388);
     p = CTableRegistry::Find(409);
     EXPECT_EQ(p->nFields, 17);
     EXPECT_STREQ(p->pFields[16].pszName, "ErhoehungBV");
