@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -320,4 +322,36 @@ void DaoCompactDatabase(const std::string& path, const std::string& password) {
         ::unlink(tmp.c_str());
         throw;
     }
+}
+
+std::string DaoEngineVersionReport() {
+    struct Required {
+        const char* name;
+        unsigned version[4];
+    };
+    // The engine features the layer relies on (UPDATE ... FROM, DROP COLUMN).
+    static const Required kRequired[] = {{"libsqlite3.so.0", {3, 35, 0, 0}}};
+    std::string report;
+    for (const Required& r : kRequired) {
+        char line[512];
+        unsigned found[4] = {0, 0, 0, 0};
+        std::sscanf(sqlite3_libversion(), "%u.%u.%u", &found[0], &found[1], &found[2]);
+        bool ok = false;
+        for (int i = 0; i < 4; ++i) {
+            if (found[i] != r.version[i]) {
+                ok = found[i] > r.version[i];
+                break;
+            }
+            ok = true;
+        }
+        Dl_info info{};
+        const char* path = dladdr(reinterpret_cast<void*>(&sqlite3_libversion), &info) && info.dli_fname
+                               ? info.dli_fname
+                               : "-";
+        std::snprintf(line, sizeof line, "Datei: %s\tVersion: %u.%u.%u.%u\tVersion: %u.%u.%u.%u\t%s\t%s\n", r.name,
+                      r.version[0], r.version[1], r.version[2], r.version[3], found[0], found[1], found[2], found[3],
+                      ok ? "ok" : "Warnung", path);
+        report += line;
+    }
+    return report;
 }

@@ -92,6 +92,11 @@ private:
 // the original untouched. 3031 when the password is wrong.
 void DaoCompactDatabase(const std::string& path, const std::string& password);
 
+// The report of the engine library the program runs on: one line per required
+// library with its required and found version, "ok" or "Warnung", and the
+// path it was loaded from.
+std::string DaoEngineVersionReport();
+
 // Test seam: when set, compaction fails right before the copy replaces the
 // original (simulates a full disk or a crash at the worst moment).
 void DaoSetCompactFailBeforeReplace(bool fail);

@@ -165,7 +165,11 @@ void CDaoStatement::BindParams(const std::vector<CDaoValue>& params) {
         const char* name = sqlite3_bind_parameter_name(m_stmt, i);
         if (!name || DaoUpper(name).compare(0, 6, ":PARAM") != 0) continue;
         const size_t number = std::strtoul(name + 6, nullptr, 10);
-        if (number < params.size()) Bind(i, params[number]);
+        if (number >= params.size()) {
+            // As Jet: a parameter without value is an error, not a NULL.
+            throw CDaoException(3061, "Too few parameters. Expected " + std::to_string(number + 1) + ".");
+        }
+        Bind(i, params[number]);
     }
 }
 
@@ -225,10 +229,12 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
             if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, path);
         }
         // A first read tells a foreign file, and a file held exclusively elsewhere.
+        sqlite3_busy_timeout(m_db, 500);
         sqlite3_stmt* probe = nullptr;
         rc = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(probe);
         sqlite3_finalize(probe);
+        sqlite3_busy_timeout(m_db, 2000);
         if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
             throw CDaoException(3045, "Could not use '" + path + "'; file already in use.");
         }

@@ -441,6 +441,15 @@ CJetTranslation TranslateJetStatement(const std::string& jet) {
     const size_t first = SkipSpace(t, 0);
     if (first >= t.size()) return result;
     const Token& head = t[first];
+    // Files through other drivers ("IN '' [TEXT;...]") are not opened by SQL.
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!Is(t[i], "IN")) continue;
+        const size_t file = SkipSpace(t, i + 1);
+        const size_t driver = file < t.size() ? SkipSpace(t, file + 1) : t.size();
+        if (file < t.size() && t[file].type == Tok::String && driver < t.size() && t[driver].type == Tok::Bracket) {
+            throw CDaoException(3170, "Could not find installable ISAM.");
+        }
+    }
 
     if (Is(head, "CREATE")) {
         size_t i = SkipSpace(t, first + 1);
