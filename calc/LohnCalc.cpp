@@ -364,11 +364,17 @@ BOOL CLohnCalc::SummiereLohnarten()
         const LONGLONG x2 = ClampToLimit(used, k19, grenze);
         used += x2;
         const LONGLONG x3 = ClampToLimit(used, k20, grenze);
-        r.BMGLDB = NotNegative64(r.BMGLDB - x2 - x3);
-        r.BMGLDZ = NotNegative64(r.BMGLDZ - x2 - x3);
-        r.BMGLKommSt = NotNegative64(r.BMGLKommSt - x2 - x3);
-        r.BMGLSVLfd = NotNegative64(r.BMGLSVLfd - x2);
-        r.BMGLSVSZ = NotNegative64(r.BMGLSVSZ - x3);
+        // Only what is taken off stops at 0; a negative basis stays for the
+        // check below.
+        if (x2 + x3 != 0) {
+            r.BMGLDB = NotNegative64(r.BMGLDB - x2 - x3);
+            r.BMGLDZ = NotNegative64(r.BMGLDZ - x2 - x3);
+            r.BMGLKommSt = NotNegative64(r.BMGLKommSt - x2 - x3);
+        }
+        if (x2 != 0)
+            r.BMGLSVLfd = NotNegative64(r.BMGLSVLfd - x2);
+        if (x3 != 0)
+            r.BMGLSVSZ = NotNegative64(r.BMGLSVSZ - x3);
         r.FreiSV += x2 + x3;
         m_LSt[LST_LAUFEND] += k19 + k20 - x1 - x2 - x3;
         m_LSt[LST_KEINE] += x1 + x2 + x3;

@@ -206,7 +206,11 @@ TEST(LohnCalc, MeldungenDerLohnarten)
         {SV_LAUFEND, LST_4_1_3, "Eine Lohnart mit LSt lt. Sachbezugswerteverordnung § 4c wird erst von einer "
                                 "zukünftigen Programmversion unterstützt!", ""},
         {SV_UNBEZAHLTER_URLAUB, LST_LAUFEND, "", "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
-        {SV_LAUFEND, LST_67_3, "", "Eine Lohnart mit 'LSt: § 67/3 (Gesetzliche Abfertigung)' kann nicht SV-pflichtig sein!"},
+        // The line's text stays when the severance step then refuses.
+        {SV_LAUFEND, LST_67_3, "Um eine gesetzliche Abfertigung (§ 67/3) abrechnen zu können, müssen das "
+                               "durchschnittliche Monatsentgelt und das durchschnittliche steuerpflichtige "
+                               "Monatsentgelt eingegeben werden!",
+         "Eine Lohnart mit 'LSt: § 67/3 (Gesetzliche Abfertigung)' kann nicht SV-pflichtig sein!"},
         {SV_LAUFEND, LST_67_7, "", "Eine Lohnart mit 'LSt: § 67/7 (Prämien für Diensterfindungen)' kann nicht "
                                    "SV-pflichtig sein!"},
         {SV_LAUFEND, LST_26_4, "", "Eine Lohnart mit 'LSt: § 26 (steuerfreie Vergütungen)' kann nicht SV-pflichtig sein!"},
@@ -218,14 +222,14 @@ TEST(LohnCalc, MeldungenDerLohnarten)
                                          "(Zukunftssicherung jährlich)', 'LSt § 124b Z 408 Mitarbeiterprämie' oder 'LSt "
                                          "§ 3 Abs. 1 Z 35 Gewinnbeteiligung' sein!"},
         {SV_UNBEZAHLTER_URLAUB, LST_67_8A, "Eine Lohnart mit LSt lt. EStG § 67/8a darf nur eine Lohnart mit SV, SV lfd "
-                                           "oder SV SZ sein!", ""},
+                                           "oder SV SZ sein!", "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
         {SV_UNBEZAHLTER_URLAUB, LST_67_8B, "Eine Lohnart mit LSt lt. EStG § 67/8b darf nur eine Lohnart mit SV, SV lfd "
-                                           "oder SV SZ sein!", ""},
+                                           "oder SV SZ sein!", "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
         {SV_LAUFEND, LST_3_1_35, "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 35 darf nur eine Lohnart mit SV SZ sein!", ""},
         {SV_KEINE, LST_124B_408, "Eine Lohnart mit LSt lt. EStG § 124b Z 408 darf ab 2025 nur eine Lohnart mit SV lfd "
                                  "oder SV SZ sein!", ""},
         {SV_UNBEZAHLTER_URLAUB, LST_124B_408, "Eine Lohnart mit LSt lt. EStG § 124b Z 408 darf nur eine Lohnart ohne SV "
-                                              "bzw. mit SV lfd oder SV SZ sein!", ""},
+                                              "bzw. mit SV lfd oder SV SZ sein!", "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
         {SV_KEINE, LST_3_1_13B, "Bitte aktivieren Sie für mind. 1 Kind den Zuschuss zur Kinderbetreuung in den "
                                 "Dienstnehmer-Stammdaten unter Angehörige / Familienbonus bevor Sie eine Lohnart dafür "
                                 "verwenden (lt. EStG § 3 Abs. 1 Z 13 lit. B)!", ""},
@@ -294,7 +298,7 @@ TEST(LohnCalc, EinFehlerWirdNieVonEinerFrageErsetzt)
     q.In.MitAufloesungsAbgabeGruppe = 1;
     q.In.Monat = CDateTime(2019, 3, 1);
     auto f = Rechne(q);
-    EXPECT_EQ(f->Meldung.substr(0, 38), "Die Auflösungsabgabe kann nur für ein");
+    EXPECT_EQ(f->Meldung.find("Die Auflösungsabgabe kann nur für ein"), 0u) << f->Meldung;
 }
 
 TEST(LohnCalc, EineAbrechnungOhneLohnartenWirdNichtGespeichert)
@@ -352,7 +356,7 @@ TEST(LohnCalc, WeitereAbrechnungenDesMonatsZaehlenZurMinderungUndZuDenFreibetrae
     CLookupMonat lookup;
     lookup.Monat.SummeBMGLSVLfd = Euro(1000.00);
     lookup.Monat.AnzahlAbrechnungen = 1;
-    lookup.Zulagen.SummeFB68_1 = Euro(300.00);
+    lookup.Zulagen.SummeFB68_1 = Euro(340.00);
     lookup.Zulagen.AnzahlAbrechnungen = 1;
     TMonat m = Angestellter(5, Euro(2000.00));
     m.Zeilen.push_back(Zeile(Euro(100.00), SV_LAUFEND, LST_68_1, FALSE));
