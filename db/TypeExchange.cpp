@@ -53,6 +53,8 @@ CDateTime FromIsoText(const std::string& text)
 
 void ExchangeLong(CType& field, CDaoFieldExchange* pFX, LONG& value, LONG empty)
 {
+    if (!pFX)
+        return;
     CDaoValue v;
     if (pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) {
         if (value != empty)
@@ -75,6 +77,8 @@ void CBaseLong::DoFieldExchange(CDaoFieldExchange* pFX) { ExchangeLong(*this, pF
 
 void CBaseMoney::DoFieldExchange(CDaoFieldExchange* pFX)
 {
+    if (!pFX)
+        return;
     CDaoValue v;
     if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && m_nValue != EMPTY_MONEY)
         v = CDaoValue(static_cast<long long>(m_nValue));
@@ -85,6 +89,11 @@ void CBaseMoney::DoFieldExchange(CDaoFieldExchange* pFX)
 
 void CBaseText::DoFieldExchange(CDaoFieldExchange* pFX)
 {
+    // Without an exchange only the cut to the width happens, as before a write.
+    if (!pFX) {
+        CutToWidth();
+        return;
+    }
     CDaoValue v;
     if (pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) {
         CutToWidth();
@@ -98,6 +107,8 @@ void CBaseText::DoFieldExchange(CDaoFieldExchange* pFX)
 
 void CBaseDate::DoFieldExchange(CDaoFieldExchange* pFX)
 {
+    if (!pFX)
+        return;
     CDaoValue v;
     if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && !m_value.IsEmpty())
         v = CDaoValue(IsoText(m_value));
@@ -112,6 +123,8 @@ void CBaseDate::DoFieldExchange(CDaoFieldExchange* pFX)
 
 void CBool::DoFieldExchange(CDaoFieldExchange* pFX)
 {
+    if (!pFX)
+        return;
     CDaoValue v;
     if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && m_nValue != EMPTY_BOOL)
         v = CDaoValue(m_nValue ? 1 : 0);
@@ -123,7 +136,7 @@ void CBool::DoFieldExchange(CDaoFieldExchange* pFX)
 void CBoolEx::DoFieldExchange(CDaoFieldExchange* pFX)
 {
     // The shared host word is the column; the value is one bit of it.
-    if (!m_pHost)
+    if (!pFX || !m_pHost)
         return;
     CDaoValue v;
     if (pFX->IsMarking()) {
