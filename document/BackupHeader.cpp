@@ -55,8 +55,8 @@ BOOL StartsWith(const BYTE* data, std::string_view prefix)
 CBackupHeader::CBackupHeader()
 {
     Clear();
-    SetStamp(76, Stamp{});
-    SetStamp(404, Stamp{});
+    SetStamp(76, CDateTime());
+    SetStamp(404, CDateTime());
 }
 
 void CBackupHeader::SetSignature()
@@ -100,28 +100,29 @@ BOOL CBackupHeader::IsOlderProduct() const
     return StartsWith(m_data.data(), kOlderSignature);
 }
 
-void CBackupHeader::SetStamp(std::size_t offset, const Stamp& stamp)
+void CBackupHeader::SetStamp(std::size_t offset, const CDateTime& stamp)
 {
-    const WORD words[] = {stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second};
+    const WORD words[] = {static_cast<WORD>(stamp.m_nYear), stamp.m_nMonth, stamp.m_nDay,
+                          stamp.m_nHour, stamp.m_nMinute, stamp.m_nSecond};
     for (WORD w : words) {
         m_data[offset++] = static_cast<BYTE>(w);
         m_data[offset++] = static_cast<BYTE>(w >> 8);
     }
     for (int i = 0; i < 4; ++i)
-        m_data[offset++] = static_cast<BYTE>(stamp.milliseconds >> (8 * i));
+        m_data[offset++] = static_cast<BYTE>(stamp.m_nMilliseconds >> (8 * i));
 }
 
-CBackupHeader::Stamp CBackupHeader::GetStamp(std::size_t offset) const
+CDateTime CBackupHeader::GetStamp(std::size_t offset) const
 {
     auto word = [&](std::size_t at) { return static_cast<WORD>(m_data[at] | m_data[at + 1] << 8); };
-    Stamp stamp;
-    stamp.year = word(offset);
-    stamp.month = word(offset + 2);
-    stamp.day = word(offset + 4);
-    stamp.hour = word(offset + 6);
-    stamp.minute = word(offset + 8);
-    stamp.second = word(offset + 10);
-    stamp.milliseconds = DWORD{m_data[offset + 12]} | DWORD{m_data[offset + 13]} << 8 |
+    CDateTime stamp;
+    stamp.m_nYear = static_cast<short>(word(offset));
+    stamp.m_nMonth = word(offset + 2);
+    stamp.m_nDay = word(offset + 4);
+    stamp.m_nHour = word(offset + 6);
+    stamp.m_nMinute = word(offset + 8);
+    stamp.m_nSecond = word(offset + 10);
+    stamp.m_nMilliseconds = DWORD{m_data[offset + 12]} | DWORD{m_data[offset + 13]} << 8 |
                          DWORD{m_data[offset + 14]} << 16 | DWORD{m_data[offset + 15]} << 24;
     return stamp;
 }

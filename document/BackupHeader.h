@@ -17,6 +17,7 @@
 // page cannot hold become "?".
 #pragma once
 
+#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 #include <array>
@@ -27,12 +28,6 @@ class CBackupHeader {
 public:
     static constexpr std::size_t kSize = 420;
 
-    struct Stamp {
-        WORD year = 99, month = 99, day = 99, hour = 99, minute = 99, second = 99;
-        DWORD milliseconds = 99;
-        bool operator==(const Stamp&) const = default;
-    };
-
     // Both date-time fields empty, every other byte zero.
     CBackupHeader();
 
@@ -41,16 +36,16 @@ public:
 
     // Signature, product tag "zirbo" and the reserved field of this program.
     void SetSignature();
-    void SetBackupTime(const Stamp& stamp) { SetStamp(76, stamp); }
-    Stamp GetBackupTime() const { return GetStamp(76); }
+    void SetBackupTime(const CDateTime& stamp) { SetStamp(76, stamp); }
+    CDateTime GetBackupTime() const { return GetStamp(76); }
     // Cut at 259 bytes.
     void SetDatabasePath(const std::string& path);
     std::string GetDatabasePath() const;
     // Cut at 50 characters.
     void SetCompanyName(const std::string& name);
     std::string GetCompanyName() const;
-    void SetPayrollMonth(const Stamp& stamp) { SetStamp(404, stamp); }
-    Stamp GetPayrollMonth() const { return GetStamp(404); }
+    void SetPayrollMonth(const CDateTime& stamp) { SetStamp(404, stamp); }
+    CDateTime GetPayrollMonth() const { return GetStamp(404); }
 
     // One of the two signatures with its 0x1A and zero bytes, product tag
     // "zirbo" or "QDLohn" with its terminating zero, reserved field 0.
@@ -62,8 +57,8 @@ public:
     const BYTE* GetData() const { return m_data.data(); }
 
 private:
-    void SetStamp(std::size_t offset, const Stamp& stamp);
-    Stamp GetStamp(std::size_t offset) const;
+    void SetStamp(std::size_t offset, const CDateTime& stamp);
+    CDateTime GetStamp(std::size_t offset) const;
     void SetText(std::size_t offset, std::size_t size, std::size_t maxLength, const std::string& text);
     std::string GetText(std::size_t offset, std::size_t size) const;
 

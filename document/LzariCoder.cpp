@@ -1,5 +1,9 @@
 #include "document/LzariCoder.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 CLzariCoder::CLzariCoder(CByteStream& stream)
     : m_stream(stream)
 {
@@ -50,8 +54,8 @@ void CLzariCoder::UpdateModel(int sym)
         m_charToSym[chSym] = i;
     }
     ++m_symFreq[i];
-    while (--i >= 0)
-        ++m_symCum[i];
+    for (int j = 0; j < i; ++j)
+        ++m_symCum[j];
 }
 
 // --- binary search trees over the ring buffer -------------------------------
@@ -63,6 +67,27 @@ void CLzariCoder::InitTree()
     m_lson.fill(NIL);
     m_rson.fill(NIL);
     m_dad.fill(NIL);
+}
+
+// The number of equal bytes at the start of two look-ahead strings whose
+// first bytes are equal (1 to F), compared eight bytes at a time.
+int CLzariCoder::MatchLength(const BYTE* a, const BYTE* b)
+{
+    int i = 1;
+    for (; i + 8 <= F; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + std::countr_zero(x ^ y) / 8;
+            else
+                return i + std::countl_zero(x ^ y) / 8;
+        }
+    }
+    while (i < F && a[i] == b[i])
+        ++i;
+    return i;
 }
 
 void CLzariCoder::InsertNode(int r)
@@ -90,10 +115,8 @@ void CLzariCoder::InsertNode(int r)
                 return;
             }
         }
-        int i = 1;
-        for (; i < F; ++i)
-            if ((cmp = key[i] - m_text[p + i]) != 0)
-                break;
+        int i = MatchLength(key, &m_text[p]);
+        cmp = i < F ? key[i] - m_text[p + i] : 0;
         if (i > THRESHOLD) {
             if (i > m_matchLength) {
                 m_matchPosition = (r - p) & (N - 1);

@@ -56,6 +56,7 @@ private:
     void StartModel();
     void UpdateModel(int sym);
     void InitTree();
+    static int MatchLength(const BYTE* a, const BYTE* b);
     void InsertNode(int r);
     void DeleteNode(int p);
 

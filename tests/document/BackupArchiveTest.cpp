@@ -126,10 +126,10 @@ protected:
         CBackupHeader header;
         header.Clear();
         header.SetSignature();
-        header.SetBackupTime({2026, 12, 14, 13, 45, 7, 250});
+        header.SetBackupTime(CDateTime(2026, 12, 14, 13, 45, 7, 250));
         header.SetDatabasePath(database.string());
         header.SetCompanyName("Musterfirma Gesellschaft m.b.H.");
-        header.SetPayrollMonth({2026, 12, 1, 0, 0, 0, 0});
+        header.SetPayrollMonth(CDateTime(2026, 12, 1));
         return header;
     }
 

@@ -9,8 +9,8 @@
 TEST(BackupHeader, NewHeaderHasEmptyDateTimesAndNoSignature)
 {
     CBackupHeader header;
-    EXPECT_EQ(header.GetBackupTime(), CBackupHeader::Stamp{});
-    EXPECT_EQ(header.GetPayrollMonth(), CBackupHeader::Stamp{});
+    EXPECT_EQ(header.GetBackupTime(), CDateTime());
+    EXPECT_EQ(header.GetPayrollMonth(), CDateTime());
     EXPECT_EQ(header.GetData()[76], 99);
     EXPECT_EQ(header.GetData()[88], 99);  // milliseconds
     EXPECT_FALSE(header.IsValid());
@@ -21,10 +21,10 @@ TEST(BackupHeader, FieldsSitAtTheirOffsets)
     CBackupHeader header;
     header.Clear();
     header.SetSignature();
-    header.SetBackupTime({2026, 12, 14, 9, 5, 30, 1234});
+    header.SetBackupTime(CDateTime(2026, 12, 14, 9, 5, 30, 1234));
     header.SetDatabasePath("/home/lohn/Müller.zirbo");
     header.SetCompanyName("Bäckerei Öhler & Söhne");
-    header.SetPayrollMonth({2026, 11, 1, 0, 0, 0, 0});
+    header.SetPayrollMonth(CDateTime(2026, 11, 1));
     const BYTE* d = header.GetData();
 
     EXPECT_EQ(std::memcmp(d, "zirbo Sicherung\x1A\0", 17), 0);
@@ -42,7 +42,7 @@ TEST(BackupHeader, FieldsSitAtTheirOffsets)
     EXPECT_FALSE(header.IsOlderProduct());
     EXPECT_EQ(header.GetDatabasePath(), "/home/lohn/Müller.zirbo");
     EXPECT_EQ(header.GetCompanyName(), "Bäckerei Öhler & Söhne");
-    EXPECT_EQ(header.GetBackupTime(), (CBackupHeader::Stamp{2026, 12, 14, 9, 5, 30, 1234}));
+    EXPECT_EQ(header.GetBackupTime(), CDateTime(2026, 12, 14, 9, 5, 30, 1234));
 }
 
 TEST(BackupHeader, TextsAreCutToTheirFields)
