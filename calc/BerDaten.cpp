@@ -1,6 +1,6 @@
 #include "calc/BerDaten.h"
 
-#include "calc/BerDatenMulDiv.h"
+#include "db/MulDiv.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "calc/CalcJ6.h"
 
-#include "calc/BerDatenMulDiv.h"
+#include "db/MulDiv.h"
 
 #include <algorithm>
 
