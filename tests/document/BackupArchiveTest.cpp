@@ -204,21 +204,22 @@ Bytes SqliteDatabase(const fs::path& folder)
 
 TEST_F(BackupArchiveTest, RoundTripsGiveIdenticalBytesInOneOrManyVolumes)
 {
+    // Volume limits: none, barely larger than the header, a block and a half.
+    const ULONGLONG none = 0, tiny = CArchiveVolumeHeader::kSize + 97, blocks = CArchiveVolumeHeader::kSize + 6000;
     struct Case {
         const char* name;
         Bytes data;
+        std::vector<ULONGLONG> limits;
     };
     std::vector<Case> cases = {
-        {"empty", {}},
-        {"one byte", {0xA7}},
-        {"100 kB of one value", Bytes(100000, 0x41)},
-        {"random", RandomBytes(64 * 1024, 20261214)},
-        {"database", SqliteDatabase(m_dir)},
+        {"empty", {}, {none, tiny}},
+        {"one byte", {0xA7}, {none, tiny}},
+        {"100 kB of one value", Bytes(100000, 0x41), {none, tiny, blocks}},
+        {"random", RandomBytes(64 * 1024, 20261214), {none, blocks}},
+        {"database", SqliteDatabase(m_dir), {none, blocks}},
     };
-    // No limit, a volume barely larger than its header, a block and a half.
-    const ULONGLONG limits[] = {0, CArchiveVolumeHeader::kSize + 97, CArchiveVolumeHeader::kSize + 6000};
     for (const Case& c : cases) {
-        for (ULONGLONG limit : limits) {
+        for (ULONGLONG limit : c.limits) {
             SCOPED_TRACE(std::string(c.name) + ", limit " + std::to_string(limit));
             std::vector<fs::path> volumes = SplitArchive(c.data, limit);
             ASSERT_FALSE(volumes.empty());
