@@ -1,0 +1,758 @@
+#include "calc/BerDaten.h"
+
+#include "db/MulDiv.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::vector<TBerDatenParamMonat> g_BerDatenParam;
+std::uint32_t g_BerDatenParamGeneration = 0;
+CBerDaten g_BerDaten;
+
+namespace {
+
+constexpr std::int32_t EMPTY_KEY = 1246576928;
+
+int MonthIndex(const CDateTime& date)
+{
+    return BerDatenJahr(date) * 12 + (BerDatenMonat(date) - 1);
+}
+
+CDateTime FirstOfMonth(int monthIndex)
+{
+    return CDateTime(monthIndex / 12, monthIndex % 12 + 1, 1, 0, 0, 0, 0);
+}
+
+CDateTime FirstOfMonth(int year, int month)
+{
+    return CDateTime(year, month, 1, 0, 0, 0, 0);
+}
+
+CDateTime ToDate(TBerDatenMonat month)
+{
+    return FirstOfMonth(month.Jahr, month.Monat);
+}
+
+// "From D" of the date-bound rules: the current record begins on or after D.
+bool Ab(const TBerDatenZeitraum* z, int year, int month)
+{
+    return z->GueltigAb.Index() >= year * 12 + (month - 1);
+}
+
+bool IsKindBit(std::int32_t kindKey, std::int32_t bit)
+{
+    return kindKey != EMPTY_KEY && (kindKey & bit) != 0;
+}
+
+const TDienstverhaeltnisart* FindDVAIn(const TBerDatenZeitraum* z, std::int32_t key)
+{
+    if (!z)
+        return nullptr;
+    for (const TDienstverhaeltnisart& d : z->Dienstverhaeltnisarten)
+        if (d.Key == key)
+            return &d;
+    return nullptr;
+}
+
+const TBeitragsgruppe* FindGruppeIn(const TBerDatenZeitraum* z, std::int32_t key)
+{
+    if (!z)
+        return nullptr;
+    for (const TBeitragsgruppe& g : z->Beitragsgruppen)
+        if (g.Key == key)
+            return &g;
+    return nullptr;
+}
+
+const TLStTyp* FindLStTypIn(const TBerDatenZeitraum* z, std::int32_t key)
+{
+    if (!z)
+        return nullptr;
+    for (const TLStTyp& t : z->LStTypen)
+        if (t.Key == key)
+            return &t;
+    return nullptr;
+}
+
+const TZusatzbeitrag* FindZusatzbeitrag(const char* name)
+{
+    const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
+    if (!z)
+        return nullptr;
+    for (const TZusatzbeitrag& b : z->Zusatzbeitraege)
+        if (std::strcmp(b.Name, name) == 0)
+            return &b;
+    return nullptr;
+}
+
+std::int32_t Gesamt(const char* name)
+{
+    const TZusatzbeitrag* b = FindZusatzbeitrag(name);
+    return b ? b->Gesamt : 0;
+}
+
+std::int32_t DN(const char* name)
+{
+    const TZusatzbeitrag* b = FindZusatzbeitrag(name);
+    return b ? b->DN : 0;
+}
+
+// The age variant that stands for a group at a date, 0 when there is none.
+std::int32_t AgeVariant(std::int32_t key, const CDateTime& date)
+{
+    const bool ab2003_06 = MonthIndex(date) >= 2003 * 12 + 5;
+    const bool ab2004 = BerDatenJahr(date) >= 2004;
+    switch (key) {
+    case 35:
+    case 40:
+        return ab2003_06 ? 42 : 41;
+    case 217:
+    case 227:
+        return ab2003_06 ? 230 : 228;
+    case 52:
+    case 54:
+        return ab2004 ? 53 : 0;
+    case 239:
+    case 241:
+        return ab2004 ? 240 : 0;
+    default:
+        return 0;
+    }
+}
+
+// The child's share of a credit, through the country factor from 2019 on.
+std::int64_t KindAnteil(std::int64_t amount, int index, int countryCount, const std::int32_t* factors)
+{
+    const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
+    if (z && Ab(z, 2019, 1) && factors && index - 1 < countryCount)
+        return MulDivRound64(amount, factors[index - 1], 1000, 0, 0);
+    return amount;
+}
+
+} // namespace
+
+CBerDaten::CBerDaten() = default;
+
+CBerDaten::CBerDaten(const CDateTime& date, BOOL refuseBefore2002)
+{
+    SetPeriod(date, refuseBefore2002);
+}
+
+void CBerDaten::SetPeriod(const CDateTime& date, BOOL refuseBefore2002)
+{
+    const int year = BerDatenJahr(date);
+    if (year < 1997 || year > 2030)
+        throw "Fehlerhafte Zeitraumangabe!";
+    if (refuseBefore2002 && year < 2002)
+        throw "Berechnungen vor 2002 können nicht mehr durchgefürt werden!\n\n"
+              "Verwenden Sie bitte die ATS-Version von qd-lohn!";
+    if (m_Index != -1 && m_Date == date && m_Generation == g_BerDatenParamGeneration)
+        return;
+
+    CDateTime d = date;
+    if (BerDatenMonat(d) == 0)
+        d = CDateTime(year, 1, BerDatenTag(date), 0, 0, 0, 0);
+    m_Date = d;
+    m_Generation = g_BerDatenParamGeneration;
+
+    // Records and parameter months begin on the first of a month, so the month
+    // alone decides.
+    const int month = MonthIndex(d);
+    std::span<const TBerDatenZeitraum> z = GetBerDatenZeitraeume();
+    int i = static_cast<int>(z.size()) - 1;
+    while (i > 0 && z[i].GueltigAb.Index() > month)
+        --i;
+    m_Index = i;
+    m_Zeitraum = &z[i];
+    PositionParamMonth(month);
+}
+
+void CBerDaten::PositionParamMonth(int month)
+{
+    m_ParamMonat = g_BerDatenParam.size();
+    for (std::size_t i = g_BerDatenParam.size(); i-- > 0;) {
+        if (MonthIndex(g_BerDatenParam[i].Monat) <= month) {
+            m_ParamMonat = i;
+            break;
+        }
+    }
+}
+
+void CBerDaten::SetLastPeriod()
+{
+    std::span<const TBerDatenZeitraum> z = GetBerDatenZeitraeume();
+    if (z.empty()) {
+        m_Date = CDateTime();
+        return;
+    }
+    m_Index = static_cast<int>(z.size()) - 1;
+    m_Zeitraum = &z.back();
+    m_Date = ToDate(m_Zeitraum->GueltigAb);
+}
+
+CDateTime CBerDaten::GetGueltigAb() const
+{
+    return m_Zeitraum ? ToDate(m_Zeitraum->GueltigAb) : CDateTime();
+}
+
+std::int64_t CBerDaten::GetPfaendungHalfAmount(int i) const
+{
+    return GetPfaendungsbetraege().Betrag.at(static_cast<std::size_t>(i)) / 2;
+}
+
+std::int64_t CBerDaten::GetHoechstbeitragsgrundlage(int days, std::int32_t kindKey, BOOL specialPayment) const
+{
+    if (!FindDVAIn(m_Zeitraum, kindKey))
+        throw "Dienstverhältnis ist für den aktuellen Abrechnungszeitraum nicht gültig!";
+    const TSVGrenzen& sv = GetSVGrenzen();
+    std::int64_t value = sv.HBGLMonat;
+    if (!specialPayment && IsKindBit(kindKey, 0x40))
+        value = MulDivRound64(sv.HBGLSZJahr + 12 * sv.HBGLMonat, 1, 12, 0, 0);
+    return MulDivRound64(value, days, 30, 0, 0);
+}
+
+std::int64_t CBerDaten::GetGeringfuegigkeitsgrenzeTage(int days) const
+{
+    const TSVGrenzen& sv = GetSVGrenzen();
+    return std::min<std::int64_t>(days * sv.GeringfuegigTag, sv.GeringfuegigMonat);
+}
+
+std::int32_t CBerDaten::GetAVMinderungGruppe(std::int64_t amount) const
+{
+    const TSVGrenzen& sv = GetSVGrenzen();
+    if (amount <= 0)
+        return 0;
+    if (amount <= sv.AVMinderung1)
+        return 902;
+    if (amount <= sv.AVMinderung2)
+        return 903;
+    if (amount <= sv.AVMinderung3)
+        return 904;
+    return 0;
+}
+
+std::int32_t CBerDaten::GetAVMinderungGruppeLehrling(std::int64_t amount) const
+{
+    const TSVGrenzen& sv = GetSVGrenzen();
+    if (amount <= 0)
+        return 0;
+    if (amount <= sv.AVMinderungLehrling1)
+        return 906;
+    if (amount <= sv.AVMinderungLehrling2)
+        return 907;
+    return 0;
+}
+
+std::int32_t CBerDaten::GetAUEGruppe(std::int32_t salaried, BOOL checkDate) const
+{
+    if (salaried == 0)
+        return !checkDate || Ab(m_Zeitraum, 2013, 1) ? 911 : 0;
+    if (salaried == 1)
+        return !checkDate || Ab(m_Zeitraum, 2017, 1) ? 912 : 0;
+    return 0;
+}
+
+std::int32_t CBerDaten::GetAufloesungsabgabeGruppe(BOOL checkDate) const
+{
+    if (checkDate && (!Ab(m_Zeitraum, 2013, 1) || Ab(m_Zeitraum, 2020, 1)))
+        return 0;
+    return 920;
+}
+
+std::int32_t CBerDaten::GetGeringfuegigPauschalGruppe(std::int32_t salaried, BOOL checkDate) const
+{
+    if (checkDate && !Ab(m_Zeitraum, 2017, 1))
+        return 0;
+    return salaried ? 247 : 68;
+}
+
+std::int32_t CBerDaten::GetPVKuerzungGruppe(BOOL checkDate) const
+{
+    return !checkDate || Ab(m_Zeitraum, 2017, 1) ? 940 : 0;
+}
+
+std::int32_t CBerDaten::GetC14Gruppe(BOOL checkDate) const
+{
+    if (checkDate && (!Ab(m_Zeitraum, 2014, 7) || Ab(m_Zeitraum, 2015, 1)))
+        return 0;
+    return 930;
+}
+
+std::int64_t CBerDaten::GetAVABBetrag(int childCount, int countryCount, const std::int32_t* factors) const
+{
+    const TLStParameter& p = GetLStParameter();
+    std::int64_t credit = p.AVABOhneKind;
+    if (childCount >= 1)
+        credit += KindAnteil(p.AVABEinKind, 1, countryCount, factors);
+    if (childCount >= 2)
+        credit += KindAnteil(p.AVABZweitesKind, 2, countryCount, factors);
+    for (int child = 3; child <= childCount; ++child)
+        credit += KindAnteil(p.AVABWeiteresKind, child, countryCount, factors);
+    return credit;
+}
+
+int CBerDaten::GetPensionsalterMann() const
+{
+    return Ab(m_Zeitraum, 2012, 1) ? 65 : GetAltersgrenzen().Bytes[1];
+}
+
+int CBerDaten::GetPensionsalterFrau(const CDateTime& birthDate) const
+{
+    if (!Ab(m_Zeitraum, 2012, 1))
+        return GetAltersgrenzen().Bytes[2];
+    const int year = BerDatenJahr(birthDate);
+    if (year < 1964)
+        return 60;
+    if (year < 1968)
+        return 61 + (year - 1964);
+    return 65;
+}
+
+int CBerDaten::GetPensionsalterMonateFrau(const CDateTime& birthDate) const
+{
+    if (!Ab(m_Zeitraum, 2012, 1))
+        return GetAltersgrenzen().Bytes[3];
+    // From 2 December of 1963 to 1967 up to and including 1 June of the year after.
+    const int year = BerDatenJahr(birthDate), month = BerDatenMonat(birthDate), day = BerDatenTag(birthDate);
+    for (int y = 1963; y <= 1967; ++y) {
+        const bool fromDec2 = year == y && month == 12 && day >= 2;
+        const bool toJun1 = year == y + 1 && (month < 6 || (month == 6 && day <= 1));
+        if (fromDec2 || toJun1)
+            return 6;
+    }
+    return 0;
+}
+
+void CBerDaten::ClearParams()
+{
+    g_BerDatenParam.clear();
+    m_ParamMonat = g_BerDatenParam.size();
+}
+
+void CBerDaten::AddBerDatenParam(std::int32_t kind, const CDateTime& from, const CDateTime& to,
+                                 std::int32_t key, std::int32_t value)
+{
+    if (kind == 1) {
+        const int first = MonthIndex(from);
+        const bool open = to.IsEmpty();
+        const int last = open ? 0 : MonthIndex(to);
+
+        std::size_t p = 0;
+        while (p < g_BerDatenParam.size() && MonthIndex(g_BerDatenParam[p].Monat) < first)
+            ++p;
+        for (int m = first;; ++m) {
+            bool copied = false;
+            if (p >= g_BerDatenParam.size() || MonthIndex(g_BerDatenParam[p].Monat) != m) {
+                TBerDatenParamMonat snapshot;
+                if (p > 0) {
+                    snapshot = g_BerDatenParam[p - 1];
+                    copied = true;
+                }
+                snapshot.Monat = FirstOfMonth(m);
+                g_BerDatenParam.insert(g_BerDatenParam.begin() + static_cast<std::ptrdiff_t>(p), std::move(snapshot));
+            }
+            if (open || m <= last)
+                g_BerDatenParam[p].Werte[key] = value;
+            else if (copied)
+                g_BerDatenParam[p].Werte.erase(key);
+            m_ParamMonat = p;
+            ++p;
+            if (open ? p >= g_BerDatenParam.size() : m > last)
+                break;
+        }
+        // The positions of the list moved; the next positioning finds the month again.
+        m_ParamMonat = g_BerDatenParam.size();
+    }
+    ++g_BerDatenParamGeneration;
+}
+
+const TBerDatenParamMonat* CBerDaten::GetParamMonth() const
+{
+    return m_ParamMonat < g_BerDatenParam.size() ? &g_BerDatenParam[m_ParamMonat] : nullptr;
+}
+
+BOOL CBerDaten::HasParam(std::int32_t kind, std::int32_t key) const
+{
+    const TBerDatenParamMonat* month = GetParamMonth();
+    return month && kind == 1 && month->Werte.count(key) != 0;
+}
+
+std::int32_t CBerDaten::GetParam(std::int32_t kind, std::int32_t key) const
+{
+    const TBerDatenParamMonat* month = GetParamMonth();
+    if (!month || kind != 1)
+        throw "Ungültiger Parameter!";
+    auto it = month->Werte.find(key);
+    if (it == month->Werte.end())
+        throw "Ungültiger Parameter!";
+    return it->second;
+}
+
+std::int32_t CBerDaten::GetKommStRate(std::int32_t key) const
+{
+    return HasParam(1, key) ? GetParam(1, key) : GetAbgabensaetze().KommSt;
+}
+
+CBerDatenState::CBerDatenState()
+    : m_Index(g_BerDaten.m_Index), m_Date(g_BerDaten.m_Date), m_Zeitraum(g_BerDaten.m_Zeitraum),
+      m_ParamMonat(g_BerDaten.m_ParamMonat)
+{
+}
+
+CBerDatenState::~CBerDatenState()
+{
+    if (m_Index != -1 && g_BerDaten.m_Index != m_Index) {
+        g_BerDaten.m_Index = m_Index;
+        g_BerDaten.m_Date = m_Date;
+        g_BerDaten.m_Zeitraum = m_Zeitraum;
+        g_BerDaten.m_ParamMonat = m_ParamMonat;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Lookups in the current period of g_BerDaten
+
+const TDienstverhaeltnisart* FindDVA(std::int32_t key)
+{
+    return FindDVAIn(g_BerDaten.GetZeitraum(), key);
+}
+
+const TBeitragsgruppe* FindBeitragsgruppe(std::int32_t key)
+{
+    return FindGruppeIn(g_BerDaten.GetZeitraum(), key);
+}
+
+const TLStTyp* FindLStTyp(std::int32_t key)
+{
+    return FindLStTypIn(g_BerDaten.GetZeitraum(), key);
+}
+
+const TPendlerpauschale* GetPendlerpauschaleEntry(int i)
+{
+    const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
+    if (!z || i < 0 || static_cast<std::size_t>(i) >= z->Pendlerpauschalen.size())
+        return nullptr;
+    return &z->Pendlerpauschalen[static_cast<std::size_t>(i)];
+}
+
+const TPendlerAnteil* GetPendlerpauschaleAnteilEntry(int i)
+{
+    const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
+    if (!z || i < 0 || static_cast<std::size_t>(i) >= z->PendlerAnteile.size())
+        return nullptr;
+    return &z->PendlerAnteile[static_cast<std::size_t>(i)];
+}
+
+std::int64_t GetPendlerpauschaleBetrag(int i, const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    const TPendlerpauschale* p = GetPendlerpauschaleEntry(i);
+    return p ? p->Betrag : 0;
+}
+
+std::int32_t GetRateKU() { return Gesamt("KU"); }
+std::int32_t GetRateWF() { return Gesamt("WF"); }
+std::int32_t GetRateLK() { return Gesamt("LK"); }
+std::int32_t GetRateSW() { return Gesamt("SW"); }
+std::int32_t GetRateNB() { return Gesamt("NB"); }
+std::int32_t GetRateKUDN() { return DN("KU"); }
+std::int32_t GetRateWFDN() { return DN("WF"); }
+std::int32_t GetRateLKDN() { return DN("LK"); }
+std::int32_t GetRateSWDN() { return DN("SW"); }
+std::int32_t GetRateNBDN() { return DN("NB"); }
+
+std::int32_t GetRateIE(std::int32_t flags)
+{
+    return (flags & 8) ? 0 : Gesamt("IE");
+}
+
+std::int32_t GetRateIEDN(std::int32_t flags)
+{
+    return (flags & 8) ? 0 : DN("IE");
+}
+
+std::int32_t GetRate7()
+{
+    const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
+    return z && z->Zusatzbeitraege.size() > 6 ? z->Zusatzbeitraege[6].Gesamt : 0;
+}
+
+std::int32_t GetRate7DN()
+{
+    const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
+    return z && z->Zusatzbeitraege.size() > 6 ? z->Zusatzbeitraege[6].DN : 0;
+}
+
+std::int32_t GetRateKUAt(const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    return GetRateKU();
+}
+
+std::int32_t GetRateWFAt(const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    return GetRateWF();
+}
+
+std::int32_t GetRateLKAt(const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    return GetRateLK();
+}
+
+std::int32_t GetRateSWAt(const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    return GetRateSW();
+}
+
+std::int32_t GetRateIEAt(const CDateTime& date, std::int32_t flags)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    return GetRateIE(flags);
+}
+
+std::int32_t GetRateNBAt(const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    return GetRateNB();
+}
+
+std::int32_t GetFamilienbonusFaktor(std::int32_t countryKey)
+{
+    const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
+    if (!z)
+        return 0;
+    for (const TFamilienbonusFaktor& f : z->FamilienbonusFaktoren)
+        if (f.Staat == countryKey)
+            return f.Faktor;
+    return 0;
+}
+
+std::int32_t GetBeitragsgruppeRateDN(std::int32_t key, BOOL second, std::int64_t secondBase, std::int32_t flags)
+{
+    const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+    if (!g)
+        return 0;
+    if (second && secondBase == 0 && g->IsAlternativAnteil())
+        return g->AVDN + g->PVDN;
+    return g->KVDN + ((flags & 0x20) ? 0 : g->PVDN) + ((flags & 4) ? 0 : g->AVDN);
+}
+
+std::int32_t GetBeitragsgruppeAVPart(std::int32_t key, std::int32_t flags)
+{
+    const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+    if (!g || (flags & 4))
+        return 0;
+    return (flags & 1) ? g->AVDN : g->AVGesamt;
+}
+
+std::int32_t GetBeitragsgruppeUVRate(std::int32_t key, std::int32_t flags)
+{
+    const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+    if (!g || (flags & (0x02 | 0x10)))
+        return 0;
+    return g->UV;
+}
+
+std::int32_t GetBeitragsgruppeRateGesamt(std::int32_t key, std::int32_t flags)
+{
+    const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+    if (!g)
+        return 0;
+    return g->KVGesamt + g->PVGesamt + GetBeitragsgruppeAVPart(key, flags) + GetBeitragsgruppeUVRate(key, flags);
+}
+
+std::int32_t GetBeitragsgruppeValue20(std::int32_t key)
+{
+    const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+    return g ? g->PVGesamt : 0;
+}
+
+BOOL IsGeringfuegigGruppe(std::int32_t key, BOOL flatRateOption, std::int32_t kindKey)
+{
+    if (IsKindBit(kindKey, 0x80) && (flatRateOption || kindKey == 140))
+        return TRUE;
+    return (key >= 64 && key <= 67) || (key >= 243 && key <= 246);
+}
+
+BOOL IsBeitragsgruppeErlaubt(std::int32_t groupKey, std::int32_t kindKey)
+{
+    const TDienstverhaeltnisart* d = FindDVA(kindKey);
+    if (!d)
+        return FALSE;
+    for (std::int32_t key : d->Gruppen) {
+        if (key == 0)
+            break;
+        if (key == groupKey)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+std::int64_t GetGeringfuegigkeitsgrenze15At(const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, TRUE);
+    return MulDivRound64(g_BerDaten.GetGeringfuegigkeitsgrenzeTage(30), 15, 10, 0, 0);
+}
+
+std::int32_t GetNeugruendungUVGruppe(const CDateTime& date)
+{
+    return MonthIndex(date) < 2014 * 12 + 6 ? 901 : 905;
+}
+
+std::int32_t GetNeugruendungGruppe()
+{
+    return 900;
+}
+
+std::int32_t GetNeugruendungWFGruppe()
+{
+    return 908;
+}
+
+void GetDVAInfo(std::int32_t kindKey, const CDateTime& date, BOOL freeFlag, std::int32_t& kindCode,
+                std::int32_t& f20, std::int32_t& since2016, std::int32_t& f24, std::int32_t& f28,
+                std::int32_t& f32, std::int32_t& f36, std::int32_t& isFree)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    kindCode = 2;
+    f20 = f24 = f32 = f36 = 0;
+    const TDienstverhaeltnisart* d = FindDVA(kindKey);
+    if (!d)
+        return;
+    kindCode = d->Art;
+    f20 = d->Seit2016;
+    since2016 = d->Seit2016 && BerDatenJahr(date) >= 2016 ? 1 : 0;
+    f24 = freeFlag ? 0 : d->Flag3;
+    f28 = d->Geringfuegig;
+    f32 = freeFlag ? 0 : d->Flag5;
+    f36 = d->Flag6;
+    isFree = IsKindBit(kindKey, 0x40) ? 1 : 0;
+}
+
+void GetDVAEnableFlags(std::int32_t kindKey, std::int32_t& first, std::int32_t& second)
+{
+    first = second = 1;
+    if (kindKey == 10 || kindKey == 11)
+        first = 0;
+}
+
+void GetBeitragsgruppeBefreiungen(const CDateTime& date, std::int32_t kindKey, std::int32_t /*unused*/,
+                                  BOOL exemptFlag, std::int32_t groupKey, std::int32_t& o1,
+                                  std::int32_t& o2, std::int32_t& o3, std::int32_t& o4,
+                                  std::int32_t& o5, std::int32_t& o6)
+{
+    o1 = o2 = o3 = o4 = o5 = o6 = 0;
+    g_BerDaten.SetPeriod(date, FALSE);
+    const TBeitragsgruppe* g = FindBeitragsgruppe(groupKey);
+    if (!g)
+        return;
+    const std::int32_t notExempt = g->Feld(19) ? 0 : 1;
+    if (g->Typ == 2) {
+        o5 = notExempt;
+        o1 = !g->Feld(24) || kindKey == 140 ? 1 : 0;
+        o2 = g->Feld(25) ? 0 : 1;
+        o3 = g->Feld(26) ? 0 : 1;
+        return;
+    }
+    if (g->Typ != 0 || (groupKey >= 1000 && groupKey <= 1005))
+        return;
+    if (kindKey == 10)
+        o5 = o1 = o2 = 1;
+    if (kindKey == 140)
+        o1 = 1;
+    if (BerDatenJahr(date) >= 2008 && IsKindBit(kindKey, 0x40)) {
+        o1 = 1;
+        if (notExempt)
+            o5 = 1;
+    }
+    if ((kindKey != 0 && kindKey != 32) || exemptFlag)
+        return;
+    if (notExempt)
+        o5 = 1;
+    if (groupKey == 3 || (groupKey >= 60 && groupKey <= 63)) {
+        o3 = 1;
+        return;
+    }
+    o1 = 1;
+    if (groupKey >= 56 && groupKey <= 59)
+        return;
+    o2 = 1;
+}
+
+const TBeitragsgruppe* GetBeitragsgruppeEntryAt(std::int32_t key, BOOL useAgeVariant, const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+    if (!g || !useAgeVariant)
+        return g;
+    const std::int32_t variant = AgeVariant(key, date);
+    const TBeitragsgruppe* v = variant ? FindBeitragsgruppe(variant) : nullptr;
+    return v ? v : g;
+}
+
+const TBeitragsgruppe* GetBeitragsgruppeEntryAt2(std::int32_t key, BOOL useFlatRate, const CDateTime& date)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+    if (!g || !useFlatRate)
+        return g;
+    std::int32_t flat = 0;
+    if (key >= 64 && key <= 67)
+        flat = 68;
+    else if (key >= 243 && key <= 246)
+        flat = 247;
+    const TBeitragsgruppe* v = flat ? FindBeitragsgruppe(flat) : nullptr;
+    return v ? v : g;
+}
+
+const TBeitragsgruppe* GetBeitragsgruppeForAge(std::int32_t key, const CDateTime& date, BOOL older)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+    if (!g || !g->IsAbgeleitet())
+        return g;
+    // The pairs (younger, older) whose age variant this key may be.
+    static constexpr std::int32_t pairs[][2] = {{35, 40}, {52, 54}, {217, 227}, {239, 241}};
+    for (const auto& pair : pairs) {
+        if (AgeVariant(pair[0], date) == key) {
+            const TBeitragsgruppe* chosen = FindBeitragsgruppe(older ? pair[1] : pair[0]);
+            return chosen ? chosen : g;
+        }
+    }
+    return g;
+}
+
+std::int64_t GetPendlerpauschaleAliquot(int step, int share, const CDateTime& date, int days)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    const TPendlerpauschale* p = GetPendlerpauschaleEntry(step);
+    if (!p)
+        return 0;
+    const TPendlerAnteil* a = GetPendlerpauschaleAnteilEntry(share);
+    const std::int64_t num = a ? a->Zaehler : 3, den = a ? a->Nenner : 3;
+    return MulDivRound64(p->Betrag, num * std::min(days, 30), den * 30, 0, 0);
+}
+
+std::int64_t GetPendlereuroAliquot(int step, int share, std::int32_t km, const CDateTime& date, int days)
+{
+    g_BerDaten.SetPeriod(date, FALSE);
+    const TPendlerpauschale* p = GetPendlerpauschaleEntry(step);
+    if (!p)
+        return 0;
+    const TPendlerAnteil* a = GetPendlerpauschaleAnteilEntry(share);
+    const std::int64_t num = a ? a->Zaehler : 3, den = a ? a->Nenner : 3;
+    return MulDivRound64(km * p->EuroProKm, num * std::min(days, 30), den * 360, 0, 0);
+}
+
+std::int64_t AliquotTage30(std::int64_t amount, int days)
+{
+    return MulDivRound64(amount, std::min(days, 30), 30, 0, 0);
+}
+
+std::int64_t AliquotTage360(std::int64_t amount, int days)
+{
+    return MulDivRound64(amount, std::min(days, 30), 360, 0, 0);
+}

@@ -1,0 +1,42 @@
+#include "db/TypeDate.h"
+
+void CBaseDate::Parse(const std::string& text)
+{
+    ParseValue(text);
+    const DateTypeLimits& limits = GetTypeLimits();
+    if (m_value < *limits.pFirst || m_value > *limits.pLast)
+        throw CUserException();
+}
+
+std::string CBaseDate::GetInvalidValueMessage(CWnd* pControl) const
+{
+    const DateTypeLimits& limits = GetTypeLimits();
+    return "Wert " + GetControlLabelText(pControl) + "muss im Bereich von " + FormatLimit(*limits.pFirst) + " bis " +
+           FormatLimit(*limits.pLast) + " liegen!";
+}
+
+void CBaseDate::SyncBinding(BOOL bToBuffer)
+{
+    if (bToBuffer)
+        m_binding = m_value.GetOleDate();
+    else
+        m_value.SetOleDate(m_binding);
+}
+
+BOOL CBaseDate::IsInRange() const
+{
+    const DateTypeLimits& limits = GetTypeLimits();
+    return m_value.IsValid() && !(m_value < *limits.pFirst) && !(m_value > *limits.pLast);
+}
+
+void CBaseDate::Assign(const CType& other)
+{
+    if (const auto* pDate = dynamic_cast<const CBaseDate*>(&other))
+        m_value = pDate->m_value;
+    else
+        AssignOther(other);
+}
+
+std::string CSDateTime::FormatDisplay() const { return m_value.FormatDateLocale() + " " + m_value.FormatTimeLocale(); }
+
+std::string CSDateTime::FormatPlain() const { return m_value.FormatDate() + " " + m_value.FormatTime(); }

@@ -1,0 +1,96 @@
+// The date and time field values: a CDateTime (empty when all seven parts are
+// 99) with the program's limits, dates 01.01.1900 to 31.12.2050 and times
+// 00:00 to 23:59, and the OLE date buffer that the field exchange binds.
+//
+// SQL text is the Jet literal of CDateTime::FormatSqlLiteral. Parse throws
+// CUserException for malformed text and for an invalid date or time, leaving
+// the value unchanged; a well-formed value outside the limits stays in the
+// value when the exception is thrown, so the dialog can show the range
+// message while the control keeps the typed date.
+#pragma once
+
+#include "db/DateTime.h"
+#include "db/Type.h"
+#include "db/TypeLimits.h"
+#include "platform/locale/OleDateTime.h"
+
+class CBaseDate : public CType {
+public:
+    explicit CBaseDate(CDBFieldDesc* pDesc) : CType(pDesc) {}
+    explicit CBaseDate(const CDateTime& value) : CType(nullptr), m_value(value) {}
+
+    virtual const DateTypeLimits& GetTypeLimits() const { return g_DateTypeLimits; }
+
+    void SetEmpty() override { m_value.SetEmpty(); }
+    BOOL IsEmpty() const override { return m_value.IsEmpty(); }
+    std::string FormatSql() const override { return m_value.FormatSqlLiteral(); }
+    void Parse(const std::string& text) override;
+    std::string GetInvalidValueMessage(CWnd* pControl) const override;
+    void SyncBinding(BOOL bToBuffer) override;
+    WORD GetWidth() const override { return GetTypeLimits().nWidth; }
+    short GetDaoType() const override { return DAO_TYPE_DATE; }
+    void DoFieldExchange(CDaoFieldExchange* pFX) override;
+    BOOL IsInRange() const override;
+    void Assign(const CType& other) override;
+
+    const CDateTime& GetValue() const { return m_value; }
+    void SetValue(const CDateTime& value) { m_value = value; }
+    CDateTime* GetValueBuffer() { return &m_value; }
+    COleDateTime& GetBinding() { return m_binding; }
+
+protected:
+    // The leaf's parse operation (sets the value or throws).
+    virtual void ParseValue(const std::string& text) { m_value.ParseDate(text); }
+    // A limit as the range message writes it.
+    virtual std::string FormatLimit(const CDateTime& limit) const { return limit.FormatDate(); }
+
+    CDateTime m_value;
+    COleDateTime m_binding;
+};
+
+class CSDate : public CBaseDate {
+public:
+    using CBaseDate::CBaseDate;
+    std::string FormatDisplay() const override { return m_value.FormatDateLocale(); }
+    std::string FormatPlain() const override { return m_value.FormatDate(); }
+    LONG GetTypeId() const override { return TYPE_SDATE; }
+};
+
+// A date with time; typed input is a date (time 00:00).
+class CSDateTime : public CBaseDate {
+public:
+    using CBaseDate::CBaseDate;
+    std::string FormatDisplay() const override;
+    std::string FormatPlain() const override;
+    LONG GetTypeId() const override { return TYPE_SDATETIME; }
+};
+
+// A time of day (the date part is zero).
+class CSTime : public CBaseDate {
+public:
+    using CBaseDate::CBaseDate;
+    const DateTypeLimits& GetTypeLimits() const override { return g_TimeTypeLimits; }
+    std::string FormatDisplay() const override { return m_value.FormatTimeLocale(); }
+    std::string FormatPlain() const override { return m_value.FormatTime(); }
+    LONG GetTypeId() const override { return TYPE_STIME; }
+
+protected:
+    void ParseValue(const std::string& text) override { m_value.ParseTime(text); }
+    std::string FormatLimit(const CDateTime& limit) const override { return limit.FormatTime(); }
+};
+
+// A date shown as its quarter ("2/2024").
+class CQuarterText : public CSDate {
+public:
+    using CSDate::CSDate;
+    std::string FormatDisplay() const override { return m_value.FormatQuarterYear(); }
+    LONG GetTypeId() const override { return TYPE_QUARTERTEXT; }
+};
+
+// A date shown as month name and year ("Mai 2024").
+class CMonthText : public CSDate {
+public:
+    using CSDate::CSDate;
+    std::string FormatDisplay() const override { return m_value.FormatMonthName(TRUE); }
+    LONG GetTypeId() const override { return TYPE_MONTHTEXT; }
+};

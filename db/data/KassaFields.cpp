@@ -1,0 +1,29 @@
+// Columns of the stored table Kassa and of the descriptors over it.
+// Generated once from the registry tables; edit rows in place.
+#include "db/data/RegistryData.h"
+
+// Field rows: column name (null: parameter or lookup slot), type code, may be empty,
+// dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
+
+// Kassa (209)
+CDBFieldDesc g_Fields209[] = {
+    {"KassaNr",             7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",         14, 0, 1015,  65535, 1, 0, nullptr},
+    {"Strasse",             14, 1, 1024,  65535, 0, 0, nullptr},
+    {"PLZ",                 40, 1, 1137,  65535, 0, 0, nullptr},
+    {"Ort",                 14, 1, 1026,  65535, 1, 0, nullptr},
+    {"BezeichnungKS",       14, 1, 1691,  65535, 0, 0, nullptr},
+    {"KassaTyp",            2,  0, 1066,  65535, 0, 0, nullptr},
+    {"KassaNrExp",          37, 0, 1473,  65535, 0, 0, nullptr},
+    {"BankKontoNr",         7,  1, 1102,  161,   0, 0, nullptr},
+    {"Bank",                14, 1, 1031,  65535, 0, 0, nullptr},
+    {"BLZ",                 40, 1, 1013,  65535, 0, 0, nullptr},
+    {"KontoNr",             13, 1, 1029,  65535, 0, 0, nullptr},
+    {"SVKontoNr",           7,  1, 1466,  191,   0, 0, nullptr},
+    {"KSGKontoNr",          7,  1, 1467,  191,   0, 0, nullptr},
+    {"ECardGebuehrKontoNr", 7,  1, 2009,  191,   0, 0, nullptr},
+    {"SEPAIBAN",            14, 1, 2361,  65535, 0, 0, nullptr},
+    {"SEPABIC",             14, 1, 2362,  65535, 0, 0, nullptr},
+    {"SEPAAktiv",           2,  0, 4050,  65535, 0, 0, nullptr},
+    {"ausgereiht",          0,  0, 1715,  65535, 0, 0, nullptr},
+};

@@ -1,0 +1,18 @@
+// Columns of the stored table MBGMChangelog and of the descriptors over it.
+// Generated once from the registry tables; edit rows in place.
+#include "db/data/RegistryData.h"
+
+// Field rows: column name (null: parameter or lookup slot), type code, may be empty,
+// dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
+
+// MBGMChangelog (407)
+CDBFieldDesc g_Fields407[] = {
+    {"MBGMChangelogNr", 7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Alt",             9, 1, 65535, 65535, 0, 0, nullptr},
+    {"Neu",             9, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr",    7, 0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",  7, 0, 65535, 65535, 0, 0, nullptr},
+    {"EinAustrittNr",   7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Monat",           4, 0, 65535, 65535, 0, 0, nullptr},
+    {"Zeitpunkt",       5, 0, 65535, 65535, 0, 0, nullptr},
+};

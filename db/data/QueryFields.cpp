@@ -1,0 +1,1572 @@
+// Fields of the dynasets and queries: result columns, then the parameters Param0, Param1, ... in order.
+// Generated once from the registry tables; edit rows in place.
+#include "db/data/RegistryData.h"
+
+// Field rows: column name (null: parameter or lookup slot), type code, may be empty,
+// dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
+
+// 65199 VFallweiseEinAustrittStamm
+CDBFieldDesc g_Fields65199[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65348 Lohnart by Nr, write-protected
+CDBFieldDesc g_Fields65348[] = {
+    {"LohnartNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,     12, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65443 VAbfertigungsrueckstellung
+CDBFieldDesc g_Fields65443[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65529 VAbmeldung
+CDBFieldDesc g_Fields65529[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65288 VAbmeldungRichtigstellung
+CDBFieldDesc g_Fields65288[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65527 VAbrechnung
+CDBFieldDesc g_Fields65527[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65162 VAbrechnungAbStichtag
+CDBFieldDesc g_Fields65162[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65161 VAbrechnungAbStichtagUEL
+CDBFieldDesc g_Fields65161[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65528 VAbrechnungListe
+CDBFieldDesc g_Fields65528[] = {
+    {"AbrechnungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,        4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65157 VAbrechnungSelbesMonat
+CDBFieldDesc g_Fields65157[] = {
+    {"AbrechnungNr",   7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Monat",          4, 0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7, 0, 65535, 170,   0, 0, nullptr},
+    {"EinAustrittNr",  7, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65526 VAbrNachricht
+CDBFieldDesc g_Fields65526[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65192 VAdresseVersicherter
+CDBFieldDesc g_Fields65192[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65525 VAenderungsmeldung
+CDBFieldDesc g_Fields65525[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65442 VAerztekammerabrechnung
+CDBFieldDesc g_Fields65442[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65414 VAnAbmeldung
+CDBFieldDesc g_Fields65414[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65173 VAnAbmeldungFallweise06
+CDBFieldDesc g_Fields65173[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65384 VAngehoerige
+CDBFieldDesc g_Fields65384[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65383 VAngehoerigerAbrechnung
+CDBFieldDesc g_Fields65383[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65385 VAngehoerigerCount
+CDBFieldDesc g_Fields65385[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65169 VAngehoerigerCountAb2019
+CDBFieldDesc g_Fields65169[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65524 VAnmeldung
+CDBFieldDesc g_Fields65524[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65287 VAnmeldungRichtigstellung
+CDBFieldDesc g_Fields65287[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65325 VAnzahlDNAbrechnungenMonat
+CDBFieldDesc g_Fields65325[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65523 VArbeitsbescheinigung
+CDBFieldDesc g_Fields65523[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65396 VArbeitsEntgeltBestaetigungKrankenGeld
+CDBFieldDesc g_Fields65396[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65241 VArbeitsEntgeltBestaetigungWochengeld
+CDBFieldDesc g_Fields65241[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65347 VArbeitsstaette
+CDBFieldDesc g_Fields65347[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65521 VAufrollung
+CDBFieldDesc g_Fields65521[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65243 VAufrollungenPendlerFoederung
+CDBFieldDesc g_Fields65243[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65319 VAufrollungenSteuerReform2009
+CDBFieldDesc g_Fields65319[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65158 VAufrollungenSteuerReform2020
+CDBFieldDesc g_Fields65158[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65149 VAufrollungenTeuerungsEntlastungspaket2022Fabo
+CDBFieldDesc g_Fields65149[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65148 VAufrollungenTeuerungsEntlastungspaket2022Praemie
+CDBFieldDesc g_Fields65148[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65159 VAufrollungMBGMStatus
+CDBFieldDesc g_Fields65159[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65476 VAuszahlungsnachweis
+CDBFieldDesc g_Fields65476[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65253 VAuszahlungsnachweis
+CDBFieldDesc g_Fields65253[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65474 VAuszahlungsnachweisAufrollung
+CDBFieldDesc g_Fields65474[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65213 VAvisoAnAbmeldung
+CDBFieldDesc g_Fields65213[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65366 VAvisoAnmeldung
+CDBFieldDesc g_Fields65366[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65328 VAVKuerzung
+CDBFieldDesc g_Fields65328[] = {
+    {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65326 VAVKuerzungMonat
+CDBFieldDesc g_Fields65326[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65232 VBankKontoStamm
+CDBFieldDesc g_Fields65232[] = {
+    {"BankKontoNr", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Strasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Ort",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",     13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",     13, 1, 65535, 65535, 1, 0, nullptr},
+    {"SEPAIBAN",    14, 1, 65535, 65535, 1, 0, nullptr},
+    {"EDIAbsender", 13, 1, 65535, 65535, 0, 0, nullptr},
+    {"ausgereiht",  0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter", 17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,       0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65520 VBegleitzettel
+CDBFieldDesc g_Fields65520[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65518 VBeitragsnachweis
+CDBFieldDesc g_Fields65518[] = {
+    {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65203 VBeitragsnachweisAntiNullzeile
+CDBFieldDesc g_Fields65203[] = {
+    {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65516 VBeitragsnachweisGF
+CDBFieldDesc g_Fields65516[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65435 VBeitragsnachweisGFZahlschein
+CDBFieldDesc g_Fields65435[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65248 VBeitragsnachweisGFZahlscheinAll
+CDBFieldDesc g_Fields65248[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65274 VBeitragsnachweisGFZahlscheinSEPA
+CDBFieldDesc g_Fields65274[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65251 VBeitragsnachweisGruppenTmpSortiert
+CDBFieldDesc g_Fields65251[] = {
+    {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65515 VBeitragsnachweisTmp1Malus
+CDBFieldDesc g_Fields65515[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65420 VBeitragsnachweisTmp2MVBerechnung
+CDBFieldDesc g_Fields65420[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65371 VBeitragsnachweisTmp3GFUnterJaehrig
+CDBFieldDesc g_Fields65371[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65436 VBeitragsnachweisZahlschein
+CDBFieldDesc g_Fields65436[] = {
+    {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65276 VBeitragsnachweisZahlscheinAll
+CDBFieldDesc g_Fields65276[] = {
+    {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65277 VBeitragsnachweisZahlscheinSEPA
+CDBFieldDesc g_Fields65277[] = {
+    {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65512 VBetriebsratAbrechnung
+CDBFieldDesc g_Fields65512[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65239 VBetriebsratAbrechnungSEPA
+CDBFieldDesc g_Fields65239[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65314 VBetriebsratAbrListe
+CDBFieldDesc g_Fields65314[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65237 VBetriebStamm
+CDBFieldDesc g_Fields65237[] = {
+    {"BetriebNr",                      7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",                    14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Strasse",                        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"StrasseArbeitsstaette",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"HausnummerVon",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"HausnummerBis",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Stiege",                         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"TuerTop",                        40, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                            40, 1, 65535, 65535, 1, 0, nullptr},
+    {"Ort",                            14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Betriebsart",                    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNr",                     7,  0, 65535, 197,   0, 0, nullptr},
+    {"Telefon",                        13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BRU",                            54, 1, 65535, 65535, 0, 0, nullptr},
+    {"MaxBRU",                         18, 1, 65535, 65535, 0, 0, nullptr},
+    {"GegruendetAm",                   4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Neugruendung",                   0,  0, 65535, 65535, 0, 0, nullptr},
+    {"NeugruendungEintrittErsterDN",   4,  1, 65535, 65535, 0, 0, nullptr},
+    {"ausgereiht",                     0,  0, 65535, 65535, 0, 0, nullptr},
+    {"ArbDGAKontoNr",                  7,  1, 65535, 191,   0, 0, nullptr},
+    {"ArbDBKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"ArbDZKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"ArbKommStKontoNr",               7,  1, 65535, 191,   0, 0, nullptr},
+    {"ArbUBahnStKontoNr",              7,  1, 65535, 191,   0, 0, nullptr},
+    {"ArbMVKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"AngDGAKontoNr",                  7,  1, 65535, 191,   0, 0, nullptr},
+    {"AngDBKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"AngDZKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"AngKommStKontoNr",               7,  1, 65535, 191,   0, 0, nullptr},
+    {"AngUBahnStKontoNr",              7,  1, 65535, 191,   0, 0, nullptr},
+    {"AngMVKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"PCentausgleichKontoNr",          7,  1, 65535, 191,   0, 0, nullptr},
+    {"KassaKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"DienstnehmerKontoNr",            7,  1, 65535, 191,   0, 0, nullptr},
+    {"BRUKontoNr",                     7,  1, 65535, 191,   0, 0, nullptr},
+    {"SachbezugKontoNr",               7,  1, 65535, 191,   0, 0, nullptr},
+    {"CentausgleichKontoNr",           7,  1, 65535, 191,   0, 0, nullptr},
+    {"ZSKontoNr",                      7,  1, 65535, 191,   0, 0, nullptr},
+    {"DBKontoNr",                      7,  1, 65535, 191,   0, 0, nullptr},
+    {"DZKontoNr",                      7,  1, 65535, 191,   0, 0, nullptr},
+    {"LStKontoNr",                     7,  1, 65535, 191,   0, 0, nullptr},
+    {"AKUKontoNr",                     7,  1, 65535, 191,   0, 0, nullptr},
+    {"WFFKontoNr",                     7,  1, 65535, 191,   0, 0, nullptr},
+    {"BetriebsratBankKontoNr",         7,  1, 65535, 161,   0, 0, nullptr},
+    {"BetriebsratBezeichnungArb",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratSEPAIBANArb",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratSEPABICArb",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratZahlungsreferenzArb", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratBezeichnungAng",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratSEPAIBANAng",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratSEPABICAng",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratZahlungsreferenzAng", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsEinstellung",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",                    17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                          0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65511 VBruttobezugsliste
+CDBFieldDesc g_Fields65511[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65510 VBuchungsbeleg
+CDBFieldDesc g_Fields65510[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65509 VBuchungsbelegFirma
+CDBFieldDesc g_Fields65509[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65445 VBuchungsbelegStammblatt
+CDBFieldDesc g_Fields65445[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65507 VBuchungsbelegTmp
+CDBFieldDesc g_Fields65507[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65506 VBuchungsbelegTmp2
+CDBFieldDesc g_Fields65506[] = {
+    {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65505 VBuchungsbelegTmp3
+CDBFieldDesc g_Fields65505[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65411 VBuchungsbelegTmp4
+CDBFieldDesc g_Fields65411[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65386 VBuchungsbelegTmp5
+CDBFieldDesc g_Fields65386[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65370 VBuchungsbelegTmp6
+CDBFieldDesc g_Fields65370[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65307 VCheckGemeldetBisDatum
+CDBFieldDesc g_Fields65307[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65306 VCheckGemeldetBisMonatGleich
+CDBFieldDesc g_Fields65306[] = {
+    {"GemeldetBis", 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,       4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,       7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65305 VCheckGemeldetBisMonatVoriges
+CDBFieldDesc g_Fields65305[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65446 VCheckGeringfuegig
+CDBFieldDesc g_Fields65446[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65460 VCheckKrankenschein
+CDBFieldDesc g_Fields65460[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65155 VCOV19AbrechnungMonatOrg
+CDBFieldDesc g_Fields65155[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65390 VDBDZJahresListe
+CDBFieldDesc g_Fields65390[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65454 VDienstnehmerFreiListe
+CDBFieldDesc g_Fields65454[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65453 VDienstnehmerKoStListe
+CDBFieldDesc g_Fields65453[] = {
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             14, 0, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",     43, 0, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",    43, 0, 65535, 65535, 0, 0, nullptr},
+    {"KoStNr",         14, 0, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",    14, 0, 65535, 65535, 0, 0, nullptr},
+    {"AnteilSatz",     54, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65242 VDienstnehmerPendlerFoederung
+CDBFieldDesc g_Fields65242[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65451 VDienstnehmerStamm
+CDBFieldDesc g_Fields65451[] = {
+    {"DienstnehmerNr",                7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                            12, 0, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",                      8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                      14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"TitelVorne",                    43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",                   43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",                  4,  0, 65535, 65535, 1, 0, nullptr},
+    {"BetriebNr",                     7,  0, 65535, 163,   0, 0, nullptr},
+    {"GemeindeArbeitsstaetteNr",      7,  0, 65535, 197,   0, 0, nullptr},
+    {"Beruf",                         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Strasse",                       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Hausnummer",                    12, 1, 65535, 65535, 0, 0, nullptr},
+    {"StockTuer",                     12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Land",                          38, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Ort",                           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Staat",                         7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Telefon1",                      13, 1, 65535, 65535, 0, 0, nullptr},
+    {"Telefon2",                      13, 1, 65535, 65535, 0, 0, nullptr},
+    {"Telefon3",                      13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EMail",                         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geschlecht",                    2,  0, 65535, 65535, 0, 0, nullptr},
+    {"Behindert",                     0,  0, 65535, 65535, 0, 0, nullptr},
+    {"BehindertSatz",                 54, 1, 65535, 65535, 0, 0, nullptr},
+    {"PensionsStichtag",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Wochenstunden",                 28, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeStTeiler",                    28, 1, 65535, 65535, 0, 0, nullptr},
+    {"Monatsteiler",                  28, 1, 65535, 65535, 0, 0, nullptr},
+    {"Tagesteiler",                   28, 1, 65535, 65535, 0, 0, nullptr},
+    {"Teilzeit",                      0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Monatsentgelt",                 18, 1, 65535, 65535, 0, 0, nullptr},
+    {"Stundenentgelt",                18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AutoAbrechnung",                0,  0, 65535, 65535, 0, 0, nullptr},
+    {"AnzeigenInFallweiseVerwaltung", 0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Schnitt1",                      52, 1, 65535, 65535, 0, 0, nullptr},
+    {"Schnitt2",                      52, 1, 65535, 65535, 0, 0, nullptr},
+    {"Schnitt3",                      52, 1, 65535, 65535, 0, 0, nullptr},
+    {"Schnitt4",                      52, 1, 65535, 65535, 0, 0, nullptr},
+    {"Auszahlungstag",                8,  1, 65535, 65535, 0, 0, nullptr},
+    {"MonatsLetzter",                 0,  0, 65535, 65535, 0, 0, nullptr},
+    {"KassaDGKontoNr",                7,  1, 65535, 256,   0, 0, nullptr},
+    {"Dienstverh",                    7,  0, 65535, 65535, 0, 0, nullptr},
+    {"SZAnspruch",                    0,  0, 65535, 65535, 0, 0, nullptr},
+    {"ECardGebuehr",                  0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",                  2,  0, 65535, 65535, 0, 0, nullptr},
+    {"Lehrling",                      2,  0, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppe",                      7,  0, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                          12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geschaeftsfuehrer",             0,  0, 65535, 65535, 0, 0, nullptr},
+    {"SVBonus",                       0,  0, 65535, 65535, 0, 0, nullptr},
+    {"PauschalierteDGA",              0,  0, 65535, 65535, 0, 0, nullptr},
+    {"MVPflichtig",                   0,  0, 65535, 65535, 0, 0, nullptr},
+    {"KU",                            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"WF",                            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"LK",                            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"SW",                            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"IE",                            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"NB",                            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"AKU",                           0,  0, 65535, 65535, 0, 0, nullptr},
+    {"WFF",                           0,  0, 65535, 65535, 0, 0, nullptr},
+    {"SchwerarbeitTaetigkeit",        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"ArbeitsUeberlassung",           0,  0, 65535, 65535, 0, 0, nullptr},
+    {"LStTyp",                        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Pendlerpauschale",              7,  0, 65535, 65535, 0, 0, nullptr},
+    {"PendlerpauschaleAnteil",        7,  0, 65535, 65535, 0, 0, nullptr},
+    {"FANr",                          12, 1, 65535, 65535, 0, 0, nullptr},
+    {"FASteuerNr",                    13, 1, 65535, 65535, 0, 0, nullptr},
+    {"Freibetrag",                    18, 1, 65535, 65535, 0, 0, nullptr},
+    {"PendlerEuroKm",                 36, 1, 65535, 65535, 0, 0, nullptr},
+    {"Absetzbetrag",                  2,  0, 65535, 65535, 0, 0, nullptr},
+    {"AnzahlKinder",                  2,  1, 65535, 65535, 0, 0, nullptr},
+    {"GatteNr",                       7,  1, 65535, 154,   0, 0, nullptr},
+    {"DB",                            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DZ",                            2,  0, 65535, 65535, 0, 0, nullptr},
+    {"KommSt",                        0,  0, 65535, 65535, 0, 0, nullptr},
+    {"UBahnSt",                       0,  0, 65535, 65535, 0, 0, nullptr},
+    {"UBahnStGrund",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"LandarbeiterFreibetrag",        0,  0, 65535, 65535, 0, 0, nullptr},
+    {"NutzungWerkverkehr",            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"NutzungFirmenKFZ",              0,  0, 65535, 65535, 0, 0, nullptr},
+    {"GewerkschaftNr",                7,  1, 65535, 202,   0, 0, nullptr},
+    {"GWBFix",                        0,  0, 65535, 65535, 0, 0, nullptr},
+    {"GWBFixBetrag",                  18, 1, 65535, 65535, 0, 0, nullptr},
+    {"BRU",                           0,  0, 65535, 65535, 0, 0, nullptr},
+    {"BRUFix",                        0,  0, 65535, 65535, 0, 0, nullptr},
+    {"BRUFixBetrag",                  18, 1, 65535, 65535, 0, 0, nullptr},
+    {"NeugruendungZeitraum",          7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Bank",                          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",                       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",                       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SwiftCode",                     13, 1, 65535, 65535, 0, 0, nullptr},
+    {"ISOCode",                       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"IBAN",                          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",              2,  0, 65535, 65535, 0, 0, nullptr},
+    {"BankKontoNr",                   7,  1, 65535, 161,   0, 0, nullptr},
+    {"VDBMGLJ6",                      18, 1, 65535, 65535, 0, 0, nullptr},
+    {"VDLStMonate",                   52, 1, 65535, 65535, 0, 0, nullptr},
+    {"VDBruttoSVSZ",                  18, 1, 65535, 65535, 0, 0, nullptr},
+    {"VDBruttoLStSZ",                 18, 1, 65535, 65535, 0, 0, nullptr},
+    {"VDJ6",                          18, 1, 65535, 65535, 0, 0, nullptr},
+    {"VD67_1Frei",                    18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbfMonatsentgelt",              18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbfSonderzahlung",              18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbfProvision",                  18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbfUeberstunden",               18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbfSachbezuege",                18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbfMonatsentgeltSchnitt",       18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbfBerechtigtAb",               4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbfWeiterBerechnen",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AnzahlUnterhaltspflichtige",    8,  1, 65535, 65535, 0, 0, nullptr},
+    {"BemerkungAllg",                 9,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bemerkung",                     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Stichtag",                      4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Anspruch",                      28, 1, 65535, 65535, 0, 0, nullptr},
+    {"RestVJ",                        27, 1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubVerbraucht",              16, 1, 65535, 65535, 0, 0, nullptr},
+    {"RestUrlaub",                    6,  1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubAkt",                     16, 1, 65535, 65535, 0, 0, nullptr},
+    {"KSDienstbeginn",                4,  1, 65535, 65535, 0, 0, nullptr},
+    {"KSStichtag",                    4,  1, 65535, 65535, 0, 0, nullptr},
+    {"KSTage",                        16, 1, 65535, 65535, 0, 0, nullptr},
+    {"KSTageStichtag",                16, 1, 65535, 65535, 0, 0, nullptr},
+    {"KSTageAkt",                     16, 1, 65535, 65535, 0, 0, nullptr},
+    {"AutomKostenstellen",            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"ausgereiht",                    0,  0, 65535, 65535, 0, 0, nullptr},
+    {"PVRueckverrechnung",            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"AKUMinimum",                    10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AKUMaximum",                    10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AKUProzent",                    16, 1, 65535, 65535, 0, 0, nullptr},
+    {"WFFMinimum",                    10, 1, 65535, 65535, 0, 0, nullptr},
+    {"WFFMaximum",                    10, 1, 65535, 65535, 0, 0, nullptr},
+    {"WFFProzent",                    16, 1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe",         7,  1, 65535, 65535, 0, 0, nullptr},
+    {"ReferenzVSNrAnf",               44, 1, 65535, 65535, 0, 0, nullptr},
+    {"AVEntfall",                     0,  0, 65535, 65535, 0, 0, nullptr},
+    {"COV19Kurzarbeit",               0,  0, 65535, 65535, 0, 0, nullptr},
+    {"COV19BeginnKurzarbeit",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"COV19BMGLSVVorKurzarbeit",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"COV19BMGLBVVorKurzarbeit",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"COV19BruttoBasisVorKurzarbeit", 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"PVEntfallDNA",                  0,  0, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung",            14, 0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter",                   17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                         0,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                         2,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                         7,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                         0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65359 VDNPfaendungExists
+CDBFieldDesc g_Fields65359[] = {
+    {"Anzahl", 8, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,  7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,  4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65361 VDritt3
+CDBFieldDesc g_Fields65361[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65360 VDrittAngehoerige
+CDBFieldDesc g_Fields65360[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65362 VDrittschuldnererklaerung
+CDBFieldDesc g_Fields65362[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65380 VECardDNJahr
+CDBFieldDesc g_Fields65380[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65254 VExportSEPAUmstellung
+CDBFieldDesc g_Fields65254[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 302 VFallweise
+CDBFieldDesc g_Fields302[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65170 VFamilienbonusJahr
+CDBFieldDesc g_Fields65170[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65500 VFinanzamtAbrechnung
+CDBFieldDesc g_Fields65500[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65438 VFinanzamtAbrechnungZahlschein
+CDBFieldDesc g_Fields65438[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65279 VFinanzamtAbrechnungZahlscheinAll
+CDBFieldDesc g_Fields65279[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65278 VFinanzamtAbrechnungZahlscheinSEPA
+CDBFieldDesc g_Fields65278[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65382 VFreibetraege68Monat
+CDBFieldDesc g_Fields65382[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65499 VGemeindeAbrechnung
+CDBFieldDesc g_Fields65499[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65342 VGemeindeAbrechnungDetail
+CDBFieldDesc g_Fields65342[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65440 VGemeindeAbrechnungZahlschein
+CDBFieldDesc g_Fields65440[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65280 VGemeindeAbrechnungZahlscheinSEPA
+CDBFieldDesc g_Fields65280[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65236 VGemeindeStamm
+CDBFieldDesc g_Fields65236[] = {
+    {"GemeindeNr",            7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",           14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Strasse",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                   40, 1, 65535, 65535, 1, 0, nullptr},
+    {"Ort",                   14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Bundesland",            7,  0, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeKennziffer",    13, 0, 65535, 65535, 0, 0, nullptr},
+    {"PolitischeGemeinde",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeKommSt",        0,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",        13, 0, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummerUBahnSt", 13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankKontoNr",           7,  1, 65535, 161,   0, 0, nullptr},
+    {"Bank",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KommStKontoNr",         7,  1, 65535, 191,   0, 0, nullptr},
+    {"UBahnStKontoNr",        7,  1, 65535, 191,   0, 0, nullptr},
+    {"SEPAIBAN",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAAktiv",             2,  0, 65535, 65535, 0, 0, nullptr},
+    {"ausgereiht",            0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",           17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                 0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65332 VGetSchwerarbeitMonate
+CDBFieldDesc g_Fields65332[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65498 VGewerkschaftAbrechnung
+CDBFieldDesc g_Fields65498[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65230 VGewerkschaftAbrechnungSEPA
+CDBFieldDesc g_Fields65230[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65497 VGewerkschaftAbrListe
+CDBFieldDesc g_Fields65497[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65234 VGewerkschaftStamm
+CDBFieldDesc g_Fields65234[] = {
+    {"GewerkschaftNr",   7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",      14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Strasse",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",              40, 1, 65535, 65535, 1, 0, nullptr},
+    {"Ort",              14, 1, 65535, 65535, 1, 0, nullptr},
+    {"GWB",              54, 0, 65535, 65535, 0, 0, nullptr},
+    {"MaxGWB",           18, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankKontoNr",      7,  1, 65535, 161,   0, 0, nullptr},
+    {"Bank",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",              40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",          13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FIBUKontoNr",      7,  1, 65535, 191,   0, 0, nullptr},
+    {"SEPAIBAN",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAAktiv",        2,  0, 65535, 65535, 0, 0, nullptr},
+    {"ausgereiht",       0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Zahlungsreferenz", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",      17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,            0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65233 VKassaDGKontoStamm
+CDBFieldDesc g_Fields65233[] = {
+    {"KassaDGKontoNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"KassaNr",        7,  1, 65535, 209,   0, 0, nullptr},
+    {"Bezeichnung",    13, 0, 65535, 65535, 1, 0, nullptr},
+    {"DGKontoNr",      13, 0, 65535, 65535, 1, 0, nullptr},
+    {"ausgereiht",     0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",    17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65235 VKassaStamm
+CDBFieldDesc g_Fields65235[] = {
+    {"KassaNr",             7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",         14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Strasse",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                 40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Ort",                 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BezeichnungKS",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaTyp",            2,  0, 65535, 65535, 0, 0, nullptr},
+    {"KassaNrExp",          37, 0, 65535, 65535, 0, 0, nullptr},
+    {"BankKontoNr",         7,  1, 65535, 161,   0, 0, nullptr},
+    {"Bank",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                 40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",             13, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVKontoNr",           7,  1, 65535, 191,   0, 0, nullptr},
+    {"KSGKontoNr",          7,  1, 65535, 191,   0, 0, nullptr},
+    {"ECardGebuehrKontoNr", 7,  1, 65535, 191,   0, 0, nullptr},
+    {"SEPAIBAN",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAAktiv",           2,  0, 65535, 65535, 0, 0, nullptr},
+    {"ausgereiht",          0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",         17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,               0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65369 VKommSt1
+CDBFieldDesc g_Fields65369[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65368 VKommSt1Tmp
+CDBFieldDesc g_Fields65368[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65492 VKommStErklaerung
+CDBFieldDesc g_Fields65492[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65488 VKostenstellenbelegTmp
+CDBFieldDesc g_Fields65488[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65311 VKostenstellenNachLohnarten
+CDBFieldDesc g_Fields65311[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65310 VKostenstellenNachLohnartenSelect
+CDBFieldDesc g_Fields65310[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65238 VKostenstelleStamm
+CDBFieldDesc g_Fields65238[] = {
+    {"KostenstelleNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Bezeichnung",    14, 0, 65535, 65535, 1, 0, nullptr},
+    {"ausgereiht",     0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",    17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65487 VKrankenschein
+CDBFieldDesc g_Fields65487[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65486 VKrankenscheinBest
+CDBFieldDesc g_Fields65486[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65485 VKrankenscheinListe
+CDBFieldDesc g_Fields65485[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65484 VKrankenstandListe
+CDBFieldDesc g_Fields65484[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65412 VKSGebuehrMeldung
+CDBFieldDesc g_Fields65412[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65392 VLohnartKey
+CDBFieldDesc g_Fields65392[] = {
+    {"LohnartNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,     12, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65448 VLohnartStamm
+CDBFieldDesc g_Fields65448[] = {
+    {"LohnartNr",                    7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                           12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Bezeichnung",                  14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Abzug",                        0,  0, 65535, 65535, 0, 0, nullptr},
+    {"SV",                           2,  0, 65535, 65535, 0, 0, nullptr},
+    {"MV",                           2,  0, 65535, 65535, 0, 0, nullptr},
+    {"LSt",                          2,  0, 65535, 65535, 0, 0, nullptr},
+    {"ZeitraumMonat",                0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Grundlohnart",                 7,  1, 65535, 65349, 0, 0, nullptr},
+    {"Brutto",                       0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DB",                           0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DZ",                           0,  0, 65535, 65535, 0, 0, nullptr},
+    {"KommSt",                       0,  0, 65535, 65535, 0, 0, nullptr},
+    {"J6",                           0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Schnitt",                      0,  0, 65535, 65535, 0, 0, nullptr},
+    {"GWB",                          0,  0, 65535, 65535, 0, 0, nullptr},
+    {"BRU",                          0,  0, 65535, 65535, 0, 0, nullptr},
+    {"AKU",                          0,  0, 65535, 65535, 0, 0, nullptr},
+    {"USt",                          0,  0, 65535, 65535, 0, 0, nullptr},
+    {"UEL",                          0,  0, 65535, 65535, 0, 0, nullptr},
+    {"UELFM",                        0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Sachbezug",                    0,  0, 65535, 65535, 0, 0, nullptr},
+    {"COV19KeineBasis",              0,  0, 65535, 65535, 0, 0, nullptr},
+    {"SZAliquot",                    2,  0, 65535, 65535, 0, 0, nullptr},
+    {"Eingabe",                      2,  0, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",                 2,  0, 65535, 65535, 0, 0, nullptr},
+    {"Standard",                     2,  0, 65535, 65535, 0, 0, nullptr},
+    {"StandardFix",                  10, 1, 65535, 65535, 0, 0, nullptr},
+    {"StandardSatz",                 55, 0, 65535, 65535, 0, 0, nullptr},
+    {"Vorzug",                       0,  0, 65535, 65535, 0, 0, nullptr},
+    {"autoaliquot",                  0,  0, 65535, 65535, 0, 0, nullptr},
+    {"COV19InnerhalbBruttoGarantie", 0,  0, 65535, 65535, 0, 0, nullptr},
+    {"ArbKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"AngKontoNr",                   7,  1, 65535, 191,   0, 0, nullptr},
+    {"Steuer",                       2,  0, 65535, 65535, 0, 0, nullptr},
+    {"Steuersatz",                   54, 1, 65535, 65535, 0, 0, nullptr},
+    {"SteuerKontoNr",                7,  1, 65535, 191,   0, 0, nullptr},
+    {"ArbKoStNr",                    7,  1, 65535, 217,   0, 0, nullptr},
+    {"ArbKeineKoSt",                 0,  0, 65535, 65535, 0, 0, nullptr},
+    {"AngKoStNr",                    7,  1, 65535, 217,   0, 0, nullptr},
+    {"AngKeineKoSt",                 0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Pfaendung",                    2,  0, 65535, 65535, 0, 0, nullptr},
+    {"Abrechnungprioritaet",         8,  0, 65535, 65535, 0, 0, nullptr},
+    {"Schreibschutz",                0,  0, 65535, 65535, 0, 0, nullptr},
+    {"ausgereiht",                   0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Summiert",                     0,  0, 65535, 65535, 0, 0, nullptr},
+    {"KostenstelleUebernehmen",      0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",                  17, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                        0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65381 VLohnGehaltAenderungsmeldung
+CDBFieldDesc g_Fields65381[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65482 VLohnjournal
+CDBFieldDesc g_Fields65482[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65343 VLohnjournal
+CDBFieldDesc g_Fields65343[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65481 VLohnjournalJahr
+CDBFieldDesc g_Fields65481[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65480 VLohnjournalJahrKoSt
+CDBFieldDesc g_Fields65480[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65336 VLohnjournalJahrTmp
+CDBFieldDesc g_Fields65336[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65479 VLohnjournalKoSt
+CDBFieldDesc g_Fields65479[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65478 VLohnkonto
+CDBFieldDesc g_Fields65478[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65344 VLohnkonto
+CDBFieldDesc g_Fields65344[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65166 VLohnkontoAnhang
+CDBFieldDesc g_Fields65166[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65324 VLohnkontoBetrieb
+CDBFieldDesc g_Fields65324[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65323 VLohnkontoBetriebTmp
+CDBFieldDesc g_Fields65323[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65322 VLohnkontoBetriebTmp2
+CDBFieldDesc g_Fields65322[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65450 VLohnkontoSelect
+CDBFieldDesc g_Fields65450[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65477 VLohnkontoTmp
+CDBFieldDesc g_Fields65477[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65421 VLohnzettelFA
+CDBFieldDesc g_Fields65421[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65171 VLohnzettelFA2019
+CDBFieldDesc g_Fields65171[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65419 VLohnzettelGesamt
+CDBFieldDesc g_Fields65419[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65312 VLohnzettelGruppenTmp
+CDBFieldDesc g_Fields65312[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65304 VLohnzettelGruppenTmpStoredMeldung
+CDBFieldDesc g_Fields65304[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65449 VLohnzettelSelect
+CDBFieldDesc g_Fields65449[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65519 VLohnzettelSV
+CDBFieldDesc g_Fields65519[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65202 VMBGM
+CDBFieldDesc g_Fields65202[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65167 VMBGMAbrechnungCheck
+CDBFieldDesc g_Fields65167[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65151 VMBGMAbrechnungRollungTmp
+CDBFieldDesc g_Fields65151[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65195 VMBGMExpandTmp
+CDBFieldDesc g_Fields65195[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65201 VMBGMSelect
+CDBFieldDesc g_Fields65201[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65194 VmBGMUngemeldeteTmp
+CDBFieldDesc g_Fields65194[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65198 VMBGMZeilenTmp
+CDBFieldDesc g_Fields65198[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65229 VMeldungBenachrichtigungCheck
+CDBFieldDesc g_Fields65229[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65286 VMeldungPassendZeitraum
+CDBFieldDesc g_Fields65286[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65284 VMeldungPassendZeitraumKorrektur
+CDBFieldDesc g_Fields65284[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65175 VMeldungReferenz
+CDBFieldDesc g_Fields65175[] = {
+    {nullptr, 7,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 14, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 14, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65291 VMeldungUpdateEndeEntgeltAnspruch
+CDBFieldDesc g_Fields65291[] = {
+    {"MeldungNr",      7, 0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Jahr",           4, 0, 65535, 65535, 0, 0, nullptr},
+    {"Von",            4, 0, 65535, 65535, 0, 0, nullptr},
+    {"Bis",            4, 0, 65535, 65535, 0, 0, nullptr},
+    {"MinEintritt",    4, 1, 65535, 65535, 0, 0, nullptr},
+    {"MaxAustritt",    4, 1, 65535, 65535, 0, 0, nullptr},
+    {"BisSV",          4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65217 VMindestangabenAnAbmeldung
+CDBFieldDesc g_Fields65217[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65472 VMuenzListe
+CDBFieldDesc g_Fields65472[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65425 VMVListe
+CDBFieldDesc g_Fields65425[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65424 VMVMeldung
+CDBFieldDesc g_Fields65424[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65249 VMVMeldungNullmeldung
+CDBFieldDesc g_Fields65249[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65357 VMVMeldungTmp
+CDBFieldDesc g_Fields65357[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65471 VNachricht
+CDBFieldDesc g_Fields65471[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65470 VNachrichtListe
+CDBFieldDesc g_Fields65470[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65415 VNettolohnBestaetigungTageweise
+CDBFieldDesc g_Fields65415[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65378 VPfaendung
+CDBFieldDesc g_Fields65378[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65375 VPfaendungAbrechnungBezahlt
+CDBFieldDesc g_Fields65375[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65376 VPfaendungAbrechnungSummen
+CDBFieldDesc g_Fields65376[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65377 VPfaendungDaten
+CDBFieldDesc g_Fields65377[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65351 VPfaendungSpesenAbrechnung
+CDBFieldDesc g_Fields65351[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65353 VPfaendungSpesenOffen
+CDBFieldDesc g_Fields65353[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65352 VPfaendungSpesenSummen
+CDBFieldDesc g_Fields65352[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65372 VPfaendungUHFAnzahlAngehoerige
+CDBFieldDesc g_Fields65372[] = {
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65355 VSchnittRS
+CDBFieldDesc g_Fields65355[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65334 VSchwerarbeitszeitenMeldung
+CDBFieldDesc g_Fields65334[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65379 VServiceEntgelt
+CDBFieldDesc g_Fields65379[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65214 VStornoAvisoAnAbmeldung
+CDBFieldDesc g_Fields65214[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65218 VStornoAvisoAnAbmeldung
+CDBFieldDesc g_Fields65218[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65467 VSummenkonto
+CDBFieldDesc g_Fields65467[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65441 VSZAliquot
+CDBFieldDesc g_Fields65441[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65439 VSZMeldung
+CDBFieldDesc g_Fields65439[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65302 VSZMeldung
+CDBFieldDesc g_Fields65302[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65466 VUBahnStAbrechnung
+CDBFieldDesc g_Fields65466[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65427 VUBahnStAbrechnungZahlschein
+CDBFieldDesc g_Fields65427[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65275 VUBahnStAbrechnungZahlscheinSEPA
+CDBFieldDesc g_Fields65275[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65458 VUBahnStAbrListe
+CDBFieldDesc g_Fields65458[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65465 VUBahnStErklaerung
+CDBFieldDesc g_Fields65465[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65387 VUeberweisungsListeDGGemeinde
+CDBFieldDesc g_Fields65387[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65461 VUeberweisungsListeDN
+CDBFieldDesc g_Fields65461[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65464 VUeberweisungsListeDN
+CDBFieldDesc g_Fields65464[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65331 VUeberweisungsListeDNAZV
+CDBFieldDesc g_Fields65331[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65231 VUeberweisungsListeDNBetriebSEPA
+CDBFieldDesc g_Fields65231[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65282 VUeberweisungsListeDNSEPA
+CDBFieldDesc g_Fields65282[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65281 VUeberweisungsListeDNSEPA
+CDBFieldDesc g_Fields65281[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65160 VUeberweisungsListeMBGM
+CDBFieldDesc g_Fields65160[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65462 VUrlaubListe
+CDBFieldDesc g_Fields65462[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65444 VUrlaubsBlatt
+CDBFieldDesc g_Fields65444[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65354 VUrlaubsRS
+CDBFieldDesc g_Fields65354[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65457 VVerwaltung
+CDBFieldDesc g_Fields65457[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65189 VVMReduziert_Abmeldung
+CDBFieldDesc g_Fields65189[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65187 VVMReduziert_Abmeldung_Richtigstellung
+CDBFieldDesc g_Fields65187[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65188 VVMReduziert_Aenderung
+CDBFieldDesc g_Fields65188[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65190 VVMReduziert_Anmeldung
+CDBFieldDesc g_Fields65190[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65186 VVMReduziert_Anmeldung_Richtigstellung
+CDBFieldDesc g_Fields65186[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65174 VVSNRAnforderung
+CDBFieldDesc g_Fields65174[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65410 VWerkvertragmeldungELDA
+CDBFieldDesc g_Fields65410[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65228 VZahlscheinDNBetriebSEPA
+CDBFieldDesc g_Fields65228[] = {
+    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65300 VAbrechnungMVKorrekturUpdate
+CDBFieldDesc g_Fields65300[] = {
+    {"AbrechnungNr",           7,  0, 65535, 65535, 0, 0, nullptr},
+    {"AufrollungAbrechnungNr", 7,  1, 65535, 150,   0, 0, nullptr},
+    {"AufgerolltMonat",        4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AufrBMGLMVLfd",          18, 0, 65535, 65535, 0, 0, nullptr},
+    {"AufrBMGLMVSZ",           18, 0, 65535, 65535, 0, 0, nullptr},
+    {"AufrMV",                 18, 0, 65535, 65535, 0, 0, nullptr},
+    {"BMGLMVLfd",              18, 0, 65535, 65535, 0, 0, nullptr},
+    {"BMGLMVSZ",               18, 0, 65535, 65535, 0, 0, nullptr},
+    {"MV",                     18, 0, 65535, 65535, 0, 0, nullptr},
+};

@@ -1,0 +1,16 @@
+// Columns of the stored table Urlaub and of the descriptors over it.
+// Generated once from the registry tables; edit rows in place.
+#include "db/data/RegistryData.h"
+
+// Field rows: column name (null: parameter or lookup slot), type code, may be empty,
+// dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
+
+// Urlaub (248)
+CDBFieldDesc g_Fields248[] = {
+    {"UrlaubNr",       7,  0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  1, 65535, 219,   0, 0, nullptr},
+    {"Von",            4,  0, 1081,  65535, 1, 0, nullptr},
+    {"Bis",            4,  0, 1184,  65535, 1, 0, nullptr},
+    {"Arbeitstage",    28, 0, 1096,  65535, 1, 0, nullptr},
+    {"Bemerkung",      14, 1, 1989,  65535, 1, 0, nullptr},
+};

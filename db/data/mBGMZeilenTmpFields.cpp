@@ -1,0 +1,46 @@
+// Columns of the stored table mBGMZeilenTmp and of the descriptors over it.
+// Generated once from the registry tables; edit rows in place.
+#include "db/data/RegistryData.h"
+
+// Field rows: column name (null: parameter or lookup slot), type code, may be empty,
+// dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
+
+// mBGMZeilenTmp (357)
+CDBFieldDesc g_Fields357[] = {
+    {"mBGMZeilenTmpNr",         7,  0, 65535, 65535, 0, 0, nullptr},
+    {"mBGMPaketNr",             7,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbrmBGMZeileNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"SortId",                  7,  0, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"EinAustrittNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",                   4,  0, 65535, 65535, 0, 0, nullptr},
+    {"AufrollungMonat",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"GroupInfo",               37, 1, 65535, 65535, 0, 0, nullptr},
+    {"Satzart",                 37, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BeschaeftigtenGruppe",    39, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeschaeftigtenGruppeErg", 43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Von",                     7,  1, 65535, 65535, 1, 0, nullptr},
+    {"Bis",                     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KEoderUE",                0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LeererTarifblock",        0,  1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechbTyp",             37, 1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechbBetrag",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechPosTyp",           38, 1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechPosProz",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechPosBetrag",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Verrechnungsgrundlage",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaNrExp",              37, 1, 65535, 65535, 0, 0, nullptr},
+    {"DGKontoNr",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaTyp",                2,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Paketreferenzwert",       44, 1, 65535, 65535, 0, 0, nullptr},
+    {"Paketkennung",            43, 1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMReferenz",            44, 1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMReferenzUrspr",       44, 1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMReferenzVSNrAnf",     44, 1, 65535, 65535, 0, 0, nullptr},
+    {"GeringfJaehrlich",        0,  0, 65535, 65535, 0, 0, nullptr},
+    {"mBGMTypAend",             37, 1, 65535, 65535, 0, 0, nullptr},
+};

@@ -1,0 +1,110 @@
+#include "platform/ui/ComboBox.h"
+
+int CComboBox::InsertAt(int index, const std::string& text, bool sorted)
+{
+    int at = m_items.Insert(index, text, sorted);
+    if (m_curSel >= at)
+        ++m_curSel;
+    Changed(WindowChange::Items);
+    return at;
+}
+
+int CComboBox::DeleteString(int index)
+{
+    if (!m_items.Delete(index))
+        return CB_ERR;
+    if (m_curSel == index)
+        SetCurSel(-1);
+    else if (m_curSel > index)
+        --m_curSel;
+    Changed(WindowChange::Items);
+    return m_items.Count();
+}
+
+void CComboBox::ResetContent()
+{
+    m_items.Clear();
+    m_curSel = -1;
+    m_text.clear();
+    Changed(WindowChange::Items);
+}
+
+int CComboBox::SetItemData(int index, DWORD_PTR data)
+{
+    if (!m_items.Valid(index))
+        return CB_ERR;
+    m_items[index].data = data;
+    return 0;
+}
+
+DWORD_PTR CComboBox::GetItemData(int index) const
+{
+    return m_items.Valid(index) ? m_items[index].data : static_cast<DWORD_PTR>(CB_ERR);
+}
+
+int CComboBox::SetCurSel(int index)
+{
+    if (!m_items.Valid(index))
+        index = -1;
+    m_curSel = index;
+    m_text = index < 0 ? std::string() : m_items[index].text;
+    Changed(WindowChange::Selection);
+    return index < 0 ? CB_ERR : index;
+}
+
+int CComboBox::SelectString(int start, const std::string& prefix)
+{
+    int index = FindString(start, prefix);
+    if (index < 0)
+        return CB_ERR;
+    return SetCurSel(index);
+}
+
+void CComboBox::SetEditSel(int start, int end)
+{
+    m_editStart = start;
+    m_editEnd = end;
+}
+
+void CComboBox::GetEditSel(int& start, int& end) const
+{
+    start = m_editStart;
+    end = m_editEnd;
+}
+
+void CComboBox::SetWindowText(const std::string& text)
+{
+    if (!HasEdit()) {
+        int index = FindStringExact(-1, text);
+        if (index >= 0)
+            SetCurSel(index);
+        return;
+    }
+    m_curSel = -1;
+    m_text = text;
+    Changed(WindowChange::Text);
+}
+
+BOOL CComboBox::SelectItem(int index)
+{
+    if (!IsWindowEnabled() || !IsWindowVisible() || !m_items.Valid(index))
+        return FALSE;
+    SetFocus();
+    SetCurSel(index);
+    NotifyParent(CBN_SELCHANGE);
+    NotifyParent(CBN_SELENDOK);
+    return TRUE;
+}
+
+BOOL CComboBox::Type(const std::string& text)
+{
+    if (!HasEdit() || !IsWindowEnabled() || !IsWindowVisible())
+        return FALSE;
+    SetFocus();
+    m_curSel = -1;
+    m_text = text;
+    Changed(WindowChange::Text);
+    NotifyParent(CBN_EDITUPDATE);
+    NotifyParent(CBN_EDITCHANGE);
+    return TRUE;
+}

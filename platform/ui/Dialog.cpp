@@ -1,0 +1,366 @@
+#include "platform/ui/Dialog.h"
+
+#include "platform/ui/Afx.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/MessageQueue.h"
+
+#include <algorithm>
+
+namespace {
+
+CButton* AsPushButton(CWnd* wnd)
+{
+    auto* button = dynamic_cast<CButton*>(wnd);
+    if (!button)
+        return nullptr;
+    DWORD kind = button->GetButtonStyle();
+    return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON ? button : nullptr;
+}
+
+// A control of this dialog or of one of its pages.
+CWnd* FindControl(const CWnd* dlg, int id)
+{
+    for (CWnd* child : dlg->GetChildren()) {
+        if (child->GetDlgCtrlID() == id && !(child->GetExStyle() & WS_EX_CONTROLPARENT))
+            return child;
+    }
+    return nullptr;
+}
+
+void CollectTabOrder(CWnd* wnd, std::vector<CWnd*>& out)
+{
+    for (CWnd* child : wnd->GetChildren()) {
+        if (child->GetExStyle() & WS_EX_CONTROLPARENT)
+            CollectTabOrder(child, out);
+        else if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowEnabled() && child->IsWindowVisible())
+            out.push_back(child);
+    }
+}
+
+}  // namespace
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
+
+CDialog::~CDialog()
+{
+    DestroyWindow();
+}
+
+BOOL CDialog::BuildFromTemplate(const DialogTemplate& tmpl, CWnd* parent)
+{
+    DWORD style = tmpl.style & ~WS_VISIBLE;
+    DWORD exStyle = (style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0;
+    CRect rect = DialogUnitsToPixels(0, 0, tmpl.cx, tmpl.cy);
+    if (!CreateEx(exStyle, "#32770", tmpl.caption ? tmpl.caption : "", style, rect,
+                  (style & WS_CHILD) ? parent : nullptr, (style & WS_CHILD) ? tmpl.id : 0))
+        return FALSE;
+    for (const DialogItem& item : tmpl.items) {
+        auto control = CWnd::CreateControlObject(item.className);
+        control->CreateEx(0, item.className, item.caption ? item.caption : "", item.style | WS_CHILD | WS_VISIBLE,
+                          DialogUnitsToPixels(item.x, item.y, item.cx, item.cy), this, item.id);
+        AdoptChild(std::move(control));
+    }
+    return TRUE;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
+    if (!tmpl || m_hWnd)
+        return -1;
+    CMessageQueue& queue = CMessageQueue::Get();
+    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
+    if (!owner)
+        owner = queue.GetTopModal();
+    if (!owner)
+        owner = AfxGetMainWnd();
+    m_owner = owner ? owner->GetSafeHwnd() : nullptr;
+    HWND oldFocus = CWnd::GetFocus() ? CWnd::GetFocus()->GetSafeHwnd() : nullptr;
+    BOOL ownerWasEnabled = owner && owner->IsWindowEnabled();
+
+    m_modal = TRUE;
+    m_ended = FALSE;
+    m_result = -1;
+    if (!BuildFromTemplate(*tmpl, nullptr))
+        return -1;
+    if (ownerWasEnabled)
+        owner->EnableWindow(FALSE);
+    queue.PushModal(this);
+    if (SendMessage(WM_INITDIALOG) && !m_ended)
+        NextDlgCtrlFromStart();
+    if (!m_ended) {
+        ShowWindow(SW_SHOW);
+        PostMessage(WM_FIRSTSHOWN);
+        GetHost().RunModal(*this);
+    }
+    queue.PopModal(this);
+    if (ownerWasEnabled)
+        if (CWnd* ownerNow = CWnd::FromHandle(m_owner))
+            ownerNow->EnableWindow(TRUE);
+    DestroyWindow();
+    m_modal = FALSE;
+    if (CWnd* focus = CWnd::FromHandle(oldFocus))
+        focus->SetFocus();
+    return m_result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    const DialogTemplate* tmpl = FindDialogTemplate(templateId);
+    if (!tmpl || m_hWnd)
+        return FALSE;
+    m_templateId = templateId;
+    m_pParentWnd = parent;
+    m_owner = parent ? parent->GetSafeHwnd() : nullptr;
+    m_modal = FALSE;
+    m_ended = FALSE;
+    if (!BuildFromTemplate(*tmpl, parent))
+        return FALSE;
+    SendMessage(WM_INITDIALOG);
+    if (tmpl->style & WS_VISIBLE) {
+        ShowWindow(SW_SHOW);
+        PostMessage(WM_FIRSTSHOWN);
+    }
+    return TRUE;
+}
+
+void CDialog::EndDialog(INT_PTR result)
+{
+    m_result = result;
+    if (m_modal) {
+        if (!m_ended) {
+            m_ended = TRUE;
+            GetHost().EndModal(*this, result);
+        }
+    } else {
+        m_ended = TRUE;
+        ShowWindow(SW_HIDE);
+    }
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate)
+{
+    CWndNotifyLock lock(*this);
+    CDataExchange dx(this, saveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::SetDefID(UINT id)
+{
+    // The default push button look moves with the default id.
+    for (CWnd* child : m_children) {
+        if (CButton* button = AsPushButton(child))
+            button->SetButtonStyle(static_cast<UINT>(button->GetDlgCtrlID()) == id ? BS_DEFPUSHBUTTON
+                                                                                    : BS_PUSHBUTTON);
+    }
+    m_defId = id;
+}
+
+UINT CDialog::GetDefID() const
+{
+    if (m_defId)
+        return m_defId;
+    for (CWnd* child : m_children) {
+        CButton* button = AsPushButton(child);
+        if (button && button->GetButtonStyle() == BS_DEFPUSHBUTTON)
+            return static_cast<UINT>(button->GetDlgCtrlID());
+    }
+    return 0;
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control)
+{
+    if (control)
+        control->SetFocus();
+}
+
+void CDialog::NextDlgCtrl(BOOL previous)
+{
+    std::vector<CWnd*> order;
+    CollectTabOrder(this, order);
+    if (order.empty())
+        return;
+    auto at = std::find(order.begin(), order.end(), CWnd::GetFocus());
+    size_t n = order.size();
+    size_t index = at == order.end() ? (previous ? n - 1 : 0)
+                                     : (static_cast<size_t>(at - order.begin()) + (previous ? n - 1 : 1)) % n;
+    order[index]->SetFocus();
+}
+
+void CDialog::NextDlgCtrlFromStart()
+{
+    std::vector<CWnd*> order;
+    CollectTabOrder(this, order);
+    if (!order.empty())
+        order.front()->SetFocus();
+    else
+        SetFocus();
+}
+
+void CDialog::SetDlgItemText(int id, const std::string& text)
+{
+    if (CWnd* control = GetDlgItem(id))
+        control->SetWindowText(text);
+}
+
+std::string CDialog::GetDlgItemText(int id) const
+{
+    CWnd* control = GetDlgItem(id);
+    return control ? control->GetWindowText() : std::string();
+}
+
+void CDialog::CheckDlgButton(int id, int check)
+{
+    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(id)))
+        button->SetCheck(check);
+}
+
+UINT CDialog::IsDlgButtonChecked(int id) const
+{
+    auto* button = dynamic_cast<CButton*>(GetDlgItem(id));
+    return button ? static_cast<UINT>(button->GetCheck()) : 0;
+}
+
+void CDialog::CheckRadioButton(int firstId, int lastId, int checkId)
+{
+    for (int id = firstId; id <= lastId; ++id)
+        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg)
+{
+    return IsDialogMessage(msg);
+}
+
+void CDialog::SendCommand(int id)
+{
+    CWnd* control = FindControl(this, id);
+    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                reinterpret_cast<LPARAM>(control ? control->GetSafeHwnd() : nullptr));
+}
+
+void CDialog::CancelPath()
+{
+    if (CWnd* cancel = FindControl(this, IDCANCEL)) {
+        if (cancel->IsWindowEnabled())
+            SendCommand(IDCANCEL);
+        return;
+    }
+    CWnd* ok = FindControl(this, IDOK);
+    if (!ok || ok->IsWindowEnabled())
+        SendCommand(IDOK);
+}
+
+BOOL CDialog::IsDialogMessage(MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN)
+        return FALSE;
+    CWnd* target = CWnd::FromHandle(msg->hwnd);
+    if (target != this && !IsChild(target))
+        return FALSE;
+    switch (static_cast<int>(msg->wParam)) {
+    case VK_RETURN: {
+        if (CButton* focused = AsPushButton(CWnd::GetFocus()); focused && IsChild(focused)) {
+            focused->Click();
+            return TRUE;
+        }
+        for (UINT id : {GetDefID(), static_cast<UINT>(IDOK)}) {
+            CWnd* button = id ? FindControl(this, static_cast<int>(id)) : nullptr;
+            if (button && button->IsWindowEnabled() && button->IsWindowVisible()) {
+                SendCommand(static_cast<int>(id));
+                return TRUE;
+            }
+        }
+        return TRUE;
+    }
+    case VK_ESCAPE:
+        CancelPath();
+        return TRUE;
+    case VK_TAB:
+        NextDlgCtrl(AfxIsKeyDown(VK_SHIFT));
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CDialog::OnCmdMsg(UINT id, UINT code)
+{
+    if (CWnd::OnCmdMsg(id, code))
+        return TRUE;
+    if (code != BN_CLICKED)
+        return FALSE;
+    if (id == IDOK) {
+        OnOK();
+        return TRUE;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog();
+    case WM_FIRSTSHOWN:
+        OnFirstShown();
+        return 0;
+    case WM_CLOSE:
+        CancelPath();
+        return 0;
+    case WM_NEXTDLGCTL:
+        if (lParam)
+            GotoDlgCtrl(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+        else
+            NextDlgCtrl(wParam != 0);
+        return 0;
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+BOOL PressKey(int vk)
+{
+    CWnd* target = CWnd::GetFocus();
+    if (!target)
+        target = CMessageQueue::Get().GetTopModal();
+    if (!target)
+        return FALSE;
+    MSG msg{target->GetSafeHwnd(), WM_KEYDOWN, static_cast<WPARAM>(vk), 0};
+    HWND handle = msg.hwnd;
+    for (CWnd* w = target; w; w = w->GetParent()) {
+        if (w->PreTranslateMessage(&msg))
+            return TRUE;
+        if (!CWnd::FromHandle(handle))
+            return TRUE;
+    }
+    target->SendMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
+    return TRUE;
+}

@@ -1,0 +1,81 @@
+// CDialog: a dialog built from its template. DoModal runs it modally: the
+// owner is disabled for the time of the run, WM_INITDIALOG is sent, the
+// dialog is shown and WM_FIRSTSHOWN posted, and the host runs the modal
+// loop until EndDialog; any end code may be used. Create makes it modeless
+// (tab pages are modeless child dialogs).
+//
+// The dialog manager's keys: Enter clicks the focused push button, else the
+// default button, else OK, and does nothing in a dialog without an enabled
+// OK button; Escape and the close box send IDCANCEL when a Cancel button
+// exists (nothing while it is disabled) and take the OK path when there is
+// none. The ids and captions of the buttons are read at the moment of the
+// key, so buttons renamed or re-identified at run time act by their new id.
+#pragma once
+
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Wnd.h"
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    UINT GetTemplateId() const { return m_templateId; }
+    virtual INT_PTR DoModal();
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    virtual void EndDialog(INT_PTR result);
+    BOOL IsModal() const { return m_modal; }
+    BOOL IsEnded() const { return m_ended; }
+    INT_PTR GetResult() const { return m_result; }
+    CWnd* GetOwner() const { return CWnd::FromHandle(m_owner); }
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnFirstShown() {}
+    virtual void DoDataExchange(CDataExchange* dx) {}
+    // Runs DoDataExchange with control notifications to this dialog locked
+    // out; FALSE when the exchange failed.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    void SetDefID(UINT id);
+    UINT GetDefID() const;
+    void GotoDlgCtrl(CWnd* control);
+    void NextDlgCtrl(BOOL previous = FALSE);
+
+    void SetDlgItemText(int id, const std::string& text);
+    std::string GetDlgItemText(int id) const;
+    void CheckDlgButton(int id, int check);
+    UINT IsDlgButtonChecked(int id) const;
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // The dialog manager's handling of Enter, Escape and Tab.
+    BOOL IsDialogMessage(MSG* msg);
+
+protected:
+    BOOL OnCmdMsg(UINT id, UINT code) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Escape and the close box.
+    void CancelPath();
+
+    UINT m_templateId;
+    CWnd* m_pParentWnd;
+
+private:
+    BOOL BuildFromTemplate(const DialogTemplate& tmpl, CWnd* parent);
+    void NextDlgCtrlFromStart();
+    void SendCommand(int id);
+    HWND m_owner = nullptr;
+    UINT m_defId = 0;
+    BOOL m_modal = FALSE;
+    BOOL m_ended = FALSE;
+    INT_PTR m_result = -1;
+};
+
+// Presses a key as the user would: the focused window's ancestors may take
+// it in PreTranslateMessage (dialogs do, for Enter, Escape and Tab), else it
+// goes to the focused window as WM_KEYDOWN. FALSE when there is no focus
+// and no modal dialog to receive it.
+BOOL PressKey(int vk);

@@ -1,0 +1,31 @@
+// CEdit: a single- or multi-line text field. Setting its text, from code as
+// well as by typing, notifies the parent (EN_UPDATE, then EN_CHANGE), unless
+// the text stays the same. Typing is refused on a read-only, disabled or
+// hidden edit and is cut at the text limit; text set from code is not cut.
+#pragma once
+
+#include "platform/ui/Wnd.h"
+
+class CEdit : public CWnd {
+public:
+    BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id)
+    {
+        return CreateEx(0, "Edit", "", style, rect, parent, id);
+    }
+
+    void SetWindowText(const std::string& text) override;
+    void SetLimitText(UINT max) { m_limit = max; }
+    UINT GetLimitText() const { return m_limit; }
+    void SetReadOnly(BOOL readOnly = TRUE) { ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0); }
+    void SetSel(int start, int end);
+    void GetSel(int& start, int& end) const;
+
+    // The user replaces the whole text (typing into an emptied field).
+    // FALSE when the edit did not take input.
+    BOOL Type(const std::string& text);
+
+private:
+    UINT m_limit = 30000;
+    int m_selStart = 0;
+    int m_selEnd = 0;
+};

@@ -1,0 +1,26 @@
+#include "platform/ui/FrameWnd.h"
+
+BOOL CFrameWnd::Create(const std::string& title, const CRect& rect)
+{
+    if (!CreateEx(0, "Frame", title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rect, nullptr, 0))
+        return FALSE;
+    return m_statusBar.Create(this);
+}
+
+LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETMESSAGESTRING) {
+        if (CStatusBar* bar = GetStatusBar()) {
+            std::string text = wParam ? AfxLoadString(static_cast<UINT>(wParam))
+                                      : (lParam ? std::string(reinterpret_cast<const char*>(lParam)) : "");
+            bar->SetPaneText(0, text);
+        }
+        return 0;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+std::string AfxLoadString(UINT id)
+{
+    return id == AFX_IDS_IDLEMESSAGE ? "Bereit" : std::string();
+}

@@ -1,0 +1,19 @@
+// CFrameWnd: a top-level frame with a status bar. It shows the framework's
+// idle text ("Bereit") in pane 0 when asked with WM_SETMESSAGESTRING and
+// string 57345; the application's main frame derives from it.
+#pragma once
+
+#include "platform/ui/StatusBar.h"
+
+class CFrameWnd : public CWnd {
+public:
+    BOOL Create(const std::string& title, const CRect& rect = CRect(0, 0, 1024, 768));
+    virtual CStatusBar* GetStatusBar() { return m_statusBar.GetSafeHwnd() ? &m_statusBar : nullptr; }
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    CStatusBar m_statusBar;
+};
+
+// The framework's own strings by id ("Bereit" for 57345); empty if unknown.
+std::string AfxLoadString(UINT id);

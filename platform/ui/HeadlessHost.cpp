@@ -1,0 +1,189 @@
+#include "platform/ui/HeadlessHost.h"
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageQueue.h"
+
+#include <algorithm>
+#include <ctime>
+
+std::vector<int> MessageBoxButtons(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    default:
+        return {IDOK};
+    }
+}
+
+int MessageBoxDefaultButton(UINT type)
+{
+    std::vector<int> buttons = MessageBoxButtons(type);
+    size_t index = (type & MB_DEFMASK) >> 8;
+    return buttons[index < buttons.size() ? index : 0];
+}
+
+CHeadlessHost::CHeadlessHost() = default;
+
+void CHeadlessHost::OnDialog(UINT templateId, std::function<void(CDialog&)> action)
+{
+    m_dialogActions[templateId].push_back(std::move(action));
+}
+
+void CHeadlessHost::SetKeyDown(int vk, bool down)
+{
+    if (down)
+        m_keysDown.insert(vk);
+    else
+        m_keysDown.erase(vk);
+}
+
+size_t CHeadlessHost::PendingAnswers() const
+{
+    size_t pending = m_boxAnswers.size() + m_taskAnswers.size() + m_fileAnswers.size() + m_folderAnswers.size();
+    for (const auto& [id, actions] : m_dialogActions)
+        pending += actions.size();
+    return pending;
+}
+
+void CHeadlessHost::ClearRecords()
+{
+    m_messages.clear();
+    m_taskDialogs.clear();
+    m_dialogsRun.clear();
+    m_problems.clear();
+}
+
+void CHeadlessHost::Reset()
+{
+    ClearRecords();
+    m_boxAnswers.clear();
+    m_taskAnswers.clear();
+    m_fileAnswers.clear();
+    m_folderAnswers.clear();
+    m_dialogActions.clear();
+    m_keysDown.clear();
+    m_clipboard.clear();
+    m_localTime.reset();
+    m_busy = false;
+}
+
+INT_PTR CHeadlessHost::RunModal(CDialog& dlg)
+{
+    UINT id = dlg.GetTemplateId();
+    m_dialogsRun.push_back(id);
+    CMessageQueue& queue = CMessageQueue::Get();
+    queue.Pump();
+    while (!dlg.IsEnded()) {
+        auto& actions = m_dialogActions[id];
+        if (actions.empty()) {
+            m_problems.push_back("Dialog " + std::to_string(id) + " blieb ohne Antwort offen");
+            dlg.EndDialog(IDCANCEL);
+            break;
+        }
+        auto action = std::move(actions.front());
+        actions.pop_front();
+        action(dlg);
+        queue.Pump();
+        if (!dlg.IsEnded() && actions.empty()) {
+            m_problems.push_back("Dialog " + std::to_string(id) + " blieb nach dem Skript offen");
+            dlg.EndDialog(IDCANCEL);
+        }
+    }
+    return dlg.GetResult();
+}
+
+int CHeadlessHost::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
+                              UINT helpId)
+{
+    MessageRecord record;
+    record.text = text;
+    record.caption = caption;
+    record.type = type;
+    record.icon = type & MB_ICONMASK;
+    record.buttons = MessageBoxButtons(type);
+    record.defaultButton = MessageBoxDefaultButton(type);
+    record.helpId = helpId;
+    record.answer = record.defaultButton;
+    if (!m_boxAnswers.empty()) {
+        int answer = m_boxAnswers.front();
+        m_boxAnswers.pop_front();
+        if (std::find(record.buttons.begin(), record.buttons.end(), answer) != record.buttons.end())
+            record.answer = answer;
+        else
+            m_problems.push_back("Antwort " + std::to_string(answer) + " passt nicht zur Meldung \"" + text + "\"");
+    }
+    m_messages.push_back(record);
+    return record.answer;
+}
+
+TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogSpec& spec)
+{
+    TaskDialogResult answer;
+    answer.button = spec.defaultButton;
+    if (!answer.button)
+        answer.button = !spec.buttons.empty() ? spec.buttons.front().id
+                        : !spec.commonButtons.empty() ? spec.commonButtons.front()
+                                                      : IDOK;
+    answer.radio = spec.defaultRadio ? spec.defaultRadio
+                                     : (!spec.radioButtons.empty() ? spec.radioButtons.front().id : 0);
+    answer.verified = spec.verificationChecked;
+    if (!m_taskAnswers.empty()) {
+        answer = m_taskAnswers.front();
+        m_taskAnswers.pop_front();
+    }
+    m_taskDialogs.push_back(TaskDialogRecord{spec, answer});
+    return answer;
+}
+
+std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogSpec& spec)
+{
+    if (m_fileAnswers.empty())
+        return std::nullopt;
+    auto answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec)
+{
+    if (m_folderAnswers.empty())
+        return std::nullopt;
+    auto answer = m_folderAnswers.front();
+    m_folderAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> CHeadlessHost::GetClipboard(const std::string& format)
+{
+    auto it = m_clipboard.find(format);
+    if (it == m_clipboard.end())
+        return std::nullopt;
+    return it->second;
+}
+
+SYSTEMTIME CHeadlessHost::GetLocalTime()
+{
+    if (m_localTime)
+        return *m_localTime;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    SYSTEMTIME st;
+    st.wYear = static_cast<WORD>(local.tm_year + 1900);
+    st.wMonth = static_cast<WORD>(local.tm_mon + 1);
+    st.wDayOfWeek = static_cast<WORD>(local.tm_wday);
+    st.wDay = static_cast<WORD>(local.tm_mday);
+    st.wHour = static_cast<WORD>(local.tm_hour);
+    st.wMinute = static_cast<WORD>(local.tm_min);
+    st.wSecond = static_cast<WORD>(local.tm_sec);
+    return st;
+}

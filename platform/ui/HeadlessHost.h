@@ -1,0 +1,98 @@
+// CHeadlessHost: the host without a display. It answers message boxes, task
+// dialogs, file and folder pickers and modal dialogs by script and records
+// everything shown. Unscripted message boxes get their default button,
+// unscripted task dialogs their default button and radio button, pickers
+// are cancelled; a modal dialog with no scripted action left is ended with
+// IDCANCEL. Script mismatches (an answer that is not one of the box's
+// buttons, a dialog left open) are collected as problems for the test to
+// report. The clock stands still until the test advances it.
+#pragma once
+
+#include "platform/ui/Host.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+
+struct MessageRecord {
+    std::string text;
+    std::string caption;
+    UINT type = 0;
+    UINT icon = 0;             // MB_ICON* part of the type
+    std::vector<int> buttons;  // ids in the order shown
+    int defaultButton = 0;     // id
+    UINT helpId = 0;
+    int answer = 0;
+};
+
+struct TaskDialogRecord {
+    TaskDialogSpec spec;
+    TaskDialogResult answer;
+};
+
+class CHeadlessHost : public Host {
+public:
+    CHeadlessHost();
+
+    // ---- scripts ----
+    void AnswerMessageBox(int button) { m_boxAnswers.push_back(button); }
+    void AnswerTaskDialog(TaskDialogResult answer) { m_taskAnswers.push_back(answer); }
+    void AnswerFileDialog(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
+    void AnswerFolderDialog(std::optional<std::string> path) { m_folderAnswers.push_back(std::move(path)); }
+    // The next run of the dialog with this template id gets `action`, which
+    // acts as the user would (and usually ends it). Several actions for one
+    // id serve its successive runs; the action may open further dialogs.
+    void OnDialog(UINT templateId, std::function<void(CDialog&)> action);
+    void SetKeyDown(int vk, bool down);
+    void AdvanceClock(ULONGLONG ms) { m_tick += ms; }
+    void SetLocalTime(const SYSTEMTIME& st) { m_localTime = st; }
+
+    // ---- records ----
+    const std::vector<MessageRecord>& Messages() const { return m_messages; }
+    const std::vector<TaskDialogRecord>& TaskDialogs() const { return m_taskDialogs; }
+    const std::vector<UINT>& DialogsRun() const { return m_dialogsRun; }
+    const std::vector<std::string>& Problems() const { return m_problems; }
+    bool IsBusyCursor() const { return m_busy; }
+    size_t PendingAnswers() const;
+    void ClearRecords();
+    void Reset();
+
+    // ---- Host ----
+    INT_PTR RunModal(CDialog& dlg) override;
+    void EndModal(CDialog& dlg, INT_PTR result) override {}
+    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
+                   UINT helpId) override;
+    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& spec) override;
+    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& spec) override;
+    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec) override;
+    void SetClipboard(const std::string& format, const std::string& data) override { m_clipboard[format] = data; }
+    std::optional<std::string> GetClipboard(const std::string& format) override;
+    bool IsKeyDown(int vk) override { return m_keysDown.count(vk) != 0; }
+    ULONGLONG GetTickCount() override { return m_tick; }
+    SYSTEMTIME GetLocalTime() override;
+    void SetBusyCursor(bool busy) override { m_busy = busy; }
+    PrinterMetrics GetPrinterMetrics() override { return m_printer; }
+
+    PrinterMetrics m_printer;
+
+private:
+    std::deque<int> m_boxAnswers;
+    std::deque<TaskDialogResult> m_taskAnswers;
+    std::deque<std::optional<std::string>> m_fileAnswers;
+    std::deque<std::optional<std::string>> m_folderAnswers;
+    std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
+    std::set<int> m_keysDown;
+    std::map<std::string, std::string> m_clipboard;
+    ULONGLONG m_tick = 1000000;
+    std::optional<SYSTEMTIME> m_localTime;
+    bool m_busy = false;
+    std::vector<MessageRecord> m_messages;
+    std::vector<TaskDialogRecord> m_taskDialogs;
+    std::vector<UINT> m_dialogsRun;
+    std::vector<std::string> m_problems;
+};
+
+// The buttons of a message-box type, in the order shown, and its default.
+std::vector<int> MessageBoxButtons(UINT type);
+int MessageBoxDefaultButton(UINT type);

@@ -1,0 +1,22 @@
+#include "platform/ui/Host.h"
+
+#include "platform/ui/HeadlessHost.h"
+
+namespace {
+
+Host* g_host = nullptr;
+
+}  // namespace
+
+Host& GetHost()
+{
+    if (g_host)
+        return *g_host;
+    static CHeadlessHost fallback;
+    return fallback;
+}
+
+void SetHost(Host* host)
+{
+    g_host = host;
+}

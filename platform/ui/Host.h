@@ -1,0 +1,119 @@
+// Everything the window model asks of the outside world goes through one
+// Host: running and ending modal loops, waking the message pump, message
+// boxes and task dialogs, file and folder pickers, clipboard, key state,
+// clock, wait cursor and printer metrics. The headless host answers by
+// script and records what was shown; the wx host shows real windows.
+// Exactly one host is installed at a time (SetHost); without one, a
+// headless host with default answers stands in, so library code never
+// finds the hook missing.
+#pragma once
+
+#include "platform/ui/WinUser.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDialog;
+
+struct TaskDialogButton {
+    int id = 0;
+    std::string text;
+};
+
+// A task dialog as the program describes it. Icons use the MB_ICON* flags;
+// common buttons are given as ids in `commonButtons` (IDOK, IDCANCEL, ...).
+struct TaskDialogSpec {
+    std::string windowTitle;
+    std::string mainInstruction;
+    std::string content;
+    std::string footer;
+    std::string expandedInformation;
+    std::string expandedControlText;
+    std::string collapsedControlText;
+    std::string verificationText;
+    UINT mainIcon = 0;
+    std::vector<TaskDialogButton> buttons;
+    std::vector<TaskDialogButton> radioButtons;
+    std::vector<int> commonButtons;
+    int defaultButton = 0;
+    int defaultRadio = 0;
+    bool verificationChecked = false;
+    bool commandLinks = false;
+    bool allowCancel = false;
+    int width = 0;  // dialog units, 0 = automatic
+};
+
+struct TaskDialogResult {
+    int button = IDCANCEL;
+    int radio = 0;
+    bool verified = false;
+};
+
+struct FileDialogSpec {
+    bool open = true;  // FALSE: a save dialog
+    std::string title;
+    std::string initialFolder;
+    std::string fileName;
+    std::string defaultExt;
+    std::string filter;  // "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"
+};
+
+struct FolderDialogSpec {
+    std::string prompt;
+    std::string initialFolder;
+};
+
+// What the report layer needs to know of the printer before it draws.
+struct PrinterMetrics {
+    bool available = true;
+    std::string name = "PDF";
+    int dpiX = 600;
+    int dpiY = 600;
+    int pageWidth = 4960;   // printable area in device units (A4 at 600 dpi)
+    int pageHeight = 7015;
+    int offsetX = 0;        // unprintable margin in device units
+    int offsetY = 0;
+};
+
+// What changed on a window, so a presenter can mirror it.
+enum class WindowChange { Text, State, Style, Items, Selection, Geometry, Visibility, Enabled, Focus, Id };
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Runs the modal loop of `dlg` until it ended; returns the end code.
+    virtual INT_PTR RunModal(CDialog& dlg) = 0;
+    // The dialog called EndDialog; the loop of RunModal is to return.
+    virtual void EndModal(CDialog& dlg, INT_PTR result) = 0;
+    // A message was posted or a timer set; may be called from any thread.
+    virtual void Wake() {}
+
+    // A message box with the caller's flags; returns the pressed button.
+    virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
+                           UINT helpId) = 0;
+    virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& spec) = 0;
+    virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec) = 0;
+
+    virtual void SetClipboard(const std::string& format, const std::string& data) = 0;
+    virtual std::optional<std::string> GetClipboard(const std::string& format) = 0;
+
+    // Physical key state at this moment (no messages are pumped).
+    virtual bool IsKeyDown(int vk) = 0;
+    // Milliseconds of a monotonic clock; timers run on it.
+    virtual ULONGLONG GetTickCount() = 0;
+    virtual SYSTEMTIME GetLocalTime() = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+    virtual PrinterMetrics GetPrinterMetrics() = 0;
+
+    // Presenter hooks: the model reports its windows' life and changes.
+    virtual void WindowCreated(CWnd& wnd) {}
+    virtual void WindowDestroyed(CWnd& wnd) {}
+    virtual void WindowChanged(CWnd& wnd, WindowChange change) {}
+};
+
+// The installed host (never null). SetHost(nullptr) returns to the default.
+Host& GetHost();
+void SetHost(Host* host);

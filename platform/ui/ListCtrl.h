@@ -1,0 +1,85 @@
+// CListCtrl: a report-style list view. Rows hold cell texts (a row can be
+// given as one tab-separated text), 64-bit item data and item states
+// (selected, focused, and the check box in the state image: 1 unchecked,
+// 2 checked). Every state change, from code as well as from the user,
+// sends LVN_ITEMCHANGED to the parent, as the control itself does; a single
+// selection list (LVS_SINGLESEL) keeps at most one selected row, and at most
+// one row has the focus.
+#pragma once
+
+#include "platform/ui/Wnd.h"
+
+#include <functional>
+#include <vector>
+
+struct LVCOLUMNDATA {
+    std::string text;
+    int width = 0;
+    int format = LVCFMT_LEFT;
+};
+
+class CListCtrl : public CWnd {
+public:
+    BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id)
+    {
+        return CreateEx(0, "SysListView32", "", style, rect, parent, id);
+    }
+
+    DWORD GetExtendedStyle() const { return m_lvExStyle; }
+    DWORD SetExtendedStyle(DWORD style);
+    BOOL IsSingleSel() const { return (m_style & LVS_SINGLESEL) != 0; }
+
+    int InsertColumn(int index, const std::string& text, int format = LVCFMT_LEFT, int width = -1);
+    BOOL DeleteColumn(int index);
+    int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+    const LVCOLUMNDATA* GetColumn(int index) const;
+    BOOL SetColumnWidth(int index, int width);
+    int GetColumnWidth(int index) const;
+
+    int GetItemCount() const { return static_cast<int>(m_rows.size()); }
+    // Inserts a row with its first cell; index beyond the end appends.
+    int InsertItem(int index, const std::string& text);
+    // Inserts a row from a tab-separated text (up to the first newline).
+    int InsertRow(int index, const std::string& tabText, LPARAM data);
+    BOOL DeleteItem(int index);
+    BOOL DeleteAllItems();
+    BOOL SetItemText(int index, int subItem, const std::string& text);
+    std::string GetItemText(int index, int subItem) const;
+    // The row's cells joined with tabs.
+    std::string GetRowText(int index) const;
+    BOOL SetItemData(int index, LPARAM data);
+    LPARAM GetItemData(int index) const;
+    // index -1 changes every row.
+    BOOL SetItemState(int index, UINT state, UINT mask);
+    UINT GetItemState(int index, UINT mask) const;
+    int GetNextItem(int start, int flags) const;
+    UINT GetSelectedCount() const;
+    BOOL GetCheck(int index) const;
+    BOOL SetCheck(int index, BOOL check = TRUE);
+    int FindItemData(LPARAM data) const;
+    BOOL EnsureVisible(int index, BOOL partialOk);
+    int GetTopIndex() const { return m_top; }
+    int GetCountPerPage() const;
+    // Reorders the rows by comparing item data; states travel with the rows.
+    BOOL SortItems(const std::function<int(LPARAM, LPARAM)>& compare);
+
+    // The user's actions: click a row (Ctrl: toggle in a multiple-selection
+    // list), double-click it, click its check box, click a column header.
+    BOOL ClickItem(int index, BOOL toggle = FALSE);
+    BOOL DoubleClickItem(int index);
+    BOOL ClickCheckBox(int index);
+    BOOL ClickColumn(int column);
+
+private:
+    struct Row {
+        std::vector<std::string> cells;
+        LPARAM data = 0;
+        UINT state = 0;
+    };
+    BOOL ChangeState(int index, UINT state, UINT mask);
+    void NotifyItem(UINT code, int index, int subItem = 0);
+    std::vector<LVCOLUMNDATA> m_columns;
+    std::vector<Row> m_rows;
+    DWORD m_lvExStyle = 0;
+    int m_top = 0;
+};

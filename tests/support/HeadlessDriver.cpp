@@ -1,0 +1,121 @@
+#include "tests/support/HeadlessDriver.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/TabCtrl.h"
+
+#include <gtest/gtest.h>
+
+CHeadlessDriver::CHeadlessDriver()
+{
+    CMessageQueue::Get().Reset();
+    SetHost(&m_host);
+}
+
+CHeadlessDriver::~CHeadlessDriver()
+{
+    for (const std::string& problem : m_host.Problems())
+        ADD_FAILURE() << problem;
+    if (size_t pending = m_host.PendingAnswers())
+        ADD_FAILURE() << pending << " vorbereitete Antwort(en) wurden nicht gebraucht";
+    SetHost(nullptr);
+    CMessageQueue::Get().Reset();
+}
+
+CWnd& CHeadlessDriver::Control(CWnd& dlg, int id)
+{
+    CWnd* control = dlg.GetDlgItem(id);
+    if (!control)
+        throw std::runtime_error("Steuerelement " + std::to_string(id) + " fehlt");
+    return *control;
+}
+
+void CHeadlessDriver::Type(CWnd& dlg, int id, const std::string& text)
+{
+    CWnd& control = Control(dlg, id);
+    BOOL taken = FALSE;
+    if (auto* edit = dynamic_cast<CEdit*>(&control))
+        taken = edit->Type(text);
+    else if (auto* combo = dynamic_cast<CComboBox*>(&control))
+        taken = combo->Type(text);
+    EXPECT_TRUE(taken) << "Steuerelement " << id << " nimmt keine Eingabe an";
+}
+
+void CHeadlessDriver::Click(CWnd& dlg, int id)
+{
+    auto* button = dynamic_cast<CButton*>(&Control(dlg, id));
+    ASSERT_NE(button, nullptr) << "Steuerelement " << id << " ist keine Schaltfläche";
+    EXPECT_TRUE(button->IsWindowEnabled() && button->IsWindowVisible())
+        << "Schaltfläche " << id << " ist nicht bedienbar";
+    button->Click();
+}
+
+void CHeadlessDriver::SetCheck(CWnd& dlg, int id, int check)
+{
+    auto* button = dynamic_cast<CButton*>(&Control(dlg, id));
+    ASSERT_NE(button, nullptr);
+    for (int i = 0; i < 3 && button->GetCheck() != check; ++i)
+        button->Click();
+    EXPECT_EQ(button->GetCheck(), check) << "Kontrollkästchen " << id;
+}
+
+void CHeadlessDriver::Select(CWnd& dlg, int id, int index)
+{
+    CWnd& control = Control(dlg, id);
+    BOOL taken = FALSE;
+    if (auto* combo = dynamic_cast<CComboBox*>(&control))
+        taken = combo->SelectItem(index);
+    else if (auto* list = dynamic_cast<CListBox*>(&control))
+        taken = list->ClickItem(index);
+    else if (auto* view = dynamic_cast<CListCtrl*>(&control))
+        taken = view->ClickItem(index);
+    else if (auto* tab = dynamic_cast<CTabCtrl*>(&control))
+        taken = tab->GetCurSel() == index || tab->ClickTab(index);
+    EXPECT_TRUE(taken) << "Auswahl " << index << " in Steuerelement " << id;
+}
+
+void CHeadlessDriver::Select(CWnd& dlg, int id, const std::string& text)
+{
+    CWnd& control = Control(dlg, id);
+    int index = -1;
+    if (auto* combo = dynamic_cast<CComboBox*>(&control))
+        index = combo->FindStringExact(-1, text);
+    else if (auto* list = dynamic_cast<CListBox*>(&control))
+        index = list->FindStringExact(-1, text);
+    else if (auto* view = dynamic_cast<CListCtrl*>(&control)) {
+        for (int i = 0; i < view->GetItemCount() && index < 0; ++i)
+            if (view->GetItemText(i, 0) == text)
+                index = i;
+    } else if (auto* tab = dynamic_cast<CTabCtrl*>(&control)) {
+        for (int i = 0; i < tab->GetItemCount() && index < 0; ++i)
+            if (tab->GetItemText(i) == text)
+                index = i;
+    }
+    ASSERT_GE(index, 0) << "\"" << text << "\" fehlt in Steuerelement " << id;
+    Select(dlg, id, index);
+}
+
+void CHeadlessDriver::Press(int vk)
+{
+    EXPECT_TRUE(PressKey(vk)) << "keine Taste ohne Fokus";
+}
+
+std::string CHeadlessDriver::LastMessage() const
+{
+    return Messages().empty() ? std::string() : Messages().back().text;
+}
+
+void CHeadlessDriver::Pump()
+{
+    CMessageQueue::Get().Pump();
+}
+
+void CHeadlessDriver::AdvanceClock(ULONGLONG ms)
+{
+    m_host.AdvanceClock(ms);
+    Pump();
+}
