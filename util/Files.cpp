@@ -2,7 +2,8 @@
 
 #include "platform/os/Module.h"
 #include "util/FindFileHandle.h"
-#include "util/MessageStandIn.h"
+#include "platform/ui/Host.h"
+#include "util/MessageBox.h"
 
 #include <cerrno>
 #include <cctype>
@@ -549,4 +550,45 @@ BOOL CopyFileConfirm(const std::string& source, const std::string& target)
         return TRUE;
     MessageBoxF(MB_ICONERROR, "Fehler beim Kopieren der Datei '%s' nach '%s'!", source.c_str(), target.c_str());
     return FALSE;
+}
+
+// ---- choosers
+
+BOOL PromptFileName(CWnd* parent, BOOL open, const std::string& title, const std::string& defaultExtension,
+                    const std::string& filter, std::string& folder, std::string& fileName, BOOL /*keepCurrentFolder*/)
+{
+    std::string startFolder = folder;
+    std::string startName = fileName;
+    if (startName.empty()) {
+        std::size_t sep = startFolder.rfind(kSep);
+        startName = sep == std::string::npos ? startFolder : startFolder.substr(sep + 1);
+        startFolder = sep == std::string::npos ? std::string() : startFolder.substr(0, sep);
+    }
+    FileDialogSpec spec;
+    spec.open = open != FALSE;
+    spec.title = title;
+    spec.initialFolder = startFolder;
+    spec.fileName = startName;
+    spec.defaultExt = defaultExtension;
+    spec.filter = filter;
+    std::optional<std::string> chosen = GetHost().PromptFileName(parent, spec);
+    if (!chosen)
+        return FALSE;
+    fileName = GetPathFileName(*chosen);
+    folder = chosen->substr(0, chosen->size() - fileName.size());
+    return TRUE;
+}
+
+BOOL BrowseForFolder(CWnd* owner, const std::string& title, std::string& path)
+{
+    FolderDialogSpec spec;
+    spec.prompt = title;
+    spec.initialFolder = GetPathFolder(EnsureTrailingBackslash(path));
+    std::optional<std::string> chosen = GetHost().BrowseForFolder(owner, spec);
+    if (!chosen || chosen->empty())
+        return FALSE;
+    path = chosen->size() > 1 ? RemoveTrailingBackslashes(*chosen) : *chosen;
+    if (path.empty())
+        path = std::string(1, kSep);
+    return TRUE;
 }

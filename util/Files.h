@@ -88,6 +88,17 @@ BOOL FindFileExists(const std::string& pattern);
 BOOL ConfirmOverwrite(const std::string& path);
 BOOL CopyFileConfirm(const std::string& source, const std::string& target);
 
+// ---- choosers (through the window host)
+// The filter is pairs of description and pattern separated by "|", ending in
+// "|". With an empty file name the folder argument is taken as a full path
+// and split. On OK the folder becomes the chosen folder with a trailing "/"
+// and the file name the chosen name; otherwise both keep their values.
+BOOL PromptFileName(CWnd* parent, BOOL open, const std::string& title, const std::string& defaultExtension,
+                    const std::string& filter, std::string& folder, std::string& fileName, BOOL keepCurrentFolder);
+// Starts in the given folder; on OK the path becomes the chosen folder
+// without a trailing "/" (except the root).
+BOOL BrowseForFolder(CWnd* owner, const std::string& title, std::string& path);
+
 // Asked by ConfirmOverwrite whether the program runs unattended (the main
 // view's answer); null means attended.
 extern BOOL (*g_pfnIsUnattended)();

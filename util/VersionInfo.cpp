@@ -1,7 +1,8 @@
 #include "util/VersionInfo.h"
 
 #include "platform/os/Module.h"
-#include "util/MessageStandIn.h"
+#include "platform/ui/Host.h"
+#include "util/MessageBox.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -99,6 +100,16 @@ BOOL IsWindows2000OrLater()
 BOOL IsWindowsMe()
 {
     return FALSE;
+}
+
+BOOL IsKeyDown(int virtualKey)
+{
+    return GetHost().IsKeyDown(virtualKey) ? TRUE : FALSE;
+}
+
+BOOL IsKeyDownAsync(int virtualKey)
+{
+    return GetHost().IsKeyDown(virtualKey) ? TRUE : FALSE;
 }
 
 BOOL SetReentryLock(BOOL lock)

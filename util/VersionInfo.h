@@ -39,6 +39,11 @@ BOOL IsWindowsNT();
 BOOL IsWindows2000OrLater();
 BOOL IsWindowsMe();
 
+// Key state through the window host: IsKeyDown as the current message sees
+// it, IsKeyDownAsync at this moment (the same state here).
+BOOL IsKeyDown(int virtualKey);
+BOOL IsKeyDownAsync(int virtualKey);
+
 // With TRUE: FALSE when the lock is already set (the caller must not go on),
 // otherwise sets it; with FALSE: clears it. A plain flag of the
 // user-interface thread.

@@ -1,6 +1,9 @@
 #include "util/FileHandle.h"
 #include "util/Files.h"
 #include "util/FindFileHandle.h"
+#include "util/MessageBox.h"
+
+#include "tests/support/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +266,79 @@ TEST(ProgramFoldersTest, ModuleAndWorkingFolders)
     EXPECT_EQ("\"" + GetModulePath() + "\"", GetModulePath(TRUE));
     EXPECT_EQ('/', GetTempFolder().back());
     EXPECT_EQ(fs::current_path().string() + "/", GetCurrentFolder());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilesTest, FileOperationsShowTheirMessages)
+{
+    CHeadlessDriver driver;
+    EXPECT_TRUE(DeleteFileMsg(dir + "/fehlt.txt", TRUE));  // a missing file counts as deleted
+    std::string folder = dir + "/ordner";
+    fs::create_directories(folder + "/inhalt");
+    EXPECT_FALSE(DeleteFileMsg(folder, FALSE));
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_FALSE(DeleteFileMsg(folder, TRUE));
+    ASSERT_EQ(1u, driver.Messages().size());
+    EXPECT_EQ("Datei '" + folder + "' konnte nicht gelöscht werden!", driver.Messages()[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), driver.Messages()[0].icon);
+
+    EXPECT_FALSE(RenameFileMsg(dir + "/fehlt.txt", dir + "/neu.txt"));
+    EXPECT_EQ("Datei '" + dir + "/fehlt.txt' konnte nicht in '" + dir + "/neu.txt' umbenannt werden!",
+              driver.LastMessage());
+
+    std::string source = Make("quelle.txt", "neu");
+    std::string target = Make("ziel.txt", "alt");
+    driver.ClearMessages();
+    EXPECT_FALSE(CopyFileConfirm(source, target));  // No is the default
+    ASSERT_EQ(1u, driver.Messages().size());
+    EXPECT_EQ("Die Datei '" + target + "' existiert bereits!\nSoll Sie überschrieben werden?", driver.LastMessage());
+    EXPECT_EQ(IDNO, driver.Messages()[0].defaultButton);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONQUESTION), driver.Messages()[0].icon);
+    EXPECT_EQ(3, GetFileSizeByName(target));
+
+    driver.AnswerNextMessageBox(IDYES);
+    EXPECT_TRUE(CopyFileConfirm(source, target));
+    std::ifstream copied(target);
+    std::string content;
+    copied >> content;
+    EXPECT_EQ("neu", content);
+
+    driver.ClearMessages();
+    g_pfnIsUnattended = [] { return TRUE; };
+    EXPECT_TRUE(ConfirmOverwrite(target));
+    g_pfnIsUnattended = nullptr;
+    EXPECT_TRUE(ConfirmOverwrite(dir + "/neu*.txt"));
+    EXPECT_TRUE(driver.Messages().empty());
+
+    EXPECT_FALSE(CopyFileConfirm(dir + "/fehlt.txt", dir + "/x.txt"));
+    EXPECT_EQ("Fehler beim Kopieren der Datei '" + dir + "/fehlt.txt' nach '" + dir + "/x.txt'!", driver.LastMessage());
+}
+
+TEST_F(FilesTest, ChoosersTakeTheHostsAnswer)
+{
+    CHeadlessDriver driver;
+    std::string folder = dir + "/alt.zirbo";
+    std::string name;
+    EXPECT_FALSE(PromptFileName(nullptr, TRUE, "Öffnen", "zirbo", "Lohndaten (*.zirbo)|*.zirbo||", folder, name, FALSE));
+    EXPECT_EQ(dir + "/alt.zirbo", folder);  // cancelled: both keep their values
+    EXPECT_EQ("", name);
+    driver.Host().AnswerFileDialog(std::string("/daten/firma/neu.zirbo"));
+    EXPECT_TRUE(PromptFileName(nullptr, FALSE, "Speichern", "zirbo", "", folder, name, TRUE));
+    EXPECT_EQ("/daten/firma/", folder);
+    EXPECT_EQ("neu.zirbo", name);
+
+    std::string path = "/daten";
+    EXPECT_FALSE(BrowseForFolder(nullptr, "Ordner", path));
+    EXPECT_EQ("/daten", path);
+    driver.Host().AnswerFolderDialog(std::string("/export/"));
+    EXPECT_TRUE(BrowseForFolder(nullptr, "Ordner", path));
+    EXPECT_EQ("/export", path);
+    driver.Host().AnswerFolderDialog(std::string("/"));
+    EXPECT_TRUE(BrowseForFolder(nullptr, "Ordner", path));
+    EXPECT_EQ("/", path);
 }
 
 }  // namespace

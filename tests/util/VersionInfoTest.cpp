@@ -1,12 +1,14 @@
 #include "util/VersionInfo.h"
 
 #include "platform/os/Module.h"
+#include "tests/support/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <unistd.h>
 
 ZIRBO_VERSION_RESOURCE(g_testVersion, 0x00030046, 0x00010002, 0x00030046, 0x00010000, 0x0407, 1200,
                        "FileVersion\0" "3.70.01.2 mit einem sehr langen Zusatz dahinter\0"
@@ -73,10 +75,28 @@ TEST(VersionInfoTest, GuidText)
 
 TEST(VersionInfoTest, CallDllFunctionReportsTheStatus)
 {
+    CHeadlessDriver driver;
     EXPECT_TRUE(CallDllFunction("libc.so.6", "sched_yield"));  // returns 0
+    EXPECT_TRUE(driver.Messages().empty());
     EXPECT_FALSE(CallDllFunction("libc.so.6", "DllRegisterServer"));
-    EXPECT_FALSE(CallDllFunction("/nirgends/lib.so", "DllRegisterServer"));
-    EXPECT_FALSE(CallDllFunction("libc.so.6", "getpid"));  // a non-zero status
+    EXPECT_EQ("Funktion 'DllRegisterServer' in DLL 'libc.so.6' nicht gefunden!", driver.LastMessage());
+    EXPECT_FALSE(UnregisterDll("/nirgends/lib.so"));
+    EXPECT_EQ("Fehler beim Laden der DLL '/nirgends/lib.so'!", driver.LastMessage());
+    EXPECT_FALSE(CallDllFunction("libc.so.6", "getppid"));
+    EXPECT_EQ("Fehler " + std::to_string(::getppid()) + " beim Aufruf der Funktion 'getppid' der DLL 'libc.so.6'!",
+              driver.LastMessage());
+    for (const MessageRecord& m : driver.Messages())
+        EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), m.icon);
+}
+
+TEST(VersionInfoTest, KeyStateComesFromTheHost)
+{
+    CHeadlessDriver driver;
+    EXPECT_FALSE(IsKeyDown(VK_CONTROL));
+    driver.SetKeyDown(VK_CONTROL, true);
+    EXPECT_TRUE(IsKeyDown(VK_CONTROL));
+    EXPECT_TRUE(IsKeyDownAsync(VK_CONTROL));
+    EXPECT_FALSE(IsKeyDownAsync(VK_SHIFT));
 }
 
 }  // namespace
