@@ -190,6 +190,13 @@ void CBerDaten::SetLastPeriod()
     m_Date = ToDate(m_Zeitraum->GueltigAb);
 }
 
+const TBerDatenZeitraum& CBerDaten::Current() const
+{
+    if (!m_Zeitraum)
+        throw "Fehlerhafte Zeitraumangabe!";
+    return *m_Zeitraum;
+}
+
 CDateTime CBerDaten::GetGueltigAb() const
 {
     return m_Zeitraum ? ToDate(m_Zeitraum->GueltigAb) : CDateTime();
@@ -202,7 +209,7 @@ std::int64_t CBerDaten::GetPfaendungHalfAmount(int i) const
 
 std::int64_t CBerDaten::GetHoechstbeitragsgrundlage(int days, std::int32_t kindKey, BOOL specialPayment) const
 {
-    if (!FindDVAIn(m_Zeitraum, kindKey))
+    if (!FindDVAIn(&Current(), kindKey))
         throw "Dienstverhältnis ist für den aktuellen Abrechnungszeitraum nicht gültig!";
     const TSVGrenzen& sv = GetSVGrenzen();
     std::int64_t value = sv.HBGLMonat;
@@ -246,34 +253,34 @@ std::int32_t CBerDaten::GetAVMinderungGruppeLehrling(std::int64_t amount) const
 std::int32_t CBerDaten::GetAUEGruppe(std::int32_t salaried, BOOL checkDate) const
 {
     if (salaried == 0)
-        return !checkDate || Ab(m_Zeitraum, 2013, 1) ? 911 : 0;
+        return !checkDate || Ab(&Current(), 2013, 1) ? 911 : 0;
     if (salaried == 1)
-        return !checkDate || Ab(m_Zeitraum, 2017, 1) ? 912 : 0;
+        return !checkDate || Ab(&Current(), 2017, 1) ? 912 : 0;
     return 0;
 }
 
 std::int32_t CBerDaten::GetAufloesungsabgabeGruppe(BOOL checkDate) const
 {
-    if (checkDate && (!Ab(m_Zeitraum, 2013, 1) || Ab(m_Zeitraum, 2020, 1)))
+    if (checkDate && (!Ab(&Current(), 2013, 1) || Ab(&Current(), 2020, 1)))
         return 0;
     return 920;
 }
 
 std::int32_t CBerDaten::GetGeringfuegigPauschalGruppe(std::int32_t salaried, BOOL checkDate) const
 {
-    if (checkDate && !Ab(m_Zeitraum, 2017, 1))
+    if (checkDate && !Ab(&Current(), 2017, 1))
         return 0;
     return salaried ? 247 : 68;
 }
 
 std::int32_t CBerDaten::GetPVKuerzungGruppe(BOOL checkDate) const
 {
-    return !checkDate || Ab(m_Zeitraum, 2017, 1) ? 940 : 0;
+    return !checkDate || Ab(&Current(), 2017, 1) ? 940 : 0;
 }
 
 std::int32_t CBerDaten::GetC14Gruppe(BOOL checkDate) const
 {
-    if (checkDate && (!Ab(m_Zeitraum, 2014, 7) || Ab(m_Zeitraum, 2015, 1)))
+    if (checkDate && (!Ab(&Current(), 2014, 7) || Ab(&Current(), 2015, 1)))
         return 0;
     return 930;
 }
@@ -293,12 +300,12 @@ std::int64_t CBerDaten::GetAVABBetrag(int childCount, int countryCount, const st
 
 int CBerDaten::GetPensionsalterMann() const
 {
-    return Ab(m_Zeitraum, 2012, 1) ? 65 : GetAltersgrenzen().Bytes[1];
+    return Ab(&Current(), 2012, 1) ? 65 : GetAltersgrenzen().Bytes[1];
 }
 
 int CBerDaten::GetPensionsalterFrau(const CDateTime& birthDate) const
 {
-    if (!Ab(m_Zeitraum, 2012, 1))
+    if (!Ab(&Current(), 2012, 1))
         return GetAltersgrenzen().Bytes[2];
     const int year = BerDatenJahr(birthDate);
     if (year < 1964)
@@ -310,7 +317,7 @@ int CBerDaten::GetPensionsalterFrau(const CDateTime& birthDate) const
 
 int CBerDaten::GetPensionsalterMonateFrau(const CDateTime& birthDate) const
 {
-    if (!Ab(m_Zeitraum, 2012, 1))
+    if (!Ab(&Current(), 2012, 1))
         return GetAltersgrenzen().Bytes[3];
     // From 2 December of 1963 to 1967 up to and including 1 June of the year after.
     const int year = BerDatenJahr(birthDate), month = BerDatenMonat(birthDate), day = BerDatenTag(birthDate);

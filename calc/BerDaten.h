@@ -63,20 +63,21 @@ public:
     const TBerDatenZeitraum* GetZeitraum() const { return m_Zeitraum; }
     CDateTime GetGueltigAb() const;
 
-    // Sub-tables of the current period.
-    const TSVGrenzen& GetSVGrenzen() const { return *m_Zeitraum->SVGrenzen; }
-    const TLStParameter& GetLStParameter() const { return *m_Zeitraum->LStParameter; }
-    std::span<const TLStTarifstufe> GetLStTarifstufen() const { return m_Zeitraum->LStTarifstufen; }
-    const TAbgabensaetze& GetAbgabensaetze() const { return *m_Zeitraum->Abgabensaetze; }
-    const TAltersgrenzen& GetAltersgrenzen() const { return *m_Zeitraum->Altersgrenzen; }
-    std::span<const TAbfertigungsstufe> GetAbfertigungsstufen() const { return m_Zeitraum->Abfertigungsstufen; }
-    const TPfaendungsbetraege& GetPfaendungsbetraege() const { return *m_Zeitraum->Pfaendungsbetraege; }
-    std::span<const TZusatzbeitrag> GetZusatzbeitraege() const { return m_Zeitraum->Zusatzbeitraege; }
-    std::span<const TDienstverhaeltnisart> GetDienstverhaeltnisarten() const { return m_Zeitraum->Dienstverhaeltnisarten; }
-    std::span<const TBeitragsgruppe> GetBeitragsgruppen() const { return m_Zeitraum->Beitragsgruppen; }
-    std::span<const TLStTyp> GetLStTypen() const { return m_Zeitraum->LStTypen; }
-    std::span<const TPendlerpauschale> GetPendlerpauschalen() const { return m_Zeitraum->Pendlerpauschalen; }
-    std::span<const TPendlerAnteil> GetPendlerAnteile() const { return m_Zeitraum->PendlerAnteile; }
+    // Sub-tables of the current period (an unpositioned cursor throws
+    // "Fehlerhafte Zeitraumangabe!").
+    const TSVGrenzen& GetSVGrenzen() const { return *Current().SVGrenzen; }
+    const TLStParameter& GetLStParameter() const { return *Current().LStParameter; }
+    std::span<const TLStTarifstufe> GetLStTarifstufen() const { return Current().LStTarifstufen; }
+    const TAbgabensaetze& GetAbgabensaetze() const { return *Current().Abgabensaetze; }
+    const TAltersgrenzen& GetAltersgrenzen() const { return *Current().Altersgrenzen; }
+    std::span<const TAbfertigungsstufe> GetAbfertigungsstufen() const { return Current().Abfertigungsstufen; }
+    const TPfaendungsbetraege& GetPfaendungsbetraege() const { return *Current().Pfaendungsbetraege; }
+    std::span<const TZusatzbeitrag> GetZusatzbeitraege() const { return Current().Zusatzbeitraege; }
+    std::span<const TDienstverhaeltnisart> GetDienstverhaeltnisarten() const { return Current().Dienstverhaeltnisarten; }
+    std::span<const TBeitragsgruppe> GetBeitragsgruppen() const { return Current().Beitragsgruppen; }
+    std::span<const TLStTyp> GetLStTypen() const { return Current().LStTypen; }
+    std::span<const TPendlerpauschale> GetPendlerpauschalen() const { return Current().Pendlerpauschalen; }
+    std::span<const TPendlerAnteil> GetPendlerAnteile() const { return Current().PendlerAnteile; }
 
     // Garnishment amount i (0..19) halved, truncating.
     std::int64_t GetPfaendungHalfAmount(int i) const;
@@ -124,6 +125,7 @@ public:
 private:
     friend class CBerDatenState;
     friend struct CBerDatenSuche;
+    const TBerDatenZeitraum& Current() const;
     void PositionParamMonth(int monthIndex);
     const TBerDatenParamMonat* GetParamMonth() const;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "db/FormatSafe.h"
+#include "platform/locale/Calendar.h"
 #include "platform/locale/Locale.h"
 
 namespace {
@@ -56,18 +57,6 @@ const MovableHoliday kMovableHolidays[] = {
 const char* MonthText(const char* const (&names)[12], int nMonth)
 {
     return nMonth >= 1 && nMonth <= 12 ? names[nMonth - 1] : "";
-}
-
-// Days since 01.01.1970 in the Gregorian calendar; defined for any numbers,
-// so that an empty value cannot trip it up.
-long DayNumber(long y, long m, long d)
-{
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
 }
 
 // Reads at most nMaxDigits decimal digits at pos; -1 when there is none.
@@ -179,7 +168,7 @@ int CDateTime::GetDaysInMonth() const
 int CDateTime::GetDayOfWeek() const
 {
     // 01.01.1970 was a Thursday.
-    const long nDays = DayNumber(m_nYear, m_nMonth, m_nDay);
+    const long nDays = DaysFromCivil(m_nYear, m_nMonth, m_nDay);
     return static_cast<int>(((nDays % 7) + 7 + 3) % 7) + 1;
 }
 
@@ -333,8 +322,11 @@ CDateTime CDateTime::PlusSpan(const CDateTime& span) const
         mo -= 12;
         ++y;
     }
-    const int nLength = CDateTime(y, mo, 1).GetDaysInMonth();
-    if (d > nLength) {
+    // A day beyond the month's end rolls into the next month, and on into
+    // the one after when it still exceeds that (31.01. plus 29 days is 01.03.
+    // and not 29.02. of a common year).
+    for (int nLength = CDateTime(y, mo, 1).GetDaysInMonth(); d > nLength;
+         nLength = CDateTime(y, mo, 1).GetDaysInMonth()) {
         d -= nLength;
         if (++mo > 12) {
             mo -= 12;
@@ -390,7 +382,7 @@ WORD CDateTime::GetDaysSince(const CDateTime& other) const
     // Counts the steps back by one day until the copy is no longer later than
     // the other value's date at midnight; a time of day makes the copy count
     // as later on the other value's own day.
-    const long nDays = DayNumber(m_nYear, m_nMonth, m_nDay) - DayNumber(other.m_nYear, other.m_nMonth, other.m_nDay);
+    const long nDays = DaysFromCivil(m_nYear, m_nMonth, m_nDay) - DaysFromCivil(other.m_nYear, other.m_nMonth, other.m_nDay);
     const bool bTimeOfDay = m_nHour != 0 || m_nMinute != 0 || m_nSecond != 0 || m_nMilliseconds != 0;
     long nCount = bTimeOfDay ? nDays + 1 : nDays;
     return static_cast<WORD>(nDays < 0 || nCount < 0 ? 0 : nCount);

@@ -6,7 +6,8 @@
 // Only the tables of 2018-07 and 2026-01 are built in so far. Each other period uses
 // the nearest built-in table of the same vocabulary: the groups of 2018-07 before
 // 2019, the employment groups of 2026-01 from 2019 on. Building in a period's own
-// table is a data change: add its file and name it in its row here.
+// table is a data change: add its file, declare it with its size in BerDatenTabellen.h
+// and name it in its row here.
 const TBeitragsgruppenGeneration g_BeitragsgruppenGenerationen[] = {
     {{1997, 1},  g_Beitragsgruppen_2018_07, 46},
     {{1997, 7},  g_Beitragsgruppen_2018_07, 66},

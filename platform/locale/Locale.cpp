@@ -1,5 +1,7 @@
 #include "platform/locale/Locale.h"
 
+#include "platform/locale/Calendar.h"
+
 #include <ctime>
 #include <optional>
 #include <sys/time.h>
@@ -125,17 +127,6 @@ const char* const kCurrencyNegative[] = {
 constexpr NUMBERFMT kLocaleNumber = {2, 1, 3, ",", ".", 1};
 constexpr CURRENCYFMT kLocaleCurrency = {2, 1, 3, ",", ".", 9, 2, "\xE2\x82\xAC"};
 
-bool IsLeapYear(int nYear)
-{
-    return nYear % 4 == 0 && (nYear % 100 != 0 || nYear % 400 == 0);
-}
-
-int DaysInMonth(int nYear, int nMonth)
-{
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return nMonth == 2 && IsLeapYear(nYear) ? 29 : kDays[nMonth - 1];
-}
-
 std::string TwoDigits(unsigned n, bool bPad)
 {
     std::string s = std::to_string(n);
@@ -211,7 +202,7 @@ BOOL GetCurrencyFormat(LCID locale, std::string_view value, const CURRENCYFMT* p
 BOOL GetDateFormat(LCID locale, const SYSTEMTIME& time, const char* pszPicture, std::string& out)
 {
     if (locale != LOCALE_GERMAN_AUSTRIA || time.wYear < 1601 || time.wYear > 30827 || time.wMonth < 1 ||
-        time.wMonth > 12 || time.wDay < 1 || time.wDay > DaysInMonth(time.wYear, time.wMonth))
+        time.wMonth > 12 || time.wDay < 1 || time.wDay > GregorianDaysInMonth(time.wYear, time.wMonth))
         return FALSE;
     auto token = [&](char c, size_t n, std::string& s) {
         if (c == 'd' && n <= 2)

@@ -1,4 +1,5 @@
 #include "calc/BerDaten.h"
+#include "calc/data/BerDatenTabellen.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,13 @@ TEST(BerDatenTest, SetPeriodRefusesYearsOutsideTheTable)
     EXPECT_EQ(Thrown([&] { cursor.SetPeriod(D(2001, 12), TRUE); }), pre2002);
     EXPECT_EQ(Thrown([&] { cursor.SetPeriod(D(2001, 12), FALSE); }), "");
     EXPECT_EQ(Thrown([&] { cursor.SetPeriod(D(2002, 1), TRUE); }), "");
+
+    // An unpositioned cursor has no period to read.
+    CBerDaten fresh;
+    EXPECT_EQ(fresh.GetIndex(), -1);
+    EXPECT_TRUE(fresh.GetDate().IsEmpty());
+    EXPECT_EQ(Thrown([&] { fresh.GetSVGrenzen(); }), "Fehlerhafte Zeitraumangabe!");
+    EXPECT_EQ(Thrown([&] { fresh.GetAVMinderungGruppe(100); }), "Fehlerhafte Zeitraumangabe!");
 }
 
 TEST(BerDatenTest, SetLastPeriodTakesTheNewestRecord)
@@ -416,14 +424,46 @@ TEST(BerDatenTest, GarnishmentHalfAmounts)
     EXPECT_EQ(c.GetPfaendungHalfAmount(14), 25);
 }
 
-TEST(BerDatenTest, EveryGroupOfAKindsListIsKnownOrBelongsToTheOtherVocabulary)
+TEST(BerDatenTest, EmploymentKindsAndTheirGroupLists)
 {
-    // A kind's keys from 20000000 name groups of 2019 on, the others groups before.
-    for (const TDienstverhaeltnisart& d : GetBerDatenZeitraeume()[0].Dienstverhaeltnisarten)
-        for (std::int32_t key : d.Gruppen)
-            EXPECT_NE(key, 0) << d.Key;
-    EXPECT_EQ(GetBerDatenZeitraeume()[0].Dienstverhaeltnisarten[0].Gruppen.size(), 197u);
-    EXPECT_EQ(GetBerDatenZeitraeume()[0].Dienstverhaeltnisarten[4].Gruppen.size(), 40u);
+    struct Case {
+        std::int32_t key;
+        std::size_t groups;
+    } cases[] = {{0, 197}, {128, 20}, {192, 20}, {64, 20}, {32, 40}, {160, 20},
+                 {7, 8},   {8, 4},    {10, 1},   {11, 12}, {140, 6}};
+    auto kinds = GetBerDatenZeitraeume()[0].Dienstverhaeltnisarten;
+    ASSERT_EQ(kinds.size(), std::size(cases));
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(kinds[i].Key, cases[i].key);
+        EXPECT_EQ(kinds[i].Gruppen.size(), cases[i].groups) << kinds[i].Key;
+        for (std::int32_t key : kinds[i].Gruppen)
+            EXPECT_NE(key, 0) << kinds[i].Key;
+    }
+    // In 2026 the marginal kind's groups of the old vocabulary are unknown, except the
+    // two flat-rate groups, which are derived there.
+    g_BerDaten.SetPeriod(D(2026, 1));
+    for (std::int32_t key : FindDVA(128)->Gruppen) {
+        const TBeitragsgruppe* g = FindBeitragsgruppe(key);
+        if (key >= 20000000 || key == 68 || key == 247) {
+            ASSERT_NE(g, nullptr) << key;
+            EXPECT_EQ(g->IsAbgeleitet(), key < 20000000) << key;
+        } else {
+            EXPECT_EQ(g, nullptr) << key;
+        }
+    }
+}
+
+TEST(BerDatenTest, BuiltInGroupTablesHaveTheirPublishedSize)
+{
+    for (std::size_t i = 0; i < g_BeitragsgruppenGenerationenCount; ++i) {
+        const TBeitragsgruppenGeneration& g = g_BeitragsgruppenGenerationen[i];
+        if (g.Ab == TBerDatenMonat{2018, 7} || g.Ab == TBerDatenMonat{2026, 1}) {
+            EXPECT_EQ(g.Tabelle.size(), g.AnzahlVeroeffentlicht) << g.Ab.Jahr;
+        }
+        // Each period uses a table of its own vocabulary.
+        const bool from2019 = g.Ab.Jahr >= 2019;
+        EXPECT_EQ(g.Tabelle[0].Key >= 20000000, from2019) << g.Ab.Jahr;
+    }
 }
 
 } // namespace

@@ -179,4 +179,316 @@ TEST(TypeCodes, UnknownCodesCreateNothing)
     }
 }
 
+// Typed input of the numeric family: raw value, display, plain and SQL text;
+// a null raw value marks input that is refused.
+struct NumInput {
+    LONG nCode;
+    const char* pszInput;
+    const LONG* pnRaw;
+    const char* pszDisplay;
+    const char* pszPlain;
+};
+
+TEST(NumericValues, ParseAndFormat)
+{
+    static const LONG r1250 = 1250, r1200 = 1200, rMinus50 = -50, r72 = 72, r5 = 5, r7 = 7, r700 = 700,
+                      rBig = 2000000000, r150 = 150, r10000 = 10000;
+    const NumInput cases[] = {
+        {TYPE_UDEC,      "12,5",       &r1250,     "12,50",         "12,50"},
+        {TYPE_UDEC,      "12.",        &r1200,     "12,00",         "12,00"},
+        {TYPE_UDEC,      "12,505",     nullptr,    nullptr,         nullptr},
+        {TYPE_DEC,       "-0,5",       &rMinus50,  "-0,50",         "-0,50"},
+        {TYPE_UDEC,      "-0,5",       nullptr,    nullptr,         nullptr},
+        {TYPE_UDEC,      "1.000",      nullptr,    nullptr,         nullptr},
+        {TYPE_UDEC,      "1,5",        &r150,      "1,50",          "1,50"},
+        {TYPE_UDEC,      "1,x",        nullptr,    nullptr,         nullptr},
+        {TYPE_UDEC,      "1,5 ",       nullptr,    nullptr,         nullptr},
+        {TYPE_BYTE,      "5,0",        nullptr,    nullptr,         nullptr},
+        {TYPE_BYTE,      "5",          &r5,        "5",             "5"},
+        {TYPE_BYTE,      "+7",         &r7,        "7",             "7"},
+        {TYPE_UDEC,      "+7",         &r700,      "7,00",          "7,00"},
+        {TYPE_BYTE,      "++7",        nullptr,    nullptr,         nullptr},
+        {TYPE_BYTE,      "- 7",        nullptr,    nullptr,         nullptr},
+        {TYPE_BYTE,      ",5",         nullptr,    nullptr,         nullptr},
+        {TYPE_UDEC50T1,  "7,25",       nullptr,    nullptr,         nullptr},
+        {TYPE_UDEC50T1,  "7,2",        &r72,       "7,2",           "7,2"},
+        {TYPE_LONG,      "2000000000", &rBig,      "2000000000",    "2000000000"},
+        {TYPE_LONG,      "99999999999999999999", nullptr, nullptr,  nullptr},
+        {TYPE_PERCENT,   "100",        &r10000,    "100,00",        "100,00"},
+        {TYPE_PERCENT200, "-200,01",   nullptr,    nullptr,         nullptr},
+        {TYPE_MONTH,     "0",          nullptr,    "0",             "0"},
+        {TYPE_YEAR,      "2050",       nullptr,    "2050",          "2050"},
+    };
+    for (const NumInput& c : cases) {
+        SCOPED_TRACE(std::string("code ") + std::to_string(c.nCode) + " input " + c.pszInput);
+        CDBFieldDesc desc = MakeDesc(c.nCode);
+        std::unique_ptr<CType> value(CreateFieldObject(&desc));
+        auto* pNum = dynamic_cast<CBaseNum*>(value.get());
+        ASSERT_NE(pNum, nullptr);
+        if (!c.pszDisplay) {
+            pNum->SetValue(42);
+            EXPECT_THROW(pNum->Parse(c.pszInput), CUserException);
+            EXPECT_EQ(pNum->GetValue(), 42);
+            continue;
+        }
+        pNum->Parse(c.pszInput);
+        if (c.pnRaw) {
+            EXPECT_EQ(pNum->GetValue(), *c.pnRaw);
+        }
+        EXPECT_EQ(pNum->GetDisplayText(), c.pszDisplay);
+        EXPECT_EQ(pNum->GetPlainText(), c.pszPlain);
+    }
+}
+
+TEST(NumericValues, GroupingSignsAndTheZeroLong)
+{
+    CDec dec(-123456);
+    EXPECT_EQ(dec.GetDisplayText(), "-1.234,56");
+    EXPECT_EQ(dec.GetPlainText(), "-1234,56");
+    EXPECT_EQ(dec.GetSqlText(), "-123456");
+    EXPECT_EQ(CDec(-5).GetDisplayText(), "-0,05");
+    EXPECT_EQ(CUDec(1234567890).GetDisplayText(), "12.345.678,90");
+    EXPECT_EQ(CLong(2000000000).GetDisplayText(), "2000000000");
+
+    CLong0 zero(0);
+    EXPECT_EQ(zero.GetDisplayText(), "");
+    EXPECT_EQ(zero.GetPlainText(), "0");
+    EXPECT_EQ(zero.GetSqlText(), "0");
+    EXPECT_EQ(zero.GetTypeId(), TYPE_LONG);
+    CLong0 empty(nullptr);
+    EXPECT_EQ(empty.GetDisplayText(), "");
+
+    // Markers of the storage kinds, and the byte form keeping the low 8 bits.
+    EXPECT_EQ(CByte(nullptr).GetValue(), 255);
+    EXPECT_EQ(CUShort(nullptr).GetValue(), 32484);
+    EXPECT_EQ(CKey(nullptr).GetValue(), 1246576928);
+    EXPECT_EQ(CByte(0x1234).GetValue(), 0x34);
+    EXPECT_TRUE(CByte(511).IsEmpty());
+
+    CPercent percent(1234);
+    EXPECT_EQ(percent.GetDisplayText(), "12,34");
+    CMonth month(nullptr);
+    month.Assign(percent);
+    EXPECT_EQ(month.GetValue(), 1234);
+    EXPECT_FALSE(month.IsInRange());
+}
+
+struct MoneyInput {
+    LONG nCode;
+    const char* pszInput;
+    LONGLONG nRaw;         // EMPTY_MONEY: refused
+    const char* pszDisplay;
+    const char* pszPlain;
+    const char* pszSql;
+};
+
+TEST(MoneyValues, ParseAndFormat)
+{
+    const MoneyInput cases[] = {
+        {TYPE_MONEY,       "1234,5",            123450,            "1.234,50",  "1234,50",  "12.3450"},
+        {TYPE_MONEY,       "-0,05",             -5,                "-0,05",     "-0,05",    "-0.0005"},
+        {TYPE_MONEY,       "+5",                EMPTY_MONEY,       nullptr,     nullptr,    nullptr},
+        {TYPE_UMONEY,      "-5",                EMPTY_MONEY,       nullptr,     nullptr,    nullptr},
+        {TYPE_MONEY,       "5,",                500,               "5,00",      "5,00",     "0.0500"},
+        {TYPE_MONEY,       "5.1",               510,               "5,10",      "5,10",     "0.0510"},
+        {TYPE_MONEY,       "1000000000000,00",  100000000000000LL, "1.000.000.000.000,00", "1000000000000,00", "10000000000.0000"},
+        {TYPE_MONEY,       "-1000000000000,01", EMPTY_MONEY,       nullptr,     nullptr,    nullptr},
+        {TYPE_MONEY,       "99999999999999999999", EMPTY_MONEY,    nullptr,     nullptr,    nullptr},
+        {TYPE_MONEY,       "1,5x",              EMPTY_MONEY,       nullptr,     nullptr,    nullptr},
+        {TYPE_MONEY,       "1,-5",              EMPTY_MONEY,       nullptr,     nullptr,    nullptr},
+        {TYPE_MONEY,       "-",                 EMPTY_MONEY,       nullptr,     nullptr,    nullptr},
+        {TYPE_UMONEY250T,  "0,01",              1,                 "0,01",      "0,01",     "0.0001"},
+        {TYPE_UMONEY250T,  "250000,00",         25000000,          "250.000,00", "250000,00", "2500.0000"},
+        {TYPE_UMONEY250T,  "0",                 EMPTY_MONEY,       nullptr,     nullptr,    nullptr},
+        {TYPE_UMONEY250T,  "250000,01",         EMPTY_MONEY,       nullptr,     nullptr,    nullptr},
+        {TYPE_CURRENCY,    "13,7603",           13760300000LL,     "13,760300000", "13,760300000", "1376030.0000"},
+        {TYPE_MONEY3,      "12,34",             12340,             "12,34",     "12,34",    "1.2340"},
+        {TYPE_MONEY3,      "12,345",            12345,             "12,345",    "12,345",   "1.2345"},
+        {TYPE_MONEY3,      "-1234,5",           -1234500,          "-1.234,50", "-1234,50", "-123.4500"},
+        {TYPE_MONEYVZ,     "5",                 500,               "+5,00",     "5,00",     "0.0500"},
+        {TYPE_MONEYVZ,     "-5",                -500,              "-5,00",     "-5,00",    "-0.0500"},
+        {TYPE_MONEYVZ,     "0",                 0,                 "0,00",      "0,00",     "0.0000"},
+        {TYPE_MONEY0,      "0",                 0,                 "",          "0,00",     "0.0000"},
+        {TYPE_MONEY0,      "-0",                0,                 "",          "0,00",     "0.0000"},
+    };
+    for (const MoneyInput& c : cases) {
+        SCOPED_TRACE(std::string("code ") + std::to_string(c.nCode) + " input " + c.pszInput);
+        CDBFieldDesc desc = MakeDesc(c.nCode);
+        std::unique_ptr<CType> value(CreateFieldObject(&desc));
+        auto* pMoney = dynamic_cast<CBaseMoney*>(value.get());
+        ASSERT_NE(pMoney, nullptr);
+        if (c.nRaw == EMPTY_MONEY) {
+            pMoney->SetValue(42);
+            EXPECT_THROW(pMoney->SetText(c.pszInput), CUserException);
+            EXPECT_EQ(pMoney->GetValue(), 42);
+            continue;
+        }
+        pMoney->SetText(c.pszInput);
+        EXPECT_EQ(pMoney->GetValue(), c.nRaw);
+        EXPECT_EQ(pMoney->GetDisplayText(), c.pszDisplay);
+        EXPECT_EQ(pMoney->GetPlainText(), c.pszPlain);
+        EXPECT_EQ(pMoney->GetSqlText(), c.pszSql);
+    }
+}
+
+TEST(MoneyValues, ThreeDecimalsKeepTheirZeroOnlyWhenForced)
+{
+    CDBFieldDesc desc = MakeDesc(TYPE_MONEY3);
+    CMoney3 money(&desc);
+    money.SetValue(12340);
+    EXPECT_EQ(money.GetDisplayText(), "12,34");
+    g_bForceWith3Dec = TRUE;
+    EXPECT_EQ(money.GetDisplayText(), "12,340");
+    EXPECT_EQ(money.GetPlainText(), "12,340");
+    g_bForceWith3Dec = FALSE;
+    money.SetValue(12345);
+    EXPECT_EQ(money.GetDisplayText(), "12,345");
+}
+
+TEST(MoneyValues, BindingBufferCarriesNullAsItsStatus)
+{
+    CMoney money(nullptr);
+    money.SyncBinding(TRUE);
+    EXPECT_EQ(money.GetBinding().GetStatus(), COleCurrency::null);
+    money.SetValue(123450);
+    money.SyncBinding(TRUE);
+    EXPECT_EQ(money.GetBinding().GetStatus(), COleCurrency::valid);
+    EXPECT_EQ(money.GetBinding().m_cur, 123450);
+
+    money.GetBinding().m_cur = 99;
+    money.SyncBinding(FALSE);
+    EXPECT_EQ(money.GetValue(), 99);
+    money.GetBinding().SetStatus(COleCurrency::null);
+    money.SyncBinding(FALSE);
+    EXPECT_TRUE(money.IsEmpty());
+    EXPECT_EQ(money.GetSqlText(), "NULL");
+
+    CMoney free(5);  // free-standing values from plain integers
+    EXPECT_EQ(free.GetValue(), 5);
+    EXPECT_EQ(CUMoney(0).GetPlainText(), "0,00");
+}
+
+TEST(TextValues, WidthCountsCharactersAndTheExchangeCuts)
+{
+    CDBFieldDesc desc = MakeDesc(TYPE_TEXT30);
+    CText30 text(&desc);
+    const std::string thirty = "Österreichische Gesundheitskas";  // 30 characters, 31 bytes
+    ASSERT_EQ(CountChars(thirty), 30u);
+    text.SetText(thirty);
+    EXPECT_EQ(text.GetSqlText(), thirty);
+    EXPECT_THROW(text.SetText(thirty + "e"), CUserException);
+    EXPECT_EQ(text.GetValue(), thirty);
+    EXPECT_EQ(text.GetInvalidValueMessage(nullptr), "Wert darf maximal 30 Zeichen enthalten!");
+
+    text.SetValue(thirty + "e Wien");  // set directly, as a field handle does
+    EXPECT_FALSE(text.IsInRange());
+    text.DoFieldExchange(nullptr);
+    EXPECT_EQ(text.GetValue(), thirty);
+    EXPECT_TRUE(text.IsInRange());
+
+    CText quoted("O'Brien");  // no quotes added in any form
+    EXPECT_EQ(quoted.GetSqlText(), "O'Brien");
+    EXPECT_EQ(CMemo(nullptr).GetDaoType(), DAO_TYPE_MEMO);
+}
+
+TEST(DateValues, LeavesShowTheirForms)
+{
+    CSDateTime dateTime(nullptr);
+    dateTime.SetText("5.3.2024");
+    EXPECT_EQ(dateTime.GetValue(), CDateTime(2024, 3, 5));
+    EXPECT_EQ(dateTime.GetDisplayText(), "05.03.2024 00:00");
+    CSDateTime late(nullptr);
+    late.SetValue(CDateTime(2050, 12, 31, 8, 0));
+    EXPECT_FALSE(late.IsInRange());
+    late.SetValue(CDateTime(2024, 3, 5, 8, 15, 30));
+    EXPECT_EQ(late.GetSqlText(), "#2024-03-05 08:15:30#");
+
+    CQuarterText quarter(CDateTime(2024, 5, 15));
+    EXPECT_EQ(quarter.GetDisplayText(), "2/2024");
+    EXPECT_EQ(quarter.GetPlainText(), "15.05.2024");
+    CMonthText month(nullptr);
+    month.SetValue(CDateTime(2024, 5, 15));
+    EXPECT_EQ(month.GetDisplayText(), "Mai 2024");
+
+    CSTime time(CDateTime(0, 0, 0, 14, 30));
+    EXPECT_EQ(time.GetSqlText(), "#14:30#");
+    EXPECT_EQ(time.GetDisplayText(), "14:30");
+    time.SetText("0:00");
+    EXPECT_EQ(time.GetSqlText(), "#00:00#");
+    EXPECT_TRUE(time.IsInRange());
+
+    CSDate date(CDateTime(2024, 3, 5));
+    date.SyncBinding(TRUE);
+    EXPECT_EQ(date.GetBinding().m_dt, 45356.0);
+    date.SetEmpty();
+    date.SyncBinding(TRUE);
+    EXPECT_EQ(date.GetBinding().GetStatus(), COleDateTime::null);
+    date.GetBinding().SetDateTime(2024, 3, 6, 0, 0, 0);
+    date.SyncBinding(FALSE);
+    EXPECT_EQ(date.GetValue(), CDateTime(2024, 3, 6));
+}
+
+TEST(BoolValues, LettersAndTheSharedFlagWord)
+{
+    CBool flag(nullptr);
+    for (const char* pszYes : {"J", "Y", "T"}) {
+        flag.SetText(pszYes);
+        EXPECT_EQ(flag.GetValue(), 1);
+    }
+    for (const char* pszNo : {"N", "B"}) {
+        flag.SetText(pszNo);
+        EXPECT_EQ(flag.GetValue(), 0);
+    }
+    for (const char* pszBad : {"j", "X", "JA"})
+        EXPECT_THROW(flag.SetText(pszBad), CUserException);
+    EXPECT_EQ(flag.GetSqlText(), "N");
+    EXPECT_EQ(CBool(1).GetDisplayText(), "J");
+
+    CDBFieldDesc kfz = {"NutzungFirmenKFZ", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
+    CDBFieldDesc aufrollung = {"AufrollungLStSZ_77_4", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
+    CDBFieldDesc sozialplan = {"Abfertigung67_6_Sozialplan", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
+    CBoolEx kfzFlag(&kfz), aufrollungFlag(&aufrollung), sozialplanFlag(&sozialplan);
+    EXPECT_STREQ(kfz.pszSharedColumn, "AbrechnungFlags");
+    EXPECT_EQ(kfzFlag.GetColumnName(0), "AbrechnungFlags");
+
+    LONG host = EMPTY_LONG;  // a new record's host word
+    kfzFlag.SetHost(&host);
+    kfzFlag.SetValue(1);
+    kfzFlag.SyncBinding(TRUE);
+    EXPECT_EQ(host, 4194304);
+    kfzFlag.SetValue(0);
+    kfzFlag.SyncBinding(TRUE);
+    EXPECT_EQ(host, 0);
+
+    host = (1 << 0) | (1 << 23);
+    for (CBoolEx* p : {&kfzFlag, &aufrollungFlag, &sozialplanFlag}) {
+        p->SetHost(&host);
+        p->SyncBinding(FALSE);
+    }
+    EXPECT_EQ(aufrollungFlag.GetValue(), 1);
+    EXPECT_EQ(sozialplanFlag.GetValue(), 1);
+    EXPECT_EQ(kfzFlag.GetValue(), 0);
+
+    host = EMPTY_LONG;  // never empty after a read
+    aufrollungFlag.SyncBinding(FALSE);
+    EXPECT_EQ(aufrollungFlag.GetValue(), 0);
+}
+
+TEST(FieldNames, ColumnsSharedColumnsAndParameters)
+{
+    CDBFieldDesc named = {"Betrag", TYPE_MONEY, 1, 65535, 65535, 0, 0, nullptr};
+    CDBFieldDesc parameter = {nullptr, TYPE_MONEY, 1, 65535, 65535, 0, 0, nullptr};
+    CMoney column(&named), param(&parameter), free(0);
+    EXPECT_FALSE(column.IsParameter());
+    EXPECT_TRUE(param.IsParameter());
+    EXPECT_TRUE(free.IsParameter());
+    EXPECT_FALSE(column.HasSharedColumn());
+    EXPECT_EQ(column.GetColumnName(3), "Betrag");
+    EXPECT_EQ(param.GetColumnName(3), "Param3");
+    EXPECT_EQ(free.GetSharedColumn(), "");
+    EXPECT_STREQ(column.GetFieldName(), "Betrag");
+    EXPECT_EQ(free.GetFieldName(), nullptr);
+    EXPECT_EQ(column.GetLookupText(FALSE, TRUE), "");
+}
+
 }  // namespace
