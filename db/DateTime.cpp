@@ -322,8 +322,11 @@ CDateTime CDateTime::PlusSpan(const CDateTime& span) const
         mo -= 12;
         ++y;
     }
-    const int nLength = CDateTime(y, mo, 1).GetDaysInMonth();
-    if (d > nLength) {
+    // A day beyond the month's end rolls into the next month, and on into
+    // the one after when it still exceeds that (31.01. plus 29 days is 01.03.
+    // and not 29.02. of a common year).
+    for (int nLength = CDateTime(y, mo, 1).GetDaysInMonth(); d > nLength;
+         nLength = CDateTime(y, mo, 1).GetDaysInMonth()) {
         d -= nLength;
         if (++mo > 12) {
             mo -= 12;

@@ -91,8 +91,9 @@ public:
     CDateTime& operator-=(WORD nDays) { SubtractDays(nDays); return *this; }
 
     // A span is a CDateTime whose parts are counts (years, months 0..11,
-    // days, hours, minutes, seconds). Adding one carries each part once, so a
-    // day beyond the target month's end rolls into the next month.
+    // days, hours, minutes, seconds). A day beyond the target month's end
+    // rolls into the next month (31.01. plus one month is 03.03. in a common
+    // year), unlike AddMonths, which clamps.
     CDateTime PlusSpan(const CDateTime& span) const;
     void AddSpan(const CDateTime& span) { *this = PlusSpan(span); }
 
@@ -136,3 +137,5 @@ private:
     void NextMonth();
     void PreviousMonth();
 };
+
+static_assert(sizeof(CDateTime) == 16, "CDateTime is a plain 16-byte record");

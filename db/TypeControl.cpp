@@ -1,17 +1,227 @@
-// Exchange of field values with their dialog controls. Until the window
-// model is in place a field exchanges nothing and a control has no label.
+// Exchange of field values with the dialog controls that show them, and the
+// label words that name a control in messages. Every message goes out with
+// the error icon; an exchange never throws for bad input but answers FALSE
+// after its message, and the dialog binding decides what follows.
 #include "db/Type.h"
 #include "db/TypeBool.h"
 #include "db/TypeNum.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "util/MessageBox.h"
 
-BOOL CType::ExchangeControl(CWnd*, BOOL) { return TRUE; }
+namespace {
 
-BOOL CBool::ExchangeControl(CWnd* pControl, BOOL bSave) { return CType::ExchangeControl(pControl, bSave); }
+void ShowError(const std::string& text)
+{
+    MessageBoxF(MB_ICONERROR, "%s", text.c_str());
+}
 
-BOOL CBoolEx::ExchangeControl(CWnd* pControl, BOOL bSave) { return CType::ExchangeControl(pControl, bSave); }
+void ShowChoiceMissing(CWnd* pControl)
+{
+    MessageBoxF(MB_ICONERROR, MSG_CHOICE_REQUIRED, GetControlLabelText(pControl).c_str());
+}
 
-BOOL CByte::ExchangeControl(CWnd* pControl, BOOL bSave) { return CType::ExchangeControl(pControl, bSave); }
+// Item data carry record keys in their low 32 bits.
+LONG KeyOf(std::uint64_t nData)
+{
+    return static_cast<LONG>(static_cast<DWORD>(nData));
+}
 
-BOOL CKey::ExchangeControl(CWnd* pControl, BOOL bSave) { return CType::ExchangeControl(pControl, bSave); }
+// The current row of a choice control, -1 for none: a drop-down combo box
+// without a selection offers the item whose text equals its edit text; a
+// list view answers its first selected row when single-selection, else its
+// focused row.
+int CurrentRow(CWnd* pControl)
+{
+    if (auto* pCombo = dynamic_cast<CComboBox*>(pControl)) {
+        int nSel = pCombo->GetCurSel();
+        if (nSel < 0 && pCombo->GetComboKind() == CBS_DROPDOWN)
+            nSel = pCombo->FindStringExact(-1, pCombo->GetWindowText());
+        return nSel;
+    }
+    if (auto* pList = dynamic_cast<CListBox*>(pControl))
+        return pList->GetCurSel();
+    if (auto* pView = dynamic_cast<CListCtrl*>(pControl))
+        return pView->GetNextItem(-1, pView->IsSingleSel() ? LVNI_SELECTED : LVNI_FOCUSED);
+    return -1;
+}
 
-std::string GetControlLabelText(CWnd*) { return ""; }
+std::uint64_t RowData(CWnd* pControl, int nRow)
+{
+    if (auto* pCombo = dynamic_cast<CComboBox*>(pControl))
+        return pCombo->GetItemData(nRow);
+    if (auto* pList = dynamic_cast<CListBox*>(pControl))
+        return pList->GetItemData(nRow);
+    if (auto* pView = dynamic_cast<CListCtrl*>(pControl))
+        return static_cast<std::uint64_t>(pView->GetItemData(nRow));
+    return static_cast<std::uint64_t>(-1);
+}
+
+int FindRow(CWnd* pControl, LONG nKey)
+{
+    int nCount = 0;
+    if (auto* pCombo = dynamic_cast<CComboBox*>(pControl))
+        nCount = pCombo->GetCount();
+    else if (auto* pList = dynamic_cast<CListBox*>(pControl))
+        nCount = pList->GetCount();
+    else if (auto* pView = dynamic_cast<CListCtrl*>(pControl))
+        nCount = pView->GetItemCount();
+    for (int i = 0; i < nCount; ++i)
+        if (KeyOf(RowData(pControl, i)) == nKey)
+            return i;
+    return -1;
+}
+
+// Selects a row (-1: none). A list view moves selection and focus to the
+// row and leaves an already selected row of a single-selection list alone.
+void SelectRow(CWnd* pControl, int nRow)
+{
+    if (auto* pCombo = dynamic_cast<CComboBox*>(pControl)) {
+        pCombo->SetCurSel(nRow);
+    } else if (auto* pList = dynamic_cast<CListBox*>(pControl)) {
+        pList->SetCurSel(nRow);
+    } else if (auto* pView = dynamic_cast<CListCtrl*>(pControl)) {
+        if (nRow >= 0 && pView->IsSingleSel() && pView->GetItemState(nRow, LVIS_SELECTED))
+            return;
+        for (int i = pView->GetNextItem(-1, LVNI_SELECTED); i >= 0; i = pView->GetNextItem(i, LVNI_SELECTED))
+            if (i != nRow)
+                pView->SetItemState(i, 0, LVIS_SELECTED);
+        if (nRow >= 0) {
+            pView->SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            pView->EnsureVisible(nRow, FALSE);
+        }
+    }
+}
+
+// Check boxes show a boolean: checked exactly for a non-empty 1.
+template <class T>
+BOOL ExchangeCheckBox(T& value, CWnd* pControl, BOOL bSave)
+{
+    auto* pButton = dynamic_cast<CButton*>(pControl);
+    if (value.GetControlKind() != CTRL_CHECKBOX || !pButton)
+        return value.CType::ExchangeControl(pControl, bSave);
+    if (bSave)
+        value.SetValue(pButton->GetCheck() == BST_CHECKED ? 1 : 0);
+    else
+        pButton->SetCheck(!value.IsEmpty() && value.GetValue() == 1 ? BST_CHECKED : BST_UNCHECKED);
+    return TRUE;
+}
+
+}  // namespace
+
+std::string GetControlLabelText(CWnd* pControl)
+{
+    CWnd* pPrev = pControl ? pControl->GetWindow(GW_HWNDPREV) : nullptr;
+    if (!pPrev || pPrev->GetClassName() != "Static")
+        return {};
+    std::string text = pPrev->GetWindowText();
+    if (!text.empty() && text.back() == ':')
+        text.pop_back();
+    if (size_t nAmp = text.find('&'); nAmp != std::string::npos)
+        text.erase(nAmp, 1);
+    return text.empty() ? std::string() : "für '" + text + "' ";
+}
+
+BOOL CType::ExchangeControl(CWnd* pControl, BOOL bSave)
+{
+    if (m_nControlKind == CTRL_NONE || !pControl)
+        return TRUE;
+    if (m_nControlKind == CTRL_STATIC && bSave)
+        return TRUE;
+    if (!bSave) {
+        if (m_nControlKind == CTRL_EDIT) {
+            if (auto* pEdit = dynamic_cast<CEdit*>(pControl))
+                pEdit->SetLimitText(GetWidth());
+            pControl->SetWindowText(GetPlainText());
+        } else {
+            pControl->SetWindowText(GetLookupText(FALSE, TRUE));
+        }
+        return TRUE;
+    }
+    try {
+        SetText(pControl->GetWindowText());
+    } catch (const CUserException&) {
+        ShowError(GetInvalidValueMessage(pControl));
+        return FALSE;
+    }
+    if (IsEmpty() && !MayBeEmpty()) {
+        MessageBoxF(MB_ICONERROR, MSG_VALUE_REQUIRED, GetControlLabelText(pControl).c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CBool::ExchangeControl(CWnd* pControl, BOOL bSave)
+{
+    return ExchangeCheckBox(*this, pControl, bSave);
+}
+
+BOOL CBoolEx::ExchangeControl(CWnd* pControl, BOOL bSave)
+{
+    return ExchangeCheckBox(*this, pControl, bSave);
+}
+
+// A radio group shows the index of its checked button. The group runs from
+// the given first button through the following radio buttons up to the
+// next group-style window.
+BOOL CByte::ExchangeControl(CWnd* pControl, BOOL bSave)
+{
+    if (m_nControlKind != CTRL_RADIO || !pControl)
+        return CType::ExchangeControl(pControl, bSave);
+    if (bSave)
+        SetEmpty();
+    else if (IsEmpty())
+        SetValue(0);
+    LONG nIndex = 0;
+    for (CWnd* pWnd = pControl;;) {
+        if (auto* pButton = dynamic_cast<CButton*>(pWnd)) {
+            if (!bSave)
+                pButton->SetCheck(nIndex == GetValue() ? BST_CHECKED : BST_UNCHECKED);
+            else if (pButton->GetCheck() == BST_CHECKED)
+                SetValue(nIndex);
+        }
+        ++nIndex;
+        pWnd = pWnd->GetWindow(GW_HWNDNEXT);
+        if (!pWnd || (pWnd->GetStyle() & WS_GROUP) || pWnd == pControl)
+            break;
+        DWORD nLow = pWnd->GetStyle() & 0xFFFF;
+        if (nLow != BS_AUTORADIOBUTTON && nLow != BS_RADIOBUTTON)
+            break;
+    }
+    if (bSave && IsEmpty() && !MayBeEmpty()) {
+        ShowChoiceMissing(pControl);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A key chooses a row of a combo box, list box or list view by item data.
+BOOL CKey::ExchangeControl(CWnd* pControl, BOOL bSave)
+{
+    bool bChoice = m_nControlKind == CTRL_COMBOBOX || m_nControlKind == CTRL_LISTBOX ||
+                   m_nControlKind == CTRL_LISTVIEW;
+    if (!bChoice || !pControl)
+        return CType::ExchangeControl(pControl, bSave);
+    if (!bSave) {
+        int nRow = IsEmpty() ? (m_nControlKind == CTRL_COMBOBOX ? 0 : -1) : FindRow(pControl, GetValue());
+        SelectRow(pControl, nRow);
+        return TRUE;
+    }
+    int nRow = CurrentRow(pControl);
+    LONG nKey = nRow >= 0 ? KeyOf(RowData(pControl, nRow)) : -1;
+    if (nRow < 0 || nKey == -1 || nKey == EMPTY_LONG)
+        SetEmpty();
+    else
+        SetValue(nKey);
+    bool bMissing = IsEmpty() && !MayBeEmpty();
+    if (m_nControlKind == CTRL_COMBOBOX && nRow < 0 && !pControl->GetWindowText().empty())
+        bMissing = true;
+    if (bMissing) {
+        ShowChoiceMissing(pControl);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -86,10 +86,13 @@ INT_PTR CDialog::DoModal()
     if (ownerWasEnabled)
         owner->EnableWindow(FALSE);
     queue.PushModal(this);
-    if (SendMessage(WM_INITDIALOG) && !m_ended)
-        NextDlgCtrlFromStart();
+    // The first tab stop takes the focus once the dialog shows, unless
+    // OnInitDialog placed it itself (answering FALSE).
+    BOOL defaultFocus = SendMessage(WM_INITDIALOG) != 0;
     if (!m_ended) {
         ShowWindow(SW_SHOW);
+        if (defaultFocus)
+            NextDlgCtrlFromStart();
         PostMessage(WM_FIRSTSHOWN);
         GetHost().RunModal(*this);
     }
@@ -116,9 +119,11 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     m_ended = FALSE;
     if (!BuildFromTemplate(*tmpl, parent))
         return FALSE;
-    SendMessage(WM_INITDIALOG);
+    BOOL defaultFocus = SendMessage(WM_INITDIALOG) != 0;
     if (tmpl->style & WS_VISIBLE) {
         ShowWindow(SW_SHOW);
+        if (defaultFocus && !(tmpl->style & WS_CHILD))
+            NextDlgCtrlFromStart();
         PostMessage(WM_FIRSTSHOWN);
     }
     return TRUE;

@@ -28,14 +28,35 @@ std::string Folded(const std::string& text)
     return out;
 }
 
+// The sort key: case folded, umlauts sorted as their base letters and ß as
+// "ss" (the dictionary order of German names).
+std::string SortKey(const std::string& text)
+{
+    std::string folded = Folded(text);
+    std::string out;
+    for (size_t i = 0; i < folded.size(); ++i) {
+        if (static_cast<unsigned char>(folded[i]) == 0xC3 && i + 1 < folded.size()) {
+            switch (static_cast<unsigned char>(folded[i + 1])) {
+            case 0xA4: out += 'a'; ++i; continue;
+            case 0xB6: out += 'o'; ++i; continue;
+            case 0xBC: out += 'u'; ++i; continue;
+            case 0x9F: out += "ss"; ++i; continue;
+            default: break;
+            }
+        }
+        out += folded[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 int CItemList::Insert(int index, const std::string& text, bool sorted)
 {
     if (sorted) {
-        std::string key = Folded(text);
+        std::string key = SortKey(text);
         auto at = std::find_if(m_items.begin(), m_items.end(),
-                               [&](const Item& item) { return Folded(item.text) > key; });
+                               [&](const Item& item) { return SortKey(item.text) > key; });
         index = static_cast<int>(at - m_items.begin());
     } else if (index < 0 || index > Count()) {
         index = Count();

@@ -320,3 +320,25 @@ TEST(DateTime, OleDateRoundTrips)
 }
 
 }  // namespace
+
+namespace {
+
+// Adding the difference of two dates to the earlier one gives the later one
+// back, also where the earlier day lies beyond a short month's end.
+TEST(DateTime, DifferenceAddedBackGivesTheLaterDate)
+{
+    int nFailures = 0;
+    for (CDateTime from = D(2023, 1, 1); from < D(2025, 1, 1); from.AddDays(1)) {
+        CDateTime to = from;
+        for (int k = 0; k <= 400; ++k, to.AddDays(1)) {
+            const CDateTime back = from.PlusSpan(to.GetDifference(from));
+            if (back != to && nFailures++ < 5)
+                ADD_FAILURE() << from.FormatDate() << " + (" << to.FormatDate() << " - " << from.FormatDate()
+                              << ") = " << back.FormatDate();
+        }
+    }
+    EXPECT_EQ(nFailures, 0);
+    EXPECT_EQ(D(2023, 1, 31).PlusSpan(Span(0, 0, 29)), D(2023, 3, 1));
+}
+
+}  // namespace
