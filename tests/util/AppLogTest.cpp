@@ -208,6 +208,19 @@ TEST_F(AppLogTest, OldFilesBeyondTheKeepDaysAreDeletedAtStart)
     EXPECT_FALSE(fs::exists(old32));
     EXPECT_TRUE(fs::exists(foreign));
     EXPECT_TRUE(fs::exists(todayFile));
+
+    // In debug mode each deletion is logged first.
+    std::string older = Aged("zirbo_20000106.log", 40);
+    CAppLog debugLog;
+    debugLog.SetDebug(TRUE);
+    ASSERT_TRUE(debugLog.OpenFile(pattern, TRUE));
+    debugLog.DeleteOldFiles();
+    debugLog.CloseFile();
+    EXPECT_FALSE(fs::exists(older));
+    std::vector<std::string> lines = Lines(todayFile);
+    ASSERT_LE(2u, lines.size());
+    const std::string& line = lines[lines.size() - 2];
+    EXPECT_EQ("Debug: Lösche altes Logfile '" + older + "' ...", line.substr(line.find("Debug: ")));
 }
 
 TEST_F(AppLogTest, KeepDaysComeFromTheMachineFirst)
