@@ -91,6 +91,14 @@ std::string GetNamedObjectFolder()
         folder = "/tmp/zirbo-" + std::to_string(::getuid());
     }
     ::mkdir(folder.c_str(), 0700);
+    // A folder someone else put there (in a shared /tmp) is not trusted with
+    // our names; the home folder serves instead.
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
+        const char* userHome = std::getenv("HOME");
+        folder = std::string(userHome && *userHome ? userHome : "/") + "/.zirbo-run";
+        ::mkdir(folder.c_str(), 0700);
+    }
     return folder;
 }
 
