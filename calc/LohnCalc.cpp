@@ -150,6 +150,11 @@ BOOL CLohnCalc::SummiereLohnarten()
 
     for (LONG i = 0; i < m_In.AnzahlLohnarten; ++i) {
         const TLohnCalcLohnart& la = m_In.Lohnarten[i];
+        // An empty kind is no kind.
+        const BYTE sv = la.SV == LEER_BYTE ? BYTE(SV_KEINE) : la.SV;
+        const BYTE mv = la.MV == LEER_BYTE ? 0 : la.MV;
+        const BYTE lst = la.LSt == LEER_BYTE ? BYTE(LST_KEINE) : la.LSt;
+        const LONG menge = la.Menge == LEER_KEY ? 0 : la.Menge;
         const LONGLONG betrag = Geld(la.Betrag);
         const BOOL aufrollung = Gesetzt(la.Aufrollung);
         const BOOL uel = Gesetzt(la.UEL);
@@ -158,72 +163,72 @@ BOOL CLohnCalc::SummiereLohnarten()
             r.SonstAbzuege -= betrag;
             if (!aufrollung)
                 m_NettoKorrektur -= betrag;
-            if (la.LSt == LST_3_1_15_BEZUGSUMWANDLUNG)
+            if (lst == LST_3_1_15_BEZUGSUMWANDLUNG)
                 m_Abzug19 += betrag;
             continue;
         }
-        const BOOL ohneArt = la.SV == SV_KEINE && la.MV == 0 && la.LSt == LST_KEINE;
+        const BOOL ohneArt = sv == SV_KEINE && mv == 0 && lst == LST_KEINE;
         if (Gesetzt(la.Brutto))
             r.Brutto += betrag;
         if (!aufrollung) {
             if (Gesetzt(la.Brutto))
                 r.BruttoOrg += betrag;
-            if (la.LSt != LST_KEINE || (ohneArt && Gesetzt(la.COV19KeineBasis)))
+            if (lst != LST_KEINE || (ohneArt && Gesetzt(la.COV19KeineBasis)))
                 r.BruttoGesamt += betrag;
         }
         if (aufrollung)
             continue;
 
-        const BOOL uebergehen = la.SV == SV_KEINE && la.MV != 0 && la.LSt == LST_KEINE && betrag < 0;
-        if (svPflichtig && la.SV < SV_ANZAHL) {
+        const BOOL uebergehen = sv == SV_KEINE && mv != 0 && lst == LST_KEINE && betrag < 0;
+        if (svPflichtig && sv < SV_ANZAHL) {
             if (!uebergehen)
-                *SVSumme(r, la.SV) += betrag;
-            if (la.SV == SV_ATZ_DIFF_LFD || la.SV == SV_COV19_KA)
+                *SVSumme(r, sv) += betrag;
+            if (sv == SV_ATZ_DIFF_LFD || sv == SV_COV19_KA)
                 r.BMGLSVLfd += betrag;
-            if (la.SV == SV_ATZ_DIFF_SZ)
+            if (sv == SV_ATZ_DIFF_SZ)
                 r.BMGLSVSZ += betrag;
-            if ((la.SV == SV_LAUFEND || la.SV == SV_SONDERZAHLUNG || la.SV == SV_TEILENTGELT) &&
+            if ((sv == SV_LAUFEND || sv == SV_SONDERZAHLUNG || sv == SV_TEILENTGELT) &&
                 (Gesetzt(la.Brutto) || Gesetzt(la.UELFM)))
                 m_Summe20 += betrag;
-            if (la.SV == SV_LAUFEND && uel)
+            if (sv == SV_LAUFEND && uel)
                 m_Res2.BMGLSVLfd += betrag;
-            if (la.SV == SV_SONDERZAHLUNG && uel && !austritt)
+            if (sv == SV_SONDERZAHLUNG && uel && !austritt)
                 m_Res2.BMGLSVSZ += betrag;
             if (uel || Gesetzt(la.UELFM))
                 r.MitUEL = m_Res2.MitUEL = 1;
         }
-        if ((la.SV == SV_ATZ_DIFF_LFD || la.SV == SV_ATZ_DIFF_SZ) && jahr < 2019)
+        if ((sv == SV_ATZ_DIFF_LFD || sv == SV_ATZ_DIFF_SZ) && jahr < 2019)
             SetMessage(TEXT_ATZ_DIFFERENZ);
-        if ((la.SV == SV_ATZ_DNA_LFD || la.SV == SV_ATZ_DNA_SZ) && jahr > 2018)
+        if ((sv == SV_ATZ_DNA_LFD || sv == SV_ATZ_DNA_SZ) && jahr > 2018)
             SetMessage(TEXT_ATZ_DNA);
-        if (la.SV == SV_COV19_KA && jahr < 2020)
+        if (sv == SV_COV19_KA && jahr < 2020)
             SetMessage(TEXT_COV19_KA);
 
         if (mvZulaessig) {
-            if (la.MV == 1) {
+            if (mv == 1) {
                 r.BMGLBVLfd += betrag;
                 if (uel)
                     m_Res2.BMGLBVLfd += betrag;
-            } else if (la.MV == 2) {
+            } else if (mv == 2) {
                 r.BMGLBVSZ += betrag;
                 if (uel && !austritt)
                     m_Res2.BMGLBVSZ += betrag;
             }
         }
 
-        if (lstPflichtig && la.LSt < LST_ANZAHL) {
-            if (la.LSt == LST_KEINE && ohneArt && Gesetzt(la.COV19KeineBasis))
+        if (lstPflichtig && lst < LST_ANZAHL) {
+            if (lst == LST_KEINE && ohneArt && Gesetzt(la.COV19KeineBasis))
                 m_FreiCOV19 += betrag;
             else if (!uebergehen)
-                m_LSt[la.LSt] += betrag;
-            if (la.LSt == LST_26_9)
-                m_TageLSt26_9 += static_cast<LONG>(MulDiv(la.Menge, 1, 100));
+                m_LSt[lst] += betrag;
+            if (lst == LST_26_9)
+                m_TageLSt26_9 += static_cast<LONG>(MulDiv(menge, 1, 100));
         }
 
-        if (la.SV != SV_KEINE) {
-            if (la.SV == SV_UNBEZAHLTER_URLAUB && la.LSt != LST_KEINE)
+        if (sv != SV_KEINE) {
+            if (sv == SV_UNBEZAHLTER_URLAUB && lst != LST_KEINE)
                 SetMessage(TEXT_UU_LST);
-            switch (la.LSt) {
+            switch (lst) {
             case LST_67_3: SetMessage(TEXT_SVPFL_67_3); break;
             case LST_67_7: SetMessage(TEXT_SVPFL_67_7); break;
             case LST_67_8C: SetMessage(TEXT_SVPFL_67_8C); break;
@@ -231,8 +236,8 @@ BOOL CLohnCalc::SummiereLohnarten()
             case LST_16_2: SetMessage(TEXT_SVPFL_16_2); break;
             default: break;
             }
-            if (la.SV == SV_SONDERZAHLUNG) {
-                switch (la.LSt) {
+            if (sv == SV_SONDERZAHLUNG) {
+                switch (lst) {
                 case LST_KEINE: case LST_LAUFEND: case LST_67_1: case LST_67_6: case LST_67_8A: case LST_67_8B:
                 case LST_3_1_15_JAEHRLICH: case LST_3_1_35: case LST_124B_408:
                     break;
@@ -243,45 +248,45 @@ BOOL CLohnCalc::SummiereLohnarten()
         }
 
         if (m_In.LStTyp == 4) {
-            if (la.SV != SV_KEINE && la.SV != SV_LAUFEND)
+            if (sv != SV_KEINE && sv != SV_LAUFEND)
                 Refuse(TEXT_VORUEB_SV);
-            if (la.LSt != LST_KEINE && la.LSt != LST_LAUFEND)
+            if (lst != LST_KEINE && lst != LST_LAUFEND)
                 Refuse(TEXT_VORUEB_LST);
         }
 
-        switch (la.LSt) {
+        switch (lst) {
         case LST_KEINE:
-            if (svPflichtig && (la.SV == SV_SONDERZAHLUNG || la.SV == SV_ATZ_DIFF_SZ))
+            if (svPflichtig && (sv == SV_SONDERZAHLUNG || sv == SV_ATZ_DIFF_SZ))
                 m_SZ0 += betrag;
             break;
         case LST_LAUFEND:
-            if (svPflichtig && la.SV == SV_SONDERZAHLUNG)
+            if (svPflichtig && sv == SV_SONDERZAHLUNG)
                 m_SZ1 += betrag;
             break;
         case LST_67_1:
         case LST_67_6: {
-            LONGLONG* ohne = la.LSt == LST_67_1 ? &m_SZ67_1OhneSV : &m_SZ67_6OhneSV;
-            LONGLONG* lfd = la.LSt == LST_67_1 ? &m_SZ67_1SVLfd : &m_SZ67_6SVLfd;
-            LONGLONG* sz = la.LSt == LST_67_1 ? &m_SZ67_1SVSZ : &m_SZ67_6SVSZ;
-            if (!svPflichtig || la.SV == SV_KEINE)
+            LONGLONG* ohne = lst == LST_67_1 ? &m_SZ67_1OhneSV : &m_SZ67_6OhneSV;
+            LONGLONG* lfd = lst == LST_67_1 ? &m_SZ67_1SVLfd : &m_SZ67_6SVLfd;
+            LONGLONG* sz = lst == LST_67_1 ? &m_SZ67_1SVSZ : &m_SZ67_6SVSZ;
+            if (!svPflichtig || sv == SV_KEINE)
                 *ohne += betrag;
-            else if (la.SV == SV_LAUFEND || la.SV == SV_TEILENTGELT)
+            else if (sv == SV_LAUFEND || sv == SV_TEILENTGELT)
                 *lfd += betrag;
-            else if (la.SV == SV_SONDERZAHLUNG)
+            else if (sv == SV_SONDERZAHLUNG)
                 *sz += betrag;
             break;
         }
         case LST_67_8A:
         case LST_67_8B:
-            if (la.SV == SV_LAUFEND)
-                *(la.LSt == LST_67_8A ? &m_67_8aLfd : &m_67_8bLfd) += betrag;
-            else if (la.SV == SV_SONDERZAHLUNG)
-                *(la.LSt == LST_67_8A ? &m_67_8aSZ : &m_67_8bSZ) += betrag;
-            else if (la.SV > SV_SONDERZAHLUNG)
-                Refuse(la.LSt == LST_67_8A ? TEXT_67_8A_SV : TEXT_67_8B_SV);
+            if (sv == SV_LAUFEND)
+                *(lst == LST_67_8A ? &m_67_8aLfd : &m_67_8bLfd) += betrag;
+            else if (sv == SV_SONDERZAHLUNG)
+                *(lst == LST_67_8A ? &m_67_8aSZ : &m_67_8bSZ) += betrag;
+            else if (sv > SV_SONDERZAHLUNG)
+                Refuse(lst == LST_67_8A ? TEXT_67_8A_SV : TEXT_67_8B_SV);
             break;
         case LST_68_2_GRUNDLOHN: {
-            TGrundlohn g{la.LohnartNr, la.Nr, la.Abrechnungprioritaet, la.Menge, Geld(la.Satz), betrag};
+            TGrundlohn g{la.LohnartNr, la.Nr, la.Abrechnungprioritaet, menge, Geld(la.Satz), betrag};
             auto pos = m_Grundlohn.begin();
             while (pos != m_Grundlohn.end() && pos->Prioritaet <= g.Prioritaet)
                 ++pos;
@@ -300,7 +305,7 @@ BOOL CLohnCalc::SummiereLohnarten()
             Refuse(TEXT_4C);
         case LST_3_1_35:
             if (svPflichtig) {
-                if (la.SV == SV_SONDERZAHLUNG)
+                if (sv == SV_SONDERZAHLUNG)
                     m_3_1_35SZ += betrag;
                 else
                     Refuse(TEXT_3_1_35_SV);
@@ -313,13 +318,13 @@ BOOL CLohnCalc::SummiereLohnarten()
             break;
         case LST_124B_408:
             if (svPflichtig) {
-                if (la.SV == SV_KEINE) {
+                if (sv == SV_KEINE) {
                     m_124bOhneSV += betrag;
                     if (jahr >= 2025)
                         Refuse(TEXT_124B_2025);
-                } else if (la.SV == SV_LAUFEND) {
+                } else if (sv == SV_LAUFEND) {
                     m_124bLfd += betrag;
-                } else if (la.SV == SV_SONDERZAHLUNG) {
+                } else if (sv == SV_SONDERZAHLUNG) {
                     m_124bSZ += betrag;
                 } else {
                     Refuse(TEXT_124B_SV);

@@ -165,7 +165,7 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
         for (LONG j = 0; j < m_In.AnzahlFamilienbonus && m_In.Familienbonus; ++j) {
             const TLohnCalcFamilienbonus& fb = m_In.Familienbonus[j];
             LONG betrag = 0;
-            if (fb.Bonustyp != 0)
+            if (fb.Bonustyp != 0 && fb.Bonustyp != LEER_BYTE)
                 betrag = static_cast<LONG>(Alter(fb.Geburtsdatum, m_In.Monat) > 17 ? LStParameter(42) : LStParameter(41));
             betrag = CalcFamilienbonusAnteil(betrag, j + 1, m_In.AnzahlFamilienbonus, m_In.FamilienbonusBetrag,
                                              fb.Bonustyp == 2);

@@ -503,3 +503,11 @@ enum ELohnCalcAbbruch : BYTE {
     ABBRUCH_UESTTEILER = 13,
     ABBRUCH_LEHRLING = 15
 };
+
+// Texts of the wage-tax kinds of a line, as the wage-type dialog shows them;
+// indexed by the kind 0..42.
+struct TLohnCalcCodeText {
+    BYTE Code;
+    const char* Text;
+};
+extern const TLohnCalcCodeText g_LohnCalcLStArten[LST_ANZAHL];

@@ -387,6 +387,10 @@ TEST(LohnCalc, LeereMarkierungenZaehlenNichtAlsGesetzt)
     keinBrutto.Brutto = leerBool;
     keinBrutto.Abzug = leerBool;
     m.Zeilen.push_back(keinBrutto);
+    // A line with empty kinds is a line without social insurance and tax.
+    TLohnCalcLohnart ohneArt = Zeile(Euro(20.00), 255, 255, FALSE);
+    ohneArt.Brutto = 0;
+    m.Zeilen.push_back(ohneArt);
     auto e = Rechne(m);
     ASSERT_EQ(e->Abbruch + e->Meldung, "");
     EXPECT_EQ(e->Res.BMGLDB, 0);
@@ -398,6 +402,7 @@ TEST(LohnCalc, LeereMarkierungenZaehlenNichtAlsGesetzt)
     EXPECT_EQ(e->Res.BMGLSVLfd, Euro(3000.00));
     EXPECT_EQ(e->Res.PendlerpauschaleAliquot, 0);
     EXPECT_EQ(e->Res.FreibetragAliquot, 0);
+    EXPECT_EQ(e->Res.FreiSV, Euro(70.00));
     // 3000.00 less 17.57 % of it taxed like the plain month (no WF).
     EXPECT_EQ(e->Res.SVLfd, Euro(527.10));
 }
@@ -484,4 +489,12 @@ TEST(LohnCalcAbgaben, AltersCodeAelterer)
     EXPECT_EQ(GetAeltereDNCode(CDateTime(2023, 7, 1), geb, FALSE, FALSE, FALSE), 6);
     EXPECT_EQ(GetAeltereDNCode(CDateTime(2023, 7, 1), geb, FALSE, TRUE, FALSE), 14);
     EXPECT_EQ(GetAeltereDNCode(CDateTime(2019, 7, 1), geb, TRUE, FALSE, FALSE), 1);
+}
+
+TEST(LohnCalc, LohnsteuerartenStehenInIhrerReihenfolge)
+{
+    for (int i = 0; i < LST_ANZAHL; ++i)
+        EXPECT_EQ(g_LohnCalcLStArten[i].Code, i);
+    EXPECT_STREQ(g_LohnCalcLStArten[LST_67_1].Text, "§ 67/1 (Sonderzahlungen)");
+    EXPECT_STREQ(g_LohnCalcLStArten[LST_124B_408].Text, "§ 124b Z 408/447 Teuerungs-/Mitarbeiterprämie");
 }
