@@ -1,27 +1,152 @@
-// Exchange of field values with the recordset. Until the database layer is
-// in place nothing is bound; a text is still cut to its width as it would be
-// before every write.
+// Exchange of field values with the recordset's current row.
+//
+// Each family stores its value in the column's storage form: integers as
+// they are, money as the raw count of ten-thousandths, dates as ISO text
+// ("YYYY-MM-DD", with " HH:MM:SS" when a time is set), booleans 0/1, text as
+// UTF-8. An empty value is NULL, and NULL loads as the empty value, in both
+// directions. A field without column name is a query parameter, numbered
+// Param0, Param1, ... in the order the record exchanges them.
 #include "db/Type.h"
 #include "db/TypeBool.h"
 #include "db/TypeDate.h"
 #include "db/TypeMoney.h"
 #include "db/TypeNum.h"
 #include "db/TypeText.h"
+#include "platform/dao/DaoFieldExchange.h"
 
-std::string CType::GetColumnName(CDaoFieldExchange*) const { return GetColumnName(0); }
+#include <cstdio>
 
-void CBaseByte::DoFieldExchange(CDaoFieldExchange*) {}
+namespace {
 
-void CBaseShort::DoFieldExchange(CDaoFieldExchange*) {}
+// Hands the value to the exchange under the field's column or parameter.
+void Exchange(const CType& field, CDaoFieldExchange* pFX, CDaoValue& value)
+{
+    if (field.IsParameter() && !field.HasSharedColumn())
+        pFX->Param(value);
+    else
+        pFX->Column(field.GetColumnName(pFX).c_str(), value);
+}
 
-void CBaseLong::DoFieldExchange(CDaoFieldExchange*) {}
+std::string IsoText(const CDateTime& d)
+{
+    char buf[96];
+    if (d.HasTimePart() || d.m_nSecond != 0) {
+        if (d.HasDatePart())
+            std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02u:%02u:%02u", d.m_nYear, d.m_nMonth, d.m_nDay,
+                          d.m_nHour, d.m_nMinute, d.m_nSecond);
+        else
+            std::snprintf(buf, sizeof buf, "1899-12-30 %02u:%02u:%02u", d.m_nHour, d.m_nMinute, d.m_nSecond);
+    } else {
+        std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", d.m_nYear, d.m_nMonth, d.m_nDay);
+    }
+    return buf;
+}
 
-void CBaseMoney::DoFieldExchange(CDaoFieldExchange*) {}
+CDateTime FromIsoText(const std::string& text)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
+    if (y == 1899 && mo == 12 && d == 30)
+        return CDateTime(0, 0, 0, h, mi, s);
+    return CDateTime(y, mo, d, h, mi, s);
+}
 
-void CBaseText::DoFieldExchange(CDaoFieldExchange*) { CutToWidth(); }
+void ExchangeLong(CType& field, CDaoFieldExchange* pFX, LONG& value, LONG empty)
+{
+    if (!pFX)
+        return;
+    CDaoValue v;
+    if (pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) {
+        if (value != empty)
+            v = CDaoValue(static_cast<long>(value));
+    }
+    Exchange(field, pFX, v);
+    if (pFX->IsLoading())
+        value = v.IsNull() ? empty : static_cast<LONG>(v.AsInt64());
+}
 
-void CBaseDate::DoFieldExchange(CDaoFieldExchange*) {}
+}  // namespace
 
-void CBool::DoFieldExchange(CDaoFieldExchange*) {}
+std::string CType::GetColumnName(CDaoFieldExchange* pFX) const { return GetColumnName(pFX ? pFX->m_nParam : 0); }
 
-void CBoolEx::DoFieldExchange(CDaoFieldExchange*) {}
+void CBaseByte::DoFieldExchange(CDaoFieldExchange* pFX) { ExchangeLong(*this, pFX, m_nValue, EMPTY_BYTE); }
+
+void CBaseShort::DoFieldExchange(CDaoFieldExchange* pFX) { ExchangeLong(*this, pFX, m_nValue, EMPTY_SHORT); }
+
+void CBaseLong::DoFieldExchange(CDaoFieldExchange* pFX) { ExchangeLong(*this, pFX, m_nValue, EMPTY_LONG); }
+
+void CBaseMoney::DoFieldExchange(CDaoFieldExchange* pFX)
+{
+    if (!pFX)
+        return;
+    CDaoValue v;
+    if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && m_nValue != EMPTY_MONEY)
+        v = CDaoValue(static_cast<long long>(m_nValue));
+    Exchange(*this, pFX, v);
+    if (pFX->IsLoading())
+        m_nValue = v.IsNull() ? EMPTY_MONEY : static_cast<LONGLONG>(v.AsInt64());
+}
+
+void CBaseText::DoFieldExchange(CDaoFieldExchange* pFX)
+{
+    // Without an exchange only the cut to the width happens, as before a write.
+    if (!pFX) {
+        CutToWidth();
+        return;
+    }
+    CDaoValue v;
+    if (pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) {
+        CutToWidth();
+        if (!m_strValue.empty())
+            v = CDaoValue(m_strValue);
+    }
+    Exchange(*this, pFX, v);
+    if (pFX->IsLoading())
+        m_strValue = v.IsNull() ? std::string() : v.AsText();
+}
+
+void CBaseDate::DoFieldExchange(CDaoFieldExchange* pFX)
+{
+    if (!pFX)
+        return;
+    CDaoValue v;
+    if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && !m_value.IsEmpty())
+        v = CDaoValue(IsoText(m_value));
+    Exchange(*this, pFX, v);
+    if (pFX->IsLoading()) {
+        if (v.IsNull())
+            m_value.SetEmpty();
+        else
+            m_value = FromIsoText(v.AsText());
+    }
+}
+
+void CBool::DoFieldExchange(CDaoFieldExchange* pFX)
+{
+    if (!pFX)
+        return;
+    CDaoValue v;
+    if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && m_nValue != EMPTY_BOOL)
+        v = CDaoValue(m_nValue ? 1 : 0);
+    Exchange(*this, pFX, v);
+    if (pFX->IsLoading())
+        m_nValue = v.IsNull() ? EMPTY_BOOL : (v.AsInt64() != 0 ? 1 : 0);
+}
+
+void CBoolEx::DoFieldExchange(CDaoFieldExchange* pFX)
+{
+    // The shared host word is the column; the value is one bit of it.
+    if (!pFX || !m_pHost)
+        return;
+    CDaoValue v;
+    if (pFX->IsMarking()) {
+        SyncBinding(TRUE);
+        if (*m_pHost != EMPTY_LONG)
+            v = CDaoValue(static_cast<long>(*m_pHost));
+    }
+    Exchange(*this, pFX, v);
+    if (pFX->IsLoading()) {
+        *m_pHost = v.IsNull() ? EMPTY_LONG : static_cast<LONG>(v.AsInt64());
+        SyncBinding(FALSE);
+    }
+}

@@ -3,11 +3,11 @@
 // Contribution-group tables by period. Columns: from; the table in force; the number
 // of entries of the period's published table.
 //
-// Only the tables of 2018-07 and 2026-01 are built in so far. Each other period uses
-// the nearest built-in table of the same vocabulary: the groups of 2018-07 before
-// 2019, the employment groups of 2026-01 from 2019 on. Building in a period's own
-// table is a data change: add its file, declare it with its size in BerDatenTabellen.h
-// and name it in its row here.
+// The periods before 2019 use the groups of 2018-07, the nearest built-in table of
+// their vocabulary. The tables of 2019 to 2025 are derived from 2026-01 with the rates
+// of their period and lack the rows whose codes are not known (the published counts
+// show how many). Building in a period's own table is a data change: add its file,
+// declare it with its size in BerDatenTabellen.h and name it in its row here.
 const TBeitragsgruppenGeneration g_BeitragsgruppenGenerationen[] = {
     {{1997, 1},  g_Beitragsgruppen_2018_07, 46},
     {{1997, 7},  g_Beitragsgruppen_2018_07, 66},
@@ -30,13 +30,13 @@ const TBeitragsgruppenGeneration g_BeitragsgruppenGenerationen[] = {
     {{2017, 4},  g_Beitragsgruppen_2018_07, 143},
     {{2018, 1},  g_Beitragsgruppen_2018_07, 145},
     {{2018, 7},  g_Beitragsgruppen_2018_07, 145},
-    {{2019, 1},  g_Beitragsgruppen_2026_01, 130},
-    {{2020, 1},  g_Beitragsgruppen_2026_01, 129},
-    {{2021, 1},  g_Beitragsgruppen_2026_01, 129},
-    {{2022, 1},  g_Beitragsgruppen_2026_01, 129},
-    {{2023, 1},  g_Beitragsgruppen_2026_01, 113},
-    {{2024, 1},  g_Beitragsgruppen_2026_01, 113},
-    {{2025, 1},  g_Beitragsgruppen_2026_01, 114},
+    {{2019, 1},  g_Beitragsgruppen_2019_01, 130},
+    {{2020, 1},  g_Beitragsgruppen_2020_01, 129},
+    {{2021, 1},  g_Beitragsgruppen_2020_01, 129},
+    {{2022, 1},  g_Beitragsgruppen_2020_01, 129},
+    {{2023, 1},  g_Beitragsgruppen_2023_01, 113},
+    {{2024, 1},  g_Beitragsgruppen_2024_01, 113},
+    {{2025, 1},  g_Beitragsgruppen_2024_01, 114},
     {{2026, 1},  g_Beitragsgruppen_2026_01, 111},
 };
 const std::size_t g_BeitragsgruppenGenerationenCount = std::size(g_BeitragsgruppenGenerationen);

@@ -63,6 +63,10 @@ extern const std::size_t g_DienstverhaeltnisartenCount;
 
 // The built-in group tables; the bound is the number of entries of each.
 extern const TBeitragsgruppe g_Beitragsgruppen_2018_07[145];
+extern const TBeitragsgruppe g_Beitragsgruppen_2019_01[111];
+extern const TBeitragsgruppe g_Beitragsgruppen_2020_01[110];
+extern const TBeitragsgruppe g_Beitragsgruppen_2023_01[110];
+extern const TBeitragsgruppe g_Beitragsgruppen_2024_01[110];
 extern const TBeitragsgruppe g_Beitragsgruppen_2026_01[111];
 
 // Contribution-group tables by period, with the number of entries that the

@@ -281,6 +281,44 @@ TEST(BerDatenTest, ContributionGroupRates)
     EXPECT_FALSE(IsGeringfuegigGruppe(20000013, TRUE, 1246576928)); // the empty key has no bits
 }
 
+// Shares of a salaried employee (B002) and of an apprentice (B045) with the add-ons
+// KU and WF, as the social-insurance offices publish them for each year.
+TEST(BerDatenTest, ContributionSharesByYear)
+{
+    struct Case {
+        int year;
+        std::int32_t employee, employer, apprenticeEmployee, apprenticeEmployer;
+    } cases[] = {
+        {2019, 1812, 2138, 1312, 1543}, {2020, 1812, 2123, 1312, 1543}, {2021, 1812, 2123, 1312, 1543},
+        {2022, 1812, 2113, 1312, 1543}, {2023, 1812, 2103, 1312, 1543}, {2024, 1807, 2098, 1307, 1538},
+        {2025, 1807, 2098, 1307, 1538}, {2026, 1807, 2098, 1307, 1538},
+    };
+    for (const Case& c : cases) {
+        g_BerDaten.SetPeriod(D(c.year, 6));
+        const TBeitragsgruppe* g = FindBeitragsgruppe(20000007);
+        ASSERT_NE(g, nullptr) << c.year;
+        const std::int32_t employee = GetBeitragsgruppeRateDN(20000007, FALSE, 0, 0) + GetRateKUDN() + GetRateWFDN();
+        const std::int32_t employer = GetBeitragsgruppeRateGesamt(20000007, 0) - GetBeitragsgruppeRateDN(20000007, FALSE, 0, 0) +
+                                      GetRateIE(0) + GetRateWF() - GetRateWFDN();
+        EXPECT_EQ(employee, c.employee) << c.year;
+        EXPECT_EQ(employer, c.employer) << c.year;
+        // Apprentices pay neither KU, WF nor IE.
+        const std::int32_t lehrling = GetBeitragsgruppeRateDN(20000036, FALSE, 0, 0);
+        EXPECT_EQ(lehrling, c.apprenticeEmployee) << c.year;
+        EXPECT_EQ(GetBeitragsgruppeRateGesamt(20000036, 0) - lehrling, c.apprenticeEmployer) << c.year;
+    }
+    // The flat-rate levy of marginal employment rises from 16.40 % to 19.40 % in 2024.
+    EXPECT_EQ(GetBeitragsgruppeRateGesamt(68, 0), 1940);
+    g_BerDaten.SetPeriod(D(2023, 12));
+    EXPECT_EQ(GetBeitragsgruppeRateGesamt(68, 0), 1640);
+    EXPECT_EQ(FindBeitragsgruppe(902)->AVDN, 300);
+    EXPECT_EQ(FindBeitragsgruppe(220000214), nullptr);   // the Vienna rows exist from 2026
+    g_BerDaten.SetPeriod(D(2019, 6));
+    EXPECT_NE(FindBeitragsgruppe(220000018), nullptr);   // termination levy of 2019
+    g_BerDaten.SetPeriod(D(2020, 1));
+    EXPECT_EQ(FindBeitragsgruppe(220000018), nullptr);
+}
+
 TEST(BerDatenTest, AgeVariantsOfGroups)
 {
     const CDateTime before = D(2003, 5), after = D(2018, 8);

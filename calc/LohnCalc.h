@@ -1,0 +1,170 @@
+// CLohnCalc: one employee-month from the wage-type lines to net pay.
+//
+// The engine works on its private copy of the input block, the caller's
+// result block and the statutory values of the payroll month, which it reads
+// through the period cursor g_BerDaten. It never touches the database; the
+// facts of the employment's other records of the month come through a
+// CLohnCalcLookup (no lookup object: the record stands alone in its month).
+//
+// Rounding: every amount computed from a rate or a share is rounded half away
+// from zero to the cent (MulDivRound64, mode 0); a proportional share never
+// exceeds its total.
+//
+// Failures:
+// - A refusal is thrown as `const char*` (the text; it lives as long as the
+//   engine object). Nothing after it runs; Abbruchcode of the result names
+//   the reason where one is defined. The period cursor and the checked
+//   arithmetic throw the same type ("Fehlerhafte Zeitraumangabe!",
+//   "Überlauf bei Berechnung!", "Division durch 0!").
+// - A message that does not stop the calculation goes into the caller's
+//   message string. A message beginning with "\r" is a Yes/No question;
+//   any other is an error that keeps the record from being saved. An error,
+//   once set, is never replaced by a later message; a question gives way to
+//   a later question or error.
+// - A lookup that cannot be answered stops the calculation with an error.
+//
+// One object is used for one calculation: construct, Berechne, read the
+// result, destroy.
+#pragma once
+
+#include "calc/LohnCalcLookup.h"
+#include "calc/LohnCalcTypes.h"
+
+#include <string>
+#include <vector>
+
+// The share that still fits under a limit of which `used` is already taken.
+LONGLONG ClampToLimit(LONGLONG used, LONGLONG value, LONGLONG limit);
+LONGLONG NotNegative64(LONGLONG value);
+BOOL IsSameMonth(const CDateTime& a, const CDateTime& b, BOOL withinDays);
+BOOL IsSameDay2017(const CDateTime& a, const CDateTime& b);
+
+// Previous employer's one-sixth: sum x 2 / months; 0 for no months or on
+// overflow. Also written to *out when given.
+LONGLONG CalcJahressechstel(LONGLONG sum, LONG months, LONGLONG* out);
+
+// A child's amount through its country factor (thousandths) from 2019.
+LONG CalcFamilienbonusAnteil(LONG amount, LONG index, LONG count, const LONG* factors, BOOL shared);
+
+// Add-on contribution on a current and a special-payment base; every out
+// value and sum may be null. Returns the employer part of the special
+// payment, taken as a difference so that the parts add up to the total.
+LONGLONG CalcZusatzbeitrag(LONGLONG lfd, LONGLONG sz, LONG rateTotal, LONG rateDN, LONGLONG* basis,
+                           LONGLONG* betrag, LONGLONG* dnLfd, LONGLONG* dgLfd, LONGLONG* dnSZ, LONGLONG* dgSZ);
+
+// One call of the wage-tax tariff.
+struct TLohnCalcTarif {
+    LONGLONG Betrag = 0;          // monthly taxable amount
+    LONG LStTyp = 0;              // 3 marks a pensioner
+    LONGLONG Abzug = 0;           // taken off the monthly tax (commuter euro)
+    BYTE Absetzbetrag = 0;        // sole-earner credit code
+    BYTE AnzahlKinder = 0;
+    LONG Tage = 30;               // wage-tax days of the month, 1..30
+    LONGLONG* Familienbonus = nullptr;  // out: family bonus used
+};
+
+// Carry record of a split month; the split-month steps are not part of this
+// engine yet, the pointer is kept for the caller's interface.
+struct TLohnCalcSplitCarry;
+
+class CLohnCalc {
+public:
+    CLohnCalc(const TLohnCalcInput& input, TLohnCalcResult* result, std::string* message,
+              TLohnCalcSplitCarry* carry = nullptr, CLohnCalcLookup* lookup = nullptr);
+    ~CLohnCalc();
+    CLohnCalc(const CLohnCalc&) = delete;
+    CLohnCalc& operator=(const CLohnCalc&) = delete;
+
+    void Berechne();
+    void CalcCentausgleich();
+
+    // Parts of the calculation that other steps and the payroll layer call.
+    LONGLONG BerechneLStTarif(const TLohnCalcTarif& arg);
+    LONGLONG LStFestsatz20(LONGLONG basis);
+    LONGLONG LStFestsatz2(LONGLONG basis);
+    LONGLONG ZusatzbeitraegeDNAnteil(LONGLONG basis);
+
+private:
+    struct TGrundlohn {
+        LONG LohnartNr;
+        std::string Nr;
+        LONG Prioritaet;
+        LONG Menge;
+        LONGLONG Satz;
+        LONGLONG Betrag;
+    };
+
+    // Line pass and driver.
+    BOOL SummiereLohnarten();
+    void BerechneLaufend();
+    void BerechneUmlagen();
+
+    // Social insurance and its accounting positions.
+    void BerechneGrundlagen();
+    void BegrenzeHBGL(TLohnCalcResult& res, TLohnCalcResult& res2);
+    void BerechneSV();
+    void BerechneMBGMPositionen(TLohnCalcResult& res, TLohnCalcResult& res2, BOOL folgemonat);
+    void BerechneZusatzbeitraege();
+    void BerechneSVSummen();
+    void UebernehmeMBGMPositionen(TLohnCalcResult& res, TLohnCalcResult& res2, LONGLONG summe20);
+    LONGLONG SVBeitrag(LONGLONG basis, LONG gruppe) const;
+    LONGLONG SVBeitragDG(LONGLONG basis, LONG gruppe) const;
+    LONGLONG CalcAVMinderung(LONGLONG basis, LONGLONG einkommen, LONGLONG* slot, LONG* code,
+                             TLohnCalcPosition* pos) const;
+    LONGLONG CalcGruppe930(LONGLONG basis, LONGLONG* slot, LONG* code) const;
+    LONGLONG CalcGeringfuegigPauschale(LONGLONG basis, LONGLONG* slot, LONG* code) const;
+    LONGLONG CalcPVKuerzung(LONGLONG basis, LONGLONG* slot, LONG* code) const;
+    LONGLONG CalcPVKuerzungGesamt(LONGLONG basis, LONGLONG* slot, LONG* code) const;
+
+    // Wage tax.
+    void VerteileSV();
+    void CalcSonstigeBezuege();
+    void CalcSonderzahlungen();
+    LONGLONG CalcLStSZ67_1(LONGLONG basis, LONGLONG bisher, LONGLONG* ueber);
+    void CalcAbfertigung67_3();
+    void CalcBezuege67_7_8();
+    void CalcZulagen68();
+    void CalcLStLfd();
+    void CalcSummenNetto();
+
+    // Messages.
+    void SetMessage(const std::string& text);
+    [[noreturn]] void Refuse(const std::string& text, BYTE abbruchcode = 0);
+
+    TLohnCalcInput m_In;
+    TLohnCalcResult* m_pRes;
+    TLohnCalcResult m_Res2;
+    TLohnCalcSplitCarry* m_pCarry;
+    std::string* m_pMessage;
+    CLohnCalcLookup* m_pLookup;
+    std::string m_Refusal;
+
+    // Working sums of the line pass.
+    LONGLONG m_LSt[LST_ANZAHL] = {};
+    LONGLONG m_SZ0 = 0;                 // kind 0, special-payment lines
+    LONGLONG m_SZ1 = 0;                 // kind 1, special-payment lines
+    LONGLONG m_SZ67_1OhneSV = 0, m_SZ67_1SVLfd = 0, m_SZ67_1SVSZ = 0;
+    LONGLONG m_SZ67_6OhneSV = 0, m_SZ67_6SVLfd = 0, m_SZ67_6SVSZ = 0;
+    LONGLONG m_67_8aLfd = 0, m_67_8aSZ = 0, m_67_8bLfd = 0, m_67_8bSZ = 0;
+    LONGLONG m_3_1_35SZ = 0;
+    LONGLONG m_124bOhneSV = 0, m_124bLfd = 0, m_124bSZ = 0;
+    LONGLONG m_Abzug19 = 0;
+    LONGLONG m_FreiCOV19 = 0;
+    LONGLONG m_BasisGWB = 0;
+    LONGLONG m_BasisBRU = 0;
+    LONGLONG m_NettoKorrektur = 0;
+    LONG m_TageLSt26_9 = 0;
+    LONGLONG m_Summe20 = 0;             // lines of the 20 % cap of the employee share
+    LONGLONG m_BMGLSVLfdKeep = 0;       // bases as the line pass left them
+    LONGLONG m_BMGLSVSZKeep = 0;
+    LONGLONG m_BMGLJ6Zeilen = 0;        // one-sixth basis of the lines alone
+
+    std::vector<TGrundlohn> m_Grundlohn;   // § 68/2 base-pay lines by priority
+    std::vector<LONG> m_Zuschlag;          // base wage types of § 68/2 premium lines
+
+    LONGLONG m_LStLfdBasis = 0;
+    LONGLONG m_SVUnbUrlaub = 0;
+    LONGLONG m_SVLfdAnteilSZ = 0, m_SVSZAnteilSZ = 0;
+    LONGLONG m_SVAnteil67_8a = 0, m_SVAnteil67_8b = 0;
+    LONGLONG m_TarifTeil = 0;
+};

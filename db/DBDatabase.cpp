@@ -1,0 +1,301 @@
+#include "db/DBDatabase.h"
+
+#include "db/FormatSafe.h"
+#include "platform/os/LibraryLoader.h"
+#include "util/MessageBox.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+struct DaoErrorTextRow {
+    long nError;
+    int nPlaceholders;
+    const char* pszText;
+};
+
+// The Jet errors a user can cause, with the words of the description that
+// the text shows.
+const DaoErrorTextRow kDaoErrorTexts[] = {
+    {4098, 0, "Die Datenbank enthält fehlerhafte Datendefinitionen!"},
+    {3265, 0, "Die Datenbank enthält fehlerhafte Datendefinitionen!"},
+    {3200, 1, "Datensatz kann nicht geändert bzw. gelöscht werden, da Datensätze in der Datenbank existieren, die sich auf diesen beziehen (%0)!"},
+    {3051, 1, "Datei '%0' konnte nicht geöffnet werden!"},
+    {3022, 0, "Datensatz existiert bereits!"},
+    {3011, 1, "Objekt '%0' konnte nicht gefunden werden!"},
+    {3024, 1, "Datei '%0' konnte nicht gefunden werden!"},
+    {3045, 1, "Datei '%0' konnte nicht geöffnet werden, da sie bereits auf einem anderen Rechner verwendet wird!"},
+    {3260, 2, "Die Daten sind zur Zeit auf Rechner '%1' gesperrt!"},
+    {3261, 3, "Die Daten sind zur Zeit auf Rechner '%2' gesperrt (%0)!"},
+    {3167, 0, "Datensatz wurde bereits gelöscht!"},
+    {3356, 2, "Datenbank kann nicht exklusiv geöffnet werden, da sie bereits auf Rechner '%1' geöffnet ist!"},
+    {3031, 0, "Fehlerhaftes Kennwort beim Öffnen der Datenbank!"},
+};
+
+}  // namespace
+
+BOOL FillDaoErrorPlaceholders(std::string& text, const std::string& templ, const std::string& description, int count)
+{
+    std::vector<std::string> words;
+    size_t resume = 0;
+    size_t i = 0;
+    while (static_cast<int>(words.size()) < count && i < description.size()) {
+        if (description[i] == '\'' && (i == resume || (i > 0 && description[i - 1] == ' '))) {
+            const size_t close = description.find('\'', i + 1);
+            if (close == std::string::npos)
+                break;
+            words.push_back(description.substr(i + 1, close - i - 1));
+            resume = close + 1;
+            i = close + 1;
+            continue;
+        }
+        ++i;
+    }
+    if (static_cast<int>(words.size()) < count)
+        return FALSE;
+    std::string out;
+    for (size_t k = 0; k < templ.size(); ++k) {
+        if (templ[k] == '%' && k + 1 < templ.size() && templ[k + 1] >= '0' && templ[k + 1] <= '9') {
+            const size_t n = static_cast<size_t>(templ[k + 1] - '0');
+            if (n < words.size())
+                out += words[n];
+            ++k;
+            continue;
+        }
+        out += templ[k];
+    }
+    text = out;
+    return TRUE;
+}
+
+CDBDatabase::CDBDatabase(const char* pszWorkspaceName)
+    : CDaoDatabase(nullptr)
+{
+    if (pszWorkspaceName) {
+        m_privateWorkspace = std::make_unique<CDaoWorkspace>();
+        try {
+            m_privateWorkspace->Create(pszWorkspaceName, "admin", "");
+            m_privateWorkspace->Append();
+            m_pWorkspace = m_privateWorkspace.get();
+        } catch (const CDaoException&) {
+            MessageBoxF(MB_ICONERROR, "Fehler beim Initialieren des Workspace '%s'!", pszWorkspaceName);
+            m_privateWorkspace.reset();
+        }
+    }
+}
+
+CDBDatabase::~CDBDatabase()
+{
+    Close();
+}
+
+BOOL CDBDatabase::OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive)
+{
+    auto redirect = AcquireMSRD3x40Redirect();
+    m_bODBC = FALSE;
+    try {
+        CDaoDatabase::Open(path, bExclusive, FALSE, password.empty() ? std::string() : ";PWD=" + password);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ReportDaoException(e);
+        return FALSE;
+    }
+}
+
+void CDBDatabase::Close()
+{
+    try {
+        CDaoDatabase::Close();
+    } catch (const CDaoException& e) {
+        ReportDaoException(e);
+    }
+}
+
+BOOL CDBDatabase::CreateDatabase(const std::string& path, const std::string& password, int nOptions)
+{
+    // An existing file of that name is replaced.
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
+        MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht gelöscht werden!", path.c_str());
+        return FALSE;
+    }
+    try {
+        CDaoDatabase::Create(path, dbLangGeneral, nOptions);
+    } catch (const CDaoException& e) {
+        ReportDaoException(e);
+        return FALSE;
+    }
+    if (!password.empty())
+        return NewPassword("", password);
+    return TRUE;
+}
+
+BOOL CDBDatabase::NewPassword(const std::string& oldPassword, const std::string& newPassword)
+{
+    try {
+        SetPassword(oldPassword, newPassword);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ReportDaoException(e);
+        return FALSE;
+    }
+}
+
+BOOL CDBDatabase::Compact(const std::string& path, const std::string& password)
+{
+    // The copy is written beside the file and replaces it atomically; a
+    // failure at any step leaves the original as it was.
+    try {
+        DaoCompactDatabase(path, password);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ReportDaoException(e, "COMPACT");
+        return FALSE;
+    }
+}
+
+BOOL CDBDatabase::BeginTrans()
+{
+    try {
+        m_pWorkspace->BeginTrans();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ReportDaoException(e, "BEGINTRANS");
+        return FALSE;
+    }
+}
+
+BOOL CDBDatabase::CommitTrans()
+{
+    try {
+        m_pWorkspace->CommitTrans();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ReportDaoException(e, "COMMITTRANS");
+        return FALSE;
+    }
+}
+
+BOOL CDBDatabase::Rollback()
+{
+    try {
+        m_pWorkspace->Rollback();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ReportDaoException(e, "ROLLBACK");
+        return FALSE;
+    }
+}
+
+BOOL CDBDatabase::ExecuteSQL(const std::string& sql)
+{
+    try {
+        Execute(sql, dbFailOnError);
+        m_nAffected = CDaoDatabase::GetRecordsAffected();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        m_nAffected = -1;
+        ReportDaoException(e, sql);
+        return FALSE;
+    }
+}
+
+BOOL CDBDatabase::ExecuteSQLCount(const std::string& sql, long& count)
+{
+    if (!ExecuteSQL(sql))
+        return FALSE;
+    count = GetRecordsAffected();
+    return TRUE;
+}
+
+BOOL CDBDatabase::DropTable(const std::string& name)
+{
+    const std::string sql = "DROP TABLE " + name;
+    try {
+        Execute(sql, dbFailOnError);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        if (e.GetJetError() == 3376)
+            return TRUE;
+        ReportDaoException(e, sql);
+        return FALSE;
+    }
+}
+
+BOOL CDBDatabase::GetDaoErrorText(std::string& text, long errorNumber, const std::string& description)
+{
+    for (const DaoErrorTextRow& row : kDaoErrorTexts) {
+        if (row.nError != errorNumber)
+            continue;
+        if (row.nPlaceholders == 0) {
+            text = row.pszText;
+            return TRUE;
+        }
+        return FillDaoErrorPlaceholders(text, row.pszText, description, row.nPlaceholders);
+    }
+    return FALSE;
+}
+
+std::string CDBDatabase::BuildDaoErrorText(const CDaoException& e, const std::string& sql)
+{
+    switch (e.m_nAfxDaoError) {
+    case AFX_DAO_ERROR_ENGINE_INITIALIZATION:
+        return "Datenbank-Dateien wurden nicht ordnungsgemäß installiert!\nFühren Sie SETUP aus ...";
+    case AFX_DAO_ERROR_DFX_BIND:
+        return "Interner Fehler bei Datenbankzugriff (AFX_DAO_ERROR_DFX_BIND)!";
+    case AFX_DAO_ERROR_OBJECT_NOT_OPEN:
+        return "Interner Fehler bei Datenbankzugriff (AFX_DAO_ERROR_OBJECT_NOT_OPEN)!";
+    default:
+        break;
+    }
+    const CDaoErrorInfo* info = e.GetErrorInfo();
+    std::string text;
+    if (info && GetDaoErrorText(text, info->m_lErrorCode, info->m_strDescription))
+        return text;
+    return FormatSafe("Fehler beim Zugriff auf die Datenbank!\nVersuchen Sie, die Datenbank zu reparieren bzw. "
+                      "wenden Sie sich bitte an den Hersteller ...\n\nFehlerbeschreibung:\nSCode=0x%X, "
+                      "AfxDaoError=0x%X\nFehler-Code=%d, Quelle=%s, Hilfe=%d\nText=%s\nSQL='%s'",
+                      static_cast<unsigned>(e.m_scode), static_cast<unsigned>(e.m_nAfxDaoError),
+                      info ? static_cast<int>(info->m_lErrorCode) : -1, info ? info->m_strSource.c_str() : "NV",
+                      info ? static_cast<int>(info->m_lHelpContext) : -1,
+                      info ? info->m_strDescription.c_str() : "NV", sql.empty() ? "NV" : sql.c_str());
+}
+
+void CDBDatabase::ReportDaoException(const CDaoException& e, const std::string& sql)
+{
+    // Descriptions and statements may hold "%": the text is never a format.
+    MessageBoxF(MB_ICONERROR, "%s", BuildDaoErrorText(e, sql).c_str());
+}
+
+BOOL CDBDatabase::WriteSchemaIni(const std::string& schemaPath, const std::string& fileName,
+                                 const CDBTextColumn* pColumns, UINT nCount)
+{
+    std::ofstream out(schemaPath, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht erstellt werden!", schemaPath.c_str());
+        return FALSE;
+    }
+    out << "[" << fileName << "]\r\n"
+        << "ColNameHeader=False\r\n"
+        << "Format=FixedLength\r\n"
+        << "CharacterSet=OEM\r\n";
+    for (UINT i = 0; i < nCount && i < 255; ++i)
+        out << "Col" << (i + 1) << "=" << pColumns[i].pszName << " Char Width " << pColumns[i].nWidth << "\r\n";
+    out.close();
+    if (!out) {
+        std::remove(schemaPath.c_str());
+        MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht beschrieben werden!", schemaPath.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CheckDaoEngineRegistered()
+{
+    return TRUE;
+}
+
+std::string GetDllVersionReport()
+{
+    return DaoEngineVersionReport();
+}

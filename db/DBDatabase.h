@@ -1,0 +1,91 @@
+// CDBDatabase: the program's connection to one employer database file.
+//
+// Every member catches the database layer's exceptions, reports them through
+// ReportDaoException (an error box with a friendly German text for the Jet
+// errors a user can cause, the full technical text otherwise) and returns
+// FALSE, or -1 for counts; nothing above this class sees a CDaoException
+// unless it calls the recordsets directly. Transactions nest (BeginTrans /
+// CommitTrans / Rollback) and span every record of the connection.
+//
+// Every open, compact and creation passes the database password; the file
+// keeps only a salted digest of it.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoWorkspace.h"
+
+#include <memory>
+#include <string>
+
+struct CDBIndexDef;
+class CProgressGuard;
+
+// One column of a fixed-width text file (text import and export).
+struct CDBTextColumn {
+    const char* pszName;
+    UINT nWidth;
+};
+
+class CDBDatabase : public CDaoDatabase {
+public:
+    explicit CDBDatabase(const char* pszWorkspaceName = nullptr);
+    ~CDBDatabase() override;
+
+    // Connection.
+    BOOL OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive);
+    void Close() override;
+    BOOL CreateDatabase(const std::string& path, const std::string& password, int nOptions = 0);
+    BOOL NewPassword(const std::string& oldPassword, const std::string& newPassword);
+    // Compacts the closed file; TRUE only when every file step succeeded.
+    static BOOL Compact(const std::string& path, const std::string& password);
+    // Always FALSE here: no server connections (recordsets read it).
+    BOOL IsODBC() const { return m_bODBC; }
+
+    // Transactions and SQL.
+    BOOL BeginTrans();
+    BOOL CommitTrans();
+    BOOL Rollback();
+    BOOL ExecuteSQL(const std::string& sql);
+    long GetRecordsAffected() const { return m_nAffected; }
+    BOOL ExecuteSQLCount(const std::string& sql, long& count);
+    BOOL DropTable(const std::string& name);
+
+    // Schema steps (defined with the schema extras).
+    BOOL CreateTables(BOOL bSeed);
+    BOOL CreateIndexes();
+    BOOL CreateIndex(const CDBIndexDef& def);
+    BOOL CreateQueryDef(const char* pszName, const char* pszSql);
+    BOOL CreateQueryDefByName(const char* pszName);
+    BOOL DropQueryDef(const char* pszName);
+    BOOL DropIndexes();
+    BOOL DropQueryDefs();
+    BOOL DropRelationsAndIndexes();
+
+    // Error report. sql: the statement or label that failed (may be empty).
+    static void ReportDaoException(const CDaoException& e, const std::string& sql = "");
+    // The text ReportDaoException shows.
+    static std::string BuildDaoErrorText(const CDaoException& e, const std::string& sql);
+    static BOOL GetDaoErrorText(std::string& text, long errorNumber, const std::string& description);
+
+    // Fixed-width text files (read and written by the layer itself; the file
+    // path is never part of an SQL text).
+    static BOOL WriteSchemaIni(const std::string& schemaPath, const std::string& fileName,
+                               const CDBTextColumn* pColumns, UINT nCount);
+
+    CDaoWorkspace* GetWorkspace() const { return m_pWorkspace; }
+
+private:
+    std::unique_ptr<CDaoWorkspace> m_privateWorkspace;
+    BOOL m_bODBC = FALSE;
+    long m_nAffected = 0;
+};
+
+BOOL FillDaoErrorPlaceholders(std::string& text, const std::string& templ, const std::string& description,
+                              int count);
+
+// Always TRUE: the database engine is part of the program.
+BOOL CheckDaoEngineRegistered();
+// The report of the database engine library the program runs on, one line
+// per required library (see the error-check dialog).
+std::string GetDllVersionReport();

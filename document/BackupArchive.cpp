@@ -1,0 +1,658 @@
+#include "document/BackupArchive.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kBufferSize = 4096;
+// Bytes the encoder may still add to the output buffer before it is flushed.
+constexpr std::size_t kFlushAbove = 4079;
+// Bytes a refused flush offers the medium again in one piece.
+constexpr std::size_t kRetryPiece = 512;
+// One decoding step (a match length and a position) reads fewer bytes than
+// this, so a volume that is not the last stops decoding while this many
+// stream bytes are left and hands them on to the next volume.
+constexpr std::size_t kStepReserve = 16;
+// A complete stream ends with at least eight bits after its last symbol, so
+// the decoder never needs more than two bytes beyond it; more means the
+// stream is cut short.
+constexpr UINT kMaxReadPastEnd = 4;
+
+std::string OpenError(const std::string& path) { return "Fehler beim Öffnen der Datei '" + path + "'!"; }
+std::string ReadError(const std::string& path) { return "Fehler beim Lesen der Datei '" + path + "'!"; }
+std::string CloseError(const std::string& path) { return "Fehler beim Schließen der Datei '" + path + "'!"; }
+std::string NoArchiveError(const std::string& path)
+{
+    return "Die Datei '" + path + "' ist keine Sicherungsdatei oder ist beschädigt!";
+}
+std::string WriteError(const std::string& path, BOOL full)
+{
+    return "Fehler beim Schreiben der Datei '" + path + "'!" + (full ? " (Datenträger ist voll)" : "");
+}
+const char kDataError[] = "Daten fehlerhaft!";
+const char kWrongVolume[] = "Falsche Diskette des Sicherungssatzes!";
+const char kNotFirstVolume[] = "Diskette ist nicht die Erste des Sicherungssatzes!";
+
+std::string InsertVolumeText(UINT number)
+{
+    return "Bitte Diskette " + std::to_string(number) + " einlegen ...";
+}
+
+BOOL IsMediumFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+// Reads up to `length` bytes, retrying interrupted and short reads.
+std::size_t ReadFully(int fd, BYTE* data, std::size_t length)
+{
+    std::size_t done = 0;
+    while (done < length) {
+        ssize_t n = ::read(fd, data + done, length - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+BOOL SyncAndClose(int fd)
+{
+    BOOL ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace
+
+CBackupArchive::CBackupArchive(CBackupArchiveHost& host)
+    : m_host(host)
+{
+    m_inBuffer.reserve(2 * kBufferSize);
+    m_outBuffer.reserve(2 * kBufferSize);
+}
+
+CBackupArchive::~CBackupArchive()
+{
+    if (m_statusShown)
+        m_host.EndStatus();
+    if (m_inFd >= 0)
+        ::close(m_inFd);
+    DeleteOutput();
+}
+
+void CBackupArchive::SetVolumeLimit(ULONGLONG bytes)
+{
+    m_volumeLimit = bytes == 0 ? 0 : std::max<ULONGLONG>(bytes, CArchiveVolumeHeader::kSize + 1);
+}
+
+std::string CBackupArchive::GetVolumeName(const std::string& firstVolume, UINT number)
+{
+    if (number <= 1)
+        return firstVolume;
+    std::filesystem::path path(firstVolume);
+    std::string extension = path.extension().string();
+    // The first character of the extension, a whole UTF-8 sequence.
+    std::string letter;
+    if (extension.size() > 1) {
+        std::size_t end = 2;
+        while (end < extension.size() && (static_cast<unsigned char>(extension[end]) & 0xC0) == 0x80)
+            ++end;
+        letter = extension.substr(1, end - 1);
+    }
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02u", number - 1);
+    path.replace_extension("." + letter + digits);
+    return path.string();
+}
+
+void CBackupArchive::Reset(BOOL encode)
+{
+    m_coder.reset();
+    m_inBuffer.clear();
+    m_inPos = 0;
+    m_inFileLoaded = 0;
+    m_inTotal = 0;
+    m_inputExhausted = FALSE;
+    m_outBuffer.clear();
+    m_outTotal = 0;
+    m_volumeBytes = 0;
+    m_inSum = 0;
+    m_outSum = 0;
+    m_uncompressed = 0;
+    m_pastEnd = 0;
+    m_volumesRestored = 0;
+    m_encode = encode;
+    m_coderStarted = FALSE;
+    m_allCoded = FALSE;
+    m_endWritten = FALSE;
+    m_streamComplete = FALSE;
+    m_mediumFull = FALSE;
+    m_failed = FALSE;
+}
+
+BOOL CBackupArchive::Fail(const std::string& text)
+{
+    if (!text.empty())
+        m_host.ShowError(text);
+    m_failed = TRUE;
+    return FALSE;
+}
+
+void CBackupArchive::ShowStatus(const char* caption, const std::string& from, const std::string& to)
+{
+    if (!m_statusShown) {
+        m_statusShown = TRUE;
+        m_host.ShowStatus(caption, from, to);
+        m_host.SetProgressRange(m_originalSize / kBufferSize);
+    } else {
+        m_host.ShowStatus(caption, from, to);
+    }
+}
+
+// --- backup -------------------------------------------------------------------
+
+BOOL CBackupArchive::OpenSource(const std::string& path, const void* data, std::size_t length)
+{
+    m_sourcePath = path;
+    m_inputPath = path;
+    m_header.Clear();
+    m_header.SetCallerArea(data, length);
+    Reset(TRUE);
+
+    m_inFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (m_inFd < 0 || ::fstat(m_inFd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (m_inFd >= 0)
+            ::close(m_inFd);
+        m_inFd = -1;
+        m_host.ShowError(OpenError(path));
+        return FALSE;
+    }
+    // The archive records the size in 32 bits; a larger file could be written
+    // but never restored, so it is refused here.
+    if (static_cast<ULONGLONG>(st.st_size) > 0xFFFFFFFFull) {
+        ::close(m_inFd);
+        m_inFd = -1;
+        m_host.ShowError("Die Datei '" + path + "' ist zu groß für eine Sicherung!");
+        return FALSE;
+    }
+    m_inFileSize = static_cast<ULONGLONG>(st.st_size);
+    m_inputExhausted = m_inFileSize == 0;
+    m_originalSize = static_cast<DWORD>(m_inFileSize);
+    m_header.SetOriginalSize(m_originalSize);
+    m_header.SetFileTime(static_cast<LONG>(std::clamp<long long>(st.st_mtime, INT32_MIN, INT32_MAX)));
+    return TRUE;
+}
+
+BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
+{
+    last = FALSE;
+    if (m_inFd < 0 || !m_encode || m_streamComplete)
+        return FALSE;
+    ShowStatus("Sicherung", m_sourcePath, volume);
+
+    m_outputPath = volume;
+    m_outFd = ::open(volume.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (m_outFd < 0) {
+        m_host.ShowError(OpenError(volume));
+        return FALSE;
+    }
+    m_volumeBytes = 0;
+    m_mediumFull = FALSE;
+    m_failed = FALSE;
+
+    m_header.SetVolumeNumber(m_header.GetVolumeNumber() + 1);
+    m_header.UpdateChecksum();
+    BOOL full = FALSE;
+    if (WriteOut(m_header.GetData(), CArchiveVolumeHeader::kSize, full) != CArchiveVolumeHeader::kSize) {
+        m_host.ShowError(WriteError(volume, full));
+        DeleteOutput();
+        return FALSE;
+    }
+
+    // Bytes the previous volume could not take come first.
+    FlushOutput();
+    if (!m_coderStarted && !m_failed) {
+        m_coderStarted = TRUE;
+        m_coder = std::make_unique<CLzariCoder>(static_cast<CLzariCoder::CByteStream&>(*this));
+        if (!m_coder->StartEncode())
+            m_allCoded = m_endWritten = TRUE;  // an empty file is coded as nothing
+    }
+    while (!m_failed && !m_mediumFull && !m_allCoded)
+        if (!m_coder->EncodeStep())
+            m_allCoded = TRUE;
+    if (!m_failed && !m_mediumFull && m_allCoded && !m_endWritten) {
+        m_coder->EncodeEnd();
+        m_endWritten = TRUE;
+    }
+    if (!m_failed && !m_mediumFull && m_endWritten && FlushOutput() && !m_mediumFull)
+        m_streamComplete = TRUE;
+
+    if (m_failed) {
+        DeleteOutput();
+        return FALSE;
+    }
+    m_header.SetStreamSum(m_outSum);
+    m_header.SetOriginalSum(m_inSum);
+    m_header.SetLastVolume(m_streamComplete);
+    m_header.UpdateChecksum();
+    if (::pwrite(m_outFd, m_header.GetData(), CArchiveVolumeHeader::kSize, 0) !=
+        static_cast<ssize_t>(CArchiveVolumeHeader::kSize)) {
+        m_host.ShowError(WriteError(volume, FALSE));
+        DeleteOutput();
+        return FALSE;
+    }
+    if (!CloseOutput()) {
+        m_host.ShowError(CloseError(volume));
+        ::unlink(volume.c_str());
+        return FALSE;
+    }
+    last = m_streamComplete;
+    return TRUE;
+}
+
+BOOL CBackupArchive::WriteVolumes(const std::string& firstVolume, BOOL removable)
+{
+    for (UINT number = 1;; ++number) {
+        if (removable && !m_host.AskOkCancel(InsertVolumeText(number)))
+            return FALSE;
+        BOOL last = FALSE;
+        if (!WriteVolume(GetVolumeName(firstVolume, number), last))
+            return FALSE;
+        if (last)
+            return TRUE;
+        if (!removable) {
+            m_host.ShowError("Zuwenig Platz, um Datenbank zu sichern!");
+            return FALSE;
+        }
+    }
+}
+
+// --- restore ------------------------------------------------------------------
+
+BOOL CBackupArchive::OpenArchive(const std::string& path, void* data, std::size_t length)
+{
+    m_sourcePath = path;
+    m_inputPath = path;
+    m_header.Clear();
+    Reset(FALSE);
+
+    m_inFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (m_inFd < 0 || ::fstat(m_inFd, &st) != 0) {
+        if (m_inFd >= 0)
+            ::close(m_inFd);
+        m_inFd = -1;
+        m_host.ShowError(OpenError(path));
+        return FALSE;
+    }
+    std::string error;
+    if (ReadFully(m_inFd, m_header.GetData(), CArchiveVolumeHeader::kSize) != CArchiveVolumeHeader::kSize)
+        error = ReadError(path);
+    else if (!m_header.IsChecksumValid())
+        error = NoArchiveError(path);
+    else if (m_header.GetVolumeNumber() != 1)
+        error = kNotFirstVolume;
+    if (!error.empty()) {
+        ::close(m_inFd);
+        m_inFd = -1;
+        m_header.Clear();
+        m_host.ShowError(error);
+        return FALSE;
+    }
+    std::memcpy(data, m_header.GetData(), std::min(length, CArchiveVolumeHeader::kCallerAreaSize));
+    m_inFileSize = static_cast<ULONGLONG>(st.st_size);
+    m_inFileLoaded = CArchiveVolumeHeader::kSize;
+    m_inputExhausted = m_inFileLoaded >= m_inFileSize;
+    m_originalSize = m_header.GetOriginalSize();
+    return TRUE;
+}
+
+BOOL CBackupArchive::OpenNextVolume(const std::string& volume)
+{
+    m_inputPath = volume;
+    m_inFd = ::open(volume.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (m_inFd < 0 || ::fstat(m_inFd, &st) != 0)
+        return Fail(OpenError(volume));
+    CArchiveVolumeHeader next;
+    if (ReadFully(m_inFd, next.GetData(), CArchiveVolumeHeader::kSize) != CArchiveVolumeHeader::kSize)
+        return Fail(ReadError(volume));
+    // The volume's own caller-area length says how much of its header must
+    // repeat the previous one.
+    std::size_t same = std::min<std::size_t>(next.GetCallerAreaLength(), CArchiveVolumeHeader::kSize);
+    if (std::memcmp(next.GetData(), m_header.GetData(), same) != 0 || !next.IsChecksumValid())
+        return Fail(NoArchiveError(volume));
+    if (next.GetVolumeNumber() != m_header.GetVolumeNumber() + 1)
+        return Fail(kWrongVolume);
+    m_header = next;
+    m_inFileSize = static_cast<ULONGLONG>(st.st_size);
+    m_inFileLoaded = CArchiveVolumeHeader::kSize;
+    m_inputExhausted = m_inFileLoaded >= m_inFileSize;
+    return TRUE;
+}
+
+BOOL CBackupArchive::CreateTemporary(const std::string& target)
+{
+    // Beside the target, so that the final rename replaces it in one step.
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::string pattern = (folder / "zirboXXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    m_outFd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (m_outFd < 0)
+        return Fail(OpenError(pattern));
+    m_outputPath = name.data();
+    // The restored file takes the place of the old one with its access rights.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(m_outFd, st.st_mode & 07777);
+    return TRUE;
+}
+
+BOOL CBackupArchive::DecodeVolume()
+{
+    const BOOL lastVolume = m_header.IsLastVolume();
+    while (!m_failed && m_uncompressed < m_originalSize) {
+        if (!lastVolume && Available() <= kStepReserve)
+            break;
+        if (!m_coderStarted) {
+            m_coderStarted = TRUE;
+            m_coder = std::make_unique<CLzariCoder>(static_cast<CLzariCoder::CByteStream&>(*this));
+            m_coder->StartDecode();
+            continue;
+        }
+        int produced = m_coder->DecodeStep(static_cast<DWORD>(m_originalSize - m_uncompressed));
+        if (produced < 0 || m_pastEnd > kMaxReadPastEnd)
+            return Fail(kDataError);
+    }
+    if (m_failed || !FlushOutput())
+        return FALSE;
+    // Every byte of the volume counts in its running sum, also those the
+    // decoder leaves to the next volume or never needs.
+    while (!m_inputExhausted && LoadInput()) {
+    }
+    if (m_failed)
+        return FALSE;
+    if (m_inSum != m_header.GetStreamSum())
+        return Fail(kDataError);
+    if (lastVolume && (m_uncompressed != m_originalSize || m_header.GetOriginalSize() != m_originalSize ||
+                       m_outSum != m_header.GetOriginalSum()))
+        return Fail(kDataError);
+    return TRUE;
+}
+
+BOOL CBackupArchive::ReplaceTarget(const std::string& target)
+{
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = m_header.GetFileTime();
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    ::futimens(m_outFd, times);
+    BOOL closed = SyncAndClose(m_outFd);
+    m_outFd = -1;
+    if (!closed)
+        return Fail(CloseError(m_outputPath));
+    if (::rename(m_outputPath.c_str(), target.c_str()) != 0)
+        return Fail("Datei '" + m_outputPath + "' konnte nicht in '" + target + "' umbenannt werden!");
+    m_outputPath.clear();
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return TRUE;
+}
+
+BOOL CBackupArchive::RestoreVolume(const std::string& volume, const std::string& target, BOOL& last)
+{
+    last = FALSE;
+    if (m_encode || (m_volumesRestored == 0 && m_inFd < 0) || m_failed || m_streamComplete)
+        return FALSE;
+    ShowStatus("Rücksicherung", volume, target);
+
+    BOOL ok = TRUE;
+    if (m_volumesRestored > 0)
+        ok = OpenNextVolume(volume);
+    ++m_volumesRestored;
+    if (ok && m_outFd < 0 && m_outputPath.empty())
+        ok = CreateTemporary(target);
+    ok = ok && DecodeVolume();
+    if (ok && !CloseInput())
+        ok = Fail(CloseError(volume));
+    if (ok && m_header.IsLastVolume())
+        ok = ReplaceTarget(target);
+    if (!ok) {
+        if (m_inFd >= 0)
+            ::close(m_inFd);
+        m_inFd = -1;
+        DeleteOutput();
+        return FALSE;
+    }
+    last = m_streamComplete = m_header.IsLastVolume();
+    return TRUE;
+}
+
+BOOL CBackupArchive::RestoreVolumes(const std::string& firstVolume, const std::string& target, BOOL removable)
+{
+    for (UINT number = 1;; ++number) {
+        if (number >= 2 && removable && !m_host.AskOkCancel(InsertVolumeText(number))) {
+            DeleteOutput();
+            return FALSE;
+        }
+        BOOL last = FALSE;
+        if (!RestoreVolume(GetVolumeName(firstVolume, number), target, last))
+            return FALSE;
+        if (last)
+            return TRUE;
+    }
+}
+
+BOOL CBackupArchive::Close()
+{
+    BOOL ok = TRUE;
+    if (m_statusShown) {
+        m_statusShown = FALSE;
+        m_host.EndStatus();
+    }
+    if (m_inFd >= 0 && !CloseInput()) {
+        m_host.ShowError(CloseError(m_sourcePath));
+        ok = FALSE;
+    }
+    if (m_outFd >= 0 || !m_outputPath.empty()) {
+        if (!m_encode) {
+            // A restore that did not reach its last volume leaves nothing behind.
+            DeleteOutput();
+        } else if (!CloseOutput()) {
+            m_host.ShowError(CloseError(m_outputPath));
+            ::unlink(m_outputPath.c_str());
+            ok = FALSE;
+        }
+    }
+    m_coder.reset();
+    m_header.Clear();
+    return ok;
+}
+
+// --- buffers ------------------------------------------------------------------
+
+std::size_t CBackupArchive::Available() const
+{
+    return (m_inBuffer.size() - m_inPos) + static_cast<std::size_t>(m_inFileSize - m_inFileLoaded);
+}
+
+BOOL CBackupArchive::LoadInput()
+{
+    if (m_inFd < 0 || m_inFileLoaded >= m_inFileSize) {
+        m_inputExhausted = TRUE;
+        return FALSE;
+    }
+    m_inBuffer.erase(m_inBuffer.begin(), m_inBuffer.begin() + static_cast<std::ptrdiff_t>(m_inPos));
+    m_inPos = 0;
+    std::size_t want = static_cast<std::size_t>(std::min<ULONGLONG>(kBufferSize, m_inFileSize - m_inFileLoaded));
+    std::size_t start = m_inBuffer.size();
+    m_inBuffer.resize(start + want);
+    std::size_t got = ReadFully(m_inFd, m_inBuffer.data() + start, want);
+    m_inBuffer.resize(start + got);
+    if (got == 0)
+        return Fail(ReadError(m_inputPath));
+    for (std::size_t i = start; i < m_inBuffer.size(); ++i)
+        m_inSum += m_inBuffer[i];
+    m_inFileLoaded += got;
+    m_inTotal += got;
+    if (m_inFileLoaded >= m_inFileSize)
+        m_inputExhausted = TRUE;
+    return TRUE;
+}
+
+int CBackupArchive::ReadByte()
+{
+    if (m_failed)
+        return -1;
+    if (m_inPos == m_inBuffer.size() && !LoadInput()) {
+        if (!m_encode)
+            ++m_pastEnd;
+        return -1;
+    }
+    BYTE b = m_inBuffer[m_inPos++];
+    if (m_encode && !CountUncompressed())
+        return -1;
+    return b;
+}
+
+void CBackupArchive::WriteByte(BYTE b)
+{
+    if (m_failed)
+        return;
+    if (!m_encode && !CountUncompressed())
+        return;
+    if (!m_mediumFull && m_outBuffer.size() > kFlushAbove)
+        FlushOutput();
+    m_outBuffer.push_back(b);
+}
+
+// Progress and cancel follow the uncompressed side: every 512th byte lets the
+// window messages through and looks at the cancel button, every 4096th moves
+// the progress bar, whose Escape key cancels too.
+BOOL CBackupArchive::CountUncompressed()
+{
+    ++m_uncompressed;
+    if (m_uncompressed % 512 == 0) {
+        m_host.PumpWaitingMessages();
+        if (m_host.IsCancelled())
+            return Fail("");
+    }
+    if (m_uncompressed % kBufferSize == 0 && !m_host.StepProgress())
+        return Fail("");
+    return TRUE;
+}
+
+std::size_t CBackupArchive::WriteOut(const BYTE* data, std::size_t length, BOOL& full)
+{
+    full = FALSE;
+    std::size_t allowed = length;
+    if (m_encode && m_volumeLimit > 0) {
+        ULONGLONG room = m_volumeLimit > m_volumeBytes ? m_volumeLimit - m_volumeBytes : 0;
+        if (room < length) {
+            allowed = static_cast<std::size_t>(room);
+            full = TRUE;
+        }
+    }
+    std::size_t done = 0;
+    while (done < allowed) {
+        ssize_t n = ::write(m_outFd, data + done, allowed - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            full = n < 0 && IsMediumFull(errno);
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    m_volumeBytes += done;
+    return done;
+}
+
+// Writes the pending bytes. On a backup volume a medium that takes only part
+// of them is full: the rest waits for the next volume. Any other refusal, and
+// every refusal on the restored file, fails the operation.
+BOOL CBackupArchive::FlushOutput()
+{
+    std::size_t offered = m_outBuffer.size();
+    if (offered == 0 || m_failed)
+        return !m_failed;
+    BOOL full = FALSE;
+    std::size_t written = WriteOut(m_outBuffer.data(), offered, full);
+    auto account = [this](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i)
+            m_outSum += m_outBuffer[i];
+        m_outTotal += count;
+    };
+    account(0, written);
+    if (written == offered) {
+        m_outBuffer.clear();
+        return TRUE;
+    }
+    if (!m_encode)
+        return Fail(WriteError(m_outputPath, full));
+    if (written == 0 && !full) {
+        m_host.ShowError("Fehler beim Schreiben auf Datei '" + m_outputPath + "'!");
+        DeleteOutput();
+        m_failed = TRUE;
+        return FALSE;
+    }
+    m_mediumFull = TRUE;
+    m_outBuffer.erase(m_outBuffer.begin(), m_outBuffer.begin() + static_cast<std::ptrdiff_t>(written));
+    // A medium that refused a large block may still take smaller pieces.
+    if (m_outBuffer.size() >= kRetryPiece) {
+        while (!m_outBuffer.empty()) {
+            std::size_t piece = std::min(kRetryPiece, m_outBuffer.size());
+            std::size_t n = WriteOut(m_outBuffer.data(), piece, full);
+            account(0, n);
+            m_outBuffer.erase(m_outBuffer.begin(), m_outBuffer.begin() + static_cast<std::ptrdiff_t>(n));
+            if (n == 0 && !full) {
+                m_host.ShowError("Fehler beim Schreiben auf Datei '" + m_outputPath + "'!");
+                DeleteOutput();
+                m_failed = TRUE;
+                return FALSE;
+            }
+            if (n < piece)
+                break;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CBackupArchive::CloseInput()
+{
+    int fd = m_inFd;
+    m_inFd = -1;
+    return ::close(fd) == 0;
+}
+
+BOOL CBackupArchive::CloseOutput()
+{
+    int fd = m_outFd;
+    m_outFd = -1;
+    m_outputPath.clear();
+    return fd < 0 || SyncAndClose(fd);
+}
+
+void CBackupArchive::DeleteOutput()
+{
+    if (m_outFd >= 0)
+        ::close(m_outFd);
+    m_outFd = -1;
+    if (!m_outputPath.empty())
+        ::unlink(m_outputPath.c_str());
+    m_outputPath.clear();
+}

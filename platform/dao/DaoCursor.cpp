@@ -1,0 +1,546 @@
+#include "platform/dao/DaoCursor.h"
+
+#include "platform/dao/JetSql.h"
+
+#include <cstring>
+
+int CDaoCursor::FindColumn(const std::string& name) const {
+    auto it = m_columnIndex.find(DaoUpper(name));
+    return it == m_columnIndex.end() ? -1 : it->second;
+}
+
+void CDaoCursor::IndexColumns() {
+    m_columnIndex.clear();
+    for (size_t i = 0; i < m_columns.size(); ++i) m_columnIndex.emplace(DaoUpper(m_columns[i]), static_cast<int>(i));
+}
+
+// ---------------------------------------------------------------------------
+// Table cursor
+
+CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table) : CDaoCursor(engine), m_table(table) {
+    m_select = "SELECT rowid";
+    for (const CDaoColumnDef& c : m_table.columns) {
+        m_select += ", " + DaoQuoteIdent(c.name);
+        m_columns.push_back(c.name);
+        CDaoFieldInfo f;
+        f.m_strName = c.name;
+        f.m_nType = DaoFieldType(c.declType, &f.m_lSize);
+        f.m_bRequired = c.notNull;
+        m_fieldInfos.push_back(f);
+    }
+    m_select += " FROM " + DaoQuoteIdent(m_table.name);
+    IndexColumns();
+    m_generation = engine.Generation();
+}
+
+void CDaoTableCursor::SetIndex(const std::string& name) {
+    if (name.empty()) {
+        m_indexName.clear();
+        m_key.clear();
+        m_onRowid = false;
+        m_statements.clear();
+        return;
+    }
+    for (const CDaoIndexDef& d : m_table.indexes) {
+        if (DaoUpper(d.name) != DaoUpper(name)) continue;
+        m_indexName = d.name;
+        m_key.clear();
+        m_onRowid = d.onRowid;
+        if (d.onRowid) {
+            m_key.push_back({-1, false});
+        } else {
+            for (const CDaoIndexFieldInfo& f : d.fields) m_key.push_back({FindColumn(f.m_strName), f.m_bDescending != 0});
+        }
+        m_statements.clear();
+        return;
+    }
+    throw CDaoException(3800, "'" + name + "' is not an index in this table.");
+}
+
+std::string CDaoTableCursor::OrderBy(bool reverse) const {
+    std::string s = " ORDER BY ";
+    for (const auto& [col, desc] : m_key) {
+        if (col < 0) continue;
+        s += DaoQuoteIdent(m_table.columns[static_cast<size_t>(col)].name) + ((desc != reverse) ? " DESC, " : ", ");
+    }
+    return s + (reverse ? "rowid DESC" : "rowid");
+}
+
+// The rows that follow (after) or precede the key values in index order; the
+// row id closes the key unless only `count` leading columns are compared.
+// Parameters ?1.. are the key values, ?N+1 the row id.
+std::string CDaoTableCursor::Compare(bool after, bool inclusive, const std::vector<CDaoValue>& values,
+                                     size_t count) const {
+    struct Term {
+        std::string expr;
+        bool desc;
+        bool notNull;
+        bool null;
+        int param;
+    };
+    std::vector<Term> terms;
+    for (size_t i = 0; i < count; ++i) {
+        const auto& [col, desc] = m_key[i];
+        const bool isRowid = col < 0;
+        terms.push_back({isRowid ? "rowid" : DaoQuoteIdent(m_table.columns[static_cast<size_t>(col)].name), desc,
+                         isRowid || m_table.columns[static_cast<size_t>(col)].notNull, values[i].IsNull(),
+                         static_cast<int>(i + 1)});
+    }
+    if (count == m_key.size() && !m_onRowid && values.size() > count) {
+        terms.push_back({"rowid", false, true, false, static_cast<int>(count + 1)});
+    }
+    auto p = [](int n) { return "?" + std::to_string(n); };
+    auto greater = [&](const Term& t) -> std::string {
+        // "greater" in the direction of the walk
+        const bool up = after != t.desc;  // larger values come next
+        if (up) return t.null ? t.expr + " IS NOT NULL" : t.expr + " > " + p(t.param);
+        return t.null ? "0" : "(" + t.expr + " < " + p(t.param) + " OR " + t.expr + " IS NULL)";
+    };
+    auto equal = [&](const Term& t) -> std::string {
+        return t.null ? t.expr + " IS NULL" : t.expr + " = " + p(t.param);
+    };
+    std::string ors;
+    std::string prefix;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        ors += (i ? " OR (" : "(") + prefix + greater(terms[i]) + ")";
+        prefix += equal(terms[i]) + " AND ";
+    }
+    if (inclusive) ors += " OR (" + prefix.substr(0, prefix.size() - 5) + ")";
+    // A range on the leading column lets the index do the work.
+    std::string range;
+    if (!terms.empty() && !terms[0].null) {
+        const bool up = after != terms[0].desc;
+        if (up) range = terms[0].expr + " >= " + p(1) + " AND ";
+        else if (terms[0].notNull) range = terms[0].expr + " <= " + p(1) + " AND ";
+    }
+    return " WHERE " + range + "(" + ors + ")";
+}
+
+std::string CDaoTableCursor::BuildSql(Op op, std::uint64_t, const std::vector<CDaoValue>* keys) const {
+    const std::string table = DaoQuoteIdent(m_table.name);
+    switch (op) {
+    case OpFirst: return m_select + OrderBy(false) + " LIMIT 1";
+    case OpLast: return m_select + OrderBy(true) + " LIMIT 1";
+    case OpNext: return m_select + Compare(true, false, *keys, m_key.size()) + OrderBy(false) + " LIMIT 1";
+    case OpPrev: return m_select + Compare(false, false, *keys, m_key.size()) + OrderBy(true) + " LIMIT 1";
+    case OpSeekEq: {
+        std::string w;
+        for (size_t i = 0; i < keys->size(); ++i) {
+            const auto& [col, desc] = m_key[i];
+            const std::string e = col < 0 ? "rowid" : DaoQuoteIdent(m_table.columns[static_cast<size_t>(col)].name);
+            w += (i ? " AND " : " WHERE ") + ((*keys)[i].IsNull() ? e + " IS NULL" : e + " = ?" + std::to_string(i + 1));
+        }
+        return m_select + w + OrderBy(false) + " LIMIT 1";
+    }
+    case OpSeekGe: return m_select + Compare(true, true, *keys, keys->size()) + OrderBy(false) + " LIMIT 1";
+    case OpSeekGt: return m_select + Compare(true, false, *keys, keys->size()) + OrderBy(false) + " LIMIT 1";
+    case OpSeekLe: return m_select + Compare(false, true, *keys, keys->size()) + OrderBy(true) + " LIMIT 1";
+    case OpSeekLt: return m_select + Compare(false, false, *keys, keys->size()) + OrderBy(true) + " LIMIT 1";
+    case OpById: return m_select + " WHERE rowid = ?1";
+    case OpDelete: return "DELETE FROM " + table + " WHERE rowid = ?1";
+    case OpCount: return "SELECT count(*) FROM " + table;
+    default: return {};
+    }
+}
+
+sqlite3_stmt* CDaoTableCursor::Statement(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys) {
+    if (m_generation != m_engine.Generation()) {
+        m_statements.clear();
+        m_generation = m_engine.Generation();
+    }
+    const auto key = std::make_pair(static_cast<int>(op), variant);
+    auto it = m_statements.find(key);
+    if (it != m_statements.end()) return it->second;
+    sqlite3_stmt* stmt = m_engine.Cached(BuildSql(op, variant, keys));
+    m_statements.emplace(key, stmt);
+    return stmt;
+}
+
+namespace {
+
+// Which of the values are NULL, and how many there are: selects the variant
+// of a statement.
+std::uint64_t Variant(const std::vector<CDaoValue>& values) {
+    std::uint64_t v = values.size();
+    for (size_t i = 0; i < values.size() && i < 56; ++i) {
+        if (values[i].IsNull()) v |= std::uint64_t(1) << (i + 8);
+    }
+    return v;
+}
+
+void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!values[i].IsNull()) DaoBind(db, stmt, static_cast<int>(i + 1), values[i]);
+    }
+}
+
+}  // namespace
+
+bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        m_rowid = sqlite3_column_int64(stmt, 0);
+        m_row.resize(m_columns.size());
+        for (size_t i = 0; i < m_columns.size(); ++i) m_row[i] = DaoColumnValue(stmt, static_cast<int>(i + 1));
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return true;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, sqlite3_sql(stmt));
+    return false;
+}
+
+std::vector<CDaoValue> CDaoTableCursor::CurrentKey() const {
+    std::vector<CDaoValue> k;
+    for (const auto& [col, desc] : m_key) k.push_back(col < 0 ? CDaoValue(m_rowid) : m_row[static_cast<size_t>(col)]);
+    if (!m_onRowid) k.push_back(CDaoValue(m_rowid));
+    return k;
+}
+
+bool CDaoTableCursor::First() { return Load(Statement(OpFirst, 0, nullptr)); }
+
+bool CDaoTableCursor::Last() { return Load(Statement(OpLast, 0, nullptr)); }
+
+bool CDaoTableCursor::Next() {
+    const std::vector<CDaoValue> k = CurrentKey();
+    sqlite3_stmt* s = Statement(OpNext, Variant(k), &k);
+    BindAll(m_engine.Handle(), s, k);
+    return Load(s);
+}
+
+bool CDaoTableCursor::Prev() {
+    const std::vector<CDaoValue> k = CurrentKey();
+    sqlite3_stmt* s = Statement(OpPrev, Variant(k), &k);
+    BindAll(m_engine.Handle(), s, k);
+    return Load(s);
+}
+
+long CDaoTableCursor::Count() {
+    sqlite3_stmt* s = Statement(OpCount, 0, nullptr);
+    long n = 0;
+    if (sqlite3_step(s) == SQLITE_ROW) n = static_cast<long>(sqlite3_column_int64(s, 0));
+    sqlite3_reset(s);
+    return n;
+}
+
+bool CDaoTableCursor::GoBookmark(CDaoBookmark b) {
+    sqlite3_stmt* s = Statement(OpById, 0, nullptr);
+    sqlite3_bind_int64(s, 1, b);
+    return Load(s);
+}
+
+bool CDaoTableCursor::Refresh() { return GoBookmark(m_rowid); }
+
+bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDaoValue>& keys) {
+    if (m_key.empty()) throw CDaoException(3019, "Operation invalid without a current index.");
+    if (keys.empty() || keys.size() > m_key.size()) {
+        throw CDaoException(3251, "Operation is not supported for this type of object.");
+    }
+    Op op;
+    if (comparison == "=") op = OpSeekEq;
+    else if (comparison == ">=") op = OpSeekGe;
+    else if (comparison == ">") op = OpSeekGt;
+    else if (comparison == "<=") op = OpSeekLe;
+    else if (comparison == "<") op = OpSeekLt;
+    else throw CDaoException(3001, "Invalid argument.");
+    sqlite3_stmt* s = Statement(op, Variant(keys), &keys);
+    BindAll(m_engine.Handle(), s, keys);
+    // A seek without match leaves the row where it was.
+    const std::int64_t rowid = m_rowid;
+    std::vector<CDaoValue> row = m_row;
+    if (Load(s)) return true;
+    m_rowid = rowid;
+    m_row = std::move(row);
+    return false;
+}
+
+CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+    std::uint64_t mask = 0;
+    std::string cols, params;
+    std::vector<CDaoValue> bound;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!dirty[i]) continue;
+        if (i < 64) mask |= std::uint64_t(1) << i;
+        cols += (bound.empty() ? "" : ", ") + DaoQuoteIdent(m_columns[i]);
+        bound.push_back(values[i]);
+        params += (bound.size() > 1 ? ", ?" : "?") + std::to_string(bound.size());
+    }
+    sqlite3_stmt* s;
+    if (values.size() <= 64) {
+        if (m_generation != m_engine.Generation()) {
+            m_statements.clear();
+            m_generation = m_engine.Generation();
+        }
+        auto key = std::make_pair(static_cast<int>(OpInsert), mask);
+        auto it = m_statements.find(key);
+        if (it == m_statements.end()) {
+            const std::string sql = bound.empty() ? "INSERT INTO " + DaoQuoteIdent(m_table.name) + " DEFAULT VALUES"
+                                                  : "INSERT INTO " + DaoQuoteIdent(m_table.name) + " (" + cols +
+                                                        ") VALUES (" + params + ")";
+            it = m_statements.emplace(key, m_engine.Cached(sql)).first;
+        }
+        s = it->second;
+    } else {
+        s = m_engine.Cached(bound.empty() ? "INSERT INTO " + DaoQuoteIdent(m_table.name) + " DEFAULT VALUES"
+                                          : "INSERT INTO " + DaoQuoteIdent(m_table.name) + " (" + cols +
+                                                ") VALUES (" + params + ")");
+    }
+    BindAll(m_engine.Handle(), s, bound);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
+    return sqlite3_last_insert_rowid(m_engine.Handle());
+}
+
+void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+    std::string sets;
+    std::vector<CDaoValue> bound;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!dirty[i]) continue;
+        bound.push_back(values[i]);
+        sets += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(m_columns[i]) + " = ?" + std::to_string(bound.size());
+    }
+    if (bound.empty()) return;
+    bound.push_back(CDaoValue(m_rowid));
+    sqlite3_stmt* s = m_engine.Cached("UPDATE " + DaoQuoteIdent(m_table.name) + " SET " + sets + " WHERE rowid = ?" +
+                                      std::to_string(bound.size()));
+    BindAll(m_engine.Handle(), s, bound);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
+    if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
+}
+
+void CDaoTableCursor::DeleteRow() {
+    sqlite3_stmt* s = Statement(OpDelete, 0, nullptr);
+    sqlite3_bind_int64(s, 1, m_rowid);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
+    if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
+}
+
+// ---------------------------------------------------------------------------
+// Result cursor
+
+CDaoResultCursor::CDaoResultCursor(CDaoEngine& engine, std::string sql, std::vector<CDaoValue> params, bool updatable,
+                                   std::string tableSource)
+    : CDaoCursor(engine), m_sql(std::move(sql)), m_params(std::move(params)), m_updatable(updatable),
+      m_base(std::move(tableSource)) {
+    m_hiddenRowid = !m_base.empty();
+    Load();
+}
+
+void CDaoResultCursor::Load() {
+    CDaoStatement s = m_engine.Prepare(m_sql);
+    s.BindParams(m_params);
+    sqlite3_stmt* st = s.get();
+    const int n = sqlite3_column_count(st);
+    const int first = m_hiddenRowid ? 1 : 0;
+    m_columns.clear();
+    m_fieldInfos.clear();
+    m_origin.clear();
+    if (m_hiddenRowid) m_rowidColumn = 0;
+    std::string baseFromQuery;
+    for (int i = first; i < n; ++i) {
+        m_columns.push_back(sqlite3_column_name(st, i));
+        CDaoFieldInfo f;
+        f.m_strName = m_columns.back();
+        const char* decl = sqlite3_column_decltype(st, i);
+        f.m_nType = decl ? DaoFieldType(decl, &f.m_lSize) : static_cast<short>(dbText);
+        m_fieldInfos.push_back(f);
+        const char* table = sqlite3_column_table_name(st, i);
+        const char* origin = sqlite3_column_origin_name(st, i);
+        if (m_hiddenRowid) {
+            m_origin.push_back(origin ? origin : "");
+        } else {
+            if (table && baseFromQuery.empty()) baseFromQuery = table;
+            m_origin.push_back(table && origin && DaoUpper(table) == DaoUpper(baseFromQuery) ? origin : "");
+        }
+    }
+    if (!m_hiddenRowid && !baseFromQuery.empty()) {
+        // A query's rows can be written when they carry the base table's key.
+        const CDaoTableInfo* info = m_engine.FindTable(baseFromQuery);
+        if (info && info->rowidAlias >= 0) {
+            const std::string key = DaoUpper(info->columns[static_cast<size_t>(info->rowidAlias)].name);
+            for (size_t i = 0; i < m_origin.size(); ++i) {
+                if (DaoUpper(m_origin[i]) == key) {
+                    m_rowidColumn = static_cast<int>(i);
+                    m_base = info->name;
+                    break;
+                }
+            }
+        }
+    }
+    IndexColumns();
+    m_rows.clear();
+    while (s.Step()) {
+        Row r;
+        r.values.reserve(static_cast<size_t>(n - first));
+        for (int i = first; i < n; ++i) r.values.push_back(DaoColumnValue(st, i));
+        if (m_rowidColumn >= 0) r.rowid = m_hiddenRowid ? sqlite3_column_int64(st, 0) : r.values[static_cast<size_t>(m_rowidColumn)].AsInt64();
+        m_rows.push_back(std::move(r));
+    }
+    m_pos = -1;
+}
+
+bool CDaoResultCursor::Show(long pos) {
+    if (pos < 0 || pos >= static_cast<long>(m_rows.size()) || m_rows[static_cast<size_t>(pos)].deleted) return false;
+    m_pos = pos;
+    m_row = m_rows[static_cast<size_t>(pos)].values;
+    return true;
+}
+
+bool CDaoResultCursor::First() {
+    for (long i = 0; i < static_cast<long>(m_rows.size()); ++i) {
+        if (Show(i)) return true;
+    }
+    return false;
+}
+
+bool CDaoResultCursor::Last() {
+    for (long i = static_cast<long>(m_rows.size()) - 1; i >= 0; --i) {
+        if (Show(i)) return true;
+    }
+    return false;
+}
+
+bool CDaoResultCursor::Next() {
+    for (long i = m_pos + 1; i < static_cast<long>(m_rows.size()); ++i) {
+        if (Show(i)) return true;
+    }
+    return false;
+}
+
+bool CDaoResultCursor::Prev() {
+    for (long i = m_pos - 1; i >= 0; --i) {
+        if (Show(i)) return true;
+    }
+    return false;
+}
+
+long CDaoResultCursor::Count() {
+    long n = 0;
+    for (const Row& r : m_rows) n += r.deleted ? 0 : 1;
+    return n;
+}
+
+bool CDaoResultCursor::GoBookmark(CDaoBookmark b) { return Show(static_cast<long>(b - 1)); }
+
+bool CDaoResultCursor::Refresh() {
+    if (m_pos < 0 || m_rows[static_cast<size_t>(m_pos)].deleted) return false;
+    Row& r = m_rows[static_cast<size_t>(m_pos)];
+    if (m_base.empty() || m_rowidColumn < 0) return true;
+    // Read the base table's columns of this row as they are now.
+    std::string cols;
+    std::vector<size_t> idx;
+    for (size_t i = 0; i < m_origin.size(); ++i) {
+        if (m_origin[i].empty()) continue;
+        cols += (idx.empty() ? "" : ", ") + DaoQuoteIdent(m_origin[i]);
+        idx.push_back(i);
+    }
+    if (idx.empty()) return true;
+    sqlite3_stmt* s = m_engine.Cached("SELECT " + cols + " FROM " + DaoQuoteIdent(m_base) + " WHERE rowid = ?1");
+    sqlite3_bind_int64(s, 1, r.rowid);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        for (size_t k = 0; k < idx.size(); ++k) r.values[idx[k]] = DaoColumnValue(s, static_cast<int>(k));
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_base);
+        return false;
+    }
+    m_row = r.values;
+    return true;
+}
+
+void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty, bool insert) {
+    if (!CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+    std::string cols, params, sets;
+    CDaoStatement s;
+    std::vector<CDaoValue> bound;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!dirty[i]) continue;
+        if (m_origin[i].empty()) continue;  // a column of another table stays as it is
+        bound.push_back(values[i]);
+        const std::string p = "?" + std::to_string(bound.size());
+        cols += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(m_origin[i]);
+        params += (bound.size() > 1 ? ", " : "") + p;
+        sets += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(m_origin[i]) + " = " + p;
+    }
+    const std::string table = DaoQuoteIdent(m_base);
+    if (insert) {
+        s = m_engine.Prepare(bound.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                           : "INSERT INTO " + table + " (" + cols + ") VALUES (" + params + ")");
+    } else {
+        if (bound.empty()) return;
+        bound.push_back(CDaoValue(m_rows[static_cast<size_t>(m_pos)].rowid));
+        s = m_engine.Prepare("UPDATE " + table + " SET " + sets + " WHERE rowid = ?" + std::to_string(bound.size()));
+    }
+    for (size_t i = 0; i < bound.size(); ++i) s.Bind(static_cast<int>(i + 1), bound[i]);
+    s.Step();
+    if (!insert && sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
+}
+
+CDaoBookmark CDaoResultCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+    WriteBack(values, dirty, true);
+    Row r;
+    r.values = values;
+    r.rowid = sqlite3_last_insert_rowid(m_engine.Handle());
+    if (m_rowidColumn >= 0 && !m_hiddenRowid) r.values[static_cast<size_t>(m_rowidColumn)] = CDaoValue(r.rowid);
+    m_rows.push_back(std::move(r));
+    const long saved = m_pos;
+    // Show the new row as the file holds it (defaults, the new key).
+    m_pos = static_cast<long>(m_rows.size()) - 1;
+    Refresh();
+    m_pos = saved;
+    if (saved >= 0) m_row = m_rows[static_cast<size_t>(saved)].values;
+    return static_cast<CDaoBookmark>(m_rows.size());
+}
+
+void CDaoResultCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+    WriteBack(values, dirty, false);
+    Row& r = m_rows[static_cast<size_t>(m_pos)];
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (dirty[i]) r.values[i] = values[i];
+    }
+    Refresh();
+    m_row = r.values;
+}
+
+void CDaoResultCursor::DeleteRow() {
+    if (!CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+    Row& r = m_rows[static_cast<size_t>(m_pos)];
+    CDaoStatement s = m_engine.Prepare("DELETE FROM " + DaoQuoteIdent(m_base) + " WHERE rowid = ?1");
+    s.Bind(1, CDaoValue(r.rowid));
+    s.Step();
+    if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
+    r.deleted = true;
+}
+
+bool CDaoResultCursor::Find(const std::string& filter, long start, int step) {
+    // The filter runs against one row at a time, its columns bound as values.
+    std::string cols, sel;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        cols += (i ? ", " : "") + DaoQuoteIdent(m_columns[i]);
+        sel += (i ? ", " : "") + ("?" + std::to_string(i + 1) + " COLLATE DE");
+    }
+    CDaoStatement s = m_engine.Prepare("WITH zirbo_row(" + cols + ") AS (SELECT " + sel +
+                                       ") SELECT 1 FROM zirbo_row WHERE " + TranslateJetSql(filter));
+    for (long i = start; i >= 0 && i < static_cast<long>(m_rows.size()); i += step) {
+        const Row& r = m_rows[static_cast<size_t>(i)];
+        if (r.deleted) continue;
+        s.Reset();
+        for (size_t c = 0; c < r.values.size(); ++c) s.Bind(static_cast<int>(c + 1), r.values[c]);
+        if (s.Step()) {
+            s.Reset();
+            return Show(i);
+        }
+    }
+    return false;
+}

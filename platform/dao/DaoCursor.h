@@ -1,0 +1,137 @@
+// Inside the database layer only: the row sources behind a recordset.
+// CDaoTableCursor is the keyed cursor of a table-type recordset: every move
+// asks the file for the neighbour of the current key in the current index's
+// order, so it always sees the file as it is. CDaoResultCursor holds the
+// rows of a dynaset or snapshot, fetched when it is opened or requeried.
+#pragma once
+
+#include "platform/dao/DaoEngine.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CDaoCursor {
+public:
+    explicit CDaoCursor(CDaoEngine& engine) : m_engine(engine) {}
+    virtual ~CDaoCursor() = default;
+
+    // Each positions on the row and returns true, or returns false and
+    // leaves the position unchanged.
+    virtual bool First() = 0;
+    virtual bool Last() = 0;
+    virtual bool Next() = 0;
+    virtual bool Prev() = 0;
+    virtual long Count() = 0;
+    virtual CDaoBookmark Bookmark() const = 0;
+    virtual bool GoBookmark(CDaoBookmark b) = 0;
+    // Re-reads the current row; false when it is gone.
+    virtual bool Refresh() = 0;
+    // Returns the bookmark of the new row.
+    virtual CDaoBookmark Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) = 0;
+    virtual void UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) = 0;
+    virtual void DeleteRow() = 0;
+    virtual bool CanUpdate() const = 0;
+
+    int FindColumn(const std::string& name) const;
+
+    std::vector<std::string> m_columns;
+    std::vector<CDaoFieldInfo> m_fieldInfos;
+    std::vector<CDaoValue> m_row;
+
+protected:
+    void IndexColumns();
+
+    CDaoEngine& m_engine;
+    std::unordered_map<std::string, int> m_columnIndex;  // upper-case name
+};
+
+class CDaoTableCursor : public CDaoCursor {
+public:
+    CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table);
+
+    bool First() override;
+    bool Last() override;
+    bool Next() override;
+    bool Prev() override;
+    long Count() override;
+    CDaoBookmark Bookmark() const override { return m_rowid; }
+    bool GoBookmark(CDaoBookmark b) override;
+    bool Refresh() override;
+    CDaoBookmark Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
+    void UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
+    void DeleteRow() override;
+    bool CanUpdate() const override { return true; }
+
+    void SetIndex(const std::string& name);  // 3800 when the table has no such index
+    const std::string& IndexName() const { return m_indexName; }
+    bool Seek(const std::string& comparison, const std::vector<CDaoValue>& keys);
+
+private:
+    enum Op { OpFirst, OpLast, OpNext, OpPrev, OpSeekEq, OpSeekGe, OpSeekGt, OpSeekLe, OpSeekLt, OpById,
+              OpInsert, OpUpdate, OpDelete, OpCount };
+    sqlite3_stmt* Statement(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys);
+    std::string BuildSql(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys) const;
+    std::string OrderBy(bool reverse) const;
+    std::string Compare(bool after, bool inclusive, const std::vector<CDaoValue>& values, size_t count) const;
+    bool Load(sqlite3_stmt* stmt);
+    std::vector<CDaoValue> CurrentKey() const;
+
+    CDaoTableInfo m_table;
+    std::string m_select;
+    std::string m_indexName;
+    // Key columns of the current index: column position (-1: the row id) and direction.
+    std::vector<std::pair<int, bool>> m_key;
+    bool m_onRowid = false;
+    std::int64_t m_rowid = 0;
+    unsigned m_generation = 0;
+    std::map<std::pair<int, std::uint64_t>, sqlite3_stmt*> m_statements;
+};
+
+class CDaoResultCursor : public CDaoCursor {
+public:
+    // sql: the engine statement. tableSource: the stored table the statement
+    // reads, whose row id is its hidden first column; empty for queries, whose
+    // base table is found from the result's column origins.
+    CDaoResultCursor(CDaoEngine& engine, std::string sql, std::vector<CDaoValue> params, bool updatable,
+                     std::string tableSource);
+
+    bool First() override;
+    bool Last() override;
+    bool Next() override;
+    bool Prev() override;
+    long Count() override;
+    CDaoBookmark Bookmark() const override { return m_pos + 1; }
+    bool GoBookmark(CDaoBookmark b) override;
+    bool Refresh() override;
+    CDaoBookmark Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
+    void UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
+    void DeleteRow() override;
+    bool CanUpdate() const override { return m_updatable && !m_base.empty(); }
+
+    // Finds the first matching row from position start in direction step.
+    bool Find(const std::string& filter, long start, int step);
+    long Position() const { return m_pos; }
+    long Size() const { return static_cast<long>(m_rows.size()); }
+
+private:
+    struct Row {
+        std::vector<CDaoValue> values;
+        std::int64_t rowid = 0;
+        bool deleted = false;
+    };
+    void Load();
+    bool Show(long pos);
+    void WriteBack(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty, bool insert);
+
+    std::string m_sql;
+    std::vector<CDaoValue> m_params;
+    bool m_updatable;
+    std::vector<Row> m_rows;
+    long m_pos = -1;
+    std::string m_base;            // stored table behind the rows
+    int m_rowidColumn = -1;        // result column holding the base row id (hidden when it is ours)
+    bool m_hiddenRowid = false;
+    std::vector<std::string> m_origin;  // base column of each visible column, empty when from elsewhere
+};

@@ -1,0 +1,102 @@
+// One employer database file. The file is opened through the engine behind
+// this layer; the rest of the program sees tables, indexes, relations, saved
+// queries, recordsets and Jet SQL.
+//
+// Storage rules: text columns compare and sort case-insensitively and
+// German-aware; dates are ISO text; money is the integer count of
+// ten-thousandths; booleans are 0/1; NULL stands for every empty value.
+// Every SQL text goes through TranslateJetSql first, so callers write Jet SQL.
+// The database password is checked on open against a salted digest kept in
+// the file; new files are created readable for their owner only.
+// Every member throws CDaoException on failure.
+#pragma once
+
+#include "platform/dao/DaoDefs.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDaoWorkspace;
+class CDaoEngine;
+
+class CDaoDatabase {
+public:
+    explicit CDaoDatabase(CDaoWorkspace* pWorkspace = nullptr);
+    CDaoDatabase(const CDaoDatabase&) = delete;
+    CDaoDatabase& operator=(const CDaoDatabase&) = delete;
+    virtual ~CDaoDatabase();
+
+    // connect: empty or ";PWD=<password>". A wrong password is Jet error 3031,
+    // a missing file 3024, a file that is no database 3051, a file held
+    // exclusively elsewhere (or, for exclusive, open elsewhere) 3045.
+    virtual void Open(const std::string& path, BOOL bExclusive = FALSE, BOOL bReadOnly = FALSE,
+                      const std::string& connect = "");
+    // Creates a new, empty file (mode 0600); an existing file is error 3204.
+    virtual void Create(const std::string& path, const std::string& locale = dbLangGeneral,
+                        int nOptions = 0);
+    virtual void Close();
+    BOOL IsOpen() const;
+    const std::string& GetName() const { return m_strName; }
+    const std::string& GetConnect() const { return m_strConnect; }
+
+    // Runs one statement; with dbFailOnError (the program's only use) a
+    // statement that fails on any row changes nothing.
+    virtual void Execute(const std::string& sql, int nOptions = dbFailOnError);
+    long GetRecordsAffected() const { return m_nRecordsAffected; }
+
+    // Changes the database password (3031 when the old one is wrong).
+    void SetPassword(const std::string& oldPassword, const std::string& newPassword);
+
+    // Table definitions (system tables carry dbSystemObject).
+    short GetTableDefCount();
+    void GetTableDefInfo(int index, CDaoTableDefInfo& info);
+    BOOL HasTableDef(const std::string& name);
+    void DeleteTableDef(const std::string& name);  // 3265 when missing
+
+    // Saved queries, kept in the file.
+    short GetQueryDefCount();
+    void GetQueryDefInfo(int index, CDaoQueryDefInfo& info);
+    void GetQueryDefInfo(const std::string& name, CDaoQueryDefInfo& info);  // 3265 when missing
+    void CreateQueryDef(const std::string& name, const std::string& sql);  // 3012 when it exists
+    void DeleteQueryDef(const std::string& name);                           // 3265 when missing
+
+    // Relations: referential integrity without cascades.
+    short GetRelationCount();
+    void GetRelationInfo(int index, CDaoRelationInfo& info);
+    void CreateRelation(const CDaoRelationInfo& info);  // 3012 when the name exists
+    void DeleteRelation(const std::string& name);       // 3265 when missing
+
+    // Copies the rows of sourceSql into a new table of another database file
+    // (created when missing); the file's path never becomes SQL text.
+    void CopyIntoFile(const std::string& targetPath, const std::string& targetTable,
+                      const std::string& sourceSql);
+
+    CDaoWorkspace* m_pWorkspace;
+
+    // The engine connection; only the layer's own classes use it.
+    CDaoEngine& Engine() const;
+
+private:
+    void OpenFile(const std::string& path, BOOL bExclusive, BOOL bReadOnly, const std::string& password,
+                  BOOL bCreate);
+
+    std::unique_ptr<CDaoEngine> m_engine;
+    std::string m_strName;
+    std::string m_strConnect;
+    long m_nRecordsAffected = 0;
+};
+
+// Compacts the closed file at path in place: the copy is written beside the
+// file and replaces it in one atomic rename, so a failure at any step leaves
+// the original untouched. 3031 when the password is wrong.
+void DaoCompactDatabase(const std::string& path, const std::string& password);
+
+// The report of the engine library the program runs on: one line per required
+// library with its required and found version, "ok" or "Warnung", and the
+// path it was loaded from.
+std::string DaoEngineVersionReport();
+
+// Test seam: when set, compaction fails right before the copy replaces the
+// original (simulates a full disk or a crash at the worst moment).
+void DaoSetCompactFailBeforeReplace(bool fail);

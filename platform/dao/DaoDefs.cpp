@@ -1,0 +1,54 @@
+#include "platform/dao/DaoDefs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+std::int64_t CDaoValue::AsInt64() const {
+    switch (m_v.index()) {
+    case 1: return std::get<1>(m_v);
+    case 2: return static_cast<std::int64_t>(std::get<2>(m_v));
+    case 3: return std::strtoll(std::get<3>(m_v).c_str(), nullptr, 10);
+    default: return 0;
+    }
+}
+
+double CDaoValue::AsDouble() const {
+    switch (m_v.index()) {
+    case 1: return static_cast<double>(std::get<1>(m_v));
+    case 2: return std::get<2>(m_v);
+    case 3: return std::strtod(std::get<3>(m_v).c_str(), nullptr);
+    default: return 0.0;
+    }
+}
+
+std::string CDaoValue::AsText() const {
+    switch (m_v.index()) {
+    case 1: return std::to_string(std::get<1>(m_v));
+    case 2: {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", std::get<2>(m_v));
+        return buf;
+    }
+    case 3: return std::get<3>(m_v);
+    default: return {};
+    }
+}
+
+CDaoException::CDaoException(long jetError, std::string description) {
+    m_scode = static_cast<LONG>(0x800A0000L | (jetError & 0xFFFF));
+    CDaoErrorInfo info;
+    info.m_lErrorCode = jetError;
+    info.m_strSource = "DAO.Database";
+    info.m_strDescription = std::move(description);
+    m_errorInfo = std::move(info);
+    m_what = std::to_string(jetError) + ": " + m_errorInfo->m_strDescription;
+}
+
+CDaoException CDaoException::Framework(int afxDaoError) {
+    CDaoException e;
+    e.m_nAfxDaoError = afxDaoError;
+    e.m_what = "AfxDaoError " + std::to_string(afxDaoError);
+    return e;
+}
+
+const char* CDaoException::what() const noexcept { return m_what.c_str(); }

@@ -1,0 +1,547 @@
+#include "platform/dao/DaoEngine.h"
+
+#include "platform/dao/JetSql.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <set>
+
+std::string DaoUpper(const std::string& s) {
+    std::string u = s;
+    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+std::string DaoQuoteIdent(const std::string& name) {
+    if (!name.empty() && name.front() == '[') return name;
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string DaoQuoteText(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
+CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index) {
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_INTEGER: return CDaoValue(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
+    case SQLITE_FLOAT: return CDaoValue(sqlite3_column_double(stmt, index));
+    case SQLITE_NULL: return CDaoValue();
+    default: {
+        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+        return CDaoValue(std::string(s ? s : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index))));
+    }
+    }
+}
+
+namespace {
+
+// The word after "prefix" in an engine message, up to the end.
+std::string After(const std::string& msg, const char* prefix) {
+    const size_t p = msg.find(prefix);
+    return p == std::string::npos ? std::string() : msg.substr(p + std::strlen(prefix));
+}
+
+bool StartsWithWord(const std::string& sql, const char* word) {
+    size_t i = 0;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    return DaoUpper(sql.substr(i, std::strlen(word))) == word;
+}
+
+}  // namespace
+
+void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context) {
+    const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    // Errors raised by the layer's own triggers carry their Jet number.
+    if (msg.compare(0, 4, "jet:") == 0) {
+        const long n = std::strtol(msg.c_str() + 4, nullptr, 10);
+        const size_t colon = msg.find(':', 4);
+        throw CDaoException(n, colon == std::string::npos ? msg : msg.substr(colon + 1));
+    }
+    switch (code & 0xFF) {
+    case SQLITE_CONSTRAINT:
+        if (code == SQLITE_CONSTRAINT_NOTNULL) {
+            throw CDaoException(3314, "The field '" + After(msg, "failed: ") +
+                                          "' cannot contain a Null value because the Required property for "
+                                          "this field is set to True.  Enter a value in this field.");
+        }
+        if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) {
+            throw CDaoException(3022, "The changes you requested to the table were not successful because they "
+                                      "would create duplicate values in the index, primary key, or relationship.  "
+                                      "Change the data in the field or fields that contain duplicate data, remove "
+                                      "the index, or redefine the index to permit duplicate entries and try again.");
+        }
+        throw CDaoException(3317, "One or more values are prohibited by the validation rule set for the table. (" +
+                                      msg + ")");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw CDaoException(3260, "Couldn't update; currently locked by user 'admin' on machine 'unbekannt'.");
+    case SQLITE_READONLY:
+        throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        throw CDaoException(3051, "The Microsoft Jet database engine cannot open the file '" + context +
+                                      "'.  It is already opened exclusively by another user, or you need "
+                                      "permission to view its data.");
+    case SQLITE_CORRUPT:
+        throw CDaoException(3049, "Cannot open database '" + context +
+                                      "'.  It may not be a database that your application recognizes, or the "
+                                      "file may be corrupt.");
+    case SQLITE_FULL:
+        throw CDaoException(3183, "The query cannot be completed.  There is not enough temporary storage space "
+                                  "on the disk to store the query result.");
+    case SQLITE_IOERR:
+        throw CDaoException(3043, "Disk or network error.");
+    default:
+        break;
+    }
+    if (std::string t = After(msg, "no such table: "); !t.empty()) {
+        if (size_t dot = t.find('.'); dot != std::string::npos) t = t.substr(dot + 1);
+        if (StartsWithWord(context, "DROP")) throw CDaoException(3376, "Table '" + t + "' does not exist.");
+        throw CDaoException(3078, "The Microsoft Jet database engine cannot find the input table or query '" + t +
+                                      "'.  Make sure it exists and that its name is spelled correctly.");
+    }
+    if (std::string c = After(msg, "no such column: "); !c.empty()) {
+        throw CDaoException(3061, "Too few parameters. Expected 1. (unknown name '" + c + "')");
+    }
+    if (msg.find("already exists") != std::string::npos) {
+        if (msg.compare(0, 5, "index") == 0) throw CDaoException(3375, "Table already has an index named '" + msg + "'.");
+        throw CDaoException(3010, "Table '" + msg + "' already exists.");
+    }
+    if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos) {
+        throw CDaoException(3075, "Syntax error in query expression '" + msg + "'.");
+    }
+    throw CDaoException(3000, "Reserved error; " + msg + ".");
+}
+
+CDaoStatement& CDaoStatement::operator=(CDaoStatement&& o) noexcept {
+    if (this != &o) {
+        if (m_stmt) sqlite3_finalize(m_stmt);
+        m_db = o.m_db;
+        m_stmt = o.m_stmt;
+        o.m_stmt = nullptr;
+    }
+    return *this;
+}
+
+CDaoStatement::~CDaoStatement() {
+    if (m_stmt) sqlite3_finalize(m_stmt);
+}
+
+void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v) {
+    int rc;
+    if (v.IsNull()) rc = sqlite3_bind_null(stmt, index);
+    else if (v.IsInteger()) rc = sqlite3_bind_int64(stmt, index, v.AsInt64());
+    else if (v.IsReal()) rc = sqlite3_bind_double(stmt, index, v.AsDouble());
+    else {
+        const std::string s = v.AsText();
+        rc = sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) DaoThrowEngineError(db, rc, "");
+}
+
+void CDaoStatement::Bind(int index, const CDaoValue& v) { DaoBind(m_db, m_stmt, index, v); }
+
+void CDaoStatement::BindParams(const std::vector<CDaoValue>& params) {
+    const int n = sqlite3_bind_parameter_count(m_stmt);
+    for (int i = 1; i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(m_stmt, i);
+        if (!name || DaoUpper(name).compare(0, 6, ":PARAM") != 0) continue;
+        const size_t number = std::strtoul(name + 6, nullptr, 10);
+        if (number >= params.size()) {
+            // As Jet: a parameter without value is an error, not a NULL.
+            throw CDaoException(3061, "Too few parameters. Expected " + std::to_string(number + 1) + ".");
+        }
+        Bind(i, params[number]);
+    }
+}
+
+bool CDaoStatement::Step() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(m_stmt);
+    DaoThrowEngineError(m_db, rc, sqlite3_sql(m_stmt) ? sqlite3_sql(m_stmt) : "");
+}
+
+void CDaoStatement::Reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+CDaoValue CDaoStatement::Column(int index) const { return DaoColumnValue(m_stmt, index); }
+
+CDaoEngine::~CDaoEngine() { Close(); }
+
+void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bool create) {
+    Close();
+    struct stat st{};
+    if (create) {
+        const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) throw CDaoException(3204, "Database already exists.");
+            throw CDaoException(3051, "The Microsoft Jet database engine cannot open the file '" + path +
+                                          "'.  It is already opened exclusively by another user, or you need "
+                                          "permission to view its data.");
+        }
+        ::close(fd);
+    } else if (::stat(path.c_str(), &st) != 0) {
+        throw CDaoException(3024, "Could not find file '" + path + "'.");
+    }
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        DaoThrowEngineError(nullptr, rc, path);
+    }
+    m_db = db;
+    m_path = path;
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 2000);
+    DaoRegisterFunctions(m_db);
+    try {
+        if (exclusive) {
+            Exec("PRAGMA locking_mode=EXCLUSIVE");
+            sqlite3_busy_timeout(m_db, 200);
+            rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
+            sqlite3_busy_timeout(m_db, 2000);
+            if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
+                throw CDaoException(3045, "Could not use '" + path + "'; file already in use.");
+            }
+            if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, path);
+        }
+        // A first read tells a foreign file, and a file held exclusively elsewhere.
+        sqlite3_busy_timeout(m_db, 500);
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+        sqlite3_finalize(probe);
+        sqlite3_busy_timeout(m_db, 2000);
+        if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
+            throw CDaoException(3045, "Could not use '" + path + "'; file already in use.");
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, path);
+        if (!readOnly) EnsureSystemTables();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void CDaoEngine::Close() {
+    ++m_generation;
+    for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
+    m_cache.clear();
+    m_tables.clear();
+    m_queriesLoaded = false;
+    m_queries.clear();
+    m_queryNames.clear();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void CDaoEngine::EnsureSystemTables() {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'zirbo\\_%' ESCAPE '\\'", -1,
+                       &stmt, nullptr);
+    int n = 0;
+    if (stmt && sqlite3_step(stmt) == SQLITE_ROW) n = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (n >= 4) return;
+    Exec("CREATE TABLE IF NOT EXISTS zirbo_Meta(Name TEXT PRIMARY KEY, Value TEXT)");
+    Exec("CREATE TABLE IF NOT EXISTS zirbo_QueryDefs(Name TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL)");
+    Exec("CREATE TABLE IF NOT EXISTS zirbo_Relations(Name TEXT PRIMARY KEY COLLATE NOCASE, PrimaryTable TEXT, "
+         "ForeignTable TEXT, Attributes INTEGER, PrimaryField TEXT, ForeignField TEXT)");
+    Exec("CREATE TABLE IF NOT EXISTS zirbo_Indexes(Name TEXT PRIMARY KEY COLLATE NOCASE, TableName TEXT, "
+         "IsPrimary INTEGER, OnRowid INTEGER)");
+}
+
+void CDaoEngine::Exec(const std::string& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, sql);
+}
+
+CDaoStatement CDaoEngine::Prepare(const std::string& sql) {
+    if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        DaoThrowEngineError(m_db, rc, sql);
+    }
+    return CDaoStatement(m_db, stmt);
+}
+
+sqlite3_stmt* CDaoEngine::Cached(const std::string& sql) {
+    auto it = m_cache.find(sql);
+    if (it != m_cache.end()) return it->second;
+    if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        DaoThrowEngineError(m_db, rc, sql);
+    }
+    m_cache.emplace(sql, stmt);
+    return stmt;
+}
+
+const std::map<std::string, std::string>& CDaoEngine::QueryDefs() {
+    if (!m_queriesLoaded && m_db) {
+        m_queries.clear();
+        m_queryNames.clear();
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, "SELECT Name, SQL FROM zirbo_QueryDefs", -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                m_queries[DaoUpper(name)] = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+                m_queryNames[DaoUpper(name)] = name;
+            }
+        }
+        sqlite3_finalize(stmt);
+        m_queriesLoaded = true;
+    }
+    return m_queries;
+}
+
+std::string CDaoEngine::QueryDefName(const std::string& upperName) {
+    QueryDefs();
+    auto it = m_queryNames.find(upperName);
+    return it == m_queryNames.end() ? std::string() : it->second;
+}
+
+std::string CDaoEngine::ExpandQueries(const std::string& translated, const std::string& jet) {
+    const auto& queries = QueryDefs();
+    if (queries.empty()) return translated;
+    std::vector<std::string> order;
+    std::set<std::string> done, active;
+    std::function<void(const std::string&)> visit = [&](const std::string& text) {
+        for (const std::string& ident : JetIdentifiers(text)) {
+            const std::string u = DaoUpper(ident);
+            auto it = queries.find(u);
+            if (it == queries.end() || done.count(u)) continue;
+            if (active.count(u)) throw CDaoException(3000, "Circular reference caused by alias '" + ident + "'.");
+            active.insert(u);
+            visit(it->second);
+            active.erase(u);
+            done.insert(u);
+            order.push_back(u);
+        }
+    };
+    visit(jet);
+    if (order.empty()) return translated;
+    std::string with = "WITH ";
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i) with += ", ";
+        with += DaoQuoteIdent(m_queryNames[order[i]]) + " AS (" + TranslateJetSql(queries.at(order[i])) + ")";
+    }
+    return with + " " + translated;
+}
+
+std::string CDaoEngine::PrepareJet(const std::string& jet, std::string* attachPath) {
+    CJetTranslation t = TranslateJetStatement(jet);
+    if (attachPath) *attachPath = t.attachPath;
+    if (StartsWithWord(t.sql, "ALTER") || StartsWithWord(t.sql, "DROP") ||
+        (StartsWithWord(t.sql, "CREATE") && !t.createsTable)) {
+        return t.sql;
+    }
+    if (t.createsTable) {
+        const size_t as = t.sql.find(" AS ");
+        const std::string head = t.sql.substr(0, as + 4);
+        const std::string body = t.sql.substr(as + 4);
+        return head + ExpandQueries(body, jet);
+    }
+    return ExpandQueries(t.sql, jet);
+}
+
+long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params) {
+    std::string attach;
+    const std::string sql = PrepareJet(jet, &attach);
+    if (!attach.empty()) {
+        CDaoStatement a = Prepare("ATTACH DATABASE ? AS jetext");
+        a.Bind(1, CDaoValue(attach));
+        a.Step();
+    }
+    long changes = 0;
+    try {
+        CDaoStatement s = Prepare(sql);
+        s.BindParams(params);
+        s.Step();
+        changes = sqlite3_stmt_readonly(s.get()) ? 0 : static_cast<long>(sqlite3_changes(m_db));
+    } catch (...) {
+        if (!attach.empty()) sqlite3_exec(m_db, "DETACH DATABASE jetext", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (!attach.empty()) Exec("DETACH DATABASE jetext");
+    if (StartsWithWord(sql, "ALTER") || StartsWithWord(sql, "DROP") || StartsWithWord(sql, "CREATE")) {
+        SchemaChanged();
+    }
+    return changes;
+}
+
+void CDaoEngine::BeginLevel(int level) { Exec("SAVEPOINT zt" + std::to_string(level)); }
+
+void CDaoEngine::CommitLevel(int level) { Exec("RELEASE zt" + std::to_string(level)); }
+
+void CDaoEngine::RollbackLevel(int level) {
+    const std::string name = "zt" + std::to_string(level);
+    const int rc = sqlite3_exec(m_db, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr,
+                                nullptr);
+    // A failure that already ended the whole transaction leaves nothing to undo.
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(m_db) == 0) DaoThrowEngineError(m_db, rc, "ROLLBACK");
+    SchemaChanged();
+}
+
+void CDaoEngine::SchemaChanged() {
+    ++m_generation;
+    m_tables.clear();
+    m_queriesLoaded = false;
+    for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
+    m_cache.clear();
+}
+
+bool CDaoEngine::IsSystemTable(const std::string& name) const {
+    const std::string u = DaoUpper(name);
+    return u.compare(0, 6, "ZIRBO_") == 0 || u.compare(0, 7, "SQLITE_") == 0;
+}
+
+bool CDaoEngine::IsTable(const std::string& name) { return FindTable(name) != nullptr; }
+
+const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
+    std::string bare = name;
+    if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']') bare = bare.substr(1, bare.size() - 2);
+    const std::string u = DaoUpper(bare);
+    auto it = m_tables.find(u);
+    if (it != m_tables.end()) return it->second.get();
+    if (bare.empty() || bare.find_first_of(" (,;") != std::string::npos) return nullptr;
+
+    sqlite3_stmt* stmt = Cached("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    sqlite3_bind_text(stmt, 1, bare.c_str(), -1, SQLITE_TRANSIENT);
+    std::string realName, createSql;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        realName = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const unsigned char* s = sqlite3_column_text(stmt, 1);
+        createSql = s ? reinterpret_cast<const char*>(s) : "";
+    }
+    sqlite3_reset(stmt);
+    if (realName.empty()) return nullptr;
+
+    auto info = std::make_unique<CDaoTableInfo>();
+    info->name = realName;
+    info->autoIncrement = DaoUpper(createSql).find("AUTOINCREMENT") != std::string::npos;
+    {
+        CDaoStatement cols = Prepare("PRAGMA table_info(" + DaoQuoteIdent(realName) + ")");
+        while (cols.Step()) {
+            CDaoColumnDef c;
+            c.name = cols.Column(1).AsText();
+            c.declType = cols.Column(2).AsText();
+            c.notNull = cols.Column(3).AsInt64() != 0;
+            c.rowidAlias = cols.Column(5).AsInt64() == 1 && DaoUpper(c.declType) == "INTEGER";
+            if (c.rowidAlias) info->rowidAlias = static_cast<int>(info->columns.size());
+            info->columns.push_back(c);
+        }
+    }
+    {
+        CDaoStatement idx = Prepare("SELECT name, \"unique\", origin FROM pragma_index_list(?1)");
+        idx.Bind(1, CDaoValue(realName));
+        std::vector<CDaoIndexDef> physical;
+        while (idx.Step()) {
+            CDaoIndexDef d;
+            d.name = idx.Column(0).AsText();
+            d.unique = idx.Column(1).AsInt64() != 0;
+            if (idx.Column(2).AsText() != "c") continue;  // the engine's own indexes
+            physical.push_back(d);
+        }
+        for (CDaoIndexDef& d : physical) {
+            CDaoStatement xi = Prepare("SELECT name, \"desc\", key FROM pragma_index_xinfo(?1) ORDER BY seqno");
+            xi.Bind(1, CDaoValue(d.name));
+            while (xi.Step()) {
+                if (xi.Column(2).AsInt64() == 0 || xi.Column(0).IsNull()) continue;
+                d.fields.push_back({xi.Column(0).AsText(), xi.Column(1).AsInt64() != 0 ? TRUE : FALSE});
+            }
+        }
+        CDaoStatement meta = Prepare("SELECT Name, IsPrimary, OnRowid FROM zirbo_Indexes WHERE TableName = ?1 "
+                                     "COLLATE NOCASE");
+        meta.Bind(1, CDaoValue(realName));
+        while (meta.Step()) {
+            const std::string n = meta.Column(0).AsText();
+            const bool primary = meta.Column(1).AsInt64() != 0;
+            if (meta.Column(2).AsInt64() != 0 && info->rowidAlias >= 0) {
+                CDaoIndexDef d;
+                d.name = n;
+                d.unique = d.primary = d.onRowid = true;
+                d.fields.push_back({info->columns[static_cast<size_t>(info->rowidAlias)].name, FALSE});
+                physical.push_back(d);
+                continue;
+            }
+            for (CDaoIndexDef& d : physical) {
+                if (DaoUpper(d.name) == DaoUpper(n)) d.primary = primary;
+            }
+        }
+        info->indexes = std::move(physical);
+    }
+    const CDaoTableInfo* result = info.get();
+    m_tables[u] = std::move(info);
+    return result;
+}
+
+bool CDaoEngine::CheckPassword(const std::string& password) {
+    std::string salt, digest;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT Name, Value FROM zirbo_Meta WHERE Name IN ('PwdSalt', 'PwdDigest')", -1,
+                           &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return password.empty();
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const unsigned char* v = sqlite3_column_text(stmt, 1);
+        (name == "PwdSalt" ? salt : digest) = v ? reinterpret_cast<const char*>(v) : "";
+    }
+    sqlite3_finalize(stmt);
+    // A file without password opens with any password, as Jet's did.
+    if (digest.empty()) return true;
+    const std::string computed = DaoPasswordDigest(salt, password);
+    // Constant-time comparison.
+    unsigned diff = computed.size() ^ digest.size();
+    for (size_t i = 0; i < computed.size() && i < digest.size(); ++i) {
+        diff |= static_cast<unsigned char>(computed[i] ^ digest[i]);
+    }
+    return diff == 0;
+}
+
+void CDaoEngine::StorePassword(const std::string& password) {
+    if (password.empty()) {
+        Exec("DELETE FROM zirbo_Meta WHERE Name IN ('PwdSalt', 'PwdDigest')");
+        return;
+    }
+    const std::string salt = DaoRandomSalt();
+    CDaoStatement s = Prepare("INSERT OR REPLACE INTO zirbo_Meta(Name, Value) VALUES ('PwdSalt', ?1), "
+                              "('PwdDigest', ?2)");
+    s.Bind(1, CDaoValue(salt));
+    s.Bind(2, CDaoValue(DaoPasswordDigest(salt, password)));
+    s.Step();
+}

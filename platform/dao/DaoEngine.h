@@ -1,0 +1,143 @@
+// Inside the database layer only: the engine connection behind a
+// CDaoDatabase with its prepared-statement cache, the translation of engine
+// errors into Jet errors, the saved-query expansion and the savepoints.
+#pragma once
+
+#include "platform/dao/DaoDefs.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// A prepared statement, reset on release.
+class CDaoStatement {
+public:
+    CDaoStatement() = default;
+    CDaoStatement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
+    CDaoStatement(const CDaoStatement&) = delete;
+    CDaoStatement& operator=(const CDaoStatement&) = delete;
+    CDaoStatement(CDaoStatement&& o) noexcept : m_db(o.m_db), m_stmt(o.m_stmt) { o.m_stmt = nullptr; }
+    CDaoStatement& operator=(CDaoStatement&& o) noexcept;
+    ~CDaoStatement();
+
+    sqlite3_stmt* get() const { return m_stmt; }
+    void Bind(int index, const CDaoValue& value);
+    // Binds :Param0, :Param1, ... from params (missing ones stay NULL).
+    void BindParams(const std::vector<CDaoValue>& params);
+    // TRUE when a row is there; throws on error.
+    bool Step();
+    void Reset();
+    CDaoValue Column(int index) const;
+    int ColumnCount() const { return sqlite3_column_count(m_stmt); }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// Throws the Jet error that stands for the engine's last error.
+[[noreturn]] void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context);
+CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index);
+void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value);
+
+struct CDaoColumnDef {
+    std::string name;
+    std::string declType;
+    bool notNull = false;
+    bool rowidAlias = false;
+};
+
+struct CDaoIndexDef {
+    std::string name;
+    std::vector<CDaoIndexFieldInfo> fields;
+    bool unique = false;
+    bool primary = false;
+    bool onRowid = false;  // the primary key of an AutoNumber table: the row id itself
+};
+
+struct CDaoTableInfo {
+    std::string name;
+    std::vector<CDaoColumnDef> columns;
+    std::vector<CDaoIndexDef> indexes;
+    int rowidAlias = -1;  // column index of the AutoNumber key, or -1
+    bool autoIncrement = false;
+};
+
+class CDaoEngine {
+public:
+    CDaoEngine() = default;
+    ~CDaoEngine();
+    CDaoEngine(const CDaoEngine&) = delete;
+    CDaoEngine& operator=(const CDaoEngine&) = delete;
+
+    void Open(const std::string& path, bool exclusive, bool readOnly, bool create);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    sqlite3* Handle() const { return m_db; }
+    const std::string& Path() const { return m_path; }
+
+    // Runs engine SQL directly (layer-internal statements).
+    void Exec(const std::string& sql);
+    CDaoStatement Prepare(const std::string& sql);
+    // Cached prepared statement for frequently run engine SQL.
+    sqlite3_stmt* Cached(const std::string& sql);
+
+    // Jet SQL: translated, saved queries expanded into a WITH clause.
+    std::string PrepareJet(const std::string& jet, std::string* attachPath = nullptr);
+    long ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params);
+
+    // Savepoints of the workspace transaction.
+    void BeginLevel(int level);
+    void CommitLevel(int level);
+    void RollbackLevel(int level);
+
+    // Schema knowledge (cached until the schema changes).
+    const CDaoTableInfo* FindTable(const std::string& name);
+    bool IsTable(const std::string& name);
+    bool IsSystemTable(const std::string& name) const;
+    void SchemaChanged();
+    // Changes whenever cached statements were dropped.
+    unsigned Generation() const { return m_generation; }
+    const std::map<std::string, std::string>& QueryDefs();  // upper-case name -> SQL
+    std::string QueryDefName(const std::string& upperName);
+
+    // Password digest kept in the file.
+    bool CheckPassword(const std::string& password);
+    void StorePassword(const std::string& password);
+
+private:
+    void Register();
+    void EnsureSystemTables();
+    std::string ExpandQueries(const std::string& translated, const std::string& jet);
+
+    sqlite3* m_db = nullptr;
+    std::string m_path;
+    std::unordered_map<std::string, sqlite3_stmt*> m_cache;
+    std::map<std::string, std::unique_ptr<CDaoTableInfo>> m_tables;  // upper-case name
+    unsigned m_generation = 0;
+    bool m_queriesLoaded = false;
+    std::map<std::string, std::string> m_queries;
+    std::map<std::string, std::string> m_queryNames;
+};
+
+std::string DaoUpper(const std::string& s);
+std::string DaoQuoteIdent(const std::string& name);
+std::string DaoQuoteText(const std::string& text);
+
+// The names of the layer's own tables in the file.
+inline constexpr const char* kDaoQueryTable = "zirbo_QueryDefs";
+inline constexpr const char* kDaoRelationTable = "zirbo_Relations";
+inline constexpr const char* kDaoIndexTable = "zirbo_Indexes";
+inline constexpr const char* kDaoMetaTable = "zirbo_Meta";
+
+// Engine column types of the Jet field types, and back.
+std::string DaoDeclType(short nType, long lSize, bool autoIncrement);
+short DaoFieldType(const std::string& declType, long* pSize);
+
+void DaoRegisterFunctions(sqlite3* db);
+std::string DaoPasswordDigest(const std::string& salt, const std::string& password);
+std::string DaoRandomSalt();

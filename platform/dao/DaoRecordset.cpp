@@ -1,0 +1,350 @@
+#include "platform/dao/DaoRecordset.h"
+
+#include "platform/dao/DaoCursor.h"
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoFieldExchange.h"
+#include "platform/dao/JetSql.h"
+
+namespace {
+
+CDaoException NoCurrentRecord() { return CDaoException(3021, "No current record."); }
+CDaoException NotSupported() { return CDaoException(3251, "Operation is not supported for this type of object."); }
+
+}  // namespace
+
+CDaoRecordset::CDaoRecordset(CDaoDatabase* pDatabase) : m_pDatabase(pDatabase) {}
+
+CDaoRecordset::~CDaoRecordset() {
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+BOOL CDaoRecordset::IsOpen() const { return m_cursor != nullptr; }
+
+std::string CDaoRecordset::GetDefaultSQL() { return {}; }
+
+void CDaoRecordset::DoFieldExchange(CDaoFieldExchange*) {}
+
+void CDaoRecordset::CheckOpen() const {
+    if (!m_cursor) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+}
+
+void CDaoRecordset::CollectParams() {
+    CDaoFieldExchange fx(CDaoFieldExchange::BindParam, this);
+    DoFieldExchange(&fx);
+}
+
+void CDaoRecordset::ExchangeParam(int number, CDaoValue& value) { SetParamValue(number, value); }
+
+void CDaoRecordset::SetParamValue(int index, const CDaoValue& value) {
+    if (index < 0) throw CDaoException(3265, "Item not found in this collection.");
+    if (m_params.size() <= static_cast<size_t>(index)) m_params.resize(static_cast<size_t>(index) + 1);
+    m_params[static_cast<size_t>(index)] = value;
+}
+
+CDaoValue CDaoRecordset::GetParamValue(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_params.size()) return CDaoValue();
+    return m_params[static_cast<size_t>(index)];
+}
+
+void CDaoRecordset::Open(int nOpenType, const std::string& sql, int) {
+    if (!m_pDatabase || !m_pDatabase->IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    Close();
+    m_strSource = sql.empty() ? GetDefaultSQL() : sql;
+    CDaoEngine& engine = m_pDatabase->Engine();
+    const CDaoTableInfo* table = engine.FindTable(m_strSource);
+    if (nOpenType == AFX_DAO_USE_DEFAULT_TYPE) nOpenType = dbOpenDynaset;
+    CollectParams();
+    if (nOpenType == dbOpenTable) {
+        if (!table) throw CDaoException(3219, "Invalid operation.");
+        m_cursor = std::make_unique<CDaoTableCursor>(engine, *table);
+    } else {
+        std::string where, order;
+        if (!m_strFilter.empty()) where = " WHERE " + TranslateJetSql(m_strFilter);
+        if (!m_strSort.empty()) order = " ORDER BY " + TranslateJetSql(m_strSort);
+        if (table) {
+            m_cursor = std::make_unique<CDaoResultCursor>(
+                engine, "SELECT rowid, * FROM " + DaoQuoteIdent(table->name) + where + order, m_params,
+                nOpenType == dbOpenDynaset, table->name);
+        } else {
+            const auto& queries = engine.QueryDefs();
+            auto q = queries.find(DaoUpper(m_strSource));
+            const std::string jet = q != queries.end() ? q->second : m_strSource;
+            std::string body = engine.PrepareJet(jet);
+            if (!where.empty() || !order.empty()) body = "SELECT * FROM (" + body + ")" + where + order;
+            m_cursor = std::make_unique<CDaoResultCursor>(engine, body, m_params, nOpenType == dbOpenDynaset, "");
+        }
+    }
+    m_nOpenType = nOpenType;
+    m_nEditMode = dbEditNone;
+    m_state = m_cursor->First() ? 0 : 1;
+    if (m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+}
+
+void CDaoRecordset::Close() {
+    m_cursor.reset();
+    m_nEditMode = dbEditNone;
+}
+
+void CDaoRecordset::Requery() {
+    CheckOpen();
+    const std::string filter = m_strFilter, sort = m_strSort;
+    const std::string index = GetCurrentIndex();
+    Open(m_nOpenType, m_strSource);
+    if (!index.empty()) static_cast<CDaoTableCursor*>(m_cursor.get())->SetIndex(index);
+    if (!index.empty() && m_cursor->First()) {
+        m_state = 0;
+        LoadBound(CDaoFieldExchange::Fixup);
+    }
+}
+
+BOOL CDaoRecordset::CanUpdate() const { return m_cursor && m_cursor->CanUpdate(); }
+
+void CDaoRecordset::LoadBound(int op) {
+    CDaoFieldExchange fx(static_cast<CDaoFieldExchange::Operation>(op), this);
+    DoFieldExchange(&fx);
+}
+
+void CDaoRecordset::Moved(bool found, int ifNot) {
+    m_nEditMode = dbEditNone;
+    if (found) {
+        m_state = 0;
+        LoadBound(CDaoFieldExchange::Fixup);
+    } else {
+        m_state = ifNot;
+    }
+}
+
+// m_state: 0 on a row, 1 empty (BOF and EOF), 2 BOF, 3 EOF, 4 current row deleted.
+void CDaoRecordset::MoveFirst() {
+    CheckOpen();
+    if (!m_cursor->First()) {
+        m_state = 1;
+        throw NoCurrentRecord();
+    }
+    Moved(true, 0);
+}
+
+void CDaoRecordset::MoveLast() {
+    CheckOpen();
+    if (!m_cursor->Last()) {
+        m_state = 1;
+        throw NoCurrentRecord();
+    }
+    Moved(true, 0);
+}
+
+void CDaoRecordset::MoveNext() {
+    CheckOpen();
+    if (m_state == 1 || m_state == 3) throw NoCurrentRecord();
+    Moved(m_state == 2 ? m_cursor->First() : m_cursor->Next(), 3);
+}
+
+void CDaoRecordset::MovePrev() {
+    CheckOpen();
+    if (m_state == 1 || m_state == 2) throw NoCurrentRecord();
+    Moved(m_state == 3 ? m_cursor->Last() : m_cursor->Prev(), 2);
+}
+
+BOOL CDaoRecordset::IsBOF() const {
+    CheckOpen();
+    return m_state == 1 || m_state == 2;
+}
+
+BOOL CDaoRecordset::IsEOF() const {
+    CheckOpen();
+    return m_state == 1 || m_state == 3;
+}
+
+long CDaoRecordset::GetRecordCount() {
+    CheckOpen();
+    return m_cursor->Count();
+}
+
+void CDaoRecordset::SetCurrentIndex(const std::string& name) {
+    CheckOpen();
+    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    if (!table) throw NotSupported();
+    table->SetIndex(name);
+    m_nEditMode = dbEditNone;
+    if (!table->First()) {
+        m_state = 1;
+        throw NoCurrentRecord();
+    }
+    Moved(true, 0);
+}
+
+std::string CDaoRecordset::GetCurrentIndex() const {
+    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    return table ? table->IndexName() : std::string();
+}
+
+BOOL CDaoRecordset::Seek(const char* comparison, const std::vector<CDaoValue>& keys) {
+    CheckOpen();
+    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    if (!table) throw NotSupported();
+    m_nEditMode = dbEditNone;
+    if (!table->Seek(comparison, keys)) return FALSE;
+    Moved(true, 0);
+    return TRUE;
+}
+
+BOOL CDaoRecordset::Seek(const char* comparison, const CDaoValue& key1) {
+    return Seek(comparison, std::vector<CDaoValue>{key1});
+}
+
+BOOL CDaoRecordset::Find(const std::string& filter, int from, int step) {
+    CheckOpen();
+    auto* result = dynamic_cast<CDaoResultCursor*>(m_cursor.get());
+    if (!result) throw NotSupported();
+    long start;
+    if (from == 0) start = 0;
+    else if (from == 1) start = result->Size() - 1;
+    else start = result->Position() + step;
+    // No match leaves the current row where it was.
+    if (!result->Find(filter, start, step)) return FALSE;
+    Moved(true, 0);
+    return TRUE;
+}
+
+BOOL CDaoRecordset::FindFirst(const std::string& filter) { return Find(filter, 0, 1); }
+BOOL CDaoRecordset::FindLast(const std::string& filter) { return Find(filter, 1, -1); }
+BOOL CDaoRecordset::FindNext(const std::string& filter) { return Find(filter, 2, 1); }
+BOOL CDaoRecordset::FindPrev(const std::string& filter) { return Find(filter, 2, -1); }
+
+CDaoBookmark CDaoRecordset::GetBookmark() {
+    CheckOpen();
+    if (m_state != 0) throw NoCurrentRecord();
+    return m_cursor->Bookmark();
+}
+
+void CDaoRecordset::SetBookmark(CDaoBookmark bookmark) {
+    CheckOpen();
+    if (!m_cursor->GoBookmark(bookmark)) {
+        throw CDaoException(3167, "Record is deleted.");
+    }
+    Moved(true, 0);
+}
+
+CDaoBookmark CDaoRecordset::GetLastModifiedBookmark() const {
+    CheckOpen();
+    if (!m_lastModified) throw NoCurrentRecord();
+    return m_lastModified;
+}
+
+void CDaoRecordset::AddNew() {
+    CheckOpen();
+    if (!m_cursor->CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+    m_nEditMode = dbEditAdd;
+    m_edit.assign(m_cursor->m_columns.size(), CDaoValue());
+    m_dirty.assign(m_cursor->m_columns.size(), false);
+    LoadBound(CDaoFieldExchange::SetFieldNull);
+}
+
+void CDaoRecordset::Edit() {
+    CheckOpen();
+    if (m_state != 0) throw NoCurrentRecord();
+    if (!m_cursor->CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+    m_nEditMode = dbEditInProgress;
+    m_edit = m_cursor->m_row;
+    m_dirty.assign(m_edit.size(), false);
+}
+
+void CDaoRecordset::RefreshCurrent() {
+    CheckOpen();
+    if (m_state != 0) throw NoCurrentRecord();
+    if (!m_cursor->Refresh()) {
+        m_state = 4;
+        throw CDaoException(3167, "Record is deleted.");
+    }
+    if (m_nEditMode == dbEditInProgress) m_edit = m_cursor->m_row;
+    const int mode = m_nEditMode;
+    LoadBound(CDaoFieldExchange::Fixup);
+    m_nEditMode = mode;
+}
+
+void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) {
+    const size_t i = static_cast<size_t>(index);
+    if (i >= m_edit.size()) return;
+    m_edit[i] = value;
+    m_dirty[i] = m_nEditMode == dbEditAdd ? true : !(value == m_cursor->m_row[i]);
+}
+
+void CDaoRecordset::Update() {
+    CheckOpen();
+    if (m_nEditMode == dbEditNone) throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
+    CDaoFieldExchange fx(m_nEditMode == dbEditAdd ? CDaoFieldExchange::MarkForAddNew : CDaoFieldExchange::MarkForEdit,
+                         this);
+    DoFieldExchange(&fx);
+    if (m_nEditMode == dbEditAdd) {
+        m_lastModified = m_cursor->Insert(m_edit, m_dirty);
+    } else {
+        m_cursor->UpdateRow(m_edit, m_dirty);
+        m_lastModified = m_cursor->Bookmark();
+        m_cursor->Refresh();
+    }
+    m_nEditMode = dbEditNone;
+}
+
+void CDaoRecordset::CancelUpdate() {
+    CheckOpen();
+    if (m_nEditMode == dbEditNone) throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
+    m_nEditMode = dbEditNone;
+    if (m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+}
+
+void CDaoRecordset::Delete() {
+    CheckOpen();
+    if (m_state != 0) throw NoCurrentRecord();
+    if (m_nEditMode != dbEditNone) m_nEditMode = dbEditNone;
+    m_cursor->DeleteRow();
+    m_state = 4;
+}
+
+short CDaoRecordset::GetFieldCount() const {
+    CheckOpen();
+    return static_cast<short>(m_cursor->m_columns.size());
+}
+
+void CDaoRecordset::GetFieldInfo(int index, CDaoFieldInfo& info) const {
+    CheckOpen();
+    if (index < 0 || static_cast<size_t>(index) >= m_cursor->m_fieldInfos.size()) {
+        throw CDaoException(3265, "Item not found in this collection.");
+    }
+    info = m_cursor->m_fieldInfos[static_cast<size_t>(index)];
+}
+
+int CDaoRecordset::FindColumn(const char* name) const {
+    CheckOpen();
+    return m_cursor->FindColumn(name);
+}
+
+const CDaoValue& CDaoRecordset::ColumnValue(int index) const {
+    if (m_nEditMode != dbEditNone) return m_edit[static_cast<size_t>(index)];
+    if (m_state == 4) throw CDaoException(3167, "Record is deleted.");
+    if (m_state != 0) throw NoCurrentRecord();
+    return m_cursor->m_row[static_cast<size_t>(index)];
+}
+
+CDaoValue CDaoRecordset::GetFieldValue(int index) const {
+    CheckOpen();
+    if (index < 0 || static_cast<size_t>(index) >= m_cursor->m_columns.size()) {
+        throw CDaoException(3265, "Item not found in this collection.");
+    }
+    return ColumnValue(index);
+}
+
+CDaoValue CDaoRecordset::GetFieldValue(const std::string& name) const {
+    const int index = FindColumn(name.c_str());
+    if (index < 0) throw CDaoException(3265, "Item not found in this collection. (" + name + ")");
+    return ColumnValue(index);
+}
+
+void CDaoRecordset::SetFieldValue(const std::string& name, const CDaoValue& value) {
+    if (m_nEditMode == dbEditNone) throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
+    const int index = FindColumn(name.c_str());
+    if (index < 0) throw CDaoException(3265, "Item not found in this collection. (" + name + ")");
+    MarkColumn(index, value);
+}

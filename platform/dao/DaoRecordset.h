@@ -1,0 +1,121 @@
+// A recordset over a table, a saved query or an SQL statement.
+//
+// Table type (dbOpenTable): a live, keyed cursor over a stored table in the
+// order of the current index (row order without one); Seek works on the
+// current index; rows added or changed elsewhere are seen on the next move.
+// Dynaset (dbOpenDynaset): the rows of the source, filter and sort fixed when
+// it is opened or requeried; rows of a single stored table can be edited,
+// added and deleted. Snapshot (dbOpenSnapshot): the same, read-only.
+//
+// Moving past either end sets BOF or EOF; a move from there, or any access
+// without a current row, is error 3021. Find and Seek report no match by
+// returning FALSE and leave the current row where it was.
+#pragma once
+
+#include "platform/dao/DaoDefs.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDaoDatabase;
+class CDaoFieldExchange;
+class CDaoCursor;
+
+class CDaoRecordset {
+public:
+    explicit CDaoRecordset(CDaoDatabase* pDatabase = nullptr);
+    CDaoRecordset(const CDaoRecordset&) = delete;
+    CDaoRecordset& operator=(const CDaoRecordset&) = delete;
+    virtual ~CDaoRecordset();
+
+    // sql: a table name, a saved query name or a statement; empty takes
+    // GetDefaultSQL. A table opened as dynaset or snapshot applies m_strFilter
+    // and m_strSort (Jet expressions).
+    virtual void Open(int nOpenType = AFX_DAO_USE_DEFAULT_TYPE, const std::string& sql = "",
+                      int nOptions = 0);
+    virtual void Close();
+    BOOL IsOpen() const;
+    virtual std::string GetDefaultSQL();
+    virtual void DoFieldExchange(CDaoFieldExchange* pFX);
+
+    int GetType() const { return m_nOpenType; }
+    BOOL CanRestart() const { return IsOpen(); }
+    BOOL CanUpdate() const;
+    virtual void Requery();
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrev();
+    BOOL IsBOF() const;
+    BOOL IsEOF() const;
+    long GetRecordCount();
+
+    // Table type only (3251 otherwise).
+    void SetCurrentIndex(const std::string& name);  // then moves first (3021 when empty)
+    std::string GetCurrentIndex() const;
+    // comparison: "=", ">=", ">", "<=", "<"; keys: the leading columns of the
+    // current index, NULL allowed.
+    BOOL Seek(const char* comparison, const std::vector<CDaoValue>& keys);
+    BOOL Seek(const char* comparison, const CDaoValue& key1);
+
+    // Dynaset and snapshot only (3251 otherwise).
+    BOOL FindFirst(const std::string& filter);
+    BOOL FindNext(const std::string& filter);
+    BOOL FindPrev(const std::string& filter);
+    BOOL FindLast(const std::string& filter);
+
+    CDaoBookmark GetBookmark();
+    void SetBookmark(CDaoBookmark bookmark);  // 3167 when the row is gone
+    CDaoBookmark GetLastModifiedBookmark() const;
+
+    virtual void AddNew();
+    virtual void Edit();
+    virtual void Update();
+    virtual void CancelUpdate();
+    virtual void Delete();
+    int GetEditMode() const { return m_nEditMode; }
+
+    // Direct access to the current row (or the edit buffer while editing).
+    short GetFieldCount() const;
+    void GetFieldInfo(int index, CDaoFieldInfo& info) const;
+    CDaoValue GetFieldValue(const std::string& name) const;
+    CDaoValue GetFieldValue(int index) const;
+    void SetFieldValue(const std::string& name, const CDaoValue& value);
+    void SetParamValue(int index, const CDaoValue& value);
+    CDaoValue GetParamValue(int index) const;
+
+    CDaoDatabase* m_pDatabase;
+    std::string m_strFilter;
+    std::string m_strSort;
+    int m_nFields = 0;
+    int m_nParams = 0;
+
+    // Used by the field exchange.
+    int FindColumn(const char* name) const;
+    const CDaoValue& ColumnValue(int index) const;
+    void MarkColumn(int index, const CDaoValue& value);
+    void ExchangeParam(int number, CDaoValue& value);
+
+protected:
+    // Re-reads the current row from the file into the bound values.
+    void RefreshCurrent();
+
+private:
+    void CheckOpen() const;
+    void LoadBound(int op);
+    void CollectParams();
+    void Moved(bool found, int stateIfNot);
+    BOOL Find(const std::string& filter, int from, int step);
+
+    std::unique_ptr<CDaoCursor> m_cursor;
+    std::string m_strSource;
+    int m_nOpenType = 0;
+    int m_state = 1;  // 0 on a row, 1 empty, 2 BOF, 3 EOF, 4 current row deleted
+    CDaoBookmark m_lastModified = 0;
+    int m_nEditMode = dbEditNone;
+    std::vector<CDaoValue> m_params;
+    std::vector<CDaoValue> m_edit;
+    std::vector<bool> m_dirty;
+};

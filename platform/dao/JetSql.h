@@ -1,0 +1,36 @@
+// Jet SQL into the engine's SQL. The program writes Jet SQL everywhere (the
+// statements of the schema upgrade, run-time statements, saved queries,
+// filters); this is the one place that turns it into what the engine runs.
+//
+// Cases (see the table in the tests):
+// - #m/d/yyyy#, #yyyy-mm-dd#, #yyyy-mm-dd hh:mm:ss#, #hh:mm# date literals
+//   become ISO text literals;
+// - numbers with a decimal point are currency literals and become the integer
+//   count of ten-thousandths (the storage of money);
+// - "&" concatenates; TRUE/FALSE are 1/0; "text" string literals are quoted
+//   with single quotes; YEAR/MONTH/DAY compared with a quoted number compare
+//   numerically;
+// - Param0, Param1, ... become bound parameters :Param0, ...;
+// - CREATE TABLE / ALTER TABLE column types (COUNTER, LONG, INT, BYTE, BIT,
+//   MONEY, DATE, TEXT(n), MEMO) become the stored types; ADD without COLUMN
+//   is accepted; an added NOT NULL column gets the type's zero as default;
+// - UPDATE over INNER JOINs becomes UPDATE ... FROM;
+// - SELECT ... INTO t FROM ... creates t from the result; with IN '<file>'
+//   the file is attached through a bound parameter (see attachPath).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CJetTranslation {
+    std::string sql;         // the engine's statement
+    std::string attachPath;  // non-empty: attach this file as "jetext" first
+    bool createsTable = false;
+};
+
+CJetTranslation TranslateJetStatement(const std::string& jet);
+std::string TranslateJetSql(const std::string& jet);
+
+// The identifiers of a statement that are names of saved queries, in order
+// of first use (used to expand saved queries into a WITH clause).
+std::vector<std::string> JetIdentifiers(const std::string& jet);

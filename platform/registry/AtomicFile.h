@@ -1,0 +1,28 @@
+// Shared by the hives and the private profile files: whole-file reads, a
+// lock file beside the file for read-change-write cycles, and replacement of
+// the file by one rename.
+#pragma once
+
+#include <string>
+
+// An exclusive lock on "<path>.lock" for the life of the object; the kernel
+// drops it when the process ends.
+class CFileChangeLock {
+public:
+    explicit CFileChangeLock(const std::string& path);
+    ~CFileChangeLock();
+    CFileChangeLock(const CFileChangeLock&) = delete;
+    CFileChangeLock& operator=(const CFileChangeLock&) = delete;
+    bool IsLocked() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// The whole file; false when it cannot be read (a missing file reads as empty
+// with true).
+bool ReadWholeFile(const std::string& path, std::string& content);
+
+// Writes the content into a new file beside the target (mode 0600), flushes it
+// to disk and renames it over the target; creates the folder when missing.
+bool ReplaceFile(const std::string& path, const std::string& content);

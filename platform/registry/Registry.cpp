@@ -1,0 +1,452 @@
+#include "platform/registry/Registry.h"
+
+#include "platform/registry/AtomicFile.h"
+#include "platform/registry/Folders.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <sys/stat.h>
+
+// Hive file format (UTF-8 text, one key after the other):
+//   [Software\Brindelwerk\zirbo]
+//   "RootDir"="/opt/zirbo"
+//   "LoggingEnabled"=dword:00000001
+//   "Blob"=hex(3):01,ff
+// Names and texts are quoted; "\\", "\"", "\n", "\r", "\t" and "\0" escape.
+
+namespace {
+
+struct Key {
+    std::string name;
+    RegValueList values;
+};
+
+using Hive = std::vector<Key>;
+
+bool EqualNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// "\a\\b\" -> "a\b"; false for names the file cannot hold.
+bool NormalizeKey(const std::string& key, std::string& out)
+{
+    out.clear();
+    for (char c : key) {
+        if (c == '\n' || c == '\r' || c == ']' || c == '\0')
+            return false;
+        if (c == '\\' && (out.empty() || out.back() == '\\'))
+            continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == '\\')
+        out.pop_back();
+    return true;
+}
+
+std::string Quote(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\0': out += "\\0"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// Reads a quoted text starting at pos (at the opening quote); pos ends after
+// the closing quote.
+bool Unquote(const std::string& line, std::size_t& pos, std::string& out)
+{
+    out.clear();
+    if (pos >= line.size() || line[pos] != '"')
+        return false;
+    for (++pos; pos < line.size(); ++pos) {
+        char c = line[pos];
+        if (c == '"') {
+            ++pos;
+            return true;
+        }
+        if (c == '\\' && pos + 1 < line.size()) {
+            char e = line[++pos];
+            switch (e) {
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case '0': out += '\0'; break;
+            default: out += e;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return false;
+}
+
+std::string FormatValue(const RegValue& v)
+{
+    if (v.type == REG_SZ)
+        return Quote(v.data);
+    if (v.type == REG_DWORD && v.data.size() == 4) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "dword:%08x", v.AsDword());
+        return buf;
+    }
+    std::string out = "hex(" + std::to_string(v.type) + "):";
+    for (std::size_t i = 0; i < v.data.size(); ++i) {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, i ? ",%02x" : "%02x", static_cast<unsigned char>(v.data[i]));
+        out += buf;
+    }
+    return out;
+}
+
+bool ParseValue(const std::string& text, RegValue& v)
+{
+    std::size_t pos = 0;
+    if (!text.empty() && text[0] == '"') {
+        v.type = REG_SZ;
+        return Unquote(text, pos, v.data);
+    }
+    if (text.rfind("dword:", 0) == 0) {
+        unsigned long n = 0;
+        if (std::sscanf(text.c_str() + 6, "%lx", &n) != 1)
+            return false;
+        v = RegValue::Dword(static_cast<DWORD>(n));
+        return true;
+    }
+    unsigned long type = 0;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "hex(%lu):%n", &type, &used) != 1 || used == 0)
+        return false;
+    v.type = static_cast<DWORD>(type);
+    v.data.clear();
+    for (std::size_t i = static_cast<std::size_t>(used); i < text.size(); i += 3) {
+        unsigned int byte = 0;
+        if (i + 2 > text.size() || std::sscanf(text.c_str() + i, "%2x", &byte) != 1)
+            return false;
+        v.data += static_cast<char>(byte);
+    }
+    return true;
+}
+
+Hive Parse(const std::string& content)
+{
+    Hive hive;
+    Key* current = nullptr;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        std::string line = content.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? content.size() : end + 1;
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line[0] == '[' && line.back() == ']') {
+            hive.push_back({line.substr(1, line.size() - 2), {}});
+            current = &hive.back();
+            continue;
+        }
+        std::size_t pos = 0;
+        std::string name;
+        RegValue value;
+        if (current && Unquote(line, pos, name) && pos < line.size() && line[pos] == '=' &&
+            ParseValue(line.substr(pos + 1), value))
+            current->values.emplace_back(name, value);
+    }
+    return hive;
+}
+
+std::string Serialize(const Hive& hive)
+{
+    std::string out = "; zirbo registry hive\n";
+    for (const Key& key : hive) {
+        out += "\n[" + key.name + "]\n";
+        for (const auto& [name, value] : key.values)
+            out += Quote(name) + "=" + FormatValue(value) + "\n";
+    }
+    return out;
+}
+
+// Parsed hives of this process, taken again from disk when the file changed
+// (every change renames a new file into place, so the inode tells).
+struct CacheEntry {
+    bool valid = false;
+    std::string path;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    long mtimeSec = 0;
+    long mtimeNsec = 0;
+    Hive hive;
+};
+
+std::mutex g_cacheLock;
+CacheEntry g_cache[3];
+
+bool LoadHive(RegHive which, Hive& hive)
+{
+    std::string path = CRegistry::GetHivePath(which);
+    struct stat st {};
+    std::lock_guard<std::mutex> guard(g_cacheLock);
+    CacheEntry& entry = g_cache[which];
+    if (::stat(path.c_str(), &st) != 0) {
+        entry.valid = false;
+        hive.clear();
+        return true;
+    }
+    if (entry.valid && entry.path == path && entry.dev == st.st_dev && entry.ino == st.st_ino && entry.size == st.st_size &&
+        entry.mtimeSec == st.st_mtim.tv_sec && entry.mtimeNsec == st.st_mtim.tv_nsec) {
+        hive = entry.hive;
+        return true;
+    }
+    std::string content;
+    if (!ReadWholeFile(path, content))
+        return false;
+    hive = Parse(content);
+    entry = {true, path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, hive};
+    return true;
+}
+
+Key* FindKey(Hive& hive, const std::string& name)
+{
+    for (Key& key : hive)
+        if (EqualNoCase(key.name, name))
+            return &key;
+    return nullptr;
+}
+
+RegValue* FindValue(Key& key, const std::string& name)
+{
+    for (auto& [n, v] : key.values)
+        if (EqualNoCase(n, name))
+            return &v;
+    return nullptr;
+}
+
+Key& CreateKeyIn(Hive& hive, const std::string& name)
+{
+    for (std::size_t pos = name.find('\\'); pos != std::string::npos; pos = name.find('\\', pos + 1))
+        if (!FindKey(hive, name.substr(0, pos)))
+            hive.push_back({name.substr(0, pos), {}});
+    if (Key* key = FindKey(hive, name))
+        return *key;
+    hive.push_back({name, {}});
+    return hive.back();
+}
+
+bool IsBelow(const std::string& name, const std::string& parent)
+{
+    return name.size() > parent.size() && name[parent.size()] == '\\' &&
+           EqualNoCase(name.substr(0, parent.size()), parent);
+}
+
+// One read-change-write cycle under the hive's lock. The change returns
+// false to leave the file alone.
+bool ChangeHive(RegHive which, const std::function<bool(Hive&)>& change)
+{
+    std::string path = CRegistry::GetHivePath(which);
+    CFileChangeLock lock(path);
+    if (!lock.IsLocked())
+        return false;
+    Hive hive;
+    if (!LoadHive(which, hive))
+        return false;
+    if (!change(hive))
+        return true;
+    return ReplaceFile(path, Serialize(hive));
+}
+
+template <class Fn>
+bool ReadKey(RegHive which, const std::string& key, Fn&& fn)
+{
+    std::string name;
+    Hive hive;
+    if (!NormalizeKey(key, name) || !LoadHive(which, hive))
+        return false;
+    Key* k = FindKey(hive, name);
+    return k && fn(*k);
+}
+
+}  // namespace
+
+RegValue RegValue::Dword(DWORD value)
+{
+    std::string data(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        data[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return {REG_DWORD, data};
+}
+
+DWORD RegValue::AsDword() const
+{
+    if (type != REG_DWORD || data.size() != 4)
+        return 0;
+    DWORD v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(data[i]);
+    return v;
+}
+
+std::string CRegistry::GetHivePath(RegHive hive)
+{
+    return GetConfigFolder() + (hive == HKEY_LOCAL_MACHINE ? "/HKEY_LOCAL_MACHINE.reg" : "/HKEY_CURRENT_USER.reg");
+}
+
+bool CRegistry::KeyExists(RegHive hive, const std::string& key)
+{
+    return ReadKey(hive, key, [](Key&) { return true; });
+}
+
+bool CRegistry::CreateKey(RegHive hive, const std::string& key)
+{
+    std::string name;
+    if (!NormalizeKey(key, name) || name.empty())
+        return false;
+    return ChangeHive(hive, [&](Hive& h) {
+        bool existed = FindKey(h, name) != nullptr;
+        CreateKeyIn(h, name);
+        return !existed;
+    });
+}
+
+bool CRegistry::DeleteKey(RegHive hive, const std::string& key)
+{
+    std::string name;
+    if (!NormalizeKey(key, name) || name.empty())
+        return false;
+    return ChangeHive(hive, [&](Hive& h) {
+        auto gone = std::remove_if(h.begin(), h.end(),
+                                   [&](const Key& k) { return EqualNoCase(k.name, name) || IsBelow(k.name, name); });
+        bool changed = gone != h.end();
+        h.erase(gone, h.end());
+        return changed;
+    });
+}
+
+bool CRegistry::GetValue(RegHive hive, const std::string& key, const std::string& name, RegValue& value)
+{
+    return ReadKey(hive, key, [&](Key& k) {
+        RegValue* v = FindValue(k, name);
+        if (v)
+            value = *v;
+        return v != nullptr;
+    });
+}
+
+bool CRegistry::SetValue(RegHive hive, const std::string& key, const std::string& name, const RegValue& value)
+{
+    std::string keyName;
+    if (!NormalizeKey(key, keyName) || keyName.empty())
+        return false;
+    return ChangeHive(hive, [&](Hive& h) {
+        Key& k = CreateKeyIn(h, keyName);
+        if (RegValue* v = FindValue(k, name))
+            *v = value;
+        else
+            k.values.emplace_back(name, value);
+        return true;
+    });
+}
+
+bool CRegistry::DeleteValue(RegHive hive, const std::string& key, const std::string& name)
+{
+    std::string keyName;
+    if (!NormalizeKey(key, keyName))
+        return false;
+    bool found = false;
+    bool written = ChangeHive(hive, [&](Hive& h) {
+        Key* k = FindKey(h, keyName);
+        if (!k)
+            return false;
+        auto it = std::find_if(k->values.begin(), k->values.end(),
+                               [&](const auto& entry) { return EqualNoCase(entry.first, name); });
+        if (it == k->values.end())
+            return false;
+        k->values.erase(it);
+        found = true;
+        return true;
+    });
+    return written && found;
+}
+
+bool CRegistry::EnumValue(RegHive hive, const std::string& key, DWORD index, std::string& name, RegValue& value)
+{
+    return ReadKey(hive, key, [&](Key& k) {
+        if (index >= k.values.size())
+            return false;
+        name = k.values[index].first;
+        value = k.values[index].second;
+        return true;
+    });
+}
+
+RegValueList CRegistry::GetValues(RegHive hive, const std::string& key)
+{
+    RegValueList values;
+    ReadKey(hive, key, [&](Key& k) {
+        values = k.values;
+        return true;
+    });
+    return values;
+}
+
+std::vector<std::string> CRegistry::GetSubKeys(RegHive hive, const std::string& key)
+{
+    std::string name;
+    Hive h;
+    std::vector<std::string> subKeys;
+    if (!NormalizeKey(key, name) || !LoadHive(hive, h))
+        return subKeys;
+    for (const Key& k : h) {
+        std::string rest;
+        if (name.empty())
+            rest = k.name;
+        else if (IsBelow(k.name, name))
+            rest = k.name.substr(name.size() + 1);
+        else
+            continue;
+        if (!rest.empty() && rest.find('\\') == std::string::npos)
+            subKeys.push_back(rest);
+    }
+    return subKeys;
+}
+
+bool CRegistry::GetString(RegHive hive, const std::string& key, const std::string& name, std::string& text)
+{
+    RegValue v;
+    if (!GetValue(hive, key, name, v) || (v.type != REG_SZ && v.type != REG_EXPAND_SZ))
+        return false;
+    text = v.data.substr(0, v.data.find('\0'));
+    return true;
+}
+
+bool CRegistry::SetString(RegHive hive, const std::string& key, const std::string& name, const std::string& text)
+{
+    return SetValue(hive, key, name, RegValue::String(text));
+}
+
+bool CRegistry::GetDword(RegHive hive, const std::string& key, const std::string& name, DWORD& value)
+{
+    RegValue v;
+    if (!GetValue(hive, key, name, v) || v.type != REG_DWORD || v.data.size() != 4)
+        return false;
+    value = v.AsDword();
+    return true;
+}
+
+bool CRegistry::SetDword(RegHive hive, const std::string& key, const std::string& name, DWORD value)
+{
+    return SetValue(hive, key, name, RegValue::Dword(value));
+}

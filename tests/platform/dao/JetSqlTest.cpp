@@ -1,0 +1,107 @@
+// The Jet SQL the program writes, turned into what the engine runs.
+#include "platform/dao/JetSql.h"
+
+#include "platform/dao/DaoDefs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Case {
+    const char* jet;
+    const char* engine;
+};
+
+const Case kCases[] = {
+    // literals
+    {"SELECT * FROM A WHERE Monat = #2024-03-05#", "SELECT * FROM A WHERE Monat = '2024-03-05'"},
+    {"SELECT * FROM A WHERE Monat = #3/5/2024#", "SELECT * FROM A WHERE Monat = '2024-03-05'"},
+    {"UPDATE A SET T = #2024-03-05 08:15:30#", "UPDATE A SET T = '2024-03-05 08:15:30'"},
+    {"UPDATE A SET T = #14:30#", "UPDATE A SET T = '1899-12-30 14:30:00'"},
+    {"UPDATE A SET Betrag = 12.3450 WHERE X = -0.0005", "UPDATE A SET Betrag = 123450 WHERE X = -5"},
+    {"UPDATE A SET Betrag = 0.0000", "UPDATE A SET Betrag = 0"},
+    {"SELECT * FROM A WHERE Schreibschutz = TRUE AND Markiert = false", "SELECT * FROM A WHERE Schreibschutz = 1 AND Markiert = 0"},
+    {"UPDATE Lohnart SET Nr = Nr & '1'", "UPDATE Lohnart SET Nr = Nr || '1'"},
+    {"SELECT * FROM A WHERE Name = \"O'Brien\"", "SELECT * FROM A WHERE Name = 'O''Brien'"},
+    {"SELECT * FROM A WHERE Name LIKE 'Mü*er?'", "SELECT * FROM A WHERE Name LIKE 'Mü%er_'"},
+    {"SELECT * FROM A WHERE Ort = '#1/1/2020#'", "SELECT * FROM A WHERE Ort = '#1/1/2020#'"},
+    // parameters and functions
+    {"SELECT * FROM Abrechnung WHERE Monat = Param0 AND X = param12", "SELECT * FROM Abrechnung WHERE Monat = :Param0 AND X = :Param12"},
+    {"SELECT LEFT(Nr, 3), RIGHT (Nr, 1) FROM A LEFT JOIN B ON A.x = B.x", "SELECT JETLEFT(Nr, 3), JETRIGHT (Nr, 1) FROM A LEFT JOIN B ON A.x = B.x"},
+    {"DELETE FROM Schwerarbeit WHERE YEAR(TaetigkeitVon) = '2024' AND DienstnehmerNr = 7",
+     "DELETE FROM Schwerarbeit WHERE YEAR(TaetigkeitVon) = 2024 AND DienstnehmerNr = 7"},
+    {"SELECT * FROM A WHERE PLZ = '0123'", "SELECT * FROM A WHERE PLZ = '0123'"},
+    // data definition
+    {"ALTER TABLE Optionen ADD ExportBankRulebook90 BIT NOT NULL",
+     "ALTER TABLE Optionen ADD COLUMN \"ExportBankRulebook90\" BIT NOT NULL DEFAULT 0"},
+    {"ALTER TABLE Firma ADD COLUMN UID TEXT(20)", "ALTER TABLE Firma ADD COLUMN \"UID\" TEXT(20) COLLATE DE"},
+    {"ALTER TABLE EinAustritt ADD COLUMN WochGPraemProvNetto Money", "ALTER TABLE EinAustritt ADD COLUMN \"WochGPraemProvNetto\" MONEY"},
+    {"ALTER TABLE Betrieb ADD COLUMN BetriebsEinstellung DATE NULL",
+     "ALTER TABLE Betrieb ADD COLUMN \"BetriebsEinstellung\" DATETIME NULL"},
+    {"ALTER TABLE Dienstnehmer DROP COLUMN Religion", "ALTER TABLE Dienstnehmer DROP COLUMN Religion"},
+    {"CREATE TABLE AbrechnungEx(AbrechnungNr LONG NOT NULL, BMGLLSt26_5b MONEY NULL, TageLSt26_9 INT NULL)",
+     "CREATE TABLE AbrechnungEx(\"AbrechnungNr\" LONG NOT NULL, \"BMGLLSt26_5b\" MONEY NULL, \"TageLSt26_9\" LONG NULL)"},
+    {"CREATE TABLE T(PK COUNTER,DienstnehmerNr\tLONG, Jahr DATE, Name TEXT, Notiz MEMO)",
+     "CREATE TABLE T(\"PK\" INTEGER PRIMARY KEY AUTOINCREMENT, \"DienstnehmerNr\" LONG, \"Jahr\" DATETIME, \"Name\" "
+     "TEXT(255) COLLATE DE, \"Notiz\" LONGTEXT COLLATE DE)"},
+    // joined update
+    {"UPDATE (AutoLohnart INNER JOIN Lohnart ON AutoLohnart.LohnartNr = Lohnart.LohnartNr) INNER JOIN Lohnart AS "
+     "LohnartNeu ON LEFT(Lohnart.Nr, 3) = LohnartNeu.Nr SET AutoLohnart.LohnartNr = LohnartNeu.LohnartNr WHERE "
+     "LohnartNeu.Schreibschutz AND Lohnart.Nr IN ('1301', '1311')",
+     "UPDATE AutoLohnart SET LohnartNr = LohnartNeu.LohnartNr FROM Lohnart, Lohnart AS LohnartNeu WHERE "
+     "( AutoLohnart.LohnartNr = Lohnart.LohnartNr) AND ( JETLEFT(Lohnart.Nr, 3) = LohnartNeu.Nr ) AND "
+     "( LohnartNeu.Schreibschutz AND Lohnart.Nr IN ('1301', '1311'))"},
+    {"UPDATE AutoLohnart INNER JOIN Dienstnehmer ON AutoLohnart.DienstnehmerNr = Dienstnehmer.DienstnehmerNr SET "
+     "AutoLohnart.Betrag = Dienstnehmer.Monatsentgelt, Menge = 1 WHERE LohnartNr = 5",
+     "UPDATE AutoLohnart SET Betrag = Dienstnehmer.Monatsentgelt, Menge = 1 FROM Dienstnehmer WHERE "
+     "( AutoLohnart.DienstnehmerNr = Dienstnehmer.DienstnehmerNr ) AND ( LohnartNr = 5)"},
+    // SELECT INTO and DELETE forms
+    {"SELECT * INTO Kopie FROM Lohnart WHERE Vorzug", "CREATE TABLE Kopie AS SELECT * FROM Lohnart WHERE Vorzug"},
+    {"DELETE * FROM Meldung WHERE MeldungNr = 3", "DELETE FROM Meldung WHERE MeldungNr = 3"},
+};
+
+// Blanks do not matter to the engine: compare with runs collapsed.
+std::string Norm(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == ' ' || c == '\t') {
+            if (!out.empty() && out.back() != ' ' && out.back() != '(') out += ' ';
+            continue;
+        }
+        if (c == ')' && !out.empty() && out.back() == ' ') out.pop_back();
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+TEST(JetSql, TranslatesTheJetForms)
+{
+    for (const Case& c : kCases) {
+        EXPECT_EQ(Norm(TranslateJetSql(c.jet)), Norm(c.engine)) << c.jet;
+    }
+}
+
+TEST(JetSql, SelectIntoAnotherFileCarriesThePathOutsideTheSql)
+{
+    const CJetTranslation t = TranslateJetStatement("SELECT * INTO Lohnart IN 'C:\\x''; DROP TABLE y; --.mdb' FROM Lohnart");
+    EXPECT_EQ(t.attachPath, "C:\\x'; DROP TABLE y; --.mdb");
+    EXPECT_EQ(Norm(t.sql), "CREATE TABLE jetext.Lohnart AS SELECT * FROM Lohnart");
+    EXPECT_TRUE(t.createsTable);
+}
+
+TEST(JetSql, TextDriverStatementsAreRefused)
+{
+    try {
+        TranslateJetStatement("SELECT * INTO ImportTabelle FROM [a.txt] IN '' [TEXT;Database=/tmp/x]");
+        FAIL() << "no error";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetJetError(), 3170);
+    }
+    EXPECT_THROW(TranslateJetStatement("SELECT * INTO [a.txt] IN '' [TEXT;Database=/tmp] FROM Lohnart"), CDaoException);
+}
+
+}  // namespace

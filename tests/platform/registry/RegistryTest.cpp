@@ -1,0 +1,204 @@
+#include "platform/registry/Folders.h"
+#include "platform/registry/PrivateProfile.h"
+#include "platform/registry/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kKey = "Software\\Brindelwerk\\zirbo";
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/zirbo-reg-XXXXXX";
+        home = ::mkdtemp(tmpl);
+        ::setenv("ZIRBO_HOME", home.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("ZIRBO_HOME");
+        fs::remove_all(home);
+    }
+
+    // Runs the body in a child process and returns its exit code.
+    template <class Fn>
+    static int InChild(Fn&& body)
+    {
+        pid_t pid = ::fork();
+        if (pid == 0)
+            ::_exit(body() ? 0 : 1);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string home;
+};
+
+TEST_F(RegistryTest, ValuesRoundTripAcrossProcessesWithTypeAndOrder)
+{
+    ASSERT_EQ(0, InChild([] {
+                  return CRegistry::SetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Zeta", "erst") &&
+                         CRegistry::SetDword(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Alpha", 0x8000002A) &&
+                         CRegistry::SetValue(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Mid",
+                                             {REG_BINARY, std::string("\x00\xff\x10", 3)}) &&
+                         CRegistry::SetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "zeta",
+                                              "Grüße \"x\"\\n\nZeile\t2");
+              }));
+
+    RegValueList values = CRegistry::GetValues(HKEY_CURRENT_USER, "software\\BRINDELWERK\\zirbo\\settings");
+    ASSERT_EQ(3u, values.size());
+    EXPECT_EQ("Zeta", values[0].first);  // overwriting keeps place and first spelling
+    EXPECT_EQ(RegValue::String("Grüße \"x\"\\n\nZeile\t2"), values[0].second);
+    EXPECT_EQ("Alpha", values[1].first);
+    EXPECT_EQ(REG_DWORD, values[1].second.type);
+    EXPECT_EQ(0x8000002Au, values[1].second.AsDword());
+    EXPECT_EQ("Mid", values[2].first);
+    EXPECT_EQ((RegValue {REG_BINARY, std::string("\x00\xff\x10", 3)}), values[2].second);
+
+    std::string name;
+    RegValue value;
+    EXPECT_TRUE(CRegistry::EnumValue(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), 2, name, value));
+    EXPECT_EQ("Mid", name);
+    EXPECT_FALSE(CRegistry::EnumValue(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), 3, name, value));
+
+    // The machine hive is a separate file.
+    EXPECT_FALSE(CRegistry::KeyExists(HKEY_LOCAL_MACHINE, kKey));
+}
+
+TEST_F(RegistryTest, TypedReadsRefuseOtherTypes)
+{
+    ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, kKey, "LoggingEnabled", "1"));
+    ASSERT_TRUE(CRegistry::SetDword(HKEY_LOCAL_MACHINE, kKey, "LoggingDeleteAfterDays", 7));
+    DWORD dw = 99;
+    std::string text;
+    EXPECT_FALSE(CRegistry::GetDword(HKEY_LOCAL_MACHINE, kKey, "LoggingEnabled", dw));
+    EXPECT_FALSE(CRegistry::GetString(HKEY_LOCAL_MACHINE, kKey, "LoggingDeleteAfterDays", text));
+    EXPECT_TRUE(CRegistry::GetDword(HKEY_LOCAL_MACHINE, kKey, "loggingdeleteafterdays", dw));
+    EXPECT_EQ(7u, dw);
+    EXPECT_FALSE(CRegistry::GetDword(HKEY_LOCAL_MACHINE, kKey, "Missing", dw));
+    EXPECT_FALSE(CRegistry::GetString(HKEY_LOCAL_MACHINE, "Software\\Nowhere", "RootDir", text));
+
+    // The hive is plain text a person can read.
+    std::ifstream in(CRegistry::GetHivePath(HKEY_LOCAL_MACHINE));
+    std::stringstream content;
+    content << in.rdbuf();
+    EXPECT_NE(std::string::npos, content.str().find("[Software\\Brindelwerk\\zirbo]\n\"LoggingEnabled\"=\"1\"\n"
+                                                     "\"LoggingDeleteAfterDays\"=dword:00000007\n"));
+}
+
+TEST_F(RegistryTest, ConcurrentWritersLoseNothing)
+{
+    auto writer = [](const char* prefix) {
+        return [prefix] {
+            for (int i = 0; i < 40; ++i)
+                if (!CRegistry::SetDword(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\User",
+                                         prefix + std::to_string(i), static_cast<DWORD>(i)))
+                    return false;
+            return true;
+        };
+    };
+    pid_t a = ::fork();
+    if (a == 0)
+        ::_exit(writer("A")() ? 0 : 1);
+    pid_t b = ::fork();
+    if (b == 0)
+        ::_exit(writer("B")() ? 0 : 1);
+    int sa = 0, sb = 0;
+    ::waitpid(a, &sa, 0);
+    ::waitpid(b, &sb, 0);
+    ASSERT_EQ(0, WEXITSTATUS(sa));
+    ASSERT_EQ(0, WEXITSTATUS(sb));
+    EXPECT_EQ(80u, CRegistry::GetValues(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\User").size());
+}
+
+TEST_F(RegistryTest, DeleteValueAndKeyWithSubKeys)
+{
+    ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey + std::string("\\UISettings"), "A", "1"));
+    ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey + std::string("\\UISettings\\Dlg\\Cols"), "B", "2"));
+    ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "C", "3"));
+    ASSERT_TRUE(CRegistry::CreateKey(HKEY_CURRENT_USER, kKey + std::string("\\Recent File List")));
+
+    EXPECT_EQ((std::vector<std::string> {"UISettings", "Settings", "Recent File List"}),
+              CRegistry::GetSubKeys(HKEY_CURRENT_USER, kKey));
+    EXPECT_TRUE(CRegistry::KeyExists(HKEY_CURRENT_USER, "Software\\Brindelwerk"));  // parents are created
+
+    EXPECT_TRUE(CRegistry::DeleteValue(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "c"));
+    EXPECT_FALSE(CRegistry::DeleteValue(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "C"));
+    EXPECT_TRUE(CRegistry::KeyExists(HKEY_CURRENT_USER, kKey + std::string("\\Settings")));
+
+    EXPECT_TRUE(CRegistry::DeleteKey(HKEY_CURRENT_USER, kKey + std::string("\\uisettings")));
+    EXPECT_FALSE(CRegistry::KeyExists(HKEY_CURRENT_USER, kKey + std::string("\\UISettings\\Dlg\\Cols")));
+    EXPECT_FALSE(CRegistry::KeyExists(HKEY_CURRENT_USER, kKey + std::string("\\UISettings")));
+    EXPECT_EQ((std::vector<std::string> {"Settings", "Recent File List"}), CRegistry::GetSubKeys(HKEY_CURRENT_USER, kKey));
+}
+
+TEST_F(RegistryTest, PrivateProfileFallback)
+{
+    EXPECT_EQ("vorgabe", GetPrivateProfileString("Settings", "Return", "vorgabe", "zirbo.ini"));
+    EXPECT_EQ("", GetPrivateProfileString("Settings", "Return", nullptr, "zirbo.ini"));
+
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Return", "1", "zirbo.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Pfad", "\"C:/mit Blank \"", "zirbo.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("User", "/DATEN/A.ZIRBO", "3", "zirbo.ini"));
+    EXPECT_EQ("1", GetPrivateProfileString("settings", "RETURN", "x", "zirbo.ini"));
+    EXPECT_EQ("C:/mit Blank ", GetPrivateProfileString("Settings", "Pfad", "", "zirbo.ini"));
+    EXPECT_TRUE(fs::exists(home + "/config/zirbo.ini"));
+
+    EXPECT_FALSE(WritePrivateProfileString("Settings", "Zeile", "a\nb", "zirbo.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Return", nullptr, "zirbo.ini"));
+    EXPECT_EQ("weg", GetPrivateProfileString("Settings", "Return", "weg", "zirbo.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("User", nullptr, nullptr, "zirbo.ini"));
+    EXPECT_EQ("weg", GetPrivateProfileString("User", "/DATEN/A.ZIRBO", "weg", "zirbo.ini"));
+    EXPECT_EQ("C:/mit Blank ", GetPrivateProfileString("Settings", "Pfad", "", "zirbo.ini"));
+}
+
+TEST_F(RegistryTest, FoldersFollowZirboHomeOrXdg)
+{
+    EXPECT_EQ(home + "/config", GetConfigFolder());
+    EXPECT_EQ(home + "/data", GetDefaultDataFolder());
+    EXPECT_EQ(home + "/data/Export", GetDefaultExportFolder());
+    EXPECT_EQ(home + "/config/HKEY_CURRENT_USER.reg", CRegistry::GetHivePath(HKEY_CURRENT_USER));
+
+    ::unsetenv("ZIRBO_HOME");
+    ::setenv("XDG_CONFIG_HOME", "/x/conf/", 1);
+    ::setenv("XDG_DATA_HOME", "/x/share", 1);
+    EXPECT_EQ("/x/conf/zirbo", GetConfigFolder());
+    EXPECT_EQ("/x/share/zirbo", GetDefaultDataFolder());
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", "/home/lohn", 1);
+    EXPECT_EQ("/home/lohn/.config/zirbo", GetConfigFolder());
+    EXPECT_EQ("/home/lohn/.local/share/zirbo", GetDefaultDataFolder());
+    ::setenv("HOME", savedHome.c_str(), 1);
+    ::setenv("ZIRBO_HOME", home.c_str(), 1);
+}
+
+TEST_F(RegistryTest, InstallationValuesKeepWhatTheSetupWrote)
+{
+    ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, kKey, "DataDir", home + "/eigene"));
+    ASSERT_TRUE(EnsureInstallationValues());
+    std::string root, data, exportDir;
+    ASSERT_TRUE(CRegistry::GetString(HKEY_LOCAL_MACHINE, kKey, "RootDir", root));
+    ASSERT_TRUE(CRegistry::GetString(HKEY_LOCAL_MACHINE, kKey, "DataDir", data));
+    ASSERT_TRUE(CRegistry::GetString(HKEY_LOCAL_MACHINE, kKey, "ExportDir", exportDir));
+    EXPECT_EQ(GetDefaultRootFolder(), root);
+    EXPECT_EQ(home + "/eigene", data);
+    EXPECT_EQ(home + "/data/Export", exportDir);
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_TRUE(fs::is_directory(exportDir));
+}
+
+}  // namespace

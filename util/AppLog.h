@@ -1,0 +1,101 @@
+// The program log: one text file a day in the folder "Log" below the data
+// folder, appended by every running copy of the program. Each line starts
+// with the local time and a level word:
+//   "14.12.2026 09:05:01.042 Info: CMainDoc::OpenDatabase: ..."
+// and in debug mode with process and thread id after the time:
+//   "14.12.2026 09:05:01.042/4711/4712 Debug: ..."
+// Lines end with "\r\n".
+//
+// What holds: log failures never reach the user and nothing throws out of
+// the log; without an open file every entry is formatted and dropped. An
+// entry is made whole under the entry lock of the process, then appended
+// under the file's named mutex, so entries of threads and processes never mix
+// within a line (lock order: entry lock, then file mutex). Entries are cut at
+// 31,999 characters.
+//
+// There is no system event log here: OpenEventSource fails and the switches
+// that steer event-log reporting are kept for the callers only.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+#include "platform/os/NamedObject.h"
+
+#include <cstdarg>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class CAppLog {
+public:
+    enum Level { LevelSuccess = 1, LevelInfo = 2, LevelWarning = 3, LevelError = 4, LevelDebug = 5 };
+
+    CAppLog();
+    ~CAppLog();
+    CAppLog(const CAppLog&) = delete;
+    CAppLog& operator=(const CAppLog&) = delete;
+
+    // Reads the DWORD below HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER; a
+    // non-zero value in either switches debug mode on (never off).
+    void ReadDebugFlag(const std::string& keyPath, const std::string& valueName);
+    void SetDebug(BOOL debug) { m_debug = debug; }
+    BOOL IsDebug() const { return m_debug; }
+
+    // Opens the file; with daily set and "%s" in the pattern, "%s" becomes the
+    // date of today as "%04ld%02ld%02ld" and stays so until the file is closed.
+    BOOL OpenFile(const std::string& pattern, BOOL daily);
+    // The keep days: a non-zero DWORD below HKEY_LOCAL_MACHINE, else one below
+    // HKEY_CURRENT_USER, else the 31 days stay. Only for a daily file.
+    void ReadKeepDays(const std::string& keyPath, const std::string& valueName);
+    // Deletes the daily files of this pattern whose last-write date lies more
+    // than the keep days before the current file's date.
+    void DeleteOldFiles();
+
+    void Success(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Info(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Warning(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Error(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Debug(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Log(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void WarningOrInfo(BOOL warning, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void ErrorOrInfo(BOOL error, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // The common entry writer; the receiver, when given, gets the message
+    // without its prefix.
+    void WriteV(std::string* receiver, int level, const char* format, va_list args);
+    // Appends the text at the end of the file under the file mutex.
+    void WriteLine(const std::string& text);
+    void CloseFile();
+
+    BOOL OpenEventSource(const char* source, const char* messageFile);
+    void CloseEventSource() {}
+    void Shutdown();
+
+    void SetSeparatorLines(BOOL on) { m_separatorLines = on; }
+    void SetNoEventLog(BOOL on) { m_noEventLog = on; }
+    void SetWarningsAndErrorsOnly(BOOL on) { m_warningsAndErrorsOnly = on; }
+    void SetNoDebuggerEcho(BOOL on) { m_noDebuggerEcho = on; }
+
+    const std::string& GetFileName() const { return m_fileName; }
+    BOOL IsFileOpen() const { return m_fd >= 0; }
+    DWORD GetKeepDays() const { return m_keepDays; }
+
+    static const char* GetLevelWord(int level);
+
+private:
+    std::string m_fileName;
+    std::string m_dailyPattern;
+    int m_fileYear = 0, m_fileMonth = 0, m_fileDayOfMonth = 0;
+    long m_fileDay = 0;  // days since 1970-01-01 of the file date
+    int m_fd = -1;
+    std::unique_ptr<CNamedMutex> m_fileMutex;
+    std::mutex m_entryLock;
+    BOOL m_debug = FALSE;
+    DWORD m_processId;
+    BOOL m_separatorLines = TRUE;
+    BOOL m_noEventLog = FALSE;
+    BOOL m_warningsAndErrorsOnly = FALSE;
+    BOOL m_noDebuggerEcho = FALSE;
+    DWORD m_keepDays = 31;
+};
+
+// The program log of this process.
+CAppLog& GetAppLog();

@@ -1,0 +1,594 @@
+#include "util/Files.h"
+
+#include "platform/os/Module.h"
+#include "util/FindFileHandle.h"
+#include "platform/ui/Host.h"
+#include "util/MessageBox.h"
+
+#include <cerrno>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <glob.h>
+#include <stdio.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+BOOL (*g_pfnIsUnattended)() = nullptr;
+
+namespace {
+
+constexpr char kSep = '/';
+
+std::string DropOneTrailingSeparator(const std::string& path)
+{
+    if (path.size() > 1 && path.back() == kSep)
+        return path.substr(0, path.size() - 1);
+    return path;
+}
+
+// Position of the dot that starts the extension, or npos.
+std::size_t ExtensionDot(const std::string& path)
+{
+    std::size_t dot = path.rfind('.');
+    std::size_t sep = path.rfind(kSep);
+    if (dot == std::string::npos || (sep != std::string::npos && dot < sep))
+        return std::string::npos;
+    return dot;
+}
+
+void MakeWritable(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
+        ::chmod(path.c_str(), st.st_mode | S_IWUSR);
+}
+
+BOOL RenameNoReplace(const std::string& source, const std::string& target)
+{
+    // The kernel refuses an existing target in the same step as the move.
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return TRUE;
+    if (errno != EINVAL && errno != ENOSYS)
+        return FALSE;
+    return PathExists(target) ? FALSE : ::rename(source.c_str(), target.c_str()) == 0;
+}
+
+}  // namespace
+
+// ---- path texts
+
+std::string CombinePath(const std::string& folder, const std::string& name)
+{
+    std::string result = folder;
+    if (result.empty() || result.back() != kSep)
+        result += kSep;
+    result += (!name.empty() && name[0] == kSep) ? name.substr(1) : name;
+    return result;
+}
+
+std::string QuotePath(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string AddTrailingBackslash(const std::string& text)
+{
+    return (!text.empty() && text.back() == kSep) ? text : text + kSep;
+}
+
+std::string EnsureTrailingBackslash(const std::string& text)
+{
+    return (text.empty() || text.back() == kSep) ? text : text + kSep;
+}
+
+std::string RemoveTrailingBackslashes(const std::string& text)
+{
+    std::size_t end = text.find_last_not_of(kSep);
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+std::string GetParentFolder(const std::string& path)
+{
+    std::string p = DropOneTrailingSeparator(path);
+    std::size_t sep = p.rfind(kSep);
+    if (sep == std::string::npos)
+        return path;
+    return sep == 0 ? std::string(1, kSep) : p.substr(0, sep);
+}
+
+std::string GetLastPathPart(const std::string& path)
+{
+    std::string p = DropOneTrailingSeparator(path);
+    std::size_t sep = p.rfind(kSep);
+    return sep == std::string::npos ? p : p.substr(sep + 1);
+}
+
+std::string SplitLastPathPart(const std::string& path, std::string& lastPart)
+{
+    std::string p = DropOneTrailingSeparator(path);
+    std::size_t sep = p.rfind(kSep);
+    if (sep == std::string::npos) {
+        lastPart = p;
+        return {};
+    }
+    lastPart = p.substr(sep + 1);
+    return p.substr(0, sep);
+}
+
+std::string SplitFirstPathPart(const std::string& path, std::string& firstPart)
+{
+    std::string p = (!path.empty() && path[0] == kSep) ? path.substr(1) : path;
+    std::size_t sep = p.find(kSep);
+    if (sep == std::string::npos) {
+        firstPart = p;
+        return {};
+    }
+    firstPart = p.substr(0, sep);
+    return p.substr(sep + 1);
+}
+
+std::string SplitExtension(const std::string& path, std::string& extension)
+{
+    std::size_t dot = ExtensionDot(path);
+    if (dot == std::string::npos) {
+        extension.clear();
+        return path;
+    }
+    extension = path.substr(dot + 1);
+    return path.substr(0, dot);
+}
+
+std::string RemoveExtension(const std::string& path)
+{
+    std::string extension;
+    return SplitExtension(path, extension);
+}
+
+std::string GetPathFolder(const std::string& path)
+{
+    std::size_t sep = path.rfind(kSep);
+    if (sep == std::string::npos)
+        return {};
+    return sep == 0 ? std::string(1, kSep) : path.substr(0, sep);
+}
+
+std::string GetPathFileName(const std::string& path)
+{
+    std::size_t sep = path.rfind(kSep);
+    return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+std::string GetPathTitle(const std::string& path)
+{
+    std::string name = GetPathFileName(path);
+    std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string GetExtension(const std::string& path)
+{
+    std::size_t dot = ExtensionDot(path);
+    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
+
+std::string ReplaceExtension(const std::string& path, const std::string& extension)
+{
+    std::size_t dot = ExtensionDot(path);
+    return (dot == std::string::npos ? path : path.substr(0, dot)) + "." + extension;
+}
+
+std::string SetDefaultExtension(const std::string& path, const std::string& extension)
+{
+    return ExtensionDot(path) != std::string::npos ? path : path + "." + extension;
+}
+
+std::string PathToFileUrl(const std::string& path)
+{
+    return (!path.empty() && path[0] == kSep) ? "file://" + path : "file:///" + path;
+}
+
+std::string DigitsOnly(const std::string& text, int minimumLength)
+{
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    if (minimumLength > 255)
+        minimumLength = 255;
+    if (static_cast<int>(digits.size()) < minimumLength)
+        digits.insert(0, static_cast<std::size_t>(minimumLength) - digits.size(), '0');
+    return digits;
+}
+
+std::string AlphaNumOnly(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            out += c;
+    return out;
+}
+
+// ---- file-system tests and changes
+
+BOOL PathExists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+BOOL FileExists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+BOOL DirectoryExists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+LONG GetFileSizeByName(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    LONG size = (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) ? static_cast<LONG>(st.st_size) : -1;
+    ::close(fd);
+    return size;
+}
+
+BOOL CopyFileForce(const std::string& source, const std::string& target, BOOL failIfExists)
+{
+    auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
+    std::error_code ec;
+    if (fs::copy_file(source, target, options, ec))
+        return TRUE;
+    if (ec != std::errc::permission_denied || !FileExists(target))
+        return FALSE;
+    MakeWritable(target);
+    return fs::copy_file(source, target, options, ec) ? TRUE : FALSE;
+}
+
+BOOL DeleteFileForce(const std::string& path)
+{
+    if (DirectoryExists(path)) {
+        errno = EISDIR;
+        return FALSE;
+    }
+    if (::unlink(path.c_str()) == 0)
+        return TRUE;
+    if (errno != EACCES && errno != EPERM)
+        return FALSE;
+    MakeWritable(path);
+    return ::unlink(path.c_str()) == 0;
+}
+
+BOOL DeleteFileIfExists(const std::string& path, BOOL failWhenMissing)
+{
+    if (!FileExists(path))
+        return failWhenMissing ? FALSE : TRUE;
+    return DeleteFileForce(path);
+}
+
+BOOL MoveFileNoReplace(const std::string& source, const std::string& target)
+{
+    if (!FileExists(source) || PathExists(target))
+        return FALSE;
+    return RenameNoReplace(source, target);
+}
+
+BOOL MoveFolderNoReplace(const std::string& source, const std::string& target)
+{
+    if (!DirectoryExists(source) || PathExists(target))
+        return FALSE;
+    return RenameNoReplace(source, target);
+}
+
+BOOL CreateFolderPath(const std::string& path)
+{
+    if (path.empty())
+        return FALSE;
+    if (DirectoryExists(path))
+        return TRUE;
+    std::string parent = GetParentFolder(path);
+    if (parent != path && !CreateFolderPath(parent))
+        return FALSE;
+    return ::mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(path));
+}
+
+BOOL DeleteFolderTree(const std::string& path)
+{
+    if (FileExists(path))
+        return FALSE;
+    if (!PathExists(path))
+        return TRUE;
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    return ec ? FALSE : TRUE;
+}
+
+BOOL DeleteFolderRecursive(const std::string& path)
+{
+    if (FileExists(path))
+        return FALSE;
+    if (!PathExists(path))
+        return TRUE;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, ec)) {
+        std::string child = entry.path().string();
+        bool isFolder = entry.is_directory(ec) && !entry.is_symlink(ec);
+        if (!(isFolder ? DeleteFolderRecursive(child) : DeleteFileForce(child)))
+            return FALSE;
+    }
+    if (ec)
+        return FALSE;
+    return ::rmdir(path.c_str()) == 0;
+}
+
+BOOL DeleteFolderIfExists(const std::string& path, BOOL failWhenMissing)
+{
+    if (DirectoryExists(path))
+        return DeleteFolderRecursive(path);
+    return failWhenMissing ? FALSE : TRUE;
+}
+
+BOOL IsFolderEmpty(const std::string& path)
+{
+    if (!DirectoryExists(path))
+        return FALSE;
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    return !ec && it == fs::directory_iterator();
+}
+
+BOOL DeleteFolderIfEmpty(const std::string& path, BOOL failWhenNotEmpty)
+{
+    if (IsFolderEmpty(path))
+        return DeleteFolderRecursive(path);
+    return failWhenNotEmpty ? FALSE : TRUE;
+}
+
+BOOL CopyFolder(CWnd* /*owner*/, const std::string& source, const std::string& target, BOOL& aborted)
+{
+    aborted = FALSE;
+    if (!DirectoryExists(source) || !DirectoryExists(target))
+        return FALSE;
+    std::error_code ec;
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        errno = ec.value();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL GetFolderSize(const std::string& folder, const std::atomic<bool>* stop, ULONGLONG& total, BOOL& stopped)
+{
+    total = 0;
+    stopped = FALSE;
+    if (!DirectoryExists(folder))
+        return FALSE;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        if (stop && stop->load()) {
+            stopped = TRUE;
+            return FALSE;
+        }
+        if (entry.is_directory(ec) && !entry.is_symlink(ec)) {
+            ULONGLONG sub = 0;
+            BOOL subStopped = FALSE;
+            BOOL ok = GetFolderSize(entry.path().string(), stop, sub, subStopped);
+            total += sub;
+            if (!ok) {
+                stopped = subStopped;
+                return FALSE;
+            }
+        } else if (entry.is_regular_file(ec)) {
+            total += entry.file_size(ec);
+        }
+    }
+    return ec ? FALSE : TRUE;
+}
+
+BOOL GetDiskFreeBytes(const std::string& path, ULONGLONG& freeBytes)
+{
+    if (path.empty())
+        return FALSE;
+    struct statvfs st {};
+    if (::statvfs(AddTrailingBackslash(path).c_str(), &st) != 0)
+        return FALSE;
+    freeBytes = static_cast<ULONGLONG>(st.f_bavail) * st.f_frsize;
+    return TRUE;
+}
+
+BOOL FindFileInTree(const std::string& folder, const std::string& fileName, std::string& foundFolder,
+                    std::string& foundPath)
+{
+    foundFolder.clear();
+    foundPath.clear();
+    if (!DirectoryExists(folder))
+        return FALSE;
+    CFindFileHandle find;
+    if (!find.FindFirst(CombinePath(folder, "*")))
+        return TRUE;
+    do {
+        std::string name = find.GetName();
+        if (name == "." || name == "..")
+            continue;
+        std::string path = CombinePath(folder, name);
+        if (::strcasecmp(name.c_str(), fileName.c_str()) == 0) {
+            foundFolder = AddTrailingBackslash(folder);
+            foundPath = path;
+            return TRUE;
+        }
+        if (find.IsDirectory()) {
+            if (!FindFileInTree(path, fileName, foundFolder, foundPath))
+                return FALSE;
+            if (!foundPath.empty())
+                return TRUE;
+        }
+    } while (find.FindNext());
+    return TRUE;
+}
+
+int CollectFilesByExtension(std::vector<std::string>& paths, const std::string& folder,
+                            const std::string& extension, BOOL recurse)
+{
+    CFindFileHandle find;
+    if (!find.FindFirst(CombinePath(folder, "*")))
+        return 0;
+    do {
+        std::string name = find.GetName();
+        if (name.empty() || name[0] == '.')
+            continue;
+        std::string path = CombinePath(folder, name);
+        if (find.IsDirectory()) {
+            if (recurse)
+                if (int rc = CollectFilesByExtension(paths, path, extension, recurse); rc != 0)
+                    return rc;
+            continue;
+        }
+        std::size_t dot = name.rfind('.');
+        if ((dot == std::string::npos ? name : name.substr(dot + 1)) == extension)
+            paths.push_back(path);
+    } while (find.FindNext());
+    return find.GetError();
+}
+
+// ---- folders of the program
+
+std::string GetTempFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return AddTrailingBackslash(tmp && *tmp ? tmp : "/tmp");
+}
+
+std::string GetCurrentFolder()
+{
+    std::error_code ec;
+    std::string cwd = fs::current_path(ec).string();
+    return ec ? std::string() : AddTrailingBackslash(cwd);
+}
+
+std::string GetModulePath(BOOL quoted, BOOL withoutExtension, void* module)
+{
+    std::string path = GetLoadedModulePath(module);
+    if (withoutExtension)
+        path = RemoveExtension(path);
+    return quoted ? QuotePath(path) : path;
+}
+
+std::string GetModuleFolder(void* module)
+{
+    return AddTrailingBackslash(GetPathFolder(GetLoadedModulePath(module)));
+}
+
+std::string GetModuleFileNamePart(BOOL withoutExtension, void* module)
+{
+    std::string name = GetPathFileName(GetLoadedModulePath(module));
+    return withoutExtension ? RemoveExtension(name) : name;
+}
+
+// ---- file operations with messages
+
+BOOL DeleteFileMsg(const std::string& path, BOOL showError)
+{
+    if (std::remove(path.c_str()) == 0 || errno == ENOENT)
+        return TRUE;
+    if (showError)
+        MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht gelöscht werden!", path.c_str());
+    return FALSE;
+}
+
+BOOL RenameFileMsg(const std::string& oldPath, const std::string& newPath)
+{
+    if (std::rename(oldPath.c_str(), newPath.c_str()) == 0)
+        return TRUE;
+    MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht in '%s' umbenannt werden!", oldPath.c_str(), newPath.c_str());
+    return FALSE;
+}
+
+BOOL FindFileExists(const std::string& pattern)
+{
+    // Only "*" and "?" are wildcards here; brackets and backslashes are plain.
+    std::string escaped;
+    for (char c : pattern) {
+        if (c == '[' || c == ']' || c == '\\')
+            escaped += '\\';
+        escaped += c;
+    }
+    glob_t g {};
+    int rc = ::glob(escaped.c_str(), GLOB_NOSORT, nullptr, &g);
+    ::globfree(&g);
+    return rc == 0 ? TRUE : FALSE;
+}
+
+BOOL ConfirmOverwrite(const std::string& path)
+{
+    if (!FindFileExists(path) || (g_pfnIsUnattended && g_pfnIsUnattended()))
+        return TRUE;
+    return MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                       "Die Datei '%s' existiert bereits!\nSoll Sie überschrieben werden?", path.c_str()) == IDYES;
+}
+
+BOOL CopyFileConfirm(const std::string& source, const std::string& target)
+{
+    if (!ConfirmOverwrite(target))
+        return FALSE;
+    std::error_code ec;
+    if (fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec))
+        return TRUE;
+    MessageBoxF(MB_ICONERROR, "Fehler beim Kopieren der Datei '%s' nach '%s'!", source.c_str(), target.c_str());
+    return FALSE;
+}
+
+// ---- choosers
+
+BOOL PromptFileName(CWnd* parent, BOOL open, const std::string& title, const std::string& defaultExtension,
+                    const std::string& filter, std::string& folder, std::string& fileName, BOOL /*keepCurrentFolder*/)
+{
+    std::string startFolder = folder;
+    std::string startName = fileName;
+    if (startName.empty()) {
+        std::size_t sep = startFolder.rfind(kSep);
+        startName = sep == std::string::npos ? startFolder : startFolder.substr(sep + 1);
+        startFolder = sep == std::string::npos ? std::string() : startFolder.substr(0, sep);
+    }
+    FileDialogSpec spec;
+    spec.open = open != FALSE;
+    spec.title = title;
+    spec.initialFolder = startFolder;
+    spec.fileName = startName;
+    spec.defaultExt = defaultExtension;
+    spec.filter = filter;
+    std::optional<std::string> chosen = GetHost().PromptFileName(parent, spec);
+    if (!chosen)
+        return FALSE;
+    fileName = GetPathFileName(*chosen);
+    folder = chosen->substr(0, chosen->size() - fileName.size());
+    return TRUE;
+}
+
+BOOL BrowseForFolder(CWnd* owner, const std::string& title, std::string& path)
+{
+    FolderDialogSpec spec;
+    spec.prompt = title;
+    spec.initialFolder = GetPathFolder(EnsureTrailingBackslash(path));
+    std::optional<std::string> chosen = GetHost().BrowseForFolder(owner, spec);
+    if (!chosen || chosen->empty())
+        return FALSE;
+    path = chosen->size() > 1 ? RemoveTrailingBackslashes(*chosen) : *chosen;
+    if (path.empty())
+        path = std::string(1, kSep);
+    return TRUE;
+}
