@@ -120,6 +120,7 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
 {
     if (arg.Tage == 0)
         return 0;
+    Setzen(m_In.Monat);
     const LONG tage = arg.Tage;
     LONGLONG y = MulDiv(arg.Betrag, 360, tage);
     if (arg.LStTyp != 3)

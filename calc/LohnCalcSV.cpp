@@ -249,6 +249,18 @@ void CLohnCalc::BerechneSV()
                                  &r.AVMinderungGruppeSZ[0], nullptr);
     r.DNASVSZ -= CalcPVKuerzung(bSZ, &r.AVMinderungSZ[3], &r.AVMinderungGruppeSZ[3]);
 
+    // The days of a split month beyond the 30th carry their own contributions.
+    TLohnCalcResult& r2 = m_Res2;
+    const LONGLONG b2Lfd = r2.BMGLSVLfd - r2.BMGLUnbUrlaub;
+    r2.DNASVLfd = SVBeitrag(b2Lfd, gruppe);
+    r2.DNASVLfd -= CalcAVMinderung(b2Lfd, r2.BMGLSVLfdBrutto, &r2.AVMinderungLfd[0], &r2.AVMinderungGruppeLfd[0],
+                                   nullptr);
+    r2.DNASVLfd -= CalcPVKuerzung(b2Lfd, &r2.AVMinderungLfd[3], &r2.AVMinderungGruppeLfd[3]);
+    r2.DNASVSZ = SVBeitrag(r2.BMGLSVSZ, gruppe);
+    r2.DNASVSZ -= CalcAVMinderung(r2.BMGLSVSZ, r2.BMGLSVSZBrutto, &r2.AVMinderungSZ[0], &r2.AVMinderungGruppeSZ[0],
+                                  nullptr);
+    r2.DNASVSZ -= CalcPVKuerzung(r2.BMGLSVSZ, &r2.AVMinderungSZ[3], &r2.AVMinderungGruppeSZ[3]);
+
     if (m_In.Dienstverh == 140) {
         const LONG satz950 = RateDN(950, m_In.Lehrling, m_In.Volljaehrig, 0);
         r.Beitrag950 += MulDiv(bLfd, satz950, 10000) + MulDiv(bSZ, satz950, 10000);
@@ -279,6 +291,10 @@ void CLohnCalc::BerechneSV()
                  r.AVMinderungLfd[1] - r.AVMinderungLfd[0] - r.DNASVLfd;
     r.DGASVSZ = SVBeitragDG(r.BMGLSVSZ, gruppe) + r.AVMinderungSZ[2] - r.AVMinderungSZ[4] - r.AVMinderungSZ[1] -
                 r.AVMinderungSZ[0] - r.DNASVSZ;
+    r2.DGASVLfd = SVBeitragDG(r2.BMGLSVLfd, gruppe) + r2.AVMinderungLfd[2] - r2.AVMinderungLfd[4] -
+                  r2.AVMinderungLfd[1] - r2.AVMinderungLfd[0] - r2.DNASVLfd;
+    r2.DGASVSZ = SVBeitragDG(r2.BMGLSVSZ, gruppe) + r2.AVMinderungSZ[2] - r2.AVMinderungSZ[4] -
+                 r2.AVMinderungSZ[1] - r2.AVMinderungSZ[0] - r2.DNASVSZ;
 
     if (Gesetzt(m_In.Neugruendung)) {
         r.NeugruendungSVGruppe1 = NeugruendungGruppe();

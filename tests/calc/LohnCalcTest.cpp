@@ -498,3 +498,37 @@ TEST(LohnCalc, LohnsteuerartenStehenInIhrerReihenfolge)
     EXPECT_STREQ(g_LohnCalcLStArten[LST_67_1].Text, "§ 67/1 (Sonderzahlungen)");
     EXPECT_STREQ(g_LohnCalcLStArten[LST_124B_408].Text, "§ 124b Z 408/447 Teuerungs-/Mitarbeiterprämie");
 }
+
+TEST(LohnCalc, SonderzahlungOhneAnspruchIstEinFehler)
+{
+    TMonat m = Angestellter(6, Euro(3000.00), TRUE);
+    m.In.SZAnspruch = 0;
+    m.In.SummeBMGLJ6 = 5 * Euro(3000.00);
+    auto e = Rechne(m);
+    EXPECT_EQ(e->Abbruch, "");
+    EXPECT_EQ(e->Meldung,
+              "Beim Dienstverhältnis 'vollversichert ohne SZ-Anspruch' darf keine SV-pflichtige SZ eingegeben werden!");
+}
+
+TEST(LohnCalc, NeugruendungBefreitVonDBUndDZ)
+{
+    TMonat m = Angestellter(6, Euro(3000.00));
+    m.In.Neugruendung = 1;
+    auto e = Rechne(m);
+    ASSERT_EQ(e->Abbruch + e->Meldung, "");
+    EXPECT_EQ(e->Res.BMGLDB, 0);
+    EXPECT_EQ(e->Res.BMGLDZ, 0);
+    EXPECT_EQ(e->Res.BMGLKommSt, Euro(3000.00));
+}
+
+TEST(LohnCalc, EinNeuesInputHatNullDaten)
+{
+    TLohnCalcInput in;
+    EXPECT_EQ(in.Monat.m_nYear, 0);
+    EXPECT_EQ(in.Austritt.m_nMonth, 0);
+    EXPECT_EQ(in.Lohnarten, nullptr);
+    // Copies share the caller's line array.
+    TMonat m = Angestellter(1, Euro(1000.00));
+    TLohnCalcInput kopie = m.In;
+    EXPECT_EQ(kopie.Lohnarten, m.Zeilen.data());
+}
