@@ -12,6 +12,7 @@
 #include "platform/ui/MonthCalCtrl.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/TabCtrl.h"
 
 #include <wx/app.h>
@@ -38,6 +39,8 @@
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -172,6 +175,16 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
     }
     if (cls == "#32770")
         return new wxPanel(parent, wxID_ANY, pos, size);
+    if (!(style & WS_CHILD) && !wnd.GetParent()) {
+        auto* frame = new wxFrame(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize);
+        frame->SetClientSize(size);
+        return frame;
+    }
+    if (cls == "msctls_statusbar32") {
+        if (auto* frame = dynamic_cast<wxFrame*>(parent))
+            return frame->CreateStatusBar(1);
+        return new wxStatusBar(parent, wxID_ANY);
+    }
     if (cls == "Button") {
         switch (style & BS_TYPEMASK) {
         case BS_CHECKBOX:
@@ -278,6 +291,15 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
             for (int c = 1; c < view->GetColumnCount(); ++c)
                 lc->SetItem(i, c, W(view->GetItemText(i, c)));
         }
+    } else if (auto* bar = dynamic_cast<CStatusBar*>(&wnd)) {
+        auto* sb = static_cast<wxStatusBar*>(widget);
+        std::vector<int> widths;
+        for (int i = 0; i < bar->GetPaneCount(); ++i)
+            widths.push_back(bar->GetPaneWidth(i));
+        if (!widths.empty()) {
+            sb->SetFieldsCount(static_cast<int>(widths.size()));
+            sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+        }
     } else if (auto* tab = dynamic_cast<CTabCtrl*>(&wnd)) {
         auto* nb = static_cast<wxNotebook*>(widget);
         nb->DeleteAllPages();
@@ -377,6 +399,11 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
             long long d = DaysFromDate(st);
             cc->Mark(static_cast<size_t>(day), d >= a && d <= b && a != b);
         }
+    } else if (auto* status = dynamic_cast<CStatusBar*>(&wnd)) {
+        auto* sb = static_cast<wxStatusBar*>(widget);
+        for (int i = 0; i < status->GetPaneCount() && i < sb->GetFieldsCount(); ++i)
+            if (U(sb->GetStatusText(i)) != status->GetPaneText(i))
+                sb->SetStatusText(W(status->GetPaneText(i)), i);
     } else if (auto* bar = dynamic_cast<CProgressCtrl*>(&wnd)) {
         auto* gauge = static_cast<wxGauge*>(widget);
         int lower, upper;
@@ -396,7 +423,7 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
     CSyncGuard guard(syncing);
     if (change == WindowChange::Items)
         SyncItems(wnd, widget);
-    bool plainText = !dynamic_cast<CEdit*>(&wnd) && !dynamic_cast<CComboBox*>(&wnd) &&
+    bool plainText = !dynamic_cast<CEdit*>(&wnd) && !dynamic_cast<CStatusBar*>(&wnd) && !dynamic_cast<CComboBox*>(&wnd) &&
                      !dynamic_cast<CDateTimeCtrl*>(&wnd) && !dynamic_cast<CListCtrl*>(&wnd) &&
                      !dynamic_cast<CListBox*>(&wnd) && !dynamic_cast<CTabCtrl*>(&wnd);
     if (plainText && U(widget->GetLabel()) != wnd.GetWindowText())
@@ -406,7 +433,7 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
     bool shown = (wnd.GetStyle() & WS_VISIBLE) != 0;
     if (!widget->IsTopLevel() && widget->IsShown() != shown)
         widget->Show(shown);
-    if (!widget->IsTopLevel()) {
+    if (!widget->IsTopLevel() && !dynamic_cast<wxStatusBar*>(widget)) {
         CRect r = wnd.GetWindowRect();
         wxRect want(r.left, r.top, r.Width(), r.Height());
         wxRect have = widget->GetRect();
@@ -421,6 +448,16 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
     HWND hwnd = wnd.GetSafeHwnd();
     auto model = [hwnd]() { return CWnd::FromHandle(hwnd); };
     auto input = [this]() { return Input(); };
+    if (widget->IsTopLevel() && !dynamic_cast<wxDialog*>(widget)) {
+        widget->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
+            if (CWnd* w = model())
+                w->SendMessage(WM_CLOSE);
+            ev.Veto();
+        });
+        return;
+    }
+    if (dynamic_cast<wxStatusBar*>(widget))
+        return;
     if (auto* dlg = dynamic_cast<wxDialog*>(widget)) {
         dlg->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
             if (CWnd* w = model())
@@ -577,12 +614,13 @@ void CWxHost::WindowDestroyed(CWnd& wnd)
             }
     for (HWND hwnd : gone)
         m->widgets.erase(hwnd);
-    if (m->modal.count(wnd.GetSafeHwnd()))
-        return;  // RunModal destroys its dialog after ShowModal returned
-    if (widget->IsTopLevel())
+    if (widget->IsTopLevel()) {
         widget->Destroy();
-    else
-        delete widget;
+        return;
+    }
+    if (auto* frame = dynamic_cast<wxFrame*>(widget->GetParent()); frame && frame->GetStatusBar() == widget)
+        frame->SetStatusBar(nullptr);
+    delete widget;
 }
 
 void CWxHost::WindowChanged(CWnd& wnd, WindowChange change)
@@ -618,7 +656,6 @@ INT_PTR CWxHost::RunModal(CDialog& dlg)
     if (!dlg.IsEnded())
         widget->ShowModal();
     m->modal.erase(hwnd);
-    widget->Destroy();
     return dlg.GetResult();
 }
 
@@ -889,6 +926,8 @@ std::string CWxHost::WidgetText(const CWnd& wnd) const
         return std::to_string(sb->GetValue());
     if (auto* gauge = dynamic_cast<wxGauge*>(w))
         return std::to_string(gauge->GetValue());
+    if (auto* sb = dynamic_cast<wxStatusBar*>(w))
+        return U(sb->GetStatusText(0));
     return U(w->GetLabel());
 }
 
