@@ -120,8 +120,14 @@ struct CWxHost::Impl {
     void Sync(CWnd& wnd, WindowChange change);
     void SyncItems(CWnd& wnd, wxWindow* widget);
     void SyncState(CWnd& wnd, wxWindow* widget);
-    bool Input() const { return syncing == 0; }
+    // Widgets may outlive the host by a moment (the toolkit deletes windows
+    // late); their handlers then find no live host and do nothing.
+    static Impl* s_live;
+    bool Alive() const { return s_live == this; }
+    bool Input() const { return Alive() && syncing == 0; }
 };
+
+CWxHost::Impl* CWxHost::Impl::s_live = nullptr;
 
 BOOL WxInitialize(int& argc, char** argv)
 {
@@ -146,6 +152,7 @@ void WxShutdown()
 
 CWxHost::CWxHost() : m(std::make_unique<Impl>())
 {
+    Impl::s_live = m.get();
     // The model's timers and posted messages run from the event loop.
     m->timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) { CMessageQueue::Get().DispatchWaiting(); });
     m->timer.Start(50);
@@ -157,6 +164,10 @@ CWxHost::~CWxHost()
     for (auto& [hwnd, widget] : m->widgets)
         if (widget->IsTopLevel())
             widget->Destroy();
+    m->widgets.clear();
+    if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();  // deletes the windows destroyed above
+    Impl::s_live = nullptr;
 }
 
 wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
@@ -485,7 +496,7 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
             auto* button = dynamic_cast<CButton*>(model());
             if (button && Input())
                 button->Click();
-            if (CWnd* w = model())
+            if (CWnd* w = model(); w && Alive())
                 Sync(*w, WindowChange::State);  // a check box shows the model's state, not wx's cycle
         });
     } else if (auto* radio = dynamic_cast<wxRadioButton*>(widget)) {
@@ -670,8 +681,11 @@ void CWxHost::Wake()
 {
     if (!wxTheApp || m->wakePending.exchange(true))
         return;
-    wxTheApp->CallAfter([this] {
-        m->wakePending = false;
+    Impl* impl = m.get();
+    wxTheApp->CallAfter([impl] {
+        if (Impl::s_live != impl)
+            return;
+        impl->wakePending = false;
         CMessageQueue::Get().DispatchWaiting();
     });
 }
