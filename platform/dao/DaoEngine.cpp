@@ -381,6 +381,12 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
     if (!attach.empty()) {
+        struct stat st{};
+        if (::stat(attach.c_str(), &st) != 0) {
+            // A new target file, created for its owner only.
+            CDaoEngine target;
+            target.Open(attach, false, false, true);
+        }
         CDaoStatement a = Prepare("ATTACH DATABASE ? AS jetext");
         a.Bind(1, CDaoValue(attach));
         a.Step();
