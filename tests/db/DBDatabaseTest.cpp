@@ -389,3 +389,20 @@ TEST_F(DBDatabaseTest, FixedWidthTextFilesRoundTripWithoutPathsInSql)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DBDatabaseTest, ChangesWhileAnotherWorkstationWritesAreRefusedAsLocked)
+{
+    CDBDatabase other;
+    ASSERT_TRUE(other.OpenDatabase(m_path, kPassword, FALSE));
+    ASSERT_TRUE(other.BeginTrans());
+    ASSERT_TRUE(other.ExecuteSQL("UPDATE Dienstnehmer SET Name = 'Gesperrt' WHERE Nr = 1"));
+    EXPECT_FALSE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Name = 'Zweiter' WHERE Nr = 2"));
+    EXPECT_EQ(LastMessage(), "Die Daten sind zur Zeit auf Rechner 'unbekannt' gesperrt!");
+    ASSERT_TRUE(other.CommitTrans());
+    EXPECT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Name = 'Zweiter' WHERE Nr = 2"));
+    EXPECT_EQ(Count(" WHERE Name IN ('Gesperrt', 'Zweiter')"), 2);
+}
+
+}  // namespace
