@@ -151,8 +151,8 @@ void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v) {
     else if (v.IsInteger()) rc = sqlite3_bind_int64(stmt, index, v.AsInt64());
     else if (v.IsReal()) rc = sqlite3_bind_double(stmt, index, v.AsDouble());
     else {
-        const std::string s = v.AsText();
-        rc = sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        const std::string* s = v.TextPtr();
+        rc = sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK) DaoThrowEngineError(db, rc, "");
 }
