@@ -110,6 +110,8 @@ public:
     virtual SYSTEMTIME GetLocalTime() = 0;
     virtual void SetBusyCursor(bool busy) = 0;
     virtual PrinterMetrics GetPrinterMetrics() = 0;
+    // Horizontal dots per inch of the screen (column widths scale by it).
+    virtual int GetScreenDpi() { return 96; }
 
     // Presenter hooks: the model reports its windows' life and changes.
     virtual void WindowCreated(CWnd& wnd) {}

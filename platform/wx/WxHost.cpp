@@ -12,6 +12,7 @@
 #include "platform/ui/MonthCalCtrl.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/TabCtrl.h"
 
 #include <wx/app.h>
@@ -38,6 +39,8 @@
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -117,8 +120,14 @@ struct CWxHost::Impl {
     void Sync(CWnd& wnd, WindowChange change);
     void SyncItems(CWnd& wnd, wxWindow* widget);
     void SyncState(CWnd& wnd, wxWindow* widget);
-    bool Input() const { return syncing == 0; }
+    // Widgets may outlive the host by a moment (the toolkit deletes windows
+    // late); their handlers then find no live host and do nothing.
+    static Impl* s_live;
+    bool Alive() const { return s_live == this; }
+    bool Input() const { return Alive() && syncing == 0; }
 };
+
+CWxHost::Impl* CWxHost::Impl::s_live = nullptr;
 
 BOOL WxInitialize(int& argc, char** argv)
 {
@@ -143,6 +152,7 @@ void WxShutdown()
 
 CWxHost::CWxHost() : m(std::make_unique<Impl>())
 {
+    Impl::s_live = m.get();
     // The model's timers and posted messages run from the event loop.
     m->timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) { CMessageQueue::Get().DispatchWaiting(); });
     m->timer.Start(50);
@@ -154,6 +164,10 @@ CWxHost::~CWxHost()
     for (auto& [hwnd, widget] : m->widgets)
         if (widget->IsTopLevel())
             widget->Destroy();
+    m->widgets.clear();
+    if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();  // deletes the windows destroyed above
+    Impl::s_live = nullptr;
 }
 
 wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
@@ -172,6 +186,16 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
     }
     if (cls == "#32770")
         return new wxPanel(parent, wxID_ANY, pos, size);
+    if (!(style & WS_CHILD) && !wnd.GetParent()) {
+        auto* frame = new wxFrame(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize);
+        frame->SetClientSize(size);
+        return frame;
+    }
+    if (cls == "msctls_statusbar32") {
+        if (auto* frame = dynamic_cast<wxFrame*>(parent))
+            return frame->CreateStatusBar(1);
+        return new wxStatusBar(parent, wxID_ANY);
+    }
     if (cls == "Button") {
         switch (style & BS_TYPEMASK) {
         case BS_CHECKBOX:
@@ -278,6 +302,15 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
             for (int c = 1; c < view->GetColumnCount(); ++c)
                 lc->SetItem(i, c, W(view->GetItemText(i, c)));
         }
+    } else if (auto* bar = dynamic_cast<CStatusBar*>(&wnd)) {
+        auto* sb = static_cast<wxStatusBar*>(widget);
+        std::vector<int> widths;
+        for (int i = 0; i < bar->GetPaneCount(); ++i)
+            widths.push_back(bar->GetPaneWidth(i));
+        if (!widths.empty()) {
+            sb->SetFieldsCount(static_cast<int>(widths.size()));
+            sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+        }
     } else if (auto* tab = dynamic_cast<CTabCtrl*>(&wnd)) {
         auto* nb = static_cast<wxNotebook*>(widget);
         nb->DeleteAllPages();
@@ -377,6 +410,11 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
             long long d = DaysFromDate(st);
             cc->Mark(static_cast<size_t>(day), d >= a && d <= b && a != b);
         }
+    } else if (auto* status = dynamic_cast<CStatusBar*>(&wnd)) {
+        auto* sb = static_cast<wxStatusBar*>(widget);
+        for (int i = 0; i < status->GetPaneCount() && i < sb->GetFieldsCount(); ++i)
+            if (U(sb->GetStatusText(i)) != status->GetPaneText(i))
+                sb->SetStatusText(W(status->GetPaneText(i)), i);
     } else if (auto* bar = dynamic_cast<CProgressCtrl*>(&wnd)) {
         auto* gauge = static_cast<wxGauge*>(widget);
         int lower, upper;
@@ -396,7 +434,7 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
     CSyncGuard guard(syncing);
     if (change == WindowChange::Items)
         SyncItems(wnd, widget);
-    bool plainText = !dynamic_cast<CEdit*>(&wnd) && !dynamic_cast<CComboBox*>(&wnd) &&
+    bool plainText = !dynamic_cast<CEdit*>(&wnd) && !dynamic_cast<CStatusBar*>(&wnd) && !dynamic_cast<CComboBox*>(&wnd) &&
                      !dynamic_cast<CDateTimeCtrl*>(&wnd) && !dynamic_cast<CListCtrl*>(&wnd) &&
                      !dynamic_cast<CListBox*>(&wnd) && !dynamic_cast<CTabCtrl*>(&wnd);
     if (plainText && U(widget->GetLabel()) != wnd.GetWindowText())
@@ -406,7 +444,7 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
     bool shown = (wnd.GetStyle() & WS_VISIBLE) != 0;
     if (!widget->IsTopLevel() && widget->IsShown() != shown)
         widget->Show(shown);
-    if (!widget->IsTopLevel()) {
+    if (!widget->IsTopLevel() && !dynamic_cast<wxStatusBar*>(widget)) {
         CRect r = wnd.GetWindowRect();
         wxRect want(r.left, r.top, r.Width(), r.Height());
         wxRect have = widget->GetRect();
@@ -421,6 +459,16 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
     HWND hwnd = wnd.GetSafeHwnd();
     auto model = [hwnd]() { return CWnd::FromHandle(hwnd); };
     auto input = [this]() { return Input(); };
+    if (widget->IsTopLevel() && !dynamic_cast<wxDialog*>(widget)) {
+        widget->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
+            if (CWnd* w = model())
+                w->SendMessage(WM_CLOSE);
+            ev.Veto();
+        });
+        return;
+    }
+    if (dynamic_cast<wxStatusBar*>(widget))
+        return;
     if (auto* dlg = dynamic_cast<wxDialog*>(widget)) {
         dlg->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
             if (CWnd* w = model())
@@ -448,7 +496,7 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
             auto* button = dynamic_cast<CButton*>(model());
             if (button && Input())
                 button->Click();
-            if (CWnd* w = model())
+            if (CWnd* w = model(); w && Alive())
                 Sync(*w, WindowChange::State);  // a check box shows the model's state, not wx's cycle
         });
     } else if (auto* radio = dynamic_cast<wxRadioButton*>(widget)) {
@@ -577,12 +625,13 @@ void CWxHost::WindowDestroyed(CWnd& wnd)
             }
     for (HWND hwnd : gone)
         m->widgets.erase(hwnd);
-    if (m->modal.count(wnd.GetSafeHwnd()))
-        return;  // RunModal destroys its dialog after ShowModal returned
-    if (widget->IsTopLevel())
+    if (widget->IsTopLevel()) {
         widget->Destroy();
-    else
-        delete widget;
+        return;
+    }
+    if (auto* frame = dynamic_cast<wxFrame*>(widget->GetParent()); frame && frame->GetStatusBar() == widget)
+        frame->SetStatusBar(nullptr);
+    delete widget;
 }
 
 void CWxHost::WindowChanged(CWnd& wnd, WindowChange change)
@@ -618,7 +667,6 @@ INT_PTR CWxHost::RunModal(CDialog& dlg)
     if (!dlg.IsEnded())
         widget->ShowModal();
     m->modal.erase(hwnd);
-    widget->Destroy();
     return dlg.GetResult();
 }
 
@@ -633,8 +681,11 @@ void CWxHost::Wake()
 {
     if (!wxTheApp || m->wakePending.exchange(true))
         return;
-    wxTheApp->CallAfter([this] {
-        m->wakePending = false;
+    Impl* impl = m.get();
+    wxTheApp->CallAfter([impl] {
+        if (Impl::s_live != impl)
+            return;
+        impl->wakePending = false;
         CMessageQueue::Get().DispatchWaiting();
     });
 }
@@ -889,6 +940,8 @@ std::string CWxHost::WidgetText(const CWnd& wnd) const
         return std::to_string(sb->GetValue());
     if (auto* gauge = dynamic_cast<wxGauge*>(w))
         return std::to_string(gauge->GetValue());
+    if (auto* sb = dynamic_cast<wxStatusBar*>(w))
+        return U(sb->GetStatusText(0));
     return U(w->GetLabel());
 }
 

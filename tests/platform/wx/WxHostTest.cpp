@@ -9,6 +9,7 @@
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageQueue.h"
@@ -281,4 +282,19 @@ TEST_F(WxPresenter, ModalDialogRunsInTheToolkitLoopAndEndsThroughTheModel)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(typed, "im Dialog");
+}
+
+TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
+{
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
+    frame.GetStatusBar()->SetPanes({300, 120, -1});
+    frame.ShowWindow(SW_SHOW);
+    host->Pump();
+    ASSERT_TRUE(host->HasWidget(*frame.GetStatusBar()));
+    frame.SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    host->Pump();
+    EXPECT_EQ(host->WidgetText(*frame.GetStatusBar()), "Bereit");
+    frame.DestroyWindow();
+    host->Pump();
 }
