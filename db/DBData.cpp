@@ -416,8 +416,6 @@ std::string CDBData::GetRecordText() const
 void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
 {
     const auto op = pFX->m_nOperation;
-    if (m_pSync && !m_bSyncSuspended && op == CDaoFieldExchange::Fixup)
-        SyncPartnerAfterMove();
 
     const bool bMarking = pFX->IsMarking();
     const bool bLoading = pFX->IsLoading();
@@ -433,19 +431,8 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     bool bSharedDone = false;
     for (CType* pField : m_fields) {
         const CDBFieldDesc* pDesc = pField->GetFieldDesc();
-        if (pDesc->bSynced && pDesc->pszName) {
-            if (!m_pSync)
-                continue;
-            if (CType* pPartnerField = m_pSync->FindField(pDesc->pszName)) {
-                if (op == CDaoFieldExchange::SetFieldNull)
-                    pPartnerField->SetEmpty();
-                if (bMarking)
-                    pPartnerField->Assign(*pField);
-                if (bLoading)
-                    pField->Assign(*pPartnerField);
-            }
-            continue;
-        }
+        if (pDesc->bSynced && pDesc->pszName)
+            continue;  // below, once the partner stands on this key
         if (IsSyncName(pDesc->pszName))
             continue;  // a partner column while no partner is configured
         if (!pDesc->pszName) {
@@ -467,6 +454,26 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             continue;
         }
         pField->DoFieldExchange(pFX);
+    }
+
+    // The partner's columns. Our bound values arrive through this exchange,
+    // so the partner is positioned only after this record's key is loaded.
+    if (!m_pSync)
+        return;
+    if (!m_bSyncSuspended && op == CDaoFieldExchange::Fixup)
+        SyncPartnerAfterMove();
+    for (CType* pField : m_fields) {
+        const CDBFieldDesc* pDesc = pField->GetFieldDesc();
+        if (!pDesc->bSynced || !pDesc->pszName)
+            continue;
+        if (CType* pPartnerField = m_pSync->FindField(pDesc->pszName)) {
+            if (op == CDaoFieldExchange::SetFieldNull)
+                pPartnerField->SetEmpty();
+            if (bMarking)
+                pPartnerField->Assign(*pField);
+            if (bLoading)
+                pField->Assign(*pPartnerField);
+        }
     }
 }
 

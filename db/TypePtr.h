@@ -10,8 +10,8 @@
 // A handle owns its object exactly when the object has no field descriptor
 // (a temporary made by the value constructor); a record's field is never
 // deleted by a handle. A handle on a field the record lacks, or on a field of
-// another class, is a programming error: the constructor throws
-// std::logic_error naming the field and the record.
+// another family (a text handle on a number), is a programming error: the
+// constructor throws std::logic_error naming the field and the record.
 #pragma once
 
 #include "db/DBData.h"
@@ -32,65 +32,76 @@
 template <class T>
 struct CTypePtrTraits {
     using value_type = LONG;
+    using base_type = CBaseNum;
     using temp_type = T;
-    static value_type Empty(const T&) { return 0; }
+    static value_type Empty(const CBaseNum&) { return 0; }
 };
 template <>
 struct CTypePtrTraits<CKey> {
+    using base_type = CBaseNum;
     using value_type = LONG;
     using temp_type = CKey;
-    static value_type Empty(const CKey&) { return EMPTY_LONG; }
+    static value_type Empty(const CBaseNum&) { return EMPTY_LONG; }
 };
 template <>
 struct CTypePtrTraits<CULong> {
+    using base_type = CBaseNum;
     using value_type = DWORD;
     using temp_type = CULong;
-    static value_type Empty(const CULong&) { return 0; }
+    static value_type Empty(const CBaseNum&) { return 0; }
 };
 template <>
 struct CTypePtrTraits<CMoney> {
+    using base_type = CBaseMoney;
     using value_type = LONGLONG;
     using temp_type = CMoney;
-    static value_type Empty(const CMoney&) { return 0; }
+    static value_type Empty(const CBaseMoney&) { return 0; }
 };
 template <>
 struct CTypePtrTraits<CByte> {
+    using base_type = CBaseNum;
     using value_type = BYTE;
     using temp_type = CByte;
-    static value_type Empty(const CByte&) { return 0; }
+    static value_type Empty(const CBaseNum&) { return 0; }
 };
 template <>
 struct CTypePtrTraits<CUShort> {
+    using base_type = CBaseNum;
     using value_type = WORD;
     using temp_type = CUShort;
-    static value_type Empty(const CUShort&) { return 0; }
+    static value_type Empty(const CBaseNum&) { return 0; }
 };
 template <>
 struct CTypePtrTraits<CBool> {
+    using base_type = CBool;
     using value_type = BOOL;
     using temp_type = CBool;
     static value_type Empty(const CBool&) { return FALSE; }
 };
 template <>
 struct CTypePtrTraits<CBoolEx> {
+    using base_type = CBoolEx;
     using value_type = BOOL;
     using temp_type = CBoolEx;
     static value_type Empty(const CBoolEx&) { return FALSE; }
 };
 template <>
 struct CTypePtrTraits<CSDate> {
+    using base_type = CBaseDate;
     using value_type = CDateTime;
     using temp_type = CSDate;
-    static value_type Empty(const CSDate& f) { return f.GetValue(); }
+    static value_type Empty(const CBaseDate& f) { return f.GetValue(); }
 };
 template <>
 struct CTypePtrTraits<CSDateTime> {
+    using base_type = CBaseDate;
     using value_type = CDateTime;
     using temp_type = CSDateTime;
-    static value_type Empty(const CSDateTime& f) { return f.GetValue(); }
+    static value_type Empty(const CBaseDate& f) { return f.GetValue(); }
 };
 template <>
 struct CTypePtrTraits<CBaseText> {
+    using base_type = CBaseText;
     using value_type = std::string;
     using temp_type = CText;
     static value_type Empty(const CBaseText&) { return {}; }
@@ -104,6 +115,10 @@ class CTypePtr {
 public:
     using Traits = CTypePtrTraits<T>;
     using value_type = typename Traits::value_type;
+    // The family the field must belong to: a handle reads and writes through
+    // the family's value, so a CMoney handle serves every money class and a
+    // CKey handle every 32-bit number.
+    using field_type = typename Traits::base_type;
 
     // The field of that column name (exact, case-sensitive).
     CTypePtr(CDBData* pRecord, const char* pszName)
@@ -169,25 +184,25 @@ public:
     BOOL IsEmpty() const { return m_p->IsEmpty(); }
     void SetEmpty() { m_p->SetEmpty(); }
 
-    T* operator->() const { return m_p; }
-    T& operator*() const { return *m_p; }
-    T* GetField() const { return m_p; }
+    field_type* operator->() const { return m_p; }
+    field_type& operator*() const { return *m_p; }
+    field_type* GetField() const { return m_p; }
 
 private:
     BOOL Owns() const { return m_p && !m_p->GetFieldDesc(); }
 
-    static T* MakeTemp()
+    static field_type* MakeTemp()
     {
         return new typename Traits::temp_type(static_cast<CDBFieldDesc*>(nullptr));
     }
 
-    static T* Checked(CType* pField, const CDBData* pRecord, const std::string& what)
+    static field_type* Checked(CType* pField, const CDBData* pRecord, const std::string& what)
     {
-        T* p = dynamic_cast<T*>(pField);
+        auto* p = dynamic_cast<field_type*>(pField);
         if (!p)
             throw std::logic_error(TypePtrMissingField(pRecord, what));
         return p;
     }
 
-    T* m_p;
+    field_type* m_p;
 };

@@ -6,6 +6,7 @@
 #include "db/TableRegistry.h"
 #include "db/Type.h"
 #include "db/TypeText.h"
+#include "tests/db/DBDataTestDb.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,14 @@
 
 namespace {
 
-void DeleteLiveRecords()
-{
-    while (CDBData* p = GetDBDataList().GetHead())
-        delete p;
-}
-
 class DBDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX); }
-    // Records that refer to each other through other tables' records (a
-    // payroll record's entry-and-exit record, whose employee has it as a
-    // child again) outlive their users, as they do in the program; the
-    // test deletes what is left.
-    void TearDown() override { DeleteLiveRecords(); }
+    void SetUp() override
+    {
+        BeginRecordTest();
+        CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX);
+    }
+    void TearDown() override { EndRecordTest(); }
 };
 
 TEST_F(DBDataTest, PayrollRecordGetsItsPartnerAndThePartnerColumnNames)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -35,7 +36,56 @@ const std::string& TemplateFile()
     return path;
 }
 
+struct FieldSnapshot {
+    CDBFieldDesc* pField;
+    const char* pszName;
+    LONG bSynced;
+    const char* pszSharedColumn;
+};
+
+// Taken when the first record test starts, before it builds a record.
+const std::vector<FieldSnapshot>& Snapshot()
+{
+    static const std::vector<FieldSnapshot> fields = [] {
+        std::vector<FieldSnapshot> all;
+        WORD nCount = 0;
+        const CDBTableDesc* pTables = CTableRegistry::GetBuiltIn(nCount);
+        for (WORD i = 0; i < nCount; ++i) {
+            for (WORD f = 0; f < pTables[i].nFields; ++f) {
+                CDBFieldDesc& field = pTables[i].pFields[f];
+                all.push_back({&field, field.pszName, field.bSynced, field.pszSharedColumn});
+            }
+        }
+        return all;
+    }();
+    return fields;
+}
+
 }  // namespace
+
+void RestoreRegistryPatches()
+{
+    for (const FieldSnapshot& f : Snapshot()) {
+        f.pField->pszName = f.pszName;
+        f.pField->bSynced = f.bSynced;
+        f.pField->pszSharedColumn = f.pszSharedColumn;
+    }
+}
+
+void BeginRecordTest()
+{
+    WORD nCount = 0;
+    const CDBTableDesc* pTables = CTableRegistry::GetBuiltIn(nCount);
+    CTableRegistry::Install(pTables, nCount);
+    Snapshot();
+}
+
+void EndRecordTest()
+{
+    while (CDBData* p = GetDBDataList().GetHead())
+        delete p;
+    RestoreRegistryPatches();
+}
 
 void BuildRecordTestSchema(CDBDatabase& db)
 {
@@ -87,7 +137,9 @@ void BuildRecordTestSchema(CDBDatabase& db)
 
 void DBDataDbTest::SetUp()
 {
+    BeginRecordTest();
     SetHost(&m_host);
+    ASSERT_EQ(0, GetDBDataList().GetCount()) << "records of an earlier test are still alive";
     const std::string path = m_folder.File("Firma.zirbo");
     std::filesystem::copy_file(TemplateFile(), path);
     ASSERT_TRUE(m_db.OpenDatabase(path, kDBDataPassword, FALSE));
@@ -97,8 +149,7 @@ void DBDataDbTest::SetUp()
 
 void DBDataDbTest::TearDown()
 {
-    while (CDBData* p = GetDBDataList().GetHead())
-        delete p;
+    EndRecordTest();
     m_db.Close();
     SetHost(nullptr);
 }
