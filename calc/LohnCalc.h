@@ -29,6 +29,7 @@
 
 #include "calc/LohnCalcLookup.h"
 #include "calc/LohnCalcTypes.h"
+#include "calc/PfaendungSummen.h"
 
 #include <string>
 #include <vector>
@@ -167,4 +168,31 @@ private:
     LONGLONG m_SVLfdAnteilSZ = 0, m_SVSZAnteilSZ = 0;
     LONGLONG m_SVAnteil67_8a = 0, m_SVAnteil67_8b = 0;
     LONGLONG m_TarifTeil = 0;
+
+    // ---- Garnishment and net-to-gross (LohnCalcPfaendung.cpp, LohnCalcNettoBrutto.cpp) ----
+public:
+    // Net-to-gross: `lohnart` is an element of the input's line array whose
+    // amount is the net the month shall pay out. The amount is replaced by
+    // the gross found; the result record and the message hold the last
+    // calculation. Refusals and the cap are shown as message boxes.
+    void CalcNettoBrutto(TLohnCalcLohnart& lohnart);
+
+    // Line pass: one line's amount into the sums of its garnishment category.
+    void SummierePfaendung(const TLohnCalcLohnart& la);
+    // The garnishment step, last step of Berechne: the exempt amounts, the
+    // unseizable amount, the advances and the seizable back pay. Asks the
+    // CPfaendungLookup that the lookup object also is; without one the
+    // employee has no garnishment.
+    void CalcPfaendungFreibetraege();
+    void CalcPfaendbareNettobetraege();
+    // Exempt amount of one net amount. `tage` -1 (pay at the end of
+    // employment): month entries for `modus` months, fewer than one counting
+    // as one. Otherwise `modus` 0: day entries for `tage` days; any other
+    // `modus`: month entries for one month. Never negative.
+    LONGLONG CalcExistenzminimum(LONGLONG betrag, LONG angehoerige, BOOL szAnspruch, LONG modus, LONG tage) const;
+    LONGLONG SummePfaendbar() const;
+
+    // Garnishment sums by category; the steps of the other payments correct
+    // them before the garnishment step.
+    TPfaendungSummen PfaendungSummen[PFAENDUNG_KATEGORIEN] = {};
 };

@@ -8,6 +8,8 @@
 #include "calc/LohnCalcIntern.h"
 #include "calc/LohnCalcPeriode.h"
 
+#include <initializer_list>
+
 using namespace LohnCalcPeriode;
 using namespace LohnCalcIntern;
 
@@ -27,12 +29,14 @@ void Setze(TLohnCalcPosition& p, LONGLONG basis, LONG satz, LONG teiler = 1)
     p.Betrag = MulDiv(basis, satz, static_cast<LONGLONG>(teiler) * 10000);
 }
 
-// The employer part of a total position and its employee position.
+// The employer part of a total position and its employee position. The
+// employer owes the basis times the employer's rate, rounded once; the total
+// less the employee share, each rounded, can be a cent off that.
 void Differenz(TLohnCalcPosition& p, const TLohnCalcPosition& a, const TLohnCalcPosition& b, LONG k = 1)
 {
     p.Basis = a.Basis;
     p.Satz = k * a.Satz - b.Satz;
-    p.Betrag = a.Betrag - b.Betrag;
+    p.Betrag = MulDiv(p.Basis, p.Satz, static_cast<LONGLONG>(k) * 10000);
     p.Teiler = k;
 }
 
@@ -389,9 +393,36 @@ void CLohnCalc::BerechneMBGMPositionen(TLohnCalcResult& r, TLohnCalcResult& r2, 
     Setze(P(r, 9), bUU, k140 ? rTotal : rTotal + AUU);
     Differenz(P(r, 8), P(r, 9), P(r, 7));
 
-    // Reductions of the unemployment insurance for low incomes.
-    auto avm = [&](TLohnCalcPosition& pos, LONGLONG basis, LONGLONG einkommen) {
-        return CalcAVMinderung(basis, einkommen, nullptr, nullptr, &pos);
+    // Vienna's seventh add-on entry; its employee position counts into the
+    // employee's rate of current pay that a reduction below lowers.
+    const BOOL w7 = wf && m_In.Bundesland == 8;
+    if (w7) {
+        Setze(P(r, 53), bLfd, ZusatzRateDN(W7));
+        Setze(P(r, 55), bLfd, ZusatzRate(W7));
+        Differenz(P(r, 54), P(r, 55), P(r, 53));
+        if (Gesetzt(m_In.Neugruendung))
+            P(r, 34) = P(r, 54);
+    }
+
+    // Reductions of the unemployment insurance for low incomes. Where the
+    // reduction lowers employee positions dn on the same basis, the employee
+    // owes the basis times their rate less the reduction, rounded once, and
+    // the reduction is what that saves against them; rounded apart, the two
+    // could leave the employee share a cent off.
+    const TLohnCalcPosition keine{};
+    auto avm = [&](TLohnCalcPosition& pos, LONGLONG basis, LONGLONG einkommen,
+                   std::initializer_list<const TLohnCalcPosition*> dn = {}) {
+        LONGLONG betrag = CalcAVMinderung(basis, einkommen, nullptr, nullptr, &pos);
+        if (betrag != 0 && dn.size() != 0) {
+            LONG satz = 0;
+            LONGLONG voll = 0;
+            for (const TLohnCalcPosition* d : dn) {
+                satz += d->Satz;
+                voll += d->Betrag;
+            }
+            betrag = pos.Betrag = voll - MulDiv(basis, satz - pos.Satz, 10000);
+        }
+        return betrag;
     };
     if (AVPart(gruppe, c) > 0) {
         if (r.BMGLATZLfd != 0 && r.BMGLCOV19KA != 0)
@@ -411,22 +442,24 @@ void CLohnCalc::BerechneMBGMPositionen(TLohnCalcResult& r, TLohnCalcResult& r2, 
                 Unterschied(P(r, 17), voll, P(r, 16));
             }
         } else {
-            avm(P(r, 10), bLfd, iLfd);
+            avm(P(r, 10), bLfd, iLfd, {&P(r, 1), w7 ? &P(r, 53) : &keine});
             if (r.BMGLCOV19KA != 0) {
                 TLohnCalcPosition x{}, y{};
                 avm(x, bLfd - r.BMGLCOV19KA, iLfd - r.BMGLCOV19KA);
                 avm(y, bLfd - r.BMGLCOV19KA, iLfd);
-                if (y.Basis != 0)
+                if (y.Basis != 0) {
+                    // Two reductions, not an employer part: each keeps its own rounding.
                     Differenz(P(r, 17), x, y);
-                else
+                    P(r, 17).Betrag = x.Betrag - y.Betrag;
+                } else
                     P(r, 17) = x;
             }
         }
         if (r.BMGLATZSZ != 0)
             avm(P(r, 15), bSZ - r.BMGLATZSZ, iSZ);
         else
-            avm(P(r, 11), bSZ, iSZ);
-        avm(P(r, 12), bUU, iLfd);
+            avm(P(r, 11), bSZ, iSZ, {&P(r, 4)});
+        avm(P(r, 12), bUU, iLfd, {&P(r, 7)});
     }
 
     if (Gesetzt(m_In.Neugruendung)) {
@@ -525,13 +558,6 @@ void CLohnCalc::BerechneMBGMPositionen(TLohnCalcResult& r, TLohnCalcResult& r2, 
             Setze(P(r, 51), bSZ, satz);
             Setze(P(r, 52), bUU, satz);
         }
-    }
-    if (wf && m_In.Bundesland == 8) {
-        Setze(P(r, 53), bLfd, ZusatzRateDN(W7));
-        Setze(P(r, 55), bLfd, ZusatzRate(W7));
-        Differenz(P(r, 54), P(r, 55), P(r, 53));
-        if (Gesetzt(m_In.Neugruendung))
-            P(r, 34) = P(r, 54);
     }
     if (lk && m_In.Bundesland == 1) {
         Setze(P(r, 56), bSZ, ZusatzRateDN(LK));

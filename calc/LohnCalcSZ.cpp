@@ -93,18 +93,20 @@ LONGLONG CLohnCalc::CalcLStSZ67_1(LONGLONG basis, LONGLONG bisher, LONGLONG* ueb
         return MulDiv(basis, LStParameter(1), 10000);
     }
     const LONGLONG w1 = LStParameter(35), w2 = LStParameter(37), w3 = LStParameter(39);
+    // The tax of the year's special payments so far, unrounded (in 1/10000 of
+    // a cent). The month owes the growth of that tax, rounded once; the
+    // difference of two rounded taxes can be a cent off it.
     auto steuer = [&](LONGLONG x) -> LONGLONG {
         if (x <= 0)
             return 0;
         const LONGLONG t1 = std::min(x, w1);
         const LONGLONG t2 = std::clamp<LONGLONG>(x - w1, 0, w2);
         const LONGLONG t3 = std::clamp<LONGLONG>(x - w1 - w2, 0, w3);
-        return MulDiv(t1, LStParameter(1), 10000) + MulDiv(t2, LStParameter(36), 10000) +
-               MulDiv(t3, LStParameter(38), 10000);
+        return t1 * LStParameter(1) + t2 * LStParameter(36) + t3 * LStParameter(38);
     };
     if (ueber)
         *ueber = std::max<LONGLONG>(0, bisher + basis - (w1 + w2 + w3));
-    return steuer(bisher + basis) - steuer(bisher);
+    return MulDiv(steuer(bisher + basis) - steuer(bisher), 1, 10000);
 }
 
 void CLohnCalc::CalcSonderzahlungen()

@@ -1,9 +1,11 @@
 #include "db/DBDatabase.h"
 
 #include "db/FormatSafe.h"
+#include "platform/dao/DaoTextFile.h"
 #include "platform/os/LibraryLoader.h"
 #include "util/MessageBox.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -285,6 +287,81 @@ BOOL CDBDatabase::WriteSchemaIni(const std::string& schemaPath, const std::strin
     if (!out) {
         std::remove(schemaPath.c_str());
         MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht beschrieben werden!", schemaPath.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+namespace {
+
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty() || folder.back() == '/' || folder.back() == '\\')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+std::vector<CDaoTextColumn> TextColumns(const CDBTextColumn* pColumns, UINT nCount)
+{
+    std::vector<CDaoTextColumn> columns;
+    for (UINT i = 0; i < nCount; ++i)
+        columns.push_back({pColumns[i].pszName, pColumns[i].nWidth});
+    return columns;
+}
+
+}  // namespace
+
+BOOL CDBDatabase::ImportTextTable(const std::string& table, const std::string& folder, const std::string& fileName,
+                                  const CDBTextColumn* pColumns, UINT nCount)
+{
+    const std::string schema = JoinPath(folder, "schema.ini");
+    if (!BeginTrans())
+        return FALSE;
+    if (!DropTable(table) || !WriteSchemaIni(schema, fileName, pColumns, nCount)) {
+        Rollback();
+        return FALSE;
+    }
+    try {
+        m_nAffected = DaoImportFixedWidth(*this, table, JoinPath(folder, fileName), TextColumns(pColumns, nCount));
+    } catch (const CDaoException& e) {
+        std::remove(schema.c_str());
+        ReportDaoException(e, "IMPORT " + fileName);
+        Rollback();
+        return FALSE;
+    }
+    std::remove(schema.c_str());
+    if (!CommitTrans()) {
+        Rollback();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDBDatabase::ExportTextTable(const std::string& folder, const std::string& fileName, const std::string& source,
+                                  const CDBTextColumn* pColumns, UINT nCount)
+{
+    const std::string target = JoinPath(folder, fileName);
+    const std::string schema = JoinPath(folder, "schema.ini");
+    if (std::remove(target.c_str()) != 0 && errno != ENOENT) {
+        MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht gelöscht werden!", target.c_str());
+        return FALSE;
+    }
+    if (!WriteSchemaIni(schema, fileName, pColumns, nCount))
+        return FALSE;
+    long rows = 0;
+    try {
+        rows = DaoExportFixedWidth(*this, target, source, TextColumns(pColumns, nCount));
+    } catch (const CDaoException& e) {
+        std::remove(schema.c_str());
+        std::remove(target.c_str());
+        ReportDaoException(e, "EXPORT " + source);
+        return FALSE;
+    }
+    std::remove(schema.c_str());
+    m_nAffected = rows;
+    if (rows == 0) {
+        std::remove(target.c_str());
+        MessageBoxF(MB_ICONINFORMATION, "Es sind keine Datensätze für den Export vorhanden!");
         return FALSE;
     }
     return TRUE;

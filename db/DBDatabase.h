@@ -72,6 +72,14 @@ public:
     // path is never part of an SQL text).
     static BOOL WriteSchemaIni(const std::string& schemaPath, const std::string& fileName,
                                const CDBTextColumn* pColumns, UINT nCount);
+    // Replaces the work table with the rows of the file, in one transaction;
+    // GetRecordsAffected gives the rows read.
+    BOOL ImportTextTable(const std::string& table, const std::string& folder, const std::string& fileName,
+                         const CDBTextColumn* pColumns, UINT nCount);
+    // Writes the rows of a table or query to the file; a source without rows
+    // leaves no file behind. GetRecordsAffected gives the rows written.
+    BOOL ExportTextTable(const std::string& folder, const std::string& fileName, const std::string& source,
+                         const CDBTextColumn* pColumns, UINT nCount);
 
     CDaoWorkspace* GetWorkspace() const { return m_pWorkspace; }
 

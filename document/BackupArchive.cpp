@@ -89,7 +89,7 @@ CBackupArchive::~CBackupArchive()
 
 void CBackupArchive::SetVolumeLimit(ULONGLONG bytes)
 {
-    m_volumeLimit = bytes == 0 ? 0 : std::max<ULONGLONG>(bytes, CArchiveVolumeHeader::kSize + 1);
+    m_volumeLimit = bytes == CArchiveVolumeHeader::kSize ? bytes + 1 : bytes;
 }
 
 std::string CBackupArchive::GetVolumeName(const std::string& firstVolume, UINT number)
@@ -194,19 +194,19 @@ BOOL CBackupArchive::OpenSource(const std::string& path, const void* data, std::
 BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
 {
     last = FALSE;
-    if (m_inFd < 0 || !m_encode || m_streamComplete)
+    // After a failure inside a volume the stream cannot go on.
+    if (m_inFd < 0 || !m_encode || m_streamComplete || m_failed)
         return FALSE;
     ShowStatus("Sicherung", m_sourcePath, volume);
 
-    m_outputPath = volume;
     m_outFd = ::open(volume.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (m_outFd < 0) {
         m_host.ShowError(OpenError(volume));
         return FALSE;
     }
+    m_outputPath = volume;
     m_volumeBytes = 0;
     m_mediumFull = FALSE;
-    m_failed = FALSE;
 
     m_header.SetVolumeNumber(m_header.GetVolumeNumber() + 1);
     m_header.UpdateChecksum();
@@ -214,6 +214,7 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
     if (WriteOut(m_header.GetData(), CArchiveVolumeHeader::kSize, full) != CArchiveVolumeHeader::kSize) {
         m_host.ShowError(WriteError(volume, full));
         DeleteOutput();
+        m_header.SetVolumeNumber(m_header.GetVolumeNumber() - 1);  // the volume may be tried again
         return FALSE;
     }
 

@@ -55,8 +55,9 @@ public:
 
     // The file name of volume `number` (1 is the first volume itself).
     static std::string GetVolumeName(const std::string& firstVolume, UINT number);
-    // Bytes a volume may hold, header included; 0 for no limit. A limit leaves
-    // room for at least one stream byte after the header.
+    // Bytes a volume may hold, header included; 0 for no limit. Below the size
+    // of a header every volume fails as a full medium; a limit of exactly one
+    // header counts one byte more, so that every volume carries some stream.
     void SetVolumeLimit(ULONGLONG bytes);
 
     const CArchiveVolumeHeader& GetVolumeHeader() const { return m_header; }

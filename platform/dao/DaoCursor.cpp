@@ -38,11 +38,13 @@ void CDaoTableCursor::SetIndex(const std::string& name) {
         m_indexName.clear();
         m_key.clear();
         m_onRowid = false;
-        m_statements.clear();
+        m_indexOrdinal = -1;
         return;
     }
-    for (const CDaoIndexDef& d : m_table.indexes) {
+    for (size_t ordinal = 0; ordinal < m_table.indexes.size(); ++ordinal) {
+        const CDaoIndexDef& d = m_table.indexes[ordinal];
         if (DaoUpper(d.name) != DaoUpper(name)) continue;
+        m_indexOrdinal = static_cast<int>(ordinal);
         m_indexName = d.name;
         m_key.clear();
         m_onRowid = d.onRowid;
@@ -51,7 +53,6 @@ void CDaoTableCursor::SetIndex(const std::string& name) {
         } else {
             for (const CDaoIndexFieldInfo& f : d.fields) m_key.push_back({FindColumn(f.m_strName), f.m_bDescending != 0});
         }
-        m_statements.clear();
         return;
     }
     throw CDaoException(3800, "'" + name + "' is not an index in this table.");
@@ -148,7 +149,7 @@ sqlite3_stmt* CDaoTableCursor::Statement(Op op, std::uint64_t variant, const std
         m_statements.clear();
         m_generation = m_engine.Generation();
     }
-    const auto key = std::make_pair(static_cast<int>(op), variant);
+    const auto key = std::make_tuple(m_indexOrdinal, static_cast<int>(op), variant);
     auto it = m_statements.find(key);
     if (it != m_statements.end()) return it->second;
     sqlite3_stmt* stmt = m_engine.Cached(BuildSql(op, variant, keys));
@@ -273,7 +274,7 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
             m_statements.clear();
             m_generation = m_engine.Generation();
         }
-        auto key = std::make_pair(static_cast<int>(OpInsert), mask);
+        auto key = std::make_tuple(-2, static_cast<int>(OpInsert), mask);
         auto it = m_statements.find(key);
         if (it == m_statements.end()) {
             const std::string sql = bound.empty() ? "INSERT INTO " + DaoQuoteIdent(m_table.name) + " DEFAULT VALUES"

@@ -8,6 +8,7 @@
 #include "platform/dao/DaoEngine.h"
 
 #include <map>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -86,7 +87,9 @@ private:
     bool m_onRowid = false;
     std::int64_t m_rowid = 0;
     unsigned m_generation = 0;
-    std::map<std::pair<int, std::uint64_t>, sqlite3_stmt*> m_statements;
+    int m_indexOrdinal = -1;  // position of the current index in m_table.indexes
+    // Prepared statements per index, operation and variant.
+    std::map<std::tuple<int, int, std::uint64_t>, sqlite3_stmt*> m_statements;
 };
 
 class CDaoResultCursor : public CDaoCursor {

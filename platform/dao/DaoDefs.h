@@ -104,6 +104,8 @@ public:
     std::int64_t AsInt64() const;
     double AsDouble() const;
     std::string AsText() const;
+    // The text itself without a copy; null unless the value is text.
+    const std::string* TextPtr() const { return std::get_if<std::string>(&m_v); }
 
     bool operator==(const CDaoValue& other) const = default;
 

@@ -151,8 +151,8 @@ void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v) {
     else if (v.IsInteger()) rc = sqlite3_bind_int64(stmt, index, v.AsInt64());
     else if (v.IsReal()) rc = sqlite3_bind_double(stmt, index, v.AsDouble());
     else {
-        const std::string s = v.AsText();
-        rc = sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        const std::string* s = v.TextPtr();
+        rc = sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK) DaoThrowEngineError(db, rc, "");
 }
@@ -381,6 +381,12 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
     if (!attach.empty()) {
+        struct stat st{};
+        if (::stat(attach.c_str(), &st) != 0) {
+            // A new target file, created for its owner only.
+            CDaoEngine target;
+            target.Open(attach, false, false, true);
+        }
         CDaoStatement a = Prepare("ATTACH DATABASE ? AS jetext");
         a.Bind(1, CDaoValue(attach));
         a.Step();

@@ -2,7 +2,7 @@
 #include "platform/dao/DaoEngine.h"
 
 #include <unicode/ucol.h>
-#include <unicode/uiter.h>
+#include <unicode/ucasemap.h>
 
 #include <cstdio>
 #include <cstring>
@@ -244,6 +244,23 @@ void FnDateDiff(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, r);
 }
 
+void FnCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const std::string s = Text(argv[0]);
+    UErrorCode status = U_ZERO_ERROR;
+    UCaseMap* map = ucasemap_open("de", 0, &status);
+    std::string out(s.size() * 3 + 4, '\0');
+    const bool upper = sqlite3_user_data(ctx) != nullptr;
+    int32_t n = upper ? ucasemap_utf8ToUpper(map, out.data(), static_cast<int32_t>(out.size()), s.data(),
+                                             static_cast<int32_t>(s.size()), &status)
+                      : ucasemap_utf8ToLower(map, out.data(), static_cast<int32_t>(out.size()), s.data(),
+                                             static_cast<int32_t>(s.size()), &status);
+    ucasemap_close(map);
+    if (U_FAILURE(status)) out = s;
+    else out.resize(static_cast<size_t>(n));
+    sqlite3_result_text(ctx, out.c_str(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
 struct FnRow {
     const char* name;
     int args;
@@ -268,8 +285,6 @@ constexpr FnRow kFunctions[] = {
     {"MID", 2, FnMid, 0},
     {"MID", 3, FnMid, 0},
     {"LEN", 1, FnLen, 0},
-    {"UCASE", 1, nullptr, 1},
-    {"LCASE", 1, nullptr, 2},
     {"CLNG", 1, FnClng, 0},
     {"CINT", 1, FnClng, 0},
     {"INT", 1, FnClng, 0},
@@ -283,27 +298,12 @@ constexpr FnRow kFunctions[] = {
 void DaoRegisterFunctions(sqlite3* db) {
     sqlite3_create_collation(db, "DE", SQLITE_UTF8, nullptr, CompareGerman);
     for (const FnRow& f : kFunctions) {
-        if (!f.fn) continue;
         sqlite3_create_function(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                 reinterpret_cast<void*>(f.data), f.fn, nullptr, nullptr);
     }
-    // UCASE/LCASE are the engine's own UPPER/LOWER under their Jet names.
-    sqlite3_create_function(
-        db, "UCASE", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-        [](sqlite3_context* ctx, int, sqlite3_value** argv) {
-            if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-            std::string s = Text(argv[0]);
-            for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            sqlite3_result_text(ctx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        },
-        nullptr, nullptr);
-    sqlite3_create_function(
-        db, "LCASE", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-        [](sqlite3_context* ctx, int, sqlite3_value** argv) {
-            if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-            std::string s = Text(argv[0]);
-            for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            sqlite3_result_text(ctx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        },
-        nullptr, nullptr);
+    // UCASE/LCASE change the case of every letter, umlauts included.
+    sqlite3_create_function(db, "UCASE", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, reinterpret_cast<void*>(1), FnCase,
+                            nullptr, nullptr);
+    sqlite3_create_function(db, "LCASE", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, reinterpret_cast<void*>(0), FnCase,
+                            nullptr, nullptr);
 }

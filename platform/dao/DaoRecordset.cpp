@@ -148,6 +148,16 @@ void CDaoRecordset::MovePrev() {
     Moved(m_state == 3 ? m_cursor->Last() : m_cursor->Prev(), 2);
 }
 
+void CDaoRecordset::Move(long rows) {
+    CheckOpen();
+    if (rows == 0) {
+        RefreshCurrent();
+        return;
+    }
+    for (; rows > 0; --rows) MoveNext();
+    for (; rows < 0; ++rows) MovePrev();
+}
+
 BOOL CDaoRecordset::IsBOF() const {
     CheckOpen();
     return m_state == 1 || m_state == 2;

@@ -48,6 +48,8 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrev();
+    // Moves by rows; Move(0) re-reads the current row.
+    void Move(long rows);
     BOOL IsBOF() const;
     BOOL IsEOF() const;
     long GetRecordCount();

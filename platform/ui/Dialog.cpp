@@ -161,18 +161,6 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate)
-{
-    CWndNotifyLock lock(*this);
-    CDataExchange dx(this, saveAndValidate);
-    try {
-        DoDataExchange(&dx);
-    } catch (const CUserException&) {
-        return FALSE;
-    }
-    return TRUE;
-}
-
 void CDialog::SetDefID(UINT id)
 {
     // The default push button look moves with the default id.
@@ -223,36 +211,6 @@ void CDialog::NextDlgCtrlFromStart()
         order.front()->SetFocus();
     else
         SetFocus();
-}
-
-void CDialog::SetDlgItemText(int id, const std::string& text)
-{
-    if (CWnd* control = GetDlgItem(id))
-        control->SetWindowText(text);
-}
-
-std::string CDialog::GetDlgItemText(int id) const
-{
-    CWnd* control = GetDlgItem(id);
-    return control ? control->GetWindowText() : std::string();
-}
-
-void CDialog::CheckDlgButton(int id, int check)
-{
-    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(id)))
-        button->SetCheck(check);
-}
-
-UINT CDialog::IsDlgButtonChecked(int id) const
-{
-    auto* button = dynamic_cast<CButton*>(GetDlgItem(id));
-    return button ? static_cast<UINT>(button->GetCheck()) : 0;
-}
-
-void CDialog::CheckRadioButton(int firstId, int lastId, int checkId)
-{
-    for (int id = firstId; id <= lastId; ++id)
-        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* msg)

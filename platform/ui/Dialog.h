@@ -34,21 +34,11 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void OnFirstShown() {}
-    virtual void DoDataExchange(CDataExchange* dx) {}
-    // Runs DoDataExchange with control notifications to this dialog locked
-    // out; FALSE when the exchange failed.
-    BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     void SetDefID(UINT id);
     UINT GetDefID() const;
     void GotoDlgCtrl(CWnd* control);
     void NextDlgCtrl(BOOL previous = FALSE);
-
-    void SetDlgItemText(int id, const std::string& text);
-    std::string GetDlgItemText(int id) const;
-    void CheckDlgButton(int id, int check);
-    UINT IsDlgButtonChecked(int id) const;
-    void CheckRadioButton(int firstId, int lastId, int checkId);
 
     BOOL PreTranslateMessage(MSG* msg) override;
     // The dialog manager's handling of Enter, Escape and Tab.

@@ -73,8 +73,10 @@ public:
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override { m_busy = busy; }
     PrinterMetrics GetPrinterMetrics() override { return m_printer; }
+    int GetScreenDpi() override { return m_dpi; }
 
     PrinterMetrics m_printer;
+    int m_dpi = 96;
 
 private:
     std::deque<int> m_boxAnswers;

@@ -1,6 +1,7 @@
 #include "platform/ui/Host.h"
 
 #include "platform/ui/HeadlessHost.h"
+#include "platform/ui/MessageQueue.h"
 
 namespace {
 
@@ -19,4 +20,9 @@ Host& GetHost()
 void SetHost(Host* host)
 {
     g_host = host;
+}
+
+void Host::PumpWaiting()
+{
+    CMessageQueue::Get().DispatchWaiting();
 }

@@ -89,6 +89,9 @@ public:
     virtual void EndModal(CDialog& dlg, INT_PTR result) = 0;
     // A message was posted or a timer set; may be called from any thread.
     virtual void Wake() {}
+    // Lets waiting input and messages through once, without blocking (a
+    // long operation calls it so that its Cancel button works).
+    virtual void PumpWaiting();
 
     // A message box with the caller's flags; returns the pressed button.
     virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
@@ -107,6 +110,8 @@ public:
     virtual SYSTEMTIME GetLocalTime() = 0;
     virtual void SetBusyCursor(bool busy) = 0;
     virtual PrinterMetrics GetPrinterMetrics() = 0;
+    // Horizontal dots per inch of the screen (column widths scale by it).
+    virtual int GetScreenDpi() { return 96; }
 
     // Presenter hooks: the model reports its windows' life and changes.
     virtual void WindowCreated(CWnd& wnd) {}

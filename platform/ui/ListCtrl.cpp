@@ -65,6 +65,14 @@ int CListCtrl::GetColumnWidth(int index) const
     return column ? column->width : 0;
 }
 
+int CListCtrl::GetStringWidth(const std::string& text) const
+{
+    int chars = 0;
+    for (unsigned char c : text)
+        chars += (c & 0xC0) != 0x80;
+    return chars * 6;
+}
+
 int CListCtrl::InsertItem(int index, const std::string& text)
 {
     if (index < 0)

@@ -35,6 +35,9 @@ public:
     const LVCOLUMNDATA* GetColumn(int index) const;
     BOOL SetColumnWidth(int index, int width);
     int GetColumnWidth(int index) const;
+    // The width of a text in the list's font. The model has no font: it
+    // counts an average character cell of the dialog font per character.
+    int GetStringWidth(const std::string& text) const;
 
     int GetItemCount() const { return static_cast<int>(m_rows.size()); }
     // Inserts a row with its first cell; index beyond the end appends.

@@ -40,3 +40,8 @@ CRect CStatusBar::GetItemRect(int index) const
     LONG right = width < 0 ? m_rect.Width() : left + width;
     return CRect(left, 2, right, m_rect.Height() - 2);
 }
+
+int CStatusBar::GetPaneWidth(int index) const
+{
+    return index >= 0 && index < GetPaneCount() ? m_panes[static_cast<size_t>(index)].width : 0;
+}

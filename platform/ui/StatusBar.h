@@ -15,6 +15,7 @@ public:
     int GetPaneCount() const { return static_cast<int>(m_panes.size()); }
     BOOL SetPaneText(int index, const std::string& text, BOOL update = TRUE);
     std::string GetPaneText(int index) const;
+    int GetPaneWidth(int index) const;
     CRect GetItemRect(int index) const;
 
 private:

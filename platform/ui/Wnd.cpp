@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
@@ -447,3 +448,46 @@ void CWnd::Changed(WindowChange change)
     if (m_hWnd)
         GetHost().WindowChanged(*this, change);
 }
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate)
+{
+    CWndNotifyLock lock(*this);
+    CDataExchange dx(this, saveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CWnd::SetDlgItemText(int id, const std::string& text)
+{
+    if (CWnd* control = GetDlgItem(id))
+        control->SetWindowText(text);
+}
+
+std::string CWnd::GetDlgItemText(int id) const
+{
+    CWnd* control = GetDlgItem(id);
+    return control ? control->GetWindowText() : std::string();
+}
+
+void CWnd::CheckDlgButton(int id, int check)
+{
+    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(id)))
+        button->SetCheck(check);
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const
+{
+    auto* button = dynamic_cast<CButton*>(GetDlgItem(id));
+    return button ? static_cast<UINT>(button->GetCheck()) : 0;
+}
+
+void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
+{
+    for (int id = firstId; id <= lastId; ++id)
+        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+}
+

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class CDataExchange;
+
 class CWnd {
 public:
     CWnd();
@@ -91,6 +93,23 @@ public:
     void HandleCommand(UINT id, UINT code, std::function<void()> handler);
     void HandleNotify(UINT id, UINT code, std::function<LRESULT(NMHDR*)> handler);
 
+    // Runs DoDataExchange with control notifications to this window locked
+    // out; FALSE when the exchange failed (CDataExchange::Fail).
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* dx) {}
+
+    void SetDlgItemText(int id, const std::string& text);
+    std::string GetDlgItemText(int id) const;
+    void CheckDlgButton(int id, int check);
+    UINT IsDlgButtonChecked(int id) const;
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+
+    // Painting is the presenter's business; the model only keeps the flag.
+    void SetRedraw(BOOL redraw = TRUE) { m_redraw = redraw; }
+    BOOL GetRedraw() const { return m_redraw; }
+    void Invalidate(BOOL erase = TRUE) {}
+    void UpdateWindow() {}
+
     virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -128,6 +147,7 @@ protected:
     std::vector<CWnd*> m_children;
     std::vector<std::unique_ptr<CWnd>> m_owned;
     int m_notifyLock = 0;
+    BOOL m_redraw = TRUE;
 
 private:
     void Detach();

@@ -7,14 +7,6 @@
 // The cases come from the file named by ZIRBO_BMF_CASES when it is set, else
 // from tests/data/bmf-2026-dev.json. Every case that differs is printed on
 // one line.
-//
-// Held back from the regular run (run it with
-// --gtest_also_run_disabled_tests): 117 of the 204 cases differ by one cent,
-// all from the order of rounding. The engine rounds the employer share as the
-// total contribution less the employee share, the unemployment-insurance
-// reduction as a position of its own, and the tax of special payments as the
-// difference of the rounded tax of the year before and after the payment;
-// the calculator rounds each of these once on the combined figure.
 #include "LohnCalcFixture.h"
 
 #include "calc/LohnCalcAbgaben.h"
@@ -185,7 +177,7 @@ struct TVergleich {
 
 }  // namespace
 
-TEST(LohnCalcBmf, DISABLED_JahrJedesFallesStimmtAufDenCent)
+TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
 {
     const std::string datei = FallDatei();
     const std::string text = Lies(datei);

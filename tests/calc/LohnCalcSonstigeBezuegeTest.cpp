@@ -4,6 +4,7 @@
 #include "LohnCalcFixture.h"
 
 #include "calc/BerDaten.h"
+#include "db/MulDiv.h"
 
 #include <gtest/gtest.h>
 
@@ -162,4 +163,48 @@ TEST(LohnCalcSonstigeBezuege, PensionistenOhneWerbungskostenpauschale)
     t.LStTyp = 0;
     // 23868.00: 2253.40 less the traffic credit 496.00.
     EXPECT_EQ(calc.BerechneLStTarif(t), Euro(146.45));
+}
+
+TEST(LohnCalcSonstigeBezuege, SechstelkontrolleImDezember)
+{
+    // 1000.00 a month and 3000.00 in June. With the roll-up of the sixth the
+    // June sixth is the control sixth, 1000.00; the 2000.00 above it are taxed
+    // with June's current pay. December's check finds nothing to correct, and
+    // reports a stored correction that no longer holds.
+    for (LONGLONG gespeichert : {LONGLONG(0), Euro(500.00)}) {
+        TLohnCalcInput summen;
+        TLohnCalcResult dez{};
+        for (int monat = 1; monat <= 12; ++monat) {
+            TMonat m = Angestellter(monat, Euro(1000.00));
+            if (monat == 6)
+                m.Zeilen.push_back(Zeile(Euro(3000.00), SV_SONDERZAHLUNG, LST_67_1, FALSE));
+            TLohnCalcInput& in = m.In;
+            in.AufrollungLStSZ_77_4a = 1;
+            in.SummeBMGLJ6 = summen.SummeBMGLJ6;
+            in.SummeBruttoLStSZ = summen.SummeBruttoLStSZ;
+            in.SummeBruttoLStSZUnterJ6 = summen.SummeBruttoLStSZUnterJ6;
+            in.SummeBMGLLStSZ = summen.SummeBMGLLStSZ;
+            in.SummeLStSZ = summen.SummeLStSZ;
+            in.SummeFB67_1 = summen.SummeFB67_1;
+            for (int i = 1; i < 13; ++i) {
+                in.BruttoLStSZMonat[i] = summen.BruttoLStSZMonat[i];
+                in.J6UeberMonat[i] = summen.J6UeberMonat[i];
+                in.BMGLJ6Monat[i] = summen.BMGLJ6Monat[i];
+                in.SummeJ6Ueber += summen.J6UeberMonat[i];
+            }
+            in.J6KorrekturMonat[6] = gespeichert;
+            auto e = Rechne(m);
+            ASSERT_EQ(e->Abbruch + e->Meldung, "") << monat;
+            if (monat == 6) {
+                EXPECT_EQ(e->Res.J6, Euro(1000.00));
+                EXPECT_EQ(e->Res.J6Ueber, Euro(2000.00));
+                EXPECT_EQ(e->Res.BMGLSZTarifLfd, Euro(2000.00) - MulDivRound64(e->Res.SVSZ, 2, 3));
+            }
+            Fortschreiben(summen, e->Res, monat);
+            dez = e->Res;
+        }
+        for (int i = 1; i < 12; ++i)
+            EXPECT_EQ(dez.J6KorrekturNeu[i], 0) << i;
+        EXPECT_EQ(dez.J6KorrekturGeaendert, gespeichert != 0 ? 1 : 0);
+    }
 }

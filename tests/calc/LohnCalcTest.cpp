@@ -58,7 +58,7 @@ TEST(LohnCalc, ArbeitslosenversicherungSinktInStufenMitDemEinkommen)
         {2225.01, 358.67, 43.39, "A02"},
         {2427.00, 391.23, 47.33, "A02"},
         {2427.01, 415.50, 23.06, "A01"},
-        {2630.00, 450.25, 24.99, "A01"},
+        {2630.00, 450.26, 24.98, "A01"},  // 17.12 % rounded once; the reduction is what that saves on 475.24
         {2630.01, 475.24, 0.00, nullptr},
     };
     for (const auto& f : faelle) {

@@ -359,3 +359,33 @@ TEST_F(DBDatabaseTest, TextComparesGermanAndWithoutCase)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DBDatabaseTest, FixedWidthTextFilesRoundTripWithoutPathsInSql)
+{
+    const CDBTextColumn columns[] = {{"Name", 10}, {"Nr", 4}};
+    // A folder name that would end any SQL string it were put into.
+    const std::string folder = m_folder.File("Ex'port]; x");
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(m_db.ExportTextTable(folder, "dn.txt", "SELECT Name, Nr FROM Dienstnehmer ORDER BY Nr", columns, 2));
+    EXPECT_EQ(m_db.GetRecordsAffected(), 3);
+    std::ifstream in(folder + "/dn.txt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // CP850: Ö is 0x99; every line is 14 bytes plus CR LF.
+    EXPECT_EQ(bytes, std::string("Muster    1   \r\nHuber     2   \r\n\x99ller     3   \r\n"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/schema.ini"));
+
+    ASSERT_TRUE(m_db.ImportTextTable("ImportTabelle", folder, "dn.txt", columns, 2));
+    EXPECT_EQ(m_db.GetRecordsAffected(), 3);
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenSnapshot, "SELECT * FROM ImportTabelle WHERE Nr = '3'");
+    EXPECT_EQ(rs.GetFieldValue("Name").AsText(), "Öller");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/schema.ini"));
+
+    EXPECT_FALSE(m_db.ExportTextTable(folder, "leer.txt", "SELECT Name, Nr FROM Dienstnehmer WHERE Nr > 99", columns, 2));
+    EXPECT_EQ(LastMessage(), "Es sind keine Datensätze für den Export vorhanden!");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/leer.txt"));
+}
+
+}  // namespace

@@ -327,18 +327,30 @@ TEST_F(BackupArchiveTest, FullFixedDriveKeepsTheIncompleteVolumeAndSaysSo)
     EXPECT_TRUE(host.questions.empty());
 }
 
-TEST_F(BackupArchiveTest, MediumTooSmallForTheHeaderRemovesTheVolume)
+TEST_F(BackupArchiveTest, MediumThatCannotTakeTheHeader)
 {
     WriteAll(Path("db.zirbo"), Bytes(10, 1));
-    TestHost host;
+    const std::string volume = Path("a.zirbobackup").string();
     CBackupHeader header = MakeHeader(Path("db.zirbo"));
-    CBackupArchive engine(host);
-    engine.SetVolumeLimit(1000);  // raised to header + 1, which still takes the header
+
+    TestHost tooSmall;
+    CBackupArchive refused(tooSmall);
+    refused.SetVolumeLimit(1000);
+    ASSERT_TRUE(refused.OpenSource(Path("db.zirbo").string(), header.GetData(), CBackupHeader::kSize));
+    BOOL last = TRUE;
+    EXPECT_FALSE(refused.WriteVolume(volume, last));
+    EXPECT_EQ(tooSmall.errors,
+              std::vector<std::string>{"Fehler beim Schreiben der Datei '" + volume + "'! (Datenträger ist voll)"});
+    EXPECT_FALSE(fs::exists(volume));
+
+    // Exactly one header: each volume still takes one stream byte.
+    TestHost oneByte;
+    CBackupArchive engine(oneByte);
+    engine.SetVolumeLimit(CArchiveVolumeHeader::kSize);
     ASSERT_TRUE(engine.OpenSource(Path("db.zirbo").string(), header.GetData(), CBackupHeader::kSize));
-    BOOL last = FALSE;
-    ASSERT_TRUE(engine.WriteVolume(Path("a.zirbobackup").string(), last));
+    ASSERT_TRUE(engine.WriteVolume(volume, last));
     EXPECT_FALSE(last);
-    EXPECT_EQ(fs::file_size(Path("a.zirbobackup")), 1057u);
+    EXPECT_EQ(fs::file_size(volume), 1057u);
 }
 
 TEST_F(BackupArchiveTest, DamagedVolumesAreRefusedWithTheirMessage)

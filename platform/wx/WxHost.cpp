@@ -1,0 +1,1104 @@
+#include "platform/wx/WxHost.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/HeadlessHost.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/MonthCalCtrl.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/TabCtrl.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/gauge.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <map>
+
+namespace {
+
+wxString W(const std::string& text)
+{
+    return wxString::FromUTF8(text.c_str());
+}
+
+std::string U(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
+
+wxDateTime ToWx(const SYSTEMTIME& st)
+{
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(st.wDay), static_cast<wxDateTime::Month>(st.wMonth - 1),
+                      static_cast<int>(st.wYear));
+}
+
+SYSTEMTIME FromWx(const wxDateTime& dt)
+{
+    SYSTEMTIME st;
+    st.wYear = static_cast<WORD>(dt.GetYear());
+    st.wMonth = static_cast<WORD>(dt.GetMonth() + 1);
+    st.wDay = static_cast<WORD>(dt.GetDay());
+    return st;
+}
+
+// wxComboBox derives from wxChoice on some ports: a choice is a wxChoice
+// that is not a combo box.
+wxChoice* AsChoice(wxWindow* w)
+{
+    return dynamic_cast<wxComboBox*>(w) ? nullptr : dynamic_cast<wxChoice*>(w);
+}
+
+// While the host writes into widgets, widget events are not input.
+class CSyncGuard {
+public:
+    explicit CSyncGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~CSyncGuard() { --m_depth; }
+
+private:
+    int& m_depth;
+};
+
+}  // namespace
+
+struct CWxHost::Impl {
+    std::map<HWND, wxWindow*> widgets;
+    std::map<HWND, wxDialog*> modal;
+    std::map<std::string, std::string> privateClipboard;
+    int syncing = 0;
+    std::atomic<bool> wakePending{false};
+    wxTimer timer;
+    int busy = 0;
+
+    wxWindow* Widget(const CWnd& wnd) const
+    {
+        auto it = widgets.find(wnd.GetSafeHwnd());
+        return it == widgets.end() ? nullptr : it->second;
+    }
+
+    // Builds the widget of a model window under its parent's widget, and
+    // those of its children.
+    wxWindow* Build(CWnd& wnd, wxWindow* parent, bool modal);
+    wxWindow* MakeWidget(CWnd& wnd, wxWindow* parent);
+    void Bind(CWnd& wnd, wxWindow* widget);
+    void Sync(CWnd& wnd, WindowChange change);
+    void SyncItems(CWnd& wnd, wxWindow* widget);
+    void SyncState(CWnd& wnd, wxWindow* widget);
+    // Widgets may outlive the host by a moment (the toolkit deletes windows
+    // late); their handlers then find no live host and do nothing.
+    static Impl* s_live;
+    bool Alive() const { return s_live == this; }
+    bool Input() const { return Alive() && syncing == 0; }
+};
+
+CWxHost::Impl* CWxHost::Impl::s_live = nullptr;
+
+BOOL WxInitialize(int& argc, char** argv)
+{
+    if (!wxTheApp) {
+        wxApp::SetInstance(new wxApp());
+        if (!wxEntryStart(argc, argv))
+            return FALSE;
+        if (!wxTheApp->CallOnInit())
+            return FALSE;
+    }
+    wxInitAllImageHandlers();
+    return TRUE;
+}
+
+void WxShutdown()
+{
+    if (wxTheApp) {
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+}
+
+CWxHost::CWxHost() : m(std::make_unique<Impl>())
+{
+    Impl::s_live = m.get();
+    // The model's timers and posted messages run from the event loop.
+    m->timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) { CMessageQueue::Get().DispatchWaiting(); });
+    m->timer.Start(50);
+}
+
+CWxHost::~CWxHost()
+{
+    m->timer.Stop();
+    for (auto& [hwnd, widget] : m->widgets)
+        if (widget->IsTopLevel())
+            widget->Destroy();
+    m->widgets.clear();
+    if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();  // deletes the windows destroyed above
+    Impl::s_live = nullptr;
+}
+
+wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
+{
+    const std::string& cls = wnd.GetClassName();
+    DWORD style = wnd.GetStyle();
+    CRect r = wnd.GetWindowRect();
+    wxPoint pos(r.left, r.top);
+    wxSize size(r.Width(), r.Height());
+    wxString text = W(wnd.GetWindowText());
+    if (cls == "#32770" && !(style & WS_CHILD)) {
+        auto* dlg = new wxDialog(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                 wxDEFAULT_DIALOG_STYLE);
+        dlg->SetClientSize(size);
+        return dlg;
+    }
+    if (cls == "#32770")
+        return new wxPanel(parent, wxID_ANY, pos, size);
+    if (!(style & WS_CHILD) && !wnd.GetParent()) {
+        auto* frame = new wxFrame(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize);
+        frame->SetClientSize(size);
+        return frame;
+    }
+    if (cls == "msctls_statusbar32") {
+        if (auto* frame = dynamic_cast<wxFrame*>(parent))
+            return frame->CreateStatusBar(1);
+        return new wxStatusBar(parent, wxID_ANY);
+    }
+    if (cls == "Button") {
+        switch (style & BS_TYPEMASK) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+            return new wxCheckBox(parent, wxID_ANY, text, pos, size);
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+            return new wxCheckBox(parent, wxID_ANY, text, pos, size, wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER);
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return new wxRadioButton(parent, wxID_ANY, text, pos, size, (style & WS_GROUP) ? wxRB_GROUP : 0);
+        case BS_GROUPBOX:
+            return new wxStaticBox(parent, wxID_ANY, text, pos, size);
+        default:
+            return new wxButton(parent, wxID_ANY, text, pos, size);
+        }
+    }
+    if (cls == "Edit") {
+        long flags = 0;
+        if (style & ES_MULTILINE)
+            flags |= wxTE_MULTILINE;
+        if (style & ES_PASSWORD)
+            flags |= wxTE_PASSWORD;
+        if (style & ES_READONLY)
+            flags |= wxTE_READONLY;
+        return new wxTextCtrl(parent, wxID_ANY, text, pos, size, flags);
+    }
+    if (cls == "Static")
+        return new wxStaticText(parent, wxID_ANY, text, pos, size, wxST_NO_AUTORESIZE);
+    if (cls == "ComboBox" || cls == "ComboLBox") {
+        if ((style & 0x3) == CBS_DROPDOWNLIST)
+            return new wxChoice(parent, wxID_ANY, pos, wxSize(size.x, -1));
+        return new wxComboBox(parent, wxID_ANY, text, pos, wxSize(size.x, -1));
+    }
+    if (cls == "ListBox") {
+        long flags = (style & LBS_EXTENDEDSEL) ? wxLB_EXTENDED : (style & LBS_MULTIPLESEL) ? wxLB_MULTIPLE : wxLB_SINGLE;
+        return new wxListBox(parent, wxID_ANY, pos, size, 0, nullptr, flags);
+    }
+    if (cls == "SysListView32")
+        return new wxListCtrl(parent, wxID_ANY, pos, size,
+                              wxLC_REPORT | ((style & LVS_SINGLESEL) ? wxLC_SINGLE_SEL : 0));
+    if (cls == "SysTabControl32")
+        return new wxNotebook(parent, wxID_ANY, pos, size);
+    if (cls == "msctls_updown32")
+        return new wxSpinButton(parent, wxID_ANY, pos, size, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    if (cls == "SysDateTimePick32")
+        return new wxDatePickerCtrl(parent, wxID_ANY, wxDefaultDateTime, pos, wxSize(size.x, -1),
+                                    wxDP_DROPDOWN | ((style & DTS_SHOWNONE) ? wxDP_ALLOWNONE : 0));
+    if (cls == "SysMonthCal32")
+        return new wxCalendarCtrl(parent, wxID_ANY, wxDefaultDateTime, pos, wxDefaultSize,
+                                  wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS);
+    if (cls == "msctls_progress32")
+        return new wxGauge(parent, wxID_ANY, 100, pos, size);
+    return new wxPanel(parent, wxID_ANY, pos, size);
+}
+
+wxWindow* CWxHost::Impl::Build(CWnd& wnd, wxWindow* parent, bool modal)
+{
+    if (wxWindow* existing = Widget(wnd))
+        return existing;
+    wxWindow* widget;
+    {
+        CSyncGuard guard(syncing);
+        widget = MakeWidget(wnd, parent);
+        widgets[wnd.GetSafeHwnd()] = widget;
+        Bind(wnd, widget);
+        for (CWnd* child : wnd.GetChildren())
+            Build(*child, widget, false);
+    }
+    SyncItems(wnd, widget);
+    Sync(wnd, WindowChange::Text);
+    return widget;
+}
+
+void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
+{
+    CSyncGuard guard(syncing);
+    if (auto* combo = dynamic_cast<CComboBox*>(&wnd)) {
+        wxArrayString items;
+        for (int i = 0; i < combo->GetCount(); ++i)
+            items.Add(W(combo->GetLBText(i)));
+        if (auto* choice = AsChoice(widget))
+            choice->Set(items);
+        else if (auto* box = dynamic_cast<wxComboBox*>(widget))
+            box->Set(items);
+    } else if (auto* list = dynamic_cast<CListBox*>(&wnd)) {
+        wxArrayString items;
+        for (int i = 0; i < list->GetCount(); ++i)
+            items.Add(W(list->GetText(i)));
+        static_cast<wxListBox*>(widget)->Set(items);
+    } else if (auto* view = dynamic_cast<CListCtrl*>(&wnd)) {
+        auto* lc = static_cast<wxListCtrl*>(widget);
+        lc->ClearAll();
+        lc->EnableCheckBoxes((view->GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0);
+        for (int c = 0; c < view->GetColumnCount(); ++c) {
+            const LVCOLUMNDATA* col = view->GetColumn(c);
+            int format = col->format == LVCFMT_RIGHT ? wxLIST_FORMAT_RIGHT
+                         : col->format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
+                                                        : wxLIST_FORMAT_LEFT;
+            lc->InsertColumn(c, W(col->text), format, col->width);
+        }
+        for (int i = 0; i < view->GetItemCount(); ++i) {
+            lc->InsertItem(i, W(view->GetItemText(i, 0)));
+            for (int c = 1; c < view->GetColumnCount(); ++c)
+                lc->SetItem(i, c, W(view->GetItemText(i, c)));
+        }
+    } else if (auto* bar = dynamic_cast<CStatusBar*>(&wnd)) {
+        auto* sb = static_cast<wxStatusBar*>(widget);
+        std::vector<int> widths;
+        for (int i = 0; i < bar->GetPaneCount(); ++i)
+            widths.push_back(bar->GetPaneWidth(i));
+        if (!widths.empty()) {
+            sb->SetFieldsCount(static_cast<int>(widths.size()));
+            sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+        }
+    } else if (auto* tab = dynamic_cast<CTabCtrl*>(&wnd)) {
+        auto* nb = static_cast<wxNotebook*>(widget);
+        nb->DeleteAllPages();
+        for (int i = 0; i < tab->GetItemCount(); ++i)
+            nb->AddPage(new wxPanel(nb), W(tab->GetItemText(i)));
+    }
+}
+
+void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
+{
+    CSyncGuard guard(syncing);
+    if (auto* button = dynamic_cast<CButton*>(&wnd)) {
+        if (auto* check = dynamic_cast<wxCheckBox*>(widget)) {
+            auto state = static_cast<wxCheckBoxState>(button->GetCheck());
+            if (check->Is3State()) {
+                if (check->Get3StateValue() != state)
+                    check->Set3StateValue(state);
+            } else if (check->GetValue() != (button->GetCheck() == BST_CHECKED)) {
+                check->SetValue(button->GetCheck() == BST_CHECKED);
+            }
+        } else if (auto* radio = dynamic_cast<wxRadioButton*>(widget)) {
+            if (radio->GetValue() != (button->GetCheck() == BST_CHECKED) && button->GetCheck() == BST_CHECKED)
+                radio->SetValue(true);
+        }
+    } else if (auto* edit = dynamic_cast<CEdit*>(&wnd)) {
+        auto* text = static_cast<wxTextCtrl*>(widget);
+        if (U(text->GetValue()) != edit->GetWindowText())
+            text->ChangeValue(W(edit->GetWindowText()));
+    } else if (auto* combo = dynamic_cast<CComboBox*>(&wnd)) {
+        if (auto* choice = AsChoice(widget)) {
+            if (choice->GetSelection() != combo->GetCurSel())
+                choice->SetSelection(combo->GetCurSel());
+        } else if (auto* box = dynamic_cast<wxComboBox*>(widget)) {
+            if (combo->GetCurSel() >= 0 && box->GetSelection() != combo->GetCurSel())
+                box->SetSelection(combo->GetCurSel());
+            if (U(box->GetValue()) != combo->GetWindowText())
+                box->ChangeValue(W(combo->GetWindowText()));
+        }
+    } else if (auto* list = dynamic_cast<CListBox*>(&wnd)) {
+        auto* lb = static_cast<wxListBox*>(widget);
+        for (int i = 0; i < list->GetCount() && i < static_cast<int>(lb->GetCount()); ++i) {
+            bool selected = list->IsMultiSel() ? list->GetSel(i) != 0 : list->GetCurSel() == i;
+            if (lb->IsSelected(i) != selected) {
+                if (selected)
+                    lb->SetSelection(i);
+                else
+                    lb->Deselect(i);
+            }
+        }
+    } else if (auto* view = dynamic_cast<CListCtrl*>(&wnd)) {
+        auto* lc = static_cast<wxListCtrl*>(widget);
+        for (int i = 0; i < view->GetItemCount() && i < lc->GetItemCount(); ++i) {
+            long want = 0;
+            if (view->GetItemState(i, LVIS_SELECTED))
+                want |= wxLIST_STATE_SELECTED;
+            if (view->GetItemState(i, LVIS_FOCUSED))
+                want |= wxLIST_STATE_FOCUSED;
+            long mask = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+            if (lc->GetItemState(i, mask) != want)
+                lc->SetItemState(i, want, mask);
+            if (lc->HasCheckBoxes() && lc->IsItemChecked(i) != static_cast<bool>(view->GetCheck(i)))
+                lc->CheckItem(i, view->GetCheck(i) != 0);
+        }
+    } else if (auto* tab = dynamic_cast<CTabCtrl*>(&wnd)) {
+        auto* nb = static_cast<wxNotebook*>(widget);
+        if (tab->GetCurSel() >= 0 && nb->GetSelection() != tab->GetCurSel())
+            nb->ChangeSelection(static_cast<size_t>(tab->GetCurSel()));
+    } else if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&wnd)) {
+        auto* sb = static_cast<wxSpinButton*>(widget);
+        int lower, upper;
+        spin->GetRange32(lower, upper);
+        if (sb->GetMin() != std::min(lower, upper) || sb->GetMax() != std::max(lower, upper))
+            sb->SetRange(std::min(lower, upper), std::max(lower, upper));
+        if (sb->GetValue() != spin->GetPos32())
+            sb->SetValue(spin->GetPos32());
+    } else if (auto* picker = dynamic_cast<CDateTimeCtrl*>(&wnd)) {
+        auto* dp = static_cast<wxDatePickerCtrl*>(widget);
+        SYSTEMTIME st;
+        wxDateTime want = picker->GetTime(st) == GDT_VALID ? ToWx(st) : wxDateTime();
+        wxDateTime have = dp->GetValue();
+        if (want.IsValid() != have.IsValid() || (want.IsValid() && !want.IsSameDate(have)))
+            dp->SetValue(want);
+    } else if (auto* cal = dynamic_cast<CMonthCalCtrl*>(&wnd)) {
+        auto* cc = static_cast<wxCalendarCtrl*>(widget);
+        SYSTEMTIME first, last;
+        cal->GetSelRange(first, last);
+        if (!cc->GetDate().IsSameDate(ToWx(first)))
+            cc->SetDate(ToWx(first));
+        // The range shows as marked days of the month on display.
+        long long a = DaysFromDate(first);
+        long long b = DaysFromDate(last);
+        for (int day = 1; day <= 31; ++day) {
+            SYSTEMTIME st = first;
+            st.wDay = static_cast<WORD>(day);
+            if (!IsValidDate(st))
+                break;
+            long long d = DaysFromDate(st);
+            cc->Mark(static_cast<size_t>(day), d >= a && d <= b && a != b);
+        }
+    } else if (auto* status = dynamic_cast<CStatusBar*>(&wnd)) {
+        auto* sb = static_cast<wxStatusBar*>(widget);
+        for (int i = 0; i < status->GetPaneCount() && i < sb->GetFieldsCount(); ++i)
+            if (U(sb->GetStatusText(i)) != status->GetPaneText(i))
+                sb->SetStatusText(W(status->GetPaneText(i)), i);
+    } else if (auto* bar = dynamic_cast<CProgressCtrl*>(&wnd)) {
+        auto* gauge = static_cast<wxGauge*>(widget);
+        int lower, upper;
+        bar->GetRange(lower, upper);
+        if (gauge->GetRange() != upper - lower)
+            gauge->SetRange(std::max(1, upper - lower));
+        if (gauge->GetValue() != bar->GetPos() - lower)
+            gauge->SetValue(bar->GetPos() - lower);
+    }
+}
+
+void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
+{
+    wxWindow* widget = Widget(wnd);
+    if (!widget)
+        return;
+    CSyncGuard guard(syncing);
+    if (change == WindowChange::Items)
+        SyncItems(wnd, widget);
+    bool plainText = !dynamic_cast<CEdit*>(&wnd) && !dynamic_cast<CStatusBar*>(&wnd) && !dynamic_cast<CComboBox*>(&wnd) &&
+                     !dynamic_cast<CDateTimeCtrl*>(&wnd) && !dynamic_cast<CListCtrl*>(&wnd) &&
+                     !dynamic_cast<CListBox*>(&wnd) && !dynamic_cast<CTabCtrl*>(&wnd);
+    if (plainText && U(widget->GetLabel()) != wnd.GetWindowText())
+        widget->SetLabel(W(wnd.GetWindowText()));
+    if (widget->IsEnabled() != static_cast<bool>(wnd.IsWindowEnabled()))
+        widget->Enable(wnd.IsWindowEnabled() != FALSE);
+    bool shown = (wnd.GetStyle() & WS_VISIBLE) != 0;
+    if (!widget->IsTopLevel() && widget->IsShown() != shown)
+        widget->Show(shown);
+    if (!widget->IsTopLevel() && !dynamic_cast<wxStatusBar*>(widget)) {
+        CRect r = wnd.GetWindowRect();
+        wxRect want(r.left, r.top, r.Width(), r.Height());
+        wxRect have = widget->GetRect();
+        if (have.GetPosition() != want.GetPosition())
+            widget->Move(want.GetPosition());
+    }
+    SyncState(wnd, widget);
+}
+
+void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
+{
+    HWND hwnd = wnd.GetSafeHwnd();
+    auto model = [hwnd]() { return CWnd::FromHandle(hwnd); };
+    auto input = [this]() { return Input(); };
+    if (widget->IsTopLevel() && !dynamic_cast<wxDialog*>(widget)) {
+        widget->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
+            if (CWnd* w = model())
+                w->SendMessage(WM_CLOSE);
+            ev.Veto();
+        });
+        return;
+    }
+    if (dynamic_cast<wxStatusBar*>(widget))
+        return;
+    if (auto* dlg = dynamic_cast<wxDialog*>(widget)) {
+        dlg->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
+            if (CWnd* w = model())
+                w->SendMessage(WM_CLOSE);
+            ev.Veto();
+        });
+        dlg->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& ev) {
+            int key = ev.GetKeyCode();
+            if (key == WXK_ESCAPE)
+                PressKey(VK_ESCAPE);
+            else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
+                PressKey(VK_RETURN);
+            else
+                ev.Skip();
+        });
+        return;
+    }
+    widget->Bind(wxEVT_SET_FOCUS, [model, input](wxFocusEvent& ev) {
+        if (CWnd* w = model(); w && input())
+            w->SetFocus();
+        ev.Skip();
+    });
+    if (dynamic_cast<wxButton*>(widget) || dynamic_cast<wxCheckBox*>(widget)) {
+        widget->Bind(dynamic_cast<wxButton*>(widget) ? wxEVT_BUTTON : wxEVT_CHECKBOX, [this, model](wxCommandEvent&) {
+            auto* button = dynamic_cast<CButton*>(model());
+            if (button && Input())
+                button->Click();
+            if (CWnd* w = model(); w && Alive())
+                Sync(*w, WindowChange::State);  // a check box shows the model's state, not wx's cycle
+        });
+    } else if (auto* radio = dynamic_cast<wxRadioButton*>(widget)) {
+        radio->Bind(wxEVT_RADIOBUTTON, [model, input](wxCommandEvent&) {
+            if (auto* button = dynamic_cast<CButton*>(model()); button && input())
+                button->Click();
+        });
+    } else if (auto* text = dynamic_cast<wxTextCtrl*>(widget)) {
+        text->Bind(wxEVT_TEXT, [this, model, text](wxCommandEvent&) {
+            auto* edit = dynamic_cast<CEdit*>(model());
+            if (!edit || !Input())
+                return;
+            edit->Type(U(text->GetValue()));
+            Sync(*edit, WindowChange::Text);  // the limit may have cut the text
+        });
+    } else if (auto* choice = AsChoice(widget)) {
+        choice->Bind(wxEVT_CHOICE, [model, input, choice](wxCommandEvent&) {
+            if (auto* combo = dynamic_cast<CComboBox*>(model()); combo && input())
+                combo->SelectItem(choice->GetSelection());
+        });
+    } else if (auto* box = dynamic_cast<wxComboBox*>(widget)) {
+        box->Bind(wxEVT_COMBOBOX, [model, input, box](wxCommandEvent&) {
+            if (auto* combo = dynamic_cast<CComboBox*>(model()); combo && input())
+                combo->SelectItem(box->GetSelection());
+        });
+        box->Bind(wxEVT_TEXT, [model, input, box](wxCommandEvent&) {
+            auto* combo = dynamic_cast<CComboBox*>(model());
+            if (combo && input() && U(box->GetValue()) != combo->GetWindowText())
+                combo->Type(U(box->GetValue()));
+        });
+    } else if (auto* lb = dynamic_cast<wxListBox*>(widget)) {
+        lb->Bind(wxEVT_LISTBOX, [model, input, lb](wxCommandEvent&) {
+            auto* list = dynamic_cast<CListBox*>(model());
+            if (!list || !input())
+                return;
+            for (int i = 0; i < list->GetCount(); ++i) {
+                bool selected = list->IsMultiSel() ? list->GetSel(i) != 0 : list->GetCurSel() == i;
+                if (lb->IsSelected(i) != selected && (list->IsMultiSel() || lb->IsSelected(i)))
+                    list->ClickItem(i, list->IsMultiSel());
+            }
+        });
+    } else if (auto* lc = dynamic_cast<wxListCtrl*>(widget)) {
+        auto state = [model, input](long row, UINT bits, UINT mask) {
+            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+                view->SetItemState(static_cast<int>(row), bits, mask);
+        };
+        lc->Bind(wxEVT_LIST_ITEM_SELECTED, [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_SELECTED, LVIS_SELECTED); });
+        lc->Bind(wxEVT_LIST_ITEM_DESELECTED, [state](wxListEvent& ev) { state(ev.GetIndex(), 0, LVIS_SELECTED); });
+        lc->Bind(wxEVT_LIST_ITEM_FOCUSED, [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_FOCUSED, LVIS_FOCUSED); });
+        lc->Bind(wxEVT_LIST_ITEM_CHECKED, [model, input](wxListEvent& ev) {
+            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+                view->SetCheck(static_cast<int>(ev.GetIndex()), TRUE);
+        });
+        lc->Bind(wxEVT_LIST_ITEM_UNCHECKED, [model, input](wxListEvent& ev) {
+            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+                view->SetCheck(static_cast<int>(ev.GetIndex()), FALSE);
+        });
+        lc->Bind(wxEVT_LIST_ITEM_ACTIVATED, [model, input](wxListEvent& ev) {
+            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+                view->DoubleClickItem(static_cast<int>(ev.GetIndex()));
+        });
+        lc->Bind(wxEVT_LIST_COL_CLICK, [model, input](wxListEvent& ev) {
+            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+                view->ClickColumn(ev.GetColumn());
+        });
+    } else if (auto* nb = dynamic_cast<wxNotebook*>(widget)) {
+        nb->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [model, input](wxBookCtrlEvent& ev) {
+            auto* tab = dynamic_cast<CTabCtrl*>(model());
+            if (tab && input() && ev.GetSelection() != tab->GetCurSel() && !tab->ClickTab(ev.GetSelection()))
+                ev.Veto();
+        });
+    } else if (auto* sb = dynamic_cast<wxSpinButton*>(widget)) {
+        auto arrow = [this, model](wxSpinEvent& ev, int delta) {
+            auto* spin = dynamic_cast<CSpinButtonCtrl*>(model());
+            if (!spin || !Input())
+                return;
+            spin->ClickArrow(delta);
+            ev.Veto();  // the model moved; the widget follows it
+            Sync(*spin, WindowChange::State);
+        };
+        sb->Bind(wxEVT_SPIN_UP, [arrow](wxSpinEvent& ev) { arrow(ev, +1); });
+        sb->Bind(wxEVT_SPIN_DOWN, [arrow](wxSpinEvent& ev) { arrow(ev, -1); });
+    } else if (auto* dp = dynamic_cast<wxDatePickerCtrl*>(widget)) {
+        dp->Bind(wxEVT_DATE_CHANGED, [model, input](wxDateEvent& ev) {
+            auto* picker = dynamic_cast<CDateTimeCtrl*>(model());
+            if (!picker || !input())
+                return;
+            if (ev.GetDate().IsValid()) {
+                SYSTEMTIME st = FromWx(ev.GetDate());
+                picker->Pick(&st);
+            } else {
+                picker->Pick(nullptr);
+            }
+        });
+    } else if (auto* cc = dynamic_cast<wxCalendarCtrl*>(widget)) {
+        cc->Bind(wxEVT_CALENDAR_SEL_CHANGED, [model, input](wxCalendarEvent& ev) {
+            if (auto* cal = dynamic_cast<CMonthCalCtrl*>(model()); cal && input())
+                cal->ClickDay(FromWx(ev.GetDate()), wxGetKeyState(WXK_SHIFT));
+        });
+    }
+}
+
+void CWxHost::WindowCreated(CWnd& wnd)
+{
+    // A child created under a window that already has widgets gets its own.
+    CWnd* parent = wnd.GetParent();
+    if (!parent)
+        return;
+    if (wxWindow* parentWidget = m->Widget(*parent))
+        m->Build(wnd, parentWidget, false);
+}
+
+void CWxHost::WindowDestroyed(CWnd& wnd)
+{
+    auto it = m->widgets.find(wnd.GetSafeHwnd());
+    if (it == m->widgets.end())
+        return;
+    wxWindow* widget = it->second;
+    // Children's widgets go with their parent's.
+    std::vector<HWND> gone;
+    for (auto& [hwnd, w] : m->widgets)
+        for (wxWindow* p = w; p; p = p->GetParent())
+            if (p == widget) {
+                gone.push_back(hwnd);
+                break;
+            }
+    for (HWND hwnd : gone)
+        m->widgets.erase(hwnd);
+    if (widget->IsTopLevel()) {
+        widget->Destroy();
+        return;
+    }
+    if (auto* frame = dynamic_cast<wxFrame*>(widget->GetParent()); frame && frame->GetStatusBar() == widget)
+        frame->SetStatusBar(nullptr);
+    delete widget;
+}
+
+void CWxHost::WindowChanged(CWnd& wnd, WindowChange change)
+{
+    if (change == WindowChange::Visibility && !wnd.GetParent() && (wnd.GetStyle() & WS_VISIBLE) &&
+        !m->Widget(wnd)) {
+        // A modeless top-level window gets its widgets when first shown.
+        CDialog* owner = CMessageQueue::Get().GetTopModal();
+        wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
+        auto* dlg = dynamic_cast<CDialog*>(&wnd);
+        if (dlg && dlg->IsModal())
+            return;  // RunModal builds it
+        wxWindow* widget = m->Build(wnd, parent, false);
+        widget->Show();
+        return;
+    }
+    m->Sync(wnd, change);
+    if (change == WindowChange::Visibility && !wnd.GetParent())
+        if (wxWindow* widget = m->Widget(wnd))
+            widget->Show((wnd.GetStyle() & WS_VISIBLE) != 0);
+}
+
+INT_PTR CWxHost::RunModal(CDialog& dlg)
+{
+    CWnd* owner = dlg.GetOwner();
+    wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
+    auto* widget = dynamic_cast<wxDialog*>(m->Build(dlg, parent, true));
+    if (!widget)
+        return dlg.GetResult();
+    HWND hwnd = dlg.GetSafeHwnd();
+    m->modal[hwnd] = widget;
+    CMessageQueue::Get().DispatchWaiting();
+    if (!dlg.IsEnded())
+        widget->ShowModal();
+    m->modal.erase(hwnd);
+    return dlg.GetResult();
+}
+
+void CWxHost::EndModal(CDialog& dlg, INT_PTR result)
+{
+    auto it = m->modal.find(dlg.GetSafeHwnd());
+    if (it != m->modal.end() && it->second->IsModal())
+        it->second->EndModal(static_cast<int>(result));
+}
+
+void CWxHost::Wake()
+{
+    if (!wxTheApp || m->wakePending.exchange(true))
+        return;
+    Impl* impl = m.get();
+    wxTheApp->CallAfter([impl] {
+        if (Impl::s_live != impl)
+            return;
+        impl->wakePending = false;
+        CMessageQueue::Get().DispatchWaiting();
+    });
+}
+
+void CWxHost::PumpWaiting()
+{
+    if (wxTheApp)
+        wxTheApp->Yield(true);
+    CMessageQueue::Get().DispatchWaiting();
+}
+
+void CWxHost::Pump()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (wxTheApp) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->Yield(true);
+        }
+        CMessageQueue::Get().DispatchWaiting();
+    }
+}
+
+int CWxHost::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT helpId)
+{
+    long style = 0;
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        style = wxOK | wxCANCEL;
+        break;
+    case MB_YESNO:
+        style = wxYES_NO;
+        break;
+    case MB_YESNOCANCEL:
+        style = wxYES_NO | wxCANCEL;
+        break;
+    default:
+        style = wxOK;
+        break;
+    }
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+        style |= wxICON_ERROR;
+        break;
+    case MB_ICONQUESTION:
+        style |= wxICON_QUESTION;
+        break;
+    case MB_ICONWARNING:
+        style |= wxICON_WARNING;
+        break;
+    case MB_ICONINFORMATION:
+        style |= wxICON_INFORMATION;
+        break;
+    default:
+        break;
+    }
+    if ((type & MB_DEFMASK) == MB_DEFBUTTON2 && (type & MB_TYPEMASK) != MB_OK)
+        style |= (type & MB_TYPEMASK) == MB_OKCANCEL ? wxCANCEL_DEFAULT : wxNO_DEFAULT;
+    wxMessageDialog box(owner ? m->Widget(*owner) : nullptr, W(text), W(caption), style);
+    switch (box.ShowModal()) {
+    case wxID_YES:
+        return IDYES;
+    case wxID_NO:
+        return IDNO;
+    case wxID_CANCEL:
+        return IDCANCEL;
+    default:
+        return IDOK;
+    }
+}
+
+TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& spec)
+{
+    wxDialog dlg(owner ? m->Widget(*owner) : nullptr, wxID_ANY, W(spec.windowTitle));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto addText = [&](const std::string& text, bool bold) {
+        if (text.empty())
+            return;
+        auto* label = new wxStaticText(&dlg, wxID_ANY, W(text));
+        if (bold)
+            label->SetFont(label->GetFont().Bold());
+        label->Wrap(spec.width > 0 ? spec.width * 7 / 4 : 480);
+        sizer->Add(label, 0, wxALL, 8);
+    };
+    addText(spec.mainInstruction, true);
+    addText(spec.content, false);
+    std::vector<std::pair<wxRadioButton*, int>> radios;
+    for (const TaskDialogButton& r : spec.radioButtons) {
+        auto* radio = new wxRadioButton(&dlg, wxID_ANY, W(r.text), wxDefaultPosition, wxDefaultSize,
+                                        radios.empty() ? wxRB_GROUP : 0);
+        radio->SetValue(r.id == spec.defaultRadio || (spec.defaultRadio == 0 && radios.empty()));
+        radios.emplace_back(radio, r.id);
+        sizer->Add(radio, 0, wxLEFT | wxRIGHT, 16);
+    }
+    int chosen = IDCANCEL;
+    auto addButton = [&](int id, const std::string& text) {
+        auto* button = new wxButton(&dlg, wxID_ANY, W(text));
+        button->Bind(wxEVT_BUTTON, [&, id](wxCommandEvent&) {
+            chosen = id;
+            dlg.EndModal(wxID_OK);
+        });
+        if (id == spec.defaultButton)
+            button->SetDefault();
+        sizer->Add(button, 0, wxALL | (spec.commandLinks ? wxEXPAND : 0), 4);
+    };
+    for (const TaskDialogButton& b : spec.buttons)
+        addButton(b.id, b.text);
+    static const std::map<int, const char*> common{{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}, {IDYES, "&Ja"},
+                                                  {IDNO, "&Nein"}, {IDRETRY, "&Wiederholen"}, {IDCLOSE, "&Schließen"}};
+    for (int id : spec.commonButtons)
+        addButton(id, common.count(id) ? common.at(id) : "OK");
+    wxCheckBox* verify = nullptr;
+    if (!spec.verificationText.empty()) {
+        verify = new wxCheckBox(&dlg, wxID_ANY, W(spec.verificationText));
+        verify->SetValue(spec.verificationChecked);
+        sizer->Add(verify, 0, wxALL, 8);
+    }
+    addText(spec.footer, false);
+    dlg.SetSizerAndFit(sizer);
+    dlg.Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& ev) {
+        if (spec.allowCancel)
+            dlg.EndModal(wxID_CANCEL);
+        else
+            ev.Veto();
+    });
+    dlg.ShowModal();
+    TaskDialogResult result;
+    result.button = chosen;
+    for (auto& [radio, id] : radios)
+        if (radio->GetValue())
+            result.radio = id;
+    result.verified = verify && verify->GetValue();
+    return result;
+}
+
+std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogSpec& spec)
+{
+    wxString filter = W(spec.filter);
+    filter.Replace("||", "");
+    long style = spec.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dlg(owner ? m->Widget(*owner) : nullptr, W(spec.title), W(spec.initialFolder), W(spec.fileName),
+                     filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : filter, style);
+    if (dlg.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return U(dlg.GetPath());
+}
+
+std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec)
+{
+    wxDirDialog dlg(owner ? m->Widget(*owner) : nullptr, W(spec.prompt), W(spec.initialFolder));
+    if (dlg.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return U(dlg.GetPath());
+}
+
+void CWxHost::SetClipboard(const std::string& format, const std::string& data)
+{
+    if (format != "text") {
+        m->privateClipboard[format] = data;
+        return;
+    }
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(W(data)));
+        wxTheClipboard->Close();
+    }
+}
+
+std::optional<std::string> CWxHost::GetClipboard(const std::string& format)
+{
+    if (format != "text") {
+        auto it = m->privateClipboard.find(format);
+        return it == m->privateClipboard.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    std::optional<std::string> result;
+    if (wxTheClipboard->Open()) {
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
+            wxTextDataObject data;
+            wxTheClipboard->GetData(data);
+            result = U(data.GetText());
+        }
+        wxTheClipboard->Close();
+    }
+    return result;
+}
+
+bool CWxHost::IsKeyDown(int vk)
+{
+    switch (vk) {
+    case VK_ESCAPE:
+        return wxGetKeyState(WXK_ESCAPE);
+    case VK_SHIFT:
+        return wxGetKeyState(WXK_SHIFT);
+    case VK_CONTROL:
+        return wxGetKeyState(WXK_CONTROL);
+    case VK_MENU:
+        return wxGetKeyState(WXK_ALT);
+    case VK_RETURN:
+        return wxGetKeyState(WXK_RETURN);
+    default:
+        return vk >= 'A' && vk <= 'Z' ? wxGetKeyState(static_cast<wxKeyCode>(vk)) : false;
+    }
+}
+
+ULONGLONG CWxHost::GetTickCount()
+{
+    using namespace std::chrono;
+    return static_cast<ULONGLONG>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+SYSTEMTIME CWxHost::GetLocalTime()
+{
+    CHeadlessHost clock;  // the same reading of the system clock
+    return clock.GetLocalTime();
+}
+
+void CWxHost::SetBusyCursor(bool busy)
+{
+    if (busy && m->busy == 0) {
+        wxBeginBusyCursor();
+        m->busy = 1;
+    } else if (!busy && m->busy) {
+        wxEndBusyCursor();
+        m->busy = 0;
+    }
+}
+
+PrinterMetrics CWxHost::GetPrinterMetrics()
+{
+    return PrinterMetrics{};
+}
+
+bool CWxHost::HasWidget(const CWnd& wnd) const
+{
+    return m->Widget(wnd) != nullptr;
+}
+
+std::string CWxHost::WidgetText(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w)
+        return {};
+    if (auto* text = dynamic_cast<wxTextCtrl*>(w))
+        return U(text->GetValue());
+    if (auto* choice = AsChoice(w))
+        return U(choice->GetStringSelection());
+    if (auto* box = dynamic_cast<wxComboBox*>(w))
+        return U(box->GetValue());
+    if (auto* dp = dynamic_cast<wxDatePickerCtrl*>(w))
+        return dp->GetValue().IsValid() ? U(dp->GetValue().Format("%d.%m.%Y")) : std::string();
+    if (auto* cc = dynamic_cast<wxCalendarCtrl*>(w))
+        return U(cc->GetDate().Format("%d.%m.%Y"));
+    if (auto* sb = dynamic_cast<wxSpinButton*>(w))
+        return std::to_string(sb->GetValue());
+    if (auto* gauge = dynamic_cast<wxGauge*>(w))
+        return std::to_string(gauge->GetValue());
+    if (auto* sb = dynamic_cast<wxStatusBar*>(w))
+        return U(sb->GetStatusText(0));
+    return U(w->GetLabel());
+}
+
+int CWxHost::WidgetCheck(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    if (auto* check = dynamic_cast<wxCheckBox*>(w))
+        return check->Is3State() ? static_cast<int>(check->Get3StateValue()) : check->GetValue() ? 1 : 0;
+    if (auto* radio = dynamic_cast<wxRadioButton*>(w))
+        return radio->GetValue() ? 1 : 0;
+    return 0;
+}
+
+int CWxHost::WidgetSelection(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    if (auto* choice = AsChoice(w))
+        return choice->GetSelection();
+    if (auto* box = dynamic_cast<wxComboBox*>(w))
+        return box->GetSelection();
+    if (auto* lb = dynamic_cast<wxListBox*>(w)) {
+        wxArrayInt selections;
+        lb->GetSelections(selections);
+        return selections.empty() ? -1 : selections[0];
+    }
+    if (auto* lc = dynamic_cast<wxListCtrl*>(w))
+        return static_cast<int>(lc->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+    if (auto* nb = dynamic_cast<wxNotebook*>(w))
+        return nb->GetSelection();
+    return -1;
+}
+
+bool CWxHost::WidgetEnabled(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    return w && w->IsEnabled();
+}
+
+bool CWxHost::WidgetShown(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    return w && w->IsShown();
+}
+
+bool CWxHost::UserType(CWnd& wnd, const std::string& text)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) {
+        edit->SetValue(W(text));  // raises wxEVT_TEXT as typing does
+        return true;
+    }
+    if (auto* box = dynamic_cast<wxComboBox*>(w)) {
+        // The combo box's entry raises its text event only for keystrokes.
+        box->ChangeValue(W(text));
+        wxCommandEvent ev(wxEVT_TEXT, box->GetId());
+        ev.SetEventObject(box);
+        ev.SetString(box->GetValue());
+        box->ProcessWindowEvent(ev);
+        return true;
+    }
+    return false;
+}
+
+bool CWxHost::UserClick(CWnd& wnd)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (auto* button = dynamic_cast<wxButton*>(w)) {
+        wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
+        ev.SetEventObject(button);
+        button->ProcessWindowEvent(ev);
+        return true;
+    }
+    if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
+        if (check->Is3State())
+            check->Set3StateValue(static_cast<wxCheckBoxState>((check->Get3StateValue() + 1) % 3));
+        else
+            check->SetValue(!check->GetValue());
+        wxCommandEvent ev(wxEVT_CHECKBOX, check->GetId());
+        ev.SetEventObject(check);
+        ev.SetInt(check->Is3State() ? static_cast<int>(check->Get3StateValue()) : (check->GetValue() ? 1 : 0));
+        check->ProcessWindowEvent(ev);
+        return true;
+    }
+    if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
+        radio->SetValue(true);
+        wxCommandEvent ev(wxEVT_RADIOBUTTON, radio->GetId());
+        ev.SetEventObject(radio);
+        ev.SetInt(1);
+        radio->ProcessWindowEvent(ev);
+        return true;
+    }
+    return false;
+}
+
+bool CWxHost::UserSelect(CWnd& wnd, int index)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (auto* choice = AsChoice(w)) {
+        choice->SetSelection(index);
+        wxCommandEvent ev(wxEVT_CHOICE, choice->GetId());
+        ev.SetEventObject(choice);
+        ev.SetInt(index);
+        choice->ProcessWindowEvent(ev);
+        return true;
+    }
+    if (auto* box = dynamic_cast<wxComboBox*>(w)) {
+        box->SetSelection(index);
+        wxCommandEvent ev(wxEVT_COMBOBOX, box->GetId());
+        ev.SetEventObject(box);
+        ev.SetInt(index);
+        box->ProcessWindowEvent(ev);
+        return true;
+    }
+    if (auto* lb = dynamic_cast<wxListBox*>(w)) {
+        lb->SetSelection(index);
+        wxCommandEvent ev(wxEVT_LISTBOX, lb->GetId());
+        ev.SetEventObject(lb);
+        ev.SetInt(index);
+        lb->ProcessWindowEvent(ev);
+        return true;
+    }
+    if (auto* lc = dynamic_cast<wxListCtrl*>(w)) {
+        // wxListCtrl raises its selection events itself.
+        for (long i = lc->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i >= 0;
+             i = lc->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+            if (i != index)
+                lc->SetItemState(i, 0, wxLIST_STATE_SELECTED);
+        lc->SetItemState(index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        return true;
+    }
+    if (auto* nb = dynamic_cast<wxNotebook*>(w)) {
+        nb->SetSelection(static_cast<size_t>(index));  // raises the changing and changed events
+        return true;
+    }
+    return false;
+}
+
+bool CWxHost::SaveScreenshot(const CWnd& wnd, const std::string& path)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w)
+        return false;
+    w->Raise();
+    // The toolkit paints on its frame clock: give it a few rounds, so the
+    // picture shows what the widgets hold (nothing checks the pixels).
+    for (int round = 0; round < 10; ++round) {
+        w->Refresh();
+        w->Update();
+        Pump();
+        wxMilliSleep(20);
+    }
+    wxClientDC screen(w);
+    wxSize size = w->GetClientSize();
+    wxBitmap bitmap(size.x, size.y);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.SaveFile(W(path), wxBITMAP_TYPE_PNG);
+}

@@ -1,0 +1,75 @@
+// CWxHost: the host that shows the window model with real wxWidgets
+// widgets. A top-level model window gets its widgets when it is shown or
+// run modally; from then on every change of a model window is mirrored
+// into its widget (only what differs is written, through calls that raise
+// no widget events), and the user's input on a widget is fed back into the
+// model as the model's own user actions (click, type, select), which send
+// the notifications the dialogs expect. Writing into widgets never comes
+// back as input, so nothing echoes.
+//
+// The wx application must be initialised (WxInitialize) before the host is
+// installed. Message boxes, task dialogs and pickers are real wx dialogs;
+// the model's posted messages and timers run from the wx event loop.
+#pragma once
+
+#include "platform/ui/Host.h"
+
+#include <memory>
+#include <string>
+
+class CWnd;
+
+// Starts wx for a program or a test (FALSE without a display).
+BOOL WxInitialize(int& argc, char** argv);
+void WxShutdown();
+
+class CWxHost : public Host {
+public:
+    CWxHost();
+    ~CWxHost() override;
+
+    // ---- Host ----
+    INT_PTR RunModal(CDialog& dlg) override;
+    void EndModal(CDialog& dlg, INT_PTR result) override;
+    void Wake() override;
+    void PumpWaiting() override;
+    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
+                   UINT helpId) override;
+    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& spec) override;
+    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& spec) override;
+    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec) override;
+    void SetClipboard(const std::string& format, const std::string& data) override;
+    std::optional<std::string> GetClipboard(const std::string& format) override;
+    bool IsKeyDown(int vk) override;
+    ULONGLONG GetTickCount() override;
+    SYSTEMTIME GetLocalTime() override;
+    void SetBusyCursor(bool busy) override;
+    PrinterMetrics GetPrinterMetrics() override;
+    void WindowCreated(CWnd& wnd) override;
+    void WindowDestroyed(CWnd& wnd) override;
+    void WindowChanged(CWnd& wnd, WindowChange change) override;
+
+    // ---- the widget side, for the program's own start-up and for tests ----
+    // Processes pending wx events and the model's waiting messages.
+    void Pump();
+    // Whether the model window has a widget.
+    bool HasWidget(const CWnd& wnd) const;
+    // What the widget shows: its text or value, its check state (0, 1, 2),
+    // its selected index (-1 none); for a list view the selected row.
+    std::string WidgetText(const CWnd& wnd) const;
+    int WidgetCheck(const CWnd& wnd) const;
+    int WidgetSelection(const CWnd& wnd) const;
+    bool WidgetEnabled(const CWnd& wnd) const;
+    bool WidgetShown(const CWnd& wnd) const;
+    // Input on the widget as the toolkit delivers it (value set, then the
+    // widget's own event raised).
+    bool UserType(CWnd& wnd, const std::string& text);
+    bool UserClick(CWnd& wnd);
+    bool UserSelect(CWnd& wnd, int index);
+    // Saves what the window shows on screen as a PNG file.
+    bool SaveScreenshot(const CWnd& wnd, const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};

@@ -1,0 +1,134 @@
+// The field values through a recordset: each family's storage form, and the
+// empty values as NULL in both directions.
+#include "db/Type.h"
+#include "db/TypeBool.h"
+#include "db/TypeDate.h"
+#include "db/TypeMoney.h"
+#include "db/TypeNum.h"
+#include "db/TypeText.h"
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoFieldExchange.h"
+#include "platform/dao/DaoRecordset.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CDBFieldDesc Desc(const char* name, LONG code) { return CDBFieldDesc{name, code, 1, 65535, 65535, 0, 0, nullptr}; }
+
+struct Werte : public CDaoRecordset {
+    using CDaoRecordset::CDaoRecordset;
+    void DoFieldExchange(CDaoFieldExchange* pFX) override
+    {
+        for (CType* f : {static_cast<CType*>(&nr), static_cast<CType*>(&tage), static_cast<CType*>(&betrag),
+                         static_cast<CType*>(&text), static_cast<CType*>(&datum), static_cast<CType*>(&zeit),
+                         static_cast<CType*>(&aktiv)})
+            f->DoFieldExchange(pFX);
+    }
+    CDBFieldDesc dNr = Desc("Nr", TYPE_LONG), dTage = Desc("Tage", TYPE_BYTE), dBetrag = Desc("Betrag", TYPE_MONEY),
+                 dText = Desc("Text", TYPE_TEXT30), dDatum = Desc("Datum", TYPE_SDATE),
+                 dZeit = Desc("Zeit", TYPE_SDATETIME), dAktiv = Desc("Aktiv", TYPE_BOOL);
+    CLong nr{&dNr};
+    CByte tage{&dTage};
+    CMoney betrag{&dBetrag};
+    CText30 text{&dText};
+    CSDate datum{&dDatum};
+    CSDateTime zeit{&dZeit};
+    CBool aktiv{&dAktiv};
+};
+
+TEST(TypeExchange, ValuesTravelInTheirStorageFormAndEmptyIsNull)
+{
+    CTempFolder folder;
+    CDaoDatabase db;
+    db.Create(folder.File("t.zirbo"));
+    db.Execute("CREATE TABLE Werte (Nr LONG, Tage BYTE, Betrag MONEY, Text TEXT(30), Datum DATE, Zeit DATE, Aktiv BIT)");
+
+    Werte rs(&db);
+    rs.Open(dbOpenTable, "Werte");
+    rs.AddNew();
+    rs.nr.SetText("42");
+    rs.tage.SetText("3");
+    rs.betrag.SetText("1234,5");
+    rs.text.SetValue("Österreichische Gesundheitskasse Wien");  // cut to 30 characters on the write
+    rs.datum.SetText("5.3.2024");
+    rs.zeit.SetValue(CDateTime(2024, 3, 5, 8, 15, 30));
+    rs.aktiv.SetText("J");
+    rs.Update();
+    rs.AddNew();  // all empty
+    rs.Update();
+
+    CDaoRecordset raw(&db);
+    raw.Open(dbOpenSnapshot, "SELECT * FROM Werte ORDER BY rowid");
+    EXPECT_EQ(raw.GetFieldValue("Nr"), CDaoValue(42));
+    // The raw integer, as the currency column holds it (its SQL literal is 12.3450).
+    EXPECT_EQ(raw.GetFieldValue("Betrag"), CDaoValue(123450LL));
+    EXPECT_EQ(raw.GetFieldValue("Text").AsText(), "Österreichische Gesundheitskas");
+    EXPECT_EQ(raw.GetFieldValue("Datum").AsText(), "2024-03-05");
+    EXPECT_EQ(raw.GetFieldValue("Zeit").AsText(), "2024-03-05 08:15:30");
+    EXPECT_EQ(raw.GetFieldValue("Aktiv"), CDaoValue(1));
+    raw.MoveNext();
+    for (const char* column : {"Nr", "Tage", "Betrag", "Text", "Datum", "Zeit", "Aktiv"})
+        EXPECT_TRUE(raw.GetFieldValue(column).IsNull()) << column;
+
+    rs.MoveFirst();
+    EXPECT_EQ(rs.betrag.GetDisplayText(), "1.234,50");
+    EXPECT_EQ(rs.datum.GetValue(), CDateTime(2024, 3, 5));
+    EXPECT_EQ(rs.zeit.GetValue(), CDateTime(2024, 3, 5, 8, 15, 30));
+    EXPECT_EQ(rs.tage.GetValue(), 3);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.nr.IsEmpty() && rs.tage.IsEmpty() && rs.betrag.IsEmpty() && rs.text.IsEmpty() &&
+                rs.datum.IsEmpty() && rs.zeit.IsEmpty() && rs.aktiv.IsEmpty());
+
+    // The SQL texts of the values find the stored values.
+    rs.MoveFirst();
+    CDaoRecordset lit(&db);
+    lit.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM Werte WHERE Betrag = " + rs.betrag.GetSqlText() +
+                                 " AND Datum = " + rs.datum.GetSqlText() + " AND Zeit = " + rs.zeit.GetSqlText() +
+                                 " AND Aktiv = TRUE AND Nr = " + rs.nr.GetSqlText());
+    EXPECT_EQ(lit.GetFieldValue("n"), CDaoValue(1));
+
+    // Any non-zero flag reads as true.
+    db.Execute("UPDATE Werte SET Aktiv = -1 WHERE Nr = 42");
+    rs.MoveFirst();
+    EXPECT_EQ(rs.aktiv.GetValue(), 1);
+}
+
+struct Abfrage : public CDaoRecordset {
+    using CDaoRecordset::CDaoRecordset;
+    void DoFieldExchange(CDaoFieldExchange* pFX) override
+    {
+        monat.DoFieldExchange(pFX);
+        mindest.DoFieldExchange(pFX);
+        nr.DoFieldExchange(pFX);
+    }
+    CDBFieldDesc dMonat = Desc(nullptr, TYPE_SDATE), dMindest = Desc(nullptr, TYPE_LONG), dNr = Desc("Nr", TYPE_LONG);
+    CSDate monat{&dMonat};
+    CLong mindest{&dMindest};
+    CLong nr{&dNr};
+};
+
+TEST(TypeExchange, UnnamedFieldsAreTheQueryParametersInOrder)
+{
+    CTempFolder folder;
+    CDaoDatabase db;
+    db.Create(folder.File("p.zirbo"));
+    db.Execute("CREATE TABLE Werte (Nr LONG, Datum DATE)");
+    db.Execute("INSERT INTO Werte VALUES (1, #2024-03-01#)");
+    db.Execute("INSERT INTO Werte VALUES (2, #2024-03-01#)");
+    db.Execute("INSERT INTO Werte VALUES (3, #2024-04-01#)");
+    db.CreateQueryDef("VWerte", "SELECT Nr FROM Werte WHERE Datum = Param0 AND Nr >= Param1");
+    Abfrage rs(&db);
+    rs.monat.SetValue(CDateTime(2024, 3, 1));
+    rs.mindest.SetValue(2);
+    rs.Open(dbOpenSnapshot, "VWerte");
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(rs.nr.GetValue(), 2);
+    // An empty parameter is NULL and matches nothing.
+    rs.mindest.SetEmpty();
+    rs.Requery();
+    EXPECT_TRUE(rs.IsEOF());
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// 100,000 inserts through a table-type recordset in one transaction and
+// 100,000 seeks on a named index, each beside the same work done with bare
+// prepared engine statements in the same run.
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoFieldExchange.h"
+#include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoTableDef.h"
+#include "platform/dao/DaoWorkspace.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+std::string FreshPath(const char* name)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "zirbo-bench";
+    std::filesystem::create_directories(dir);
+    const auto path = dir / name;
+    std::filesystem::remove(path);
+    return path.string();
+}
+
+void CreateTable(CDaoDatabase& db)
+{
+    CDaoTableDef t(&db);
+    t.Create("Buchung");
+    t.CreateField("BuchungNr", dbLong, 0, dbAutoIncrField);
+    t.CreateField("Nr", dbLong, 0);
+    t.CreateField("Text", dbText, 30);
+    t.CreateField("Betrag", dbCurrency, 0);
+    t.CreateField("Datum", dbDate, 0);
+    t.Append();
+    CDaoIndexInfo idx;
+    idx.m_strName = "IDX_Buchung_Nr";
+    idx.m_fields = {{"Nr", FALSE}};
+    t.CreateIndex(idx);
+}
+
+class BoundBuchung : public CDaoRecordset {
+public:
+    using CDaoRecordset::CDaoRecordset;
+    void DoFieldExchange(CDaoFieldExchange* pFX) override
+    {
+        pFX->Column("BuchungNr", m_key);
+        pFX->Column("Nr", m_nr);
+        pFX->Column("Text", m_text);
+        pFX->Column("Betrag", m_amount);
+        pFX->Column("Datum", m_date);
+    }
+    CDaoValue m_key, m_nr, m_text, m_amount, m_date;
+};
+
+void BM_InsertThroughTableRecordset(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CDaoDatabase db;
+        db.Create(FreshPath("rs.zirbo"));
+        CreateTable(db);
+        BoundBuchung rs(&db);
+        rs.Open(dbOpenTable, "Buchung");
+        state.ResumeTiming();
+        db.m_pWorkspace->BeginTrans();
+        for (int i = 0; i < kRows; ++i) {
+            rs.AddNew();
+            rs.m_nr = CDaoValue(i);
+            rs.m_text = CDaoValue("Lohn Jänner");
+            rs.m_amount = CDaoValue(static_cast<long long>(i) * 10000);
+            rs.m_date = CDaoValue("2026-01-31");
+            rs.Update();
+        }
+        db.m_pWorkspace->CommitTrans();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_InsertBarePrepared(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = FreshPath("bare.zirbo");
+        {
+            CDaoDatabase db;
+            db.Create(path);
+            CreateTable(db);
+        }
+        sqlite3* h = nullptr;
+        sqlite3_open(path.c_str(), &h);
+        sqlite3_create_collation(h, "DE", SQLITE_UTF8, nullptr,
+                                 [](void*, int n1, const void* a, int n2, const void* b) {
+                                     return std::string(static_cast<const char*>(a), static_cast<size_t>(n1))
+                                         .compare(std::string(static_cast<const char*>(b), static_cast<size_t>(n2)));
+                                 });
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "INSERT INTO Buchung (Nr, Text, Betrag, Datum) VALUES (?1, ?2, ?3, ?4)", -1, &st, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            sqlite3_bind_int64(st, 1, i);
+            sqlite3_bind_text(st, 2, "Lohn Jänner", -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(i) * 10000);
+            sqlite3_bind_text(st, 4, "2026-01-31", -1, SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// One file with 100,000 rows for both seek benchmarks.
+const std::string& SeekFile()
+{
+    static const std::string path = [] {
+        const std::string p = FreshPath("seek.zirbo");
+        CDaoDatabase db;
+        db.Create(p);
+        CreateTable(db);
+        db.m_pWorkspace->BeginTrans();
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+                   "INSERT INTO Buchung (Nr, Text, Betrag, Datum) SELECT (i * 7919) % 100000, 'Lohn', i, "
+                   "'2026-01-31' FROM n");
+        db.m_pWorkspace->CommitTrans();
+        return p;
+    }();
+    return path;
+}
+
+void BM_SeekOnNamedIndex(benchmark::State& state)
+{
+    CDaoDatabase db;
+    db.Open(SeekFile());
+    BoundBuchung rs(&db);
+    rs.Open(dbOpenTable, "Buchung");
+    rs.SetCurrentIndex("IDX_Buchung_Nr");
+    long long sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRows; ++i) {
+            if (rs.Seek("=", CDaoValue((i * 31) % kRows)))
+                sum += rs.m_amount.AsInt64();
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_SeekBarePrepared(benchmark::State& state)
+{
+    sqlite3* h = nullptr;
+    sqlite3_open(SeekFile().c_str(), &h);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung WHERE Nr = ?1 LIMIT 1", -1,
+                       &st, nullptr);
+    long long sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRows; ++i) {
+            sqlite3_bind_int64(st, 1, (i * 31) % kRows);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+                std::string date(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)));
+                sum += sqlite3_column_int64(st, 4) + static_cast<long long>(text.size() + date.size()) * 0;
+            }
+            sqlite3_reset(st);
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK(BM_InsertThroughTableRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsertBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SeekOnNamedIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SeekBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,312 @@
+// Recordsets: the keyed cursor of table-type recordsets with seeks on named
+// indexes, dynasets and snapshots with filter, sort, find and bookmarks, and
+// the exchange with bound values.
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoFieldExchange.h"
+#include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoTableDef.h"
+#include "platform/dao/DaoWorkspace.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+long JetError(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const CDaoException& e) {
+        return e.GetJetError();
+    }
+    return 0;
+}
+
+class DaoRecordsetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = m_folder.File("r.zirbo");
+        m_db.Create(m_path);
+        CDaoTableDef t(&m_db);
+        t.Create("Urlaub");
+        t.CreateField("UrlaubNr", dbLong, 0, dbAutoIncrField);
+        t.CreateField("DienstnehmerNr", dbLong, 0);
+        t.CreateField("Von", dbDate, 0);
+        t.CreateField("Grund", dbText, 40);
+        t.Append();
+        CDaoIndexInfo pk;
+        pk.m_strName = "PK_Urlaub";
+        pk.m_fields = {{"UrlaubNr", FALSE}};
+        pk.m_bPrimary = pk.m_bUnique = TRUE;
+        t.CreateIndex(pk);
+        CDaoIndexInfo filter;
+        filter.m_strName = "FILTER_Urlaub_DienstnehmerNr";
+        filter.m_fields = {{"DienstnehmerNr", FALSE}, {"Von", TRUE}};
+        t.CreateIndex(filter);
+        CDaoIndexInfo grund;
+        grund.m_strName = "IDX_Urlaub_Grund";
+        grund.m_fields = {{"Grund", FALSE}};
+        t.CreateIndex(grund);
+        // Rows: (employee, from, reason); NULL employee = child of a parent not yet saved.
+        const char* rows[] = {
+            "1, '2024-07-01', 'Sommer'", "2, '2024-03-01', 'Ostern'",  "1, '2024-12-23', 'Weihnachten'",
+            "NULL, '2024-05-01', 'neu'", "2, '2024-08-05', 'Sommer'",  "1, '2024-02-10', 'Ski'",
+        };
+        for (const char* r : rows)
+            m_db.Execute(std::string("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (") + r + ")");
+    }
+
+    // The reasons from the current row on, as far as the key range reaches.
+    std::string Walk(CDaoRecordset& rs, const CDaoValue& employee)
+    {
+        std::string out;
+        for (; !rs.IsEOF() && rs.GetFieldValue("DienstnehmerNr") == employee; rs.MoveNext())
+            out += rs.GetFieldValue("Grund").AsText() + ",";
+        return out;
+    }
+
+    CTempFolder m_folder;
+    std::string m_path;
+    CDaoDatabase m_db;
+};
+
+TEST_F(DaoRecordsetTest, SeekOnAFilterIndexWalksOneParentInIndexOrder)
+{
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    rs.SetCurrentIndex("FILTER_Urlaub_DienstnehmerNr");
+    EXPECT_EQ(rs.GetCurrentIndex(), "FILTER_Urlaub_DienstnehmerNr");
+    ASSERT_TRUE(rs.Seek(">=", CDaoValue(1)));
+    EXPECT_EQ(Walk(rs, CDaoValue(1)), "Weihnachten,Sommer,Ski,");
+    // The row after the range belongs to the next parent.
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
+    ASSERT_TRUE(rs.Seek(">=", CDaoValue(2)));
+    EXPECT_EQ(Walk(rs, CDaoValue(2)), "Sommer,Ostern,");
+    EXPECT_TRUE(rs.IsEOF());
+    // NULL keys sort first; a seek for NULL finds the unsaved parent's rows.
+    ASSERT_TRUE(rs.Seek(">=", CDaoValue()));
+    EXPECT_EQ(Walk(rs, CDaoValue()), "neu,");
+    // A parent without rows: the seek lands on the next parent or finds nothing.
+    ASSERT_TRUE(rs.Seek(">=", CDaoValue(3)) == FALSE);
+    EXPECT_FALSE(rs.Seek("=", CDaoValue(3)));
+    ASSERT_TRUE(rs.Seek("=", std::vector<CDaoValue>{CDaoValue(1), CDaoValue("2024-07-01")}));
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
+    rs.MovePrev();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Weihnachten");
+    ASSERT_TRUE(rs.Seek("<", CDaoValue(2)));
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Ski");
+}
+
+TEST_F(DaoRecordsetTest, TableCursorSeesChangesOnItsNextMove)
+{
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    rs.SetCurrentIndex("IDX_Urlaub_Grund");
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "neu");  // German order, case does not count
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Ostern");
+    m_db.Execute("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (3, '2024-01-01', 'Pfingsten')");
+    m_db.Execute("DELETE FROM Urlaub WHERE Grund = 'Ski'");
+    std::string rest;
+    for (rs.MoveNext(); !rs.IsEOF(); rs.MoveNext())
+        rest += rs.GetFieldValue("Grund").AsText() + ",";
+    EXPECT_EQ(rest, "Pfingsten,Sommer,Sommer,Weihnachten,");
+    EXPECT_EQ(JetError([&] { rs.MoveNext(); }), 3021);
+    rs.MovePrev();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Weihnachten");
+    EXPECT_EQ(rs.GetRecordCount(), 6);
+}
+
+TEST_F(DaoRecordsetTest, EmptyTableAndMissingIndex)
+{
+    m_db.Execute("DELETE FROM Urlaub");
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    EXPECT_TRUE(rs.IsBOF() && rs.IsEOF());
+    EXPECT_EQ(JetError([&] { rs.MoveFirst(); }), 3021);
+    // The index is taken even when there is no first row to show.
+    EXPECT_EQ(JetError([&] { rs.SetCurrentIndex("PK_Urlaub"); }), 3021);
+    EXPECT_EQ(rs.GetCurrentIndex(), "PK_Urlaub");
+    EXPECT_EQ(JetError([&] { rs.SetCurrentIndex("SORT_Urlaub"); }), 3800);
+    EXPECT_EQ(JetError([&] { rs.FindFirst("Grund = 'x'"); }), 3251);
+}
+
+TEST_F(DaoRecordsetTest, AddEditDeleteWithBookmarks)
+{
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    rs.SetCurrentIndex("PK_Urlaub");
+    rs.AddNew();
+    rs.SetFieldValue("DienstnehmerNr", CDaoValue(9));
+    rs.SetFieldValue("Grund", CDaoValue("Kur"));
+    rs.Update();
+    rs.SetBookmark(rs.GetLastModifiedBookmark());
+    EXPECT_EQ(rs.GetFieldValue("UrlaubNr").AsInt64(), 7);
+    EXPECT_TRUE(rs.GetFieldValue("Von").IsNull());
+    const CDaoBookmark kur = rs.GetBookmark();
+    rs.MoveFirst();
+    rs.Edit();
+    rs.SetFieldValue("Grund", CDaoValue("Sommerfrische"));
+    rs.Update();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommerfrische");
+    rs.SetBookmark(kur);
+    rs.Delete();
+    EXPECT_EQ(JetError([&] { rs.GetFieldValue("Grund"); }), 3167);
+    EXPECT_EQ(JetError([&] { rs.SetBookmark(kur); }), 3167);
+    rs.MoveFirst();
+    EXPECT_EQ(JetError([&] { rs.Update(); }), 3020);
+    rs.AddNew();
+    rs.SetFieldValue("UrlaubNr", CDaoValue(1));
+    EXPECT_EQ(JetError([&] { rs.Update(); }), 3022);
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommerfrische");
+}
+
+TEST_F(DaoRecordsetTest, DynasetWithFilterSortFindAndRequery)
+{
+    CDaoRecordset rs(&m_db);
+    rs.m_strFilter = "Von >= #3/1/2024# AND DienstnehmerNr IS NOT NULL";
+    rs.m_strSort = "Grund DESC, Von";
+    rs.Open(dbOpenDynaset, "Urlaub");
+    EXPECT_EQ(rs.GetRecordCount(), 4);
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Weihnachten");
+    ASSERT_TRUE(rs.FindFirst("Grund = 'SOMMER'"));
+    EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-07-01");
+    ASSERT_TRUE(rs.FindNext("Grund = 'Sommer'"));
+    EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-08-05");
+    EXPECT_FALSE(rs.FindNext("Grund = 'Sommer'"));
+    EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-08-05");  // no match: the row stays
+    ASSERT_TRUE(rs.FindLast("DienstnehmerNr = 1"));
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
+    EXPECT_FALSE(rs.FindPrev("DienstnehmerNr = 2"));
+    ASSERT_TRUE(rs.FindPrev("Grund = 'Weihnachten'"));
+    EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-12-23");
+
+    rs.Edit();
+    rs.SetFieldValue("Grund", CDaoValue("Urlaub"));
+    rs.Update();
+    m_db.Execute("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (4, #2024-04-04#, 'Zeitausgleich')");
+    EXPECT_EQ(rs.GetRecordCount(), 4);
+    rs.Requery();
+    EXPECT_EQ(rs.GetRecordCount(), 5);
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Zeitausgleich");
+    CDaoRecordset check(&m_db);
+    check.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM Urlaub WHERE Grund = 'Urlaub'");
+    EXPECT_EQ(check.GetFieldValue("n").AsInt64(), 1);
+}
+
+TEST_F(DaoRecordsetTest, SnapshotIsReadOnlyAndQueriesKeepTheirColumns)
+{
+    m_db.CreateQueryDef("VUrlaubListe", "SELECT UrlaubNr, Grund, YEAR(Von) AS Jahr, MONTH(Von) AS M FROM Urlaub "
+                                        "WHERE DienstnehmerNr = Param0 ORDER BY Von");
+    CDaoRecordset rs(&m_db);
+    rs.SetParamValue(0, CDaoValue(2));
+    rs.Open(dbOpenSnapshot, "VUrlaubListe");
+    EXPECT_EQ(rs.GetFieldCount(), 4);
+    EXPECT_EQ(rs.GetFieldValue("Jahr").AsInt64(), 2024);
+    EXPECT_EQ(rs.GetFieldValue("M").AsInt64(), 3);
+    EXPECT_EQ(JetError([&] { rs.Edit(); }), 3027);
+    EXPECT_EQ(JetError([&] { rs.GetFieldValue("Fehlt"); }), 3265);
+
+    // A dynaset on the same query writes through to its table.
+    CDaoRecordset dyn(&m_db);
+    dyn.SetParamValue(0, CDaoValue(2));
+    dyn.Open(dbOpenDynaset, "VUrlaubListe");
+    dyn.Edit();
+    dyn.SetFieldValue("Grund", CDaoValue("Fasching"));
+    dyn.Update();
+    CDaoRecordset t(&m_db);
+    t.Open(dbOpenTable, "Urlaub");
+    t.SetCurrentIndex("PK_Urlaub");
+    ASSERT_TRUE(t.Seek("=", CDaoValue(2)));
+    EXPECT_EQ(t.GetFieldValue("Grund").AsText(), "Fasching");
+}
+
+// A recordset that binds its values the way the record objects do.
+class BoundUrlaub : public CDaoRecordset {
+public:
+    using CDaoRecordset::CDaoRecordset;
+    using CDaoRecordset::RefreshCurrent;
+    void DoFieldExchange(CDaoFieldExchange* pFX) override
+    {
+        pFX->Column("UrlaubNr", m_key);
+        pFX->Column("DienstnehmerNr", m_employee);
+        pFX->Column("Grund", m_reason);
+    }
+    CDaoValue m_key, m_employee, m_reason;
+};
+
+TEST_F(DaoRecordsetTest, BoundValuesFollowMovesAndGoIntoUpdates)
+{
+    BoundUrlaub rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    rs.SetCurrentIndex("PK_Urlaub");
+    EXPECT_EQ(rs.m_reason.AsText(), "Sommer");
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_reason.AsText(), "Ostern");
+    rs.AddNew();
+    EXPECT_TRUE(rs.m_reason.IsNull());
+    rs.m_employee = CDaoValue(5);
+    rs.m_reason = CDaoValue("Hochzeit");
+    rs.Update();
+    rs.SetBookmark(rs.GetLastModifiedBookmark());
+    EXPECT_EQ(rs.m_key.AsInt64(), 7);
+    EXPECT_EQ(rs.m_reason.AsText(), "Hochzeit");
+
+    // Another connection changes the row; a re-read shows its values.
+    CDaoDatabase other;
+    other.Open(m_path);
+    other.Execute("UPDATE Urlaub SET Grund = 'Geburt' WHERE UrlaubNr = 7");
+    rs.Edit();
+    EXPECT_EQ(rs.m_reason.AsText(), "Hochzeit");
+    rs.RefreshCurrent();
+    EXPECT_EQ(rs.m_reason.AsText(), "Geburt");
+    rs.m_reason = CDaoValue();
+    rs.Update();
+    EXPECT_TRUE(rs.GetFieldValue("Grund").IsNull());
+}
+
+TEST_F(DaoRecordsetTest, WorkspaceTransactionSpansRecordsets)
+{
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    ws.BeginTrans();
+    {
+        CDaoRecordset rs(&m_db);
+        rs.Open(dbOpenTable, "Urlaub");
+        rs.AddNew();
+        rs.SetFieldValue("Grund", CDaoValue("zurück"));
+        rs.Update();
+    }
+    ws.Rollback();
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM Urlaub");
+    EXPECT_EQ(rs.GetFieldValue("n").AsInt64(), 6);
+    EXPECT_EQ(JetError([&] { ws.CommitTrans(); }), 3034);
+}
+
+TEST_F(DaoRecordsetTest, CopyIntoAnotherFileBindsThePath)
+{
+    const std::string target = m_folder.File("Export'; DROP TABLE Urlaub; --.zirbo");
+    m_db.CopyIntoFile(target, "Urlaub", "Urlaub");
+    m_db.Execute("SELECT * INTO UrlaubKopie IN '" + m_folder.File("b.zirbo") + "' FROM Urlaub WHERE DienstnehmerNr = 1");
+    CDaoDatabase copy;
+    copy.Open(target);
+    CDaoRecordset rs(&copy);
+    rs.Open(dbOpenTable, "Urlaub");
+    EXPECT_EQ(rs.GetRecordCount(), 6);
+    CDaoDatabase b;
+    b.Open(m_folder.File("b.zirbo"));
+    CDaoRecordset kopie(&b);
+    kopie.Open(dbOpenSnapshot, "UrlaubKopie");
+    EXPECT_EQ(kopie.GetRecordCount(), 3);
+    EXPECT_TRUE(m_db.HasTableDef("Urlaub"));
+}
+
+}  // namespace

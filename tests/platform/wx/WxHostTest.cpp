@@ -1,0 +1,300 @@
+// The wx presenter: one dialog with every control class, shown with real
+// widgets under the X server of the test run; values changed on the model
+// side appear in the widgets, input on the widgets reaches the model with
+// the notifications a dialog expects, and nothing echoes back.
+#include "platform/wx/WxHost.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/MonthCalCtrl.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/TabCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+enum : UINT {
+    IDD_SCHAU = 9301, IDD_SCHAU_MODAL = 9302,
+    IDC_NAME = 1001, IDC_RADIO_A = 1002, IDC_RADIO_B = 1003, IDC_AKTIV = 1004, IDC_DREI = 1005,
+    IDC_WAHL = 1006, IDC_KASSE = 1007, IDC_LISTE = 1008, IDC_ANSICHT = 1009, IDC_REITER = 1010,
+    IDC_ANZAHL = 1011, IDC_DREHER = 1012, IDC_DATUM = 1013, IDC_KALENDER = 1014, IDC_BALKEN = 1015,
+    IDC_RAHMEN = 1016, IDC_WEITER = 1017
+};
+
+const DialogTemplate kSchau{IDD_SCHAU, "Alle Steuerelemente", WS_POPUP | WS_CAPTION | WS_VISIBLE, 330, 270, {
+    {IDC_RAHMEN,   "Button",            "Person",      BS_GROUPBOX,                                  2,   2, 326,  46},
+    {0xFFFF,       "Static",            "&Name:",      SS_LEFT,                                      8,  12,  40,   8},
+    {IDC_NAME,     "Edit",              "",            WS_TABSTOP | WS_BORDER,                      50,  10, 100,  12},
+    {IDC_RADIO_A,  "Button",            "Arbeiter",    BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 160,  10,  60,  10},
+    {IDC_RADIO_B,  "Button",            "Angestellte", BS_AUTORADIOBUTTON,                         225,  10,  70,  10},
+    {IDC_AKTIV,    "Button",            "Aktiv",       BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP,      8,  30,  50,  10},
+    {IDC_DREI,     "Button",            "Teilweise",   BS_AUTO3STATE | WS_TABSTOP,                  60,  30,  60,  10},
+    {IDC_WAHL,     "ComboBox",          "",            CBS_DROPDOWNLIST | WS_TABSTOP,              130,  28,  90,  60},
+    {IDC_KASSE,    "ComboBox",          "",            CBS_DROPDOWN | WS_TABSTOP,                  230,  28,  90,  60},
+    {IDC_LISTE,    "ListBox",           "",            LBS_NOTIFY | WS_TABSTOP,                      4,  52,  80,  50},
+    {IDC_ANSICHT,  "SysListView32",     "",            LVS_REPORT | LVS_SINGLESEL | WS_TABSTOP,     90,  52, 236,  50},
+    {IDC_REITER,   "SysTabControl32",   "",            WS_TABSTOP,                                   4, 106, 150,  30},
+    {IDC_ANZAHL,   "Edit",              "",            WS_TABSTOP | WS_BORDER,                     160, 106,  30,  12},
+    {IDC_DREHER,   "msctls_updown32",   "",            UDS_SETBUDDYINT,                            190, 106,  10,  12},
+    {IDC_DATUM,    "SysDateTimePick32", "",            DTS_SHOWNONE | WS_TABSTOP,                  210, 106, 100,  12},
+    {IDC_KALENDER, "SysMonthCal32",     "",            MCS_MULTISELECT,                              4, 140, 150, 100},
+    {IDC_BALKEN,   "msctls_progress32", "",            0,                                          160, 140, 160,  10},
+    {IDC_WEITER,   "Button",            "&Weiter",     WS_TABSTOP,                                 160, 250,  50,  14},
+    {IDOK,         "Button",            "OK",          BS_DEFPUSHBUTTON | WS_TABSTOP,              215, 250,  50,  14},
+    {IDCANCEL,     "Button",            "Abbrechen",   WS_TABSTOP,                                 270, 250,  55,  14},
+}};
+
+const DialogTemplate kSchauModal{IDD_SCHAU_MODAL, "Modal", WS_POPUP | WS_CAPTION, 150, 60, {
+    {IDC_NAME, "Edit",   "",   WS_TABSTOP | WS_BORDER,         5,  5, 100, 12},
+    {IDOK,     "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 90, 40,  50, 14},
+}};
+
+struct Notice {
+    UINT id;
+    UINT code;
+};
+
+class CSchauDlg : public CDialog {
+public:
+    using CDialog::CDialog;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND && lParam)
+            notices.push_back({LOWORD(wParam), HIWORD(wParam)});
+        if (message == WM_NOTIFY) {
+            auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+            notices.push_back({static_cast<UINT>(hdr->idFrom), hdr->code});
+        }
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+    size_t Count(UINT id, UINT code) const
+    {
+        size_t n = 0;
+        for (const Notice& notice : notices)
+            n += notice.id == id && notice.code == code;
+        return n;
+    }
+    std::vector<Notice> notices;
+};
+
+SYSTEMTIME Date(WORD y, WORD m, WORD d)
+{
+    SYSTEMTIME st;
+    st.wYear = y;
+    st.wMonth = m;
+    st.wDay = d;
+    return st;
+}
+
+class WxPresenter : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_platform_wx";
+        static char* argv[] = {name, nullptr};
+        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
+    }
+    void SetUp() override
+    {
+        if (!s_ready)
+            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
+        CMessageQueue::Get().Reset();
+        host = std::make_unique<CWxHost>();
+        SetHost(host.get());
+        RegisterDialogTemplates({&kSchau, &kSchauModal});
+    }
+    void TearDown() override
+    {
+        SetHost(nullptr);
+        host.reset();
+    }
+    template <class T>
+    T& Get(CDialog& dlg, UINT id)
+    {
+        return *dynamic_cast<T*>(dlg.GetDlgItem(id));
+    }
+
+    static bool s_ready;
+    std::unique_ptr<CWxHost> host;
+};
+
+bool WxPresenter::s_ready = false;
+
+}  // namespace
+
+TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
+{
+    CSchauDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU));
+    host->Pump();
+    for (CWnd* child : dlg.GetChildren())
+        EXPECT_TRUE(host->HasWidget(*child)) << child->GetClassName();
+
+    // ---- model side ----
+    auto& wahl = Get<CComboBox>(dlg, IDC_WAHL);
+    for (const char* text : {"Jänner", "Februar", "März"})
+        wahl.AddString(text);
+    auto& kasse = Get<CComboBox>(dlg, IDC_KASSE);
+    for (const char* text : {"ÖGK Wien", "BVAEB"})
+        kasse.SetItemData(kasse.AddString(text), 1);
+    auto& liste = Get<CListBox>(dlg, IDC_LISTE);
+    for (const char* text : {"Huber", "Maier", "Öztürk"})
+        liste.AddString(text);
+    auto& ansicht = Get<CListCtrl>(dlg, IDC_ANSICHT);
+    ansicht.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    ansicht.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+    ansicht.InsertColumn(1, "Betrag", LVCFMT_RIGHT, 100);
+    ansicht.InsertRow(0, "Huber\t1.234,50", 0x100000001LL);
+    ansicht.InsertRow(1, "Maier\t99,00", 2);
+    auto& reiter = Get<CTabCtrl>(dlg, IDC_REITER);
+    reiter.InsertItem(0, "Allgemein");
+    reiter.InsertItem(1, "Bank");
+    auto& dreher = Get<CSpinButtonCtrl>(dlg, IDC_DREHER);
+    dreher.SetBuddy(dlg.GetDlgItem(IDC_ANZAHL));
+    dreher.SetRange32(0, 12);
+
+    dlg.notices.clear();
+    dlg.SetDlgItemText(IDC_NAME, "Mustermann");
+    dlg.CheckDlgButton(IDC_AKTIV, BST_CHECKED);
+    dlg.CheckDlgButton(IDC_DREI, BST_INDETERMINATE);
+    dlg.CheckDlgButton(IDC_RADIO_B, BST_CHECKED);
+    wahl.SetCurSel(2);
+    kasse.SetCurSel(1);
+    liste.SetCurSel(1);
+    ansicht.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ansicht.SetCheck(0, TRUE);
+    reiter.SetCurSel(1);
+    dreher.SetPos32(7);
+    SYSTEMTIME datum = Date(2026, 1, 16);
+    Get<CDateTimeCtrl>(dlg, IDC_DATUM).SetTime(&datum);
+    Get<CMonthCalCtrl>(dlg, IDC_KALENDER).SetSelRange(Date(2026, 1, 12), Date(2026, 1, 16));
+    Get<CProgressCtrl>(dlg, IDC_BALKEN).SetPos(40);
+    dlg.GetDlgItem(IDC_WEITER)->EnableWindow(FALSE);
+    dlg.GetDlgItem(IDCANCEL)->SetWindowText("&Schließen");
+    host->Pump();
+
+    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_NAME)), "Mustermann");
+    EXPECT_EQ(host->WidgetCheck(*dlg.GetDlgItem(IDC_AKTIV)), 1);
+    EXPECT_EQ(host->WidgetCheck(*dlg.GetDlgItem(IDC_DREI)), 2);
+    EXPECT_EQ(host->WidgetCheck(*dlg.GetDlgItem(IDC_RADIO_B)), 1);
+    EXPECT_EQ(host->WidgetSelection(wahl), 2);
+    EXPECT_EQ(host->WidgetText(kasse), "BVAEB");
+    EXPECT_EQ(host->WidgetSelection(liste), 1);
+    EXPECT_EQ(host->WidgetSelection(ansicht), 1);
+    EXPECT_EQ(host->WidgetSelection(reiter), 1);
+    EXPECT_EQ(host->WidgetText(dreher), "7");
+    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_ANZAHL)), "7");
+    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_DATUM)), "16.01.2026");
+    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_KALENDER)), "12.01.2026");
+    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_BALKEN)), "40");
+    EXPECT_FALSE(host->WidgetEnabled(*dlg.GetDlgItem(IDC_WEITER)));
+    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDCANCEL)), "&Schließen");
+
+    // Writing into the widgets raised no input: only the model's own
+    // notifications (the edit's, and the list view's state changes).
+    for (const Notice& notice : dlg.notices) {
+        bool own = notice.id == IDC_NAME || notice.id == IDC_ANZAHL ||
+                   (notice.id == IDC_ANSICHT && notice.code == LVN_ITEMCHANGED);
+        EXPECT_TRUE(own) << notice.id << " " << notice.code;
+    }
+
+    std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    std::string png = (shots / "alle-steuerelemente.png").string();
+    ASSERT_TRUE(host->SaveScreenshot(dlg, png));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+
+    // ---- widget side ----
+    dlg.notices.clear();
+    ASSERT_TRUE(host->UserType(*dlg.GetDlgItem(IDC_NAME), "Musterfrau"));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_NAME), "Musterfrau");
+    EXPECT_EQ(dlg.Count(IDC_NAME, EN_CHANGE), 1u);
+    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_NAME)), "Musterfrau");
+
+    ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_AKTIV)));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_AKTIV), 0u);
+    EXPECT_EQ(dlg.Count(IDC_AKTIV, BN_CLICKED), 1u);
+
+    ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_DREI)));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_DREI), static_cast<UINT>(BST_UNCHECKED));  // the model's cycle
+    EXPECT_EQ(host->WidgetCheck(*dlg.GetDlgItem(IDC_DREI)), 0);
+
+    ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_RADIO_A)));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO_A), 1u);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO_B), 0u);
+
+    ASSERT_TRUE(host->UserSelect(wahl, 0));
+    EXPECT_EQ(wahl.GetCurSel(), 0);
+    EXPECT_EQ(dlg.Count(IDC_WAHL, CBN_SELCHANGE), 1u);
+
+    ASSERT_TRUE(host->UserType(kasse, "Tiroler Kasse"));
+    EXPECT_EQ(kasse.GetCurSel(), CB_ERR);
+    EXPECT_EQ(kasse.GetWindowText(), "Tiroler Kasse");
+
+    ASSERT_TRUE(host->UserSelect(liste, 2));
+    EXPECT_EQ(liste.GetCurSel(), 2);
+    EXPECT_EQ(dlg.Count(IDC_LISTE, LBN_SELCHANGE), 1u);
+
+    ASSERT_TRUE(host->UserSelect(ansicht, 0));
+    host->Pump();
+    EXPECT_EQ(ansicht.GetNextItem(-1, LVNI_SELECTED), 0);
+    EXPECT_GE(dlg.Count(IDC_ANSICHT, LVN_ITEMCHANGED), 1u);
+
+    ASSERT_TRUE(host->UserSelect(reiter, 0));
+    EXPECT_EQ(reiter.GetCurSel(), 0);
+    EXPECT_EQ(dlg.Count(IDC_REITER, TCN_SELCHANGE), 1u);
+
+    int clicked = 0;
+    dlg.HandleCommand(IDC_WEITER, BN_CLICKED, [&] { ++clicked; });
+    dlg.GetDlgItem(IDC_WEITER)->EnableWindow(TRUE);
+    host->Pump();
+    ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_WEITER)));
+    EXPECT_EQ(clicked, 1);
+
+    ASSERT_TRUE(host->SaveScreenshot(dlg, (shots / "alle-steuerelemente-nachher.png").string()));
+    dlg.DestroyWindow();
+    host->Pump();
+}
+
+TEST_F(WxPresenter, ModalDialogRunsInTheToolkitLoopAndEndsThroughTheModel)
+{
+    CSchauDlg dlg(IDD_SCHAU_MODAL);
+    // The first-shown message runs from the toolkit's modal loop.
+    std::string typed;
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        host->UserType(*dlg.GetDlgItem(IDC_NAME), "im Dialog");
+        host->UserClick(*dlg.GetDlgItem(IDOK));
+        typed = dlg.GetDlgItemText(IDC_NAME);
+        return 0;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(typed, "im Dialog");
+}
+
+TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
+{
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
+    frame.GetStatusBar()->SetPanes({300, 120, -1});
+    frame.ShowWindow(SW_SHOW);
+    host->Pump();
+    ASSERT_TRUE(host->HasWidget(*frame.GetStatusBar()));
+    frame.SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    host->Pump();
+    EXPECT_EQ(host->WidgetText(*frame.GetStatusBar()), "Bereit");
+    frame.DestroyWindow();
+    host->Pump();
+}
