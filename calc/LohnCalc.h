@@ -195,4 +195,20 @@ public:
     // Garnishment sums by category; the steps of the other payments correct
     // them before the garnishment step.
     TPfaendungSummen PfaendungSummen[PFAENDUNG_KATEGORIEN] = {};
+
+    // Split months (LohnCalcSplit.cpp). The month is split when the second
+    // result record holds a current or special-payment SV basis and the
+    // record has more than 30 SV days.
+    BOOL IstGeteilterMonat() const;
+    // Part 0 before the current-pay step: the month gives away the share of
+    // the days beyond the 30th and the following months take theirs. Part 1
+    // at the end: the following months again, now with the contributions of
+    // the second record, and from 2019 the withheld SV of the month.
+    void BerechneFolgemonate(int teil);
+    // Moves a share of the second record for `tage` days into `ziel`
+    // (ziel -= faktor x share); `final` moves the withheld SV instead.
+    void TeileFolgemonat(TLohnCalcResult& ziel, LONG tage, LONG faktor, BOOL final);
+    // Counts the following months into the result (faktor -1) or takes them
+    // out again (+1).
+    void AddiereFolgemonate(LONG faktor);
 };

@@ -43,12 +43,19 @@ CDBFieldDesc g_Fields65527[] = {
 
 // 65162 VAbrechnungAbStichtag
 CDBFieldDesc g_Fields65162[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr",  7, 0, 65535, 65535, 0, 0, nullptr},
+    {"EinAustrittNr", 7, 0, 65535, 184,   0, 0, nullptr},
+    {"Monat",         4, 0, 65535, 65535, 0, 0, nullptr},
+    {nullptr,         4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65161 VAbrechnungAbStichtagUEL
 CDBFieldDesc g_Fields65161[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr",        7, 0, 65535, 65535, 0, 0, nullptr},
+    {"EinAustrittNr",       7, 0, 65535, 184,   0, 0, nullptr},
+    {"Monat",               4, 0, 65535, 65535, 0, 0, nullptr},
+    {"OrigAbrechnungNrUEL", 7, 1, 65535, 150,   0, 0, nullptr},
+    {nullptr,               4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65528 VAbrechnungListe
@@ -1569,4 +1576,15 @@ CDBFieldDesc g_Fields65300[] = {
     {"BMGLMVLfd",              18, 0, 65535, 65535, 0, 0, nullptr},
     {"BMGLMVSZ",               18, 0, 65535, 65535, 0, 0, nullptr},
     {"MV",                     18, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65285 VMeldungListeDoppelteSuche
+CDBFieldDesc g_Fields65285[] = {
+    {"MeldungNr",          7, 0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",     7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Jahr",               4, 0, 65535, 65535, 0, 0, nullptr},
+    {"FirstEinAustrittNr", 7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Von",                4, 0, 65535, 65535, 0, 0, nullptr},
+    {"Bis",                4, 0, 65535, 65535, 0, 0, nullptr},
+    {"AnzahlAbrechnungen", 8, 0, 65535, 65535, 0, 0, nullptr},
 };

@@ -99,6 +99,15 @@ void CDaoDatabase::Execute(const std::string& sql, int) {
         idx.Bind(1, CDaoValue(name));
         idx.Step();
     }
+    const CJetTranslation t = TranslateJetStatement(sql);
+    if (!t.copySource.empty() && m_engine->IsTable(t.copySource)) {
+        // A table copied into another file keeps its column types.
+        CopyIntoFile(t.attachPath, t.copyTarget, t.copySource);
+        CDaoStatement n = m_engine->Prepare("SELECT count(*) FROM " + DaoQuoteIdent(m_engine->FindTable(t.copySource)->name));
+        n.Step();
+        m_nRecordsAffected = static_cast<long>(n.Column(0).AsInt64());
+        return;
+    }
     m_nRecordsAffected = m_engine->ExecuteJet(sql, {});
 }
 

@@ -5,6 +5,7 @@
 #include <unicode/ucasemap.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -261,6 +262,19 @@ void FnCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, out.c_str(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
+// NOW() and DATE(): the local clock, as Jet reads it.
+void FnNow(sqlite3_context* ctx, int, sqlite3_value**) {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[32];
+    if (sqlite3_user_data(ctx))
+        std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
+    else
+        std::strftime(buf, sizeof buf, "%Y-%m-%d", &local);
+    sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
+}
+
 struct FnRow {
     const char* name;
     int args;
@@ -291,6 +305,8 @@ constexpr FnRow kFunctions[] = {
     {"CSTR", 1, FnCstr, 0},
     {"DATEADD", 3, FnDateAdd, 0},
     {"DATEDIFF", 3, FnDateDiff, 0},
+    {"NOW", 0, FnNow, 1},
+    {"DATE", 0, FnNow, 0},
 };
 
 }  // namespace
@@ -298,7 +314,7 @@ constexpr FnRow kFunctions[] = {
 void DaoRegisterFunctions(sqlite3* db) {
     sqlite3_create_collation(db, "DE", SQLITE_UTF8, nullptr, CompareGerman);
     for (const FnRow& f : kFunctions) {
-        sqlite3_create_function(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+        sqlite3_create_function(db, f.name, f.args, SQLITE_UTF8 | (f.args > 0 ? SQLITE_DETERMINISTIC : 0),
                                 reinterpret_cast<void*>(f.data), f.fn, nullptr, nullptr);
     }
     // UCASE/LCASE change the case of every letter, umlauts included.

@@ -254,7 +254,11 @@ std::vector<Token> RewriteTokens(std::vector<Token> t) {
             const std::string u = DaoUpper(k.text);
             const size_t next = SkipSpace(t, i + 1);
             const bool call = next < t.size() && IsOp(t[next], "(");
-            if (u == "TRUE") {
+            if (u == "MOD") {
+                k.text = "%";
+            } else if (u == "DISTINCTROW") {
+                k.text = "DISTINCT";
+            } else if (u == "TRUE") {
                 k.text = "1";
             } else if (u == "FALSE") {
                 k.text = "0";
@@ -540,6 +544,16 @@ CJetTranslation TranslateJetStatement(const std::string& jet) {
         }
     }
     if (Is(head, "SELECT")) {
+        // SELECT TOP n ... : the first n rows.
+        size_t top = SkipSpace(t, first + 1);
+        if (top < t.size() && Is(t[top], "DISTINCT")) top = SkipSpace(t, top + 1);
+        const size_t count = top < t.size() && Is(t[top], "TOP") ? SkipSpace(t, top + 1) : t.size();
+        if (count < t.size() && t[count].type == Tok::Number) {
+            const std::string n = t[count].text;
+            t.erase(t.begin() + static_cast<long>(top), t.begin() + static_cast<long>(count) + 1);
+            while (!t.empty() && (t.back().type == Tok::Space || IsOp(t.back(), ";"))) t.pop_back();
+            t.push_back({Tok::Op, " LIMIT " + n});
+        }
         // SELECT ... INTO target [IN 'file'] FROM ...
         int depth = 0;
         for (size_t i = first + 1; i < t.size(); ++i) {
@@ -562,6 +576,16 @@ CJetTranslation TranslateJetStatement(const std::string& jet) {
                     result.attachPath = t[file].text;
                     qualifier = "jetext.";
                     after = next;
+                    // SELECT * ... FROM name, nothing else: a plain table copy.
+                    const size_t star = SkipSpace(t, first + 1);
+                    const size_t from = after;
+                    const size_t src = SkipSpace(t, from + 1);
+                    if (star < t.size() && IsOp(t[star], "*") && SkipSpace(t, star + 1) == i && from < t.size() &&
+                        Is(t[from], "FROM") && src < t.size() &&
+                        (t[src].type == Tok::Ident || t[src].type == Tok::Bracket) && SkipSpace(t, src + 1) >= t.size()) {
+                        result.copyTarget = t[target].text;
+                        result.copySource = t[src].text;
+                    }
                 }
                 result.sql = "CREATE TABLE " + qualifier + Emit(t[target]) + " AS " + Join(t, first, i) + " " +
                              Join(t, after, t.size());

@@ -216,6 +216,23 @@ TEST(PfaendungFreibetraege, PartMonthUsesTheDayEntries)
     EXPECT_EQ(m.Res.PfaendungFreibetrag, 43000);
 }
 
+TEST(PfaendungFreibetraege, AliquotSpecialPaymentsUseTheMonthEntriesInAPartMonth)
+{
+    TGepfaendet m;
+    m.In.LStTage = 20;
+    m.Res.BMGLSVSZ = 300000;
+    m.Res.SVSZ = 51300;
+    m.Res.FB67_1 = 62000;
+    m.Res.BMGLLStSZ = 186700;
+    m.Res.LStSZ = 11202;
+    TPfaendungSummen s[PFAENDUNG_KATEGORIEN] = {};
+    s[PFAENDUNG_ALIQUOTE_SZ].BruttoSZ = 300000;
+    EXPECT_EQ(m.Rechne(s), "");
+    // net 2374.98 with the month entries: 1308.00 + 30 % of 1052.00 (the day
+    // entries for 20 days would give 1314.20)
+    EXPECT_EQ(m.Res.PfaendungFreibetrag, 162360);
+}
+
 TEST(PfaendungFreibetraege, EndOfEmploymentPayOutsideTheExitMonthKeepsOneMonth)
 {
     TGepfaendet m;

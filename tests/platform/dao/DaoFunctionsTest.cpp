@@ -42,6 +42,7 @@ TEST(DaoFunctions, JetFunctionsGiveJetResults)
         {"DATEDIFF('m', #2024-01-15#, #2024-03-01#)", CDaoValue(2)},
         {"CLNG('42')", CDaoValue(42)},
         {"12.3450 + 0.0001", CDaoValue(123451)},
+        {"YEAR(DATE()) >= 2026 AND LEN(NOW()) = 19", CDaoValue(1)},
     };
     CTempFolder folder;
     CDaoDatabase db;

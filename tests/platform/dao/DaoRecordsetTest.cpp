@@ -301,6 +301,16 @@ TEST_F(DaoRecordsetTest, CopyIntoAnotherFileBindsThePath)
     CDaoRecordset rs(&copy);
     rs.Open(dbOpenTable, "Urlaub");
     EXPECT_EQ(rs.GetRecordCount(), 6);
+    // The Access export's statement form copies the table with its types.
+    m_db.Execute("SELECT * INTO Urlaub IN '" + m_folder.File("c.zirbo") + "' FROM Urlaub");
+    EXPECT_EQ(m_db.GetRecordsAffected(), 6);
+    CDaoDatabase c;
+    c.Open(m_folder.File("c.zirbo"));
+    CDaoTableDef def(&c);
+    def.Open("Urlaub");
+    CDaoFieldInfo von;
+    def.GetFieldInfo(2, von);
+    EXPECT_EQ(von.m_nType, dbDate);
     CDaoDatabase b;
     b.Open(m_folder.File("b.zirbo"));
     CDaoRecordset kopie(&b);

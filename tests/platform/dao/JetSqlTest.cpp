@@ -33,6 +33,8 @@ const Case kCases[] = {
     {"DELETE FROM Schwerarbeit WHERE YEAR(TaetigkeitVon) = '2024' AND DienstnehmerNr = 7",
      "DELETE FROM Schwerarbeit WHERE YEAR(TaetigkeitVon) = 2024 AND DienstnehmerNr = 7"},
     {"SELECT * FROM A WHERE PLZ = '0123'", "SELECT * FROM A WHERE PLZ = '0123'"},
+    {"SELECT TOP 1 Nr FROM A ORDER BY Nr DESC;", "SELECT Nr FROM A ORDER BY Nr DESC LIMIT 1"},
+    {"SELECT DISTINCTROW Nr, Nr Mod 7 FROM A", "SELECT DISTINCT Nr, Nr % 7 FROM A"},
     // data definition
     {"ALTER TABLE Optionen ADD ExportBankRulebook90 BIT NOT NULL",
      "ALTER TABLE Optionen ADD COLUMN \"ExportBankRulebook90\" BIT NOT NULL DEFAULT 0"},
