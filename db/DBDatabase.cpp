@@ -3,7 +3,9 @@
 #include "db/FormatSafe.h"
 #include "platform/dao/DaoTextFile.h"
 #include "platform/os/LibraryLoader.h"
+#include "util/AppLog.h"
 #include "util/MessageBox.h"
+#include "util/ProgressGuard.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -94,6 +96,14 @@ CDBDatabase::~CDBDatabase()
 
 BOOL CDBDatabase::OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive)
 {
+    static const bool bLogConnected = [] {
+        SetLibraryLoaderLog([](int level, const std::string& line) {
+            GetAppLog().Log(level == 0 ? CAppLog::LevelError : level == 1 ? CAppLog::LevelInfo : CAppLog::LevelDebug,
+                            "%s", line.c_str());
+        });
+        return true;
+    }();
+    (void)bLogConnected;
     auto redirect = AcquireMSRD3x40Redirect();
     m_bODBC = FALSE;
     try {
@@ -116,6 +126,8 @@ void CDBDatabase::Close()
 
 BOOL CDBDatabase::CreateDatabase(const std::string& path, const std::string& password, int nOptions)
 {
+    CProgressGuard progress;
+    progress.SetStatusText("Erstelle Datenbank '%s' ...", path.c_str());
     // An existing file of that name is replaced.
     if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
         MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht gelöscht werden!", path.c_str());
@@ -330,15 +342,17 @@ BOOL CDBDatabase::ImportTextTable(const std::string& table, const std::string& f
         return FALSE;
     }
     std::remove(schema.c_str());
+    const long nRows = m_nAffected;
     if (!CommitTrans()) {
         Rollback();
         return FALSE;
     }
+    m_nAffected = nRows;
     return TRUE;
 }
 
-BOOL CDBDatabase::ExportTextTable(const std::string& folder, const std::string& fileName, const std::string& source,
-                                  const CDBTextColumn* pColumns, UINT nCount)
+BOOL CDBDatabase::ExportTextTable(CProgressGuard& progress, const std::string& folder, const std::string& fileName,
+                                  const std::string& source, const CDBTextColumn* pColumns, UINT nCount)
 {
     const std::string target = JoinPath(folder, fileName);
     const std::string schema = JoinPath(folder, "schema.ini");
@@ -349,6 +363,10 @@ BOOL CDBDatabase::ExportTextTable(const std::string& folder, const std::string& 
     if (!WriteSchemaIni(schema, fileName, pColumns, nCount))
         return FALSE;
     long rows = 0;
+    if (progress.IsCancelled()) {
+        std::remove(schema.c_str());
+        return FALSE;
+    }
     try {
         rows = DaoExportFixedWidth(*this, target, source, TextColumns(pColumns, nCount));
     } catch (const CDaoException& e) {
@@ -365,6 +383,114 @@ BOOL CDBDatabase::ExportTextTable(const std::string& folder, const std::string& 
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CDBDatabase::ConfirmImport(CProgressGuard& progress, const char* const* ppszStatements, UINT nStatements,
+                                const char* pszSummaryFormat)
+{
+    const long nRows = GetRecordsAffected();
+    if (nRows <= 0) {
+        MessageBoxF(MB_ICONINFORMATION, "Import-Datei enthält keine Datensätze!");
+        return FALSE;
+    }
+    if (progress.IsCancelled() || !BeginTrans())
+        return FALSE;
+    long counts[3] = {0, 0, 0};
+    for (UINT i = 0; i < nStatements; ++i) {
+        if (!ExecuteSQL(ppszStatements[i]) || !progress.Step()) {
+            Rollback();
+            return FALSE;
+        }
+        if (i < 3)
+            counts[i] = GetRecordsAffected();
+    }
+    char summary[1024];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(summary, sizeof summary, pszSummaryFormat, nRows, counts[0], counts[1], counts[2]);
+#pragma GCC diagnostic pop
+    for (;;) {
+        if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "%s\n\nWollen Sie die Aktion durchführen?",
+                        summary) == IDYES)
+            return CommitTrans();
+        if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                        "Sind Sie sicher, dass Sie die importierten Daten verwerfen wollen?") == IDYES) {
+            Rollback();
+            return FALSE;
+        }
+    }
+}
+
+namespace {
+
+// The folder and file checks of the text import and export.
+BOOL CheckTextFileNames(std::string& folder, const std::string& fileName)
+{
+    if (folder.empty()) {
+        MessageBoxF(MB_ICONERROR, "Es muss ein Pfadname angegeben werden!");
+        return FALSE;
+    }
+    if (fileName.empty()) {
+        MessageBoxF(MB_ICONERROR, "Es muss ein Dateiname angegeben werden!");
+        return FALSE;
+    }
+    if (folder.back() != '/' && folder.back() != '\\')
+        folder += '/';
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CDBDatabase::ImportFromTextFile(CWnd* pWnd, const std::string& tableCaption, std::string folder,
+                                     const std::string& fileName, const CDBTextColumn* pColumns, UINT nCount,
+                                     const char* const* ppszStatements, UINT nStatements,
+                                     const char* pszSummaryFormat)
+{
+    if (!CheckTextFileNames(folder, fileName))
+        return FALSE;
+    BOOL bDone = FALSE;
+    long nRead = 0;
+    {
+        CProgressGuard progress(pWnd);
+        const std::string quoted = "'" + folder + fileName + "'";
+        const std::string line3 = "in Tabelle '" + tableCaption + "' ...";
+        progress.SetDialogTexts("Importiere Datensätze aus", quoted.c_str(), line3.c_str());
+        progress.ShowProgressBar(static_cast<int>(nStatements) + 2);
+        progress.SetStatusText("Importiere Datensätze ...");
+        if (ImportTextTable("ImportTabelle", folder, fileName, pColumns, nCount)) {
+            nRead = GetRecordsAffected();
+            bDone = ConfirmImport(progress, ppszStatements, nStatements, pszSummaryFormat);
+        }
+    }
+    if (bDone) {
+        MessageBoxF(MB_ICONINFORMATION, "%ld Datensätze erfolgreich importiert ...", nRead);
+        return TRUE;
+    }
+    MessageBoxF(MB_ICONINFORMATION, "Keine Datensätze importiert ...");
+    return FALSE;
+}
+
+BOOL CDBDatabase::ExportToTextFile(CWnd* pWnd, std::string folder, const std::string& fileName,
+                                   const std::string& source, const CDBTextColumn* pColumns, UINT nCount)
+{
+    if (!CheckTextFileNames(folder, fileName))
+        return FALSE;
+    BOOL bDone = FALSE;
+    {
+        CProgressGuard progress(pWnd);
+        const std::string line2 = "aus Tabelle '" + source + "' in";
+        const std::string quoted = "'" + folder + fileName + "' ...";
+        progress.SetDialogTexts("Exportiere Datensätze", line2.c_str(), quoted.c_str());
+        progress.ShowProgressBar(2);
+        progress.SetStatusText("Exportiere Datensätze ...");
+        bDone = ExportTextTable(progress, folder, fileName, source, pColumns, nCount);
+    }
+    if (bDone) {
+        MessageBoxF(MB_ICONINFORMATION, "%ld Datensätze erfolgreich exportiert ...", GetRecordsAffected());
+        return TRUE;
+    }
+    MessageBoxF(MB_ICONINFORMATION, "Keine Datensätze exportiert ...");
+    return FALSE;
 }
 
 BOOL CheckDaoEngineRegistered()

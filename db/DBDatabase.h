@@ -20,6 +20,7 @@
 
 struct CDBIndexDef;
 class CProgressGuard;
+class CWnd;
 
 // One column of a fixed-width text file (text import and export).
 struct CDBTextColumn {
@@ -78,8 +79,17 @@ public:
                          const CDBTextColumn* pColumns, UINT nCount);
     // Writes the rows of a table or query to the file; a source without rows
     // leaves no file behind. GetRecordsAffected gives the rows written.
-    BOOL ExportTextTable(const std::string& folder, const std::string& fileName, const std::string& source,
-                         const CDBTextColumn* pColumns, UINT nCount);
+    BOOL ExportTextTable(CProgressGuard& progress, const std::string& folder, const std::string& fileName,
+                         const std::string& source, const CDBTextColumn* pColumns, UINT nCount);
+    // Runs the statements that take over the imported rows in one transaction
+    // and commits when the user confirms the summary.
+    BOOL ConfirmImport(CProgressGuard& progress, const char* const* ppszStatements, UINT nStatements,
+                       const char* pszSummaryFormat);
+    BOOL ImportFromTextFile(CWnd* pWnd, const std::string& tableCaption, std::string folder,
+                            const std::string& fileName, const CDBTextColumn* pColumns, UINT nCount,
+                            const char* const* ppszStatements, UINT nStatements, const char* pszSummaryFormat);
+    BOOL ExportToTextFile(CWnd* pWnd, std::string folder, const std::string& fileName, const std::string& source,
+                          const CDBTextColumn* pColumns, UINT nCount);
 
     CDaoWorkspace* GetWorkspace() const { return m_pWorkspace; }
 

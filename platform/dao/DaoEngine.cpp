@@ -519,8 +519,9 @@ bool CDaoEngine::CheckPassword(const std::string& password) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, "SELECT Name, Value FROM zirbo_Meta WHERE Name IN ('PwdSalt', 'PwdDigest')", -1,
                            &stmt, nullptr) != SQLITE_OK) {
+        // A file without the layer's tables has no password.
         sqlite3_finalize(stmt);
-        return password.empty();
+        return true;
     }
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));

@@ -368,24 +368,56 @@ TEST_F(DBDatabaseTest, FixedWidthTextFilesRoundTripWithoutPathsInSql)
     // A folder name that would end any SQL string it were put into.
     const std::string folder = m_folder.File("Ex'port]; x");
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(m_db.ExportTextTable(folder, "dn.txt", "SELECT Name, Nr FROM Dienstnehmer ORDER BY Nr", columns, 2));
-    EXPECT_EQ(m_db.GetRecordsAffected(), 3);
+    m_host.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(m_db.ExportToTextFile(nullptr, folder, "dn.txt", "SELECT Name, Nr FROM Dienstnehmer ORDER BY Nr", columns, 2));
+    EXPECT_EQ(LastMessage(), "3 Datensätze erfolgreich exportiert ...");
     std::ifstream in(folder + "/dn.txt", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // CP850: Ö is 0x99; every line is 14 bytes plus CR LF.
     EXPECT_EQ(bytes, std::string("Muster    1   \r\nHuber     2   \r\n\x99ller     3   \r\n"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/schema.ini"));
 
-    ASSERT_TRUE(m_db.ImportTextTable("ImportTabelle", folder, "dn.txt", columns, 2));
-    EXPECT_EQ(m_db.GetRecordsAffected(), 3);
+    // Import: the user first says No, then keeps the data after all.
+    const char* const statements[] = {"UPDATE Dienstnehmer SET Name = 'x' WHERE Nr IN (SELECT Nr FROM ImportTabelle) AND Nr = 3"};
+    m_host.ClearRecords();
+    m_host.AnswerMessageBox(IDNO);
+    m_host.AnswerMessageBox(IDNO);
+    m_host.AnswerMessageBox(IDYES);
+    ASSERT_TRUE(m_db.ImportFromTextFile(nullptr, "Dienstnehmer", folder, "dn.txt", columns, 2, statements, 1,
+                                        "%ld gelesen, %ld geändert"));
+    ASSERT_GE(m_host.Messages().size(), 4u);
+    EXPECT_EQ(m_host.Messages()[0].text, "3 gelesen, 1 geändert\n\nWollen Sie die Aktion durchführen?");
+    EXPECT_EQ(m_host.Messages()[1].text, "Sind Sie sicher, dass Sie die importierten Daten verwerfen wollen?");
+    EXPECT_EQ(LastMessage(), "3 Datensätze erfolgreich importiert ...");
     CDaoRecordset rs(&m_db);
     rs.Open(dbOpenSnapshot, "SELECT * FROM ImportTabelle WHERE Nr = '3'");
     EXPECT_EQ(rs.GetFieldValue("Name").AsText(), "Öller");
+    EXPECT_EQ(Count(" WHERE Name = 'x'"), 1);
     EXPECT_FALSE(std::filesystem::exists(folder + "/schema.ini"));
 
-    EXPECT_FALSE(m_db.ExportTextTable(folder, "leer.txt", "SELECT Name, Nr FROM Dienstnehmer WHERE Nr > 99", columns, 2));
-    EXPECT_EQ(LastMessage(), "Es sind keine Datensätze für den Export vorhanden!");
+    EXPECT_FALSE(m_db.ExportToTextFile(nullptr, folder, "leer.txt", "SELECT Name, Nr FROM Dienstnehmer WHERE Nr > 99", columns, 2));
+    EXPECT_EQ(m_host.Messages()[m_host.Messages().size() - 2].text, "Es sind keine Datensätze für den Export vorhanden!");
+    EXPECT_EQ(LastMessage(), "Keine Datensätze exportiert ...");
     EXPECT_FALSE(std::filesystem::exists(folder + "/leer.txt"));
+    EXPECT_FALSE(m_db.ExportToTextFile(nullptr, "", "a.txt", "Dienstnehmer", columns, 2));
+    EXPECT_EQ(LastMessage(), "Es muss ein Pfadname angegeben werden!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DBDatabaseTest, ChangesWhileAnotherWorkstationWritesAreRefusedAsLocked)
+{
+    CDBDatabase other;
+    ASSERT_TRUE(other.OpenDatabase(m_path, kPassword, FALSE));
+    ASSERT_TRUE(other.BeginTrans());
+    ASSERT_TRUE(other.ExecuteSQL("UPDATE Dienstnehmer SET Name = 'Gesperrt' WHERE Nr = 1"));
+    EXPECT_FALSE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Name = 'Zweiter' WHERE Nr = 2"));
+    EXPECT_EQ(LastMessage(), "Die Daten sind zur Zeit auf Rechner 'unbekannt' gesperrt!");
+    ASSERT_TRUE(other.CommitTrans());
+    EXPECT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Name = 'Zweiter' WHERE Nr = 2"));
+    EXPECT_EQ(Count(" WHERE Name IN ('Gesperrt', 'Zweiter')"), 2);
 }
 
 }  // namespace
