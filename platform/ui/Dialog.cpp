@@ -239,7 +239,8 @@ void CDialog::CancelPath()
 
 BOOL CDialog::IsDialogMessage(MSG* msg)
 {
-    if (msg->message != WM_KEYDOWN)
+    // A page inside a dialog leaves the keys to the dialog that holds it.
+    if (msg->message != WM_KEYDOWN || (m_style & WS_CHILD))
         return FALSE;
     CWnd* target = CWnd::FromHandle(msg->hwnd);
     if (target != this && !IsChild(target))

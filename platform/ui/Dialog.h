@@ -44,8 +44,9 @@ public:
     // The dialog manager's handling of Enter, Escape and Tab.
     BOOL IsDialogMessage(MSG* msg);
 
-protected:
     BOOL OnCmdMsg(UINT id, UINT code) override;
+
+protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Escape and the close box.
     void CancelPath();

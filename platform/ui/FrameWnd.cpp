@@ -7,6 +7,15 @@ BOOL CFrameWnd::Create(const std::string& title, const CRect& rect)
     return m_statusBar.Create(this);
 }
 
+BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code)
+{
+    if (m_pActiveView && m_pActiveView->OnCmdMsg(id, code))
+        return TRUE;
+    if (CWnd::OnCmdMsg(id, code))
+        return TRUE;
+    return m_pApp && m_pApp->OnCmdMsg(id, code);
+}
+
 LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SETMESSAGESTRING) {

@@ -144,22 +144,28 @@ TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogSpec& sp
     return answer;
 }
 
+namespace {
+
+// The next scripted path; a picker without one is cancelled.
+std::optional<std::string> TakeAnswer(std::deque<std::optional<std::string>>& answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
 std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogSpec& spec)
 {
-    if (m_fileAnswers.empty())
-        return std::nullopt;
-    auto answer = m_fileAnswers.front();
-    m_fileAnswers.pop_front();
-    return answer;
+    return TakeAnswer(m_fileAnswers);
 }
 
 std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec)
 {
-    if (m_folderAnswers.empty())
-        return std::nullopt;
-    auto answer = m_folderAnswers.front();
-    m_folderAnswers.pop_front();
-    return answer;
+    return TakeAnswer(m_folderAnswers);
 }
 
 std::optional<std::string> CHeadlessHost::GetClipboard(const std::string& format)

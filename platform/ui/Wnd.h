@@ -13,6 +13,7 @@
 // first. Handles of destroyed windows stay invalid for ever.
 #pragma once
 
+#include "platform/ui/CmdTarget.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/WinUser.h"
 
@@ -24,7 +25,7 @@
 
 class CDataExchange;
 
-class CWnd {
+class CWnd : public CCmdTarget {
 public:
     CWnd();
     virtual ~CWnd();
@@ -110,6 +111,10 @@ public:
     void Invalidate(BOOL erase = TRUE) {}
     void UpdateWindow() {}
 
+    // Routes a command (menu, accelerator or control notification) to its
+    // handler; TRUE when one took it.
+    BOOL OnCmdMsg(UINT id, UINT code) override;
+
     virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -119,9 +124,6 @@ public:
 protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // Routes a command (menu, accelerator or control notification) to its
-    // handler; TRUE when one took it.
-    virtual BOOL OnCmdMsg(UINT id, UINT code);
     virtual void OnTimer(UINT_PTR id) {}
     virtual void OnShowWindow(BOOL show) {}
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return 0; }

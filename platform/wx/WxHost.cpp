@@ -85,6 +85,15 @@ wxChoice* AsChoice(wxWindow* w)
     return dynamic_cast<wxComboBox*>(w) ? nullptr : dynamic_cast<wxChoice*>(w);
 }
 
+// The command event a widget raises on the user's input.
+void RaiseCommand(wxWindow* widget, wxEventType type, int value)
+{
+    wxCommandEvent ev(type, widget->GetId());
+    ev.SetEventObject(widget);
+    ev.SetInt(value);
+    widget->ProcessWindowEvent(ev);
+}
+
 // While the host writes into widgets, widget events are not input.
 class CSyncGuard {
 public:
@@ -451,6 +460,9 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
         if (have.GetPosition() != want.GetPosition())
             widget->Move(want.GetPosition());
     }
+    if (change == WindowChange::Focus && CWnd::GetFocus() == &wnd && widget->IsShownOnScreen() &&
+        wxWindow::FindFocus() != widget)
+        widget->SetFocus();
     SyncState(wnd, widget);
 }
 
@@ -996,10 +1008,7 @@ bool CWxHost::UserType(CWnd& wnd, const std::string& text)
     if (auto* box = dynamic_cast<wxComboBox*>(w)) {
         // The combo box's entry raises its text event only for keystrokes.
         box->ChangeValue(W(text));
-        wxCommandEvent ev(wxEVT_TEXT, box->GetId());
-        ev.SetEventObject(box);
-        ev.SetString(box->GetValue());
-        box->ProcessWindowEvent(ev);
+        RaiseCommand(box, wxEVT_TEXT, 0);
         return true;
     }
     return false;
@@ -1009,9 +1018,7 @@ bool CWxHost::UserClick(CWnd& wnd)
 {
     wxWindow* w = m->Widget(wnd);
     if (auto* button = dynamic_cast<wxButton*>(w)) {
-        wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
-        ev.SetEventObject(button);
-        button->ProcessWindowEvent(ev);
+        RaiseCommand(button, wxEVT_BUTTON, 0);
         return true;
     }
     if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
@@ -1019,18 +1026,13 @@ bool CWxHost::UserClick(CWnd& wnd)
             check->Set3StateValue(static_cast<wxCheckBoxState>((check->Get3StateValue() + 1) % 3));
         else
             check->SetValue(!check->GetValue());
-        wxCommandEvent ev(wxEVT_CHECKBOX, check->GetId());
-        ev.SetEventObject(check);
-        ev.SetInt(check->Is3State() ? static_cast<int>(check->Get3StateValue()) : (check->GetValue() ? 1 : 0));
-        check->ProcessWindowEvent(ev);
+        RaiseCommand(check, wxEVT_CHECKBOX,
+                     check->Is3State() ? static_cast<int>(check->Get3StateValue()) : (check->GetValue() ? 1 : 0));
         return true;
     }
     if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
         radio->SetValue(true);
-        wxCommandEvent ev(wxEVT_RADIOBUTTON, radio->GetId());
-        ev.SetEventObject(radio);
-        ev.SetInt(1);
-        radio->ProcessWindowEvent(ev);
+        RaiseCommand(radio, wxEVT_RADIOBUTTON, 1);
         return true;
     }
     return false;
@@ -1041,26 +1043,17 @@ bool CWxHost::UserSelect(CWnd& wnd, int index)
     wxWindow* w = m->Widget(wnd);
     if (auto* choice = AsChoice(w)) {
         choice->SetSelection(index);
-        wxCommandEvent ev(wxEVT_CHOICE, choice->GetId());
-        ev.SetEventObject(choice);
-        ev.SetInt(index);
-        choice->ProcessWindowEvent(ev);
+        RaiseCommand(choice, wxEVT_CHOICE, index);
         return true;
     }
     if (auto* box = dynamic_cast<wxComboBox*>(w)) {
         box->SetSelection(index);
-        wxCommandEvent ev(wxEVT_COMBOBOX, box->GetId());
-        ev.SetEventObject(box);
-        ev.SetInt(index);
-        box->ProcessWindowEvent(ev);
+        RaiseCommand(box, wxEVT_COMBOBOX, index);
         return true;
     }
     if (auto* lb = dynamic_cast<wxListBox*>(w)) {
         lb->SetSelection(index);
-        wxCommandEvent ev(wxEVT_LISTBOX, lb->GetId());
-        ev.SetEventObject(lb);
-        ev.SetInt(index);
-        lb->ProcessWindowEvent(ev);
+        RaiseCommand(lb, wxEVT_LISTBOX, index);
         return true;
     }
     if (auto* lc = dynamic_cast<wxListCtrl*>(w)) {

@@ -247,7 +247,7 @@ TEST_F(Dialogs, TabPagesAreAllCreatedAndReadOnOk)
         ui.Select(d, IDC_REITER, "Bank");
         EXPECT_FALSE(dlg.pageA.IsWindowVisible());
         ui.Type(dlg.pageB, 2002, "BKAUATWW");
-        ui.PressOK(d);
+        ui.Press(VK_RETURN);  // on a page's edit: the dialog's OK
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.read, "AT61|BKAUATWW");

@@ -1,4 +1,5 @@
 // The message queue: posted messages, timers and idle processing.
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "tests/platform/ui/TestDialogs.h"
 #include "tests/support/HeadlessDriver.h"
@@ -106,4 +107,33 @@ TEST_F(Queue, ModalLoopKicksTheDialogWhenIdle)
     modal.DoModal();
     EXPECT_GE(kicks, 1);
     EXPECT_FALSE(appIdle);
+}
+
+TEST(CommandRouting, FrameRoutesViewThenFrameThenApplication)
+{
+    CHeadlessDriver ui;
+    struct CTarget : CCmdTarget {
+        UINT handles;
+        std::vector<std::string>* log;
+        const char* name;
+        CTarget(UINT h, std::vector<std::string>* l, const char* n) : handles(h), log(l), name(n) {}
+        BOOL OnCmdMsg(UINT id, UINT code) override
+        {
+            if (id != handles)
+                return FALSE;
+            log->push_back(name + std::to_string(id));
+            return TRUE;
+        }
+    };
+    std::vector<std::string> log;
+    CTarget view(57631, &log, "view "), app(41791, &log, "app ");
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("zirbo"));
+    frame.SetActiveView(&view);
+    frame.SetAppTarget(&app);
+    frame.HandleCommand(57664, 0, [&] { log.push_back("frame 57664"); });
+    for (UINT id : {57631u, 41791u, 57664u, 4711u})
+        frame.PostMessage(WM_COMMAND, id, 0);
+    ui.Pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"view 57631", "app 41791", "frame 57664"}));
 }
