@@ -136,6 +136,8 @@ inline constexpr const char* kDaoMetaTable = "zirbo_Meta";
 
 // Engine column types of the Jet field types, and back.
 std::string DaoDeclType(short nType, long lSize, bool autoIncrement);
+// The DEFAULT clause a new column of the type gets (empty for most).
+std::string DaoColumnDefault(short nType);
 short DaoFieldType(const std::string& declType, long* pSize);
 
 void DaoRegisterFunctions(sqlite3* db);

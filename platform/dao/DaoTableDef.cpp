@@ -34,7 +34,7 @@ void CDaoTableDef::CreateField(const CDaoFieldInfo& info) {
         // A field added to an existing table.
         m_pDatabase->Engine().Exec("ALTER TABLE " + DaoQuoteIdent(m_strName) + " ADD COLUMN " +
                                    DaoQuoteIdent(info.m_strName) + " " +
-                                   DaoDeclType(info.m_nType, info.m_lSize, false));
+                                   DaoDeclType(info.m_nType, info.m_lSize, false) + DaoColumnDefault(info.m_nType));
         m_pDatabase->Engine().SchemaChanged();
         LoadFields();
         return;
@@ -61,6 +61,7 @@ void CDaoTableDef::Append() {
         const CDaoFieldInfo& f = m_fields[i];
         const bool autoInc = (f.m_lAttributes & dbAutoIncrField) != 0;
         sql += (i ? ", " : "") + DaoQuoteIdent(f.m_strName) + " " + DaoDeclType(f.m_nType, f.m_lSize, autoInc);
+        if (!autoInc) sql += DaoColumnDefault(f.m_nType);
         if (f.m_bRequired && !autoInc) sql += " NOT NULL";
     }
     sql += ")";

@@ -213,7 +213,10 @@ size_t RewriteColumnDef(const std::vector<Token>& t, size_t i, std::string& out,
         ++i;
     }
     out += rest;
-    if (addColumn && notNull && !autoInc) {
+    const bool ownDefault = DaoUpper(rest).find("DEFAULT") != std::string::npos;
+    if (!autoInc && !ownDefault && daoType == dbBoolean) {
+        out += DaoColumnDefault(daoType);
+    } else if (addColumn && notNull && !autoInc && !ownDefault) {
         // Existing rows need a value; the upgrade sets the real one next.
         out += (daoType == dbText || daoType == dbMemo) ? " DEFAULT ''" : " DEFAULT 0";
     }
@@ -634,6 +637,10 @@ std::string DaoDeclType(short nType, long lSize, bool autoIncrement) {
     default: return "LONG INTEGER";
     }
 }
+
+// Jet stores FALSE in a Yes/No column that an INSERT leaves out, and in the
+// existing rows when such a column is added; seed statements rely on it.
+std::string DaoColumnDefault(short nType) { return nType == dbBoolean ? " DEFAULT 0" : std::string(); }
 
 short DaoFieldType(const std::string& declType, long* pSize) {
     std::string u = DaoUpper(declType);

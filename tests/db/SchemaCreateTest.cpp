@@ -235,21 +235,7 @@ TEST_F(SchemaCreateTest, TablesHaveTheRegistrysColumns)
 TEST_F(SchemaCreateTest, SeedRowsOnlyWhenAsked)
 {
     ASSERT_TRUE(m_db.BeginTrans());
-    if (!m_db.CreateTables(TRUE)) {
-        // The seed statements leave Yes/No columns out and rely on Jet, which
-        // stores FALSE there. Until the database layer does the same they fail.
-        ASSERT_TRUE(m_db.Rollback());
-        Build(FALSE, false);
-        bool bYesNoDefaultsToFalse = true;
-        try {
-            m_db.CDaoDatabase::Execute("INSERT INTO Kostenstelle (Nr, Bezeichnung) VALUES ('1', 'Verwaltung')");
-        } catch (const CDaoException&) {
-            bYesNoDefaultsToFalse = false;
-        }
-        if (!bYesNoDefaultsToFalse)
-            GTEST_SKIP() << "the database layer does not store FALSE in a Yes/No column an INSERT leaves out";
-        FAIL() << "the seed statements failed";
-    }
+    ASSERT_TRUE(m_db.CreateTables(TRUE));
     ASSERT_TRUE(m_db.CommitTrans());
     EXPECT_EQ(Count("Benutzer WHERE Name = 'Administrator' AND Admin AND Kennwort IS NULL"), 1);
     EXPECT_EQ(Count("Kassa"), 9);

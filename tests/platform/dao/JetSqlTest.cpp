@@ -38,6 +38,10 @@ const Case kCases[] = {
     // data definition
     {"ALTER TABLE Optionen ADD ExportBankRulebook90 BIT NOT NULL",
      "ALTER TABLE Optionen ADD COLUMN \"ExportBankRulebook90\" BIT INTEGER NOT NULL DEFAULT 0"},
+    // Yes/No columns hold FALSE where an INSERT or an added column leaves them out.
+    {"CREATE TABLE T(Aktiv YESNO, Gesperrt BIT NOT NULL, Alt BIT DEFAULT -1)",
+     "CREATE TABLE T(\"Aktiv\" BIT INTEGER DEFAULT 0, \"Gesperrt\" BIT INTEGER NOT NULL DEFAULT 0, \"Alt\" BIT INTEGER "
+     "DEFAULT -1)"},
     {"ALTER TABLE Firma ADD COLUMN UID TEXT(20)", "ALTER TABLE Firma ADD COLUMN \"UID\" TEXT(20) COLLATE DE"},
     {"ALTER TABLE EinAustritt ADD COLUMN WochGPraemProvNetto Money", "ALTER TABLE EinAustritt ADD COLUMN \"WochGPraemProvNetto\" MONEY INTEGER"},
     {"ALTER TABLE Betrieb ADD COLUMN BetriebsEinstellung DATE NULL",
