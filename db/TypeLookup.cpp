@@ -1,5 +1,16 @@
-// The display text of a referenced record. Until the record object is in
-// place a field shows its own display text.
+// The display text of a referenced record: the related record is positioned
+// on the key the value holds (and stays there) and shows its display fields.
+#include "db/DBData.h"
 #include "db/Type.h"
+#include "db/TypeNum.h"
 
-std::string CType::GetLookupText(BOOL, BOOL) const { return GetDisplayText(); }
+std::string CType::GetLookupText(BOOL bListMode, BOOL bBlankSeparated) const
+{
+    const auto* pNum = dynamic_cast<const CBaseNum*>(this);
+    if (!IsEmpty() && m_pLookup && pNum && m_pLookup->Open() && m_pLookup->SeekKey(pNum->GetValue())) {
+        std::string text;
+        m_pLookup->GetDisplayText(text, bListMode, bBlankSeparated);
+        return text;
+    }
+    return GetDisplayText();
+}

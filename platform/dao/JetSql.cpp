@@ -612,22 +612,24 @@ std::vector<std::string> JetIdentifiers(const std::string& jet) {
     return names;
 }
 
+// Integer kinds are stored as INTEGER and dates as TEXT; the Jet type name
+// leads the declared type so that the field type can be read back.
 std::string DaoDeclType(short nType, long lSize, bool autoIncrement) {
     if (autoIncrement) return "INTEGER PRIMARY KEY AUTOINCREMENT";
     switch (nType) {
-    case dbBoolean: return "BIT";
-    case dbByte: return "BYTE";
-    case dbInteger: return "SHORT";
-    case dbLong: return "LONG";
-    case dbCurrency: return "MONEY";
-    case dbSingle: return "SINGLE";
-    case dbDouble: return "DOUBLE";
-    case dbDate: return "DATETIME";
+    case dbBoolean: return "BIT INTEGER";
+    case dbByte: return "BYTE INTEGER";
+    case dbInteger: return "SHORT INTEGER";
+    case dbLong: return "LONG INTEGER";
+    case dbCurrency: return "MONEY INTEGER";
+    case dbSingle: return "SINGLE REAL";
+    case dbDouble: return "DOUBLE REAL";
+    case dbDate: return "DATETIME TEXT";
     case dbText: return "TEXT(" + std::to_string(lSize > 0 ? lSize : 255) + ") COLLATE DE";
     case dbMemo: return "LONGTEXT COLLATE DE";
     case dbBinary:
     case dbLongBinary: return "BLOB";
-    default: return "LONG";
+    default: return "LONG INTEGER";
     }
 }
 
@@ -635,6 +637,8 @@ short DaoFieldType(const std::string& declType, long* pSize) {
     std::string u = DaoUpper(declType);
     if (pSize) *pSize = 0;
     if (u == "INTEGER") return dbLong;
+    // The first word names the Jet type ("LONG INTEGER", "DATETIME TEXT").
+    if (size_t sp = u.find(' '); sp != std::string::npos && u.find('(') == std::string::npos) u.resize(sp);
     if (size_t p = u.find('('); p != std::string::npos) {
         if (pSize) *pSize = std::atol(u.c_str() + p + 1);
         u.resize(p);

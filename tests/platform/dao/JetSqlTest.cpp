@@ -37,16 +37,16 @@ const Case kCases[] = {
     {"SELECT DISTINCTROW Nr, Nr Mod 7 FROM A", "SELECT DISTINCT Nr, Nr % 7 FROM A"},
     // data definition
     {"ALTER TABLE Optionen ADD ExportBankRulebook90 BIT NOT NULL",
-     "ALTER TABLE Optionen ADD COLUMN \"ExportBankRulebook90\" BIT NOT NULL DEFAULT 0"},
+     "ALTER TABLE Optionen ADD COLUMN \"ExportBankRulebook90\" BIT INTEGER NOT NULL DEFAULT 0"},
     {"ALTER TABLE Firma ADD COLUMN UID TEXT(20)", "ALTER TABLE Firma ADD COLUMN \"UID\" TEXT(20) COLLATE DE"},
-    {"ALTER TABLE EinAustritt ADD COLUMN WochGPraemProvNetto Money", "ALTER TABLE EinAustritt ADD COLUMN \"WochGPraemProvNetto\" MONEY"},
+    {"ALTER TABLE EinAustritt ADD COLUMN WochGPraemProvNetto Money", "ALTER TABLE EinAustritt ADD COLUMN \"WochGPraemProvNetto\" MONEY INTEGER"},
     {"ALTER TABLE Betrieb ADD COLUMN BetriebsEinstellung DATE NULL",
-     "ALTER TABLE Betrieb ADD COLUMN \"BetriebsEinstellung\" DATETIME NULL"},
+     "ALTER TABLE Betrieb ADD COLUMN \"BetriebsEinstellung\" DATETIME TEXT NULL"},
     {"ALTER TABLE Dienstnehmer DROP COLUMN Religion", "ALTER TABLE Dienstnehmer DROP COLUMN Religion"},
     {"CREATE TABLE AbrechnungEx(AbrechnungNr LONG NOT NULL, BMGLLSt26_5b MONEY NULL, TageLSt26_9 INT NULL)",
-     "CREATE TABLE AbrechnungEx(\"AbrechnungNr\" LONG NOT NULL, \"BMGLLSt26_5b\" MONEY NULL, \"TageLSt26_9\" LONG NULL)"},
+     "CREATE TABLE AbrechnungEx(\"AbrechnungNr\" LONG INTEGER NOT NULL, \"BMGLLSt26_5b\" MONEY INTEGER NULL, \"TageLSt26_9\" LONG INTEGER NULL)"},
     {"CREATE TABLE T(PK COUNTER,DienstnehmerNr\tLONG, Jahr DATE, Name TEXT, Notiz MEMO)",
-     "CREATE TABLE T(\"PK\" INTEGER PRIMARY KEY AUTOINCREMENT, \"DienstnehmerNr\" LONG, \"Jahr\" DATETIME, \"Name\" "
+     "CREATE TABLE T(\"PK\" INTEGER PRIMARY KEY AUTOINCREMENT, \"DienstnehmerNr\" LONG INTEGER, \"Jahr\" DATETIME TEXT, \"Name\" "
      "TEXT(255) COLLATE DE, \"Notiz\" LONGTEXT COLLATE DE)"},
     // joined update
     {"UPDATE (AutoLohnart INNER JOIN Lohnart ON AutoLohnart.LohnartNr = Lohnart.LohnartNr) INNER JOIN Lohnart AS "

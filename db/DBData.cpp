@@ -1,0 +1,514 @@
+// CDBData: construction, sharing, fields, children, texts and the field
+// exchange. Navigation is in DBDataNavigate.cpp, writes, memory rows,
+// registry-backed records and the clipboard in DBDataWrite.cpp.
+#include "db/DBData.h"
+
+#include "db/DBDataList.h"
+#include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
+#include "db/DBRowList.h"
+#include "db/FormatSafe.h"
+#include "db/TableRegistry.h"
+#include "db/Type.h"
+#include "db/TypeBool.h"
+#include "db/TypeNum.h"
+#include "platform/dao/DaoFieldExchange.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The sync pair: the table whose records get a 1:1 partner, and the
+// partner's table; 65535 when none is configured.
+WORD s_nSyncTable = DB_NO_ID;
+WORD s_nSyncPartner = DB_NO_ID;
+
+bool IsSyncName(const char* pszName) { return pszName && std::strncmp(pszName, "Sync:", 5) == 0; }
+
+}  // namespace
+
+// The value of a key as the record layer compares it: the empty marker of
+// long values for an empty field, whatever its storage kind.
+LONG DBDataKeyOf(const CType* pField)
+{
+    if (!pField || pField->IsEmpty())
+        return EMPTY_LONG;
+    if (const auto* pNum = dynamic_cast<const CBaseNum*>(pField))
+        return pNum->GetValue();
+    return EMPTY_LONG;
+}
+
+CDBData::CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDBData* pParent)
+    : m_pParentRecord(pParent), m_pDatabase(pDatabase)
+{
+    m_pDesc = CTableRegistry::Find(nTableId);
+    const short nSigned = static_cast<short>(nTableId);
+    if (m_pDesc && m_pDesc->pszName)
+        m_strTitle = FormatSafe("%s (ID=%d/%u)", m_pDesc->pszName, nSigned, static_cast<unsigned>(nTableId));
+    else
+        m_strTitle = FormatSafe("ID=%d/%u", nSigned, static_cast<unsigned>(nTableId));
+    if (!m_pDesc) {
+        GetDBDataList().Append(this);
+        return;
+    }
+
+    if (s_nSyncTable != DB_NO_ID && m_pDesc->pszName && m_pDesc->bAutoNumber && !m_pDesc->bVariant &&
+        m_pDesc->nId == s_nSyncTable)
+        m_pSync = std::make_unique<CDBData>(s_nSyncPartner, pDatabase, DB_NO_ID, this);
+
+    GetDBDataList().Append(this);
+
+    for (WORD i = 0; i < m_pDesc->nChildren; ++i) {
+        CDBData* pChild = GetOrCreate(m_pDesc->pChildren[i], pDatabase, m_pDesc->nId, this);
+        m_children.push_back(pChild);
+        CType* pKey = nullptr;
+        if (CDBData* pStorage = GetStorageData(pChild)) {
+            for (CType* pField : pStorage->m_fields) {
+                if (pField->GetFieldDesc()->nRefTableId == m_pDesc->nId) {
+                    pKey = pField;
+                    break;
+                }
+            }
+        }
+        m_childKeys.push_back(pKey);
+    }
+
+    m_pListColumns = m_pDesc->pListColumns;
+    m_nListColumns = m_pDesc->nListColumns;
+
+    int nColumns = 0;
+    int nParams = 0;
+    bool bSharedCounted = false;
+    m_fields.reserve(m_pDesc->nFields);
+    for (WORD i = 0; i < m_pDesc->nFields; ++i) {
+        CDBFieldDesc* pFieldDesc = &m_pDesc->pFields[i];
+        if (m_pSync && IsSyncName(pFieldDesc->pszName) && !pFieldDesc->bSynced) {
+            // The descriptor takes the partner's column name for good.
+            if (CType* pPartnerField = m_pSync->FindField(pFieldDesc->pszName + 5)) {
+                pFieldDesc->pszName = pPartnerField->GetFieldName();
+                pFieldDesc->bSynced = 1;
+            }
+        }
+        CType* pField = CreateFieldObject(pFieldDesc);
+        m_fields.push_back(pField);
+        if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField))
+            pBoolEx->SetHost(&m_nSharedLong);
+        if (pFieldDesc->nRefTableId != DB_NO_ID) {
+            CDBData* pRelated = pParent && pParent->GetTableId() == pFieldDesc->nRefTableId
+                                    ? pParent
+                                    : GetOrCreate(pFieldDesc->nRefTableId, pDatabase, nParentTableId, this);
+            pField->SetLookupRecord(pRelated);
+        }
+        if (!pFieldDesc->pszName) {
+            ++nParams;
+        } else if (!pFieldDesc->bSynced && !IsSyncName(pFieldDesc->pszName)) {
+            if (!pField->HasSharedColumn())
+                ++nColumns;
+            else if (!bSharedCounted) {
+                bSharedCounted = true;
+                ++nColumns;
+            }
+        }
+    }
+
+    if (m_pDesc->nKind != DBKIND_MEMORY && pDatabase)
+        m_pRecordset = std::make_unique<CDBRecordset>(pDatabase, this, nColumns, nParams);
+}
+
+CDBData::~CDBData()
+{
+    if (m_pSync) {
+        CType* pPartnerKey = m_pSync->GetKeyField();
+        if (pPartnerKey && pPartnerKey->GetLookupRecord() == this)
+            pPartnerKey->SetLookupRecord(nullptr);
+        m_pSync.reset();
+    }
+    Close();
+    CDBDataList& list = GetDBDataList();
+    list.Remove(this);
+
+    // Records that stay alive must not keep pointing at this one (a record
+    // deleted by its owner while others still share it).
+    for (CDBData* p = list.GetHead(); p; p = p->m_pNext) {
+        for (CType* pField : p->m_fields) {
+            if (pField->GetLookupRecord() == this)
+                pField->SetLookupRecord(nullptr);
+        }
+        for (size_t i = 0; i < p->m_children.size(); ++i) {
+            if (p->m_children[i] == this) {
+                p->m_children[i] = nullptr;
+                p->m_childKeys[i] = nullptr;
+            }
+        }
+        if (p->m_pParentRecord == this)
+            p->m_pParentRecord = nullptr;
+        if (p->m_pSync.get() == this)
+            (void)p->m_pSync.release();
+    }
+
+    for (CType* pField : m_fields) {
+        CDBData* pRelated = pField->GetLookupRecord();
+        if (pRelated && pRelated != this && pRelated != m_pParentRecord)
+            Release(pRelated);
+        pField->SetLookupRecord(nullptr);
+        delete pField;
+    }
+    m_fields.clear();
+    m_childKeys.clear();
+    std::vector<CDBData*> children;
+    children.swap(m_children);
+    for (CDBData* pChild : children)
+        Release(pChild);
+    m_pRecordset.reset();
+}
+
+// --- Sharing -------------------------------------------------------------------
+
+CDBData* CDBData::GetOrCreate(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDBData* pAsker)
+{
+    if (CDBData* pRecord = GetDBDataList().Find(nTableId, 0)) {
+        if (pRecord != pAsker)
+            ++pRecord->m_nRefCount;
+        return pRecord;
+    }
+    return new CDBData(nTableId, pDatabase, nParentTableId);
+}
+
+void CDBData::Release(CDBData* pRecord)
+{
+    if (!pRecord || !GetDBDataList().Contains(pRecord))
+        return;
+    --pRecord->m_nRefCount;
+    if (pRecord->m_nRefCount <= 0 || pRecord->m_nRefCount == static_cast<short>(pRecord->m_children.size())) {
+        pRecord->m_nRefCount = 0;
+        delete pRecord;
+    }
+}
+
+void CDBData::SetSyncTables(WORD nTableId, WORD nPartnerId)
+{
+    s_nSyncTable = nTableId;
+    s_nSyncPartner = nPartnerId;
+}
+
+void CDBData::GetSyncTables(WORD& nTableId, WORD& nPartnerId)
+{
+    nTableId = s_nSyncTable;
+    nPartnerId = s_nSyncPartner;
+}
+
+// --- Registry and descriptor ----------------------------------------------------
+
+const char* CDBData::GetTableName() const { return m_pDesc && m_pDesc->pszName ? m_pDesc->pszName : ""; }
+
+BOOL CDBData::IsBaseTable() const { return m_pDesc && m_pDesc->nKind == DBKIND_TABLE && !m_pDesc->bVariant; }
+
+WORD CDBData::GetFirstTableId() { return CTableRegistry::GetFirstTableId(); }
+
+WORD CDBData::GetNextTableId() { return CTableRegistry::GetNextTableId(); }
+
+// --- Fields -------------------------------------------------------------------------
+
+CType* CDBData::GetFirstField()
+{
+    m_nFieldCursor = 0;
+    return GetNextField();
+}
+
+CType* CDBData::GetNextField()
+{
+    if (m_nFieldCursor >= m_fields.size())
+        return nullptr;
+    return m_fields[m_nFieldCursor++];
+}
+
+CType* CDBData::GetKeyField() const { return m_fields.empty() ? nullptr : m_fields.front(); }
+
+CType* CDBData::FindField(const char* pszName) const
+{
+    if (!pszName)
+        return nullptr;
+    for (CType* pField : m_fields) {
+        const char* pszField = pField->GetFieldName();
+        if (pszField && std::strcmp(pszField, pszName) == 0)
+            return pField;
+    }
+    return nullptr;
+}
+
+CType* CDBData::FindFieldByCtrlId(WORD nCtrlId) const
+{
+    for (CType* pField : m_fields) {
+        if (pField->GetFieldDesc()->nCtrlId == nCtrlId)
+            return pField;
+    }
+    return nullptr;
+}
+
+CType* CDBData::GetUnnamedField(int n) const
+{
+    for (CType* pField : m_fields) {
+        if (pField->IsParameter() && n-- == 0)
+            return pField;
+    }
+    return nullptr;
+}
+
+int CDBData::GetUnnamedFieldCount() const
+{
+    int n = 0;
+    for (CType* pField : m_fields)
+        n += pField->IsParameter() ? 1 : 0;
+    return n;
+}
+
+CType* CDBData::GetField(int nIndex) const
+{
+    if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_fields.size())
+        return nullptr;
+    return m_fields[static_cast<size_t>(nIndex)];
+}
+
+CDBData* CDBData::GetFieldRelation(const char* pszName) const
+{
+    CType* pField = FindField(pszName);
+    return pField ? pField->GetLookupRecord() : nullptr;
+}
+
+CDBData* CDBData::GetFirstFieldRelation() const
+{
+    CType* pField = GetKeyField();
+    return pField ? pField->GetLookupRecord() : nullptr;
+}
+
+CDBData* CDBData::GetStorageData(CDBData* pRecord)
+{
+    if (!pRecord || !pRecord->m_pDesc || pRecord->m_pDesc->nKind != DBKIND_MEMORY)
+        return pRecord;
+    CDBData* pStorage = pRecord->GetFirstFieldRelation();
+    return pStorage ? pStorage : pRecord;
+}
+
+void CDBData::ClearFields()
+{
+    for (CType* pField : m_fields)
+        pField->SetEmpty();
+}
+
+void CDBData::CopyFieldValues(CDBData* pSource)
+{
+    if (!pSource)
+        return;
+    const size_t n = std::min(m_fields.size(), pSource->m_fields.size());
+    for (size_t i = IsAutoNumber() ? 1 : 0; i < n; ++i)
+        m_fields[i]->Assign(*pSource->m_fields[i]);
+}
+
+BOOL CDBData::AreFieldsValid() const
+{
+    for (CType* pField : m_fields) {
+        if (pField->IsEmpty() ? !pField->MayBeEmpty() : !pField->IsInRange())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// --- Children and list columns --------------------------------------------------------
+
+CDBData* CDBData::GetFirstChild()
+{
+    m_nChildCursor = 0;
+    return m_children.empty() ? nullptr : m_children.front();
+}
+
+CDBData* CDBData::GetNextChild()
+{
+    if (m_nChildCursor >= m_children.size())
+        return nullptr;
+    ++m_nChildCursor;
+    return m_nChildCursor < m_children.size() ? m_children[m_nChildCursor] : nullptr;
+}
+
+CType* CDBData::GetChildKeyField() const
+{
+    return m_nChildCursor < m_childKeys.size() ? m_childKeys[m_nChildCursor] : nullptr;
+}
+
+CDBData* CDBData::FindChild(WORD nTableId)
+{
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i] && m_children[i]->GetTableId() == nTableId) {
+            m_nChildCursor = static_cast<WORD>(i);
+            return m_children[i];
+        }
+    }
+    return nullptr;
+}
+
+const CDBListColumn* CDBData::GetFirstListColumn()
+{
+    m_nListColumnCursor = 0;
+    return GetNextListColumn();
+}
+
+const CDBListColumn* CDBData::GetNextListColumn()
+{
+    if (!m_pListColumns || m_nListColumnCursor >= m_nListColumns)
+        return nullptr;
+    return &m_pListColumns[m_nListColumnCursor++];
+}
+
+// --- Texts ----------------------------------------------------------------------------------
+
+void CDBData::GetDisplayText(std::string& text, BOOL bListMode, BOOL bBlankSeparator, int nMode)
+{
+    text.clear();
+    bool bFirst = true;
+    for (CType* pField : m_fields) {
+        if (!pField->GetFieldDesc()->bDisplay)
+            continue;
+        const std::string part = pField->GetLookupText(bListMode, bBlankSeparator);
+        if (bListMode) {
+            if (!bFirst)
+                text += '\t';
+            text += part;
+        } else if (!part.empty()) {
+            if (!text.empty())
+                text += bBlankSeparator ? " " : "/";
+            text += part;
+        }
+        bFirst = false;
+    }
+    if (nMode == 3) {
+        CType* pArchived = FindField("ausgereiht");
+        if (pArchived && !pArchived->GetFieldDesc()->bDisplay && pArchived->GetLookupText(FALSE, TRUE) == "J")
+            text = std::string(1, '~') + text;
+    }
+}
+
+std::string CDBData::GetHeaderText() const
+{
+    std::string text;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (i > 0)
+            text += '\t';
+        if (const char* pszName = m_fields[i]->GetFieldName())
+            text += pszName;
+    }
+    return text;
+}
+
+std::string CDBData::GetRecordText() const
+{
+    std::string text;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (i > 0)
+            text += '\t';
+        const CType* pField = m_fields[i];
+        text += pField->IsEmpty() ? pField->FormatEmptyDisplay() : pField->FormatPlain();
+    }
+    return text;
+}
+
+// --- Field exchange ----------------------------------------------------------------------------
+
+void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
+{
+    const auto op = pFX->m_nOperation;
+
+    const bool bMarking = pFX->IsMarking();
+    const bool bLoading = pFX->IsLoading();
+    if (bMarking) {
+        // Every bit goes into the shared word before the word is marked.
+        for (CType* pField : m_fields) {
+            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField); pBoolEx && pField->HasSharedColumn()) {
+                pBoolEx->SetHost(&m_nSharedLong);
+                pBoolEx->SyncBinding(TRUE);
+            }
+        }
+    }
+    bool bSharedDone = false;
+    for (CType* pField : m_fields) {
+        const CDBFieldDesc* pDesc = pField->GetFieldDesc();
+        if (pDesc->bSynced && pDesc->pszName)
+            continue;  // below, once the partner stands on this key
+        if (IsSyncName(pDesc->pszName))
+            continue;  // a partner column while no partner is configured
+        if (!pDesc->pszName) {
+            if (op == CDaoFieldExchange::BindParam) {
+                pField->SyncBinding(TRUE);
+                pField->DoFieldExchange(pFX);
+            }
+            continue;
+        }
+        if (pField->HasSharedColumn()) {
+            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField))
+                pBoolEx->SetHost(&m_nSharedLong);
+            if (!bSharedDone) {
+                bSharedDone = true;
+                pField->DoFieldExchange(pFX);
+            } else if (bLoading) {
+                pField->SyncBinding(FALSE);
+            }
+            continue;
+        }
+        pField->DoFieldExchange(pFX);
+    }
+
+    // The partner's columns. Our bound values arrive through this exchange,
+    // so the partner is positioned only after this record's key is loaded.
+    if (!m_pSync)
+        return;
+    if (!m_bSyncSuspended && op == CDaoFieldExchange::Fixup)
+        SyncPartnerAfterMove();
+    for (CType* pField : m_fields) {
+        const CDBFieldDesc* pDesc = pField->GetFieldDesc();
+        if (!pDesc->bSynced || !pDesc->pszName)
+            continue;
+        if (CType* pPartnerField = m_pSync->FindField(pDesc->pszName)) {
+            if (op == CDaoFieldExchange::SetFieldNull)
+                pPartnerField->SetEmpty();
+            if (bMarking)
+                pPartnerField->Assign(*pField);
+            if (bLoading)
+                pField->Assign(*pPartnerField);
+        }
+    }
+}
+
+LONG CDBData::KeyValue() const { return DBDataKeyOf(GetKeyField()); }
+
+void CDBData::Report(const CDaoException& e, const std::string& what) const
+{
+    CDBDatabase::ReportDaoException(e, what.empty() ? std::string(GetTableName()) : what);
+}
+
+BOOL CDBData::SyncPartnerAfterMove()
+{
+    CDBData* pPartner = m_pSync.get();
+    CDBRecordset* prs = pPartner->m_pRecordset.get();
+    if (!prs || !prs->IsOpen() || prs->IsAddingNew())
+        return TRUE;
+    const LONG nKey = KeyValue();
+    if (pPartner->KeyValue() == nKey) {
+        try {
+            prs->SetBookmark(prs->GetBookmark());
+            return TRUE;
+        } catch (const CDaoException& e) {
+            if (e.GetJetError() != 3021)
+                throw;
+        }
+    }
+    return pPartner->SeekKey(nKey);
+}
+
+// --- The list of live records ---------------------------------------------------------------------
+
+CDBDataList& GetDBDataList()
+{
+    static CDBDataList list;
+    return list;
+}
+
+CDBData* FindDBData(WORD nTableId, BYTE n) { return GetDBDataList().Find(nTableId, n); }

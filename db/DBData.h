@@ -1,0 +1,273 @@
+// CDBData: the generic record object. One object per open table, query or
+// form record, built from nothing but a table id of the registry: one typed
+// field value per field descriptor, a CDBRecordset on the table or query, the
+// related records its key fields refer to, its child tables and, for the
+// payroll table, the 1:1 sync partner that holds the overflow columns.
+//
+// Sharing: every live record is on the process-wide CDBDataList in
+// construction order. Related records and children are taken from that list
+// when a record of their table already lives, each holding one reference.
+// Because a child's key field refers back to its parent, parent and children
+// hold references to each other; a record is therefore deleted when its count
+// drops to 0 or to its number of children (only its own children still refer
+// to it). Records a caller constructs are deleted by their owner; records
+// obtained through GetOrCreate are released.
+//
+// Failures: every member that touches the database catches CDaoException,
+// shows it through CDBDatabase::ReportDaoException and returns FALSE (-1 for
+// the record count). Jet error 3021 (no current record) counts as an empty
+// result of MoveFirst, MoveLast and of index selection. Nothing throws except
+// CType::Parse inside SetText, which the members here catch where a text may
+// be bad (registry load, paste).
+//
+// Key values are 32-bit; the empty marker 1246576928 stands for NULL wherever
+// a key is passed or compared.
+//
+// Memory mode (kind-0 records always, stored tables on request): the rows
+// live in a CDBRowList and AddNew/Edit/Update/Delete work on it; the rows are
+// written back in one go by SaveMemoryRows.
+//
+// User-interface thread only: the list, the sync pair and the registry walk
+// are process-wide and unlocked.
+#pragma once
+
+#include "db/TableDesc.h"
+#include "platform/base/WinTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CType;
+class CDBDatabase;
+class CDBRecordset;
+class CDBRowList;
+class CDaoFieldExchange;
+class CDaoException;
+class CDaoValue;
+class CWnd;
+
+// Memory states.
+enum : BYTE {
+    DBMEM_NONE = 0,     // database mode
+    DBMEM_IDLE = 1,
+    DBMEM_ADDING = 2,
+    DBMEM_EDITING = 3,
+};
+
+// The payroll table and its 1:1 partner.
+inline constexpr WORD DBID_ABRECHNUNG = 150;
+inline constexpr WORD DBID_ABRECHNUNGEX = 410;
+
+class CDBData {
+public:
+    // database null: a pure value record without recordset. parentRecord,
+    // when given, is the related record of every field that refers to its
+    // table (without a reference); parentTableId is passed on to the related
+    // records built here.
+    CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId = DB_NO_ID, CDBData* pParent = nullptr);
+    virtual ~CDBData();
+    CDBData(const CDBData&) = delete;
+    CDBData& operator=(const CDBData&) = delete;
+
+    // --- Construction and sharing -----------------------------------------
+    // The first live record of the table (one reference more unless it is
+    // pAsker itself), or a new record.
+    static CDBData* GetOrCreate(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId = DB_NO_ID,
+                                CDBData* pAsker = nullptr);
+    // Drops one reference; deletes the record at count 0 or at its number of
+    // children. A record that is not on the list is left alone.
+    static void Release(CDBData* pRecord);
+    static void SetSyncTables(WORD nTableId, WORD nPartnerId);
+    static void GetSyncTables(WORD& nTableId, WORD& nPartnerId);
+    short GetRefCount() const { return m_nRefCount; }
+    const std::string& GetTitle() const { return m_strTitle; }
+    CDBData* GetSyncPartner() const { return m_pSync.get(); }
+    CDBDatabase* GetDatabase() const { return m_pDatabase; }
+    CDBRecordset* GetRecordset() const { return m_pRecordset.get(); }
+
+    // --- Registry and descriptor ------------------------------------------
+    const char* GetTableName() const;
+    const CDBTableDesc* GetTableDesc() const { return m_pDesc; }
+    WORD GetTableId() const { return m_pDesc ? m_pDesc->nId : DB_NO_ID; }
+    BOOL IsBaseTable() const;
+    BOOL IsAutoNumber() const { return m_pDesc && m_pDesc->bAutoNumber; }
+    static WORD GetFirstTableId();
+    static WORD GetNextTableId();
+
+    // --- Fields ------------------------------------------------------------
+    CType* GetFirstField();
+    CType* GetNextField();
+    CType* GetKeyField() const;
+    // Exact, case-sensitive; synced fields under the partner's column name.
+    CType* FindField(const char* pszName) const;
+    CType* FindFieldByCtrlId(WORD nCtrlId) const;
+    CType* GetUnnamedField(int n) const;
+    int GetUnnamedFieldCount() const;
+    WORD GetFieldCount() const { return static_cast<WORD>(m_fields.size()); }
+    // The field at a 0-based index, or null.
+    CType* GetField(int nIndex) const;
+    CDBData* GetFieldRelation(const char* pszName) const;
+    CDBData* GetFirstFieldRelation() const;
+    // A form record's storage record (the related record of its first
+    // field); any other record itself.
+    static CDBData* GetStorageData(CDBData* pRecord);
+    void ClearFields();
+    void CopyFieldValues(CDBData* pSource);
+    BOOL AreFieldsValid() const;
+
+    // --- Children and list columns -----------------------------------------
+    CDBData* GetFirstChild();
+    CDBData* GetNextChild();
+    CType* GetChildKeyField() const;
+    CDBData* FindChild(WORD nTableId);
+    WORD GetChildCount() const { return static_cast<WORD>(m_children.size()); }
+    BOOL HasListColumns() const { return m_nListColumns > 0; }
+    const CDBListColumn* GetFirstListColumn();
+    const CDBListColumn* GetNextListColumn();
+
+    // --- Texts ---------------------------------------------------------------
+    // mode 3 prefixes an archived record ("ausgereiht" = "J") with "~".
+    void GetDisplayText(std::string& text, BOOL bListMode, BOOL bBlankSeparator, int nMode = 0);
+    std::string GetHeaderText() const;
+    std::string GetRecordText() const;
+
+    // The record field exchange the recordset forwards.
+    void DoFieldExchange(CDaoFieldExchange* pFX);
+
+    // --- Open, close, moves --------------------------------------------------
+    BOOL Open();
+    void Close();
+    BOOL IsOpen() const;
+    BOOL Requery();
+    BOOL MoveFirst();
+    BOOL MoveNext();
+    BOOL MovePrev();
+    BOOL MoveLast();
+    BOOL IsEOF();
+    BOOL IsBOF();
+    BOOL IsOnRecord();
+    long GetRecordCount();
+    BOOL SaveBookmark();
+    BOOL RestoreBookmark();
+    BOOL FindFirst(const std::string& filter);
+    BOOL FindFirstOrError(const std::string& filter);
+
+    // --- Indexes and seeks (table-type recordsets) -----------------------------
+    BOOL SetSortIndex();
+    // Key range: seeks the first row of "FILTER_<table>_<field>" with the
+    // value; from then on IsEOF and IsBOF report the end as soon as the
+    // field's value differs. pszFieldName is kept by reference.
+    BOOL SeekFilter(const char* pszFieldName, LONG nValue);
+    BOOL IsFilteredBy(const char* pszFieldName);
+    BOOL IsFilteredByValue(const char* pszFieldName, LONG nValue);
+    BOOL SeekIndexKey(const std::string& indexName, LONG nKey);
+    BOOL SeekIndexKey(const std::string& indexName, const std::string& key);
+    // Up to three key values of the index's leading columns.
+    BOOL Seek(const std::string& indexName, const char* pszComparison, const std::vector<LONG>& keys);
+    BOOL SeekKey(LONG nKey);
+    BOOL SeekSortKey(LONG nNumber);
+    BOOL SeekSortText(const std::string& text);
+    BOOL SeekIndexLong(const std::string& indexName, LONG nNumber);
+    BOOL SeekIndex(const std::string& indexName, LONG nKey);
+    BOOL GetSeekFound() const { return m_bRangeFound; }
+
+    // --- Filters and children ----------------------------------------------------
+    BOOL SetFilter(const std::string& filter, BOOL bForce = FALSE, const std::string& sort = "");
+    BOOL ClearFilter(BOOL bForce = FALSE);
+    BOOL FilterChildren();
+
+    // --- Navigation state (cached until ResetNavState) ---------------------------
+    BOOL UpdateNavState();
+    void ResetNavState() { m_bNavValid = FALSE; }
+    BOOL HasRecords();
+    BOOL CanMovePrev();
+    BOOL CanMoveNext();
+
+    // --- Writes ----------------------------------------------------------------------
+    BOOL AddNew();
+    BOOL Edit();
+    BOOL Update();
+    BOOL CancelUpdate();
+    BOOL Delete();
+    BOOL UpdateChildKeys();
+    BOOL DeleteChildren();
+
+    // --- Memory mode -------------------------------------------------------------------
+    BYTE GetMemoryState() const { return m_nMemState; }
+    CDBRowList* GetRowList() const { return m_pRows.get(); }
+    BOOL LoadToMemory();
+    BOOL SaveMemoryRows();
+    void DiscardMemoryRows();
+    BOOL LoadChildrenToMemory();
+    BOOL SaveChildrenMemoryRows();
+    void DiscardChildrenMemoryRows();
+
+    // --- Registry-backed records ------------------------------------------------------
+    // "HK_LM:<section>" lives below HKEY_LOCAL_MACHINE, every other name below
+    // HKEY_CURRENT_USER, each under the program's key. Returns the hive.
+    int GetRegistryKey(std::string& section) const;
+    BOOL LoadFromRegistry();
+    BOOL SaveToRegistry(BOOL bQuiet = FALSE);
+
+    // --- Clipboard -----------------------------------------------------------------------
+    void CopyToClipboard(CWnd* pWnd, BOOL bAllRecords);
+    BOOL CanPaste(CWnd* pWnd);
+    BOOL PasteFromClipboard(CWnd* pWnd);
+    std::string GetAllRecordsText(BOOL bCrLf);
+    std::string GetChildrenClipboardText();
+    BOOL SetFieldsFromText(const std::string& values, const std::string& header);
+
+    // The shared column host word that CBoolEx fields of this record are bits of.
+    LONG* GetSharedLong() { return &m_nSharedLong; }
+
+private:
+    friend class CDBDataList;
+
+    void Report(const CDaoException& e, const std::string& what = "") const;
+    LONG KeyValue() const;
+    BOOL SelectIndex(const std::string& indexName);
+    BOOL SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key);
+    BOOL RangeActive() const { return m_pszRangeField != nullptr; }
+    BOOL RangeEnded() const;
+    BOOL SyncPartnerAfterMove();
+    BOOL InMemory() const { return m_nMemState != DBMEM_NONE; }
+    BOOL ExecuteChildSql(bool bDelete);
+
+    std::string m_strTitle;
+    CDBData* m_pNext = nullptr;
+    // The parent record passed to the constructor; its fields hold no
+    // reference on it.
+    CDBData* m_pParentRecord = nullptr;
+    short m_nRefCount = 1;
+    std::unique_ptr<CDBRecordset> m_pRecordset;
+    CDBDatabase* m_pDatabase = nullptr;
+    const CDBTableDesc* m_pDesc = nullptr;
+    std::vector<CType*> m_fields;
+    std::vector<CDBData*> m_children;
+    std::vector<CType*> m_childKeys;
+    std::unique_ptr<CDBData> m_pSync;
+    BOOL m_bSyncSuspended = FALSE;
+    const CDBListColumn* m_pListColumns = nullptr;
+    short m_nListColumns = 0;
+    WORD m_nFieldCursor = 0;
+    WORD m_nChildCursor = 0;
+    WORD m_nListColumnCursor = 0;
+    // Navigation state.
+    BOOL m_bNavEmpty = FALSE;
+    BOOL m_bNavFirst = FALSE;
+    BOOL m_bNavLast = FALSE;
+    BOOL m_bNavValid = FALSE;
+    long long m_bookmark = 0;
+    // Key range.
+    BOOL m_bRangeFound = FALSE;
+    const char* m_pszRangeField = nullptr;
+    LONG m_nRangeValue = -1;
+    CType* m_pRangeField = nullptr;
+    BYTE m_nMemState = DBMEM_NONE;
+    std::unique_ptr<CDBRowList> m_pRows;
+    LONG m_nSharedLong = 1246576928;
+};
+
+// Puts a text on the clipboard as plain text.
+void CopyTextToClipboard(CWnd* pWnd, const std::string& text);

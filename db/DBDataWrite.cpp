@@ -1,0 +1,448 @@
+// CDBData: adding, editing, saving and deleting (mirrored on the sync
+// partner), the cascades to the child tables, the memory rows, the
+// registry-backed records and the record clipboard.
+#include "db/DBData.h"
+
+#include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
+#include "db/DBRowList.h"
+#include "db/MulDiv.h"
+#include "db/Type.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/Afx.h"
+#include "platform/ui/Host.h"
+#include "util/MessageBox.h"
+
+#include <cstring>
+
+LONG DBDataKeyOf(const CType* pField);
+
+namespace {
+
+// The key below which the registry-backed records keep their sections.
+const char* const REGISTRY_PROGRAM_KEY = "Software\\Brindelwerk\\zirbo";
+const char* const REGISTRY_LM_PREFIX = "HK_LM:";
+// The clipboard format of plain text.
+const char* const CLIPBOARD_TEXT = "CF_TEXT";
+constexpr char PART_SEPARATOR = '\x01';
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        if (end == std::string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+// --- Saving ------------------------------------------------------------------------
+
+BOOL CDBData::AddNew()
+{
+    if (InMemory()) {
+        ClearFields();
+        m_nMemState = DBMEM_ADDING;
+        return TRUE;
+    }
+    if (!m_pRecordset) {
+        ClearFields();
+        return TRUE;
+    }
+    if (!Open())
+        return FALSE;
+    try {
+        if (m_pRecordset->GetEditMode() != dbEditNone)
+            m_pRecordset->CancelUpdate();
+        m_pRecordset->AddNew();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    return m_pSync ? m_pSync->AddNew() : TRUE;
+}
+
+BOOL CDBData::Edit()
+{
+    if (InMemory()) {
+        m_nMemState = DBMEM_EDITING;
+        return TRUE;
+    }
+    if (!m_pRecordset)
+        return TRUE;
+    if (!Open())
+        return FALSE;
+    try {
+        m_pRecordset->Edit();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    return m_pSync ? m_pSync->Edit() : TRUE;
+}
+
+BOOL CDBData::Update()
+{
+    if (m_nMemState == DBMEM_ADDING) {
+        m_pRows->Append(this);
+        m_nMemState = DBMEM_IDLE;
+        return TRUE;
+    }
+    if (m_nMemState == DBMEM_EDITING) {
+        m_pRows->StoreCurrent(this);
+        m_nMemState = DBMEM_IDLE;
+        return TRUE;
+    }
+    if (InMemory())
+        return FALSE;
+    if (!m_pRecordset)
+        return TRUE;
+    bool bAdding = false;
+    try {
+        bAdding = m_pRecordset->IsAddingNew();
+        m_pRecordset->Update();
+        if (bAdding)
+            m_pRecordset->MoveToLastModified();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    ResetNavState();
+    if (!m_pSync)
+        return TRUE;
+    if (bAdding) {
+        if (CType* pPartnerKey = m_pSync->GetKeyField())
+            pPartnerKey->Assign(*GetKeyField());
+    }
+    return m_pSync->Update();
+}
+
+BOOL CDBData::CancelUpdate()
+{
+    if (InMemory()) {
+        m_nMemState = DBMEM_IDLE;
+        return TRUE;
+    }
+    if (!m_pRecordset || !IsOpen())
+        return TRUE;
+    try {
+        if (m_pRecordset->GetEditMode() != dbEditNone)
+            m_pRecordset->CancelUpdate();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    return m_pSync ? m_pSync->CancelUpdate() : TRUE;
+}
+
+BOOL CDBData::Delete()
+{
+    if (InMemory()) {
+        // Only a row the cursor stands on; the next move must be MoveFirst.
+        if (m_pRows->IsOnRow())
+            m_pRows->RemoveCurrent();
+        return TRUE;
+    }
+    if (!m_pRecordset || !Open())
+        return FALSE;
+    if (m_pSync && !m_pSync->Delete())
+        return FALSE;
+    try {
+        m_pRecordset->Delete();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    ResetNavState();
+    return TRUE;
+}
+
+// --- Cascades ------------------------------------------------------------------------
+
+BOOL CDBData::ExecuteChildSql(bool bDelete)
+{
+    CType* pKey = GetKeyField();
+    const std::string key = pKey ? pKey->GetSqlText() : std::string("NULL");
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        CDBData* pChild = GetStorageData(m_children[i]);
+        CType* pChildKey = m_childKeys[i];
+        if (!pChild || !pChildKey || !pChild->m_pDatabase)
+            continue;
+        const std::string table = pChild->GetTableName();
+        const std::string fk = pChildKey->GetFieldName();
+        const std::string sql = bDelete ? "DELETE FROM " + table + " WHERE " + fk + "=" + key
+                                        : "UPDATE " + table + " SET " + fk + "=" + key + " WHERE " + fk + " IS NULL";
+        if (!pChild->m_pDatabase->ExecuteSQL(sql))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDBData::UpdateChildKeys()
+{
+    if (m_pSync && m_pSync->KeyValue() != KeyValue())
+        return FALSE;
+    return ExecuteChildSql(false);
+}
+
+BOOL CDBData::DeleteChildren() { return ExecuteChildSql(true); }
+
+// --- Memory mode -------------------------------------------------------------------------
+
+BOOL CDBData::LoadToMemory()
+{
+    auto rows = std::make_unique<CDBRowList>();
+    if (!MoveFirst())
+        return FALSE;
+    while (!IsEOF()) {
+        rows->Append(this);
+        if (!MoveNext())
+            return FALSE;
+    }
+    m_pRows = std::move(rows);
+    m_nMemState = DBMEM_IDLE;
+    return TRUE;
+}
+
+BOOL CDBData::SaveMemoryRows()
+{
+    if (!m_pRows)
+        return FALSE;
+    m_nMemState = DBMEM_NONE;
+    auto fail = [this]() {
+        m_nMemState = DBMEM_IDLE;
+        return FALSE;
+    };
+    if (!MoveFirst())
+        return fail();
+    while (!IsEOF()) {
+        if (!Delete() || !MoveFirst())
+            return fail();
+    }
+    for (m_pRows->MoveFirst(); !m_pRows->IsAtEnd(); m_pRows->MoveNext()) {
+        if (!AddNew())
+            return fail();
+        // The memory keys were temporary: the database assigns new ones.
+        m_pRows->LoadCurrent(this, TRUE);
+        if (!Update()) {
+            CancelUpdate();
+            return fail();
+        }
+    }
+    m_pRows.reset();
+    return TRUE;
+}
+
+void CDBData::DiscardMemoryRows()
+{
+    m_pRows.reset();
+    m_nMemState = DBMEM_NONE;
+}
+
+BOOL CDBData::LoadChildrenToMemory()
+{
+    for (CDBData* pChild : m_children) {
+        if (pChild && !GetStorageData(pChild)->LoadToMemory())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDBData::SaveChildrenMemoryRows()
+{
+    for (CDBData* pChild : m_children) {
+        if (pChild && !GetStorageData(pChild)->SaveMemoryRows())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CDBData::DiscardChildrenMemoryRows()
+{
+    for (CDBData* pChild : m_children) {
+        if (pChild)
+            GetStorageData(pChild)->DiscardMemoryRows();
+    }
+}
+
+// --- Registry-backed records ------------------------------------------------------------------
+
+int CDBData::GetRegistryKey(std::string& section) const
+{
+    const std::string name = GetTableName();
+    const size_t nPrefix = std::strlen(REGISTRY_LM_PREFIX);
+    if (name.compare(0, nPrefix, REGISTRY_LM_PREFIX) == 0) {
+        section = name.substr(nPrefix);
+        return HKEY_LOCAL_MACHINE;
+    }
+    section = name;
+    return HKEY_CURRENT_USER;
+}
+
+BOOL CDBData::LoadFromRegistry()
+{
+    std::string section;
+    const auto hive = static_cast<RegHive>(GetRegistryKey(section));
+    const std::string key = std::string(REGISTRY_PROGRAM_KEY) + "\\" + section;
+    for (CType* pField : m_fields) {
+        std::string text;
+        if (!pField->GetFieldName() || !CRegistry::GetString(hive, key, pField->GetFieldName(), text))
+            text.clear();
+        try {
+            pField->SetText(text);
+        } catch (const CUserException&) {
+            pField->SetEmpty();
+        }
+    }
+    return TRUE;
+}
+
+BOOL CDBData::SaveToRegistry(BOOL bQuiet)
+{
+    std::string section;
+    const auto hive = static_cast<RegHive>(GetRegistryKey(section));
+    const std::string key = std::string(REGISTRY_PROGRAM_KEY) + "\\" + section;
+    for (CType* pField : m_fields) {
+        if (!pField->GetFieldName())
+            continue;
+        const std::string text = pField->IsEmpty() ? pField->FormatEmptyDisplay() : pField->FormatPlain();
+        if (!CRegistry::SetString(hive, key, pField->GetFieldName(), text)) {
+            if (!bQuiet)
+                MessageBoxF(MB_ICONERROR, "Fehler beim Schreiben der Registry!\n\nSie benötigen evtl. "
+                                          "Administrator-Rechte, um diese Funktion auszuführen ...");
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+// --- Clipboard -------------------------------------------------------------------------------------
+
+std::string CDBData::GetAllRecordsText(BOOL bCrLf)
+{
+    std::string text;
+    if (!MoveFirst())
+        return {};
+    while (!IsEOF()) {
+        text += GetRecordText();
+        text += bCrLf ? std::string("\r\n") : std::string(1, PART_SEPARATOR);
+        if (!MoveNext())
+            return {};
+    }
+    return text;
+}
+
+std::string CDBData::GetChildrenClipboardText()
+{
+    std::string text;
+    for (CDBData* pChild : m_children) {
+        CDBData* pStorage = GetStorageData(pChild);
+        if (!pStorage)
+            continue;
+        text += pStorage->GetTableName();
+        text += PART_SEPARATOR;
+        text += pStorage->GetHeaderText();
+        text += PART_SEPARATOR;
+        text += pStorage->GetAllRecordsText(FALSE);
+        text += PART_SEPARATOR;
+    }
+    return text;
+}
+
+void CDBData::CopyToClipboard(CWnd*, BOOL bAllRecords)
+{
+    const std::string header = GetHeaderText();
+    const std::string values = GetRecordText();
+    std::string text = AfxGetAppName();
+    for (const std::string& part : {std::string(GetTableName()), header, values}) {
+        text += PART_SEPARATOR;
+        text += part;
+    }
+    text += PART_SEPARATOR;
+    text += GetChildrenClipboardText();
+    const std::string plain = header + "\r\n" + (bAllRecords ? GetAllRecordsText(TRUE) : values + "\r\n");
+
+    std::string data(1, static_cast<char>(SumChars(text.c_str())));
+    data += text;
+    Host& host = GetHost();
+    host.SetClipboard(AfxGetAppName(), data);
+    host.SetClipboard(CLIPBOARD_TEXT, plain);
+}
+
+BOOL CDBData::CanPaste(CWnd*)
+{
+    const std::optional<std::string> data = GetHost().GetClipboard(AfxGetAppName());
+    if (!data || data->empty())
+        return FALSE;
+    const std::string text = data->substr(1);
+    if (static_cast<BYTE>((*data)[0]) != SumChars(text.c_str()))
+        return FALSE;
+    std::string prefix = AfxGetAppName();
+    for (const std::string& part : {std::string(GetTableName()), GetHeaderText()}) {
+        prefix += PART_SEPARATOR;
+        prefix += part;
+    }
+    prefix += PART_SEPARATOR;
+    return text.compare(0, prefix.size(), prefix) == 0 ? TRUE : FALSE;
+}
+
+BOOL CDBData::PasteFromClipboard(CWnd* pWnd)
+{
+    if (!CanPaste(pWnd))
+        return FALSE;
+    const std::vector<std::string> parts = Split(GetHost().GetClipboard(AfxGetAppName())->substr(1), PART_SEPARATOR);
+    if (parts.size() < 4 || !SetFieldsFromText(parts[3], parts[2]))
+        return FALSE;
+    size_t n = 4;
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        CDBData* pChild = GetStorageData(m_children[i]);
+        if (!pChild)
+            continue;
+        if (n + 1 >= parts.size() || parts[n] != pChild->GetTableName())
+            return FALSE;
+        const std::string& header = parts[n + 1];
+        for (n += 2; n < parts.size() && !parts[n].empty(); ++n) {
+            if (!pChild->AddNew())
+                return FALSE;
+            if (!pChild->SetFieldsFromText(parts[n], header)) {
+                pChild->CancelUpdate();
+                return FALSE;
+            }
+            // The parent's key comes with UpdateChildKeys once it is saved.
+            if (m_childKeys[i])
+                m_childKeys[i]->SetEmpty();
+            if (!pChild->Update())
+                return FALSE;
+        }
+        ++n;  // the empty part that ends this child's rows
+    }
+    return TRUE;
+}
+
+BOOL CDBData::SetFieldsFromText(const std::string& values, const std::string& header)
+{
+    const std::vector<std::string> names = Split(header, '\t');
+    const std::vector<std::string> texts = Split(values, '\t');
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        CType* pField = m_fields[i];
+        if ((i == 0 && IsAutoNumber()) || !pField->GetFieldName())
+            continue;
+        if (i >= names.size() || names[i] != pField->GetFieldName())
+            return FALSE;
+        try {
+            pField->SetText(i < texts.size() ? texts[i] : std::string());
+        } catch (const CUserException&) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CopyTextToClipboard(CWnd*, const std::string& text) { GetHost().SetClipboard(CLIPBOARD_TEXT, text); }

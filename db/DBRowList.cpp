@@ -1,0 +1,104 @@
+#include "db/DBRowList.h"
+
+#include "db/DBData.h"
+#include "db/Type.h"
+#include "db/TypeNum.h"
+
+LONG DBDataKeyOf(const CType* pField);
+
+CDBRowList::~CDBRowList() { RemoveAll(); }
+
+void CDBRowList::MoveNext()
+{
+    // From no row (after a removal) the cursor goes to the end, never
+    // beyond the rows.
+    if (m_nCursor == NO_ROW || m_nCursor >= m_rows.size())
+        m_nCursor = m_rows.size();
+    else
+        ++m_nCursor;
+}
+
+BOOL CDBRowList::FindKey(LONG nKey)
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows[i].empty() && DBDataKeyOf(m_rows[i].front().get()) == nKey) {
+            m_nCursor = i;
+            return TRUE;
+        }
+    }
+    m_nCursor = NO_ROW;
+    return FALSE;
+}
+
+void CDBRowList::LoadCurrent(CDBData* pRecord, BOOL bClearKey)
+{
+    if (IsOnRow()) {
+        const Row& row = m_rows[m_nCursor];
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (CType* pField = pRecord->GetField(static_cast<int>(i)))
+                pField->Assign(*row[i]);
+        }
+    } else {
+        pRecord->ClearFields();
+    }
+    if (bClearKey && pRecord->IsAutoNumber())
+        if (CType* pKey = pRecord->GetKeyField())
+            pKey->SetEmpty();
+}
+
+void CDBRowList::StoreCurrent(CDBData* pRecord)
+{
+    if (!IsOnRow())
+        return;
+    Row& row = m_rows[m_nCursor];
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (CType* pField = pRecord->GetField(static_cast<int>(i)))
+            row[i]->Assign(*pField);
+    }
+}
+
+void CDBRowList::Append(CDBData* pRecord)
+{
+    m_rows.emplace_back();
+    m_nCursor = m_rows.size() - 1;
+    if (pRecord->IsAutoNumber()) {
+        if (auto* pKey = dynamic_cast<CBaseNum*>(pRecord->GetKeyField())) {
+            if (pKey->IsEmpty())
+                pKey->SetValue(++m_nKeyCounter);
+            else if (pKey->GetValue() > m_nKeyCounter)
+                m_nKeyCounter = pKey->GetValue();
+        }
+    }
+    Row& row = m_rows.back();
+    for (WORD i = 0; i < pRecord->GetFieldCount(); ++i) {
+        CType* pField = pRecord->GetField(i);
+        std::unique_ptr<CType> copy(CreateFieldObject(pField->GetFieldDesc()));
+        copy->Assign(*pField);
+        row.push_back(std::move(copy));
+    }
+}
+
+BOOL CDBRowList::AppendAll(CDBData* pRecord)
+{
+    if (!pRecord->MoveFirst())
+        return FALSE;
+    while (!pRecord->IsEOF()) {
+        Append(pRecord);
+        if (!pRecord->MoveNext())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CDBRowList::RemoveCurrent()
+{
+    if (IsOnRow())
+        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(m_nCursor));
+    m_nCursor = NO_ROW;
+}
+
+void CDBRowList::RemoveAll()
+{
+    m_rows.clear();
+    m_nCursor = 0;
+}

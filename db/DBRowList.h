@@ -1,0 +1,53 @@
+// CDBRowList: the memory rows of a record in memory mode. A dialog edits all
+// child rows of one parent here and saves them in one go.
+//
+// Each row holds one field-value copy per field of the record, created from
+// the same descriptors. The cursor stands on a row, past the last row (the
+// end), or on no row after RemoveCurrent; a move from no row goes to the
+// end, so no move ever reads outside the rows. For an AutoNumber table the
+// key counter hands out temporary keys above every key seen so far; the
+// database assigns the real keys when the rows are written back.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class CDBData;
+class CType;
+
+class CDBRowList {
+public:
+    CDBRowList() = default;
+    ~CDBRowList();
+    CDBRowList(const CDBRowList&) = delete;
+    CDBRowList& operator=(const CDBRowList&) = delete;
+
+    void MoveFirst() { m_nCursor = 0; }
+    void MoveNext();
+    BOOL IsAtEnd() const { return m_nCursor == m_rows.size(); }
+    BOOL IsOnRow() const { return m_nCursor < m_rows.size(); }
+    // Cursor to the first row whose key (first value) equals nKey.
+    BOOL FindKey(LONG nKey);
+    // The current row into the record's fields (all emptied past the end);
+    // with bClearKey the AutoNumber key is emptied afterwards.
+    void LoadCurrent(CDBData* pRecord, BOOL bClearKey);
+    void StoreCurrent(CDBData* pRecord);
+    void Append(CDBData* pRecord);
+    BOOL AppendAll(CDBData* pRecord);
+    void RemoveCurrent();
+    void RemoveAll();
+
+    std::size_t GetCount() const { return m_rows.size(); }
+    LONG GetKeyCounter() const { return m_nKeyCounter; }
+
+private:
+    using Row = std::vector<std::unique_ptr<CType>>;
+    static constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
+
+    std::vector<Row> m_rows;
+    std::size_t m_nCursor = 0;
+    LONG m_nKeyCounter = 0;
+};

@@ -1,0 +1,150 @@
+// Moves, seeks and key ranges of the record object on a real database file.
+#include "db/DBData.h"
+
+#include "db/DBRecordset.h"
+#include "db/Type.h"
+#include "db/TypePtr.h"
+#include "tests/db/DBDataTestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class DBDataNavigateTest : public DBDataDbTest {
+protected:
+    void SetUp() override
+    {
+        DBDataDbTest::SetUp();
+        Exec("INSERT INTO Dienstnehmer (Nr, Nachname, Vorname) VALUES ('7', 'Muster', 'Max')");
+        Exec("INSERT INTO Dienstnehmer (Nr, Nachname, Vorname) VALUES ('3', 'Huber', 'Eva')");
+        Exec("INSERT INTO Dienstnehmer (Nr, Nachname, Vorname) VALUES ('5', 'Öller', 'Uwe')");
+        // Dependants of employee 1 out of name order, one of employee 2,
+        // none of employee 3, and one without employee.
+        Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (1, 'Zeller', 'Anna')");
+        Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (2, 'Huber', 'Eva')");
+        Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (1, 'Berger', 'Max')");
+        Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (NULL, 'Frei', 'Ohne')");
+        Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (1, 'berger', 'Anna')");
+    }
+
+    // The names of the rows a MoveFirst / IsEOF / MoveNext loop visits.
+    static std::vector<std::string> Walk(CDBData& record)
+    {
+        std::vector<std::string> names;
+        EXPECT_TRUE(record.MoveFirst());
+        while (!record.IsEOF()) {
+            names.push_back(CTypePtr<CBaseText>(&record, "Nachname").GetValue() + " " +
+                            CTypePtr<CBaseText>(&record, "Vorname").GetValue());
+            if (!record.MoveNext())
+                break;
+        }
+        return names;
+    }
+};
+
+TEST_F(DBDataNavigateTest, KeyRangeVisitsOneParentsChildRowsInIndexOrder)
+{
+    CDBData employee(170, &m_db);
+    ASSERT_TRUE(employee.Open());
+    ASSERT_TRUE(employee.SeekKey(1));
+    EXPECT_EQ("Muster", CTypePtr<CBaseText>(&employee, "Nachname").GetValue());
+    ASSERT_TRUE(employee.FilterChildren());
+
+    CDBData* pDependants = CDBData::GetStorageData(employee.FindChild(173));
+    ASSERT_EQ(154, pDependants->GetTableId());
+    EXPECT_TRUE(pDependants->IsFilteredBy("DienstnehmerNr"));
+    EXPECT_TRUE(pDependants->IsFilteredByValue("DienstnehmerNr", 1));
+    EXPECT_FALSE(pDependants->IsFilteredByValue("DienstnehmerNr", 2));
+    // "FILTER_Angehoeriger_DienstnehmerNr" orders by name after the key,
+    // without regard to case.
+    EXPECT_EQ((std::vector<std::string>{"berger Anna", "Berger Max", "Zeller Anna"}), Walk(*pDependants));
+    // The loop stopped on the next parent's row, not at the end of the table.
+    EXPECT_EQ(2, CTypePtr<CKey>(pDependants, "DienstnehmerNr").GetValue());
+
+    // A parent without children: end of data at once.
+    ASSERT_TRUE(employee.SeekKey(3));
+    ASSERT_TRUE(employee.FilterChildren());
+    EXPECT_TRUE(pDependants->IsEOF());
+    EXPECT_TRUE(Walk(*pDependants).empty());
+
+    // The empty key ranges over the rows without parent.
+    ASSERT_TRUE(pDependants->SeekFilter("DienstnehmerNr", EMPTY_LONG));
+    EXPECT_EQ((std::vector<std::string>{"Frei Ohne"}), Walk(*pDependants));
+
+    // Clearing ends the range: the whole table again.
+    ASSERT_TRUE(pDependants->ClearFilter());
+    EXPECT_FALSE(pDependants->IsFilteredBy("DienstnehmerNr"));
+    EXPECT_EQ(5u, Walk(*pDependants).size());
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}
+
+TEST_F(DBDataNavigateTest, SortOrderSeeksAndLookupTexts)
+{
+    CDBData employee(170, &m_db);
+    ASSERT_TRUE(employee.SetSortIndex());
+    EXPECT_EQ((std::vector<std::string>{"Huber Eva", "Öller Uwe", "Muster Max"}), Walk(employee));
+    ASSERT_TRUE(employee.SeekSortText("5"));
+    EXPECT_EQ("Öller", CTypePtr<CBaseText>(&employee, "Nachname").GetValue());
+    // The seek kept the display order: the next row is the next number.
+    ASSERT_TRUE(employee.MoveNext());
+    EXPECT_EQ("Muster", CTypePtr<CBaseText>(&employee, "Nachname").GetValue());
+
+    // A seek on a key that is gone: message with the table, index kept.
+    ASSERT_TRUE(employee.SeekKey(2));
+    EXPECT_FALSE(employee.SeekKey(99));
+    EXPECT_EQ("Datensatz konnte nicht gefunden werden oder wurde bereits gelöscht (Dienstnehmer)!", LastMessage());
+    EXPECT_EQ("SORT_Dienstnehmer", employee.GetRecordset()->GetCurrentIndex());
+
+    // A dependant shows its employee through the related record.
+    CDBData dependant(154, &m_db);
+    ASSERT_TRUE(dependant.SeekKey(2));
+    EXPECT_EQ("3 Huber Eva", dependant.FindField("DienstnehmerNr")->GetLookupText(FALSE, TRUE));
+    EXPECT_EQ("3\tHuber\tEva\t", dependant.FindField("DienstnehmerNr")->GetLookupText(TRUE, TRUE));
+
+    // Navigation state of the first row in display order.
+    ASSERT_TRUE(employee.MoveFirst());
+    employee.ResetNavState();
+    EXPECT_TRUE(employee.HasRecords());
+    EXPECT_FALSE(employee.CanMovePrev());
+    EXPECT_TRUE(employee.CanMoveNext());
+    EXPECT_EQ("Huber", CTypePtr<CBaseText>(&employee, "Nachname").GetValue());
+}
+
+TEST_F(DBDataNavigateTest, FiltersAndEmptyTables)
+{
+    CDBData holidays(248, &m_db);
+    EXPECT_TRUE(holidays.MoveFirst());  // empty table
+    EXPECT_TRUE(holidays.IsEOF());
+    EXPECT_TRUE(holidays.IsBOF());
+    holidays.ResetNavState();
+    EXPECT_FALSE(holidays.HasRecords());
+
+    CDBData employee(170, &m_db);
+    ASSERT_TRUE(employee.SetFilter("Nachname <> 'Huber'"));
+    EXPECT_EQ(2u, Walk(employee).size());
+    m_host.ClearRecords();
+    // A dynaset has no seek by key, and says nothing about it.
+    EXPECT_FALSE(employee.SeekKey(1));
+    EXPECT_TRUE(m_host.Messages().empty());
+    EXPECT_TRUE(employee.FindFirst("Vorname = 'Uwe'"));
+    EXPECT_EQ("Öller", CTypePtr<CBaseText>(&employee, "Nachname").GetValue());
+    EXPECT_FALSE(employee.FindFirstOrError("Vorname = 'Fritz'"));
+    EXPECT_EQ("Datensatz konnte nicht gefunden werden (Vorname = 'Fritz')!", LastMessage());
+
+    // The same filter again only moves to the first row, unless forced.
+    Exec("INSERT INTO Dienstnehmer (Nr, Nachname, Vorname) VALUES ('9', 'Neu', 'Nina')");
+    ASSERT_TRUE(employee.SetFilter("Nachname <> 'Huber'"));
+    EXPECT_EQ(2, employee.GetRecordCount());
+    ASSERT_TRUE(employee.SetFilter("Nachname <> 'Huber'", TRUE));
+    EXPECT_EQ(3u, Walk(employee).size());
+
+    // Back to the table: seeks work again.
+    ASSERT_TRUE(employee.ClearFilter());
+    EXPECT_TRUE(employee.SeekKey(4));
+    EXPECT_EQ("Neu", CTypePtr<CBaseText>(&employee, "Nachname").GetValue());
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The record object: construction from the registry, sharing through the
+// list of live records, the sync partner, children, field lookup and texts.
+#include "db/DBData.h"
+
+#include "db/DBDataList.h"
+#include "db/TableRegistry.h"
+#include "db/Type.h"
+#include "db/TypeText.h"
+#include "tests/db/DBDataTestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class DBDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BeginRecordTest();
+        CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX);
+    }
+    void TearDown() override { EndRecordTest(); }
+};
+
+TEST_F(DBDataTest, PayrollRecordGetsItsPartnerAndThePartnerColumnNames)
+{
+    auto first = std::make_unique<CDBData>(DBID_ABRECHNUNG, nullptr);
+    CDBData* pPartner = first->GetSyncPartner();
+    ASSERT_NE(nullptr, pPartner);
+    EXPECT_EQ(DBID_ABRECHNUNGEX, pPartner->GetTableId());
+    EXPECT_EQ(first.get(), pPartner->GetKeyField()->GetLookupRecord());
+
+    int nSynced = 0;
+    for (CType* p = first->GetFirstField(); p; p = first->GetNextField()) {
+        if (!p->GetFieldDesc()->bSynced)
+            continue;
+        ++nSynced;
+        EXPECT_NE(0, std::strncmp(p->GetFieldName(), "Sync:", 5));
+        EXPECT_NE(nullptr, pPartner->FindField(p->GetFieldName())) << p->GetFieldName();
+    }
+    EXPECT_EQ(22, nSynced);
+    EXPECT_NE(nullptr, first->FindField("BMGLLSt26_5b"));
+
+    // A second payroll record finds the names already replaced.
+    CDBData second(DBID_ABRECHNUNG, nullptr);
+    EXPECT_NE(nullptr, second.FindField("BMGLLSt26_5b"));
+    EXPECT_NE(first->GetSyncPartner(), second.GetSyncPartner());
+
+    // Without a configured pair there is no partner.
+    CDBData::SetSyncTables(DB_NO_ID, DB_NO_ID);
+    CDBData third(DBID_ABRECHNUNG, nullptr);
+    EXPECT_EQ(nullptr, third.GetSyncPartner());
+}
+
+TEST_F(DBDataTest, EmployeeBuildsItsChildrenAndFindsTheirKeyFields)
+{
+    CDBData employee(170, nullptr);
+    const WORD forms[] = {171, 175, 181, 172, 173, 174};
+    const WORD storage[] = {184, 159, 243, 237, 154, 215};
+    ASSERT_EQ(6, employee.GetChildCount());
+    int i = 0;
+    for (CDBData* pChild = employee.GetFirstChild(); pChild; pChild = employee.GetNextChild(), ++i) {
+        EXPECT_EQ(forms[i], pChild->GetTableId());
+        CDBData* pStorage = CDBData::GetStorageData(pChild);
+        EXPECT_EQ(storage[i], pStorage->GetTableId());
+        CType* pKey = employee.GetChildKeyField();
+        ASSERT_NE(nullptr, pKey) << pStorage->GetTitle();
+        EXPECT_STREQ("DienstnehmerNr", pKey->GetFieldName());
+        EXPECT_EQ(&employee, pKey->GetLookupRecord());
+    }
+    EXPECT_EQ(6, i);
+    EXPECT_EQ(173, employee.FindChild(173)->GetTableId());
+    EXPECT_EQ(nullptr, employee.FindChild(170));
+}
+
+TEST_F(DBDataTest, RelatedRecordsAreSharedAndCounted)
+{
+    CDBData* pBetrieb = nullptr;
+    {
+        CDBData employee(170, nullptr);
+        pBetrieb = employee.GetFieldRelation("BetriebNr");
+        ASSERT_NE(nullptr, pBetrieb);
+        EXPECT_EQ(163, pBetrieb->GetTableId());
+        const short nAfterEmployee = pBetrieb->GetRefCount();
+        CDBData* pAgain = CDBData::GetOrCreate(163, nullptr);
+        EXPECT_EQ(pBetrieb, pAgain);
+        EXPECT_EQ(nAfterEmployee + 1, pBetrieb->GetRefCount());
+        CDBData::Release(pAgain);
+        EXPECT_EQ(nAfterEmployee, pBetrieb->GetRefCount());
+        EXPECT_EQ(pBetrieb, FindDBData(163));
+        EXPECT_EQ(nullptr, FindDBData(163, 1));
+    }
+    // The employee's end released everything it built.
+    EXPECT_FALSE(GetDBDataList().Contains(pBetrieb));
+}
+
+TEST_F(DBDataTest, ReleasingAParentHeldOnlyByItsChildrenDeletesThemAll)
+{
+    CDBData* pEmployee = CDBData::GetOrCreate(170, nullptr);
+    // One reference of the caller plus one per child key field.
+    EXPECT_EQ(1 + pEmployee->GetChildCount(), pEmployee->GetRefCount());
+    EXPECT_GT(GetDBDataList().GetCount(), 7);
+    CDBData::Release(pEmployee);
+    // The employee, its form records and their storage records are gone;
+    // what stays is held by a cycle entered from the child's side (a fund's
+    // account record, whose fund has it as a child), as in the program.
+    for (WORD nId : {170, 171, 184, 173, 154, 174, 215})
+        EXPECT_EQ(nullptr, FindDBData(nId)) << nId;
+    // A record that is not on the list is left alone.
+    CDBData::Release(pEmployee);
+}
+
+TEST_F(DBDataTest, TitlesAndTableWalk)
+{
+    CDBData query(65527, nullptr);
+    EXPECT_EQ("VAbrechnung (ID=-9/65527)", query.GetTitle());
+    CDBData login(251, nullptr);
+    EXPECT_EQ("ID=251/251", login.GetTitle());
+    EXPECT_EQ(nullptr, query.GetRecordset());
+    EXPECT_EQ(5, query.GetUnnamedFieldCount());
+    EXPECT_EQ(query.GetField(3), query.GetUnnamedField(3));
+
+    WORD nFirst = CDBData::GetFirstTableId();
+    int n = 1;
+    while (CDBData::GetNextTableId() != DB_NO_ID)
+        ++n;
+    EXPECT_EQ(CTableRegistry::GetCount(), n);
+    EXPECT_EQ(nFirst, CDBData::GetNextTableId());
+}
+
+TEST_F(DBDataTest, FieldLookupIsExactAndDisplayTextsJoinTheDisplayFields)
+{
+    CDBData employee(170, nullptr);
+    EXPECT_NE(nullptr, employee.FindField("Nachname"));
+    EXPECT_EQ(nullptr, employee.FindField("nachname"));
+    EXPECT_EQ(employee.FindField("Nachname"), employee.FindFieldByCtrlId(1138));
+    EXPECT_EQ(employee.GetField(0), employee.GetKeyField());
+
+    // Display fields of the employee: Nr, Nachname, Vorname, Geburtsdatum.
+    employee.ClearFields();
+    employee.FindField("Nr")->SetText("Muster");
+    employee.FindField("Vorname")->SetText("Max");
+    std::string text;
+    employee.GetDisplayText(text, TRUE, TRUE);
+    EXPECT_EQ("Muster\t\tMax\t", text);
+    employee.GetDisplayText(text, FALSE, FALSE);
+    EXPECT_EQ("Muster/Max", text);
+    employee.GetDisplayText(text, FALSE, TRUE);
+    EXPECT_EQ("Muster Max", text);
+
+    EXPECT_FALSE(employee.AreFieldsValid());  // Nachname is required
+    employee.FindField("Nachname")->SetText("Huber");
+}
+
+TEST_F(DBDataTest, HeaderAndRecordTextAndCopyKeepTheAutoNumberKey)
+{
+    CDBData a(248, nullptr);
+    CDBData b(248, nullptr);
+    a.ClearFields();
+    b.ClearFields();
+    a.GetKeyField()->SetText("5");
+    b.GetKeyField()->SetText("9");
+    a.GetField(2)->SetText("3.2.2025");
+    b.CopyFieldValues(&a);
+    EXPECT_EQ("9", b.GetKeyField()->GetPlainText());
+    EXPECT_EQ(a.GetField(2)->GetPlainText(), b.GetField(2)->GetPlainText());
+    const std::string header = a.GetHeaderText();
+    EXPECT_EQ(std::string(a.GetField(0)->GetFieldName()) + "\t" + a.GetField(1)->GetFieldName(),
+              header.substr(0, header.find('\t', header.find('\t') + 1)));
+    EXPECT_EQ("5\t\t03.02.2025", a.GetRecordText().substr(0, 13));
+}
+
+}  // namespace
