@@ -1,0 +1,148 @@
+// Walking 100,000 rows with MoveFirst / MoveNext through a record object,
+// reading five fields of each, beside the same walk on the bare engine in
+// the same run.
+#include "db/DBData.h"
+
+#include "db/DBDataList.h"
+#include "db/DBDatabase.h"
+#include "db/TypePtr.h"
+#include "platform/dao/DaoTableDef.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRows = 100000;
+const char* const kPassword = "?!4";
+
+// The holiday table of an employer file with kRows rows, built once.
+const std::string& BenchFile()
+{
+    static std::string path;
+    if (!path.empty())
+        return path;
+    path = (std::filesystem::temp_directory_path() / ("zirbo-bench-" + std::to_string(getpid()) + ".zirbo")).string();
+    std::filesystem::remove(path);
+    {
+        CDBDatabase db;
+        if (!db.CreateDatabase(path, kPassword))
+            throw std::runtime_error("no bench file");
+        CDaoTableDef table(&db);
+        table.Create("Urlaub");
+        table.CreateField("UrlaubNr", dbLong, 0, dbAutoIncrField);
+        table.CreateField("DienstnehmerNr", dbLong, 0);
+        table.CreateField("Von", dbDate, 0);
+        table.CreateField("Bis", dbDate, 0);
+        table.CreateField("Arbeitstage", dbLong, 0);
+        table.CreateField("Bemerkung", dbText, 255);
+        table.Append();
+        CDaoIndexInfo pk;
+        pk.m_strName = "PK_Urlaub";
+        pk.m_fields = {{"UrlaubNr", FALSE}};
+        pk.m_bPrimary = TRUE;
+        table.CreateIndex(pk);
+        db.Close();
+    }
+    sqlite3* pDb = nullptr;
+    sqlite3_open(path.c_str(), &pDb);
+    sqlite3_exec(pDb, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* pInsert = nullptr;
+    sqlite3_prepare_v2(pDb,
+                       "INSERT INTO Urlaub (DienstnehmerNr, Von, Bis, Arbeitstage, Bemerkung) VALUES (?, ?, ?, ?, ?)",
+                       -1, &pInsert, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        char from[16], to[16];
+        std::snprintf(from, sizeof from, "2025-%02d-%02d", i % 12 + 1, i % 28 + 1);
+        std::snprintf(to, sizeof to, "2025-%02d-%02d", i % 12 + 1, i % 28 + 1);
+        sqlite3_bind_int(pInsert, 1, i % 500 + 1);
+        sqlite3_bind_text(pInsert, 2, from, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(pInsert, 3, to, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(pInsert, 4, 100 + i % 900);
+        sqlite3_bind_text(pInsert, 5, "Urlaub laut Antrag", -1, SQLITE_STATIC);
+        sqlite3_step(pInsert);
+        sqlite3_reset(pInsert);
+    }
+    sqlite3_finalize(pInsert);
+    sqlite3_exec(pDb, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(pDb);
+    std::atexit([] { std::filesystem::remove(BenchFile()); });
+    return path;
+}
+
+// bInTransaction: the walk runs inside a workspace transaction, as the
+// reports and payroll runs do.
+void WalkRecords(benchmark::State& state, bool bInTransaction)
+{
+    CDBDatabase db;
+    db.OpenDatabase(BenchFile(), kPassword, FALSE);
+    long long nRows = 0;
+    for (auto _ : state) {
+        if (bInTransaction)
+            db.BeginTrans();
+        CDBData holidays(248, &db);
+        CTypePtr<CKey> employee(&holidays, "DienstnehmerNr");
+        CTypePtr<CSDate> from(&holidays, "Von");
+        CTypePtr<CSDate> to(&holidays, "Bis");
+        CTypePtr<CUDec> days(&holidays, "Arbeitstage");
+        CTypePtr<CBaseText> note(&holidays, "Bemerkung");
+        LONGLONG nSum = 0;
+        for (holidays.MoveFirst(); !holidays.IsEOF(); holidays.MoveNext()) {
+            nSum += employee.GetValue() + days.GetValue() + from.GetValue().m_nDay + to.GetValue().m_nMonth +
+                    static_cast<LONGLONG>(note.GetValue().size());
+            ++nRows;
+        }
+        benchmark::DoNotOptimize(nSum);
+        if (bInTransaction)
+            db.CommitTrans();
+    }
+    while (CDBData* p = GetDBDataList().GetHead())
+        delete p;
+    state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
+}
+
+void BM_RecordObjectFirstNext(benchmark::State& state) { WalkRecords(state, false); }
+
+void BM_RecordObjectFirstNextInTransaction(benchmark::State& state) { WalkRecords(state, true); }
+
+void BM_BareEngineStep(benchmark::State& state)
+{
+    sqlite3* pDb = nullptr;
+    sqlite3_open_v2(BenchFile().c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr);
+    long long nRows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* pSelect = nullptr;
+        sqlite3_prepare_v2(pDb,
+                           "SELECT UrlaubNr, DienstnehmerNr, Von, Bis, Arbeitstage, Bemerkung FROM Urlaub "
+                           "ORDER BY UrlaubNr",
+                           -1, &pSelect, nullptr);
+        LONGLONG nSum = 0;
+        while (sqlite3_step(pSelect) == SQLITE_ROW) {
+            const char* from = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 2));
+            const char* to = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 3));
+            int d = 0, m = 0, y = 0;
+            std::sscanf(from, "%d-%d-%d", &y, &m, &d);
+            nSum += d;
+            std::sscanf(to, "%d-%d-%d", &y, &m, &d);
+            nSum += m + sqlite3_column_int(pSelect, 1) + sqlite3_column_int(pSelect, 4) +
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 5))).size();
+            ++nRows;
+        }
+        sqlite3_finalize(pSelect);
+        benchmark::DoNotOptimize(nSum);
+    }
+    sqlite3_close(pDb);
+    state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareEngineStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordObjectFirstNext)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordObjectFirstNextInTransaction)->Unit(benchmark::kMillisecond);
