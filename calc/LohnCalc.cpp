@@ -108,11 +108,25 @@ void CLohnCalc::Berechne()
 
     if (!SummiereLohnarten())
         return;
+    // Decided once on the line pass's bases, so that the following months
+    // counted in before the tax steps are taken out again after them.
+    const BOOL geteilt = IstGeteilterMonat();
+    if (geteilt)
+        BerechneFolgemonate(0);
     BerechneLaufend();
     BerechneUmlagen();
+    // The wage tax, the other payments and the garnishment see the whole
+    // contributions, the following months' included.
+    if (geteilt)
+        AddiereFolgemonate(-1);
     VerteileSV();
     CalcSonstigeBezuege();
     CalcSummenNetto();
+    CalcPfaendungFreibetraege();
+    if (geteilt) {
+        AddiereFolgemonate(1);
+        BerechneFolgemonate(1);
+    }
 }
 
 namespace {
@@ -159,6 +173,9 @@ BOOL CLohnCalc::SummiereLohnarten()
         const BOOL aufrollung = Gesetzt(la.Aufrollung);
         const BOOL uel = Gesetzt(la.UEL);
 
+        // Every line counts for the garnishment, deductions and
+        // retro-calculation lines included.
+        SummierePfaendung(la);
         if (Gesetzt(la.Abzug)) {
             r.SonstAbzuege -= betrag;
             if (!aufrollung)

@@ -3,8 +3,9 @@
 // The engine works on its private copy of the input block, the caller's
 // result block and the statutory values of the payroll month, which it reads
 // through the period cursor g_BerDaten. It never touches the database; the
-// facts of the employment's other records of the month come through a
-// CLohnCalcLookup (no lookup object: the record stands alone in its month).
+// facts of the employment's other records of the month and the employee's
+// garnishments come through a CLohnCalcLookup (no lookup object: the record
+// stands alone in its month and nothing is garnished).
 //
 // Rounding: every amount computed from a rate or a share is rounded half away
 // from zero to the cent (MulDivRound64, mode 0); a proportional share never
@@ -64,8 +65,10 @@ struct TLohnCalcTarif {
     LONGLONG* Familienbonus = nullptr;  // out: family bonus used
 };
 
-// Carry record of a split month; the split-month steps are not part of this
-// engine yet, the pointer is kept for the caller's interface.
+// Carry record of a split month (calc/LohnCalcSplit.h): the caller's array
+// of the following months' result records, filled by Berechne when the
+// month is split. May be null: the following months are then counted but
+// not computed.
 struct TLohnCalcSplitCarry;
 
 class CLohnCalc {
@@ -179,10 +182,9 @@ public:
 
     // Line pass: one line's amount into the sums of its garnishment category.
     void SummierePfaendung(const TLohnCalcLohnart& la);
-    // The garnishment step, last step of Berechne: the exempt amounts, the
-    // unseizable amount, the advances and the seizable back pay. Asks the
-    // CPfaendungLookup that the lookup object also is; without one the
-    // employee has no garnishment.
+    // The garnishment step of Berechne, after the net totals: the exempt
+    // amounts, the unseizable amount, the advances and the seizable back
+    // pay. Without a lookup object the employee has no garnishment.
     void CalcPfaendungFreibetraege();
     void CalcPfaendbareNettobetraege();
     // Exempt amount of one net amount. `tage` -1 (pay at the end of
@@ -196,7 +198,8 @@ public:
     // them before the garnishment step.
     TPfaendungSummen PfaendungSummen[PFAENDUNG_KATEGORIEN] = {};
 
-    // Split months (LohnCalcSplit.cpp). The month is split when the second
+    // Split months (LohnCalcSplit.cpp), run by Berechne around the
+    // current-pay and tax steps. The month is split when the second
     // result record holds a current or special-payment SV basis and the
     // record has more than 30 SV days.
     BOOL IstGeteilterMonat() const;

@@ -174,5 +174,11 @@ inline constexpr const char* TEXT_LOOKUP_SV =
 inline constexpr const char* TEXT_LOOKUP_68 =
     "Die Freibeträge nach § 68 der weiteren Abrechnungen dieses Monats konnten nicht ermittelt werden! Die "
     "Abrechnung wurde daher nicht berechnet.";
+// Raised when the employee's garnishments cannot be looked up.
+inline constexpr const char* TEXT_LOOKUP_PFAENDUNG =
+    "Die Pfändungen des Dienstnehmers konnten nicht ermittelt werden! Die Abrechnung wurde daher nicht berechnet.";
+inline constexpr const char* TEXT_LOOKUP_PFAENDUNG_UHF =
+    "Die Unterhaltsberechtigten der Pfändungen des Dienstnehmers konnten nicht ermittelt werden! Die Abrechnung "
+    "wurde daher nicht berechnet.";
 
 }  // namespace LohnCalcIntern

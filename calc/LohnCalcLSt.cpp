@@ -236,8 +236,10 @@ void CLohnCalc::CalcAbfertigung67_3()
     t.AnzahlKinder = m_In.AnzahlKinder;
     t.Tage = 30;
     const LONGLONG vergleich = MulDiv(BerechneLStTarif(t), summe, schnitt);
-    r.LStFest += std::min(MulDiv(summe, LStParameter(1), 10000), vergleich);
+    const LONGLONG steuer = std::min(MulDiv(summe, LStParameter(1), 10000), vergleich);
+    r.LStFest += steuer;
     r.BMGLLStFest += summe;
+    PfaendungSummen[PFAENDUNG_DV_ENDE].Netto67_3 -= steuer;
 }
 
 void CLohnCalc::CalcBezuege67_7_8()
@@ -271,6 +273,8 @@ void CLohnCalc::CalcBezuege67_7_8()
         m_LStLfdBasis += netto - frei - fest;
         r.BruttoLSt67_8Frei += frei;
         r.SV_BruttoLSt67_3_8 += MulDiv(m_SVAnteil67_8a, frei + fest, netto);
+        PfaendungSummen[PFAENDUNG_DV_ENDE].NettoLfd += frei;
+        PfaendungSummen[PFAENDUNG_DV_ENDE].LfdBesteuert += netto - frei - fest;
     }
     if (m_LSt[LST_67_8B] > 0) {
         const LONGLONG netto = m_LSt[LST_67_8B] - m_SVAnteil67_8b;
@@ -281,6 +285,8 @@ void CLohnCalc::CalcBezuege67_7_8()
         m_LStLfdBasis += netto - frei;
         r.BruttoLSt67_8Frei += frei;
         r.SV_BruttoLSt67_3_8 += MulDiv(m_SVAnteil67_8b, frei, netto);
+        PfaendungSummen[PFAENDUNG_KUENDIGUNGSENTSCH].NettoLfd += frei;
+        PfaendungSummen[PFAENDUNG_KUENDIGUNGSENTSCH].LfdBesteuert += netto - frei;
     }
     if (m_LSt[LST_67_8C] > 0) {
         const LONGLONG summe = m_LSt[LST_67_8C];

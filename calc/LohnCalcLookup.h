@@ -1,15 +1,17 @@
 // The few facts of one calculation that only the employer's database knows:
 // what the employment's other payroll records of the same month already
-// used. The payroll layer implements this over its saved queries for the
-// record being calculated; tests fill it by hand. The engine itself never
-// touches the database.
+// used, and the employee's garnishments. The payroll layer implements this
+// over its saved queries for the record being calculated; tests fill it by
+// hand. The engine itself never touches the database.
 //
 // Each lookup returns FALSE when it could not be answered (a database error
 // the implementation has reported); the calculation then stops with an
 // error instead of going on with amounts that would stay untaxed or
-// uncapped.
+// uncapped, or pay out garnished money or withhold what the employee must
+// keep.
 #pragma once
 
+#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 // Allowances of § 68 already used by the employee's other payroll records of
@@ -37,12 +39,27 @@ public:
     virtual ~CLohnCalcLookup() = default;
     virtual BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) = 0;
     virtual BOOL GetSVMonat(TLohnCalcMonatSV& out) = 0;
+    // Number of the employee's garnishments that count on the date (column
+    // Anzahl of "VDNPfaendungExists").
+    virtual BOOL GetPfaendungAnzahl(const CDateTime& monat, LONG& anzahl) = 0;
+    // Dependants tied to maintenance-claim garnishments (column Anzahl of
+    // "VPfaendungUHFAnzahlAngehoerige"); mitZeile FALSE when the query gives
+    // no row.
+    virtual BOOL GetUHFAnzahlAngehoerige(BOOL& mitZeile, LONG& anzahl) = 0;
 };
 
-// The record stands alone in its month: both lookups answer with zeros. The
-// information payroll and the tests use it.
+// The record stands alone in its month and the employee has no garnishment:
+// every lookup answers with zeros. The information payroll and the tests use
+// it.
 class CLohnCalcOhneWeitereAbrechnungen : public CLohnCalcLookup {
 public:
     BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override { out = {}; return TRUE; }
     BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = {}; return TRUE; }
+    BOOL GetPfaendungAnzahl(const CDateTime&, LONG& anzahl) override { anzahl = 0; return TRUE; }
+    BOOL GetUHFAnzahlAngehoerige(BOOL& mitZeile, LONG& anzahl) override
+    {
+        mitZeile = FALSE;
+        anzahl = 0;
+        return TRUE;
+    }
 };

@@ -7,7 +7,6 @@
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcIntern.h"
 #include "calc/LohnCalcPeriode.h"
-#include "calc/PfaendungLookup.h"
 
 #include <algorithm>
 
@@ -54,7 +53,7 @@ void CLohnCalc::SummierePfaendung(const TLohnCalcLohnart& la)
     if (la.Pfaendung >= PFAENDUNG_KATEGORIEN)
         return;
     TPfaendungSummen& s = PfaendungSummen[la.Pfaendung];
-    const LONGLONG b = la.Betrag;
+    const LONGLONG b = Geld(la.Betrag);
     switch (la.Pfaendung) {
     case PFAENDUNG_LAUFEND:
         if ((la.SV == SV_LAUFEND || la.SV == SV_TEILENTGELT) &&
@@ -191,7 +190,8 @@ void CLohnCalc::CalcPfaendbareNettobetraege()
 void CLohnCalc::CalcPfaendungFreibetraege()
 {
     TLohnCalcResult& r = *m_pRes;
-    CPfaendungLookup* lookup = dynamic_cast<CPfaendungLookup*>(m_pLookup);
+    // Without a lookup the record stands alone: no garnishment counts.
+    CLohnCalcLookup* lookup = m_pLookup;
     if (!lookup)
         return;
     LONG anzahl = 0;

@@ -299,9 +299,17 @@ void CLohnCalc::CalcSonderzahlungen()
         }
         r.SV_BruttoLSt67_3_8 += anteilB + anteilC;
         const LONGLONG fest = a + b + c - anteilB - anteilC;
+        const LONGLONG steuer = MulDiv(fest, LStParameter(1), 10000);
         r.BMGLLStFest += fest;
-        r.LStFest += MulDiv(fest, LStParameter(1), 10000);
-        tarif += std::max<LONGLONG>(0, m_LSt[LST_67_6] - (a + b + c));
+        r.LStFest += steuer;
+        const LONGLONG ueberGrenze = std::max<LONGLONG>(0, m_LSt[LST_67_6] - (a + b + c));
+        tarif += ueberGrenze;
+        // The garnishable severance: the net of the part within the limits
+        // and the part taxed as current pay, each in the share of the
+        // severance lines at the end of employment.
+        TPfaendungSummen& ende = PfaendungSummen[PFAENDUNG_DV_ENDE];
+        ende.Netto67_6 = MulDiv(fest - steuer, ende.BruttoLfd, m_LSt[LST_67_6]);
+        ende.LfdBesteuert += MulDiv(ueberGrenze, ende.BruttoLfd, m_LSt[LST_67_6]);
     }
 
     tarif -= m_SVSZAnteilSZ + m_SVLfdAnteilSZ;

@@ -22,8 +22,8 @@ namespace {
 // The key below which the registry-backed records keep their sections.
 const char* const REGISTRY_PROGRAM_KEY = "Software\\Brindelwerk\\zirbo";
 const char* const REGISTRY_LM_PREFIX = "HK_LM:";
-// The clipboard format of plain text.
-const char* const CLIPBOARD_TEXT = "CF_TEXT";
+// The clipboard format of plain text (the window host's name for it).
+const char* const CLIPBOARD_TEXT = "text";
 constexpr char PART_SEPARATOR = '\x01';
 
 std::vector<std::string> Split(const std::string& text, char separator)

@@ -187,9 +187,18 @@ bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
         sqlite3_clear_bindings(stmt);
         return true;
     }
+    if (rc != SQLITE_DONE) {
+        // The error text first: resetting the statement replaces it.
+        try {
+            DaoThrowEngineError(m_engine.Handle(), rc, sqlite3_sql(stmt));
+        } catch (...) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            throw;
+        }
+    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, sqlite3_sql(stmt));
     return false;
 }
 
@@ -290,9 +299,17 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
     }
     BindAll(m_engine.Handle(), s, bound);
     const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) {
+        try {
+            DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
+        } catch (...) {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            throw;
+        }
+    }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
-    if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
     return sqlite3_last_insert_rowid(m_engine.Handle());
 }
 
@@ -310,9 +327,17 @@ void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std:
                                       std::to_string(bound.size()));
     BindAll(m_engine.Handle(), s, bound);
     const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) {
+        try {
+            DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
+        } catch (...) {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            throw;
+        }
+    }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
-    if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
     if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
 }
 
@@ -320,8 +345,15 @@ void CDaoTableCursor::DeleteRow() {
     sqlite3_stmt* s = Statement(OpDelete, 0, nullptr);
     sqlite3_bind_int64(s, 1, m_rowid);
     const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) {
+        try {
+            DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
+        } catch (...) {
+            sqlite3_reset(s);
+            throw;
+        }
+    }
     sqlite3_reset(s);
-    if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_table.name);
     if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
 }
 

@@ -260,18 +260,21 @@ void CDaoDatabase::DeleteRelation(const std::string& name) {
 void CDaoDatabase::CopyIntoFile(const std::string& targetPath, const std::string& targetTable,
                                 const std::string& sourceSql) {
     if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
-    struct stat st{};
-    if (::stat(targetPath.c_str(), &st) != 0) {
-        CDaoEngine target;
-        target.Open(targetPath, false, false, true);
-        target.Close();
+    const bool attach = !targetPath.empty();
+    if (attach) {
+        struct stat st{};
+        if (::stat(targetPath.c_str(), &st) != 0) {
+            CDaoEngine target;
+            target.Open(targetPath, false, false, true);
+            target.Close();
+        }
+        CDaoStatement a = m_engine->Prepare("ATTACH DATABASE ?1 AS jetext");
+        a.Bind(1, CDaoValue(targetPath));
+        a.Step();
     }
-    CDaoStatement a = m_engine->Prepare("ATTACH DATABASE ?1 AS jetext");
-    a.Bind(1, CDaoValue(targetPath));
-    a.Step();
     try {
         const CDaoTableInfo* source = m_engine->FindTable(sourceSql);
-        const std::string target = "jetext." + DaoQuoteIdent(targetTable);
+        const std::string target = (attach ? "jetext." : "main.") + DaoQuoteIdent(targetTable);
         if (source) {
             // Same columns and types as the source table.
             CDaoStatement ddl = m_engine->Prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
@@ -285,10 +288,11 @@ void CDaoDatabase::CopyIntoFile(const std::string& targetPath, const std::string
             m_engine->Exec("CREATE TABLE " + target + " AS " + m_engine->PrepareJet(sourceSql));
         }
     } catch (...) {
-        sqlite3_exec(m_engine->Handle(), "DETACH DATABASE jetext", nullptr, nullptr, nullptr);
+        if (attach) sqlite3_exec(m_engine->Handle(), "DETACH DATABASE jetext", nullptr, nullptr, nullptr);
         throw;
     }
-    m_engine->Exec("DETACH DATABASE jetext");
+    if (attach) m_engine->Exec("DETACH DATABASE jetext");
+    m_engine->SchemaChanged();
 }
 
 void DaoSetCompactFailBeforeReplace(bool fail) { g_failBeforeReplace = fail; }

@@ -68,7 +68,8 @@ public:
     void DeleteRelation(const std::string& name);       // 3265 when missing
 
     // Copies the rows of sourceSql into a new table of another database file
-    // (created when missing); the file's path never becomes SQL text.
+    // (created when missing; empty: this file); the file's path never becomes
+    // SQL text. A stored table as source keeps its column types.
     void CopyIntoFile(const std::string& targetPath, const std::string& targetTable,
                       const std::string& sourceSql);
 

@@ -128,7 +128,7 @@ void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context) {
     if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos) {
         throw CDaoException(3075, "Syntax error in query expression '" + msg + "'.");
     }
-    throw CDaoException(3000, "Reserved error; " + msg + ".");
+    throw CDaoException(3000, "Reserved error (" + std::to_string(rc) + "); " + msg + ".");
 }
 
 CDaoStatement& CDaoStatement::operator=(CDaoStatement&& o) noexcept {
@@ -177,8 +177,13 @@ bool CDaoStatement::Step() {
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    sqlite3_reset(m_stmt);
-    DaoThrowEngineError(m_db, rc, sqlite3_sql(m_stmt) ? sqlite3_sql(m_stmt) : "");
+    // The error text first: resetting the statement replaces it.
+    try {
+        DaoThrowEngineError(m_db, rc, sqlite3_sql(m_stmt) ? sqlite3_sql(m_stmt) : "");
+    } catch (...) {
+        sqlite3_reset(m_stmt);
+        throw;
+    }
 }
 
 void CDaoStatement::Reset() {
@@ -290,6 +295,10 @@ CDaoStatement CDaoEngine::Prepare(const std::string& sql) {
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         DaoThrowEngineError(m_db, rc, sql);
+    }
+    if (!stmt) {
+        throw CDaoException(3129, "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or "
+                                  "'UPDATE'.");
     }
     return CDaoStatement(m_db, stmt);
 }

@@ -576,7 +576,9 @@ CJetTranslation TranslateJetStatement(const std::string& jet) {
                     result.attachPath = t[file].text;
                     qualifier = "jetext.";
                     after = next;
-                    // SELECT * ... FROM name, nothing else: a plain table copy.
+                }
+                {
+                    // SELECT * INTO t FROM name, nothing else: a plain table copy.
                     const size_t star = SkipSpace(t, first + 1);
                     const size_t from = after;
                     const size_t src = SkipSpace(t, from + 1);

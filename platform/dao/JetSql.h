@@ -26,7 +26,7 @@ struct CJetTranslation {
     std::string sql;         // the engine's statement
     std::string attachPath;  // non-empty: attach this file as "jetext" first
     bool createsTable = false;
-    // SELECT * INTO t IN 'file' FROM source with a bare source name: the
+    // SELECT * INTO t [IN 'file'] FROM source with a bare source name: the
     // table copy that keeps the source's column types.
     std::string copyTarget;
     std::string copySource;

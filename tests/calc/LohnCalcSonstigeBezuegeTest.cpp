@@ -12,7 +12,7 @@ using namespace LohnCalcTest;
 
 namespace {
 
-class CUeberstundenMonat : public CLohnCalcLookup {
+class CUeberstundenMonat : public CLohnCalcOhneWeitereAbrechnungen {
 public:
     LONG Stunden = 0;
     BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override

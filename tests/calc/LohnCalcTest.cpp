@@ -311,7 +311,7 @@ TEST(LohnCalc, EineAbrechnungOhneLohnartenWirdNichtGespeichert)
 
 namespace {
 
-class CLookupFehler : public CLohnCalcLookup {
+class CLookupFehler : public CLohnCalcOhneWeitereAbrechnungen {
 public:
     BOOL SV = TRUE;
     BOOL Zulagen = TRUE;
@@ -319,7 +319,7 @@ public:
     BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = {}; return SV; }
 };
 
-class CLookupMonat : public CLohnCalcLookup {
+class CLookupMonat : public CLohnCalcOhneWeitereAbrechnungen {
 public:
     TLohnCalcMonatSV Monat;
     TLohnCalcFreibetraege68 Zulagen;

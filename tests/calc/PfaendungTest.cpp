@@ -1,9 +1,10 @@
 // Exempt amounts of garnishments: the existence minimum of one net amount by
-// the period's garnishment table, and the garnishment step on the category
-// sums of a calculated month.
+// the period's garnishment table, the garnishment step on the category sums
+// of a calculated month, and the whole calculation of a garnished month.
 #include "calc/BerDaten.h"
 #include "calc/LohnCalc.h"
-#include "calc/PfaendungLookup.h"
+#include "calc/LohnCalcIntern.h"
+#include "tests/calc/LohnCalcFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 
 namespace {
 
+using namespace LohnCalcTest;
+
 // The payroll layer's lookup: no other records in the month, and the
 // garnishments the test gives.
-class CPfaendungen : public CLohnCalcLookup, public CPfaendungLookup {
+class CPfaendungen : public CLohnCalcLookup {
 public:
     LONG Anzahl = 1;
     BOOL MitZeile = FALSE;
@@ -309,10 +312,10 @@ TEST(PfaendungFreibetraege, AFailedLookupStopsTheCalculation)
     TPfaendungSummen s[PFAENDUNG_KATEGORIEN] = {};
     s[PFAENDUNG_LAUFEND].BruttoLfd = 300000;
     m.Lookup.Fehler = TRUE;
-    EXPECT_EQ(m.Rechne(s), TEXT_LOOKUP_PFAENDUNG);
+    EXPECT_EQ(m.Rechne(s), LohnCalcIntern::TEXT_LOOKUP_PFAENDUNG);
     m.Lookup.Fehler = FALSE;
     m.Lookup.FehlerUHF = TRUE;
-    EXPECT_EQ(m.Rechne(s), TEXT_LOOKUP_PFAENDUNG_UHF);
+    EXPECT_EQ(m.Rechne(s), LohnCalcIntern::TEXT_LOOKUP_PFAENDUNG_UHF);
 }
 
 TEST(PfaendungSummen, LinesCountByCategoryAndKind)
@@ -358,6 +361,107 @@ TEST(PfaendungSummen, LinesCountByCategoryAndKind)
     EXPECT_EQ(s[PFAENDUNG_DV_ENDE].BruttoSZ, 10000);
     EXPECT_EQ(s[PFAENDUNG_KUENDIGUNGSENTSCH].BruttoLfd, 11000);
     EXPECT_EQ(s[PFAENDUNG_KUENDIGUNGSENTSCH].BruttoSZ, 0);
+}
+
+// A salaried month of 2026 with 3000.00 current pay (garnishable), 50.00 of
+// tax-free expenses (unseizable) and a 200.00 advance repaid by deduction.
+TMonat GepfaendeterMonat()
+{
+    TMonat m = Angestellter(3, Euro(3000.00));
+    m.Zeilen[0].Pfaendung = PFAENDUNG_LAUFEND;
+    TLohnCalcLohnart spesen = Zeile(Euro(50.00), SV_KEINE, LST_KEINE, FALSE);
+    spesen.DB = spesen.DZ = spesen.KommSt = 0;
+    spesen.Pfaendung = PFAENDUNG_UNPFAENDBAR;
+    m.Zeilen.push_back(spesen);
+    TLohnCalcLohnart vorschuss = Zeile(Euro(200.00), SV_KEINE, LST_KEINE, FALSE);
+    vorschuss.Abzug = 1;
+    vorschuss.Brutto = vorschuss.DB = vorschuss.DZ = vorschuss.KommSt = 0;
+    vorschuss.Pfaendung = PFAENDUNG_VORSCHUSS;
+    m.Zeilen.push_back(vorschuss);
+    m.In.PfaendungFreibetragAutom = 1;
+    m.Binde();
+    return m;
+}
+
+TEST(PfaendungBerechne, TheCalculationLeavesTheExemptAmountsInTheResult)
+{
+    TMonat m = GepfaendeterMonat();
+    CPfaendungen lookup;
+    auto e = Rechne(m, &lookup);
+    ASSERT_EQ(e->Abbruch + e->Meldung, "");
+    const TLohnCalcResult& r = e->Res;
+    ASSERT_EQ(r.SVLfd, Euro(542.10));
+    ASSERT_EQ(r.LStLfd, Euro(283.82));
+    // net of the current pay: 3000.00 - 542.10 - the tax's share of 2457.90
+    // in its base 2458.90 (283.70) = 2174.20, rounded down to 2160.00:
+    // 1308.00 + 30 % of 852.00
+    EXPECT_EQ(r.PfaendungFreibetrag, Euro(1563.60));
+    EXPECT_EQ(r.PfaendungFreibetragUHF, Euro(1172.70));
+    // the expenses, less the 0.12 of tax that no category took
+    EXPECT_EQ(r.UnpfaendbarerBetrag, Euro(49.88));
+    EXPECT_EQ(r.PfaendungVorschuss, Euro(200.00));
+    EXPECT_EQ(r.NachzahlungPfaendbar, 0);
+
+    // without a garnishment in the month nothing is computed
+    lookup.Anzahl = 0;
+    auto ohne = Rechne(m, &lookup);
+    ASSERT_EQ(ohne->Abbruch, "");
+    EXPECT_EQ(ohne->Res.PfaendungFreibetrag, 0);
+    EXPECT_EQ(ohne->Res.UnpfaendbarerBetrag, 0);
+    EXPECT_EQ(ohne->Res.PfaendungVorschuss, 0);
+    EXPECT_EQ(ohne->Res.Netto, r.Netto);
+}
+
+TEST(PfaendungBerechne, BackPayNeedsItsGarnishablePart)
+{
+    TMonat m = GepfaendeterMonat();
+    TLohnCalcLohnart nachzahlung = Zeile(Euro(400.00), SV_LAUFEND, LST_LAUFEND, TRUE);
+    nachzahlung.Pfaendung = PFAENDUNG_NACHZAHLUNG;
+    m.Zeilen.push_back(nachzahlung);
+    CPfaendungen lookup;
+    auto e = Rechne(m, &lookup);
+    EXPECT_EQ(e->Abbruch, "Es muss angegeben werden, welcher Teil der Nachzahlung pfändbar ist!");
+    EXPECT_EQ(e->Res.Abbruchcode, 11);
+
+    m.In.NachzahlungPfaendbar = Euro(300.00);
+    e = Rechne(m, &lookup);
+    ASSERT_EQ(e->Abbruch, "");
+    EXPECT_EQ(e->Res.NachzahlungPfaendbar, Euro(300.00));
+    EXPECT_GT(e->Res.PfaendungFreibetrag, 0);
+}
+
+TEST(PfaendungBerechne, PaymentsAtTheEndOfEmploymentEnterTheirNet)
+{
+    // statutory severance 12000.00 (6 %: 720.00), voluntary severance
+    // 25000.00 of which 9000.00 lie within the limits (the second limit is
+    // used up by the statutory severance; 6 %: 540.00), notice compensation
+    // 1000.00 without social insurance (a fifth tax-free)
+    TMonat m = Angestellter(9, Euro(3000.00));
+    TLohnCalcLohnart gesetzlich = Zeile(Euro(12000.00), SV_KEINE, LST_67_3, FALSE);
+    TLohnCalcLohnart freiwillig = Zeile(Euro(25000.00), SV_KEINE, LST_67_6, FALSE);
+    TLohnCalcLohnart kuendigung = Zeile(Euro(1000.00), SV_KEINE, LST_67_8B, FALSE);
+    gesetzlich.Pfaendung = freiwillig.Pfaendung = PFAENDUNG_DV_ENDE;
+    kuendigung.Pfaendung = PFAENDUNG_KUENDIGUNGSENTSCH;
+    m.Zeilen.insert(m.Zeilen.end(), {gesetzlich, freiwillig, kuendigung});
+    m.In.SchnittMonatsentgelt = m.In.SchnittMonatsentgeltPflichtig = Euro(3000.00);
+    m.In.SummeLfd12 = Euro(36000.00);
+    m.In.Dienstjahre = 12;
+    m.Binde();
+    TLohnCalcResult res{};
+    std::string meldung;
+    CLohnCalc calc(m.In, &res, &meldung);
+    calc.Berechne();
+    ASSERT_EQ(meldung, "");
+    ASSERT_EQ(res.LStFest, Euro(720.00 + 540.00));
+
+    const TPfaendungSummen& ende = calc.PfaendungSummen[PFAENDUNG_DV_ENDE];
+    EXPECT_EQ(ende.Netto67_3, Euro(12000.00 - 720.00));
+    EXPECT_EQ(ende.BruttoLfd, Euro(25000.00));
+    EXPECT_EQ(ende.Netto67_6, Euro(9000.00 - 540.00));
+    EXPECT_EQ(ende.LfdBesteuert, Euro(16000.00));
+    const TPfaendungSummen& kuendigungSumme = calc.PfaendungSummen[PFAENDUNG_KUENDIGUNGSENTSCH];
+    EXPECT_EQ(kuendigungSumme.NettoLfd, Euro(200.00));
+    EXPECT_EQ(kuendigungSumme.LfdBesteuert, Euro(800.00));
 }
 
 }  // namespace

@@ -113,6 +113,19 @@ TEST_F(DBDataTest, ReleasingAParentHeldOnlyByItsChildrenDeletesThemAll)
     CDBData::Release(pEmployee);
 }
 
+TEST_F(DBDataTest, RecordDeletedByItsOwnerWhileSharedLeavesNoDanglingPointer)
+{
+    auto pBetrieb = std::make_unique<CDBData>(163, nullptr);
+    CDBData employee(170, nullptr);
+    ASSERT_EQ(pBetrieb.get(), employee.GetFieldRelation("BetriebNr"));
+    EXPECT_GE(pBetrieb->GetRefCount(), 2);
+    pBetrieb.reset();
+    EXPECT_EQ(nullptr, employee.GetFieldRelation("BetriebNr"));
+    employee.ClearFields();
+    employee.FindField("BetriebNr")->SetText("4");
+    EXPECT_EQ("4", employee.FindField("BetriebNr")->GetLookupText(FALSE, TRUE));
+}
+
 TEST_F(DBDataTest, TitlesAndTableWalk)
 {
     CDBData query(65527, nullptr);

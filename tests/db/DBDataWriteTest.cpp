@@ -192,7 +192,7 @@ TEST_F(DBDataWriteTest, ClipboardCopyPastesBackWithChildRows)
     ASSERT_TRUE(employee.SeekKey(1));
     ASSERT_TRUE(employee.FilterChildren());
     employee.CopyToClipboard(nullptr, FALSE);
-    EXPECT_EQ(employee.GetHeaderText() + "\r\n" + employee.GetRecordText() + "\r\n", *m_host.GetClipboard("CF_TEXT"));
+    EXPECT_EQ(employee.GetHeaderText() + "\r\n" + employee.GetRecordText() + "\r\n", *m_host.GetClipboard("text"));
     EXPECT_TRUE(employee.CanPaste(nullptr));
     CDBData dependant(154, &m_db);
     EXPECT_FALSE(dependant.CanPaste(nullptr));
@@ -221,7 +221,7 @@ TEST_F(DBDataWriteTest, ClipboardCopyPastesBackWithChildRows)
     // All records as plain text: one values line each.
     employee.ClearFilter();
     employee.CopyToClipboard(nullptr, TRUE);
-    const std::string plain = *m_host.GetClipboard("CF_TEXT");
+    const std::string plain = *m_host.GetClipboard("text");
     EXPECT_EQ(3u, static_cast<size_t>(std::count(plain.begin(), plain.end(), '\n')));
 }
 

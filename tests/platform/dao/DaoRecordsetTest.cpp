@@ -311,6 +311,11 @@ TEST_F(DaoRecordsetTest, CopyIntoAnotherFileBindsThePath)
     CDaoFieldInfo von;
     def.GetFieldInfo(2, von);
     EXPECT_EQ(von.m_nType, dbDate);
+    // Within the file too: the copy's text compares as the original's.
+    m_db.Execute("SELECT * INTO UrlaubKopie FROM Urlaub");
+    CDaoRecordset same(&m_db);
+    same.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM UrlaubKopie WHERE Grund = 'SOMMER'");
+    EXPECT_EQ(same.GetFieldValue("n").AsInt64(), 2);
     CDaoDatabase b;
     b.Open(m_folder.File("b.zirbo"));
     CDaoRecordset kopie(&b);
