@@ -21,10 +21,13 @@ namespace {
 // Hands the value to the exchange under the field's column or parameter.
 void Exchange(const CType& field, CDaoFieldExchange* pFX, CDaoValue& value)
 {
-    if (field.IsParameter() && !field.HasSharedColumn())
+    if (field.IsParameter() && !field.HasSharedColumn()) {
         pFX->Param(value);
-    else
-        pFX->Column(field.GetColumnName(pFX).c_str(), value);
+        return;
+    }
+    // The descriptor's own name text: the same pointer on every exchange.
+    const CDBFieldDesc* pDesc = field.GetFieldDesc();
+    pFX->Column(field.HasSharedColumn() ? pDesc->pszSharedColumn : pDesc->pszName, value);
 }
 
 std::string IsoText(const CDateTime& d)

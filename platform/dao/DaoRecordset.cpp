@@ -85,6 +85,7 @@ void CDaoRecordset::Open(int nOpenType, const std::string& sql, int) {
 
 void CDaoRecordset::Close() {
     m_cursor.reset();
+    m_columnCache.clear();
     m_nEditMode = dbEditNone;
 }
 
@@ -328,7 +329,13 @@ void CDaoRecordset::GetFieldInfo(int index, CDaoFieldInfo& info) const {
 
 int CDaoRecordset::FindColumn(const char* name) const {
     CheckOpen();
-    return m_cursor->FindColumn(name);
+    // Bound values ask with the same name pointers on every exchange; the
+    // name is compared again, so a reused address never finds a wrong column.
+    auto it = m_columnCache.find(name);
+    if (it != m_columnCache.end() && it->second.second == name) return it->second.first;
+    const int index = m_cursor->FindColumn(name);
+    m_columnCache[name] = {index, name};
+    return index;
 }
 
 const CDaoValue& CDaoRecordset::ColumnValue(int index) const {

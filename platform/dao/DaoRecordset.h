@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CDaoDatabase;
@@ -120,4 +122,5 @@ private:
     std::vector<CDaoValue> m_params;
     std::vector<CDaoValue> m_edit;
     std::vector<bool> m_dirty;
+    mutable std::unordered_map<const char*, std::pair<int, std::string>> m_columnCache;
 };
