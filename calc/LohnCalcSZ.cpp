@@ -306,10 +306,15 @@ void CLohnCalc::CalcSonderzahlungen()
         tarif += ueberGrenze;
         // The garnishable severance: the net of the part within the limits
         // and the part taxed as current pay, each in the share of the
-        // severance lines at the end of employment.
+        // severance lines of the category. The line pass left their gross in
+        // Netto67_6 and in the current gross of the category; it leaves the
+        // current gross here, so that the severance is counted once and the
+        // month's contributions are not laid on it.
         TPfaendungSummen& ende = PfaendungSummen[PFAENDUNG_DV_ENDE];
-        ende.Netto67_6 = MulDiv(fest - steuer, ende.BruttoLfd, m_LSt[LST_67_6]);
-        ende.LfdBesteuert += MulDiv(ueberGrenze, ende.BruttoLfd, m_LSt[LST_67_6]);
+        const LONGLONG brutto67_6 = ende.Netto67_6;
+        ende.Netto67_6 = MulDiv(fest - steuer, brutto67_6, m_LSt[LST_67_6]);
+        ende.LfdBesteuert += MulDiv(ueberGrenze, brutto67_6, m_LSt[LST_67_6]);
+        ende.BruttoLfd -= brutto67_6;
     }
 
     tarif -= m_SVSZAnteilSZ + m_SVLfdAnteilSZ;

@@ -48,6 +48,7 @@ int CComboBox::SetCurSel(int index)
         index = -1;
     m_curSel = index;
     m_text = index < 0 ? std::string() : m_items[index].text;
+    m_edit.SelectAll();
     Changed(WindowChange::Selection);
     return index < 0 ? CB_ERR : index;
 }
@@ -62,14 +63,12 @@ int CComboBox::SelectString(int start, const std::string& prefix)
 
 void CComboBox::SetEditSel(int start, int end)
 {
-    m_editStart = start;
-    m_editEnd = end;
+    m_edit.SetSel(start, end);
 }
 
 void CComboBox::GetEditSel(int& start, int& end) const
 {
-    start = m_editStart;
-    end = m_editEnd;
+    m_edit.GetSel(m_text, start, end);
 }
 
 void CComboBox::SetWindowText(const std::string& text)
@@ -98,13 +97,38 @@ BOOL CComboBox::SelectItem(int index)
 
 BOOL CComboBox::Type(const std::string& text)
 {
-    if (!HasEdit() || !IsWindowEnabled() || !IsWindowVisible())
+    if (!TakesInput())
         return FALSE;
     SetFocus();
     m_curSel = -1;
     m_text = text;
+    m_edit.SetSel(-1, -1);
     Changed(WindowChange::Text);
     NotifyParent(CBN_EDITUPDATE);
     NotifyParent(CBN_EDITCHANGE);
     return TRUE;
+}
+
+void CComboBox::EditChanged()
+{
+    m_curSel = -1;
+    Changed(WindowChange::Text);
+    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(kEditId), static_cast<WORD>(EN_UPDATE)), 0);
+    NotifyParent(CBN_EDITUPDATE);
+    NotifyParent(CBN_EDITCHANGE);
+}
+
+LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool isChar = message == WM_CHAR;
+    bool isDelete = message == WM_KEYDOWN && wParam == VK_DELETE;
+    if (!(isChar || isDelete) || !TakesInput())
+        return CWnd::WindowProc(message, wParam, lParam);
+    bool changed = isDelete             ? m_edit.Delete(m_text)
+                   : wParam == VK_BACK  ? m_edit.Backspace(m_text)
+                   : wParam >= 0x20     ? m_edit.Type(m_text, CodePointToUtf8(static_cast<char32_t>(wParam)))
+                                        : false;
+    if (changed)
+        EditChanged();
+    return 0;
 }

@@ -2,9 +2,13 @@
 // field (CBS_DROPDOWN, CBS_SIMPLE), items with item data. Selecting from
 // code never notifies and makes the text that of the item. Text set from
 // code or typed into the edit field clears the selection; only the user's
-// actions (SelectItem, Type) notify the parent.
+// actions (SelectItem, Type, keystrokes) notify the parent. A keystroke in
+// the edit field first reaches the combo box itself as the edit field's
+// WM_COMMAND EN_UPDATE (control id 1001), where a subclassing handler may
+// complete the text, then the parent as CBN_EDITUPDATE and CBN_EDITCHANGE.
 #pragma once
 
+#include "platform/ui/EditText.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/Wnd.h"
 
@@ -41,11 +45,15 @@ public:
     BOOL SelectItem(int index);
     // The user types into the edit field (replacing its text).
     BOOL Type(const std::string& text);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    static constexpr UINT kEditId = 1001;
 
 private:
+    BOOL TakesInput() const { return HasEdit() && IsWindowEnabled() && IsWindowVisible(); }
+    void EditChanged();
     int InsertAt(int index, const std::string& text, bool sorted);
     CItemList m_items;
     int m_curSel = -1;
-    int m_editStart = 0;
-    int m_editEnd = 0;
+    CEditText m_edit;
 };

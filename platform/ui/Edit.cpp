@@ -16,6 +16,27 @@ std::string LeftChars(const std::string& text, size_t count)
 
 }  // namespace
 
+std::string CodePointToUtf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
 void CEdit::SetWindowText(const std::string& text)
 {
     if (text == m_text)
@@ -27,21 +48,41 @@ void CEdit::SetWindowText(const std::string& text)
 
 void CEdit::SetSel(int start, int end)
 {
-    m_selStart = start;
-    m_selEnd = end;
+    m_edit.SetSel(start, end);
 }
 
 void CEdit::GetSel(int& start, int& end) const
 {
-    start = m_selStart;
-    end = m_selEnd;
+    m_edit.GetSel(m_text, start, end);
+}
+
+BOOL CEdit::TakesInput() const
+{
+    return !(m_style & ES_READONLY) && IsWindowEnabled() && IsWindowVisible();
 }
 
 BOOL CEdit::Type(const std::string& text)
 {
-    if ((m_style & ES_READONLY) || !IsWindowEnabled() || !IsWindowVisible())
+    if (!TakesInput())
         return FALSE;
     SetFocus();
     SetWindowText(LeftChars(text, m_limit));
+    m_edit.SetSel(-1, -1);
     return TRUE;
+}
+
+LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool isChar = message == WM_CHAR;
+    bool isDelete = message == WM_KEYDOWN && wParam == VK_DELETE;
+    if (!(isChar || isDelete) || !TakesInput())
+        return CWnd::WindowProc(message, wParam, lParam);
+    std::string text = m_text;
+    bool changed = isDelete                 ? m_edit.Delete(text)
+                   : wParam == VK_BACK      ? m_edit.Backspace(text)
+                   : wParam >= 0x20         ? m_edit.Type(text, CodePointToUtf8(static_cast<char32_t>(wParam)))
+                                            : false;
+    if (changed && LeftChars(text, m_limit) == text)
+        SetWindowText(text);
+    return 0;
 }

@@ -2,8 +2,11 @@
 // well as by typing, notifies the parent (EN_UPDATE, then EN_CHANGE), unless
 // the text stays the same. Typing is refused on a read-only, disabled or
 // hidden edit and is cut at the text limit; text set from code is not cut.
+// Keystrokes (WM_CHAR, Backspace as character 8, WM_KEYDOWN of Delete)
+// edit the text at the selection.
 #pragma once
 
+#include "platform/ui/EditText.h"
 #include "platform/ui/Wnd.h"
 
 class CEdit : public CWnd {
@@ -23,9 +26,10 @@ public:
     // The user replaces the whole text (typing into an emptied field).
     // FALSE when the edit did not take input.
     BOOL Type(const std::string& text);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    BOOL TakesInput() const;
     UINT m_limit = 30000;
-    int m_selStart = 0;
-    int m_selEnd = 0;
+    CEditText m_edit;
 };

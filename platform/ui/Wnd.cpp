@@ -327,6 +327,11 @@ void CWnd::MoveWindow(const CRect& rect, BOOL repaint)
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    auto handler = m_messageHandlers.find(message);
+    if (handler != m_messageHandlers.end()) {
+        auto call = handler->second;  // the handler may replace itself
+        return call(wParam, lParam);
+    }
     return WindowProc(message, wParam, lParam);
 }
 
@@ -370,9 +375,6 @@ BOOL CWnd::IsNotifyLocked() const
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto handler = m_messageHandlers.find(message);
-    if (handler != m_messageHandlers.end())
-        return handler->second(wParam, lParam);
     switch (message) {
     case WM_COMMAND:
         if (lParam != 0 && IsNotifyLocked())

@@ -88,9 +88,12 @@ public:
     BOOL KillTimer(UINT_PTR id);
 
     // Per-window handlers, the message map as data: a handler for a message,
-    // or for a command or notification from one control id.
+    // or for a command or notification from one control id. A message
+    // handler stands before the window's own procedure (as a subclassing
+    // does) and may pass the message on with CallPrevious.
     using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
     void HandleMessage(UINT message, MessageHandler handler);
+    LRESULT CallPrevious(UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); }
     void HandleCommand(UINT id, UINT code, std::function<void()> handler);
     void HandleNotify(UINT id, UINT code, std::function<LRESULT(NMHDR*)> handler);
 

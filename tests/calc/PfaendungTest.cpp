@@ -430,23 +430,35 @@ TEST(PfaendungBerechne, BackPayNeedsItsGarnishablePart)
     EXPECT_GT(e->Res.PfaendungFreibetrag, 0);
 }
 
-TEST(PfaendungBerechne, PaymentsAtTheEndOfEmploymentEnterTheirNet)
+// The month of the exit: 3000.00 current pay, holiday compensation 1000.00,
+// statutory severance 12000.00 (6 %: 720.00), voluntary severance 25000.00
+// of which 9000.00 lie within the limits (the second limit is used up by the
+// statutory severance; 6 %: 540.00), notice compensation 1000.00 without
+// social insurance (a fifth tax-free).
+TMonat Austrittsmonat()
 {
-    // statutory severance 12000.00 (6 %: 720.00), voluntary severance
-    // 25000.00 of which 9000.00 lie within the limits (the second limit is
-    // used up by the statutory severance; 6 %: 540.00), notice compensation
-    // 1000.00 without social insurance (a fifth tax-free)
     TMonat m = Angestellter(9, Euro(3000.00));
+    m.Zeilen[0].Pfaendung = PFAENDUNG_LAUFEND;
+    TLohnCalcLohnart urlaub = Zeile(Euro(1000.00), SV_LAUFEND, LST_LAUFEND, TRUE);
     TLohnCalcLohnart gesetzlich = Zeile(Euro(12000.00), SV_KEINE, LST_67_3, FALSE);
     TLohnCalcLohnart freiwillig = Zeile(Euro(25000.00), SV_KEINE, LST_67_6, FALSE);
     TLohnCalcLohnart kuendigung = Zeile(Euro(1000.00), SV_KEINE, LST_67_8B, FALSE);
-    gesetzlich.Pfaendung = freiwillig.Pfaendung = PFAENDUNG_DV_ENDE;
+    urlaub.Pfaendung = gesetzlich.Pfaendung = freiwillig.Pfaendung = PFAENDUNG_DV_ENDE;
     kuendigung.Pfaendung = PFAENDUNG_KUENDIGUNGSENTSCH;
-    m.Zeilen.insert(m.Zeilen.end(), {gesetzlich, freiwillig, kuendigung});
+    m.Zeilen.insert(m.Zeilen.end(), {urlaub, gesetzlich, freiwillig, kuendigung});
     m.In.SchnittMonatsentgelt = m.In.SchnittMonatsentgeltPflichtig = Euro(3000.00);
     m.In.SummeLfd12 = Euro(36000.00);
     m.In.Dienstjahre = 12;
+    m.In.Austritt = CDateTime(2026, 9, 30);
+    m.In.PfaendungAbrechnungMonate = 1;
+    m.In.PfaendungFreibetragAutom = 1;
     m.Binde();
+    return m;
+}
+
+TEST(PfaendungBerechne, PaymentsAtTheEndOfEmploymentEnterTheirNetOnce)
+{
+    TMonat m = Austrittsmonat();
     TLohnCalcResult res{};
     std::string meldung;
     CLohnCalc calc(m.In, &res, &meldung);
@@ -456,12 +468,36 @@ TEST(PfaendungBerechne, PaymentsAtTheEndOfEmploymentEnterTheirNet)
 
     const TPfaendungSummen& ende = calc.PfaendungSummen[PFAENDUNG_DV_ENDE];
     EXPECT_EQ(ende.Netto67_3, Euro(12000.00 - 720.00));
-    EXPECT_EQ(ende.BruttoLfd, Euro(25000.00));
+    // the voluntary severance is in its net within the limits and in the
+    // part taxed as current pay, no longer in the current gross, which
+    // keeps the holiday compensation alone
     EXPECT_EQ(ende.Netto67_6, Euro(9000.00 - 540.00));
     EXPECT_EQ(ende.LfdBesteuert, Euro(16000.00));
+    EXPECT_EQ(ende.BruttoLfd, Euro(1000.00));
     const TPfaendungSummen& kuendigungSumme = calc.PfaendungSummen[PFAENDUNG_KUENDIGUNGSENTSCH];
     EXPECT_EQ(kuendigungSumme.NettoLfd, Euro(200.00));
     EXPECT_EQ(kuendigungSumme.LfdBesteuert, Euro(800.00));
+}
+
+TEST(PfaendungBerechne, TheGarnishableNetNeverExceedsWhatIsPaidOut)
+{
+    TMonat m = Austrittsmonat();
+    CPfaendungen lookup;
+    TLohnCalcResult res{};
+    std::string meldung;
+    CLohnCalc calc(m.In, &res, &meldung, nullptr, &lookup);
+    calc.Berechne();
+    ASSERT_EQ(meldung, "");
+    // Every payment is garnishable here: the nets of the categories make up
+    // the payout (31382.03), but for the 0.43 of tax that is the share of
+    // the 1.00 keeping the tax base above zero. Counted with its current
+    // gross as well, the voluntary severance would enter more than twice.
+    const LONGLONG auszahlung = res.Netto - res.SonstAbzuege;
+    ASSERT_EQ(auszahlung, Euro(31382.03));
+    EXPECT_EQ(calc.SummePfaendbar(), auszahlung + 43);
+    EXPECT_EQ(res.UnpfaendbarerBetrag, 0);
+    EXPECT_GT(res.PfaendungFreibetrag, 0);
+    EXPECT_LE(res.PfaendungFreibetrag, auszahlung);
 }
 
 }  // namespace

@@ -104,6 +104,11 @@ void CHeadlessDriver::Press(int vk)
     EXPECT_TRUE(PressKey(vk)) << "keine Taste ohne Fokus";
 }
 
+void CHeadlessDriver::TypeKeys(const std::string& text)
+{
+    EXPECT_TRUE(TypeChars(text)) << "keine Eingabe ohne Fokus";
+}
+
 std::string CHeadlessDriver::LastMessage() const
 {
     return Messages().empty() ? std::string() : Messages().back().text;

@@ -34,8 +34,10 @@ public:
     void Select(CWnd& dlg, int id, const std::string& text);
     void PressOK(CWnd& dlg) { Click(dlg, IDOK); }
     void PressCancel(CWnd& dlg) { Click(dlg, IDCANCEL); }
-    // A key on the focused control (Enter, Escape, Tab ...).
+    // A key on the focused control (Enter, Escape, Tab, Backspace ...).
     void Press(int vk);
+    // Keystrokes into the focused control, one character at a time.
+    void TypeKeys(const std::string& text);
 
     // ---- scripts ----
     void AnswerNextMessageBox(int button) { m_host.AnswerMessageBox(button); }

@@ -331,3 +331,63 @@ TEST_F(Controls, RunTimeIdAndCaptionChanges)
     ui.Click(dlg, 4242);
     EXPECT_EQ(dlg.notices.back(), (Notice{4242, BN_CLICKED}));
 }
+
+TEST_F(Controls, KeystrokesEditAtTheSelection)
+{
+    auto* edit = Get<CEdit>(IDC_NAME);
+    edit->SetLimitText(6);
+    edit->SetFocus();
+    dlg.notices.clear();
+    ui.TypeKeys("Hübsch");
+    EXPECT_EQ(edit->GetWindowText(), "Hübsch");
+    EXPECT_EQ(dlg.notices.size(), 12u);  // EN_UPDATE and EN_CHANGE per character
+    ui.TypeKeys("x");                    // the limit is reached
+    EXPECT_EQ(edit->GetWindowText(), "Hübsch");
+    edit->SetSel(1, 3);
+    ui.Press(VK_BACK);
+    EXPECT_EQ(edit->GetWindowText(), "Hsch");
+    edit->SetSel(0, 0);
+    ui.Press(VK_DELETE);
+    EXPECT_EQ(edit->GetWindowText(), "sch");
+}
+
+TEST_F(Controls, ComboEditReportsKeystrokesToASubclassFirst)
+{
+    // An auto-completion in the manner of the lookup lists: on the edit
+    // field's EN_UPDATE the first item starting with the text is selected
+    // and the completed part highlighted; Backspace removes it again.
+    auto* combo = Get<CComboBox>(IDC_KASSE);
+    combo->ModifyStyle(0x3, CBS_DROPDOWN);
+    combo->AddString("Maier Anna");
+    combo->AddString("12 / Huber");
+    bool deleting = false;
+    combo->HandleMessage(WM_CHAR, [&](WPARAM ch, LPARAM lp) -> LRESULT {
+        deleting = ch == VK_BACK;
+        LRESULT result = combo->CallPrevious(WM_CHAR, ch, lp);
+        deleting = false;
+        return result;
+    });
+    combo->HandleMessage(WM_COMMAND, [&](WPARAM wp, LPARAM lp) -> LRESULT {
+        if (LOWORD(wp) == CComboBox::kEditId && HIWORD(wp) == EN_UPDATE && !deleting) {
+            std::string typed = combo->GetWindowText();
+            int match = combo->FindString(-1, typed);
+            if (!typed.empty() && match >= 0) {
+                combo->SetCurSel(match);
+                combo->SetEditSel(static_cast<int>(typed.size()), -1);
+            }
+        }
+        return combo->CallPrevious(WM_COMMAND, wp, lp);
+    });
+    combo->SetFocus();
+    ui.TypeKeys("ma");
+    EXPECT_EQ(combo->GetWindowText(), "Maier Anna");
+    EXPECT_EQ(combo->GetCurSel(), 0);
+    int start, end;
+    combo->GetEditSel(start, end);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 10);
+    ui.Press(VK_BACK);
+    EXPECT_EQ(combo->GetWindowText(), "Ma");
+    EXPECT_EQ(combo->GetCurSel(), CB_ERR);
+    EXPECT_EQ(dlg.notices.back(), (Notice{IDC_KASSE, CBN_EDITCHANGE}));
+}
