@@ -46,10 +46,31 @@ std::string IsoText(const CDateTime& d)
     return buf;
 }
 
+// Reads the leading digits of an ISO part; stops at the first non-digit.
+int IsoNumber(const char*& p, int nMaxDigits)
+{
+    int n = 0;
+    for (int i = 0; i < nMaxDigits && *p >= '0' && *p <= '9'; ++i, ++p)
+        n = n * 10 + (*p - '0');
+    return n;
+}
+
+// "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", as the column holds it; a missing
+// part reads as 0. Walking a table reads many dates, so no scanf here.
 CDateTime FromIsoText(const std::string& text)
 {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
+    const char* p = text.c_str();
+    int parts[6] = {0, 0, 0, 0, 0, 0};
+    static const char kSeparators[] = {'-', '-', ' ', ':', ':'};
+    for (int i = 0; i < 6; ++i) {
+        while (i >= 3 && *p == ' ')
+            ++p;
+        parts[i] = IsoNumber(p, i == 0 ? 4 : 2);
+        if (i == 5 || *p != kSeparators[i])
+            break;
+        ++p;
+    }
+    const int y = parts[0], mo = parts[1], d = parts[2], h = parts[3], mi = parts[4], s = parts[5];
     if (y == 1899 && mo == 12 && d == 30)
         return CDateTime(0, 0, 0, h, mi, s);
     return CDateTime(y, mo, d, h, mi, s);

@@ -17,7 +17,8 @@ void CDaoCursor::IndexColumns() {
 // ---------------------------------------------------------------------------
 // Table cursor
 
-CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table) : CDaoCursor(engine), m_table(table) {
+CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table)
+    : CDaoCursor(engine), m_table(table), m_streams(engine.Streams()) {
     m_select = "SELECT rowid";
     for (const CDaoColumnDef& c : m_table.columns) {
         m_select += ", " + DaoQuoteIdent(c.name);
@@ -33,7 +34,14 @@ CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table)
     m_generation = engine.Generation();
 }
 
+CDaoTableCursor::~CDaoTableCursor() {
+    if (!m_stream) return;
+    std::erase(m_streams->m_running, m_stream);
+    sqlite3_finalize(m_stream);
+}
+
 void CDaoTableCursor::SetIndex(const std::string& name) {
+    ParkStream();
     if (name.empty()) {
         m_indexName.clear();
         m_key.clear();
@@ -177,12 +185,16 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
 
 }  // namespace
 
+void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
+    m_rowid = sqlite3_column_int64(stmt, 0);
+    m_row.resize(m_columns.size());
+    for (size_t i = 0; i < m_columns.size(); ++i) m_row[i] = DaoColumnValue(stmt, static_cast<int>(i + 1));
+}
+
 bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
-        m_rowid = sqlite3_column_int64(stmt, 0);
-        m_row.resize(m_columns.size());
-        for (size_t i = 0; i < m_columns.size(); ++i) m_row[i] = DaoColumnValue(stmt, static_cast<int>(i + 1));
+        ReadRow(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         return true;
@@ -209,18 +221,92 @@ std::vector<CDaoValue> CDaoTableCursor::CurrentKey() const {
     return k;
 }
 
-bool CDaoTableCursor::First() { return Load(Statement(OpFirst, 0, nullptr)); }
+bool CDaoTableCursor::StreamStandsOnRow() const {
+    sqlite3* db = m_engine.Handle();
+    return m_streamOnRow && m_streamEpoch == m_streams->m_epoch && m_streamGeneration == m_engine.Generation() &&
+           m_streamChanges == sqlite3_total_changes64(db) && sqlite3_get_autocommit(db) == 0;
+}
 
-bool CDaoTableCursor::Last() { return Load(Statement(OpLast, 0, nullptr)); }
+// Outside a transaction each move reads on its own, as a running statement
+// would hold the file's read lock between moves and hide what other
+// workstations write.
+bool CDaoTableCursor::StartStream(const std::string& sql, const std::vector<CDaoValue>* keys) {
+    ParkStream();
+    sqlite3* db = m_engine.Handle();
+    if (m_stream && (m_streamSql != sql || m_streamGeneration != m_engine.Generation())) {
+        std::erase(m_streams->m_running, m_stream);
+        sqlite3_finalize(m_stream);
+        m_stream = nullptr;
+    }
+    if (!m_stream) {
+        const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                          &m_stream, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(m_stream);
+            m_stream = nullptr;
+            DaoThrowEngineError(db, rc, sql);
+        }
+        m_streamSql = sql;
+        m_streams->m_running.push_back(m_stream);
+    }
+    sqlite3_clear_bindings(m_stream);
+    if (keys) BindAll(db, m_stream, *keys);
+    m_streamEpoch = m_streams->m_epoch;
+    m_streamGeneration = m_engine.Generation();
+    m_streamChanges = sqlite3_total_changes64(db);
+    return StepStream();
+}
+
+bool CDaoTableCursor::StepStream() {
+    const int rc = sqlite3_step(m_stream);
+    if (rc == SQLITE_ROW) {
+        ReadRow(m_stream);
+        m_streamOnRow = true;
+        return true;
+    }
+    m_streamOnRow = false;
+    if (rc != SQLITE_DONE) {
+        try {
+            DaoThrowEngineError(m_engine.Handle(), rc, m_streamSql);
+        } catch (...) {
+            sqlite3_reset(m_stream);
+            throw;
+        }
+    }
+    sqlite3_reset(m_stream);
+    return false;
+}
+
+void CDaoTableCursor::ParkStream() {
+    if (m_stream && m_streamOnRow) sqlite3_reset(m_stream);
+    m_streamOnRow = false;
+}
+
+bool CDaoTableCursor::First() {
+    if (sqlite3_get_autocommit(m_engine.Handle()) == 0) return StartStream(m_select + OrderBy(false), nullptr);
+    return Load(Statement(OpFirst, 0, nullptr));
+}
+
+bool CDaoTableCursor::Last() {
+    ParkStream();
+    return Load(Statement(OpLast, 0, nullptr));
+}
 
 bool CDaoTableCursor::Next() {
+    if (StreamStandsOnRow()) return StepStream();
     const std::vector<CDaoValue> k = CurrentKey();
+    if (sqlite3_get_autocommit(m_engine.Handle()) == 0) {
+        // A failed step leaves the row where it was, as a keyed move does.
+        return StartStream(m_select + Compare(true, false, k, m_key.size()) + OrderBy(false), &k);
+    }
+    ParkStream();
     sqlite3_stmt* s = Statement(OpNext, Variant(k), &k);
     BindAll(m_engine.Handle(), s, k);
     return Load(s);
 }
 
 bool CDaoTableCursor::Prev() {
+    ParkStream();
     const std::vector<CDaoValue> k = CurrentKey();
     sqlite3_stmt* s = Statement(OpPrev, Variant(k), &k);
     BindAll(m_engine.Handle(), s, k);
@@ -236,6 +322,7 @@ long CDaoTableCursor::Count() {
 }
 
 bool CDaoTableCursor::GoBookmark(CDaoBookmark b) {
+    ParkStream();
     sqlite3_stmt* s = Statement(OpById, 0, nullptr);
     sqlite3_bind_int64(s, 1, b);
     return Load(s);
@@ -255,6 +342,7 @@ bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDao
     else if (comparison == "<=") op = OpSeekLe;
     else if (comparison == "<") op = OpSeekLt;
     else throw CDaoException(3001, "Invalid argument.");
+    ParkStream();
     sqlite3_stmt* s = Statement(op, Variant(keys), &keys);
     BindAll(m_engine.Handle(), s, keys);
     // A seek without match leaves the row where it was.

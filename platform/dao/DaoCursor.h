@@ -8,6 +8,7 @@
 #include "platform/dao/DaoEngine.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,9 @@ protected:
 class CDaoTableCursor : public CDaoCursor {
 public:
     CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table);
+    ~CDaoTableCursor() override;
+    CDaoTableCursor(const CDaoTableCursor&) = delete;
+    CDaoTableCursor& operator=(const CDaoTableCursor&) = delete;
 
     bool First() override;
     bool Last() override;
@@ -78,6 +82,16 @@ private:
     std::string Compare(bool after, bool inclusive, const std::vector<CDaoValue>& values, size_t count) const;
     bool Load(sqlite3_stmt* stmt);
     std::vector<CDaoValue> CurrentKey() const;
+    void ReadRow(sqlite3_stmt* stmt);
+
+    // Forward moves inside a transaction step one running statement in the
+    // index order instead of asking for each neighbour anew. It stands on the
+    // current row only while nothing else has run on the connection: no
+    // change, no other SQL, no end of the transaction.
+    bool StreamStandsOnRow() const;
+    bool StartStream(const std::string& sql, const std::vector<CDaoValue>* keys);
+    bool StepStream();
+    void ParkStream();
 
     CDaoTableInfo m_table;
     std::string m_select;
@@ -90,6 +104,14 @@ private:
     int m_indexOrdinal = -1;  // position of the current index in m_table.indexes
     // Prepared statements per index, operation and variant.
     std::map<std::tuple<int, int, std::uint64_t>, sqlite3_stmt*> m_statements;
+    // The running statement of forward moves (see StartStream).
+    std::shared_ptr<CDaoStreams> m_streams;
+    sqlite3_stmt* m_stream = nullptr;
+    std::string m_streamSql;
+    bool m_streamOnRow = false;
+    unsigned m_streamEpoch = 0;
+    unsigned m_streamGeneration = 0;
+    sqlite3_int64 m_streamChanges = 0;
 };
 
 class CDaoResultCursor : public CDaoCursor {

@@ -252,6 +252,7 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
 }
 
 void CDaoEngine::Close() {
+    m_streams->ResetAll();
     ++m_generation;
     for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
     m_cache.clear();
@@ -282,6 +283,7 @@ void CDaoEngine::EnsureSystemTables() {
 }
 
 void CDaoEngine::Exec(const std::string& sql) {
+    m_streams->ResetAll();
     char* err = nullptr;
     const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err);
     sqlite3_free(err);
@@ -389,6 +391,7 @@ std::string CDaoEngine::PrepareJet(const std::string& jet, std::string* attachPa
 long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params) {
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
+    m_streams->ResetAll();
     if (!attach.empty()) {
         struct stat st{};
         if (::stat(attach.c_str(), &st) != 0) {
@@ -423,6 +426,7 @@ void CDaoEngine::CommitLevel(int level) { Exec("RELEASE zt" + std::to_string(lev
 
 void CDaoEngine::RollbackLevel(int level) {
     const std::string name = "zt" + std::to_string(level);
+    m_streams->ResetAll();
     const int rc = sqlite3_exec(m_db, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr,
                                 nullptr);
     // A failure that already ended the whole transaction leaves nothing to undo.
@@ -431,6 +435,7 @@ void CDaoEngine::RollbackLevel(int level) {
 }
 
 void CDaoEngine::SchemaChanged() {
+    m_streams->ResetAll();
     ++m_generation;
     m_tables.clear();
     m_queriesLoaded = false;

@@ -67,6 +67,21 @@ struct CDaoTableInfo {
     bool autoIncrement = false;
 };
 
+// The statements that table cursors keep running between forward moves
+// inside a transaction. The engine resets them all (and counts an epoch)
+// before it ends a transaction or runs other SQL, so that no running read
+// outlives the transaction or its locks. Shared, as a cursor may outlive
+// the engine's connection.
+struct CDaoStreams {
+    std::vector<sqlite3_stmt*> m_running;
+    unsigned m_epoch = 0;
+
+    void ResetAll() {
+        for (sqlite3_stmt* stmt : m_running) sqlite3_reset(stmt);
+        ++m_epoch;
+    }
+};
+
 class CDaoEngine {
 public:
     CDaoEngine() = default;
@@ -102,6 +117,7 @@ public:
     void SchemaChanged();
     // Changes whenever cached statements were dropped.
     unsigned Generation() const { return m_generation; }
+    const std::shared_ptr<CDaoStreams>& Streams() const { return m_streams; }
     const std::map<std::string, std::string>& QueryDefs();  // upper-case name -> SQL
     std::string QueryDefName(const std::string& upperName);
 
@@ -119,6 +135,7 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> m_cache;
     std::map<std::string, std::unique_ptr<CDaoTableInfo>> m_tables;  // upper-case name
     unsigned m_generation = 0;
+    std::shared_ptr<CDaoStreams> m_streams = std::make_shared<CDaoStreams>();
     bool m_queriesLoaded = false;
     std::map<std::string, std::string> m_queries;
     std::map<std::string, std::string> m_queryNames;

@@ -124,6 +124,60 @@ TEST_F(DaoRecordsetTest, TableCursorSeesChangesOnItsNextMove)
     EXPECT_EQ(rs.GetRecordCount(), 6);
 }
 
+// Inside a transaction forward moves keep one read running; it must still see
+// what other recordsets write, what an inner rollback undoes, and end with the
+// transaction so that other workstations can write again.
+TEST_F(DaoRecordsetTest, ForwardWalkInATransactionSeesChangesAndEndsWithIt)
+{
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    ws.BeginTrans();
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    rs.SetCurrentIndex("IDX_Urlaub_Grund");
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "neu");
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Ostern");
+    {
+        CDaoRecordset other(&m_db);
+        other.Open(dbOpenTable, "Urlaub");
+        other.AddNew();
+        other.SetFieldValue("Grund", CDaoValue("Pfingsten"));
+        other.Update();
+        other.SetCurrentIndex("IDX_Urlaub_Grund");
+        ASSERT_TRUE(other.Seek("=", CDaoValue("Ski")));
+        other.Delete();
+    }
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Pfingsten");
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
+
+    ws.BeginTrans();
+    {
+        CDaoRecordset other(&m_db);
+        other.Open(dbOpenTable, "Urlaub");
+        other.SetCurrentIndex("IDX_Urlaub_Grund");
+        ASSERT_TRUE(other.Seek("=", CDaoValue("Weihnachten")));
+        other.Delete();
+    }
+    ws.Rollback();
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
+    ws.CommitTrans();
+
+    CDaoDatabase second;
+    second.Open(m_path);
+    second.Execute("UPDATE Urlaub SET Grund = 'Winter' WHERE Grund = 'Weihnachten'");
+    std::string rest;
+    for (rs.MoveNext(); !rs.IsEOF(); rs.MoveNext())
+        rest += rs.GetFieldValue("Grund").AsText() + ",";
+    EXPECT_EQ(rest, "Winter,");
+    EXPECT_EQ(JetError([&] { rs.MoveNext(); }), 3021);
+    rs.MovePrev();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Winter");
+    second.Close();
+}
+
 TEST_F(DaoRecordsetTest, EmptyTableAndMissingIndex)
 {
     m_db.Execute("DELETE FROM Urlaub");
