@@ -2,7 +2,8 @@
 //
 // Each family stores its value in the column's storage form: integers as
 // they are, money as the raw count of ten-thousandths, dates as ISO text
-// ("YYYY-MM-DD", with " HH:MM:SS" when a time is set), booleans 0/1, text as
+// ("YYYY-MM-DD", with " HH:MM:SS" when a time is set), booleans 0/-1 (the
+// engine's TRUE; any non-zero value loads as true), text as
 // UTF-8. An empty value is NULL, and NULL loads as the empty value, in both
 // directions. A field without column name is a query parameter, numbered
 // Param0, Param1, ... in the order the record exchanges them.
@@ -130,7 +131,7 @@ void CBool::DoFieldExchange(CDaoFieldExchange* pFX)
         return;
     CDaoValue v;
     if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && m_nValue != EMPTY_BOOL)
-        v = CDaoValue(m_nValue ? 1 : 0);
+        v = CDaoValue(m_nValue ? -1 : 0);
     Exchange(*this, pFX, v);
     if (pFX->IsLoading())
         m_nValue = v.IsNull() ? EMPTY_BOOL : (v.AsInt64() != 0 ? 1 : 0);

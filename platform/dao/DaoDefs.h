@@ -82,7 +82,8 @@ enum : int {
 
 // One column value: NULL, a 64-bit integer, a floating value (only where a
 // foreign file holds one) or UTF-8 text. Dates travel as ISO text, money as
-// the integer count of ten-thousandths, booleans as 0/1.
+// the integer count of ten-thousandths, booleans as 0/-1 (TRUE is -1 as in
+// Jet; any non-zero value reads as true).
 class CDaoValue {
 public:
     CDaoValue() = default;

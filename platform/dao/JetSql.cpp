@@ -243,6 +243,27 @@ size_t SkipSpace(const std::vector<Token>& t, size_t i) {
     return i;
 }
 
+// Whether the token at i starts an operand (a prefix NOT), rather than
+// following one (x NOT IN, IS NOT, NOT NULL in a column definition).
+bool IsPrefixPosition(const std::vector<Token>& t, size_t i) {
+    size_t p = i;
+    while (p > 0 && t[p - 1].type == Tok::Space) --p;
+    if (p == 0) return true;
+    const Token& prev = t[p - 1];
+    if (prev.type == Tok::Op) {
+        static const char* const ops[] = {"(", ",", "=", "<>", "<", ">", "<=", ">=", "- NOT"};
+        for (const char* op : ops) {
+            if (prev.text == op) return true;
+        }
+        return false;
+    }
+    static const char* const words[] = {"WHERE", "AND", "OR", "ON", "HAVING", "SELECT", "DISTINCT", "WHEN", "THEN", "ELSE"};
+    for (const char* word : words) {
+        if (Is(prev, word)) return true;
+    }
+    return false;
+}
+
 // Token rules that hold in every statement and expression.
 std::vector<Token> RewriteTokens(std::vector<Token> t) {
     for (size_t i = 0; i < t.size(); ++i) {
@@ -262,7 +283,16 @@ std::vector<Token> RewriteTokens(std::vector<Token> t) {
             } else if (u == "DISTINCTROW") {
                 k.text = "DISTINCT";
             } else if (u == "TRUE") {
-                k.text = "1";
+                // TRUE is stored as -1, as Jet does, not as 1: "ausgereiht DESC"
+                // in the indexes and sort orders then lists active rows before
+                // archived ones, and NOT flips a stored flag to 0 and back.
+                // Reading takes any non-zero value as true.
+                k.text = "-1";
+            } else if (u == "NOT" && IsPrefixPosition(t, i) && !(next < t.size() && Is(t[next], "NULL"))) {
+                // Jet's NOT turns 0 into -1 (TRUE) and back; the engine's gives
+                // 1, which would store and sort apart from TRUE. The minus binds
+                // to the whole NOT term, comparisons included.
+                k = {Tok::Op, "- NOT"};
             } else if (u == "FALSE") {
                 k.text = "0";
             } else if (u.size() > 5 && u.compare(0, 5, "PARAM") == 0 &&

@@ -1,6 +1,7 @@
 // The connection to a database file: open with password, transactions,
 // statements with fail-on-error, the error texts, compaction, saved queries.
 #include "db/DBDatabase.h"
+#include "db/SchemaDefs.h"
 
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
@@ -341,6 +342,53 @@ TEST_F(DBDatabaseTest, SavedQueryOnAnotherParameterisedSavedQuery)
     EXPECT_EQ(monate.GetFieldValue("Monat").AsText(), "2024-01-01");
     monate.MoveNext();
     EXPECT_EQ(monate.GetFieldValue("Monat").AsText(), "2024-12-31");
+}
+
+// TRUE is stored as Jet stores it (-1): "ausgereiht DESC" lists active rows
+// before archived ones, in the sort index and in an ORDER BY alike.
+TEST_F(DBDatabaseTest, ActiveRowsComeBeforeArchivedOnes)
+{
+    CDaoTableDef kassa(&m_db);
+    kassa.Create("Kassa");
+    kassa.CreateField("KassaNr", dbLong, 0, dbAutoIncrField);
+    kassa.CreateField("Bezeichnung", dbText, 40);
+    CDaoFieldInfo ausgereiht;
+    ausgereiht.m_strName = "ausgereiht";
+    ausgereiht.m_nType = dbBoolean;
+    ausgereiht.m_bRequired = TRUE;
+    kassa.CreateField(ausgereiht);
+    kassa.Append();
+    const CDBIndexDef sort = {"SORT_Kassa", "Kassa", "ausgereiht DESC, Bezeichnung", 0};
+    ASSERT_TRUE(m_db.CreateIndex(sort));
+    for (const char* sql : {"INSERT INTO Kassa (Bezeichnung, ausgereiht) VALUES ('BVAEB', TRUE)",
+                            "INSERT INTO Kassa (Bezeichnung, ausgereiht) VALUES ('ÖGK Wien', FALSE)",
+                            "INSERT INTO Kassa (Bezeichnung) VALUES ('ÖGK Burgenland')",
+                            "INSERT INTO Kassa (Bezeichnung) VALUES ('Altkasse')",
+                            "UPDATE Kassa SET ausgereiht = NOT ausgereiht WHERE Bezeichnung = 'Altkasse'"})
+        ASSERT_TRUE(m_db.ExecuteSQL(sql)) << sql;
+
+    const std::string expected = "ÖGK Burgenland,ÖGK Wien,Altkasse,BVAEB,";
+    CDaoRecordset table(&m_db);
+    table.Open(dbOpenTable, "Kassa");
+    table.SetCurrentIndex("SORT_Kassa");
+    std::string order;
+    for (table.MoveFirst(); !table.IsEOF(); table.MoveNext())
+        order += table.GetFieldValue("Bezeichnung").AsText() + ",";
+    EXPECT_EQ(order, expected);
+    table.Close();
+
+    // The saved-query form: archived rows only when the caller asks with TRUE.
+    Dao().CreateQueryDef("VKassaStamm", "SELECT * FROM Kassa WHERE NOT ausgereiht OR Param0 = TRUE "
+                                        "ORDER BY ausgereiht DESC, Bezeichnung");
+    for (const long flag : {0L, -1L}) {
+        CDaoRecordset rs(&m_db);
+        rs.SetParamValue(0, CDaoValue(flag));
+        rs.Open(dbOpenSnapshot, "VKassaStamm");
+        order.clear();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            order += rs.GetFieldValue("Bezeichnung").AsText() + ",";
+        EXPECT_EQ(order, flag ? expected : "ÖGK Burgenland,ÖGK Wien,") << flag;
+    }
 }
 
 TEST_F(DBDatabaseTest, TextComparesGermanAndWithoutCase)

@@ -454,7 +454,7 @@ TEST_F(SchemaCreateTest, WrittenQueriesRun)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"ÖGK Burgenland", "ÖGK Wien"}));
     kassen.Close();
-    kassen.SetParamValue(0, CDaoValue(1));
+    kassen.SetParamValue(0, CDaoValue(-1));  // TRUE as the engine stores it
     kassen.Open(dbOpenSnapshot, "VKassaStamm");
     EXPECT_EQ(kassen.GetRecordCount(), 3);
 

@@ -67,7 +67,7 @@ TEST(TypeExchange, ValuesTravelInTheirStorageFormAndEmptyIsNull)
     EXPECT_EQ(raw.GetFieldValue("Text").AsText(), "Österreichische Gesundheitskas");
     EXPECT_EQ(raw.GetFieldValue("Datum").AsText(), "2024-03-05");
     EXPECT_EQ(raw.GetFieldValue("Zeit").AsText(), "2024-03-05 08:15:30");
-    EXPECT_EQ(raw.GetFieldValue("Aktiv"), CDaoValue(1));
+    EXPECT_EQ(raw.GetFieldValue("Aktiv"), CDaoValue(-1));
     raw.MoveNext();
     for (const char* column : {"Nr", "Tage", "Betrag", "Text", "Datum", "Zeit", "Aktiv"})
         EXPECT_TRUE(raw.GetFieldValue(column).IsNull()) << column;
@@ -90,7 +90,7 @@ TEST(TypeExchange, ValuesTravelInTheirStorageFormAndEmptyIsNull)
     EXPECT_EQ(lit.GetFieldValue("n"), CDaoValue(1));
 
     // Any non-zero flag reads as true.
-    db.Execute("UPDATE Werte SET Aktiv = -1 WHERE Nr = 42");
+    db.Execute("UPDATE Werte SET Aktiv = 1 WHERE Nr = 42");
     rs.MoveFirst();
     EXPECT_EQ(rs.aktiv.GetValue(), 1);
 }

@@ -22,7 +22,11 @@ const Case kCases[] = {
     {"UPDATE A SET T = #14:30#", "UPDATE A SET T = '1899-12-30 14:30:00'"},
     {"UPDATE A SET Betrag = 12.3450 WHERE X = -0.0005", "UPDATE A SET Betrag = 123450 WHERE X = -5"},
     {"UPDATE A SET Betrag = 0.0000", "UPDATE A SET Betrag = 0"},
-    {"SELECT * FROM A WHERE Schreibschutz = TRUE AND Markiert = false", "SELECT * FROM A WHERE Schreibschutz = 1 AND Markiert = 0"},
+    {"SELECT * FROM A WHERE Schreibschutz = TRUE AND Markiert = false", "SELECT * FROM A WHERE Schreibschutz = -1 AND Markiert = 0"},
+    // NOT gives Jet's -1 where it starts an operand, and stays in its infix forms.
+    {"SELECT * FROM A WHERE NOT ausgereiht OR Param0 = TRUE", "SELECT * FROM A WHERE - NOT ausgereiht OR :Param0 = -1"},
+    {"UPDATE A SET Aktiv = NOT Aktiv WHERE Nr NOT IN (1) AND X IS NOT NULL AND (NOT Y = 2)",
+     "UPDATE A SET Aktiv = - NOT Aktiv WHERE Nr NOT IN (1) AND X IS NOT NULL AND (- NOT Y = 2)"},
     {"UPDATE Lohnart SET Nr = Nr & '1'", "UPDATE Lohnart SET Nr = Nr || '1'"},
     {"SELECT * FROM A WHERE Name = \"O'Brien\"", "SELECT * FROM A WHERE Name = 'O''Brien'"},
     {"SELECT * FROM A WHERE Name LIKE 'Mü*er?'", "SELECT * FROM A WHERE Name LIKE 'Mü%er_'"},
