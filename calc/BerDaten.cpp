@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 std::vector<TBerDatenParamMonat> g_BerDatenParam;
 std::uint32_t g_BerDatenParamGeneration = 0;
@@ -44,34 +45,29 @@ bool IsKindBit(std::int32_t kindKey, std::int32_t bit)
     return kindKey != EMPTY_KEY && (kindKey & bit) != 0;
 }
 
+// The entry with the key in one of a period's tables, or null.
+template <class Table>
+auto FindByKey(const Table& table, std::int32_t key) -> decltype(&*std::begin(table))
+{
+    for (const auto& entry : table)
+        if (entry.Key == key)
+            return &entry;
+    return nullptr;
+}
+
 const TDienstverhaeltnisart* FindDVAIn(const TBerDatenZeitraum* z, std::int32_t key)
 {
-    if (!z)
-        return nullptr;
-    for (const TDienstverhaeltnisart& d : z->Dienstverhaeltnisarten)
-        if (d.Key == key)
-            return &d;
-    return nullptr;
+    return z ? FindByKey(z->Dienstverhaeltnisarten, key) : nullptr;
 }
 
 const TBeitragsgruppe* FindGruppeIn(const TBerDatenZeitraum* z, std::int32_t key)
 {
-    if (!z)
-        return nullptr;
-    for (const TBeitragsgruppe& g : z->Beitragsgruppen)
-        if (g.Key == key)
-            return &g;
-    return nullptr;
+    return z ? FindByKey(z->Beitragsgruppen, key) : nullptr;
 }
 
 const TLStTyp* FindLStTypIn(const TBerDatenZeitraum* z, std::int32_t key)
 {
-    if (!z)
-        return nullptr;
-    for (const TLStTyp& t : z->LStTypen)
-        if (t.Key == key)
-            return &t;
-    return nullptr;
+    return z ? FindByKey(z->LStTypen, key) : nullptr;
 }
 
 const TZusatzbeitrag* FindZusatzbeitrag(const char* name)

@@ -8,6 +8,7 @@
 #include "db/DBRowList.h"
 #include "db/MulDiv.h"
 #include "db/Type.h"
+#include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
@@ -20,7 +21,6 @@ LONG DBDataKeyOf(const CType* pField);
 namespace {
 
 // The key below which the registry-backed records keep their sections.
-const char* const REGISTRY_PROGRAM_KEY = "Software\\Brindelwerk\\zirbo";
 const char* const REGISTRY_LM_PREFIX = "HK_LM:";
 // The clipboard format of plain text (the window host's name for it).
 const char* const CLIPBOARD_TEXT = "text";
@@ -290,7 +290,7 @@ BOOL CDBData::LoadFromRegistry()
 {
     std::string section;
     const auto hive = static_cast<RegHive>(GetRegistryKey(section));
-    const std::string key = std::string(REGISTRY_PROGRAM_KEY) + "\\" + section;
+    const std::string key = std::string(ZIRBO_REGISTRY_KEY) + "\\" + section;
     for (CType* pField : m_fields) {
         std::string text;
         if (!pField->GetFieldName() || !CRegistry::GetString(hive, key, pField->GetFieldName(), text))
@@ -308,7 +308,7 @@ BOOL CDBData::SaveToRegistry(BOOL bQuiet)
 {
     std::string section;
     const auto hive = static_cast<RegHive>(GetRegistryKey(section));
-    const std::string key = std::string(REGISTRY_PROGRAM_KEY) + "\\" + section;
+    const std::string key = std::string(ZIRBO_REGISTRY_KEY) + "\\" + section;
     for (CType* pField : m_fields) {
         if (!pField->GetFieldName())
             continue;

@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* const kProgramKey = "Software\\Brindelwerk\\zirbo";
-
 std::string Env(const char* name)
 {
     const char* v = std::getenv(name);
@@ -77,9 +75,9 @@ bool EnsureInstallationValues()
     bool ok = true;
     for (const Default& d : defaults) {
         std::string value;
-        if (!CRegistry::GetString(HKEY_LOCAL_MACHINE, kProgramKey, d.name, value)) {
+        if (!CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, d.name, value)) {
             value = d.folder();
-            ok = CRegistry::SetString(HKEY_LOCAL_MACHINE, kProgramKey, d.name, value) && ok;
+            ok = CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, d.name, value) && ok;
         }
         if (d.folder != GetDefaultRootFolder) {
             std::error_code ec;

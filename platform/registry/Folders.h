@@ -11,6 +11,9 @@
 
 #include <string>
 
+// The program's key in both hives; its sections hang below it.
+inline constexpr const char* ZIRBO_REGISTRY_KEY = "Software\\Brindelwerk\\zirbo";
+
 std::string GetConfigFolder();
 std::string GetDefaultDataFolder();
 std::string GetDefaultExportFolder();
