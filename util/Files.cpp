@@ -564,14 +564,14 @@ BOOL PromptFileName(CWnd* parent, BOOL open, const std::string& title, const std
         startName = sep == std::string::npos ? startFolder : startFolder.substr(sep + 1);
         startFolder = sep == std::string::npos ? std::string() : startFolder.substr(0, sep);
     }
-    FileDialogSpec spec;
-    spec.open = open != FALSE;
-    spec.title = title;
-    spec.initialFolder = startFolder;
-    spec.fileName = startName;
-    spec.defaultExt = defaultExtension;
-    spec.filter = filter;
-    std::optional<std::string> chosen = GetHost().PromptFileName(parent, spec);
+    FileDialogSpec request;
+    request.open = open != FALSE;
+    request.title = title;
+    request.initialFolder = startFolder;
+    request.fileName = startName;
+    request.defaultExt = defaultExtension;
+    request.filter = filter;
+    std::optional<std::string> chosen = GetHost().PromptFileName(parent, request);
     if (!chosen)
         return FALSE;
     fileName = GetPathFileName(*chosen);
@@ -581,10 +581,10 @@ BOOL PromptFileName(CWnd* parent, BOOL open, const std::string& title, const std
 
 BOOL BrowseForFolder(CWnd* owner, const std::string& title, std::string& path)
 {
-    FolderDialogSpec spec;
-    spec.prompt = title;
-    spec.initialFolder = GetPathFolder(EnsureTrailingBackslash(path));
-    std::optional<std::string> chosen = GetHost().BrowseForFolder(owner, spec);
+    FolderDialogSpec request;
+    request.prompt = title;
+    request.initialFolder = GetPathFolder(EnsureTrailingBackslash(path));
+    std::optional<std::string> chosen = GetHost().BrowseForFolder(owner, request);
     if (!chosen || chosen->empty())
         return FALSE;
     path = chosen->size() > 1 ? RemoveTrailingBackslashes(*chosen) : *chosen;

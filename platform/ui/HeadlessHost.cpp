@@ -125,22 +125,22 @@ int CHeadlessHost::MessageBox(CWnd* owner, const std::string& text, const std::s
     return record.answer;
 }
 
-TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogSpec& spec)
+TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
 {
     TaskDialogResult answer;
-    answer.button = spec.defaultButton;
+    answer.button = request.defaultButton;
     if (!answer.button)
-        answer.button = !spec.buttons.empty() ? spec.buttons.front().id
-                        : !spec.commonButtons.empty() ? spec.commonButtons.front()
+        answer.button = !request.buttons.empty() ? request.buttons.front().id
+                        : !request.commonButtons.empty() ? request.commonButtons.front()
                                                       : IDOK;
-    answer.radio = spec.defaultRadio ? spec.defaultRadio
-                                     : (!spec.radioButtons.empty() ? spec.radioButtons.front().id : 0);
-    answer.verified = spec.verificationChecked;
+    answer.radio = request.defaultRadio ? request.defaultRadio
+                                     : (!request.radioButtons.empty() ? request.radioButtons.front().id : 0);
+    answer.verified = request.verificationChecked;
     if (!m_taskAnswers.empty()) {
         answer = m_taskAnswers.front();
         m_taskAnswers.pop_front();
     }
-    m_taskDialogs.push_back(TaskDialogRecord{spec, answer});
+    m_taskDialogs.push_back(TaskDialogRecord{request, answer});
     return answer;
 }
 
@@ -158,12 +158,12 @@ std::optional<std::string> TakeAnswer(std::deque<std::optional<std::string>>& an
 
 }  // namespace
 
-std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogSpec& spec)
+std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
 {
     return TakeAnswer(m_fileAnswers);
 }
 
-std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec)
+std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
 {
     return TakeAnswer(m_folderAnswers);
 }

@@ -27,7 +27,7 @@ struct MessageRecord {
 };
 
 struct TaskDialogRecord {
-    TaskDialogSpec spec;
+    TaskDialogSpec request;
     TaskDialogResult answer;
 };
 
@@ -63,9 +63,9 @@ public:
     void EndModal(CDialog& dlg, INT_PTR result) override {}
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
-    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& spec) override;
-    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& spec) override;
-    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec) override;
+    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
+    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) override;
+    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) override;
     void SetClipboard(const std::string& format, const std::string& data) override { m_clipboard[format] = data; }
     std::optional<std::string> GetClipboard(const std::string& format) override;
     bool IsKeyDown(int vk) override { return m_keysDown.count(vk) != 0; }

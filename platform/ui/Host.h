@@ -96,9 +96,9 @@ public:
     // A message box with the caller's flags; returns the pressed button.
     virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                            UINT helpId) = 0;
-    virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& spec) = 0;
-    virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& spec) = 0;
-    virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec) = 0;
+    virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) = 0;
+    virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) = 0;
+    virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) = 0;
 
     virtual void SetClipboard(const std::string& format, const std::string& data) = 0;
     virtual std::optional<std::string> GetClipboard(const std::string& format) = 0;

@@ -768,9 +768,9 @@ int CWxHost::MessageBox(CWnd* owner, const std::string& text, const std::string&
     }
 }
 
-TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& spec)
+TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
 {
-    wxDialog dlg(owner ? m->Widget(*owner) : nullptr, wxID_ANY, W(spec.windowTitle));
+    wxDialog dlg(owner ? m->Widget(*owner) : nullptr, wxID_ANY, W(request.windowTitle));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto addText = [&](const std::string& text, bool bold) {
         if (text.empty())
@@ -778,16 +778,16 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& spec)
         auto* label = new wxStaticText(&dlg, wxID_ANY, W(text));
         if (bold)
             label->SetFont(label->GetFont().Bold());
-        label->Wrap(spec.width > 0 ? spec.width * 7 / 4 : 480);
+        label->Wrap(request.width > 0 ? request.width * 7 / 4 : 480);
         sizer->Add(label, 0, wxALL, 8);
     };
-    addText(spec.mainInstruction, true);
-    addText(spec.content, false);
+    addText(request.mainInstruction, true);
+    addText(request.content, false);
     std::vector<std::pair<wxRadioButton*, int>> radios;
-    for (const TaskDialogButton& r : spec.radioButtons) {
+    for (const TaskDialogButton& r : request.radioButtons) {
         auto* radio = new wxRadioButton(&dlg, wxID_ANY, W(r.text), wxDefaultPosition, wxDefaultSize,
                                         radios.empty() ? wxRB_GROUP : 0);
-        radio->SetValue(r.id == spec.defaultRadio || (spec.defaultRadio == 0 && radios.empty()));
+        radio->SetValue(r.id == request.defaultRadio || (request.defaultRadio == 0 && radios.empty()));
         radios.emplace_back(radio, r.id);
         sizer->Add(radio, 0, wxLEFT | wxRIGHT, 16);
     }
@@ -798,26 +798,26 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& spec)
             chosen = id;
             dlg.EndModal(wxID_OK);
         });
-        if (id == spec.defaultButton)
+        if (id == request.defaultButton)
             button->SetDefault();
-        sizer->Add(button, 0, wxALL | (spec.commandLinks ? wxEXPAND : 0), 4);
+        sizer->Add(button, 0, wxALL | (request.commandLinks ? wxEXPAND : 0), 4);
     };
-    for (const TaskDialogButton& b : spec.buttons)
+    for (const TaskDialogButton& b : request.buttons)
         addButton(b.id, b.text);
     static const std::map<int, const char*> common{{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}, {IDYES, "&Ja"},
                                                   {IDNO, "&Nein"}, {IDRETRY, "&Wiederholen"}, {IDCLOSE, "&Schließen"}};
-    for (int id : spec.commonButtons)
+    for (int id : request.commonButtons)
         addButton(id, common.count(id) ? common.at(id) : "OK");
     wxCheckBox* verify = nullptr;
-    if (!spec.verificationText.empty()) {
-        verify = new wxCheckBox(&dlg, wxID_ANY, W(spec.verificationText));
-        verify->SetValue(spec.verificationChecked);
+    if (!request.verificationText.empty()) {
+        verify = new wxCheckBox(&dlg, wxID_ANY, W(request.verificationText));
+        verify->SetValue(request.verificationChecked);
         sizer->Add(verify, 0, wxALL, 8);
     }
-    addText(spec.footer, false);
+    addText(request.footer, false);
     dlg.SetSizerAndFit(sizer);
     dlg.Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& ev) {
-        if (spec.allowCancel)
+        if (request.allowCancel)
             dlg.EndModal(wxID_CANCEL);
         else
             ev.Veto();
@@ -832,21 +832,21 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& spec)
     return result;
 }
 
-std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogSpec& spec)
+std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
 {
-    wxString filter = W(spec.filter);
+    wxString filter = W(request.filter);
     filter.Replace("||", "");
-    long style = spec.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    wxFileDialog dlg(owner ? m->Widget(*owner) : nullptr, W(spec.title), W(spec.initialFolder), W(spec.fileName),
+    long style = request.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.title), W(request.initialFolder), W(request.fileName),
                      filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : filter, style);
     if (dlg.ShowModal() != wxID_OK)
         return std::nullopt;
     return U(dlg.GetPath());
 }
 
-std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& spec)
+std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
 {
-    wxDirDialog dlg(owner ? m->Widget(*owner) : nullptr, W(spec.prompt), W(spec.initialFolder));
+    wxDirDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.prompt), W(request.initialFolder));
     if (dlg.ShowModal() != wxID_OK)
         return std::nullopt;
     return U(dlg.GetPath());

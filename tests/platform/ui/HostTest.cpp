@@ -10,29 +10,29 @@
 TEST(HeadlessHost, TaskDialogTakesDefaultsOrTheScriptedAnswerAndIsRecorded)
 {
     CHeadlessDriver ui;
-    TaskDialogSpec spec;
-    spec.windowTitle = "Datenbankaktualisierung";
-    spec.mainInstruction = "Soll vorher gesichert werden?";
-    spec.buttons = {{6, "&Ja, jetzt sichern"}, {7, "&Nein, ohne Sicherung"}, {2, "&abbrechen"}};
-    spec.defaultButton = 6;
-    spec.radioButtons = {{10, "eins"}, {11, "zwei"}};
-    spec.verificationText = "Nicht mehr fragen";
-    spec.commandLinks = true;
-    spec.allowCancel = true;
+    TaskDialogSpec request;
+    request.windowTitle = "Datenbankaktualisierung";
+    request.mainInstruction = "Soll vorher gesichert werden?";
+    request.buttons = {{6, "&Ja, jetzt sichern"}, {7, "&Nein, ohne Sicherung"}, {2, "&abbrechen"}};
+    request.defaultButton = 6;
+    request.radioButtons = {{10, "eins"}, {11, "zwei"}};
+    request.verificationText = "Nicht mehr fragen";
+    request.commandLinks = true;
+    request.allowCancel = true;
 
-    TaskDialogResult first = GetHost().TaskDialog(nullptr, spec);
+    TaskDialogResult first = GetHost().TaskDialog(nullptr, request);
     EXPECT_EQ(first.button, 6);
     EXPECT_EQ(first.radio, 10);
     EXPECT_FALSE(first.verified);
 
     ui.AnswerNextTaskDialog({7, 11, true});
-    TaskDialogResult second = GetHost().TaskDialog(nullptr, spec);
+    TaskDialogResult second = GetHost().TaskDialog(nullptr, request);
     EXPECT_EQ(second.button, 7);
     EXPECT_EQ(second.radio, 11);
     EXPECT_TRUE(second.verified);
 
     ASSERT_EQ(ui.Host().TaskDialogs().size(), 2u);
-    EXPECT_EQ(ui.Host().TaskDialogs()[1].spec.buttons[0].text, "&Ja, jetzt sichern");
+    EXPECT_EQ(ui.Host().TaskDialogs()[1].request.buttons[0].text, "&Ja, jetzt sichern");
 }
 
 TEST(HeadlessHost, PickersAreCancelledUnlessScripted)
