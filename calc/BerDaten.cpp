@@ -1,6 +1,7 @@
 #include "calc/BerDaten.h"
 
 #include "db/MulDiv.h"
+#include "db/Type.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +13,7 @@ CBerDaten g_BerDaten;
 
 namespace {
 
-constexpr std::int32_t EMPTY_KEY = 1246576928;
+constexpr std::int32_t EMPTY_KEY = EMPTY_LONG;
 
 int MonthIndex(const CDateTime& date)
 {

@@ -2,6 +2,7 @@
 // group filter of the contribution-group list and the employee category of
 // the reports.
 #include "calc/BerDaten.h"
+#include "db/Type.h"
 
 // Moves g_BerDaten from record to record for the backward searches; date and
 // parameter month stay.
@@ -157,8 +158,7 @@ const TBeitragsgruppe* FindBeitragsgruppeFiltered(std::int32_t key, BOOL require
 const char* GetDNKategorieText(const CDateTime& date, std::int32_t kindKey, std::int32_t apprentice,
                                const CDateTime& birthDate, std::int32_t disabilityDegree)
 {
-    constexpr std::int32_t EMPTY_KEY = 1246576928;
-    if (kindKey != -1 && kindKey != EMPTY_KEY) {
+    if (kindKey != -1 && kindKey != EMPTY_LONG) {
         if (kindKey & 0x80)
             return "geringfügiges DV";
         if (kindKey & 0x40)

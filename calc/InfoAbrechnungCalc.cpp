@@ -4,12 +4,13 @@
 #include "calc/LohnCalc.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/MulDiv.h"
+#include "db/Type.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr LONG LEER_KEY = 1246576928;
+constexpr LONG LEER_KEY = EMPTY_LONG;
 // The largest value of a money field.
 constexpr LONGLONG MAX_BETRAG = 100000000000000;
 constexpr int MAX_RUNDEN = 50;

@@ -3,16 +3,17 @@
 #pragma once
 
 #include "calc/LohnCalcTypes.h"
+#include "db/Type.h"
 
 #include <climits>
 #include <string>
 
 namespace LohnCalcIntern {
 
-inline constexpr LONG LEER_KEY = 1246576928;
-inline constexpr LONG LEER_BOOL = 2;
-inline constexpr LONG LEER_BYTE = 255;
-inline constexpr LONGLONG LEER_GELD = LLONG_MIN;
+inline constexpr LONG LEER_KEY = EMPTY_LONG;
+inline constexpr LONG LEER_BOOL = EMPTY_BOOL;
+inline constexpr LONG LEER_BYTE = EMPTY_BYTE;
+inline constexpr LONGLONG LEER_GELD = EMPTY_MONEY;
 
 // A flag counts as set only with a real value: the empty markers of flags,
 // bytes and keys count as unset.

@@ -32,6 +32,7 @@
 #pragma once
 
 #include "db/TableDesc.h"
+#include "db/Type.h"
 #include "platform/base/WinTypes.h"
 
 #include <memory>
@@ -266,7 +267,7 @@ private:
     CType* m_pRangeField = nullptr;
     BYTE m_nMemState = DBMEM_NONE;
     std::unique_ptr<CDBRowList> m_pRows;
-    LONG m_nSharedLong = 1246576928;
+    LONG m_nSharedLong = EMPTY_LONG;
 };
 
 // Puts a text on the clipboard as plain text.
