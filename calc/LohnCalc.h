@@ -117,6 +117,8 @@ private:
                              TLohnCalcPosition* pos) const;
     LONGLONG CalcGruppe930(LONGLONG basis, LONGLONG* slot, LONG* code) const;
     LONGLONG CalcGeringfuegigPauschale(LONGLONG basis, LONGLONG* slot, LONG* code) const;
+    // The pension-reduction group when the reduction applies to this record, else 0.
+    LONG AnwendbarePVKuerzungGruppe() const;
     LONGLONG CalcPVKuerzung(LONGLONG basis, LONGLONG* slot, LONG* code) const;
     LONGLONG CalcPVKuerzungGesamt(LONGLONG basis, LONGLONG* slot, LONG* code) const;
 

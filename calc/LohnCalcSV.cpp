@@ -129,13 +129,21 @@ LONGLONG CLohnCalc::CalcGeringfuegigPauschale(LONGLONG basis, LONGLONG* slot, LO
     return betrag;
 }
 
-LONGLONG CLohnCalc::CalcPVKuerzung(LONGLONG basis, LONGLONG* slot, LONG* code) const
+LONG CLohnCalc::AnwendbarePVKuerzungGruppe() const
 {
     if (!Gesetzt(m_In.PVRueckverrechnung) || m_In.Lehrling != 0 || (m_In.Dienstverh & 0x80) ||
         AVPart(m_In.SVGruppe, 0) != 0)
         return 0;
     const LONG gruppe = PVKuerzungGruppe();
     if (gruppe == 0 || PVGesamt(m_In.SVGruppe) < PVGesamt(gruppe))
+        return 0;
+    return gruppe;
+}
+
+LONGLONG CLohnCalc::CalcPVKuerzung(LONGLONG basis, LONGLONG* slot, LONG* code) const
+{
+    const LONG gruppe = AnwendbarePVKuerzungGruppe();
+    if (gruppe == 0)
         return 0;
     const LONGLONG betrag = SVBeitrag(basis, gruppe);
     *slot += betrag;
@@ -146,11 +154,8 @@ LONGLONG CLohnCalc::CalcPVKuerzung(LONGLONG basis, LONGLONG* slot, LONG* code) c
 
 LONGLONG CLohnCalc::CalcPVKuerzungGesamt(LONGLONG basis, LONGLONG* slot, LONG* code) const
 {
-    if (!Gesetzt(m_In.PVRueckverrechnung) || m_In.Lehrling != 0 || (m_In.Dienstverh & 0x80) ||
-        AVPart(m_In.SVGruppe, 0) != 0)
-        return 0;
-    const LONG gruppe = PVKuerzungGruppe();
-    if (gruppe == 0 || PVGesamt(m_In.SVGruppe) < PVGesamt(gruppe))
+    const LONG gruppe = AnwendbarePVKuerzungGruppe();
+    if (gruppe == 0)
         return 0;
     const LONGLONG betrag = MulDiv(basis, PVGesamt(gruppe), 10000);
     *slot += betrag;
