@@ -58,7 +58,10 @@ bool ReadWholeFile(const std::string& path, std::string& content)
 
 namespace {
 
-// The leftovers "<name>.new.<pid>" beside the file whose process has ended.
+// The files "<name>.new.<pid>" beside the file whose process has ended, or
+// whose number is this process's own (reused after a writer died; this
+// process writes only under the change lock, so none of its writes is under
+// way).
 std::vector<std::filesystem::path> FindStaleReplacements(const std::string& path)
 {
     const std::filesystem::path target(path);
@@ -100,6 +103,19 @@ void RemoveStaleReplacements(const std::string& path)
     std::error_code ec;
     for (const std::filesystem::path& stale : FindStaleReplacements(path))
         std::filesystem::remove(stale, ec);
+}
+
+std::vector<std::string> SplitLines(const std::string& content)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < content.size();) {
+        std::size_t end = std::min(content.find('\n', start), content.size());
+        lines.push_back(content.substr(start, end - start));
+        if (!lines.back().empty() && lines.back().back() == '\r')
+            lines.back().pop_back();
+        start = end + 1;
+    }
+    return lines;
 }
 
 bool ReplaceFile(const std::string& path, const std::string& content)

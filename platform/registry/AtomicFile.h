@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // An exclusive lock on "<path>.lock" for the life of the object; the kernel
 // drops it when the process ends.
@@ -22,6 +23,9 @@ private:
 // The whole file; false when it cannot be read (a missing file reads as empty
 // with true).
 bool ReadWholeFile(const std::string& path, std::string& content);
+
+// The lines of a text file; a line ends in "\n" or "\r\n".
+std::vector<std::string> SplitLines(const std::string& content);
 
 // Writes the content into a new file "<path>.new.<pid>" beside the target
 // (mode 0600), flushes it to disk, renames it over the target and flushes the

@@ -50,13 +50,7 @@ std::string Trim(const std::string& s)
 Profile Parse(const std::string& content)
 {
     Profile profile;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        std::string raw = content.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? content.size() : end + 1;
-        if (!raw.empty() && raw.back() == '\r')
-            raw.pop_back();
+    for (const std::string& raw : SplitLines(content)) {
         const std::string line = Trim(raw);
         if (line.empty())
             continue;

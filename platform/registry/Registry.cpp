@@ -185,19 +185,13 @@ bool ParseValueLine(const std::string& line, std::string& name, RegValue& value)
     return Unquote(line, pos, name) && pos < line.size() && line[pos] == '=' && ParseValue(line.substr(pos + 1), value);
 }
 
-// Lines end in "\n" or "\r\n"; blanks and tabs around a line are no part of
-// it. Blank lines are layout and not kept.
+// Blanks and tabs around a line are no part of it; blank lines are layout
+// and not kept.
 Hive Parse(const std::string& content)
 {
     Hive hive;
     Key* current = nullptr;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        std::string line = content.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? content.size() : end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string& line : SplitLines(content)) {
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos)
             continue;
@@ -207,14 +201,13 @@ Hive Parse(const std::string& content)
             current = &hive.keys.back();
             continue;
         }
-        Line entry;
-        if (!current || !ParseValueLine(text, entry.name, entry.value)) {
-            if (!current) {
-                hive.preamble.push_back(line);
-                continue;
-            }
-            entry.kept = line;
+        if (!current) {
+            hive.preamble.push_back(line);
+            continue;
         }
+        Line entry;
+        if (!ParseValueLine(text, entry.name, entry.value))
+            entry.kept = line;
         current->lines.push_back(std::move(entry));
     }
     return hive;
