@@ -223,6 +223,42 @@ TEST_F(DaoRecordsetTest, AddEditDeleteWithBookmarks)
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommerfrische");
 }
 
+// A new row written through a recordset gets only the values set since
+// AddNew; an empty Yes/No column takes FALSE even when it is Required, so a
+// record that fills only some columns can be saved.
+TEST_F(DaoRecordsetTest, ColumnsLeftEmptyOnAddNewTakeTheirDefault)
+{
+    CDaoTableDef t(&m_db);
+    t.Create("Lohnart");
+    t.CreateField("LohnartNr", dbLong, 0, dbAutoIncrField);
+    CDaoFieldInfo nr;
+    nr.m_strName = "Nr";
+    nr.m_nType = dbText;
+    nr.m_lSize = 10;
+    nr.m_bRequired = TRUE;
+    t.CreateField(nr);
+    CDaoFieldInfo flag;
+    flag.m_strName = "ausgereiht";
+    flag.m_nType = dbBoolean;
+    flag.m_bRequired = TRUE;
+    t.CreateField(flag);
+    t.CreateField("Grundlohnart", dbLong, 0);
+    t.Append();
+
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Lohnart");
+    rs.AddNew();
+    rs.SetFieldValue("Nr", CDaoValue("100"));
+    rs.SetFieldValue("ausgereiht", CDaoValue());
+    rs.Update();
+    rs.SetBookmark(rs.GetLastModifiedBookmark());
+    EXPECT_EQ(rs.GetFieldValue("ausgereiht").AsInt64(), 0);
+    EXPECT_TRUE(rs.GetFieldValue("Grundlohnart").IsNull());
+    EXPECT_EQ(rs.GetFieldValue("LohnartNr").AsInt64(), 1);
+    rs.AddNew();
+    EXPECT_EQ(JetError([&] { rs.Update(); }), 3314);  // a Required text still needs a value
+}
+
 TEST_F(DaoRecordsetTest, DynasetWithFilterSortFindAndRequery)
 {
     CDaoRecordset rs(&m_db);
