@@ -228,23 +228,8 @@ TEST_F(DaoRecordsetTest, AddEditDeleteWithBookmarks)
 // record that fills only some columns can be saved.
 TEST_F(DaoRecordsetTest, ColumnsLeftEmptyOnAddNewTakeTheirDefault)
 {
-    CDaoTableDef t(&m_db);
-    t.Create("Lohnart");
-    t.CreateField("LohnartNr", dbLong, 0, dbAutoIncrField);
-    CDaoFieldInfo nr;
-    nr.m_strName = "Nr";
-    nr.m_nType = dbText;
-    nr.m_lSize = 10;
-    nr.m_bRequired = TRUE;
-    t.CreateField(nr);
-    CDaoFieldInfo flag;
-    flag.m_strName = "ausgereiht";
-    flag.m_nType = dbBoolean;
-    flag.m_bRequired = TRUE;
-    t.CreateField(flag);
-    t.CreateField("Grundlohnart", dbLong, 0);
-    t.Append();
-
+    m_db.Execute("CREATE TABLE Lohnart (LohnartNr COUNTER, Nr TEXT(10) NOT NULL, ausgereiht BIT NOT NULL, "
+                 "Grundlohnart LONG)");
     CDaoRecordset rs(&m_db);
     rs.Open(dbOpenTable, "Lohnart");
     rs.AddNew();
