@@ -28,7 +28,7 @@ const CDBQueryDef g_QueryDefs[] = {
     {"VCheckGemeldetBisMonatGleich",                      "SELECT MAX(IIF(Bis > BisSV, Bis, BisSV)) As GemeldetBis  FROM Meldung  WHERE YEAR(Jahr) = YEAR(Param0)    AND (MONTH(Param0) = MONTH(BisSV) OR MONTH(Param0) = MONTH(Bis))    AND DienstnehmerNr = Param1 "},
     {"VCheckGemeldetBisMonatVoriges",                     nullptr},
     {"VVerwaltung",                                       nullptr},
-    {"VCheckKrankenschein",                               nullptr},
+    {"VCheckKrankenschein",                               "SELECT EinAustrittNr FROM EinAustritt WHERE EinAustrittNr = Param0 AND Eintritt <= DATESERIAL(YEAR(Param1), INT((MONTH(Param1) - 1) / 3) * 3 + 4, 0) AND (Austritt IS NULL OR Austritt >= DATESERIAL(YEAR(Param1), INT((MONTH(Param1) - 1) / 3) * 3 + 1, 1))"},
     {"VNachricht",                                        nullptr},
     {"VAbrechnungListe",                                  "SELECT AbrechnungNr  FROM Dienstnehmer               INNER JOIN (EinAustritt               INNER JOIN Abrechnung                       ON EinAustritt.EinAustrittNr = Abrechnung.EinAustrittNr)                       ON Dienstnehmer.DienstnehmerNr = EinAustritt.DienstnehmerNr  WHERE (Monat >= Param0 AND AufrollungAbrechnungNr IS NULL) OR AufrollungMonat >= Param0  ORDER BY DNSortNr, Nr, Abrechnung.EinAustrittNr, IIF(AufrollungMonat IS NULL, Monat, AufrollungMonat), Monat, AbrechnungNr "},
     {"VAbrechnungMonat",                                  nullptr},
