@@ -10,7 +10,6 @@
 #include "util/MessageBox.h"
 
 #include <algorithm>
-#include <strings.h>
 #include <string_view>
 #include <vector>
 
@@ -103,6 +102,16 @@ std::string FormatNameFaults(const NameFaults& faults, const char* pszAllowedSho
         text += "-) am Anfang und nach Sonderzeichen muss ein großer Buchstaben enthalten sein und ansonsten klein "
                 "geschrieben werden\n";
     return text;
+}
+
+// ---- bookkeeping -----------------------------------------------------------------
+
+// Letters A to Z compare without regard to case; every other byte as it is.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // ---- social-insurance number ----------------------------------------------------
@@ -263,7 +272,7 @@ long FindCentausgleichAccount()
     if (!konto || !konto->MoveFirst())
         return 0;
     while (!konto->IsEOF()) {
-        if (strcasecmp(CTypePtr<CBaseText>(konto.Get(), "Bezeichnung").GetValue().c_str(), "Centausgleich") == 0)
+        if (EqualsIgnoringCase(CTypePtr<CBaseText>(konto.Get(), "Bezeichnung").GetValue(), "Centausgleich"))
             return CTypePtr<CKey>(konto.Get(), "FIBUKontoNr").GetValue();
         if (!konto->MoveNext())
             return 0;

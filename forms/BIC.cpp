@@ -3,20 +3,18 @@
 extern const BIC_ROW g_BIC[];
 extern const int g_nBIC;
 
-int CBIC::GetCount()
-{
-    return g_nBIC;
-}
+CBIC::CBIC() : TComboTable(g_BIC, g_nBIC) {}
 
 const char* CBIC::GetColumnText(int row, int column)
 {
-    if (row < 0 || row >= g_nBIC)
+    const BIC_ROW* r = Row(row);
+    if (!r)
         return nullptr;
-    const BIC_ROW& r = g_BIC[row];
-    return column == 2 ? r.pszName : column == 3 ? r.pszOrt : r.pszBIC;
+    return column == 2 ? r->pszName : column == 3 ? r->pszOrt : r->pszBIC;
 }
 
 LONG CBIC::GetBLZ(int row)
 {
-    return row >= 0 && row < g_nBIC ? g_BIC[row].nBLZ : 0;
+    const BIC_ROW* r = Row(row);
+    return r ? r->nBLZ : 0;
 }

@@ -4,7 +4,7 @@
 // characters when they name the head office (the branch code "XXX" dropped).
 #pragma once
 
-#include "forms/ComboData.h"
+#include "forms/ComboTable.h"
 
 struct BIC_ROW {
     const char* pszBIC;
@@ -13,9 +13,9 @@ struct BIC_ROW {
     const char* pszOrt;
 };
 
-class CBIC : public CComboData {
+class CBIC : public TComboTable<BIC_ROW> {
 public:
-    int GetCount() override;
+    CBIC();
 
     // Column 2 the bank's name, 3 its place, any other the BIC; null for a
     // row outside the table.

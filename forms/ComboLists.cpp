@@ -29,21 +29,6 @@ extern const int g_nTitelHinten;
 extern const COMBO_ROW g_BLZ[];
 extern const int g_nBLZ;
 
-const char* CComboTable::GetText(int row)
-{
-    return row >= 0 && row < m_nCount ? m_pRows[row].pszText : nullptr;
-}
-
-LONG CComboTable::GetKey(int row)
-{
-    return row >= 0 && row < m_nCount ? m_pRows[row].nKey : -1;
-}
-
-int CComboTable::GetCount()
-{
-    return m_nCount;
-}
-
 const char* CComboTable::FindText(LONG key)
 {
     const char* text = GetText(FindKey(key));
@@ -52,20 +37,14 @@ const char* CComboTable::FindText(LONG key)
 
 const char* CAbmeldungGrundAuswahl::GetText(int row)
 {
-    if (row < 0 || row >= m_nCount)
-        return nullptr;
-    CAbmeldungGrund reasons;
-    return reasons.GetTextByKey(m_pKeys[row]);
+    const LONG* key = Row(row);
+    return key ? CAbmeldungGrund().GetTextByKey(*key) : nullptr;
 }
 
 LONG CAbmeldungGrundAuswahl::GetKey(int row)
 {
-    return row >= 0 && row < m_nCount ? m_pKeys[row] : -1;
-}
-
-int CAbmeldungGrundAuswahl::GetCount()
-{
-    return m_nCount;
+    const LONG* key = Row(row);
+    return key ? *key : -1;
 }
 
 CBundesland::CBundesland() : CComboTable(g_Bundesland, g_nBundesland) {}

@@ -5,7 +5,7 @@
 // from the public reference data in forms/data/reference.
 #pragma once
 
-#include "forms/ComboData.h"
+#include "forms/ComboTable.h"
 
 struct COMBO_ROW {
     const char* pszText;
@@ -13,22 +13,12 @@ struct COMBO_ROW {
 };
 
 // A lookup list over one table of rows {text, key}.
-class CComboTable : public CComboData {
-public:
-    const char* GetText(int row) override;
-    LONG GetKey(int row) override;
-    int GetCount() override;
-
+class CComboTable : public TKeyedComboTable<COMBO_ROW, &COMBO_ROW::pszText, &COMBO_ROW::nKey> {
 protected:
-    CComboTable(const COMBO_ROW* pRows, int nCount) : m_pRows(pRows), m_nCount(nCount) {}
+    using TKeyedComboTable::TKeyedComboTable;
 
     // The text of the key; the empty text (never null) when no row has it.
     const char* FindText(LONG key);
-    BOOL HasKey(LONG key) { return FindKey(key) >= 0; }
-
-private:
-    const COMBO_ROW* m_pRows;
-    int m_nCount;
 };
 
 // The federal states; keys are the row numbers 0 (Burgenland) to 8 (Wien).
@@ -58,19 +48,14 @@ public:
 
 // A list of some deregistration reasons, given by their keys, with the texts
 // of the deregistration reasons.
-class CAbmeldungGrundAuswahl : public CComboData {
+class CAbmeldungGrundAuswahl : public TComboTable<LONG> {
 public:
     const char* GetText(int row) override;
     LONG GetKey(int row) override;
-    int GetCount() override;
     BOOL HasKey(LONG key) { return FindKey(key) >= 0; }
 
 protected:
-    CAbmeldungGrundAuswahl(const LONG* pKeys, int nCount) : m_pKeys(pKeys), m_nCount(nCount) {}
-
-private:
-    const LONG* m_pKeys;
-    int m_nCount;
+    using TComboTable::TComboTable;
 };
 
 // The reasons a work and earnings confirmation for sickness benefit may give.

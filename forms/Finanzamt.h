@@ -4,7 +4,7 @@
 // source for them is added.
 #pragma once
 
-#include "forms/ComboData.h"
+#include "forms/ComboTable.h"
 
 #include <string>
 
@@ -22,9 +22,9 @@ struct FINANZAMT_ROW {
     const char* pszEmpfaenger;  // column 10, payee
 };
 
-class CFinanzamt : public CComboData {
+class CFinanzamt : public TComboTable<FINANZAMT_ROW> {
 public:
-    int GetCount() override;
+    CFinanzamt();
 
     // Columns 0, 2, 3, 5, 8, 9 and 10; the empty text for any other column
     // or row.

@@ -5,7 +5,7 @@
 // forms/data/reference.
 #pragma once
 
-#include "forms/ComboData.h"
+#include "forms/ComboTable.h"
 
 #include <string>
 
@@ -17,11 +17,9 @@ struct GEMEINDE_ROW {
     WORD nPLZ;              // postcode
 };
 
-class CGemeinde : public CComboData {
+class CGemeinde : public TKeyedComboTable<GEMEINDE_ROW, &GEMEINDE_ROW::pszName, &GEMEINDE_ROW::nCode> {
 public:
-    const char* GetText(int row) override;
-    LONG GetKey(int row) override;
-    int GetCount() override;
+    CGemeinde();
 
     // The municipality code as text ("%d").
     std::string FormatRow(int row);

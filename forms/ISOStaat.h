@@ -4,7 +4,7 @@
 // country copy in forms/data/reference.
 #pragma once
 
-#include "forms/ComboData.h"
+#include "forms/ComboTable.h"
 
 struct ISOSTAAT_ROW {
     const char* pszText;  // "name (alpha-2)"
@@ -12,11 +12,9 @@ struct ISOSTAAT_ROW {
     LONG nKey;
 };
 
-class CISOStaat : public CComboData {
+class CISOStaat : public TKeyedComboTable<ISOSTAAT_ROW, &ISOSTAAT_ROW::pszText, &ISOSTAAT_ROW::nKey> {
 public:
-    const char* GetText(int row) override;
-    LONG GetKey(int row) override;
-    int GetCount() override;
+    CISOStaat();
 
     // The alpha-2 code of a key; the empty text for an unknown or empty key.
     const char* FindCode(LONG key);

@@ -31,21 +31,17 @@ bool Matches(const SVGRUPPEN_MAPPING_ROW& row, const char* pszGruppe, const LONG
 
 }  // namespace
 
-CSVGruppenMappingData::CSVGruppenMappingData() : m_pRows(g_pSVGruppenMapping), m_nCount(g_nSVGruppenMapping) {}
+CSVGruppenMappingData::CSVGruppenMappingData() : TComboTable(g_pSVGruppenMapping, g_nSVGruppenMapping) {}
 
 const char* CSVGruppenMappingData::GetText(int row)
 {
-    return row >= 0 && row < m_nCount ? m_pRows[row].pszGruppe : nullptr;
+    const SVGRUPPEN_MAPPING_ROW* r = Row(row);
+    return r ? r->pszGruppe : nullptr;
 }
 
 LONG CSVGruppenMappingData::GetKey(int row)
 {
-    return row >= 0 && row < m_nCount ? 1 : -1;
-}
-
-int CSVGruppenMappingData::GetCount()
-{
-    return m_nCount;
+    return Row(row) ? 1 : -1;
 }
 
 std::string CSVGruppenMappingData::FormatRow(int row)
@@ -58,8 +54,8 @@ BOOL CSVGruppenMappingData::FindMapping(const char* pszGruppe, const LONG anKrit
                                         BOOL bLandForst, SVGRUPPEN_MAPPING_ROW& out)
 {
     const SVGRUPPEN_MAPPING_ROW* pTaken = nullptr;
-    for (int i = 0; i < m_nCount; ++i) {
-        const SVGRUPPEN_MAPPING_ROW& row = m_pRows[i];
+    for (int i = 0; i < GetCount(); ++i) {
+        const SVGRUPPEN_MAPPING_ROW& row = *Row(i);
         if (!Matches(row, pszGruppe, anKriterium))
             continue;
         if (!pTaken)

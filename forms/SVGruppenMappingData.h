@@ -8,7 +8,7 @@
 // table can be given to the constructor.
 #pragma once
 
-#include "forms/ComboData.h"
+#include "forms/ComboTable.h"
 
 #include <string>
 
@@ -33,16 +33,15 @@ struct SVGRUPPEN_MAPPING_ROW {
     const char* pszWeitereText;
 };
 
-class CSVGruppenMappingData : public CComboData {
+class CSVGruppenMappingData : public TComboTable<SVGRUPPEN_MAPPING_ROW> {
 public:
     // Over the program's own table.
     CSVGruppenMappingData();
-    CSVGruppenMappingData(const SVGRUPPEN_MAPPING_ROW* pRows, int nCount) : m_pRows(pRows), m_nCount(nCount) {}
+    CSVGruppenMappingData(const SVGRUPPEN_MAPPING_ROW* pRows, int nCount) : TComboTable(pRows, nCount) {}
 
     // The former group code of the row; key 1 for every row.
     const char* GetText(int row) override;
     LONG GetKey(int row) override;
-    int GetCount() override;
     // The former group code of the row as a new text.
     virtual std::string FormatRow(int row);
 
@@ -55,8 +54,4 @@ public:
     // FALSE, with out untouched, when no row matches.
     BOOL FindMapping(const char* pszGruppe, const LONG anKriterium[SVGRUPPEN_MAPPING_CRITERIA], BOOL bLandForst,
                      SVGRUPPEN_MAPPING_ROW& out);
-
-private:
-    const SVGRUPPEN_MAPPING_ROW* m_pRows;
-    int m_nCount;
 };

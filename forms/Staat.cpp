@@ -3,41 +3,38 @@
 extern const STAAT_ROW g_Staat[];
 extern const int g_nStaat;
 
+CStaat::CStaat() : TComboTable(g_Staat, g_nStaat) {}
+
 const char* CStaat::GetText(int row)
 {
-    return row >= 0 && row < g_nStaat ? g_Staat[row].pszText : nullptr;
+    const STAAT_ROW* r = Row(row);
+    return r ? r->pszText : nullptr;
 }
 
 LONG CStaat::GetKey(int row)
 {
-    return row >= 0 && row < g_nStaat ? row : -1;
-}
-
-int CStaat::GetCount()
-{
-    return g_nStaat;
+    return Row(row) ? row : -1;
 }
 
 const STAAT_ROW* CStaat::Find(LONG key)
 {
-    const int row = FindKey(key);
-    return row < 0 ? nullptr : &g_Staat[row];
+    return Row(FindKey(key));
 }
 
 const char* CStaat::FindText(LONG key)
 {
-    const STAAT_ROW* p = Find(key);
-    return p ? p->pszText : "";
+    const STAAT_ROW* r = Find(key);
+    return r ? r->pszText : "";
 }
 
 const char* CStaat::FindCode(LONG key)
 {
-    const STAAT_ROW* p = Find(key);
-    return p ? p->pszCode : "";
+    const STAAT_ROW* r = Find(key);
+    return r ? r->pszCode : "";
 }
 
 const char* CStaat::FindIso3(LONG key)
 {
-    const STAAT_ROW* p = Find(key);
-    return p ? p->pszIso3 : "";
+    const STAAT_ROW* r = Find(key);
+    return r ? r->pszIso3 : "";
 }

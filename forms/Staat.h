@@ -6,7 +6,7 @@
 // from the country copy in forms/data/reference (see SOURCES there).
 #pragma once
 
-#include "forms/ComboData.h"
+#include "forms/ComboTable.h"
 
 struct STAAT_ROW {
     const char* pszText;  // display text "(sign) name"
@@ -14,11 +14,11 @@ struct STAAT_ROW {
     const char* pszIso3;  // ISO 3166-1 alpha-3 code ("stl" for the stateless)
 };
 
-class CStaat : public CComboData {
+class CStaat : public TComboTable<STAAT_ROW> {
 public:
+    CStaat();
     const char* GetText(int row) override;
     LONG GetKey(int row) override;
-    int GetCount() override;
 
     // Display text, country sign and ISO alpha-3 code of a key; each the
     // empty text for an unknown or empty key.

@@ -4,13 +4,12 @@
 #include "app/AppChecks.h"
 
 #include "db/DBData.h"
-#include "db/DBDataList.h"
 #include "db/FormatSafe.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
+#include "tests/support/AppDatabaseTest.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/HeadlessDriver.h"
-#include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -198,47 +197,7 @@ TEST(AppChecks, DigitsAndTheFirstFourCharacters)
 
 // ---- on the database ---------------------------------------------------------------
 
-class AppChecksDbTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        path = app.Home().File("Firma A.zirbo");
-        CopyFullSchemaDatabase(path);
-        ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
-        app.Document().m_pDatabase = &db;
-        app.Document().SetDatabasePath(path);
-        ASSERT_TRUE(app.Start());
-    }
-
-    void TearDown() override
-    {
-        app.Stop();
-        FreeRecordsOf(&db);
-        db.Close();
-    }
-
-    // A child table's record taken on its own (as the share test does) keeps
-    // its parent's records alive after its release; they must not outlive
-    // this test's database, or the next test's look-ups would find them.
-    static void FreeRecordsOf(CDBDatabase* database)
-    {
-        for (;;) {
-            CDBData* p = GetDBDataList().GetFirst();
-            while (p && p->GetDatabase() != database)
-                p = GetDBDataList().GetNext();
-            if (!p)
-                return;
-            delete p;
-        }
-    }
-
-    void Sql(const std::string& sql) { ASSERT_TRUE(db.ExecuteSQL(sql)) << sql; }
-
-    CHeadlessDriver ui;
-    CAppDriver app{ui};
-    CDBDatabase db;
-    std::string path;
-};
+using AppChecksDbTest = CAppDatabaseTest;
 
 TEST_F(AppChecksDbTest, CostCentreSharesMustAddUpToAHundredPercent)
 {

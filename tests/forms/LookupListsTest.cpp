@@ -4,8 +4,10 @@
 #include "forms/ComboLists.h"
 #include "forms/Finanzamt.h"
 #include "forms/Gemeinde.h"
+#include "forms/JahrLoeschenCombo.h"
 #include "forms/ISOStaat.h"
 #include "forms/Staat.h"
+#include "tests/support/ComboRows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::pair<LONG, std::string>> Walk(CComboData& list)
-{
-    std::vector<std::pair<LONG, std::string>> rows;
-    LONG key = 0;
-    for (const char* text = list.GetFirst(key); text; text = list.GetNext(key))
-        rows.emplace_back(key, text);
-    return rows;
-}
 
 struct ListCase {
     const char* name;
@@ -62,7 +55,7 @@ TEST(LookupLists, TheCodeListsHoldTheirTablesInOrder)
         {"RSBMGL", std::make_unique<CRSBMGL>(), 5, 1, "Standard", 5, "Schnitt 3"},
     };
     for (ListCase& c : cases) {
-        const auto rows = Walk(*c.list);
+        const auto rows = ComboRows(*c.list);
         ASSERT_EQ(static_cast<int>(rows.size()), c.count) << c.name;
         EXPECT_EQ(rows.front(), std::make_pair(c.firstKey, std::string(c.firstText))) << c.name;
         EXPECT_EQ(rows.back(), std::make_pair(c.lastKey, std::string(c.lastText))) << c.name;
@@ -102,6 +95,19 @@ TEST(LookupLists, AWalkRestartsAtItsFirstRow)
     EXPECT_EQ(key, 1);
 }
 
+TEST(LookupLists, TheYearsOfTheDeletionOfPastYears)
+{
+    CJahrLoeschenCombo years(2019, 2022);
+    EXPECT_EQ(ComboRows(years), (std::vector<std::pair<LONG, std::string>>{
+                                    {2019, "2019"}, {2020, "2020"}, {2021, "2021"}, {2022, "2022"}}));
+    EXPECT_EQ(years.FindKey(2021), 2);
+    EXPECT_STREQ(years.GetTextByKey(2022), "2022");
+    EXPECT_EQ(years.GetTextByKey(2023), nullptr);
+    CJahrLoeschenCombo none(2024, 2023);
+    EXPECT_EQ(none.GetCount(), 0);
+    EXPECT_TRUE(ComboRows(none).empty());
+}
+
 TEST(LookupLists, TheConfirmationReasonsAreDeregistrationReasons)
 {
     CArbeitsEngeltbestaetigungGrundKrankG sickness;
@@ -110,7 +116,7 @@ TEST(LookupLists, TheConfirmationReasonsAreDeregistrationReasons)
     const std::vector<LONG> sicknessKeys = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                             21, 22, 23, 24, 25, 27, 30, 31, 32, 33, 34, 0};
     std::vector<LONG> keys;
-    for (const auto& [key, text] : Walk(sickness)) {
+    for (const auto& [key, text] : ComboRows(sickness)) {
         keys.push_back(key);
         EXPECT_STREQ(text.c_str(), reasons.FindText(key));
     }
@@ -240,7 +246,7 @@ TEST(LookupLists, ACountryIsFoundByItsKey)
     EXPECT_STREQ(countries.FindIso3(swiss), "CHE");
 
     CISOStaat iso;
-    EXPECT_EQ(Walk(iso).front(), std::make_pair(2, std::string("Afghanistan (AF)")));
+    EXPECT_EQ(ComboRows(iso).front(), std::make_pair(2, std::string("Afghanistan (AF)")));
     EXPECT_STREQ(iso.GetTextByKey(3), "Ägypten (EG)");
     EXPECT_STREQ(iso.FindCode(4), "AX");
     EXPECT_STREQ(iso.FindCode(1), "");
@@ -274,7 +280,7 @@ TEST(LookupLists, TitlesBeforeAndAfterTheName)
     CTitelVorne before;
     CTitelHinten after;
     auto has = [](CComboData& list, const std::string& title) {
-        for (const auto& row : Walk(list))
+        for (const auto& row : ComboRows(list))
             if (row.second == title)
                 return true;
         return false;
