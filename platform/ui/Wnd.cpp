@@ -442,6 +442,14 @@ LRESULT CWnd::NotifyParent(NMHDR& hdr, UINT code)
     return m_parent->SendMessage(WM_NOTIFY, m_id, reinterpret_cast<LPARAM>(&hdr));
 }
 
+void CWnd::ClientToScreen(POINT& point) const
+{
+    for (const CWnd* w = this; w; w = w->GetParent()) {
+        point.x += w->m_rect.left;
+        point.y += w->m_rect.top;
+    }
+}
+
 void CWnd::Invalidate(BOOL erase)
 {
     Changed(WindowChange::Paint);

@@ -81,6 +81,10 @@ public:
     void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
     CRect GetWindowRect() const { return m_rect; }
     CRect GetClientRect() const { return CRect(0, 0, m_rect.Width(), m_rect.Height()); }
+    // Client to screen coordinates as the model places its windows (a
+    // top-level window's rectangle is its place on the screen, a child's is
+    // relative to its parent's client area).
+    void ClientToScreen(POINT& point) const;
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
