@@ -298,3 +298,43 @@ TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
     frame.DestroyWindow();
     host->Pump();
 }
+
+TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
+{
+    CSchauDlg dlg(IDD_SCHAU);
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU));
+    host->Pump();
+    auto& picker = Get<CDateTimeCtrl>(dlg, IDC_DATUM);
+    CWnd& widget = *dlg.GetDlgItem(IDC_DATUM);
+    SYSTEMTIME datum = Date(2026, 1, 16);
+    picker.SetTime(&datum);
+    EXPECT_EQ(host->WidgetText(widget), "16.01.2026");
+
+    struct Typed {
+        const char* text;
+        const char* shown;  // what the box shows after it was left
+        int day, month, year;  // the model's date; day 0: none
+    } typed[] = {
+        {"1.2.26",     "01.02.2026", 1, 2, 2026},
+        {"24.12.1999", "24.12.1999", 24, 12, 1999},
+        {"3.4.30",     "03.04.1930", 3, 4, 1930},
+        {"31.02.2026", "03.04.1930", 3, 4, 1930},  // no such day: the last date stays
+        {"heute",      "03.04.1930", 3, 4, 1930},
+        {"",           "",           0, 0, 0},     // the box allows no date
+    };
+    for (const Typed& t : typed) {
+        ASSERT_TRUE(host->UserType(widget, t.text));
+        EXPECT_EQ(host->WidgetText(widget), t.shown) << t.text;
+        SYSTEMTIME st;
+        if (t.day == 0) {
+            EXPECT_EQ(picker.GetTime(st), GDT_NONE) << t.text;
+        } else {
+            ASSERT_EQ(picker.GetTime(st), GDT_VALID) << t.text;
+            EXPECT_EQ(st.wDay, t.day);
+            EXPECT_EQ(st.wMonth, t.month);
+            EXPECT_EQ(st.wYear, t.year);
+        }
+    }
+    dlg.DestroyWindow();
+    host->Pump();
+}
