@@ -158,7 +158,8 @@ CWxHost::CWxHost() : m(std::make_unique<Impl>())
 {
     Impl::s_live = m.get();
     // The model's timers and posted messages run from the event loop.
-    m->timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) { CMessageQueue::Get().DispatchWaiting(); });
+    Impl* impl = m.get();
+    m->timer.Bind(wxEVT_TIMER, [impl](wxTimerEvent&) { impl->DispatchModel(); });
     m->timer.Start(50);
 }
 
@@ -730,8 +731,31 @@ void CWxHost::Wake()
         if (Impl::s_live != impl)
             return;
         impl->wakePending = false;
-        CMessageQueue::Get().DispatchWaiting();
+        impl->DispatchModel();
     });
+}
+
+int CWxHost::RunMessageLoop()
+{
+    if (!wxTheApp)
+        return Host::RunMessageLoop();
+    Impl* impl = m.get();
+    if (!m->idleBound) {
+        // The application's idle work runs when the toolkit has no more events.
+        wxTheApp->Bind(wxEVT_IDLE, [impl](wxIdleEvent& ev) {
+            ev.Skip();
+            if (Impl::s_live == impl && impl->mainLoop)
+                CMessageQueue::Get().Idle();
+        });
+        m->idleBound = true;
+    }
+    wxGUIEventLoop loop;
+    m->mainLoop = &loop;
+    m->DispatchModel();
+    if (!CMessageQueue::Get().IsQuitPosted())
+        loop.Run();
+    m->mainLoop = nullptr;
+    return CMessageQueue::Get().GetQuitCode();
 }
 
 void CWxHost::PumpWaiting()
@@ -967,12 +991,6 @@ CRect CWxHost::GetWorkArea()
     return CRect(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1);
 }
 
-void CWxHost::Quit(int exitCode)
-{
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop->IsRunning())
-        loop->ScheduleExit(exitCode);
-}
-
 PrinterMetrics CWxHost::GetPrinterMetrics()
 {
     return PrinterMetrics{};
@@ -1067,6 +1085,15 @@ bool CWxHost::UserType(CWnd& wnd, const std::string& text)
         return true;
     }
     return false;
+}
+
+bool CWxHost::UserClose(CWnd& wnd)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsTopLevel())
+        return false;
+    w->Close();
+    return true;
 }
 
 bool CWxHost::UserClick(CWnd& wnd)

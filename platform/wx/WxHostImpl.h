@@ -5,8 +5,10 @@
 
 #include "platform/wx/WxHost.h"
 
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
 
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -39,6 +41,19 @@ struct CWxHost::Impl {
     std::atomic<bool> wakePending{false};
     wxTimer timer;
     int busy = 0;
+    // The program's message loop while it runs (RunMessageLoop).
+    wxGUIEventLoop* mainLoop = nullptr;
+    bool idleBound = false;
+
+    // Runs the model's waiting messages; ends the program's loop once a
+    // quit was posted.
+    void DispatchModel()
+    {
+        CMessageQueue& queue = CMessageQueue::Get();
+        queue.DispatchWaiting();
+        if (mainLoop && queue.IsQuitPosted() && mainLoop->IsRunning())
+            mainLoop->Exit(queue.GetQuitCode());
+    }
 
     wxWindow* Widget(const CWnd& wnd) const
     {

@@ -106,7 +106,8 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     frame.SetActiveView(&view);
     frame.ShowWindow(SW_SHOW);
     host->Pump();
-    CMessageQueue::Get().Pump();  // the idle pass: caption and toolbar
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);  // the idle pass: caption and toolbar
+    host->Pump();
 
     // The panes the document lays over status panes 1 and 2.
     CStatusBar& bar = *frame.GetStatusBar();
