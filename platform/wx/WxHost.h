@@ -33,6 +33,8 @@ public:
     void EndModal(CDialog& dlg, INT_PTR result) override;
     void Wake() override;
     void PumpWaiting() override;
+    // The toolkit's event loop, until the model posts its quit.
+    int RunMessageLoop() override;
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
