@@ -6,34 +6,20 @@
 #include "db/TypeMoney.h"
 #include "db/TypeNum.h"
 #include "db/TypePtr.h"
+#include "payroll/Spalten.h"
 
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-CType* Spalte(CDBData* record, const char* column)
-{
-    CType* field = record ? record->FindField(column) : nullptr;
-    if (!field)
-        throw std::logic_error(TypePtrMissingField(record, column));
-    return field;
-}
-
 template <class T>
 T* Familie(CDBData* record, const char* column)
 {
-    auto* field = dynamic_cast<T*>(Spalte(record, column));
+    auto* field = dynamic_cast<T*>(FindSpalte(record, column));
     if (!field)
         throw std::logic_error(TypePtrMissingField(record, column));
     return field;
-}
-
-void AppendLine(std::string& text, const std::string& line)
-{
-    if (!text.empty())
-        text += "\n";
-    text += line;
 }
 
 const char* BoolText(BOOL value)
@@ -52,7 +38,7 @@ struct TFlag {
 
 TFlag Flag(CDBData* record, const char* column)
 {
-    CType* field = Spalte(record, column);
+    CType* field = FindSpalte(record, column);
     TFlag flag{dynamic_cast<CBool*>(field), dynamic_cast<CBoolEx*>(field)};
     if (!flag.pBool && !flag.pBoolEx)
         throw std::logic_error(TypePtrMissingField(record, column));
@@ -92,6 +78,13 @@ void SetAndLogNumber(CDBData* record, const char* column, LONG value, std::strin
 }
 
 }  // namespace
+
+void AppendLine(std::string& text, const std::string& line)
+{
+    if (!text.empty())
+        text += "\n";
+    text += line;
+}
 
 void AppendMoneyChange(LONGLONG neu, LONGLONG alt, std::string& text, const char* label)
 {

@@ -37,6 +37,10 @@ void SetAndLogMoney(CDBData* record, const char* column, LONGLONG value, std::st
 void SetAndLogKey(CDBData* record, const char* column, LONG value, std::string& text, CDBData* previous, BOOL bLog,
                   const char* label);
 
+// Appends a line to a change text (with "\n" before it unless the text is
+// empty).
+void AppendLine(std::string& text, const std::string& line);
+
 // Appends "label\told\tnew\tdifference" with the three amounts in the money
 // display.
 void AppendMoneyChange(LONGLONG neu, LONGLONG alt, std::string& text, const char* label);

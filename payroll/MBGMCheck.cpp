@@ -4,6 +4,7 @@
 #include "db/DBRecordset.h"
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
+#include "payroll/AenderungText.h"
 #include "payroll/TableIds.h"
 #include "util/AppLog.h"
 
@@ -64,8 +65,8 @@ CMBGMCheck::CMBGMCheck(CAbrechnungCalc& calc, LONG ohneLohnartNr, BOOL covidBasi
     : m_calc(calc),
       m_ohneLohnartNr(ohneLohnartNr),
       m_covidBasis(covidBasis),
-      m_pRecord(LiveRecord(DBID_ABRECHNUNG)),
-      m_pRows(LiveRecord(DBID_ABRMBGMZEILE)),
+      m_pRecord(FindLiveRecord(DBID_ABRECHNUNG)),
+      m_pRows(FindLiveRecord(DBID_ABRMBGMZEILE)),
       m_bMemory(m_pRows->GetMemoryState() != DBMEM_NONE)
 {
 }
@@ -118,12 +119,12 @@ BOOL CMBGMCheck::Vorbereiten()
 // the first that has rows.
 BOOL CMBGMCheck::LeseBasis()
 {
-    CDBData* second = LiveRecord(DBID_ABRECHNUNG, 1);
+    CDBData* second = FindLiveRecord(DBID_ABRECHNUNG, 1);
     const LONG zurueck = second->IsOnRecord() ? CTypePtr<CKey>(second, "AbrechnungNr").GetValue() : RecordKey();
     if (!second->SeekKey(RecordKey()))
         return FALSE;
     const CTypePtr<CKey> basisNr(second, "AufrollungAbrechnungNr");
-    CDBData* basisRows = LiveRecord(DBID_ABRMBGMZEILE, 1);
+    CDBData* basisRows = FindLiveRecord(DBID_ABRMBGMZEILE, 1);
     while (!basisNr.IsEmpty()) {
         const LONG nr = basisNr.GetValue();
         if (!basisRows->SeekFilter("AbrechnungNr", nr) || !basisRows->MoveFirst())
@@ -183,9 +184,7 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
     log.Info("mBGM-Check (%ld): Änderung festgestellt, neue Zeilen", key);
     log.Info("DoBerechnung: %s -> %s", m_altTyp.c_str(), neuTyp.c_str());
     if (!m_altTyp.empty() && m_altTyp != neuTyp) {
-        if (!m_calc.AenderungText.empty())
-            m_calc.AenderungText += "\n";
-        m_calc.AenderungText += "mBGM-Typ\t" + GetMBGMTypText(m_altTyp) + "\t" + GetMBGMTypText(neuTyp) + "\t";
+        AppendLine(m_calc.AenderungText, "mBGM-Typ\t" + GetMBGMTypText(m_altTyp) + "\t" + GetMBGMTypText(neuTyp) + "\t");
         if (!SetMBGMTypAend(m_pRows, m_altTyp))
             return FALSE;
     }
@@ -195,14 +194,14 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
     if (!m_bMemory && !m_pRows->SaveMemoryRows())
         return FALSE;
     if (key != EMPTY_LONG) {
-        CDBData* changelog = LiveRecord(DBID_MBGMCHANGELOG);
+        CDBData* changelog = FindLiveRecord(DBID_MBGMCHANGELOG);
         if (!changelog->AddNew())
             return FALSE;
         CDateTime jetzt;
         jetzt.SetNow();
         CTypePtr<CKey>(changelog, "AbrechnungNr") = key;
-        CTypePtr<CKey>(changelog, "DienstnehmerNr") = CTypePtr<CKey>(LiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr").GetValue();
-        CTypePtr<CKey>(changelog, "EinAustrittNr") = CTypePtr<CKey>(LiveRecord(DBID_EINAUSTRITT), "EinAustrittNr").GetValue();
+        CTypePtr<CKey>(changelog, "DienstnehmerNr") = CTypePtr<CKey>(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr").GetValue();
+        CTypePtr<CKey>(changelog, "EinAustrittNr") = CTypePtr<CKey>(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr").GetValue();
         CTypePtr<CBaseText>(changelog, "Alt") = m_alt;
         CTypePtr<CBaseText>(changelog, "Neu") = neu;
         CTypePtr<CSDate>(changelog, "Monat") = month;

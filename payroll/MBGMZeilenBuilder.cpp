@@ -78,7 +78,7 @@ std::string GruppeErgaenzung(const TLohnCalcInput& input)
 
 BOOL WriteDNRow(CDBData* record, CMBGMZeilenBuilder& w, const TLohnCalcResult& result)
 {
-    CDBData* employee = LiveRecord(DBID_DIENSTNEHMER);
+    CDBData* employee = FindLiveRecord(DBID_DIENSTNEHMER);
     if (!w.NewRecordRow("DN"))
         return FALSE;
     w.Nachname = CTypePtr<CBaseText>(employee, "Nachname").GetValue();
@@ -90,7 +90,7 @@ BOOL WriteDNRow(CDBData* record, CMBGMZeilenBuilder& w, const TLohnCalcResult& r
 BOOL WriteTarifblock(CDBData* record, CMBGMZeilenBuilder& w, const std::string& typ, const CDateTime& month,
                      const TLohnCalcInput& input, const TLohnCalcResult& result, WORD folgemonate)
 {
-    CDBData* employment = LiveRecord(DBID_EINAUSTRITT);
+    CDBData* employment = FindLiveRecord(DBID_EINAUSTRITT);
     const CDateTime eintritt = CTypePtr<CSDate>(employment, "Eintritt");
     const CDateTime austritt = CTypePtr<CSDate>(employment, "Austritt");
     const int daysInMonth = LastDayOfMonth(month).m_nDay;

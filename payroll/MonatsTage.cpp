@@ -95,7 +95,7 @@ TMonatsTage BerechneMonatsTage(const TMonatsTageDaten& d, const CDateTime& month
 void GetMonatsTage(WORD& svTage, WORD& entgeltanspruchTage, BYTE& lstTage, BYTE& mvTage, BYTE& wochen,
                    const CDateTime& month)
 {
-    CDBData* ea = LiveRecord(DBID_EINAUSTRITT);
+    CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
     TMonatsTageDaten daten;
     daten.Eintritt = CTypePtr<CSDate>(ea, "Eintritt");
     daten.Austritt = CTypePtr<CSDate>(ea, "Austritt");

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-CDBData* LiveRecord(WORD tableId, BYTE n)
+CDBData* FindLiveRecord(WORD tableId, BYTE n)
 {
     CDBData* record = FindDBData(tableId, n);
     if (!record)

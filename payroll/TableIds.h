@@ -26,4 +26,4 @@ inline constexpr WORD DBID_VSZALIQUOT = 65441;
 // The n-th live record object of the table. The payroll steps work on the
 // objects their caller has set up; a missing one is a programming error
 // (std::logic_error naming the table).
-CDBData* LiveRecord(WORD tableId, BYTE n = 0);
+CDBData* FindLiveRecord(WORD tableId, BYTE n = 0);
