@@ -9,6 +9,10 @@
 #include "payroll/TableIds.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/payroll/PayrollTestDb.h"
+#include "util/AppLog.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +245,31 @@ TEST_F(MBGMCheckTest, RowsWithTheSameSortIdAreDumpedInKeyOrder)
               "TA\tVP\t\t\t\t\tN\tN\t\t\t\t\t\t\r\n");
     EXPECT_EQ(typ, "TF");  // the last row read
     m_pAbr->CancelUpdate();
+}
+
+TEST_F(MBGMCheckTest, TheCheckTracesItsDecisionsInTheProgramLog)
+{
+    const std::string datei = m_folder.File("zirbo.log");
+    ASSERT_TRUE(GetAppLog().OpenFile(datei, FALSE));
+    const LONG abr = Abrechnung("01.03.2026");
+    ASSERT_TRUE(Rechne(abr, Ergebnis(300000)));
+    ASSERT_TRUE(Rechne(abr, Ergebnis(300000)));
+    Positioniere(abr);
+    CAbrechnungCalc calc(ABRMODUS_AUTOMATIK);
+    ASSERT_TRUE(Pruefe(calc, Ergebnis(300000), 4711));
+    GetAppLog().CloseFile();
+
+    std::ifstream in(datei);
+    std::stringstream log;
+    log << in.rdbuf();
+    const std::string nr = std::to_string(abr);
+    for (const std::string& zeile :
+         {"Info: mBGM-Check (" + nr + "): Änderung festgestellt, neue Zeilen\r\n",
+          std::string("Info: DoBerechnung:  -> TA\r\n"), std::string("Info:  Alt: \r\n"),
+          std::string("Info:  Neu: TA\tDN\t"),
+          "Info: mBGM-Check (" + nr + "): Keine Änderung zur Bisherigen mBGM -> Cache/Zeilen zurücksetzen\r\n",
+          "Info: mBGM-Check (" + nr + "): Skip\r\n"})
+        EXPECT_NE(log.str().find(zeile), std::string::npos) << zeile << "\n" << log.str();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Day and week counts of a payroll month.
 #include "payroll/MonatsTage.h"
 
+#include "payroll/TableIds.h"
+#include "tests/payroll/PayrollTestDb.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +62,26 @@ TEST(MonatsTage, TheExamplesOfAPayrollMonth)
         EXPECT_EQ(t.MVTage, f.Erwartet.MVTage);
         EXPECT_EQ(t.Wochen, f.Erwartet.Wochen);
     }
+}
+
+using MonatsTageDbTest = PayrollDbTest;
+
+TEST_F(MonatsTageDbTest, CountsOfTheEmploymentTheRecordObjectStandsOn)
+{
+    const TMusterAngestellter m = SeedMusterAngestellter(m_seed);
+    const LONG ea = m_seed.EinAustritt(m.Dienstnehmer, "01.01.2020",
+                                       {{"Austritt", "15.03.2026"}, {"Entgeltanspruch", "10.05.2026"},
+                                        {"MVVon", "01.01.2020"}});
+    ErstelleDatensatzobjekte();
+    ASSERT_TRUE(FindLiveRecord(DBID_EINAUSTRITT)->SeekKey(ea));
+    WORD sv = 0, ea2 = 0;
+    BYTE lst = 0, mv = 0, wochen = 0;
+    GetMonatsTage(sv, ea2, lst, mv, wochen, CDateTime(2026, 3, 1));
+    EXPECT_EQ(sv, 70);
+    EXPECT_EQ(ea2, 55);
+    EXPECT_EQ(lst, 15);
+    EXPECT_EQ(mv, 30);
+    EXPECT_EQ(wochen, 3);
 }
 
 }  // namespace

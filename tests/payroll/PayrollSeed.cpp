@@ -162,7 +162,8 @@ LONG CPayrollSeed::MBGMZeile(LONG abrechnungNr, LONG sortId, const TWerte& werte
 LONG CPayrollSeed::Pfaendung(LONG dienstnehmerNr, const TWerte& werte)
 {
     TWerte alle = {{"DienstnehmerNr", N(dienstnehmerNr)}, {"Datum", "01.01.2026"}, {"Rang", "1"},
-                   {"Betrag", "1000,00"}, {"GlaeubigerName", "Gläubiger"}};
+                   {"Betrag", "1000,00"}, {"GlaeubigerName", "Gläubiger"}, {"Abgeschlossen", "N"},
+                   {"Inaktiv", "N"}, {"Art", "0"}};
     alle.insert(alle.end(), werte.begin(), werte.end());
     return Zeile(275, alle);
 }
