@@ -38,7 +38,7 @@ LONGLONG Fixbetrag(CDBData* record, const char* flag, const char* column)
 // group is no group.
 LONG MitGruppe(CDBData* record, const char* column)
 {
-    return !IsSpalteLeer(record, column) && LeseZahl(record, column) > 0;
+    return LeseZahl(record, column) > 0;
 }
 
 // The columns of the current line and of its wage type, looked up once per
@@ -105,7 +105,7 @@ struct TZeile {
 
     static LONG Flag(const CTypePtr<CBool>& flag) { return flag.GetValue() != 0; }
 
-    TLohnCalcLohnart Satzart() const
+    TLohnCalcLohnart Lohnart() const
     {
         TLohnCalcLohnart la;
         la.LohnartNr = ArtNr.GetValue();
@@ -190,7 +190,7 @@ BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
     in.AufloesungsAbgabe = LeseFlag(ea, "AufloesungsAbgabe");
     in.FirmaCentausgleich = static_cast<BYTE>(LeseZahl(r, "FirmaCentausgleich"));
     in.COV19J6ErhoehungUm15Prozent =
-        (jahr == 2020 || jahr == 2021) && (LeseFlag(r, "COV19J6ErhoehungUm15Prozent") || m_calc.COV19J6ErhoehungUm15Prozent != 0);
+        (jahr == 2020 || jahr == 2021) && (LeseFlag(r, "COV19J6ErhoehungUm15Prozent") || m_calc.COV19J6ErhoehungUm15Prozent);
     CDateTime volljaehrigAb = in.Monat;
     volljaehrigAb.SubtractMonths(216);
     in.Volljaehrig = in.Geburtsdatum.IsEmpty() || !(in.Geburtsdatum > volljaehrigAb);
@@ -384,7 +384,7 @@ BOOL CAbrechnungEingabe::FuelleFamilienbonus()
     if (!kinder->MoveFirst())
         return FALSE;
     while (!kinder->IsEOF()) {
-        if (LeseZahl(kinder, "Grad") == 1 && !IsSpalteLeer(kinder, "Grad")) {
+        if (LeseZahl(kinder, "Grad") == 1) {
             const LONG kind = LeseSchluessel(kinder, "AngehoerigerNr");
             const CDateTime geburtsdatum = LeseDatum(kinder, "Geburtsdatum");
             if (!bonus->SeekFilter("AngehoerigerNr", kind) || !bonus->MoveFirst())
@@ -472,7 +472,7 @@ BOOL CAbrechnungEingabe::FuelleLohnarten(LONG nurLohnartNr, LONG ohneLohnartNr, 
         if (take && ++gefunden <= anzahl) {
             if (z.Key.GetValue() == nurLohnartNr)
                 m_nurLohnart = static_cast<int>(m_lohnarten.size());
-            const TLohnCalcLohnart la = z.Satzart();
+            const TLohnCalcLohnart la = z.Lohnart();
             m_lohnarten.push_back(la);
             if (!la.Aufrollung) {
                 if (la.Schnitt)

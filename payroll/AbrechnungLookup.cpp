@@ -40,11 +40,12 @@ BOOL CAbrechnungLookup::GetFreibetraege68Monat(TLohnCalcFreibetraege68& out)
     out = {};
     CAbfrage q(DBID_VFREIBETRAEGE68MONAT, m_pDatabase);
     SetzeMonatsParameter(q, m_abr);
-    return q.Open() && (q.IsEOF() || (q.Lese("SummeFB68_1", out.SummeFB68_1) &&
-                                      q.Lese("SummeFB68_1Ueber", out.SummeFB68_1Ueber) &&
-                                      q.Lese("AnzahlUeberstunden68_2", out.AnzahlUeberstunden68_2) &&
-                                      q.Lese("SummeFB68_2", out.SummeFB68_2) && q.Lese("SummeFB68_6", out.SummeFB68_6) &&
-                                      q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen)));
+    if (!q.Open())
+        return FALSE;
+    return q.IsEOF() ||
+           (q.Lese("SummeFB68_1", out.SummeFB68_1) && q.Lese("SummeFB68_1Ueber", out.SummeFB68_1Ueber) &&
+            q.Lese("AnzahlUeberstunden68_2", out.AnzahlUeberstunden68_2) && q.Lese("SummeFB68_2", out.SummeFB68_2) &&
+            q.Lese("SummeFB68_6", out.SummeFB68_6) && q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen));
 }
 
 BOOL CAbrechnungLookup::GetSVMonat(TLohnCalcMonatSV& out)
@@ -52,9 +53,10 @@ BOOL CAbrechnungLookup::GetSVMonat(TLohnCalcMonatSV& out)
     out = {};
     CAbfrage q(DBID_VAVKUERZUNGMONAT, m_pDatabase);
     SetzeMonatsParameter(q, m_abr);
-    return q.Open() && (q.IsEOF() || (q.Lese("SummeBMGLSVLfd", out.SummeBMGLSVLfd) &&
-                                      q.Lese("SummeBMGLSVSZ", out.SummeBMGLSVSZ) &&
-                                      q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen)));
+    if (!q.Open())
+        return FALSE;
+    return q.IsEOF() || (q.Lese("SummeBMGLSVLfd", out.SummeBMGLSVLfd) && q.Lese("SummeBMGLSVSZ", out.SummeBMGLSVSZ) &&
+                         q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen));
 }
 
 BOOL CAbrechnungLookup::GetPfaendungAnzahl(const CDateTime& monat, LONG& anzahl)

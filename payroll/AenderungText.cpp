@@ -1,48 +1,15 @@
 #include "payroll/AenderungText.h"
 
-#include "db/DBData.h"
 #include "db/FormatSafe.h"
-#include "db/TypeBool.h"
-#include "db/TypeMoney.h"
-#include "db/TypeNum.h"
-#include "db/TypePtr.h"
 #include "payroll/Spalten.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
-
-template <class T>
-T* Familie(CDBData* record, const char* column)
-{
-    auto* field = dynamic_cast<T*>(FindSpalte(record, column));
-    if (!field)
-        throw std::logic_error(TypePtrMissingField(record, column));
-    return field;
-}
 
 const char* BoolText(BOOL value)
 {
     return value ? "Wahr" : "Falsch";
-}
-
-// A flag column is a CBool or a bit of a shared column (CBoolEx).
-struct TFlag {
-    CBool* pBool;
-    CBoolEx* pBoolEx;
-    BOOL IsEmpty() const { return pBool ? pBool->IsEmpty() : pBoolEx->IsEmpty(); }
-    BOOL Get() const { return IsEmpty() ? FALSE : (pBool ? pBool->GetValue() : pBoolEx->GetValue()) != 0; }
-    void Set(BOOL v) const { pBool ? pBool->SetValue(v) : pBoolEx->SetValue(v); }
-};
-
-TFlag Flag(CDBData* record, const char* column)
-{
-    CType* field = FindSpalte(record, column);
-    TFlag flag{dynamic_cast<CBool*>(field), dynamic_cast<CBoolEx*>(field)};
-    if (!flag.pBool && !flag.pBoolEx)
-        throw std::logic_error(TypePtrMissingField(record, column));
-    return flag;
 }
 
 // The display text of a raw number in the column's own type (decimals).
@@ -51,12 +18,6 @@ std::string NumText(const CBaseNum& muster, LONG value)
     std::unique_ptr<CType> temp(CreateFieldObject(muster.GetFieldDesc()));
     static_cast<CBaseNum&>(*temp).SetValue(value);
     return temp->GetDisplayText();
-}
-
-LONG NumOld(CDBData* previous, const char* column)
-{
-    const CBaseNum* field = Familie<CBaseNum>(previous, column);
-    return field->IsEmpty() ? 0 : field->GetValue();
 }
 
 void WriteNum(CBaseNum* target, LONG value)
@@ -68,8 +29,8 @@ void WriteNum(CBaseNum* target, LONG value)
 // Long and unsigned decimal: with the difference in the column's form.
 void SetAndLogNumber(CDBData* record, const char* column, LONG value, std::string& text, CDBData* previous)
 {
-    CBaseNum* target = Familie<CBaseNum>(record, column);
-    const LONG alt = NumOld(previous, column);
+    CBaseNum* target = SpalteAls<CBaseNum>(record, column);
+    const LONG alt = LeseZahl(previous, column);
     if (alt != value) {
         AppendLine(text, FormatSafe("%s\t%s\t%s\t%s", column, NumText(*target, alt).c_str(),
                                     NumText(*target, value).c_str(), NumText(*target, value - alt).c_str()));
@@ -88,26 +49,27 @@ void AppendLine(std::string& text, const std::string& line)
 
 void AppendMoneyChange(LONGLONG neu, LONGLONG alt, std::string& text, const char* label)
 {
-    AppendLine(text, FormatSafe("%s\t%s\t%s\t%s", label, CTypePtr<CMoney>(alt).GetText().c_str(),
-                                CTypePtr<CMoney>(neu).GetText().c_str(), CTypePtr<CMoney>(neu - alt).GetText().c_str()));
+    const std::string altText = CTypePtr<CMoney>(alt).GetText();
+    const std::string neuText = CTypePtr<CMoney>(neu).GetText();
+    const std::string differenz = CTypePtr<CMoney>(neu - alt).GetText();
+    AppendLine(text, FormatSafe("%s\t%s\t%s\t%s", label, altText.c_str(), neuText.c_str(), differenz.c_str()));
 }
 
 void SetAndLogBool(CDBData* record, const char* column, BOOL value, std::string& text, CDBData* previous)
 {
-    const TFlag target = Flag(record, column);
     const BOOL neu = value != 0;
-    const BOOL alt = Flag(previous, column).Get();
+    const BOOL alt = LeseFlag(previous, column);
     if (alt != neu)
         AppendLine(text, FormatSafe("%s\t%s\t%s\t", column, BoolText(alt), BoolText(neu)));
-    if (target.IsEmpty() || target.Get() != neu)
-        target.Set(neu);
+    if (IsSpalteLeer(record, column) || LeseFlag(record, column) != neu)
+        SchreibeFlag(record, column, neu);
 }
 
 void SetAndLogByte(CDBData* record, const char* column, BYTE value, std::string& text, CDBData* previous,
                    const char* label)
 {
-    CBaseNum* target = Familie<CBaseNum>(record, column);
-    const LONG alt = NumOld(previous, column);
+    CBaseNum* target = SpalteAls<CBaseNum>(record, column);
+    const LONG alt = LeseZahl(previous, column);
     if (alt != value) {
         AppendLine(text, FormatSafe("%s\t%s\t%s\t", label ? label : column, NumText(*target, alt).c_str(),
                                     NumText(*target, value).c_str()));
@@ -128,9 +90,8 @@ void SetAndLogUDec(CDBData* record, const char* column, LONG value, std::string&
 void SetAndLogMoney(CDBData* record, const char* column, LONGLONG value, std::string& text, CDBData* previous,
                     BOOL bLog, const char* label)
 {
-    CBaseMoney* target = Familie<CBaseMoney>(record, column);
-    const CBaseMoney* old = Familie<CBaseMoney>(previous, column);
-    const LONGLONG alt = old->IsEmpty() ? 0 : old->GetValue();
+    CBaseMoney* target = SpalteAls<CBaseMoney>(record, column);
+    const LONGLONG alt = LeseGeld(previous, column);
     if (bLog && alt != value)
         AppendMoneyChange(value, alt, text, label ? label : column);
     if (target->IsEmpty() || target->GetValue() != value)
@@ -140,11 +101,11 @@ void SetAndLogMoney(CDBData* record, const char* column, LONGLONG value, std::st
 void SetAndLogKey(CDBData* record, const char* column, LONG value, std::string& text, CDBData* previous, BOOL bLog,
                   const char* label)
 {
-    CBaseNum* target = Familie<CBaseNum>(record, column);
-    const CBaseNum* old = Familie<CBaseNum>(previous, column);
-    const LONG alt = old->IsEmpty() ? EMPTY_LONG : old->GetValue();
+    CBaseNum* target = SpalteAls<CBaseNum>(record, column);
+    const LONG alt = LeseSchluessel(previous, column);
     if (bLog && alt != value && (alt != EMPTY_LONG || value != 0)) {
-        AppendLine(text, FormatSafe("%s\t%s\t%s\t", label ? label : column, old->IsEmpty() ? "" : NumText(*target, alt).c_str(),
+        const std::string altText = alt == EMPTY_LONG ? std::string() : NumText(*target, alt);
+        AppendLine(text, FormatSafe("%s\t%s\t%s\t", label ? label : column, altText.c_str(),
                                     NumText(*target, value).c_str()));
     }
     WriteNum(target, value);

@@ -5,6 +5,7 @@
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
+#include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 #include "util/AppLog.h"
 
@@ -184,7 +185,8 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
     log.Info("mBGM-Check (%ld): Änderung festgestellt, neue Zeilen", key);
     log.Info("DoBerechnung: %s -> %s", m_altTyp.c_str(), neuTyp.c_str());
     if (!m_altTyp.empty() && m_altTyp != neuTyp) {
-        AppendLine(m_calc.AenderungText, "mBGM-Typ\t" + GetMBGMTypText(m_altTyp) + "\t" + GetMBGMTypText(neuTyp) + "\t");
+        AppendLine(m_calc.AenderungText,
+                   "mBGM-Typ\t" + GetMBGMTypText(m_altTyp) + "\t" + GetMBGMTypText(neuTyp) + "\t");
         if (!SetMBGMTypAend(m_pRows, m_altTyp))
             return FALSE;
     }
@@ -200,8 +202,9 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
         CDateTime jetzt;
         jetzt.SetNow();
         CTypePtr<CKey>(changelog, "AbrechnungNr") = key;
-        CTypePtr<CKey>(changelog, "DienstnehmerNr") = CTypePtr<CKey>(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr").GetValue();
-        CTypePtr<CKey>(changelog, "EinAustrittNr") = CTypePtr<CKey>(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr").GetValue();
+        CTypePtr<CKey>(changelog, "DienstnehmerNr") =
+            LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+        CTypePtr<CKey>(changelog, "EinAustrittNr") = LeseSchluessel(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr");
         CTypePtr<CBaseText>(changelog, "Alt") = m_alt;
         CTypePtr<CBaseText>(changelog, "Neu") = neu;
         CTypePtr<CSDate>(changelog, "Monat") = month;

@@ -86,7 +86,8 @@ TMonatsTage BerechneMonatsTage(const TMonatsTageDaten& d, const CDateTime& month
                         (!d.MVBis.IsEmpty() && d.MVBis < month) ||
                         (!d.MVVon.IsEmpty() && !d.MVBis.IsEmpty() && d.MVVon > d.MVBis);
     if (!mvOhne)
-        tage.MVTage = static_cast<BYTE>(mvStart == 1 && mvEnd == daysInMonth ? 30 : std::clamp(mvEnd - mvStart + 1, 0, 30));
+        tage.MVTage =
+            static_cast<BYTE>(mvStart == 1 && mvEnd == daysInMonth ? 30 : std::clamp(mvEnd - mvStart + 1, 0, 30));
 
     tage.Wochen = static_cast<BYTE>(Wochen(d, month, start, weekEnd));
     return tage;

@@ -1,27 +1,10 @@
 #include "payroll/Spalten.h"
 
-#include "db/DBData.h"
 #include "db/TypeBool.h"
 #include "db/TypeDate.h"
 #include "db/TypeMoney.h"
 #include "db/TypeNum.h"
-#include "db/TypePtr.h"
 #include "db/TypeText.h"
-
-#include <stdexcept>
-
-namespace {
-
-template <class T>
-const T* Als(CDBData* record, const char* column)
-{
-    const auto* field = dynamic_cast<const T*>(FindSpalte(record, column));
-    if (!field)
-        throw std::logic_error(TypePtrMissingField(record, column));
-    return field;
-}
-
-}  // namespace
 
 CType* FindSpalte(CDBData* record, const char* column)
 {
@@ -45,33 +28,42 @@ LONG LeseFlag(CDBData* record, const char* column)
         return flag->GetValue() != 0;
     if (const auto* bit = dynamic_cast<const CBoolEx*>(field))
         return bit->GetValue() != 0;
-    return Als<CBaseNum>(record, column)->GetValue() != 0;
+    return SpalteAls<CBaseNum>(record, column)->GetValue() != 0;
 }
 
 LONG LeseZahl(CDBData* record, const char* column)
 {
-    const CBaseNum* field = Als<CBaseNum>(record, column);
+    const CBaseNum* field = SpalteAls<CBaseNum>(record, column);
     return field->IsEmpty() ? 0 : field->GetValue();
 }
 
 LONG LeseSchluessel(CDBData* record, const char* column)
 {
-    const CBaseNum* field = Als<CBaseNum>(record, column);
+    const CBaseNum* field = SpalteAls<CBaseNum>(record, column);
     return field->IsEmpty() ? EMPTY_LONG : field->GetValue();
 }
 
 LONGLONG LeseGeld(CDBData* record, const char* column)
 {
-    const CBaseMoney* field = Als<CBaseMoney>(record, column);
+    const CBaseMoney* field = SpalteAls<CBaseMoney>(record, column);
     return field->IsEmpty() ? 0 : field->GetValue();
 }
 
 CDateTime LeseDatum(CDBData* record, const char* column)
 {
-    return Als<CBaseDate>(record, column)->GetValue();
+    return SpalteAls<CBaseDate>(record, column)->GetValue();
 }
 
 std::string LeseText(CDBData* record, const char* column)
 {
-    return Als<CBaseText>(record, column)->GetValue();
+    return SpalteAls<CBaseText>(record, column)->GetValue();
+}
+
+void SchreibeFlag(CDBData* record, const char* column, BOOL value)
+{
+    CType* field = FindSpalte(record, column);
+    if (auto* flag = dynamic_cast<CBool*>(field))
+        flag->SetValue(value);
+    else
+        SpalteAls<CBoolEx>(record, column)->SetValue(value);
 }

@@ -10,14 +10,25 @@
 #pragma once
 
 #include "db/DateTime.h"
+#include "db/DBData.h"
+#include "db/TypePtr.h"
 #include "platform/base/WinTypes.h"
 
+#include <stdexcept>
 #include <string>
 
-class CDBData;
-class CType;
-
 CType* FindSpalte(CDBData* record, const char* column);
+
+// The column as a field of the family T (CBaseNum, CBaseMoney, ...).
+template <class T>
+T* SpalteAls(CDBData* record, const char* column)
+{
+    auto* field = dynamic_cast<T*>(FindSpalte(record, column));
+    if (!field)
+        throw std::logic_error(TypePtrMissingField(record, column));
+    return field;
+}
+
 BOOL IsSpalteLeer(CDBData* record, const char* column);
 // Flags: 1 when set (not empty and not 0), else 0.
 LONG LeseFlag(CDBData* record, const char* column);
@@ -29,3 +40,6 @@ LONG LeseSchluessel(CDBData* record, const char* column);
 LONGLONG LeseGeld(CDBData* record, const char* column);
 CDateTime LeseDatum(CDBData* record, const char* column);
 std::string LeseText(CDBData* record, const char* column);
+
+// Writes a flag column, a CBool or a bit of a shared column.
+void SchreibeFlag(CDBData* record, const char* column, BOOL value);

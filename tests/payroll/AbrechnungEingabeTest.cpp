@@ -227,8 +227,7 @@ TEST_F(AbrechnungEingabeTest, ChildrenComeOldestFirstAndTwinsInKeyOrder)
 TEST_F(AbrechnungEingabeTest, BeforeTwoThousandNineteenThereIsNoFamilyBonus)
 {
     m_seed.Familienbonus(m_seed.Angehoeriger(m_muster.Dienstnehmer, "Berta", "10.02.2012"), "01.01.2010");
-    const LONG abr = m_seed.Abrechnung(m_muster.EinAustritt, m_muster.Betrieb, m_muster.Gemeinde, "01.12.2018",
-                                       MusterAbrechnungWerte());
+    const LONG abr = MusterAbrechnung(m_seed, m_muster, "01.12.2018");
     ErstelleDatensatzobjekte();
     Positioniere(abr);
     CAbrechnungCalc calc(ABRMODUS_AUTOMATIK_DN);

@@ -20,9 +20,7 @@ protected:
     }
     LONG Abrechnung(LONG einAustritt, const std::string& monat, const TWerte& werte = {})
     {
-        TWerte alle = MusterAbrechnungWerte();
-        alle.insert(alle.end(), werte.begin(), werte.end());
-        return m_seed.Abrechnung(einAustritt, m_muster.Betrieb, m_muster.Gemeinde, monat, alle);
+        return MusterAbrechnung(m_seed, m_muster, monat, werte, einAustritt);
     }
     std::string N(LONG n) { return std::to_string(n); }
 

@@ -33,10 +33,7 @@ protected:
 
     LONG Abrechnung(const std::string& monat, const TWerte& werte = {})
     {
-        TWerte alle = MusterAbrechnungWerte();
-        alle.push_back({"KassaDGKontoNr", std::to_string(m_muster.Kassa)});
-        alle.insert(alle.end(), werte.begin(), werte.end());
-        return m_seed.Abrechnung(m_muster.EinAustritt, m_muster.Betrieb, m_muster.Gemeinde, monat, alle);
+        return MusterAbrechnung(m_seed, m_muster, monat, werte);
     }
 
     // Writes the rows of the record with the result and returns them as

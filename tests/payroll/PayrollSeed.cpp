@@ -198,9 +198,16 @@ TMusterAngestellter SeedMusterAngestellter(CPayrollSeed& seed, const std::string
                                     {"DZ", "J"}, {"KommSt", "J"}, {"J6", "J"}, {"SZAliquot", "1"}});
     m.Dienstnehmer = seed.Dienstnehmer(m.Betrieb, m.Gemeinde);
     m.EinAustritt = seed.EinAustritt(m.Dienstnehmer, "01.03.2015");
-    TWerte werte = MusterAbrechnungWerte();
-    werte.push_back({"KassaDGKontoNr", std::to_string(m.Kassa)});
-    m.Abrechnung = seed.Abrechnung(m.EinAustritt, m.Betrieb, m.Gemeinde, monat, werte);
+    m.Abrechnung = MusterAbrechnung(seed, m, monat);
     m.Zeile = seed.AbrLohnart(m.Abrechnung, m.Gehalt, "3000,00");
     return m;
+}
+
+LONG MusterAbrechnung(CPayrollSeed& seed, const TMusterAngestellter& m, const std::string& monat, const TWerte& werte,
+                      LONG einAustrittNr)
+{
+    TWerte alle = MusterAbrechnungWerte();
+    alle.push_back({"KassaDGKontoNr", std::to_string(m.Kassa)});
+    alle.insert(alle.end(), werte.begin(), werte.end());
+    return seed.Abrechnung(einAustrittNr ? einAustrittNr : m.EinAustritt, m.Betrieb, m.Gemeinde, monat, alle);
 }

@@ -70,3 +70,7 @@ struct TMusterAngestellter {
 TMusterAngestellter SeedMusterAngestellter(CPayrollSeed& seed, const std::string& monat = "01.03.2026");
 // The record's columns of the pattern (without the keys).
 TWerte MusterAbrechnungWerte();
+// A further record of the pattern: its columns and fund account, the values
+// given on top; of the pattern's employment unless another is given.
+LONG MusterAbrechnung(CPayrollSeed& seed, const TMusterAngestellter& m, const std::string& monat,
+                      const TWerte& werte = {}, LONG einAustrittNr = 0);

@@ -18,7 +18,7 @@ protected:
     {
         if (!m_muster.Abrechnung)
             m_muster = SeedMusterAngestellter(m_seed);
-        return m_seed.Abrechnung(m_muster.EinAustritt, m_muster.Betrieb, m_muster.Gemeinde, monat, werte);
+        return MusterAbrechnung(m_seed, m_muster, monat, werte);
     }
     std::string Store(const TLohnCalcResult& r, CDBData* previous = nullptr, BYTE interaktiv = 0)
     {
