@@ -13,9 +13,6 @@
 namespace {
 
 constexpr UINT ID_APP_EXIT = 57665;
-constexpr UINT ID_HELP_INDEX = 57666;
-constexpr UINT ID_HELP_FINDER = 57671;
-constexpr UINT ID_HELP_KEYWORD = 42780;
 constexpr UINT HELP_KEY = 0x101;
 constexpr UINT HELP_FINDER = 0x0B;
 
@@ -108,24 +105,11 @@ int CDBWinApp::ExitInstance()
 
 BOOL CDBWinApp::OnCmdMsg(UINT id, UINT code)
 {
-    if (code != 0)
-        return FALSE;
-    switch (id) {
-    case ID_APP_EXIT:
+    if (code == 0 && id == ID_APP_EXIT) {
         OnAppExit();
         return TRUE;
-    case ID_HELP_KEYWORD:
-        OnHelpKeyword();
-        return TRUE;
-    case ID_HELP_FINDER:
-        OnHelpFinder();
-        return TRUE;
-    case ID_HELP_INDEX:
-        WinHelp(0, HELP_FINDER);
-        return TRUE;
-    default:
-        return FALSE;
     }
+    return FALSE;
 }
 
 void CDBWinApp::OnAppExit()
@@ -176,11 +160,16 @@ BOOL CDBWinApp::CreateInstanceMapping()
 
 // ---- profile ------------------------------------------------------------------------
 
+std::string CDBWinApp::AppKeyPath() const
+{
+    return "Software\\" + m_strRegistryKey + "\\" + m_strProfileName;
+}
+
 std::string CDBWinApp::GetAppRegistryKeyRoot()
 {
     if (m_strRegistryKey.empty())
         return {};
-    const std::string key = "Software\\" + m_strRegistryKey + "\\" + m_strProfileName;
+    const std::string key = AppKeyPath();
     return CRegistry::CreateKey(m_registryRoot, key) ? key : std::string();
 }
 
@@ -198,9 +187,10 @@ std::string CDBWinApp::GetProfileStringRoot(const char* section, const char* ent
     const std::string fallback = defaultValue ? defaultValue : "";
     if (m_strRegistryKey.empty())
         return GetPrivateProfileString(section, entry, defaultValue, m_strProfileName + ".ini");
-    const std::string key = GetSectionKeyRoot(section ? section : "");
+    // Reading creates no keys: a missing section reads as the default.
+    const std::string key = AppKeyPath() + "\\" + (section ? section : "");
     std::string text;
-    if (key.empty() || !entry || !CRegistry::GetString(m_registryRoot, key, entry, text))
+    if (!entry || !CRegistry::GetString(m_registryRoot, key, entry, text))
         return fallback;
     return text;
 }
@@ -246,7 +236,7 @@ UINT CDBWinApp::GetProfileInt(const char* section, const char* entry, int defaul
         return text.empty() ? static_cast<UINT>(defaultValue) : static_cast<UINT>(std::strtol(text.c_str(), nullptr, 10));
     }
     DWORD value = 0;
-    const std::string key = "Software\\" + m_strRegistryKey + "\\" + m_strProfileName + "\\" + (section ? section : "");
+    const std::string key = AppKeyPath() + "\\" + (section ? section : "");
     if (!entry || !CRegistry::GetDword(HKEY_CURRENT_USER, key, entry, value))
         return static_cast<UINT>(defaultValue);
     return value;
@@ -256,7 +246,7 @@ BOOL CDBWinApp::WriteProfileInt(const char* section, const char* entry, int valu
 {
     if (m_strRegistryKey.empty())
         return WritePrivateProfileString(section, entry, std::to_string(value).c_str(), m_strProfileName + ".ini");
-    const std::string key = "Software\\" + m_strRegistryKey + "\\" + m_strProfileName + "\\" + (section ? section : "");
+    const std::string key = AppKeyPath() + "\\" + (section ? section : "");
     return entry && CRegistry::SetDword(HKEY_CURRENT_USER, key, entry, static_cast<DWORD>(value)) ? TRUE : FALSE;
 }
 

@@ -171,6 +171,8 @@ protected:
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
 
 private:
+    // "Software\<key>\<profile>", whether it exists or not.
+    std::string AppKeyPath() const;
     class CProfileAdapter;
     std::unique_ptr<CProfileAdapter> m_pProfileAdapter;
 };

@@ -30,6 +30,12 @@ constexpr const char* kManualFile = "zirbo Handbuch.zip";
 constexpr const char* kSetupLogName = "qd-lohn-Setup-{0799DF40-67FE-4ca1-AC1C-4727CA9F8BAF}.log";
 
 constexpr UINT ID_APP_ABOUT = 57664;
+constexpr UINT ID_HELP_INDEX = 57666;
+constexpr UINT ID_HELP_USING = 57667;
+constexpr UINT ID_HELP_FINDER = 57671;
+constexpr UINT ID_HELP_KEYWORD = 42780;
+constexpr UINT HELP_CONTENTS = 0x03;
+constexpr UINT HELP_HELPONHELP = 0x04;
 constexpr UINT ID_OPEN_RECENT_DATABASE = 57631;
 constexpr UINT ID_AUTO_UPDATE_CHECK = 41791;
 
@@ -285,15 +291,30 @@ void CQDLohnApp::OnAppAbout()
 
 BOOL CQDLohnApp::OnCmdMsg(UINT id, UINT code)
 {
-    if (code == 0 && id == ID_APP_ABOUT) {
+    if (code != 0)
+        return CDBWinApp::OnCmdMsg(id, code);
+    switch (id) {
+    case ID_APP_ABOUT:
         OnAppAbout();
         return TRUE;
-    }
-    if (code == 0 && id == ID_AUTO_UPDATE_CHECK) {
+    case ID_AUTO_UPDATE_CHECK:
         StartAutoUpdateCheck();
         return TRUE;
+    case ID_HELP_KEYWORD:
+        OnHelpKeyword();
+        return TRUE;
+    case ID_HELP_FINDER:
+        OnHelpFinder();
+        return TRUE;
+    case ID_HELP_INDEX:
+        WinHelp(0, HELP_CONTENTS);
+        return TRUE;
+    case ID_HELP_USING:
+        WinHelp(0, HELP_HELPONHELP);
+        return TRUE;
+    default:
+        return CDBWinApp::OnCmdMsg(id, code);
     }
-    return CDBWinApp::OnCmdMsg(id, code);
 }
 
 BOOL CQDLohnApp::OnIdle(LONG count)

@@ -21,6 +21,7 @@
 #include "db/DateTime.h"
 #include "util/AppLog.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -199,8 +200,8 @@ public:
     void StopOnlineServices();
     // How the online-services module is made (registered by the executable;
     // without one there is no update check).
-    using OnlineServicesFactory = std::unique_ptr<COnlineServicesModule> (*)();
-    void SetOnlineServicesFactory(OnlineServicesFactory factory) { m_pfnOnlineFactory = factory; }
+    using OnlineServicesFactory = std::function<std::unique_ptr<COnlineServicesModule>()>;
+    void SetOnlineServicesFactory(OnlineServicesFactory factory) { m_pfnOnlineFactory = std::move(factory); }
 
     // ---- settings (registry records "PrinterSettings" and "Settings") ---------------
     void ResetPageSetup();
@@ -357,7 +358,7 @@ private:
     mutable std::mutex m_taskModuleLock;
     std::unordered_map<std::string, CVKTTaskModule*> m_TaskModules;
     std::unique_ptr<COnlineServicesModule> m_pOnlineServices;
-    OnlineServicesFactory m_pfnOnlineFactory = nullptr;
+    OnlineServicesFactory m_pfnOnlineFactory;
     CAppSplash* m_pSplash = nullptr;
     CDBData* m_pPrinterSettings = nullptr;
     CDBData* m_pSettings = nullptr;

@@ -17,7 +17,10 @@ int main(int argc, char** argv)
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     app.SetDocTemplate(std::make_unique<CPlainDocTemplate>());
 
-    if (!WxInitialize(argc, argv)) {
+    // The program's arguments are its own; the toolkit gets none of them.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    if (!WxInitialize(toolkitArgc, toolkitArgv)) {
         std::fprintf(stderr, "zirbo: Es ist keine grafische Anzeige verfügbar.\n");
         return 1;
     }

@@ -1052,6 +1052,15 @@ bool CWxHost::UserType(CWnd& wnd, const std::string& text)
     return false;
 }
 
+bool CWxHost::UserClose(CWnd& wnd)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsTopLevel())
+        return false;
+    w->Close();
+    return true;
+}
+
 bool CWxHost::UserClick(CWnd& wnd)
 {
     wxWindow* w = m->Widget(wnd);

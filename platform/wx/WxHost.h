@@ -67,6 +67,8 @@ public:
     // widget's own event raised).
     bool UserType(CWnd& wnd, const std::string& text);
     bool UserClick(CWnd& wnd);
+    // The window manager's close of a top-level window.
+    bool UserClose(CWnd& wnd);
     bool UserSelect(CWnd& wnd, int index);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);
