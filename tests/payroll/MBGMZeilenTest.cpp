@@ -80,10 +80,10 @@ TEST_F(MBGMZeilenTest, OneBasisWithOnePositionGivesFourRows)
     TLohnCalcResult r{};
     Setze(r, 3, 300000, 3752, 112560);
     const std::vector<std::string> erwartet = {
-        "1|DN|TA||||||||||||2",
+        "1|DN|TA|||||0|0||||||2",
         "2|TA|TA|1||B002||0|0||||||",
-        "3|VB|TA|||||||AB|300000||||",
-        "4|VP|TA|||||||||T01|3752|112560|",
+        "3|VB|TA|||||0|0|AB|300000||||",
+        "4|VP|TA|||||0|0|||T01|3752|112560|",
     };
     EXPECT_EQ(Schreibe(Abrechnung("01.03.2026"), r), erwartet);
 }
@@ -98,11 +98,11 @@ TEST_F(MBGMZeilenTest, ReductionsAreWrittenWithNegativeRateAndAmount)
     Setze(r, 62, 100000, 153, 1530);
     const std::vector<std::string> zeilen = Schreibe(Abrechnung("01.03.2026"), r);
     ASSERT_EQ(zeilen.size(), 8u);
-    EXPECT_EQ(zeilen[0], "1|DN|TA||||||||||||1");
-    EXPECT_EQ(zeilen[4], "5|VP|TA|||||||||A03|-300|-3000|");
-    EXPECT_EQ(zeilen[5], "6|VP|TA|||||||||A08|-120|-1200|");
-    EXPECT_EQ(zeilen[6], "7|VB|TA|||||||BV|100000||||");
-    EXPECT_EQ(zeilen[7], "8|VP|TA|||||||||V01|153|1530|");
+    EXPECT_EQ(zeilen[0], "1|DN|TA|||||0|0||||||1");
+    EXPECT_EQ(zeilen[4], "5|VP|TA|||||0|0|||A03|-300|-3000|");
+    EXPECT_EQ(zeilen[5], "6|VP|TA|||||0|0|||A08|-120|-1200|");
+    EXPECT_EQ(zeilen[6], "7|VB|TA|||||0|0|BV|100000||||");
+    EXPECT_EQ(zeilen[7], "8|VP|TA|||||0|0|||V01|153|1530|");
 }
 
 TEST_F(MBGMZeilenTest, NoRowsBefore2019OrWithoutTheFundsEmployerAccount)
@@ -172,17 +172,17 @@ TEST_F(MBGMZeilenTest, GroupSupplementsAndTheBasisOfTheReport)
         const char* pszTarifblock;
     };
     const TFall faelle[] = {
-        {"nothing to report", [](TLohnCalcInput&) {}, {}, 0, "1|DN|TA||||||||||||1", "2|TA|TA|1||B002||0|-1||||||"},
-        {"agreed basis", [](TLohnCalcInput&) {}, {{"mBGMVerrG", "4"}}, 0, "1|DN|TA||||||||||||4",
+        {"nothing to report", [](TLohnCalcInput&) {}, {}, 0, "1|DN|TA|||||0|0||||||1", "2|TA|TA|1||B002||0|-1||||||"},
+        {"agreed basis", [](TLohnCalcInput&) {}, {{"mBGMVerrG", "4"}}, 0, "1|DN|TA|||||0|0||||||4",
          "2|TA|TA|1||B002||0|-1||||||"},
         {"kind 140 (marginal by its kind)", [](TLohnCalcInput& in) { in.Dienstverh = 140; }, {}, 0,
-         "1|DN|TK||||||||||||1", "2|TK|TK|1|31|B002|E13|0|-1||||||"},
+         "1|DN|TK|||||0|0||||||1", "2|TK|TK|1|31|B002|E13|0|-1||||||"},
         {"free service contract with special payments",
-         [](TLohnCalcInput& in) { in.Dienstverh = 0x40; in.SZAnspruch = 1; }, {}, 0, "1|DN|TA||||||||||||1",
+         [](TLohnCalcInput& in) { in.Dienstverh = 0x40; in.SZAnspruch = 1; }, {}, 0, "1|DN|TA|||||0|0||||||1",
          "2|TA|TA|1||B002|E06|0|-1||||||"},
         {"night work and heavy labour", [](TLohnCalcInput& in) { in.DienstnehmerNB = in.DienstnehmerSW = 1; }, {}, 0,
-         "1|DN|TA||||||||||||1", "2|TA|TA|1||B002|E01E02|0|-1||||||"},
-        {"following months of a split month", [](TLohnCalcInput&) {}, {}, 2, "1|DN|TA||||||||||||1",
+         "1|DN|TA|||||0|0||||||1", "2|TA|TA|1||B002|E01E02|0|-1||||||"},
+        {"following months of a split month", [](TLohnCalcInput&) {}, {}, 2, "1|DN|TA|||||0|0||||||1",
          "2|TA|TA|1||B002||-1|-1||||||"},
     };
     for (const TFall& f : faelle) {
@@ -205,10 +205,10 @@ TEST_F(MBGMZeilenTest, TheSecondPartialRetirementBasisOnlyBefore2021)
     const std::vector<std::string> vorher = Schreibe(Abrechnung("01.03.2020"), r);
     const std::vector<std::string> nachher = Schreibe(Abrechnung("01.03.2021"), r);
     ASSERT_EQ(vorher.size(), 8u);
-    EXPECT_EQ(vorher[6], "7|VB|TA|||||||AZ|100000||||");
-    EXPECT_EQ(vorher[7], "8|VP|TA|||||||||A02|-200|-2000|");
+    EXPECT_EQ(vorher[6], "7|VB|TA|||||0|0|AZ|100000||||");
+    EXPECT_EQ(vorher[7], "8|VP|TA|||||0|0|||A02|-200|-2000|");
     ASSERT_EQ(nachher.size(), 6u);
-    EXPECT_EQ(nachher[4], "5|VB|TA|||||||AZ|200000||||");
+    EXPECT_EQ(nachher[4], "5|VB|TA|||||0|0|AZ|200000||||");
 }
 
 TEST(MBGMTyp, TextsOfTheTariffTypes)
