@@ -54,11 +54,7 @@ protected:
     BOOL Rechne(LONG abr, const TLohnCalcResult& r, LONG modus = ABRMODUS_AUTOMATIK_DN,
                 const std::function<void()>& vorher = {})
     {
-        if (!m_pAbr)
-            ErstelleDatensatzobjekte();
-        Positioniere(abr);
-        if (vorher)
-            vorher();
+        Bearbeite(abr, vorher);
         CAbrechnungCalc calc(modus);
         const BOOL ok = Pruefe(calc, r);
         m_aenderung = calc.AenderungText;

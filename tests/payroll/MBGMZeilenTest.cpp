@@ -41,11 +41,7 @@ protected:
     std::vector<std::string> Schreibe(LONG abr, const TLohnCalcResult& r, WORD folge = 0,
                                       const std::function<void()>& vorher = {})
     {
-        if (!m_pAbr)
-            ErstelleDatensatzobjekte();
-        Positioniere(abr);
-        if (vorher)
-            vorher();
+        Bearbeite(abr, vorher);
         const CDateTime monat = CTypePtr<CSDate>(m_pAbr, "Monat");
         CMBGMZeilenBuilder writer(FindLiveRecord(DBID_ABRMBGMZEILE), CTypePtr<CKey>(m_pAbr, "AbrechnungNr"));
         EXPECT_TRUE(BuildMBGMZeilen(m_pAbr, writer, monat, m_in, r, folge)) << LastMessage();

@@ -52,6 +52,15 @@ void PayrollDbTest::Positioniere(LONG abrechnungNr)
     ASSERT_TRUE(m_pAbr->Edit()) << LastMessage();
 }
 
+void PayrollDbTest::Bearbeite(LONG abrechnungNr, const std::function<void()>& vorher)
+{
+    if (!m_pAbr)
+        ErstelleDatensatzobjekte();
+    Positioniere(abrechnungNr);
+    if (vorher)
+        vorher();
+}
+
 long PayrollDbTest::Count(const std::string& fromWhere)
 {
     CDaoRecordset rs(&m_db);

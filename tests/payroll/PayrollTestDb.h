@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 class PayrollDbTest : public ::testing::Test {
@@ -30,6 +31,9 @@ protected:
     // Positions the objects on a record (which is put in edit mode), its
     // employment, employee, lines and dependants.
     void Positioniere(LONG abrechnungNr);
+    // Creates the objects on first use, positions them on the record and
+    // lets the test change it before the step under test.
+    void Bearbeite(LONG abrechnungNr, const std::function<void()>& vorher = {});
 
     std::string LastMessage() const { return m_host.Messages().empty() ? "" : m_host.Messages().back().text; }
     long Count(const std::string& fromWhere);
