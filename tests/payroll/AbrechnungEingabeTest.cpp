@@ -368,4 +368,24 @@ TEST_F(AbrechnungEingabeTest, LinesThatChangeBetweenThePassesStopTheCalculation)
     }
 }
 
+// Without the federal state of the record's establishment, or without the
+// employee's establishment, there is nothing to calculate: the step stops
+// after the record layer's message.
+TEST_F(AbrechnungEingabeTest, AnEstablishmentThatIsNotThereStopsTheInput)
+{
+    ErstelleDatensatzobjekte();
+    for (const char* tabelle : {"Abrechnung", "Dienstnehmer"}) {
+        SCOPED_TRACE(tabelle);
+        Positioniere(m_muster.Abrechnung);
+        CDBData* record = std::string(tabelle) == "Abrechnung" ? m_pAbr : FindLiveRecord(DBID_DIENSTNEHMER);
+        CTypePtr<CKey>(record, "BetriebNr") = 4711;
+        m_host.ClearRecords();
+        CAbrechnungCalc calc(ABRMODUS_AUTOMATIK_DN);
+        CAbrechnungEingabe eingabe(calc);
+        EXPECT_FALSE(eingabe.FuelleStammdaten(-1));
+        EXPECT_EQ(m_host.Messages().size(), 1u);
+        ASSERT_TRUE(m_pAbr->CancelUpdate());
+    }
+}
+
 }  // namespace
