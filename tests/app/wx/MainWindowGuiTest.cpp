@@ -13,13 +13,12 @@
 #include "db/TypePtr.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/MessageQueue.h"
-#include "platform/wx/WxHost.h"
 #include "tests/app/AppTestHome.h"
 #include "tests/support/SchemaFixture.h"
+#include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -48,43 +47,20 @@ public:
     void RepositionStatusPanes() override {}
 };
 
-std::string Shot(const std::string& name)
-{
-    std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    return (shots / name).string();
-}
-
-class MainWindowGui : public ::testing::Test {
+class MainWindowGui : public CWxTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_app_gui";
-        static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
     void SetUp() override
     {
-        if (!s_ready)
-            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
-        CMessageQueue::Get().Reset();
-        host = std::make_unique<CWxHost>();
-        SetHost(host.get());
-        RegisterMainWindowResources();
+        CWxTest::SetUp();
+        if (!IsSkipped())
+            RegisterMainWindowResources();
     }
     void TearDown() override
     {
         AfxSetMainWnd(nullptr);
-        SetHost(nullptr);
-        host.reset();
+        CWxTest::TearDown();
     }
-
-    static bool s_ready;
-    std::unique_ptr<CWxHost> host;
 };
-
-bool MainWindowGui::s_ready = false;
 
 }  // namespace
 
@@ -144,7 +120,7 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     EXPECT_EQ(app.period, CDateTime(2026, 6, 1));
     app.period = CDateTime(2026, 3, 1);
     monat.Invalidate();
-    ASSERT_TRUE(host->SaveScreenshot(frame, Shot("hauptfenster.png")));
+    ASSERT_TRUE(host->SaveScreenshot(frame, Screenshot("hauptfenster.png")));
 
     // The start-up splash over the frame.
     CDBData info(IDD_SPLASH, nullptr);
@@ -153,7 +129,7 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     ASSERT_NE(GetSplashWindow(), nullptr);
     host->Pump();
     EXPECT_EQ(host->WidgetText(*GetSplashWindow()->GetDlgItem(IDC_SPLASH_VERSION)), "Version 3.70.01 / 16.01.2026");
-    ASSERT_TRUE(host->SaveScreenshot(*GetSplashWindow(), Shot("startbild.png")));
+    ASSERT_TRUE(host->SaveScreenshot(*GetSplashWindow(), Screenshot("startbild.png")));
     CloseSplashWindow();
     host->Pump();
     frame.DestroyWindow();
@@ -186,7 +162,7 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
             EXPECT_EQ(host->WidgetText(combo), "Administrator");
             host->UserSelect(combo, 1);
             host->UserType(*dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT), "Jänner2026");
-            shot = host->SaveScreenshot(*dlg, Shot("anmeldung.png"));
+            shot = host->SaveScreenshot(*dlg, Screenshot("anmeldung.png"));
             host->UserClick(*dlg->GetDlgItem(IDOK));
             return 0;
         });

@@ -17,6 +17,7 @@
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -98,40 +99,21 @@ SYSTEMTIME Date(WORD y, WORD m, WORD d)
     return st;
 }
 
-class WxPresenter : public ::testing::Test {
+class WxPresenter : public CWxTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_platform_wx";
-        static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
     void SetUp() override
     {
-        if (!s_ready)
-            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
-        CMessageQueue::Get().Reset();
-        host = std::make_unique<CWxHost>();
-        SetHost(host.get());
+        CWxTest::SetUp();
+        if (IsSkipped())
+            return;
         RegisterDialogTemplates({&kSchau, &kSchauModal});
-    }
-    void TearDown() override
-    {
-        SetHost(nullptr);
-        host.reset();
     }
     template <class T>
     T& Get(CDialog& dlg, UINT id)
     {
         return *dynamic_cast<T*>(dlg.GetDlgItem(id));
     }
-
-    static bool s_ready;
-    std::unique_ptr<CWxHost> host;
 };
-
-bool WxPresenter::s_ready = false;
 
 }  // namespace
 
