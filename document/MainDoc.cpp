@@ -411,8 +411,9 @@ void CMainDoc::CloseDatabase()
     CProgressGuard waitCursor;
     if (!IsDatabaseOpen())
         return;
+    // The file the connection has open, whatever path a caller has set meanwhile.
     if (m_nLoggedInUser != 0)
-        m_reopen = {m_strDatabasePath, m_nLoggedInUser};
+        m_reopen = {m_pDatabase->GetName(), m_nLoggedInUser};
     m_nLoggedInUser = 0;
     CloseConnection();
     RememberPath();

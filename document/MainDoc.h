@@ -143,7 +143,7 @@ public:
     BOOL CreateDatabase();
     // Logs a user in (with both texts given, without a dialog) and loads the
     // user's rights.
-    BOOL LoginUser(const char* user, const char* password);
+    virtual BOOL LoginUser(const char* user, const char* password);
     // The login of the open database again: the logged-in user keeps the
     // session, anybody else goes through the login dialog.
     BOOL LoginUser(long userNo) override;
@@ -153,7 +153,7 @@ public:
     // ---- version, repair, follow-up checks, backup (see MainDocMaintenance.cpp) ----------
     // TRUE when the open file is this program's database at the current
     // version; every other file is refused with its message.
-    BOOL CheckDatabaseVersion(BOOL force, BOOL noQuestion);
+    virtual BOOL CheckDatabaseVersion(BOOL force, BOOL noQuestion);
     // Repairs the file at the database path and leaves it closed.
     virtual BOOL RepairDatabase();
     BOOL CheckTaxOfficeAccounts();

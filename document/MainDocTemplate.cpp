@@ -23,7 +23,10 @@ public:
     }
 };
 
-CMainDocTemplate::CMainDocTemplate() : m_pFrameApp(std::make_unique<CFrameApp>()) {}
+CMainDocTemplate::CMainDocTemplate(std::function<std::unique_ptr<CMainDoc>()> makeDocument)
+    : m_makeDocument(std::move(makeDocument)), m_pFrameApp(std::make_unique<CFrameApp>())
+{
+}
 
 CMainDocTemplate::~CMainDocTemplate()
 {
@@ -35,7 +38,7 @@ CMainDocTemplate::~CMainDocTemplate()
 CFrameWnd* CMainDocTemplate::OpenNewDocument()
 {
     RegisterMainWindowResources();
-    m_pDocument = std::make_unique<CMainDoc>();
+    m_pDocument = m_makeDocument ? m_makeDocument() : std::make_unique<CMainDoc>();
     RegisterMainDoc(m_pDocument.get(), m_pDocument.get());
     m_pView = std::make_unique<CView>(m_pDocument.get());
     m_pFrame = std::make_unique<CMainFrame>();

@@ -7,6 +7,7 @@
 
 #include "app/DBWinApp.h"
 
+#include <functional>
 #include <memory>
 
 class CMainDoc;
@@ -15,7 +16,8 @@ class CView;
 
 class CMainDocTemplate : public CSingleDocTemplate {
 public:
-    CMainDocTemplate();
+    // makeDocument: the document to use (a CMainDoc when not given).
+    explicit CMainDocTemplate(std::function<std::unique_ptr<CMainDoc>()> makeDocument = {});
     ~CMainDocTemplate() override;
 
     CFrameWnd* OpenNewDocument() override;
@@ -25,6 +27,7 @@ public:
 
 private:
     class CFrameApp;
+    std::function<std::unique_ptr<CMainDoc>()> m_makeDocument;
     std::unique_ptr<CFrameApp> m_pFrameApp;
     std::unique_ptr<CMainDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
