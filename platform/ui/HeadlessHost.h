@@ -95,9 +95,6 @@ public:
     PrinterMetrics GetPrinterMetrics() override { return m_printer; }
     int GetScreenDpi() override { return m_dpi; }
     CRect GetScreenRect() override { return m_screen; }
-    void Quit(int exitCode) override { m_quitCode = exitCode; }
-    // The exit code the program was asked to end with, -1 while it runs.
-    int GetQuitCode() const { return m_quitCode; }
 
     PrinterMetrics m_printer;
     int m_dpi = 96;
@@ -115,7 +112,6 @@ private:
     ULONGLONG m_tick = 1000000;
     std::optional<SYSTEMTIME> m_localTime;
     bool m_busy = false;
-    int m_quitCode = -1;
     std::vector<MessageRecord> m_messages;
     std::vector<TaskDialogRecord> m_taskDialogs;
     std::vector<UINT> m_dialogsRun;

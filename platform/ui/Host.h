@@ -125,8 +125,6 @@ public:
     // desktop's panels), in pixels.
     virtual CRect GetScreenRect() { return CRect(0, 0, 1024, 768); }
     virtual CRect GetWorkArea() { return GetScreenRect(); }
-    // The main window closed and the program is to end with this code.
-    virtual void Quit(int exitCode) {}
 
     // Presenter hooks: the model reports its windows' life and changes.
     virtual void WindowCreated(CWnd& wnd) {}

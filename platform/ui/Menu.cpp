@@ -1,35 +1,18 @@
 #include "platform/ui/Menu.h"
 
 #include "platform/ui/Afx.h"
+#include "platform/ui/ResourceTable.h"
 
 #include <algorithm>
-#include <map>
-
-namespace {
-
-std::map<UINT, MenuTemplate>& MenuTemplates()
-{
-    static std::map<UINT, MenuTemplate> templates;
-    return templates;
-}
-
-std::map<UINT, std::vector<ACCEL>>& AcceleratorTables()
-{
-    static std::map<UINT, std::vector<ACCEL>> tables;
-    return tables;
-}
-
-}  // namespace
 
 void RegisterMenuTemplate(const MenuTemplate& tmpl)
 {
-    MenuTemplates()[tmpl.id] = tmpl;
+    RegisterResource(tmpl.id, tmpl);
 }
 
 const MenuTemplate* FindMenuTemplate(UINT id)
 {
-    auto it = MenuTemplates().find(id);
-    return it == MenuTemplates().end() ? nullptr : &it->second;
+    return FindResource<MenuTemplate>(id);
 }
 
 BOOL CMenu::LoadMenu(UINT id)
@@ -199,13 +182,12 @@ void CMenu::UpdateItems(CCmdTarget* target)
 
 void RegisterAcceleratorTable(UINT id, const std::vector<ACCEL>& table)
 {
-    AcceleratorTables()[id] = table;
+    RegisterResource(id, table);
 }
 
 const std::vector<ACCEL>* FindAcceleratorTable(UINT id)
 {
-    auto it = AcceleratorTables().find(id);
-    return it == AcceleratorTables().end() ? nullptr : &it->second;
+    return FindResource<std::vector<ACCEL>>(id);
 }
 
 WORD FindAcceleratorCommand(const std::vector<ACCEL>& table, int vk)
