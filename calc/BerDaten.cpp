@@ -1,7 +1,7 @@
 #include "calc/BerDaten.h"
 
-#include "db/MulDiv.h"
-#include "db/Type.h"
+#include "values/MulDiv.h"
+#include "values/Type.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "calc/BerDaten.h"
 #include "calc/LohnCalc.h"
 #include "calc/LohnCalcAbgaben.h"
-#include "db/MulDiv.h"
-#include "db/Type.h"
+#include "values/MulDiv.h"
+#include "values/Type.h"
 
 #include <cstring>
 

@@ -18,8 +18,8 @@
 #pragma once
 
 #include "calc/LohnCalcTypes.h"
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 #include <string>
 

@@ -176,11 +176,17 @@ private:
 
     // ---- Garnishment and net-to-gross (LohnCalcPfaendung.cpp, LohnCalcNettoBrutto.cpp) ----
 public:
+    // What the net-to-gross search has to tell besides the amount. A refusal
+    // (shown with the information icon) and the cap (shown with the error
+    // icon) leave their text in the caller's message string, where the
+    // caller shows it before it calculates the record with the amount found.
+    enum class NettoBrutto { Gefunden, Abgelehnt, Begrenzt };
+
     // Net-to-gross: `lohnart` is an element of the input's line array whose
     // amount is the net the month shall pay out. The amount is replaced by
     // the gross found; the result record and the message hold the last
-    // calculation. Refusals and the cap are shown as message boxes.
-    void CalcNettoBrutto(TLohnCalcLohnart& lohnart);
+    // calculation, unless the search refuses or caps the amount.
+    NettoBrutto CalcNettoBrutto(TLohnCalcLohnart& lohnart);
 
     // Line pass: one line's amount into the sums of its garnishment category.
     void SummierePfaendung(const TLohnCalcLohnart& la);

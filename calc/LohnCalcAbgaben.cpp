@@ -3,7 +3,7 @@
 
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcPeriode.h"
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 using namespace LohnCalcPeriode;
 

@@ -9,8 +9,8 @@
 // of the DZ outside 0..8 is refused with a thrown text.
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 inline constexpr const char* TEXT_DZ_BUNDESLAND =
     "Ungültiges Bundesland für den Zuschlag zum Dienstgeberbeitrag (DZ)!";

@@ -9,8 +9,8 @@
 // the checked arithmetic.
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 // Malus of an employment that ended: sex 0 a man, 1 a woman (any other sex
 // owes none); exits from September 2009 owe none.

@@ -1,13 +1,13 @@
 // The static limits records of the field value leaves: range of the raw
 // value, scale (10^decimals), decimals, width of the text form and the type
 // code that the leaf reports. One table per family lies in
-// db/data/TypeLimits.cpp; the leaves look their row up by type code.
+// values/data/TypeLimits.cpp; the leaves look their row up by type code.
 #pragma once
 
 #include <cstddef>
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 struct NumTypeLimits {
     LONG bSigned;     // the integer part is read as a signed number

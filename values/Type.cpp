@@ -1,6 +1,6 @@
-#include "db/Type.h"
+#include "values/Type.h"
 
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 
 CType::CType(CDBFieldDesc* pDesc) : m_pDesc(pDesc), m_nControlKind(CTRL_NONE), m_pLookup(nullptr) {}
 
@@ -54,10 +54,10 @@ std::string CType::GetColumnName(int nParamsExchanged) const
     return FormatSafe("Param%d", nParamsExchanged);
 }
 
-std::string CType::RangeMessage(CWnd* pControl, const std::string& min, const std::string& max,
+std::string CType::RangeMessage(const std::string& strLabel, const std::string& min, const std::string& max,
                                 BYTE nDecimals) const
 {
-    std::string text = "Wert " + GetControlLabelText(pControl) + "muss im Bereich von " + min + " bis " + max +
+    std::string text = "Wert " + strLabel + "muss im Bereich von " + min + " bis " + max +
                        " liegen ";
     if (nDecimals > 0)
         text += FormatSafe("(max. %u Nachkommastellen) ", static_cast<unsigned>(nDecimals));

@@ -1,10 +1,10 @@
-#include "db/TypeMoney.h"
+#include "values/TypeMoney.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "db/FormatSafe.h"
 #include "platform/locale/Locale.h"
+#include "values/FormatSafe.h"
 
 BOOL g_bForceWith3Dec = FALSE;
 
@@ -100,10 +100,10 @@ void CBaseMoney::Parse(const std::string& text)
     m_nValue = bNegative ? -nMagnitude : nMagnitude;
 }
 
-std::string CBaseMoney::GetInvalidValueMessage(CWnd* pControl) const
+std::string CBaseMoney::FormatInvalidValueMessage(const std::string& strLabel) const
 {
     const MoneyTypeLimits& limits = GetTypeLimits();
-    return RangeMessage(pControl, FormatPlainRaw(limits.nMin), FormatPlainRaw(limits.nMax), limits.nDecimals);
+    return RangeMessage(strLabel, FormatPlainRaw(limits.nMin), FormatPlainRaw(limits.nMax), limits.nDecimals);
 }
 
 void CBaseMoney::SyncBinding(BOOL bToBuffer)

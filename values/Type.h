@@ -15,17 +15,33 @@
 // is then unchanged (a date out of range is the one exception, see
 // TypeDate.h). The caller shows GetInvalidValueMessage.
 //
-// The limits, widths and type codes of every leaf are in db/TypeLimits.h.
+// The limits, widths and type codes of every leaf are in values/TypeLimits.h.
+//
+// The field values need neither the database nor the window model, so the
+// engine links them alone. What a value does with a column, a dialog control
+// or a related record is defined by the database layer that has them: the
+// members DoFieldExchange and GetColumnName of an exchange (db/TypeExchange.cpp),
+// ExchangeControl and GetInvalidValueMessage (db/TypeControl.cpp) and
+// GetLookupText (db/TypeLookup.cpp) exist only in programs that link it. The
+// families take part through ExchangeStored (their stored form) and
+// FormatInvalidValueMessage (their message for given label words).
 #pragma once
 
 #include <string>
 
-#include "db/TableDesc.h"
 #include "platform/base/WinTypes.h"
+#include "values/FieldDesc.h"
 
 class CWnd;
 class CDaoFieldExchange;
 class CDBData;
+class CType;
+class CBaseNum;
+class CBaseMoney;
+class CBaseText;
+class CBaseDate;
+class CBool;
+class CBoolEx;
 
 // Field type codes of the table registry (CDBFieldDesc::nType).
 enum FieldTypeCode : LONG {
@@ -126,6 +142,24 @@ inline constexpr LONG EMPTY_BOOL = 2;
 inline constexpr const char* MSG_VALUE_REQUIRED = "Es muss ein Wert %seingegeben werden!";
 inline constexpr const char* MSG_CHOICE_REQUIRED = "Es muss ein Eintrag %sausgewählt werden!";
 
+// The exchange of a value's stored form with a database column or query
+// parameter; the database layer implements it (db/TypeExchange.cpp). Each
+// family hands itself to the one member of its storage kind.
+class CStoredValueExchange {
+public:
+    // A byte, short or long value with its family's empty marker.
+    virtual void Exchange(CBaseNum& field, LONG nEmpty) = 0;
+    virtual void Exchange(CBaseMoney& field) = 0;
+    virtual void Exchange(CBaseText& field) = 0;
+    virtual void Exchange(CBaseDate& field) = 0;
+    virtual void Exchange(CBool& field) = 0;
+    // One bit of the host word that the record shares among its flags.
+    virtual void Exchange(CBoolEx& field) = 0;
+
+protected:
+    ~CStoredValueExchange() = default;
+};
+
 class CType {
 public:
     explicit CType(CDBFieldDesc* pDesc = nullptr);
@@ -142,19 +176,28 @@ public:
     virtual std::string FormatSql() const;
     virtual std::string FormatPlain() const;
     virtual void Parse(const std::string& text) = 0;
-    virtual std::string GetInvalidValueMessage(CWnd* pControl) const = 0;
+    // The message for a text that did not parse; strLabel is the words of
+    // GetControlLabelText ("für '<label>' " or empty).
+    virtual std::string FormatInvalidValueMessage(const std::string& strLabel) const = 0;
     // TRUE copies the value into the binding buffer, FALSE out of it.
     virtual void SyncBinding(BOOL bToBuffer);
     virtual LONG GetTypeId() const = 0;
     virtual WORD GetWidth() const = 0;
     virtual short GetDaoType() const = 0;
-    virtual void DoFieldExchange(CDaoFieldExchange* pFX) = 0;
-    // TRUE reads the control into the value; FALSE after a message when the
-    // control's text is not taken.
-    virtual BOOL ExchangeControl(CWnd* pControl, BOOL bSave);
+    // Hands the stored form to the exchange (the matching Exchange member).
+    virtual void ExchangeStored(CStoredValueExchange& exchange) = 0;
     virtual BOOL IsInRange() const = 0;
     // Copies the value of another object of the same family.
     virtual void Assign(const CType& other) = 0;
+
+    // The exchange with the recordset's current row (db/TypeExchange.cpp).
+    void DoFieldExchange(CDaoFieldExchange* pFX);
+    // TRUE reads the control into the value; FALSE after a message when the
+    // control's text is not taken (db/TypeControl.cpp). Check boxes show
+    // booleans, radio groups bytes, choice controls keys.
+    BOOL ExchangeControl(CWnd* pControl, BOOL bSave);
+    // FormatInvalidValueMessage with the label words of the control.
+    std::string GetInvalidValueMessage(CWnd* pControl) const;
 
     std::string GetDisplayText() const;
     std::string GetSqlText() const;
@@ -163,7 +206,8 @@ public:
     // any other goes through Parse (which may throw).
     void SetText(const std::string& text);
     // The referenced record's display text when a lookup record is attached
-    // and finds the key held in the value; otherwise the display text.
+    // and finds the key held in the value; otherwise the display text
+    // (db/TypeLookup.cpp).
     std::string GetLookupText(BOOL bListMode, BOOL bBlankSeparated) const;
 
     BOOL IsParameter() const;
@@ -188,7 +232,7 @@ protected:
     // A value of another family: taken over through its plain text.
     void AssignOther(const CType& other);
     // The range message shared by the numeric and money families.
-    std::string RangeMessage(CWnd* pControl, const std::string& min, const std::string& max, BYTE nDecimals) const;
+    std::string RangeMessage(const std::string& strLabel, const std::string& min, const std::string& max, BYTE nDecimals) const;
 
     CDBFieldDesc* m_pDesc;
     LONG m_nControlKind;
@@ -196,7 +240,7 @@ protected:
 };
 
 // The words that name a control inside a message: "für '<label>' " from the
-// static text before the control, or the empty string.
+// static text before the control, or the empty string (db/TypeControl.cpp).
 std::string GetControlLabelText(CWnd* pControl);
 
 // Creates the field value class of the descriptor's type code, empty; null

@@ -1,7 +1,7 @@
 // The booleans of a payroll record kept as bits of column "AbrechnungFlags".
 #include <iterator>
 
-#include "db/TypeBool.h"
+#include "values/TypeBool.h"
 
 const CBoolExFlag AbrechnungFlagMap[] = {
     {"AufrollungLStSZ_77_4",        0, "AbrechnungFlags"},

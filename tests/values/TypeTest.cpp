@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "db/TypeBool.h"
-#include "db/TypeDate.h"
-#include "db/TypeMoney.h"
-#include "db/TypeNum.h"
-#include "db/TypeText.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST(TypeCodes, EveryCodeParsesFormatsAndChecksItsLimits)
         EXPECT_EQ(value->GetSqlText(), bText ? high : c.pszHighSql);
 
         EXPECT_THROW(value->SetText(bad), CUserException);
-        EXPECT_EQ(value->GetInvalidValueMessage(nullptr), c.pszMessage);
+        EXPECT_EQ(value->FormatInvalidValueMessage(""), c.pszMessage);
 
         value->SetText(" \t\r\n");
         EXPECT_TRUE(value->IsEmpty());
@@ -378,11 +378,11 @@ TEST(TextValues, WidthCountsCharactersAndTheExchangeCuts)
     EXPECT_EQ(text.GetSqlText(), thirty);
     EXPECT_THROW(text.SetText(thirty + "e"), CUserException);
     EXPECT_EQ(text.GetValue(), thirty);
-    EXPECT_EQ(text.GetInvalidValueMessage(nullptr), "Wert darf maximal 30 Zeichen enthalten!");
+    EXPECT_EQ(text.FormatInvalidValueMessage(""), "Wert darf maximal 30 Zeichen enthalten!");
 
     text.SetValue(thirty + "e Wien");  // set directly, as a field handle does
     EXPECT_FALSE(text.IsInRange());
-    text.DoFieldExchange(nullptr);
+    text.CutToWidth();  // as the exchange does before a write
     EXPECT_EQ(text.GetValue(), thirty);
     EXPECT_TRUE(text.IsInRange());
 
@@ -488,7 +488,6 @@ TEST(FieldNames, ColumnsSharedColumnsAndParameters)
     EXPECT_EQ(free.GetSharedColumn(), "");
     EXPECT_STREQ(column.GetFieldName(), "Betrag");
     EXPECT_EQ(free.GetFieldName(), nullptr);
-    EXPECT_EQ(column.GetLookupText(FALSE, TRUE), "");
 }
 
 }  // namespace

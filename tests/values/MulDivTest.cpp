@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "db/FormatSafe.h"
-#include "db/MulDiv.h"
+#include "values/FormatSafe.h"
+#include "values/MulDiv.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "forms/ComboData.h"
+#include "values/ComboData.h"
 
 const char* CComboData::GetFirst(LONG& key)
 {

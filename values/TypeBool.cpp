@@ -1,8 +1,8 @@
-#include "db/TypeBool.h"
+#include "values/TypeBool.h"
 
 #include <cstring>
 
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 
 namespace {
 
@@ -16,9 +16,9 @@ LONG ParseBool(const std::string& text)
     return text[0] == 'N' || text[0] == 'B' ? 0 : 1;
 }
 
-std::string BoolMessage(CWnd* pControl)
+std::string BoolMessage(const std::string& strLabel)
 {
-    return "Wert " + GetControlLabelText(pControl) + "muss 'J', 'Y' oder 'T' bzw. 'N' oder 'B' sein!";
+    return "Wert " + strLabel + "muss 'J', 'Y' oder 'T' bzw. 'N' oder 'B' sein!";
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ std::string CBool::FormatDisplay() const { return BoolText(m_nValue); }
 
 void CBool::Parse(const std::string& text) { m_nValue = ParseBool(text); }
 
-std::string CBool::GetInvalidValueMessage(CWnd* pControl) const { return BoolMessage(pControl); }
+std::string CBool::FormatInvalidValueMessage(const std::string& strLabel) const { return BoolMessage(strLabel); }
 
 void CBool::Assign(const CType& other)
 {
@@ -57,7 +57,7 @@ std::string CBoolEx::FormatDisplay() const { return BoolText(m_nValue); }
 
 void CBoolEx::Parse(const std::string& text) { m_nValue = ParseBool(text); }
 
-std::string CBoolEx::GetInvalidValueMessage(CWnd* pControl) const { return BoolMessage(pControl); }
+std::string CBoolEx::FormatInvalidValueMessage(const std::string& strLabel) const { return BoolMessage(strLabel); }
 
 void CBoolEx::SyncBinding(BOOL bToBuffer)
 {

@@ -1,4 +1,4 @@
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 #include <cstdint>
 #include <limits>

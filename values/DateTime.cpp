@@ -1,11 +1,11 @@
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 
 #include <cstddef>
 #include <string_view>
 
-#include "db/FormatSafe.h"
 #include "platform/locale/Calendar.h"
 #include "platform/locale/Locale.h"
+#include "values/FormatSafe.h"
 
 namespace {
 

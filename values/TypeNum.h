@@ -12,8 +12,8 @@
 // value outside the limits.
 #pragma once
 
-#include "db/Type.h"
-#include "db/TypeLimits.h"
+#include "values/Type.h"
+#include "values/TypeLimits.h"
 
 class CBaseNum : public CType {
 public:
@@ -26,7 +26,7 @@ public:
     std::string FormatPlain() const override;
     std::string FormatSql() const override;
     void Parse(const std::string& text) override;
-    std::string GetInvalidValueMessage(CWnd* pControl) const override;
+    std::string FormatInvalidValueMessage(const std::string& strLabel) const override;
     LONG GetTypeId() const override;
     WORD GetWidth() const override;
     BOOL IsInRange() const override;
@@ -52,7 +52,7 @@ public:
     void SetEmpty() override { m_nValue = EMPTY_BYTE; }
     BOOL IsEmpty() const override { return m_nValue == EMPTY_BYTE; }
     short GetDaoType() const override { return DAO_TYPE_BYTE; }
-    void DoFieldExchange(CDaoFieldExchange* pFX) override;
+    void ExchangeStored(CStoredValueExchange& exchange) override { exchange.Exchange(*this, EMPTY_BYTE); }
 };
 
 class CBaseShort : public CBaseNum {
@@ -63,7 +63,7 @@ public:
     void SetEmpty() override { m_nValue = EMPTY_SHORT; }
     BOOL IsEmpty() const override { return m_nValue == EMPTY_SHORT; }
     short GetDaoType() const override { return DAO_TYPE_INTEGER; }
-    void DoFieldExchange(CDaoFieldExchange* pFX) override;
+    void ExchangeStored(CStoredValueExchange& exchange) override { exchange.Exchange(*this, EMPTY_SHORT); }
 };
 
 class CBaseLong : public CBaseNum {
@@ -74,7 +74,7 @@ public:
     void SetEmpty() override { m_nValue = EMPTY_LONG; }
     BOOL IsEmpty() const override { return m_nValue == EMPTY_LONG; }
     short GetDaoType() const override { return DAO_TYPE_LONG; }
-    void DoFieldExchange(CDaoFieldExchange* pFX) override;
+    void ExchangeStored(CStoredValueExchange& exchange) override { exchange.Exchange(*this, EMPTY_LONG); }
 };
 
 // A leaf: its base's behaviour with the limits row of its type code.
@@ -89,12 +89,9 @@ public:
     }
 };
 
-// Byte types exchange with a radio group as the index of the checked button.
-class CByte : public TNumLeaf<CBaseByte, TYPE_BYTE> {
-public:
-    using TNumLeaf::TNumLeaf;
-    BOOL ExchangeControl(CWnd* pControl, BOOL bSave) override;
-};
+// Byte types exchange with a radio group as the index of the checked button
+// (CType::ExchangeControl).
+class CByte : public TNumLeaf<CBaseByte, TYPE_BYTE> { public: using TNumLeaf::TNumLeaf; };
 class CByte1 : public TNumLeaf<CByte, TYPE_BYTE1> { public: using TNumLeaf::TNumLeaf; };
 class CByte2 : public TNumLeaf<CByte, TYPE_BYTE2> { public: using TNumLeaf::TNumLeaf; };
 class CByte05 : public TNumLeaf<CByte, TYPE_BYTE05> { public: using TNumLeaf::TNumLeaf; };
@@ -111,13 +108,9 @@ class CUShort999 : public TNumLeaf<CUShort, TYPE_USHORT999> { public: using TNum
 class CYear : public TNumLeaf<CUShort, TYPE_YEAR> { public: using TNumLeaf::TNumLeaf; };
 
 // Record keys and references to other tables' keys: exchange with combo
-// boxes, list boxes and list views by item data, display the referenced
-// record through the lookup record.
-class CKey : public TNumLeaf<CBaseLong, TYPE_KEY> {
-public:
-    using TNumLeaf::TNumLeaf;
-    BOOL ExchangeControl(CWnd* pControl, BOOL bSave) override;
-};
+// boxes, list boxes and list views by item data (CType::ExchangeControl),
+// display the referenced record through the lookup record.
+class CKey : public TNumLeaf<CBaseLong, TYPE_KEY> { public: using TNumLeaf::TNumLeaf; };
 class CLong : public TNumLeaf<CBaseLong, TYPE_LONG> { public: using TNumLeaf::TNumLeaf; };
 // A CLong that displays 0 as the empty string; it shares CLong's limits and
 // so reports type code 8.

@@ -1,4 +1,4 @@
-#include "db/TypeDate.h"
+#include "values/TypeDate.h"
 
 void CBaseDate::Parse(const std::string& text)
 {
@@ -8,10 +8,10 @@ void CBaseDate::Parse(const std::string& text)
         throw CUserException();
 }
 
-std::string CBaseDate::GetInvalidValueMessage(CWnd* pControl) const
+std::string CBaseDate::FormatInvalidValueMessage(const std::string& strLabel) const
 {
     const DateTypeLimits& limits = GetTypeLimits();
-    return "Wert " + GetControlLabelText(pControl) + "muss im Bereich von " + FormatLimit(*limits.pFirst) + " bis " +
+    return "Wert " + strLabel + "muss im Bereich von " + FormatLimit(*limits.pFirst) + " bis " +
            FormatLimit(*limits.pLast) + " liegen!";
 }
 

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "db/DateTime.h"
 #include "platform/locale/Locale.h"
+#include "values/DateTime.h"
 
 // Readable values in failure messages.
 void PrintTo(const CDateTime& value, std::ostream* os)

@@ -1,4 +1,4 @@
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 
 #include <cstdarg>
 #include <cstdio>

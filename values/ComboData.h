@@ -4,6 +4,13 @@
 // data of the current payroll period). Keys are 32-bit; the empty-key marker
 // 0x4A4D4120 never belongs to a row and stands for no choice. Texts are owned
 // by the tables; null stands for no row.
+//
+// The base lives with the field values, so that the engine's lists over the
+// statutory period data (calc/BerDatenListen.h) need nothing above them.
+// Filling a combo box (FillComboBox) needs the window model and the dialog's
+// record: the form layer defines it, as the database layer defines the field
+// values' control exchange, and the lists over constant tables (countries,
+// municipalities, tax offices, banks, ...) live there too (forms/).
 #pragma once
 
 #include "platform/base/WinTypes.h"

@@ -1,9 +1,9 @@
-#include "db/TypeNum.h"
+#include "values/TypeNum.h"
 
 #include <cstdlib>
 
-#include "db/FormatSafe.h"
 #include "platform/locale/Locale.h"
+#include "values/FormatSafe.h"
 
 namespace {
 
@@ -96,10 +96,10 @@ void CBaseNum::Parse(const std::string& text)
     m_nValue = static_cast<LONG>(nRaw);
 }
 
-std::string CBaseNum::GetInvalidValueMessage(CWnd* pControl) const
+std::string CBaseNum::FormatInvalidValueMessage(const std::string& strLabel) const
 {
     const NumTypeLimits& limits = GetTypeLimits();
-    return RangeMessage(pControl, FormatPlainRaw(limits.nMin), FormatPlainRaw(limits.nMax), limits.nDecimals);
+    return RangeMessage(strLabel, FormatPlainRaw(limits.nMin), FormatPlainRaw(limits.nMax), limits.nDecimals);
 }
 
 LONG CBaseNum::GetTypeId() const { return GetTypeLimits().nTypeId; }

@@ -1,9 +1,9 @@
 // Limits of the field value leaves, in type-code order within each family.
-#include "db/TypeLimits.h"
+#include "values/TypeLimits.h"
 
 #include <iterator>
 
-#include "db/Type.h"
+#include "values/Type.h"
 
 const NumTypeLimits g_NumTypeLimits[] = {
     // signed  min          max         scale  dec  width  code                class

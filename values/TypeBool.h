@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "db/Type.h"
+#include "values/Type.h"
 
 class CBool : public CType {
 public:
@@ -21,12 +21,11 @@ public:
     BOOL IsEmpty() const override { return m_nValue == EMPTY_BOOL; }
     std::string FormatDisplay() const override;
     void Parse(const std::string& text) override;
-    std::string GetInvalidValueMessage(CWnd* pControl) const override;
+    std::string FormatInvalidValueMessage(const std::string& strLabel) const override;
     LONG GetTypeId() const override { return TYPE_BOOL; }
     WORD GetWidth() const override { return 1; }
     short GetDaoType() const override { return DAO_TYPE_BOOLEAN; }
-    void DoFieldExchange(CDaoFieldExchange* pFX) override;
-    BOOL ExchangeControl(CWnd* pControl, BOOL bSave) override;
+    void ExchangeStored(CStoredValueExchange& exchange) override { exchange.Exchange(*this); }
     BOOL IsInRange() const override { return m_nValue == 0 || m_nValue == 1; }
     void Assign(const CType& other) override;
 
@@ -58,13 +57,12 @@ public:
     BOOL IsEmpty() const override { return m_nValue == EMPTY_BOOL; }
     std::string FormatDisplay() const override;
     void Parse(const std::string& text) override;
-    std::string GetInvalidValueMessage(CWnd* pControl) const override;
+    std::string FormatInvalidValueMessage(const std::string& strLabel) const override;
     void SyncBinding(BOOL bToBuffer) override;
     LONG GetTypeId() const override { return TYPE_BOOLEX; }
     WORD GetWidth() const override { return 4; }
     short GetDaoType() const override { return DAO_TYPE_LONG; }
-    void DoFieldExchange(CDaoFieldExchange* pFX) override;
-    BOOL ExchangeControl(CWnd* pControl, BOOL bSave) override;
+    void ExchangeStored(CStoredValueExchange& exchange) override { exchange.Exchange(*this); }
     BOOL IsInRange() const override { return m_nValue == 0 || m_nValue == 1; }
     void Assign(const CType& other) override;
 

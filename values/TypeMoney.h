@@ -14,9 +14,9 @@
 
 #include <concepts>
 
-#include "db/Type.h"
-#include "db/TypeLimits.h"
 #include "platform/locale/OleDateTime.h"
+#include "values/Type.h"
+#include "values/TypeLimits.h"
 
 // Option "ForceWith3Dec": three-decimal amounts keep a trailing zero.
 extern BOOL g_bForceWith3Dec;
@@ -37,12 +37,12 @@ public:
     std::string FormatPlain() const override;
     std::string FormatSql() const override;
     void Parse(const std::string& text) override;
-    std::string GetInvalidValueMessage(CWnd* pControl) const override;
+    std::string FormatInvalidValueMessage(const std::string& strLabel) const override;
     void SyncBinding(BOOL bToBuffer) override;
     LONG GetTypeId() const override;
     WORD GetWidth() const override;
     short GetDaoType() const override { return DAO_TYPE_CURRENCY; }
-    void DoFieldExchange(CDaoFieldExchange* pFX) override;
+    void ExchangeStored(CStoredValueExchange& exchange) override { exchange.Exchange(*this); }
     BOOL IsInRange() const override;
     void Assign(const CType& other) override;
 

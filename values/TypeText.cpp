@@ -1,6 +1,6 @@
-#include "db/TypeText.h"
+#include "values/TypeText.h"
 
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ void CBaseText::Parse(const std::string& text)
     m_strValue = text;
 }
 
-std::string CBaseText::GetInvalidValueMessage(CWnd* pControl) const
+std::string CBaseText::FormatInvalidValueMessage(const std::string& strLabel) const
 {
-    return FormatSafe("Wert %sdarf maximal %u Zeichen enthalten!", GetControlLabelText(pControl).c_str(),
+    return FormatSafe("Wert %sdarf maximal %u Zeichen enthalten!", strLabel.c_str(),
                       static_cast<unsigned>(GetWidth()));
 }
 

@@ -9,10 +9,10 @@
 // message while the control keeps the typed date.
 #pragma once
 
-#include "db/DateTime.h"
-#include "db/Type.h"
-#include "db/TypeLimits.h"
 #include "platform/locale/OleDateTime.h"
+#include "values/DateTime.h"
+#include "values/Type.h"
+#include "values/TypeLimits.h"
 
 class CBaseDate : public CType {
 public:
@@ -25,11 +25,11 @@ public:
     BOOL IsEmpty() const override { return m_value.IsEmpty(); }
     std::string FormatSql() const override { return m_value.FormatSqlLiteral(); }
     void Parse(const std::string& text) override;
-    std::string GetInvalidValueMessage(CWnd* pControl) const override;
+    std::string FormatInvalidValueMessage(const std::string& strLabel) const override;
     void SyncBinding(BOOL bToBuffer) override;
     WORD GetWidth() const override { return GetTypeLimits().nWidth; }
     short GetDaoType() const override { return DAO_TYPE_DATE; }
-    void DoFieldExchange(CDaoFieldExchange* pFX) override;
+    void ExchangeStored(CStoredValueExchange& exchange) override { exchange.Exchange(*this); }
     BOOL IsInRange() const override;
     void Assign(const CType& other) override;
 

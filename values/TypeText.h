@@ -5,8 +5,8 @@
 // width before it is written.
 #pragma once
 
-#include "db/Type.h"
-#include "db/TypeLimits.h"
+#include "values/Type.h"
+#include "values/TypeLimits.h"
 
 class CBaseText : public CType {
 public:
@@ -21,11 +21,11 @@ public:
     std::string FormatSql() const override { return m_strValue; }
     std::string FormatPlain() const override { return m_strValue; }
     void Parse(const std::string& text) override;
-    std::string GetInvalidValueMessage(CWnd* pControl) const override;
+    std::string FormatInvalidValueMessage(const std::string& strLabel) const override;
     LONG GetTypeId() const override { return GetTypeLimits().nTypeId; }
     WORD GetWidth() const override { return static_cast<WORD>(GetTypeLimits().nMaxLength); }
     short GetDaoType() const override { return DAO_TYPE_TEXT; }
-    void DoFieldExchange(CDaoFieldExchange* pFX) override;
+    void ExchangeStored(CStoredValueExchange& exchange) override { exchange.Exchange(*this); }
     BOOL IsInRange() const override;
     void Assign(const CType& other) override;
 
