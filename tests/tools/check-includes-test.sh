@@ -11,27 +11,20 @@ trap 'rm -rf "$work"' EXIT
 
 passed=0
 failed=0
+tree="$work/tree"
+mkdir -p "$tree/cmake"
+cp "$repo/cmake/layers.txt" "$tree/cmake/"
+cases=()
+declare -A lines=()
 
-# tree <name> <file> <include line>: a tree with the real layer order and one file.
-tree() {
-  local dir="$work/$1"
-  mkdir -p "$dir/cmake" "$dir/$(dirname "$2")"
-  cp "$repo/cmake/layers.txt" "$dir/cmake/"
-  printf '%s\n' "$3" > "$dir/$2"
-  echo "$dir"
-}
-
-# expect <refused|allowed> <file> <include line>
+# expect <refused|allowed> <file> <include line>: one more include in the
+# tree; a "Bad" or "Good" file gets a name of its own per case.
 expect() {
-  local want=$1 file=$2 line=$3 dir out rc
-  dir=$(tree "case$((passed + failed))" "$file" "$line")
-  out=$("$check" "$dir" 2>&1); rc=$?
-  if [[ $want == refused && $rc -eq 1 && -n $out ]] || [[ $want == allowed && $rc -eq 0 ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $file with '$line' should be $want (exit $rc): $out"
-  fi
+  local file=${2/Bad/Case${#cases[@]}}
+  file=${file/Good/Case${#cases[@]}}
+  lines[$file]+="$3"$'\n'
+  local breaks=${lines[$file]//[^$'\n']/}
+  cases+=("$1 $file:${#breaks} $3")
 }
 
 # upward includes, folders that do not exist yet included
@@ -75,6 +68,31 @@ expect allowed calc/data/Good.cpp   '#include "calc/BerDaten.h"'
 expect allowed app/main.cpp         '#include "reports/MainView.h"'
 expect allowed tests/db/Good.cpp    '#include <sqlite3.h>'
 expect allowed util/Good.cpp        '#include <string>'
+
+folders=()
+for file in "${!lines[@]}"; do folders+=("$tree/${file%/*}"); done
+mkdir -p "${folders[@]}"
+for file in "${!lines[@]}"; do printf '%s' "${lines[$file]}" > "$tree/$file"; done
+out=$'\n'$("$check" "$tree" 2>&1)
+rc=$?
+if [[ $rc -eq 1 ]]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: exit $rc, not 1"; fi
+for c in "${cases[@]}"; do
+  read -r want place line <<< "$c"
+  file=${place%%:*}
+  # a file outside every layer is named once, without a line
+  if [[ $out == *$'\n'"$place: "* || $out == *$'\n'"$file: lies in no folder"* ]]; then
+    got=refused
+  else
+    got=allowed
+  fi
+  if [[ $got == "$want" ]]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $place '$line' should be $want"
+  fi
+done
+[[ $failed -eq 0 ]] || echo "$out"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
