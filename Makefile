@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench sanitize clean
 
 deps:
 	@tools/install-deps.sh
@@ -26,5 +26,18 @@ bench: deps
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do echo "== $$b"; $$b; done
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
+# its own build folder; any finding stops the test that made it. Leaks of the
+# system libraries (GTK, fontconfig, ... under Xvfb) are suppressed by
+# tools/sanitize/lsan.supp, nothing of our own.
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0
+
+sanitize: deps
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize

@@ -33,8 +33,8 @@ CLohnCalc::NettoBrutto CLohnCalc::CalcNettoBrutto(TLohnCalcLohnart& lohnart)
         CLohnCalc calc(m_In, m_pRes, m_pMessage, nullptr, m_pLookup);
         try {
             calc.Berechne();
-        } catch (const char* text) {
-            *m_pMessage = text;
+        } catch (const CCalcError& e) {
+            *m_pMessage = e.what();
         }
         return m_pRes->Netto;
     };

@@ -19,7 +19,7 @@ LONGLONG Unit64(BYTE digits)
     LONGLONG unit = 1;
     for (BYTE i = 0; i < digits; ++i) {
         if (unit > std::numeric_limits<LONGLONG>::max() / 10)
-            throw g_szOverflow;
+            throw CCalcError(g_szOverflow);
         unit *= 10;
     }
     return unit;
@@ -29,7 +29,7 @@ LONGLONG CheckedMul64(LONGLONG a, LONGLONG b)
 {
     LONGLONG r;
     if (__builtin_mul_overflow(a, b, &r))
-        throw g_szOverflow;
+        throw CCalcError(g_szOverflow);
     return r;
 }
 
@@ -38,7 +38,7 @@ int Unit32(BYTE digits)
     int unit = 1;
     for (BYTE i = 0; i < digits; ++i) {
         if (unit > std::numeric_limits<int>::max() / 10)
-            throw g_szOverflow;
+            throw CCalcError(g_szOverflow);
         unit *= 10;
     }
     return unit;
@@ -48,7 +48,7 @@ int CheckedMul32(int a, int b)
 {
     int r;
     if (__builtin_mul_overflow(a, b, &r))
-        throw g_szOverflow;
+        throw CCalcError(g_szOverflow);
     return r;
 }
 
@@ -59,9 +59,9 @@ LONGLONG MulDivRound64(LONGLONG value, LONGLONG numerator, LONGLONG denominator,
     if (value == 0)
         return 0;
     if (denominator == 0)
-        throw g_szDivisionByZero;
+        throw CCalcError(g_szDivisionByZero);
     if (Magnitude(numerator) > kMax64 / Magnitude(value))
-        throw g_szOverflow;
+        throw CCalcError(g_szOverflow);
     const LONGLONG unit = Unit64(digits);
     const LONGLONG divisor = CheckedMul64(unit, denominator);
     const LONGLONG product = value * numerator;
@@ -93,7 +93,7 @@ LONGLONG MulDivRound64NoThrow(LONGLONG value, LONGLONG numerator, LONGLONG denom
 {
     try {
         return MulDivRound64(value, numerator, denominator, digits, mode);
-    } catch (const char*) {
+    } catch (const CCalcError&) {
         return 0;
     }
 }
@@ -102,7 +102,7 @@ LONGLONG Percent64NoThrow(LONGLONG value, LONG percent)
 {
     try {
         return Percent64(value, percent);
-    } catch (const char*) {
+    } catch (const CCalcError&) {
         return 0;
     }
 }
@@ -122,7 +122,7 @@ int MulDivRound(int number, int numerator, int denominator, BYTE digits, BYTE mo
         // divisor negated tells a true -1 (it gives 1) from an error.
         const int negated = divisor == std::numeric_limits<int>::min() ? divisor : -divisor;
         if (MulDiv(number, numerator, negated) == -1)
-            throw g_szOverflow;
+            throw CCalcError(g_szOverflow);
     }
     if (mode != ROUND_COMMERCIAL && digits > 0) {
         const int t = unit * (r / unit);
@@ -131,7 +131,7 @@ int MulDivRound(int number, int numerator, int denominator, BYTE digits, BYTE mo
         const int step = r < 0 ? -unit : unit;
         int moved;
         if (__builtin_add_overflow(t, step, &moved))
-            throw g_szOverflow;
+            throw CCalcError(g_szOverflow);
         return moved;
     }
     return CheckedMul32(r, unit);
@@ -143,7 +143,7 @@ int PercentInt(int value, int percent)
 {
     const int r = MulDiv(value, percent, 10000);
     if (r == -1 && MulDiv(value, percent, -10000) == -1)
-        throw g_szOverflow;
+        throw CCalcError(g_szOverflow);
     return r;
 }
 

@@ -8,16 +8,17 @@
 //   ROUND_DOWN       (1)  toward zero, the remainder is dropped;
 //   ROUND_UP         (2)  away from zero whenever a remainder is left.
 //
-// Errors are thrown as the message text itself, a constant string
-// (const char*): g_szDivisionByZero for a denominator of 0 and g_szOverflow
-// when the product, the unit 10^digits, the divisor (denominator × unit) or
-// the result (quotient × unit) does not fit. Calculating callers catch the
-// text and show it with the error icon; the NoThrow forms return 0 instead.
+// Errors are thrown as CCalcError (values/CalcError.h) with the message text:
+// g_szDivisionByZero for a denominator of 0 and g_szOverflow when the
+// product, the unit 10^digits, the divisor (denominator × unit) or the result
+// (quotient × unit) does not fit. Calculating callers catch it and show the
+// text with the error icon; the NoThrow forms return 0 instead.
 #pragma once
 
 #include <string>
 
 #include "platform/base/WinTypes.h"
+#include "values/CalcError.h"
 
 inline constexpr const char* g_szDivisionByZero = "Division durch 0!";
 inline constexpr const char* g_szOverflow = "Überlauf bei Berechnung!";

@@ -12,16 +12,16 @@ namespace {
 
 constexpr LONGLONG kMax64 = std::numeric_limits<LONGLONG>::max();
 
-// The text a checked operation throws, or null when it returns.
+// The text a checked operation throws, or "" when it returns.
 template <class F>
-const char* Thrown(F f)
+std::string Thrown(F f)
 {
     try {
         f();
-    } catch (const char* psz) {
-        return psz;
+    } catch (const CCalcError& e) {
+        return e.what();
     }
-    return nullptr;
+    return "";
 }
 
 struct RoundCase {
@@ -77,9 +77,9 @@ TEST(MulDivRound64, PercentagesAndSchilling)
 TEST(MulDivRound64, ThrowsItsMessageTexts)
 {
     EXPECT_EQ(MulDivRound64(0, 7, 0, 0, 0), 0);
-    EXPECT_STREQ(Thrown([] { MulDivRound64(1, 7, 0, 0, 0); }), "Division durch 0!");
-    EXPECT_STREQ(Thrown([] { MulDivRound64(LONGLONG(1) << 62, 4, 1, 0, 0); }), "Überlauf bei Berechnung!");
-    EXPECT_STREQ(Thrown([] { MulDivRound64(std::numeric_limits<LONGLONG>::min(), 1, 1, 0, 0); }),
+    EXPECT_EQ(Thrown([] { MulDivRound64(1, 7, 0, 0, 0); }), "Division durch 0!");
+    EXPECT_EQ(Thrown([] { MulDivRound64(LONGLONG(1) << 62, 4, 1, 0, 0); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound64(std::numeric_limits<LONGLONG>::min(), 1, 1, 0, 0); }),
                  "Überlauf bei Berechnung!");
     EXPECT_EQ(MulDivRound64(kMax64, 1, 1, 0, 0), kMax64);
     EXPECT_EQ(MulDivRound64NoThrow(1, 7, 0), 0);
@@ -92,9 +92,9 @@ TEST(MulDivRound64, ThrowsItsMessageTexts)
 // product leaving the 64-bit range is an overflow, not a wrong amount.
 TEST(MulDivRound64, ProductsWithTheUnitAreChecked)
 {
-    EXPECT_STREQ(Thrown([] { MulDivRound64(1, 1, kMax64 / 10, 2, 0); }), "Überlauf bei Berechnung!");
-    EXPECT_STREQ(Thrown([] { MulDivRound64(kMax64 - 1, 1, 1, 1, ROUND_UP); }), "Überlauf bei Berechnung!");
-    EXPECT_STREQ(Thrown([] { MulDivRound64(5, 1, 1, 19, 0); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound64(1, 1, kMax64 / 10, 2, 0); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound64(kMax64 - 1, 1, 1, 1, ROUND_UP); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound64(5, 1, 1, 19, 0); }), "Überlauf bei Berechnung!");
     EXPECT_EQ(MulDivRound64(5, 1, 1, 18, 0), 0);
     EXPECT_EQ(MulDivRound64(kMax64 - 7, 1, 1, 1, ROUND_DOWN), kMax64 - 7 - 0);
 }
@@ -110,20 +110,20 @@ TEST(MulDivRound, ThirtyTwoBitFormRoundsThroughThePlatform)
     EXPECT_EQ(MulDivRound(-1250, 1, 1, 2, 0), -1300);
     EXPECT_EQ(MulDivRound(-1, 1, 1, 0, 0), -1);  // a true -1, not an error
     EXPECT_EQ(MulDivRound(0, 5, 0, 0, 0), 0);
-    EXPECT_STREQ(Thrown([] { MulDivRound(1, 1, 0, 0, 0); }), "Überlauf bei Berechnung!");
-    EXPECT_STREQ(Thrown([] { MulDivRound(2000000000, 2, 1, 0, 0); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound(1, 1, 0, 0, 0); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound(2000000000, 2, 1, 0, 0); }), "Überlauf bei Berechnung!");
     EXPECT_EQ(RoundInt(1249, 2, 0), 1200);
     EXPECT_EQ(PercentInt(12345, 1000), 1235);
     EXPECT_EQ(PercentInt(-12345, 1000), -1235);
-    EXPECT_STREQ(Thrown([] { PercentInt(2000000000, 2000000000); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { PercentInt(2000000000, 2000000000); }), "Überlauf bei Berechnung!");
 }
 
 TEST(MulDivRound, ProductsWithTheUnitAreChecked)
 {
     // denominator × unit and the rounded quotient × unit
-    EXPECT_STREQ(Thrown([] { MulDivRound(5, 1, 300000000, 1, 0); }), "Überlauf bei Berechnung!");
-    EXPECT_STREQ(Thrown([] { MulDivRound(2147483647, 1, 1, 2, ROUND_UP); }), "Überlauf bei Berechnung!");
-    EXPECT_STREQ(Thrown([] { MulDivRound(5, 1, 1, 10, 0); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound(5, 1, 300000000, 1, 0); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound(2147483647, 1, 1, 2, ROUND_UP); }), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Thrown([] { MulDivRound(5, 1, 1, 10, 0); }), "Überlauf bei Berechnung!");
 }
 
 TEST(SumChars, WrapsAtOneByte)
