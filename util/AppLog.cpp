@@ -78,6 +78,7 @@ void CAppLog::ReadKeepDays(const std::string& keyPath, const std::string& valueN
 
 BOOL CAppLog::OpenFile(const std::string& pattern, BOOL daily)
 {
+    std::lock_guard<std::mutex> entry(m_entryLock);
     if (m_fd >= 0)
         return FALSE;
     m_fileName = pattern;
@@ -109,11 +110,11 @@ BOOL CAppLog::OpenFile(const std::string& pattern, BOOL daily)
     m_fd = OsOpen(m_fileName, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_APPEND | OS_OPEN_DSYNC, 0644);
     OsFileStatus st;
     if (m_fd < 0 || !OsStatus(m_fd, st)) {
-        CloseFile();
+        CloseFileLocked();
         return FALSE;
     }
     if (st.nSize > 0 && m_separatorLines)
-        WriteLine(std::string(80, '-') + "\r\n");
+        AppendLine(std::string(80, '-') + "\r\n");
     return TRUE;
 }
 
@@ -228,13 +229,19 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
                           long(tm.tm_sec), millis, GetLevelWord(level));
 
         if (level != LevelDebug || m_debug)
-            WriteLine(prefix + message + "\r\n");
+            AppendLine(prefix + message + "\r\n");
     } catch (...) {
         // The log never lets a failure out.
     }
 }
 
 void CAppLog::WriteLine(const std::string& text)
+{
+    std::lock_guard<std::mutex> entry(m_entryLock);
+    AppendLine(text);
+}
+
+void CAppLog::AppendLine(const std::string& text)
 {
     if (m_fd < 0)
         return;
@@ -252,13 +259,25 @@ void CAppLog::WriteLine(const std::string& text)
 
 void CAppLog::CloseFile()
 {
+    std::lock_guard<std::mutex> entry(m_entryLock);
+    CloseFileLocked();
+}
+
+void CAppLog::CloseFileLocked()
+{
     if (m_fd >= 0) {
         if (m_separatorLines)
-            WriteLine(std::string(80, '=') + "\r\n");
+            AppendLine(std::string(80, '=') + "\r\n");
         OsClose(m_fd);
         m_fd = -1;
     }
     m_fileMutex.reset();
+}
+
+BOOL CAppLog::IsFileOpen() const
+{
+    std::lock_guard<std::mutex> entry(m_entryLock);
+    return m_fd >= 0 ? TRUE : FALSE;
 }
 
 BOOL CAppLog::OpenEventSource(const char* /*source*/, const char* /*messageFile*/)

@@ -44,16 +44,6 @@ void MakeWritable(const std::string& path)
         OsSetMode(path, (st.nMode & OS_MODE_PERMISSIONS) | OS_MODE_OWNER_WRITE);
 }
 
-// Compares two names byte by byte without regard to case, as strcasecmp does.
-BOOL SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return FALSE;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return FALSE;
-    return TRUE;
-}
 
 }  // namespace
 
@@ -403,6 +393,16 @@ BOOL GetDiskFreeBytes(const std::string& path, ULONGLONG& freeBytes)
     if (!OsFreeSpace(AddTrailingBackslash(path), bytes))
         return FALSE;
     freeBytes = static_cast<ULONGLONG>(bytes);
+    return TRUE;
+}
+
+BOOL SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return FALSE;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return FALSE;
     return TRUE;
 }
 

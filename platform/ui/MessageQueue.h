@@ -38,6 +38,12 @@ public:
     // Milliseconds until the next timer is due (0 when one is), -1 without timers.
     long long TimeToNextTimer();
 
+    // Ends the message loop at its next turn with the exit code (the first
+    // request counts; messages still waiting are dropped with the loop).
+    void PostQuit(int exitCode);
+    BOOL IsQuitPosted();
+    int GetQuitCode();
+
     // The application's idle handler (count of passes since the last input).
     void SetIdleHandler(std::function<BOOL(LONG)> handler) { m_idle = std::move(handler); }
 
@@ -47,7 +53,7 @@ public:
     CDialog* GetTopModal() const { return m_modal.empty() ? nullptr : m_modal.back(); }
     size_t GetModalDepth() const { return m_modal.size(); }
 
-    // Drops every posted message and timer (between tests).
+    // Drops every posted message, timer and quit request (between tests).
     void Reset();
 
 private:
@@ -70,4 +76,6 @@ private:
     std::vector<Timer> m_timers;
     std::vector<CDialog*> m_modal;
     std::function<BOOL(LONG)> m_idle;
+    bool m_quit = false;
+    int m_quitCode = 0;
 };
