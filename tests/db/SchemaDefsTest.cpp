@@ -210,19 +210,22 @@ TEST(SchemaDefsTest, QueriesStillWithoutSqlAreListed)
     std::ifstream file(std::string(ZIRBO_SOURCE_DIR) + "/tests/db/QueriesWithoutSql.txt");
     ASSERT_TRUE(file) << "tests/db/QueriesWithoutSql.txt is missing";
     std::set<std::string> listed;
-    for (std::string line; std::getline(file, line);)
-        if (!line.empty() && line[0] != '#')
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line[0] != '#') {
             EXPECT_TRUE(listed.insert(line).second) << line << " is listed twice";
+        }
+    }
 
     const CDBSchemaDefs defs = GetBuiltInSchemaDefs();
     std::set<std::string> known;
     for (WORD i = 0; i < defs.nQueryDefs; ++i) {
         const CDBQueryDef& q = defs.pQueryDefs[i];
         known.insert(q.pszName);
-        if (q.pszSQL == nullptr)
+        if (q.pszSQL == nullptr) {
             EXPECT_TRUE(listed.count(q.pszName)) << q.pszName << " has no SQL and is not listed";
-        else
+        } else {
             EXPECT_FALSE(listed.count(q.pszName)) << q.pszName << " has its SQL now: remove it from the list";
+        }
     }
     for (const std::string& name : listed)
         EXPECT_TRUE(known.count(name)) << name << " is listed but is no saved query";
