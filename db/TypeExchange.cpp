@@ -55,27 +55,6 @@ int IsoNumber(const char*& p, int nMaxDigits)
     return n;
 }
 
-// "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", as the column holds it; a missing
-// part reads as 0. Walking a table reads many dates, so no scanf here.
-CDateTime FromIsoText(const std::string& text)
-{
-    const char* p = text.c_str();
-    int parts[6] = {0, 0, 0, 0, 0, 0};
-    static const char kSeparators[] = {'-', '-', ' ', ':', ':'};
-    for (int i = 0; i < 6; ++i) {
-        while (i >= 3 && *p == ' ')
-            ++p;
-        parts[i] = IsoNumber(p, i == 0 ? 4 : 2);
-        if (i == 5 || *p != kSeparators[i])
-            break;
-        ++p;
-    }
-    const int y = parts[0], mo = parts[1], d = parts[2], h = parts[3], mi = parts[4], s = parts[5];
-    if (y == 1899 && mo == 12 && d == 30)
-        return CDateTime(0, 0, 0, h, mi, s);
-    return CDateTime(y, mo, d, h, mi, s);
-}
-
 void ExchangeLong(CType& field, CDaoFieldExchange* pFX, LONG& value, LONG empty)
 {
     if (!pFX)
@@ -145,7 +124,7 @@ public:
             if (v.IsNull())
                 value.SetEmpty();
             else
-                value = FromIsoText(v.AsText());
+                value = DateFromIsoText(v.AsText());
         }
     }
 
@@ -186,6 +165,27 @@ private:
 };
 
 }  // namespace
+
+// "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", as the column holds it; a missing
+// part reads as 0. Walking a table reads many dates, so no scanf here.
+CDateTime DateFromIsoText(const std::string& text)
+{
+    const char* p = text.c_str();
+    int parts[6] = {0, 0, 0, 0, 0, 0};
+    static const char kSeparators[] = {'-', '-', ' ', ':', ':'};
+    for (int i = 0; i < 6; ++i) {
+        while (i >= 3 && *p == ' ')
+            ++p;
+        parts[i] = IsoNumber(p, i == 0 ? 4 : 2);
+        if (i == 5 || *p != kSeparators[i])
+            break;
+        ++p;
+    }
+    const int y = parts[0], mo = parts[1], d = parts[2], h = parts[3], mi = parts[4], s = parts[5];
+    if (y == 1899 && mo == 12 && d == 30)
+        return CDateTime(0, 0, 0, h, mi, s);
+    return CDateTime(y, mo, d, h, mi, s);
+}
 
 std::string CType::GetColumnName(CDaoFieldExchange* pFX) const { return GetColumnName(pFX ? pFX->m_nParam : 0); }
 

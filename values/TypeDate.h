@@ -14,6 +14,11 @@
 #include "values/Type.h"
 #include "values/TypeLimits.h"
 
+// A date or date-time as a column holds it ("YYYY-MM-DD" or
+// "YYYY-MM-DD HH:MM:SS"); a missing part reads as 0. Defined with the column
+// exchange by the database layer (db/TypeExchange.cpp).
+CDateTime DateFromIsoText(const std::string& text);
+
 class CBaseDate : public CType {
 public:
     explicit CBaseDate(CDBFieldDesc* pDesc) : CType(pDesc) {}
