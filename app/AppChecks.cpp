@@ -4,8 +4,8 @@
 #include "app/LiveRecord.h"
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
-#include "db/FormatSafe.h"
-#include "db/TypeNum.h"
+#include "values/FormatSafe.h"
+#include "values/TypeNum.h"
 #include "db/TypePtr.h"
 #include "util/MessageBox.h"
 

@@ -6,7 +6,7 @@
 // vacation or sick-leave rows in a period.
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // value (a null text, key -1) instead of reading past the table.
 #pragma once
 
-#include "forms/ComboData.h"
+#include "values/ComboData.h"
 
 template <class ROW>
 class TComboTable : public CComboData {

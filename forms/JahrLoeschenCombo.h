@@ -2,7 +2,7 @@
 // last year, each with the year as key and as text.
 #pragma once
 
-#include "forms/ComboData.h"
+#include "values/ComboData.h"
 
 #include <string>
 

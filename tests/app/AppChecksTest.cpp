@@ -4,7 +4,7 @@
 #include "app/AppChecks.h"
 
 #include "db/DBData.h"
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/AppDatabaseTest.h"

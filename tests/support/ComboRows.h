@@ -1,7 +1,7 @@
 // The rows of a lookup list as the user walks it: key and text, in order.
 #pragma once
 
-#include "forms/ComboData.h"
+#include "values/ComboData.h"
 
 #include <string>
 #include <utility>
