@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@tools/install-deps.sh
@@ -26,5 +26,19 @@ bench: deps
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do echo "== $$b"; $$b; done
 
+# On-demand fuzzing of the Jet SQL translation with libFuzzer (clang 14),
+# under AddressSanitizer and UndefinedBehaviorSanitizer, for FUZZ_SECONDS,
+# seeded with the corpus of the tests; new findings stay in the build folder.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DZIRBO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_jetsql
+	@mkdir -p $(BUILD)-fuzz/corpus/jetsql
+	@cp -n tests/platform/dao/jetsql-corpus/* $(BUILD)-fuzz/corpus/jetsql/
+	$(BUILD)-fuzz/tests/platform/dao/fuzz_jetsql -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD)-fuzz/ \
+	  $(BUILD)-fuzz/corpus/jetsql
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

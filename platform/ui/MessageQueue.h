@@ -41,6 +41,14 @@ public:
     // The application's idle handler (count of passes since the last input).
     void SetIdleHandler(std::function<BOOL(LONG)> handler) { m_idle = std::move(handler); }
 
+    // Runs each time the program is back in a message loop with nothing left
+    // to do, before idle processing: what a command held for its own length
+    // (a read of the database file) is released there. Hooks stay for the
+    // life of the process.
+    void AddLoopHook(std::function<void()> hook);
+    // Runs the hooks; a host whose own loop has gone idle calls it.
+    void ReturnedToLoop();
+
     // Modal dialogs currently running, innermost last.
     void PushModal(CDialog* dlg) { m_modal.push_back(dlg); }
     void PopModal(CDialog* dlg);
@@ -70,4 +78,5 @@ private:
     std::vector<Timer> m_timers;
     std::vector<CDialog*> m_modal;
     std::function<BOOL(LONG)> m_idle;
+    std::vector<std::function<void()>> m_loopHooks;
 };

@@ -159,16 +159,31 @@ void WxShutdown()
     }
 }
 
+namespace {
+
+// The toolkit's loop has handled every event: the model's loop hooks run.
+void OnToolkitIdle(wxIdleEvent& event)
+{
+    CMessageQueue::Get().ReturnedToLoop();
+    event.Skip();
+}
+
+}  // namespace
+
 CWxHost::CWxHost() : m(std::make_unique<Impl>())
 {
     Impl::s_live = m.get();
     // The model's timers and posted messages run from the event loop.
     m->timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) { CMessageQueue::Get().DispatchWaiting(); });
     m->timer.Start(50);
+    if (wxTheApp)
+        wxTheApp->Bind(wxEVT_IDLE, &OnToolkitIdle);
 }
 
 CWxHost::~CWxHost()
 {
+    if (wxTheApp)
+        wxTheApp->Unbind(wxEVT_IDLE, &OnToolkitIdle);
     m->timer.Stop();
     for (auto& [hwnd, widget] : m->widgets)
         if (widget->IsTopLevel())
