@@ -1,12 +1,36 @@
-// Entry point of the program zirbo.
+// Entry point of the program zirbo: the application object on the wx host.
+#include "app/PlainFrame.h"
+#include "app/QDLohnApp.h"
+#include "platform/registry/Folders.h"
+#include "platform/ui/Host.h"
+#include "platform/wx/WxHost.h"
+
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    std::printf("zirbo 3.70.01 (16.01.2026)\n");
-    std::printf("Das Hauptfenster ist in diesem Stand noch nicht vorhanden; "
-                "siehe README.md.\n");
-    (void)argc;
-    (void)argv;
-    return 0;
+    // What the setup writes on an installation: the installation folders.
+    EnsureInstallationValues();
+
+    CQDLohnApp app;
+    app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    app.SetDocTemplate(std::make_unique<CPlainDocTemplate>());
+
+    // The program's arguments are its own; the toolkit gets none of them.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    if (!WxInitialize(toolkitArgc, toolkitArgv)) {
+        std::fprintf(stderr, "zirbo: Es ist keine grafische Anzeige verfügbar.\n");
+        return 1;
+    }
+    int exitCode = 0;
+    {
+        CWxHost host;
+        SetHost(&host);
+        exitCode = AfxWinMain(app);
+        SetHost(nullptr);
+    }
+    WxShutdown();
+    return exitCode;
 }

@@ -199,6 +199,33 @@ CDateTime CBerDaten::GetGueltigAb() const
     return m_Zeitraum ? ToDate(m_Zeitraum->GueltigAb) : CDateTime();
 }
 
+namespace {
+
+BOOL g_bDBVerringert2023_2024 = FALSE;
+
+}  // namespace
+
+void CBerDaten::SetDBVerringert2023_2024(BOOL bReduced)
+{
+    g_bDBVerringert2023_2024 = bReduced ? TRUE : FALSE;
+}
+
+BOOL CBerDaten::IsDBVerringert2023_2024()
+{
+    return g_bDBVerringert2023_2024;
+}
+
+std::int32_t CBerDaten::GetDBRate() const
+{
+    const TAbgabensaetze& rates = GetAbgabensaetze();
+    if (g_bDBVerringert2023_2024) {
+        const CDateTime from = GetGueltigAb();
+        if (!(from < CDateTime(2023, 1, 1)) && from < CDateTime(2025, 1, 1))
+            return rates.DBReduziert;
+    }
+    return rates.DB;
+}
+
 std::int64_t CBerDaten::GetPfaendungHalfAmount(int i) const
 {
     return GetPfaendungsbetraege().Betrag.at(static_cast<std::size_t>(i)) / 2;

@@ -110,7 +110,13 @@ public:
     int GetPensionsalterFrau(const CDateTime& birthDate) const;
     int GetPensionsalterMonateFrau(const CDateTime& birthDate) const;
 
-    std::int32_t GetDBRate() const { return GetAbgabensaetze().DB; }
+    // The DB rate of the period; the reduced rate for periods that begin in
+    // 2023 or 2024 while the company has opted for it.
+    std::int32_t GetDBRate() const;
+    // The company's option "DBVerringert2023_2024", handed down by the
+    // application's company cache whenever it loads (FALSE until then).
+    static void SetDBVerringert2023_2024(BOOL bReduced);
+    static BOOL IsDBVerringert2023_2024();
 
     // Parameter store.
     void ClearParams();

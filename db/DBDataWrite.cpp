@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 
 #include "db/DBDatabase.h"
+#include "db/DBProfile.h"
 #include "db/DBRecordset.h"
 #include "db/DBRowList.h"
 #include "db/MulDiv.h"
@@ -278,22 +279,56 @@ int CDBData::GetRegistryKey(std::string& section) const
 {
     const std::string name = GetTableName();
     const size_t nPrefix = std::strlen(REGISTRY_LM_PREFIX);
+    int hive = HKEY_CURRENT_USER;
+    section = name;
     if (name.compare(0, nPrefix, REGISTRY_LM_PREFIX) == 0) {
         section = name.substr(nPrefix);
-        return HKEY_LOCAL_MACHINE;
+        hive = HKEY_LOCAL_MACHINE;
     }
-    section = name;
-    return HKEY_CURRENT_USER;
+    if (CDBProfileStore* store = GetDBProfileStore())
+        store->SetRegistryRoot(hive);
+    return hive;
+}
+
+namespace {
+
+CDBProfileStore* g_pProfileStore = nullptr;
+
+BOOL ReadProfileText(RegHive hive, const std::string& section, const char* entry, std::string& text)
+{
+    if (CDBProfileStore* store = GetDBProfileStore()) {
+        text = store->GetProfileStringRoot(section.c_str(), entry, nullptr);
+        return TRUE;
+    }
+    return CRegistry::GetString(hive, std::string(ZIRBO_REGISTRY_KEY) + "\\" + section, entry, text) ? TRUE : FALSE;
+}
+
+BOOL WriteProfileText(RegHive hive, const std::string& section, const char* entry, const std::string& text)
+{
+    if (CDBProfileStore* store = GetDBProfileStore())
+        return store->WriteProfileStringRoot(section.c_str(), entry, text.c_str());
+    return CRegistry::SetString(hive, std::string(ZIRBO_REGISTRY_KEY) + "\\" + section, entry, text) ? TRUE : FALSE;
+}
+
+}  // namespace
+
+CDBProfileStore* GetDBProfileStore()
+{
+    return g_pProfileStore;
+}
+
+void SetDBProfileStore(CDBProfileStore* store)
+{
+    g_pProfileStore = store;
 }
 
 BOOL CDBData::LoadFromRegistry()
 {
     std::string section;
     const auto hive = static_cast<RegHive>(GetRegistryKey(section));
-    const std::string key = std::string(ZIRBO_REGISTRY_KEY) + "\\" + section;
     for (CType* pField : m_fields) {
         std::string text;
-        if (!pField->GetFieldName() || !CRegistry::GetString(hive, key, pField->GetFieldName(), text))
+        if (!pField->GetFieldName() || !ReadProfileText(hive, section, pField->GetFieldName(), text))
             text.clear();
         try {
             pField->SetText(text);
@@ -308,12 +343,11 @@ BOOL CDBData::SaveToRegistry(BOOL bQuiet)
 {
     std::string section;
     const auto hive = static_cast<RegHive>(GetRegistryKey(section));
-    const std::string key = std::string(ZIRBO_REGISTRY_KEY) + "\\" + section;
     for (CType* pField : m_fields) {
         if (!pField->GetFieldName())
             continue;
         const std::string text = pField->IsEmpty() ? pField->FormatEmptyDisplay() : pField->FormatPlain();
-        if (!CRegistry::SetString(hive, key, pField->GetFieldName(), text)) {
+        if (!WriteProfileText(hive, section, pField->GetFieldName(), text)) {
             if (!bQuiet)
                 MessageBoxF(MB_ICONERROR, "Fehler beim Schreiben der Registry!\n\nSie benötigen evtl. "
                                           "Administrator-Rechte, um diese Funktion auszuführen ...");

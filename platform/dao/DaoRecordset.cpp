@@ -280,7 +280,9 @@ void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) {
     const size_t i = static_cast<size_t>(index);
     if (i >= m_edit.size()) return;
     m_edit[i] = value;
-    m_dirty[i] = m_nEditMode == dbEditAdd ? true : !(value == m_cursor->m_row[i]);
+    // A new row gets only the values set since AddNew; a column still empty
+    // takes its default, as a Yes/No column that a record leaves alone must.
+    m_dirty[i] = m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->m_row[i]);
 }
 
 void CDaoRecordset::Update() {

@@ -1,5 +1,8 @@
 #include "platform/ui/FrameWnd.h"
 
+#include "platform/ui/Afx.h"
+#include "platform/ui/WinApp.h"
+
 BOOL CFrameWnd::Create(const std::string& title, const CRect& rect)
 {
     if (!CreateEx(0, "Frame", title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rect, nullptr, 0))
@@ -16,8 +19,24 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code)
     return m_pApp && m_pApp->OnCmdMsg(id, code);
 }
 
+void CFrameWnd::OnClose()
+{
+    const bool isMain = AfxGetMainWnd() == this;
+    DestroyWindow();
+    if (isMain) {
+        AfxSetMainWnd(nullptr);
+        if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+            app->m_pMainWnd = nullptr;
+        AfxPostQuitMessage(0);
+    }
+}
+
 LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CLOSE) {
+        OnClose();
+        return 0;
+    }
     if (message == WM_SETMESSAGESTRING) {
         if (CStatusBar* bar = GetStatusBar()) {
             std::string text = wParam ? AfxLoadString(static_cast<UINT>(wParam))

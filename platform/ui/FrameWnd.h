@@ -3,6 +3,7 @@
 // string 57345; the application's main frame derives from it. Commands
 // reaching the frame go first to the active view (which passes them on to
 // its document), then to the frame's own handlers, then to the application.
+// Closing the main frame destroys it and ends the message loop.
 #pragma once
 
 #include "platform/ui/StatusBar.h"
@@ -17,6 +18,9 @@ public:
     BOOL OnCmdMsg(UINT id, UINT code) override;
 
 protected:
+    // WM_CLOSE: destroys the frame; for the main window it also posts the
+    // quit of the message loop (exit code 0).
+    virtual void OnClose();
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     CStatusBar m_statusBar;
     CCmdTarget* m_pActiveView = nullptr;

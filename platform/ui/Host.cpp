@@ -26,3 +26,16 @@ void Host::PumpWaiting()
 {
     CMessageQueue::Get().DispatchWaiting();
 }
+
+int Host::RunMessageLoop()
+{
+    CMessageQueue& queue = CMessageQueue::Get();
+    while (!queue.IsQuitPosted()) {
+        if (queue.DispatchOne())
+            continue;
+        queue.Idle();
+        if (!queue.HasWaiting() && !queue.IsQuitPosted() && queue.TimeToNextTimer() != 0)
+            break;
+    }
+    return queue.GetQuitCode();
+}

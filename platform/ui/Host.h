@@ -92,6 +92,11 @@ public:
     // Lets waiting input and messages through once, without blocking (a
     // long operation calls it so that its Cancel button works).
     virtual void PumpWaiting();
+    // The program's message loop: runs posted messages, timers, input and
+    // idle processing until a quit is posted; returns the quit's exit code.
+    // Without a display there is no input, so the headless loop also ends
+    // once nothing is left to run (with 0 when no quit was posted).
+    virtual int RunMessageLoop();
 
     // A message box with the caller's flags; returns the pressed button.
     virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,

@@ -151,6 +151,30 @@ long long CMessageQueue::TimeToNextTimer()
     return due <= now ? 0 : static_cast<long long>(due - now);
 }
 
+void CMessageQueue::PostQuit(int exitCode)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_quit) {
+            m_quit = true;
+            m_quitCode = exitCode;
+        }
+    }
+    GetHost().Wake();
+}
+
+BOOL CMessageQueue::IsQuitPosted()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_quit;
+}
+
+int CMessageQueue::GetQuitCode()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_quitCode;
+}
+
 void CMessageQueue::PopModal(CDialog* dlg)
 {
     m_modal.erase(std::remove(m_modal.begin(), m_modal.end(), dlg), m_modal.end());
@@ -163,4 +187,6 @@ void CMessageQueue::Reset()
     m_timers.clear();
     m_modal.clear();
     m_idle = nullptr;
+    m_quit = false;
+    m_quitCode = 0;
 }

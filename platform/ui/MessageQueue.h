@@ -38,16 +38,20 @@ public:
     // Milliseconds until the next timer is due (0 when one is), -1 without timers.
     long long TimeToNextTimer();
 
+    // Ends the message loop at its next turn with the exit code (the first
+    // request counts; messages still waiting are dropped with the loop).
+    void PostQuit(int exitCode);
+    BOOL IsQuitPosted();
+    int GetQuitCode();
+
     // The application's idle handler (count of passes since the last input).
     void SetIdleHandler(std::function<BOOL(LONG)> handler) { m_idle = std::move(handler); }
 
     // Runs each time the program is back in a message loop with nothing left
-    // to do, before idle processing: what a command held for its own length
-    // (a read of the database file) is released there. Hooks stay for the
-    // life of the process.
+    // to do (Idle, before the idle processing): what a command held for its
+    // own length (a read of the database file) is released there. Hooks stay
+    // for the life of the process, Reset included.
     void AddLoopHook(std::function<void()> hook);
-    // Runs the hooks; a host whose own loop has gone idle calls it.
-    void ReturnedToLoop();
 
     // Modal dialogs currently running, innermost last.
     void PushModal(CDialog* dlg) { m_modal.push_back(dlg); }
@@ -55,11 +59,12 @@ public:
     CDialog* GetTopModal() const { return m_modal.empty() ? nullptr : m_modal.back(); }
     size_t GetModalDepth() const { return m_modal.size(); }
 
-    // Drops every posted message and timer (between tests).
+    // Drops every posted message, timer and quit request (between tests).
     void Reset();
 
 private:
     BOOL DispatchPosted();
+    void ReturnedToLoop();
     BOOL FireTimer(std::vector<std::pair<HWND, UINT_PTR>>& fired);
     struct Posted {
         HWND hwnd;
@@ -79,4 +84,6 @@ private:
     std::vector<CDialog*> m_modal;
     std::function<BOOL(LONG)> m_idle;
     std::vector<std::function<void()>> m_loopHooks;
+    bool m_quit = false;
+    int m_quitCode = 0;
 };

@@ -75,6 +75,7 @@ constexpr UINT WM_ENABLE = 0x000A;
 constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT WM_NOTIFY = 0x004E;
@@ -88,6 +89,7 @@ constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_SETMESSAGESTRING = 0x0362;
+constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 constexpr UINT WM_KICKIDLE = 0x036A;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
@@ -316,6 +318,9 @@ constexpr DWORD GDT_VALID = 0;
 constexpr DWORD GDT_NONE = 1;
 
 constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 
 constexpr UINT GW_HWNDFIRST = 0;

@@ -23,6 +23,7 @@
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
+#include <wx/evtloop.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
@@ -114,6 +115,19 @@ struct CWxHost::Impl {
     std::atomic<bool> wakePending{false};
     wxTimer timer;
     int busy = 0;
+    // The program's message loop while it runs (RunMessageLoop).
+    wxGUIEventLoop* mainLoop = nullptr;
+    bool idleBound = false;
+
+    // Runs the model's waiting messages; ends the program's loop once a
+    // quit was posted.
+    void DispatchModel()
+    {
+        CMessageQueue& queue = CMessageQueue::Get();
+        queue.DispatchWaiting();
+        if (mainLoop && queue.IsQuitPosted() && mainLoop->IsRunning())
+            mainLoop->Exit(queue.GetQuitCode());
+    }
 
     wxWindow* Widget(const CWnd& wnd) const
     {
@@ -159,31 +173,17 @@ void WxShutdown()
     }
 }
 
-namespace {
-
-// The toolkit's loop has handled every event: the model's loop hooks run.
-void OnToolkitIdle(wxIdleEvent& event)
-{
-    CMessageQueue::Get().ReturnedToLoop();
-    event.Skip();
-}
-
-}  // namespace
-
 CWxHost::CWxHost() : m(std::make_unique<Impl>())
 {
     Impl::s_live = m.get();
     // The model's timers and posted messages run from the event loop.
-    m->timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) { CMessageQueue::Get().DispatchWaiting(); });
+    Impl* impl = m.get();
+    m->timer.Bind(wxEVT_TIMER, [impl](wxTimerEvent&) { impl->DispatchModel(); });
     m->timer.Start(50);
-    if (wxTheApp)
-        wxTheApp->Bind(wxEVT_IDLE, &OnToolkitIdle);
 }
 
 CWxHost::~CWxHost()
 {
-    if (wxTheApp)
-        wxTheApp->Unbind(wxEVT_IDLE, &OnToolkitIdle);
     m->timer.Stop();
     for (auto& [hwnd, widget] : m->widgets)
         if (widget->IsTopLevel())
@@ -713,8 +713,31 @@ void CWxHost::Wake()
         if (Impl::s_live != impl)
             return;
         impl->wakePending = false;
-        CMessageQueue::Get().DispatchWaiting();
+        impl->DispatchModel();
     });
+}
+
+int CWxHost::RunMessageLoop()
+{
+    if (!wxTheApp)
+        return Host::RunMessageLoop();
+    Impl* impl = m.get();
+    if (!m->idleBound) {
+        // The application's idle work runs when the toolkit has no more events.
+        wxTheApp->Bind(wxEVT_IDLE, [impl](wxIdleEvent& ev) {
+            ev.Skip();
+            if (Impl::s_live == impl && impl->mainLoop)
+                CMessageQueue::Get().Idle();
+        });
+        m->idleBound = true;
+    }
+    wxGUIEventLoop loop;
+    m->mainLoop = &loop;
+    m->DispatchModel();
+    if (!CMessageQueue::Get().IsQuitPosted())
+        loop.Run();
+    m->mainLoop = nullptr;
+    return CMessageQueue::Get().GetQuitCode();
 }
 
 void CWxHost::PumpWaiting()
@@ -1027,6 +1050,15 @@ bool CWxHost::UserType(CWnd& wnd, const std::string& text)
         return true;
     }
     return false;
+}
+
+bool CWxHost::UserClose(CWnd& wnd)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsTopLevel())
+        return false;
+    w->Close();
+    return true;
 }
 
 bool CWxHost::UserClick(CWnd& wnd)

@@ -33,6 +33,8 @@ public:
     void EndModal(CDialog& dlg, INT_PTR result) override;
     void Wake() override;
     void PumpWaiting() override;
+    // The toolkit's event loop, until the model posts its quit.
+    int RunMessageLoop() override;
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
@@ -65,6 +67,8 @@ public:
     // widget's own event raised).
     bool UserType(CWnd& wnd, const std::string& text);
     bool UserClick(CWnd& wnd);
+    // The window manager's close of a top-level window.
+    bool UserClose(CWnd& wnd);
     bool UserSelect(CWnd& wnd, int index);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);

@@ -150,6 +150,25 @@ TEST(BerDatenTest, SpotChecksOf2024To2026)
     }
 }
 
+// The company's option for the reduced DB rate counts only in 2023 and 2024.
+TEST(BerDatenTest, TheReducedDBRateNeedsTheCompanyOptionAndAYearOf2023Or2024)
+{
+    struct Case {
+        int year;
+        BOOL option;
+        std::int32_t rate;
+    } cases[] = {
+        {2022, TRUE, 390}, {2023, FALSE, 390}, {2023, TRUE, 370}, {2024, FALSE, 390},
+        {2024, TRUE, 370}, {2025, FALSE, 370}, {2025, TRUE, 370},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << (c.option ? " with" : " without") << " the option");
+        CBerDaten::SetDBVerringert2023_2024(c.option);
+        EXPECT_EQ(CBerDaten(CDateTime(c.year, 12, 1), FALSE).GetDBRate(), c.rate);
+    }
+    CBerDaten::SetDBVerringert2023_2024(FALSE);
+}
+
 TEST(BerDatenTest, ValuesThatChangeWithinAYear)
 {
     struct Case {

@@ -7,6 +7,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
 #include "platform/ui/HeadlessHost.h"
+#include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,64 +59,8 @@ protected:
         SetHost(nullptr);
     }
 
-    // The tables of the file that are not system objects.
-    std::vector<std::string> UserTables()
-    {
-        std::vector<std::string> names;
-        for (short t = 0; t < m_db.GetTableDefCount(); ++t) {
-            CDaoTableDefInfo ti;
-            m_db.GetTableDefInfo(t, ti);
-            if ((ti.m_lAttributes & dbSystemObject) == 0)
-                names.push_back(ti.m_strName);
-        }
-        return names;
-    }
-
-    // Everything of the file's schema, one line per item, for comparisons.
-    std::string Snapshot()
-    {
-        std::ostringstream out;
-        for (const std::string& table : UserTables()) {
-            CDaoTableDef td(&m_db);
-            td.Open(table);
-            out << "T " << table << "\n";
-            for (short f = 0; f < td.GetFieldCount(); ++f) {
-                CDaoFieldInfo fi;
-                td.GetFieldInfo(f, fi);
-                out << "  " << fi.m_strName << " " << fi.m_nType << " " << fi.m_lSize << " " << fi.m_bRequired
-                    << " " << fi.m_lAttributes << "\n";
-            }
-            std::set<std::string> indexes;
-            for (short i = 0; i < td.GetIndexCount(); ++i) {
-                CDaoIndexInfo ii;
-                td.GetIndexInfo(i, ii);
-                std::string line = "  I " + ii.m_strName + (ii.m_bPrimary ? " P" : "") + (ii.m_bUnique ? " U" : "");
-                for (const CDaoIndexFieldInfo& f : ii.m_fields)
-                    line += " " + f.m_strName + (f.m_bDescending ? "-" : "");
-                indexes.insert(line);
-            }
-            for (const std::string& line : indexes)
-                out << line << "\n";
-        }
-        std::set<std::string> relations;
-        for (short r = 0; r < m_db.GetRelationCount(); ++r) {
-            CDaoRelationInfo ri;
-            m_db.GetRelationInfo(r, ri);
-            relations.insert("R " + ri.m_strName + " " + ri.m_strTable + " " + ri.m_strForeignTable + " " +
-                             ri.m_fields.at(0).m_strName + " " + ri.m_fields.at(0).m_strForeignName);
-        }
-        for (const std::string& line : relations)
-            out << line << "\n";
-        std::set<std::string> queries;
-        for (short q = 0; q < m_db.GetQueryDefCount(); ++q) {
-            CDaoQueryDefInfo qi;
-            m_db.GetQueryDefInfo(q, qi);
-            queries.insert("Q " + qi.m_strName + " " + qi.m_strSQL);
-        }
-        for (const std::string& line : queries)
-            out << line << "\n";
-        return out.str();
-    }
+    std::vector<std::string> UserTables() { return UserTableNames(m_db); }
+    std::string Snapshot() { return DescribeSchema(m_db); }
 
     CDaoIndexInfo Index(const std::string& table, const std::string& name)
     {

@@ -69,8 +69,11 @@ TEST(TypeExchange, ValuesTravelInTheirStorageFormAndEmptyIsNull)
     EXPECT_EQ(raw.GetFieldValue("Zeit").AsText(), "2024-03-05 08:15:30");
     EXPECT_EQ(raw.GetFieldValue("Aktiv"), CDaoValue(-1));
     raw.MoveNext();
-    for (const char* column : {"Nr", "Tage", "Betrag", "Text", "Datum", "Zeit", "Aktiv"})
+    for (const char* column : {"Nr", "Tage", "Betrag", "Text", "Datum", "Zeit"})
         EXPECT_TRUE(raw.GetFieldValue(column).IsNull()) << column;
+    // A new row's Yes/No column left empty takes its default, as under Jet.
+    EXPECT_EQ(raw.GetFieldValue("Aktiv"), CDaoValue(0));
+    db.Execute("UPDATE Werte SET Aktiv = NULL WHERE Nr IS NULL");
 
     rs.MoveFirst();
     EXPECT_EQ(rs.betrag.GetDisplayText(), "1.234,50");

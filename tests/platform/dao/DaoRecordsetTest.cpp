@@ -285,6 +285,27 @@ TEST_F(DaoRecordsetTest, AddEditDeleteWithBookmarks)
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommerfrische");
 }
 
+// A new row written through a recordset gets only the values set since
+// AddNew; an empty Yes/No column takes FALSE even when it is Required, so a
+// record that fills only some columns can be saved.
+TEST_F(DaoRecordsetTest, ColumnsLeftEmptyOnAddNewTakeTheirDefault)
+{
+    m_db.Execute("CREATE TABLE Lohnart (LohnartNr COUNTER, Nr TEXT(10) NOT NULL, ausgereiht BIT NOT NULL, "
+                 "Grundlohnart LONG)");
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Lohnart");
+    rs.AddNew();
+    rs.SetFieldValue("Nr", CDaoValue("100"));
+    rs.SetFieldValue("ausgereiht", CDaoValue());
+    rs.Update();
+    rs.SetBookmark(rs.GetLastModifiedBookmark());
+    EXPECT_EQ(rs.GetFieldValue("ausgereiht").AsInt64(), 0);
+    EXPECT_TRUE(rs.GetFieldValue("Grundlohnart").IsNull());
+    EXPECT_EQ(rs.GetFieldValue("LohnartNr").AsInt64(), 1);
+    rs.AddNew();
+    EXPECT_EQ(JetError([&] { rs.Update(); }), 3314);  // a Required text still needs a value
+}
+
 TEST_F(DaoRecordsetTest, DynasetWithFilterSortFindAndRequery)
 {
     CDaoRecordset rs(&m_db);

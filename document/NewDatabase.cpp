@@ -1,0 +1,153 @@
+#include "document/NewDatabase.h"
+
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/DateTime.h"
+#include "db/TypePtr.h"
+#include "document/DefaultWageTypes.h"
+#include "util/Files.h"
+#include "util/MessageBox.h"
+#include "util/ProgressGuard.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace {
+
+constexpr WORD kFirma = 192;
+constexpr WORD kLohnart = 229;
+
+// The follow-up questions after opening concern data converted by upgrades;
+// a new database has none, so they are settled from the start.
+constexpr BYTE kTaxOfficeAccountsNeverAsk = 5;
+constexpr BYTE kAddressSplitNeverAsk = 3;
+
+// A name in the target folder that no other creation uses.
+std::string TemporaryPath(const std::string& path)
+{
+    std::random_device random;
+    char suffix[24];
+    std::snprintf(suffix, sizeof(suffix), ".neu-%08x%08x", random(), random());
+    const std::string folder = GetPathFolder(path);
+    const std::string name = "." + GetPathFileName(path) + suffix;
+    return folder.empty() ? name : CombinePath(folder, name);
+}
+
+// The file and what the database engine may have left beside it.
+void RemoveTemporary(const std::string& temporary)
+{
+    DeleteFileIfExists(temporary, FALSE);
+    DeleteFileIfExists(temporary + "-journal", FALSE);
+}
+
+BOOL WriteOptionenRow(CDBDatabase& db)
+{
+    std::string columns;
+    std::string values;
+    for (int i = 0; i < g_nNewOptionenRow; ++i) {
+        columns += std::string(i ? ", " : "") + g_NewOptionenRow[i].pszColumn;
+        values += std::string(i ? ", " : "") + g_NewOptionenRow[i].pszValue;
+    }
+    return db.ExecuteSQL("INSERT INTO Optionen (" + columns + ") VALUES (" + values + ")");
+}
+
+// The company takes the name of its file until the user enters it; its
+// first open month is the month of creation.
+BOOL WriteFirmaRow(CDBDatabase& db, const std::string& path)
+{
+    CDBData firma(kFirma, &db);
+    if (!firma.AddNew())
+        return FALSE;
+    std::string name = GetPathTitle(path);
+    if (name.empty())
+        name = GetPathFileName(path);
+    CTypePtr<CBaseText> bezeichnung(&firma, "Bezeichnung");
+    bezeichnung.SetValue(name);
+    bezeichnung->CutToWidth();
+    CDateTime month;
+    month.SetNow();
+    month.SetFirstDayOfMonth();
+    month.ClearTime();
+    CTypePtr<CSDate>(&firma, "Monat").SetValue(month);
+    CTypePtr<CByte>(&firma, "Centausgleich").SetValue(0);
+    CTypePtr<CByte>(&firma, "FASEPAAktiv").SetValue(1);
+    CTypePtr<CByte>(&firma, "FAKontoUmstellungErfolgt").SetValue(kTaxOfficeAccountsNeverAsk);
+    CTypePtr<CByte>(&firma, "DNAdressumstellungErfolgt").SetValue(kAddressSplitNeverAsk);
+    CTypePtr<CBool>(&firma, "WFKorrekturErledigt").SetValue(TRUE);
+    return firma.Update();
+}
+
+BOOL WriteDefaultWageTypes(CDBDatabase& db)
+{
+    CDBData lohnart(kLohnart, &db);
+    return lohnart.Open() && UpdateDefaultWageTypes(&lohnart, kCurrentSchemaVersion, TRUE, TRUE);
+}
+
+// Everything in one transaction: the schema steps take a fraction of a
+// second inside one and a minute outside.
+BOOL BuildContents(CDBDatabase& db, const std::string& path)
+{
+    if (!db.BeginTrans())
+        return FALSE;
+    const BOOL bBuilt =
+        db.CreateTables(TRUE) && db.CreateIndexes() &&
+        db.ExecuteSQL("INSERT INTO Version (Kennung, Version) VALUES ('zirbo', " +
+                      std::to_string(kCurrentSchemaVersion) + ")") &&
+        db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)") && WriteOptionenRow(db) &&
+        WriteFirmaRow(db, path) && WriteDefaultWageTypes(db);
+    if (!bBuilt) {
+        db.Rollback();
+        return FALSE;
+    }
+    return db.CommitTrans();
+}
+
+BOOL BuildFile(const std::string& temporary, const std::string& path, const std::string& password)
+{
+    CDBDatabase db;
+    if (!db.CreateDatabase(temporary, password))
+        return FALSE;
+    const BOOL bBuilt = BuildContents(db, path);
+    db.Close();
+    return bBuilt;
+}
+
+}  // namespace
+
+BOOL WriteNewDatabase(const std::string& path, const std::string& password)
+{
+    const std::string folder = GetPathFolder(path);
+    BOOL bWritten = folder.empty() || CreateFolderPath(folder);
+    if (bWritten) {
+        const std::string temporary = TemporaryPath(path);
+        bWritten = BuildFile(temporary, path, password);
+        if (bWritten) {
+            std::error_code error;
+            std::filesystem::rename(temporary, path, error);
+            bWritten = !error;
+        }
+        if (!bWritten)
+            RemoveTemporary(temporary);
+    }
+    if (!bWritten)
+        MessageBoxF(MB_ICONERROR, "Die Datenbank '%s' konnte nicht erstellt werden!", path.c_str());
+    return bWritten;
+}
+
+BOOL CreateNewDatabase(const std::string& path, const std::string& password,
+                       const std::function<BOOL()>& openDatabase)
+{
+    {
+        CProgressGuard progress;
+        progress.SetStatusText("Erstelle Datenbank '%s' ...", path.c_str());
+        if (!WriteNewDatabase(path, password))
+            return FALSE;
+    }
+    if (!openDatabase())
+        return FALSE;
+    MessageBoxF(MB_ICONINFORMATION, "Um die Datenbank vor unberechtigtem Zugriff zu schützen, sollte ein Kennwort "
+                                    "vergeben werden (-> Stammdaten - Benutzer)!");
+    return TRUE;
+}

@@ -1,0 +1,85 @@
+#include "platform/ui/WinApp.h"
+
+#include "platform/ui/Afx.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+}  // namespace
+
+BOOL CCommandLineInfo::IsSwitch(const std::string& argument)
+{
+    if (argument.empty())
+        return FALSE;
+    if (argument[0] == '-')
+        return TRUE;
+    if (argument[0] != '/')
+        return FALSE;
+    const size_t nextSlash = argument.find('/', 1);
+    return argument.substr(1, nextSlash == std::string::npos ? std::string::npos : nextSlash - 1)
+                       .find(':') != std::string::npos
+               ? TRUE
+               : FALSE;
+}
+
+CWinApp::CWinApp(const std::string& appName) : m_strAppName(appName), m_strExeName(appName)
+{
+    g_app = this;
+    AfxSetAppName(appName);
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+int CWinApp::Run()
+{
+    CMessageQueue& queue = CMessageQueue::Get();
+    queue.SetIdleHandler([this](LONG count) { return OnIdle(count); });
+    m_nQuitCode = GetHost().RunMessageLoop();
+    queue.SetIdleHandler(nullptr);
+    return ExitInstance();
+}
+
+BOOL CWinApp::OnIdle(LONG count)
+{
+    if (count <= 0) {
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
+{
+    for (size_t i = 0; i < m_arguments.size(); ++i) {
+        const std::string& argument = m_arguments[i];
+        const BOOL isSwitch = CCommandLineInfo::IsSwitch(argument);
+        const std::string parameter = isSwitch ? argument.substr(1) : argument;
+        info.ParseParam(parameter.c_str(), isSwitch, i + 1 == m_arguments.size() ? TRUE : FALSE);
+    }
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_app;
+}
+
+int AfxWinMain(CWinApp& app)
+{
+    if (!app.InitInstance())
+        return app.ExitInstance();
+    return app.Run();
+}
+
+void AfxPostQuitMessage(int exitCode)
+{
+    CMessageQueue::Get().PostQuit(exitCode);
+}
