@@ -157,6 +157,14 @@ void BM_SeekOnNamedIndex(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// What the bound fields of a recordset take from a row: the texts and the amount.
+long long ReadBareRow(sqlite3_stmt* st)
+{
+    std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    std::string date(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)));
+    return sqlite3_column_int64(st, 4) + static_cast<long long>(text.size() + date.size()) * 0;
+}
+
 void BM_SeekBarePrepared(benchmark::State& state)
 {
     sqlite3* h = nullptr;
@@ -168,11 +176,8 @@ void BM_SeekBarePrepared(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < kRows; ++i) {
             sqlite3_bind_int64(st, 1, (i * 31) % kRows);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-                std::string date(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)));
-                sum += sqlite3_column_int64(st, 4) + static_cast<long long>(text.size() + date.size()) * 0;
-            }
+            if (sqlite3_step(st) == SQLITE_ROW)
+                sum += ReadBareRow(st);
             sqlite3_reset(st);
         }
     }
@@ -195,11 +200,8 @@ void BM_WalkBarePrepared(benchmark::State& state)
     long long sum = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-            std::string date(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)));
-            sum += sqlite3_column_int64(st, 4) + static_cast<long long>(text.size() + date.size()) * 0;
-        }
+        while (sqlite3_step(st) == SQLITE_ROW)
+            sum += ReadBareRow(st);
         sqlite3_reset(st);
     }
     g_bareWalkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
