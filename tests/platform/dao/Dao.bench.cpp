@@ -165,13 +165,26 @@ long long ReadBareRow(sqlite3_stmt* st)
     return sqlite3_column_int64(st, 4) + static_cast<long long>(text.size() + date.size()) * 0;
 }
 
+// One statement on the seek file through a bare engine connection.
+struct BareQuery {
+    explicit BareQuery(const char* sql)
+    {
+        sqlite3_open(SeekFile().c_str(), &h);
+        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+    }
+    ~BareQuery()
+    {
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+    }
+    sqlite3* h = nullptr;
+    sqlite3_stmt* st = nullptr;
+};
+
 void BM_SeekBarePrepared(benchmark::State& state)
 {
-    sqlite3* h = nullptr;
-    sqlite3_open(SeekFile().c_str(), &h);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung WHERE Nr = ?1 LIMIT 1", -1,
-                       &st, nullptr);
+    BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung WHERE Nr = ?1 LIMIT 1");
+    sqlite3_stmt* st = q.st;
     long long sum = 0;
     for (auto _ : state) {
         for (int i = 0; i < kRows; ++i) {
@@ -182,8 +195,6 @@ void BM_SeekBarePrepared(benchmark::State& state)
         }
     }
     benchmark::DoNotOptimize(sum);
-    sqlite3_finalize(st);
-    sqlite3_close(h);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -192,11 +203,8 @@ double g_bareWalkSeconds = 0;
 
 void BM_WalkBarePrepared(benchmark::State& state)
 {
-    sqlite3* h = nullptr;
-    sqlite3_open(SeekFile().c_str(), &h);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung ORDER BY Nr, rowid", -1,
-                       &st, nullptr);
+    BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung ORDER BY Nr, rowid");
+    sqlite3_stmt* st = q.st;
     long long sum = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -207,8 +215,6 @@ void BM_WalkBarePrepared(benchmark::State& state)
     g_bareWalkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                         static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(sum);
-    sqlite3_finalize(st);
-    sqlite3_close(h);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
