@@ -74,6 +74,7 @@ void CHeadlessHost::Reset()
     m_clipboard.clear();
     m_localTime.reset();
     m_busy = false;
+    m_quitCode = -1;
 }
 
 INT_PTR CHeadlessHost::RunModal(CDialog& dlg)

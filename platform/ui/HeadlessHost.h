@@ -74,9 +74,14 @@ public:
     void SetBusyCursor(bool busy) override { m_busy = busy; }
     PrinterMetrics GetPrinterMetrics() override { return m_printer; }
     int GetScreenDpi() override { return m_dpi; }
+    CRect GetScreenRect() override { return m_screen; }
+    void Quit(int exitCode) override { m_quitCode = exitCode; }
+    // The exit code the program was asked to end with, -1 while it runs.
+    int GetQuitCode() const { return m_quitCode; }
 
     PrinterMetrics m_printer;
     int m_dpi = 96;
+    CRect m_screen{0, 0, 1024, 768};
 
 private:
     std::deque<int> m_boxAnswers;
@@ -89,6 +94,7 @@ private:
     ULONGLONG m_tick = 1000000;
     std::optional<SYSTEMTIME> m_localTime;
     bool m_busy = false;
+    int m_quitCode = -1;
     std::vector<MessageRecord> m_messages;
     std::vector<TaskDialogRecord> m_taskDialogs;
     std::vector<UINT> m_dialogsRun;

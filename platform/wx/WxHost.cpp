@@ -330,7 +330,7 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
         auto* sb = static_cast<wxStatusBar*>(widget);
         std::vector<int> widths;
         for (int i = 0; i < bar->GetPaneCount(); ++i)
-            widths.push_back(bar->GetPaneWidth(i));
+            widths.push_back(bar->GetPaneSetWidth(i));
         if (!widths.empty()) {
             sb->SetFieldsCount(static_cast<int>(widths.size()));
             sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
