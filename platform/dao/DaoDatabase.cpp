@@ -298,6 +298,11 @@ void CDaoDatabase::CopyIntoFile(const std::string& targetPath, const std::string
 void DaoSetCompactFailBeforeReplace(bool fail) { g_failBeforeReplace = fail; }
 
 void DaoCompactDatabase(const std::string& path, const std::string& password) {
+    DaoCompactAndChange(path, password, nullptr);
+}
+
+bool DaoCompactAndChange(const std::string& path, const std::string& password,
+                         const std::function<bool(const std::string& copy)>& change) {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0) throw CDaoException(3024, "Could not find file '" + path + "'.");
     const size_t slash = path.rfind('/');
@@ -309,6 +314,8 @@ void DaoCompactDatabase(const std::string& path, const std::string& password) {
     ::fchmod(fd, st.st_mode & 07777);
     ::close(fd);
     try {
+        // The file stays open exclusively until the copy has replaced it, so
+        // that no other workstation writes to it meanwhile.
         CDaoEngine engine;
         engine.Open(path, true, false, false);
         if (!engine.CheckPassword(password)) throw CDaoException(3031, "Not a valid password.");
@@ -316,7 +323,10 @@ void DaoCompactDatabase(const std::string& path, const std::string& password) {
         v.Bind(1, CDaoValue(tmp));
         v.Step();
         v = CDaoStatement();
-        engine.Close();
+        if (change && !change(tmp)) {
+            ::unlink(tmp.c_str());
+            return false;
+        }
         const int tfd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
         if (tfd < 0 || ::fsync(tfd) != 0) {
             if (tfd >= 0) ::close(tfd);
@@ -326,6 +336,7 @@ void DaoCompactDatabase(const std::string& path, const std::string& password) {
         if (g_failBeforeReplace || ::rename(tmp.c_str(), path.c_str()) != 0) {
             throw CDaoException(3043, "Disk or network error.");
         }
+        engine.Close();
         const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dfd >= 0) {
             ::fsync(dfd);
@@ -335,6 +346,7 @@ void DaoCompactDatabase(const std::string& path, const std::string& password) {
         ::unlink(tmp.c_str());
         throw;
     }
+    return true;
 }
 
 std::string DaoEngineVersionReport() {

@@ -13,6 +13,7 @@
 
 #include "platform/dao/DaoDefs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,14 @@ private:
 // file and replaces it in one atomic rename, so a failure at any step leaves
 // the original untouched. 3031 when the password is wrong.
 void DaoCompactDatabase(const std::string& path, const std::string& password);
+
+// The compaction with a change in the middle: the compacted copy is handed
+// to change (which opens, changes and closes it again) while the file itself
+// stays open exclusively, and it replaces the file only when change returns
+// true. Otherwise, and after any failure, the file is left byte for byte as
+// it was and the copy is removed; false when change refused.
+bool DaoCompactAndChange(const std::string& path, const std::string& password,
+                         const std::function<bool(const std::string& copy)>& change);
 
 // The report of the engine library the program runs on: one line per required
 // library with its required and found version, "ok" or "Warnung", and the
