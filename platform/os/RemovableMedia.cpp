@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -30,20 +29,6 @@ std::string Unescape(const std::string& field)
         }
     }
     return out;
-}
-
-// The nearest existing folder or file of the path, resolved.
-fs::path ExistingPart(const std::string& path)
-{
-    std::error_code ec;
-    fs::path p = fs::absolute(path, ec);
-    while (!p.empty() && !fs::exists(p, ec)) {
-        if (p == p.parent_path())
-            break;
-        p = p.parent_path();
-    }
-    fs::path resolved = fs::canonical(p, ec);
-    return ec ? p : resolved;
 }
 
 bool IsBelow(const std::string& path, const std::string& mountPoint)
@@ -80,7 +65,7 @@ std::string DeviceOf(const std::string& path, const std::string& mountInfo)
 
 bool IsOnRemovableMedium(const std::string& path, const std::string& mountInfo, const std::string& sysFolder)
 {
-    const std::string device = DeviceOf(ExistingPart(path).string(), mountInfo);
+    const std::string device = DeviceOf(path, mountInfo);
     if (device.empty() || device.rfind("0:", 0) == 0)
         return false;
     std::error_code ec;
@@ -98,5 +83,10 @@ bool IsOnRemovableMedium(const std::string& path, const std::string& mountInfo, 
 
 bool IsOnRemovableMedium(const std::string& path)
 {
-    return IsOnRemovableMedium(path, ReadFile("/proc/self/mountinfo"), "/sys");
+    // Links resolved, also for a file that does not exist yet.
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec)
+        resolved = fs::absolute(path, ec);
+    return IsOnRemovableMedium(resolved.string(), ReadFile("/proc/self/mountinfo"), "/sys");
 }

@@ -10,6 +10,7 @@
 
 bool IsOnRemovableMedium(const std::string& path);
 
-// The same decision over a given mount table (the text of
-// /proc/self/mountinfo) and a folder that stands for /sys.
+// The same decision for an absolute path with its links resolved, over a
+// given mount table (the text of /proc/self/mountinfo) and a folder that
+// stands for /sys.
 bool IsOnRemovableMedium(const std::string& path, const std::string& mountInfo, const std::string& sysFolder);

@@ -2,6 +2,7 @@
 
 #include "document/SchemaUpgrade.h"
 #include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoTableDef.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,30 @@ std::string DescribeSchemaSorted(CDaoDatabase& db)
     for (const std::string& l : rest)
         out += l + "\n";
     return out;
+}
+
+void InsertRow(CDBDatabase& db, const std::string& table, const std::map<std::string, std::string>& values)
+{
+    CDaoTableDef def(&db);
+    def.Open(table);
+    std::string columns, literals;
+    for (short i = 0; i < def.GetFieldCount(); ++i) {
+        CDaoFieldInfo field;
+        def.GetFieldInfo(i, field);
+        std::string literal;
+        if (const auto it = values.find(field.m_strName); it != values.end())
+            literal = it->second;
+        else if (!field.m_bRequired || (field.m_lAttributes & dbAutoIncrField))
+            continue;
+        else
+            literal = field.m_nType == dbText || field.m_nType == dbMemo ? "''"
+                      : field.m_nType == dbDate                         ? "#1/1/2019#"
+                                                                        : "0";
+        columns += (columns.empty() ? "" : ", ") + field.m_strName;
+        literals += (literals.empty() ? "" : ", ") + literal;
+    }
+    const std::string sql = "INSERT INTO " + table + " (" + columns + ") VALUES (" + literals + ")";
+    ASSERT_TRUE(db.ExecuteSQL(sql)) << sql;
 }
 
 std::string ReadFileBytes(const std::string& path)

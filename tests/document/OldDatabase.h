@@ -8,6 +8,7 @@
 #include "document/DocumentFile.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 class CTestDocumentFile : public CDocumentFile {
@@ -46,6 +47,10 @@ void MakeOldDatabase(const std::string& path, DWORD nVersion);
 // The file's schema, each table with its columns and indexes in name order,
 // for comparing a file that grew by upgrades with a new one.
 std::string DescribeSchemaSorted(CDaoDatabase& db);
+// Inserts a row with every required column at the zero of its type (dates
+// 1 January 2019) except the values given as Jet SQL literals.
+void InsertRow(CDBDatabase& db, const std::string& table, const std::map<std::string, std::string>& values);
+
 // The file's bytes.
 std::string ReadFileBytes(const std::string& path);
 // The stored schema version, -1 when there is none.
