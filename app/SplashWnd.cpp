@@ -25,11 +25,11 @@ void DrawPicture(CPaintDC& dc, int w, int h)
 {
     const int band = h - 80;
     dc.FillGradient(CRect(0, 0, w, band), RGB(12, 54, 96), RGB(140, 186, 216), true);
-    dc.Polygon({CPoint(0, band), CPoint(0, 250), CPoint(90, 170), CPoint(160, 215), CPoint(260, 120),
-                CPoint(350, 200), CPoint(420, 160), CPoint(520, 230), CPoint(w, 190), CPoint(w, band)},
+    dc.Polygon({CPoint(0, band), CPoint(0, 250), CPoint(90, 185), CPoint(160, 220), CPoint(260, 150),
+                CPoint(350, 205), CPoint(420, 165), CPoint(520, 230), CPoint(w, 195), CPoint(w, band)},
                RGB(92, 120, 150));
-    dc.Polygon({CPoint(230, 148), CPoint(260, 120), CPoint(290, 148), CPoint(275, 142), CPoint(262, 150),
-                CPoint(248, 140)},
+    dc.Polygon({CPoint(232, 170), CPoint(260, 150), CPoint(288, 170), CPoint(274, 165), CPoint(262, 173),
+                CPoint(248, 164)},
                RGB(245, 248, 252));
     dc.Polygon({CPoint(400, 178), CPoint(420, 160), CPoint(440, 176), CPoint(428, 172), CPoint(414, 180)},
                RGB(245, 248, 252));
@@ -46,9 +46,9 @@ void DrawPicture(CPaintDC& dc, int w, int h)
 
     dc.SetTextColor(RGB(255, 255, 255));
     dc.SelectFont(PaintFont{"Arial", 84, FW_BOLD, true});
-    dc.TextOut(36, 28, "zirbo");
+    dc.TextOut(36, 20, "zirbo");
     dc.SelectFont(PaintFont{"Arial", 22, FW_NORMAL});
-    dc.TextOut(42, 124, "Lohn- und Gehaltsverrechnung für Österreich");
+    dc.TextOut(42, 112, "Lohn- und Gehaltsverrechnung für Österreich");
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 #include "db/TypeLimits.h"
 #include "platform/locale/OleDateTime.h"
 
+// A date or date-time as a column holds it ("YYYY-MM-DD" or
+// "YYYY-MM-DD HH:MM:SS"); a missing part reads as 0.
+CDateTime DateFromIsoText(const std::string& text);
+
 class CBaseDate : public CType {
 public:
     explicit CBaseDate(CDBFieldDesc* pDesc) : CType(pDesc) {}

@@ -1,7 +1,9 @@
-// The menus of the main window, as the resource script has them.
-// 128: the frame's menu while it is created; 135: without a database (the
-// document shows it without its first popup); 129: with an open database
-// (likewise without its first popup). Columns: depth, flags, command, text.
+// The menus of the main window, as the resource script has them, one block
+// per popup. 128: the frame's menu while it is created; 135: without a
+// database (the document shows it without its first popup); 129: with an
+// open database (likewise without its first popup). The first "&Datei"
+// popup of 135 and of 129 is the second one without "&Neu...". Columns:
+// depth, flags, command, text.
 #include "app/data/MainWindowResources.h"
 
 namespace {
@@ -10,26 +12,7 @@ constexpr UINT P = MF_POPUP;
 constexpr UINT S = MF_STRING;
 constexpr UINT SEP = MF_SEPARATOR;
 
-}  // namespace
-
-const MenuTemplate g_MenuOhneDatenbank{135, {
-    {0, P,   0,     "&Datei"},
-    {1, S,   40102, "Ö&ffnen...\tStrg+O"},
-    {1, SEP, 0,     nullptr},
-    {1, P,   0,     "Datenbankwartung"},
-    {2, S,   40104, "&Reparieren..."},
-    {2, S,   40105, "&Sichern..."},
-    {2, S,   40106, "&Wiederherstellen..."},
-    {2, SEP, 0,     nullptr},
-    {2, S,   40110, "Datenbank-&Verzeichnis öffnen"},
-    {1, SEP, 0,     nullptr},
-    {1, S,   40108, "Seite ein&richten..."},
-    {1, S,   40109, "Drucker&einrichtung..."},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57616, "Zuletzt geöffnete Datenbank"},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57665, "&Beenden"},
-
+const std::vector<MenuTemplateItem> kDateiOhneDatenbank{
     {0, P,   0,     "&Datei"},
     {1, S,   40101, "&Neu...\tStrg+N"},
     {1, S,   40102, "Ö&ffnen...\tStrg+O"},
@@ -47,48 +30,9 @@ const MenuTemplate g_MenuOhneDatenbank{135, {
     {1, S,   57616, "Zuletzt geöffnete Datenbank"},
     {1, SEP, 0,     nullptr},
     {1, S,   57665, "&Beenden"},
+};
 
-    {0, P,   0,     "E&xtras"},
-    {1, S,   41740, "&Einstellungen..."},
-    {1, SEP, 0,     nullptr},
-    {1, S,   41734, "&Rechner..."},
-    {1, S,   41735, "&Fehlerbehebung..."},
-    {1, SEP, 0,     nullptr},
-    {1, S,   41745, "Auf &Updates überprüfen..."},
-    {1, S,   41746, "&TeamViewer starten..."},
-
-    {0, P,   0,     "&?"},
-    {1, S,   57671, "&Hilfethemen"},
-    {1, S,   42780, "&Index"},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57664, "Inf&o..."},
-}};
-
-const MenuTemplate g_MenuMitDatenbank{129, {
-    {0, P,   0,     "&Datei"},
-    {1, S,   40102, "Ö&ffnen...\tStrg+O"},
-    {1, S,   40103, "S&chließen"},
-    {1, SEP, 0,     nullptr},
-    {1, S,   40107, "Neuanmeldung/&Sperren...\tStrg+S"},
-    {1, SEP, 0,     nullptr},
-    {1, P,   0,     "Datenbankwartung"},
-    {2, S,   40104, "&Reparieren..."},
-    {2, S,   40105, "&Sichern..."},
-    {2, S,   40106, "&Wiederherstellen..."},
-    {2, SEP, 0,     nullptr},
-    {2, S,   40110, "Datenbank-&Verzeichnis öffnen"},
-    {2, S,   40111, "Datenbank-&Pfad in die Zwischenablage kopieren"},
-    {2, SEP, 0,     nullptr},
-    {2, S,   40112, "Datenbank-Abfrage..."},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57607, "&Drucken..."},
-    {1, S,   40108, "Seite ein&richten..."},
-    {1, S,   40109, "Drucker&einrichtung..."},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57616, "Zuletzt geöffnete Datenbank"},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57665, "&Beenden"},
-
+const std::vector<MenuTemplateItem> kDateiMitDatenbank{
     {0, P,   0,     "&Datei"},
     {1, S,   40101, "&Neu...\tStrg+N"},
     {1, S,   40102, "Ö&ffnen...\tStrg+O"},
@@ -113,7 +57,22 @@ const MenuTemplate g_MenuMitDatenbank{129, {
     {1, S,   57616, "Zuletzt geöffnete Datenbank"},
     {1, SEP, 0,     nullptr},
     {1, S,   57665, "&Beenden"},
+};
 
+const std::vector<MenuTemplateItem> kDateiRahmen{
+    {0, P,   0,     "&Datei"},
+    {1, S,   40101, "&Neu...\tStrg+N"},
+    {1, S,   40102, "Ö&ffnen...\tStrg+O"},
+    {1, SEP, 0,     nullptr},
+    {1, S,   40108, "Seite ein&richten..."},
+    {1, S,   40109, "Drucker&einrichtung..."},
+    {1, SEP, 0,     nullptr},
+    {1, S,   57616, "Zuletzt geöffnete Datenbank"},
+    {1, SEP, 0,     nullptr},
+    {1, S,   57665, "&Beenden"},
+};
+
+const std::vector<MenuTemplateItem> kStammdaten{
     {0, P,   0,     "&Stammdaten"},
     {1, S,   40205, "&Dienstnehmer...\tStrg+D"},
     {1, S,   40201, "&Lohnarten...\tStrg+L"},
@@ -128,7 +87,9 @@ const MenuTemplate g_MenuMitDatenbank{129, {
     {1, S,   40211, "K&ostenstellen..."},
     {1, SEP, 0,     nullptr},
     {1, S,   40203, "B&enutzer..."},
+};
 
+const std::vector<MenuTemplateItem> kAbrechnung{
     {0, P,   0,     "&Abrechnung"},
     {1, S,   40303, "&Manuelle Abrechnung...\tStrg+M"},
     {1, S,   40301, "&Automatische Abrechnung...\tStrg+A"},
@@ -138,7 +99,9 @@ const MenuTemplate g_MenuMitDatenbank{129, {
     {1, S,   40305, "&Dienstnehmer - Pfändung..."},
     {1, SEP, 0,     nullptr},
     {1, S,   40302, "&Informationsabrechnung...\tStrg+I"},
+};
 
+const std::vector<MenuTemplateItem> kDruck{
     {0, P,   0,     "D&ruck"},
     {1, P,   0,     "&Monatsauswertungen"},
     {2, S,   40459, "Auszahlungsnachweis..."},
@@ -287,7 +250,9 @@ const MenuTemplate g_MenuMitDatenbank{129, {
     {2, P,   0,     "Frühere Ausdrucke"},
     {3, S,   40499, "&Überweisungsliste Pfändung..."},
     {3, S,   40508, "&Zahlscheine..."},
+};
 
+const std::vector<MenuTemplateItem> kExport{
     {0, P,   0,     "&Export"},
     {1, P,   0,     "&Bank"},
     {2, S,   41644, "Überweisungen &Dienstnehmer SEPA..."},
@@ -386,7 +351,9 @@ const MenuTemplate g_MenuMitDatenbank{129, {
     {1, SEP, 0,     nullptr},
     {1, S,   41635, "&Zu Exportdatei springen"},
     {1, S,   41636, "Exportdatei-&Pfad kopieren"},
+};
 
+const std::vector<MenuTemplateItem> kExtras{
     {0, P,   0,     "E&xtras"},
     {1, S,   41732, "Aktuelle &Benachrichtigungen anzeigen..."},
     {1, SEP, 0,     nullptr},
@@ -410,26 +377,9 @@ const MenuTemplate g_MenuMitDatenbank{129, {
     {1, SEP, 0,     nullptr},
     {1, S,   41745, "Auf &Updates überprüfen..."},
     {1, S,   41746, "&TeamViewer starten..."},
+};
 
-    {0, P,   0,     "&?"},
-    {1, S,   57671, "&Hilfethemen"},
-    {1, S,   42780, "&Index"},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57664, "Inf&o..."},
-}};
-
-const MenuTemplate g_MenuRahmen{128, {
-    {0, P,   0,     "&Datei"},
-    {1, S,   40101, "&Neu...\tStrg+N"},
-    {1, S,   40102, "Ö&ffnen...\tStrg+O"},
-    {1, SEP, 0,     nullptr},
-    {1, S,   40108, "Seite ein&richten..."},
-    {1, S,   40109, "Drucker&einrichtung..."},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57616, "Zuletzt geöffnete Datenbank"},
-    {1, SEP, 0,     nullptr},
-    {1, S,   57665, "&Beenden"},
-
+const std::vector<MenuTemplateItem> kExtrasOhneDatenbank{
     {0, P,   0,     "E&xtras"},
     {1, S,   41740, "&Einstellungen..."},
     {1, SEP, 0,     nullptr},
@@ -438,10 +388,60 @@ const MenuTemplate g_MenuRahmen{128, {
     {1, SEP, 0,     nullptr},
     {1, S,   41745, "Auf &Updates überprüfen..."},
     {1, S,   41746, "&TeamViewer starten..."},
+};
 
+const std::vector<MenuTemplateItem> kHilfe{
     {0, P,   0,     "&?"},
     {1, S,   57671, "&Hilfethemen"},
     {1, S,   42780, "&Index"},
     {1, SEP, 0,     nullptr},
     {1, S,   57664, "Inf&o..."},
-}};
+};
+
+using Popup = std::vector<MenuTemplateItem>;
+
+// A popup without the item of one command.
+Popup Without(const Popup& popup, UINT command)
+{
+    Popup rows;
+    for (const MenuTemplateItem& row : popup)
+        if (row.id != command || (row.flags & (MF_POPUP | MF_SEPARATOR)))
+            rows.push_back(row);
+    return rows;
+}
+
+MenuTemplate Menu(UINT id, const std::vector<Popup>& popups)
+{
+    MenuTemplate tmpl{id, {}};
+    for (const Popup& popup : popups)
+        tmpl.items.insert(tmpl.items.end(), popup.begin(), popup.end());
+    return tmpl;
+}
+
+constexpr UINT ID_NEU = 40101;
+
+}  // namespace
+
+const MenuTemplate g_MenuOhneDatenbank = Menu(135, {
+    Without(kDateiOhneDatenbank, ID_NEU),
+    kDateiOhneDatenbank,
+    kExtrasOhneDatenbank,
+    kHilfe,
+});
+
+const MenuTemplate g_MenuMitDatenbank = Menu(129, {
+    Without(kDateiMitDatenbank, ID_NEU),
+    kDateiMitDatenbank,
+    kStammdaten,
+    kAbrechnung,
+    kDruck,
+    kExport,
+    kExtras,
+    kHilfe,
+});
+
+const MenuTemplate g_MenuRahmen = Menu(128, {
+    kDateiRahmen,
+    kExtrasOhneDatenbank,
+    kHilfe,
+});

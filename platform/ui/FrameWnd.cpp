@@ -1,7 +1,6 @@
 #include "platform/ui/FrameWnd.h"
 
 #include "platform/ui/Afx.h"
-#include "platform/ui/Host.h"
 #include "platform/ui/WinApp.h"
 
 namespace {
@@ -126,14 +125,13 @@ void CFrameWnd::OnClose()
         close(this);
         return;
     }
-    bool mainWindow = AfxGetMainWnd() == this;
+    const bool isMain = AfxGetMainWnd() == this;
     DestroyWindow();
-    if (mainWindow) {
+    if (isMain) {
         AfxSetMainWnd(nullptr);
         if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
             app->m_pMainWnd = nullptr;
         AfxPostQuitMessage(0);
-        GetHost().Quit(0);
     }
 }
 

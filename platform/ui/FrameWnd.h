@@ -15,7 +15,7 @@
 //   any text asked for with WM_SETMESSAGESTRING.
 // - WM_CLOSE runs the close procedure of a print preview while one is
 //   installed; otherwise the frame is destroyed, and when it was the main
-//   window the program's message loop is asked to end.
+//   window the program's message loop is asked to end (exit code 0).
 #pragma once
 
 #include "platform/ui/Menu.h"
@@ -60,10 +60,10 @@ public:
     std::function<void(CFrameWnd*)> m_lpfnCloseProc;
 
 protected:
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // WM_CLOSE: destroys the frame; for the main window it also posts the
-    // quit of the message loop (exit code 0).
+    // WM_CLOSE: the preview's close procedure, or the frame is destroyed
+    // and, for the main window, the quit of the message loop posted.
     virtual void OnClose();
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMenuSelect(UINT id, UINT flags, LPARAM menu);
 
     CStatusBar m_statusBar;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDialog;
+class CMenu;
 
 struct TaskDialogButton {
     int id = 0;
@@ -104,6 +105,9 @@ public:
     virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) = 0;
     virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) = 0;
     virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) = 0;
+    // Shows a popup menu at a screen position until the user chose one of
+    // its commands or dismissed it; returns the chosen command, 0 for none.
+    virtual UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) { return 0; }
 
     virtual void SetClipboard(const std::string& format, const std::string& data) = 0;
     virtual std::optional<std::string> GetClipboard(const std::string& format) = 0;
@@ -121,8 +125,6 @@ public:
     // desktop's panels), in pixels.
     virtual CRect GetScreenRect() { return CRect(0, 0, 1024, 768); }
     virtual CRect GetWorkArea() { return GetScreenRect(); }
-    // The main window closed and the program is to end with this code.
-    virtual void Quit(int exitCode) {}
 
     // Presenter hooks: the model reports its windows' life and changes.
     virtual void WindowCreated(CWnd& wnd) {}

@@ -1,34 +1,18 @@
 #include "platform/ui/Menu.h"
 
 #include "platform/ui/Afx.h"
+#include "platform/ui/ResourceTable.h"
 
-#include <map>
-
-namespace {
-
-std::map<UINT, MenuTemplate>& MenuTemplates()
-{
-    static std::map<UINT, MenuTemplate> templates;
-    return templates;
-}
-
-std::map<UINT, std::vector<ACCEL>>& AcceleratorTables()
-{
-    static std::map<UINT, std::vector<ACCEL>> tables;
-    return tables;
-}
-
-}  // namespace
+#include <algorithm>
 
 void RegisterMenuTemplate(const MenuTemplate& tmpl)
 {
-    MenuTemplates()[tmpl.id] = tmpl;
+    RegisterResource(tmpl.id, tmpl);
 }
 
 const MenuTemplate* FindMenuTemplate(UINT id)
 {
-    auto it = MenuTemplates().find(id);
-    return it == MenuTemplates().end() ? nullptr : &it->second;
+    return FindResource<MenuTemplate>(id);
 }
 
 BOOL CMenu::LoadMenu(UINT id)
@@ -58,13 +42,18 @@ BOOL CMenu::LoadMenu(UINT id)
 
 BOOL CMenu::AppendMenu(UINT flags, UINT id, const std::string& text)
 {
-    if (flags & MF_POPUP)
+    return InsertMenu(static_cast<UINT>(m_items.size()), flags | MF_BYPOSITION, id, text);
+}
+
+BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT id, const std::string& text)
+{
+    if ((flags & MF_POPUP) || !(flags & MF_BYPOSITION))
         return FALSE;
     Item item;
-    item.flags = flags;
+    item.flags = flags & ~MF_BYPOSITION;
     item.id = (flags & MF_SEPARATOR) ? 0 : id;
     item.text = (flags & MF_SEPARATOR) ? std::string() : text;
-    m_items.push_back(std::move(item));
+    m_items.insert(m_items.begin() + std::min<size_t>(position, m_items.size()), std::move(item));
     return TRUE;
 }
 
@@ -193,13 +182,12 @@ void CMenu::UpdateItems(CCmdTarget* target)
 
 void RegisterAcceleratorTable(UINT id, const std::vector<ACCEL>& table)
 {
-    AcceleratorTables()[id] = table;
+    RegisterResource(id, table);
 }
 
 const std::vector<ACCEL>* FindAcceleratorTable(UINT id)
 {
-    auto it = AcceleratorTables().find(id);
-    return it == AcceleratorTables().end() ? nullptr : &it->second;
+    return FindResource<std::vector<ACCEL>>(id);
 }
 
 WORD FindAcceleratorCommand(const std::vector<ACCEL>& table, int vk)

@@ -1,6 +1,5 @@
 #include "platform/ui/MessageQueue.h"
 
-#include "platform/ui/Afx.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Host.h"
 
@@ -78,9 +77,6 @@ void CMessageQueue::Idle()
         modal->SendMessage(WM_KICKIDLE, 0, 0);
         return;
     }
-    // The main window's toolbars follow the state of their commands.
-    if (CWnd* main = AfxGetMainWnd())
-        main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     if (!m_idle)
         return;
     for (LONG count = 0; count < 100 && !HasWaiting(); ++count)

@@ -25,10 +25,8 @@ public:
     BOOL DispatchOne();
     // Dispatches until nothing waits (messages posted meanwhile included).
     void DispatchWaiting();
-    // Idle processing: WM_KICKIDLE to the innermost modal dialog; without
-    // one, WM_IDLEUPDATECMDUI to the main window (its toolbars follow their
-    // commands' state), then the application's idle handler while it asks
-    // for more (at most 100 passes).
+    // Idle processing: WM_KICKIDLE to the innermost modal dialog, or the
+    // application's idle handler while it asks for more (at most 100 passes).
     void Idle();
     // DispatchWaiting followed by Idle, as a message loop does between inputs.
     void Pump();

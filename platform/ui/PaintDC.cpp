@@ -2,62 +2,32 @@
 
 void CPaintDC::FillSolidRect(const CRect& rect, COLORREF color)
 {
-    PaintOp op;
-    op.kind = PaintOp::FillRect;
-    op.rect = rect;
-    op.color = color;
-    m_ops.push_back(std::move(op));
+    m_ops.push_back(PaintOp{.kind = PaintOp::FillRect, .rect = rect, .color = color});
 }
 
 void CPaintDC::Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight)
 {
-    PaintOp op;
-    op.kind = PaintOp::Frame3d;
-    op.rect = rect;
-    op.color = topLeft;
-    op.color2 = bottomRight;
-    m_ops.push_back(std::move(op));
+    m_ops.push_back(PaintOp{.kind = PaintOp::Frame3d, .rect = rect, .color = topLeft, .color2 = bottomRight});
 }
 
 void CPaintDC::FillGradient(const CRect& rect, COLORREF from, COLORREF to, bool vertical)
 {
-    PaintOp op;
-    op.kind = PaintOp::Gradient;
-    op.rect = rect;
-    op.color = from;
-    op.color2 = to;
-    op.vertical = vertical;
-    m_ops.push_back(std::move(op));
+    m_ops.push_back(PaintOp{.kind = PaintOp::Gradient, .rect = rect, .color = from, .color2 = to, .vertical = vertical});
 }
 
 void CPaintDC::Line(CPoint from, CPoint to, COLORREF color, int width)
 {
-    PaintOp op;
-    op.kind = PaintOp::Line;
-    op.points = {from, to};
-    op.color = color;
-    op.width = width;
-    m_ops.push_back(std::move(op));
+    m_ops.push_back(PaintOp{.kind = PaintOp::Line, .color = color, .width = width, .points = {from, to}});
 }
 
 void CPaintDC::Polygon(const std::vector<CPoint>& points, COLORREF fill, COLORREF outline)
 {
-    PaintOp op;
-    op.kind = PaintOp::Polygon;
-    op.points = points;
-    op.color = fill;
-    op.color2 = outline;
-    m_ops.push_back(std::move(op));
+    m_ops.push_back(PaintOp{.kind = PaintOp::Polygon, .color = fill, .color2 = outline, .points = points});
 }
 
 void CPaintDC::Ellipse(const CRect& rect, COLORREF fill, COLORREF outline)
 {
-    PaintOp op;
-    op.kind = PaintOp::Ellipse;
-    op.rect = rect;
-    op.color = fill;
-    op.color2 = outline;
-    m_ops.push_back(std::move(op));
+    m_ops.push_back(PaintOp{.kind = PaintOp::Ellipse, .rect = rect, .color = fill, .color2 = outline});
 }
 
 COLORREF CPaintDC::SetTextColor(COLORREF color)
@@ -82,14 +52,8 @@ void CPaintDC::TextOut(int x, int y, const std::string& text)
 
 void CPaintDC::DrawText(const std::string& text, const CRect& rect, UINT format)
 {
-    PaintOp op;
-    op.kind = PaintOp::Text;
-    op.rect = rect;
-    op.color = m_textColor;
-    op.text = text;
-    op.font = m_font;
-    op.format = format;
-    m_ops.push_back(std::move(op));
+    m_ops.push_back(PaintOp{
+        .kind = PaintOp::Text, .rect = rect, .color = m_textColor, .text = text, .font = m_font, .format = format});
 }
 
 const PaintOp* CPaintDC::FindText(const std::string& text) const

@@ -1,28 +1,17 @@
 #include "platform/ui/ToolBar.h"
 
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/ResourceTable.h"
 
-#include <map>
-
-namespace {
-
-std::map<UINT, ToolBarTemplate>& ToolBarTemplates()
-{
-    static std::map<UINT, ToolBarTemplate> templates;
-    return templates;
-}
-
-}  // namespace
 
 void RegisterToolBarTemplate(const ToolBarTemplate& tmpl)
 {
-    ToolBarTemplates()[tmpl.id] = tmpl;
+    RegisterResource(tmpl.id, tmpl);
 }
 
 const ToolBarTemplate* FindToolBarTemplate(UINT id)
 {
-    auto it = ToolBarTemplates().find(id);
-    return it == ToolBarTemplates().end() ? nullptr : &it->second;
+    return FindResource<ToolBarTemplate>(id);
 }
 
 BOOL CToolBar::Create(CWnd* parent, UINT id)

@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/data/MainWindowResources.h"
 #include "platform/ui/Afx.h"
+#include "platform/ui/MessageQueue.h"
 #include "tests/support/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST_F(MainFrame, CaptionShowsTheOpenDatabaseBeforeTheProgramName)
     for (const Caption& c : captions) {
         doc.open = c.open;
         doc.title = c.title;
-        ui.Pump();  // the caption follows on the next idle pass
+        frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);  // the caption follows on the next idle pass
         EXPECT_EQ(frame.GetWindowText(), c.caption);
     }
     doc.open = TRUE;
@@ -195,5 +196,6 @@ TEST_F(MainFrame, ResizingMovesTheDocumentsPanesAndClosingEndsTheProgram)
     EXPECT_NE(frame.GetSafeHwnd(), nullptr);
     frame.SendMessage(WM_CLOSE);
     EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(ui.Host().GetQuitCode(), 0);
+    EXPECT_TRUE(CMessageQueue::Get().IsQuitPosted());
+    EXPECT_EQ(CMessageQueue::Get().GetQuitCode(), 0);
 }

@@ -188,13 +188,13 @@ TEST_F(Menus, ToolbarButtonsFollowTheirCommandsOnIdleAndClickOnlyWhenEnabled)
     bool rights = false;
     view.HandleCommand(ID_DIENSTNEHMER, 0, [&] { ran.push_back(ID_DIENSTNEHMER); });
     view.HandleUpdateCommand(ID_DIENSTNEHMER, [&](CCmdUI* ui) { ui->Enable(rights); });
-    ui.Pump();  // an idle pass
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);  // the application's idle pass
     EXPECT_FALSE(bar.GetButtonState(0) & TBSTATE_ENABLED);
     EXPECT_FALSE(bar.GetButtonState(3) & TBSTATE_ENABLED);  // nobody takes it
     EXPECT_FALSE(bar.ClickButton(0));
     EXPECT_FALSE(bar.ClickButton(2));  // a separator
     rights = true;
-    ui.Pump();
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_TRUE(bar.GetButtonState(0) & TBSTATE_ENABLED);
     EXPECT_TRUE(bar.ClickButton(0));
     EXPECT_EQ(ran, (std::vector<UINT>{ID_DIENSTNEHMER}));
@@ -213,9 +213,10 @@ TEST_F(Menus, ClosingTheFrameClosesAPreviewFirstThenEndsTheProgram)
     frame.SendMessage(WM_CLOSE);
     EXPECT_EQ(previewClosed, 1);
     EXPECT_NE(frame.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(ui.Host().GetQuitCode(), -1);
+    EXPECT_FALSE(CMessageQueue::Get().IsQuitPosted());
     frame.SendMessage(WM_CLOSE);
     EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
-    EXPECT_EQ(ui.Host().GetQuitCode(), 0);
+    EXPECT_TRUE(CMessageQueue::Get().IsQuitPosted());
+    EXPECT_EQ(CMessageQueue::Get().GetQuitCode(), 0);
 }
