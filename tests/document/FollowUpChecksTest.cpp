@@ -197,6 +197,11 @@ TEST_F(FollowUpChecksTest, TheHousingContributionIsCorrectedFrom2019OnAndOnlyOnc
     ASSERT_TRUE(m_db.CommitTrans());
     for (const char* month : {"#12/1/2018#", "#1/1/2019#", "#2/1/2019#"})
         InsertRow(m_db, "Abrechnung", {{"Monat", month}, {"EinAustrittNr", "1"}, {"WF", "50000"}});
+    // The payroll records with their partner rows, as the program keeps them.
+    ASSERT_TRUE(m_db.ExecuteSQL("INSERT INTO AbrechnungEx (AbrechnungNr) SELECT AbrechnungNr FROM Abrechnung"));
+    WORD nTable = DB_NO_ID, nPartner = DB_NO_ID;
+    CDBData::GetSyncTables(nTable, nPartner);
+    CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX);
     Firma("WFKorrekturErledigt = FALSE");
     CDBData* pAbrechnung = CDBData::GetOrCreate(kAbrechnung, &m_db);
     ASSERT_TRUE(pAbrechnung->Open());
@@ -226,6 +231,7 @@ TEST_F(FollowUpChecksTest, TheHousingContributionIsCorrectedFrom2019OnAndOnlyOnc
     };
     while (CDBData* p = payrollRecord())
         delete p;
+    CDBData::SetSyncTables(nTable, nPartner);
 }
 
 }  // namespace
