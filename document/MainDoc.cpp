@@ -292,6 +292,25 @@ void CMainDoc::UpdateRecentFileMenu(CMenu* menu)
 
 // ---- status bar ------------------------------------------------------------------------------------
 
+// Creates the pane over a status-bar pane when it does not exist yet (TRUE
+// once its window is made), otherwise repaints it. A pane whose window
+// cannot be made is reported and kept without one.
+template <class Pane>
+BOOL CMainDoc::ShowPane(std::unique_ptr<Pane>& pane, CStatusBar& bar, int index, UINT id, const char* failure)
+{
+    if (pane) {
+        pane->Invalidate();
+        return FALSE;
+    }
+    pane = std::make_unique<Pane>(m_pPaneHost.get());
+    CRect rect = bar.GetItemRect(index);
+    rect.DeflateRect(1, 1);
+    if (pane->Create(&bar, rect, id))
+        return TRUE;
+    MessageBoxF(MB_ICONERROR, "%s", failure);
+    return FALSE;
+}
+
 void CMainDoc::UpdateStatusBarPanes()
 {
     CStatusBar* bar = GetMainStatusBar();
@@ -304,26 +323,9 @@ void CMainDoc::UpdateStatusBarPanes()
     }
     if (!bar || bar->GetPaneCount() < 4)
         return;
-    if (!m_pMonthPane) {
-        m_pMonthPane = std::make_unique<CStatusMonat>(m_pPaneHost.get());
-        CRect rect = bar->GetItemRect(1);
-        rect.DeflateRect(1, 1);
-        if (!m_pMonthPane->Create(bar, rect, IDW_STATUS_MONAT))
-            MessageBoxF(MB_ICONERROR, "Fehler StatusMonat");
-    } else {
-        m_pMonthPane->Invalidate();
-    }
-    if (!m_pFilterPane) {
-        m_pFilterPane = std::make_unique<CStatusFilter>(m_pPaneHost.get());
-        CRect rect = bar->GetItemRect(2);
-        rect.DeflateRect(1, 1);
-        if (!m_pFilterPane->Create(bar, rect, IDW_STATUS_FILTER))
-            MessageBoxF(MB_ICONERROR, "Fehler StatusAngestellter");
-        else
-            m_pFilterPane->EnableWindow(TRUE);
-    } else {
-        m_pFilterPane->Invalidate();
-    }
+    ShowPane(m_pMonthPane, *bar, 1, IDW_STATUS_MONAT, "Fehler StatusMonat");
+    if (ShowPane(m_pFilterPane, *bar, 2, IDW_STATUS_FILTER, "Fehler StatusAngestellter"))
+        m_pFilterPane->EnableWindow(TRUE);
     const CQDLohnApp* app = GetQDLohnApp();
     bar->SetPaneText(3, app ? app->GetUserName() : std::string());
 }

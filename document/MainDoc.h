@@ -36,9 +36,13 @@
 class CDBData;
 class CDBDatabase;
 class CMenu;
+class CStatusBar;
 class CStatusFilter;
 class CStatusMonat;
 class CStatusPaneHost;
+
+// The extension of the program's database files.
+inline constexpr const char* kDatabaseExtension = "zirbo";
 
 // Command ids of the document's file menu, of the recent-file entries and
 // of the employee-filter popup.
@@ -209,11 +213,17 @@ private:
     // The path becomes the file found, or the file to offer to create.
     BOOL FindDatabaseFile();
     BOOL TakeUserWithoutLogin(long userNr, const CReopenTicket& ticket) const;
+    template <class Pane>
+    BOOL ShowPane(std::unique_ptr<Pane>& pane, CStatusBar& bar, int index, UINT id, const char* failure);
     void SetFrameMenu(CMenu* menu);
     void UpdateRecentFileMenu(CMenu* menu);
     void BuildFilterPopup();
     void RegisterCommands();
     void RegisterMaintenanceCommands();
+    // After the installation check, the file the user chooses in a file
+    // dialog over the main window (starting in the data folder) becomes the
+    // database path; FALSE when there is none.
+    BOOL ChooseDatabasePath(BOOL open, const char* title);
 
     std::string m_strRootFolder;
     std::string m_strDataFolder;

@@ -9,19 +9,7 @@
 
 namespace {
 
-constexpr const char* kDatabaseExtension = "zirbo";
 constexpr const char* kDatabaseFilter = "zirbo Datenbanken (*.zirbo, *.qdl)|*.zirbo;*.qdl|Alle Dateien (*.*)|*.*|";
-
-// The file the user chose in a file dialog over the main window, starting in
-// the data folder; empty when cancelled.
-std::string ChooseDatabaseFile(BOOL open, const char* title, const std::string& dataFolder)
-{
-    std::string folder = dataFolder;
-    std::string name;
-    if (!PromptFileName(AfxGetMainWnd(), open, title, kDatabaseExtension, kDatabaseFilter, folder, name, FALSE))
-        return {};
-    return folder + name;
-}
 
 }  // namespace
 
@@ -60,26 +48,28 @@ void CMainDoc::RegisterCommands()
     HandleUpdateCommandRange(ID_FILTER_ALL_KINDS, ID_FILTER_SHORT_TIME, update);
 }
 
-void CMainDoc::OnNewDatabase()
+BOOL CMainDoc::ChooseDatabasePath(BOOL open, const char* title)
 {
     if (!ReadInstallPaths())
-        return;
-    const std::string path = ChooseDatabaseFile(FALSE, "Datenbank erstellen", m_strDataFolder);
-    if (path.empty())
-        return;
-    SetDatabasePath(path);
-    CreateDatabase();
+        return FALSE;
+    std::string folder = m_strDataFolder;
+    std::string name;
+    if (!PromptFileName(AfxGetMainWnd(), open, title, kDatabaseExtension, kDatabaseFilter, folder, name, FALSE))
+        return FALSE;
+    SetDatabasePath(folder + name);
+    return TRUE;
+}
+
+void CMainDoc::OnNewDatabase()
+{
+    if (ChooseDatabasePath(FALSE, "Datenbank erstellen"))
+        CreateDatabase();
 }
 
 void CMainDoc::OnOpenDatabase()
 {
-    if (!ReadInstallPaths())
-        return;
-    const std::string path = ChooseDatabaseFile(TRUE, "Datenbank öffnen", m_strDataFolder);
-    if (path.empty())
-        return;
-    SetDatabasePath(path);
-    OpenDatabase(FALSE, -1, nullptr, nullptr, FALSE);
+    if (ChooseDatabasePath(TRUE, "Datenbank öffnen"))
+        OpenDatabase(FALSE, -1, nullptr, nullptr, FALSE);
 }
 
 void CMainDoc::OnCloseDatabase()

@@ -18,7 +18,6 @@
 
 namespace {
 
-const char* const kDatabaseFilter = "zirbo Datenbanken (*.zirbo, *.qdl)|*.zirbo;*.qdl|Alle Dateien (*.*)|*.*|";
 const char* const kBackupFilter = "zirbo Sicherungen (*.zirbobackup, *.qdb)|*.zirbobackup;*.qdb|Alle Dateien (*.*)|*.*|";
 
 // The document as the file operations see it.
@@ -42,13 +41,14 @@ private:
     CMainDoc& m_doc;
 };
 
-// A file the user chooses in an open dialog over the main window; empty when
-// cancelled.
-std::string ChooseFile(const char* title, const char* extension, const char* filter, const std::string& start)
+// The archive the user chooses in an open dialog over the main window,
+// starting at the given file; empty when cancelled.
+std::string ChooseArchive(const std::string& start)
 {
     std::string folder = start;
     std::string name;
-    if (!PromptFileName(AfxGetMainWnd(), TRUE, title, extension, filter, folder, name, TRUE))
+    if (!PromptFileName(AfxGetMainWnd(), TRUE, "Sicherungsdatei auswählen", "zirbobackup", kBackupFilter, folder, name,
+                        TRUE))
         return {};
     return folder.empty() ? name : CombinePath(folder, name);
 }
@@ -123,12 +123,8 @@ void CMainDoc::OnRepairDatabase()
 {
     if (!ReadInstallPaths())
         return;
-    if (!IsDatabaseOpen()) {
-        const std::string path = ChooseFile("Datenbank reparieren", "zirbo", kDatabaseFilter, m_strDataFolder);
-        if (path.empty())
-            return;
-        SetDatabasePath(path);
-    }
+    if (!IsDatabaseOpen() && !ChooseDatabasePath(TRUE, "Datenbank reparieren"))
+        return;
     if (RepairDatabase())
         OpenDatabase(FALSE, -1, nullptr, nullptr, FALSE);
 }
@@ -139,16 +135,14 @@ void CMainDoc::OnBackupDatabase()
         return;
     const BOOL wasOpen = IsDatabaseOpen();
     const long user = m_nLoggedInUser;
-    std::string source = GetDatabasePath();
-    if (!wasOpen) {
-        source = ChooseFile("Datenbank sichern", "zirbo", kDatabaseFilter, m_strDataFolder);
-        if (source.empty())
-            return;
-    }
-    std::string target;
-    if (!SelectBackupFile(target))
+    const std::string previous = GetDatabasePath();
+    if (!wasOpen && !ChooseDatabasePath(TRUE, "Datenbank sichern"))
         return;
-    SetDatabasePath(source);
+    std::string target;
+    if (!SelectBackupFile(target)) {
+        SetDatabasePath(previous);
+        return;
+    }
     // The database just closed for the backup opens again for its user.
     if (BackupDatabase(target, FALSE) && wasOpen)
         OpenDatabase(FALSE, user, nullptr, nullptr, FALSE);
@@ -162,8 +156,7 @@ void CMainDoc::OnRestoreDatabase()
     const CQDLohnApp* app = GetQDLohnApp();
     std::string archive = app && app->IsUseConfiguredBackupFile() ? app->GetBackupPath() : std::string();
     if (archive.empty()) {
-        archive = ChooseFile("Sicherungsdatei auswählen", "zirbobackup", kBackupFilter,
-                             app ? app->GetBackupPath() : std::string());
+        archive = ChooseArchive(app ? app->GetBackupPath() : std::string());
         if (archive.empty())
             return;
     }

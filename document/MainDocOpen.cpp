@@ -24,8 +24,6 @@ constexpr WORD DBID_FIRMA = 192;
 constexpr WORD DBID_OPTIONEN = 238;
 constexpr WORD DBID_BENUTZER_STAMM = 250;
 
-constexpr const char* kDatabaseExtension = "zirbo";
-
 // Two folders are the same when their normal forms are (the file system
 // tells letter cases apart).
 bool IsSameFolder(const std::string& a, const std::string& b)

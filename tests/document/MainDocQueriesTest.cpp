@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         DocumentDbTest::SetUp();
+        // Payroll rows get their partner rows, as in the program.
+        CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX);
         m_path = m_folder.File("Firma.zirbo");
         CopyNewEmployerDatabase(m_path);
         Open(m_path);
@@ -178,8 +180,9 @@ TEST_F(MainDocQueriesTest, ThePayrollListHasOneRowPerEmploymentOfTheMonth)
     EXPECT_EQ(list(2, kTrue, 255, kTrue), (std::vector<std::string>{moserRow}));
 
     // Without its record Huber's employment is a row marked for the automatic run.
+    ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM AbrechnungEx WHERE AbrechnungNr <> " + N(mA)));
     ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM Abrechnung WHERE AufrollungAbrechnungNr IS NOT NULL"));
-    ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM Abrechnung WHERE AbrechnungNr = " + N(hA)));
+    ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM Abrechnung WHERE AbrechnungNr = " + N(hA))) << Messages();
     EXPECT_EQ(list(0, kTrue, 255, kFalse), (std::vector<std::string>{N(-(hE + 1)) + "|Huber|-1|0|"}));
 }
 
