@@ -30,7 +30,6 @@ constexpr UINT kBackupIcon = 130;
 // A file held exclusively elsewhere.
 constexpr long kFileInUse = 3045;
 
-const char* const kBackupFilter = "zirbo Sicherungen (*.zirbobackup, *.qdb)|*.zirbobackup;*.qdb|Alle Dateien (*.*)|*.*|";
 const char* const kDatabaseFilter = "zirbo Datenbanken (*.zirbo, *.qdl)|*.zirbo;*.qdl|Alle Dateien (*.*)|*.*|";
 
 std::optional<CBackupMedium> s_testMedium;
@@ -178,6 +177,9 @@ private:
 
 }  // namespace
 
+const char* const g_pszBackupFileFilter =
+    "zirbo Sicherungen (*.zirbobackup, *.qdb)|*.zirbobackup;*.qdb|Alle Dateien (*.*)|*.*|";
+
 void SetBackupMediumForTest(std::optional<CBackupMedium> medium)
 {
     s_testMedium = medium;
@@ -191,7 +193,7 @@ BOOL SelectBackupFile(CDocumentFile& doc, std::string& path)
         return ConfirmOverwrite(path);
     std::string folder = GetPathFolder(path);
     std::string name = GetPathTitle(doc.GetDatabasePath()) + ".zirbobackup";
-    if (!PromptFileName(AfxGetMainWnd(), FALSE, "Sicherungsdatei auswählen", "zirbobackup", kBackupFilter, folder,
+    if (!PromptFileName(AfxGetMainWnd(), FALSE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter, folder,
                         name, TRUE))
         return FALSE;
     path = JoinPath(folder, name);

@@ -21,6 +21,9 @@
 
 class CDocumentFile;
 
+// The filter of the file dialogs that choose an archive.
+extern const char* const g_pszBackupFileFilter;
+
 // Chooses the archive to write: the configured backup file when the setting
 // "UseConfiguredBackupFile" is on (only confirming its overwrite), otherwise
 // a save dialog in its folder named after the open database. FALSE when the

@@ -18,8 +18,6 @@
 
 namespace {
 
-const char* const kBackupFilter = "zirbo Sicherungen (*.zirbobackup, *.qdb)|*.zirbobackup;*.qdb|Alle Dateien (*.*)|*.*|";
-
 // The document as the file operations see it.
 class CMainDocFile : public CDocumentFile {
 public:
@@ -47,7 +45,7 @@ std::string ChooseArchive(const std::string& start)
 {
     std::string folder = start;
     std::string name;
-    if (!PromptFileName(AfxGetMainWnd(), TRUE, "Sicherungsdatei auswählen", "zirbobackup", kBackupFilter, folder, name,
+    if (!PromptFileName(AfxGetMainWnd(), TRUE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter, folder, name,
                         TRUE))
         return {};
     return folder.empty() ? name : CombinePath(folder, name);
