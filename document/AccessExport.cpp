@@ -8,23 +8,14 @@
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace {
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // The export would overwrite the database file itself.
 BOOL IsDatabaseFile(const std::string& target, const std::string& databasePath)
 {
-    return Lower(GetPathTitle(target)) == Lower(GetPathTitle(databasePath)) &&
-           Lower(GetPathFolder(target)) == Lower(GetPathFolder(databasePath));
+    return EqualNoCase(GetPathTitle(target), GetPathTitle(databasePath)) &&
+           EqualNoCase(GetPathFolder(target), GetPathFolder(databasePath));
 }
 
 BOOL MayExport()

@@ -19,7 +19,6 @@
 #include "util/ProgressGuard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace {
@@ -87,13 +86,6 @@ private:
 std::string JoinPath(const std::string& folder, const std::string& name)
 {
     return folder.empty() ? name : CombinePath(folder, name);
-}
-
-BOOL EqualNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 // The company's name and payroll month into the header, read from the file

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "util/MessageBox.h"
+#include "util/StatusDlg.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ BOOL CCopyStatusDlg::CreateModeless()
 BOOL CCopyStatusDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (CWnd* pOwner = m_pParent ? m_pParent->GetTopLevelParent() : nullptr) {
-        const CRect owner = pOwner->GetWindowRect();
-        const CRect self = GetWindowRect();
-        const LONG left = owner.left + (owner.Width() - self.Width()) / 2;
-        const LONG top = owner.top + (owner.Height() - self.Height()) / 2;
-        MoveWindow(CRect(left, top, left + self.Width(), top + self.Height()));
-    }
+    CenterOverParent(*this, m_pParent);
     if (m_pParent && m_pParent->IsWindowEnabled()) {
         m_pParent->EnableWindow(FALSE);
         m_bDisabledParent = TRUE;

@@ -9,11 +9,10 @@
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/dao/DaoTableDef.h"
+#include "util/Files.h"
 #include "util/ProgressGuard.h"
 
 #include <algorithm>
-#include <cctype>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -32,13 +31,6 @@ const char* const kCreateL16UpdateTemp =
     "CREATE TABLE MeldungL16UpdateTemp(PK COUNTER,DienstnehmerNr\tLONG, Jahr DATE, Eintritt\tDATE, Austritt\tDATE, EinAustrittNr\tLONG, AbrechnungNr\tLONG, L16ExportAm\tDATE, L16ExportMonatBis\tDATE)";
 const char* const kFillL16UpdateTemp =
     "INSERT INTO MeldungL16UpdateTemp   (DienstnehmerNr, EinAustrittNr, Jahr, Eintritt, Austritt, AbrechnungNr, L16ExportAm, L16ExportMonatBis) SELECT EinAustritt.DienstnehmerNr, EinAustritt.EinAustrittNr, DATESERIAL(YEAR(Abrechnung.Monat), 1, 1) AS Jahr,        EinAustritt.Eintritt, EinAustritt.Austritt AS Austritt, Abrechnung.AbrechnungNr, L16ExportAm, L16ExportMonatBis FROM Dienstnehmer     INNER JOIN (Abrechnung INNER JOIN EinAustritt ON Abrechnung.EinAustrittNr = EinAustritt.EinAustrittNr)             ON Dienstnehmer.DienstnehmerNr = EinAustritt.DienstnehmerNr WHERE(Abrechnung.AufgerolltMonat) IS NULL   AND YEAR(Abrechnung.Monat) IN (2011, 2012) ORDER BY YEAR(Abrechnung.Monat),   EinAustritt.DienstnehmerNr,   EinAustritt.Eintritt,   EinAustritt.EinAustrittNr,   Abrechnung.AbrechnungNr ";
-
-BOOL EqualNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The name of the table's column that equals name without regard to case,
 // empty when there is none.

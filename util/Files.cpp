@@ -5,6 +5,7 @@
 #include "platform/ui/Host.h"
 #include "util/MessageBox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cctype>
 #include <cstdio>
@@ -192,6 +193,13 @@ std::string SetDefaultExtension(const std::string& path, const std::string& exte
 std::string PathToFileUrl(const std::string& path)
 {
     return (!path.empty() && path[0] == kSep) ? "file://" + path : "file:///" + path;
+}
+
+BOOL EqualNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::string DigitsOnly(const std::string& text, int minimumLength)

@@ -42,6 +42,9 @@ std::string ReplaceExtension(const std::string& path, const std::string& extensi
 std::string SetDefaultExtension(const std::string& path, const std::string& extension);
 std::string PathToFileUrl(const std::string& path);
 std::string DigitsOnly(const std::string& text, int minimumLength = 0);
+// Names compared as the program's files and columns compare: without regard
+// to the case of the letters A to Z.
+BOOL EqualNoCase(const std::string& a, const std::string& b);
 std::string AlphaNumOnly(const std::string& text);
 
 // ---- file-system tests and changes (silent)

@@ -140,6 +140,20 @@ TEST_F(BackupRestoreTest, ADamagedArchiveIsRefusedAndTheDatabaseStaysAsItWas)
     EXPECT_EQ(m_path, doc.GetDatabasePath());
 }
 
+TEST_F(BackupRestoreTest, ARestoreCancelledHalfWayLeavesTheDatabaseAndNoTemporaryFile)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    const std::string before = ReadFileBytes(m_path);
+    m_host.AnswerFileDialog(m_path);
+    m_host.SetKeyDown(VK_ESCAPE, true);
+    EXPECT_FALSE(RestoreDatabase(doc, m_archive));
+    m_host.SetKeyDown(VK_ESCAPE, false);
+    EXPECT_TRUE(m_host.Messages().empty()) << "a cancel has no message of its own";
+    EXPECT_EQ(before, ReadFileBytes(m_path));
+    EXPECT_EQ((std::vector<std::string>{"Firma.zirbo", "Sicherung.zirbobackup"}), FolderEntries());
+}
+
 TEST_F(BackupRestoreTest, ADatabaseInUseElsewhereIsNotReplaced)
 {
     CTestDocumentFile doc(m_path);
