@@ -3,14 +3,18 @@
 // a backup), the menu's backup and restore give back the same database (also
 // over three volumes of a removable medium), and the command line restores
 // ("/R:") or exports ("/Export:" with a login) and ends with its exit code.
+#include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "document/BackupRestore.h"
 #include "document/ExportTaskDialog.h"
 #include "tests/document/MainDocFixture.h"
 #include "tests/document/OldDatabase.h"
+#include "platform/registry/Folders.h"
+#include "platform/registry/Registry.h"
 #include "util/Files.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -93,6 +97,42 @@ TEST_F(MaintenanceRoadTest, TheMenusBackupAndRestoreGiveBackTheSameDatabaseAlsoO
     EXPECT_EQ(Doc().GetDatabasePath(), restored);
     EXPECT_EQ(original, ReadFileBytes(restored));
     EXPECT_TRUE(Shown("Bitte Diskette 3 einlegen ..."));
+}
+
+TEST_F(MaintenanceRoadTest, AConfiguredBackupFileIsTakenWithoutAFileDialog)
+{
+    const std::string archive = m_files.File("Fix.zirbobackup");
+    {
+        std::ofstream earlier(archive);
+        earlier << "alte Sicherung";
+    }
+    const std::string settings = std::string(ZIRBO_REGISTRY_KEY) + "\\Settings";
+    CRegistry::SetString(HKEY_CURRENT_USER, settings, "UseConfiguredBackupFile", "J");
+    CRegistry::SetString(HKEY_CURRENT_USER, settings, "ConfiguredBackupFile", archive);
+    CDBData* pSettings = CDBData::GetOrCreate(239, nullptr);
+    ASSERT_TRUE(pSettings->LoadFromRegistry());
+    CDBData::Release(pSettings);
+    App().LoadUserSettings();
+    ASSERT_TRUE(App().IsUseConfiguredBackupFile());
+    const std::string path = NewFile("Firma.zirbo");
+    ASSERT_TRUE(Doc().OpenDatabase(path)) << Messages();
+    const std::string original = ReadFileBytes(path);
+
+    // Only the overwrite of the configured file is asked.
+    ui.AnswerNextMessageBox(IDYES);
+    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+    Driver().SendCommand(ID_BACKUP_DATABASE);
+    EXPECT_TRUE(Shown("Die Datei '" + archive + "' existiert bereits!\nSoll Sie überschrieben werden?"));
+    EXPECT_TRUE(ui.Host().FileDialogs().empty());
+    EXPECT_NE("alte Sicherung", ReadFileBytes(archive));
+
+    // The restore takes the configured file and asks only for the target.
+    ui.Host().AnswerFileDialog(path);
+    Driver().SendCommand(ID_RESTORE_DATABASE);
+    ASSERT_EQ(1u, ui.Host().FileDialogs().size());
+    EXPECT_EQ("Datenbank wiederherstellen", ui.Host().FileDialogs()[0].title);
+    ASSERT_TRUE(Doc().IsDatabaseOpen()) << Messages();
+    EXPECT_EQ(original, ReadFileBytes(path));
 }
 
 TEST_F(MaintenanceRoadTest, TheCommandLineRestoresTheBackupAndOpensIt)
