@@ -180,6 +180,16 @@ TEST_F(SchemaUpgradeTest, VersionRules)
 TEST_F(SchemaUpgradeTest, AFileOfVersion195BecomesAFileOfTheCurrentSchemaWithItsSafetyCopyBeside)
 {
     MakeOldDatabase(m_path, 195);
+    // A payroll record and a standard wage type of the wage type 130 that
+    // version 214 renames and replaces, and an employment for version 207.
+    {
+        CDBDatabase db;
+        ASSERT_TRUE(db.OpenDatabase(m_path, kFixturePassword, FALSE));
+        InsertRow(db, "Abrechnung", {{"AbrechnungNr", "7"}});
+        InsertRow(db, "AutoLohnart", {{"DienstnehmerNr", "1"},
+                                      {"LohnartNr", "(SELECT LohnartNr FROM Lohnart WHERE Nr = '130')"}});
+        InsertRow(db, "EinAustritt", {{"EinAustrittNr", "3"}, {"LetzterArbeitstag", "#3/31/2024#"}});
+    }
     const std::string old = ReadFileBytes(m_path);
     CTestDocumentFile doc(m_path);
     ASSERT_TRUE(Check(doc));
@@ -208,6 +218,16 @@ TEST_F(SchemaUpgradeTest, AFileOfVersion195BecomesAFileOfTheCurrentSchemaWithIts
     EXPECT_EQ(12, rs.GetFieldValue("added").AsInt64());
     EXPECT_EQ(3, rs.GetFieldValue("kept").AsInt64());
     EXPECT_EQ(215, rs.GetFieldValue("version").AsInt64());
+    rs.Close();
+    // The partner row of the payroll record, the standard wage type on the
+    // new 130, the employment's flag of a last working day.
+    rs.Open(dbOpenSnapshot,
+            "SELECT (SELECT count(*) FROM AbrechnungEx WHERE AbrechnungNr = 7 AND BMGLLSt26_9 = 0) AS partner, "
+            "(SELECT Lohnart.Nr FROM AutoLohnart INNER JOIN Lohnart ON AutoLohnart.LohnartNr = Lohnart.LohnartNr) "
+            "AS standard, (SELECT AEKrankGAktiviert FROM EinAustritt WHERE EinAustrittNr = 3) AS krank");
+    EXPECT_EQ(1, rs.GetFieldValue("partner").AsInt64());
+    EXPECT_EQ("130", rs.GetFieldValue("standard").AsText());
+    EXPECT_NE(0, rs.GetFieldValue("krank").AsInt64());
     rs.Close();
     // The employee columns that version 200 drops are gone.
     EXPECT_EQ(std::string::npos, DescribeSchema(upgraded).find("  Turnus "));
