@@ -46,7 +46,7 @@ TEST(RepairTest, RepairBringsBackTheExtrasOfAFileThatLostThem)
     {
         CDBDatabase db;
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, TRUE));
-        ASSERT_TRUE(db.DropIndexes());
+        ASSERT_TRUE(db.BeginTrans() && db.DropIndexes() && db.CommitTrans());
     }
     CTestDocumentFile doc(path);
     ASSERT_TRUE(doc.GetDBDatabase().OpenDatabase(path, kFixturePassword, FALSE));
