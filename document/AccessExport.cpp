@@ -14,8 +14,8 @@ namespace {
 // The export would overwrite the database file itself.
 BOOL IsDatabaseFile(const std::string& target, const std::string& databasePath)
 {
-    return EqualNoCase(GetPathTitle(target), GetPathTitle(databasePath)) &&
-           EqualNoCase(GetPathFolder(target), GetPathFolder(databasePath));
+    return SameNameIgnoringCase(GetPathTitle(target), GetPathTitle(databasePath)) &&
+           SameNameIgnoringCase(GetPathFolder(target), GetPathFolder(databasePath));
 }
 
 BOOL MayExport()

@@ -3,8 +3,8 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/DateTime.h"
-#include "db/FormatSafe.h"
+#include "values/DateTime.h"
+#include "values/FormatSafe.h"
 #include "db/TypePtr.h"
 #include "document/BackupArchive.h"
 #include "document/BackupHeader.h"
@@ -137,7 +137,7 @@ void ProposeTarget(const std::string& backedUp, const std::string& archive, std:
         const std::size_t backslash = path.rfind('\\');
         path = JoinPath(GetPathFolder(archive), backslash == std::string::npos ? path : path.substr(backslash + 1));
     }
-    if (EqualNoCase(GetExtension(path), "qdl"))
+    if (SameNameIgnoringCase(GetExtension(path), "qdl"))
         path = ReplaceExtension(path, "zirbo");
     folder = GetPathFolder(path);
     name = GetPathFileName(path);

@@ -1,7 +1,7 @@
 #include "document/ExportTaskDialog.h"
 
 #include "app/DBWinApp.h"
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 #include "platform/ui/Afx.h"
 
 namespace {

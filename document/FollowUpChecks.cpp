@@ -5,7 +5,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 #include "db/TypePtr.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"

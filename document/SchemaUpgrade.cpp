@@ -2,8 +2,8 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/DateTime.h"
-#include "db/FormatSafe.h"
+#include "values/DateTime.h"
+#include "values/FormatSafe.h"
 #include "db/TypePtr.h"
 #include "document/BackupRestore.h"
 #include "document/DefaultWageTypes.h"

@@ -3,8 +3,8 @@
 #include "app/Login.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/DateTime.h"
-#include "db/FormatSafe.h"
+#include "values/DateTime.h"
+#include "values/FormatSafe.h"
 #include "db/SchemaDefs.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
@@ -42,7 +42,7 @@ std::string FindColumn(CDBDatabase& db, const char* pszTable, const char* pszNam
     for (short i = 0; i < nFields; ++i) {
         CDaoFieldInfo info;
         table.GetFieldInfo(i, info);
-        if (EqualNoCase(info.m_strName, pszName))
+        if (SameNameIgnoringCase(info.m_strName, pszName))
             return info.m_strName;
     }
     return std::string();

@@ -3,7 +3,7 @@
 // step that fails half-way, the offer of a backup, and the statement table.
 #include "db/DBData.h"
 #include "db/DBDataList.h"
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "document/SchemaUpgrade.h"
 #include "document/UpgradeStatements.h"
 #include "platform/dao/DaoRecordset.h"
