@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CWnd;
 
@@ -47,6 +48,8 @@ public:
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override;
     PrinterMetrics GetPrinterMetrics() override;
+    SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text) override;
+    RECT GetTabPageInsets() override;
     void WindowCreated(CWnd& wnd) override;
     void WindowDestroyed(CWnd& wnd) override;
     void WindowChanged(CWnd& wnd, WindowChange change) override;
@@ -72,6 +75,12 @@ public:
     bool UserSelect(CWnd& wnd, int index);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);
+    // The faults of the widgets of a shown window as the toolkit placed
+    // them, one text each: visible sibling widgets that overlap (a group box
+    // may only frame whole controls), a widget reaching outside its parent's
+    // client area, a label, button or field smaller than the toolkit needs
+    // to show it whole. Empty when nothing overlaps or is clipped.
+    std::vector<std::string> CheckWidgetLayout(const CWnd& wnd);
 
 private:
     struct Impl;
