@@ -1,0 +1,455 @@
+// The list commands on the bookkeeping accounts, driven like a user: the
+// order in which they ask the dialog's hooks, the rollback when a hook
+// refuses, what reaches the file and the change counter, and the failed
+// deletes (a relation, a commit another workstation blocks).
+#include "tests/forms/FormsFixture.h"
+
+#include "db/DBData.h"
+#include "forms/ListWrapper.h"
+#include "platform/ui/ListCtrl.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// The list dialog of the bookkeeping accounts with every hook traced; a
+// hook answers FALSE when the test refuses it.
+class CTraceListDlg : public CDBDlg {
+public:
+    CTraceListDlg(CDBData* pForm, BOOL bTransactions)
+        : CDBDlg(pForm, nullptr, bTransactions, TRUE, FALSE)
+    {
+    }
+
+    std::vector<std::string> trace;
+    std::map<std::string, BOOL> refuse;
+    BOOL bDeleteAll = FALSE;
+
+    BOOL Hook(const char* name)
+    {
+        trace.push_back(name);
+        return refuse.count(name) ? FALSE : TRUE;
+    }
+    std::string Trace() const
+    {
+        std::string text;
+        for (const std::string& step : trace)
+            text += (text.empty() ? "" : " ") + step;
+        return text;
+    }
+
+    BOOL CanModifyList() override { return Hook("CanModifyList"); }
+    BOOL CanNewRecord() override { return Hook("CanNewRecord"); }
+    BOOL CanEditRecord() override { return Hook("CanEditRecord"); }
+    BOOL CanDeleteRecord() override { return Hook("CanDeleteRecord"); }
+    BOOL CanDeleteAll() override { return bDeleteAll; }
+    BOOL GetDeleteQuestion(CDBData* pData, std::string& text) override
+    {
+        return Hook("GetDeleteQuestion") && CDBDlg::GetDeleteQuestion(pData, text);
+    }
+    BOOL GetDeleteAllQuestion(CDBData* pData, std::string& text) override
+    {
+        return Hook("GetDeleteAllQuestion") && CDBDlg::GetDeleteAllQuestion(pData, text);
+    }
+    BOOL EditRecordDialog() override { return Hook("EditRecordDialog") && CDBDlg::EditRecordDialog(); }
+    BOOL OnBeforeSave() override { return Hook("OnBeforeSave"); }
+    BOOL OnAfterSave() override { return Hook("OnAfterSave"); }
+    BOOL OnBeforeDelete() override { return Hook("OnBeforeDelete"); }
+    void OnDeleteFailed() override { Hook("OnDeleteFailed"); }
+    void OnRecordAdded(CListWrapper& list) override
+    {
+        Hook("OnRecordAdded");
+        CDBDlg::OnRecordAdded(list);
+    }
+    void OnRecordEdited(CListWrapper& list, int nRow) override
+    {
+        Hook("OnRecordEdited");
+        CDBDlg::OnRecordEdited(list, nRow);
+    }
+    void OnRecordDeleted(CListWrapper& list, int nRow) override
+    {
+        Hook("OnRecordDeleted");
+        CDBDlg::OnRecordDeleted(list, nRow);
+    }
+    void OnAllRecordsDeleted(CListWrapper& list) override
+    {
+        Hook("OnAllRecordsDeleted");
+        CDBDlg::OnAllRecordsDeleted(list);
+    }
+};
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ListCommands : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        if (HasFailure())
+            return;
+        Sql("DELETE FROM FIBUKonto");  // the standard accounts of the seed rows
+        kasse = AddFibuKonto("2700", "Kassa");
+        bank = AddFibuKonto("2800", "Bank");
+        form = std::make_unique<CDBData>(IDD_FIBU_LIST, &db);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        FormsTest::TearDown();
+    }
+
+    // Runs the list dialog; the action acts on it as the user does.
+    void RunList(CTraceListDlg& dlg, std::function<void(CDialog&)> action)
+    {
+        ui.OnDialog(IDD_FIBU_LIST, [&, action](CDialog& d) {
+            action(d);
+            ui.PressCancel(d);
+        });
+        EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
+    }
+    // The record dialog of an account answers with these values and OK.
+    void AnswerRecord(const std::string& nr, const std::string& bezeichnung)
+    {
+        ui.OnDialog(DBID_FIBUKONTO, [this, nr, bezeichnung](CDialog& d) {
+            ui.Type(d, IDC_NR, nr);
+            ui.Type(d, IDC_BEZEICHNUNG, bezeichnung);
+            ui.PressOK(d);
+        });
+    }
+    static CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+    static std::vector<std::string> Rows(CDialog& d)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < List(d).GetItemCount(); ++i)
+            rows.push_back(List(d).GetRowText(i));
+        return rows;
+    }
+
+    LONG kasse = 0;
+    LONG bank = 0;
+    std::unique_ptr<CDBData> form;
+};
+
+}  // namespace
+
+TEST_F(ListCommands, NewWritesTheRecordAfterOkAndShowsItAtItsPlace)
+{
+    CTraceListDlg dlg(form.get(), TRUE);
+    AnswerRecord("2750", "Kassa Filiale");
+    std::vector<std::string> rows;
+    RunList(dlg, [&](CDialog& d) {
+        EXPECT_EQ(Rows(d), (std::vector<std::string>{"2700\tKassa", "2800\tBank"}));
+        ui.Click(d, IDC_DB_NEW);
+        rows = Rows(d);
+        EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 1);
+    });
+    EXPECT_EQ(dlg.Trace(), "CanModifyList CanNewRecord EditRecordDialog OnBeforeSave OnAfterSave OnRecordAdded");
+    EXPECT_EQ(rows, (std::vector<std::string>{"2700\tKassa", "2750\tKassa Filiale", "2800\tBank"}));
+    EXPECT_EQ(FibuCount(), 3);
+    EXPECT_EQ(DataCounter(), 1);
+    EXPECT_EQ(dlg.GetCounterSeen(), 1);  // its own change: no reload
+}
+
+// Each hook of New refuses once: nothing reaches the file, not even the
+// counter, and the command asks nothing after the refusing hook.
+TEST_F(ListCommands, NewRollsBackWhenAnyHookRefuses)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"CanModifyList", "CanModifyList"},
+        {"CanNewRecord", "CanModifyList CanNewRecord"},
+        {"EditRecordDialog", "CanModifyList CanNewRecord EditRecordDialog"},
+        {"OnBeforeSave", "CanModifyList CanNewRecord EditRecordDialog OnBeforeSave"},
+        {"OnAfterSave", "CanModifyList CanNewRecord EditRecordDialog OnBeforeSave OnAfterSave"},
+    };
+    for (const auto& [hook, trace] : cases) {
+        SCOPED_TRACE(hook);
+        CTraceListDlg dlg(form.get(), TRUE);
+        dlg.refuse[hook] = TRUE;
+        if (hook != "CanModifyList" && hook != "CanNewRecord" && hook != "EditRecordDialog")
+            AnswerRecord("2750", "Kassa Filiale");
+        std::vector<std::string> rows;
+        RunList(dlg, [&](CDialog& d) {
+            ui.Click(d, IDC_DB_NEW);
+            rows = Rows(d);
+        });
+        EXPECT_EQ(dlg.Trace(), trace);
+        EXPECT_EQ(rows.size(), 2u);
+        EXPECT_EQ(FibuCount(), 2);
+        EXPECT_EQ(DataCounter(), 0);
+    }
+}
+
+TEST_F(ListCommands, CancelInTheRecordDialogLeavesTheFileAsItWas)
+{
+    const std::string before = FileBytes(path);
+    CTraceListDlg dlg(form.get(), TRUE);
+    ui.OnDialog(DBID_FIBUKONTO, [this](CDialog& d) {
+        ui.Type(d, IDC_NR, "2750");
+        ui.Type(d, IDC_BEZEICHNUNG, "Kassa Filiale");
+        ui.PressCancel(d);
+    });
+    ui.OnDialog(DBID_FIBUKONTO, [this](CDialog& d) {
+        ui.Type(d, IDC_BEZEICHNUNG, "Kassa Wien");
+        ui.PressCancel(d);
+    });
+    std::vector<std::string> rows;
+    RunList(dlg, [&](CDialog& d) {
+        ui.Click(d, IDC_DB_NEW);
+        ui.Click(d, IDC_DB_EDIT);
+        rows = Rows(d);
+    });
+    EXPECT_EQ(dlg.Trace(), "CanModifyList CanNewRecord EditRecordDialog CanModifyList CanEditRecord "
+                           "EditRecordDialog");
+    EXPECT_EQ(rows, (std::vector<std::string>{"2700\tKassa", "2800\tBank"}));
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST_F(ListCommands, EditAsksItsHooksAndRefreshesTheRow)
+{
+    CTraceListDlg dlg(form.get(), TRUE);
+    AnswerRecord("2810", "Bank Austria");
+    std::vector<std::string> rows;
+    RunList(dlg, [&](CDialog& d) {
+        ui.Select(d, 1040, 1);
+        ui.Click(d, IDC_DB_EDIT);
+        rows = Rows(d);
+    });
+    EXPECT_EQ(dlg.Trace(), "CanModifyList CanEditRecord EditRecordDialog OnAfterSave OnRecordEdited");
+    EXPECT_EQ(rows, (std::vector<std::string>{"2700\tKassa", "2810\tBank Austria"}));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FIBUKonto WHERE Bezeichnung = 'Bank Austria'"), 1);
+    EXPECT_EQ(DataCounter(), 1);
+}
+
+TEST_F(ListCommands, EditRollsBackWhenAnyHookRefuses)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"CanModifyList", "CanModifyList"},
+        {"CanEditRecord", "CanModifyList CanEditRecord"},
+        {"EditRecordDialog", "CanModifyList CanEditRecord EditRecordDialog"},
+        {"OnAfterSave", "CanModifyList CanEditRecord EditRecordDialog OnAfterSave"},
+    };
+    for (const auto& [hook, trace] : cases) {
+        SCOPED_TRACE(hook);
+        CTraceListDlg dlg(form.get(), TRUE);
+        dlg.refuse[hook] = TRUE;
+        if (hook == "OnAfterSave")
+            AnswerRecord("2810", "Bank Austria");
+        RunList(dlg, [&](CDialog& d) {
+            ui.Select(d, 1040, 1);
+            ui.Click(d, IDC_DB_EDIT);
+        });
+        EXPECT_EQ(dlg.Trace(), trace);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FIBUKonto WHERE Bezeichnung = 'Bank'"), 1);
+        EXPECT_EQ(DataCounter(), 0);
+    }
+}
+
+TEST_F(ListCommands, DeleteAsksWithNoAsDefaultAndDeletesOnlyOnYes)
+{
+    CTraceListDlg dlg(form.get(), TRUE);
+    std::vector<std::string> afterNo;
+    std::vector<std::string> afterYes;
+    RunList(dlg, [&](CDialog& d) {
+        ui.Select(d, 1040, 0);
+        ui.Click(d, IDC_DB_DELETE);  // the box is left to its default: No
+        afterNo = Rows(d);
+        ui.AnswerNextMessageBox(IDYES);
+        ui.Click(d, IDC_DB_DELETE);
+        afterYes = Rows(d);
+        EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 0);
+    });
+    ASSERT_GE(ui.Messages().size(), 2u);
+    const MessageRecord& box = ui.Messages()[0];
+    EXPECT_EQ(box.text, "Sind Sie sicher, dass Sie den Datensatz löschen wollen?");
+    EXPECT_EQ(box.icon, MB_ICONQUESTION);
+    EXPECT_EQ(box.defaultButton, IDNO);
+    EXPECT_EQ(afterNo.size(), 2u);
+    EXPECT_EQ(afterYes, (std::vector<std::string>{"2800\tBank"}));
+    EXPECT_EQ(dlg.Trace(), "CanDeleteRecord GetDeleteQuestion CanDeleteRecord GetDeleteQuestion OnBeforeDelete "
+                           "OnRecordDeleted");
+    EXPECT_EQ(FibuCount(), 1);
+    EXPECT_EQ(DataCounter(), 1);
+}
+
+TEST_F(ListCommands, DeleteKeepsTheRecordWhenAHookRefuses)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"CanDeleteRecord", "CanDeleteRecord"},
+        {"GetDeleteQuestion", "CanDeleteRecord GetDeleteQuestion"},
+        {"OnBeforeDelete", "CanDeleteRecord GetDeleteQuestion OnBeforeDelete OnDeleteFailed"},
+    };
+    for (const auto& [hook, trace] : cases) {
+        SCOPED_TRACE(hook);
+        CTraceListDlg dlg(form.get(), TRUE);
+        dlg.refuse[hook] = TRUE;
+        if (hook == "OnBeforeDelete")
+            ui.AnswerNextMessageBox(IDYES);
+        BOOL deleted = TRUE;
+        RunList(dlg, [&](CDialog& d) {
+            ui.Select(d, 1040, 0);
+            deleted = dlg.DeleteRecord();
+            EXPECT_EQ(Rows(d).size(), 2u);
+        });
+        EXPECT_FALSE(deleted);
+        EXPECT_EQ(dlg.Trace(), trace);
+        EXPECT_EQ(FibuCount(), 2);
+        EXPECT_EQ(DataCounter(), 0);
+    }
+}
+
+// A union pays through the account: the relation refuses the delete, which
+// is reported, and the row stays in the list and in the file.
+TEST_F(ListCommands, ADeleteARelationRefusesReportsFailureAndKeepsTheRow)
+{
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht, FIBUKontoNr) "
+        "VALUES ('GPA', 100, 0, FALSE, " + std::to_string(kasse) + ")");
+    CTraceListDlg dlg(form.get(), TRUE);
+    ui.AnswerNextMessageBox(IDYES);
+    BOOL deleted = TRUE;
+    std::vector<std::string> rows;
+    RunList(dlg, [&](CDialog& d) {
+        ui.Select(d, 1040, 0);
+        deleted = dlg.DeleteRecord();
+        rows = Rows(d);
+        EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 0);
+    });
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(dlg.Trace(), "CanDeleteRecord GetDeleteQuestion OnBeforeDelete OnDeleteFailed");
+    EXPECT_NE(ui.LastMessage().find("Gewerkschaft"), std::string::npos) << ui.LastMessage();
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(FibuCount(), 2);
+    EXPECT_EQ(DataCounter(), 0);
+}
+
+// Another workstation reads while the delete commits: the commit fails, the
+// delete is rolled back and reported as failed, and the list keeps its row.
+TEST_F(ListCommands, ADeleteWhoseCommitFailsReportsFailureAndKeepsTheRow)
+{
+    CDBDatabase other("Arbeitsplatz 2");
+    ASSERT_TRUE(other.OpenDatabase(path, kFixturePassword, FALSE));
+    ASSERT_TRUE(other.BeginTrans());
+    CDBData reader(DBID_FIBUKONTO, &other);
+    ASSERT_TRUE(reader.MoveFirst());
+
+    CTraceListDlg dlg(form.get(), TRUE);
+    ui.AnswerNextMessageBox(IDYES);
+    BOOL deleted = TRUE;
+    std::vector<std::string> rows;
+    RunList(dlg, [&](CDialog& d) {
+        ui.Select(d, 1040, 0);
+        deleted = dlg.DeleteRecord();
+        rows = Rows(d);
+    });
+    other.Rollback();
+    reader.Close();
+    other.Close();
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(dlg.Trace(), "CanDeleteRecord GetDeleteQuestion OnBeforeDelete OnDeleteFailed");
+    // The question, then why the delete failed: the lock of the other one.
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_NE(ui.Messages()[1].text.find("gesperrt"), std::string::npos) << ui.Messages()[1].text;
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(FibuCount(), 2);
+    EXPECT_EQ(DataCounter(), 0);
+}
+
+TEST_F(ListCommands, DeleteAllGoesWholeOrNotAtAll)
+{
+    AddFibuKonto("2900", "Sparbuch");
+    {
+        // The second row refuses: it is selected and every row stays.
+        int refused = 0;
+        struct CRefuseSecond : CTraceListDlg {
+            using CTraceListDlg::CTraceListDlg;
+            int n = 0;
+            BOOL CanDeleteRecord() override
+            {
+                const BOOL bAsked = CTraceListDlg::CanDeleteRecord();
+                return ++n != 2 && bAsked;
+            }
+        } second(form.get(), TRUE);
+        second.bDeleteAll = TRUE;
+        ui.AnswerNextMessageBox(IDYES);
+        RunList(second, [&](CDialog& d) {
+            d.SendMessage(WM_COMMAND, IDC_DB_DELETE_ALL, 0);
+            EXPECT_EQ(Rows(d).size(), 3u);
+            refused = List(d).GetNextItem(-1, LVNI_SELECTED);
+        });
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(second.Trace(), "GetDeleteAllQuestion CanDeleteRecord OnBeforeDelete CanDeleteRecord");
+        EXPECT_EQ(FibuCount(), 3);
+        EXPECT_EQ(DataCounter(), 0);
+    }
+    CTraceListDlg dlg(form.get(), TRUE);
+    dlg.bDeleteAll = TRUE;
+    ui.AnswerNextMessageBox(IDYES);
+    RunList(dlg, [&](CDialog& d) {
+        d.SendMessage(WM_COMMAND, IDC_DB_DELETE_ALL, 0);
+        EXPECT_EQ(Rows(d).size(), 0u);
+    });
+    EXPECT_EQ(ui.Messages().back().text, "Sind Sie sicher, dass Sie alle Datensätze löschen wollen?");
+    EXPECT_EQ(FibuCount(), 0);
+    EXPECT_EQ(DataCounter(), 1);  // once for the whole command
+}
+
+TEST_F(ListCommands, DeleteAllIsNotOfferedUnlessTheDialogAllowsIt)
+{
+    CTraceListDlg dlg(form.get(), TRUE);
+    RunList(dlg, [&](CDialog& d) { d.SendMessage(WM_COMMAND, IDC_DB_DELETE_ALL, 0); });
+    EXPECT_EQ(dlg.Trace(), "");
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(FibuCount(), 2);
+}
+
+// A save the database refuses opens the record dialog again with the input;
+// a Cancel there then rolls everything back.
+TEST_F(ListCommands, ASaveThatFailsReopensTheRecordDialog)
+{
+    Sql("CREATE UNIQUE INDEX IDX_FIBUKonto_Nr ON FIBUKonto (Nr)");
+    CTraceListDlg dlg(form.get(), TRUE);
+    std::string shownAgain;
+    AnswerRecord("2800", "Bank doppelt");
+    ui.OnDialog(DBID_FIBUKONTO, [&](CDialog& d) {
+        shownAgain = d.GetDlgItemText(IDC_BEZEICHNUNG);
+        ui.PressCancel(d);
+    });
+    RunList(dlg, [&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
+    EXPECT_EQ(shownAgain, "Bank doppelt");
+    EXPECT_EQ(dlg.Trace(), "CanModifyList CanNewRecord EditRecordDialog EditRecordDialog");
+    EXPECT_FALSE(ui.Messages().empty());  // the duplicate, reported by the save
+    EXPECT_EQ(FibuCount(), 2);
+    EXPECT_EQ(DataCounter(), 0);
+}
+
+// Without counter tracking nothing moves the counter; a jump made by
+// another workstation is not taken as seen, so the list would reload.
+TEST_F(ListCommands, TheCounterMovesOnlyWithCommitsAndTracksOnlyOwnSteps)
+{
+    CTraceListDlg dlg(form.get(), TRUE);
+    AnswerRecord("2750", "Kassa Filiale");
+    AnswerRecord("2760", "Kassa Graz");
+    RunList(dlg, [&](CDialog& d) {
+        ui.Click(d, IDC_DB_NEW);
+        EXPECT_EQ(dlg.GetCounterSeen(), 1);
+        Sql("UPDATE MultiUser SET DataCounter = DataCounter + 2");  // another workstation
+        ui.Click(d, IDC_DB_NEW);
+        EXPECT_EQ(DataCounter(), 4);
+        EXPECT_EQ(dlg.GetCounterSeen(), 1);
+    });
+    CDBDlg plain(form.get(), nullptr, TRUE, FALSE, FALSE);
+    AnswerRecord("2770", "Kassa Linz");
+    ui.OnDialog(IDD_FIBU_LIST, [&](CDialog& d) {
+        ui.Click(d, IDC_DB_NEW);
+        ui.PressCancel(d);
+    });
+    plain.DoModalEx();
+    EXPECT_EQ(FibuCount(), 5);
+    EXPECT_EQ(DataCounter(), 4);
+}
