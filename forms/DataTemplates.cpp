@@ -37,19 +37,27 @@ DialogItem Item(UINT id, const char* className, const char* caption, DWORD style
     return DialogItem{id, className, caption, style, 0, 0, 0, 0};
 }
 
-void AddFieldControl(DialogTemplate& tmpl, const CDBFieldDesc& field)
+// A long record spreads over columns of this many rows.
+constexpr int kRowsPerColumn = 14;
+
+void AddFieldControl(DialogTemplate& tmpl, const CDBFieldDesc& field, WORD nLayout)
 {
     CMadeTemplates& made = Made();
     const std::string name = field.pszName;
     switch (field.nType) {
     case TYPE_BOOL:
-    case TYPE_BOOLEX:
-        tmpl.items.push_back(Item(field.nCtrlId, "Button", made.Keep(name), BS_AUTOCHECKBOX | WS_TABSTOP));
+    case TYPE_BOOLEX: {
+        DialogItem check = Item(field.nCtrlId, "Button", made.Keep(name), BS_AUTOCHECKBOX | WS_TABSTOP);
+        check.layout = nLayout;
+        tmpl.items.push_back(check);
         return;
+    }
     default:
         break;
     }
-    tmpl.items.push_back(Item(0xFFFF, "Static", made.Keep(name + ":"), kLabel));
+    DialogItem label = Item(0xFFFF, "Static", made.Keep(name + ":"), kLabel);
+    label.layout = nLayout;
+    tmpl.items.push_back(label);
     if (field.nType == TYPE_KEY && field.nRefTableId != DB_NO_ID)
         tmpl.items.push_back(Item(field.nCtrlId, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP));
     else if (field.nType == TYPE_MEMO)
@@ -70,7 +78,8 @@ std::unique_ptr<DialogTemplate> MakeRecordTemplate(const CDBTableDesc& desc)
         if (!field.pszName || field.nCtrlId == DB_NO_ID || field.nCtrlId == IDC_DB_LIST ||
             !taken.insert(field.nCtrlId).second)
             continue;
-        AddFieldControl(*tmpl, field);
+        const bool newColumn = taken.size() > 1 && (taken.size() - 1) % kRowsPerColumn == 0;
+        AddFieldControl(*tmpl, field, newColumn ? LAYOUT_NEWCOLUMN : 0);
     }
     tmpl->items.push_back(Item(IDOK, "Button", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP));
     tmpl->items.push_back(Item(IDCANCEL, "Button", "&Abbrechen", WS_TABSTOP));
