@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr LONG kFramePad = 10;     // inside a frame, left, right and bottom
 constexpr LONG kFrameTop = 6;      // below a frame's caption
 constexpr LONG kButtonGap = 6;     // between the buttons of the button row
 constexpr LONG kBarGap = 14;       // above the button row
+constexpr LONG kListChrome = 24;   // a list view's border and vertical scroll bar
 
 enum class Kind { Label, Field, Attached, Check, Push, Group, Big };
 
@@ -133,6 +135,13 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
     cell.kind = KindOf(*control.pWnd);
     cell.hints = control.pItem->layout;
     cell.natural = cell.wnd->GetClassName() == "SysTabControl32" ? TabNatural(*cell.wnd) : Natural(*cell.wnd);
+    if (const auto* list = dynamic_cast<const CListCtrl*>(cell.wnd)) {
+        // Room for every column and the vertical scroll bar.
+        LONG columns = kListChrome;
+        for (int i = 0; i < list->GetColumnCount(); ++i)
+            columns += list->GetColumnWidth(i);
+        cell.natural.cx = std::max(cell.natural.cx, columns);
+    }
     // A width or height the template asks for, in dialog units.
     const CRect asked = DialogUnitsToPixels(0, 0, control.pItem->cx, control.pItem->cy);
     // A field's natural width is only a default and gives way to the asked
@@ -301,8 +310,10 @@ void CLayout::PlaceRow(const Column& column, Row& row, LONG x, LONG y, LONG widt
 void CLayout::Place(const SIZE& client)
 {
     const SIZE natural = Measure();
-    const LONG extraWidth = std::max<LONG>(0, client.cx - natural.cx);
-    const LONG extraHeight = std::max<LONG>(0, client.cy - natural.cy);
+    // The rows take the whole width and height the client leaves them.
+    const LONG barHeight = m_bar.cy > 0 ? m_bar.cy + (m_body.cy > 0 ? kBarGap : 0) : 0;
+    const LONG extraWidth = std::max<LONG>(0, std::max(client.cx, natural.cx) - 2 * kMargin - m_body.cx);
+    const LONG extraHeight = std::max<LONG>(0, std::max(client.cy, natural.cy) - 2 * kMargin - barHeight - m_body.cy);
     const LONG bodyHeight = m_body.cy + extraHeight;
     const LONG columns = static_cast<LONG>(m_columns.size());
     LONG x = kMargin;

@@ -95,7 +95,7 @@ SIZE Host::MeasureControl(const std::string& className, DWORD style, const std::
     if (className == "ListBox")
         return {160, 100};
     if (className == "SysListView32")
-        return {300, 150};
+        return {300, 240};
     if (className == "SysTabControl32") {
         const RECT insets = GetTabPageInsets();
         return {insets.left + insets.right, insets.top + insets.bottom};

@@ -7,6 +7,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "forms/DBDlg.h"
+#include "tests/forms/PageSetupTemplates.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/SchemaFixture.h"
 
@@ -19,9 +20,6 @@ enum : WORD {
     IDD_FIBU_LIST = 190,    // form record: list of bookkeeping accounts
     DBID_FIBUKONTO = 191,   // table FIBUKonto
     DBID_GEWERKSCHAFT = 202,
-    DBID_PRINTER = 244,     // PrinterSettings with the pages 245 and 246
-    IDD_JUSTIERUNG = 245,
-    IDD_RAENDER = 246,
     DBID_MULTIUSER_TABLE = 65437,
 };
 
@@ -33,9 +31,6 @@ enum : UINT {
     IDC_PORTRAIT_LEFT = 1381,
     IDC_PHYS_RAENDER = 1397,
 };
-
-// Registers the page-setup templates (dialog 244, pages 245 and 246).
-void RegisterPageSetupTemplates();
 
 class FormsTest : public ::testing::Test {
 protected:
