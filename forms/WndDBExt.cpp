@@ -377,10 +377,7 @@ void CWndDBExt::SetDateControl(UINT nCtrlId, const CDateTime& date)
 
 CDateTime CWndDBExt::GetDateControl(UINT nCtrlId)
 {
-    CDateTime date(0, 0, 0);
-    date.m_nYear = -1;
-    date.m_nMonth = static_cast<WORD>(-1);
-    date.m_nDay = static_cast<WORD>(-1);
+    CDateTime date(-1, -1, -1);  // no valid date
     auto* pPicker = dynamic_cast<CDateTimeCtrl*>(m_pOwner->GetDlgItem(static_cast<int>(nCtrlId)));
     SYSTEMTIME st;
     if (pPicker && pPicker->GetTime(st) == GDT_VALID) {

@@ -453,3 +453,74 @@ TEST_F(ListCommands, TheCounterMovesOnlyWithCommitsAndTracksOnlyOwnSteps)
     EXPECT_EQ(FibuCount(), 5);
     EXPECT_EQ(DataCounter(), 4);
 }
+
+// Copy and paste through the record clipboard: the pasted record opens in
+// the record dialog filled from the clipboard, so the user confirms it; Cut
+// copies and then deletes with the usual question.
+TEST_F(ListCommands, PasteOpensTheRecordDialogOnTheCopyAndCutDeletesAfterCopying)
+{
+    CTraceListDlg dlg(form.get(), TRUE);
+    std::string pasted;
+    ui.OnDialog(DBID_FIBUKONTO, [&](CDialog& d) {
+        pasted = d.GetDlgItemText(IDC_NR) + "/" + d.GetDlgItemText(IDC_BEZEICHNUNG);
+        EXPECT_TRUE(dlg.IsPasteMode());
+        EXPECT_TRUE(dlg.IsAdding());
+        ui.Type(d, IDC_NR, "2801");
+        ui.PressOK(d);
+    });
+    ui.AnswerNextMessageBox(IDYES);
+    std::vector<std::string> rows;
+    BOOL cut = FALSE;
+    RunList(dlg, [&](CDialog& d) {
+        ui.Select(d, 1040, 1);
+        d.SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);
+        d.SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
+        ui.Select(d, 1040, 0);
+        cut = dlg.CutRecord();
+        rows = Rows(d);
+    });
+    EXPECT_EQ(pasted, "2800/Bank");
+    EXPECT_TRUE(cut);
+    EXPECT_FALSE(dlg.IsPasteMode());
+    EXPECT_EQ(rows, (std::vector<std::string>{"2800\tBank", "2801\tBank"}));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FIBUKonto WHERE Nr = '2700'"), 0);
+    EXPECT_EQ(DataCounter(), 2);
+}
+
+// OK only where the dialog has an OK button; without a Cancel button,
+// Cancel takes the OK path with its checks.
+TEST_F(ListCommands, OkAndCancelFollowTheButtonsTheDialogHas)
+{
+    static const DialogTemplate okOnly{9520, "Nur Ok", WS_POPUP | WS_CAPTION, 0, 0, {
+        {0xFFFF, "Static", "Nummer:", SS_LEFT, 0, 0, 0, 0},
+        {IDC_NR, "Edit",   "",        WS_TABSTOP | WS_BORDER, 0, 0, 0, 0},
+        {IDOK,   "Button", "&Ok",     BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
+    }};
+    static const DialogTemplate none{9521, "Ohne Knöpfe", WS_POPUP | WS_CAPTION, 0, 0, {
+        {0xFFFF, "Static", "Nummer:", SS_LEFT, 0, 0, 0, 0},
+        {IDC_NR, "Edit",   "",        WS_TABSTOP | WS_BORDER, 0, 0, 0, 0},
+    }};
+    RegisterDialogTemplates({&okOnly, &none});
+    CDBData konto(DBID_FIBUKONTO, &db);
+    ASSERT_TRUE(konto.SeekKey(bank));
+
+    CDBDlg withOk(&konto, nullptr, FALSE, FALSE, FALSE);
+    ui.OnDialog(9520, [&](CDialog& d) {
+        ui.Type(d, IDC_NR, "");
+        withOk.OnCancel();  // validates like OK: the empty number is refused
+        EXPECT_FALSE(withOk.IsEnded());
+        EXPECT_EQ(ui.LastMessage(), "Es muss ein Wert für 'Nummer' eingegeben werden!");
+        ui.Type(d, IDC_NR, "2899");
+        withOk.OnCancel();
+    });
+    EXPECT_EQ(withOk.DoModalEx(9520), IDOK);
+
+    CDBDlg without(&konto, nullptr, FALSE, FALSE, FALSE);
+    ui.OnDialog(9521, [&](CDialog& d) {
+        without.OnOK();
+        without.OnCancel();
+        EXPECT_FALSE(without.IsEnded());
+        d.EndDialog(IDABORT);
+    });
+    EXPECT_EQ(without.DoModalEx(9521), IDABORT);
+}
