@@ -65,6 +65,36 @@ const OptionFlagDefault kOptionFlagDefaults[] = {
     {"HinweisECard",            TRUE},
 };
 
+// The cached option flags, in the order of the options table.
+struct CachedOptionFlag {
+    const char* name;
+    int COptionCache::*member;
+};
+
+const CachedOptionFlag kCachedOptionFlags[] = {
+    {"StichtagMeldung",         &COptionCache::bStichtagMeldung},
+    {"Altersunterscheidung",    &COptionCache::bAltersunterscheidung},
+    {"Preview",                 &COptionCache::bPreview},
+    {"PrintATS",                &COptionCache::bPrintATS},
+    {"PrintUrlaub",             &COptionCache::bPrintUrlaub},
+    {"PrintKosten",             &COptionCache::bPrintKosten},
+    {"PrintDatum",              &COptionCache::bPrintDatum},
+    {"PrintQuarter",            &COptionCache::bPrintQuarter},
+    {"PrintKSQuer",             &COptionCache::bPrintKSQuer},
+    {"PrintEntgelt",            &COptionCache::bPrintEntgelt},
+    {"PrintGKK",                &COptionCache::bPrintGKK},
+    {"ExportSVTest",            &COptionCache::bExportSVTest},
+    {"ExportBankRulebook60",    &COptionCache::bExportBankRulebook60},
+    {"ExportBankRulebookISO",   &COptionCache::bExportBankRulebookISO},
+    {"ExportBankSEPATimestamp", &COptionCache::bExportBankSEPATimestamp},
+    {"ELDAHeader",              &COptionCache::bELDAHeader},
+    {"PreviewAgain",            &COptionCache::bPreviewAgain},
+    {"ExportBankSALA",          &COptionCache::bExportBankSALA},
+    {"UrlaubKSNichtVerw",       &COptionCache::bUrlaubKSNichtVerw},
+    {"KeineAutoLohnartenWarn",  &COptionCache::bKeineAutoLohnartenWarn},
+    {"ExportBankRulebook90",    &COptionCache::bExportBankRulebook90},
+};
+
 }  // namespace
 
 // ---- options ---------------------------------------------------------------------------------
@@ -75,41 +105,22 @@ void CQDLohnApp::LoadOptions()
     if (record && record->MoveFirst() && record->IsOnRecord()) {
         CDBData* r = record.Get();
         COptionCache& o = m_options;
-        o.nKScheinStichtag = static_cast<BYTE>(Num(r, "KScheinStichtag"));
-        o.bStichtagMeldung = Flag(r, "StichtagMeldung");
+        for (const CachedOptionFlag& flag : kCachedOptionFlags)
+            o.*flag.member = Flag(r, flag.name);
         g_bForceWith3Dec = Flag(r, "ForceWith3Dec");
+        o.nKScheinStichtag = static_cast<BYTE>(Num(r, "KScheinStichtag"));
         o.dtBilanzstichtag = CTypePtr<CSDate>(r, "Bilanzstichtag").GetValue();
         o.nZinssatz = Num(r, "Zinssatz");
-        o.bAltersunterscheidung = Flag(r, "Altersunterscheidung");
         o.nWertpapierdeckung = Num(r, "Wertpapierdeckung");
-        o.bPreview = Flag(r, "Preview");
-        o.bPreviewAgain = Flag(r, "PreviewAgain");
-        o.bPrintATS = Flag(r, "PrintATS");
-        o.bPrintUrlaub = Flag(r, "PrintUrlaub");
-        o.bPrintKosten = Flag(r, "PrintKosten");
         o.nPrintAuszahlungsnachweisTyp = CTypePtr<CKey>(r, "PrintAuszahlungsnachweisTyp").GetValue();
-        o.bPrintDatum = Flag(r, "PrintDatum");
-        o.bPrintQuarter = Flag(r, "PrintQuarter");
-        o.bPrintKSQuer = Flag(r, "PrintKSQuer");
-        o.bPrintEntgelt = Flag(r, "PrintEntgelt");
-        o.bPrintGKK = Flag(r, "PrintGKK");
         o.nExportFIBUTyp = CTypePtr<CKey>(r, "ExportFIBUTyp").GetValue();
         o.strExportBelegart = Text(r, "ExportBelegart");
         o.nExportKlientennummer = Num(r, "ExportKlientennummer");
         o.strExportGeschaeftsjahr = Text(r, "ExportGeschaeftsjahr");
         o.strExportKassaNr = Text(r, "ExportKassaNr");
-        o.bExportSVTest = Flag(r, "ExportSVTest");
         o.nExportSVProgTyp = static_cast<BYTE>(Num(r, "ExportSVProgTyp"));
         o.strExportSVProgDir = Text(r, "ExportSVProgDir");
         o.strExportSVProgParam = Text(r, "ExportSVProgParam");
-        o.bExportBankRulebook60 = Flag(r, "ExportBankRulebook60");
-        o.bExportBankRulebook90 = Flag(r, "ExportBankRulebook90");
-        o.bExportBankRulebookISO = Flag(r, "ExportBankRulebookISO");
-        o.bExportBankSEPATimestamp = Flag(r, "ExportBankSEPATimestamp");
-        o.bELDAHeader = Flag(r, "ELDAHeader");
-        o.bExportBankSALA = Flag(r, "ExportBankSALA");
-        o.bUrlaubKSNichtVerw = Flag(r, "UrlaubKSNichtVerw");
-        o.bKeineAutoLohnartenWarn = Flag(r, "KeineAutoLohnartenWarn");
     }
     BuildExportPaths();
 }

@@ -40,6 +40,14 @@ void Differenz(TLohnCalcPosition& p, const TLohnCalcPosition& a, const TLohnCalc
     p.Teiler = k;
 }
 
+// A position charged on the same basis beside a main position. The official
+// calculator rounds the basis times both rates together, so this position
+// takes what that sum leaves beyond the main position's rounded amount.
+void Beisatz(TLohnCalcPosition& p, const TLohnCalcPosition& haupt)
+{
+    p.Betrag = MulDiv(p.Basis, p.Satz + haupt.Satz, 10000) - haupt.Betrag;
+}
+
 void Unterschied(TLohnCalcPosition& p, const TLohnCalcPosition& a, const TLohnCalcPosition& b)
 {
     p.Basis = a.Basis - b.Basis;
@@ -398,13 +406,17 @@ void CLohnCalc::BerechneMBGMPositionen(TLohnCalcResult& r, TLohnCalcResult& r2, 
     Setze(P(r, 9), bUU, k140 ? rTotal : rTotal + AUU);
     Differenz(P(r, 8), P(r, 9), P(r, 7));
 
-    // Vienna's seventh add-on entry; its employee position counts into the
-    // employee's rate of current pay that a reduction below lowers.
+    // Vienna's seventh add-on entry. The employee and the employer each owe
+    // the basis times their whole rate of current pay, this entry included,
+    // rounded once; its employee position also counts into the rate that a
+    // reduction below lowers.
     const BOOL w7 = wf && m_In.Bundesland == 8;
     if (w7) {
         Setze(P(r, 53), bLfd, ZusatzRateDN(W7));
         Setze(P(r, 55), bLfd, ZusatzRate(W7));
         Differenz(P(r, 54), P(r, 55), P(r, 53));
+        Beisatz(P(r, 53), P(r, 1));
+        Beisatz(P(r, 54), P(r, 2));
         if (Gesetzt(m_In.Neugruendung))
             P(r, 34) = P(r, 54);
     }

@@ -40,3 +40,17 @@ void CBaseDate::Assign(const CType& other)
 std::string CSDateTime::FormatDisplay() const { return m_value.FormatDateLocale() + " " + m_value.FormatTimeLocale(); }
 
 std::string CSDateTime::FormatPlain() const { return m_value.FormatDate() + " " + m_value.FormatTime(); }
+
+void CSDateTime::ParseValue(const std::string& text)
+{
+    const size_t blank = text.find_last_of(" \t");
+    if (blank == std::string::npos || text.find(':', blank) == std::string::npos) {
+        m_value.ParseDate(text);
+        return;
+    }
+    CDateTime date;
+    CDateTime time;
+    date.ParseDate(text.substr(0, text.find_last_not_of(" \t", blank) + 1));
+    time.ParseTime(text.substr(blank + 1));
+    m_value = CDateTime(date.m_nYear, date.m_nMonth, date.m_nDay, time.m_nHour, time.m_nMinute);
+}

@@ -14,6 +14,10 @@
 #include "db/TypeLimits.h"
 #include "platform/locale/OleDateTime.h"
 
+// A date or date-time as a column holds it ("YYYY-MM-DD" or
+// "YYYY-MM-DD HH:MM:SS"); a missing part reads as 0.
+CDateTime DateFromIsoText(const std::string& text);
+
 class CBaseDate : public CType {
 public:
     explicit CBaseDate(CDBFieldDesc* pDesc) : CType(pDesc) {}
@@ -56,13 +60,19 @@ public:
     LONG GetTypeId() const override { return TYPE_SDATE; }
 };
 
-// A date with time; typed input is a date (time 00:00).
+// A date with time. Typed input is a date (time 00:00); the plain text, date
+// and time after a blank ("01.12.2026 14:30"), reads back as the value it
+// came from, so records copied, pasted or kept in the registry keep their
+// time to the minute (the plain text has no seconds).
 class CSDateTime : public CBaseDate {
 public:
     using CBaseDate::CBaseDate;
     std::string FormatDisplay() const override;
     std::string FormatPlain() const override;
     LONG GetTypeId() const override { return TYPE_SDATETIME; }
+
+protected:
+    void ParseValue(const std::string& text) override;
 };
 
 // A time of day (the date part is zero).

@@ -55,9 +55,25 @@ int IsoNumber(const char*& p, int nMaxDigits)
     return n;
 }
 
+void ExchangeLong(CType& field, CDaoFieldExchange* pFX, LONG& value, LONG empty)
+{
+    if (!pFX)
+        return;
+    CDaoValue v;
+    if (pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) {
+        if (value != empty)
+            v = CDaoValue(static_cast<long>(value));
+    }
+    Exchange(field, pFX, v);
+    if (pFX->IsLoading())
+        value = v.IsNull() ? empty : static_cast<LONG>(v.AsInt64());
+}
+
+}  // namespace
+
 // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", as the column holds it; a missing
 // part reads as 0. Walking a table reads many dates, so no scanf here.
-CDateTime FromIsoText(const std::string& text)
+CDateTime DateFromIsoText(const std::string& text)
 {
     const char* p = text.c_str();
     int parts[6] = {0, 0, 0, 0, 0, 0};
@@ -75,22 +91,6 @@ CDateTime FromIsoText(const std::string& text)
         return CDateTime(0, 0, 0, h, mi, s);
     return CDateTime(y, mo, d, h, mi, s);
 }
-
-void ExchangeLong(CType& field, CDaoFieldExchange* pFX, LONG& value, LONG empty)
-{
-    if (!pFX)
-        return;
-    CDaoValue v;
-    if (pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) {
-        if (value != empty)
-            v = CDaoValue(static_cast<long>(value));
-    }
-    Exchange(field, pFX, v);
-    if (pFX->IsLoading())
-        value = v.IsNull() ? empty : static_cast<LONG>(v.AsInt64());
-}
-
-}  // namespace
 
 std::string CType::GetColumnName(CDaoFieldExchange* pFX) const { return GetColumnName(pFX ? pFX->m_nParam : 0); }
 
@@ -142,7 +142,7 @@ void CBaseDate::DoFieldExchange(CDaoFieldExchange* pFX)
         if (v.IsNull())
             m_value.SetEmpty();
         else
-            m_value = FromIsoText(v.AsText());
+            m_value = DateFromIsoText(v.AsText());
     }
 }
 

@@ -21,10 +21,11 @@ constexpr std::size_t kRetryPiece = 512;
 // this, so a volume that is not the last stops decoding while this many
 // stream bytes are left and hands them on to the next volume.
 constexpr std::size_t kStepReserve = 16;
-// A complete stream ends with at least eight bits after its last symbol, so
-// the decoder never needs more than two bytes beyond it; more means the
-// stream is cut short.
-constexpr UINT kMaxReadPastEnd = 4;
+// The decoder holds 17 bits more than it has used, and a complete stream
+// carries two end bits and up to seven bits of padding after its last symbol:
+// decoding to the end reads one or two bytes beyond the stream, never more.
+// A third means the recorded size asks for more than the stream holds.
+constexpr UINT kMaxReadPastEnd = 2;
 
 std::string OpenError(const std::string& path) { return "Fehler beim Öffnen der Datei '" + path + "'!"; }
 std::string ReadError(const std::string& path) { return "Fehler beim Lesen der Datei '" + path + "'!"; }
@@ -378,6 +379,10 @@ BOOL CBackupArchive::DecodeVolume()
     }
     if (m_failed || !FlushOutput())
         return FALSE;
+    // Decoding the recorded size uses up the whole stream; bytes left over
+    // mean the size is wrong, however the sums agree.
+    if (lastVolume && Available() > 0)
+        return Fail(kDataError);
     // Every byte of the volume counts in its running sum, also those the
     // decoder leaves to the next volume or never needs.
     while (!m_inputExhausted && LoadInput()) {

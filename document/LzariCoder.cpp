@@ -1,8 +1,34 @@
 #include "document/LzariCoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+namespace {
+
+// The number of equal bytes at the start of two look-ahead strings whose
+// first bytes are equal (1 to F), compared eight bytes at a time.
+int MatchLength(const BYTE* a, const BYTE* b)
+{
+    int i = 1;
+    for (; i + 8 <= CLzariCoder::F; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + std::countr_zero(x ^ y) / 8;
+            else
+                return i + std::countl_zero(x ^ y) / 8;
+        }
+    }
+    while (i < CLzariCoder::F && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+} // namespace
 
 CLzariCoder::CLzariCoder(CByteStream& stream)
     : m_stream(stream)
@@ -54,7 +80,15 @@ void CLzariCoder::UpdateModel(int sym)
         m_charToSym[chSym] = i;
     }
     ++m_symFreq[i];
-    for (int j = 0; j < i; ++j)
+    // Every cumulative frequency above the symbol grows by one, four at a time.
+    int j = 0;
+    for (; j + 4 <= i; j += 4) {
+        ++m_symCum[j];
+        ++m_symCum[j + 1];
+        ++m_symCum[j + 2];
+        ++m_symCum[j + 3];
+    }
+    for (; j < i; ++j)
         ++m_symCum[j];
 }
 
@@ -67,27 +101,6 @@ void CLzariCoder::InitTree()
     m_lson.fill(NIL);
     m_rson.fill(NIL);
     m_dad.fill(NIL);
-}
-
-// The number of equal bytes at the start of two look-ahead strings whose
-// first bytes are equal (1 to F), compared eight bytes at a time.
-int CLzariCoder::MatchLength(const BYTE* a, const BYTE* b)
-{
-    int i = 1;
-    for (; i + 8 <= F; i += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        if (x != y) {
-            if constexpr (std::endian::native == std::endian::little)
-                return i + std::countr_zero(x ^ y) / 8;
-            else
-                return i + std::countl_zero(x ^ y) / 8;
-        }
-    }
-    while (i < F && a[i] == b[i])
-        ++i;
-    return i;
 }
 
 void CLzariCoder::InsertNode(int r)
@@ -175,32 +188,36 @@ void CLzariCoder::DeleteNode(int p)
 
 // --- bits --------------------------------------------------------------------
 
-void CLzariCoder::PutBit(int bit)
+// Appends the lowest `count` bits (at most 32), the highest first, and writes
+// every byte as soon as it is complete.
+void CLzariCoder::PutBits(DWORD bits, int count)
 {
-    if (bit)
-        m_putBuffer |= m_putMask;
-    if ((m_putMask >>= 1) == 0) {
-        m_stream.WriteByte(static_cast<BYTE>(m_putBuffer));
-        m_putBuffer = 0;
-        m_putMask = 128;
+    m_bits = (m_bits << count) | (bits & (0xFFFFFFFFull >> (32 - count)));
+    for (m_bitCount += count; m_bitCount >= 8;) {
+        m_bitCount -= 8;
+        m_stream.WriteByte(static_cast<BYTE>(m_bits >> m_bitCount));
     }
 }
 
+// One settled bit, then the opposite bit for every pending middle-half step.
 void CLzariCoder::Output(int bit)
 {
-    PutBit(bit);
-    for (; m_shifts > 0; --m_shifts)
-        PutBit(!bit);
+    PutBits(static_cast<DWORD>(bit), 1);
+    for (; m_shifts > 0; m_shifts -= std::min(m_shifts, 32))
+        PutBits(bit ? 0u : 0xFFFFFFFFu, std::min(m_shifts, 32));
 }
 
-int CLzariCoder::GetBit()
+// The next `count` bits (at most 24), the first in the highest place. Bytes
+// are read only when their first bit is needed, so the stream is never read
+// further than the published decoder reads it.
+DWORD CLzariCoder::GetBits(int count)
 {
-    if ((m_getMask >>= 1) == 0) {
+    for (; m_bitCount < count; m_bitCount += 8) {
         int c = m_stream.ReadByte();
-        m_getBuffer = c < 0 ? 0xFFu : static_cast<unsigned>(c);
-        m_getMask = 128;
+        m_bits = (m_bits << 8) | (c < 0 ? 0xFFu : static_cast<unsigned>(c));
     }
-    return (m_getBuffer & m_getMask) != 0;
+    m_bitCount -= count;
+    return static_cast<DWORD>(m_bits >> m_bitCount) & ((1u << count) - 1);
 }
 
 // --- arithmetic coder ---------------------------------------------------------
@@ -212,24 +229,38 @@ void CLzariCoder::Narrow(DWORD cumHigh, DWORD cumLow, DWORD total)
     m_low += range * cumLow / total;
 }
 
+// The leading bits that m_low and m_high - 1 share: the interval lies in one
+// half for each of them, and they are the same in every value it holds.
+int CLzariCoder::SettledBits() const
+{
+    // Both are below Q4 (17 bits); equal ends share all 17.
+    return std::countl_zero(static_cast<std::uint32_t>(m_low ^ (m_high - 1))) - 15;
+}
+
+// Doubles the interval `count` times, dropping the settled leading bits.
+void CLzariCoder::ShiftSettled(int count)
+{
+    m_low = (m_low << count) & (Q4 - 1);
+    m_high = (((m_high - 1) << count) & (Q4 - 1)) + (1u << count);
+}
+
+// Bit for bit the published loop: a lower-half step writes 0, an upper-half
+// step 1, each followed by the opposite bits of the middle-half steps pending
+// before it; settled bits always come before middle-half steps, since after
+// them the interval straddles the middle and still does after each of those.
 void CLzariCoder::Renormalize()
 {
-    for (;;) {
-        if (m_high <= Q2) {
-            Output(0);
-        } else if (m_low >= Q2) {
-            Output(1);
-            m_low -= Q2;
-            m_high -= Q2;
-        } else if (m_low >= Q1 && m_high <= Q3) {
-            ++m_shifts;
-            m_low -= Q1;
-            m_high -= Q1;
-        } else {
-            break;
-        }
-        m_low += m_low;
-        m_high += m_high;
+    if (int settled = SettledBits(); settled > 0) {
+        const DWORD bits = m_low >> (17 - settled);
+        Output(static_cast<int>(bits >> (settled - 1)));
+        if (settled > 1)
+            PutBits(bits, settled - 1);
+        ShiftSettled(settled);
+    }
+    while (m_low >= Q1 && m_high <= Q3) {
+        ++m_shifts;
+        m_low = 2 * (m_low - Q1);
+        m_high = 2 * (m_high - Q1);
     }
 }
 
@@ -247,47 +278,51 @@ void CLzariCoder::EncodePosition(int position)
     Renormalize();
 }
 
+// The decoder follows the encoder's interval step for step and keeps the code
+// value as its offset from m_low, which doubles with the interval and takes
+// one new bit per doubling. The published decoder moves its interval by other
+// halves but doubles it as often, so both see the same offsets, decode the
+// same symbols and read the same bytes, from a sound stream or a damaged one.
+void CLzariCoder::DecodeNarrow(DWORD cumHigh, DWORD cumLow, DWORD total)
+{
+    const DWORD low = m_low;
+    Narrow(cumHigh, cumLow, total);
+    m_offset -= m_low - low;
+}
+
 void CLzariCoder::DecodeRenormalize()
 {
-    for (;;) {
-        if (m_low >= Q2) {
-            m_value -= Q2;
-            m_low -= Q2;
-            m_high -= Q2;
-        } else if (m_low >= Q1 && m_high <= Q3) {
-            m_value -= Q1;
-            m_low -= Q1;
-            m_high -= Q1;
-        } else if (m_high > Q2) {
-            break;
-        }
-        m_low += m_low;
-        m_high += m_high;
-        m_value = 2 * m_value + GetBit();
+    if (int settled = SettledBits(); settled > 0) {
+        ShiftSettled(settled);
+        m_offset = (m_offset << settled) | GetBits(settled);
+    }
+    while (m_low >= Q1 && m_high <= Q3) {
+        m_low = 2 * (m_low - Q1);
+        m_high = 2 * (m_high - Q1);
+        m_offset = 2 * m_offset + GetBits(1);
     }
 }
 
 // The index i from 1 to `last` with cum[i] <= x < cum[i - 1] for the current
-// value: the symbol, or the position plus one.
+// value: the symbol, or the position plus one. The first i with cum[i] <= x,
+// found without branches (cum falls strictly and cum[last] is 0).
 int CLzariCoder::DecodeIndex(const DWORD* cum, int last) const
 {
     DWORD range = m_high - m_low;
-    DWORD x = ((m_value - m_low + 1) * cum[0] - 1) / range;
-    int lo = 1, hi = last;
-    while (lo < hi) {
-        int mid = (lo + hi) / 2;
-        if (cum[mid] > x)
-            lo = mid + 1;
-        else
-            hi = mid;
+    DWORD x = ((m_offset + 1) * cum[0] - 1) / range;
+    const DWORD* base = cum + 1;
+    for (int length = last; length > 1;) {
+        const int half = length / 2;
+        base = base[half - 1] > x ? base + half : base;
+        length -= half;
     }
-    return lo;
+    return static_cast<int>(base - cum) + (*base > x ? 1 : 0);
 }
 
 int CLzariCoder::DecodeChar()
 {
     int sym = DecodeIndex(m_symCum.data(), N_CHAR);
-    Narrow(m_symCum[sym - 1], m_symCum[sym], m_symCum[0]);
+    DecodeNarrow(m_symCum[sym - 1], m_symCum[sym], m_symCum[0]);
     DecodeRenormalize();
     int ch = m_symToChar[sym];
     UpdateModel(sym);
@@ -297,7 +332,7 @@ int CLzariCoder::DecodeChar()
 int CLzariCoder::DecodePosition()
 {
     int position = DecodeIndex(m_positionCum.data(), N) - 1;
-    Narrow(m_positionCum[position], m_positionCum[position + 1], m_positionCum[0]);
+    DecodeNarrow(m_positionCum[position], m_positionCum[position + 1], m_positionCum[0]);
     DecodeRenormalize();
     return position;
 }
@@ -360,8 +395,7 @@ void CLzariCoder::EncodeEnd()
 {
     ++m_shifts;
     Output(m_low < Q1 ? 0 : 1);
-    for (int i = 0; i < 7; ++i)
-        PutBit(0);
+    PutBits(0, 7);  // completes the last byte; a byte of padding alone is not written
 }
 
 void CLzariCoder::StartDecode()
@@ -369,8 +403,7 @@ void CLzariCoder::StartDecode()
     for (int i = 0; i < N - F; ++i)
         m_text[i] = ' ';
     m_r = N - F;
-    for (int i = 0; i < 17; ++i)
-        m_value = 2 * m_value + GetBit();
+    m_offset = GetBits(17);
 }
 
 int CLzariCoder::DecodeStep(DWORD remaining)

@@ -14,6 +14,7 @@
 #include "platform/base/WinTypes.h"
 
 #include <array>
+#include <cstdint>
 
 class CLzariCoder {
 public:
@@ -56,18 +57,20 @@ private:
     void StartModel();
     void UpdateModel(int sym);
     void InitTree();
-    static int MatchLength(const BYTE* a, const BYTE* b);
     void InsertNode(int r);
     void DeleteNode(int p);
 
-    void PutBit(int bit);
+    void PutBits(DWORD bits, int count);
     void Output(int bit);
-    int GetBit();
+    DWORD GetBits(int count);
     void Narrow(DWORD cumHigh, DWORD cumLow, DWORD total);
     void EncodeChar(int ch);
     void EncodePosition(int position);
+    int SettledBits() const;
+    void ShiftSettled(int count);
     void Renormalize();
     int DecodeIndex(const DWORD* cum, int last) const;
+    void DecodeNarrow(DWORD cumHigh, DWORD cumLow, DWORD total);
     int DecodeChar();
     int DecodePosition();
     void DecodeRenormalize();
@@ -89,15 +92,17 @@ private:
     std::array<DWORD, N_CHAR + 1> m_symCum;
     std::array<DWORD, N + 1> m_positionCum;
 
+    // The interval [m_low, m_high) of the arithmetic coder, the same on both
+    // sides; the decoder keeps its code value as the offset from m_low.
     DWORD m_low = 0;
     DWORD m_high = Q4;
-    DWORD m_value = 0;
+    DWORD m_offset = 0;
     int m_shifts = 0;
 
-    unsigned m_putBuffer = 0;
-    unsigned m_putMask = 128;
-    unsigned m_getBuffer = 0;
-    unsigned m_getMask = 0;
+    // Bits not yet written as a whole byte, or read but not yet taken: the
+    // lowest m_bitCount bits of m_bits, the oldest in the highest place.
+    std::uint64_t m_bits = 0;
+    int m_bitCount = 0;
 
     // LZSS positions and the bytes still in the look-ahead.
     int m_r = N - F;

@@ -81,6 +81,7 @@ void CAppLog::ReadKeepDays(const std::string& keyPath, const std::string& valueN
 
 BOOL CAppLog::OpenFile(const std::string& pattern, BOOL daily)
 {
+    std::lock_guard<std::mutex> entry(m_entryLock);
     if (m_fd >= 0)
         return FALSE;
     m_fileName = pattern;
@@ -112,11 +113,11 @@ BOOL CAppLog::OpenFile(const std::string& pattern, BOOL daily)
     m_fd = ::open(m_fileName.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_DSYNC | O_CLOEXEC, 0644);
     struct stat st {};
     if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
-        CloseFile();
+        CloseFileLocked();
         return FALSE;
     }
     if (st.st_size > 0 && m_separatorLines)
-        WriteLine(std::string(80, '-') + "\r\n");
+        AppendLine(std::string(80, '-') + "\r\n");
     return TRUE;
 }
 
@@ -229,13 +230,19 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
                           long(tm.tm_sec), long(tv.tv_usec / 1000), GetLevelWord(level));
 
         if (level != LevelDebug || m_debug)
-            WriteLine(prefix + message + "\r\n");
+            AppendLine(prefix + message + "\r\n");
     } catch (...) {
         // The log never lets a failure out.
     }
 }
 
 void CAppLog::WriteLine(const std::string& text)
+{
+    std::lock_guard<std::mutex> entry(m_entryLock);
+    AppendLine(text);
+}
+
+void CAppLog::AppendLine(const std::string& text)
 {
     if (m_fd < 0)
         return;
@@ -255,13 +262,25 @@ void CAppLog::WriteLine(const std::string& text)
 
 void CAppLog::CloseFile()
 {
+    std::lock_guard<std::mutex> entry(m_entryLock);
+    CloseFileLocked();
+}
+
+void CAppLog::CloseFileLocked()
+{
     if (m_fd >= 0) {
         if (m_separatorLines)
-            WriteLine(std::string(80, '=') + "\r\n");
+            AppendLine(std::string(80, '=') + "\r\n");
         ::close(m_fd);
         m_fd = -1;
     }
     m_fileMutex.reset();
+}
+
+BOOL CAppLog::IsFileOpen() const
+{
+    std::lock_guard<std::mutex> entry(m_entryLock);
+    return m_fd >= 0 ? TRUE : FALSE;
 }
 
 BOOL CAppLog::OpenEventSource(const char* /*source*/, const char* /*messageFile*/)

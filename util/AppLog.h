@@ -10,8 +10,10 @@
 // the log; without an open file every entry is formatted and dropped. An
 // entry is made whole under the entry lock of the process, then appended
 // under the file's named mutex, so entries of threads and processes never mix
-// within a line (lock order: entry lock, then file mutex). Entries are cut at
-// 31,999 characters.
+// within a line (lock order: entry lock, then file mutex). Opening and
+// closing the file take the entry lock as well, so a thread that logs while
+// another shuts the log down writes either before the closing line or not
+// at all, never to a closed descriptor. Entries are cut at 31,999 characters.
 //
 // There is no system event log here: OpenEventSource fails and the switches
 // that steer event-log reporting are kept for the callers only.
@@ -63,6 +65,7 @@ public:
     void WriteV(std::string* receiver, int level, const char* format, va_list args);
     // Appends the text at the end of the file under the file mutex.
     void WriteLine(const std::string& text);
+    // Writes the closing separator line and closes the file.
     void CloseFile();
 
     BOOL OpenEventSource(const char* source, const char* messageFile);
@@ -75,19 +78,23 @@ public:
     void SetNoDebuggerEcho(BOOL on) { m_noDebuggerEcho = on; }
 
     const std::string& GetFileName() const { return m_fileName; }
-    BOOL IsFileOpen() const { return m_fd >= 0; }
+    BOOL IsFileOpen() const;
     DWORD GetKeepDays() const { return m_keepDays; }
 
     static const char* GetLevelWord(int level);
 
 private:
+    // The caller holds the entry lock.
+    void AppendLine(const std::string& text);
+    void CloseFileLocked();
+
     std::string m_fileName;
     std::string m_dailyPattern;
     int m_fileYear = 0, m_fileMonth = 0, m_fileDayOfMonth = 0;
     long m_fileDay = 0;  // days since 1970-01-01 of the file date
     int m_fd = -1;
     std::unique_ptr<CNamedMutex> m_fileMutex;
-    std::mutex m_entryLock;
+    mutable std::mutex m_entryLock;
     BOOL m_debug = FALSE;
     DWORD m_processId;
     BOOL m_separatorLines = TRUE;

@@ -1,11 +1,15 @@
 #include "platform/registry/AtomicFile.h"
 
+#include "platform/os/Spawn.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
+#include <vector>
 
 CFileChangeLock::CFileChangeLock(const std::string& path)
 {
@@ -52,10 +56,74 @@ bool ReadWholeFile(const std::string& path, std::string& content)
     return true;
 }
 
+namespace {
+
+// The files "<name>.new.<pid>" beside the file whose process has ended, or
+// whose number is this process's own (reused after a writer died; this
+// process writes only under the change lock, so none of its writes is under
+// way).
+std::vector<std::filesystem::path> FindStaleReplacements(const std::string& path)
+{
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + ".new.";
+    std::vector<std::filesystem::path> stale;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string digits = name.substr(std::min(prefix.size(), name.size()));
+        if (name.compare(0, prefix.size(), prefix) != 0 || digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid() || !ProcessExists(pid))
+            stale.push_back(it->path());
+    }
+    return stale;
+}
+
+// Makes a rename within the folder durable.
+void SyncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+bool HasStaleReplacements(const std::string& path)
+{
+    return !FindStaleReplacements(path).empty();
+}
+
+void RemoveStaleReplacements(const std::string& path)
+{
+    std::error_code ec;
+    for (const std::filesystem::path& stale : FindStaleReplacements(path))
+        std::filesystem::remove(stale, ec);
+}
+
+std::vector<std::string> SplitLines(const std::string& content)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < content.size();) {
+        std::size_t end = std::min(content.find('\n', start), content.size());
+        lines.push_back(content.substr(start, end - start));
+        if (!lines.back().empty() && lines.back().back() == '\r')
+            lines.back().pop_back();
+        start = end + 1;
+    }
+    return lines;
+}
+
 bool ReplaceFile(const std::string& path, const std::string& content)
 {
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::filesystem::create_directories(folder, ec);
+    RemoveStaleReplacements(path);
     std::string temp = path + ".new." + std::to_string(::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -78,5 +146,6 @@ bool ReplaceFile(const std::string& path, const std::string& content)
         ::unlink(temp.c_str());
         return false;
     }
+    SyncFolder(folder);
     return true;
 }

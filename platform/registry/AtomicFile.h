@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // An exclusive lock on "<path>.lock" for the life of the object; the kernel
 // drops it when the process ends.
@@ -23,6 +24,20 @@ private:
 // with true).
 bool ReadWholeFile(const std::string& path, std::string& content);
 
-// Writes the content into a new file beside the target (mode 0600), flushes it
-// to disk and renames it over the target; creates the folder when missing.
+// The lines of a text file; a line ends in "\n" or "\r\n".
+std::vector<std::string> SplitLines(const std::string& content);
+
+// Writes the content into a new file "<path>.new.<pid>" beside the target
+// (mode 0600), flushes it to disk, renames it over the target and flushes the
+// folder, so the new name survives a power cut; creates the folder when
+// missing. Call it holding the file's change lock: it first removes the
+// leftovers of writers that died (RemoveStaleReplacements).
 bool ReplaceFile(const std::string& path, const std::string& content);
+
+// A writer killed between writing and renaming leaves its "<path>.new.<pid>"
+// behind, a copy of the settings. These tell and remove the leftovers whose
+// process has ended (or whose number is this process's own, reused). Remove
+// them only while holding the file's change lock, so that no writer is in
+// the middle of its write.
+bool HasStaleReplacements(const std::string& path);
+void RemoveStaleReplacements(const std::string& path);

@@ -11,9 +11,24 @@
 
 namespace {
 
+// An "entry=value" line, or a line that is none (a comment, a hand-edited
+// line): that one is written back as it stood, in its place.
+struct Line {
+    std::string entry;
+    std::string value;
+    std::string kept;
+
+    bool IsEntry() const { return kept.empty(); }
+};
+
 struct Section {
     std::string name;
-    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<Line> lines;
+};
+
+struct Profile {
+    std::vector<std::string> preamble;  // the lines before the first section
+    std::vector<Section> sections;
 };
 
 bool EqualNoCase(const std::string& a, const std::string& b)
@@ -32,39 +47,53 @@ std::string Trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
-std::vector<Section> Parse(const std::string& content)
+Profile Parse(const std::string& content)
 {
-    std::vector<Section> sections;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        std::string line = Trim(content.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        start = end == std::string::npos ? content.size() : end + 1;
-        if (line.empty() || line[0] == ';')
+    Profile profile;
+    for (const std::string& raw : SplitLines(content)) {
+        const std::string line = Trim(raw);
+        if (line.empty())
             continue;
         if (line[0] == '[') {
             std::size_t close = line.find(']');
-            sections.push_back({Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)), {}});
-        } else if (!sections.empty()) {
-            std::size_t eq = line.find('=');
-            if (eq != std::string::npos)
-                sections.back().entries.emplace_back(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)));
+            profile.sections.push_back(
+                {Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)), {}});
+            continue;
         }
+        if (profile.sections.empty()) {
+            profile.preamble.push_back(raw);
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (line[0] == ';' || eq == std::string::npos)
+            profile.sections.back().lines.push_back({{}, {}, raw});
+        else
+            profile.sections.back().lines.push_back({Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), {}});
     }
-    return sections;
+    return profile;
 }
 
-std::string Serialize(const std::vector<Section>& sections)
+std::string Serialize(const Profile& profile)
 {
     std::string out;
-    for (const Section& s : sections) {
+    for (const std::string& line : profile.preamble)
+        out += line + "\n";
+    for (const Section& s : profile.sections) {
         if (!out.empty())
             out += "\n";
         out += "[" + s.name + "]\n";
-        for (const auto& [entry, value] : s.entries)
-            out += entry + "=" + value + "\n";
+        for (const Line& line : s.lines)
+            out += (line.IsEntry() ? line.entry + "=" + line.value : line.kept) + "\n";
     }
     return out;
+}
+
+Line* FindEntry(Section& section, const char* entry)
+{
+    for (Line& line : section.lines)
+        if (line.IsEntry() && EqualNoCase(line.entry, entry))
+            return &line;
+    return nullptr;
 }
 
 bool HasLineBreak(const char* text)
@@ -88,12 +117,11 @@ std::string GetPrivateProfileString(const char* section, const char* entry, cons
     std::string content;
     if (!section || !entry || !ReadWholeFile(GetPrivateProfilePath(file), content))
         return fallback;
-    for (const Section& s : Parse(content)) {
+    for (Section& s : Parse(content).sections) {
         if (!EqualNoCase(s.name, section))
             continue;
-        for (const auto& [name, value] : s.entries) {
-            if (!EqualNoCase(name, entry))
-                continue;
+        if (const Line* line = FindEntry(s, entry)) {
+            const std::string& value = line->value;
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
                 return value.substr(1, value.size() - 2);
             return value;
@@ -112,7 +140,8 @@ BOOL WritePrivateProfileString(const char* section, const char* entry, const cha
     std::string content;
     if (!lock.IsLocked() || !ReadWholeFile(path, content))
         return FALSE;
-    std::vector<Section> sections = Parse(content);
+    Profile profile = Parse(content);
+    std::vector<Section>& sections = profile.sections;
     auto it = std::find_if(sections.begin(), sections.end(), [&](const Section& s) { return EqualNoCase(s.name, section); });
     if (!entry) {
         if (it == sections.end())
@@ -125,17 +154,17 @@ BOOL WritePrivateProfileString(const char* section, const char* entry, const cha
             sections.push_back({section, {}});
             it = sections.end() - 1;
         }
-        auto& entries = it->entries;
-        auto e = std::find_if(entries.begin(), entries.end(), [&](const auto& p) { return EqualNoCase(p.first, entry); });
+        auto& lines = it->lines;
+        Line* e = FindEntry(*it, entry);
         if (!value) {
-            if (e == entries.end())
+            if (!e)
                 return TRUE;
-            entries.erase(e);
-        } else if (e != entries.end()) {
-            e->second = value;
+            lines.erase(lines.begin() + (e - lines.data()));
+        } else if (e) {
+            e->value = value;
         } else {
-            entries.emplace_back(entry, value);
+            lines.push_back({entry, value, {}});
         }
     }
-    return ReplaceFile(path, Serialize(sections)) ? TRUE : FALSE;
+    return ReplaceFile(path, Serialize(profile)) ? TRUE : FALSE;
 }

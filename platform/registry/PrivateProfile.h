@@ -1,8 +1,10 @@
 // Private profile files: "[section]" headers followed by "entry=value" lines,
 // the store the application falls back to when it has no registry key. A file
 // name without a folder lies in the configuration folder (Folders.h).
-// Section and entry names compare without regard to case. Changes go through
-// the same lock and atomic replacement as the hives.
+// Section and entry names compare without regard to case; lines may end in
+// CRLF. Comments and other lines that are no entry stay in the file as they
+// stand. Changes go through the same lock and atomic replacement as the
+// hives.
 #pragma once
 
 #include "platform/base/WinTypes.h"

@@ -16,15 +16,34 @@
 //   "LoggingEnabled"=dword:00000001
 //   "Blob"=hex(3):01,ff
 // Names and texts are quoted; "\\", "\"", "\n", "\r", "\t" and "\0" escape.
+// Lines may end in CRLF and carry blanks around them (hand-edited files).
+// Lines that are neither a key nor a value (comments, anything not
+// understood) stay in the file as they stand, with the key they follow.
 
 namespace {
 
-struct Key {
+constexpr const char* kHiveHeader = "; zirbo registry hive";
+
+// A line of a key's block: a value, or a line this reader does not
+// understand (a comment, a hand-edited line), which is written back as it
+// stood, in its place, so that no change of a setting loses it.
+struct Line {
     std::string name;
-    RegValueList values;
+    RegValue value;
+    std::string kept;  // the line itself when it is no value
+
+    bool IsValue() const { return kept.empty(); }
 };
 
-using Hive = std::vector<Key>;
+struct Key {
+    std::string name;
+    std::vector<Line> lines;
+};
+
+struct Hive {
+    std::vector<std::string> preamble;  // the lines before the first key, kept as they stand
+    std::vector<Key> keys;
+};
 
 bool EqualNoCase(const std::string& a, const std::string& b)
 {
@@ -113,68 +132,98 @@ std::string FormatValue(const RegValue& v)
     return out;
 }
 
+bool IsHexDigit(char c)
+{
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The value after "=": the whole text must be one value, or the line is not
+// understood.
 bool ParseValue(const std::string& text, RegValue& v)
 {
     std::size_t pos = 0;
     if (!text.empty() && text[0] == '"') {
         v.type = REG_SZ;
-        return Unquote(text, pos, v.data);
+        return Unquote(text, pos, v.data) && pos == text.size();
     }
     if (text.rfind("dword:", 0) == 0) {
-        unsigned long n = 0;
-        if (std::sscanf(text.c_str() + 6, "%lx", &n) != 1)
+        const std::string digits = text.substr(6);
+        if (digits.empty() || digits.size() > 8 || !std::all_of(digits.begin(), digits.end(), IsHexDigit))
             return false;
-        v = RegValue::Dword(static_cast<DWORD>(n));
+        v = RegValue::Dword(static_cast<DWORD>(std::stoul(digits, nullptr, 16)));
         return true;
     }
-    unsigned long type = 0;
-    int used = 0;
-    if (std::sscanf(text.c_str(), "hex(%lu):%n", &type, &used) != 1 || used == 0)
+    const std::size_t close = text.find("):");
+    if (text.rfind("hex(", 0) != 0 || close == std::string::npos || close == 4 || close > 14 ||
+        !std::all_of(text.begin() + 4, text.begin() + static_cast<std::ptrdiff_t>(close), IsDecimalDigit))
         return false;
-    v.type = static_cast<DWORD>(type);
-    v.data.clear();
-    for (std::size_t i = static_cast<std::size_t>(used); i < text.size(); i += 3) {
-        unsigned int byte = 0;
-        if (i + 2 > text.size() || std::sscanf(text.c_str() + i, "%2x", &byte) != 1)
+    const unsigned long long type = std::stoull(text.substr(4, close - 4));
+    if (type > 0xFFFFFFFFull)
+        return false;
+    std::string data;
+    for (std::size_t i = close + 2; i < text.size(); i += 3) {
+        if (i + 2 > text.size() || !IsHexDigit(text[i]) || !IsHexDigit(text[i + 1]) ||
+            (i + 2 < text.size() && text[i + 2] != ','))
             return false;
-        v.data += static_cast<char>(byte);
+        data += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
     }
+    if (!text.empty() && text.back() == ',')
+        return false;
+    v = {static_cast<DWORD>(type), data};
     return true;
 }
 
+// "name"=value
+bool ParseValueLine(const std::string& line, std::string& name, RegValue& value)
+{
+    std::size_t pos = 0;
+    return Unquote(line, pos, name) && pos < line.size() && line[pos] == '=' && ParseValue(line.substr(pos + 1), value);
+}
+
+// Blanks and tabs around a line are no part of it; blank lines are layout
+// and not kept.
 Hive Parse(const std::string& content)
 {
     Hive hive;
     Key* current = nullptr;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        std::string line = content.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? content.size() : end + 1;
-        if (line.empty() || line[0] == ';')
+    for (const std::string& line : SplitLines(content)) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos)
             continue;
-        if (line[0] == '[' && line.back() == ']') {
-            hive.push_back({line.substr(1, line.size() - 2), {}});
-            current = &hive.back();
+        const std::string text = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+        if (text.front() == '[' && text.back() == ']' && text.size() >= 2) {
+            hive.keys.push_back({text.substr(1, text.size() - 2), {}});
+            current = &hive.keys.back();
             continue;
         }
-        std::size_t pos = 0;
-        std::string name;
-        RegValue value;
-        if (current && Unquote(line, pos, name) && pos < line.size() && line[pos] == '=' &&
-            ParseValue(line.substr(pos + 1), value))
-            current->values.emplace_back(name, value);
+        if (!current) {
+            hive.preamble.push_back(line);
+            continue;
+        }
+        Line entry;
+        if (!ParseValueLine(text, entry.name, entry.value))
+            entry.kept = line;
+        current->lines.push_back(std::move(entry));
     }
     return hive;
 }
 
 std::string Serialize(const Hive& hive)
 {
-    std::string out = "; zirbo registry hive\n";
-    for (const Key& key : hive) {
+    std::string out;
+    for (const std::string& line : hive.preamble)
+        out += line + "\n";
+    if (hive.preamble.empty())
+        out = std::string(kHiveHeader) + "\n";
+    for (const Key& key : hive.keys) {
         out += "\n[" + key.name + "]\n";
-        for (const auto& [name, value] : key.values)
-            out += Quote(name) + "=" + FormatValue(value) + "\n";
+        for (const Line& line : key.lines)
+            out += (line.IsValue() ? Quote(line.name) + "=" + FormatValue(line.value) : line.kept) + "\n";
     }
     return out;
 }
@@ -194,16 +243,38 @@ struct CacheEntry {
 
 std::mutex g_cacheLock;
 CacheEntry g_cache[3];
+std::string g_swept[3];  // the hive files already freed of leftovers
 
-bool LoadHive(RegHive which, Hive& hive)
+// At the first read of a hive file in this process, the copies that killed
+// writers left behind go (every write removes them as well).
+void RemoveLeftoversOnce(RegHive which, const std::string& path)
+{
+    {
+        std::lock_guard<std::mutex> guard(g_cacheLock);
+        if (g_swept[which] == path)
+            return;
+        g_swept[which] = path;
+    }
+    if (HasStaleReplacements(path)) {
+        CFileChangeLock lock(path);
+        if (lock.IsLocked())
+            RemoveStaleReplacements(path);
+    }
+}
+
+// Without the hive's lock held (readers), the first read also removes the
+// leftovers; a writer holds the lock and its write removes them.
+bool LoadHive(RegHive which, Hive& hive, bool locked = false)
 {
     std::string path = CRegistry::GetHivePath(which);
+    if (!locked)
+        RemoveLeftoversOnce(which, path);
     struct stat st {};
     std::lock_guard<std::mutex> guard(g_cacheLock);
     CacheEntry& entry = g_cache[which];
     if (::stat(path.c_str(), &st) != 0) {
         entry.valid = false;
-        hive.clear();
+        hive = {};
         return true;
     }
     if (entry.valid && entry.path == path && entry.dev == st.st_dev && entry.ino == st.st_ino && entry.size == st.st_size &&
@@ -221,29 +292,38 @@ bool LoadHive(RegHive which, Hive& hive)
 
 Key* FindKey(Hive& hive, const std::string& name)
 {
-    for (Key& key : hive)
+    for (Key& key : hive.keys)
         if (EqualNoCase(key.name, name))
             return &key;
     return nullptr;
 }
 
-RegValue* FindValue(Key& key, const std::string& name)
+Line* FindValue(Key& key, const std::string& name)
 {
-    for (auto& [n, v] : key.values)
-        if (EqualNoCase(n, name))
-            return &v;
+    for (Line& line : key.lines)
+        if (line.IsValue() && EqualNoCase(line.name, name))
+            return &line;
     return nullptr;
+}
+
+RegValueList ValuesOf(const Key& key)
+{
+    RegValueList values;
+    for (const Line& line : key.lines)
+        if (line.IsValue())
+            values.emplace_back(line.name, line.value);
+    return values;
 }
 
 Key& CreateKeyIn(Hive& hive, const std::string& name)
 {
     for (std::size_t pos = name.find('\\'); pos != std::string::npos; pos = name.find('\\', pos + 1))
         if (!FindKey(hive, name.substr(0, pos)))
-            hive.push_back({name.substr(0, pos), {}});
+            hive.keys.push_back({name.substr(0, pos), {}});
     if (Key* key = FindKey(hive, name))
         return *key;
-    hive.push_back({name, {}});
-    return hive.back();
+    hive.keys.push_back({name, {}});
+    return hive.keys.back();
 }
 
 bool IsBelow(const std::string& name, const std::string& parent)
@@ -261,7 +341,7 @@ bool ChangeHive(RegHive which, const std::function<bool(Hive&)>& change)
     if (!lock.IsLocked())
         return false;
     Hive hive;
-    if (!LoadHive(which, hive))
+    if (!LoadHive(which, hive, true))
         return false;
     if (!change(hive))
         return true;
@@ -327,10 +407,10 @@ bool CRegistry::DeleteKey(RegHive hive, const std::string& key)
     if (!NormalizeKey(key, name) || name.empty())
         return false;
     return ChangeHive(hive, [&](Hive& h) {
-        auto gone = std::remove_if(h.begin(), h.end(),
+        auto gone = std::remove_if(h.keys.begin(), h.keys.end(),
                                    [&](const Key& k) { return EqualNoCase(k.name, name) || IsBelow(k.name, name); });
-        bool changed = gone != h.end();
-        h.erase(gone, h.end());
+        bool changed = gone != h.keys.end();
+        h.keys.erase(gone, h.keys.end());
         return changed;
     });
 }
@@ -338,9 +418,9 @@ bool CRegistry::DeleteKey(RegHive hive, const std::string& key)
 bool CRegistry::GetValue(RegHive hive, const std::string& key, const std::string& name, RegValue& value)
 {
     return ReadKey(hive, key, [&](Key& k) {
-        RegValue* v = FindValue(k, name);
+        Line* v = FindValue(k, name);
         if (v)
-            value = *v;
+            value = v->value;
         return v != nullptr;
     });
 }
@@ -352,10 +432,10 @@ bool CRegistry::SetValue(RegHive hive, const std::string& key, const std::string
         return false;
     return ChangeHive(hive, [&](Hive& h) {
         Key& k = CreateKeyIn(h, keyName);
-        if (RegValue* v = FindValue(k, name))
-            *v = value;
+        if (Line* v = FindValue(k, name))
+            v->value = value;
         else
-            k.values.emplace_back(name, value);
+            k.lines.push_back({name, value, {}});
         return true;
     });
 }
@@ -370,11 +450,10 @@ bool CRegistry::DeleteValue(RegHive hive, const std::string& key, const std::str
         Key* k = FindKey(h, keyName);
         if (!k)
             return false;
-        auto it = std::find_if(k->values.begin(), k->values.end(),
-                               [&](const auto& entry) { return EqualNoCase(entry.first, name); });
-        if (it == k->values.end())
+        Line* v = FindValue(*k, name);
+        if (!v)
             return false;
-        k->values.erase(it);
+        k->lines.erase(k->lines.begin() + (v - k->lines.data()));
         found = true;
         return true;
     });
@@ -384,10 +463,11 @@ bool CRegistry::DeleteValue(RegHive hive, const std::string& key, const std::str
 bool CRegistry::EnumValue(RegHive hive, const std::string& key, DWORD index, std::string& name, RegValue& value)
 {
     return ReadKey(hive, key, [&](Key& k) {
-        if (index >= k.values.size())
+        RegValueList values = ValuesOf(k);
+        if (index >= values.size())
             return false;
-        name = k.values[index].first;
-        value = k.values[index].second;
+        name = values[index].first;
+        value = values[index].second;
         return true;
     });
 }
@@ -396,7 +476,7 @@ RegValueList CRegistry::GetValues(RegHive hive, const std::string& key)
 {
     RegValueList values;
     ReadKey(hive, key, [&](Key& k) {
-        values = k.values;
+        values = ValuesOf(k);
         return true;
     });
     return values;
@@ -409,7 +489,7 @@ std::vector<std::string> CRegistry::GetSubKeys(RegHive hive, const std::string& 
     std::vector<std::string> subKeys;
     if (!NormalizeKey(key, name) || !LoadHive(hive, h))
         return subKeys;
-    for (const Key& k : h) {
+    for (const Key& k : h.keys) {
         std::string rest;
         if (name.empty())
             rest = k.name;

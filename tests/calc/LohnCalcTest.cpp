@@ -76,6 +76,35 @@ TEST(LohnCalc, ArbeitslosenversicherungSinktInStufenMitDemEinkommen)
     }
 }
 
+// In Vienna the employee and the employer each pay 0.25 % more on current
+// pay. Each share is the basis times the whole rate, Vienna's part included,
+// rounded once half away from zero: 18.32 % and 21.23 % of a salaried
+// employee with KU, WF and IE (17.37 % in the A01 reduction band). On these
+// bases the Vienna part rounded apart gives another cent in at least one share.
+TEST(LohnCalc, WienRundetDenGanzenSatzEinmal)
+{
+    auto einmal = [](LONGLONG basis, LONGLONG satz) { return (basis * satz + 5000) / 10000; };
+    struct {
+        double Brutto;
+        LONG SatzDN;
+    } const faelle[] = {
+        {2833.33, 1832},  // apart both shares a cent lower
+        {3010.10, 1832},  // apart both shares a cent higher
+        {2765.43, 1832},  // the employee share
+        {5000.50, 1832},  // the employer share
+        {2469.94, 1737},  // the employer share beside a reduction
+    };
+    for (const auto& f : faelle) {
+        TMonat m = Angestellter(3, Euro(f.Brutto));
+        m.In.Bundesland = BUNDESLAND_WIEN;
+        auto e = Rechne(m);
+        ASSERT_EQ(e->Abbruch + e->Meldung, "");
+        const LONGLONG basis = Euro(f.Brutto);
+        EXPECT_EQ(e->Res.SVLfd, einmal(basis, f.SatzDN)) << basis;
+        EXPECT_EQ(e->Res.DGASVLfd + e->Res.DGAUmlLfd, einmal(basis, 2123)) << basis;
+    }
+}
+
 TEST(LohnCalc, LaufendeBeitragsgrundlageEndetBeiDerHoechstbeitragsgrundlage)
 {
     for (double brutto : {6930.00, 6930.01, 8000.00}) {

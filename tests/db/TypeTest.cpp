@@ -31,67 +31,68 @@ struct TypeCase {
     const char* pszHighSql;
     const char* pszBad;          // refused input
     const char* pszMessage;      // invalid-value message without a label
+    const char* pszTypical;      // typed input of a value of everyday use
 };
 
 const TypeCase kTypeCases[] = {
-    // code id  width dao  low               low plain            low SQL               high             high display             high SQL             refused               message
-    { 0,  0,     1,  1, "N",              "N",                 "N",                  "J",             "J",                     "J",                 "j",                  kBoolMessage},
-    { 1,  1,     4,  4, "B",              "N",                 "N",                  "T",             "J",                     "J",                 "JA",                 kBoolMessage},
-    { 2,  2,     3,  2, "0",              "0",                 "0",                  "200",           "200",                   "200",               "201",                "Wert muss im Bereich von 0 bis 200 liegen !"},
-    { 3,  3,     1, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 1 Zeichen enthalten!"},
-    { 4,  4,    10,  8, "1.1.1900",       "01.01.1900",        "#1900-01-01#",       "31.12.2050",    "31.12.2050",            "#2050-12-31#",      "1.1.2051",           kDateMessage},
-    { 5,  5,    10,  8, "1.1.1900",       "01.01.1900 00:00",  "#1900-01-01#",       "31,12,2050",    "31.12.2050 00:00",      "#2050-12-31#",      "31.12.1899",         kDateMessage},
-    { 6,  6,    11,  4, "-20000000",      "-20000000,00",      "-2000000000",        "20000000",      "20.000.000,00",         "2000000000",        "20000000,01",        "Wert muss im Bereich von -20000000,00 bis 20000000,00 liegen (max. 2 Nachkommastellen) !"},
-    { 7,  7,    10,  4, "0",              "0",                 "0",                  "2000000000",    "2000000000",            "2000000000",        "-1",                 "Wert muss im Bereich von 0 bis 2000000000 liegen !"},
-    { 8,  8,    10,  4, "0",              "0",                 "0",                  "+2000000000",   "2000000000",            "2000000000",        "2000000001",         "Wert muss im Bereich von 0 bis 2000000000 liegen !"},
-    { 9,  9, 16384, 12, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 16384 Zeichen enthalten!"},
-    {10, 10,    17,  5, "-1000000000000", "-1000000000000,00", "-10000000000.0000",  "1000000000000", "1.000.000.000.000,00",  "10000000000.0000",  "1000000000000,01",   "Wert muss im Bereich von -1000000000000,00 bis 1000000000000,00 liegen (max. 2 Nachkommastellen) !"},
-    {11, 11,    17,  5, "-100000000000",  "-100000000000,00",  "-10000000000.0000",  "100000000000",  "100.000.000.000,00",    "10000000000.0000",  "1,2345",             "Wert muss im Bereich von -100000000000,00 bis 100000000000,00 liegen (max. 3 Nachkommastellen) !"},
-    {12, 12,    10, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 10 Zeichen enthalten!"},
-    {13, 13,    20, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 20 Zeichen enthalten!"},
-    {14, 14,    50, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 50 Zeichen enthalten!"},
-    {15, 15,     5,  8, "0:00",           "00:00",             "#00:00#",            "23.59",         "23:59",                 "#23:59#",           "24:00",              "Wert muss im Bereich von 00:00 bis 23:59 liegen!"},
-    {16, 16,    11,  4, "0",              "0,00",              "0",                  "20000000",      "20.000.000,00",         "2000000000",        "-0,01",              "Wert muss im Bereich von 0,00 bis 20000000,00 liegen (max. 2 Nachkommastellen) !"},
-    {17, 17,    10,  4, "0",              "0",                 "0",                  "2000000000",    "2000000000",            "2000000000",        "1.5",                "Wert muss im Bereich von 0 bis 2000000000 liegen !"},
-    {18, 18,    16,  5, "0",              "0,00",              "0.0000",             "1000000000000", "1.000.000.000.000,00",  "10000000000.0000",  "-1",                 "Wert muss im Bereich von 0,00 bis 1000000000000,00 liegen (max. 2 Nachkommastellen) !"},
-    {19, 19,     6,  3, "0",              "0",                 "0",                  "30000",         "30000",                 "30000",             "30001",              "Wert muss im Bereich von 0 bis 30000 liegen !"},
-    {20,  8,    10,  4, "0",              "0",                 "0",                  "2000000000",    "2000000000",            "2000000000",        "x",                  "Wert muss im Bereich von 0 bis 2000000000 liegen !"},
-    {21, 10,    17,  5, "-1000000000000", "-1000000000000,00", "-10000000000.0000",  "1000000000000", "1.000.000.000.000,00",  "10000000000.0000",  "+5",                 "Wert muss im Bereich von -1000000000000,00 bis 1000000000000,00 liegen (max. 2 Nachkommastellen) !"},
-    {22, 10,    17,  5, "-1000000000000", "-1000000000000,00", "-10000000000.0000",  "1000000000000", "+1.000.000.000.000,00", "10000000000.0000",  "1.000,00",           "Wert muss im Bereich von -1000000000000,00 bis 1000000000000,00 liegen (max. 2 Nachkommastellen) !"},
-    {23, 23,    16,  5, "0",              "0,000000000",       "0.0000",             "100000",        "100.000,000000000",     "10000000000.0000",  "100000,000000001",   "Wert muss im Bereich von 0,000000000 bis 100000,000000000 liegen (max. 9 Nachkommastellen) !"},
-    {24, 24,     9,  5, "0,01",           "0,01",              "0.0001",             "250000",        "250.000,00",            "2500.0000",         "0,00",               "Wert muss im Bereich von 0,01 bis 250000,00 liegen (max. 2 Nachkommastellen) !"},
-    {25, 25,    10,  8, "1.1.1900",       "01.01.1900",        "#1900-01-01#",       "31.12.2050",    "4/2050",                "#2050-12-31#",      "1.1.2051",           kDateMessage},
-    {26, 26,    10,  8, "1.1.1900",       "01.01.1900",        "#1900-01-01#",       "31.12.2050",    "Dezember 2050",         "#2050-12-31#",      "1.1.2051",           kDateMessage},
-    {27, 27,     9,  4, "-10000",         "-10000,00",         "-1000000",           "10000",         "10.000,00",             "1000000",           "10000,01",           "Wert muss im Bereich von -10000,00 bis 10000,00 liegen (max. 2 Nachkommastellen) !"},
-    {28, 28,     8,  4, "0",              "0,00",              "0",                  "10000",         "10.000,00",             "1000000",           "-1",                 "Wert muss im Bereich von 0,00 bis 10000,00 liegen (max. 2 Nachkommastellen) !"},
-    {29, 29,     1,  2, "1",              "1",                 "1",                  "9",             "9",                     "9",                 "0",                  "Wert muss im Bereich von 1 bis 9 liegen !"},
-    {30, 30,     2,  2, "1",              "1",                 "1",                  "99",            "99",                    "99",                "100",                "Wert muss im Bereich von 1 bis 99 liegen !"},
-    {31, 31,     1,  2, "0",              "0",                 "0",                  "5",             "5",                     "5",                 "6",                  "Wert muss im Bereich von 0 bis 5 liegen !"},
-    {32, 32,     2,  2, "0",              "0",                 "0",                  "30",            "30",                    "30",                "31",                 "Wert muss im Bereich von 0 bis 30 liegen !"},
-    {33, 33,     2,  2, "1",              "1",                 "1",                  "30",            "30",                    "30",                "0",                  "Wert muss im Bereich von 1 bis 30 liegen !"},
-    {34, 34,     3,  2, "1",              "1",                 "1",                  "200",           "200",                   "200",               "201",                "Wert muss im Bereich von 1 bis 200 liegen !"},
-    {35, 35,     3,  3, "1",              "1",                 "1",                  "500",           "500",                   "500",               "501",                "Wert muss im Bereich von 1 bis 500 liegen !"},
-    {36, 36,     3,  3, "1",              "1",                 "1",                  "999",           "999",                   "999",               "1000",               "Wert muss im Bereich von 1 bis 999 liegen !"},
-    {37, 37,     2, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 2 Zeichen enthalten!"},
-    {38, 38,     3, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 3 Zeichen enthalten!"},
-    {39, 39,     4, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 4 Zeichen enthalten!"},
-    {40, 40,     5, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 5 Zeichen enthalten!"},
-    {41, 41,     7, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 7 Zeichen enthalten!"},
-    {42, 42,     8, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 8 Zeichen enthalten!"},
-    {43, 43,    30, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 30 Zeichen enthalten!"},
-    {44, 44,    40, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 40 Zeichen enthalten!"},
-    {45, 45,   255, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 255 Zeichen enthalten!"},
-    {46, 46,     5,  4, "0",              "0,00",              "0",                  "25",            "25,00",                 "2500",              "25,01",              "Wert muss im Bereich von 0,00 bis 25,00 liegen (max. 2 Nachkommastellen) !"},
-    {47, 47,     5,  4, "0",              "0,00",              "0",                  "99,99",         "99,99",                 "9999",              "100",                "Wert muss im Bereich von 0,00 bis 99,99 liegen (max. 2 Nachkommastellen) !"},
-    {48, 48,     6,  4, "-25",            "-25,00",            "-2500",              "25",            "25,00",                 "2500",              "-25,01",             "Wert muss im Bereich von -25,00 bis 25,00 liegen (max. 2 Nachkommastellen) !"},
-    {49, 49,     7,  4, "0",              "0,0",               "0",                  "50000",         "50.000,0",              "500000",            "7,25",               "Wert muss im Bereich von 0,0 bis 50000,0 liegen (max. 1 Nachkommastellen) !"},
-    {50, 50,     2,  2, "1",              "1",                 "1",                  "31",            "31",                    "31",                "32",                 "Wert muss im Bereich von 1 bis 31 liegen !"},
-    {51, 51,     1,  2, "1",              "1",                 "1",                  "7",             "7",                     "7",                 "8",                  "Wert muss im Bereich von 1 bis 7 liegen !"},
-    {52, 52,     2,  2, "0",              "0",                 "0",                  "12",            "12",                    "12",                "13",                 "Wert muss im Bereich von 0 bis 12 liegen !"},
-    {53, 53,     4,  3, "1900",           "1900",              "1900",               "2050",          "2050",                  "2050",              "1899",               "Wert muss im Bereich von 1900 bis 2050 liegen !"},
-    {54, 54,     6,  4, "0",              "0,00",              "0",                  "100",           "100,00",                "10000",             "100,01",             "Wert muss im Bereich von 0,00 bis 100,00 liegen (max. 2 Nachkommastellen) !"},
-    {55, 55,     7,  4, "-200",           "-200,00",           "-20000",             "200",           "200,00",                "20000",             "200,01",             "Wert muss im Bereich von -200,00 bis 200,00 liegen (max. 2 Nachkommastellen) !"},
-    {56, 56,    10, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 10 Zeichen enthalten!"},
+    // code id  width dao  low               low plain            low SQL               high             high display             high SQL             refused               message                                                                                            typical
+    { 0,  0,     1,  1, "N",              "N",                 "N",                  "J",             "J",                     "J",                 "j",                  kBoolMessage,                                                                                         "J"},
+    { 1,  1,     4,  4, "B",              "N",                 "N",                  "T",             "J",                     "J",                 "JA",                 kBoolMessage,                                                                                         "N"},
+    { 2,  2,     3,  2, "0",              "0",                 "0",                  "200",           "200",                   "200",               "201",                "Wert muss im Bereich von 0 bis 200 liegen !",                                                        "17"},
+    { 3,  3,     1, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 1 Zeichen enthalten!",                                                             "M"},
+    { 4,  4,    10,  8, "1.1.1900",       "01.01.1900",        "#1900-01-01#",       "31.12.2050",    "31.12.2050",            "#2050-12-31#",      "1.1.2051",           kDateMessage,                                                                                         "1.12.2026"},
+    { 5,  5,    10,  8, "1.1.1900",       "01.01.1900 00:00",  "#1900-01-01#",       "31,12,2050",    "31.12.2050 00:00",      "#2050-12-31#",      "31.12.1899",         kDateMessage,                                                                                         "1.12.2026 14:35"},
+    { 6,  6,    11,  4, "-20000000",      "-20000000,00",      "-2000000000",        "20000000",      "20.000.000,00",         "2000000000",        "20000000,01",        "Wert muss im Bereich von -20000000,00 bis 20000000,00 liegen (max. 2 Nachkommastellen) !",           "-1234,56"},
+    { 7,  7,    10,  4, "0",              "0",                 "0",                  "2000000000",    "2000000000",            "2000000000",        "-1",                 "Wert muss im Bereich von 0 bis 2000000000 liegen !",                                                 "4711"},
+    { 8,  8,    10,  4, "0",              "0",                 "0",                  "+2000000000",   "2000000000",            "2000000000",        "2000000001",         "Wert muss im Bereich von 0 bis 2000000000 liegen !",                                                 "123456"},
+    { 9,  9, 16384, 12, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 16384 Zeichen enthalten!",                                                         "Erste Zeile\nZweite Zeile"},
+    {10, 10,    17,  5, "-1000000000000", "-1000000000000,00", "-10000000000.0000",  "1000000000000", "1.000.000.000.000,00",  "10000000000.0000",  "1000000000000,01",   "Wert muss im Bereich von -1000000000000,00 bis 1000000000000,00 liegen (max. 2 Nachkommastellen) !", "-1234,56"},
+    {11, 11,    17,  5, "-100000000000",  "-100000000000,00",  "-10000000000.0000",  "100000000000",  "100.000.000.000,00",    "10000000000.0000",  "1,2345",             "Wert muss im Bereich von -100000000000,00 bis 100000000000,00 liegen (max. 3 Nachkommastellen) !",   "12,34"},
+    {12, 12,    10, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 10 Zeichen enthalten!",                                                            "ATU1234567"},
+    {13, 13,    20, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 20 Zeichen enthalten!",                                                            "Hauptstraße 1"},
+    {14, 14,    50, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 50 Zeichen enthalten!",                                                            "Müller & Söhne GmbH"},
+    {15, 15,     5,  8, "0:00",           "00:00",             "#00:00#",            "23.59",         "23:59",                 "#23:59#",           "24:00",              "Wert muss im Bereich von 00:00 bis 23:59 liegen!",                                                   "8:15"},
+    {16, 16,    11,  4, "0",              "0,00",              "0",                  "20000000",      "20.000.000,00",         "2000000000",        "-0,01",              "Wert muss im Bereich von 0,00 bis 20000000,00 liegen (max. 2 Nachkommastellen) !",                   "38,5"},
+    {17, 17,    10,  4, "0",              "0",                 "0",                  "2000000000",    "2000000000",            "2000000000",        "1.5",                "Wert muss im Bereich von 0 bis 2000000000 liegen !",                                                 "1000"},
+    {18, 18,    16,  5, "0",              "0,00",              "0.0000",             "1000000000000", "1.000.000.000.000,00",  "10000000000.0000",  "-1",                 "Wert muss im Bereich von 0,00 bis 1000000000000,00 liegen (max. 2 Nachkommastellen) !",              "3500"},
+    {19, 19,     6,  3, "0",              "0",                 "0",                  "30000",         "30000",                 "30000",             "30001",              "Wert muss im Bereich von 0 bis 30000 liegen !",                                                      "2026"},
+    {20,  8,    10,  4, "0",              "0",                 "0",                  "2000000000",    "2000000000",            "2000000000",        "x",                  "Wert muss im Bereich von 0 bis 2000000000 liegen !",                                                 "0"},
+    {21, 10,    17,  5, "-1000000000000", "-1000000000000,00", "-10000000000.0000",  "1000000000000", "1.000.000.000.000,00",  "10000000000.0000",  "+5",                 "Wert muss im Bereich von -1000000000000,00 bis 1000000000000,00 liegen (max. 2 Nachkommastellen) !", "0"},
+    {22, 10,    17,  5, "-1000000000000", "-1000000000000,00", "-10000000000.0000",  "1000000000000", "+1.000.000.000.000,00", "10000000000.0000",  "1.000,00",           "Wert muss im Bereich von -1000000000000,00 bis 1000000000000,00 liegen (max. 2 Nachkommastellen) !", "12,5"},
+    {23, 23,    16,  5, "0",              "0,000000000",       "0.0000",             "100000",        "100.000,000000000",     "10000000000.0000",  "100000,000000001",   "Wert muss im Bereich von 0,000000000 bis 100000,000000000 liegen (max. 9 Nachkommastellen) !",       "1,234567891"},
+    {24, 24,     9,  5, "0,01",           "0,01",              "0.0001",             "250000",        "250.000,00",            "2500.0000",         "0,00",               "Wert muss im Bereich von 0,01 bis 250000,00 liegen (max. 2 Nachkommastellen) !",                     "1500"},
+    {25, 25,    10,  8, "1.1.1900",       "01.01.1900",        "#1900-01-01#",       "31.12.2050",    "4/2050",                "#2050-12-31#",      "1.1.2051",           kDateMessage,                                                                                         "15.5.2024"},
+    {26, 26,    10,  8, "1.1.1900",       "01.01.1900",        "#1900-01-01#",       "31.12.2050",    "Dezember 2050",         "#2050-12-31#",      "1.1.2051",           kDateMessage,                                                                                         "15.5.2024"},
+    {27, 27,     9,  4, "-10000",         "-10000,00",         "-1000000",           "10000",         "10.000,00",             "1000000",           "10000,01",           "Wert muss im Bereich von -10000,00 bis 10000,00 liegen (max. 2 Nachkommastellen) !",                 "-12,5"},
+    {28, 28,     8,  4, "0",              "0,00",              "0",                  "10000",         "10.000,00",             "1000000",           "-1",                 "Wert muss im Bereich von 0,00 bis 10000,00 liegen (max. 2 Nachkommastellen) !",                      "40"},
+    {29, 29,     1,  2, "1",              "1",                 "1",                  "9",             "9",                     "9",                 "0",                  "Wert muss im Bereich von 1 bis 9 liegen !",                                                          "5"},
+    {30, 30,     2,  2, "1",              "1",                 "1",                  "99",            "99",                    "99",                "100",                "Wert muss im Bereich von 1 bis 99 liegen !",                                                         "42"},
+    {31, 31,     1,  2, "0",              "0",                 "0",                  "5",             "5",                     "5",                 "6",                  "Wert muss im Bereich von 0 bis 5 liegen !",                                                          "3"},
+    {32, 32,     2,  2, "0",              "0",                 "0",                  "30",            "30",                    "30",                "31",                 "Wert muss im Bereich von 0 bis 30 liegen !",                                                         "15"},
+    {33, 33,     2,  2, "1",              "1",                 "1",                  "30",            "30",                    "30",                "0",                  "Wert muss im Bereich von 1 bis 30 liegen !",                                                         "12"},
+    {34, 34,     3,  2, "1",              "1",                 "1",                  "200",           "200",                   "200",               "201",                "Wert muss im Bereich von 1 bis 200 liegen !",                                                        "150"},
+    {35, 35,     3,  3, "1",              "1",                 "1",                  "500",           "500",                   "500",               "501",                "Wert muss im Bereich von 1 bis 500 liegen !",                                                        "250"},
+    {36, 36,     3,  3, "1",              "1",                 "1",                  "999",           "999",                   "999",               "1000",               "Wert muss im Bereich von 1 bis 999 liegen !",                                                        "365"},
+    {37, 37,     2, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 2 Zeichen enthalten!",                                                             "AT"},
+    {38, 38,     3, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 3 Zeichen enthalten!",                                                             "EUR"},
+    {39, 39,     4, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 4 Zeichen enthalten!",                                                             "1010"},
+    {40, 40,     5, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 5 Zeichen enthalten!",                                                             "A-123"},
+    {41, 41,     7, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 7 Zeichen enthalten!",                                                             "ÖGB 123"},
+    {42, 42,     8, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 8 Zeichen enthalten!",                                                             "12345678"},
+    {43, 43,    30, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 30 Zeichen enthalten!",                                                            "Wien, Landstraßer Hauptstr. 1"},
+    {44, 44,    40, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 40 Zeichen enthalten!",                                                            "Gesellschaft mit beschränkter Haftung"},
+    {45, 45,   255, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 255 Zeichen enthalten!",                                                           "Überstunden laut Vereinbarung vom 1. März"},
+    {46, 46,     5,  4, "0",              "0,00",              "0",                  "25",            "25,00",                 "2500",              "25,01",              "Wert muss im Bereich von 0,00 bis 25,00 liegen (max. 2 Nachkommastellen) !",                         "12,5"},
+    {47, 47,     5,  4, "0",              "0,00",              "0",                  "99,99",         "99,99",                 "9999",              "100",                "Wert muss im Bereich von 0,00 bis 99,99 liegen (max. 2 Nachkommastellen) !",                         "3,33"},
+    {48, 48,     6,  4, "-25",            "-25,00",            "-2500",              "25",            "25,00",                 "2500",              "-25,01",             "Wert muss im Bereich von -25,00 bis 25,00 liegen (max. 2 Nachkommastellen) !",                       "-7,25"},
+    {49, 49,     7,  4, "0",              "0,0",               "0",                  "50000",         "50.000,0",              "500000",            "7,25",               "Wert muss im Bereich von 0,0 bis 50000,0 liegen (max. 1 Nachkommastellen) !",                        "1234,5"},
+    {50, 50,     2,  2, "1",              "1",                 "1",                  "31",            "31",                    "31",                "32",                 "Wert muss im Bereich von 1 bis 31 liegen !",                                                         "29"},
+    {51, 51,     1,  2, "1",              "1",                 "1",                  "7",             "7",                     "7",                 "8",                  "Wert muss im Bereich von 1 bis 7 liegen !",                                                          "7"},
+    {52, 52,     2,  2, "0",              "0",                 "0",                  "12",            "12",                    "12",                "13",                 "Wert muss im Bereich von 0 bis 12 liegen !",                                                         "12"},
+    {53, 53,     4,  3, "1900",           "1900",              "1900",               "2050",          "2050",                  "2050",              "1899",               "Wert muss im Bereich von 1900 bis 2050 liegen !",                                                    "2026"},
+    {54, 54,     6,  4, "0",              "0,00",              "0",                  "100",           "100,00",                "10000",             "100,01",             "Wert muss im Bereich von 0,00 bis 100,00 liegen (max. 2 Nachkommastellen) !",                        "22,8"},
+    {55, 55,     7,  4, "-200",           "-200,00",           "-20000",             "200",           "200,00",                "20000",             "200,01",             "Wert muss im Bereich von -200,00 bis 200,00 liegen (max. 2 Nachkommastellen) !",                     "-12,55"},
+    {56, 56,    10, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 10 Zeichen enthalten!",                                                            "geheim!"},
 };
 
 std::string Repeat(const char* pszPiece, size_t n)
@@ -169,6 +170,47 @@ TEST(TypeCodes, RefusedInputLeavesTheValueAloneExceptForDatesOutOfRange)
     EXPECT_THROW(date.SetText("1.1.2051"), CUserException);
     EXPECT_EQ(date.GetPlainText(), "01.01.2051");
     EXPECT_FALSE(date.IsInRange());
+}
+
+// The stored value itself, whatever the family.
+std::string StoredValue(const CType& value)
+{
+    if (const auto* p = dynamic_cast<const CBaseNum*>(&value))
+        return std::to_string(p->GetValue());
+    if (const auto* p = dynamic_cast<const CBaseMoney*>(&value))
+        return std::to_string(p->GetValue());
+    if (const auto* p = dynamic_cast<const CBaseText*>(&value))
+        return p->GetValue();
+    if (const auto* p = dynamic_cast<const CBool*>(&value))
+        return std::to_string(p->GetValue());
+    if (const auto* p = dynamic_cast<const CBoolEx*>(&value))
+        return std::to_string(p->GetValue());
+    const CDateTime& d = dynamic_cast<const CBaseDate&>(value).GetValue();
+    return std::to_string(d.m_nYear) + "-" + std::to_string(d.m_nMonth) + "-" + std::to_string(d.m_nDay) + " " +
+           std::to_string(d.m_nHour) + ":" + std::to_string(d.m_nMinute) + ":" + std::to_string(d.m_nSecond) + "." +
+           std::to_string(d.m_nMilliseconds);
+}
+
+// Copy and paste and the settings records write a field's plain text and read
+// it back through SetText: every type gets its own value back.
+TEST(TypeCodes, PlainTextReadsBackAsTheSameValue)
+{
+    for (const TypeCase& c : kTypeCases) {
+        const bool bText = c.pszLow == nullptr;
+        const std::string inputs[] = {c.pszTypical, bText ? "a" : c.pszLow, bText ? Repeat("ä", c.nWidth) : c.pszHigh,
+                                      ""};
+        for (const std::string& input : inputs) {
+            SCOPED_TRACE("type code " + std::to_string(c.nCode) + ", input \"" + input + "\"");
+            CDBFieldDesc desc = MakeDesc(c.nCode);
+            std::unique_ptr<CType> value(CreateFieldObject(&desc));
+            std::unique_ptr<CType> copy(CreateFieldObject(&desc));
+            value->SetText(input);
+            const std::string plain = value->GetPlainText();
+            ASSERT_NO_THROW(copy->SetText(plain)) << plain;
+            EXPECT_EQ(StoredValue(*value), StoredValue(*copy)) << plain;
+            EXPECT_EQ(input.empty(), copy->IsEmpty() != FALSE);
+        }
+    }
 }
 
 TEST(TypeCodes, UnknownCodesCreateNothing)
@@ -397,6 +439,11 @@ TEST(DateValues, LeavesShowTheirForms)
     dateTime.SetText("5.3.2024");
     EXPECT_EQ(dateTime.GetValue(), CDateTime(2024, 3, 5));
     EXPECT_EQ(dateTime.GetDisplayText(), "05.03.2024 00:00");
+    dateTime.SetText("1.12.26  8:05");
+    EXPECT_EQ(dateTime.GetValue(), CDateTime(2026, 12, 1, 8, 5));
+    for (const char* pszBad : {"1.12.2026 24:00", "1.12 8:05", "1.12.2026 8:05:10", "8:05", "1.12.2026 :05"})
+        EXPECT_THROW(dateTime.SetText(pszBad), CUserException) << pszBad;
+    EXPECT_EQ(dateTime.GetValue(), CDateTime(2026, 12, 1, 8, 5));
     CSDateTime late(nullptr);
     late.SetValue(CDateTime(2050, 12, 31, 8, 0));
     EXPECT_FALSE(late.IsInRange());

@@ -83,13 +83,14 @@ void Report(benchmark::State& state, std::uintmax_t original, std::uintmax_t com
 void BM_ArchiveCompress(benchmark::State& state)
 {
     const fs::path archive = Folder() / "Firma.zirbobackup";
+    const fs::path& database = Database();  // made before the clock runs
     for (auto _ : state) {
         QuietHost host;
         CBackupHeader header;
         header.Clear();
         header.SetSignature();
         CBackupArchive engine(host);
-        BOOL ok = engine.OpenSource(Database().string(), header.GetData(), CBackupHeader::kSize) &&
+        BOOL ok = engine.OpenSource(database.string(), header.GetData(), CBackupHeader::kSize) &&
                   engine.WriteVolumes(archive.string(), FALSE);
         ok = engine.Close() && ok;
         if (!ok)

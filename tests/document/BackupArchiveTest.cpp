@@ -401,6 +401,47 @@ TEST_F(BackupArchiveTest, DamagedVolumesAreRefusedWithTheirMessage)
     }
 }
 
+// Swapping two header bytes keeps the byte-sum checksum. These swaps also
+// keep the last-volume flag set and the data sum right, but change the
+// recorded size: the stream must still end exactly where its last symbol does.
+TEST_F(BackupArchiveTest, SwappedHeaderBytesThatKeepEverySumAreRefused)
+{
+    Bytes truncatable = RandomBytes(65536, 21);
+    truncatable.resize(106496, 0);  // the cut-off part adds nothing to the data sum
+    struct Case {
+        const char* name;
+        Bytes data;
+        std::size_t a, b;   // header bytes swapped
+        DWORD recordedSize;  // what the damaged header says
+    };
+    const std::vector<Case> cases = {
+        {"size lowered into the zeros at the end", truncatable, 1029, 1037, 65536},
+        {"empty file grown to one byte", {}, 1025, 1028, 1},
+    };
+    const Bytes old = {'a', 'l', 't'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(Path("db.zirbo"), c.data);
+        TestHost backup;
+        ASSERT_TRUE(Backup(backup, Path("db.zirbo"), Path("a.zirbobackup")));
+        Bytes archive = ReadAll(Path("a.zirbobackup"));
+        std::swap(archive[c.a], archive[c.b]);
+        WriteAll(Path("a.zirbobackup"), archive);
+        CArchiveVolumeHeader header;
+        std::copy_n(archive.begin(), CArchiveVolumeHeader::kSize, header.GetData());
+        ASSERT_TRUE(header.IsChecksumValid());
+        ASSERT_TRUE(header.IsLastVolume());
+        ASSERT_EQ(header.GetOriginalSize(), c.recordedSize);
+
+        WriteAll(Path("target.zirbo"), old);
+        TestHost host;
+        EXPECT_FALSE(Restore(host, Path("a.zirbobackup"), Path("target.zirbo")));
+        EXPECT_EQ(host.errors, std::vector<std::string>{"Daten fehlerhaft!"});
+        EXPECT_EQ(ReadAll(Path("target.zirbo")), old);
+        EXPECT_TRUE(Leftovers().empty());
+    }
+}
+
 TEST_F(BackupArchiveTest, VolumesOutOfOrderAreRefused)
 {
     std::vector<fs::path> volumes = SplitArchive(RandomBytes(6000, 6), 1056 + 2500);

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utime.h>
 
@@ -192,6 +196,45 @@ TEST_F(AppLogTest, TwoProcessesWriteWholeLines)
     EXPECT_EQ(entries, count[1]);
     // Two "=" lines, and a "-" line when one process opened after the other wrote.
     EXPECT_TRUE(separators == 2 || separators == 3) << separators;
+}
+
+// A thread that logs while the log shuts down writes its entries before the
+// closing line or drops them: none after it, none into the file that gets
+// the closed descriptor's number next.
+TEST_F(AppLogTest, LoggingWhileTheLogShutsDownStaysInTheLog)
+{
+    const std::regex entry(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\.\d{3} Info: Eintrag \d+)");
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string file = logDir + "/runde" + std::to_string(round) + ".log";
+        const std::string other = logDir + "/fremd" + std::to_string(round) + ".txt";
+        CAppLog log;
+        ASSERT_TRUE(log.OpenFile(file, FALSE));
+        std::atomic<bool> stop {false};
+        std::atomic<int> count {0};
+        std::thread writer([&] {
+            while (!stop) {
+                log.Info("Eintrag %d", count.fetch_add(1));
+                std::this_thread::sleep_for(std::chrono::microseconds(50));  // lets the closing thread in
+            }
+        });
+        while (count < 3)
+            std::this_thread::yield();
+        log.Shutdown();
+        const int fd = ::open(other.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        for (const int after = count + 20; count < after;)
+            std::this_thread::yield();
+        stop = true;
+        writer.join();
+        ::close(fd);
+
+        EXPECT_EQ(0u, fs::file_size(other));
+        std::vector<std::string> lines = Lines(file);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(std::string(80, '='), lines.back());
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_TRUE(std::regex_match(lines[i], entry)) << lines[i];
+    }
 }
 
 TEST_F(AppLogTest, OldFilesBeyondTheKeepDaysAreDeletedAtStart)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +145,156 @@ TEST_F(RegistryTest, DeleteValueAndKeyWithSubKeys)
     EXPECT_EQ((std::vector<std::string> {"Settings", "Recent File List"}), CRegistry::GetSubKeys(HKEY_CURRENT_USER, kKey));
 }
 
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// A hive saved by a Windows editor: CRLF line ends, a blank after a key
+// header, a comment and lines that are no values.
+TEST_F(RegistryTest, HandEditedHiveKeepsEverySettingAndLine)
+{
+    const std::string hive = CRegistry::GetHivePath(HKEY_CURRENT_USER);
+    WriteFile(hive, "; zirbo registry hive\r\n"
+                    "\r\n"
+                    "[Software\\Brindelwerk\\zirbo]\r\n"
+                    "\"RootDir\"=\"/opt/zirbo\"\r\n"
+                    "; von Hand ergänzt\r\n"
+                    "Kaputt=ohne Anführungszeichen\r\n"
+                    "  \"LoggingEnabled\"=dword:00000001 \r\n"
+                    "\r\n"
+                    "[Software\\Brindelwerk\\zirbo\\Settings] \r\n"
+                    "\"Return\"=\"1\"\t\r\n");
+
+    auto expectAll = [&] {
+        std::string text;
+        DWORD dw = 0;
+        EXPECT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, kKey, "RootDir", text));
+        EXPECT_EQ("/opt/zirbo", text);
+        EXPECT_TRUE(CRegistry::GetDword(HKEY_CURRENT_USER, kKey, "LoggingEnabled", dw));
+        EXPECT_EQ(1u, dw);
+        EXPECT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Return", text));
+        EXPECT_EQ("1", text);
+        EXPECT_FALSE(CRegistry::GetString(HKEY_CURRENT_USER, kKey, "Return", text));
+    };
+    expectAll();
+
+    ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey, "Neu", "ja"));
+    expectAll();
+    EXPECT_EQ(3u, CRegistry::GetValues(HKEY_CURRENT_USER, kKey).size());
+    EXPECT_EQ("; zirbo registry hive\n"
+              "\n"
+              "[Software\\Brindelwerk\\zirbo]\n"
+              "\"RootDir\"=\"/opt/zirbo\"\n"
+              "; von Hand ergänzt\n"
+              "Kaputt=ohne Anführungszeichen\n"
+              "\"LoggingEnabled\"=dword:00000001\n"
+              "\"Neu\"=\"ja\"\n"
+              "\n"
+              "[Software\\Brindelwerk\\zirbo\\Settings]\n"
+              "\"Return\"=\"1\"\n"
+              "\n"
+              "[Software]\n"
+              "\n"
+              "[Software\\Brindelwerk]\n",
+              ReadFile(hive));
+}
+
+// A line that is not wholly one value is no value: it is not read, and it
+// stays in the file, in its key, through every change.
+TEST_F(RegistryTest, LinesNotUnderstoodAreKeptInTheirKey)
+{
+    const char* const kept[] = {
+        "\"Rest\"=\"x\"danach",  "\"Ziffer\"=dword:1g",      "\"Lang\"=dword:123456789", "\"Leer\"=dword:",
+        "\"Halb\"=hex(3):0",     "\"Komma\"=hex(3):01,",     "\"Typ\"=hex(x):01",        "\"Offen\"=\"ohne Ende",
+        "\"Ohne\"=",             "Name ohne Anführung=1",    "[Halb offen",              "\"Bin\"=hex(3):01;02",
+    };
+    std::string content = "vor dem ersten Schlüssel\n[Software\\Brindelwerk\\zirbo]\n\"Kurz\"=dword:2a\n";
+    for (const char* line : kept)
+        content += std::string(line) + "\n";
+    content += "\"Bytes\"=hex(3):\n[Software\\Nachbar]\n\"X\"=\"y\"\n";
+    const std::string hive = CRegistry::GetHivePath(HKEY_LOCAL_MACHINE);
+    WriteFile(hive, content);
+
+    RegValueList values = CRegistry::GetValues(HKEY_LOCAL_MACHINE, kKey);
+    ASSERT_EQ(2u, values.size());
+    EXPECT_EQ("Kurz", values[0].first);
+    EXPECT_EQ(42u, values[0].second.AsDword());
+    EXPECT_EQ("Bytes", values[1].first);
+    EXPECT_EQ((RegValue {REG_BINARY, ""}), values[1].second);
+
+    ASSERT_TRUE(CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, kKey, "Kurz"));
+    ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, kKey, "Neu", "1"));
+    const std::string after = ReadFile(hive);
+    EXPECT_EQ(0u, after.find("vor dem ersten Schlüssel\n\n[Software\\Brindelwerk\\zirbo]\n"));
+    std::string expected = "[Software\\Brindelwerk\\zirbo]\n";
+    for (const char* line : kept)
+        expected += std::string(line) + "\n";
+    expected += "\"Bytes\"=hex(3):\n\"Neu\"=\"1\"\n\n[Software\\Nachbar]\n\"X\"=\"y\"\n";
+    EXPECT_NE(std::string::npos, after.find(expected)) << after;
+}
+
+// A write killed between its new file and the rename leaves
+// "<hive>.new.<pid>" behind, a copy of the settings. The next process to read
+// the hive, and every write, remove those of ended processes; a live
+// writer's file stays.
+TEST_F(RegistryTest, LeftoversOfKilledWritersAreRemoved)
+{
+    const std::string hive = CRegistry::GetHivePath(HKEY_CURRENT_USER);
+    auto leaveAndDie = [&] {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            WriteFile(hive + ".new." + std::to_string(::getpid()), "; halb geschrieben\n");
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return hive + ".new." + std::to_string(pid);
+    };
+    const std::string live = hive + ".new." + std::to_string(::getppid());
+    WriteFile(hive, "[Software\\Brindelwerk\\zirbo]\n\"A\"=\"1\"\n");
+    WriteFile(live, "; ein anderer Schreiber\n");
+    const std::string other = hive + ".new.x1";
+    WriteFile(other, "fremd");
+
+    // A new process that only reads.
+    const std::string first = leaveAndDie();
+    ASSERT_TRUE(fs::exists(first));
+    EXPECT_EQ(0, InChild([] {
+                  std::string text;
+                  return CRegistry::GetString(HKEY_CURRENT_USER, kKey, "A", text) && text == "1";
+              }));
+    EXPECT_FALSE(fs::exists(first));
+
+    // A process that has read already: its next write.
+    std::string text;
+    ASSERT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, kKey, "A", text));
+    const std::string second = leaveAndDie();
+    const std::string third = leaveAndDie();
+    ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey, "B", "2"));
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_FALSE(fs::exists(third));
+
+    // The profile files share the write.
+    const std::string ini = GetPrivateProfilePath("zirbo.ini");
+    WriteFile(ini, "[Settings]\nReturn=1\n");
+    WriteFile(ini + ".new.999999999", "tot");
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Return", "0", "zirbo.ini"));
+    EXPECT_FALSE(fs::exists(ini + ".new.999999999"));
+
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
+}
+
 TEST_F(RegistryTest, PrivateProfileFallback)
 {
     EXPECT_EQ("vorgabe", GetPrivateProfileString("Settings", "Return", "vorgabe", "zirbo.ini"));
@@ -162,6 +313,15 @@ TEST_F(RegistryTest, PrivateProfileFallback)
     ASSERT_TRUE(WritePrivateProfileString("User", nullptr, nullptr, "zirbo.ini"));
     EXPECT_EQ("weg", GetPrivateProfileString("User", "/DATEN/A.ZIRBO", "weg", "zirbo.ini"));
     EXPECT_EQ("C:/mit Blank ", GetPrivateProfileString("Settings", "Pfad", "", "zirbo.ini"));
+}
+
+TEST_F(RegistryTest, PrivateProfileKeepsLinesThatAreNoEntry)
+{
+    const std::string ini = GetPrivateProfilePath("zirbo.ini");
+    WriteFile(ini, "; Einstellungen\r\n[Settings]\r\nReturn=1\r\n; Pfad von Hand\r\nohne Gleichheitszeichen\r\n");
+    EXPECT_EQ("1", GetPrivateProfileString("Settings", "Return", "", "zirbo.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Return", "0", "zirbo.ini"));
+    EXPECT_EQ("; Einstellungen\n\n[Settings]\nReturn=0\n; Pfad von Hand\nohne Gleichheitszeichen\n", ReadFile(ini));
 }
 
 TEST_F(RegistryTest, FoldersFollowZirboHomeOrXdg)

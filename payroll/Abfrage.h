@@ -1,0 +1,34 @@
+// CAbfrage: a saved query run once for a calculation, through a record
+// object of its own on the given database. The caller sets the parameters
+// through handles on the record (CTypePtr by parameter number), opens it and
+// reads the columns of the current row by name; NULL reads as 0 (the empty
+// date for dates). Every member that fails has shown the database error and
+// returns FALSE.
+#pragma once
+
+#include "db/DateTime.h"
+#include "platform/base/WinTypes.h"
+
+#include <memory>
+
+class CDBData;
+class CDBDatabase;
+
+class CAbfrage {
+public:
+    CAbfrage(WORD queryId, CDBDatabase* db);
+    ~CAbfrage();
+    CAbfrage(const CAbfrage&) = delete;
+    CAbfrage& operator=(const CAbfrage&) = delete;
+
+    CDBData* Get() const { return m_pQuery.get(); }
+    BOOL Open();
+    BOOL IsEOF() const;
+    BOOL MoveNext();
+    BOOL Lese(const char* column, LONGLONG& value) const;
+    BOOL Lese(const char* column, LONG& value) const;
+    BOOL Lese(const char* column, CDateTime& value) const;
+
+private:
+    std::unique_ptr<CDBData> m_pQuery;
+};

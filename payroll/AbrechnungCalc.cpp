@@ -1,0 +1,40 @@
+#include "payroll/AbrechnungCalc.h"
+
+#include <algorithm>
+#include <iterator>
+
+CAbrechnungCalc::CAbrechnungCalc(LONG modus)
+{
+    Reset(modus);
+}
+
+void CAbrechnungCalc::Reset(LONG modus)
+{
+    Modus = modus;
+    AnzahlKSG = AnzahlKSGBar = AnzahlECardGebuehr = AnzahlAufloesungsAbgabe = 0;
+    SummeBMGLJ6 = SummeBMGLSVSZ = SummeBruttoLStSZ = SummeBruttoLStSZUnterJ6 = 0;
+    SummeBMGLLStSZ = SummeBMGLLStSZAkt = SummeLStSZ = SummeFB67_1 = 0;
+    SummeZS3_1_15 = SummeMARabatt3_1_21 = SummeJ6Ueber = 0;
+    for (LONGLONG* monate : {BruttoLStSZMonat, BruttoLStSZUnterJ6Monat, J6UeberMonat, BMGLJ6Monat, J6KorrekturMonat})
+        std::fill_n(monate, 13, 0);
+    std::fill(std::begin(SchnittBMGL), std::end(SchnittBMGL), 0);
+    SummeBMGLLSt26_9 = SummeBMGLLSt124bZ408 = SummeBMGLLSt3_1_35 = SummeBMGLLSt3_1_13b = 0;
+    SummeTageLSt26_9 = KeineAufrollung = MitJ6Korrektur = COV19J6ErhoehungUm15Prozent = 0;
+    SchnittMonate = 0;
+    SummeSchnittLohnarten = SummeSZAliquot1 = SummeSZAliquot2 = SummeCOV19Garantie = SummeSV1oder4 = 0;
+    AnzahlCOV19Garantie = AnzahlCOV19Basis = AnzahlEigeneLohnarten = SVTage = 0;
+    LStTage = 0;
+    FehlerText.clear();
+    AenderungText.clear();
+    Status = 0;
+    VergleichGespeichert = 0;
+    std::fill(std::begin(ErgebnisKennzeichen), std::end(ErgebnisKennzeichen), 0);
+    EigeneKostenstellen = 0;
+    Interaktiv = 0;
+}
+
+BOOL CAbrechnungCalc::MBGMMitNamen() const
+{
+    return Modus == ABRMODUS_ABRECHNUNG_DLG || Modus == ABRMODUS_GRUNDLAGEN || Modus == ABRMODUS_FOLGEABRECHNUNG ||
+           Modus == ABRMODUS_STANDARDLOHNARTEN;
+}

@@ -1,0 +1,120 @@
+// CAbrechnungCalc: the work object through which every caller calculates
+// one payroll record (a row of Abrechnung with its wage-type lines).
+//
+// A caller constructs it with its caller code, positions the payroll,
+// employment and employee records, lets Load collect the counts and
+// year-to-date values of the record, calculates through DoBerechnung and
+// then reads the texts the object holds:
+// - FehlerText: empty after a successful calculation; a text beginning with
+//   "\r" is a question (the caller asks it with Yes and No, No preselected,
+//   and goes on only on Yes); any other text is an error that stops the
+//   caller;
+// - AenderungText: the change lines of the last calculation, joined by
+//   "\n", each "label\told\tnew\tdifference" (flags, bytes and keys without
+//   a difference, but with the closing tab);
+// - PfaendungText: the protocol of the garnishment settlement.
+//
+// Dialogs keep one object for as long as a record is open and recalculate
+// through it; every other caller makes one per record. MBGMTextAlt and
+// MBGMTextBasis are fixed by the first calculation through the object and
+// survive Reset, so that the mBGM check of every later calculation compares
+// with the rows as they stood before the first one.
+//
+// User-interface thread only.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+#include <string>
+#include <vector>
+
+// Caller codes (Modus).
+enum : LONG {
+    ABRMODUS_AUTOMATIK_DN = 10,        // one employee of the automatic payroll run
+    ABRMODUS_AUTOMATIK = 20,           // automatic payroll of all employees
+    ABRMODUS_ENTLASTUNG_2022 = 30,     // relief-package runs of 2022, provision-fund correction
+    ABRMODUS_AUFROLLUNG = 40,          // retro-calculation records
+    ABRMODUS_GERINGFUEGIG = 50,        // marginal-employment check
+    ABRMODUS_FALLWEISE = 60,           // casual-worker pay distribution
+    ABRMODUS_AUSZAHLUNG_DLG = 70,      // pay-distribution dialog
+    ABRMODUS_ABRECHNUNG_DLG = 80,      // payroll record dialog
+    ABRMODUS_GRUNDLAGEN = 90,          // copy of the calculation basis
+    ABRMODUS_FOLGEABRECHNUNG = 100,    // follow-up records of split months
+    ABRMODUS_STANDARDLOHNARTEN = 110,  // standard wage-type lines
+    ABRMODUS_UPGRADE = 120,            // recalculation step of the schema upgrade
+};
+
+// Number of the calculation result's values kept in ErgebnisKennzeichen.
+inline constexpr int ABR_ERGEBNISKENNZEICHEN = 5;
+
+class CAbrechnungCalc {
+public:
+    explicit CAbrechnungCalc(LONG modus);
+
+    // Back to the state of a new object under the caller code, keeping
+    // PfaendungText, the two mBGM texts and the three COVID-19 line lists.
+    void Reset(LONG modus);
+
+    // The mBGM row texts of the callers that show records one by one carry
+    // the employee's names.
+    BOOL MBGMMitNamen() const;
+
+    // Counts and year-to-date values of the record, written by Load.
+    LONG AnzahlKSG;
+    LONG AnzahlKSGBar;
+    LONG AnzahlECardGebuehr;
+    LONG AnzahlAufloesungsAbgabe;
+    LONGLONG SummeBMGLJ6;
+    LONGLONG SummeBMGLSVSZ;
+    LONGLONG SummeBruttoLStSZ;
+    LONGLONG SummeBruttoLStSZUnterJ6;
+    LONGLONG SummeBMGLLStSZ;
+    LONGLONG SummeBMGLLStSZAkt;
+    LONGLONG SummeLStSZ;
+    LONGLONG SummeFB67_1;
+    LONGLONG SummeZS3_1_15;
+    LONGLONG SummeMARabatt3_1_21;
+    LONGLONG BruttoLStSZMonat[13];         // by month number 1..12; index 0 stays 0
+    LONGLONG BruttoLStSZUnterJ6Monat[13];
+    LONGLONG J6UeberMonat[13];
+    LONGLONG BMGLJ6Monat[13];
+    LONGLONG SummeJ6Ueber;
+    LONGLONG J6KorrekturMonat[13];
+    LONGLONG SchnittBMGL[4];               // three averages and one sum
+    LONGLONG SummeBMGLLSt26_9;
+    LONGLONG SummeBMGLLSt124bZ408;
+    LONGLONG SummeBMGLLSt3_1_35;
+    LONGLONG SummeBMGLLSt3_1_13b;
+    LONG SummeTageLSt26_9;
+    LONG KeineAufrollung;
+    LONG MitJ6Korrektur;
+    LONG COV19J6ErhoehungUm15Prozent;
+    BYTE SchnittMonate;
+
+    // Totals of the record's own lines, written by the line pass.
+    LONGLONG SummeSchnittLohnarten;
+    LONGLONG SummeSZAliquot1;
+    LONGLONG SummeSZAliquot2;
+    LONGLONG SummeCOV19Garantie;
+    LONGLONG SummeSV1oder4;
+    LONG AnzahlCOV19Garantie;
+    LONG AnzahlCOV19Basis;
+    LONG AnzahlEigeneLohnarten;
+    LONG SVTage;
+    BYTE LStTage;
+
+    LONG Modus;
+    std::string FehlerText;
+    BYTE Status;
+    std::string AenderungText;
+    std::string PfaendungText;
+    LONG VergleichGespeichert;
+    LONG ErgebnisKennzeichen[ABR_ERGEBNISKENNZEICHEN];
+    BYTE EigeneKostenstellen;
+    BYTE Interaktiv;
+    std::string MBGMTextAlt;
+    std::string MBGMTextBasis;
+    std::vector<LONG> COV19LohnartenGruppe1;
+    std::vector<LONG> COV19LohnartenGruppe2;
+    std::vector<LONG> COV19LohnartenGruppe3;
+};

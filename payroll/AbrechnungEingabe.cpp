@@ -1,0 +1,528 @@
+#include "payroll/AbrechnungEingabe.h"
+
+#include "app/AppChecks.h"
+#include "calc/LohnCalc.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "db/TypePtr.h"
+#include "payroll/AbrechnungCalc.h"
+#include "payroll/COV19Lohnarten.h"
+#include "payroll/Spalten.h"
+#include "payroll/TableIds.h"
+#include "util/MessageBox.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// An amount limit: the empty money marker when no limit is entered.
+LONGLONG Grenze(CDBData* record, const char* column)
+{
+    return IsSpalteLeer(record, column) ? EMPTY_MONEY : LeseGeld(record, column);
+}
+
+// A cap of a fee: -1 when none is entered.
+LONGLONG Hoechstbetrag(CDBData* record, const char* column)
+{
+    return IsSpalteLeer(record, column) ? -1 : LeseGeld(record, column);
+}
+
+// A fixed fee: the amount (0 when empty) when the flag asks for it, else -1.
+LONGLONG Fixbetrag(CDBData* record, const char* flag, const char* column)
+{
+    return LeseFlag(record, flag) ? LeseGeld(record, column) : -1;
+}
+
+// A group the record carries: 1 only for a group entered above 0. An empty
+// group is no group.
+LONG MitGruppe(CDBData* record, const char* column)
+{
+    return LeseZahl(record, column) > 0;
+}
+
+// The columns of the current line and of its wage type, looked up once per
+// pass.
+struct TZeile {
+    explicit TZeile(CDBData* zeilen, CDBData* lohnart)
+        : pZeilen(zeilen),
+          pLohnart(lohnart),
+          Key(zeilen, BYTE(1)),
+          LohnartNr(zeilen, "LohnartNr"),
+          AbrKoStNr(zeilen, "AbrKoStNr"),
+          Aufrollung(zeilen, "Aufrollung"),
+          Garantie(zeilen, "COV19InnerhalbBruttoGarantie"),
+          Menge(zeilen, "Menge"),
+          Satz(zeilen, "Satz"),
+          Betrag(zeilen, "Betrag"),
+          ArtNr(lohnart, "LohnartNr"),
+          Grundlohnart(lohnart, "Grundlohnart"),
+          ArbKoStNr(lohnart, "ArbKoStNr"),
+          AngKoStNr(lohnart, "AngKoStNr"),
+          Nr(lohnart, "Nr"),
+          Abzug(lohnart, "Abzug"),
+          ZeitraumMonat(lohnart, "ZeitraumMonat"),
+          Brutto(lohnart, "Brutto"),
+          DB(lohnart, "DB"),
+          DZ(lohnart, "DZ"),
+          KommSt(lohnart, "KommSt"),
+          J6(lohnart, "J6"),
+          Schnitt(lohnart, "Schnitt"),
+          GWB(lohnart, "GWB"),
+          BRU(lohnart, "BRU"),
+          AKU(lohnart, "AKU"),
+          UEL(lohnart, "UEL"),
+          UELFM(lohnart, "UELFM"),
+          Sachbezug(lohnart, "Sachbezug"),
+          KeineBasis(lohnart, "COV19KeineBasis"),
+          SV(lohnart, "SV"),
+          MV(lohnart, "MV"),
+          LSt(lohnart, "LSt"),
+          SZAliquot(lohnart, "SZAliquot"),
+          Pfaendung(lohnart, "Pfaendung"),
+          Prioritaet(lohnart, "Abrechnungprioritaet")
+    {
+    }
+
+    BOOL Filter(LONG ohneLohnartNr, BOOL covidBasis, BOOL& take, CAbrechnungCalc* calc) const
+    {
+        take = TRUE;
+        return FilterLohnartLine(Key, Aufrollung, LohnartNr, pLohnart, ohneLohnartNr, covidBasis, take, calc);
+    }
+
+    // The line's own cost centre, else the wage type's for workers (0) or
+    // salaried employees (1); the empty-key marker when there is none.
+    LONG Kostenstelle(BYTE angestellter) const
+    {
+        if (!AbrKoStNr.IsEmpty())
+            return AbrKoStNr.GetValue();
+        if (angestellter == 0 && !ArbKoStNr.IsEmpty())
+            return ArbKoStNr.GetValue();
+        if (angestellter == 1 && !AngKoStNr.IsEmpty())
+            return AngKoStNr.GetValue();
+        return EMPTY_LONG;
+    }
+
+    static LONG Flag(const CTypePtr<CBool>& flag) { return flag.GetValue() != 0; }
+
+    TLohnCalcLohnart Lohnart() const
+    {
+        TLohnCalcLohnart la;
+        la.LohnartNr = ArtNr.GetValue();
+        la.Nr = Nr.GetValue();
+        la.Abzug = Flag(Abzug);
+        la.SV = SV.GetValue();
+        la.MV = MV.GetValue();
+        la.LSt = LSt.GetValue();
+        la.ZeitraumMonat = Flag(ZeitraumMonat);
+        la.Grundlohnart = Grundlohnart.GetValue();
+        la.Brutto = Flag(Brutto);
+        la.DB = Flag(DB);
+        la.DZ = Flag(DZ);
+        la.KommSt = Flag(KommSt);
+        la.J6 = Flag(J6);
+        la.Schnitt = Flag(Schnitt);
+        la.GWB = Flag(GWB);
+        la.BRU = Flag(BRU);
+        la.AKU = Flag(AKU);
+        la.UEL = Flag(UEL);
+        la.UELFM = Flag(UELFM);
+        la.Sachbezug = Flag(Sachbezug);
+        la.COV19KeineBasis = Flag(KeineBasis);
+        la.COV19InnerhalbBruttoGarantie = Flag(Garantie);
+        la.Menge = Menge.GetValue();
+        la.Satz = Satz.GetValue();
+        la.Betrag = Betrag.GetValue();
+        la.Aufrollung = Flag(Aufrollung);
+        la.Pfaendung = Pfaendung.GetValue();
+        la.Abrechnungprioritaet = Prioritaet.GetValue();
+        return la;
+    }
+
+    CDBData* pZeilen;
+    CDBData* pLohnart;
+    CTypePtr<CKey> Key, LohnartNr, AbrKoStNr;
+    CTypePtr<CBool> Aufrollung, Garantie;
+    CTypePtr<CLong> Menge;
+    CTypePtr<CMoney> Satz, Betrag;
+    CTypePtr<CKey> ArtNr, Grundlohnart, ArbKoStNr, AngKoStNr;
+    CTypePtr<CBaseText> Nr;
+    CTypePtr<CBool> Abzug, ZeitraumMonat, Brutto, DB, DZ, KommSt, J6, Schnitt, GWB, BRU, AKU, UEL, UELFM, Sachbezug,
+        KeineBasis;
+    CTypePtr<CByte> SV, MV, LSt, SZAliquot, Pfaendung;
+    CTypePtr<CLong> Prioritaet;
+};
+
+}  // namespace
+
+CAbrechnungEingabe::CAbrechnungEingabe(CAbrechnungCalc& calc) : m_calc(calc)
+{
+}
+
+BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
+{
+    CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
+    CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
+    CDBData* dn = FindLiveRecord(DBID_DIENSTNEHMER);
+    TLohnCalcInput& in = m_in;
+
+    // Dates.
+    in.Monat = LeseDatum(r, "Monat");
+    in.Eintritt = LeseDatum(ea, "Eintritt");
+    in.Austritt = LeseDatum(ea, "Austritt");
+    in.Entgeltanspruch = LeseDatum(ea, "Entgeltanspruch");
+    in.Geburtsdatum = LeseDatum(dn, "Geburtsdatum");
+    in.EintrittsmonatImJahr =
+        !in.Eintritt.IsEmpty() && in.Eintritt.m_nYear >= in.Monat.m_nYear ? static_cast<BYTE>(in.Eintritt.m_nMonth) : 0;
+    const int jahr = in.Monat.m_nYear;
+
+    // Days, kinds of employment and insurance.
+    in.SVTage = static_cast<WORD>(LeseZahl(r, "SVTage"));
+    in.EntgeltanspruchTage = static_cast<WORD>(LeseZahl(r, "EntgeltanspruchTage"));
+    in.LStTage = static_cast<BYTE>(LeseZahl(r, "LStTage"));
+    in.MVTage = static_cast<BYTE>(LeseZahl(r, "MVTage"));
+    in.TETage = static_cast<BYTE>(LeseZahl(r, "TETage"));
+    in.AufrollungLStSZ_77_4 = LeseFlag(r, "AufrollungLStSZ_77_4");
+    in.AufrollungLStSZ_77_4a = m_calc.Modus == ABRMODUS_STANDARDLOHNARTEN || ohneLohnartNr != -1
+                                   ? 0
+                                   : LeseFlag(r, "AufrollungLStSZ_77_4a");
+    in.MitAufloesungsAbgabeGruppe = MitGruppe(r, "AufloesungsAbgabeGruppe");
+    in.AufloesungsAbgabe = LeseFlag(ea, "AufloesungsAbgabe");
+    in.FirmaCentausgleich = static_cast<BYTE>(LeseZahl(r, "FirmaCentausgleich"));
+    in.COV19J6ErhoehungUm15Prozent =
+        (jahr == 2020 || jahr == 2021) && (LeseFlag(r, "COV19J6ErhoehungUm15Prozent") || m_calc.COV19J6ErhoehungUm15Prozent);
+    CDateTime volljaehrigAb = in.Monat;
+    volljaehrigAb.SubtractMonths(216);
+    in.Volljaehrig = in.Geburtsdatum.IsEmpty() || !(in.Geburtsdatum > volljaehrigAb);
+    in.SVPflichtig = !IsSpalteLeer(r, "KassaDGKontoNr");
+    in.LStPflichtig = !IsSpalteLeer(r, "LStTyp");
+    in.Dienstverh = LeseSchluessel(r, "Dienstverh");
+    in.SVGruppe = LeseSchluessel(r, "SVGruppe");
+    in.DienstnehmerSVGruppe = LeseSchluessel(r, "DienstnehmerSVGruppe");
+    in.Beschaeftigungsgruppe = LeseZahl(dn, "Beschaeftigungsgruppe");
+
+    in.DienstnehmerPauschalierteDGA = LeseFlag(r, "DienstnehmerPauschalierteDGA");
+    in.GfgKurzVereinbart = LeseFlag(r, "GfgKurzVereinbart");
+    in.SZAnspruch = LeseFlag(r, "SZAnspruch");
+    in.Lehrling = static_cast<BYTE>(LeseZahl(r, "Lehrling"));
+    in.DienstnehmerKU = LeseFlag(r, "DienstnehmerKU");
+    in.DienstnehmerWF = LeseFlag(r, "DienstnehmerWF");
+    in.DienstnehmerLK = LeseFlag(r, "DienstnehmerLK");
+    in.DienstnehmerSW = LeseFlag(r, "DienstnehmerSW");
+    in.DienstnehmerIE = LeseFlag(r, "DienstnehmerIE");
+    in.DienstnehmerNB = LeseFlag(r, "DienstnehmerNB");
+    in.DienstnehmerAKU = LeseFlag(r, "DienstnehmerAKU");
+    in.DienstnehmerWFF = LeseFlag(r, "DienstnehmerWFF");
+    in.MitArbeitsUeberlassungGruppe = MitGruppe(r, "ArbeitsUeberlassungGruppe");
+    in.SVBonus = LeseFlag(r, "SVBonus");
+    in.MVPflichtig = LeseFlag(r, "MVPflichtig");
+    in.PVRueckverrechnung = LeseFlag(r, "PVRueckverrechnung");
+    in.PVEntfallDNA = LeseFlag(r, "PVEntfallDNA");
+    in.AVEntfall = LeseFlag(r, "AVEntfall");
+    in.Angestellter = static_cast<BYTE>(LeseZahl(r, "Angestellter"));
+    in.GeringfMonatlich = LeseFlag(r, "GeringfMonatlich");
+    in.GeringfMVMonatlich = LeseFlag(r, "GeringfMVMonatlich");
+    in.AKUPflichtig = 0;
+    in.AeltereDNCode = GetAeltereDNCode(in.Monat, in.Geburtsdatum, in.SVBonus, in.DienstnehmerIE, in.AVEntfall);
+    if (in.Dienstverh == 140)
+        in.AeltereDNCode += 0x10;
+
+    // Wage tax.
+    in.LStTyp = LeseSchluessel(r, "LStTyp");
+    in.Pendlerpauschale = LeseSchluessel(r, "Pendlerpauschale");
+    in.PendlerpauschaleAnteil = LeseSchluessel(r, "PendlerpauschaleAnteil");
+    in.Freibetrag = LeseGeld(r, "Freibetrag");
+    in.PendlerEuroKm = static_cast<WORD>(LeseZahl(r, "PendlerEuroKm"));
+    in.Absetzbetrag = static_cast<BYTE>(LeseZahl(r, "Absetzbetrag"));
+    in.AnzahlKinder = static_cast<BYTE>(LeseZahl(r, "AnzahlKinder"));
+
+    // Employer levies, fees and pay.
+    in.DB = LeseFlag(r, "DB");
+    in.DZ = static_cast<BYTE>(LeseZahl(r, "DZ"));
+    in.KommSt = LeseFlag(r, "KommSt");
+    in.UBahnSt = LeseFlag(r, "UBahnSt");
+    in.LandarbeiterFreibetrag = LeseFlag(r, "LandarbeiterFreibetrag");
+    in.MitGewerkschaft = !IsSpalteLeer(r, "GewerkschaftNr");
+    in.GewerkschaftGWB = LeseZahl(r, "GewerkschaftGWB");
+    in.MaxGWB = Hoechstbetrag(r, "MaxGWB");
+    in.GWBFixBetrag = Fixbetrag(r, "GWBFix", "GWBFixBetrag");
+    in.DienstnehmerBRU = LeseFlag(r, "DienstnehmerBRU");
+    in.BetriebBRU = LeseZahl(r, "BetriebBRU");
+    in.MaxBRU = Hoechstbetrag(r, "MaxBRU");
+    in.BRUFixBetrag = Fixbetrag(r, "BRUFix", "BRUFixBetrag");
+    in.Monatsentgelt = LeseGeld(r, "Monatsentgelt");
+    in.Stundenentgelt = LeseGeld(r, "Stundenentgelt");
+    in.UeStTeiler = static_cast<DWORD>(LeseZahl(r, "UeStTeiler"));
+    in.AKUMinimum = Grenze(r, "AKUMinimum");
+    in.AKUMaximum = Grenze(r, "AKUMaximum");
+    in.AKUProzent = LeseZahl(r, "AKUProzent");
+    in.WFFMinimum = Grenze(r, "WFFMinimum");
+    in.WFFMaximum = Grenze(r, "WFFMaximum");
+    in.WFFProzent = LeseZahl(r, "WFFProzent");
+    in.VDBMGLJ6 = LeseGeld(r, "VDBMGLJ6");
+    in.VDBruttoSVSZ = LeseGeld(r, "VDBruttoSVSZ");
+    in.VDBruttoLStSZ = LeseGeld(r, "VDBruttoLStSZ");
+    in.VDJahressechstel =
+        CalcJahressechstel(in.VDBMGLJ6, static_cast<BYTE>(LeseZahl(r, "VDLStMonate")), nullptr);
+    in.VD67_1Frei = LeseGeld(r, "VD67_1Frei");
+    in.J6Korrektur = LeseGeld(r, "J6Korrektur");
+    long bundesland = 0;
+    if (!GetBetriebBundesland(LeseSchluessel(r, "BetriebNr"), bundesland))
+        return FALSE;
+    in.Bundesland = static_cast<LONG>(bundesland);
+    if (!FindLiveRecord(DBID_BETRIEB)->SeekKey(LeseSchluessel(dn, "BetriebNr")))
+        return FALSE;
+    in.Neugruendung = LeseFlag(r, "Neugruendung");
+    return TRUE;
+}
+
+void CAbrechnungEingabe::FuelleWeitere()
+{
+    CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
+    TLohnCalcInput& in = m_in;
+    const CAbrechnungCalc& c = m_calc;
+
+    in.NeuFoeGBefreiung = 0;
+    in.SchnittMonatsentgelt = LeseGeld(r, "SchnittMonatsentgelt");
+    in.SchnittMonatsentgeltPflichtig = LeseGeld(r, "SchnittMonatsentgeltPflichtig");
+    in.Dienstjahre = static_cast<BYTE>(LeseZahl(r, "Dienstjahre"));
+    in.Abfertigung67_3 = LeseGeld(r, "Abfertigung67_3");
+    in.Abfertigung67_6 = LeseGeld(r, "Abfertigung67_6");
+    in.SummeLfd12 = LeseGeld(r, "SummeLfd12");
+    in.Abfertigung67_6_Sozialplan = LeseFlag(r, "Abfertigung67_6_Sozialplan");
+    in.MVAnwartschaft = LeseFlag(r, "MVAnwartschaft");
+    in.MitSV_LSt67_8c = !IsSpalteLeer(r, "SV_LSt67_8c");
+    in.SV_LSt67_8c = LeseGeld(r, "SV_LSt67_8c");
+
+    in.AnzahlKSG = c.AnzahlKSG;
+    in.AnzahlKSGBar = c.AnzahlKSGBar;
+    in.AnzahlECardGebuehr = c.AnzahlECardGebuehr;
+    in.AnzahlAufloesungsAbgabe = c.AnzahlAufloesungsAbgabe;
+    in.SummeBMGLJ6 = c.SummeBMGLJ6;
+    in.SummeBMGLSVSZ = c.SummeBMGLSVSZ;
+    in.SummeBruttoLStSZ = c.SummeBruttoLStSZ;
+    in.SummeBruttoLStSZUnterJ6 = c.SummeBruttoLStSZUnterJ6;
+    in.SummeBMGLLStSZ = c.SummeBMGLLStSZ;
+    in.SummeBMGLLStSZAkt = c.SummeBMGLLStSZAkt;
+    in.SummeLStSZ = c.SummeLStSZ;
+    in.SummeFB67_1 = c.SummeFB67_1;
+    in.SummeZS3_1_15 = c.SummeZS3_1_15;
+    in.SummeMARabatt3_1_21 = c.SummeMARabatt3_1_21;
+    std::copy_n(c.BruttoLStSZMonat, 13, in.BruttoLStSZMonat);
+    std::copy_n(c.BruttoLStSZUnterJ6Monat, 13, in.BruttoLStSZUnterJ6Monat);
+    std::copy_n(c.J6UeberMonat, 13, in.J6UeberMonat);
+    in.SummeJ6Ueber = c.SummeJ6Ueber;
+    std::copy_n(c.BMGLJ6Monat, 13, in.BMGLJ6Monat);
+    std::copy_n(c.J6KorrekturMonat, 13, in.J6KorrekturMonat);
+    in.SummeBMGLLSt26_9 = c.SummeBMGLLSt26_9;
+    in.SummeBMGLLSt124bZ408 = c.SummeBMGLLSt124bZ408;
+    in.SummeBMGLLSt3_1_35 = c.SummeBMGLLSt3_1_35;
+    in.SummeBMGLLSt3_1_13b = c.SummeBMGLLSt3_1_13b;
+    in.SummeTageLSt26_9 = c.SummeTageLSt26_9;
+    in.KeineAufrollung = c.KeineAufrollung;
+    in.MitJ6Korrektur = c.MitJ6Korrektur;
+
+    in.AufrKSG = LeseGeld(r, "AufrKSG");
+    in.AufrECardGebuehr = LeseGeld(r, "AufrECardGebuehr");
+    in.AufrGWB = LeseGeld(r, "AufrGWB");
+    in.AufrBRU = LeseGeld(r, "AufrBRU");
+    in.AufrAKU = LeseGeld(r, "AufrAKU");
+    in.AufrWFF = LeseGeld(r, "AufrWFF");
+    in.AufrSVLfd = LeseGeld(r, "AufrSVLfd");
+    in.AufrSVSZ = LeseGeld(r, "AufrSVSZ");
+    in.AufrLStLfd = LeseGeld(r, "AufrLStLfd");
+    in.AufrLStSZ = LeseGeld(r, "AufrLStSZ");
+    in.AufrLStFest = LeseGeld(r, "AufrLStFest");
+    in.AufrBMGLLStLfd = LeseGeld(r, "AufrBMGLLStLfd");
+
+    in.AbrMarkiert = static_cast<BYTE>(LeseZahl(r, "AbrMarkiert"));
+    in.TageLSt26_9_OhnePauschale = static_cast<WORD>(LeseZahl(r, "TageLSt26_9_OhnePauschale"));
+}
+
+BOOL CAbrechnungEingabe::ZaehleLohnarten(LONG ohneLohnartNr, BOOL covidBasis)
+{
+    const TZeile z(FindLiveRecord(DBID_ABRLOHNART), FindLiveRecord(DBID_LOHNART));
+    if (!z.pZeilen->MoveFirst())
+        return FALSE;
+    const BYTE angestellter = static_cast<BYTE>(LeseZahl(FindLiveRecord(DBID_ABRECHNUNG), "Angestellter"));
+    m_calc.EigeneKostenstellen = 0;
+    m_calc.COV19LohnartenGruppe1.clear();
+    m_calc.COV19LohnartenGruppe2.clear();
+    m_calc.COV19LohnartenGruppe3.clear();
+    m_koStSumme = 0;
+    m_in.AnzahlLohnarten = 0;
+    while (!z.pZeilen->IsEOF()) {
+        BOOL take = TRUE;
+        if (!z.Filter(ohneLohnartNr, covidBasis, take, &m_calc))
+            return FALSE;
+        if (take) {
+            if (!z.AbrKoStNr.IsEmpty())
+                m_calc.EigeneKostenstellen = 1;
+            if (z.Kostenstelle(angestellter) != EMPTY_LONG && z.Betrag.GetValue() > 0)
+                m_koStSumme += z.Betrag.GetValue();
+            ++m_in.AnzahlLohnarten;
+        }
+        if (!z.pZeilen->MoveNext())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CAbrechnungEingabe::FuelleFamilienbonus()
+{
+    m_familienbonus.clear();
+    m_familienbonusBetrag.clear();
+    m_in.AnzahlFamilienbonus = 0;
+    m_in.Familienbonus = nullptr;
+    m_in.FamilienbonusBetrag = nullptr;
+    if (m_in.Monat.m_nYear < 2019)
+        return TRUE;
+    CDBData* kinder = FindLiveRecord(DBID_ANGEHOERIGER);
+    CDBData* bonus = FindLiveRecord(DBID_FAMILIENBONUS);
+    const CDateTime& monat = m_in.Monat;
+    m_in.AnzahlZuschussKB = 0;
+    if (!kinder->MoveFirst())
+        return FALSE;
+    while (!kinder->IsEOF()) {
+        if (LeseZahl(kinder, "Grad") == 1) {
+            const LONG kind = LeseSchluessel(kinder, "AngehoerigerNr");
+            const CDateTime geburtsdatum = LeseDatum(kinder, "Geburtsdatum");
+            if (!bonus->SeekFilter("AngehoerigerNr", kind) || !bonus->MoveFirst())
+                return FALSE;
+            if (bonus->IsEOF()) {
+                TLohnCalcFamilienbonus fb;
+                fb.AngehoerigerNr = kind;
+                fb.Geburtsdatum = geburtsdatum;
+                fb.Wohnsitzstaat = 1;
+                m_familienbonus.push_back(fb);
+            }
+            while (!bonus->IsEOF()) {
+                const CDateTime ab = LeseDatum(bonus, "AenderungAb");
+                const CDateTime bis = LeseDatum(bonus, "AenderungBis");
+                if (!(ab > monat) && (bis.IsEmpty() || !(bis < monat))) {
+                    TLohnCalcFamilienbonus fb;
+                    fb.FamilienbonusNr = LeseSchluessel(bonus, "FamilienbonusNr");
+                    fb.AngehoerigerNr = LeseSchluessel(bonus, "AngehoerigerNr");
+                    fb.Geburtsdatum = geburtsdatum;
+                    fb.AenderungAb = ab;
+                    fb.AenderungBis = bis;
+                    fb.Bonustyp = static_cast<BYTE>(LeseZahl(bonus, "Bonustyp"));
+                    fb.Wohnsitzstaat = LeseSchluessel(bonus, "Wohnsitzstaat");
+                    fb.FamilienbeihilfeBezieher = LeseFlag(bonus, "FamilienbeihilfeBezieher");
+                    fb.Unterhaltspflicht = LeseFlag(bonus, "Unterhaltspflicht");
+                    fb.ZuschussKB = LeseFlag(bonus, "ZuschussKB");
+                    if (fb.ZuschussKB)
+                        ++m_in.AnzahlZuschussKB;
+                    m_familienbonus.push_back(fb);
+                }
+                if (!bonus->MoveNext())
+                    return FALSE;
+            }
+        }
+        if (!kinder->MoveNext())
+            return FALSE;
+    }
+    // Oldest child first; the cap of the bonus falls on the younger ones.
+    // Children born on the same day (twins) keep the order of their keys, so
+    // that every calculation of the month caps the same child.
+    std::sort(m_familienbonus.begin(), m_familienbonus.end(),
+              [](const TLohnCalcFamilienbonus& a, const TLohnCalcFamilienbonus& b) {
+                  const CDateTime& ga = a.Geburtsdatum;
+                  const CDateTime& gb = b.Geburtsdatum;
+                  if (ga != gb)
+                      return ga < gb;
+                  return std::tie(a.AngehoerigerNr, a.FamilienbonusNr) < std::tie(b.AngehoerigerNr, b.FamilienbonusNr);
+              });
+    m_in.AnzahlFamilienbonus = static_cast<LONG>(m_familienbonus.size());
+    m_familienbonusBetrag.assign(m_familienbonus.size(), 1000);
+    if (!m_familienbonus.empty()) {
+        m_in.Familienbonus = m_familienbonus.data();
+        m_in.FamilienbonusBetrag = m_familienbonusBetrag.data();
+    }
+    return TRUE;
+}
+
+BOOL CAbrechnungEingabe::FuelleLohnarten(LONG nurLohnartNr, LONG ohneLohnartNr, BOOL covidBasis,
+                                         const TKoStAnteilFn& koSt)
+{
+    const TZeile z(FindLiveRecord(DBID_ABRLOHNART), FindLiveRecord(DBID_LOHNART));
+    const BYTE angestellter = static_cast<BYTE>(LeseZahl(FindLiveRecord(DBID_ABRECHNUNG), "Angestellter"));
+    CAbrechnungCalc& c = m_calc;
+    c.SummeSchnittLohnarten = c.SummeSZAliquot1 = c.SummeSZAliquot2 = 0;
+    c.SVTage = 0;
+    c.LStTage = m_in.LStTage;
+    const LONG anzahl = m_in.AnzahlLohnarten;
+    m_lohnarten.clear();
+    m_lohnarten.reserve(anzahl > 0 ? anzahl : 0);
+    m_nurLohnart = -1;
+    m_in.Lohnarten = nullptr;
+    if (!z.pZeilen->MoveFirst())
+        return FALSE;
+    c.SummeCOV19Garantie = c.SummeSV1oder4 = 0;
+    c.AnzahlCOV19Garantie = c.AnzahlCOV19Basis = c.AnzahlEigeneLohnarten = 0;
+
+    // Every row is visited, and the pass never reads past the last one: when
+    // it finds another number of lines than the first pass counted, the
+    // lines changed in between and the calculation stops.
+    LONG gefunden = 0;
+    while (!z.pZeilen->IsEOF()) {
+        BOOL take = TRUE;
+        if (!z.Filter(ohneLohnartNr, covidBasis, take, nullptr))
+            return FALSE;
+        if (take && ++gefunden <= anzahl) {
+            if (z.Key.GetValue() == nurLohnartNr)
+                m_nurLohnart = static_cast<int>(m_lohnarten.size());
+            const TLohnCalcLohnart la = z.Lohnart();
+            m_lohnarten.push_back(la);
+            if (!la.Aufrollung) {
+                if (la.Schnitt)
+                    c.SummeSchnittLohnarten += la.Betrag;
+                if (z.SZAliquot.GetValue() == 1)
+                    c.SummeSZAliquot1 += la.Betrag;
+                else if (z.SZAliquot.GetValue() == 2)
+                    c.SummeSZAliquot2 += la.Betrag;
+                c.SVTage = m_in.SVTage;
+                ++c.AnzahlEigeneLohnarten;
+                if (IsCOV19BasisLohnart(la.SV, la.LSt, la.MV, la.COV19KeineBasis))
+                    ++c.AnzahlCOV19Basis;
+                if (la.COV19InnerhalbBruttoGarantie) {
+                    ++c.AnzahlCOV19Garantie;
+                    c.SummeCOV19Garantie += la.Betrag;
+                }
+                if (la.SV == 1 || la.SV == 4)
+                    c.SummeSV1oder4 += la.Betrag;
+            }
+            const LONG kostenstelle = z.Kostenstelle(angestellter);
+            if (koSt && kostenstelle != EMPTY_LONG)
+                koSt(kostenstelle, la.Betrag > 0 ? la.Betrag : 0, m_koStSumme);
+        }
+        if (!z.pZeilen->MoveNext())
+            return FALSE;
+    }
+    if (gefunden != anzahl) {
+        MessageBoxF(MB_ICONERROR,
+                    "Die Lohnarten der Abrechnung haben sich während der Berechnung geändert (%ld statt %ld "
+                    "Lohnarten)!\n\nBitte berechnen Sie die Abrechnung erneut.",
+                    static_cast<long>(gefunden), static_cast<long>(anzahl));
+        return FALSE;
+    }
+    if (!m_lohnarten.empty())
+        m_in.Lohnarten = m_lohnarten.data();
+    return TRUE;
+}
+
+void CAbrechnungEingabe::FuellePfaendung()
+{
+    CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
+    TLohnCalcInput& in = m_in;
+    in.GepfaendeterBetrag = 0;
+    in.PfaendungFreibetragAutom = LeseFlag(r, "PfaendungFreibetragAutom");
+    in.PfaendungFreibetrag = LeseGeld(r, "PfaendungFreibetrag");
+    in.PfaendungFreibetragUHF = LeseGeld(r, "PfaendungFreibetragUHF");
+    in.UnpfaendbarerBetrag = LeseGeld(r, "UnpfaendbarerBetrag");
+    in.NachzahlungPfaendbar = LeseGeld(r, "NachzahlungPfaendbar");
+    in.AnzahlUnterhaltspflichtige = LeseZahl(r, "AnzahlUnterhaltspflichtige");
+    in.PfaendungAbrechnungMonate = LeseZahl(r, "PfaendungAbrechnungMonate");
+    in.Kostenersatz = LeseGeld(r, "Kostenersatz");
+    in.SpesenLfd = LeseGeld(r, "SpesenLfd");
+}

@@ -1,0 +1,83 @@
+#include "payroll/AbrechnungLookup.h"
+
+#include "db/TypePtr.h"
+#include "payroll/Abfrage.h"
+#include "payroll/Spalten.h"
+#include "payroll/TableIds.h"
+
+namespace {
+
+// The four parameters of the month queries of a record.
+void SetzeMonatsParameter(CAbfrage& q, const TAbrechnungSchluessel& abr)
+{
+    CTypePtr<CSDate>(q.Get(), 0) = abr.Monat;
+    CTypePtr<CKey>(q.Get(), 1) = abr.EinAustrittNr;
+    CTypePtr<CKey>(q.Get(), 2) = abr.AbrechnungNr;
+    CTypePtr<CKey>(q.Get(), 3) = abr.AufrollungAbrechnungNr;
+}
+
+}  // namespace
+
+TAbrechnungSchluessel GetAktuelleAbrechnung()
+{
+    CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
+    TAbrechnungSchluessel abr;
+    abr.Monat = LeseDatum(r, "Monat");
+    abr.EinAustrittNr = LeseSchluessel(r, "EinAustrittNr");
+    abr.AbrechnungNr = LeseSchluessel(r, "AbrechnungNr");
+    abr.AufrollungAbrechnungNr = LeseSchluessel(r, "AufrollungAbrechnungNr");
+    abr.DienstnehmerNr = LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+    return abr;
+}
+
+CAbrechnungLookup::CAbrechnungLookup(CDBDatabase* db, const TAbrechnungSchluessel& abrechnung)
+    : m_pDatabase(db), m_abr(abrechnung)
+{
+}
+
+BOOL CAbrechnungLookup::GetFreibetraege68Monat(TLohnCalcFreibetraege68& out)
+{
+    out = {};
+    CAbfrage q(DBID_VFREIBETRAEGE68MONAT, m_pDatabase);
+    SetzeMonatsParameter(q, m_abr);
+    if (!q.Open())
+        return FALSE;
+    return q.IsEOF() ||
+           (q.Lese("SummeFB68_1", out.SummeFB68_1) && q.Lese("SummeFB68_1Ueber", out.SummeFB68_1Ueber) &&
+            q.Lese("AnzahlUeberstunden68_2", out.AnzahlUeberstunden68_2) && q.Lese("SummeFB68_2", out.SummeFB68_2) &&
+            q.Lese("SummeFB68_6", out.SummeFB68_6) && q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen));
+}
+
+BOOL CAbrechnungLookup::GetSVMonat(TLohnCalcMonatSV& out)
+{
+    out = {};
+    CAbfrage q(DBID_VAVKUERZUNGMONAT, m_pDatabase);
+    SetzeMonatsParameter(q, m_abr);
+    if (!q.Open())
+        return FALSE;
+    return q.IsEOF() || (q.Lese("SummeBMGLSVLfd", out.SummeBMGLSVLfd) && q.Lese("SummeBMGLSVSZ", out.SummeBMGLSVSZ) &&
+                         q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen));
+}
+
+BOOL CAbrechnungLookup::GetPfaendungAnzahl(const CDateTime& monat, LONG& anzahl)
+{
+    anzahl = 0;
+    CAbfrage q(DBID_VDNPFAENDUNGEXISTS, m_pDatabase);
+    CTypePtr<CKey>(q.Get(), 0) = m_abr.DienstnehmerNr;
+    CTypePtr<CSDate>(q.Get(), 1) = monat;
+    return q.Open() && (q.IsEOF() || q.Lese("Anzahl", anzahl));
+}
+
+BOOL CAbrechnungLookup::GetUHFAnzahlAngehoerige(BOOL& mitZeile, LONG& anzahl)
+{
+    mitZeile = FALSE;
+    anzahl = 0;
+    CAbfrage q(DBID_VPFAENDUNGUHFANZAHLANGEHOERIGE, m_pDatabase);
+    CTypePtr<CKey>(q.Get(), 0) = m_abr.DienstnehmerNr;
+    if (!q.Open())
+        return FALSE;
+    if (q.IsEOF())
+        return TRUE;
+    mitZeile = TRUE;
+    return q.Lese("Anzahl", anzahl);
+}

@@ -1,0 +1,218 @@
+#include "payroll/MBGMCheck.h"
+
+#include "db/DBData.h"
+#include "db/DBRecordset.h"
+#include "db/TypePtr.h"
+#include "payroll/AbrechnungCalc.h"
+#include "payroll/AenderungText.h"
+#include "payroll/Spalten.h"
+#include "payroll/TableIds.h"
+#include "util/AppLog.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const char* JaNein(const CTypePtr<CBool>& flag)
+{
+    return flag.GetValue() ? "J" : "N";
+}
+
+struct TZeile {
+    LONG SortId;
+    LONG Nr;
+    std::string Text;
+};
+
+}  // namespace
+
+std::string FormatMBGMZeile(CMBGMZeilenBuilder& b, BOOL includeNames)
+{
+    std::string text = b.GroupInfo.GetText() + "\t" + b.Satzart.GetText();
+    if (includeNames)
+        text += "\t" + b.Nachname.GetText() + "\t" + b.Vorname.GetText();
+    for (const std::string& value :
+         {b.BeschaeftigtenGruppe.GetText(), b.BeschaeftigtenGruppeErg.GetText(), b.Von.GetText(), b.Bis.GetText(),
+          std::string(JaNein(b.KEoderUE)), std::string(JaNein(b.LeererTarifblock)), b.VerrechbTyp.GetText(),
+          b.VerrechbBetrag.GetText(), b.VerrechPosTyp.GetText(), b.VerrechPosProz.GetText(),
+          b.VerrechPosBetrag.GetText(), b.Verrechnungsgrundlage.GetText()})
+        text += "\t" + value;
+    return text;
+}
+
+BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& b, std::string& text, std::string& type, BOOL bDelete, BOOL includeNames)
+{
+    CDBData* rows = b.GetRows();
+    if (!rows->MoveFirst())
+        return FALSE;
+    std::vector<TZeile> zeilen;
+    while (!rows->IsEOF()) {
+        type = b.GroupInfo.GetValue();
+        zeilen.push_back({b.SortId.GetValue(), b.AbrmBGMZeileNr.GetValue(), FormatMBGMZeile(b, includeNames)});
+        if (bDelete ? !rows->Delete() || !rows->MoveFirst() : !rows->MoveNext())
+            return FALSE;
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TZeile& a, const TZeile& z) {
+        return std::tie(a.SortId, a.Nr) < std::tie(z.SortId, z.Nr);
+    });
+    for (const TZeile& z : zeilen)
+        text += z.Text + "\r\n";
+    return TRUE;
+}
+
+CMBGMCheck::CMBGMCheck(CAbrechnungCalc& calc, LONG ohneLohnartNr, BOOL covidBasis)
+    : m_calc(calc),
+      m_ohneLohnartNr(ohneLohnartNr),
+      m_covidBasis(covidBasis),
+      m_pRecord(FindLiveRecord(DBID_ABRECHNUNG)),
+      m_pRows(FindLiveRecord(DBID_ABRMBGMZEILE)),
+      m_bMemory(m_pRows->GetMemoryState() != DBMEM_NONE)
+{
+}
+
+CMBGMCheck::~CMBGMCheck()
+{
+    const BOOL bMemory = m_pRows->GetMemoryState() != DBMEM_NONE;
+    if (bMemory == m_bMemory)
+        return;
+    if (m_bMemory)
+        m_pRows->LoadToMemory();
+    else
+        m_pRows->DiscardMemoryRows();
+}
+
+LONG CMBGMCheck::RecordKey() const
+{
+    return CTypePtr<CKey>(m_pRecord, "AbrechnungNr").GetValue();
+}
+
+BOOL CMBGMCheck::Vorbereiten()
+{
+    m_pRows->DiscardMemoryRows();
+    m_pBuilder = std::make_unique<CMBGMZeilenBuilder>(m_pRows, CTypePtr<CKey>(m_pRecord, "AbrechnungNr"));
+    if (!m_pRows->LoadToMemory())
+        return FALSE;
+    m_bNamen = m_calc.MBGMMitNamen();
+    m_alt.clear();
+    m_altTyp.clear();
+    m_basis.clear();
+    m_basisTyp.clear();
+    if (!Skip()) {
+        if (!DumpMBGMZeilen(*m_pBuilder, m_alt, m_altTyp, TRUE, m_bNamen))
+            return FALSE;
+        CDBRecordset* rs = m_pRecord->GetRecordset();
+        if (!(rs && rs->IsAddingNew()) && !LeseBasis())
+            return FALSE;
+    }
+    if (!m_calc.MBGMTextAlt.empty()) {
+        m_alt = m_calc.MBGMTextAlt;
+        m_basis = m_calc.MBGMTextBasis;
+    } else {
+        m_calc.MBGMTextAlt = m_alt;
+        m_calc.MBGMTextBasis = m_basis;
+    }
+    return TRUE;
+}
+
+// The rows of the base record: up the chain of retro-calculated records to
+// the first that has rows.
+BOOL CMBGMCheck::LeseBasis()
+{
+    CDBData* second = FindLiveRecord(DBID_ABRECHNUNG, 1);
+    const LONG zurueck = second->IsOnRecord() ? CTypePtr<CKey>(second, "AbrechnungNr").GetValue() : RecordKey();
+    if (!second->SeekKey(RecordKey()))
+        return FALSE;
+    const CTypePtr<CKey> basisNr(second, "AufrollungAbrechnungNr");
+    CDBData* basisRows = FindLiveRecord(DBID_ABRMBGMZEILE, 1);
+    while (!basisNr.IsEmpty()) {
+        const LONG nr = basisNr.GetValue();
+        if (!basisRows->SeekFilter("AbrechnungNr", nr) || !basisRows->MoveFirst())
+            return FALSE;
+        CMBGMZeilenBuilder builder(basisRows, CTypePtr<CKey>(nr));
+        if (!DumpMBGMZeilen(builder, m_basis, m_basisTyp, FALSE, m_bNamen))
+            return FALSE;
+        if (!m_basis.empty())
+            break;
+        if (!second->SeekKey(nr))
+            return FALSE;
+    }
+    if (m_alt.empty()) {
+        m_alt = m_basis;
+        m_altTyp = m_basisTyp;
+    }
+    return second->SeekKey(zurueck);
+}
+
+BOOL CMBGMCheck::LoescheGespeicherte()
+{
+    if (!m_pRows->SeekFilter("AbrechnungNr", RecordKey()) || !m_pRows->MoveFirst())
+        return FALSE;
+    while (!m_pRows->IsEOF()) {
+        if (!m_pRows->Delete() || !m_pRows->MoveFirst())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, const TLohnCalcResult& result,
+                         WORD folgemonate)
+{
+    CAppLog& log = GetAppLog();
+    const long key = RecordKey();
+    if (Skip()) {
+        log.Info("mBGM-Check (%ld): Skip", key);
+        return TRUE;
+    }
+    if (!BuildMBGMZeilen(m_pRecord, *m_pBuilder, month, input, result, folgemonate))
+        return FALSE;
+    std::string neu, neuTyp;
+    if (!DumpMBGMZeilen(*m_pBuilder, neu, neuTyp, FALSE, m_bNamen))
+        return FALSE;
+
+    if (neu == m_basis) {
+        log.Info("mBGM-Check (%ld): Keine Änderung zum Original -> Zeilen löschen", key);
+        m_pRows->DiscardMemoryRows();
+        return LoescheGespeicherte() && (!m_bMemory || m_pRows->LoadToMemory());
+    }
+    if (neu == m_alt) {
+        log.Info("mBGM-Check (%ld): Keine Änderung zur Bisherigen mBGM -> Cache/Zeilen zurücksetzen", key);
+        m_pRows->DiscardMemoryRows();
+        return !m_bMemory || m_pRows->LoadToMemory();
+    }
+
+    log.Info("mBGM-Check (%ld): Änderung festgestellt, neue Zeilen", key);
+    log.Info("DoBerechnung: %s -> %s", m_altTyp.c_str(), neuTyp.c_str());
+    if (!m_altTyp.empty() && m_altTyp != neuTyp) {
+        AppendLine(m_calc.AenderungText,
+                   "mBGM-Typ\t" + GetMBGMTypText(m_altTyp) + "\t" + GetMBGMTypText(neuTyp) + "\t");
+        if (!SetMBGMTypAend(m_pRows, m_altTyp))
+            return FALSE;
+    }
+    // A write that fails ends the calculation like every other database
+    // failure, so the caller rolls back instead of saving a record whose
+    // rows or change log are missing.
+    if (!m_bMemory && !m_pRows->SaveMemoryRows())
+        return FALSE;
+    if (key != EMPTY_LONG) {
+        CDBData* changelog = FindLiveRecord(DBID_MBGMCHANGELOG);
+        if (!changelog->AddNew())
+            return FALSE;
+        CDateTime jetzt;
+        jetzt.SetNow();
+        CTypePtr<CKey>(changelog, "AbrechnungNr") = key;
+        CTypePtr<CKey>(changelog, "DienstnehmerNr") =
+            LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+        CTypePtr<CKey>(changelog, "EinAustrittNr") = LeseSchluessel(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr");
+        CTypePtr<CBaseText>(changelog, "Alt") = m_alt;
+        CTypePtr<CBaseText>(changelog, "Neu") = neu;
+        CTypePtr<CSDate>(changelog, "Monat") = month;
+        CTypePtr<CSDateTime>(changelog, "Zeitpunkt") = jetzt;
+        if (!changelog->Update())
+            return FALSE;
+        log.Info(" Alt: %s", m_alt.c_str());
+    }
+    log.Info(" Neu: %s", neu.c_str());
+    return TRUE;
+}

@@ -1,0 +1,108 @@
+#include "payroll/StoreCalcResults.h"
+
+#include "db/DBData.h"
+#include "db/DBDataList.h"
+#include "db/TypePtr.h"
+#include "payroll/AbrechnungCalc.h"
+#include "payroll/AenderungText.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The slot amounts that count in the payroll year.
+LONGLONG SlotBetrag(const LONGLONG* betraege, int slot, int jahr)
+{
+    return jahr >= 2019 && (slot == 0 || slot == 4) ? 0 : betraege[slot];
+}
+
+LONGLONG Betrag(const LONGLONG* betraege, int jahr)
+{
+    for (int slot : {0, 1, 2}) {
+        if (SlotBetrag(betraege, slot, jahr) != 0)
+            return SlotBetrag(betraege, slot, jahr);
+    }
+    return SlotBetrag(betraege, 4, jahr);
+}
+
+LONGLONG Gruppe(const LONGLONG* betraege, const LONG* gruppen, int jahr)
+{
+    if (SlotBetrag(betraege, 0, jahr) != 0)
+        return gruppen[0];
+    for (int slot : {1, 2}) {
+        if (gruppen[slot] != 0)
+            return gruppen[slot];
+    }
+    return gruppen[4];
+}
+
+void StoreSpalte(CDBData* record, CDBData* previous, const TErgebnisSpalte& s, LONGLONG wert, int jahr,
+                 std::string& text)
+{
+    const char* column = s.pszSpalte;
+    const BOOL bLog = s.nProtokoll == PROTOKOLL_IMMER || (s.nProtokoll == PROTOKOLL_VOR_2019 && jahr < 2019);
+    const char* label = jahr >= 2019 && s.pszLabelAb2019 ? s.pszLabelAb2019 : s.pszLabel;
+    CType* field = record->FindField(column);
+    if (dynamic_cast<CBaseMoney*>(field))
+        SetAndLogMoney(record, column, wert, text, previous, bLog, label);
+    else if (dynamic_cast<CBool*>(field) || dynamic_cast<CBoolEx*>(field))
+        SetAndLogBool(record, column, wert != 0, text, previous);
+    else if (dynamic_cast<CBaseByte*>(field))
+        SetAndLogByte(record, column, static_cast<BYTE>(wert), text, previous, label);
+    else if (dynamic_cast<CUDec*>(field))
+        SetAndLogUDec(record, column, static_cast<LONG>(wert), text, previous);
+    else if (dynamic_cast<CBaseNum*>(field))
+        SetAndLogKey(record, column, static_cast<LONG>(wert), text, previous, bLog, label);
+    else
+        throw std::logic_error(TypePtrMissingField(record, column));
+}
+
+}  // namespace
+
+LONGLONG AVKuerzungLfd(const TLohnCalcResult& r, int jahr)
+{
+    return Betrag(r.AVMinderungLfd, jahr);
+}
+
+LONGLONG AVKuerzungSZ(const TLohnCalcResult& r, int jahr)
+{
+    return Betrag(r.AVMinderungSZ, jahr);
+}
+
+LONGLONG AVKuerzungLfdGruppe(const TLohnCalcResult& r, int jahr)
+{
+    return Gruppe(r.AVMinderungLfd, r.AVMinderungGruppeLfd, jahr);
+}
+
+LONGLONG AVKuerzungSZGruppe(const TLohnCalcResult& r, int jahr)
+{
+    return Gruppe(r.AVMinderungSZ, r.AVMinderungGruppeSZ, jahr);
+}
+
+void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& calc, CDBData* previous)
+{
+    const CDateTime monat = CTypePtr<CSDate>(record, "Monat");
+    const int jahr = monat.m_nYear;
+    for (int i = 0; i < g_nErgebnisSpalten; ++i) {
+        const TErgebnisSpalte& s = g_ErgebnisSpalten[i];
+        StoreSpalte(record, previous, s, s.pfnWert(result, jahr), jahr, calc.AenderungText);
+    }
+    // The weeks of the Vienna levy were entered by hand for the change of
+    // May 2012; only the payroll record dialog takes the calculated ones.
+    if (calc.Interaktiv && monat == CDateTime(2012, 5, 1)) {
+        SetAndLogByte(record, "WochenUBahnSt", static_cast<BYTE>(result.WochenUBahnSt), calc.AenderungText, previous,
+                      "Wochen Dienstgeberabgabe (U-Bahn-St.)");
+    }
+    CTypePtr<CLong> version(record, "Version");
+    if (version.IsEmpty() || version.GetValue() != ABRECHNUNG_VERSION)
+        version = ABRECHNUNG_VERSION;
+}
+
+void ClearAufrollungSummen()
+{
+    CDBData* record = FindDBData(DBID_ABRECHNUNG);
+    for (const char* spalte : g_AufrollungsSpalten)
+        CTypePtr<CMoney>(record, (std::string("Aufr") + spalte).c_str()) = 0;
+    CTypePtr<CLong>(record, "AufrWochenUBahnSt") = 0;
+}
