@@ -157,30 +157,49 @@ TEST_F(ListCommands, NewWritesTheRecordAfterOkAndShowsItAtItsPlace)
     EXPECT_EQ(dlg.GetCounterSeen(), 1);  // its own change: no reload
 }
 
-// Each hook of New refuses once: nothing reaches the file, not even the
-// counter, and the command asks nothing after the refusing hook.
-TEST_F(ListCommands, NewRollsBackWhenAnyHookRefuses)
+// Each hook of New, Edit and Delete refuses once: the command asks nothing
+// after the refusing hook, and nothing reaches the file, not even the counter.
+TEST_F(ListCommands, EveryHookThatRefusesRollsItsCommandBack)
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"CanModifyList", "CanModifyList"},
-        {"CanNewRecord", "CanModifyList CanNewRecord"},
-        {"EditRecordDialog", "CanModifyList CanNewRecord EditRecordDialog"},
-        {"OnBeforeSave", "CanModifyList CanNewRecord EditRecordDialog OnBeforeSave"},
-        {"OnAfterSave", "CanModifyList CanNewRecord EditRecordDialog OnBeforeSave OnAfterSave"},
+    struct Refusal {
+        UINT command;
+        std::string hook;
+        std::string trace;
     };
-    for (const auto& [hook, trace] : cases) {
-        SCOPED_TRACE(hook);
+    const std::string newRecord = "CanModifyList CanNewRecord EditRecordDialog OnBeforeSave OnAfterSave";
+    const std::string edit = "CanModifyList CanEditRecord EditRecordDialog OnAfterSave";
+    const std::string del = "CanDeleteRecord GetDeleteQuestion OnBeforeDelete";
+    const std::vector<Refusal> cases = {
+        {IDC_DB_NEW, "CanModifyList", "CanModifyList"},
+        {IDC_DB_NEW, "CanNewRecord", "CanModifyList CanNewRecord"},
+        {IDC_DB_NEW, "EditRecordDialog", "CanModifyList CanNewRecord EditRecordDialog"},
+        {IDC_DB_NEW, "OnBeforeSave", "CanModifyList CanNewRecord EditRecordDialog OnBeforeSave"},
+        {IDC_DB_NEW, "OnAfterSave", newRecord},
+        {IDC_DB_EDIT, "CanModifyList", "CanModifyList"},
+        {IDC_DB_EDIT, "CanEditRecord", "CanModifyList CanEditRecord"},
+        {IDC_DB_EDIT, "EditRecordDialog", "CanModifyList CanEditRecord EditRecordDialog"},
+        {IDC_DB_EDIT, "OnAfterSave", edit},
+        {IDC_DB_DELETE, "CanDeleteRecord", "CanDeleteRecord"},
+        {IDC_DB_DELETE, "GetDeleteQuestion", "CanDeleteRecord GetDeleteQuestion"},
+        {IDC_DB_DELETE, "OnBeforeDelete", del + " OnDeleteFailed"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " " + c.hook);
         CTraceListDlg dlg(form.get(), TRUE);
-        dlg.refuse[hook] = TRUE;
-        if (hook != "CanModifyList" && hook != "CanNewRecord" && hook != "EditRecordDialog")
-            AnswerRecord("2750", "Kassa Filiale");
+        dlg.refuse[c.hook] = TRUE;
+        if (c.trace.find("EditRecordDialog ") != std::string::npos)
+            AnswerRecord("2810", "Bank Austria");
+        if (c.trace.find("OnBeforeDelete") != std::string::npos)
+            ui.AnswerNextMessageBox(IDYES);
         std::vector<std::string> rows;
         RunList(dlg, [&](CDialog& d) {
-            ui.Click(d, IDC_DB_NEW);
+            ui.Select(d, 1040, 1);
+            ui.Click(d, static_cast<int>(c.command));
             rows = Rows(d);
         });
-        EXPECT_EQ(dlg.Trace(), trace);
-        EXPECT_EQ(rows.size(), 2u);
+        EXPECT_EQ(dlg.Trace(), c.trace);
+        EXPECT_EQ(rows, (std::vector<std::string>{"2700\tKassa", "2800\tBank"}));
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FIBUKonto WHERE Bezeichnung IN ('Kassa', 'Bank')"), 2);
         EXPECT_EQ(FibuCount(), 2);
         EXPECT_EQ(DataCounter(), 0);
     }
@@ -227,30 +246,6 @@ TEST_F(ListCommands, EditAsksItsHooksAndRefreshesTheRow)
     EXPECT_EQ(DataCounter(), 1);
 }
 
-TEST_F(ListCommands, EditRollsBackWhenAnyHookRefuses)
-{
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"CanModifyList", "CanModifyList"},
-        {"CanEditRecord", "CanModifyList CanEditRecord"},
-        {"EditRecordDialog", "CanModifyList CanEditRecord EditRecordDialog"},
-        {"OnAfterSave", "CanModifyList CanEditRecord EditRecordDialog OnAfterSave"},
-    };
-    for (const auto& [hook, trace] : cases) {
-        SCOPED_TRACE(hook);
-        CTraceListDlg dlg(form.get(), TRUE);
-        dlg.refuse[hook] = TRUE;
-        if (hook == "OnAfterSave")
-            AnswerRecord("2810", "Bank Austria");
-        RunList(dlg, [&](CDialog& d) {
-            ui.Select(d, 1040, 1);
-            ui.Click(d, IDC_DB_EDIT);
-        });
-        EXPECT_EQ(dlg.Trace(), trace);
-        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FIBUKonto WHERE Bezeichnung = 'Bank'"), 1);
-        EXPECT_EQ(DataCounter(), 0);
-    }
-}
-
 TEST_F(ListCommands, DeleteAsksWithNoAsDefaultAndDeletesOnlyOnYes)
 {
     CTraceListDlg dlg(form.get(), TRUE);
@@ -276,32 +271,6 @@ TEST_F(ListCommands, DeleteAsksWithNoAsDefaultAndDeletesOnlyOnYes)
                            "OnRecordDeleted");
     EXPECT_EQ(FibuCount(), 1);
     EXPECT_EQ(DataCounter(), 1);
-}
-
-TEST_F(ListCommands, DeleteKeepsTheRecordWhenAHookRefuses)
-{
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"CanDeleteRecord", "CanDeleteRecord"},
-        {"GetDeleteQuestion", "CanDeleteRecord GetDeleteQuestion"},
-        {"OnBeforeDelete", "CanDeleteRecord GetDeleteQuestion OnBeforeDelete OnDeleteFailed"},
-    };
-    for (const auto& [hook, trace] : cases) {
-        SCOPED_TRACE(hook);
-        CTraceListDlg dlg(form.get(), TRUE);
-        dlg.refuse[hook] = TRUE;
-        if (hook == "OnBeforeDelete")
-            ui.AnswerNextMessageBox(IDYES);
-        BOOL deleted = TRUE;
-        RunList(dlg, [&](CDialog& d) {
-            ui.Select(d, 1040, 0);
-            deleted = dlg.DeleteRecord();
-            EXPECT_EQ(Rows(d).size(), 2u);
-        });
-        EXPECT_FALSE(deleted);
-        EXPECT_EQ(dlg.Trace(), trace);
-        EXPECT_EQ(FibuCount(), 2);
-        EXPECT_EQ(DataCounter(), 0);
-    }
 }
 
 // A union pays through the account: the relation refuses the delete, which

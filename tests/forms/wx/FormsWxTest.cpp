@@ -9,53 +9,27 @@
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "platform/ui/ListCtrl.h"
-#include "platform/ui/MessageQueue.h"
 #include "platform/ui/TabCtrl.h"
-#include "platform/wx/WxHost.h"
 #include "tests/forms/PageSetupTemplates.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WxTestFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <functional>
 
 namespace {
 
 enum : WORD { IDD_FIBU_LIST = 190, DBID_FIBUKONTO = 191, DBID_GEWERKSCHAFT = 202 };
 
-std::string Joined(const std::vector<std::string>& faults)
-{
-    std::string text;
-    for (const std::string& fault : faults)
-        text += fault + "\n";
-    return text;
-}
-
-std::string Shot(const char* name)
-{
-    std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    return (shots / name).string();
-}
-
-class FormsOnWx : public ::testing::Test {
+class FormsOnWx : public WxTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_forms_wx";
-        static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
     void SetUp() override
     {
-        if (!s_ready)
-            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
-        CMessageQueue::Get().Reset();
-        host = std::make_unique<CWxHost>();
-        SetHost(host.get());
+        WxTest::SetUp();
+        if (!host)
+            return;
         RegisterPageSetupTemplates();
         path = home.File("Firma.zirbo");
         CopyFullSchemaDatabase(path);
@@ -63,11 +37,8 @@ protected:
     }
     void TearDown() override
     {
-        if (!s_ready)
-            return;
         db.Close();
-        SetHost(nullptr);
-        host.reset();
+        WxTest::TearDown();
     }
     // Shows the dialog's look on the screen and checks its layout, as the
     // model placed it and as the toolkit did.
@@ -78,14 +49,10 @@ protected:
         EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
     }
 
-    static bool s_ready;
-    std::unique_ptr<CWxHost> host;
     CTempFolder home;
     CDBDatabase db;
     std::string path;
 };
-
-bool FormsOnWx::s_ready = false;
 
 // The accounts' list dialog whose record dialog the test watches.
 class CKontenDlg : public CDBDlg {

@@ -2,6 +2,7 @@
 // toolkit: nothing overlaps or is clipped, at the natural size, after the
 // user enlarged a resizable dialog, and on the pages of a tab control.
 #include "platform/wx/WxHost.h"
+#include "tests/support/WxTestFixture.h"
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageQueue.h"
@@ -9,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -50,48 +49,14 @@ const DialogTemplate kSeite{IDD_SEITE, "", WS_CHILD | DS_CONTROL, 0, 0, {
     {IDC_PFEIL,  "msctls_updown32", "",                                  UDS_AUTOBUDDY,           0, 0, 0, 0},
 }};
 
-class WxLayout : public ::testing::Test {
+class WxLayout : public WxTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_platform_wx";
-        static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
     void SetUp() override
     {
-        if (!s_ready)
-            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
-        CMessageQueue::Get().Reset();
-        host = std::make_unique<CWxHost>();
-        SetHost(host.get());
+        WxTest::SetUp();
         RegisterDialogTemplates({&kForm, &kSeite});
     }
-    void TearDown() override
-    {
-        SetHost(nullptr);
-        host.reset();
-    }
-    static std::string Shot(const char* name)
-    {
-        std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        return (shots / name).string();
-    }
-    static std::string Joined(const std::vector<std::string>& faults)
-    {
-        std::string text;
-        for (const std::string& fault : faults)
-            text += fault + "\n";
-        return text;
-    }
-
-    static bool s_ready;
-    std::unique_ptr<CWxHost> host;
 };
-
-bool WxLayout::s_ready = false;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // side appear in the widgets, input on the widgets reaches the model with
 // the notifications a dialog expects, and nothing echoes back.
 #include "platform/wx/WxHost.h"
+#include "tests/support/WxTestFixture.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -98,40 +99,19 @@ SYSTEMTIME Date(WORD y, WORD m, WORD d)
     return st;
 }
 
-class WxPresenter : public ::testing::Test {
+class WxPresenter : public WxTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_platform_wx";
-        static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
     void SetUp() override
     {
-        if (!s_ready)
-            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
-        CMessageQueue::Get().Reset();
-        host = std::make_unique<CWxHost>();
-        SetHost(host.get());
+        WxTest::SetUp();
         RegisterDialogTemplates({&kSchau, &kSchauModal});
-    }
-    void TearDown() override
-    {
-        SetHost(nullptr);
-        host.reset();
     }
     template <class T>
     T& Get(CDialog& dlg, UINT id)
     {
         return *dynamic_cast<T*>(dlg.GetDlgItem(id));
     }
-
-    static bool s_ready;
-    std::unique_ptr<CWxHost> host;
 };
-
-bool WxPresenter::s_ready = false;
 
 }  // namespace
 
@@ -211,9 +191,7 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
         EXPECT_TRUE(own) << notice.id << " " << notice.code;
     }
 
-    std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    std::string png = (shots / "alle-steuerelemente.png").string();
+    std::string png = Shot("alle-steuerelemente.png");
     ASSERT_TRUE(host->SaveScreenshot(dlg, png));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
 
@@ -264,7 +242,7 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_WEITER)));
     EXPECT_EQ(clicked, 1);
 
-    ASSERT_TRUE(host->SaveScreenshot(dlg, (shots / "alle-steuerelemente-nachher.png").string()));
+    ASSERT_TRUE(host->SaveScreenshot(dlg, Shot("alle-steuerelemente-nachher.png")));
     dlg.DestroyWindow();
     host->Pump();
 }
