@@ -132,6 +132,27 @@ protected:
         return rows;
     }
 
+    // The first row is deleted with Yes to the question, and the delete
+    // fails: reported as failed, the row kept in the list and in the file.
+    void ExpectFailedDelete()
+    {
+        CTraceListDlg dlg(form.get(), TRUE);
+        ui.AnswerNextMessageBox(IDYES);
+        BOOL deleted = TRUE;
+        std::vector<std::string> rows;
+        RunList(dlg, [&](CDialog& d) {
+            ui.Select(d, 1040, 0);
+            deleted = dlg.DeleteRecord();
+            rows = Rows(d);
+            EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 0);
+        });
+        EXPECT_FALSE(deleted);
+        EXPECT_EQ(dlg.Trace(), "CanDeleteRecord GetDeleteQuestion OnBeforeDelete OnDeleteFailed");
+        EXPECT_EQ(rows, (std::vector<std::string>{"2700\tKassa", "2800\tBank"}));
+        EXPECT_EQ(FibuCount(), 2);
+        EXPECT_EQ(DataCounter(), 0);
+    }
+
     LONG kasse = 0;
     LONG bank = 0;
     std::unique_ptr<CDBData> form;
@@ -279,22 +300,8 @@ TEST_F(ListCommands, ADeleteARelationRefusesReportsFailureAndKeepsTheRow)
 {
     Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht, FIBUKontoNr) "
         "VALUES ('GPA', 100, 0, FALSE, " + std::to_string(kasse) + ")");
-    CTraceListDlg dlg(form.get(), TRUE);
-    ui.AnswerNextMessageBox(IDYES);
-    BOOL deleted = TRUE;
-    std::vector<std::string> rows;
-    RunList(dlg, [&](CDialog& d) {
-        ui.Select(d, 1040, 0);
-        deleted = dlg.DeleteRecord();
-        rows = Rows(d);
-        EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 0);
-    });
-    EXPECT_FALSE(deleted);
-    EXPECT_EQ(dlg.Trace(), "CanDeleteRecord GetDeleteQuestion OnBeforeDelete OnDeleteFailed");
+    ExpectFailedDelete();
     EXPECT_NE(ui.LastMessage().find("Gewerkschaft"), std::string::npos) << ui.LastMessage();
-    EXPECT_EQ(rows.size(), 2u);
-    EXPECT_EQ(FibuCount(), 2);
-    EXPECT_EQ(DataCounter(), 0);
 }
 
 // Another workstation reads while the delete commits: the commit fails, the
@@ -307,26 +314,13 @@ TEST_F(ListCommands, ADeleteWhoseCommitFailsReportsFailureAndKeepsTheRow)
     CDBData reader(DBID_FIBUKONTO, &other);
     ASSERT_TRUE(reader.MoveFirst());
 
-    CTraceListDlg dlg(form.get(), TRUE);
-    ui.AnswerNextMessageBox(IDYES);
-    BOOL deleted = TRUE;
-    std::vector<std::string> rows;
-    RunList(dlg, [&](CDialog& d) {
-        ui.Select(d, 1040, 0);
-        deleted = dlg.DeleteRecord();
-        rows = Rows(d);
-    });
+    ExpectFailedDelete();
     other.Rollback();
     reader.Close();
     other.Close();
-    EXPECT_FALSE(deleted);
-    EXPECT_EQ(dlg.Trace(), "CanDeleteRecord GetDeleteQuestion OnBeforeDelete OnDeleteFailed");
     // The question, then why the delete failed: the lock of the other one.
     ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_NE(ui.Messages()[1].text.find("gesperrt"), std::string::npos) << ui.Messages()[1].text;
-    EXPECT_EQ(rows.size(), 2u);
-    EXPECT_EQ(FibuCount(), 2);
-    EXPECT_EQ(DataCounter(), 0);
 }
 
 TEST_F(ListCommands, DeleteAllGoesWholeOrNotAtAll)
