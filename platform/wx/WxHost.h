@@ -50,6 +50,8 @@ public:
     PrinterMetrics GetPrinterMetrics() override;
     SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text) override;
     RECT GetTabPageInsets() override;
+    CRect GetScreenRect() override;
+    CRect GetWorkArea() override;
     void WindowCreated(CWnd& wnd) override;
     void WindowDestroyed(CWnd& wnd) override;
     void WindowChanged(CWnd& wnd, WindowChange change) override;
@@ -81,6 +83,19 @@ public:
     // client area, a label, button or field smaller than the toolkit needs
     // to show it whole. Empty when nothing overlaps or is clipped.
     std::vector<std::string> CheckWidgetLayout(const CWnd& wnd);
+    // The labels of a frame's menu bar and of the items of one of its
+    // popups (the toolkit's texts, shortcuts after a tab), and the states of
+    // the items after the popup opened as the user opens it.
+    std::vector<std::string> MenuBarLabels(const CWnd& frame) const;
+    bool OpenMenu(const CWnd& frame, int position);
+    std::vector<std::string> MenuItemLabels(const CWnd& frame, int position) const;
+    bool MenuItemEnabled(const CWnd& frame, int position, int item) const;
+    // The tool tip a window that draws itself shows at a point, after the
+    // pointer moved there.
+    std::string ToolTipAt(CWnd& wnd, int x, int y);
+    // The pointer's button pressed or released over a window that draws
+    // itself, at a point of its client area.
+    bool UserMouse(CWnd& wnd, UINT message, int x, int y);
 
 private:
     struct Impl;

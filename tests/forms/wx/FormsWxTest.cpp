@@ -13,7 +13,7 @@
 #include "tests/forms/PageSetupTemplates.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/WxTestFixture.h"
+#include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,12 @@ namespace {
 
 enum : WORD { IDD_FIBU_LIST = 190, DBID_FIBUKONTO = 191, DBID_GEWERKSCHAFT = 202 };
 
-class FormsOnWx : public WxTest {
+class FormsOnWx : public CWxTest {
 protected:
     void SetUp() override
     {
-        WxTest::SetUp();
-        if (!host)
+        CWxTest::SetUp();
+        if (IsSkipped())
             return;
         RegisterPageSetupTemplates();
         path = home.File("Firma.zirbo");
@@ -38,13 +38,13 @@ protected:
     void TearDown() override
     {
         db.Close();
-        WxTest::TearDown();
+        CWxTest::TearDown();
     }
     // Shows the dialog's look on the screen and checks its layout, as the
     // model placed it and as the toolkit did.
     void Inspect(CWnd& dlg, const char* shot)
     {
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Shot(shot)));
+        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot)));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
         EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
     }
@@ -81,7 +81,7 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
         Inspect(record, "fibu-konto.png");
         host->UserType(*record.GetDlgItem(1048), "2710");
         host->UserType(*record.GetDlgItem(1015), "Kassa Filiale");
-        EXPECT_TRUE(host->SaveScreenshot(record, Shot("fibu-konto-eingabe.png")));
+        EXPECT_TRUE(host->SaveScreenshot(record, Screenshot("fibu-konto-eingabe.png")));
         host->UserClick(*record.GetDlgItem(IDOK));
     };
     int rowsBefore = 0;
@@ -97,7 +97,7 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
         shown = row >= 0 ? list.GetRowText(row) : std::string();
         host->Pump();
         EXPECT_EQ(host->WidgetSelection(list), row);
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Shot("fibu-konten-neu.png")));
+        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("fibu-konten-neu.png")));
         host->UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });

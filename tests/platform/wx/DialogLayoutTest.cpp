@@ -2,7 +2,7 @@
 // toolkit: nothing overlaps or is clipped, at the natural size, after the
 // user enlarged a resizable dialog, and on the pages of a tab control.
 #include "platform/wx/WxHost.h"
-#include "tests/support/WxTestFixture.h"
+#include "tests/support/WxTest.h"
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageQueue.h"
@@ -49,11 +49,13 @@ const DialogTemplate kSeite{IDD_SEITE, "", WS_CHILD | DS_CONTROL, 0, 0, {
     {IDC_PFEIL,  "msctls_updown32", "",                                  UDS_AUTOBUDDY,           0, 0, 0, 0},
 }};
 
-class WxLayout : public WxTest {
+class WxLayout : public CWxTest {
 protected:
     void SetUp() override
     {
-        WxTest::SetUp();
+        CWxTest::SetUp();
+        if (IsSkipped())
+            return;
         RegisterDialogTemplates({&kForm, &kSeite});
     }
 };
@@ -77,7 +79,7 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
 
     EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
     EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
-    ASSERT_TRUE(host->SaveScreenshot(dlg, Shot("layout-formular.png")));
+    ASSERT_TRUE(host->SaveScreenshot(dlg, Screenshot("layout-formular.png")));
 
     // The buttons stand at the bottom right, the list below the fields.
     const CRect ok = dlg.GetDlgItem(IDOK)->GetWindowRect();
@@ -96,7 +98,7 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
     EXPECT_GT(dlg.GetDlgItem(IDC_NAME)->GetWindowRect().Width(), name.Width());
     EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
     EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
-    ASSERT_TRUE(host->SaveScreenshot(dlg, Shot("layout-formular-gross.png")));
+    ASSERT_TRUE(host->SaveScreenshot(dlg, Screenshot("layout-formular-gross.png")));
     dlg.DestroyWindow();
     host->Pump();
 }

@@ -3,7 +3,6 @@
 // side appear in the widgets, input on the widgets reaches the model with
 // the notifications a dialog expects, and nothing echoes back.
 #include "platform/wx/WxHost.h"
-#include "tests/support/WxTestFixture.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -99,11 +99,13 @@ SYSTEMTIME Date(WORD y, WORD m, WORD d)
     return st;
 }
 
-class WxPresenter : public WxTest {
+class WxPresenter : public CWxTest {
 protected:
     void SetUp() override
     {
-        WxTest::SetUp();
+        CWxTest::SetUp();
+        if (IsSkipped())
+            return;
         RegisterDialogTemplates({&kSchau, &kSchauModal});
     }
     template <class T>
@@ -191,7 +193,9 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
         EXPECT_TRUE(own) << notice.id << " " << notice.code;
     }
 
-    std::string png = Shot("alle-steuerelemente.png");
+    std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    std::string png = (shots / "alle-steuerelemente.png").string();
     ASSERT_TRUE(host->SaveScreenshot(dlg, png));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
 
@@ -242,7 +246,7 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_WEITER)));
     EXPECT_EQ(clicked, 1);
 
-    ASSERT_TRUE(host->SaveScreenshot(dlg, Shot("alle-steuerelemente-nachher.png")));
+    ASSERT_TRUE(host->SaveScreenshot(dlg, (shots / "alle-steuerelemente-nachher.png").string()));
     dlg.DestroyWindow();
     host->Pump();
 }
@@ -274,5 +278,45 @@ TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
     host->Pump();
     EXPECT_EQ(host->WidgetText(*frame.GetStatusBar()), "Bereit");
     frame.DestroyWindow();
+    host->Pump();
+}
+
+TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
+{
+    CSchauDlg dlg(IDD_SCHAU);
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU));
+    host->Pump();
+    auto& picker = Get<CDateTimeCtrl>(dlg, IDC_DATUM);
+    CWnd& widget = *dlg.GetDlgItem(IDC_DATUM);
+    SYSTEMTIME datum = Date(2026, 1, 16);
+    picker.SetTime(&datum);
+    EXPECT_EQ(host->WidgetText(widget), "16.01.2026");
+
+    struct Typed {
+        const char* text;
+        const char* shown;  // what the box shows after it was left
+        int day, month, year;  // the model's date; day 0: none
+    } typed[] = {
+        {"1.2.26",     "01.02.2026", 1, 2, 2026},
+        {"24.12.1999", "24.12.1999", 24, 12, 1999},
+        {"3.4.30",     "03.04.1930", 3, 4, 1930},
+        {"31.02.2026", "03.04.1930", 3, 4, 1930},  // no such day: the last date stays
+        {"heute",      "03.04.1930", 3, 4, 1930},
+        {"",           "",           0, 0, 0},     // the box allows no date
+    };
+    for (const Typed& t : typed) {
+        ASSERT_TRUE(host->UserType(widget, t.text));
+        EXPECT_EQ(host->WidgetText(widget), t.shown) << t.text;
+        SYSTEMTIME st;
+        if (t.day == 0) {
+            EXPECT_EQ(picker.GetTime(st), GDT_NONE) << t.text;
+        } else {
+            ASSERT_EQ(picker.GetTime(st), GDT_VALID) << t.text;
+            EXPECT_EQ(st.wDay, t.day);
+            EXPECT_EQ(st.wMonth, t.month);
+            EXPECT_EQ(st.wYear, t.year);
+        }
+    }
+    dlg.DestroyWindow();
     host->Pump();
 }

@@ -1,7 +1,7 @@
-// The base of tests that show the window model with real widgets: wx is
-// started once per test program under the X server of the test run, each
-// test gets a fresh wx host with an empty message queue, and a test without
-// a display is skipped. Screenshots go to build/screenshots.
+// The fixture of the tests that run on the real toolkit (ctest label gui):
+// wx starts once per test program, a test is skipped without a display
+// (DISPLAY unset), and every test gets a fresh wx host over an empty message
+// queue. Only test programs that link the wx presenter include this.
 #pragma once
 
 #include "platform/ui/MessageQueue.h"
@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-class WxTest : public ::testing::Test {
+class CWxTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         static int argc = 1;
-        static char name[] = "zirbo-test";
+        static char name[] = "test_gui";
         static char* argv[] = {name, nullptr};
-        Ready() = std::getenv("DISPLAY") && WxInitialize(argc, argv);
+        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
     }
     void SetUp() override
     {
-        if (!Ready())
+        if (!s_ready)
             GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
         CMessageQueue::Get().Reset();
         host = std::make_unique<CWxHost>();
@@ -38,14 +38,16 @@ protected:
         host.reset();
     }
 
-    // The path of a screenshot of that name (the folder is made).
-    static std::string Shot(const char* name)
+    // The path of a screenshot under build/screenshots.
+    static std::string Screenshot(const std::string& name)
     {
-        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+        std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
         return (shots / name).string();
     }
-    // Layout faults one a line, for comparing with "".
+
+    // Layout faults (CheckDialogLayout, CWxHost::CheckWidgetLayout) one a
+    // line, for comparing with "".
     static std::string Joined(const std::vector<std::string>& faults)
     {
         std::string text;
@@ -54,11 +56,6 @@ protected:
         return text;
     }
 
-    static bool& Ready()
-    {
-        static bool ready = false;
-        return ready;
-    }
-
+    static inline bool s_ready = false;
     std::unique_ptr<CWxHost> host;
 };
