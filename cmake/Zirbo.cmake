@@ -63,6 +63,11 @@ function(zirbo_tests name)
   set(props "")
   if(Z_LABELS)
     set(props PROPERTIES LABELS "${Z_LABELS}")
+    # Tests on the toolkit share one X display: screenshots are read from the
+    # screen, so they run one at a time.
+    if("gui" IN_LIST Z_LABELS)
+      list(APPEND props RESOURCE_LOCK display)
+    endif()
   endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})

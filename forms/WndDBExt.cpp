@@ -159,37 +159,7 @@ void CWndDBExt::BindFieldControls()
     }
 }
 
-LONG CWndDBExt::GetControlKind(CWnd* pWnd)
-{
-    if (!pWnd)
-        return CTRL_NONE;
-    const std::string cls = pWnd->GetClassName().substr(0, 19);
-    if (cls == "Button") {
-        switch (pWnd->GetStyle() & BS_TYPEMASK) {
-        case BS_PUSHBUTTON:
-        case BS_DEFPUSHBUTTON:
-            return CTRL_BUTTON;
-        case BS_AUTOCHECKBOX:
-        case BS_AUTO3STATE:
-            return CTRL_CHECKBOX;
-        case BS_AUTORADIOBUTTON:
-            return CTRL_RADIO;
-        default:
-            return CTRL_NONE;
-        }
-    }
-    if (cls == "ComboBox" || cls == "ComboLBox")
-        return CTRL_COMBOBOX;
-    if (cls == "Edit")
-        return CTRL_EDIT;
-    if (cls == "ListBox")
-        return CTRL_LISTBOX;
-    if (cls == "SysListView32")
-        return CTRL_LISTVIEW;
-    if (cls == "Static")
-        return CTRL_STATIC;
-    return CTRL_NONE;
-}
+LONG CWndDBExt::GetControlKind(CWnd* pWnd) { return GetWindowControlKind(pWnd); }
 
 BOOL CWndDBExt::OnDestroy()
 {
