@@ -1,7 +1,7 @@
 #include "forms/DataTemplates.h"
 
 #include "db/TableRegistry.h"
-#include "db/Type.h"
+#include "values/Type.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/DialogTemplate.h"
 

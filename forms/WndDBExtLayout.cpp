@@ -7,8 +7,8 @@
 #include "forms/WndDBExt.h"
 
 #include "app/DBWinApp.h"
-#include "db/FormatSafe.h"
-#include "db/Type.h"
+#include "values/FormatSafe.h"
+#include "values/Type.h"
 #include "forms/DBPageDlg.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListCtrl.h"

@@ -4,7 +4,7 @@
 // helpers, the deferred button update and the selection lists.
 #include "tests/forms/FormsFixture.h"
 
-#include "db/TypeMoney.h"
+#include "values/TypeMoney.h"
 #include "forms/ListWrapper.h"
 #include "forms/NrSelection.h"
 #include "platform/ui/ListCtrl.h"
