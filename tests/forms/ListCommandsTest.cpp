@@ -498,3 +498,36 @@ TEST_F(ListCommands, OkAndCancelFollowTheButtonsTheDialogHas)
     });
     EXPECT_EQ(without.DoModalEx(9521), IDABORT);
 }
+
+// The unions' list shows a query: Edit finds the row's record by a filter
+// on the key column; a row whose record the query does not hold is
+// reported and no record dialog opens.
+TEST_F(ListCommands, EditOnAQueryFindsTheRecordByItsKeyOrSaysItIsMissing)
+{
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht) VALUES ('GBH', 100, 0, FALSE)");
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht) VALUES ('GPA', 100, 0, FALSE)");
+    struct CUnionListDlg : CDBDlg {
+        using CDBDlg::CDBDlg;
+        std::vector<std::string> opened;
+        BOOL EditRecordDialog() override
+        {
+            opened.push_back(GetListDataRecord()->FindField("Bezeichnung")->GetPlainText());
+            return FALSE;
+        }
+    };
+    CDBData unions(IDD_UNION_LIST, &db);
+    CUnionListDlg dlg(&unions, nullptr, TRUE, TRUE, FALSE);
+    ui.OnDialog(IDD_UNION_LIST, [&](CDialog& d) {
+        ASSERT_EQ(List(d).GetItemCount(), 2);
+        ui.Select(d, 1040, 1);
+        ui.Click(d, IDC_DB_EDIT);
+        List(d).SetItemData(0, 999999);  // a key the query does not hold
+        ui.Select(d, 1040, 0);
+        ui.Click(d, IDC_DB_EDIT);
+        ui.PressCancel(d);
+    });
+    dlg.DoModalEx();
+    EXPECT_EQ(dlg.opened, std::vector<std::string>{"GPA"});
+    EXPECT_EQ(ui.LastMessage(), "Datensatz konnte nicht gefunden werden (GewerkschaftNr=999999)!");
+    EXPECT_EQ(DataCounter(), 0);
+}
