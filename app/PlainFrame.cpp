@@ -1,5 +1,7 @@
 #include "app/PlainFrame.h"
 
+#include "app/QDLohnApp.h"
+#include "app/data/MainWindowResources.h"
 #include "platform/registry/Folders.h"
 #include "util/MessageBox.h"
 
@@ -17,24 +19,25 @@ void ReportNotYetPossible()
 
 }  // namespace
 
-BOOL CPlainView::OnCmdMsg(UINT id, UINT code)
+CPlainView::CPlainView(CAppDocument& document) : m_document(document)
 {
-    if (code != 0)
-        return FALSE;
+    HandleCommandRange(ID_FILE_MRU_FIRST, ID_OPEN_RECENT_DATABASE, [this](UINT id) { OnOpenRecentDatabase(id); });
+}
+
+void CPlainView::OnOpenRecentDatabase(UINT id)
+{
     if (id == ID_OPEN_RECENT_DATABASE) {
+        if (CQDLohnApp* app = GetQDLohnApp())
+            app->CloseSplashWindow();
         if (m_document.ReadInstallPaths())
             m_document.OpenDatabase(m_document.GetDatabasePath());
-        return TRUE;
+        return;
     }
-    if (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST) {
-        CDBWinApp* app = GetDBWinApp();
-        CRecentFileList* list = app ? app->GetRecentFileList() : nullptr;
-        const size_t index = id - ID_FILE_MRU_FIRST;
-        if (list && index < list->GetSize() && m_document.ReadInstallPaths())
-            m_document.OpenDatabase((*list)[index]);
-        return TRUE;
-    }
-    return FALSE;
+    CDBWinApp* app = GetDBWinApp();
+    CRecentFileList* list = app ? app->GetRecentFileList() : nullptr;
+    const size_t index = id - ID_FILE_MRU_FIRST;
+    if (list && index < list->GetSize() && m_document.ReadInstallPaths())
+        m_document.OpenDatabase((*list)[index]);
 }
 
 BOOL CPlainDocument::ReadInstallPaths()
@@ -88,11 +91,12 @@ CPlainDocTemplate::~CPlainDocTemplate()
 
 CFrameWnd* CPlainDocTemplate::OpenNewDocument()
 {
-    m_pFrame = std::make_unique<CFrameWnd>();
-    if (!m_pFrame->Create("zirbo"))
-        return nullptr;
-    m_pView = std::make_unique<CPlainView>(*m_pDocument);
-    m_pFrame->SetActiveView(m_pView.get());
     RegisterMainDoc(nullptr, m_pDocument);
+    m_pView = std::make_unique<CPlainView>(*m_pDocument);
+    m_pFrame = std::make_unique<CMainFrame>();
+    m_pFrame->SetDocument(dynamic_cast<CDBFrameDocument*>(m_pDocument));
+    m_pFrame->SetActiveView(m_pView.get());
+    if (!m_pFrame->LoadFrame(IDR_MAINFRAME))
+        return nullptr;
     return m_pFrame.get();
 }

@@ -1,13 +1,14 @@
-// The main window until the program's own main frame, view and document
-// exist: a plain frame with a status bar, a view that carries out the
-// commands that open a database, and a stand-in document that knows the
-// installation folders, the database path and the export folder but cannot
-// open, restore or export a database yet (it says so).
+// The main window until the program's own document exists: the main frame
+// (menus, toolbar, accelerators, status panes) with a view that carries out
+// the commands that open a database, over a stand-in document that knows
+// the installation folders, the database path and the export folder but
+// cannot open, restore or export a database yet (it says so).
 #pragma once
 
 #include "app/AppDocument.h"
+#include "app/DBFrameWnd.h"
 #include "app/DBWinApp.h"
-#include "platform/ui/FrameWnd.h"
+#include "app/MainFrame.h"
 
 #include <memory>
 
@@ -15,15 +16,19 @@
 // (57616 to 57630), after the installation folders were read.
 class CPlainView : public CCmdTarget {
 public:
-    explicit CPlainView(CAppDocument& document) : m_document(document) {}
-    BOOL OnCmdMsg(UINT id, UINT code) override;
+    explicit CPlainView(CAppDocument& document);
 
 private:
+    void OnOpenRecentDatabase(UINT id);
     CAppDocument& m_document;
 };
 
-class CPlainDocument : public CAppDocument {
+class CPlainDocument : public CAppDocument, public CDBFrameDocument {
 public:
+    BOOL IsDatabaseOpen() override { return FALSE; }
+    std::string GetTitle() override { return {}; }
+    void RepositionStatusPanes() override {}
+
     void UpdateMainMenu() override {}
     BOOL ReadInstallPaths() override;
     std::string GetDatabasePath() const override { return m_strDatabasePath; }
@@ -44,18 +49,18 @@ private:
     std::string m_strDefaultExportFolder;
 };
 
-// Makes the plain frame and view for a document: the given one (not owned),
+// Makes the main frame and view for a document: the given one (not owned),
 // or a stand-in document of its own.
 class CPlainDocTemplate : public CSingleDocTemplate {
 public:
     explicit CPlainDocTemplate(CAppDocument* document = nullptr);
     ~CPlainDocTemplate() override;
     CFrameWnd* OpenNewDocument() override;
-    CFrameWnd* GetFrame() const { return m_pFrame.get(); }
+    CMainFrame* GetFrame() const { return m_pFrame.get(); }
 
 private:
     std::unique_ptr<CPlainDocument> m_pOwnDocument;
     CAppDocument* m_pDocument;
-    std::unique_ptr<CFrameWnd> m_pFrame;
+    std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CPlainView> m_pView;
 };
