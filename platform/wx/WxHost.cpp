@@ -1238,6 +1238,29 @@ bool CWxHost::MenuItemEnabled(const CWnd& frame, int position, int item) const
            menu->FindItemByPosition(static_cast<size_t>(item))->IsEnabled();
 }
 
+bool CWxHost::UserChooseMenuItem(CWnd& frame, int position, int item)
+{
+    if (!OpenMenu(frame, position))
+        return false;
+    wxWindow* widget = m->Widget(frame);
+    wxMenu* menu = MenuAt(widget, position);
+    if (item < 0 || static_cast<size_t>(item) >= menu->GetMenuItemCount())
+        return false;
+    wxMenuItem* chosen = menu->FindItemByPosition(static_cast<size_t>(item));
+    if (chosen->IsSeparator() || chosen->IsSubMenu() || !chosen->IsEnabled())
+        return false;
+    // What the toolkit reports for the click: the popup closing, then the
+    // item's command (which may end the window).
+    const int id = chosen->GetId();
+    wxMenuEvent close(wxEVT_MENU_CLOSE, 0, menu);
+    close.SetEventObject(menu);
+    widget->ProcessWindowEvent(close);
+    wxCommandEvent click(wxEVT_MENU, id);
+    click.SetEventObject(menu);
+    widget->ProcessWindowEvent(click);
+    return true;
+}
+
 std::string CWxHost::ToolTipAt(CWnd& wnd, int x, int y)
 {
     wxWindow* widget = m->Widget(wnd);
