@@ -34,6 +34,7 @@ public:
     void EndModal(CDialog& dlg, INT_PTR result) override;
     void Wake() override;
     void PumpWaiting() override;
+    void UpdateWindow(CWnd& wnd) override;
     // The toolkit's event loop, until the model posts its quit.
     int RunMessageLoop() override;
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,

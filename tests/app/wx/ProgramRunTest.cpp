@@ -61,6 +61,11 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
                                                                              "D&ruck", "&Export", "E&xtras", "&?"}));
             EXPECT_TRUE(host->SaveScreenshot(*frame, Screenshot("programm-hauptfenster.png")));
             const std::vector<std::string> items = host->MenuItemLabels(*frame, 0);
+            // The file just opened heads the recent-file entries of the file menu.
+            const auto recent = std::find_if(items.begin(), items.end(), [](const std::string& item) {
+                return item.starts_with("&1 ") && item.ends_with("Tischlerei Berger.zirbo");
+            });
+            EXPECT_NE(recent, items.end()) << ::testing::PrintToString(items);
             const auto beenden = std::find(items.begin(), items.end(), "&Beenden");
             EXPECT_NE(beenden, items.end());
             EXPECT_TRUE(host->UserChooseMenuItem(*frame, 0, static_cast<int>(beenden - items.begin())));
