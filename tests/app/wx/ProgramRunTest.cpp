@@ -7,15 +7,11 @@
 #include "app/QDLohnApp.h"
 #include "app/SplashWnd.h"
 #include "document/MainDoc.h"
-#include "document/MainDocTemplate.h"
-#include "platform/registry/Folders.h"
 #include "platform/ui/Afx.h"
-#include "tests/support/SchemaFixture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/WxTest.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,41 +22,25 @@ using ProgramOnWx = CWxTest;
 
 TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
 {
-    CTempFolder home;
-    ::setenv("ZIRBO_HOME", home.Path().c_str(), 1);
-    EnsureInstallationValues();
-    const std::string path = home.File("data/Tischlerei Berger.zirbo");
-    CopyNewEmployerDatabase(path);
-    {
-        CQDLohnApp app;
-        auto docTemplate = std::make_unique<CMainDocTemplate>();
-        CMainDocTemplate* created = docTemplate.get();
-        app.SetDocTemplate(std::move(docTemplate));
-        app.SetCommandLine({path});
-        ASSERT_TRUE(app.InitInstance());
-        CWnd* frame = AfxGetMainWnd();
-        ASSERT_NE(frame, nullptr);
-        // The database opens from the message loop; until then the splash shows.
-        ASSERT_NE(GetSplashWindow(), nullptr);
-        EXPECT_TRUE(host->WidgetShown(*GetSplashWindow()));
-        EXPECT_EQ(host->WidgetText(*GetSplashWindow()->GetDlgItem(IDC_SPLASH_VERSION)),
-                  CQDLohnApp::GetVersionText());
-
-        bool looked = false;
-        int ticks = 0;
-        frame->HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
-            CMainDoc* doc = created->GetDocument();
-            if (++ticks < 100 && !(doc && doc->IsDatabaseOpen() && ticks > 3))
-                return 0;
-            frame->KillTimer(1);
+    CProgramRun program;
+    bool looked = false;
+    const int exitCode = program.Run(
+        [&](CWnd&) {
+            // The database opens from the message loop; until then the splash shows.
+            ASSERT_NE(GetSplashWindow(), nullptr);
+            EXPECT_TRUE(host->WidgetShown(*GetSplashWindow()));
+            EXPECT_EQ(host->WidgetText(*GetSplashWindow()->GetDlgItem(IDC_SPLASH_VERSION)),
+                      CQDLohnApp::GetVersionText());
+        },
+        [&](CMainDoc* doc, CWnd& frame) {
             looked = true;
             EXPECT_TRUE(doc && doc->IsDatabaseOpen());
             EXPECT_EQ(GetSplashWindow(), nullptr);
             host->Pump();
-            EXPECT_EQ(host->MenuBarLabels(*frame), (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung",
-                                                                             "D&ruck", "&Export", "E&xtras", "&?"}));
-            EXPECT_TRUE(host->SaveScreenshot(*frame, Screenshot("programm-hauptfenster.png")));
-            const std::vector<std::string> items = host->MenuItemLabels(*frame, 0);
+            EXPECT_EQ(host->MenuBarLabels(frame), (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung",
+                                                                            "D&ruck", "&Export", "E&xtras", "&?"}));
+            EXPECT_TRUE(host->SaveScreenshot(frame, Screenshot("programm-hauptfenster.png")));
+            const std::vector<std::string> items = host->MenuItemLabels(frame, 0);
             // The file just opened heads the recent-file entries of the file menu.
             const auto recent = std::find_if(items.begin(), items.end(), [](const std::string& item) {
                 return item.starts_with("&1 ") && item.ends_with("Tischlerei Berger.zirbo");
@@ -68,21 +48,19 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
             EXPECT_NE(recent, items.end()) << ::testing::PrintToString(items);
             const auto beenden = std::find(items.begin(), items.end(), "&Beenden");
             EXPECT_NE(beenden, items.end());
-            EXPECT_TRUE(host->UserChooseMenuItem(*frame, 0, static_cast<int>(beenden - items.begin())));
-            return 0;
+            EXPECT_TRUE(host->UserChooseMenuItem(frame, 0, static_cast<int>(beenden - items.begin())));
         });
-        frame->SetTimer(1, 100);
-        EXPECT_EQ(app.Run(), 0);
-        EXPECT_TRUE(looked);
-        EXPECT_EQ(AfxGetMainWnd(), nullptr);
-    }
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+
     std::ostringstream log;
-    for (const auto& entry : std::filesystem::directory_iterator(home.File("data/Log")))
+    for (const auto& entry : std::filesystem::directory_iterator(program.Home().File("data/Log")))
         log << std::ifstream(entry.path()).rdbuf();
-    EXPECT_NE(log.str().find("Info: zirbo Version 3.70.01 / 16.01.2026 mit Kommandozeile '\"" + path + "\"' unter "),
+    EXPECT_NE(log.str().find("Info: zirbo Version 3.70.01 / 16.01.2026 mit Kommandozeile '\"" +
+                             program.DatabasePath() + "\"' unter "),
               std::string::npos)
         << log.str();
-    ::unsetenv("ZIRBO_HOME");
 }
 
 }  // namespace
