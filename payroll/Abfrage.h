@@ -10,9 +10,11 @@
 #include "platform/base/WinTypes.h"
 
 #include <memory>
+#include <string>
 
 class CDBData;
 class CDBDatabase;
+class CDaoValue;
 
 class CAbfrage {
 public:
@@ -28,7 +30,14 @@ public:
     BOOL Lese(const char* column, LONGLONG& value) const;
     BOOL Lese(const char* column, LONG& value) const;
     BOOL Lese(const char* column, CDateTime& value) const;
+    BOOL Lese(const char* column, std::string& value) const;
+    // A key column: the empty-key marker for NULL.
+    BOOL LeseSchluessel(const char* column, LONG& value) const;
+    // A flag column: 1 when set (not NULL and not 0).
+    BOOL LeseFlag(const char* column, LONG& value) const;
 
 private:
+    BOOL LeseWert(const char* column, CDaoValue& value) const;
+
     std::unique_ptr<CDBData> m_pQuery;
 };

@@ -275,7 +275,10 @@ TEST_F(AbrechnungEingabeTest, LinePassesFillTheRecordsTotalsAndCostCentreShares)
     EXPECT_EQ(eingabe.GetKoStSumme(), Euro(3170));
     ASSERT_TRUE(eingabe.FuelleFamilienbonus());
     std::vector<TKoStAufruf> anteile;
-    const TKoStAnteilFn koSt = [&](LONG k, LONGLONG b, LONGLONG t) { anteile.push_back({k, b, t}); };
+    const TKoStAnteilFn koSt = [&](LONG k, LONGLONG b, LONGLONG t) {
+        anteile.push_back({k, b, t});
+        return TRUE;
+    };
     ASSERT_TRUE(eingabe.FuelleLohnarten(garantie, weg, FALSE, koSt)) << LastMessage();
 
     const TLohnCalcInput& in = eingabe.GetInput();

@@ -1,0 +1,318 @@
+#include "payroll/Berechnung.h"
+
+#include "calc/LohnCalc.h"
+#include "calc/LohnCalcSplit.h"
+#include "db/DBData.h"
+#include "db/FormatSafe.h"
+#include "db/TypePtr.h"
+#include "payroll/AbrechnungCalc.h"
+#include "payroll/AbrechnungEingabe.h"
+#include "payroll/AbrechnungLookup.h"
+#include "payroll/AenderungText.h"
+#include "payroll/AufrollungAuftrag.h"
+#include "payroll/Datensatz.h"
+#include "payroll/Folgeabrechnungen.h"
+#include "payroll/Kostenstellen.h"
+#include "payroll/MBGMCheck.h"
+#include "payroll/MonatsTage.h"
+#include "payroll/Neugruendung.h"
+#include "payroll/PfaendungAbrechnung.h"
+#include "payroll/Rechenfehler.h"
+#include "payroll/Spalten.h"
+#include "payroll/StoreCalcResults.h"
+#include "payroll/TableIds.h"
+#include "util/MessageBox.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const char* const TEXT_DATENBANKFEHLER = "Datenbank-Fehler bei Abrechnung!";
+
+enum : BYTE {
+    STATUS_NEUGRUENDUNG_AUTOMATISCH = 14,
+    STATUS_NEUGRUENDUNG = 8,
+};
+
+// The new-business-founding check; its text stops the calculation.
+BOOL PruefeNeugruendung(CAbrechnungCalc* calc, CDBData* r)
+{
+    CDBData* betrieb = FindLiveRecord(DBID_BETRIEB);
+    const CDateTime monat = LeseDatum(r, "Monat");
+    const BOOL neugruendung = LeseFlag(betrieb, "Neugruendung");
+    const CDateTime gegruendet = LeseDatum(betrieb, "GegruendetAm");
+    const CDateTime ersterDN = LeseDatum(betrieb, "NeugruendungEintrittErsterDN");
+    const CDateTime eintritt = LeseDatum(FindLiveRecord(DBID_EINAUSTRITT), "Eintritt");
+    const LONG zeitraum = LeseZahl(FindLiveRecord(DBID_DIENSTNEHMER), "NeugruendungZeitraum");
+    std::string text = CheckNeugruendung(monat, neugruendung, gegruendet, ersterDN, eintritt, zeitraum, TRUE);
+    if (!text.empty())
+        calc->Status = STATUS_NEUGRUENDUNG_AUTOMATISCH;
+    if (LeseFlag(r, "Neugruendung") && text.empty()) {
+        text = CheckNeugruendung(monat, neugruendung, gegruendet, ersterDN, eintritt, zeitraum, FALSE);
+        calc->Status = STATUS_NEUGRUENDUNG;
+    }
+    if (text.empty())
+        return FALSE;
+    calc->FehlerText = text;
+    return TRUE;
+}
+
+// The shares of 0 % go; the rounding rest of the others is added to the
+// first, so that they make 100 %.
+BOOL NormaliseKoStAnteile()
+{
+    CDBData* anteile = FindLiveRecord(DBID_ABRKOSTANTEIL);
+    if (!anteile->MoveFirst())
+        return FALSE;
+    LONGLONG summe = 0;
+    BOOL mitZeilen = FALSE;
+    while (!anteile->IsEOF()) {
+        const LONG satz = LeseZahl(anteile, "AnteilSatz");
+        if (satz == 0) {
+            if (!anteile->Delete())
+                return FALSE;
+        } else {
+            summe += satz;
+            mitZeilen = TRUE;
+        }
+        if (!anteile->MoveNext())
+            return FALSE;
+    }
+    if (!mitZeilen || summe == 10000)
+        return TRUE;
+    if (!anteile->MoveFirst() || !anteile->Edit())
+        return FALSE;
+    SchreibeZahl(anteile, "AnteilSatz", static_cast<LONG>(LeseZahl(anteile, "AnteilSatz") + 10000 - summe));
+    return anteile->Update();
+}
+
+// Net to gross for one line: the engine finds the amount and the line keeps
+// it; a refusal is shown and gives the line 0.
+BOOL BerechneNettoBrutto(CAbrechnungCalc* calc, CAbrechnungEingabe& eingabe, TLohnCalcLohnart& zeile,
+                         LONG nurLohnartNr)
+{
+    TLohnCalcResult result{};
+    CAbrechnungLookup lookup(GetAbrechnungDatabase(), GetAktuelleAbrechnung());
+    std::string fehler;
+    if (!FangeRechenfehler(
+            [&] {
+                CLohnCalc engine(eingabe.GetInput(), &result, &calc->FehlerText, nullptr, &lookup);
+                engine.CalcNettoBrutto(zeile);
+            },
+            fehler)) {
+        zeile.Betrag = 0;
+        MessageBoxF(MB_ICONERROR, "%s", fehler.c_str());
+    }
+    CDBData* zeilen = FindLiveRecord(DBID_ABRLOHNART);
+    if (!FindeOderMelde(zeilen, nurLohnartNr, "Die Lohnart der Abrechnung (" + SchluesselText(nurLohnartNr) + ")") ||
+        !zeilen->Edit())
+        return FALSE;
+    SchreibeGeld(zeilen, "Betrag", zeile.Betrag);
+    return zeilen->Update();
+}
+
+// The settlement of the employee's garnishments and what it takes from the
+// net pay.
+BOOL BerechnePfaendung(CAbrechnungCalc* calc, CDBData* r, TLohnCalcInput& in, TLohnCalcResult& result,
+                       CAbrechnungLookup& lookup)
+{
+    LONG anzahl = 0;
+    if (!lookup.GetPfaendungAnzahl(in.Monat, anzahl))
+        return FALSE;
+    if (anzahl < 1)
+        return TRUE;
+    if (!CalcPfaendungAbrechnung(r, in, result, calc->PfaendungText))
+        return FALSE;
+    result.GepfaendeterBetrag = in.GepfaendeterBetrag;
+    const LONGLONG abzug = result.SpesenLfd + result.Kostenersatz + in.GepfaendeterBetrag;
+    result.SonstAbzuege -= abzug;
+    result.Netto -= abzug;
+    result.NettoOrg -= abzug;
+    return TRUE;
+}
+
+BYTE StatusNachText(const TLohnCalcResult& result)
+{
+    return result.Abbruchcode != 0 ? result.Abbruchcode : 1;
+}
+
+// The § 77/4a retro-calculation the result asks for, queued for the record.
+void ReiheAufrollungEin(CAbrechnungCalc* calc, CDBData* r, const TLohnCalcInput& in, const TLohnCalcResult& result)
+{
+    const int jahr = in.Monat.m_nYear;
+    const BOOL gewollt =
+        (jahr == 2020 && in.AufrollungLStSZ_77_4a && result.J6Rest != 0) ||
+        (jahr >= 2021 && result.J6KorrekturGeaendert && (in.AufrollungLStSZ_77_4a || in.MitJ6Korrektur));
+    if (!gewollt)
+        return;
+
+    std::vector<TAufrollungAuftrag>& queue = AufrollungAuftraege();
+    const LONG nr = LeseSchluessel(r, "AbrechnungNr");
+    BYTE busy = 0;
+    LONG order = -1;
+    BOOL ersetzt = FALSE;
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        busy |= it->Erledigt;
+        if (it->AbrechnungNr != nr)
+            continue;
+        if (!busy) {
+            queue.erase(it);
+            ersetzt = TRUE;
+            break;
+        }
+        order = it->Reihenfolge + 1;
+    }
+    if (!ersetzt && busy && (jahr < 2021 || order < 0 || order > 1))
+        return;
+
+    if (queue.capacity() == 0)
+        queue.reserve(1000);
+    TAufrollungAuftrag a{};
+    a.Monat = in.Monat;
+    a.AbrechnungNr = nr;
+    a.Erledigt = 0;
+    a.Reihenfolge = order > 0 ? order : 0;
+    a.J6 = result.J6;
+    a.Aufrollung2020Betrag = result.J6Rest;
+    a.J6Frei = result.J6Frei;
+    a.J6Ueber = result.J6Ueber;
+    a.BGLSVSZ = result.BGLSVSZ;
+    a.J6Kontrolle = result.J6Kontrolle;
+    a.Aufrollung2020Kennzeichen = calc->MitJ6Korrektur;
+    a.AufrollungAb2021Kennzeichen = result.J6KorrekturGeaendert;
+    for (int m = 0; m <= 12; ++m) {
+        a.J6Korrektur[m] = result.J6KorrekturNeu[m];
+        if (a.J6Korrektur[m] != 0)
+            a.AufrollungenAnlegen = 1;
+        a.J6KorrekturAlt[m] = calc->J6KorrekturMonat[m];
+        if (a.J6Korrektur[m] != a.J6KorrekturAlt[m]) {
+            const std::string name = m >= 1 ? CDateTime(jahr, m, 1).FormatMonthName(FALSE) : std::string();
+            AppendMoneyChange(a.J6Korrektur[m], a.J6KorrekturAlt[m], calc->AenderungText,
+                              FormatSafe("J/6 - Korrektur § 77/4a %s", name.c_str()).c_str());
+        }
+    }
+    queue.push_back(a);
+}
+
+BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL covidBasis, TLohnCalcResult& result)
+{
+    CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
+    if (!IsSpalteLeer(r, "OrigAbrechnungNrUEL")) {
+        calc->FehlerText.clear();
+        return TRUE;
+    }
+    calc->FehlerText = TEXT_DATENBANKFEHLER;
+    CAbrechnungEingabe eingabe(*calc);
+    if (!eingabe.FuelleStammdaten(ohneLohnartNr))
+        return FALSE;
+    if (PruefeNeugruendung(calc, r))
+        return TRUE;
+    eingabe.FuelleWeitere();
+    if (!eingabe.ZaehleLohnarten(ohneLohnartNr, covidBasis))
+        return FALSE;
+
+    const BOOL automatisch = LeseFlag(r, "AutomKostenstellen");
+    if (calc->EigeneKostenstellen)
+        SchreibeFlag(r, "AutomKostenstellen", TRUE);
+    const BOOL kostenstellen = automatisch || calc->EigeneKostenstellen;
+    if (kostenstellen && !LoescheKoStAnteile())
+        return FALSE;
+
+    CMBGMCheck mbgm(*calc, ohneLohnartNr, covidBasis);
+    if (!mbgm.Vorbereiten() || !eingabe.FuelleFamilienbonus())
+        return FALSE;
+    TKoStAnteilFn koSt;
+    if (kostenstellen) {
+        koSt = [r](LONG kostenstelle, LONGLONG betrag, LONGLONG summe) {
+            return AddKoStAnteil(kostenstelle, betrag, summe, FindLiveRecord(DBID_ABRKOSTANTEIL),
+                                 CTypePtr<CKey>(r, "AbrechnungNr"));
+        };
+    }
+    if (!eingabe.FuelleLohnarten(nurLohnartNr, ohneLohnartNr, covidBasis, koSt))
+        return FALSE;
+    if (kostenstellen && !NormaliseKoStAnteile())
+        return FALSE;
+    if (TLohnCalcLohnart* zeile = eingabe.GetNurLohnart())
+        return BerechneNettoBrutto(calc, eingabe, *zeile, nurLohnartNr);
+
+    TLohnCalcInput& in = eingabe.GetInput();
+    TLohnCalcSplitCarry folge;
+    CAbrechnungLookup lookup(GetAbrechnungDatabase(), GetAktuelleAbrechnung());
+    BOOL ok = TRUE;
+    std::string text;
+    const BOOL durch = FangeRechenfehler(
+        [&] {
+            eingabe.FuellePfaendung();
+            CLohnCalc engine(in, &result, &calc->FehlerText, &folge, &lookup);
+            engine.Berechne();
+            const LONG kennzeichen[ABR_ERGEBNISKENNZEICHEN] = {
+                result.FB68Geteilt, result.MehrereAbrechnungenImMonat, result.Mehrtaegig2016, result.Mehrtaegig2017,
+                result.AufloesungsAbgabeOffen};
+            std::copy(std::begin(kennzeichen), std::end(kennzeichen), calc->ErgebnisKennzeichen);
+            ok = BerechnePfaendung(calc, r, in, result, lookup);
+            if (!ok)
+                return;
+            if (in.Monat == CDateTime(2012, 5, 1)) {
+                WORD sv = 0, anspruch = 0;
+                BYTE lst = 0, mv = 0, wochen = 0;
+                GetMonatsTage(sv, anspruch, lst, mv, wochen, in.Monat);
+                result.WochenUBahnSt = wochen;
+            }
+            engine.CalcCentausgleich();
+        },
+        text);
+    if (!durch) {
+        calc->FehlerText = text;
+        calc->Status = StatusNachText(result);
+        return TRUE;
+    }
+    if (!ok)
+        return FALSE;
+
+    calc->Status = result.Abbruchcode;
+    CDBData* vergleich = calc->VergleichGespeichert ? FindLiveRecord(DBID_ABRECHNUNG, 1) : r;
+    calc->AenderungText.clear();
+    StoreCalcResults(r, result, *calc, vergleich);
+    if (!mbgm.Pruefen(in.Monat, in, result, folge.Anzahl))
+        return FALSE;
+
+    const BOOL ohneFolge = folge.Anzahl == 0 || folge.Folgemonate.empty();
+    if (!FangeRechenfehler(
+            [&] {
+                ok = DeleteFolgeabrechnungen(r, ohneFolge) && (ohneFolge || UpdateFolgeabrechnungen(r, in, folge, *calc));
+            },
+            text)) {
+        calc->FehlerText = text;
+        calc->Status = StatusNachText(result);
+        return TRUE;
+    }
+    if (!ok)
+        return FALSE;
+
+    ReiheAufrollungEin(calc, r, in, result);
+    if (!calc->AenderungText.empty()) {
+        CDateTime jetzt;
+        jetzt.SetNow();
+        SchreibeDatum(r, "Datum", jetzt);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL DoBerechnung(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL covidBasis)
+{
+    // Texts raised outside the engine's and the follow-up records' units
+    // (storing the results, cost-centre shares) end the calculation the same
+    // way: as its error text, never as an exception leaving the step.
+    TLohnCalcResult result{};
+    BOOL ok = FALSE;
+    std::string text;
+    if (!FangeRechenfehler([&] { ok = Berechne(calc, nurLohnartNr, ohneLohnartNr, covidBasis, result); }, text)) {
+        calc->FehlerText = text;
+        calc->Status = StatusNachText(result);
+        return TRUE;
+    }
+    return ok;
+}
