@@ -246,6 +246,15 @@ BOOL UpdateAbmeldungEntgelt(CDBData* record)
     return ea->Update();
 }
 
+BOOL IstKurzerEinAustritt(const CDateTime& eintritt, const CDateTime& austritt)
+{
+    if (austritt.IsEmpty() || !IsInMonth(austritt, eintritt))
+        return FALSE;
+    CDateTime kurzBis = eintritt;
+    kurzBis.AddDays(3);
+    return !(austritt > kurzBis);
+}
+
 BOOL CountEinAustritte(CDBData* query, int& counted, WORD& daySum, WORD& dayMax, int* rows,
                        int* countedWithoutRecord, BOOL allRows)
 {
@@ -264,11 +273,7 @@ BOOL CountEinAustritte(CDBData* query, int& counted, WORD& daySum, WORD& dayMax,
         if (einAustrittNr != EMPTY_LONG) {
             if (rows)
                 ++*rows;
-            const CDateTime eintritt = LeseDatum(query, "Eintritt");
-            const CDateTime austritt = LeseDatum(query, "Austritt");
-            CDateTime kurzBis = eintritt;
-            kurzBis.AddDays(3);
-            const BOOL kurz = !austritt.IsEmpty() && IsInMonth(austritt, eintritt) && !(austritt > kurzBis);
+            const BOOL kurz = IstKurzerEinAustritt(LeseDatum(query, "Eintritt"), LeseDatum(query, "Austritt"));
             const BOOL ohneAbrechnung = IsSpalteLeer(query, "AbrechnungNr");
             const BOOL zaehlt = allRows || !ohneAbrechnung || (kurz && IsSpalteLeer(query, "NormalAbrechnungNr"));
             if (zaehlt) {

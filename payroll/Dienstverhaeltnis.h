@@ -62,6 +62,11 @@ BOOL GetAufrollungBasis(LONG aufrollungNr, LONG& basisNr);
 // exported).
 BOOL UpdateAbmeldungEntgelt(CDBData* record);
 
+// An employment that ends in the month it began, at most 3 days after its
+// start (3rd to 6th), counts as one casual engagement even without a
+// record of its own.
+BOOL IstKurzerEinAustritt(const CDateTime& eintritt, const CDateTime& austritt);
+
 // Over an employment query (columns EinAustrittNr, Eintritt, Austritt,
 // AbrechnungNr, NormalAbrechnungNr): the employments counted, the sum and
 // the largest of their wage-tax days in the current payroll period. rows and
