@@ -53,7 +53,8 @@ LONG Dienstnehmer()
 }
 
 // "VPfaendungDaten" and "VPfaendungAbrechnungSummen" take the same five
-// parameters.
+// parameters. The kind 255 (every kind) is the byte's empty marker and
+// arrives in the query as NULL, which the query reads as every kind.
 void SetzeParameter(CAbfrage& q, CDBData* record, LONG art, BOOL mitErledigten, BOOL mitLaufendem)
 {
     CTypePtr<CKey>(q.Get(), 0) = Dienstnehmer();

@@ -90,3 +90,19 @@ void PayrollDbTest::Firma(const TWerte& werte)
     CDBData firma(192, &m_db);
     m_pApp->LoadCompanyCache();
 }
+
+std::string PayrollDbTest::Rows(const std::string& sql)
+{
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenSnapshot, sql);
+    std::string text;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        for (int i = 0; i < rs.GetFieldCount(); ++i) {
+            const CDaoValue v = rs.GetFieldValue(i);
+            text += (i ? " " : "") + (v.IsNull() ? std::string("-") : v.AsText());
+        }
+        text += "\n";
+    }
+    rs.Close();
+    return text;
+}

@@ -40,6 +40,9 @@ protected:
 
     std::string LastMessage() const { return m_host.Messages().empty() ? "" : m_host.Messages().back().text; }
     long Count(const std::string& fromWhere);
+    // The rows of a query, each its columns joined by blanks (NULL as "-"),
+    // one row per line.
+    std::string Rows(const std::string& sql);
 
     // Options and company values as the application caches them: the rows
     // of Optionen and Firma with the given values, loaded into the
