@@ -7,6 +7,7 @@
 // queueing again.
 #pragma once
 
+#include "calc/LohnCalcTypes.h"
 #include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
 
@@ -31,3 +32,15 @@ struct TAufrollungAuftrag {
 };
 
 std::vector<TAufrollungAuftrag>& AufrollungAuftraege();
+
+class CAbrechnungCalc;
+
+// Queues the retro-calculation a calculation of the record asks for: in
+// 2020 a one-sixth rest under § 77/4a, from 2021 a changed one-sixth
+// correction of a record that rolls up or carries corrections. A pending
+// entry of the record is replaced; while an entry is being worked off, a
+// record of 2021 or later queues one further entry after its own, and no
+// record queues anything else. The changed corrections by month go into
+// calc.AenderungText ("J/6 - Korrektur § 77/4a <Monat>").
+void ReiheAufrollungEin(CAbrechnungCalc& calc, LONG abrechnungNr, const TLohnCalcInput& in,
+                        const TLohnCalcResult& result);

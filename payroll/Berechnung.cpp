@@ -3,12 +3,10 @@
 #include "calc/LohnCalc.h"
 #include "calc/LohnCalcSplit.h"
 #include "db/DBData.h"
-#include "db/FormatSafe.h"
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AbrechnungEingabe.h"
 #include "payroll/AbrechnungLookup.h"
-#include "payroll/AenderungText.h"
 #include "payroll/AufrollungAuftrag.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Folgeabrechnungen.h"
@@ -137,64 +135,6 @@ BYTE StatusNachText(const TLohnCalcResult& result)
     return result.Abbruchcode != 0 ? result.Abbruchcode : 1;
 }
 
-// The § 77/4a retro-calculation the result asks for, queued for the record.
-void ReiheAufrollungEin(CAbrechnungCalc* calc, CDBData* r, const TLohnCalcInput& in, const TLohnCalcResult& result)
-{
-    const int jahr = in.Monat.m_nYear;
-    const BOOL gewollt =
-        (jahr == 2020 && in.AufrollungLStSZ_77_4a && result.J6Rest != 0) ||
-        (jahr >= 2021 && result.J6KorrekturGeaendert && (in.AufrollungLStSZ_77_4a || in.MitJ6Korrektur));
-    if (!gewollt)
-        return;
-
-    std::vector<TAufrollungAuftrag>& queue = AufrollungAuftraege();
-    const LONG nr = LeseSchluessel(r, "AbrechnungNr");
-    BYTE busy = 0;
-    LONG order = -1;
-    BOOL ersetzt = FALSE;
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
-        busy |= it->Erledigt;
-        if (it->AbrechnungNr != nr)
-            continue;
-        if (!busy) {
-            queue.erase(it);
-            ersetzt = TRUE;
-            break;
-        }
-        order = it->Reihenfolge + 1;
-    }
-    if (!ersetzt && busy && (jahr < 2021 || order < 0 || order > 1))
-        return;
-
-    if (queue.capacity() == 0)
-        queue.reserve(1000);
-    TAufrollungAuftrag a{};
-    a.Monat = in.Monat;
-    a.AbrechnungNr = nr;
-    a.Erledigt = 0;
-    a.Reihenfolge = order > 0 ? order : 0;
-    a.J6 = result.J6;
-    a.Aufrollung2020Betrag = result.J6Rest;
-    a.J6Frei = result.J6Frei;
-    a.J6Ueber = result.J6Ueber;
-    a.BGLSVSZ = result.BGLSVSZ;
-    a.J6Kontrolle = result.J6Kontrolle;
-    a.Aufrollung2020Kennzeichen = calc->MitJ6Korrektur;
-    a.AufrollungAb2021Kennzeichen = result.J6KorrekturGeaendert;
-    for (int m = 0; m <= 12; ++m) {
-        a.J6Korrektur[m] = result.J6KorrekturNeu[m];
-        if (a.J6Korrektur[m] != 0)
-            a.AufrollungenAnlegen = 1;
-        a.J6KorrekturAlt[m] = calc->J6KorrekturMonat[m];
-        if (a.J6Korrektur[m] != a.J6KorrekturAlt[m]) {
-            const std::string name = m >= 1 ? CDateTime(jahr, m, 1).FormatMonthName(FALSE) : std::string();
-            AppendMoneyChange(a.J6Korrektur[m], a.J6KorrekturAlt[m], calc->AenderungText,
-                              FormatSafe("J/6 - Korrektur § 77/4a %s", name.c_str()).c_str());
-        }
-    }
-    queue.push_back(a);
-}
-
 BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL covidBasis, TLohnCalcResult& result)
 {
     CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
@@ -290,7 +230,7 @@ BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL
     if (!ok)
         return FALSE;
 
-    ReiheAufrollungEin(calc, r, in, result);
+    ReiheAufrollungEin(*calc, LeseSchluessel(r, "AbrechnungNr"), in, result);
     if (!calc->AenderungText.empty()) {
         CDateTime jetzt;
         jetzt.SetNow();
