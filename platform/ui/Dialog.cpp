@@ -310,14 +310,18 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-BOOL PressKey(int vk)
+namespace {
+
+// A key message for the focused window (or the innermost modal dialog): its
+// ancestors may take it first in PreTranslateMessage.
+BOOL RouteKey(UINT message, int vk)
 {
     CWnd* target = CWnd::GetFocus();
     if (!target)
         target = CMessageQueue::Get().GetTopModal();
     if (!target)
         return FALSE;
-    MSG msg{target->GetSafeHwnd(), WM_KEYDOWN, static_cast<WPARAM>(vk), 0};
+    MSG msg{target->GetSafeHwnd(), message, static_cast<WPARAM>(vk), 0};
     HWND handle = msg.hwnd;
     for (CWnd* w = target; w; w = w->GetParent()) {
         if (w->PreTranslateMessage(&msg))
@@ -325,10 +329,22 @@ BOOL PressKey(int vk)
         if (!CWnd::FromHandle(handle))
             return TRUE;
     }
-    target->SendMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
-    if (vk == VK_BACK && CWnd::FromHandle(handle))
+    target->SendMessage(message, static_cast<WPARAM>(vk), 0);
+    if (message == WM_KEYDOWN && vk == VK_BACK && CWnd::FromHandle(handle))
         target->SendMessage(WM_CHAR, VK_BACK, 0);  // as the keyboard translation does
     return TRUE;
+}
+
+}  // namespace
+
+BOOL PressKey(int vk)
+{
+    return RouteKey(WM_KEYDOWN, vk);
+}
+
+BOOL ReleaseKey(int vk)
+{
+    return RouteKey(WM_KEYUP, vk);
 }
 
 BOOL TypeChars(const std::string& text)

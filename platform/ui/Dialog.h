@@ -70,5 +70,7 @@ private:
 // goes to the focused window as WM_KEYDOWN. FALSE when there is no focus
 // and no modal dialog to receive it.
 BOOL PressKey(int vk);
+// Lets a key go again: WM_KEYUP along the same way as PressKey.
+BOOL ReleaseKey(int vk);
 // Types characters into the focused window, one WM_CHAR each.
 BOOL TypeChars(const std::string& text);

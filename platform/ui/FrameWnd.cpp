@@ -3,11 +3,20 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/WinApp.h"
 
+namespace {
+
+constexpr LONG kStatusBarHeight = 22;
+
+}  // namespace
+
 BOOL CFrameWnd::Create(const std::string& title, const CRect& rect)
 {
     if (!CreateEx(0, "Frame", title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rect, nullptr, 0))
         return FALSE;
-    return m_statusBar.Create(this);
+    if (!m_statusBar.Create(this))
+        return FALSE;
+    RecalcLayout();
+    return TRUE;
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code)
@@ -19,8 +28,103 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code)
     return m_pApp && m_pApp->OnCmdMsg(id, code);
 }
 
+BOOL CFrameWnd::OnUpdateCmdUI(CCmdUI* ui)
+{
+    if (m_pActiveView && m_pActiveView->OnUpdateCmdUI(ui))
+        return TRUE;
+    if (CWnd::OnUpdateCmdUI(ui))
+        return TRUE;
+    return m_pApp && m_pApp->OnUpdateCmdUI(ui);
+}
+
+BOOL CFrameWnd::HasCommandHandler(UINT id, UINT code)
+{
+    return (m_pActiveView && m_pActiveView->HasCommandHandler(id, code)) || CWnd::HasCommandHandler(id, code) ||
+           (m_pApp && m_pApp->HasCommandHandler(id, code));
+}
+
+BOOL CFrameWnd::IsCommandEnabled(UINT id)
+{
+    CCmdUI ui(id);
+    ui.DoUpdate(this, TRUE);
+    return ui.GetEnabled().value_or(true);
+}
+
+BOOL CFrameWnd::SetMenu(CMenu* menu)
+{
+    m_pMenu = menu;
+    DrawMenuBar();
+    return TRUE;
+}
+
+void CFrameWnd::DrawMenuBar()
+{
+    Changed(WindowChange::Menu);
+}
+
+BOOL CFrameWnd::LoadAccelTable(UINT id)
+{
+    m_pAccel = FindAcceleratorTable(id);
+    return m_pAccel != nullptr;
+}
+
+std::vector<CToolBar*> CFrameWnd::GetToolBars() const
+{
+    std::vector<CToolBar*> bars;
+    for (CWnd* child : GetChildren())
+        if (auto* bar = dynamic_cast<CToolBar*>(child))
+            bars.push_back(bar);
+    return bars;
+}
+
+void CFrameWnd::SetMessageText(const std::string& text)
+{
+    if (CStatusBar* bar = GetStatusBar())
+        bar->SetPaneText(0, text);
+}
+
+void CFrameWnd::RecalcLayout()
+{
+    CRect client = GetClientRect();
+    LONG top = 0;
+    for (CToolBar* bar : GetToolBars()) {
+        LONG height = bar->GetWindowRect().Height();
+        bar->MoveWindow(CRect(0, top, client.Width(), top + height));
+        top += height;
+    }
+    if (CStatusBar* bar = GetStatusBar())
+        bar->MoveWindow(CRect(0, client.Height() - kStatusBarHeight, client.Width(), client.Height()));
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg)
+{
+    if ((msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) || !m_pAccel || !IsWindowEnabled())
+        return FALSE;
+    WORD command = FindAcceleratorCommand(*m_pAccel, static_cast<int>(msg->wParam));
+    if (command == 0)
+        return FALSE;
+    if (IsCommandEnabled(command))
+        SendMessage(WM_COMMAND, MAKEWPARAM(command, 1), 0);
+    return TRUE;
+}
+
+void CFrameWnd::OnMenuSelect(UINT id, UINT flags, LPARAM menu)
+{
+    if (flags == 0xFFFF && menu == 0)
+        SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE));  // the menu closed
+    else if (id == 0 || (flags & (MF_POPUP | MF_SEPARATOR)))
+        SetMessageText(std::string());
+    else
+        SetMessageText(GetCommandPrompt(id));
+}
+
 void CFrameWnd::OnClose()
 {
+    if (m_lpfnCloseProc) {
+        auto close = m_lpfnCloseProc;  // the procedure may remove itself
+        close(this);
+        return;
+    }
     const bool isMain = AfxGetMainWnd() == this;
     DestroyWindow();
     if (isMain) {
@@ -33,22 +137,31 @@ void CFrameWnd::OnClose()
 
 LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CLOSE) {
+    switch (message) {
+    case WM_SETMESSAGESTRING: {
+        std::string text = wParam ? AfxLoadString(static_cast<UINT>(wParam))
+                                  : (lParam ? std::string(reinterpret_cast<const char*>(lParam)) : "");
+        SetMessageText(text);
+        return 0;
+    }
+    case WM_INITMENUPOPUP:
+        if (wParam)
+            reinterpret_cast<CMenu*>(wParam)->UpdateItems(this);
+        return 0;
+    case WM_MENUSELECT:
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), lParam);
+        return 0;
+    case WM_IDLEUPDATECMDUI:
+        for (CToolBar* bar : GetToolBars())
+            bar->OnUpdateCmdUI(this);
+        return 0;
+    case WM_SIZE:
+        RecalcLayout();
+        return 0;
+    case WM_CLOSE:
         OnClose();
         return 0;
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
     }
-    if (message == WM_SETMESSAGESTRING) {
-        if (CStatusBar* bar = GetStatusBar()) {
-            std::string text = wParam ? AfxLoadString(static_cast<UINT>(wParam))
-                                      : (lParam ? std::string(reinterpret_cast<const char*>(lParam)) : "");
-            bar->SetPaneText(0, text);
-        }
-        return 0;
-    }
-    return CWnd::DefWindowProc(message, wParam, lParam);
-}
-
-std::string AfxLoadString(UINT id)
-{
-    return id == AFX_IDS_IDLEMESSAGE ? "Bereit" : std::string();
 }

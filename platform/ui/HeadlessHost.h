@@ -74,9 +74,11 @@ public:
     void SetBusyCursor(bool busy) override { m_busy = busy; }
     PrinterMetrics GetPrinterMetrics() override { return m_printer; }
     int GetScreenDpi() override { return m_dpi; }
+    CRect GetScreenRect() override { return m_screen; }
 
     PrinterMetrics m_printer;
     int m_dpi = 96;
+    CRect m_screen{0, 0, 1024, 768};
 
 private:
     std::deque<int> m_boxAnswers;

@@ -77,7 +77,7 @@ struct PrinterMetrics {
 };
 
 // What changed on a window, so a presenter can mirror it.
-enum class WindowChange { Text, State, Style, Items, Selection, Geometry, Visibility, Enabled, Focus, Id };
+enum class WindowChange { Text, State, Style, Items, Selection, Geometry, Visibility, Enabled, Focus, Id, Paint, Capture, Menu };
 
 class Host {
 public:
@@ -117,6 +117,10 @@ public:
     virtual PrinterMetrics GetPrinterMetrics() = 0;
     // Horizontal dots per inch of the screen (column widths scale by it).
     virtual int GetScreenDpi() { return 96; }
+    // The size of the screen and its work area (the screen without the
+    // desktop's panels), in pixels.
+    virtual CRect GetScreenRect() { return CRect(0, 0, 1024, 768); }
+    virtual CRect GetWorkArea() { return GetScreenRect(); }
 
     // Presenter hooks: the model reports its windows' life and changes.
     virtual void WindowCreated(CWnd& wnd) {}

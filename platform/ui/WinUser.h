@@ -27,6 +27,12 @@ struct POINT {
     LONG y = 0;
 };
 
+class CPoint : public POINT {
+public:
+    CPoint() = default;
+    CPoint(LONG px, LONG py) : POINT{px, py} {}
+};
+
 struct RECT {
     LONG left = 0;
     LONG top = 0;
@@ -40,6 +46,21 @@ public:
     CRect(LONG l, LONG t, LONG r, LONG b) : RECT{l, t, r, b} {}
     LONG Width() const { return right - left; }
     LONG Height() const { return bottom - top; }
+    BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    void DeflateRect(LONG dx, LONG dy)
+    {
+        left += dx;
+        top += dy;
+        right -= dx;
+        bottom -= dy;
+    }
+    void OffsetRect(LONG dx, LONG dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
     bool operator==(const CRect& o) const
     {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
@@ -68,14 +89,18 @@ struct MSG {
 
 // ---- messages ----
 constexpr UINT WM_NULL = 0x0000;
+constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_ENABLE = 0x000A;
 constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
+constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT WM_NOTIFY = 0x004E;
@@ -84,10 +109,20 @@ constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_INITMENUPOPUP = 0x0117;
+constexpr UINT WM_MENUSELECT = 0x011F;
+constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_SETMESSAGESTRING = 0x0362;
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 constexpr UINT WM_KICKIDLE = 0x036A;
@@ -223,6 +258,7 @@ constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 constexpr DWORD UDS_WRAP = 0x0001;
 constexpr DWORD UDS_SETBUDDYINT = 0x0002;
 constexpr DWORD UDS_AUTOBUDDY = 0x0010;
+constexpr DWORD UDS_HORZ = 0x0040;
 
 constexpr DWORD DTS_SHOWNONE = 0x0002;
 constexpr DWORD MCS_MULTISELECT = 0x0002;
@@ -331,3 +367,60 @@ constexpr UINT GW_CHILD = 5;
 
 // The framework's idle text of the status bar ("Bereit").
 constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
+
+// ---- mouse ----
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr LPARAM MAKELPARAM(int x, int y)
+{
+    return static_cast<LPARAM>(static_cast<DWORD>(static_cast<WORD>(x)) | (static_cast<DWORD>(static_cast<WORD>(y)) << 16));
+}
+// Client coordinates of a mouse message: signed, so that a point left of or
+// above a window that holds the mouse capture stays negative.
+constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<short>(LOWORD(static_cast<DWORD_PTR>(l))); }
+constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<short>(HIWORD(static_cast<DWORD_PTR>(l))); }
+
+// ---- colours ----
+using COLORREF = DWORD;
+constexpr COLORREF RGB(int r, int g, int b)
+{
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
+constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+
+// What WM_CTLCOLORSTATIC asks of a static control's parent (wParam points to
+// it): the text colour, and whether the parent's picture shows through.
+struct CTLCOLOR {
+    COLORREF text = CLR_NONE;
+    BOOL transparent = FALSE;
+};
+
+// ---- menus and accelerators ----
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_UNCHECKED = 0x0000;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_DISABLED = 0x0002;
+constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MFT_RADIOCHECK = 0x0200;
+constexpr UINT MF_BYPOSITION = 0x0400;
+constexpr UINT MF_SEPARATOR = 0x0800;
+
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+
+// ---- tool tips ----
+// What a window answers for the point under the mouse: the tool's id, its
+// rectangle and its text (at most 80 characters are shown).
+struct TOOLINFO {
+    UINT_PTR uId = 0;
+    CRect rect;
+    std::string text;
+};

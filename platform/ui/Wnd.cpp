@@ -9,6 +9,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MonthCalCtrl.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Static.h"
@@ -27,6 +28,7 @@ std::unordered_map<HWND, CWnd*>& LiveWindows()
 
 std::uintptr_t g_nextHandle = 0x10000;
 HWND g_focus = nullptr;
+HWND g_capture = nullptr;
 
 // The window whose tab order a control takes part in: the nearest ancestor
 // that is top-level or not a control parent (pages belong to their dialog).
@@ -165,6 +167,8 @@ BOOL CWnd::DestroyWindow()
         return FALSE;
     if (Contains(this, GetFocus()))
         g_focus = nullptr;
+    if (g_capture == m_hWnd)
+        g_capture = nullptr;
     // Children go first, last created first.
     while (!m_children.empty())
         m_children.back()->DestroyWindow();
@@ -358,11 +362,6 @@ void CWnd::HandleMessage(UINT message, MessageHandler handler)
     m_messageHandlers[message] = std::move(handler);
 }
 
-void CWnd::HandleCommand(UINT id, UINT code, std::function<void()> handler)
-{
-    m_commandHandlers[{id, code}] = std::move(handler);
-}
-
 void CWnd::HandleNotify(UINT id, UINT code, std::function<LRESULT(NMHDR*)> handler)
 {
     m_notifyHandlers[{id, code}] = std::move(handler);
@@ -396,6 +395,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SHOWWINDOW:
         OnShowWindow(static_cast<BOOL>(wParam));
         return 0;
+    case WM_PAINT:
+        if (wParam)
+            OnPaint(*reinterpret_cast<CPaintDC*>(wParam));
+        return 0;
     default:
         break;
     }
@@ -404,17 +407,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
-}
-
-BOOL CWnd::OnCmdMsg(UINT id, UINT code)
-{
-    auto it = m_commandHandlers.find({id, code});
-    if (it == m_commandHandlers.end())
-        return FALSE;
-    auto handler = it->second;  // the handler may replace itself
-    handler();
-    return TRUE;
+    // An accelerator (code 1 without a control) is a command like a menu's.
+    UINT code = HIWORD(wParam);
+    if (lParam == 0 && code == 1)
+        code = 0;
+    return OnCmdMsg(LOWORD(wParam), code);
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -443,6 +440,45 @@ LRESULT CWnd::NotifyParent(NMHDR& hdr, UINT code)
     if (!m_parent)
         return 0;
     return m_parent->SendMessage(WM_NOTIFY, m_id, reinterpret_cast<LPARAM>(&hdr));
+}
+
+void CWnd::ClientToScreen(POINT& point) const
+{
+    for (const CWnd* w = this; w; w = w->GetParent()) {
+        point.x += w->m_rect.left;
+        point.y += w->m_rect.top;
+    }
+}
+
+void CWnd::Invalidate(BOOL erase)
+{
+    Changed(WindowChange::Paint);
+}
+
+CWnd* CWnd::SetCapture()
+{
+    CWnd* old = GetCapture();
+    if (old == this || !m_hWnd)
+        return old;
+    g_capture = m_hWnd;
+    if (old)
+        old->Changed(WindowChange::Capture);
+    Changed(WindowChange::Capture);
+    return old;
+}
+
+CWnd* CWnd::GetCapture()
+{
+    return FromHandle(g_capture);
+}
+
+BOOL CWnd::ReleaseCapture()
+{
+    CWnd* old = GetCapture();
+    g_capture = nullptr;
+    if (old)
+        old->Changed(WindowChange::Capture);
+    return TRUE;
 }
 
 void CWnd::Changed(WindowChange change)

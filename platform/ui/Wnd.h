@@ -81,6 +81,10 @@ public:
     void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
     CRect GetWindowRect() const { return m_rect; }
     CRect GetClientRect() const { return CRect(0, 0, m_rect.Width(), m_rect.Height()); }
+    // Client to screen coordinates as the model places its windows (a
+    // top-level window's rectangle is its place on the screen, a child's is
+    // relative to its parent's client area).
+    void ClientToScreen(POINT& point) const;
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -94,7 +98,6 @@ public:
     using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
     void HandleMessage(UINT message, MessageHandler handler);
     LRESULT CallPrevious(UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); }
-    void HandleCommand(UINT id, UINT code, std::function<void()> handler);
     void HandleNotify(UINT id, UINT code, std::function<LRESULT(NMHDR*)> handler);
 
     // Runs DoDataExchange with control notifications to this window locked
@@ -108,15 +111,24 @@ public:
     UINT IsDlgButtonChecked(int id) const;
     void CheckRadioButton(int firstId, int lastId, int checkId);
 
-    // Painting is the presenter's business; the model only keeps the flag.
+    // Painting: the presenter asks a window that draws itself for its
+    // picture (WM_PAINT with a CPaintDC in wParam) whenever it shows it;
+    // Invalidate asks the presenter to do so again soon.
     void SetRedraw(BOOL redraw = TRUE) { m_redraw = redraw; }
     BOOL GetRedraw() const { return m_redraw; }
-    void Invalidate(BOOL erase = TRUE) {}
+    void Invalidate(BOOL erase = TRUE);
     void UpdateWindow() {}
 
-    // Routes a command (menu, accelerator or control notification) to its
-    // handler; TRUE when one took it.
-    BOOL OnCmdMsg(UINT id, UINT code) override;
+    // The mouse capture: while a window holds it, every mouse message goes
+    // to it, also with the pointer outside (coordinates may then be negative
+    // or beyond its size).
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    static BOOL ReleaseCapture();
+
+    // The tool under a point of the client area, for tool tips: its id and
+    // text in `ti`, or -1 where the window has no tool.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* ti) const { return -1; }
 
     virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -129,6 +141,7 @@ protected:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     virtual void OnTimer(UINT_PTR id) {}
     virtual void OnShowWindow(BOOL show) {}
+    virtual void OnPaint(class CPaintDC& dc) {}
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return 0; }
 
     // Sends a control notification to the parent (WM_COMMAND).
@@ -157,7 +170,6 @@ protected:
 private:
     void Detach();
     std::map<UINT, MessageHandler> m_messageHandlers;
-    std::map<std::pair<UINT, UINT>, std::function<void()>> m_commandHandlers;
     std::map<std::pair<UINT, UINT>, std::function<LRESULT(NMHDR*)>> m_notifyHandlers;
 };
 

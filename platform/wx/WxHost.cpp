@@ -1,10 +1,14 @@
 #include "platform/wx/WxHost.h"
 
+#include "platform/wx/WxDatePicker.h"
+#include "platform/wx/WxHostImpl.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TabCtrl.h"
+#include "platform/ui/ToolBar.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -23,9 +28,13 @@
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
+#include <wx/intl.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/menu.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -45,10 +54,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <atomic>
 #include <chrono>
+#include <clocale>
 #include <ctime>
 #include <map>
 
@@ -95,62 +106,31 @@ void RaiseCommand(wxWindow* widget, wxEventType type, int value)
     widget->ProcessWindowEvent(ev);
 }
 
-// While the host writes into widgets, widget events are not input.
-class CSyncGuard {
-public:
-    explicit CSyncGuard(int& depth) : m_depth(depth) { ++m_depth; }
-    ~CSyncGuard() { --m_depth; }
-
-private:
-    int& m_depth;
-};
-
 }  // namespace
 
-struct CWxHost::Impl {
-    std::map<HWND, wxWindow*> widgets;
-    std::map<HWND, wxDialog*> modal;
-    std::map<std::string, std::string> privateClipboard;
-    int syncing = 0;
-    std::atomic<bool> wakePending{false};
-    wxTimer timer;
-    int busy = 0;
-    // The program's message loop while it runs (RunMessageLoop).
-    wxGUIEventLoop* mainLoop = nullptr;
-    bool idleBound = false;
-
-    // Runs the model's waiting messages; ends the program's loop once a
-    // quit was posted.
-    void DispatchModel()
-    {
-        CMessageQueue& queue = CMessageQueue::Get();
-        queue.DispatchWaiting();
-        if (mainLoop && queue.IsQuitPosted() && mainLoop->IsRunning())
-            mainLoop->Exit(queue.GetQuitCode());
-    }
-
-    wxWindow* Widget(const CWnd& wnd) const
-    {
-        auto it = widgets.find(wnd.GetSafeHwnd());
-        return it == widgets.end() ? nullptr : it->second;
-    }
-
-    // Builds the widget of a model window under its parent's widget, and
-    // those of its children.
-    wxWindow* Build(CWnd& wnd, wxWindow* parent, bool modal);
-    wxWindow* MakeWidget(CWnd& wnd, wxWindow* parent);
-    void Bind(CWnd& wnd, wxWindow* widget);
-    void Sync(CWnd& wnd, WindowChange change);
-    void SyncItems(CWnd& wnd, wxWindow* widget);
-    void SyncState(CWnd& wnd, wxWindow* widget);
-    // Widgets may outlive the host by a moment (the toolkit deletes windows
-    // late); their handlers then find no live host and do nothing.
-    static Impl* s_live;
-    bool Alive() const { return s_live == this; }
-    bool Input() const { return Alive() && syncing == 0; }
-};
-
 CWxHost::Impl* CWxHost::Impl::s_live = nullptr;
+
+namespace {
+
+// The toolkit's own texts, month and day names and the pickers' calendars
+// are German whatever the system's locale, where the system has a German
+// locale (Austrian first). Numbers stay in the program's own hands: the C
+// library keeps the plain number format.
+void UseGermanLocale()
+{
+    static wxLocale* s_locale = nullptr;
+    if (s_locale)
+        return;
+    for (int language : {wxLANGUAGE_GERMAN_AUSTRIAN, wxLANGUAGE_GERMAN}) {
+        if (wxLocale::IsAvailable(language)) {
+            s_locale = new wxLocale(language);
+            break;
+        }
+    }
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
 
 BOOL WxInitialize(int& argc, char** argv)
 {
@@ -160,6 +140,7 @@ BOOL WxInitialize(int& argc, char** argv)
             return FALSE;
         if (!wxTheApp->CallOnInit())
             return FALSE;
+        UseGermanLocale();
     }
     wxInitAllImageHandlers();
     return TRUE;
@@ -202,10 +183,16 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
     wxPoint pos(r.left, r.top);
     wxSize size(r.Width(), r.Height());
     wxString text = W(wnd.GetWindowText());
+    if (wxWindow* widget = MakeMainWindowWidget(wnd, parent))
+        return widget;
     if (cls == "#32770" && !(style & WS_CHILD)) {
+        // A dialog without caption (the splash window) has no frame either.
+        bool captioned = (style & WS_CAPTION) == WS_CAPTION;
         auto* dlg = new wxDialog(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
-                                 wxDEFAULT_DIALOG_STYLE);
+                                 captioned ? wxDEFAULT_DIALOG_STYLE : wxBORDER_NONE);
         dlg->SetClientSize(size);
+        if (!(style & DS_CENTER) && (r.left != 0 || r.top != 0))
+            dlg->Move(r.left, r.top);
         return dlg;
     }
     if (cls == "#32770")
@@ -264,10 +251,10 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
     if (cls == "SysTabControl32")
         return new wxNotebook(parent, wxID_ANY, pos, size);
     if (cls == "msctls_updown32")
-        return new wxSpinButton(parent, wxID_ANY, pos, size, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+        return new wxSpinButton(parent, wxID_ANY, pos, size,
+                                ((style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL) | wxSP_ARROW_KEYS);
     if (cls == "SysDateTimePick32")
-        return new wxDatePickerCtrl(parent, wxID_ANY, wxDefaultDateTime, pos, wxSize(size.x, -1),
-                                    wxDP_DROPDOWN | ((style & DTS_SHOWNONE) ? wxDP_ALLOWNONE : 0));
+        return new CWxDatePicker(parent, pos, wxSize(size.x, -1), (style & DTS_SHOWNONE) != 0);
     if (cls == "SysMonthCal32")
         return new wxCalendarCtrl(parent, wxID_ANY, wxDefaultDateTime, pos, wxDefaultSize,
                                   wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS);
@@ -330,11 +317,13 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
         auto* sb = static_cast<wxStatusBar*>(widget);
         std::vector<int> widths;
         for (int i = 0; i < bar->GetPaneCount(); ++i)
-            widths.push_back(bar->GetPaneWidth(i));
+            widths.push_back(bar->GetPaneSetWidth(i));
         if (!widths.empty()) {
             sb->SetFieldsCount(static_cast<int>(widths.size()));
             sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
         }
+    } else if (dynamic_cast<CToolBar*>(&wnd)) {
+        SyncToolBar(wnd, widget, true);
     } else if (auto* tab = dynamic_cast<CTabCtrl*>(&wnd)) {
         auto* nb = static_cast<wxNotebook*>(widget);
         nb->DeleteAllPages();
@@ -402,7 +391,7 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
         auto* nb = static_cast<wxNotebook*>(widget);
         if (tab->GetCurSel() >= 0 && nb->GetSelection() != tab->GetCurSel())
             nb->ChangeSelection(static_cast<size_t>(tab->GetCurSel()));
-    } else if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&wnd)) {
+    } else if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&wnd); spin && dynamic_cast<wxSpinButton*>(widget)) {
         auto* sb = static_cast<wxSpinButton*>(widget);
         int lower, upper;
         spin->GetRange32(lower, upper);
@@ -411,12 +400,13 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
         if (sb->GetValue() != spin->GetPos32())
             sb->SetValue(spin->GetPos32());
     } else if (auto* picker = dynamic_cast<CDateTimeCtrl*>(&wnd)) {
-        auto* dp = static_cast<wxDatePickerCtrl*>(widget);
+        auto* dp = static_cast<CWxDatePicker*>(widget);
         SYSTEMTIME st;
         wxDateTime want = picker->GetTime(st) == GDT_VALID ? ToWx(st) : wxDateTime();
-        wxDateTime have = dp->GetValue();
-        if (want.IsValid() != have.IsValid() || (want.IsValid() && !want.IsSameDate(have)))
-            dp->SetValue(want);
+        const wxDateTime& have = dp->GetDate();
+        if (want.IsValid() != have.IsValid() || (want.IsValid() && !want.IsSameDate(have)) ||
+            dp->GetValue().empty() == want.IsValid())
+            dp->SetDate(want);
     } else if (auto* cal = dynamic_cast<CMonthCalCtrl*>(&wnd)) {
         auto* cc = static_cast<wxCalendarCtrl*>(widget);
         SYSTEMTIME first, last;
@@ -439,6 +429,8 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
         for (int i = 0; i < status->GetPaneCount() && i < sb->GetFieldsCount(); ++i)
             if (U(sb->GetStatusText(i)) != status->GetPaneText(i))
                 sb->SetStatusText(W(status->GetPaneText(i)), i);
+    } else if (dynamic_cast<CToolBar*>(&wnd)) {
+        SyncToolBar(wnd, widget, false);
     } else if (auto* bar = dynamic_cast<CProgressCtrl*>(&wnd)) {
         auto* gauge = static_cast<wxGauge*>(widget);
         int lower, upper;
@@ -468,12 +460,18 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
     bool shown = (wnd.GetStyle() & WS_VISIBLE) != 0;
     if (!widget->IsTopLevel() && widget->IsShown() != shown)
         widget->Show(shown);
-    if (!widget->IsTopLevel() && !dynamic_cast<wxStatusBar*>(widget)) {
+    if (!widget->IsTopLevel() && !dynamic_cast<wxStatusBar*>(widget) && !dynamic_cast<wxToolBar*>(widget) &&
+        !PlaceOverStatusPane(wnd, widget)) {
         CRect r = wnd.GetWindowRect();
         wxRect want(r.left, r.top, r.Width(), r.Height());
         wxRect have = widget->GetRect();
         if (have.GetPosition() != want.GetPosition())
             widget->Move(want.GetPosition());
+        // Windows that draw themselves, and the controls on them, take the
+        // model's size; other controls keep the toolkit's natural height.
+        bool drawn = wnd.GetClassName() == "AfxWnd" || (wnd.GetParent() && wnd.GetParent()->GetClassName() == "AfxWnd");
+        if (drawn && have.GetSize() != want.GetSize())
+            widget->SetSize(want.GetSize());
     }
     if (change == WindowChange::Focus && CWnd::GetFocus() == &wnd && widget->IsShownOnScreen() &&
         wxWindow::FindFocus() != widget)
@@ -492,11 +490,15 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
                 w->SendMessage(WM_CLOSE);
             ev.Veto();
         });
+        auto* frame = dynamic_cast<CFrameWnd*>(&wnd);
+        if (auto* frameWidget = dynamic_cast<wxFrame*>(widget); frame && frameWidget)
+            BindFrame(*frame, frameWidget);
         return;
     }
-    if (dynamic_cast<wxStatusBar*>(widget))
+    if (dynamic_cast<wxStatusBar*>(widget) || BindMainWindowPart(wnd, widget))
         return;
     if (auto* dlg = dynamic_cast<wxDialog*>(widget)) {
+        BindDialogPicture(wnd, dlg);
         dlg->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
             if (CWnd* w = model())
                 w->SendMessage(WM_CLOSE);
@@ -606,18 +608,19 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
         };
         sb->Bind(wxEVT_SPIN_UP, [arrow](wxSpinEvent& ev) { arrow(ev, +1); });
         sb->Bind(wxEVT_SPIN_DOWN, [arrow](wxSpinEvent& ev) { arrow(ev, -1); });
-    } else if (auto* dp = dynamic_cast<wxDatePickerCtrl*>(widget)) {
-        dp->Bind(wxEVT_DATE_CHANGED, [model, input](wxDateEvent& ev) {
+    } else if (auto* dp = dynamic_cast<CWxDatePicker*>(widget)) {
+        dp->onPick = [this, model, input](const wxDateTime& date) {
             auto* picker = dynamic_cast<CDateTimeCtrl*>(model());
             if (!picker || !input())
                 return;
-            if (ev.GetDate().IsValid()) {
-                SYSTEMTIME st = FromWx(ev.GetDate());
+            if (date.IsValid()) {
+                SYSTEMTIME st = FromWx(date);
                 picker->Pick(&st);
             } else {
                 picker->Pick(nullptr);
             }
-        });
+            Sync(*picker, WindowChange::State);  // a refused pick shows the model's date again
+        };
     } else if (auto* cc = dynamic_cast<wxCalendarCtrl*>(widget)) {
         cc->Bind(wxEVT_CALENDAR_SEL_CHANGED, [model, input](wxCalendarEvent& ev) {
             if (auto* cal = dynamic_cast<CMonthCalCtrl*>(model()); cal && input())
@@ -663,6 +666,21 @@ void CWxHost::WindowDestroyed(CWnd& wnd)
 
 void CWxHost::WindowChanged(CWnd& wnd, WindowChange change)
 {
+    if (change == WindowChange::Paint) {
+        if (wxWindow* widget = m->Widget(wnd))
+            widget->Refresh(false);
+        return;
+    }
+    if (change == WindowChange::Capture) {
+        m->SyncCapture(wnd);
+        return;
+    }
+    if (change == WindowChange::Menu) {
+        auto* frame = dynamic_cast<CFrameWnd*>(&wnd);
+        if (auto* widget = dynamic_cast<wxFrame*>(m->Widget(wnd)); frame && widget)
+            m->BuildMenuBar(*frame, widget);
+        return;
+    }
     if (change == WindowChange::Visibility && !wnd.GetParent() && (wnd.GetStyle() & WS_VISIBLE) &&
         !m->Widget(wnd)) {
         // A modeless top-level window gets its widgets when first shown.
@@ -961,6 +979,18 @@ void CWxHost::SetBusyCursor(bool busy)
     }
 }
 
+CRect CWxHost::GetScreenRect()
+{
+    wxRect r = wxDisplay(0u).GetGeometry();
+    return CRect(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1);
+}
+
+CRect CWxHost::GetWorkArea()
+{
+    wxRect r = wxDisplay(0u).GetClientArea();
+    return CRect(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1);
+}
+
 PrinterMetrics CWxHost::GetPrinterMetrics()
 {
     return PrinterMetrics{};
@@ -982,8 +1012,8 @@ std::string CWxHost::WidgetText(const CWnd& wnd) const
         return U(choice->GetStringSelection());
     if (auto* box = dynamic_cast<wxComboBox*>(w))
         return U(box->GetValue());
-    if (auto* dp = dynamic_cast<wxDatePickerCtrl*>(w))
-        return dp->GetValue().IsValid() ? U(dp->GetValue().Format("%d.%m.%Y")) : std::string();
+    if (auto* dp = dynamic_cast<CWxDatePicker*>(w))
+        return U(dp->GetValue());
     if (auto* cc = dynamic_cast<wxCalendarCtrl*>(w))
         return U(cc->GetDate().Format("%d.%m.%Y"));
     if (auto* sb = dynamic_cast<wxSpinButton*>(w))
@@ -1039,6 +1069,11 @@ bool CWxHost::WidgetShown(const CWnd& wnd) const
 bool CWxHost::UserType(CWnd& wnd, const std::string& text)
 {
     wxWindow* w = m->Widget(wnd);
+    if (auto* picker = dynamic_cast<CWxDatePicker*>(w)) {
+        picker->ChangeValue(W(text));
+        picker->TakeTypedText();  // as when the box is left
+        return true;
+    }
     if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) {
         edit->SetValue(W(text));  // raises wxEVT_TEXT as typing does
         return true;
@@ -1134,11 +1169,100 @@ bool CWxHost::SaveScreenshot(const CWnd& wnd, const std::string& path)
         Pump();
         wxMilliSleep(20);
     }
-    wxClientDC screen(w);
-    wxSize size = w->GetClientSize();
-    wxBitmap bitmap(size.x, size.y);
+    // A frame is taken from the screen whole, with its menu bar, toolbar and
+    // status bar; any other window from its client area.
+    bool frame = dynamic_cast<wxFrame*>(w) != nullptr;
+    wxRect area = frame ? w->GetScreenRect() : wxRect(wxPoint(0, 0), w->GetClientSize());
+    wxBitmap bitmap(area.width, area.height);
     wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    if (frame) {
+        wxScreenDC screen;
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    } else {
+        wxClientDC screen(w);
+        memory.Blit(0, 0, area.width, area.height, &screen, 0, 0);
+    }
     memory.SelectObject(wxNullBitmap);
     return bitmap.SaveFile(W(path), wxBITMAP_TYPE_PNG);
+}
+
+std::vector<std::string> CWxHost::MenuBarLabels(const CWnd& frame) const
+{
+    std::vector<std::string> labels;
+    auto* widget = dynamic_cast<wxFrame*>(m->Widget(frame));
+    if (wxMenuBar* bar = widget ? widget->GetMenuBar() : nullptr)
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            labels.push_back(U(bar->GetMenuLabel(i)));
+    return labels;
+}
+
+namespace {
+
+wxMenu* MenuAt(wxWindow* widget, int position)
+{
+    auto* frame = dynamic_cast<wxFrame*>(widget);
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    return bar && position >= 0 && static_cast<size_t>(position) < bar->GetMenuCount()
+               ? bar->GetMenu(static_cast<size_t>(position))
+               : nullptr;
+}
+
+}  // namespace
+
+bool CWxHost::OpenMenu(const CWnd& frame, int position)
+{
+    wxWindow* widget = m->Widget(frame);
+    wxMenu* menu = MenuAt(widget, position);
+    if (!menu)
+        return false;
+    // What the toolkit reports when the user opens the popup.
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menu);
+    open.SetEventObject(menu);
+    widget->ProcessWindowEvent(open);
+    return true;
+}
+
+std::vector<std::string> CWxHost::MenuItemLabels(const CWnd& frame, int position) const
+{
+    std::vector<std::string> labels;
+    if (wxMenu* menu = MenuAt(m->Widget(frame), position))
+        for (wxMenuItem* item : menu->GetMenuItems())
+            labels.push_back(U(item->GetItemLabel()));
+    return labels;
+}
+
+bool CWxHost::MenuItemEnabled(const CWnd& frame, int position, int item) const
+{
+    wxMenu* menu = MenuAt(m->Widget(frame), position);
+    return menu && item >= 0 && static_cast<size_t>(item) < menu->GetMenuItemCount() &&
+           menu->FindItemByPosition(static_cast<size_t>(item))->IsEnabled();
+}
+
+std::string CWxHost::ToolTipAt(CWnd& wnd, int x, int y)
+{
+    wxWindow* widget = m->Widget(wnd);
+    if (!widget)
+        return {};
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.SetEventObject(widget);
+    motion.SetPosition(wxPoint(x, y));
+    widget->ProcessWindowEvent(motion);
+    return U(widget->GetToolTipText());
+}
+
+bool CWxHost::UserMouse(CWnd& wnd, UINT message, int x, int y)
+{
+    wxWindow* widget = m->Widget(wnd);
+    static const std::map<UINT, wxEventType> events{{WM_LBUTTONDOWN, wxEVT_LEFT_DOWN}, {WM_LBUTTONUP, wxEVT_LEFT_UP},
+                                                    {WM_MOUSEMOVE, wxEVT_MOTION},      {WM_RBUTTONUP, wxEVT_RIGHT_UP},
+                                                    {WM_LBUTTONDBLCLK, wxEVT_LEFT_DCLICK}};
+    auto it = events.find(message);
+    if (!widget || it == events.end())
+        return false;
+    wxMouseEvent ev(it->second);
+    ev.SetEventObject(widget);
+    ev.SetPosition(wxPoint(x, y));
+    ev.SetLeftDown(message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK);
+    widget->ProcessWindowEvent(ev);
+    return true;
 }

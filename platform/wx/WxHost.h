@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CWnd;
 
@@ -47,6 +48,8 @@ public:
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override;
     PrinterMetrics GetPrinterMetrics() override;
+    CRect GetScreenRect() override;
+    CRect GetWorkArea() override;
     void WindowCreated(CWnd& wnd) override;
     void WindowDestroyed(CWnd& wnd) override;
     void WindowChanged(CWnd& wnd, WindowChange change) override;
@@ -72,6 +75,19 @@ public:
     bool UserSelect(CWnd& wnd, int index);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);
+    // The labels of a frame's menu bar and of the items of one of its
+    // popups (the toolkit's texts, shortcuts after a tab), and the states of
+    // the items after the popup opened as the user opens it.
+    std::vector<std::string> MenuBarLabels(const CWnd& frame) const;
+    bool OpenMenu(const CWnd& frame, int position);
+    std::vector<std::string> MenuItemLabels(const CWnd& frame, int position) const;
+    bool MenuItemEnabled(const CWnd& frame, int position, int item) const;
+    // The tool tip a window that draws itself shows at a point, after the
+    // pointer moved there.
+    std::string ToolTipAt(CWnd& wnd, int x, int y);
+    // The pointer's button pressed or released over a window that draws
+    // itself, at a point of its client area.
+    bool UserMouse(CWnd& wnd, UINT message, int x, int y);
 
 private:
     struct Impl;

@@ -17,6 +17,7 @@
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -98,40 +99,21 @@ SYSTEMTIME Date(WORD y, WORD m, WORD d)
     return st;
 }
 
-class WxPresenter : public ::testing::Test {
+class WxPresenter : public CWxTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_platform_wx";
-        static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
     void SetUp() override
     {
-        if (!s_ready)
-            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
-        CMessageQueue::Get().Reset();
-        host = std::make_unique<CWxHost>();
-        SetHost(host.get());
+        CWxTest::SetUp();
+        if (IsSkipped())
+            return;
         RegisterDialogTemplates({&kSchau, &kSchauModal});
-    }
-    void TearDown() override
-    {
-        SetHost(nullptr);
-        host.reset();
     }
     template <class T>
     T& Get(CDialog& dlg, UINT id)
     {
         return *dynamic_cast<T*>(dlg.GetDlgItem(id));
     }
-
-    static bool s_ready;
-    std::unique_ptr<CWxHost> host;
 };
-
-bool WxPresenter::s_ready = false;
 
 }  // namespace
 
@@ -296,5 +278,45 @@ TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
     host->Pump();
     EXPECT_EQ(host->WidgetText(*frame.GetStatusBar()), "Bereit");
     frame.DestroyWindow();
+    host->Pump();
+}
+
+TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
+{
+    CSchauDlg dlg(IDD_SCHAU);
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU));
+    host->Pump();
+    auto& picker = Get<CDateTimeCtrl>(dlg, IDC_DATUM);
+    CWnd& widget = *dlg.GetDlgItem(IDC_DATUM);
+    SYSTEMTIME datum = Date(2026, 1, 16);
+    picker.SetTime(&datum);
+    EXPECT_EQ(host->WidgetText(widget), "16.01.2026");
+
+    struct Typed {
+        const char* text;
+        const char* shown;  // what the box shows after it was left
+        int day, month, year;  // the model's date; day 0: none
+    } typed[] = {
+        {"1.2.26",     "01.02.2026", 1, 2, 2026},
+        {"24.12.1999", "24.12.1999", 24, 12, 1999},
+        {"3.4.30",     "03.04.1930", 3, 4, 1930},
+        {"31.02.2026", "03.04.1930", 3, 4, 1930},  // no such day: the last date stays
+        {"heute",      "03.04.1930", 3, 4, 1930},
+        {"",           "",           0, 0, 0},     // the box allows no date
+    };
+    for (const Typed& t : typed) {
+        ASSERT_TRUE(host->UserType(widget, t.text));
+        EXPECT_EQ(host->WidgetText(widget), t.shown) << t.text;
+        SYSTEMTIME st;
+        if (t.day == 0) {
+            EXPECT_EQ(picker.GetTime(st), GDT_NONE) << t.text;
+        } else {
+            ASSERT_EQ(picker.GetTime(st), GDT_VALID) << t.text;
+            EXPECT_EQ(st.wDay, t.day);
+            EXPECT_EQ(st.wMonth, t.month);
+            EXPECT_EQ(st.wYear, t.year);
+        }
+    }
+    dlg.DestroyWindow();
     host->Pump();
 }

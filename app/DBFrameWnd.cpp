@@ -1,0 +1,69 @@
+#include "app/DBFrameWnd.h"
+
+#include "platform/ui/Afx.h"
+
+namespace {
+
+constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+
+}  // namespace
+
+CDBFrameWnd::CDBFrameWnd() : m_strTitle(AfxGetAppName()) {}
+
+CDBFrameWnd::~CDBFrameWnd()
+{
+    DestroyWindow();
+}
+
+BOOL CDBFrameWnd::LoadFrame(UINT nResourceId, CDBFrameApp* pApp)
+{
+    m_nResourceId = nResourceId;
+    CRect screen = GetHost().GetScreenRect();
+    if (!CreateEx(0, "Frame", m_strTitle, kFrameStyle, CRect(0, 0, screen.Width(), screen.Height()), nullptr, 0))
+        return FALSE;
+    if (OnCreate(pApp) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    OnUpdateFrameTitle(TRUE);
+    return TRUE;
+}
+
+int CDBFrameWnd::OnCreate(CDBFrameApp* pApp)
+{
+    if (pApp)
+        pApp->ShowSplashWindow(FALSE, this);
+    if (!m_menuDefault.LoadMenu(m_nResourceId))
+        return -1;
+    SetMenu(&m_menuDefault);
+    if (!m_toolBar.Create(this, IDW_TOOLBAR) || !m_toolBar.LoadToolBar(m_nResourceId))
+        return -1;
+    m_toolBar.SetWindowText("Standard");
+    LoadAccelTable(m_nResourceId);
+    if (!m_statusBar.Create(this, IDW_STATUSBAR))
+        return -1;
+    std::vector<UINT> indicators = pApp ? pApp->GetStatusIndicators() : std::vector<UINT>(4, 0);
+    if (!m_statusBar.SetIndicators(indicators.data(), static_cast<int>(indicators.size())))
+        return -1;
+    RecalcLayout();
+    return 0;
+}
+
+void CDBFrameWnd::SetFrameMenu(CMenu* pMenu)
+{
+    SetMenu(pMenu);
+}
+
+void CDBFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    std::string title = bAddToTitle && m_pDocument && m_pDocument->IsDatabaseOpen() ? m_pDocument->GetTitle()
+                                                                                    : std::string();
+    SetWindowText(title.empty() ? m_strTitle : title + " - " + m_strTitle);
+}
+
+LRESULT CDBFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_IDLEUPDATECMDUI)
+        OnUpdateFrameTitle(TRUE);
+    return CFrameWnd::DefWindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,103 @@
+// The inside of the wx host, shared by the files of the presenter: the
+// widget of every model window, and the guard that keeps the host's own
+// writes into widgets from coming back as input.
+#pragma once
+
+#include "platform/wx/WxHost.h"
+
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Wnd.h"
+
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include <atomic>
+#include <map>
+#include <string>
+
+class CFrameWnd;
+class CToolBar;
+class CMenu;
+class wxDialog;
+class wxFrame;
+class wxMenu;
+
+// While the host writes into widgets, widget events are not input.
+class CSyncGuard {
+public:
+    explicit CSyncGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~CSyncGuard() { --m_depth; }
+
+private:
+    int& m_depth;
+};
+
+struct CWxHost::Impl {
+    std::map<HWND, wxWindow*> widgets;
+    std::map<HWND, wxDialog*> modal;
+    std::map<std::string, std::string> privateClipboard;
+    int syncing = 0;
+    std::atomic<bool> wakePending{false};
+    wxTimer timer;
+    int busy = 0;
+    // The program's message loop while it runs (RunMessageLoop).
+    wxGUIEventLoop* mainLoop = nullptr;
+    bool idleBound = false;
+
+    // Runs the model's waiting messages; ends the program's loop once a
+    // quit was posted.
+    void DispatchModel()
+    {
+        CMessageQueue& queue = CMessageQueue::Get();
+        queue.DispatchWaiting();
+        if (mainLoop && queue.IsQuitPosted() && mainLoop->IsRunning())
+            mainLoop->Exit(queue.GetQuitCode());
+    }
+
+    wxWindow* Widget(const CWnd& wnd) const
+    {
+        auto it = widgets.find(wnd.GetSafeHwnd());
+        return it == widgets.end() ? nullptr : it->second;
+    }
+
+    // Builds the widget of a model window under its parent's widget, and
+    // those of its children.
+    wxWindow* Build(CWnd& wnd, wxWindow* parent, bool modal);
+    wxWindow* MakeWidget(CWnd& wnd, wxWindow* parent);
+    void Bind(CWnd& wnd, wxWindow* widget);
+    void Sync(CWnd& wnd, WindowChange change);
+    void SyncItems(CWnd& wnd, wxWindow* widget);
+    void SyncState(CWnd& wnd, wxWindow* widget);
+
+    // ---- the main window's parts (WxMainWindow.cpp) ----
+    // Which model popup each wx menu of a menu bar shows.
+    std::map<wxMenu*, CMenu*> menuModels;
+    // Command ids of the model (up to 65535) and of the toolkit's menus and
+    // tools (below 32767), one for one for the life of the host.
+    std::map<UINT, int> wxCommandIds;
+    std::map<int, UINT> modelCommandIds;
+    int WxCommandId(UINT modelId);
+    UINT ModelCommandId(int wxId) const;
+    // The widget of a toolbar or of a window that draws itself; null for
+    // every other kind.
+    wxWindow* MakeMainWindowWidget(CWnd& wnd, wxWindow* parent);
+    void BindFrame(CFrameWnd& frame, wxFrame* widget);
+    // A toolbar or a window that draws itself; FALSE for every other kind.
+    bool BindMainWindowPart(CWnd& wnd, wxWindow* widget);
+    // A dialog that draws a picture of itself, and its static texts' colours.
+    void BindDialogPicture(CWnd& wnd, wxDialog* widget);
+    void BuildMenuBar(CFrameWnd& frame, wxFrame* widget);
+    void SyncToolBar(CWnd& wnd, wxWindow* widget, bool items);
+    void SyncCapture(CWnd& wnd);
+    // A window laid over a status-bar pane sits in that pane's field.
+    bool PlaceOverStatusPane(CWnd& wnd, wxWindow* widget);
+
+    // Widgets may outlive the host by a moment (the toolkit deletes windows
+    // late); their handlers then find no live host and do nothing.
+    static Impl* s_live;
+    bool Alive() const { return s_live == this; }
+    bool Input() const { return Alive() && syncing == 0; }
+};
+
+

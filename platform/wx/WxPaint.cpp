@@ -1,0 +1,121 @@
+#include "platform/wx/WxPaint.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/graphics.h>
+
+#include <memory>
+
+namespace {
+
+wxString W(const std::string& text)
+{
+    return wxString::FromUTF8(text.c_str());
+}
+
+wxFont ToWxFont(const PaintFont& font)
+{
+    wxFontInfo info;
+    info.FaceName(W(font.face)).Bold(font.weight >= FW_BOLD).Italic(font.italic);
+    wxFont result(info);
+    // The model gives the cell height in pixels; Liberation Sans (for Arial)
+    // has a cell about 1.15 times its em size.
+    result.SetPixelSize(wxSize(0, std::max(1, font.height * 100 / 115)));
+    return result;
+}
+
+void DrawText(wxDC& dc, const PaintOp& op)
+{
+    dc.SetFont(ToWxFont(op.font));
+    dc.SetTextForeground(ToWxColour(op.color));
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    wxString text = W(op.text);
+    wxSize extent = dc.GetTextExtent(text);
+    wxCoord x = op.rect.left;
+    wxCoord y = op.rect.top;
+    if (op.format & DT_CENTER)
+        x = (op.rect.left + op.rect.right - extent.x) / 2;
+    else if (op.format & DT_RIGHT)
+        x = op.rect.right - extent.x;
+    if (op.format & DT_VCENTER)
+        y = (op.rect.top + op.rect.bottom - extent.y) / 2;
+    dc.DrawText(text, x, y);
+}
+
+std::vector<wxPoint> Points(const PaintOp& op)
+{
+    std::vector<wxPoint> points;
+    for (const CPoint& p : op.points)
+        points.emplace_back(p.x, p.y);
+    return points;
+}
+
+wxPen Outline(COLORREF color)
+{
+    return color == CLR_NONE ? *wxTRANSPARENT_PEN : wxPen(ToWxColour(color));
+}
+
+}  // namespace
+
+wxColour ToWxColour(COLORREF color)
+{
+    return wxColour(static_cast<unsigned char>(GetRValue(color)), static_cast<unsigned char>(GetGValue(color)),
+                    static_cast<unsigned char>(GetBValue(color)));
+}
+
+void ReplayPaint(const CPaintDC& picture, wxDC& target)
+{
+    std::unique_ptr<wxGCDC> smooth;
+    wxDC* dc = &target;
+    if (auto* window = dynamic_cast<wxWindowDC*>(&target)) {
+        smooth = std::make_unique<wxGCDC>(*window);
+        dc = smooth.get();
+    } else if (auto* memory = dynamic_cast<wxMemoryDC*>(&target)) {
+        smooth = std::make_unique<wxGCDC>(*memory);
+        dc = smooth.get();
+    }
+    for (const PaintOp& op : picture.GetOps()) {
+        wxRect rect(op.rect.left, op.rect.top, op.rect.Width(), op.rect.Height());
+        switch (op.kind) {
+        case PaintOp::FillRect:
+            dc->SetPen(*wxTRANSPARENT_PEN);
+            dc->SetBrush(wxBrush(ToWxColour(op.color)));
+            dc->DrawRectangle(rect);
+            break;
+        case PaintOp::Frame3d:
+            dc->SetPen(wxPen(ToWxColour(op.color)));
+            dc->DrawLine(rect.GetLeft(), rect.GetTop(), rect.GetRight(), rect.GetTop());
+            dc->DrawLine(rect.GetLeft(), rect.GetTop(), rect.GetLeft(), rect.GetBottom());
+            dc->SetPen(wxPen(ToWxColour(op.color2)));
+            dc->DrawLine(rect.GetLeft(), rect.GetBottom(), rect.GetRight() + 1, rect.GetBottom());
+            dc->DrawLine(rect.GetRight(), rect.GetTop(), rect.GetRight(), rect.GetBottom());
+            break;
+        case PaintOp::Gradient:
+            dc->GradientFillLinear(rect, ToWxColour(op.color), ToWxColour(op.color2), op.vertical ? wxSOUTH : wxEAST);
+            break;
+        case PaintOp::Line:
+            if (op.points.size() == 2) {
+                dc->SetPen(wxPen(ToWxColour(op.color), op.width));
+                dc->DrawLine(op.points[0].x, op.points[0].y, op.points[1].x, op.points[1].y);
+            }
+            break;
+        case PaintOp::Polygon: {
+            std::vector<wxPoint> points = Points(op);
+            dc->SetPen(Outline(op.color2));
+            dc->SetBrush(wxBrush(ToWxColour(op.color)));
+            dc->DrawPolygon(static_cast<int>(points.size()), points.data());
+            break;
+        }
+        case PaintOp::Ellipse:
+            dc->SetPen(Outline(op.color2));
+            dc->SetBrush(wxBrush(ToWxColour(op.color)));
+            dc->DrawEllipse(rect);
+            break;
+        case PaintOp::Text:
+            DrawText(*dc, op);
+            break;
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// The fixture of the tests that run on the real toolkit (ctest label gui):
+// wx starts once per test program, a test is skipped without a display
+// (DISPLAY unset), and every test gets a fresh wx host over an empty message
+// queue. Only test programs that link the wx presenter include this.
+#pragma once
+
+#include "platform/ui/MessageQueue.h"
+#include "platform/wx/WxHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class CWxTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
+    }
+    void SetUp() override
+    {
+        if (!s_ready)
+            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
+        CMessageQueue::Get().Reset();
+        host = std::make_unique<CWxHost>();
+        SetHost(host.get());
+    }
+    void TearDown() override
+    {
+        SetHost(nullptr);
+        host.reset();
+    }
+
+    // The path of a screenshot under build/screenshots.
+    static std::string Screenshot(const std::string& name)
+    {
+        std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        return (shots / name).string();
+    }
+
+    static inline bool s_ready = false;
+    std::unique_ptr<CWxHost> host;
+};
