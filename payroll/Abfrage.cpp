@@ -16,6 +16,17 @@ BOOL CAbfrage::Open()
     return m_pQuery->Open();
 }
 
+BOOL CAbfrage::JedeZeile(const std::function<BOOL()>& lese)
+{
+    if (!Open())
+        return FALSE;
+    while (!IsEOF()) {
+        if (!lese() || !MoveNext())
+            return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CAbfrage::IsEOF() const
 {
     return m_pQuery->IsEOF();

@@ -9,6 +9,7 @@
 #include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
 
     CDBData* Get() const { return m_pQuery.get(); }
     BOOL Open();
+    // Opens the query and calls lese on every row; FALSE when opening,
+    // reading (lese answers FALSE) or moving on fails.
+    BOOL JedeZeile(const std::function<BOOL()>& lese);
     BOOL IsEOF() const;
     BOOL MoveNext();
     BOOL Lese(const char* column, LONGLONG& value) const;

@@ -36,19 +36,14 @@ BOOL LeseGebuehren(LONG dienstnehmerNr, const CDateTime& monat, std::vector<TGeb
     CAbfrage q(DBID_VECARDDNJAHR, GetAbrechnungDatabase());
     CTypePtr<CKey>(q.Get(), 0) = dienstnehmerNr;
     CTypePtr<CSDate>(q.Get(), 1) = monat;
-    if (!q.Open())
-        return FALSE;
-    while (!q.IsEOF()) {
+    return q.JedeZeile([&] {
         TGebuehr g{};
-        CDateTime datum;
         if (!q.LeseSchluessel("ECardNr", g.ECardNr) || !q.LeseSchluessel("AngehoerigerNr", g.AngehoerigerNr) ||
             !q.LeseSchluessel("AbrechnungNr", g.AbrechnungNr))
             return FALSE;
         gebuehren.push_back(g);
-        if (!q.MoveNext())
-            return FALSE;
-    }
-    return TRUE;
+        return TRUE;
+    });
 }
 
 // The target of the fees: the record's number; a record without one owns

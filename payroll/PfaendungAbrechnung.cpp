@@ -69,9 +69,7 @@ BOOL LesePfaendungen(CDBData* record, LONG art, BOOL mitErledigten, BOOL mitLauf
 {
     CAbfrage q(DBID_VPFAENDUNGDATEN, GetAbrechnungDatabase());
     SetzeParameter(q, record, art, mitErledigten, mitLaufendem);
-    if (!q.Open())
-        return FALSE;
-    while (!q.IsEOF()) {
+    return q.JedeZeile([&] {
         TPfaendungDaten p;
         if (!q.LeseSchluessel("PfaendungNr", p.PfaendungNr) || !q.Lese("Rang", p.Rang) ||
             !q.Lese("Betrag", p.Betrag) || !q.Lese("GepfaendeterBetrag", p.GepfaendeterBetrag) ||
@@ -82,38 +80,30 @@ BOOL LesePfaendungen(CDBData* record, LONG art, BOOL mitErledigten, BOOL mitLauf
             !q.LeseFlag("LfdSpesenVerrechnen", p.LfdSpesenVerrechnen))
             return FALSE;
         zeilen.push_back(p);
-        if (!q.MoveNext())
-            return FALSE;
-    }
-    return TRUE;
+        return TRUE;
+    });
 }
 
 BOOL LeseSummen(CDBData* record, std::vector<TSumme>& summen)
 {
     CAbfrage q(DBID_VPFAENDUNGABRECHNUNGSUMMEN, GetAbrechnungDatabase());
     SetzeParameter(q, record, PFAENDUNGSART_ALLE, TRUE, TRUE);
-    if (!q.Open())
-        return FALSE;
-    while (!q.IsEOF()) {
+    return q.JedeZeile([&] {
         TSumme s;
         if (!q.LeseSchluessel("PfaendungNr", s.PfaendungNr) || !q.LeseFlag("Bezahlt", s.Bezahlt) ||
             !q.Lese("Summe", s.Summe) || !q.Lese("SummeKostenersatz", s.SummeKostenersatz) ||
             !q.LeseFlag("ErsteAbrechnung", s.ErsteAbrechnung))
             return FALSE;
         summen.push_back(s);
-        if (!q.MoveNext())
-            return FALSE;
-    }
-    return TRUE;
+        return TRUE;
+    });
 }
 
 BOOL LeseBezahlt(CDBData* record, std::vector<TBezahlt>& bezahlt)
 {
     CAbfrage q(DBID_VPFAENDUNGABRECHNUNGBEZAHLT, GetAbrechnungDatabase());
     CTypePtr<CKey>(q.Get(), 0) = LeseSchluessel(record, "AbrechnungNr");
-    if (!q.Open())
-        return FALSE;
-    while (!q.IsEOF()) {
+    return q.JedeZeile([&] {
         TBezahlt b;
         if (!q.LeseSchluessel("PfaendungNr", b.PfaendungNr) || !q.LeseFlag("AusUHBetrag", b.AusUHBetrag) ||
             !q.Lese("BezahlterBetrag", b.BezahlterBetrag) ||
@@ -124,10 +114,8 @@ BOOL LeseBezahlt(CDBData* record, std::vector<TBezahlt>& bezahlt)
             !q.Lese("AZGericht", b.AZGericht))
             return FALSE;
         bezahlt.push_back(b);
-        if (!q.MoveNext())
-            return FALSE;
-    }
-    return TRUE;
+        return TRUE;
+    });
 }
 
 // What the record's paid rows already took from the two parts of the pay.
@@ -583,16 +571,15 @@ BOOL UpdatePfaendungSpesen(LONG pfaendungNr)
     {
         CAbfrage q(DBID_VPFAENDUNGSPESENABRECHNUNG, GetAbrechnungDatabase());
         CTypePtr<CKey>(q.Get(), 0) = pfaendungNr;
-        if (!q.Open())
-            return FALSE;
-        while (!q.IsEOF()) {
+        const BOOL ok = q.JedeZeile([&] {
             TVerrechnet v{};
             if (!q.LeseSchluessel("PfaendungSpesenNr", v.SpesenNr) || !q.Lese("SpesenVerrechnet", v.Betrag))
                 return FALSE;
             verrechnet.push_back(v);
-            if (!q.MoveNext())
-                return FALSE;
-        }
+            return TRUE;
+        });
+        if (!ok)
+            return FALSE;
     }
     CDatensatzObjekt spesen(DBID_PFAENDUNGSPESEN);
     if (!spesen->SeekFilter("PfaendungNr", pfaendungNr) || !spesen->MoveFirst())
