@@ -179,6 +179,15 @@ TEST_F(BerechnungTest, AStaleMarkOfAnotherRecordIsLeftAlone)
               "11\n30\n15\n");
     EXPECT_EQ(Count("FROM AbrLohnart WHERE AbrechnungNr = " + N(fremd)), 1);
 
+    // Without the days beyond the month the new record's own follow-up
+    // records go, and only they.
+    FuelleFelder(m_pAbr, {{"SVTage", "30"}, {"EntgeltanspruchTage", "30"}});
+    ASSERT_TRUE(calc.Load(FALSE) && DoBerechnung(&calc, -1, -1, FALSE)) << LastMessage();
+    EXPECT_EQ(Rows("SELECT SVTage FROM Abrechnung WHERE AbrechnungUELMarkiert <> 0"), "11\n");
+    EXPECT_EQ(Count("FROM AbrLohnart WHERE AbrechnungNr = " + N(fremd)), 1);
+    FuelleFelder(m_pAbr, {{"SVTage", "75"}, {"EntgeltanspruchTage", "45"}});
+    ASSERT_TRUE(calc.Load(FALSE) && DoBerechnung(&calc, -1, -1, FALSE)) << LastMessage();
+
     ASSERT_TRUE(m_pAbr->Update()) << LastMessage();
     const LONG neu = CTypePtr<CKey>(m_pAbr, "AbrechnungNr").GetValue();
     ASSERT_TRUE(SetOrigAbrechnungNrUEL(neu));
