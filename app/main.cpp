@@ -1,6 +1,7 @@
-// Entry point of the program zirbo: the application object on the wx host.
-#include "app/PlainFrame.h"
+// Entry point of the program zirbo: the application object with its document
+// on the wx host.
 #include "app/QDLohnApp.h"
+#include "document/MainDocTemplate.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/Host.h"
 #include "platform/wx/WxHost.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
 
     CQDLohnApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    app.SetDocTemplate(std::make_unique<CPlainDocTemplate>());
+    app.SetDocTemplate(std::make_unique<CMainDocTemplate>());
 
     // The program's arguments are its own; the toolkit gets none of them.
     int toolkitArgc = 1;

@@ -63,6 +63,11 @@ function(zirbo_tests name)
   set(props "")
   if(Z_LABELS)
     set(props PROPERTIES LABELS "${Z_LABELS}")
+    # The tests on the toolkit share the one X server of the run: one at a
+    # time, so that no window covers another's screenshot.
+    if("gui" IN_LIST Z_LABELS)
+      list(APPEND props RESOURCE_LOCK x-display)
+    endif()
   endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})

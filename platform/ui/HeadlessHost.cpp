@@ -1,6 +1,7 @@
 #include "platform/ui/HeadlessHost.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <algorithm>
@@ -48,7 +49,8 @@ void CHeadlessHost::SetKeyDown(int vk, bool down)
 
 size_t CHeadlessHost::PendingAnswers() const
 {
-    size_t pending = m_boxAnswers.size() + m_taskAnswers.size() + m_fileAnswers.size() + m_folderAnswers.size();
+    size_t pending = m_boxAnswers.size() + m_taskAnswers.size() + m_fileAnswers.size() + m_folderAnswers.size() +
+                     m_popupAnswers.size();
     for (const auto& [id, actions] : m_dialogActions)
         pending += actions.size();
     return pending;
@@ -59,6 +61,8 @@ void CHeadlessHost::ClearRecords()
     m_messages.clear();
     m_taskDialogs.clear();
     m_dialogsRun.clear();
+    m_fileDialogs.clear();
+    m_popupMenus.clear();
     m_problems.clear();
 }
 
@@ -69,6 +73,7 @@ void CHeadlessHost::Reset()
     m_taskAnswers.clear();
     m_fileAnswers.clear();
     m_folderAnswers.clear();
+    m_popupAnswers.clear();
     m_dialogActions.clear();
     m_keysDown.clear();
     m_clipboard.clear();
@@ -160,12 +165,28 @@ std::optional<std::string> TakeAnswer(std::deque<std::optional<std::string>>& an
 
 std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
 {
+    m_fileDialogs.push_back(request);
     return TakeAnswer(m_fileAnswers);
 }
 
 std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
 {
     return TakeAnswer(m_folderAnswers);
+}
+
+UINT CHeadlessHost::TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y)
+{
+    PopupMenuRecord record;
+    for (const CMenu::Item& item : menu.GetItems())
+        record.items.push_back({item.id, item.text, item.flags});
+    record.x = x;
+    record.y = y;
+    if (!m_popupAnswers.empty()) {
+        record.answer = m_popupAnswers.front();
+        m_popupAnswers.pop_front();
+    }
+    m_popupMenus.push_back(record);
+    return record.answer;
 }
 
 std::optional<std::string> CHeadlessHost::GetClipboard(const std::string& format)

@@ -26,6 +26,20 @@ struct MessageRecord {
     int answer = 0;
 };
 
+// A popup menu as it was shown: its items (command, text, MF_* state) and
+// the position.
+struct PopupMenuRecord {
+    struct Item {
+        UINT id;
+        std::string text;
+        UINT flags;
+    };
+    std::vector<Item> items;
+    int x = 0;
+    int y = 0;
+    UINT answer = 0;
+};
+
 struct TaskDialogRecord {
     TaskDialogSpec request;
     TaskDialogResult answer;
@@ -40,6 +54,9 @@ public:
     void AnswerTaskDialog(TaskDialogResult answer) { m_taskAnswers.push_back(answer); }
     void AnswerFileDialog(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
     void AnswerFolderDialog(std::optional<std::string> path) { m_folderAnswers.push_back(std::move(path)); }
+    // The command chosen from the next popup menu (0: dismissed). A popup
+    // without an answer is dismissed.
+    void AnswerPopupMenu(UINT id) { m_popupAnswers.push_back(id); }
     // The next run of the dialog with this template id gets `action`, which
     // acts as the user would (and usually ends it). Several actions for one
     // id serve its successive runs; the action may open further dialogs.
@@ -52,6 +69,8 @@ public:
     const std::vector<MessageRecord>& Messages() const { return m_messages; }
     const std::vector<TaskDialogRecord>& TaskDialogs() const { return m_taskDialogs; }
     const std::vector<UINT>& DialogsRun() const { return m_dialogsRun; }
+    const std::vector<FileDialogSpec>& FileDialogs() const { return m_fileDialogs; }
+    const std::vector<PopupMenuRecord>& PopupMenus() const { return m_popupMenus; }
     const std::vector<std::string>& Problems() const { return m_problems; }
     bool IsBusyCursor() const { return m_busy; }
     size_t PendingAnswers() const;
@@ -66,6 +85,7 @@ public:
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
     std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) override;
     std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) override;
+    UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;
     void SetClipboard(const std::string& format, const std::string& data) override { m_clipboard[format] = data; }
     std::optional<std::string> GetClipboard(const std::string& format) override;
     bool IsKeyDown(int vk) override { return m_keysDown.count(vk) != 0; }
@@ -85,6 +105,7 @@ private:
     std::deque<TaskDialogResult> m_taskAnswers;
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::deque<std::optional<std::string>> m_folderAnswers;
+    std::deque<UINT> m_popupAnswers;
     std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
     std::set<int> m_keysDown;
     std::map<std::string, std::string> m_clipboard;
@@ -94,6 +115,8 @@ private:
     std::vector<MessageRecord> m_messages;
     std::vector<TaskDialogRecord> m_taskDialogs;
     std::vector<UINT> m_dialogsRun;
+    std::vector<FileDialogSpec> m_fileDialogs;
+    std::vector<PopupMenuRecord> m_popupMenus;
     std::vector<std::string> m_problems;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDialog;
+class CMenu;
 
 struct TaskDialogButton {
     int id = 0;
@@ -104,6 +105,9 @@ public:
     virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) = 0;
     virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) = 0;
     virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) = 0;
+    // Shows a popup menu at a screen position until the user chose one of
+    // its commands or dismissed it; returns the chosen command, 0 for none.
+    virtual UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) { return 0; }
 
     virtual void SetClipboard(const std::string& format, const std::string& data) = 0;
     virtual std::optional<std::string> GetClipboard(const std::string& format) = 0;

@@ -3,6 +3,7 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/ResourceTable.h"
 
+#include <algorithm>
 
 void RegisterMenuTemplate(const MenuTemplate& tmpl)
 {
@@ -41,13 +42,18 @@ BOOL CMenu::LoadMenu(UINT id)
 
 BOOL CMenu::AppendMenu(UINT flags, UINT id, const std::string& text)
 {
-    if (flags & MF_POPUP)
+    return InsertMenu(static_cast<UINT>(m_items.size()), flags | MF_BYPOSITION, id, text);
+}
+
+BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT id, const std::string& text)
+{
+    if ((flags & MF_POPUP) || !(flags & MF_BYPOSITION))
         return FALSE;
     Item item;
-    item.flags = flags;
+    item.flags = flags & ~MF_BYPOSITION;
     item.id = (flags & MF_SEPARATOR) ? 0 : id;
     item.text = (flags & MF_SEPARATOR) ? std::string() : text;
-    m_items.push_back(std::move(item));
+    m_items.insert(m_items.begin() + std::min<size_t>(position, m_items.size()), std::move(item));
     return TRUE;
 }
 

@@ -55,6 +55,9 @@ public:
 
     BOOL AppendMenu(UINT flags, UINT id = 0, const std::string& text = std::string());
     BOOL AppendPopup(const std::string& text, std::unique_ptr<CMenu> popup);
+    // A command or separator before the item at the position (MF_BYPOSITION
+    // must be given); past the end it is appended.
+    BOOL InsertMenu(UINT position, UINT flags, UINT id = 0, const std::string& text = std::string());
     // Removes an item (MF_BYPOSITION: the position; else the first item of
     // that command, also inside popups); a popup goes with its menu.
     BOOL DeleteMenu(UINT item, UINT flags);

@@ -41,6 +41,7 @@ public:
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
     std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) override;
     std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) override;
+    UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;
     void SetClipboard(const std::string& format, const std::string& data) override;
     std::optional<std::string> GetClipboard(const std::string& format) override;
     bool IsKeyDown(int vk) override;

@@ -470,3 +470,30 @@ bool CWxHost::Impl::PlaceOverStatusPane(CWnd& wnd, wxWindow* widget)
     }
     return false;
 }
+
+UINT CWxHost::TrackPopupMenu(CWnd* owner, const CMenu& model, int x, int y)
+{
+    wxWindow* widget = owner ? m->Widget(*owner) : nullptr;
+    if (!widget || !m->Alive())
+        return 0;
+    wxMenu menu;
+    for (int i = 0; i < model.GetMenuItemCount(); ++i) {
+        CMenu::Item item = ItemOf(model, i);
+        if (item.flags & MF_SEPARATOR) {
+            menu.AppendSeparator();
+            continue;
+        }
+        if (model.GetSubMenu(i))
+            continue;
+        const wxItemKind kind = (item.flags & MFT_RADIOCHECK) ? wxITEM_RADIO
+                                : (item.flags & MF_CHECKED)   ? wxITEM_CHECK
+                                                              : wxITEM_NORMAL;
+        wxMenuItem* wxItem = menu.Append(m->WxCommandId(item.id), ToWxLabel(item.text), wxEmptyString,
+                                         kind == wxITEM_RADIO ? wxITEM_CHECK : kind);
+        wxItem->Enable(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+        if (kind != wxITEM_NORMAL)
+            wxItem->Check((item.flags & MF_CHECKED) != 0);
+    }
+    const int chosen = widget->GetPopupMenuSelectionFromUser(menu, widget->ScreenToClient(wxPoint(x, y)));
+    return chosen == wxID_NONE ? 0 : m->ModelCommandId(chosen);
+}

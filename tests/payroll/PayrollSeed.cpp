@@ -9,27 +9,12 @@
 #include "db/TypeText.h"
 #include "platform/ui/HeadlessHost.h"
 #include "tests/calc/LohnCalcFixture.h"
+#include "tests/support/RecordSeed.h"
 
 #include <memory>
 #include <stdexcept>
 
 namespace {
-
-void Neutral(CType* f)
-{
-    if (auto* b = dynamic_cast<CBool*>(f))
-        b->SetValue(0);
-    else if (auto* bx = dynamic_cast<CBoolEx*>(f))
-        bx->SetValue(0);
-    else if (auto* n = dynamic_cast<CBaseNum*>(f))
-        n->SetValue(0);
-    else if (auto* m = dynamic_cast<CBaseMoney*>(f))
-        m->SetValue(0);
-    else if (auto* d = dynamic_cast<CBaseDate*>(f))
-        d->SetValue(CDateTime(2000, 1, 1));
-    else if (auto* t = dynamic_cast<CBaseText*>(f))
-        t->SetValue("-");
-}
 
 std::string N(LONG n)
 {
@@ -40,37 +25,12 @@ std::string N(LONG n)
 
 void FuelleFelder(CDBData* record, const TWerte& werte)
 {
-    for (int i = 1; i < record->GetFieldCount(); ++i) {
-        CType* f = record->GetField(i);
-        if (f->GetFieldName() && !f->MayBeEmpty() && f->IsEmpty())
-            Neutral(f);
-    }
-    for (const auto& [name, wert] : werte) {
-        CType* f = record->FindField(name.c_str());
-        if (!f)
-            throw std::runtime_error("Spalte fehlt: " + name);
-        try {
-            f->SetText(wert);
-        } catch (...) {
-            throw std::runtime_error("Wert ungültig: " + name + " = " + wert);
-        }
-    }
+    FillRecord(record, werte);
 }
 
 LONG CPayrollSeed::Zeile(WORD tableId, const TWerte& werte)
 {
-    auto row = std::make_unique<CDBData>(tableId, &m_db);
-    if (!row->AddNew())
-        throw std::runtime_error(std::string("AddNew: ") + row->GetTableName());
-    FuelleFelder(row.get(), werte);
-    if (!row->Update()) {
-        const auto* host = dynamic_cast<CHeadlessHost*>(&GetHost());
-        throw std::runtime_error(std::string("Update: ") + row->GetTableName() + ": " +
-                                 (host && !host->Messages().empty() ? host->Messages().back().text : ""));
-    }
-    // Tables keyed by a text (Firma) give 0.
-    const auto* key = dynamic_cast<const CBaseNum*>(row->GetKeyField());
-    return key ? key->GetValue() : 0;
+    return InsertRecord(m_db, tableId, werte);
 }
 
 LONG CPayrollSeed::Gemeinde(LONG bundesland)

@@ -1,0 +1,16 @@
+#include "platform/ui/View.h"
+
+BOOL CView::OnCmdMsg(UINT id, UINT code)
+{
+    return CCmdTarget::OnCmdMsg(id, code) || (m_pDocument && m_pDocument->OnCmdMsg(id, code));
+}
+
+BOOL CView::OnUpdateCmdUI(CCmdUI* ui)
+{
+    return CCmdTarget::OnUpdateCmdUI(ui) || (m_pDocument && m_pDocument->OnUpdateCmdUI(ui));
+}
+
+BOOL CView::HasCommandHandler(UINT id, UINT code)
+{
+    return CCmdTarget::HasCommandHandler(id, code) || (m_pDocument && m_pDocument->HasCommandHandler(id, code));
+}

@@ -1,0 +1,75 @@
+// The user's road through the file menu, end to end on the program started
+// headless: "Neu..." creates an employer database and logs the
+// administrator in, the window shows the company and the status panes,
+// "Schließen" closes it, the recent-file list opens it again; and a database
+// named on the command line opens at start-up.
+#include "app/StatusFilter.h"
+#include "app/StatusMonat.h"
+#include "tests/document/MainDocFixture.h"
+#include "util/Files.h"
+
+#include <filesystem>
+
+using FileRoadTest = MainDocFixture;
+
+TEST_F(FileRoadTest, NewDatabaseLoginCloseAndReopenFromTheRecentFiles)
+{
+    const std::string path = Driver().DataFolder() + "/Tischlerei Berger.zirbo";
+    ui.Host().AnswerFileDialog(path);
+    Driver().SendCommand(ID_NEW_DATABASE);
+    ASSERT_FALSE(ui.Host().FileDialogs().empty());
+    EXPECT_EQ(ui.Host().FileDialogs().back().title, "Datenbank erstellen");
+    EXPECT_FALSE(ui.Host().FileDialogs().back().open);
+    EXPECT_EQ(ui.Host().FileDialogs().back().defaultExt, "zirbo");
+    ASSERT_TRUE(Doc().IsDatabaseOpen()) << Messages();
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    // Logged in as the administrator; the window shows company, file and panes.
+    Driver().Pump();
+    EXPECT_EQ(App().GetUserName(), "Administrator");
+    EXPECT_EQ(Caption(), "Tischlerei Berger - [Tischlerei Berger.zirbo] - zirbo");
+    ASSERT_NE(Doc().GetMonthPane(), nullptr);
+    ASSERT_NE(Doc().GetFilterPane(), nullptr);
+    EXPECT_EQ(Doc().GetMonthPane()->GetDlgCtrlID(), 101);
+    EXPECT_EQ(Doc().GetFilterPane()->GetDlgCtrlID(), 102);
+    EXPECT_EQ(Pane(3), "Administrator");
+    CDateTime thisMonth;
+    thisMonth.SetNow();
+    EXPECT_EQ(App().GetPeriod(), CDateTime(thisMonth.m_nYear, thisMonth.m_nMonth, 1));
+
+    Driver().SendCommand(ID_CLOSE_DATABASE);
+    Driver().Pump();
+    EXPECT_FALSE(Doc().IsDatabaseOpen());
+    EXPECT_EQ(Caption(), "zirbo");
+    EXPECT_EQ(Doc().GetMonthPane(), nullptr);
+    EXPECT_EQ(Pane(3), "");
+
+    ui.ClearMessages();
+    Driver().SendCommand(ID_FILE_MRU_FIRST);
+    ASSERT_TRUE(Doc().IsDatabaseOpen()) << Messages();
+    EXPECT_EQ(Doc().GetDatabasePath(), path);
+    EXPECT_TRUE(ui.Messages().empty()) << Messages();
+    Driver().Pump();
+    EXPECT_EQ(Caption(), "Tischlerei Berger - [Tischlerei Berger.zirbo] - zirbo");
+    EXPECT_EQ(Pane(3), "Administrator");
+}
+
+TEST_F(FileRoadTest, ADatabaseOnTheCommandLineOpensAtStartUp)
+{
+    CTempFolder files;
+    const std::string path = files.File("Bäckerei Moser.zirbo");
+    CopyNewEmployerDatabase(path);
+    StopProgram();
+    // The program's own extension is added to a name without one.
+    auto docTemplate = std::make_unique<CMainDocTemplate>();
+    CMainDocTemplate* created = docTemplate.get();
+    CAppDriver program(ui, std::move(docTemplate));
+    program.SetArguments({files.File("Bäckerei Moser")});
+    ASSERT_TRUE(program.Start());
+    program.Pump();
+    ASSERT_TRUE(created->GetDocument()->IsDatabaseOpen()) << Messages();
+    EXPECT_EQ(created->GetDocument()->GetDatabasePath(), path);
+    EXPECT_EQ(program.MainWindow()->GetWindowText(), "Musterfirma - [Bäckerei Moser.zirbo] - zirbo");
+    EXPECT_NE(program.LogText().find("Datenbank geöffnet: " + path), std::string::npos);
+    EXPECT_EQ(program.Stop(), 0);
+}
