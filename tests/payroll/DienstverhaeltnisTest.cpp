@@ -204,6 +204,7 @@ TEST_F(DienstverhaeltnisTest, TheLastPayOfACasualEmploymentGoesToItsExitRegistra
         {"exported, kept", "32", "1000,00", "05.04.2026", IDNO, "1.000,00"},
         {"exported, updated", "32", "1000,00", "05.04.2026", IDYES, "1.500,00"},
         {"no casual employment", "0", "1000,00", "", 0, "1.000,00"},
+        {"empty employment kind: no casual one", "", "1000,00", "", 0, "1.000,00"},
     };
     for (const TAbmeldungFall& f : faelle) {
         SCOPED_TRACE(f.pszName);
