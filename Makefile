@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench tsan clean
+.PHONY: deps configure build run test bench sanitize tsan clean
 
 deps:
 	@tools/install-deps.sh
@@ -26,6 +26,19 @@ bench: deps
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do echo "== $$b"; $$b; done
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
+# its own build folder; any finding stops the test that made it. Leaks of the
+# system libraries (GTK, fontconfig, ... under Xvfb) are suppressed by
+# tools/sanitize/lsan.supp, nothing of our own.
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0
+
+sanitize: deps
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+
 # The tests of code that threads share (the program log, the settings hives)
 # under ThreadSanitizer, in a build folder of their own; not part of `make test`.
 TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
@@ -37,4 +50,4 @@ tsan: deps
 	TSAN_OPTIONS="halt_on_error=1" $(BUILD)-tsan/tests/platform/registry/test_platform_registry
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-tsan
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-tsan

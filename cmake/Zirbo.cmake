@@ -8,6 +8,56 @@ endif()
 # Where the public reference data lies (outside the repository, beside it).
 set(ZIRBO_SHARED_DATA "${CMAKE_SOURCE_DIR}/../shared/data" CACHE PATH "Public reference data")
 
+# The layer order (cmake/layers.txt): ZIRBO_FOLDERS lowest first, and for
+# each folder's library its rank and, for a deliverable of its own, the one
+# layer it may rest on.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/layers.txt _zirbo_layers REGEX "^[a-z]")
+set(ZIRBO_FOLDERS "")
+set(_zirbo_rank 0)
+foreach(_line IN LISTS _zirbo_layers)
+  string(REGEX MATCH "^([a-z/]+)( *: *([a-z]+))?" _m "${_line}")
+  list(APPEND ZIRBO_FOLDERS ${CMAKE_MATCH_1})
+  string(REPLACE "/" "_" _t "zirbo_${CMAKE_MATCH_1}")
+  set(ZIRBO_RANK_${_t} ${_zirbo_rank})
+  set(ZIRBO_RESTS_ON_${_t} "${CMAKE_MATCH_3}")
+  math(EXPR _zirbo_rank "${_zirbo_rank} + 1")
+endforeach()
+
+# Refuses a link of a folder's library to a library of its own or a higher
+# layer, and of a deliverable of its own to anything but the layer it rests
+# on: so the libraries form a DAG in the order of the folders.
+function(zirbo_check_links target)
+  get_target_property(_type ${target} TYPE)
+  get_target_property(_libs ${target} INTERFACE_LINK_LIBRARIES)
+  if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(_own ${target} LINK_LIBRARIES)
+    list(APPEND _libs ${_own})
+  endif()
+  string(REGEX MATCHALL "zirbo_[a-z_]+" _deps "${_libs}")
+  list(REMOVE_DUPLICATES _deps)
+  foreach(_dep IN LISTS _deps)
+    if(NOT DEFINED ZIRBO_RANK_${_dep} OR _dep STREQUAL target)
+      continue()
+    endif()
+    if(NOT ZIRBO_RANK_${_dep} LESS ZIRBO_RANK_${target})
+      message(FATAL_ERROR "${target} links ${_dep}, which is not below it in cmake/layers.txt")
+    endif()
+    if(ZIRBO_RESTS_ON_${target} AND NOT _dep MATCHES "^zirbo_${ZIRBO_RESTS_ON_${target}}_")
+      message(FATAL_ERROR "${target} links ${_dep}; it rests on ${ZIRBO_RESTS_ON_${target}}/ alone")
+    endif()
+  endforeach()
+endfunction()
+
+# Checks the links of every folder's library; run after all folders.
+function(zirbo_check_graph)
+  foreach(_folder IN LISTS ZIRBO_FOLDERS)
+    string(REPLACE "/" "_" _t "zirbo_${_folder}")
+    if(TARGET ${_t})
+      zirbo_check_links(${_t})
+    endif()
+  endforeach()
+endfunction()
+
 # Our own libraries are named zirbo_*; a folder that does not exist (yet)
 # simply drops out of the link.
 macro(zirbo_wrap_deps var)
@@ -25,20 +75,31 @@ endmacro()
 # zirbo_library(<name> [DEPS <targets/libs>...])
 # Builds all *.cpp of the current folder and of its data/ sub-folder into one
 # static library. Includes are written from the repository root ("db/Type.h").
+# Our own libraries (zirbo_*) are linked PUBLIC, third-party ones PRIVATE:
+# a library's users never see what it is built on.
 function(zirbo_library name)
   cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
-  zirbo_wrap_deps(Z_DEPS)
+  set(_ours "")
+  set(_theirs "")
+  foreach(_d IN LISTS Z_DEPS)
+    if(_d MATCHES "^zirbo_")
+      list(APPEND _ours ${_d})
+    else()
+      list(APPEND _theirs ${_d})
+    endif()
+  endforeach()
+  zirbo_wrap_deps(_ours)
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/data/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_compile_options(${name} PRIVATE ${ZIRBO_WARNINGS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${Z_DEPS})
+    target_link_libraries(${name} PUBLIC ${_ours} PRIVATE ${_theirs})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${Z_DEPS})
+    target_link_libraries(${name} INTERFACE ${_ours} ${_theirs})
   endif()
 endfunction()
 

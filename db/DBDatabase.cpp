@@ -1,11 +1,11 @@
 #include "db/DBDatabase.h"
 
-#include "db/FormatSafe.h"
 #include "platform/dao/DaoTextFile.h"
 #include "platform/os/LibraryLoader.h"
 #include "util/AppLog.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
+#include "values/FormatSafe.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -7,7 +7,7 @@
 //   become ISO text literals;
 // - numbers with a decimal point are currency literals and become the integer
 //   count of ten-thousandths (the storage of money);
-// - "&" concatenates; TRUE/FALSE are 1/0; "text" string literals are quoted
+// - "&" concatenates; TRUE/FALSE are -1/0; "text" string literals are quoted
 //   with single quotes; YEAR/MONTH/DAY compared with a quoted number compare
 //   numerically;
 // - Param0, Param1, ... become bound parameters :Param0, ...;
