@@ -29,7 +29,6 @@ namespace {
 constexpr const char* kProgramName = "zirbo";
 constexpr const char* kVersion = "3.70.01";
 constexpr const char* kVersionDate = "16.01.2026";
-constexpr const char* kManualFile = "zirbo Handbuch.zip";
 constexpr const char* kSetupLogName = "qd-lohn-Setup-{0799DF40-67FE-4ca1-AC1C-4727CA9F8BAF}.log";
 
 constexpr UINT ID_APP_ABOUT = 57664;

@@ -27,6 +27,9 @@
 #include <string>
 #include <unordered_map>
 
+// The manual, beside the program in the installation folder.
+inline constexpr const char* kManualFile = "zirbo Handbuch.zip";
+
 class CDBData;
 class CVKTTaskModule;
 class COnlineServicesModule;

@@ -38,7 +38,6 @@ constexpr const char* kDatabasePasswordValue = "DatenbankKennwort";
 
 // The older product word, which named the data folder before.
 constexpr const char* kOlderDataFolderName = "qd-lohn";
-constexpr const char* kManualFile = "zirbo Handbuch.zip";
 
 // The longest installation value the program takes.
 constexpr size_t kMaxInstallValue = 260;
