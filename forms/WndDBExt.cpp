@@ -3,6 +3,7 @@
 #include "forms/WndDBExt.h"
 
 #include "db/DBData.h"
+#include "values/CalcError.h"
 #include "values/DateTime.h"
 #include "values/MulDiv.h"
 #include "values/Type.h"
@@ -282,7 +283,7 @@ void CWndDBExt::SetFieldMulDiv(const char* pszFieldName, LONGLONG a, LONGLONG b,
         return;
     try {
         pField->SetValue(MulDivRound64(a, b, c, 0, ROUND_COMMERCIAL));
-    } catch (const char*) {
+    } catch (const CCalcError&) {
         pField->SetEmpty();
     }
     const CDBFieldDesc* pDesc = pField->GetFieldDesc();

@@ -4,6 +4,9 @@
 // helpers, the deferred button update and the selection lists.
 #include "tests/forms/FormsFixture.h"
 
+#include "app/QDLohnApp.h"
+#include "db/TypePtr.h"
+#include "values/TypeBool.h"
 #include "values/TypeMoney.h"
 #include "forms/ListWrapper.h"
 #include "forms/NrSelection.h"
@@ -303,4 +306,31 @@ TEST_F(Binding, ASelectionListMarksRecordsAndHandsTheirKeysBack)
     EXPECT_EQ(dlg.DoModalEx(IDD_AUSWAHL), IDOK);
     EXPECT_EQ(selection.m_numbers, std::vector<LONG>{kasse});
     EXPECT_FALSE(selection.m_bAll);
+}
+
+// In check-box mode the checked rows are the selection: a checked row
+// enables OK with no row selected, and the counter says "markiert:".
+TEST_F(Binding, InCheckBoxModeTheCheckedRowsAreTheSelection)
+{
+    CTypePtr<CBool>(app.App().GetSettingsRecord(), "SelListCheckboxModeEnabled") = TRUE;
+    app.App().LoadUserSettings();
+    CDBData form(IDD_FIBU_LIST, &db);
+    CNrSelection selection;
+    CDBDlg dlg(&form, &selection, nullptr, FALSE);
+    ui.OnDialog(IDD_AUSWAHL, [&](CDialog& d) {
+        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+        EXPECT_TRUE(list.GetExtendedStyle() & LVS_EX_CHECKBOXES);
+        EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());  // nothing marked yet
+        list.SetCheck(1, TRUE);
+        EXPECT_TRUE(dlg.UpdateAllData(TRUE));
+        dlg.UpdateCountText();
+        EXPECT_EQ(d.GetDlgItemText(2440), "markiert:");
+        EXPECT_EQ(d.GetDlgItemText(1876), "1 von 2");
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
+        ui.Pump();
+        EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        ui.PressOK(d);
+    });
+    EXPECT_EQ(dlg.DoModalEx(IDD_AUSWAHL), IDOK);
+    EXPECT_EQ(selection.m_numbers, std::vector<LONG>{bank});
 }

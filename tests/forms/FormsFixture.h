@@ -18,6 +18,7 @@
 // Ids of the form and tables the tests use.
 enum : WORD {
     IDD_FIBU_LIST = 190,    // form record: list of bookkeeping accounts
+    IDD_UNION_LIST = 201,   // form record: list of unions, from a query
     DBID_FIBUKONTO = 191,   // table FIBUKonto
     DBID_GEWERKSCHAFT = 202,
     DBID_MULTIUSER_TABLE = 65437,

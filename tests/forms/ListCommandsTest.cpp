@@ -178,7 +178,7 @@ TEST_F(ListCommands, NewWritesTheRecordAfterOkAndShowsItAtItsPlace)
     EXPECT_EQ(dlg.GetCounterSeen(), 1);  // its own change: no reload
 }
 
-// Each hook of New, Edit and Delete refuses once: the command asks nothing
+// Each hook of New, Edit, Delete and Delete all refuses: the command asks nothing
 // after the refusing hook, and nothing reaches the file, not even the counter.
 TEST_F(ListCommands, EveryHookThatRefusesRollsItsCommandBack)
 {
@@ -203,19 +203,28 @@ TEST_F(ListCommands, EveryHookThatRefusesRollsItsCommandBack)
         {IDC_DB_DELETE, "CanDeleteRecord", "CanDeleteRecord"},
         {IDC_DB_DELETE, "GetDeleteQuestion", "CanDeleteRecord GetDeleteQuestion"},
         {IDC_DB_DELETE, "OnBeforeDelete", del + " OnDeleteFailed"},
+        {IDC_DB_DELETE_ALL, "GetDeleteAllQuestion", "GetDeleteAllQuestion"},
+        {IDC_DB_DELETE_ALL, "CanDeleteRecord", "GetDeleteAllQuestion CanDeleteRecord"},
+        {IDC_DB_DELETE_ALL, "OnBeforeDelete", "GetDeleteAllQuestion CanDeleteRecord OnBeforeDelete"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(std::to_string(c.command) + " " + c.hook);
         CTraceListDlg dlg(form.get(), TRUE);
         dlg.refuse[c.hook] = TRUE;
+        // Delete all is a command of the context menu, not a button.
+        const bool bDeleteAll = c.command == IDC_DB_DELETE_ALL;
+        dlg.bDeleteAll = bDeleteAll;
         if (c.trace.find("EditRecordDialog ") != std::string::npos)
             AnswerRecord("2810", "Bank Austria");
-        if (c.trace.find("OnBeforeDelete") != std::string::npos)
+        if (c.trace.find("OnBeforeDelete") != std::string::npos || (bDeleteAll && c.hook != "GetDeleteAllQuestion"))
             ui.AnswerNextMessageBox(IDYES);
         std::vector<std::string> rows;
         RunList(dlg, [&](CDialog& d) {
             ui.Select(d, 1040, 1);
-            ui.Click(d, static_cast<int>(c.command));
+            if (bDeleteAll)
+                d.SendMessage(WM_COMMAND, c.command, 0);
+            else
+                ui.Click(d, static_cast<int>(c.command));
             rows = Rows(d);
         });
         EXPECT_EQ(dlg.Trace(), c.trace);
@@ -357,6 +366,8 @@ TEST_F(ListCommands, DeleteAllGoesWholeOrNotAtAll)
         d.SendMessage(WM_COMMAND, IDC_DB_DELETE_ALL, 0);
         EXPECT_EQ(Rows(d).size(), 0u);
     });
+    EXPECT_EQ(dlg.Trace(), "GetDeleteAllQuestion CanDeleteRecord OnBeforeDelete CanDeleteRecord OnBeforeDelete "
+                           "CanDeleteRecord OnBeforeDelete OnAllRecordsDeleted");
     EXPECT_EQ(ui.Messages().back().text, "Sind Sie sicher, dass Sie alle Datensätze löschen wollen?");
     EXPECT_EQ(FibuCount(), 0);
     EXPECT_EQ(DataCounter(), 1);  // once for the whole command
@@ -486,4 +497,37 @@ TEST_F(ListCommands, OkAndCancelFollowTheButtonsTheDialogHas)
         d.EndDialog(IDABORT);
     });
     EXPECT_EQ(without.DoModalEx(9521), IDABORT);
+}
+
+// The unions' list shows a query: Edit finds the row's record by a filter
+// on the key column; a row whose record the query does not hold is
+// reported and no record dialog opens.
+TEST_F(ListCommands, EditOnAQueryFindsTheRecordByItsKeyOrSaysItIsMissing)
+{
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht) VALUES ('GBH', 100, 0, FALSE)");
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht) VALUES ('GPA', 100, 0, FALSE)");
+    struct CUnionListDlg : CDBDlg {
+        using CDBDlg::CDBDlg;
+        std::vector<std::string> opened;
+        BOOL EditRecordDialog() override
+        {
+            opened.push_back(GetListDataRecord()->FindField("Bezeichnung")->GetPlainText());
+            return FALSE;
+        }
+    };
+    CDBData unions(IDD_UNION_LIST, &db);
+    CUnionListDlg dlg(&unions, nullptr, TRUE, TRUE, FALSE);
+    ui.OnDialog(IDD_UNION_LIST, [&](CDialog& d) {
+        ASSERT_EQ(List(d).GetItemCount(), 2);
+        ui.Select(d, 1040, 1);
+        ui.Click(d, IDC_DB_EDIT);
+        List(d).SetItemData(0, 999999);  // a key the query does not hold
+        ui.Select(d, 1040, 0);
+        ui.Click(d, IDC_DB_EDIT);
+        ui.PressCancel(d);
+    });
+    dlg.DoModalEx();
+    EXPECT_EQ(dlg.opened, std::vector<std::string>{"GPA"});
+    EXPECT_EQ(ui.LastMessage(), "Datensatz konnte nicht gefunden werden (GewerkschaftNr=999999)!");
+    EXPECT_EQ(DataCounter(), 0);
 }
