@@ -139,9 +139,13 @@ BOOL CWndDBExt::InitDialog()
 
 void CWndDBExt::PrepareControls()
 {
-    for (CWnd* pChild : m_pOwner->GetChildren())
-        if (GetControlKind(pChild) == CTRL_LISTVIEW)
+    for (CWnd* pChild : m_pOwner->GetChildren()) {
+        const LONG nKind = GetControlKind(pChild);
+        if (nKind == CTRL_LISTVIEW)
             ListViewSetFullRowSelect(dynamic_cast<CListCtrl*>(pChild));
+        else if (nKind == CTRL_COMBOBOX)
+            ComboEnableAutoComplete(pChild);
+    }
 }
 
 void CWndDBExt::BindFieldControls()
