@@ -15,7 +15,7 @@
 
 namespace {
 
-enum : UINT { IDD_SUCHLISTE = 9520, IDD_SUCHAUSWAHL = 9521, IDC_FIBU_COMBO = 1404, IDC_HINWEIS = 9522 };
+enum : UINT { IDD_SUCHLISTE = 9520, IDC_FIBU_COMBO = 1404, IDC_HINWEIS = 9522 };
 
 // The accounts with a search edit, and a choice list of another record's
 // field (the union's account).
@@ -28,19 +28,6 @@ const DialogTemplate kSuchListe{IDD_SUCHLISTE, "Konten", WS_POPUP | WS_CAPTION, 
     {1128,           "Button",        "&Bearbeiten", WS_TABSTOP,                                              0, 0, 0, 0},
     {1032,           "Button",        "&Löschen",   WS_TABSTOP,                                               0, 0, 0, 0},
     {IDCANCEL,       "Button",        "&Schließen", WS_TABSTOP,                                               0, 0, 0, 0},
-}};
-
-// A selection list of the accounts with a search edit.
-const DialogTemplate kSuchAuswahl{IDD_SUCHAUSWAHL, "Konten auswählen", WS_POPUP | WS_CAPTION, 0, 0, {
-    {1721,     "Edit",          "",            WS_BORDER | WS_TABSTOP,                      0, 0, 0, 0},
-    {1040,     "SysListView32", "",            LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
-    {2440,     "Static",        "ausgewählt:", SS_LEFT,                                     0, 0, 0, 0},
-    {1876,     "Static",        "",            SS_LEFT,                                     0, 0, 60, 0, LAYOUT_SAMEROW},
-    {1332,     "Button",        "&Alle",       WS_TABSTOP,                                  0, 0, 0, 0},
-    {1333,     "Button",        "&Keine",      WS_TABSTOP,                                  0, 0, 0, 0},
-    {1334,     "Button",        "&Standard",   WS_TABSTOP,                                  0, 0, 0, 0},
-    {IDOK,     "Button",        "&Ok",         BS_DEFPUSHBUTTON | WS_TABSTOP,               0, 0, 0, 0},
-    {IDCANCEL, "Button",        "&Abbrechen",  WS_TABSTOP,                                  0, 0, 0, 0},
 }};
 
 // The list dialog whose list commands only say that they were asked for.
@@ -64,7 +51,7 @@ protected:
         FormsTest::SetUp();
         if (HasFailure())
             return;
-        RegisterDialogTemplates({&kSuchListe, &kSuchAuswahl});
+        RegisterDialogTemplates({&kSuchListe});
         Sql("DELETE FROM FIBUKonto");
         kasse = AddFibuKonto("2700", "Kassa");
         bank = AddFibuKonto("2800", "Bank");
@@ -280,7 +267,7 @@ TEST_F(RecordList, CheckMarksSurviveRefillsAndTheFilter)
 {
     CNrSelection selection;
     CDBDlg dlg(form.get(), &selection, nullptr, TRUE);
-    Run(dlg, IDD_SUCHAUSWAHL, [&](CDialog& d) {
+    Run(dlg, IDD_AUSWAHL, [&](CDialog& d) {
         EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(1721))->GetCueBanner(),
                   "Suchfilter eingeben (Strg+Leerzeichen zum Markieren)");
         List(d).ClickItem(0);
@@ -322,7 +309,7 @@ TEST_F(RecordList, AllNoneAndStandardSetTheMarks)
         CNrSelection selection;
         selection.m_numbers = {bank};
         CDBDlg dlg(form.get(), &selection, nullptr, FALSE);
-        Run(dlg, IDD_SUCHAUSWAHL, [&](CDialog& d) {
+        Run(dlg, IDD_AUSWAHL, [&](CDialog& d) {
             ui.Click(d, c.button);
             EXPECT_TRUE(dlg.UpdateAllData(TRUE));
             if (c.button == IDC_DB_MARK_ALL)

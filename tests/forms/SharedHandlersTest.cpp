@@ -5,7 +5,9 @@
 
 #include "forms/DBPageDlg.h"
 #include "forms/SharedHandlers.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogTemplate.h"
+#include "values/ComboData.h"
 #include "platform/ui/TabCtrl.h"
 
 namespace {
@@ -120,4 +122,33 @@ TEST_F(SharedHandlers, TheHelpTopicIsThatOfThePageUnderThePointer)
         ui.PressCancel(d);
     });
     dlg.DoModalEx();
+}
+
+// A lookup list fills the combo box of a field that may be empty: the
+// no-choice entry first, then every row in list order with its key.
+TEST_F(SharedHandlers, ALookupListFillsTheComboBoxOfAField)
+{
+    struct CDrei : CComboData {
+        const char* GetText(int row) override { return kTexts[row]; }
+        LONG GetKey(int row) override { return 10 + row; }
+        int GetCount() override { return 3; }
+        const char* kTexts[3] = {"Wien", "Graz", "Linz"};
+    } list;
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht) VALUES ('GPA', 100, 0, FALSE)");
+    CDBData gewerkschaft(DBID_GEWERKSCHAFT, &db);
+    ASSERT_TRUE(gewerkschaft.MoveFirst());
+    CDBDlg dlg(&gewerkschaft, nullptr, FALSE, FALSE, FALSE);
+    std::vector<std::pair<std::string, DWORD_PTR>> items;
+    ui.OnDialog(DBID_GEWERKSCHAFT, [&](CDialog& d) {
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(1404));
+        ASSERT_NE(combo, nullptr);
+        combo->ResetContent();
+        list.FillComboBox(&dlg, "FIBUKontoNr");
+        for (int i = 0; i < combo->GetCount(); ++i)
+            items.emplace_back(combo->GetLBText(i), combo->GetItemData(i));
+        ui.PressCancel(d);
+    });
+    dlg.DoModalEx();
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, DWORD_PTR>>{
+                         {"(Kein)", CComboData::EMPTY_KEY}, {"Wien", 10}, {"Graz", 11}, {"Linz", 12}}));
 }
