@@ -240,7 +240,7 @@ public:
     void OnSearchChanged();
     // Empties the search filter; a key other than 65535 is then selected.
     void ClearSearchFilter(CListWrapper& list, LONG nKey);
-    void AddCachedRow(LONG nKey, const std::string& text);
+    void AddCachedRow(LONG nKey, std::string text);
     void RemoveCachedRow(LONG nKey);
     // Enter in the search edit without the live filter: the first row whose
     // columns hold the search words in their order; TRUE when one was found.

@@ -210,8 +210,6 @@ BOOL CWndDBExt::FillFieldChoices(CType* pField, BOOL bForce)
                     if (nKind == CTRL_COMBOBOX)
                         text = JoinRowColumns(text);
                     if (!text.empty()) {
-                        if (bLive)
-                            AddCachedRow(nKey, text);
                         if (terms.Matches(!bLive, text)) {
                             if (list.AddItem(text, nKey) < 0) {
                                 MessageBoxF(MB_ICONERROR, "Zuwenig Speicher, um alle Datensätze anzuzeigen!");
@@ -219,6 +217,8 @@ BOOL CWndDBExt::FillFieldChoices(CType* pField, BOOL bForce)
                             }
                             bAdded = true;
                         }
+                        if (bLive)
+                            AddCachedRow(nKey, std::move(text));
                         nLastKey = nKey;
                     }
                 }
@@ -273,10 +273,10 @@ void CWndDBExt::OnSearchChanged()
 
 // ---- the live filter ---------------------------------------------------------------------
 
-void CWndDBExt::AddCachedRow(LONG nKey, const std::string& text)
+void CWndDBExt::AddCachedRow(LONG nKey, std::string text)
 {
     if (m_bLiveFilter)
-        m_rowCache.push_back({nKey, text});
+        m_rowCache.push_back({nKey, std::move(text)});
 }
 
 void CWndDBExt::RemoveCachedRow(LONG nKey)
