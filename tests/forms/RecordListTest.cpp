@@ -4,7 +4,10 @@
 // and the keys and context menus of a data dialog.
 #include "tests/forms/FormsFixture.h"
 
+#include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/TypePtr.h"
+#include "values/TypeBool.h"
 #include "values/Type.h"
 #include "forms/ListWrapper.h"
 #include "forms/NrSelection.h"
@@ -440,4 +443,38 @@ TEST_F(RecordList, TheSearchEditsMenuCutsAndPastesText)
         ui.Pump();
         EXPECT_EQ(search->GetWindowText(), "ierMa");
     });
+}
+
+// With the "Return" setting on, Enter moves to the next field, but presses a
+// push button that has the focus; with Ctrl held it never moves.
+TEST_F(RecordList, EnterActsAsTabWhereTheSettingSaysSo)
+{
+    struct Case {
+        UINT focus;
+        bool ctrl;
+        UINT focusAfter;
+        std::string commands;
+    };
+    const std::vector<Case> cases = {
+        {1721, false, 1040, ""},
+        {1040, false, IDC_FIBU_COMBO, ""},
+        {1027, false, 1027, "Neu"},
+        {1721, true, 1721, ""},
+    };
+    CTypePtr<CBool>(app.App().GetSettingsRecord(), "Return") = TRUE;
+    app.App().LoadUserSettings();
+    for (const Case& c : cases) {
+        CKeyListDlg dlg(form.get());
+        UINT focusAfter = 0;
+        Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
+            d.GetDlgItem(static_cast<int>(c.focus))->SetFocus();
+            ui.SetKeyDown(VK_CONTROL, c.ctrl);
+            ui.Press(VK_RETURN);
+            ui.SetKeyDown(VK_CONTROL, false);
+            ui.Pump();
+            focusAfter = CWnd::GetFocus() ? static_cast<UINT>(CWnd::GetFocus()->GetDlgCtrlID()) : 0;
+        });
+        EXPECT_EQ(focusAfter, c.focusAfter) << c.focus;
+        EXPECT_EQ(dlg.commands, c.commands) << c.focus;
+    }
 }
