@@ -405,7 +405,12 @@ TEST_F(RecordList, ContextMenusOfferWhatApplies)
     CDBDlg dlg(form.get(), nullptr, TRUE, FALSE, FALSE);
     Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
         List(d).ClickItem(0);
-        List(d).PostMessage(WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+        NMLISTVIEW click;  // the list's right click reaches the dialog as NM_RCLICK
+        click.hdr.hwndFrom = List(d).GetSafeHwnd();
+        click.hdr.idFrom = 1040;
+        click.hdr.code = NM_RCLICK;
+        click.ptAction = POINT{5, 5};
+        dlg.OnListNotify(&click.hdr);
         ui.Pump();
         EXPECT_EQ(texts(), (Items{"&Neu\tEinfg", "&Bearbeiten\tLeertaste", "&Löschen\tEntf", "",
                                   "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C", "&Einfügen\tStrg+V (grau)",
