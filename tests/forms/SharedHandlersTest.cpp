@@ -3,11 +3,13 @@
 // topic of the page whose tab is under the pointer.
 #include "tests/forms/FormsFixture.h"
 
+#include "db/TypePtr.h"
 #include "forms/DBPageDlg.h"
 #include "forms/SharedHandlers.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "values/ComboData.h"
+#include "values/TypeText.h"
 #include "platform/ui/TabCtrl.h"
 
 namespace {
@@ -151,4 +153,40 @@ TEST_F(SharedHandlers, ALookupListFillsTheComboBoxOfAField)
     dlg.DoModalEx();
     EXPECT_EQ(items, (std::vector<std::pair<std::string, DWORD_PTR>>{
                          {"(Kein)", CComboData::EMPTY_KEY}, {"Wien", 10}, {"Graz", 11}, {"Linz", 12}}));
+}
+
+// The small button beside a choice field adds a lookup record: a save the
+// file refuses starts another attempt, and the new key becomes the field's
+// value, shown in its refilled choice list.
+TEST_F(SharedHandlers, ANewLookupRecordFromAFieldBecomesItsValue)
+{
+    static int attempts = 0;
+    attempts = 0;
+    const auto answer = [](BOOL bFirst, CDBData* pNew, CDialog*) -> INT_PTR {
+        ++attempts;
+        // The first attempt leaves the required number empty: the file refuses it.
+        CTypePtr<CBaseText>(pNew, "Bezeichnung") = std::string("Sparkasse");
+        if (!bFirst)
+            CTypePtr<CBaseText>(pNew, "Nr") = std::string("2950");
+        return IDOK;
+    };
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht) VALUES ('GPA', 100, 0, FALSE)");
+    CDBData gewerkschaft(DBID_GEWERKSCHAFT, &db);
+    ASSERT_TRUE(gewerkschaft.MoveFirst());
+    CDBData konto(DBID_FIBUKONTO, &db);
+    CDBDlg dlg(&gewerkschaft, nullptr, FALSE, FALSE, FALSE);
+    BOOL added = FALSE;
+    std::string shown;
+    ui.OnDialog(DBID_GEWERKSCHAFT, [&](CDialog& d) {
+        added = dlg.EditFieldWithDialog(&konto, "FIBUKontoNr", nullptr, TRUE, answer);
+        shown = d.GetDlgItemText(1404);
+        ui.PressCancel(d);
+    });
+    dlg.DoModalEx();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(attempts, 2);
+    const long long key = Scalar("SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '2950'");
+    EXPECT_GT(key, 0);
+    EXPECT_EQ(gewerkschaft.FindField("FIBUKontoNr")->GetPlainText(), std::to_string(key));
+    EXPECT_NE(shown.find("Sparkasse"), std::string::npos);
 }
