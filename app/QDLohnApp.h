@@ -149,6 +149,10 @@ public:
     CDBPageAdjust GetPageAdjust(BOOL landscape) const override;
     CDBPageMargins GetPageMargins(BOOL landscape) const override;
     BOOL IsReturnAsTab() const override { return m_nReturn != 0; }
+    // Whether the spelling check of names is off: DWORD "CheckNameIsDisabled"
+    // of the user's program key, not 0. Read once per run.
+    BOOL IsNameCheckDisabled() const;
+
     // Every help request starts the viewer of the manual (see app/Help.h).
     void WinHelpInternal(DWORD_PTR data, UINT command) override;
 
@@ -352,6 +356,7 @@ private:
     int m_nOnlineServicesUseHTTP = 0;
     CDateTime m_dtLastOnlineCheck;
     int m_nAufrollungWartung = 0;
+    mutable int m_nNameCheckDisabled = -1;  // -1: not read yet
     std::unique_ptr<CSingleInstanceMutex> m_pSingleInstance;
     mutable std::mutex m_taskModuleLock;
     std::unordered_map<std::string, CVKTTaskModule*> m_TaskModules;

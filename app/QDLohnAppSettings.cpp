@@ -6,6 +6,8 @@
 
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "platform/registry/Folders.h"
+#include "platform/registry/Registry.h"
 
 namespace {
 
@@ -162,4 +164,14 @@ BOOL CQDLohnApp::SaveOnlineCheckDate()
     CDBData* record = GetSettingsRecord();
     CTypePtr<CBaseText>(record, "OnlineServicesLastChecked") = m_dtLastOnlineCheck.FormatDate();
     return record->SaveToRegistry();
+}
+
+BOOL CQDLohnApp::IsNameCheckDisabled() const
+{
+    if (m_nNameCheckDisabled < 0) {
+        DWORD value = 0;
+        m_nNameCheckDisabled =
+            CRegistry::GetDword(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "CheckNameIsDisabled", value) && value != 0;
+    }
+    return m_nNameCheckDisabled != 0;
 }

@@ -16,6 +16,17 @@ BOOL CAbfrage::Open()
     return m_pQuery->Open();
 }
 
+BOOL CAbfrage::JedeZeile(const std::function<BOOL()>& lese)
+{
+    if (!Open())
+        return FALSE;
+    while (!IsEOF()) {
+        if (!lese() || !MoveNext())
+            return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CAbfrage::IsEOF() const
 {
     return m_pQuery->IsEOF();
@@ -26,14 +37,23 @@ BOOL CAbfrage::MoveNext()
     return m_pQuery->MoveNext();
 }
 
-BOOL CAbfrage::Lese(const char* column, LONGLONG& value) const
+BOOL CAbfrage::LeseWert(const char* column, CDaoValue& value) const
 {
     try {
-        value = m_pQuery->GetRecordset()->GetFieldValue(column).AsInt64();
+        value = m_pQuery->GetRecordset()->GetFieldValue(column);
     } catch (const CDaoException& e) {
         CDBDatabase::ReportDaoException(e, m_pQuery->GetTableName());
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CAbfrage::Lese(const char* column, LONGLONG& value) const
+{
+    CDaoValue v;
+    if (!LeseWert(column, v))
+        return FALSE;
+    value = v.IsNull() ? 0 : v.AsInt64();
     return TRUE;
 }
 
@@ -48,12 +68,36 @@ BOOL CAbfrage::Lese(const char* column, LONG& value) const
 
 BOOL CAbfrage::Lese(const char* column, CDateTime& value) const
 {
-    try {
-        const CDaoValue v = m_pQuery->GetRecordset()->GetFieldValue(column);
-        value = v.IsNull() ? CDateTime() : DateFromIsoText(v.AsText());
-    } catch (const CDaoException& e) {
-        CDBDatabase::ReportDaoException(e, m_pQuery->GetTableName());
+    CDaoValue v;
+    if (!LeseWert(column, v))
         return FALSE;
-    }
+    value = v.IsNull() ? CDateTime() : DateFromIsoText(v.AsText());
+    return TRUE;
+}
+
+BOOL CAbfrage::Lese(const char* column, std::string& value) const
+{
+    CDaoValue v;
+    if (!LeseWert(column, v))
+        return FALSE;
+    value = v.IsNull() ? std::string() : v.AsText();
+    return TRUE;
+}
+
+BOOL CAbfrage::LeseSchluessel(const char* column, LONG& value) const
+{
+    CDaoValue v;
+    if (!LeseWert(column, v))
+        return FALSE;
+    value = v.IsNull() ? EMPTY_LONG : static_cast<LONG>(v.AsInt64());
+    return TRUE;
+}
+
+BOOL CAbfrage::LeseFlag(const char* column, LONG& value) const
+{
+    LONGLONG wert = 0;
+    if (!Lese(column, wert))
+        return FALSE;
+    value = wert != 0;
     return TRUE;
 }

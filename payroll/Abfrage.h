@@ -9,10 +9,13 @@
 #include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class CDBData;
 class CDBDatabase;
+class CDaoValue;
 
 class CAbfrage {
 public:
@@ -23,12 +26,22 @@ public:
 
     CDBData* Get() const { return m_pQuery.get(); }
     BOOL Open();
+    // Opens the query and calls lese on every row; FALSE when opening,
+    // reading (lese answers FALSE) or moving on fails.
+    BOOL JedeZeile(const std::function<BOOL()>& lese);
     BOOL IsEOF() const;
     BOOL MoveNext();
     BOOL Lese(const char* column, LONGLONG& value) const;
     BOOL Lese(const char* column, LONG& value) const;
     BOOL Lese(const char* column, CDateTime& value) const;
+    BOOL Lese(const char* column, std::string& value) const;
+    // A key column: the empty-key marker for NULL.
+    BOOL LeseSchluessel(const char* column, LONG& value) const;
+    // A flag column: 1 when set (not NULL and not 0).
+    BOOL LeseFlag(const char* column, LONG& value) const;
 
 private:
+    BOOL LeseWert(const char* column, CDaoValue& value) const;
+
     std::unique_ptr<CDBData> m_pQuery;
 };

@@ -1,5 +1,9 @@
 #include "payroll/AbrechnungCalc.h"
 
+#include "payroll/Dienstverhaeltnis.h"
+#include "payroll/ECardGebuehr.h"
+#include "payroll/Jahressummen.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -31,6 +35,14 @@ void CAbrechnungCalc::Reset(LONG modus)
     std::fill(std::begin(ErgebnisKennzeichen), std::end(ErgebnisKennzeichen), 0);
     EigeneKostenstellen = 0;
     Interaktiv = 0;
+}
+
+BOOL CAbrechnungCalc::Load(BOOL interaktiv)
+{
+    Reset(Modus);
+    FehlerText = "Datenbank-Fehler bei Abrechnung!";
+    Interaktiv = interaktiv ? 1 : 0;
+    return AssignKScheine(this) && UpdateECardGebuehr(this) && LoadJahressummen(this);
 }
 
 BOOL CAbrechnungCalc::MBGMMitNamen() const

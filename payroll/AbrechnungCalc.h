@@ -55,6 +55,15 @@ public:
     // PfaendungText, the two mBGM texts and the three COVID-19 line lists.
     void Reset(LONG modus);
 
+    // Prepares a calculation of the record the first Abrechnung object stands
+    // on (its employment, employee and the employee's records positioned by
+    // the caller): resets the object, ties the sickness slips of the month to
+    // the record and counts them, maintains the record's e-card fees and
+    // collects the year-to-date values. FALSE at the first step that fails
+    // (it has reported); FehlerText then keeps "Datenbank-Fehler bei
+    // Abrechnung!".
+    BOOL Load(BOOL interaktiv);
+
     // The mBGM row texts of the callers that show records one by one carry
     // the employee's names.
     BOOL MBGMMitNamen() const;

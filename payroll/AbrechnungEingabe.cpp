@@ -7,6 +7,7 @@
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/COV19Lohnarten.h"
+#include "payroll/Datensatz.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 #include "util/MessageBox.h"
@@ -266,13 +267,33 @@ BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
         CalcJahressechstel(in.VDBMGLJ6, static_cast<BYTE>(LeseZahl(r, "VDLStMonate")), nullptr);
     in.VD67_1Frei = LeseGeld(r, "VD67_1Frei");
     in.J6Korrektur = LeseGeld(r, "J6Korrektur");
-    long bundesland = 0;
-    if (!GetBetriebBundesland(LeseSchluessel(r, "BetriebNr"), bundesland))
+    if (!FuelleBundesland(r))
         return FALSE;
-    in.Bundesland = static_cast<LONG>(bundesland);
-    if (!FindLiveRecord(DBID_BETRIEB)->SeekKey(LeseSchluessel(dn, "BetriebNr")))
+    const LONG betriebNr = LeseSchluessel(dn, "BetriebNr");
+    if (!FindeOderMelde(FindLiveRecord(DBID_BETRIEB), betriebNr,
+                        "Der Betrieb (" + SchluesselText(betriebNr) + ") des Dienstnehmers"))
         return FALSE;
     in.Neugruendung = LeseFlag(r, "Neugruendung");
+    return TRUE;
+}
+
+// The federal state of the record's establishment; an establishment or a
+// municipality that is not there is reported by name.
+BOOL CAbrechnungEingabe::FuelleBundesland(CDBData* r)
+{
+    const LONG betriebNr = LeseSchluessel(r, "BetriebNr");
+    CDatensatzObjekt betrieb(DBID_BETRIEB);
+    if (!FindeOderMelde(betrieb, betriebNr, "Der Betrieb (" + SchluesselText(betriebNr) + ") der Abrechnung"))
+        return FALSE;
+    const LONG gemeindeNr = LeseSchluessel(betrieb, "GemeindeNr");
+    CDatensatzObjekt gemeinde(DBID_GEMEINDE);
+    if (!FindeOderMelde(gemeinde, gemeindeNr,
+                        "Die Gemeinde (" + SchluesselText(gemeindeNr) + ") des Betriebs der Abrechnung"))
+        return FALSE;
+    long bundesland = 0;
+    if (!GetBetriebBundesland(betriebNr, bundesland))
+        return FALSE;
+    m_in.Bundesland = static_cast<LONG>(bundesland);
     return TRUE;
 }
 
@@ -493,8 +514,8 @@ BOOL CAbrechnungEingabe::FuelleLohnarten(LONG nurLohnartNr, LONG ohneLohnartNr, 
                     c.SummeSV1oder4 += la.Betrag;
             }
             const LONG kostenstelle = z.Kostenstelle(angestellter);
-            if (koSt && kostenstelle != EMPTY_LONG)
-                koSt(kostenstelle, la.Betrag > 0 ? la.Betrag : 0, m_koStSumme);
+            if (koSt && kostenstelle != EMPTY_LONG && !koSt(kostenstelle, la.Betrag > 0 ? la.Betrag : 0, m_koStSumme))
+                return FALSE;
         }
         if (!z.pZeilen->MoveNext())
             return FALSE;

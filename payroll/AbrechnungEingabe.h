@@ -40,10 +40,13 @@
 #include <vector>
 
 class CAbrechnungCalc;
+class CDBData;
 
 // The cost-centre share of one line: cost centre, the line's amount when
 // above 0 (else 0), the record's total of amounts carrying a cost centre.
-using TKoStAnteilFn = std::function<void(LONG kostenstelleNr, LONGLONG betrag, LONGLONG summe)>;
+// FALSE when the share could not be written (reported); the line pass then
+// stops.
+using TKoStAnteilFn = std::function<BOOL(LONG kostenstelleNr, LONGLONG betrag, LONGLONG summe)>;
 
 class CAbrechnungEingabe {
 public:
@@ -71,6 +74,8 @@ public:
     LONGLONG GetKoStSumme() const { return m_koStSumme; }
 
 private:
+    BOOL FuelleBundesland(CDBData* record);
+
     CAbrechnungCalc& m_calc;
     TLohnCalcInput m_in;
     std::vector<TLohnCalcLohnart> m_lohnarten;

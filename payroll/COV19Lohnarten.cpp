@@ -2,6 +2,7 @@
 
 #include "db/DBData.h"
 #include "payroll/AbrechnungCalc.h"
+#include "payroll/Datensatz.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ BOOL FilterLohnartLine(const CTypePtr<CKey>& lineKey, const CTypePtr<CBool>& lin
     takesPart = lineKey.GetValue() != excludedKey;
     if (!takesPart && !shortTimeMode)
         return TRUE;
-    if (!lohnart->SeekKey(lineLohnartNr.GetValue()))
+    const LONG lohnartNr = lineLohnartNr.GetValue();
+    if (!FindeOderMelde(lohnart, lohnartNr, "Die Lohnart (" + SchluesselText(lohnartNr) + ") einer Zeile der Abrechnung"))
         return FALSE;
     if (!shortTimeMode)
         return TRUE;

@@ -41,5 +41,19 @@ LONGLONG LeseGeld(CDBData* record, const char* column);
 CDateTime LeseDatum(CDBData* record, const char* column);
 std::string LeseText(CDBData* record, const char* column);
 
-// Writes a flag column, a CBool or a bit of a shared column.
+// Writers into the current row's edit buffer.
+// A flag column, a CBool or a bit of a shared column.
 void SchreibeFlag(CDBData* record, const char* column, BOOL value);
+// Numbers and keys (raw value; EMPTY_LONG empties a key).
+void SchreibeZahl(CDBData* record, const char* column, LONG value);
+void SchreibeGeld(CDBData* record, const char* column, LONGLONG value);
+void SchreibeDatum(CDBData* record, const char* column, const CDateTime& value);
+void SchreibeText(CDBData* record, const char* column, const std::string& value);
+void SetzeLeer(CDBData* record, const char* column);
+// Takes the stored value of another record's column over unchanged, an
+// empty value staying empty.
+void KopiereSpalte(CDBData* target, const char* column, CDBData* source, const char* sourceColumn);
+inline void KopiereSpalte(CDBData* target, CDBData* source, const char* column)
+{
+    KopiereSpalte(target, column, source, column);
+}

@@ -5,6 +5,8 @@
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
+#include "payroll/Spalten.h"
+#include "payroll/TableIds.h"
 
 #include <stdexcept>
 #include <string>
@@ -101,8 +103,21 @@ void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& 
 
 void ClearAufrollungSummen()
 {
-    CDBData* record = FindDBData(DBID_ABRECHNUNG);
+    ClearAufrollungSummen(FindLiveRecord(DBID_ABRECHNUNG));
+}
+
+void ClearAufrollungSummen(CDBData* record)
+{
     for (const char* spalte : g_AufrollungsSpalten)
         CTypePtr<CMoney>(record, (std::string("Aufr") + spalte).c_str()) = 0;
     CTypePtr<CLong>(record, "AufrWochenUBahnSt") = 0;
+}
+
+void ClearAufrollungFields(CDBData* record)
+{
+    for (const char* spalte : {"AufrollungAbrechnungNr", "AufrollungMonat", "AufgerolltMonat"})
+        SetzeLeer(record, spalte);
+    SchreibeFlag(record, "Aufrollungen", FALSE);
+    ClearAufrollungSummen(record);
+    SchreibeFlag(record, "AufrollungLStSZ_77_4", FALSE);
 }

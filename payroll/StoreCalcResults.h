@@ -57,3 +57,9 @@ void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& 
 // Sets the 26 "Aufr" sums and AufrWochenUBahnSt of the first live payroll
 // record (positioned, in add or edit mode) to 0, without change lines.
 void ClearAufrollungSummen();
+void ClearAufrollungSummen(CDBData* record);
+
+// Makes a record (in add or edit mode) one that neither retro-calculates nor
+// was rolled up nor carries retro-calculations: the retro keys and months
+// empty, Aufrollungen and the § 77/4 roll-up flag FALSE, the carried sums 0.
+void ClearAufrollungFields(CDBData* record);

@@ -1,44 +1,21 @@
 // The German collation and the Jet functions, registered on every connection.
 #include "platform/dao/DaoEngine.h"
+#include "platform/locale/Collation.h"
 
-#include <unicode/ucol.h>
 #include <unicode/ucasemap.h>
 
 #include <cstdio>
 #include <ctime>
 #include <cstring>
-#include <mutex>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// One collator for the process: German, case-insensitive, accents count.
-UCollator* GermanCollator() {
-    static UCollator* coll = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollator* c = ucol_open("de_AT", &status);
-        if (U_FAILURE(status)) {
-            status = U_ZERO_ERROR;
-            c = ucol_open("", &status);
-        }
-        ucol_setStrength(c, UCOL_SECONDARY);
-        return c;
-    }();
-    return coll;
-}
-
-std::mutex g_collMutex;
-
+// The program's German text order (platform/locale) as the collation "DE".
 int CompareGerman(void*, int n1, const void* s1, int n2, const void* s2) {
-    std::lock_guard<std::mutex> lock(g_collMutex);
-    UErrorCode status = U_ZERO_ERROR;
-    UCollationResult r = ucol_strcollUTF8(GermanCollator(), static_cast<const char*>(s1), n1,
-                                          static_cast<const char*>(s2), n2, &status);
-    if (U_FAILURE(status)) {
-        const int m = std::memcmp(s1, s2, static_cast<size_t>(std::min(n1, n2)));
-        return m ? m : n1 - n2;
-    }
-    return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+    return CompareGermanText(std::string_view(static_cast<const char*>(s1), static_cast<size_t>(n1)),
+                             std::string_view(static_cast<const char*>(s2), static_cast<size_t>(n2)));
 }
 
 // Dates are ISO text "YYYY-MM-DD[ HH:MM:SS]".

@@ -28,5 +28,7 @@ bool IsGregorianLeapYear(long nYear) { return nYear % 4 == 0 && (nYear % 100 != 
 int GregorianDaysInMonth(long nYear, int nMonth)
 {
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (nMonth < 1 || nMonth > 12)
+        return 0;
     return nMonth == 2 && IsGregorianLeapYear(nYear) ? 29 : kDays[nMonth - 1];
 }

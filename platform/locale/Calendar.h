@@ -7,5 +7,5 @@
 long DaysFromCivil(long nYear, long nMonth, long nDay);
 void CivilFromDays(long nDays, int& nYear, int& nMonth, int& nDay);
 bool IsGregorianLeapYear(long nYear);
-// For months 1..12.
+// For months 1..12; 0 for any other month, which has no days.
 int GregorianDaysInMonth(long nYear, int nMonth);

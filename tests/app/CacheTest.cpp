@@ -7,39 +7,20 @@
 #include "db/DBData.h"
 #include "values/TypeMoney.h"
 #include "db/TypePtr.h"
-#include "tests/support/AppDriver.h"
-#include "tests/support/SchemaFixture.h"
+#include "tests/support/AppDatabaseTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CacheTest : public ::testing::Test {
+class CacheTest : public CAppDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        path = app.Home().File("Firma A.zirbo");
-        CopyFullSchemaDatabase(path);
-        ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
-        app.Document().m_pDatabase = &db;
-        app.Document().SetDatabasePath(path);
-        ASSERT_TRUE(app.Start());
-    }
-
     void TearDown() override
     {
         CBerDaten::SetDBVerringert2023_2024(FALSE);
         g_bForceWith3Dec = FALSE;
-        app.Stop();
-        db.Close();
+        CAppDatabaseTest::TearDown();
     }
-
-    void Sql(const std::string& sql) { ASSERT_TRUE(db.ExecuteSQL(sql)) << sql; }
-
-    CHeadlessDriver ui;
-    CAppDriver app{ui};
-    CDBDatabase db;
-    std::string path;
 };
 
 TEST_F(CacheTest, ResetOptionsWritesTheDefaultsThatLoadOptionsReadsBack)

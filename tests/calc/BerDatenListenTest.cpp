@@ -1,6 +1,7 @@
 #include "calc/BerDatenListen.h"
 #include "calc/CalcJ6.h"
 #include "calc/Cov19Baender.h"
+#include "tests/support/ComboRows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@ CDateTime D(int y, int m, int d = 1)
     return CDateTime(y, m, d, 0, 0, 0, 0);
 }
 
-std::vector<std::pair<LONG, std::string>> Rows(CComboData& list)
-{
-    std::vector<std::pair<LONG, std::string>> rows;
-    LONG key = 0;
-    for (const char* text = list.GetFirst(key); text; text = list.GetNext(key))
-        rows.emplace_back(key, text);
-    return rows;
-}
-
 std::string Text(const char* text)
 {
     return text ? text : "(null)";
@@ -32,24 +24,24 @@ std::string Text(const char* text)
 TEST(BerDatenListenTest, MarginalGroupsOf2026)
 {
     CSVGruppe list(D(2026, 3), TRUE, FALSE, 128, 0, 0, 0, FALSE);
-    EXPECT_EQ(Rows(list), (std::vector<std::pair<LONG, std::string>>{{20000013, "B010 - Gfg. Arb."},
+    EXPECT_EQ(ComboRows(list), (std::vector<std::pair<LONG, std::string>>{{20000013, "B010 - Gfg. Arb."},
                                                                       {20000063, "B110 - Gfg. Arb. L+F"}}));
     // The list restarts with every first row.
-    EXPECT_EQ(Rows(list).size(), 2u);
+    EXPECT_EQ(ComboRows(list).size(), 2u);
     CSVGruppe salaried(D(2026, 3), TRUE, FALSE, 128, 1, 0, 0, FALSE);
-    EXPECT_EQ(Rows(salaried), (std::vector<std::pair<LONG, std::string>>{{20000028, "B030 - Gfg. Ang."},
+    EXPECT_EQ(ComboRows(salaried), (std::vector<std::pair<LONG, std::string>>{{20000028, "B030 - Gfg. Ang."},
                                                                          {20000068, "B135 - Gfg. Gutsang. (LK)"}}));
     // The derived flat-rate groups appear only when derived groups are asked for.
     CSVGruppe derived(D(2026, 3), TRUE, TRUE, 128, 0, 0, 0, FALSE);
-    EXPECT_EQ(Rows(derived).back(), (std::pair<LONG, std::string>{68, "N64 - Gfg.-Kurz Arb."}));
+    EXPECT_EQ(ComboRows(derived).back(), (std::pair<LONG, std::string>{68, "N64 - Gfg.-Kurz Arb."}));
     CSVGruppe unknownKind(D(2026, 3), TRUE, FALSE, 99, 0, 0, 0, FALSE);
-    EXPECT_TRUE(Rows(unknownKind).empty());
+    EXPECT_TRUE(ComboRows(unknownKind).empty());
 }
 
 TEST(BerDatenListenTest, GroupsBefore2019ByCategory)
 {
     CSVGruppe workers(D(2018, 8), TRUE, FALSE, 0, 0, 0, 0, FALSE);
-    auto rows = Rows(workers);
+    auto rows = ComboRows(workers);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), (std::pair<LONG, std::string>{1, "A1"}));
     for (const auto& [key, text] : rows) {
@@ -60,35 +52,35 @@ TEST(BerDatenListenTest, GroupsBefore2019ByCategory)
     }
     // Category 1 accepts the groups with field 13: the apprentice groups A8y, A7y, A8v, A7v.
     CSVGruppe category1(D(2018, 8), TRUE, FALSE, 0, 0, 1, 0, FALSE);
-    EXPECT_EQ(Rows(category1), (std::vector<std::pair<LONG, std::string>>{{400, "A8y"}, {401, "A7y"}, {450, "A8v"},
+    EXPECT_EQ(ComboRows(category1), (std::vector<std::pair<LONG, std::string>>{{400, "A8y"}, {401, "A7y"}, {450, "A8v"},
                                                                           {451, "A7v"}}));
     // Category 5: apprentices in none of the categories 1 to 4.
     CSVGruppe category5(D(2018, 8), TRUE, FALSE, 0, 0, 5, 0, FALSE);
-    EXPECT_EQ(Rows(category5), (std::vector<std::pair<LONG, std::string>>{{405, "A3z"}, {455, "A3x"}}));
+    EXPECT_EQ(ComboRows(category5), (std::vector<std::pair<LONG, std::string>>{{405, "A3z"}, {455, "A3x"}}));
 }
 
 TEST(BerDatenListenTest, KindsTaxKindsAndCommuterLists)
 {
     CDVA all(D(2026, 1), 0), shown(D(2026, 1), 1);
-    EXPECT_EQ(Rows(all).size(), 11u);
-    EXPECT_EQ(Rows(shown).size(), 8u);
-    EXPECT_EQ(Rows(all)[1], (std::pair<LONG, std::string>{128, "geringfügig beschäftigt"}));
+    EXPECT_EQ(ComboRows(all).size(), 11u);
+    EXPECT_EQ(ComboRows(shown).size(), 8u);
+    EXPECT_EQ(ComboRows(all)[1], (std::pair<LONG, std::string>{128, "geringfügig beschäftigt"}));
 
     CLStTyp lst(D(2026, 1));
-    EXPECT_EQ(Rows(lst)[4], (std::pair<LONG, std::string>{4, "vorübergehend beschäftigt (§ 69 Abs. 1 EStG)"}));
+    EXPECT_EQ(ComboRows(lst)[4], (std::pair<LONG, std::string>{4, "vorübergehend beschäftigt (§ 69 Abs. 1 EStG)"}));
 
     CPendlerpauschale p2022(D(2022, 6));
-    EXPECT_EQ(Rows(p2022)[7], (std::pair<LONG, std::string>{7, "459,00 (gr. Pendlerp., über 60 km)"}));
+    EXPECT_EQ(ComboRows(p2022)[7], (std::pair<LONG, std::string>{7, "459,00 (gr. Pendlerp., über 60 km)"}));
     CPendlerpauschale p2008(D(2008, 7));
-    EXPECT_EQ(Rows(p2008)[4], (std::pair<LONG, std::string>{4, "  28,50 (gr. Pendlerpauschale,  2 - 20 km)"}));
-    EXPECT_EQ(Rows(p2008)[0], (std::pair<LONG, std::string>{0, "    0,00 (keine Pendlerpauschale)"}));
+    EXPECT_EQ(ComboRows(p2008)[4], (std::pair<LONG, std::string>{4, "  28,50 (gr. Pendlerpauschale,  2 - 20 km)"}));
+    EXPECT_EQ(ComboRows(p2008)[0], (std::pair<LONG, std::string>{0, "    0,00 (keine Pendlerpauschale)"}));
     // The rows come from the period on which the cursor stands when they are read.
-    EXPECT_EQ(Rows(p2022)[7], (std::pair<LONG, std::string>{7, "281,00 (gr. Pendlerpauschale, über 60 km)"}));
+    EXPECT_EQ(ComboRows(p2022)[7], (std::pair<LONG, std::string>{7, "281,00 (gr. Pendlerpauschale, über 60 km)"}));
 
     CPendlerpauschaleAnteil a2012(D(2012, 12));
-    EXPECT_EQ(Rows(a2012)[0], (std::pair<LONG, std::string>{0, "kein Ausmaß vor 1.1.2013"}));
+    EXPECT_EQ(ComboRows(a2012)[0], (std::pair<LONG, std::string>{0, "kein Ausmaß vor 1.1.2013"}));
     CPendlerpauschaleAnteil a2013(D(2013, 1));
-    EXPECT_EQ(Rows(a2013)[2], (std::pair<LONG, std::string>{2, "3/3, ab 11 Tagen/Monat"}));
+    EXPECT_EQ(ComboRows(a2013)[2], (std::pair<LONG, std::string>{2, "3/3, ab 11 Tagen/Monat"}));
     // Keys that are row numbers are found without a search through the base.
     EXPECT_EQ(a2013.FindKey(CComboData::EMPTY_KEY), -1);
 }

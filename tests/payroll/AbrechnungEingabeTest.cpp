@@ -275,7 +275,10 @@ TEST_F(AbrechnungEingabeTest, LinePassesFillTheRecordsTotalsAndCostCentreShares)
     EXPECT_EQ(eingabe.GetKoStSumme(), Euro(3170));
     ASSERT_TRUE(eingabe.FuelleFamilienbonus());
     std::vector<TKoStAufruf> anteile;
-    const TKoStAnteilFn koSt = [&](LONG k, LONGLONG b, LONGLONG t) { anteile.push_back({k, b, t}); };
+    const TKoStAnteilFn koSt = [&](LONG k, LONGLONG b, LONGLONG t) {
+        anteile.push_back({k, b, t});
+        return TRUE;
+    };
     ASSERT_TRUE(eingabe.FuelleLohnarten(garantie, weg, FALSE, koSt)) << LastMessage();
 
     const TLohnCalcInput& in = eingabe.GetInput();
@@ -376,6 +379,8 @@ TEST_F(AbrechnungEingabeTest, AnEstablishmentThatIsNotThereStopsTheInput)
     ErstelleDatensatzobjekte();
     for (const char* tabelle : {"Abrechnung", "Dienstnehmer"}) {
         SCOPED_TRACE(tabelle);
+        const std::string fehlt = std::string(tabelle) == "Abrechnung" ? "Der Betrieb (Nr. 4711) der Abrechnung"
+                                                                       : "Der Betrieb (Nr. 4711) des Dienstnehmers";
         Positioniere(m_muster.Abrechnung);
         CDBData* record = std::string(tabelle) == "Abrechnung" ? m_pAbr : FindLiveRecord(DBID_DIENSTNEHMER);
         CTypePtr<CKey>(record, "BetriebNr") = 4711;
@@ -384,6 +389,8 @@ TEST_F(AbrechnungEingabeTest, AnEstablishmentThatIsNotThereStopsTheInput)
         CAbrechnungEingabe eingabe(calc);
         EXPECT_FALSE(eingabe.FuelleStammdaten(-1));
         EXPECT_EQ(m_host.Messages().size(), 1u);
+        EXPECT_EQ(LastMessage(), fehlt + " wurde nicht gefunden!\n\nDienstnehmer: Huber Anna (Nr. 1)\n"
+                                         "Abrechnungsmonat: März 2026");
         ASSERT_TRUE(m_pAbr->CancelUpdate());
     }
 }

@@ -97,12 +97,13 @@ TEST_F(COV19FilterTest, FilterOfALine)
         EXPECT_EQ(calc.COV19LohnartenGruppe1.size(), f.Gelistet);
     }
 
-    // A wage type that is not there: FALSE, after the record layer's message.
+    // A wage type that is not there: FALSE, after a message that names it.
     ASSERT_TRUE(zeilen->Edit());
     CTypePtr<CKey>(zeilen, "LohnartNr") = 4711;
     BOOL teil = FALSE;
     EXPECT_FALSE(FilterLohnartLine(key, aufr, lohnartNr, lohnart, -1, FALSE, teil, nullptr));
-    EXPECT_EQ(m_host.Messages().size(), 1u);
+    ASSERT_EQ(m_host.Messages().size(), 1u);
+    EXPECT_EQ(LastMessage().rfind("Die Lohnart (Nr. 4711) einer Zeile der Abrechnung wurde nicht gefunden!", 0), 0u);
     zeilen->CancelUpdate();
 }
 

@@ -5,6 +5,7 @@
 // a record.
 #pragma once
 
+#include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "platform/ui/HeadlessHost.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class PayrollDbTest : public ::testing::Test {
@@ -29,7 +31,8 @@ protected:
     // log. Call after seeding.
     void ErstelleDatensatzobjekte();
     // Positions the objects on a record (which is put in edit mode), its
-    // employment, employee, lines and dependants.
+    // employment, employee, lines, cost-centre shares and dependants, and
+    // the second payroll record on the employment's records.
     void Positioniere(LONG abrechnungNr);
     // Creates the objects on first use, positions them on the record and
     // lets the test change it before the step under test.
@@ -37,10 +40,21 @@ protected:
 
     std::string LastMessage() const { return m_host.Messages().empty() ? "" : m_host.Messages().back().text; }
     long Count(const std::string& fromWhere);
+    // The rows of a query, each its columns joined by blanks (NULL as "-"),
+    // one row per line.
+    std::string Rows(const std::string& sql);
+
+    // Options and company values as the application caches them: the rows
+    // of Optionen and Firma with the given values, loaded into the
+    // application object.
+    void Optionen(const TWerte& werte);
+    void Firma(const TWerte& werte);
 
     CHeadlessHost m_host;
     CTempFolder m_folder;
     CDBDatabase m_db;
     CPayrollSeed m_seed{m_db};
+    // The application object with the payroll period March 2026.
+    std::unique_ptr<CQDLohnApp> m_pApp;
     CDBData* m_pAbr = nullptr;
 };

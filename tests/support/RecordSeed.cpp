@@ -62,5 +62,7 @@ LONG InsertRecord(CDBDatabase& db, WORD tableId, const TRecordValues& values)
         throw std::runtime_error(std::string("Update: ") + row->GetTableName() + ": " +
                                  (host && !host->Messages().empty() ? host->Messages().back().text : ""));
     }
-    return CTypePtr<CKey>(row.get(), BYTE(1)).GetValue();
+    // Tables keyed by a text (Firma) give 0.
+    const auto* key = dynamic_cast<const CBaseNum*>(row->GetKeyField());
+    return key ? key->GetValue() : 0;
 }

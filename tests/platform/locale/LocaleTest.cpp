@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "platform/locale/Calendar.h"
 #include "platform/locale/Locale.h"
 #include "platform/locale/MulDiv.h"
 #include "platform/locale/OleDateTime.h"
@@ -157,3 +158,15 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndSignalsMinusOne)
 }
 
 }  // namespace
+
+// A month outside 1..12 (a birth date taken from a social-insurance number can
+// have month 13) has no days and is never looked up in the month table.
+TEST(Calendar, AMonthOutsideTheYearHasNoDays)
+{
+    EXPECT_EQ(GregorianDaysInMonth(1980, 2), 29);
+    EXPECT_EQ(GregorianDaysInMonth(1900, 2), 28);
+    EXPECT_EQ(GregorianDaysInMonth(1980, 12), 31);
+    EXPECT_EQ(GregorianDaysInMonth(1980, 13), 0);
+    EXPECT_EQ(GregorianDaysInMonth(1980, 0), 0);
+    EXPECT_EQ(GregorianDaysInMonth(80, 99), 0);
+}

@@ -1,0 +1,63 @@
+// Record objects and look-ups the payroll steps share.
+//
+// The steps work on the live record objects their callers have set up and
+// positioned (the first object of a table is the one the dialogs and the run
+// stand on). Where a step only needs a cursor of its own over a table, it
+// takes the live object of that rank when there is one and otherwise makes
+// one for the duration of the step (CDatensatzObjekt).
+//
+// A record that a step must find and that is not there is reported by the
+// step itself, naming what is missing, the employee and the payroll month
+// (MeldeFehlt); the step then returns FALSE like after a database error,
+// and the caller rolls back without a further message.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+#include <memory>
+#include <string>
+
+class CDBData;
+class CDBDatabase;
+class CQDLohnApp;
+
+class CDatensatzObjekt {
+public:
+    // The n-th live object of the table, or an object of the step's own on
+    // the database of the first live payroll record.
+    CDatensatzObjekt(WORD tableId, BYTE n = 0);
+    ~CDatensatzObjekt();
+    CDatensatzObjekt(const CDatensatzObjekt&) = delete;
+    CDatensatzObjekt& operator=(const CDatensatzObjekt&) = delete;
+
+    CDBData* Get() const { return m_pRecord; }
+    CDBData* operator->() const { return m_pRecord; }
+    operator CDBData*() const { return m_pRecord; }
+
+private:
+    std::unique_ptr<CDBData> m_pOwn;
+    CDBData* m_pRecord;
+};
+
+// The database of the payroll records: that of the first live Abrechnung
+// object.
+CDBDatabase* GetAbrechnungDatabase();
+
+// The application object; a payroll step without one is a programming
+// error (std::logic_error).
+CQDLohnApp& LohnApp();
+
+// Positions the record on its key without a message of the database layer;
+// FALSE when the key is empty or not there (or the seek failed, which the
+// layer has shown).
+BOOL Finde(CDBData* record, LONG key);
+
+// Shows "<was> wurde nicht gefunden!" with the employee and the month of the
+// first live payroll record and returns FALSE.
+BOOL MeldeFehlt(const std::string& was);
+
+// Finde, and MeldeFehlt when the key is not there.
+BOOL FindeOderMelde(CDBData* record, LONG key, const std::string& was);
+
+// "Nr. <key>" or "ohne Nummer" for an empty key.
+std::string SchluesselText(LONG key);
