@@ -305,12 +305,16 @@ public:
     CDateTime GetPeriod() const { return m_dtPeriod; }
     BOOL IsPeriodClosed() const;
     BOOL IsPeriodBefore2019() const;
+    BOOL IsPeriodFrom2019() const { return !IsPeriodBefore2019(); }
     BOOL IsPayrollMonthFrom2017() const;
     CDateTime GetBalanceSheetDateInPeriodYear() const;
 
     // ---- employee filter ---------------------------------------------------------------
     CEmployeeFilter& GetEmployeeFilter() { return m_filter; }
     const CEmployeeFilter& GetEmployeeFilter() const { return m_filter; }
+    // The filter's group as the dialogs code it: 1 workers, 0 salaried
+    // employees, 2 all.
+    int MapEmployeeFilterMode() const { return m_filter.nGroup == 0 ? 1 : m_filter.nGroup == 1 ? 0 : 2; }
     // Group 2, no entry, no short-time flag (what a database open does).
     void ResetEmployeeFilter();
     void SetEmployeeFilterGroup(unsigned index);

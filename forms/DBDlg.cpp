@@ -48,6 +48,10 @@ void CDBDlg::BindMessages()
     HandleCommand(IDC_DB_MARK_ALL, BN_CLICKED, [this] { OnMarkAll(); });
     HandleCommand(IDC_DB_MARK_NONE, BN_CLICKED, [this] { OnMarkNone(); });
     HandleCommand(IDC_DB_STANDARD, BN_CLICKED, [this] { OnStandard(); });
+    HandleCommand(ID_CONTEXT_HELP, BN_CLICKED, [this] { OnContextHelp(); });
+    HandleMessage(WM_HELP, [this](WPARAM, LPARAM lParam) {
+        return static_cast<LRESULT>(OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam)));
+    });
 }
 
 BOOL CDBDlg::DestroyWindow()

@@ -82,3 +82,11 @@ int ListViewSetFocusItem(CListCtrl* pList, int nRow);
 void ListViewEnsureRangeVisible(CListCtrl* pList, int nRow);
 int ComboFindItemData(CWnd* pCombo, LONG nData);
 int ComboGetCurSel(CWnd* pCombo);
+
+// Auto-completion of a drop-down combo box (CBS_DROPDOWN with its edit
+// field): each typed character completes the text to the first item that
+// begins with it, else to the first item whose second part (after " / ",
+// else after the first blank) begins with it, and highlights the completed
+// rest, so that typing on replaces it. Backspace and Delete remove without
+// completing again. FALSE for another kind of combo box.
+BOOL ComboEnableAutoComplete(CWnd* pCombo);

@@ -139,9 +139,13 @@ BOOL CWndDBExt::InitDialog()
 
 void CWndDBExt::PrepareControls()
 {
-    for (CWnd* pChild : m_pOwner->GetChildren())
-        if (GetControlKind(pChild) == CTRL_LISTVIEW)
+    for (CWnd* pChild : m_pOwner->GetChildren()) {
+        const LONG nKind = GetControlKind(pChild);
+        if (nKind == CTRL_LISTVIEW)
             ListViewSetFullRowSelect(dynamic_cast<CListCtrl*>(pChild));
+        else if (nKind == CTRL_COMBOBOX)
+            ComboEnableAutoComplete(pChild);
+    }
 }
 
 void CWndDBExt::BindFieldControls()
@@ -502,88 +506,6 @@ LRESULT CWndDBExt::OnListUpdateMessage()
     return 0;
 }
 
-// ---- list notifications and keys -------------------------------------------------------
-
-LRESULT CWndDBExt::OnListNotify(NMHDR* pHdr)
-{
-    switch (pHdr->code) {
-    case LVN_COLUMNCLICK:
-        SortByColumn(reinterpret_cast<NMLISTVIEW*>(pHdr)->iSubItem);
-        break;
-    case LVN_ITEMCHANGED: {
-        const auto* pItem = reinterpret_cast<NMLISTVIEW*>(pHdr);
-        if (ListNotifySuppressCount != 0 || !(pItem->uChanged & LVIF_STATE))
-            break;
-        const UINT nDiff = pItem->uOldState ^ pItem->uNewState;
-        if ((nDiff & LVIS_SELECTED) || (m_bCheckBoxes && (nDiff & LVIS_STATEIMAGEMASK)))
-            PostListUpdate();
-        break;
-    }
-    case NM_DBLCLK:
-        OnListDblClk();
-        break;
-    default:
-        break;
-    }
-    return 0;
-}
-
-BOOL CWndDBExt::OnListDblClk()
-{
-    CListWrapper list = GetRecordList();
-    m_bRowActive = IsRowActive(list, list.GetCurSel());
-    const UINT nCommand = m_pSelection ? static_cast<UINT>(IDOK) : static_cast<UINT>(IDC_DB_EDIT);
-    if (IsCommandEnabled(nCommand))
-        m_pOwner->PostMessage(WM_COMMAND, nCommand, 0);
-    return TRUE;
-}
-
-BOOL CWndDBExt::OnListReturn()
-{
-    CWnd* pEdit = m_pOwner->GetDlgItem(IDC_DB_EDIT);
-    CWnd* pNew = m_pOwner->GetDlgItem(IDC_DB_NEW);
-    auto* pEditButton = dynamic_cast<CButton*>(pEdit);
-    if (!pEditButton || !pNew || pEdit->IsWindowEnabled() || pEditButton->GetButtonStyle() != BS_DEFPUSHBUTTON ||
-        !pNew->IsWindowEnabled())
-        return FALSE;
-    m_pOwner->PostMessage(WM_COMMAND, IDC_DB_NEW, 0);
-    return TRUE;
-}
-
-BOOL CWndDBExt::OnReturnKey(UINT nFocusId)
-{
-    if (nFocusId == IDC_DB_LIST)
-        return OnListReturn();
-    return FALSE;
-}
-
-BOOL CWndDBExt::PostListCommand(MSG*, UINT nCommand, BOOL bCheck)
-{
-    CWnd* pFocus = CWnd::GetFocus();
-    if (!pFocus || pFocus->GetDlgCtrlID() != IDC_DB_LIST || (bCheck && !IsCommandEnabled(nCommand)))
-        return FALSE;
-    m_pOwner->PostMessage(WM_COMMAND, nCommand, 0);
-    return TRUE;
-}
-
-BOOL CWndDBExt::GetCommandText(UINT nCommand, std::string& text)
-{
-    if (nCommand == IDC_DB_DELETE_ALL) {
-        text = "&Alle löschen";
-        return TRUE;
-    }
-    CWnd* pControl = m_pOwner->GetDlgItem(static_cast<int>(nCommand));
-    text = pControl ? pControl->GetWindowText() : std::string();
-    return !text.empty();
-}
-
-BOOL CWndDBExt::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message == WM_KEYDOWN && static_cast<int>(pMsg->wParam) == VK_TAB)
-        return OnTabKey(pMsg);
-    return FALSE;
-}
-
 // ---- the parts of the record list still at their plain default ----------------------------
 
 void CWndDBExt::SortByColumn(int) {}
@@ -595,7 +517,3 @@ void CWndDBExt::SetInitialSort(int nColumn, BOOL bDescending)
 }
 
 void CWndDBExt::ReapplySort() {}
-
-BOOL CWndDBExt::StartRefreshTimer() { return TRUE; }
-
-void CWndDBExt::OnRefreshTimer() {}

@@ -29,14 +29,17 @@
 // - Tab pages, layouts kept under "UISettings", the deferred button update
 //   (private message 0x8001).
 //
-// The record list's live filter, its sorting and refresh timer, the lookup
-// lists, the keyboard rules and context menus are the form framework's
-// second part; their operations are declared here and answer the plain
-// default until it fills them in.
+// - The record list: its live filter (typing into search edit 1721 filters
+//   the rows of the last full fill in memory), Enter to find a row, the
+//   column sort, and the refresh every 2000 ms when another workstation or
+//   dialog moved the shared change counter; selection lists with their
+//   check-box mode, whose marks survive every refill.
+// - Keys, context menus and context help of every data dialog.
 //
 // User-interface thread only.
 #pragma once
 
+#include "forms/ListText.h"
 #include "platform/ui/WinUser.h"
 
 #include <memory>
@@ -47,6 +50,7 @@
 
 class CDBData;
 class CDBPageDlg;
+class CDialog;
 class CDateTime;
 class CDataExchange;
 class CListWrapper;
@@ -88,8 +92,9 @@ struct HELPINFO {
     int iCtrlId = 0;
     HWND hItemHandle = nullptr;
     DWORD_PTR dwContextId = 0;
-    POINT MousePos;
+    POINT MousePos{0, 0};
 };
+constexpr int HELPINFO_WINDOW = 1;
 
 // A row of the record list as the live filter keeps it.
 struct CachedListRow {
@@ -214,6 +219,8 @@ public:
     BOOL FillChoiceControls();
     void FillChoiceControl(UINT nCtrlId);
     // Fills the control bound to the field with the rows of its lookup data.
+    // Only the record list (control 1040 beside search edit 1721) filters
+    // live; other controls are always filled whole and leave its filter be.
     BOOL FillFieldChoices(CType* pField, BOOL bForce);
     BOOL OnDestroy();
 
@@ -226,9 +233,24 @@ public:
     // The one record just saved, shown at its place.
     void ShowSavedRecord(CListWrapper& list, int nRow);
     void RemoveActiveRows(CListWrapper& list);
+    // Without refill the row goes; with it the lookup data is read again.
+    void UpdateListRow(CListWrapper& list, int nRow, BOOL bRefill, BOOL bReveal);
     void SetInitialSort(int nColumn, BOOL bDescending);
     void ReapplySort();
     void OnSearchChanged();
+    // Empties the search filter; a key other than 65535 is then selected.
+    void ClearSearchFilter(CListWrapper& list, LONG nKey);
+    void AddCachedRow(LONG nKey, std::string text);
+    void RemoveCachedRow(LONG nKey);
+    // Enter in the search edit without the live filter: the first row whose
+    // columns hold the search words in their order; TRUE when one was found.
+    BOOL FindInList(BOOL bReport);
+    // A new lookup record for the named field through its record dialog
+    // (the callback, when given, runs each attempt instead of DoModal).
+    using EditFieldCallback = INT_PTR (*)(BOOL bFirst, CDBData* pNewRecord, CDialog* pDialog);
+    BOOL EditFieldWithDialog(CDBData* pNewRecord, const char* pszFieldName, CDialog* pDialog, BOOL bTakeKey,
+                             EditFieldCallback pCallback);
+    BOOL IsLiveFilter() const { return m_bLiveFilter; }
     // The list control of control 1040 (its kind as bound).
     CListWrapper GetRecordList();
 
@@ -257,6 +279,11 @@ public:
 
     // ---- selection lists -----------------------------------------------------------------
     void EnableCheckMarks();
+    void SaveCheckMarks();
+    void RestoreCheckMarks();
+    // Inverts the check marks of the selected rows (check-box mode only).
+    void ToggleSelectedChecks();
+    const std::set<LONG>& GetCheckedKeys() const { return m_checkedKeys; }
 
     // ---- tab pages -------------------------------------------------------------------------
     void ShowPage(int nIndex);
@@ -284,6 +311,20 @@ public:
     // Keys of data dialogs; TRUE when handled.
     BOOL PreTranslateMessage(MSG* pMsg);
     LRESULT OnListNotify(NMHDR* pHdr);
+    void ShowContextMenu(UINT nCtrlId, int x, int y);
+    // WM_HELP: the help topic of the dialog, or of the page whose tab is
+    // under the pointer; TRUE.
+    BOOL OnHelpInfo(HELPINFO* pInfo);
+    // The topic OnHelpInfo hands to the help, 0 for none.
+    DWORD GetHelpTopic(const HELPINFO& info);
+    // "Direkt&hilfe": the help request the last context menu prepared.
+    void OnContextHelp();
+    const HELPINFO& GetHelpRequest() const { return m_helpRequest; }
+
+    // ---- shared helpers of the data dialogs -----------------------------------------------
+    void GotoControl(UINT nCtrlId);
+    // Focus on the control, then the text with the error icon.
+    int ShowControlError(const char* pszText, UINT nCtrlId);
     // The handler of the private message 0x8001.
     LRESULT OnListUpdateMessage();
 
@@ -317,6 +358,12 @@ protected:
     BOOL AddRecord(BOOL bPaste);
     BOOL DeleteRowRecords(CListWrapper& list, int nRow);
     void RollbackListCommand();
+    // The search keys: F3, Ctrl+F, Ctrl+Space, the arrows from the search
+    // edit into the list, typing in the list into the search edit.
+    BOOL HandleSearchKey(MSG* pMsg, int vk, BOOL bCtrl);
+    // Removes a row (and its cached row) and selects the row at its place,
+    // else the one before it.
+    void RemoveListRow(CListWrapper& list, int nRow);
     void SaveLayoutsOnClose();
 
     // The members, in their order.
@@ -343,7 +390,7 @@ protected:
     BOOL m_bChildrenInMemory;
     bool m_bLiveFilter = false;
     std::string m_strFilterText;
-    std::vector<std::string> m_searchTerms;
+    CSearchTerms m_searchTerms;
     std::vector<CachedListRow> m_rowCache;
     bool m_bInitialised = false;
     bool m_bCheckBoxes = false;

@@ -15,6 +15,8 @@
 
 #include "platform/base/WinTypes.h"
 
+class CWndDBExt;
+
 class CComboData {
 public:
     static constexpr LONG EMPTY_KEY = 0x4A4D4120;
@@ -34,6 +36,12 @@ public:
     // Row index of a key, -1 when none (and for the empty-key marker).
     int FindKey(LONG key);
     const char* GetTextByKey(LONG key);
+
+    // Adds every row, in list order, to the combo box of the dialog's field
+    // of that name (display text, key as item data); a field that may be
+    // empty gets the dialog's no-choice text first with the empty-key marker.
+    // Defined by the form layer.
+    void FillComboBox(CWndDBExt* pDialog, const char* pszFieldName);
 
 protected:
     int m_Cursor = 0;

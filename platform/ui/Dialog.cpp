@@ -363,6 +363,10 @@ BOOL RouteKey(UINT message, int vk)
         if (!CWnd::FromHandle(handle))
             return TRUE;
     }
+    // A handler may have re-addressed the key to another window.
+    if (CWnd* receiver = CWnd::FromHandle(msg.hwnd))
+        target = receiver;
+    handle = target->GetSafeHwnd();
     target->SendMessage(message, static_cast<WPARAM>(vk), 0);
     if (message == WM_KEYDOWN && vk == VK_BACK && CWnd::FromHandle(handle))
         target->SendMessage(WM_CHAR, VK_BACK, 0);  // as the keyboard translation does

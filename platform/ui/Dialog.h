@@ -82,7 +82,8 @@ private:
 
 // Presses a key as the user would: the focused window's ancestors may take
 // it in PreTranslateMessage (dialogs do, for Enter, Escape and Tab), else it
-// goes to the focused window as WM_KEYDOWN. FALSE when there is no focus
+// goes to the focused window as WM_KEYDOWN (or to the window a handler
+// re-addressed the message to). FALSE when there is no focus
 // and no modal dialog to receive it.
 BOOL PressKey(int vk);
 // Lets a key go again: WM_KEYUP along the same way as PressKey.

@@ -1,5 +1,6 @@
 #include "platform/ui/Edit.h"
 
+#include "platform/ui/Host.h"
 
 namespace {
 
@@ -71,8 +72,57 @@ BOOL CEdit::Type(const std::string& text)
     return TRUE;
 }
 
+std::string CEdit::GetSelText() const
+{
+    int start = 0;
+    int end = 0;
+    GetSel(start, end);
+    std::string head = LeftChars(m_text, static_cast<size_t>(start));
+    return LeftChars(m_text, static_cast<size_t>(end)).substr(head.size());
+}
+
+BOOL CEdit::ReplaceSel(const std::string& with)
+{
+    std::string text = m_text;
+    if (!m_edit.Type(text, with) || LeftChars(text, m_limit) != text)
+        return FALSE;
+    SetWindowText(text);
+    return TRUE;
+}
+
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    switch (message) {
+    case EM_SETSEL:
+        m_edit.SetSel(static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
+    case EM_SCROLLCARET:
+    case EM_CANUNDO:
+    case EM_UNDO:
+        return 0;
+    case EM_SETCUEBANNER:
+        m_cue = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        return TRUE;
+    case WM_COPY:
+    case WM_CUT:
+        if (!GetSelText().empty() && !(message == WM_CUT && !TakesInput())) {
+            GetHost().SetClipboard("text", GetSelText());
+            if (message == WM_CUT)
+                ReplaceSel(std::string());
+        }
+        return 0;
+    case WM_CLEAR:
+        if (TakesInput())
+            ReplaceSel(std::string());
+        return 0;
+    case WM_PASTE:
+        if (TakesInput())
+            if (std::optional<std::string> text = GetHost().GetClipboard("text"))
+                ReplaceSel(*text);
+        return 0;
+    default:
+        break;
+    }
     bool isChar = message == WM_CHAR;
     bool isDelete = message == WM_KEYDOWN && wParam == VK_DELETE;
     if (!(isChar || isDelete) || !TakesInput())

@@ -3,7 +3,11 @@
 // the text stays the same. Typing is refused on a read-only, disabled or
 // hidden edit and is cut at the text limit; text set from code is not cut.
 // Keystrokes (WM_CHAR, Backspace as character 8, WM_KEYDOWN of Delete)
-// edit the text at the selection.
+// edit the text at the selection. The edit commands WM_CUT, WM_COPY,
+// WM_PASTE and WM_CLEAR act on the selection through the host's clipboard
+// (plain text, format "text"); EM_SETSEL selects, EM_SETCUEBANNER sets the
+// hint shown while the edit is empty. The model keeps no undo: EM_CANUNDO
+// answers 0 and EM_UNDO does nothing.
 #pragma once
 
 #include "platform/ui/EditText.h"
@@ -22,6 +26,9 @@ public:
     void SetReadOnly(BOOL readOnly = TRUE) { ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0); }
     void SetSel(int start, int end);
     void GetSel(int& start, int& end) const;
+    // The selected part of the text.
+    std::string GetSelText() const;
+    const std::string& GetCueBanner() const { return m_cue; }
 
     // The user replaces the whole text (typing into an emptied field).
     // FALSE when the edit did not take input.
@@ -30,6 +37,8 @@ public:
 
 private:
     BOOL TakesInput() const;
+    BOOL ReplaceSel(const std::string& with);
     UINT m_limit = 30000;
+    std::string m_cue;
     CEditText m_edit;
 };

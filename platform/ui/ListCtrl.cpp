@@ -346,3 +346,41 @@ BOOL CListCtrl::ClickColumn(int column)
     NotifyParent(nm.hdr, LVN_COLUMNCLICK);
     return TRUE;
 }
+
+LRESULT CListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_KEYDOWN || GetItemCount() == 0)
+        return CWnd::WindowProc(message, wParam, lParam);
+    const int last = GetItemCount() - 1;
+    const int current = GetNextItem(-1, LVNI_FOCUSED);
+    const int page = std::max(1, GetCountPerPage() - 1);
+    int next = -1;
+    switch (static_cast<int>(wParam)) {
+    case VK_DOWN:
+        next = current < 0 ? 0 : std::min(current + 1, last);
+        break;
+    case VK_UP:
+        next = current < 0 ? 0 : std::max(current - 1, 0);
+        break;
+    case VK_NEXT:
+        next = current < 0 ? 0 : std::min(current + page, last);
+        break;
+    case VK_PRIOR:
+        next = current < 0 ? 0 : std::max(current - page, 0);
+        break;
+    case VK_HOME:
+        next = 0;
+        break;
+    case VK_END:
+        next = last;
+        break;
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    for (int i = 0; i <= last; ++i)
+        if (i != next)
+            SetItemState(i, 0, LVIS_SELECTED);
+    SetItemState(next, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EnsureVisible(next, FALSE);
+    return 0;
+}

@@ -73,6 +73,10 @@ public:
     BOOL ClickCheckBox(int index);
     BOOL ClickColumn(int column);
 
+    // The arrow keys, Page Up/Down, Home and End move the focus and the
+    // selection to another row, as a click there does.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
     struct Row {
         std::vector<std::string> cells;

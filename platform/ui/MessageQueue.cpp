@@ -30,8 +30,22 @@ BOOL CMessageQueue::DispatchPosted()
         next = m_posted.front();
         m_posted.pop_front();
     }
-    if (CWnd* wnd = CWnd::FromHandle(next.hwnd))
-        wnd->SendMessage(next.message, next.wParam, next.lParam);
+    CWnd* wnd = CWnd::FromHandle(next.hwnd);
+    if (!wnd)
+        return TRUE;
+    // Input messages pass the window's ancestors first, as the message loop
+    // hands them to PreTranslateMessage before it dispatches them.
+    if ((next.message >= WM_KEYDOWN && next.message <= WM_SYSKEYDOWN) ||
+        (next.message >= WM_MOUSEMOVE && next.message <= WM_RBUTTONUP)) {
+        MSG msg{next.hwnd, next.message, next.wParam, next.lParam};
+        for (CWnd* w = wnd; w; w = w->GetParent()) {
+            if (w->PreTranslateMessage(&msg))
+                return TRUE;
+            if (!CWnd::FromHandle(next.hwnd))
+                return TRUE;
+        }
+    }
+    wnd->SendMessage(next.message, next.wParam, next.lParam);
     return TRUE;
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum : UINT { IDD_KINDS = 9500, IDD_AUSWAHL = 9501 };
+enum : UINT { IDD_KINDS = 9500 };
 
 // One control of each kind, in the order of the table below.
 const DialogTemplate kKinds{IDD_KINDS, "Arten", WS_POPUP | WS_CAPTION, 0, 0, {
@@ -39,24 +39,12 @@ const DialogTemplate kKinds{IDD_KINDS, "Arten", WS_POPUP | WS_CAPTION, 0, 0, {
     {IDOK, "Button",         "&Ok",      BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
 }};
 
-// A selection list of the bookkeeping accounts.
-const DialogTemplate kAuswahl{IDD_AUSWAHL, "Konten auswählen", WS_POPUP | WS_CAPTION, 0, 0, {
-    {1040,     "SysListView32", "",            LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
-    {2440,     "Static",        "ausgewählt:", SS_LEFT,                                     0, 0, 0, 0},
-    {1876,     "Static",        "",            SS_LEFT,                                     0, 0, 60, 0, LAYOUT_SAMEROW},
-    {1332,     "Button",        "&Alle",       WS_TABSTOP,                                  0, 0, 0, 0},
-    {1333,     "Button",        "&Keine",      WS_TABSTOP,                                  0, 0, 0, 0},
-    {1334,     "Button",        "&Standard",   WS_TABSTOP,                                  0, 0, 0, 0},
-    {IDOK,     "Button",        "&Ok",         BS_DEFPUSHBUTTON | WS_TABSTOP,               0, 0, 0, 0},
-    {IDCANCEL, "Button",        "&Abbrechen",  WS_TABSTOP,                                  0, 0, 0, 0},
-}};
-
 class Binding : public FormsTest {
 protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        RegisterDialogTemplates({&kKinds, &kAuswahl});
+        RegisterDialogTemplates({&kKinds});
         Sql("DELETE FROM FIBUKonto");
         kasse = AddFibuKonto("2700", "Kassa");
         bank = AddFibuKonto("2800", "Bank");

@@ -2,6 +2,23 @@
 
 #include "db/TableRegistry.h"
 #include "platform/dao/DaoRecordset.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace {
+
+const DialogTemplate kAuswahl{IDD_AUSWAHL, "Konten auswählen", WS_POPUP | WS_CAPTION, 0, 0, {
+    {1721,     "Edit",          "",            WS_BORDER | WS_TABSTOP,                      0, 0, 0, 0},
+    {1040,     "SysListView32", "",            LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
+    {2440,     "Static",        "ausgewählt:", SS_LEFT,                                     0, 0, 0, 0},
+    {1876,     "Static",        "",            SS_LEFT,                                     0, 0, 60, 0, LAYOUT_SAMEROW},
+    {1332,     "Button",        "&Alle",       WS_TABSTOP,                                  0, 0, 0, 0},
+    {1333,     "Button",        "&Keine",      WS_TABSTOP,                                  0, 0, 0, 0},
+    {1334,     "Button",        "&Standard",   WS_TABSTOP,                                  0, 0, 0, 0},
+    {IDOK,     "Button",        "&Ok",         BS_DEFPUSHBUTTON | WS_TABSTOP,               0, 0, 0, 0},
+    {IDCANCEL, "Button",        "&Abbrechen",  WS_TABSTOP,                                  0, 0, 0, 0},
+}};
+
+}  // namespace
 
 void FormsTest::SetUp()
 {
@@ -14,6 +31,7 @@ void FormsTest::SetUp()
     multiUser = CDBData::GetOrCreate(DBID_MULTIUSER_TABLE, &db);
     ASSERT_TRUE(multiUser->Open());
     RegisterPageSetupTemplates();
+    RegisterDialogTemplates({&kAuswahl});
 }
 
 void FormsTest::TearDown()

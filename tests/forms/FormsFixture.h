@@ -24,6 +24,10 @@ enum : WORD {
     DBID_MULTIUSER_TABLE = 65437,
 };
 
+// The selection list of the bookkeeping accounts, with its search edit
+// (registered by the fixture).
+enum : UINT { IDD_AUSWAHL = 9501 };
+
 // Controls of FIBUKonto's record dialog and of the page-setup pages.
 enum : UINT {
     IDC_NR = 1048,

@@ -1,0 +1,68 @@
+#include "forms/SharedHandlers.h"
+
+#include "forms/DBDlg.h"
+#include "util/MessageBox.h"
+
+void CheckAllMonths(CDBDlg& dlg, int nCheck)
+{
+    for (UINT id = IDC_MONTH_FIRST; id <= IDC_MONTH_LAST; ++id)
+        dlg.CheckDlgButton(static_cast<int>(id), nCheck);
+}
+
+void BindMarkButtons(CDBDlg& dlg, UINT nAllId, UINT nNoneId)
+{
+    dlg.HandleCommand(nAllId, BN_CLICKED, [&dlg] { dlg.OnMarkAll(); });
+    dlg.HandleCommand(nNoneId, BN_CLICKED, [&dlg] { dlg.OnMarkNone(); });
+}
+
+void BindMonthButtons(CDBDlg& dlg, UINT nAllId, UINT nNoneId)
+{
+    dlg.HandleCommand(nAllId, BN_CLICKED, [&dlg] { CheckAllMonths(dlg, BST_CHECKED); });
+    dlg.HandleCommand(nNoneId, BN_CLICKED, [&dlg] { CheckAllMonths(dlg, BST_UNCHECKED); });
+}
+
+void EnableByCheck(CDBDlg& dlg, UINT nCheckId, const std::vector<UINT>& ids)
+{
+    const BOOL bEnable = dlg.IsDlgButtonChecked(static_cast<int>(nCheckId)) == BST_CHECKED;
+    dlg.EnableControls(ids.data(), static_cast<BYTE>(ids.size()), bEnable);
+}
+
+void BindCheckEnables(CDBDlg& dlg, UINT nCheckId, std::vector<UINT> ids)
+{
+    dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId, ids] { EnableByCheck(dlg, nCheckId, ids); });
+}
+
+void BindKillFocusShowsField(CDBDlg& dlg, std::initializer_list<UINT> ids)
+{
+    for (UINT id : ids)
+        dlg.HandleCommand(id, EN_KILLFOCUS, [&dlg, id] { dlg.UpdateControl(FALSE, id); });
+}
+
+void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult)
+{
+    dlg.HandleCommand(nButtonId, BN_CLICKED, [&dlg, nResult] { dlg.EndDialogSaving(nResult); });
+}
+
+void BindFolderButton(CDBDlg& dlg, UINT nButtonId, std::string prompt, UINT nEditId)
+{
+    dlg.HandleCommand(nButtonId, BN_CLICKED,
+                      [&dlg, prompt, nEditId] { dlg.BrowseFolderForControl(prompt, nEditId); });
+}
+
+void BindFileButton(CDBDlg& dlg, UINT nButtonId, std::string title, std::string defaultExt, std::string filter,
+                    UINT nEditId)
+{
+    dlg.HandleCommand(nButtonId, BN_CLICKED, [&dlg, title, defaultExt, filter, nEditId] {
+        dlg.BrowseFileForControl(TRUE, title, defaultExt, filter, nEditId);
+    });
+}
+
+int ShowIbanBicRequiredError()
+{
+    return MessageBoxF(MB_ICONERROR, "%s",
+                       "Bei Auswahl eines Bankkontos und Angabe einer SEPA-Kontoverbindung müssen sowohl \"IBAN\" "
+                       "als auch \"BIC\" befüllt werden. \r\n\r\nAlternativ können Sie unter Extras > Optionen "
+                       "(mandantenspezifisch) > Export die Option \"SEPA Rulebook 6.0\" aktivieren, um die BIC "
+                       "nicht mehr erfassen zu müssen. Dies erfordert eine aktuelle Version Ihrer "
+                       "Telebanking-Software.");
+}

@@ -1,0 +1,149 @@
+// The record list with the 19,350 places of the municipality list (postcode
+// and name as the accounts' number and text): the list dialog opens (one
+// full fill) and the user types a two-letter search term (a fill from the
+// row cache), beside a bare engine reading the same rows in the same order
+// and filtering them by the same term in the same run. "x_bare" is the
+// list's time over the bare engine's.
+#include "db/DBData.h"
+#include "db/DBDataList.h"
+#include "db/DBDatabase.h"
+#include "forms/DBDlg.h"
+#include "forms/ListText.h"
+#include "platform/ui/ListCtrl.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/support/SchemaFixture.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr WORD kFibuListForm = 190;
+const char* const kTerm = "st";
+
+double g_bareSeconds = 0;
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+std::string Quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + "'";
+}
+
+// A full-schema employer file whose accounts are the places, built once.
+const std::string& BenchFile()
+{
+    static std::string path;
+    if (!path.empty())
+        return path;
+    path = (std::filesystem::temp_directory_path() / ("zirbo-list-bench-" + std::to_string(getpid()) + ".zirbo"))
+               .string();
+    CopyFullSchemaDatabase(path);
+    CDBDatabase db;
+    if (!db.OpenDatabase(path, kFixturePassword, FALSE))
+        throw std::runtime_error("no bench file");
+    std::ifstream in(std::string(ZIRBO_SHARED_DATA) +
+                     "/at-municipalities/at-plz-ortschaft-gemeinde_gebietsstand-2015.csv");
+    std::string line;
+    std::getline(in, line);  // gkz;gemeindename;okz;ortschaftsname;plz;bundesland
+    db.BeginTrans();
+    db.ExecuteSQL("DELETE FROM FIBUKonto");
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        for (size_t from = 0;;) {
+            const size_t semi = line.find(';', from);
+            cells.push_back(line.substr(from, semi == std::string::npos ? std::string::npos : semi - from));
+            if (semi == std::string::npos)
+                break;
+            from = semi + 1;
+        }
+        if (cells.size() >= 5)
+            db.ExecuteSQL("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES (" + Quoted(cells[4]) + ", " +
+                          Quoted(cells[3] + " (" + cells[1] + ")") + ")");
+    }
+    db.CommitTrans();
+    db.Close();
+    std::atexit([] { std::filesystem::remove(BenchFile()); });
+    return path;
+}
+
+void BM_RecordListOpenAndSearch(benchmark::State& state)
+{
+    CHeadlessDriver ui;
+    CDBDatabase db;
+    db.OpenDatabase(BenchFile(), kFixturePassword, FALSE);
+    long long nShown = 0;
+    std::chrono::steady_clock::duration spent{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            CDBData form(kFibuListForm, &db);
+            CDBDlg dlg(&form, nullptr, TRUE, FALSE, FALSE);
+            ui.OnDialog(kFibuListForm, [&](CDialog& d) {
+                ui.Type(d, 1721, kTerm);
+                nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+                ui.PressCancel(d);
+            });
+            dlg.DoModalEx();
+        }
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    while (CDBData* p = GetDBDataList().GetHead())
+        delete p;
+    state.counters["shown"] = static_cast<double>(nShown);
+    if (g_bareSeconds > 0)
+        state.counters["x_bare"] = Seconds(spent) / static_cast<double>(state.iterations()) / g_bareSeconds;
+}
+
+// The same rows in the same order (the accounts' sort index), each row
+// text upper-cased and tested for the term.
+void BM_BareEngineSelectAndFilter(benchmark::State& state)
+{
+    sqlite3* pDb = nullptr;
+    sqlite3_open_v2(BenchFile().c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr);
+    // Only the index order is read; the comparison is never called.
+    sqlite3_create_collation(pDb, "DE", SQLITE_UTF8, nullptr,
+                             [](void*, int n1, const void* p1, int n2, const void* p2) {
+                                 const int c = std::memcmp(p1, p2, static_cast<size_t>(std::min(n1, n2)));
+                                 return c != 0 ? c : n1 - n2;
+                             });
+    const std::string term = UpperDE(kTerm);
+    long long nShown = 0;
+    std::chrono::steady_clock::duration spent{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        sqlite3_stmt* pSelect = nullptr;
+        sqlite3_prepare_v2(pDb, "SELECT FIBUKontoNr, Nr, Bezeichnung FROM FIBUKonto ORDER BY Nr, Bezeichnung", -1,
+                           &pSelect, nullptr);
+        nShown = 0;
+        while (sqlite3_step(pSelect) == SQLITE_ROW) {
+            std::string text = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 1));
+            text += '\t';
+            text += reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 2));
+            benchmark::DoNotOptimize(sqlite3_column_int(pSelect, 0));
+            if (UpperDE(text).find(term) != std::string::npos)
+                ++nShown;
+        }
+        sqlite3_finalize(pSelect);
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    sqlite3_close(pDb);
+    g_bareSeconds = Seconds(spent) / static_cast<double>(state.iterations());
+    state.counters["shown"] = static_cast<double>(nShown);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareEngineSelectAndFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordListOpenAndSearch)->Unit(benchmark::kMillisecond);
