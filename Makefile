@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench tsan clean
+.PHONY: deps configure build run test bench sanitize fuzz tsan clean
 
 deps:
 	@tools/install-deps.sh
@@ -26,6 +26,33 @@ bench: deps
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do echo "== $$b"; $$b; done
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
+# its own build folder; any finding stops the test that made it. Leaks of the
+# system libraries (GTK, fontconfig, ... under Xvfb) are suppressed by
+# tools/sanitize/lsan.supp, nothing of our own.
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0
+
+sanitize: deps
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+
+# On-demand fuzzing of the Jet SQL translation with libFuzzer (clang 14),
+# under AddressSanitizer and UndefinedBehaviorSanitizer, for FUZZ_SECONDS,
+# seeded with the corpus of the tests; new findings stay in the build folder.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DZIRBO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_jetsql
+	@mkdir -p $(BUILD)-fuzz/corpus/jetsql
+	@cp -n tests/platform/dao/jetsql-corpus/* $(BUILD)-fuzz/corpus/jetsql/
+	$(BUILD)-fuzz/tests/platform/dao/fuzz_jetsql -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD)-fuzz/ \
+	  $(BUILD)-fuzz/corpus/jetsql
+
 # The tests of code that threads share (the program log, the settings hives)
 # under ThreadSanitizer, in a build folder of their own; not part of `make test`.
 TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
@@ -37,4 +64,4 @@ tsan: deps
 	TSAN_OPTIONS="halt_on_error=1" $(BUILD)-tsan/tests/platform/registry/test_platform_registry
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-tsan
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-tsan

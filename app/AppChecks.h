@@ -3,7 +3,7 @@
 // the working days of vacation or sick-leave rows in a period.
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 class CDBData;

@@ -8,8 +8,6 @@
 
 #include "util/Files.h"
 
-#include <strings.h>
-
 namespace {
 
 constexpr const char* kMaker = "Brindelwerk";
@@ -73,7 +71,7 @@ void CDBWinApp::MigrateRecentFileList(const std::string& settingsKey)
         if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
             continue;
         const std::string path = value.data.substr(0, value.data.find('\0'));
-        if (strcasecmp(GetExtension(path).c_str(), "qdl") != 0)
+        if (!SameNameIgnoringCase(GetExtension(path), "qdl"))
             continue;
         bool special = false;
         const std::string target = NewDatabaseName(path, special);

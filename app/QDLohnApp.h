@@ -18,7 +18,7 @@
 
 #include "app/DBWinApp.h"
 #include "app/SingleInstance.h"
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "util/AppLog.h"
 
 #include <functional>

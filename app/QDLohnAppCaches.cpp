@@ -6,7 +6,7 @@
 #include "app/LiveRecord.h"
 #include "calc/BerDaten.h"
 #include "db/DBDataList.h"
-#include "db/TypeMoney.h"
+#include "values/TypeMoney.h"
 #include "db/TypePtr.h"
 #include "util/Files.h"
 

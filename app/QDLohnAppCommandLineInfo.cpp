@@ -2,8 +2,6 @@
 
 #include "util/Files.h"
 
-#include <strings.h>
-
 namespace {
 
 constexpr const char* kPasswordSwitch = "Kennwort:";
@@ -12,7 +10,7 @@ constexpr const char* kPasswordSwitch = "Kennwort:";
 bool TakePrefix(const std::string& parameter, const char* prefix, std::string& value)
 {
     const size_t length = std::char_traits<char>::length(prefix);
-    if (parameter.size() < length || strncasecmp(parameter.c_str(), prefix, length) != 0)
+    if (parameter.size() < length || !SameNameIgnoringCase(parameter.substr(0, length), prefix))
         return false;
     value = parameter.substr(length);
     return true;

@@ -1,7 +1,7 @@
 #include "app/RecordControls.h"
 
 #include "db/DBData.h"
-#include "db/Type.h"
+#include "values/Type.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 // click starts the manual payroll (command 40303 to the main window).
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/Wnd.h"
 

@@ -1,7 +1,7 @@
 #include "app/StatusMonat.h"
 
 #include "platform/ui/SpinButtonCtrl.h"
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "calc/BerDaten.h"
 
-#include "db/MulDiv.h"
-#include "db/Type.h"
+#include "values/MulDiv.h"
+#include "values/Type.h"
 
 #include <algorithm>
 #include <cstring>
@@ -139,10 +139,10 @@ void CBerDaten::SetPeriod(const CDateTime& date, BOOL refuseBefore2002)
 {
     const int year = BerDatenJahr(date);
     if (year < 1997 || year > 2030)
-        throw "Fehlerhafte Zeitraumangabe!";
+        throw CCalcError("Fehlerhafte Zeitraumangabe!");
     if (refuseBefore2002 && year < 2002)
-        throw "Berechnungen vor 2002 können nicht mehr durchgefürt werden!\n\n"
-              "Verwenden Sie bitte die ATS-Version von qd-lohn!";
+        throw CCalcError("Berechnungen vor 2002 können nicht mehr durchgefürt werden!\n\n"
+                         "Verwenden Sie bitte die ATS-Version von qd-lohn!");
     if (m_Index != -1 && m_Date == date && m_Generation == g_BerDatenParamGeneration)
         return;
 
@@ -190,7 +190,7 @@ void CBerDaten::SetLastPeriod()
 const TBerDatenZeitraum& CBerDaten::Current() const
 {
     if (!m_Zeitraum)
-        throw "Fehlerhafte Zeitraumangabe!";
+        throw CCalcError("Fehlerhafte Zeitraumangabe!");
     return *m_Zeitraum;
 }
 
@@ -234,7 +234,7 @@ std::int64_t CBerDaten::GetPfaendungHalfAmount(int i) const
 std::int64_t CBerDaten::GetHoechstbeitragsgrundlage(int days, std::int32_t kindKey, BOOL specialPayment) const
 {
     if (!FindDVAIn(&Current(), kindKey))
-        throw "Dienstverhältnis ist für den aktuellen Abrechnungszeitraum nicht gültig!";
+        throw CCalcError("Dienstverhältnis ist für den aktuellen Abrechnungszeitraum nicht gültig!");
     const TSVGrenzen& sv = GetSVGrenzen();
     std::int64_t value = sv.HBGLMonat;
     if (!specialPayment && IsKindBit(kindKey, 0x40))
@@ -412,10 +412,10 @@ std::int32_t CBerDaten::GetParam(std::int32_t kind, std::int32_t key) const
 {
     const TBerDatenParamMonat* month = GetParamMonth();
     if (!month || kind != 1)
-        throw "Ungültiger Parameter!";
+        throw CCalcError("Ungültiger Parameter!");
     auto it = month->Werte.find(key);
     if (it == month->Werte.end())
-        throw "Ungültiger Parameter!";
+        throw CCalcError("Ungültiger Parameter!");
     return it->second;
 }
 

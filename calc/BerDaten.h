@@ -10,7 +10,7 @@
 // Units are those of the tables (calc/BerDatenZeitraum.h): amounts in
 // hundredths of the period's currency, rates in hundredths of a percent.
 //
-// Failures are thrown as plain German message text (`const char*`), which the
+// Failures are thrown as CCalcError with the German message text, which the
 // calculation driver catches and shows:
 //   - a year outside 1997..2030: "Fehlerhafte Zeitraumangabe!" (the cursor
 //     keeps its position);
@@ -24,6 +24,7 @@
 #include "calc/BerDatenDate.h"
 #include "calc/BerDatenZeitraum.h"
 #include "platform/base/WinTypes.h"
+#include "values/CalcError.h"
 
 #include <cstddef>
 #include <cstdint>

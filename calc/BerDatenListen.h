@@ -7,7 +7,7 @@
 #pragma once
 
 #include "calc/BerDaten.h"
-#include "forms/ComboData.h"
+#include "values/ComboData.h"
 
 // Employment kinds, key and long text; with filter 1 only those shown in the
 // filtered list.

@@ -2,7 +2,7 @@
 // group filter of the contribution-group list and the employee category of
 // the reports.
 #include "calc/BerDaten.h"
-#include "db/Type.h"
+#include "values/Type.h"
 
 // Moves g_BerDaten from record to record for the backward searches; date and
 // parameter month stay.

@@ -1,6 +1,6 @@
 #include "calc/CalcJ6.h"
 
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 #include <algorithm>
 

@@ -24,5 +24,5 @@ std::int64_t LookupCov19BandValue(std::int64_t amount, BOOL apprentice)
     for (std::size_t i = 0; i < g_Cov19BaenderCount; ++i)
         if (g_Cov19Baender[i].Von <= amount && amount <= g_Cov19Baender[i].Bis)
             return g_Cov19Baender[i].Betrag;
-    throw "Der Betrag der COVID-19-Kurzarbeitstabelle ist für dieses Entgelt nicht hinterlegt!";
+    throw CCalcError("Der Betrag der COVID-19-Kurzarbeitstabelle ist für dieses Entgelt nicht hinterlegt!");
 }

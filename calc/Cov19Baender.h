@@ -5,11 +5,12 @@
 // that the short-time-work calculation uses. Amounts in cents, bounds inclusive.
 //
 // Only the bands whose amounts are built in (calc/data/Cov19Baender.cpp) have
-// an amount; asking for another band inside the table throws a message
+// an amount; asking for another band inside the table throws a CCalcError
 // rather than calculating with a wrong amount.
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "values/CalcError.h"
 
 #include <cstdint>
 

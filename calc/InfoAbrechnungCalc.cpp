@@ -3,8 +3,8 @@
 #include "calc/BerDaten.h"
 #include "calc/LohnCalc.h"
 #include "calc/LohnCalcAbgaben.h"
-#include "db/MulDiv.h"
-#include "db/Type.h"
+#include "values/MulDiv.h"
+#include "values/Type.h"
 
 #include <cstring>
 
@@ -51,8 +51,7 @@ void CInfoAbrechnungCalc::SetInput(const TInfoAbrechnungInput& input)
 
 void CInfoAbrechnungCalc::Fehler(const std::string& text)
 {
-    m_Fehler = text;
-    throw static_cast<const char*>(m_Fehler.c_str());
+    throw CCalcError(text);
 }
 
 void CInfoAbrechnungCalc::Rechne(const TLohnCalcInput& in, TLohnCalcResult& res)
@@ -61,8 +60,8 @@ void CInfoAbrechnungCalc::Rechne(const TLohnCalcInput& in, TLohnCalcResult& res)
     CLohnCalc calc(in, &res, &meldung);
     try {
         calc.Berechne();
-    } catch (const char* text) {
-        Fehler(text);
+    } catch (const CCalcError& e) {
+        Fehler(e.what());
     }
     // A line pass that stops reports only by its message; its results are
     // incomplete and must not be shown as the employee's pay.

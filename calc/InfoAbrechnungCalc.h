@@ -6,8 +6,8 @@
 // year, and computes the employer levies itself. For a given net it searches
 // the gross by repeated calculation.
 //
-// Money in cents. Failures are thrown as text (`const char*`, alive as long
-// as the calculator): the engine's refusals, an engine message that is not a
+// Money in cents. Failures are thrown as CCalcError with the text: the
+// engine's refusals, an engine message that is not a
 // question (the run it comes from is not used), the levies' arithmetic
 // errors, and "Notwendiger Brutto-Betrag übersteigt Wertebereich!". Questions
 // of the engine (text beginning with "\r") are passed over: nothing of an
@@ -18,8 +18,9 @@
 #pragma once
 
 #include "calc/LohnCalcTypes.h"
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/CalcError.h"
+#include "values/DateTime.h"
 
 #include <string>
 
@@ -111,5 +112,4 @@ private:
     TInfoAbrechnungInput m_In;
     TInfoAbrechnungResult* m_pRes;
     std::string* m_pMessage;
-    std::string m_Fehler;
 };

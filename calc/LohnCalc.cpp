@@ -93,8 +93,7 @@ void CLohnCalc::Refuse(const std::string& text, BYTE abbruchcode)
 {
     if (abbruchcode)
         m_pRes->Abbruchcode = abbruchcode;
-    m_Refusal = text;
-    throw static_cast<const char*>(m_Refusal.c_str());
+    throw CCalcError(text);
 }
 
 void CLohnCalc::Berechne()

@@ -12,8 +12,8 @@
 // exceeds its total.
 //
 // Failures:
-// - A refusal is thrown as `const char*` (the text; it lives as long as the
-//   engine object). Nothing after it runs; Abbruchcode of the result names
+// - A refusal is thrown as CCalcError (values/CalcError.h) with the text.
+//   Nothing after it runs; Abbruchcode of the result names
 //   the reason where one is defined. The period cursor and the checked
 //   arithmetic throw the same type ("Fehlerhafte Zeitraumangabe!",
 //   "Überlauf bei Berechnung!", "Division durch 0!").
@@ -31,6 +31,7 @@
 #include "calc/LohnCalcLookup.h"
 #include "calc/LohnCalcTypes.h"
 #include "calc/PfaendungSummen.h"
+#include "values/CalcError.h"
 
 #include <string>
 #include <vector>
@@ -143,7 +144,6 @@ private:
     TLohnCalcSplitCarry* m_pCarry;
     std::string* m_pMessage;
     CLohnCalcLookup* m_pLookup;
-    std::string m_Refusal;
 
     // Working sums of the line pass.
     LONGLONG m_LSt[LST_ANZAHL] = {};
@@ -176,11 +176,17 @@ private:
 
     // ---- Garnishment and net-to-gross (LohnCalcPfaendung.cpp, LohnCalcNettoBrutto.cpp) ----
 public:
+    // What the net-to-gross search has to tell besides the amount. A refusal
+    // (shown with the information icon) and the cap (shown with the error
+    // icon) leave their text in the caller's message string, where the
+    // caller shows it before it calculates the record with the amount found.
+    enum class NettoBrutto { Gefunden, Abgelehnt, Begrenzt };
+
     // Net-to-gross: `lohnart` is an element of the input's line array whose
     // amount is the net the month shall pay out. The amount is replaced by
     // the gross found; the result record and the message hold the last
-    // calculation. Refusals and the cap are shown as message boxes.
-    void CalcNettoBrutto(TLohnCalcLohnart& lohnart);
+    // calculation, unless the search refuses or caps the amount.
+    NettoBrutto CalcNettoBrutto(TLohnCalcLohnart& lohnart);
 
     // Line pass: one line's amount into the sums of its garnishment category.
     void SummierePfaendung(const TLohnCalcLohnart& la);
@@ -205,10 +211,11 @@ public:
     // result record holds a current or special-payment SV basis and the
     // record has more than 30 SV days.
     BOOL IstGeteilterMonat() const;
-    // Part 0 before the current-pay step: the month gives away the share of
-    // the days beyond the 30th and the following months take theirs. Part 1
-    // at the end: the following months again, now with the contributions of
-    // the second record, and from 2019 the withheld SV of the month.
+    // Two passes (`teil`): pass 0 before the current-pay step, where the
+    // month gives away the share of the days beyond the 30th and the
+    // following months take theirs; pass 1 at the end, the following months
+    // again, now with the contributions of the second record, and from 2019
+    // the withheld SV of the month.
     void BerechneFolgemonate(int teil);
     // Moves a share of the second record for `tage` days into `ziel`
     // (ziel -= faktor x share); `final` moves the withheld SV instead.

@@ -3,7 +3,7 @@
 
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcPeriode.h"
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 using namespace LohnCalcPeriode;
 
@@ -17,7 +17,7 @@ void Position(const CDateTime& date, BOOL refuseBefore2002)
 void PruefeBundesland(int stateIndex)
 {
     if (stateIndex < 0 || stateIndex > 8)
-        throw TEXT_DZ_BUNDESLAND;
+        throw CCalcError(TEXT_DZ_BUNDESLAND);
 }
 
 }  // namespace

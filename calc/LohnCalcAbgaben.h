@@ -6,11 +6,12 @@
 // refuseBefore2002 on) and computes one levy of one base, rounded half away
 // from zero to the cent. DB, municipal tax and the allowance return 0 on
 // overflow; the DZ throws "Überlauf bei Berechnung!". A federal-state index
-// of the DZ outside 0..8 is refused with a thrown text.
+// of the DZ outside 0..8 is refused with a CCalcError.
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/CalcError.h"
+#include "values/DateTime.h"
 
 inline constexpr const char* TEXT_DZ_BUNDESLAND =
     "Ungültiges Bundesland für den Zuschlag zum Dienstgeberbeitrag (DZ)!";

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calc/LohnCalcTypes.h"
-#include "db/Type.h"
+#include "values/Type.h"
 
 #include <climits>
 #include <string>

@@ -11,8 +11,8 @@
 // keep.
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 // Allowances of § 68 already used by the employee's other payroll records of
 // the month (all employments; not the record itself, not the record it

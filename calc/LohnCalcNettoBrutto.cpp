@@ -6,7 +6,7 @@
 
 #include "calc/LohnCalcIntern.h"
 #include "calc/LohnCalcPeriode.h"
-#include "util/MessageBox.h"
+#include "values/FormatSafe.h"
 
 using namespace LohnCalcIntern;
 using namespace LohnCalcPeriode;
@@ -20,7 +20,7 @@ constexpr LONGLONG MAX_BETRAG = 100000000000000;
 
 }  // namespace
 
-void CLohnCalc::CalcNettoBrutto(TLohnCalcLohnart& lohnart)
+CLohnCalc::NettoBrutto CLohnCalc::CalcNettoBrutto(TLohnCalcLohnart& lohnart)
 {
     const BOOL erhoeht = !Gesetzt(lohnart.Abzug) && Gesetzt(lohnart.Brutto);
     const LONGLONG ziel = lohnart.Betrag;
@@ -33,27 +33,26 @@ void CLohnCalc::CalcNettoBrutto(TLohnCalcLohnart& lohnart)
         CLohnCalc calc(m_In, m_pRes, m_pMessage, nullptr, m_pLookup);
         try {
             calc.Berechne();
-        } catch (const char* text) {
-            *m_pMessage = text;
+        } catch (const CCalcError& e) {
+            *m_pMessage = e.what();
         }
         return m_pRes->Netto;
     };
 
     const LONGLONG n0 = netto();
     if (erhoeht && n0 > ziel) {
-        MessageBoxF(MB_ICONINFORMATION,
-                    "Netto/Brutto-Rechnung kann nicht durchgeführt werden, da der Netto-Betrag der restlichen "
-                    "Lohnarten (= %s) bereits größer als der gewünschte Netto-Betrag (= %s) ist!",
-                    Anzeige(n0).c_str(), Anzeige(ziel).c_str());
-        return;
+        *m_pMessage = FormatSafe("Netto/Brutto-Rechnung kann nicht durchgeführt werden, da der Netto-Betrag der "
+                                 "restlichen Lohnarten (= %s) bereits größer als der gewünschte Netto-Betrag (= %s) "
+                                 "ist!",
+                                 Anzeige(n0).c_str(), Anzeige(ziel).c_str());
+        return NettoBrutto::Abgelehnt;
     }
     if (!erhoeht && n0 < ziel) {
-        MessageBoxF(MB_ICONINFORMATION,
-                    "Netto/Brutto-Rechnung kann nicht durchgeführt werden, da die Lohnart den Netto-Betrag "
-                    "verringert und der Netto-Betrag der restlichen Lohnarten (= %s) bereits kleiner als der "
-                    "gewünschte Netto-Betrag (= %s) ist!",
-                    Anzeige(n0).c_str(), Anzeige(ziel).c_str());
-        return;
+        *m_pMessage = FormatSafe("Netto/Brutto-Rechnung kann nicht durchgeführt werden, da die Lohnart den "
+                                 "Netto-Betrag verringert und der Netto-Betrag der restlichen Lohnarten (= %s) "
+                                 "bereits kleiner als der gewünschte Netto-Betrag (= %s) ist!",
+                                 Anzeige(n0).c_str(), Anzeige(ziel).c_str());
+        return NettoBrutto::Abgelehnt;
     }
 
     int iterationen = 0;
@@ -65,7 +64,7 @@ void CLohnCalc::CalcNettoBrutto(TLohnCalcLohnart& lohnart)
     }
     if (n == n0) {
         lohnart.Betrag = 0;
-        return;
+        return NettoBrutto::Gefunden;
     }
 
     // Rounding of taxes and contributions lets a range of amounts give the
@@ -84,11 +83,12 @@ void CLohnCalc::CalcNettoBrutto(TLohnCalcLohnart& lohnart)
 
     if (lohnart.Betrag < 0) {
         lohnart.Betrag = 0;
-        return;
+        return NettoBrutto::Gefunden;
     }
     if (lohnart.Betrag > MAX_BETRAG) {
         lohnart.Betrag = MAX_BETRAG;
-        MessageBoxF(MB_ICONERROR, "Notwendiger Brutto-Betrag der Lohnart übersteigt %s!",
-                    Anzeige(MAX_BETRAG).c_str());
+        *m_pMessage = FormatSafe("Notwendiger Brutto-Betrag der Lohnart übersteigt %s!", Anzeige(MAX_BETRAG).c_str());
+        return NettoBrutto::Begrenzt;
     }
+    return NettoBrutto::Gefunden;
 }

@@ -2,7 +2,7 @@
 #include "calc/LohnCalcPeriode.h"
 
 #include "calc/BerDaten.h"
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 #include <cstdio>
 

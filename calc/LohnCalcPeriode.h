@@ -4,8 +4,8 @@
 // function reads the current period.
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 #include <string>
 

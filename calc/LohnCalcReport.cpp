@@ -1,7 +1,7 @@
 #include "calc/LohnCalcReport.h"
 
 #include "calc/BerDaten.h"
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 #include <algorithm>
 

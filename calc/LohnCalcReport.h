@@ -4,13 +4,14 @@
 //
 // Each function positions the period cursor g_BerDaten itself. Amounts are
 // money in cents, rates in hundredths of a percent, rounded half away from
-// zero. Failures are thrown as text: "Fehlerhafte Zeitraumangabe!" for a year
+// zero. Failures are thrown as CCalcError: "Fehlerhafte Zeitraumangabe!" for a year
 // outside 1997..2030, "Division durch 0!" and "Überlauf bei Berechnung!" from
 // the checked arithmetic.
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/CalcError.h"
+#include "values/DateTime.h"
 
 // Malus of an employment that ended: sex 0 a man, 1 a woman (any other sex
 // owes none); exits from September 2009 owe none.

@@ -1,6 +1,6 @@
 #include "calc/LohnCalcStandard.h"
 
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 namespace {
 

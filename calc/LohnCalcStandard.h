@@ -11,8 +11,8 @@
 #pragma once
 
 #include "calc/LohnartBetragLookup.h"
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 // Number of entries of the base-value table (kinds 0..12).
 inline constexpr int LOHNART_TEILER = 13;

@@ -10,8 +10,8 @@
 // calculation, and copying an input shares them.
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 #include <cstdint>
 #include <string>

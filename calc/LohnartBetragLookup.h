@@ -7,8 +7,8 @@
 // arrive as 0 (dates as the empty date).
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 #include <vector>
 

@@ -7,12 +7,12 @@
 #include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
 #include "db/DBRowList.h"
-#include "db/FormatSafe.h"
 #include "db/TableRegistry.h"
-#include "db/Type.h"
-#include "db/TypeBool.h"
-#include "db/TypeNum.h"
 #include "platform/dao/DaoFieldExchange.h"
+#include "values/FormatSafe.h"
+#include "values/Type.h"
+#include "values/TypeBool.h"
+#include "values/TypeNum.h"
 
 #include <algorithm>
 #include <cstring>

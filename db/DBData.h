@@ -32,8 +32,8 @@
 #pragma once
 
 #include "db/TableDesc.h"
-#include "db/Type.h"
 #include "platform/base/WinTypes.h"
+#include "values/Type.h"
 
 #include <memory>
 #include <string>

@@ -5,8 +5,8 @@
 #include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
 #include "db/DBRowList.h"
-#include "db/Type.h"
 #include "util/MessageBox.h"
+#include "values/Type.h"
 
 #include <cstring>
 

@@ -7,13 +7,13 @@
 #include "db/DBProfile.h"
 #include "db/DBRecordset.h"
 #include "db/DBRowList.h"
-#include "db/MulDiv.h"
-#include "db/Type.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
 #include "util/MessageBox.h"
+#include "values/MulDiv.h"
+#include "values/Type.h"
 
 #include <cstring>
 

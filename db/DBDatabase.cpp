@@ -1,11 +1,12 @@
 #include "db/DBDatabase.h"
 
-#include "db/FormatSafe.h"
 #include "platform/dao/DaoTextFile.h"
 #include "platform/os/LibraryLoader.h"
+#include "platform/ui/MessageQueue.h"
 #include "util/AppLog.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
+#include "values/FormatSafe.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -36,6 +37,18 @@ const DaoErrorTextRow kDaoErrorTexts[] = {
     {3356, 2, "Datenbank kann nicht exklusiv geöffnet werden, da sie bereits auf Rechner '%1' geöffnet ist!"},
     {3031, 0, "Fehlerhaftes Kennwort beim Öffnen der Datenbank!"},
 };
+
+// Recordsets keep one read of the file open across the moves of a command;
+// it ends when the program is back in its message loop, so that no other
+// workstation waits longer than one command to write.
+void ReleaseReadsInTheMessageLoop()
+{
+    static const bool bHooked = [] {
+        CMessageQueue::Get().AddLoopHook(&DaoReleaseReads);
+        return true;
+    }();
+    (void)bHooked;
+}
 
 }  // namespace
 
@@ -76,6 +89,7 @@ BOOL FillDaoErrorPlaceholders(std::string& text, const std::string& templ, const
 CDBDatabase::CDBDatabase(const char* pszWorkspaceName)
     : CDaoDatabase(nullptr)
 {
+    ReleaseReadsInTheMessageLoop();
     if (pszWorkspaceName) {
         m_privateWorkspace = std::make_unique<CDaoWorkspace>();
         try {

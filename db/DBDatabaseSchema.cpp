@@ -6,9 +6,9 @@
 #include "db/DBDatabase.h"
 #include "db/SchemaDefs.h"
 #include "db/TableRegistry.h"
-#include "db/Type.h"
 #include "platform/dao/DaoTableDef.h"
 #include "util/ProgressGuard.h"
+#include "values/Type.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "db/DBRowList.h"
 
 #include "db/DBData.h"
-#include "db/Type.h"
-#include "db/TypeNum.h"
+#include "values/Type.h"
+#include "values/TypeNum.h"
 
 LONG DBDataKeyOf(const CType* pField);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "values/FieldDesc.h"
 
 // Table kinds.
 enum : LONG {
@@ -13,20 +14,6 @@ enum : LONG {
     DBKIND_TABLE = 1,    // stored table
     DBKIND_DYNASET = 2,  // updatable query
     DBKIND_QUERY = 3,    // read-only query (snapshot)
-};
-
-// The value that stands for "no table" / "no control" wherever an id is kept.
-inline constexpr WORD DB_NO_ID = 65535;
-
-struct CDBFieldDesc {
-    const char* pszName;        // column name; null: query parameter or lookup slot
-    LONG nType;                 // field type code 0..56
-    LONG bMayBeEmpty;           // 1: NULL allowed; 0: created Required
-    WORD nCtrlId;               // dialog control; 65535 none
-    WORD nRefTableId;           // referenced table; 65535 none
-    LONG bDisplay;              // 1: part of the record's display text
-    LONG bSynced;               // set at run time for "Sync:" fields
-    const char* pszSharedColumn;  // set at run time for CBoolEx fields
 };
 
 struct CDBListColumn {

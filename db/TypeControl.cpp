@@ -2,15 +2,15 @@
 // label words that name a control in messages. Every message goes out with
 // the error icon; an exchange never throws for bad input but answers FALSE
 // after its message, and the dialog binding decides what follows.
-#include "db/Type.h"
-#include "db/TypeBool.h"
-#include "db/TypeNum.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
+#include "values/Type.h"
+#include "values/TypeBool.h"
+#include "values/TypeNum.h"
 
 namespace {
 
@@ -96,17 +96,112 @@ void SelectRow(CWnd* pControl, int nRow)
     }
 }
 
+// The base form: an edit or static control shows the plain text (an edit
+// limited to the width), any other control the lookup text; a save parses
+// the control's text.
+BOOL ExchangeText(CType& value, CWnd* pControl, BOOL bSave)
+{
+    const LONG nKind = value.GetControlKind();
+    if (nKind == CTRL_NONE || !pControl)
+        return TRUE;
+    if (nKind == CTRL_STATIC && bSave)
+        return TRUE;
+    if (!bSave) {
+        if (nKind == CTRL_EDIT) {
+            if (auto* pEdit = dynamic_cast<CEdit*>(pControl))
+                pEdit->SetLimitText(value.GetWidth());
+            pControl->SetWindowText(value.GetPlainText());
+        } else {
+            pControl->SetWindowText(value.GetLookupText(FALSE, TRUE));
+        }
+        return TRUE;
+    }
+    try {
+        value.SetText(pControl->GetWindowText());
+    } catch (const CUserException&) {
+        ShowError(value.GetInvalidValueMessage(pControl));
+        return FALSE;
+    }
+    if (value.IsEmpty() && !value.MayBeEmpty()) {
+        MessageBoxF(MB_ICONERROR, MSG_VALUE_REQUIRED, GetControlLabelText(pControl).c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // Check boxes show a boolean: checked exactly for a non-empty 1.
 template <class T>
 BOOL ExchangeCheckBox(T& value, CWnd* pControl, BOOL bSave)
 {
     auto* pButton = dynamic_cast<CButton*>(pControl);
     if (value.GetControlKind() != CTRL_CHECKBOX || !pButton)
-        return value.CType::ExchangeControl(pControl, bSave);
+        return ExchangeText(value, pControl, bSave);
     if (bSave)
         value.SetValue(pButton->GetCheck() == BST_CHECKED ? 1 : 0);
     else
         pButton->SetCheck(!value.IsEmpty() && value.GetValue() == 1 ? BST_CHECKED : BST_UNCHECKED);
+    return TRUE;
+}
+
+// A radio group shows the index of its checked button. The group runs from
+// the given first button through the following radio buttons up to the
+// next group-style window.
+BOOL ExchangeRadioGroup(CByte& value, CWnd* pControl, BOOL bSave)
+{
+    if (value.GetControlKind() != CTRL_RADIO || !pControl)
+        return ExchangeText(value, pControl, bSave);
+    if (bSave)
+        value.SetEmpty();
+    else if (value.IsEmpty())
+        value.SetValue(0);
+    LONG nIndex = 0;
+    for (CWnd* pWnd = pControl;;) {
+        if (auto* pButton = dynamic_cast<CButton*>(pWnd)) {
+            if (!bSave)
+                pButton->SetCheck(nIndex == value.GetValue() ? BST_CHECKED : BST_UNCHECKED);
+            else if (pButton->GetCheck() == BST_CHECKED)
+                value.SetValue(nIndex);
+        }
+        ++nIndex;
+        pWnd = pWnd->GetWindow(GW_HWNDNEXT);
+        if (!pWnd || (pWnd->GetStyle() & WS_GROUP) || pWnd == pControl)
+            break;
+        DWORD nLow = pWnd->GetStyle() & 0xFFFF;
+        if (nLow != BS_AUTORADIOBUTTON && nLow != BS_RADIOBUTTON)
+            break;
+    }
+    if (bSave && value.IsEmpty() && !value.MayBeEmpty()) {
+        ShowChoiceMissing(pControl);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A key chooses a row of a combo box, list box or list view by item data.
+BOOL ExchangeChoice(CKey& value, CWnd* pControl, BOOL bSave)
+{
+    const LONG nKind = value.GetControlKind();
+    const bool bChoice = nKind == CTRL_COMBOBOX || nKind == CTRL_LISTBOX || nKind == CTRL_LISTVIEW;
+    if (!bChoice || !pControl)
+        return ExchangeText(value, pControl, bSave);
+    if (!bSave) {
+        int nRow = value.IsEmpty() ? (nKind == CTRL_COMBOBOX ? 0 : -1) : FindRow(pControl, value.GetValue());
+        SelectRow(pControl, nRow);
+        return TRUE;
+    }
+    int nRow = CurrentRow(pControl);
+    LONG nKey = nRow >= 0 ? KeyOf(RowData(pControl, nRow)) : -1;
+    if (nRow < 0 || nKey == -1 || nKey == EMPTY_LONG)
+        value.SetEmpty();
+    else
+        value.SetValue(nKey);
+    bool bMissing = value.IsEmpty() && !value.MayBeEmpty();
+    if (nKind == CTRL_COMBOBOX && nRow < 0 && !pControl->GetWindowText().empty())
+        bMissing = true;
+    if (bMissing) {
+        ShowChoiceMissing(pControl);
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -125,103 +220,20 @@ std::string GetControlLabelText(CWnd* pControl)
     return text.empty() ? std::string() : "für '" + text + "' ";
 }
 
+std::string CType::GetInvalidValueMessage(CWnd* pControl) const
+{
+    return FormatInvalidValueMessage(GetControlLabelText(pControl));
+}
+
 BOOL CType::ExchangeControl(CWnd* pControl, BOOL bSave)
 {
-    if (m_nControlKind == CTRL_NONE || !pControl)
-        return TRUE;
-    if (m_nControlKind == CTRL_STATIC && bSave)
-        return TRUE;
-    if (!bSave) {
-        if (m_nControlKind == CTRL_EDIT) {
-            if (auto* pEdit = dynamic_cast<CEdit*>(pControl))
-                pEdit->SetLimitText(GetWidth());
-            pControl->SetWindowText(GetPlainText());
-        } else {
-            pControl->SetWindowText(GetLookupText(FALSE, TRUE));
-        }
-        return TRUE;
-    }
-    try {
-        SetText(pControl->GetWindowText());
-    } catch (const CUserException&) {
-        ShowError(GetInvalidValueMessage(pControl));
-        return FALSE;
-    }
-    if (IsEmpty() && !MayBeEmpty()) {
-        MessageBoxF(MB_ICONERROR, MSG_VALUE_REQUIRED, GetControlLabelText(pControl).c_str());
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CBool::ExchangeControl(CWnd* pControl, BOOL bSave)
-{
-    return ExchangeCheckBox(*this, pControl, bSave);
-}
-
-BOOL CBoolEx::ExchangeControl(CWnd* pControl, BOOL bSave)
-{
-    return ExchangeCheckBox(*this, pControl, bSave);
-}
-
-// A radio group shows the index of its checked button. The group runs from
-// the given first button through the following radio buttons up to the
-// next group-style window.
-BOOL CByte::ExchangeControl(CWnd* pControl, BOOL bSave)
-{
-    if (m_nControlKind != CTRL_RADIO || !pControl)
-        return CType::ExchangeControl(pControl, bSave);
-    if (bSave)
-        SetEmpty();
-    else if (IsEmpty())
-        SetValue(0);
-    LONG nIndex = 0;
-    for (CWnd* pWnd = pControl;;) {
-        if (auto* pButton = dynamic_cast<CButton*>(pWnd)) {
-            if (!bSave)
-                pButton->SetCheck(nIndex == GetValue() ? BST_CHECKED : BST_UNCHECKED);
-            else if (pButton->GetCheck() == BST_CHECKED)
-                SetValue(nIndex);
-        }
-        ++nIndex;
-        pWnd = pWnd->GetWindow(GW_HWNDNEXT);
-        if (!pWnd || (pWnd->GetStyle() & WS_GROUP) || pWnd == pControl)
-            break;
-        DWORD nLow = pWnd->GetStyle() & 0xFFFF;
-        if (nLow != BS_AUTORADIOBUTTON && nLow != BS_RADIOBUTTON)
-            break;
-    }
-    if (bSave && IsEmpty() && !MayBeEmpty()) {
-        ShowChoiceMissing(pControl);
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A key chooses a row of a combo box, list box or list view by item data.
-BOOL CKey::ExchangeControl(CWnd* pControl, BOOL bSave)
-{
-    bool bChoice = m_nControlKind == CTRL_COMBOBOX || m_nControlKind == CTRL_LISTBOX ||
-                   m_nControlKind == CTRL_LISTVIEW;
-    if (!bChoice || !pControl)
-        return CType::ExchangeControl(pControl, bSave);
-    if (!bSave) {
-        int nRow = IsEmpty() ? (m_nControlKind == CTRL_COMBOBOX ? 0 : -1) : FindRow(pControl, GetValue());
-        SelectRow(pControl, nRow);
-        return TRUE;
-    }
-    int nRow = CurrentRow(pControl);
-    LONG nKey = nRow >= 0 ? KeyOf(RowData(pControl, nRow)) : -1;
-    if (nRow < 0 || nKey == -1 || nKey == EMPTY_LONG)
-        SetEmpty();
-    else
-        SetValue(nKey);
-    bool bMissing = IsEmpty() && !MayBeEmpty();
-    if (m_nControlKind == CTRL_COMBOBOX && nRow < 0 && !pControl->GetWindowText().empty())
-        bMissing = true;
-    if (bMissing) {
-        ShowChoiceMissing(pControl);
-        return FALSE;
-    }
-    return TRUE;
+    if (auto* pBool = dynamic_cast<CBool*>(this))
+        return ExchangeCheckBox(*pBool, pControl, bSave);
+    if (auto* pFlag = dynamic_cast<CBoolEx*>(this))
+        return ExchangeCheckBox(*pFlag, pControl, bSave);
+    if (auto* pByte = dynamic_cast<CByte*>(this))
+        return ExchangeRadioGroup(*pByte, pControl, bSave);
+    if (auto* pKey = dynamic_cast<CKey*>(this))
+        return ExchangeChoice(*pKey, pControl, bSave);
+    return ExchangeText(*this, pControl, bSave);
 }

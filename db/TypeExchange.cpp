@@ -7,20 +7,20 @@
 // UTF-8. An empty value is NULL, and NULL loads as the empty value, in both
 // directions. A field without column name is a query parameter, numbered
 // Param0, Param1, ... in the order the record exchanges them.
-#include "db/Type.h"
-#include "db/TypeBool.h"
-#include "db/TypeDate.h"
-#include "db/TypeMoney.h"
-#include "db/TypeNum.h"
-#include "db/TypeText.h"
 #include "platform/dao/DaoFieldExchange.h"
+#include "values/Type.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
 
 #include <cstdio>
 
 namespace {
 
 // Hands the value to the exchange under the field's column or parameter.
-void Exchange(const CType& field, CDaoFieldExchange* pFX, CDaoValue& value)
+void ExchangeColumn(const CType& field, CDaoFieldExchange* pFX, CDaoValue& value)
 {
     if (field.IsParameter() && !field.HasSharedColumn()) {
         pFX->Param(value);
@@ -64,10 +64,105 @@ void ExchangeLong(CType& field, CDaoFieldExchange* pFX, LONG& value, LONG empty)
         if (value != empty)
             v = CDaoValue(static_cast<long>(value));
     }
-    Exchange(field, pFX, v);
+    ExchangeColumn(field, pFX, v);
     if (pFX->IsLoading())
         value = v.IsNull() ? empty : static_cast<LONG>(v.AsInt64());
 }
+
+// The families' stored forms against one exchange operation.
+class CDaoStoredValueExchange final : public CStoredValueExchange {
+public:
+    explicit CDaoStoredValueExchange(CDaoFieldExchange* pFX) : m_pFX(pFX) {}
+
+    void Exchange(CBaseNum& field, LONG nEmpty) override
+    {
+        ExchangeLong(field, m_pFX, *field.GetValueBuffer(), nEmpty);
+    }
+
+    void Exchange(CBaseMoney& field) override
+    {
+        if (!m_pFX)
+            return;
+        LONGLONG& value = *field.GetValueBuffer();
+        CDaoValue v;
+        if ((m_pFX->IsMarking() || m_pFX->m_nOperation == CDaoFieldExchange::BindParam) && value != EMPTY_MONEY)
+            v = CDaoValue(static_cast<long long>(value));
+        ExchangeColumn(field, m_pFX, v);
+        if (m_pFX->IsLoading())
+            value = v.IsNull() ? EMPTY_MONEY : static_cast<LONGLONG>(v.AsInt64());
+    }
+
+    void Exchange(CBaseText& field) override
+    {
+        // Without an exchange only the cut to the width happens, as before a write.
+        if (!m_pFX) {
+            field.CutToWidth();
+            return;
+        }
+        std::string& value = *field.GetValueBuffer();
+        CDaoValue v;
+        if (m_pFX->IsMarking() || m_pFX->m_nOperation == CDaoFieldExchange::BindParam) {
+            field.CutToWidth();
+            if (!value.empty())
+                v = CDaoValue(value);
+        }
+        ExchangeColumn(field, m_pFX, v);
+        if (m_pFX->IsLoading())
+            value = v.IsNull() ? std::string() : v.AsText();
+    }
+
+    void Exchange(CBaseDate& field) override
+    {
+        if (!m_pFX)
+            return;
+        CDateTime& value = *field.GetValueBuffer();
+        CDaoValue v;
+        if ((m_pFX->IsMarking() || m_pFX->m_nOperation == CDaoFieldExchange::BindParam) && !value.IsEmpty())
+            v = CDaoValue(IsoText(value));
+        ExchangeColumn(field, m_pFX, v);
+        if (m_pFX->IsLoading()) {
+            if (v.IsNull())
+                value.SetEmpty();
+            else
+                value = DateFromIsoText(v.AsText());
+        }
+    }
+
+    void Exchange(CBool& field) override
+    {
+        if (!m_pFX)
+            return;
+        LONG& value = *field.GetValueBuffer();
+        CDaoValue v;
+        if ((m_pFX->IsMarking() || m_pFX->m_nOperation == CDaoFieldExchange::BindParam) && value != EMPTY_BOOL)
+            v = CDaoValue(value ? -1 : 0);
+        ExchangeColumn(field, m_pFX, v);
+        if (m_pFX->IsLoading())
+            value = v.IsNull() ? EMPTY_BOOL : (v.AsInt64() != 0 ? 1 : 0);
+    }
+
+    void Exchange(CBoolEx& field) override
+    {
+        // The shared host word is the column; the value is one bit of it.
+        LONG* pHost = field.GetHost();
+        if (!m_pFX || !pHost)
+            return;
+        CDaoValue v;
+        if (m_pFX->IsMarking()) {
+            field.SyncBinding(TRUE);
+            if (*pHost != EMPTY_LONG)
+                v = CDaoValue(static_cast<long>(*pHost));
+        }
+        ExchangeColumn(field, m_pFX, v);
+        if (m_pFX->IsLoading()) {
+            *pHost = v.IsNull() ? EMPTY_LONG : static_cast<LONG>(v.AsInt64());
+            field.SyncBinding(FALSE);
+        }
+    }
+
+private:
+    CDaoFieldExchange* m_pFX;
+};
 
 }  // namespace
 
@@ -94,84 +189,8 @@ CDateTime DateFromIsoText(const std::string& text)
 
 std::string CType::GetColumnName(CDaoFieldExchange* pFX) const { return GetColumnName(pFX ? pFX->m_nParam : 0); }
 
-void CBaseByte::DoFieldExchange(CDaoFieldExchange* pFX) { ExchangeLong(*this, pFX, m_nValue, EMPTY_BYTE); }
-
-void CBaseShort::DoFieldExchange(CDaoFieldExchange* pFX) { ExchangeLong(*this, pFX, m_nValue, EMPTY_SHORT); }
-
-void CBaseLong::DoFieldExchange(CDaoFieldExchange* pFX) { ExchangeLong(*this, pFX, m_nValue, EMPTY_LONG); }
-
-void CBaseMoney::DoFieldExchange(CDaoFieldExchange* pFX)
+void CType::DoFieldExchange(CDaoFieldExchange* pFX)
 {
-    if (!pFX)
-        return;
-    CDaoValue v;
-    if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && m_nValue != EMPTY_MONEY)
-        v = CDaoValue(static_cast<long long>(m_nValue));
-    Exchange(*this, pFX, v);
-    if (pFX->IsLoading())
-        m_nValue = v.IsNull() ? EMPTY_MONEY : static_cast<LONGLONG>(v.AsInt64());
-}
-
-void CBaseText::DoFieldExchange(CDaoFieldExchange* pFX)
-{
-    // Without an exchange only the cut to the width happens, as before a write.
-    if (!pFX) {
-        CutToWidth();
-        return;
-    }
-    CDaoValue v;
-    if (pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) {
-        CutToWidth();
-        if (!m_strValue.empty())
-            v = CDaoValue(m_strValue);
-    }
-    Exchange(*this, pFX, v);
-    if (pFX->IsLoading())
-        m_strValue = v.IsNull() ? std::string() : v.AsText();
-}
-
-void CBaseDate::DoFieldExchange(CDaoFieldExchange* pFX)
-{
-    if (!pFX)
-        return;
-    CDaoValue v;
-    if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && !m_value.IsEmpty())
-        v = CDaoValue(IsoText(m_value));
-    Exchange(*this, pFX, v);
-    if (pFX->IsLoading()) {
-        if (v.IsNull())
-            m_value.SetEmpty();
-        else
-            m_value = DateFromIsoText(v.AsText());
-    }
-}
-
-void CBool::DoFieldExchange(CDaoFieldExchange* pFX)
-{
-    if (!pFX)
-        return;
-    CDaoValue v;
-    if ((pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) && m_nValue != EMPTY_BOOL)
-        v = CDaoValue(m_nValue ? -1 : 0);
-    Exchange(*this, pFX, v);
-    if (pFX->IsLoading())
-        m_nValue = v.IsNull() ? EMPTY_BOOL : (v.AsInt64() != 0 ? 1 : 0);
-}
-
-void CBoolEx::DoFieldExchange(CDaoFieldExchange* pFX)
-{
-    // The shared host word is the column; the value is one bit of it.
-    if (!pFX || !m_pHost)
-        return;
-    CDaoValue v;
-    if (pFX->IsMarking()) {
-        SyncBinding(TRUE);
-        if (*m_pHost != EMPTY_LONG)
-            v = CDaoValue(static_cast<long>(*m_pHost));
-    }
-    Exchange(*this, pFX, v);
-    if (pFX->IsLoading()) {
-        *m_pHost = v.IsNull() ? EMPTY_LONG : static_cast<LONG>(v.AsInt64());
-        SyncBinding(FALSE);
-    }
+    CDaoStoredValueExchange exchange(pFX);
+    ExchangeStored(exchange);
 }

@@ -1,8 +1,8 @@
 // The display text of a referenced record: the related record is positioned
 // on the key the value holds (and stays there) and shows its display fields.
 #include "db/DBData.h"
-#include "db/Type.h"
-#include "db/TypeNum.h"
+#include "values/Type.h"
+#include "values/TypeNum.h"
 
 std::string CType::GetLookupText(BOOL bListMode, BOOL bBlankSeparated) const
 {

@@ -15,13 +15,13 @@
 #pragma once
 
 #include "db/DBData.h"
-#include "db/DateTime.h"
-#include "db/Type.h"
-#include "db/TypeBool.h"
-#include "db/TypeDate.h"
-#include "db/TypeMoney.h"
-#include "db/TypeNum.h"
-#include "db/TypeText.h"
+#include "values/DateTime.h"
+#include "values/Type.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
 
 #include <stdexcept>
 #include <string>

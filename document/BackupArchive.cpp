@@ -1,14 +1,13 @@
 #include "document/BackupArchive.h"
 
+#include "platform/os/FileSystem.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -54,9 +53,7 @@ std::size_t ReadFully(int fd, BYTE* data, std::size_t length)
 {
     std::size_t done = 0;
     while (done < length) {
-        ssize_t n = ::read(fd, data + done, length - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        std::int64_t n = OsRead(fd, data + done, length - done);
         if (n <= 0)
             break;
         done += static_cast<std::size_t>(n);
@@ -66,8 +63,8 @@ std::size_t ReadFully(int fd, BYTE* data, std::size_t length)
 
 BOOL SyncAndClose(int fd)
 {
-    BOOL ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-    return ::close(fd) == 0 && ok;
+    BOOL ok = OsSync(fd) || errno == EINVAL || errno == EROFS;
+    return OsClose(fd) == 0 && ok;
 }
 
 } // namespace
@@ -84,7 +81,7 @@ CBackupArchive::~CBackupArchive()
     if (m_statusShown)
         m_host.EndStatus();
     if (m_inFd >= 0)
-        ::close(m_inFd);
+        OsClose(m_inFd);
     DeleteOutput();
 }
 
@@ -167,28 +164,28 @@ BOOL CBackupArchive::OpenSource(const std::string& path, const void* data, std::
     m_header.SetCallerArea(data, length);
     Reset(TRUE);
 
-    m_inFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (m_inFd < 0 || ::fstat(m_inFd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    m_inFd = OsOpen(path, OS_OPEN_READ);
+    OsFileStatus st;
+    if (m_inFd < 0 || !OsStatus(m_inFd, st) || !st.bRegular) {
         if (m_inFd >= 0)
-            ::close(m_inFd);
+            OsClose(m_inFd);
         m_inFd = -1;
         m_host.ShowError(OpenError(path));
         return FALSE;
     }
     // The archive records the size in 32 bits; a larger file could be written
     // but never restored, so it is refused here.
-    if (static_cast<ULONGLONG>(st.st_size) > 0xFFFFFFFFull) {
-        ::close(m_inFd);
+    if (static_cast<ULONGLONG>(st.nSize) > 0xFFFFFFFFull) {
+        OsClose(m_inFd);
         m_inFd = -1;
         m_host.ShowError("Die Datei '" + path + "' ist zu groß für eine Sicherung!");
         return FALSE;
     }
-    m_inFileSize = static_cast<ULONGLONG>(st.st_size);
+    m_inFileSize = static_cast<ULONGLONG>(st.nSize);
     m_inputExhausted = m_inFileSize == 0;
     m_originalSize = static_cast<DWORD>(m_inFileSize);
     m_header.SetOriginalSize(m_originalSize);
-    m_header.SetFileTime(static_cast<LONG>(std::clamp<long long>(st.st_mtime, INT32_MIN, INT32_MAX)));
+    m_header.SetFileTime(static_cast<LONG>(std::clamp<long long>(st.modified.tv_sec, INT32_MIN, INT32_MAX)));
     return TRUE;
 }
 
@@ -200,7 +197,7 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
         return FALSE;
     ShowStatus("Sicherung", m_sourcePath, volume);
 
-    m_outFd = ::open(volume.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    m_outFd = OsOpen(volume, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_TRUNCATE, 0600);
     if (m_outFd < 0) {
         m_host.ShowError(OpenError(volume));
         return FALSE;
@@ -245,15 +242,15 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
     m_header.SetOriginalSum(m_inSum);
     m_header.SetLastVolume(m_streamComplete);
     m_header.UpdateChecksum();
-    if (::pwrite(m_outFd, m_header.GetData(), CArchiveVolumeHeader::kSize, 0) !=
-        static_cast<ssize_t>(CArchiveVolumeHeader::kSize)) {
+    if (OsWriteAt(m_outFd, m_header.GetData(), CArchiveVolumeHeader::kSize, 0) !=
+        static_cast<std::int64_t>(CArchiveVolumeHeader::kSize)) {
         m_host.ShowError(WriteError(volume, FALSE));
         DeleteOutput();
         return FALSE;
     }
     if (!CloseOutput()) {
         m_host.ShowError(CloseError(volume));
-        ::unlink(volume.c_str());
+        OsRemoveFile(volume);
         return FALSE;
     }
     last = m_streamComplete;
@@ -286,11 +283,11 @@ BOOL CBackupArchive::OpenArchive(const std::string& path, void* data, std::size_
     m_header.Clear();
     Reset(FALSE);
 
-    m_inFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (m_inFd < 0 || ::fstat(m_inFd, &st) != 0) {
+    m_inFd = OsOpen(path, OS_OPEN_READ);
+    OsFileStatus st;
+    if (m_inFd < 0 || !OsStatus(m_inFd, st)) {
         if (m_inFd >= 0)
-            ::close(m_inFd);
+            OsClose(m_inFd);
         m_inFd = -1;
         m_host.ShowError(OpenError(path));
         return FALSE;
@@ -303,14 +300,14 @@ BOOL CBackupArchive::OpenArchive(const std::string& path, void* data, std::size_
     else if (m_header.GetVolumeNumber() != 1)
         error = kNotFirstVolume;
     if (!error.empty()) {
-        ::close(m_inFd);
+        OsClose(m_inFd);
         m_inFd = -1;
         m_header.Clear();
         m_host.ShowError(error);
         return FALSE;
     }
     std::memcpy(data, m_header.GetData(), std::min(length, CArchiveVolumeHeader::kCallerAreaSize));
-    m_inFileSize = static_cast<ULONGLONG>(st.st_size);
+    m_inFileSize = static_cast<ULONGLONG>(st.nSize);
     m_inFileLoaded = CArchiveVolumeHeader::kSize;
     m_inputExhausted = m_inFileLoaded >= m_inFileSize;
     m_originalSize = m_header.GetOriginalSize();
@@ -320,9 +317,9 @@ BOOL CBackupArchive::OpenArchive(const std::string& path, void* data, std::size_
 BOOL CBackupArchive::OpenNextVolume(const std::string& volume)
 {
     m_inputPath = volume;
-    m_inFd = ::open(volume.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (m_inFd < 0 || ::fstat(m_inFd, &st) != 0)
+    m_inFd = OsOpen(volume, OS_OPEN_READ);
+    OsFileStatus st;
+    if (m_inFd < 0 || !OsStatus(m_inFd, st))
         return Fail(OpenError(volume));
     CArchiveVolumeHeader next;
     if (ReadFully(m_inFd, next.GetData(), CArchiveVolumeHeader::kSize) != CArchiveVolumeHeader::kSize)
@@ -335,7 +332,7 @@ BOOL CBackupArchive::OpenNextVolume(const std::string& volume)
     if (next.GetVolumeNumber() != m_header.GetVolumeNumber() + 1)
         return Fail(kWrongVolume);
     m_header = next;
-    m_inFileSize = static_cast<ULONGLONG>(st.st_size);
+    m_inFileSize = static_cast<ULONGLONG>(st.nSize);
     m_inFileLoaded = CArchiveVolumeHeader::kSize;
     m_inputExhausted = m_inFileLoaded >= m_inFileSize;
     return TRUE;
@@ -348,16 +345,15 @@ BOOL CBackupArchive::CreateTemporary(const std::string& target)
     if (folder.empty())
         folder = ".";
     std::string pattern = (folder / "zirboXXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    m_outFd = ::mkostemp(name.data(), O_CLOEXEC);
+    std::string name = pattern;
+    m_outFd = OsMakeTempFile(name);
     if (m_outFd < 0)
         return Fail(OpenError(pattern));
-    m_outputPath = name.data();
+    m_outputPath = name;
     // The restored file takes the place of the old one with its access rights.
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(m_outFd, st.st_mode & 07777);
+    OsFileStatus st;
+    if (OsPathStatus(target, st) && st.bRegular)
+        OsSetMode(m_outFd, st.nMode & OS_MODE_PERMISSIONS);
     return TRUE;
 }
 
@@ -399,23 +395,18 @@ BOOL CBackupArchive::DecodeVolume()
 
 BOOL CBackupArchive::ReplaceTarget(const std::string& target)
 {
-    struct timespec times[2];
-    times[0].tv_sec = times[1].tv_sec = m_header.GetFileTime();
-    times[0].tv_nsec = times[1].tv_nsec = 0;
-    ::futimens(m_outFd, times);
+    std::timespec fileTime{};
+    fileTime.tv_sec = m_header.GetFileTime();
+    OsSetTimes(m_outFd, &fileTime, &fileTime);
     BOOL closed = SyncAndClose(m_outFd);
     m_outFd = -1;
     if (!closed)
         return Fail(CloseError(m_outputPath));
-    if (::rename(m_outputPath.c_str(), target.c_str()) != 0)
+    if (!OsRename(m_outputPath, target))
         return Fail("Datei '" + m_outputPath + "' konnte nicht in '" + target + "' umbenannt werden!");
     m_outputPath.clear();
     std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    OsSyncFolder(folder.string());
     return TRUE;
 }
 
@@ -439,7 +430,7 @@ BOOL CBackupArchive::RestoreVolume(const std::string& volume, const std::string&
         ok = ReplaceTarget(target);
     if (!ok) {
         if (m_inFd >= 0)
-            ::close(m_inFd);
+            OsClose(m_inFd);
         m_inFd = -1;
         DeleteOutput();
         return FALSE;
@@ -480,7 +471,7 @@ BOOL CBackupArchive::Close()
             DeleteOutput();
         } else if (!CloseOutput()) {
             m_host.ShowError(CloseError(m_outputPath));
-            ::unlink(m_outputPath.c_str());
+            OsRemoveFile(m_outputPath);
             ok = FALSE;
         }
     }
@@ -575,9 +566,7 @@ std::size_t CBackupArchive::WriteOut(const BYTE* data, std::size_t length, BOOL&
     }
     std::size_t done = 0;
     while (done < allowed) {
-        ssize_t n = ::write(m_outFd, data + done, allowed - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        std::int64_t n = OsWrite(m_outFd, data + done, allowed - done);
         if (n <= 0) {
             full = n < 0 && IsMediumFull(errno);
             break;
@@ -642,7 +631,7 @@ BOOL CBackupArchive::CloseInput()
 {
     int fd = m_inFd;
     m_inFd = -1;
-    return ::close(fd) == 0;
+    return OsClose(fd) == 0;
 }
 
 BOOL CBackupArchive::CloseOutput()
@@ -656,9 +645,9 @@ BOOL CBackupArchive::CloseOutput()
 void CBackupArchive::DeleteOutput()
 {
     if (m_outFd >= 0)
-        ::close(m_outFd);
+        OsClose(m_outFd);
     m_outFd = -1;
     if (!m_outputPath.empty())
-        ::unlink(m_outputPath.c_str());
+        OsRemoveFile(m_outputPath);
     m_outputPath.clear();
 }

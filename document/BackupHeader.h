@@ -17,8 +17,8 @@
 // page cannot hold become "?".
 #pragma once
 
-#include "db/DateTime.h"
 #include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
 
 #include <array>
 #include <cstddef>

@@ -12,9 +12,9 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/TypeNum.h"
+#include "values/TypeNum.h"
 #include "db/TypePtr.h"
-#include "db/TypeText.h"
+#include "values/TypeText.h"
 #include "document/DefaultWageTypes.h"
 #include "platform/ui/Afx.h"
 #include "util/MessageBox.h"

@@ -6,7 +6,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
-#include "db/TypeDate.h"
+#include "values/TypeDate.h"
 #include "db/TypePtr.h"
 #include "document/NewDatabase.h"
 #include "platform/ui/Afx.h"

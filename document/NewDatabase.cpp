@@ -2,7 +2,7 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "db/TypePtr.h"
 #include "document/DefaultWageTypes.h"
 #include "util/Files.h"

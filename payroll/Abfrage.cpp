@@ -3,7 +3,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
-#include "db/TypeDate.h"
+#include "values/TypeDate.h"
 
 CAbfrage::CAbfrage(WORD queryId, CDBDatabase* db) : m_pQuery(std::make_unique<CDBData>(queryId, db))
 {

@@ -6,7 +6,7 @@
 // returns FALSE.
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "calc/LohnCalcLookup.h"
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 class CDBDatabase;

@@ -1,6 +1,6 @@
 #include "payroll/AenderungText.h"
 
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 #include "payroll/Spalten.h"
 
 #include <memory>

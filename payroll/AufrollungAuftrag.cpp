@@ -1,6 +1,6 @@
 #include "payroll/AufrollungAuftrag.h"
 
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
 

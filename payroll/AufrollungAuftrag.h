@@ -8,7 +8,7 @@
 #pragma once
 
 #include "calc/LohnCalcTypes.h"
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 #include <vector>

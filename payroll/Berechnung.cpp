@@ -86,21 +86,28 @@ BOOL NormaliseKoStAnteile()
 }
 
 // Net to gross for one line: the engine finds the amount and the line keeps
-// it; a refusal is shown and gives the line 0.
+// it. A refusal of the search is shown as a notice, its cap and a refusal of
+// the calculation as errors; a refused search or calculation gives the line
+// 0.
 BOOL BerechneNettoBrutto(CAbrechnungCalc* calc, CAbrechnungEingabe& eingabe, TLohnCalcLohnart& zeile,
                          LONG nurLohnartNr)
 {
     TLohnCalcResult result{};
     CAbrechnungLookup lookup(GetAbrechnungDatabase(), GetAktuelleAbrechnung());
+    CLohnCalc::NettoBrutto ausgang = CLohnCalc::NettoBrutto::Gefunden;
     std::string fehler;
     if (!FangeRechenfehler(
             [&] {
                 CLohnCalc engine(eingabe.GetInput(), &result, &calc->FehlerText, nullptr, &lookup);
-                engine.CalcNettoBrutto(zeile);
+                ausgang = engine.CalcNettoBrutto(zeile);
             },
             fehler)) {
         zeile.Betrag = 0;
         MessageBoxF(MB_ICONERROR, "%s", fehler.c_str());
+    } else if (ausgang == CLohnCalc::NettoBrutto::Abgelehnt) {
+        MessageBoxF(MB_ICONINFORMATION, "%s", calc->FehlerText.c_str());
+    } else if (ausgang == CLohnCalc::NettoBrutto::Begrenzt) {
+        MessageBoxF(MB_ICONERROR, "%s", calc->FehlerText.c_str());
     }
     CDBData* zeilen = FindLiveRecord(DBID_ABRLOHNART);
     if (!FindeOderMelde(zeilen, nurLohnartNr, "Die Lohnart der Abrechnung (" + SchluesselText(nurLohnartNr) + ")") ||

@@ -3,7 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 #include "util/MessageBox.h"

@@ -4,7 +4,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/Datensatz.h"

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "calc/LohnCalcStandard.h"
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 class CAbrechnungCalc;

@@ -2,7 +2,7 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/AbrechnungCalc.h"

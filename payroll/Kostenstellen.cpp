@@ -2,7 +2,7 @@
 
 #include "calc/BerDaten.h"
 #include "db/DBData.h"
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"

@@ -2,7 +2,7 @@
 
 #include "calc/BerDaten.h"
 #include "db/DBData.h"
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/TableIds.h"
 

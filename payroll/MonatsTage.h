@@ -9,7 +9,7 @@
 // whether the employment covers the month.
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 // The dates of an employment that the counts read; Austritt,

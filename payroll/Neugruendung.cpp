@@ -1,6 +1,6 @@
 #include "payroll/Neugruendung.h"
 
-#include "db/Type.h"
+#include "values/Type.h"
 
 namespace {
 

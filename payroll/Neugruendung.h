@@ -10,7 +10,7 @@
 // 1 no relief, 2 period 1, 3 period 2.
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 #include <string>

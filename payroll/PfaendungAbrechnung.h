@@ -34,8 +34,8 @@
 #pragma once
 
 #include "calc/LohnCalcTypes.h"
-#include "db/DateTime.h"
-#include "db/Type.h"
+#include "values/DateTime.h"
+#include "values/Type.h"
 #include "platform/base/WinTypes.h"
 
 #include <list>

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "values/CalcError.h"
 
 #include <string>
 #include <utility>
@@ -13,7 +14,7 @@
 // Refuses a payroll step with a text, as the engine refuses.
 [[noreturn]] inline void Verweigere(const char* text)
 {
-    throw text;
+    throw CCalcError(text);
 }
 
 // TRUE when the step ran through; FALSE with the refusal in text.
@@ -23,8 +24,8 @@ BOOL FangeRechenfehler(F&& step, std::string& text)
     try {
         std::forward<F>(step)();
         return TRUE;
-    } catch (const char* refusal) {
-        text = refusal;
+    } catch (const CCalcError& refusal) {
+        text = refusal.what();
         return FALSE;
     }
 }

@@ -1,10 +1,10 @@
 #include "payroll/Spalten.h"
 
-#include "db/TypeBool.h"
-#include "db/TypeDate.h"
-#include "db/TypeMoney.h"
-#include "db/TypeNum.h"
-#include "db/TypeText.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
 
 CType* FindSpalte(CDBData* record, const char* column)
 {

@@ -9,7 +9,7 @@
 // record.
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "platform/base/WinTypes.h"

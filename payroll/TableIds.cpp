@@ -1,7 +1,7 @@
 #include "payroll/TableIds.h"
 
 #include "db/DBDataList.h"
-#include "db/FormatSafe.h"
+#include "values/FormatSafe.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
 #include "util/AppLog.h"
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/Module.h"
 #include "platform/registry/Registry.h"
 #include "util/Files.h"
@@ -10,10 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/time.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -110,13 +107,13 @@ BOOL CAppLog::OpenFile(const std::string& pattern, BOOL daily)
         return FALSE;
     }
 
-    m_fd = ::open(m_fileName.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_DSYNC | O_CLOEXEC, 0644);
-    struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+    m_fd = OsOpen(m_fileName, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_APPEND | OS_OPEN_DSYNC, 0644);
+    OsFileStatus st;
+    if (m_fd < 0 || !OsStatus(m_fd, st)) {
         CloseFileLocked();
         return FALSE;
     }
-    if (st.st_size > 0 && m_separatorLines)
+    if (st.nSize > 0 && m_separatorLines)
         AppendLine(std::string(80, '-') + "\r\n");
     return TRUE;
 }
@@ -214,20 +211,22 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
         if (receiver)
             *receiver = message;
 
-        timeval tv {};
-        ::gettimeofday(&tv, nullptr);
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
+        const long millis = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
         std::tm tm {};
-        ::localtime_r(&tv.tv_sec, &tm);
+        ::localtime_r(&seconds, &tm);
         char prefix[128];
         if (m_debug)
             std::snprintf(prefix, sizeof prefix, "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld/%lu/%lu %s: ",
                           long(tm.tm_mday), long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour),
-                          long(tm.tm_min), long(tm.tm_sec), long(tv.tv_usec / 1000), (unsigned long)m_processId,
+                          long(tm.tm_min), long(tm.tm_sec), millis, (unsigned long)m_processId,
                           (unsigned long)GetCurrentThreadId(), GetLevelWord(level));
         else
             std::snprintf(prefix, sizeof prefix, "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld %s: ", long(tm.tm_mday),
                           long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour), long(tm.tm_min),
-                          long(tm.tm_sec), long(tv.tv_usec / 1000), GetLevelWord(level));
+                          long(tm.tm_sec), millis, GetLevelWord(level));
 
         if (level != LevelDebug || m_debug)
             AppendLine(prefix + message + "\r\n");
@@ -249,9 +248,7 @@ void CAppLog::AppendLine(const std::string& text)
     bool locked = m_fileMutex && m_fileMutex->Lock() == WAIT_OBJECT_0;
     std::size_t done = 0;
     while (done < text.size()) {
-        ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        std::int64_t n = OsWrite(m_fd, text.data() + done, text.size() - done);
         if (n <= 0)
             break;
         done += static_cast<std::size_t>(n);
@@ -271,7 +268,7 @@ void CAppLog::CloseFileLocked()
     if (m_fd >= 0) {
         if (m_separatorLines)
             AppendLine(std::string(80, '=') + "\r\n");
-        ::close(m_fd);
+        OsClose(m_fd);
         m_fd = -1;
     }
     m_fileMutex.reset();

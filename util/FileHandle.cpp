@@ -1,24 +1,24 @@
 #include "util/FileHandle.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/os/FileSystem.h"
+
+#include <cstdio>
 
 BOOL CFileHandle::Open(const std::string& path, DWORD access, DWORD /*shareMode*/, DWORD creation, DWORD flags)
 {
     Close();
-    int mode = (access & GENERIC_WRITE) ? ((access & GENERIC_READ) ? O_RDWR : O_WRONLY) : O_RDONLY;
+    unsigned mode = (access & GENERIC_WRITE) ? ((access & GENERIC_READ) ? OS_OPEN_READWRITE : OS_OPEN_WRITE)
+                                             : OS_OPEN_READ;
     switch (creation) {
-    case CREATE_NEW: mode |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: mode |= O_CREAT | O_TRUNC; break;
-    case OPEN_ALWAYS: mode |= O_CREAT; break;
-    case TRUNCATE_EXISTING: mode |= O_TRUNC; break;
+    case CREATE_NEW: mode |= OS_OPEN_CREATE | OS_OPEN_EXCLUSIVE; break;
+    case CREATE_ALWAYS: mode |= OS_OPEN_CREATE | OS_OPEN_TRUNCATE; break;
+    case OPEN_ALWAYS: mode |= OS_OPEN_CREATE; break;
+    case TRUNCATE_EXISTING: mode |= OS_OPEN_TRUNCATE; break;
     default: break;
     }
     if (flags & FILE_FLAG_WRITE_THROUGH)
-        mode |= O_DSYNC;
-    m_fd = ::open(path.c_str(), mode | O_CLOEXEC, 0666);
+        mode |= OS_OPEN_DSYNC;
+    m_fd = OsOpen(path, mode, 0666);
     return m_fd >= 0;
 }
 
@@ -36,9 +36,7 @@ BOOL CFileHandle::Write(const void* bytes, DWORD count)
     const char* p = static_cast<const char*>(bytes);
     DWORD done = 0;
     while (done < count) {
-        ssize_t n = ::write(m_fd, p + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        std::int64_t n = OsWrite(m_fd, p + done, count - done);
         if (n <= 0)
             return FALSE;
         done += static_cast<DWORD>(n);
@@ -63,9 +61,7 @@ BOOL CFileHandle::ReadString(std::string& text, DWORD count)
     text.resize(count);
     std::size_t done = 0;
     while (done < count) {
-        ssize_t n = ::read(m_fd, text.data() + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        std::int64_t n = OsRead(m_fd, text.data() + done, count - done);
         if (n < 0) {
             text.resize(done);
             return FALSE;
@@ -80,10 +76,10 @@ BOOL CFileHandle::ReadString(std::string& text, DWORD count)
 
 BOOL CFileHandle::GetSize(ULONGLONG& size)
 {
-    struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+    OsFileStatus st;
+    if (m_fd < 0 || !OsStatus(m_fd, st))
         return FALSE;
-    size = static_cast<ULONGLONG>(st.st_size);
+    size = static_cast<ULONGLONG>(st.nSize);
     return TRUE;
 }
 
@@ -92,7 +88,7 @@ DWORD CFileHandle::Seek(LONG distance, DWORD method)
     if (m_fd < 0)
         return 0xFFFFFFFF;
     int whence = method == FILE_END ? SEEK_END : method == FILE_CURRENT ? SEEK_CUR : SEEK_SET;
-    off_t pos = ::lseek(m_fd, distance, whence);
+    std::int64_t pos = OsSeek(m_fd, distance, whence);
     return pos < 0 ? 0xFFFFFFFF : static_cast<DWORD>(pos);
 }
 
@@ -100,26 +96,26 @@ BOOL CFileHandle::SetEnd()
 {
     if (m_fd < 0)
         return FALSE;
-    off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
-    return pos >= 0 && ::ftruncate(m_fd, pos) == 0;
+    std::int64_t pos = OsSeek(m_fd, 0, SEEK_CUR);
+    return pos >= 0 && OsTruncate(m_fd, pos);
 }
 
 BOOL CFileHandle::Flush()
 {
-    return m_fd >= 0 && ::fsync(m_fd) == 0;
+    return m_fd >= 0 && OsSync(m_fd);
 }
 
 BOOL CFileHandle::GetTime(std::timespec* creation, std::timespec* lastAccess, std::timespec* lastWrite)
 {
-    struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+    OsFileStatus st;
+    if (m_fd < 0 || !OsStatus(m_fd, st))
         return FALSE;
     if (creation)
-        *creation = st.st_mtim;
+        *creation = st.modified;
     if (lastAccess)
-        *lastAccess = st.st_atim;
+        *lastAccess = st.accessed;
     if (lastWrite)
-        *lastWrite = st.st_mtim;
+        *lastWrite = st.modified;
     return TRUE;
 }
 
@@ -128,19 +124,14 @@ BOOL CFileHandle::SetTime(const std::timespec* /*creation*/, const std::timespec
 {
     if (m_fd < 0)
         return FALSE;
-    std::timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_OMIT}};
-    if (lastAccess)
-        times[0] = *lastAccess;
-    if (lastWrite)
-        times[1] = *lastWrite;
-    return ::futimens(m_fd, times) == 0;
+    return OsSetTimes(m_fd, lastAccess, lastWrite);
 }
 
 BOOL CFileHandle::Close()
 {
     if (m_fd < 0)
         return FALSE;
-    int rc = ::close(m_fd);
+    int rc = OsClose(m_fd);
     m_fd = -1;
     return rc == 0;
 }

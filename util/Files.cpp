@@ -1,22 +1,16 @@
 #include "util/Files.h"
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/Module.h"
-#include "util/FindFileHandle.h"
 #include "platform/ui/Host.h"
+#include "util/FindFileHandle.h"
 #include "util/MessageBox.h"
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <glob.h>
-#include <stdio.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -45,20 +39,11 @@ std::size_t ExtensionDot(const std::string& path)
 
 void MakeWritable(const std::string& path)
 {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
-        ::chmod(path.c_str(), st.st_mode | S_IWUSR);
+    OsFileStatus st;
+    if (OsLinkStatus(path, st) && !st.bLink)
+        OsSetMode(path, (st.nMode & OS_MODE_PERMISSIONS) | OS_MODE_OWNER_WRITE);
 }
 
-BOOL RenameNoReplace(const std::string& source, const std::string& target)
-{
-    // The kernel refuses an existing target in the same step as the move.
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-        return TRUE;
-    if (errno != EINVAL && errno != ENOSYS)
-        return FALSE;
-    return PathExists(target) ? FALSE : ::rename(source.c_str(), target.c_str()) == 0;
-}
 
 }  // namespace
 
@@ -220,30 +205,30 @@ std::string AlphaNumOnly(const std::string& text)
 
 BOOL PathExists(const std::string& path)
 {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+    OsFileStatus st;
+    return !path.empty() && OsPathStatus(path, st);
 }
 
 BOOL FileExists(const std::string& path)
 {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    OsFileStatus st;
+    return !path.empty() && OsPathStatus(path, st) && !st.bDirectory;
 }
 
 BOOL DirectoryExists(const std::string& path)
 {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    OsFileStatus st;
+    return !path.empty() && OsPathStatus(path, st) && st.bDirectory;
 }
 
 LONG GetFileSizeByName(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OsOpen(path, OS_OPEN_READ);
     if (fd < 0)
         return -1;
-    struct stat st {};
-    LONG size = (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) ? static_cast<LONG>(st.st_size) : -1;
-    ::close(fd);
+    OsFileStatus st;
+    LONG size = (OsStatus(fd, st) && !st.bDirectory) ? static_cast<LONG>(st.nSize) : -1;
+    OsClose(fd);
     return size;
 }
 
@@ -265,12 +250,12 @@ BOOL DeleteFileForce(const std::string& path)
         errno = EISDIR;
         return FALSE;
     }
-    if (::unlink(path.c_str()) == 0)
+    if (OsRemoveFile(path))
         return TRUE;
     if (errno != EACCES && errno != EPERM)
         return FALSE;
     MakeWritable(path);
-    return ::unlink(path.c_str()) == 0;
+    return OsRemoveFile(path);
 }
 
 BOOL DeleteFileIfExists(const std::string& path, BOOL failWhenMissing)
@@ -284,14 +269,14 @@ BOOL MoveFileNoReplace(const std::string& source, const std::string& target)
 {
     if (!FileExists(source) || PathExists(target))
         return FALSE;
-    return RenameNoReplace(source, target);
+    return OsRenameNoReplace(source, target);
 }
 
 BOOL MoveFolderNoReplace(const std::string& source, const std::string& target)
 {
     if (!DirectoryExists(source) || PathExists(target))
         return FALSE;
-    return RenameNoReplace(source, target);
+    return OsRenameNoReplace(source, target);
 }
 
 BOOL CreateFolderPath(const std::string& path)
@@ -303,7 +288,7 @@ BOOL CreateFolderPath(const std::string& path)
     std::string parent = GetParentFolder(path);
     if (parent != path && !CreateFolderPath(parent))
         return FALSE;
-    return ::mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(path));
+    return OsMakeFolder(path, 0777) || (errno == EEXIST && DirectoryExists(path));
 }
 
 BOOL DeleteFolderTree(const std::string& path)
@@ -332,7 +317,7 @@ BOOL DeleteFolderRecursive(const std::string& path)
     }
     if (ec)
         return FALSE;
-    return ::rmdir(path.c_str()) == 0;
+    return OsRemoveFolder(path);
 }
 
 BOOL DeleteFolderIfExists(const std::string& path, BOOL failWhenMissing)
@@ -404,10 +389,20 @@ BOOL GetDiskFreeBytes(const std::string& path, ULONGLONG& freeBytes)
 {
     if (path.empty())
         return FALSE;
-    struct statvfs st {};
-    if (::statvfs(AddTrailingBackslash(path).c_str(), &st) != 0)
+    std::uint64_t bytes = 0;
+    if (!OsFreeSpace(AddTrailingBackslash(path), bytes))
         return FALSE;
-    freeBytes = static_cast<ULONGLONG>(st.f_bavail) * st.f_frsize;
+    freeBytes = static_cast<ULONGLONG>(bytes);
+    return TRUE;
+}
+
+BOOL SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return FALSE;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return FALSE;
     return TRUE;
 }
 
@@ -426,7 +421,7 @@ BOOL FindFileInTree(const std::string& folder, const std::string& fileName, std:
         if (name == "." || name == "..")
             continue;
         std::string path = CombinePath(folder, name);
-        if (::strcasecmp(name.c_str(), fileName.c_str()) == 0) {
+        if (SameNameIgnoringCase(name, fileName)) {
             foundFolder = AddTrailingBackslash(folder);
             foundPath = path;
             return TRUE;
@@ -527,10 +522,7 @@ BOOL FindFileExists(const std::string& pattern)
             escaped += '\\';
         escaped += c;
     }
-    glob_t g {};
-    int rc = ::glob(escaped.c_str(), GLOB_NOSORT, nullptr, &g);
-    ::globfree(&g);
-    return rc == 0 ? TRUE : FALSE;
+    return OsAnyPathMatches(escaped);
 }
 
 BOOL ConfirmOverwrite(const std::string& path)

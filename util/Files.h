@@ -67,6 +67,8 @@ BOOL CopyFolder(CWnd* owner, const std::string& source, const std::string& targe
 // stop: tested before each entry; may be null.
 BOOL GetFolderSize(const std::string& folder, const std::atomic<bool>* stop, ULONGLONG& total, BOOL& stopped);
 BOOL GetDiskFreeBytes(const std::string& path, ULONGLONG& freeBytes);
+// Two names equal byte by byte without regard to ASCII case (as strcasecmp).
+BOOL SameNameIgnoringCase(const std::string& a, const std::string& b);
 BOOL FindFileInTree(const std::string& folder, const std::string& fileName, std::string& foundFolder,
                     std::string& foundPath);
 // 0 when the listing ended normally, else the errno that ended it.

@@ -1,9 +1,6 @@
 #include "util/FindFileHandle.h"
 
 #include <cerrno>
-#include <dirent.h>
-#include <fnmatch.h>
-#include <sys/stat.h>
 
 BOOL CFindFileHandle::FindFirst(const std::string& pattern)
 {
@@ -12,34 +9,33 @@ BOOL CFindFileHandle::FindFirst(const std::string& pattern)
     m_folder = sep == std::string::npos ? "." : (sep == 0 ? "/" : pattern.substr(0, sep));
     m_pattern = sep == std::string::npos ? pattern : pattern.substr(sep + 1);
     m_error = 0;
-    m_dir = ::opendir(m_folder.c_str());
-    if (!m_dir) {
+    if (!m_dir.Open(m_folder)) {
         m_error = errno;
         return FALSE;
     }
+    m_open = TRUE;
     return FindNext();
 }
 
 BOOL CFindFileHandle::FindNext()
 {
-    if (!m_dir)
+    if (!m_open)
         return FALSE;
     for (;;) {
-        errno = 0;
-        dirent* entry = ::readdir(static_cast<DIR*>(m_dir));
-        if (!entry) {
+        const char* name = m_dir.Next();
+        if (!name) {
             m_error = errno;
             return FALSE;
         }
-        if (::fnmatch(m_pattern.c_str(), entry->d_name, FNM_NOESCAPE) != 0)
+        if (!OsMatchFileName(m_pattern, name))
             continue;
-        m_name = entry->d_name;
-        struct stat st {};
+        m_name = name;
+        OsFileStatus st;
         std::string path = (m_folder == "/" ? "" : m_folder) + "/" + m_name;
-        if (::stat(path.c_str(), &st) == 0) {
-            m_size = static_cast<ULONGLONG>(st.st_size);
-            m_directory = S_ISDIR(st.st_mode);
-            m_lastWrite = st.st_mtime;
+        if (OsPathStatus(path, st)) {
+            m_size = static_cast<ULONGLONG>(st.nSize);
+            m_directory = st.bDirectory;
+            m_lastWrite = st.modified.tv_sec;
         } else {
             m_size = 0;
             m_directory = FALSE;
@@ -51,8 +47,6 @@ BOOL CFindFileHandle::FindNext()
 
 void CFindFileHandle::Close()
 {
-    if (m_dir) {
-        ::closedir(static_cast<DIR*>(m_dir));
-        m_dir = nullptr;
-    }
+    m_dir.Close();
+    m_open = FALSE;
 }

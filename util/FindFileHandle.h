@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "platform/os/FileSystem.h"
 
 #include <ctime>
 #include <string>
@@ -27,7 +28,8 @@ public:
     int GetError() const { return m_error; }
 
 private:
-    void* m_dir = nullptr;  // DIR*
+    COsFolderReader m_dir;
+    BOOL m_open = FALSE;
     std::string m_folder;
     std::string m_pattern;
     std::string m_name;

@@ -5,9 +5,9 @@
 #include "platform/os/Spawn.h"
 
 #include <cerrno>
-#include <csignal>
+#include <chrono>
 #include <cstring>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -114,7 +114,7 @@ BOOL CProcess::CreateArgs(const std::vector<std::string>& args, const char* work
 void CProcess::AttachCurrent()
 {
     Reset(TRUE, TRUE);
-    m_pid = ::getpid();
+    m_pid = static_cast<pid_t>(GetCurrentProcessId());
     m_processId = GetCurrentProcessId();
     m_threadId = GetCurrentThreadId();
     m_description = DescribeById("Eigener Prozess: %lu", m_processId, GetProgramPath());
@@ -198,15 +198,15 @@ DWORD CProcess::Wait(DWORD timeoutMs)
         }
         if (timeoutMs != INFINITE && waited >= timeoutMs)
             return WAIT_TIMEOUT;
-        ::usleep(10000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
 void CProcess::Terminate(DWORD exitCode)
 {
-    if (!m_pid || m_ended || m_pid == ::getpid())
+    if (!m_pid || m_ended || m_pid == static_cast<pid_t>(GetCurrentProcessId()))
         return;
-    if (::kill(m_pid, SIGKILL) == 0 && m_child) {
+    if (KillProcess(m_pid) && m_child) {
         m_exitCode = exitCode;
         m_exitKnown = true;
         Wait(INFINITE);

@@ -15,9 +15,9 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "platform/os/Spawn.h"
 
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 class CWnd;

@@ -1,5 +1,7 @@
 #include "util/VersionInfo.h"
 
+#include "platform/os/FileSystem.h"
+#include "platform/os/LibraryLoader.h"
 #include "platform/os/Module.h"
 #include "platform/ui/Host.h"
 #include "util/MessageBox.h"
@@ -7,8 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
-#include <sys/random.h>
 
 namespace {
 
@@ -56,20 +56,20 @@ BOOL GetFileVersionData(const std::string& path, FileVersionData& data)
 
 BOOL CallDllFunction(const std::string& path, const std::string& name)
 {
-    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    HMODULE library = LoadLibraryA(path.c_str());
     if (!library) {
         MessageBoxF(MB_ICONERROR, "Fehler beim Laden der DLL '%s'!", path.c_str());
         return FALSE;
     }
     using Export = std::int32_t (*)();
-    auto function = reinterpret_cast<Export>(::dlsym(library, name.c_str()));
+    auto function = reinterpret_cast<Export>(GetProcAddress(library, name.c_str()));
     if (!function) {
-        ::dlclose(library);
+        FreeLibrary(library);
         MessageBoxF(MB_ICONERROR, "Funktion '%s' in DLL '%s' nicht gefunden!", name.c_str(), path.c_str());
         return FALSE;
     }
     std::int32_t status = function();
-    ::dlclose(library);
+    FreeLibrary(library);
     if (status == 0)
         return TRUE;
     MessageBoxF(MB_ICONERROR, "Fehler %d beim Aufruf der Funktion '%s' der DLL '%s'!", static_cast<int>(status),
@@ -127,12 +127,7 @@ BOOL SetReentryLock(BOOL lock)
 GUID CreateGuid()
 {
     BYTE bytes[16] = {};
-    std::size_t got = 0;
-    while (got < sizeof bytes) {
-        ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
-        if (n > 0)
-            got += static_cast<std::size_t>(n);
-    }
+    OsRandomBytes(bytes, sizeof bytes);
     bytes[6] = static_cast<BYTE>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<BYTE>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
     GUID guid {};

@@ -10,7 +10,7 @@
 // existing databases; reserved.
 #include "document/DefaultLohnart.h"
 
-#include "db/Type.h"
+#include "values/Type.h"
 
 #include <iterator>
 

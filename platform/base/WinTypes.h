@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
+#include <stdexcept>
 
 using BOOL = int;
 using BYTE = std::uint8_t;
@@ -31,7 +31,9 @@ using LRESULT = std::intptr_t;
 
 // Raised where user input cannot be taken (a field text that does not parse,
 // a cancelled step). It carries no text: the catcher decides what to show.
-class CUserException : public std::exception {
+// Like every error of the program it is a std::runtime_error, so one catch
+// sees them all.
+class CUserException : public std::runtime_error {
 public:
-    const char* what() const noexcept override { return "CUserException"; }
+    CUserException() : std::runtime_error("CUserException") {}
 };

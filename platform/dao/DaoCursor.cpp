@@ -34,10 +34,16 @@ CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table)
     m_generation = engine.Generation();
 }
 
-CDaoTableCursor::~CDaoTableCursor() {
-    if (!m_stream) return;
-    std::erase(m_streams->m_running, m_stream);
-    sqlite3_finalize(m_stream);
+CDaoTableCursor::~CDaoTableCursor() { DropStreams(); }
+
+void CDaoTableCursor::DropStreams() {
+    for (auto& [sql, stmt] : m_streamStatements) {
+        std::erase(m_streams->m_running, stmt);
+        sqlite3_finalize(stmt);
+    }
+    m_streamStatements.clear();
+    m_stream = nullptr;
+    m_streamOnRow = false;
 }
 
 void CDaoTableCursor::SetIndex(const std::string& name) {
@@ -128,9 +134,7 @@ std::string CDaoTableCursor::Compare(bool after, bool inclusive, const std::vect
 std::string CDaoTableCursor::BuildSql(Op op, std::uint64_t, const std::vector<CDaoValue>* keys) const {
     const std::string table = DaoQuoteIdent(m_table.name);
     switch (op) {
-    case OpFirst: return m_select + OrderBy(false) + " LIMIT 1";
     case OpLast: return m_select + OrderBy(true) + " LIMIT 1";
-    case OpNext: return m_select + Compare(true, false, *keys, m_key.size()) + OrderBy(false) + " LIMIT 1";
     case OpPrev: return m_select + Compare(false, false, *keys, m_key.size()) + OrderBy(true) + " LIMIT 1";
     case OpSeekEq: {
         std::string w;
@@ -222,33 +226,32 @@ std::vector<CDaoValue> CDaoTableCursor::CurrentKey() const {
 }
 
 bool CDaoTableCursor::StreamStandsOnRow() const {
-    sqlite3* db = m_engine.Handle();
     return m_streamOnRow && m_streamEpoch == m_streams->m_epoch && m_streamGeneration == m_engine.Generation() &&
-           m_streamChanges == sqlite3_total_changes64(db) && sqlite3_get_autocommit(db) == 0;
+           m_streamChanges == sqlite3_total_changes64(m_engine.Handle());
 }
 
-// Outside a transaction each move reads on its own, as a running statement
-// would hold the file's read lock between moves and hide what other
-// workstations write.
+// The running statement holds the file's read lock between moves, also
+// outside a transaction; the engine ends it before any write or other SQL
+// and whenever the program is back in its message loop (DaoReleaseReads),
+// so other workstations wait at most for the rest of one command.
 bool CDaoTableCursor::StartStream(const std::string& sql, const std::vector<CDaoValue>* keys) {
     ParkStream();
     sqlite3* db = m_engine.Handle();
-    if (m_stream && (m_streamSql != sql || m_streamGeneration != m_engine.Generation())) {
-        std::erase(m_streams->m_running, m_stream);
-        sqlite3_finalize(m_stream);
-        m_stream = nullptr;
-    }
-    if (!m_stream) {
+    if (m_streamGeneration != m_engine.Generation()) DropStreams();
+    auto it = m_streamStatements.find(sql);
+    if (it == m_streamStatements.end()) {
+        sqlite3_stmt* stmt = nullptr;
         const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                          &m_stream, nullptr);
+                                          &stmt, nullptr);
         if (rc != SQLITE_OK) {
-            sqlite3_finalize(m_stream);
-            m_stream = nullptr;
+            sqlite3_finalize(stmt);
             DaoThrowEngineError(db, rc, sql);
         }
-        m_streamSql = sql;
-        m_streams->m_running.push_back(m_stream);
+        it = m_streamStatements.emplace(sql, stmt).first;
+        m_streams->m_running.push_back(stmt);
     }
+    m_stream = it->second;
+    m_streamSql = sql;
     sqlite3_clear_bindings(m_stream);
     if (keys) BindAll(db, m_stream, *keys);
     m_streamEpoch = m_streams->m_epoch;
@@ -282,10 +285,7 @@ void CDaoTableCursor::ParkStream() {
     m_streamOnRow = false;
 }
 
-bool CDaoTableCursor::First() {
-    if (sqlite3_get_autocommit(m_engine.Handle()) == 0) return StartStream(m_select + OrderBy(false), nullptr);
-    return Load(Statement(OpFirst, 0, nullptr));
-}
+bool CDaoTableCursor::First() { return StartStream(m_select + OrderBy(false), nullptr); }
 
 bool CDaoTableCursor::Last() {
     ParkStream();
@@ -294,15 +294,9 @@ bool CDaoTableCursor::Last() {
 
 bool CDaoTableCursor::Next() {
     if (StreamStandsOnRow()) return StepStream();
+    // A failed step leaves the row where it was, as a keyed move does.
     const std::vector<CDaoValue> k = CurrentKey();
-    if (sqlite3_get_autocommit(m_engine.Handle()) == 0) {
-        // A failed step leaves the row where it was, as a keyed move does.
-        return StartStream(m_select + Compare(true, false, k, m_key.size()) + OrderBy(false), &k);
-    }
-    ParkStream();
-    sqlite3_stmt* s = Statement(OpNext, Variant(k), &k);
-    BindAll(m_engine.Handle(), s, k);
-    return Load(s);
+    return StartStream(m_select + Compare(true, false, k, m_key.size()) + OrderBy(false), &k);
 }
 
 bool CDaoTableCursor::Prev() {
@@ -355,6 +349,7 @@ bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDao
 }
 
 CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+    m_engine.EndReads();
     std::uint64_t mask = 0;
     std::string cols, params;
     std::vector<CDaoValue> bound;
@@ -402,6 +397,7 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
 }
 
 void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+    m_engine.EndReads();
     std::string sets;
     std::vector<CDaoValue> bound;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -430,6 +426,7 @@ void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std:
 }
 
 void CDaoTableCursor::DeleteRow() {
+    m_engine.EndReads();
     sqlite3_stmt* s = Statement(OpDelete, 0, nullptr);
     sqlite3_bind_int64(s, 1, m_rowid);
     const int rc = sqlite3_step(s);

@@ -74,7 +74,7 @@ public:
     bool Seek(const std::string& comparison, const std::vector<CDaoValue>& keys);
 
 private:
-    enum Op { OpFirst, OpLast, OpNext, OpPrev, OpSeekEq, OpSeekGe, OpSeekGt, OpSeekLe, OpSeekLt, OpById,
+    enum Op { OpLast, OpPrev, OpSeekEq, OpSeekGe, OpSeekGt, OpSeekLe, OpSeekLt, OpById,
               OpInsert, OpUpdate, OpDelete, OpCount };
     sqlite3_stmt* Statement(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys);
     std::string BuildSql(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys) const;
@@ -84,14 +84,15 @@ private:
     std::vector<CDaoValue> CurrentKey() const;
     void ReadRow(sqlite3_stmt* stmt);
 
-    // Forward moves inside a transaction step one running statement in the
-    // index order instead of asking for each neighbour anew. It stands on the
-    // current row only while nothing else has run on the connection: no
-    // change, no other SQL, no end of the transaction.
+    // First and forward moves step one running statement in the index order
+    // instead of asking for each neighbour anew. It stands on the current row
+    // only while nothing else has run on the connection: no change, no other
+    // SQL, no start or end of a transaction, no return to the message loop.
     bool StreamStandsOnRow() const;
     bool StartStream(const std::string& sql, const std::vector<CDaoValue>* keys);
     bool StepStream();
     void ParkStream();
+    void DropStreams();
 
     CDaoTableInfo m_table;
     std::string m_select;
@@ -104,8 +105,10 @@ private:
     int m_indexOrdinal = -1;  // position of the current index in m_table.indexes
     // Prepared statements per index, operation and variant.
     std::map<std::tuple<int, int, std::uint64_t>, sqlite3_stmt*> m_statements;
-    // The running statement of forward moves (see StartStream).
+    // The running statement of forward moves (see StartStream), one
+    // prepared statement per text (the key's NULL columns change it).
     std::shared_ptr<CDaoStreams> m_streams;
+    std::unordered_map<std::string, sqlite3_stmt*> m_streamStatements;
     sqlite3_stmt* m_stream = nullptr;
     std::string m_streamSql;
     bool m_streamOnRow = false;

@@ -5,6 +5,7 @@
 #include "platform/dao/JetSql.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -32,7 +35,72 @@ std::string TriggerName(const std::string& relation, const char* suffix) {
     return DaoQuoteIdent("zirbo_rel_" + relation + suffix);
 }
 
-bool g_failBeforeReplace = false;
+std::function<void()> g_beforeReplace;
+
+// The hidden copy a compaction writes beside the file: ".<name>.compact-"
+// and six random characters.
+std::string CompactCopyPrefix(const std::string& name) { return "." + name + ".compact-"; }
+
+bool SameFile(int fd, const std::string& path) {
+    struct stat open{}, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// Removes the copies of the file's payroll data that a compaction left when
+// it was killed. A running compaction holds a lock on its copy until the
+// copy has replaced the file or is gone, so a copy that nobody locks
+// belongs to a process that is dead.
+void RemoveStaleCompactCopies(const std::string& path) {
+    const CDaoPathParts where = DaoSplitPath(path);
+    const std::string prefix = CompactCopyPrefix(where.name);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(where.folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string copy = entry.path().string();
+        const int fd = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, copy)) ::unlink(copy.c_str());
+        ::close(fd);
+    }
+}
+
+// The locked copy of a running compaction; removed unless it replaced the file.
+class CompactCopy {
+public:
+    CompactCopy(const std::string& path, mode_t mode) {
+        const CDaoPathParts where = DaoSplitPath(path);
+        m_path = where.folder + "/" + CompactCopyPrefix(where.name) + "XXXXXX";
+        m_fd = ::mkstemp(m_path.data());
+        // Locked before anyone could take it for a leftover; had a cleanup
+        // removed it in between, the name no longer leads to this file.
+        if (m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) != 0 || !SameFile(m_fd, m_path)) {
+            Discard();
+            throw CDaoException(3043, "Disk or network error.");
+        }
+        ::fchmod(m_fd, mode & 07777);
+    }
+    CompactCopy(const CompactCopy&) = delete;
+    CompactCopy& operator=(const CompactCopy&) = delete;
+    ~CompactCopy() { Discard(); }
+
+    const std::string& Path() const { return m_path; }
+    int Fd() const { return m_fd; }
+    // The copy has become the file: nothing to remove any more.
+    void Replaced() { m_replaced = true; }
+
+private:
+    void Discard() {
+        if (m_fd >= 0 && !m_replaced) ::unlink(m_path.c_str());
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+    }
+
+    std::string m_path;
+    int m_fd = -1;
+    bool m_replaced = false;
+};
 
 }  // namespace
 
@@ -58,6 +126,7 @@ void CDaoDatabase::OpenFile(const std::string& path, BOOL bExclusive, BOOL bRead
         m_engine->Close();
         throw CDaoException(3031, "Not a valid password.");
     }
+    if (!bReadOnly) RemoveStaleCompactCopies(path);
     m_strName = path;
     m_pWorkspace->Attach(this);
 }
@@ -261,17 +330,7 @@ void CDaoDatabase::CopyIntoFile(const std::string& targetPath, const std::string
                                 const std::string& sourceSql) {
     if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     const bool attach = !targetPath.empty();
-    if (attach) {
-        struct stat st{};
-        if (::stat(targetPath.c_str(), &st) != 0) {
-            CDaoEngine target;
-            target.Open(targetPath, false, false, true);
-            target.Close();
-        }
-        CDaoStatement a = m_engine->Prepare("ATTACH DATABASE ?1 AS jetext");
-        a.Bind(1, CDaoValue(targetPath));
-        a.Step();
-    }
+    if (attach) m_engine->AttachTarget(targetPath);
     try {
         const CDaoTableInfo* source = m_engine->FindTable(sourceSql);
         const std::string target = (attach ? "jetext." : "main.") + DaoQuoteIdent(targetTable);
@@ -288,52 +347,38 @@ void CDaoDatabase::CopyIntoFile(const std::string& targetPath, const std::string
             m_engine->Exec("CREATE TABLE " + target + " AS " + m_engine->PrepareJet(sourceSql));
         }
     } catch (...) {
-        if (attach) sqlite3_exec(m_engine->Handle(), "DETACH DATABASE jetext", nullptr, nullptr, nullptr);
+        if (attach) m_engine->DetachTarget();
         throw;
     }
     if (attach) m_engine->Exec("DETACH DATABASE jetext");
     m_engine->SchemaChanged();
 }
 
-void DaoSetCompactFailBeforeReplace(bool fail) { g_failBeforeReplace = fail; }
+void DaoSetCompactBeforeReplace(std::function<void()> hook) { g_beforeReplace = std::move(hook); }
 
 void DaoCompactDatabase(const std::string& path, const std::string& password) {
+    CDaoEngine engine;
+    engine.Open(path, true, false, false);
+    if (!engine.CheckPassword(password)) throw CDaoException(3031, "Not a valid password.");
+    RemoveStaleCompactCopies(path);
     struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) throw CDaoException(3024, "Could not find file '" + path + "'.");
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string tmp = folder + "/." + base + ".compact-XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) throw CDaoException(3043, "Disk or network error.");
-    ::fchmod(fd, st.st_mode & 07777);
-    ::close(fd);
-    try {
-        CDaoEngine engine;
-        engine.Open(path, true, false, false);
-        if (!engine.CheckPassword(password)) throw CDaoException(3031, "Not a valid password.");
-        CDaoStatement v = engine.Prepare("VACUUM INTO ?1");
-        v.Bind(1, CDaoValue(tmp));
-        v.Step();
-        v = CDaoStatement();
-        engine.Close();
-        const int tfd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
-        if (tfd < 0 || ::fsync(tfd) != 0) {
-            if (tfd >= 0) ::close(tfd);
-            throw CDaoException(3043, "Disk or network error.");
-        }
-        ::close(tfd);
-        if (g_failBeforeReplace || ::rename(tmp.c_str(), path.c_str()) != 0) {
-            throw CDaoException(3043, "Disk or network error.");
-        }
-        const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-    } catch (...) {
-        ::unlink(tmp.c_str());
-        throw;
+    if (::stat(path.c_str(), &st) != 0) throw CDaoException(3043, "Disk or network error.");
+    CompactCopy copy(path, st.st_mode);
+    CDaoStatement v = engine.Prepare("VACUUM INTO ?1");
+    v.Bind(1, CDaoValue(copy.Path()));
+    v.Step();
+    v = CDaoStatement();
+    engine.Close();
+    if (::fsync(copy.Fd()) != 0) throw CDaoException(3043, "Disk or network error.");
+    if (g_beforeReplace) g_beforeReplace();
+    if (::rename(copy.Path().c_str(), path.c_str()) != 0) {
+        throw CDaoException(3043, "Disk or network error.");
+    }
+    copy.Replaced();
+    const int dfd = ::open(DaoSplitPath(path).folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
     }
 }
 

@@ -4,7 +4,7 @@
 //
 // Storage rules: text columns compare and sort case-insensitively and
 // German-aware; dates are ISO text; money is the integer count of
-// ten-thousandths; booleans are 0/1; NULL stands for every empty value.
+// ten-thousandths; booleans are 0/-1; NULL stands for every empty value.
 // Every SQL text goes through TranslateJetSql first, so callers write Jet SQL.
 // The database password is checked on open against a salted digest kept in
 // the file; new files are created readable for their owner only.
@@ -13,6 +13,7 @@
 
 #include "platform/dao/DaoDefs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,11 +29,16 @@ public:
     virtual ~CDaoDatabase();
 
     // connect: empty or ";PWD=<password>". A wrong password is Jet error 3031,
-    // a missing file 3024, a file that is no database 3051, a file held
-    // exclusively elsewhere (or, for exclusive, open elsewhere) 3045.
+    // a missing file or a folder 3024, a missing folder 3044, a file that is
+    // not one of ours (an empty one included) 3343 and stays untouched, a
+    // file without read permission 3051, a damaged file 3049, a file held
+    // exclusively elsewhere (or, for exclusive, open elsewhere) 3045. Every
+    // one names the file. Opening for writing removes what a compaction
+    // killed in its work left beside the file.
     virtual void Open(const std::string& path, BOOL bExclusive = FALSE, BOOL bReadOnly = FALSE,
                       const std::string& connect = "");
-    // Creates a new, empty file (mode 0600); an existing file is error 3204.
+    // Creates a new, empty file (mode 0600); an existing file is error 3204,
+    // a missing folder 3044. Only creation writes the layer's own tables.
     virtual void Create(const std::string& path, const std::string& locale = dbLangGeneral,
                         int nOptions = 0);
     virtual void Close();
@@ -90,14 +96,24 @@ private:
 
 // Compacts the closed file at path in place: the copy is written beside the
 // file and replaces it in one atomic rename, so a failure at any step leaves
-// the original untouched. 3031 when the password is wrong.
+// the original untouched. 3031 when the password is wrong. Copies left by
+// compactions that were killed are removed first.
 void DaoCompactDatabase(const std::string& path, const std::string& password);
+
+// Table-type recordsets keep one read of the file running across the
+// consecutive moves of one command; it holds off other workstations' writes
+// until it ends. Any write or other SQL on the database ends it, and the
+// program calls this whenever it is back in its message loop: it ends the
+// reads of every database the calling thread opened. The recordsets go on
+// from their current row.
+void DaoReleaseReads();
 
 // The report of the engine library the program runs on: one line per required
 // library with its required and found version, "ok" or "Warnung", and the
 // path it was loaded from.
 std::string DaoEngineVersionReport();
 
-// Test seam: when set, compaction fails right before the copy replaces the
-// original (simulates a full disk or a crash at the worst moment).
-void DaoSetCompactFailBeforeReplace(bool fail);
+// Test seam: runs right before the compacted copy replaces the original. A
+// hook that throws stands for a full disk, one that kills the process for a
+// crash at the worst moment; an empty one removes it.
+void DaoSetCompactBeforeReplace(std::function<void()> hook);

@@ -34,21 +34,18 @@ std::string CDaoValue::AsText() const {
     }
 }
 
-CDaoException::CDaoException(long jetError, std::string description) {
+CDaoException::CDaoException(long jetError, std::string description)
+    : std::runtime_error(std::to_string(jetError) + ": " + description) {
     m_scode = static_cast<LONG>(0x800A0000L | (jetError & 0xFFFF));
     CDaoErrorInfo info;
     info.m_lErrorCode = jetError;
     info.m_strSource = "DAO.Database";
     info.m_strDescription = std::move(description);
     m_errorInfo = std::move(info);
-    m_what = std::to_string(jetError) + ": " + m_errorInfo->m_strDescription;
 }
 
 CDaoException CDaoException::Framework(int afxDaoError) {
-    CDaoException e;
+    CDaoException e("AfxDaoError " + std::to_string(afxDaoError));
     e.m_nAfxDaoError = afxDaoError;
-    e.m_what = "AfxDaoError " + std::to_string(afxDaoError);
     return e;
 }
-
-const char* CDaoException::what() const noexcept { return m_what.c_str(); }

@@ -13,7 +13,7 @@
 #include "platform/base/WinTypes.h"
 
 #include <cstdint>
-#include <exception>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <variant>
@@ -122,15 +122,16 @@ struct CDaoErrorInfo {
     long m_lHelpContext = 0;
 };
 
-class CDaoException : public std::exception {
+// The error of the database layer: what() is "<Jet number>: <description>"
+// or "AfxDaoError <n>". A std::runtime_error like every error of the program.
+class CDaoException : public std::runtime_error {
 public:
-    CDaoException() = default;
+    CDaoException() : std::runtime_error("") {}
     // An engine error with its Jet number and description.
     CDaoException(long jetError, std::string description);
     // A framework error without engine information (AFX_DAO_ERROR_*).
     static CDaoException Framework(int afxDaoError);
 
-    const char* what() const noexcept override;
     // The Jet number, or -1 when the exception carries no error information.
     long GetJetError() const { return m_errorInfo ? m_errorInfo->m_lErrorCode : -1; }
     const CDaoErrorInfo* GetErrorInfo() const { return m_errorInfo ? &*m_errorInfo : nullptr; }
@@ -140,7 +141,7 @@ public:
     std::optional<CDaoErrorInfo> m_errorInfo;
 
 private:
-    std::string m_what;
+    explicit CDaoException(const std::string& what) : std::runtime_error(what) {}
 };
 
 struct CDaoFieldInfo {

@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <set>
+#include <thread>
 
 std::string DaoUpper(const std::string& s) {
     std::string u = s;
@@ -64,9 +68,61 @@ bool StartsWithWord(const std::string& sql, const char* word) {
 
 }  // namespace
 
-void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context) {
+std::string DaoStatementStart(const std::string& sql) {
+    constexpr size_t kShown = 60;
+    std::string out;
+    for (char c : sql) {
+        if (std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        out += c;
+        if (out.size() >= kShown) {
+            // Cut on a character boundary of the UTF-8 text.
+            while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+            if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+            return out + "...";
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string DaoWithStatement(const std::string& description, const std::string& sql) {
+    return description + " (" + DaoStatementStart(sql) + ")";
+}
+
+CDaoPathParts DaoSplitPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+CDaoException DaoNotADatabase(const std::string& path) {
+    return CDaoException(3343, "Unrecognized database format '" + path + "'.");
+}
+
+CDaoException DaoCannotOpen(const std::string& path, int error) {
+    if (error == ENOENT || error == ENOTDIR) {
+        return CDaoException(3044, "'" + path + "' is not a valid path.  Make sure that the path name is spelled "
+                                                "correctly and that you are connected to the server on which the "
+                                                "file resides.");
+    }
+    return CDaoException(3051, "The Microsoft Jet database engine cannot open the file '" + path +
+                                   "'.  It is already opened exclusively by another user, or you need "
+                                   "permission to view its data.");
+}
+
+void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context, const std::string& file) {
     const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int code = db ? sqlite3_extended_errcode(db) : rc;
+    // Errors of the file itself name the file, not the statement that met them.
+    std::string path = file;
+    if (path.empty() && db) {
+        const char* name = sqlite3_db_filename(db, "main");
+        if (name && *name) path = name;
+    }
+    if (path.empty()) path = context;
     // Errors raised by the layer's own triggers carry their Jet number.
     if (msg.compare(0, 4, "jet:") == 0) {
         const long n = std::strtol(msg.c_str() + 4, nullptr, 10);
@@ -94,14 +150,13 @@ void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context) {
     case SQLITE_READONLY:
         throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     case SQLITE_NOTADB:
+        throw DaoNotADatabase(path);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        throw CDaoException(3051, "The Microsoft Jet database engine cannot open the file '" + context +
-                                      "'.  It is already opened exclusively by another user, or you need "
-                                      "permission to view its data.");
+        throw DaoCannotOpen(path, EACCES);
     case SQLITE_CORRUPT:
-        throw CDaoException(3049, "Cannot open database '" + context +
+        throw CDaoException(3049, "Cannot open database '" + path +
                                       "'.  It may not be a database that your application recognizes, or the "
                                       "file may be corrupt.");
     case SQLITE_FULL:
@@ -125,8 +180,9 @@ void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context) {
         if (msg.compare(0, 5, "index") == 0) throw CDaoException(3375, "Table already has an index named '" + msg + "'.");
         throw CDaoException(3010, "Table '" + msg + "' already exists.");
     }
-    if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos) {
-        throw CDaoException(3075, "Syntax error in query expression '" + msg + "'.");
+    if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos ||
+        msg.find("unrecognized token") != std::string::npos) {
+        throw CDaoException(3075, DaoWithStatement("Syntax error in query expression '" + msg + "'.", context));
     }
     throw CDaoException(3000, "Reserved error (" + std::to_string(rc) + "); " + msg + ".");
 }
@@ -195,27 +251,48 @@ CDaoValue CDaoStatement::Column(int index) const { return DaoColumnValue(m_stmt,
 
 CDaoEngine::~CDaoEngine() { Close(); }
 
+namespace {
+
+// The databases open on each thread, for DaoReleaseReads. Never destroyed,
+// so that a database closed while the program ends still finds it.
+struct OpenEngine {
+    CDaoEngine* engine;
+    std::thread::id thread;
+};
+struct OpenEngines {
+    std::mutex lock;
+    std::vector<OpenEngine> list;
+};
+OpenEngines& Opened() {
+    static OpenEngines* opened = new OpenEngines;
+    return *opened;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+CDaoException FileNotFound(const std::string& path) {
+    return CDaoException(3024, "Could not find file '" + path + "'.");
+}
+
+// The layer's own tables: a file without all of them is not one of ours.
+constexpr const char* kSystemTableCount =
+    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('zirbo_Meta', 'zirbo_QueryDefs', "
+    "'zirbo_Relations', 'zirbo_Indexes')";
+
+}  // namespace
+
 void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bool create) {
     Close();
-    struct stat st{};
-    if (create) {
-        const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST) throw CDaoException(3204, "Database already exists.");
-            throw CDaoException(3051, "The Microsoft Jet database engine cannot open the file '" + path +
-                                          "'.  It is already opened exclusively by another user, or you need "
-                                          "permission to view its data.");
-        }
-        ::close(fd);
-    } else if (::stat(path.c_str(), &st) != 0) {
-        throw CDaoException(3024, "Could not find file '" + path + "'.");
-    }
+    CheckPath(path, create);
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
-        DaoThrowEngineError(nullptr, rc, path);
+        DaoThrowEngineError(nullptr, rc, path, path);
     }
     m_db = db;
     m_path = path;
@@ -231,27 +308,64 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
             if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
                 throw CDaoException(3045, "Could not use '" + path + "'; file already in use.");
             }
-            if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, path);
+            if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, path, path);
         }
-        // A first read tells a foreign file, and a file held exclusively elsewhere.
+        // A first read tells a foreign file, and a file held exclusively
+        // elsewhere. Nothing is written before the file is known as ours.
         sqlite3_busy_timeout(m_db, 500);
         sqlite3_stmt* probe = nullptr;
-        rc = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+        rc = sqlite3_prepare_v2(m_db, kSystemTableCount, -1, &probe, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+        const int systemTables = rc == SQLITE_ROW ? sqlite3_column_int(probe, 0) : 0;
         sqlite3_finalize(probe);
         sqlite3_busy_timeout(m_db, 2000);
         if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
             throw CDaoException(3045, "Could not use '" + path + "'; file already in use.");
         }
-        if (rc != SQLITE_ROW && rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, path);
-        if (!readOnly) EnsureSystemTables();
+        if (rc != SQLITE_ROW) DaoThrowEngineError(m_db, rc, path, path);
+        if (create) {
+            CreateSystemTables();
+        } else if (systemTables != 4) {
+            throw DaoNotADatabase(path);
+        }
     } catch (...) {
         Close();
         throw;
     }
+    OpenEngines& opened = Opened();
+    std::lock_guard<std::mutex> lock(opened.lock);
+    opened.list.push_back({this, std::this_thread::get_id()});
+}
+
+// What the file system says before the engine sees the file: a missing
+// folder, a folder in place of the file, an empty file (which the engine
+// would take for an empty database and fill).
+void CDaoEngine::CheckPath(const std::string& path, bool create) {
+    if (create) {
+        const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return;
+        }
+        if (errno == EEXIST) throw CDaoException(3204, "Database already exists.");
+        throw DaoCannotOpen(path, errno);
+    }
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT && IsFolder(DaoSplitPath(path).folder)) throw FileNotFound(path);
+        throw DaoCannotOpen(path, error);
+    }
+    if (S_ISDIR(st.st_mode)) throw FileNotFound(path);
+    if (!S_ISREG(st.st_mode) || st.st_size == 0) throw DaoNotADatabase(path);
 }
 
 void CDaoEngine::Close() {
+    {
+        OpenEngines& opened = Opened();
+        std::lock_guard<std::mutex> lock(opened.lock);
+        std::erase_if(opened.list, [this](const OpenEngine& e) { return e.engine == this; });
+    }
     m_streams->ResetAll();
     ++m_generation;
     for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
@@ -266,14 +380,7 @@ void CDaoEngine::Close() {
     }
 }
 
-void CDaoEngine::EnsureSystemTables() {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'zirbo\\_%' ESCAPE '\\'", -1,
-                       &stmt, nullptr);
-    int n = 0;
-    if (stmt && sqlite3_step(stmt) == SQLITE_ROW) n = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
-    if (n >= 4) return;
+void CDaoEngine::CreateSystemTables() {
     Exec("CREATE TABLE IF NOT EXISTS zirbo_Meta(Name TEXT PRIMARY KEY, Value TEXT)");
     Exec("CREATE TABLE IF NOT EXISTS zirbo_QueryDefs(Name TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL)");
     Exec("CREATE TABLE IF NOT EXISTS zirbo_Relations(Name TEXT PRIMARY KEY COLLATE NOCASE, PrimaryTable TEXT, "
@@ -290,8 +397,20 @@ void CDaoEngine::Exec(const std::string& sql) {
     if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, sql);
 }
 
+void DaoReleaseReads() {
+    const std::thread::id self = std::this_thread::get_id();
+    OpenEngines& opened = Opened();
+    std::lock_guard<std::mutex> lock(opened.lock);
+    for (const OpenEngine& e : opened.list) {
+        if (e.thread == self) e.engine->EndReads();
+    }
+}
+
 CDaoStatement CDaoEngine::Prepare(const std::string& sql) {
     if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    // Outside a transaction other SQL ends the reads of running walks, so
+    // that a write commits at once and a read sees what others committed.
+    if (sqlite3_get_autocommit(m_db)) EndReads();
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -388,21 +507,28 @@ std::string CDaoEngine::PrepareJet(const std::string& jet, std::string* attachPa
     return ExpandQueries(t.sql, jet);
 }
 
+void CDaoEngine::AttachTarget(const std::string& path) {
+    // A new target file is created for its owner only; an existing one must
+    // be one of ours, and is only looked at here.
+    struct stat st{};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    {
+        CDaoEngine target;
+        target.Open(path, false, exists, !exists);
+    }
+    CDaoStatement a = Prepare("ATTACH DATABASE ?1 AS jetext");
+    a.Bind(1, CDaoValue(path));
+    const int rc = sqlite3_step(a.get());
+    if (rc != SQLITE_DONE) DaoThrowEngineError(m_db, rc, "ATTACH DATABASE", path);
+}
+
+void CDaoEngine::DetachTarget() noexcept { sqlite3_exec(m_db, "DETACH DATABASE jetext", nullptr, nullptr, nullptr); }
+
 long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params) {
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
     m_streams->ResetAll();
-    if (!attach.empty()) {
-        struct stat st{};
-        if (::stat(attach.c_str(), &st) != 0) {
-            // A new target file, created for its owner only.
-            CDaoEngine target;
-            target.Open(attach, false, false, true);
-        }
-        CDaoStatement a = Prepare("ATTACH DATABASE ? AS jetext");
-        a.Bind(1, CDaoValue(attach));
-        a.Step();
-    }
+    if (!attach.empty()) AttachTarget(attach);
     long changes = 0;
     try {
         CDaoStatement s = Prepare(sql);
@@ -410,7 +536,7 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
         s.Step();
         changes = sqlite3_stmt_readonly(s.get()) ? 0 : static_cast<long>(sqlite3_changes(m_db));
     } catch (...) {
-        if (!attach.empty()) sqlite3_exec(m_db, "DETACH DATABASE jetext", nullptr, nullptr, nullptr);
+        if (!attach.empty()) DetachTarget();
         throw;
     }
     if (!attach.empty()) Exec("DETACH DATABASE jetext");

@@ -39,8 +39,15 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
-// Throws the Jet error that stands for the engine's last error.
-[[noreturn]] void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context);
+// Throws the Jet error that stands for the engine's last error. context: the
+// statement that failed (or the table or file it concerns); file: the path
+// errors of the file itself name (empty: the connection's main file).
+[[noreturn]] void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context,
+                                      const std::string& file = std::string());
+// The start of a statement as an error text shows it (blanks collapsed,
+// about one line), and a description with it appended.
+std::string DaoStatementStart(const std::string& sql);
+std::string DaoWithStatement(const std::string& description, const std::string& sql);
 CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index);
 void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value);
 
@@ -97,6 +104,7 @@ public:
 
     // Runs engine SQL directly (layer-internal statements).
     void Exec(const std::string& sql);
+    // Outside a transaction this ends the running reads first (EndReads).
     CDaoStatement Prepare(const std::string& sql);
     // Cached prepared statement for frequently run engine SQL.
     sqlite3_stmt* Cached(const std::string& sql);
@@ -104,6 +112,10 @@ public:
     // Jet SQL: translated, saved queries expanded into a WITH clause.
     std::string PrepareJet(const std::string& jet, std::string* attachPath = nullptr);
     long ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params);
+    // Another file as "jetext" for SELECT ... INTO ... IN: created when
+    // missing, refused when it is not one of ours.
+    void AttachTarget(const std::string& path);
+    void DetachTarget() noexcept;
 
     // Savepoints of the workspace transaction.
     void BeginLevel(int level);
@@ -118,6 +130,9 @@ public:
     // Changes whenever cached statements were dropped.
     unsigned Generation() const { return m_generation; }
     const std::shared_ptr<CDaoStreams>& Streams() const { return m_streams; }
+    // Ends the reads that table cursors keep running between moves; they
+    // go on from their current row at the next move.
+    void EndReads() { m_streams->ResetAll(); }
     const std::map<std::string, std::string>& QueryDefs();  // upper-case name -> SQL
     std::string QueryDefName(const std::string& upperName);
 
@@ -127,7 +142,8 @@ public:
 
 private:
     void Register();
-    void EnsureSystemTables();
+    void CheckPath(const std::string& path, bool create);
+    void CreateSystemTables();
     std::string ExpandQueries(const std::string& translated, const std::string& jet);
 
     sqlite3* m_db = nullptr;
@@ -140,6 +156,19 @@ private:
     std::map<std::string, std::string> m_queries;
     std::map<std::string, std::string> m_queryNames;
 };
+
+// The folder of a file ("." when the path names none) and its name.
+struct CDaoPathParts {
+    std::string folder;
+    std::string name;
+};
+CDaoPathParts DaoSplitPath(const std::string& path);
+
+// The errors that name a file: one that is not one of ours (3343), one
+// that cannot be opened for the reason in error (an errno value): a missing
+// folder 3044, anything else 3051.
+CDaoException DaoNotADatabase(const std::string& path);
+CDaoException DaoCannotOpen(const std::string& path, int error);
 
 std::string DaoUpper(const std::string& s);
 std::string DaoQuoteIdent(const std::string& name);

@@ -4,8 +4,11 @@
 #include "platform/dao/DaoEngine.h"
 #include "platform/dao/DaoRecordset.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace {
@@ -80,20 +83,28 @@ long DaoExportFixedWidth(CDaoDatabase& db, const std::string& path, const std::s
                          const std::vector<CDaoTextColumn>& columns) {
     CDaoRecordset rs(&db);
     rs.Open(dbOpenSnapshot, source);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw CDaoException(3051, "The Microsoft Jet database engine cannot open the file '" + path + "'.");
+    std::string text;
     long rows = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        std::string line;
         for (size_t i = 0; i < columns.size(); ++i) {
             std::string value = Convert(rs.GetFieldValue(columns[i].name).AsText(), "CP850", "UTF-8");
             value.resize(columns[i].width, ' ');  // widths count the bytes of the file
-            line += value;
+            text += value;
         }
-        out << line << "\r\n";
+        text += "\r\n";
         ++rows;
     }
-    out.close();
-    if (!out) throw CDaoException(3043, "Disk or network error.");
+    // The rows are personal data: a new file is readable for its owner only.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw DaoCannotOpen(path, errno);
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) written = false;
+    if (!written) throw CDaoException(3043, "Disk or network error.");
     return rows;
 }

@@ -6,10 +6,21 @@
 #include "platform/dao/DaoEngine.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
+
+// A statement the translation refuses; TranslateJetStatement turns it into
+// the Jet error with the start of the statement appended.
+struct JetFault {
+    long code;
+    std::string text;
+};
+
+[[noreturn]] void Refuse(long code, std::string text) { throw JetFault{code, std::move(text)}; }
 
 enum class Tok { Space, Ident, Bracket, String, Number, Date, Op };
 
@@ -21,7 +32,23 @@ struct Token {
 bool IsIdentStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
 bool IsIdentChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80 || c == '$'; }
 
+// digits, one dot, digits (either side may be empty, not both)
+bool IsDecimal(const std::string& number) {
+    const size_t dot = number.find('.');
+    if (dot == std::string::npos || number.find('.', dot + 1) != std::string::npos) return false;
+    if (number.size() == 1) return false;
+    return number.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+// A dot right after a name ("T.5") separates a qualifier, it starts no number.
+bool QualifierDot(const std::vector<Token>& out) {
+    return !out.empty() && (out.back().type == Tok::Ident || out.back().type == Tok::Bracket ||
+                            (out.back().type == Tok::Op && out.back().text == ")"));
+}
+
 std::vector<Token> Tokenize(const std::string& s) {
+    // The engine ends a statement at a NUL: what follows it would be lost.
+    if (s.find('\0') != std::string::npos) Refuse(3075, "Syntax error (NUL character) in query expression.");
     std::vector<Token> out;
     size_t i = 0;
     const size_t n = s.size();
@@ -34,6 +61,7 @@ std::vector<Token> Tokenize(const std::string& s) {
         } else if (c == '\'' || c == '"') {
             // A string literal; the quote doubled inside stands for itself.
             std::string value;
+            bool closed = false;
             ++i;
             while (i < n) {
                 if (s[i] == static_cast<char>(c)) {
@@ -43,14 +71,17 @@ std::vector<Token> Tokenize(const std::string& s) {
                         continue;
                     }
                     ++i;
+                    closed = true;
                     break;
                 }
                 value += s[i++];
             }
+            if (!closed) Refuse(3075, "Syntax error in string in query expression '" + s.substr(start) + "'.");
             out.push_back({Tok::String, value});
         } else if (c == '[') {
             while (i < n && s[i] != ']') ++i;
-            if (i < n) ++i;
+            if (i >= n) Refuse(3075, "Syntax error in query expression '" + s.substr(start) + "'.");
+            ++i;
             out.push_back({Tok::Bracket, s.substr(start, i - start)});
         } else if (c == '#') {
             size_t j = s.find('#', i + 1);
@@ -61,9 +92,18 @@ std::vector<Token> Tokenize(const std::string& s) {
                 out.push_back({Tok::Date, s.substr(i + 1, j - i - 1)});
                 i = j + 1;
             }
-        } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
-            while (i < n && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
-            out.push_back({Tok::Number, s.substr(start, i - start)});
+        } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
+                                        !QualifierDot(out))) {
+            // A number runs on over every digit, dot and letter that touches
+            // it, so that "1..5", "1.2.3" or "1.5E3" are refused as a whole
+            // instead of being read as something else.
+            while (i < n && (IsIdentChar(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
+            const std::string number = s.substr(start, i - start);
+            const bool integer = number.find_first_not_of("0123456789") == std::string::npos;
+            if (!integer && !IsDecimal(number)) {
+                Refuse(3075, "Syntax error in number in query expression '" + number + "'.");
+            }
+            out.push_back({Tok::Number, number});
         } else if (IsIdentStart(c)) {
             while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
             out.push_back({Tok::Ident, s.substr(start, i - start)});
@@ -91,7 +131,43 @@ bool IsOp(const Token& t, const char* op) { return t.type == Tok::Op && t.text =
 
 std::string QuoteString(const std::string& value) { return DaoQuoteText(value); }
 
-// #m/d/yyyy#, #yyyy-mm-dd#, either with " hh:mm[:ss]", or #hh:mm[:ss]#.
+// Reads an unsigned number of at most maxDigits digits at pos.
+bool ReadField(const std::string& s, size_t& pos, size_t maxDigits, int& value) {
+    const size_t begin = pos;
+    value = 0;
+    while (pos < s.size() && pos - begin < maxDigits && std::isdigit(static_cast<unsigned char>(s[pos]))) {
+        value = value * 10 + (s[pos] - '0');
+        ++pos;
+    }
+    return pos > begin;
+}
+
+// Three numbers separated by sep, nothing else.
+bool ReadTriple(const std::string& s, char sep, size_t maxFirst, size_t maxLast, int& a, int& b, int& c) {
+    size_t pos = 0;
+    if (!ReadField(s, pos, maxFirst, a) || pos >= s.size() || s[pos++] != sep) return false;
+    if (!ReadField(s, pos, 2, b) || pos >= s.size() || s[pos++] != sep) return false;
+    return ReadField(s, pos, maxLast, c) && pos == s.size();
+}
+
+bool ValidDate(int y, int mo, int d) {
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1]) return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return mo != 2 || d <= 28 || leap;
+}
+
+// hh:mm or hh:mm:ss
+bool ReadTime(const std::string& s, int& h, int& mi, int& se) {
+    size_t pos = 0;
+    se = 0;
+    if (!ReadField(s, pos, 2, h) || pos >= s.size() || s[pos++] != ':' || !ReadField(s, pos, 2, mi)) return false;
+    if (pos < s.size() && (s[pos++] != ':' || !ReadField(s, pos, 2, se))) return false;
+    return pos == s.size() && h < 24 && mi < 60 && se < 60;
+}
+
+// #m/d/yyyy#, #yyyy-mm-dd#, #d.m.yyyy#, either with " hh:mm[:ss]", or
+// #hh:mm[:ss]#. A literal that names no real day or time is refused.
 std::string DateLiteral(const std::string& body) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
     std::string datePart = body, timePart;
@@ -102,43 +178,49 @@ std::string DateLiteral(const std::string& body) {
         datePart.clear();
         timePart = body;
     }
-    bool hasDate = false;
-    if (!datePart.empty()) {
-        if (std::sscanf(datePart.c_str(), "%d-%d-%d", &y, &mo, &d) == 3 && datePart.find('-') != std::string::npos) {
-            hasDate = true;
-        } else if (std::sscanf(datePart.c_str(), "%d/%d/%d", &mo, &d, &y) == 3) {
-            hasDate = true;
-        } else if (std::sscanf(datePart.c_str(), "%d.%d.%d", &d, &mo, &y) == 3) {
-            hasDate = true;
-        }
+    const bool hasDate = !datePart.empty() && (ReadTriple(datePart, '-', 4, 2, y, mo, d) ||
+                                               ReadTriple(datePart, '/', 2, 4, mo, d, y) ||
+                                               ReadTriple(datePart, '.', 2, 4, d, mo, y));
+    const bool hasTime = !timePart.empty() && ReadTime(timePart, h, mi, se);
+    if ((!datePart.empty() && !(hasDate && ValidDate(y, mo, d))) || (!timePart.empty() && !hasTime) ||
+        (!hasDate && !hasTime)) {
+        Refuse(3075, "Syntax error in date in query expression '#" + body + "#'.");
     }
-    const bool hasTime = !timePart.empty() && std::sscanf(timePart.c_str(), "%d:%d:%d", &h, &mi, &se) >= 2;
     char buf[64];
     if (hasDate && hasTime && (h || mi || se)) {
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, se);
     } else if (hasDate) {
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, mo, d);
-    } else if (hasTime) {
+    } else {
         // A time without a date is a time of the engine's zero day.
         std::snprintf(buf, sizeof buf, "1899-12-30 %02d:%02d:%02d", h, mi, se);
-    } else {
-        throw CDaoException(3075, "Syntax error in date in query expression '#" + body + "#'.");
     }
     return QuoteString(buf);
 }
 
 // A number with a decimal point is a currency literal: the count of
-// ten-thousandths, rounded half away from zero beyond four decimals.
+// ten-thousandths, rounded half away from zero beyond four decimals. A value
+// beyond the currency range is refused, never wrapped.
 std::string CurrencyLiteral(const std::string& text) {
     const size_t dot = text.find('.');
-    std::string whole = text.substr(0, dot);
+    const std::string whole = text.substr(0, dot);
     std::string frac = text.substr(dot + 1);
-    if (whole.empty()) whole = "0";
-    bool roundUp = frac.size() > 4 && frac[4] >= '5';
+    const bool roundUp = frac.size() > 4 && frac[4] >= '5';
     frac.resize(4, '0');
-    long long v = std::atoll(whole.c_str()) * 10000 + std::atoll(frac.c_str());
-    if (roundUp) ++v;
-    return std::to_string(v);
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    std::int64_t units = 0;
+    for (char c : whole + frac) {
+        const int digit = c - '0';
+        if (units > (kMax - digit) / 10) {
+            Refuse(3075, "Syntax error in number in query expression '" + text + "'.");
+        }
+        units = units * 10 + digit;
+    }
+    if (roundUp) {
+        if (units == kMax) Refuse(3075, "Syntax error in number in query expression '" + text + "'.");
+        ++units;
+    }
+    return std::to_string(units);
 }
 
 struct TypeRow {
@@ -165,10 +247,14 @@ short JetTypeCode(const std::string& upper) {
     return 0;
 }
 
+bool IsName(const std::vector<Token>& t, size_t i) {
+    return i < t.size() && (t[i].type == Tok::Ident || t[i].type == Tok::Bracket);
+}
+
 // Rewrites the column definitions of CREATE TABLE or ALTER TABLE ADD from
 // position i (the column name) to the end of that definition.
 size_t RewriteColumnDef(const std::vector<Token>& t, size_t i, std::string& out, bool addColumn) {
-    // column name
+    if (!IsName(t, i)) Refuse(3292, "Syntax error in field definition.");
     out += t[i].type == Tok::Bracket ? t[i].text : DaoQuoteIdent(t[i].text);
     ++i;
     while (i < t.size() && t[i].type == Tok::Space) ++i;
@@ -183,7 +269,10 @@ size_t RewriteColumnDef(const std::vector<Token>& t, size_t i, std::string& out,
         size_t j = i;
         while (j < t.size() && t[j].type == Tok::Space) ++j;
         if (j + 2 < t.size() && IsOp(t[j], "(") && t[j + 1].type == Tok::Number && IsOp(t[j + 2], ")")) {
-            size = std::atol(t[j + 1].text.c_str());
+            const std::string& n = t[j + 1].text;
+            if (std::from_chars(n.data(), n.data() + n.size(), size).ec != std::errc()) {
+                Refuse(3292, "Syntax error in field definition.");
+            }
             i = j + 3;
         }
         if (daoType == dbText && size == 0) size = 255;
@@ -262,6 +351,20 @@ bool IsPrefixPosition(const std::vector<Token>& t, size_t i) {
         if (Is(prev, word)) return true;
     }
     return false;
+}
+
+// Jet runs one statement: a ";" ends it, and only blanks and further ";"
+// may follow.
+void RefuseTextAfterEnd(const std::vector<Token>& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!IsOp(t[i], ";")) continue;
+        for (size_t j = i + 1; j < t.size(); ++j) {
+            if (t[j].type != Tok::Space && !IsOp(t[j], ";")) {
+                Refuse(3142, "Characters found after end of SQL statement.");
+            }
+        }
+        return;
+    }
 }
 
 // Token rules that hold in every statement and expression.
@@ -394,9 +497,9 @@ std::string RewriteJoinedUpdate(const std::vector<Token>& t, size_t setPos) {
             conds.push_back(cond);
             continue;
         }
-        throw CDaoException(3144, "Syntax error in UPDATE statement.");
+        Refuse(3144, "Syntax error in UPDATE statement.");
     }
-    if (refs.empty() || groups != 0) throw CDaoException(3144, "Syntax error in UPDATE statement.");
+    if (refs.empty() || groups != 0) Refuse(3144, "Syntax error in UPDATE statement.");
 
     // SET list up to a top-level WHERE.
     size_t where = t.size();
@@ -470,10 +573,9 @@ std::string RewriteJoinedUpdate(const std::vector<Token>& t, size_t setPos) {
     return out;
 }
 
-}  // namespace
-
-CJetTranslation TranslateJetStatement(const std::string& jet) {
+CJetTranslation Translate(const std::string& jet) {
     std::vector<Token> t = RewriteTokens(Tokenize(jet));
+    RefuseTextAfterEnd(t);
     CJetTranslation result;
     const size_t first = SkipSpace(t, 0);
     if (first >= t.size()) return result;
@@ -484,7 +586,7 @@ CJetTranslation TranslateJetStatement(const std::string& jet) {
         const size_t file = SkipSpace(t, i + 1);
         const size_t driver = file < t.size() ? SkipSpace(t, file + 1) : t.size();
         if (file < t.size() && t[file].type == Tok::String && driver < t.size() && t[driver].type == Tok::Bracket) {
-            throw CDaoException(3170, "Could not find installable ISAM.");
+            Refuse(3170, "Could not find installable ISAM.");
         }
     }
 
@@ -530,11 +632,13 @@ CJetTranslation TranslateJetStatement(const std::string& jet) {
         size_t i = SkipSpace(t, first + 1);
         if (i < t.size() && Is(t[i], "TABLE")) {
             size_t name = SkipSpace(t, i + 1);
+            if (!IsName(t, name)) Refuse(3293, "Syntax error in ALTER TABLE statement.");
             size_t verb = SkipSpace(t, name + 1);
             if (verb < t.size() && (Is(t[verb], "ADD") || Is(t[verb], "DROP"))) {
                 const bool add = Is(t[verb], "ADD");
                 size_t col = SkipSpace(t, verb + 1);
                 if (col < t.size() && Is(t[col], "COLUMN")) col = SkipSpace(t, col + 1);
+                if (!IsName(t, col)) Refuse(3293, "Syntax error in ALTER TABLE statement.");
                 std::string out = "ALTER TABLE " + Emit(t[name]) + (add ? " ADD COLUMN " : " DROP COLUMN ");
                 if (add) {
                     size_t end = RewriteColumnDef(t, col, out, true);
@@ -595,16 +699,20 @@ CJetTranslation TranslateJetStatement(const std::string& jet) {
             if (depth == 0 && Is(t[i], "FROM")) break;
             if (depth == 0 && Is(t[i], "INTO")) {
                 size_t target = SkipSpace(t, i + 1);
+                if (!IsName(t, target) || Is(t[target], "FROM") || Is(t[target], "IN")) {
+                    Refuse(3141, "The SELECT statement includes a reserved word or an argument name that is "
+                                 "misspelled or missing, or the punctuation is incorrect.");
+                }
                 size_t after = SkipSpace(t, target + 1);
                 std::string qualifier;
                 if (after < t.size() && Is(t[after], "IN")) {
                     size_t file = SkipSpace(t, after + 1);
                     if (file >= t.size() || t[file].type != Tok::String) {
-                        throw CDaoException(3131, "Syntax error in FROM clause.");
+                        Refuse(3131, "Syntax error in FROM clause.");
                     }
                     size_t next = SkipSpace(t, file + 1);
                     if (t[file].text.empty() || (next < t.size() && t[next].type == Tok::Bracket)) {
-                        throw CDaoException(3170, "Could not find installable ISAM.");
+                        Refuse(3170, "Could not find installable ISAM.");
                     }
                     result.attachPath = t[file].text;
                     qualifier = "jetext.";
@@ -631,6 +739,41 @@ CJetTranslation TranslateJetStatement(const std::string& jet) {
     }
     result.sql = Join(t, 0, t.size());
     return result;
+}
+
+// Tokens that touch can form what the engine reads as the start of a
+// comment: "X - -1" written as "X--1" would drop the rest of the statement,
+// its WHERE clause with it. A blank goes between them; quoted texts and
+// names (quoted as the engine quotes them) stay as they are.
+std::string SeparateCommentStarts(const std::string& sql) {
+    std::string out;
+    out.reserve(sql.size() + 8);
+    char quote = 0;
+    for (char c : sql) {
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"' || c == '`') {
+            quote = c;
+        } else if (c == '[') {
+            quote = ']';
+        } else if (!out.empty() && ((out.back() == '-' && c == '-') || (out.back() == '/' && c == '*'))) {
+            out += ' ';
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+CJetTranslation TranslateJetStatement(const std::string& jet) {
+    try {
+        CJetTranslation result = Translate(jet);
+        result.sql = SeparateCommentStarts(result.sql);
+        return result;
+    } catch (const JetFault& fault) {
+        throw CDaoException(fault.code, DaoWithStatement(fault.text, jet));
+    }
 }
 
 std::string TranslateJetSql(const std::string& jet) { return TranslateJetStatement(jet).sql; }

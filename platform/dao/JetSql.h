@@ -7,7 +7,7 @@
 //   become ISO text literals;
 // - numbers with a decimal point are currency literals and become the integer
 //   count of ten-thousandths (the storage of money);
-// - "&" concatenates; TRUE/FALSE are 1/0; "text" string literals are quoted
+// - "&" concatenates; TRUE/FALSE are -1/0; "text" string literals are quoted
 //   with single quotes; YEAR/MONTH/DAY compared with a quoted number compare
 //   numerically;
 // - Param0, Param1, ... become bound parameters :Param0, ...;
@@ -17,6 +17,14 @@
 // - UPDATE over INNER JOINs becomes UPDATE ... FROM;
 // - SELECT ... INTO t FROM ... creates t from the result; with IN '<file>'
 //   the file is attached through a bound parameter (see attachPath).
+//
+// A statement the translation cannot read is refused, never guessed at:
+// numbers that are none ("1..5", "1.2.3"), currency beyond the 64-bit
+// range, dates that name no day, texts and bracketed names without their
+// end, a NUL, text after the ending ";", and statement forms with a part
+// missing (ALTER TABLE t ADD, SELECT * INTO). The refusal is the Jet error
+// of the 3000 range with the start of the statement appended. The result
+// never holds the start of a comment ("--", "/*") outside quotes.
 #pragma once
 
 #include <string>
@@ -32,6 +40,7 @@ struct CJetTranslation {
     std::string copySource;
 };
 
+// Both throw CDaoException when the statement is refused (see above).
 CJetTranslation TranslateJetStatement(const std::string& jet);
 std::string TranslateJetSql(const std::string& jet);
 

@@ -146,6 +146,11 @@ HMODULE LoadLibraryW(const wchar_t* name) { return g_entryW.load()(name); }
 HMODULE LoadLibraryExA(const char* name, void* file, DWORD flags) { return g_entryExA.load()(name, file, flags); }
 HMODULE LoadLibraryExW(const wchar_t* name, void* file, DWORD flags) { return g_entryExW.load()(name, file, flags); }
 
+FARPROC GetProcAddress(HMODULE module, const char* name)
+{
+    return module && name ? reinterpret_cast<FARPROC>(dlsym(module, name)) : nullptr;
+}
+
 BOOL FreeLibrary(HMODULE module) { return module && dlclose(module) == 0 ? TRUE : FALSE; }
 
 std::string GetLoadedLibraryPath(const std::string& fileName) {

@@ -27,6 +27,9 @@ HMODULE LoadLibraryW(const wchar_t* name);
 HMODULE LoadLibraryExA(const char* name, void* file, DWORD flags);
 HMODULE LoadLibraryExW(const wchar_t* name, void* file, DWORD flags);
 BOOL FreeLibrary(HMODULE module);
+// The address of a library's exported function, null when it has none.
+using FARPROC = void (*)();
+FARPROC GetProcAddress(HMODULE module, const char* name);
 // The full path of a loaded library with that file name (case-insensitive), or "".
 std::string GetLoadedLibraryPath(const std::string& fileName);
 

@@ -101,6 +101,11 @@ DWORD WaitForChild(pid_t pid, DWORD timeoutMs, DWORD& exitCode)
     }
 }
 
+BOOL KillProcess(pid_t pid)
+{
+    return ::kill(pid, SIGKILL) == 0;
+}
+
 BOOL ProcessExists(pid_t pid)
 {
     if (pid <= 0 || (::kill(pid, 0) != 0 && errno != EPERM))

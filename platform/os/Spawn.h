@@ -36,6 +36,9 @@ DWORD WaitForChild(pid_t pid, DWORD timeoutMs, DWORD& exitCode);
 // counts as ended).
 BOOL ProcessExists(pid_t pid);
 
+// Ends a process at once (SIGKILL); FALSE with errno when it cannot.
+BOOL KillProcess(pid_t pid);
+
 // The full path of a program as a start would find it: the text itself when it
 // holds a "/" and is executable, else the first executable match in PATH;
 // empty when there is none.

@@ -71,8 +71,20 @@ void CMessageQueue::DispatchWaiting()
     }
 }
 
+void CMessageQueue::AddLoopHook(std::function<void()> hook)
+{
+    m_loopHooks.push_back(std::move(hook));
+}
+
+void CMessageQueue::ReturnedToLoop()
+{
+    for (const auto& hook : m_loopHooks)
+        hook();
+}
+
 void CMessageQueue::Idle()
 {
+    ReturnedToLoop();
     if (CDialog* modal = GetTopModal()) {
         modal->SendMessage(WM_KICKIDLE, 0, 0);
         return;

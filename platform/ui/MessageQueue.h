@@ -47,6 +47,12 @@ public:
     // The application's idle handler (count of passes since the last input).
     void SetIdleHandler(std::function<BOOL(LONG)> handler) { m_idle = std::move(handler); }
 
+    // Runs each time the program is back in a message loop with nothing left
+    // to do (Idle, before the idle processing): what a command held for its
+    // own length (a read of the database file) is released there. Hooks stay
+    // for the life of the process, Reset included.
+    void AddLoopHook(std::function<void()> hook);
+
     // Modal dialogs currently running, innermost last.
     void PushModal(CDialog* dlg) { m_modal.push_back(dlg); }
     void PopModal(CDialog* dlg);
@@ -58,6 +64,7 @@ public:
 
 private:
     BOOL DispatchPosted();
+    void ReturnedToLoop();
     BOOL FireTimer(std::vector<std::pair<HWND, UINT_PTR>>& fired);
     struct Posted {
         HWND hwnd;
@@ -76,6 +83,7 @@ private:
     std::vector<Timer> m_timers;
     std::vector<CDialog*> m_modal;
     std::function<BOOL(LONG)> m_idle;
+    std::vector<std::function<void()>> m_loopHooks;
     bool m_quit = false;
     int m_quitCode = 0;
 };

@@ -5,7 +5,7 @@
 #include "app/AppChecks.h"
 #include "calc/BerDaten.h"
 #include "db/DBData.h"
-#include "db/TypeMoney.h"
+#include "values/TypeMoney.h"
 #include "db/TypePtr.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/SchemaFixture.h"

@@ -157,8 +157,8 @@ TEST(BerDatenListenTest, Cov19Bands)
     try {
         LookupCov19BandValue(200000, FALSE);
         ADD_FAILURE() << "no message";
-    } catch (const char* text) {
-        EXPECT_EQ(std::string(text), "Der Betrag der COVID-19-Kurzarbeitstabelle ist für dieses Entgelt nicht hinterlegt!");
+    } catch (const CCalcError& e) {
+        EXPECT_EQ(std::string(e.what()), "Der Betrag der COVID-19-Kurzarbeitstabelle ist für dieses Entgelt nicht hinterlegt!");
     }
     struct Case {
         std::int64_t amount, von, bis;

@@ -108,8 +108,8 @@ TEST_F(BerDatenParamTest, OtherKindsOnlyRaiseTheGeneration)
     auto thrown = [](auto f) -> std::string {
         try {
             f();
-        } catch (const char* text) {
-            return text;
+        } catch (const CCalcError& e) {
+            return e.what();
         }
         return "";
     };

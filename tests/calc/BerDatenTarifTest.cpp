@@ -1,6 +1,6 @@
 #include "calc/BerDaten.h"
 #include "calc/data/BerDatenTabellen.h"
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@ std::string Thrown(const std::function<void()>& f)
 {
     try {
         f();
-    } catch (const char* text) {
-        return text;
+    } catch (const CCalcError& e) {
+        return e.what();
     }
     return "";
 }

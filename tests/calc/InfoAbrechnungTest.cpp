@@ -47,8 +47,8 @@ TInfo Rechne(const TInfoAbrechnungInput& in, BOOL mitJahr, LONGLONG ausNetto = -
             calc.CalcBruttoFromNetto(ausNetto);
         else
             calc.Calc(mitJahr);
-    } catch (const char* text) {
-        t.Fehler = text;
+    } catch (const CCalcError& e) {
+        t.Fehler = e.what();
     }
     return t;
 }

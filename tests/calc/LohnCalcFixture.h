@@ -103,8 +103,8 @@ inline std::unique_ptr<TErgebnis> Rechne(TMonat& m, CLohnCalcLookup* lookup = nu
     CLohnCalc calc(m.In, &e->Res, &e->Meldung, nullptr, lookup);
     try {
         calc.Berechne();
-    } catch (const char* text) {
-        e->Abbruch = text;
+    } catch (const CCalcError& error) {
+        e->Abbruch = error.what();
     }
     return e;
 }

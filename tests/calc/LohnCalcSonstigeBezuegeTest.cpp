@@ -4,7 +4,7 @@
 #include "LohnCalcFixture.h"
 
 #include "calc/BerDaten.h"
-#include "db/MulDiv.h"
+#include "values/MulDiv.h"
 
 #include <gtest/gtest.h>
 

@@ -40,8 +40,8 @@ std::string Rechne(TMonat& m, TGeteilt& g)
     CLohnCalc calc(m.In, &g.Res, &g.Meldung, &g.Carry);
     try {
         calc.Berechne();
-    } catch (const char* text) {
-        return text;
+    } catch (const CCalcError& e) {
+        return e.what();
     }
     return {};
 }

@@ -502,11 +502,11 @@ TEST(LohnCalcAbgaben, DZVerweigertEinBundeslandAusserhalbDerNeun)
         try {
             CalcDZ(Euro(1000.00), index, CDateTime(2026, 1, 1), TRUE);
             ADD_FAILURE() << index;
-        } catch (const char* text) {
-            EXPECT_STREQ(text, TEXT_DZ_BUNDESLAND);
+        } catch (const CCalcError& e) {
+            EXPECT_STREQ(e.what(), TEXT_DZ_BUNDESLAND);
         }
     }
-    EXPECT_THROW(CalcDZMitFreibetrag(Euro(1000.00), Euro(1000.00), 9, CDateTime(2026, 1, 1), TRUE), const char*);
+    EXPECT_THROW(CalcDZMitFreibetrag(Euro(1000.00), Euro(1000.00), 9, CDateTime(2026, 1, 1), TRUE), CCalcError);
 }
 
 TEST(LohnCalcAbgaben, AltersCodeAelterer)

@@ -4,7 +4,6 @@
 #include "calc/LohnCalc.h"
 
 #include "tests/calc/LohnCalcFixture.h"
-#include "tests/support/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +25,8 @@ public:
 struct TSuche {
     LONGLONG Brutto = 0;
     int Rechnungen = 0;
+    CLohnCalc::NettoBrutto Ergebnis = CLohnCalc::NettoBrutto::Gefunden;
+    std::string Meldung;
 };
 
 // Searches the gross of line `zeile` for the net `ziel`.
@@ -37,8 +38,8 @@ TSuche Suche(TMonat& m, size_t zeile, LONGLONG ziel)
     TLohnCalcResult res{};
     std::string meldung;
     CLohnCalc calc(m.In, &res, &meldung, nullptr, &zaehler);
-    calc.CalcNettoBrutto(m.Zeilen[zeile]);
-    return {m.Zeilen[zeile].Betrag, zaehler.Anzahl};
+    const CLohnCalc::NettoBrutto ergebnis = calc.CalcNettoBrutto(m.Zeilen[zeile]);
+    return {m.Zeilen[zeile].Betrag, zaehler.Anzahl, ergebnis, meldung};
 }
 
 TEST(NettoBrutto, GrossFoundYieldsTheWantedNet)
@@ -81,26 +82,28 @@ TEST(NettoBrutto, TargetOfTheOtherLinesLeavesTheLineAtZero)
 
 TEST(NettoBrutto, RefusesWhenTheOtherLinesAlreadyNetMore)
 {
-    CHeadlessDriver ui;
     TMonat m = Angestellter(3, 200000);
     m.Zeilen.push_back(Zeile(0, SV_LAUFEND, LST_LAUFEND, TRUE));
     const TSuche s = Suche(m, 1, 100000);
     EXPECT_EQ(s.Brutto, 0);
     EXPECT_EQ(s.Rechnungen, 1);
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].icon, MB_ICONINFORMATION);
-    EXPECT_NE(ui.Messages()[0].text.find("bereits größer als der gewünschte Netto-Betrag (= 1.000,00)"),
+    EXPECT_EQ(s.Ergebnis, CLohnCalc::NettoBrutto::Abgelehnt);
+    EXPECT_NE(s.Meldung.find("Netto/Brutto-Rechnung kann nicht durchgeführt werden, da der Netto-Betrag der "
+                             "restlichen Lohnarten (= "),
               std::string::npos)
-        << ui.Messages()[0].text;
+        << s.Meldung;
+    EXPECT_NE(s.Meldung.find("bereits größer als der gewünschte Netto-Betrag (= 1.000,00) ist!"), std::string::npos)
+        << s.Meldung;
 
     // a deduction lowers the net: a wanted net above the other lines' is refused
     TLohnCalcLohnart abzug = Zeile(0, SV_KEINE, LST_KEINE, FALSE);
     abzug.Abzug = 1;
     abzug.Brutto = 0;
     m.Zeilen[1] = abzug;
-    EXPECT_EQ(Suche(m, 1, 900000).Brutto, 0);
-    ASSERT_EQ(ui.Messages().size(), 2u);
-    EXPECT_NE(ui.Messages()[1].text.find("da die Lohnart den Netto-Betrag verringert"), std::string::npos);
+    const TSuche t = Suche(m, 1, 900000);
+    EXPECT_EQ(t.Brutto, 0);
+    EXPECT_EQ(t.Ergebnis, CLohnCalc::NettoBrutto::Abgelehnt);
+    EXPECT_NE(t.Meldung.find("da die Lohnart den Netto-Betrag verringert"), std::string::npos);
 }
 
 TEST(NettoBrutto, DeductionFoundForALowerNet)
@@ -119,13 +122,11 @@ TEST(NettoBrutto, DeductionFoundForALowerNet)
 
 TEST(NettoBrutto, AmountAboveTheMoneyRangeIsCapped)
 {
-    CHeadlessDriver ui;
     TMonat m = Angestellter(3, 0);
     const TSuche s = Suche(m, 0, 90000000000000);
     EXPECT_EQ(s.Brutto, 100000000000000);
-    ASSERT_FALSE(ui.Messages().empty());
-    EXPECT_EQ(ui.Messages().back().text, "Notwendiger Brutto-Betrag der Lohnart übersteigt 1.000.000.000.000,00!");
-    EXPECT_EQ(ui.Messages().back().icon, MB_ICONERROR);
+    EXPECT_EQ(s.Ergebnis, CLohnCalc::NettoBrutto::Begrenzt);
+    EXPECT_EQ(s.Meldung, "Notwendiger Brutto-Betrag der Lohnart übersteigt 1.000.000.000.000,00!");
 }
 
 }  // namespace

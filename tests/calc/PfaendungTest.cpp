@@ -119,8 +119,8 @@ struct TGepfaendet {
         std::copy(std::begin(summen), std::end(summen), calc.PfaendungSummen);
         try {
             calc.CalcPfaendungFreibetraege();
-        } catch (const char* text) {
-            return text;
+        } catch (const CCalcError& e) {
+            return e.what();
         }
         return {};
     }

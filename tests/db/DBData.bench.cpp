@@ -1,6 +1,6 @@
 // Walking 100,000 rows with MoveFirst / MoveNext through a record object,
 // reading five fields of each, beside the same walk on the bare engine in
-// the same run.
+// the same run; "x_bare" is the walk's time over the bare engine's.
 #include "db/DBData.h"
 
 #include "db/DBDataList.h"
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -21,6 +22,11 @@ namespace {
 
 constexpr int kRows = 100000;
 const char* const kPassword = "?!4";
+
+// Seconds per walk of the bare engine, measured first.
+double g_bareSeconds = 0;
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The holiday table of an employer file with kRows rows, built once.
 const std::string& BenchFile()
@@ -83,7 +89,9 @@ void WalkRecords(benchmark::State& state, bool bInTransaction)
     CDBDatabase db;
     db.OpenDatabase(BenchFile(), kPassword, FALSE);
     long long nRows = 0;
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (bInTransaction)
             db.BeginTrans();
         CDBData holidays(248, &db);
@@ -101,10 +109,13 @@ void WalkRecords(benchmark::State& state, bool bInTransaction)
         benchmark::DoNotOptimize(nSum);
         if (bInTransaction)
             db.CommitTrans();
+        spent += std::chrono::steady_clock::now() - start;
     }
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
     state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
+    if (g_bareSeconds > 0)
+        state.counters["x_bare"] = Seconds(spent) / static_cast<double>(state.iterations()) / g_bareSeconds;
 }
 
 void BM_RecordObjectFirstNext(benchmark::State& state) { WalkRecords(state, false); }
@@ -116,7 +127,9 @@ void BM_BareEngineStep(benchmark::State& state)
     sqlite3* pDb = nullptr;
     sqlite3_open_v2(BenchFile().c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr);
     long long nRows = 0;
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         sqlite3_stmt* pSelect = nullptr;
         sqlite3_prepare_v2(pDb,
                            "SELECT UrlaubNr, DienstnehmerNr, Von, Bis, Arbeitstage, Bemerkung FROM Urlaub "
@@ -136,8 +149,10 @@ void BM_BareEngineStep(benchmark::State& state)
         }
         sqlite3_finalize(pSelect);
         benchmark::DoNotOptimize(nSum);
+        spent += std::chrono::steady_clock::now() - start;
     }
     sqlite3_close(pDb);
+    g_bareSeconds = Seconds(spent) / static_cast<double>(state.iterations());
     state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
 }
 

@@ -2,9 +2,9 @@
 #include "db/DBData.h"
 
 #include "db/DBRecordset.h"
-#include "db/Type.h"
 #include "db/TypePtr.h"
 #include "tests/db/DBDataTestDb.h"
+#include "values/Type.h"
 
 #include <gtest/gtest.h>
 

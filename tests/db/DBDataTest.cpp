@@ -4,9 +4,9 @@
 
 #include "db/DBDataList.h"
 #include "db/TableRegistry.h"
-#include "db/Type.h"
-#include "db/TypeText.h"
 #include "tests/db/DBDataTestDb.h"
+#include "values/Type.h"
+#include "values/TypeText.h"
 
 #include <gtest/gtest.h>
 

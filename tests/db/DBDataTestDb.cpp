@@ -2,9 +2,9 @@
 
 #include "db/SchemaDefs.h"
 #include "db/TableRegistry.h"
-#include "db/Type.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
+#include "values/Type.h"
 
 #include <filesystem>
 #include <memory>

@@ -5,11 +5,11 @@
 
 #include "db/DBRowList.h"
 #include "db/TableRegistry.h"
-#include "db/Type.h"
 #include "db/TypePtr.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
 #include "tests/db/DBDataTestDb.h"
+#include "values/Type.h"
 
 #include <gtest/gtest.h>
 

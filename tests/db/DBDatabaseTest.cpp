@@ -6,6 +6,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
 #include "platform/ui/HeadlessHost.h"
+#include "platform/ui/MessageQueue.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -252,14 +253,52 @@ TEST_F(DBDatabaseTest, PasswordIsCheckedAgainstADigestAndFilesAreForTheOwnerOnly
     EXPECT_TRUE(m_db.OpenDatabase(m_path, "Lohnbüro-Geheimnis-2026", FALSE));
 }
 
-TEST_F(DBDatabaseTest, MissingFileAndForeignFileAreNamed)
+// Each kind of file that cannot be opened has its own Jet error and names the
+// file; where a friendly text exists it is shown word for word.
+TEST_F(DBDatabaseTest, FilesThatCannotBeOpenedAreNamedWithTheirOwnError)
 {
     m_db.Close();
-    EXPECT_FALSE(m_db.OpenDatabase(m_folder.File("fehlt.zirbo"), kPassword, FALSE));
-    EXPECT_EQ(LastMessage(), "Datei '" + m_folder.File("fehlt.zirbo") + "' konnte nicht gefunden werden!");
-    std::ofstream(m_folder.File("text.zirbo")) << "Das ist keine Datenbank, sondern ein Brief an das Finanzamt.";
-    EXPECT_FALSE(m_db.OpenDatabase(m_folder.File("text.zirbo"), kPassword, FALSE));
-    EXPECT_EQ(LastMessage(), "Datei '" + m_folder.File("text.zirbo") + "' konnte nicht geöffnet werden!");
+    std::ofstream(m_folder.File("brief.zirbo")) << "Das ist keine Datenbank, sondern ein Brief an das Finanzamt.";
+    std::filesystem::create_directory(m_folder.File("Ordner"));
+    const std::string missing = m_folder.File("fehlt.zirbo");
+    const std::string letter = m_folder.File("brief.zirbo");
+    const std::string folder = m_folder.File("Ordner");
+    const std::string inMissingFolder = m_folder.File("fehlt/Firma.zirbo");
+    auto fullText = [](long error, const std::string& path) {
+        return "Fehler-Code=" + std::to_string(error) + ", Quelle=DAO.Database, Hilfe=0\nText=" +
+               (error == 3343 ? "Unrecognized database format '" + path + "'."
+                              : "'" + path + "' is not a valid path.");
+    };
+    EXPECT_FALSE(m_db.OpenDatabase(missing, kPassword, FALSE));
+    EXPECT_EQ(LastMessage(), "Datei '" + missing + "' konnte nicht gefunden werden!");
+    EXPECT_FALSE(m_db.OpenDatabase(folder, kPassword, FALSE));
+    EXPECT_EQ(LastMessage(), "Datei '" + folder + "' konnte nicht gefunden werden!");
+    EXPECT_FALSE(m_db.OpenDatabase(letter, kPassword, FALSE));
+    EXPECT_NE(LastMessage().find(fullText(3343, letter)), std::string::npos) << LastMessage();
+    EXPECT_FALSE(m_db.OpenDatabase(inMissingFolder, kPassword, FALSE));
+    EXPECT_NE(LastMessage().find(fullText(3044, inMissingFolder)), std::string::npos) << LastMessage();
+    EXPECT_FALSE(m_db.CreateDatabase(inMissingFolder, kPassword));
+    EXPECT_NE(LastMessage().find(fullText(3044, inMissingFolder)), std::string::npos) << LastMessage();
+}
+
+// A walk keeps one read of the file for as long as its command runs; once
+// the program is back in its message loop another workstation can write,
+// and the walk goes on with what it wrote.
+TEST_F(DBDatabaseTest, AnotherWorkstationWritesOnceTheProgramIsBackInItsLoop)
+{
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Dienstnehmer");
+    rs.SetCurrentIndex("SORT_Dienstnehmer");
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Name").AsText(), "Muster");
+    CMessageQueue::Get().Pump();
+
+    CDBDatabase other;
+    ASSERT_TRUE(other.OpenDatabase(m_path, kPassword, FALSE));
+    ASSERT_TRUE(other.ExecuteSQL("UPDATE Dienstnehmer SET Name = 'Österle' WHERE Nr = 3"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Name").AsText(), "Österle");
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
 TEST_F(DBDatabaseTest, ExclusiveOpenKeepsOthersOut)
@@ -290,9 +329,9 @@ TEST_F(DBDatabaseTest, CompactKeepsEveryRowAndSurvivesAFailure)
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
     const std::string before = readFile();
-    DaoSetCompactFailBeforeReplace(true);
+    DaoSetCompactBeforeReplace([] { throw CDaoException(3043, "Disk or network error."); });
     EXPECT_FALSE(CDBDatabase::Compact(m_path, kPassword));
-    DaoSetCompactFailBeforeReplace(false);
+    DaoSetCompactBeforeReplace(nullptr);
     EXPECT_NE(LastMessage().find("SQL='COMPACT'"), std::string::npos);
     EXPECT_EQ(readFile(), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), std::filesystem::directory_iterator()), 1);

@@ -3,6 +3,7 @@
 #include "db/DBRecordset.h"
 
 #include "db/TypePtr.h"
+#include "platform/ui/MessageQueue.h"
 #include "tests/db/DBDataTestDb.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ TEST_F(DBRecordsetTest, EditStartsFromTheValuesAnotherWorkstationStored)
     CDBData employee(170, &m_db);
     ASSERT_TRUE(employee.Open());
     ASSERT_TRUE(employee.MoveFirst());
+    // The program is back in its message loop while the user looks at the row.
+    CMessageQueue::Get().Pump();
     CDBDatabase other;
     ASSERT_TRUE(other.OpenDatabase(m_db.GetName(), kDBDataPassword, FALSE));
     ASSERT_TRUE(other.ExecuteSQL("UPDATE Dienstnehmer SET Vorname = 'Moritz' WHERE Nr = '7'"));

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <iostream>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -201,20 +201,34 @@ TEST(SchemaDefsTest, QueryDescriptorsOpenSavedQueries)
     EXPECT_EQ(missing, std::vector<std::string>{"VKassaDGKontoStamm"});
 }
 
-// Information, not a gate: the saved queries whose SQL is still to be written.
-TEST(SchemaDefsTest, QueriesStillWithoutSql)
+// The saved queries whose SQL is still to be written are listed in
+// tests/db/QueriesWithoutSql.txt, and the list may only shrink: a query
+// without SQL that is not listed fails, and so does a listed query that has
+// its SQL now (its name is to be removed) or that does not exist.
+TEST(SchemaDefsTest, QueriesStillWithoutSqlAreListed)
 {
-    const CDBSchemaDefs defs = GetBuiltInSchemaDefs();
-    std::vector<std::string> open;
-    for (WORD i = 0; i < defs.nQueryDefs; ++i) {
-        if (defs.pQueryDefs[i].pszSQL == nullptr)
-            open.push_back(defs.pQueryDefs[i].pszName);
+    std::ifstream file(std::string(ZIRBO_SOURCE_DIR) + "/tests/db/QueriesWithoutSql.txt");
+    ASSERT_TRUE(file) << "tests/db/QueriesWithoutSql.txt is missing";
+    std::set<std::string> listed;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line[0] != '#') {
+            EXPECT_TRUE(listed.insert(line).second) << line << " is listed twice";
+        }
     }
-    std::cout << open.size() << " of " << defs.nQueryDefs << " saved queries have no SQL yet";
-    for (size_t i = 0; i < open.size(); ++i)
-        std::cout << (i % 6 ? ", " : "\n  ") << open[i];
-    std::cout << "\n";
-    SUCCEED();
+
+    const CDBSchemaDefs defs = GetBuiltInSchemaDefs();
+    std::set<std::string> known;
+    for (WORD i = 0; i < defs.nQueryDefs; ++i) {
+        const CDBQueryDef& q = defs.pQueryDefs[i];
+        known.insert(q.pszName);
+        if (q.pszSQL == nullptr) {
+            EXPECT_TRUE(listed.count(q.pszName)) << q.pszName << " has no SQL and is not listed";
+        } else {
+            EXPECT_FALSE(listed.count(q.pszName)) << q.pszName << " has its SQL now: remove it from the list";
+        }
+    }
+    for (const std::string& name : listed)
+        EXPECT_TRUE(known.count(name)) << name << " is listed but is no saved query";
 }
 
 }  // namespace

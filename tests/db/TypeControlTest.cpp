@@ -1,11 +1,6 @@
 // Field values exchanged with the controls of a dialog built on the window
 // model: what the controls show after a load, what a save takes back, and
 // the messages of input that is not taken.
-#include "db/Type.h"
-#include "db/TypeBool.h"
-#include "db/TypeMoney.h"
-#include "db/TypeNum.h"
-#include "db/TypeText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -13,6 +8,11 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/support/HeadlessDriver.h"
+#include "values/Type.h"
+#include "values/TypeBool.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
 
 #include <gtest/gtest.h>
 

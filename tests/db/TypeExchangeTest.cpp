@@ -1,15 +1,15 @@
 // The field values through a recordset: each family's storage form, and the
 // empty values as NULL in both directions.
-#include "db/Type.h"
-#include "db/TypeBool.h"
-#include "db/TypeDate.h"
-#include "db/TypeMoney.h"
-#include "db/TypeNum.h"
-#include "db/TypeText.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoFieldExchange.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/support/TempFolder.h"
+#include "values/Type.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +111,20 @@ struct Abfrage : public CDaoRecordset {
     CLong mindest{&dMindest};
     CLong nr{&dNr};
 };
+
+TEST(TypeExchange, WithoutAnExchangeATextIsCutAndWithoutALookupRecordTheDisplayTextShows)
+{
+    CDBFieldDesc dText = Desc("Text", TYPE_TEXT30), dBetrag = Desc("Betrag", TYPE_MONEY);
+    CText30 text(&dText);
+    text.SetValue("Österreichische Gesundheitskasse Wien");
+    text.DoFieldExchange(nullptr);
+    EXPECT_EQ(text.GetValue(), "Österreichische Gesundheitskas");
+
+    CMoney betrag(&dBetrag);
+    EXPECT_EQ(betrag.GetLookupText(FALSE, TRUE), "");
+    betrag.SetText("12,5");
+    EXPECT_EQ(betrag.GetLookupText(FALSE, TRUE), betrag.GetDisplayText());
+}
 
 TEST(TypeExchange, UnnamedFieldsAreTheQueryParametersInOrder)
 {

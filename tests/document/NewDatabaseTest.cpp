@@ -2,7 +2,7 @@
 // that a creation that fails leaves no file and no changed file behind.
 #include "document/NewDatabase.h"
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "db/SchemaDefs.h"
 #include "document/DefaultWageTypes.h"
 #include "tests/document/DocumentTestDb.h"

@@ -1,7 +1,7 @@
 // Relief periods of a newly founded business and the messages of the check.
 #include "payroll/Neugruendung.h"
 
-#include "db/Type.h"
+#include "values/Type.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "tests/support/RecordSeed.h"
 
 #include "db/DBData.h"
-#include "db/TypeBool.h"
-#include "db/TypeDate.h"
-#include "db/TypeMoney.h"
-#include "db/TypeNum.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
 #include "db/TypePtr.h"
-#include "db/TypeText.h"
+#include "values/TypeText.h"
 #include "platform/ui/HeadlessHost.h"
 
 #include <memory>

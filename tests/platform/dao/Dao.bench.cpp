@@ -1,6 +1,8 @@
-// 100,000 inserts through a table-type recordset in one transaction and
-// 100,000 seeks on a named index, each beside the same work done with bare
-// prepared engine statements in the same run.
+// 100,000 inserts through a table-type recordset in one transaction,
+// 100,000 seeks on a named index and a walk of 100,000 rows in index order
+// outside a transaction, each beside the same work done with bare prepared
+// engine statements in the same run ("x_bare": the layer's time over the
+// bare engine's).
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoFieldExchange.h"
 #include "platform/dao/DaoRecordset.h"
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -154,28 +157,86 @@ void BM_SeekOnNamedIndex(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// What the bound fields of a recordset take from a row: the texts and the amount.
+long long ReadBareRow(sqlite3_stmt* st)
+{
+    std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    std::string date(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)));
+    return sqlite3_column_int64(st, 4) + static_cast<long long>(text.size() + date.size()) * 0;
+}
+
+// One statement on the seek file through a bare engine connection.
+struct BareQuery {
+    explicit BareQuery(const char* sql)
+    {
+        sqlite3_open(SeekFile().c_str(), &h);
+        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+    }
+    ~BareQuery()
+    {
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+    }
+    sqlite3* h = nullptr;
+    sqlite3_stmt* st = nullptr;
+};
+
 void BM_SeekBarePrepared(benchmark::State& state)
 {
-    sqlite3* h = nullptr;
-    sqlite3_open(SeekFile().c_str(), &h);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung WHERE Nr = ?1 LIMIT 1", -1,
-                       &st, nullptr);
+    BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung WHERE Nr = ?1 LIMIT 1");
+    sqlite3_stmt* st = q.st;
     long long sum = 0;
     for (auto _ : state) {
         for (int i = 0; i < kRows; ++i) {
             sqlite3_bind_int64(st, 1, (i * 31) % kRows);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-                std::string date(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)));
-                sum += sqlite3_column_int64(st, 4) + static_cast<long long>(text.size() + date.size()) * 0;
-            }
+            if (sqlite3_step(st) == SQLITE_ROW)
+                sum += ReadBareRow(st);
             sqlite3_reset(st);
         }
     }
     benchmark::DoNotOptimize(sum);
-    sqlite3_finalize(st);
-    sqlite3_close(h);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// Seconds per walk of the bare engine, measured first.
+double g_bareWalkSeconds = 0;
+
+void BM_WalkBarePrepared(benchmark::State& state)
+{
+    BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung ORDER BY Nr, rowid");
+    sqlite3_stmt* st = q.st;
+    long long sum = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            sum += ReadBareRow(st);
+        sqlite3_reset(st);
+    }
+    g_bareWalkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                        static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// First and next outside a transaction, as a list or an export walks a table.
+void BM_WalkThroughTableRecordset(benchmark::State& state)
+{
+    CDaoDatabase db;
+    db.Open(SeekFile());
+    BoundBuchung rs(&db);
+    rs.Open(dbOpenTable, "Buchung");
+    long long sum = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (rs.SetCurrentIndex("IDX_Buchung_Nr"); !rs.IsEOF(); rs.MoveNext())
+            sum += rs.m_amount.AsInt64();
+        DaoReleaseReads();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                           static_cast<double>(state.iterations());
+    if (g_bareWalkSeconds > 0)
+        state.counters["x_bare"] = seconds / g_bareWalkSeconds;
+    benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -183,5 +244,7 @@ BENCHMARK(BM_InsertThroughTableRecordset)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_InsertBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SeekOnNamedIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SeekBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WalkBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WalkThroughTableRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <strings.h>
+
+#include <algorithm>
 #include <functional>
 
 #include <string>
@@ -176,6 +180,64 @@ TEST_F(DaoRecordsetTest, ForwardWalkInATransactionSeesChangesAndEndsWithIt)
     rs.MovePrev();
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Winter");
     second.Close();
+}
+
+// Outside a transaction too, first and next keep one read running: it holds
+// off other workstations' writes until a write or other SQL of our own ends
+// it, or the program is back in its message loop. What the walk meets next
+// is always what the file holds then.
+TEST_F(DaoRecordsetTest, AWalkKeepsOneReadUntilAWriteOtherSqlOrTheLoopEndsIt)
+{
+    sqlite3* other = nullptr;  // another workstation, which does not wait for locks
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &other), SQLITE_OK);
+    // The file's text order, as far as these plain words go.
+    sqlite3_create_collation(other, "DE", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
+        const int c = strncasecmp(static_cast<const char*>(a), static_cast<const char*>(b),
+                                  static_cast<size_t>(std::min(n1, n2)));
+        return c ? c : n1 - n2;
+    });
+    auto otherWrites = [&](const std::string& sql) {
+        return sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr);
+    };
+    auto otherReads = [&](const std::string& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(other, sql.c_str(), -1, &stmt, nullptr);
+        const std::string value = sqlite3_step(stmt) == SQLITE_ROW
+                                      ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                                      : "";
+        sqlite3_finalize(stmt);
+        return value;
+    };
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    rs.SetCurrentIndex("IDX_Urlaub_Grund");
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Ostern");
+    EXPECT_EQ(otherWrites("UPDATE Urlaub SET Grund = 'x' WHERE Grund = 'Ski'"), SQLITE_BUSY);
+
+    // Our own write ends the read and is in the file at once.
+    m_db.Execute("UPDATE Urlaub SET Grund = 'Pfingsten' WHERE Grund = 'Ski'");
+    EXPECT_EQ(otherReads("SELECT count(*) FROM Urlaub WHERE Grund = 'Pfingsten'"), "1");
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Pfingsten");
+
+    // Other SQL ends it as well.
+    CDaoRecordset count(&m_db);
+    count.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM Urlaub");
+    EXPECT_EQ(otherWrites("UPDATE Urlaub SET Grund = 'Sonne' WHERE Grund = 'Sommer' AND DienstnehmerNr = 2"), SQLITE_OK);
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
+    EXPECT_EQ(otherWrites("UPDATE Urlaub SET Grund = 'x' WHERE Grund = 'neu'"), SQLITE_BUSY);
+
+    // Back in the message loop: the other workstation writes, the walk
+    // goes on from its row and sees it.
+    DaoReleaseReads();
+    EXPECT_EQ(otherWrites("UPDATE Urlaub SET Grund = 'Sonnwende' WHERE Grund = 'Weihnachten'"), SQLITE_OK);
+    std::string rest;
+    for (rs.MoveNext(); !rs.IsEOF(); rs.MoveNext())
+        rest += rs.GetFieldValue("Grund").AsText() + ",";
+    EXPECT_EQ(rest, "Sonne,Sonnwende,");
+    sqlite3_close(other);
 }
 
 TEST_F(DaoRecordsetTest, EmptyTableAndMissingIndex)

@@ -1,11 +1,15 @@
 // The Jet SQL the program writes, turned into what the engine runs.
 #include "platform/dao/JetSql.h"
 
+#include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoDefs.h"
+#include "platform/dao/DaoRecordset.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,6 +26,9 @@ const Case kCases[] = {
     {"UPDATE A SET T = #14:30#", "UPDATE A SET T = '1899-12-30 14:30:00'"},
     {"UPDATE A SET Betrag = 12.3450 WHERE X = -0.0005", "UPDATE A SET Betrag = 123450 WHERE X = -5"},
     {"UPDATE A SET Betrag = 0.0000", "UPDATE A SET Betrag = 0"},
+    {"UPDATE A SET Betrag = 922337203685477.5807, B = .5, C = 12.", "UPDATE A SET Betrag = 9223372036854775807, B = 5000, C = 120000"},
+    {"SELECT T.5, [T].[5] FROM T", "SELECT T.5, [T].[5] FROM T"},
+    {"UPDATE A SET T = #29.2.2024#", "UPDATE A SET T = '2024-02-29'"},
     {"SELECT * FROM A WHERE Schreibschutz = TRUE AND Markiert = false", "SELECT * FROM A WHERE Schreibschutz = -1 AND Markiert = 0"},
     // NOT gives Jet's -1 where it starts an operand, and stays in its infix forms.
     {"SELECT * FROM A WHERE NOT ausgereiht OR Param0 = TRUE", "SELECT * FROM A WHERE - NOT ausgereiht OR :Param0 = -1"},
@@ -112,6 +119,113 @@ TEST(JetSql, TextDriverStatementsAreRefused)
         EXPECT_EQ(e.GetJetError(), 3170);
     }
     EXPECT_THROW(TranslateJetStatement("SELECT * INTO [a.txt] IN '' [TEXT;Database=/tmp] FROM Lohnart"), CDaoException);
+}
+
+// Statements the translation refuses: each is a Jet error of the 3000 range
+// that shows where the statement starts; none may read past its end.
+TEST(JetSql, MalformedStatementsAreSyntaxErrors)
+{
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view jet;
+        long error;
+    } cases[] = {
+        {"ALTER TABLE T ADD", 3293},
+        {"ALTER TABLE T ADD COLUMN", 3293},
+        {"ALTER TABLE T ADD COLUMN   ", 3293},
+        {"ALTER TABLE T DROP", 3293},
+        {"ALTER TABLE", 3293},
+        {"ALTER TABLE T ADD (X LONG)", 3293},
+        {"SELECT * INTO", 3141},
+        {"SELECT * INTO  ", 3141},
+        {"SELECT * INTO FROM Lohnart", 3141},
+        {"CREATE TABLE T(, X LONG)", 3292},
+        {"CREATE TABLE T(X TEXT(99999999999999999999))", 3292},
+        // numbers that are none, and currency beyond the 64-bit range
+        {"UPDATE A SET X = 1..5", 3075},
+        {"UPDATE A SET X = 1.2.3", 3075},
+        {"UPDATE A SET X = 1.5E3", 3075},
+        {"UPDATE A SET Betrag = 99999999999999999999.5", 3075},
+        {"UPDATE A SET Betrag = 922337203685477.99999", 3075},
+        {"UPDATE A SET Betrag = 922337203685477.58075", 3075},
+        // dates that name no day, texts and names without their end
+        {"SELECT * FROM A WHERE D = #2/30/2024#", 3075},
+        {"SELECT * FROM A WHERE D = #99999999999-1-1#", 3075},
+        {"SELECT * FROM A WHERE D = #24:00#", 3075},
+        {"SELECT * FROM A WHERE D = ##", 3075},
+        {"SELECT * FROM A WHERE Name = 'offen", 3075},
+        {"SELECT * FROM [Lohnart", 3075},
+        // one statement only, and no NUL that would end it early
+        {"UPDATE A SET X = 1; DELETE FROM A", 3142},
+        {"UPDATE A SET X = 1\0 WHERE Nr = 1"sv, 3075},
+    };
+    for (const auto& c : cases) {
+        try {
+            TranslateJetStatement(std::string(c.jet));
+            ADD_FAILURE() << "no error: " << c.jet;
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetJetError(), c.error) << c.jet;
+            const std::string start = std::string(c.jet).substr(0, 13);
+            EXPECT_NE(std::string(e.what()).find(start), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Norm(TranslateJetSql("SELECT TOP 1 Nr FROM A;  ;")), "SELECT Nr FROM A LIMIT 1");
+}
+
+// "--" starts a comment in the engine's SQL and "/*" a comment that may run
+// to the end: neither may come out of two Jet tokens that touch.
+TEST(JetSql, NeverWritesTheStartOfAComment)
+{
+    const Case cases[] = {
+        {"UPDATE A SET X = X--1", "UPDATE A SET X = X- -1"},
+        {"UPDATE A SET Betrag = Betrag--12.3400", "UPDATE A SET Betrag = Betrag- -123400"},
+        {"UPDATE A SET X = 0-TRUE WHERE Nr = 1", "UPDATE A SET X = 0- -1 WHERE Nr = 1"},
+        {"UPDATE A SET X = 2/*3 WHERE Nr = 1", "UPDATE A SET X = 2/ *3 WHERE Nr = 1"},
+        {"SELECT * FROM A WHERE Name = '--/*' AND [a--b] = 1", "SELECT * FROM A WHERE Name = '--/*' AND [a--b] = 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TranslateJetSql(c.jet), c.engine) << c.jet;
+
+    // Run on a file: the WHERE clause stays part of the statement.
+    CTempFolder folder;
+    CDaoDatabase db;
+    db.Create(folder.File("k.zirbo"));
+    db.Execute("CREATE TABLE A (Nr LONG, X LONG, Betrag MONEY)");
+    db.Execute("INSERT INTO A (Nr, X, Betrag) VALUES (1, 5, 0)");
+    db.Execute("INSERT INTO A (Nr, X, Betrag) VALUES (2, 5, 0)");
+    db.Execute("UPDATE A SET X = 0-TRUE WHERE Nr = 1");
+    EXPECT_EQ(db.GetRecordsAffected(), 1);
+    db.Execute("UPDATE A SET Betrag = Betrag--12.3400 WHERE Nr = 2");
+    EXPECT_EQ(db.GetRecordsAffected(), 1);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, "SELECT Nr, X, Betrag FROM A ORDER BY Nr");
+    EXPECT_EQ(rs.GetFieldValue("X").AsInt64(), 1);
+    EXPECT_EQ(rs.GetFieldValue("Betrag").AsInt64(), 0);
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("X").AsInt64(), 5);
+    EXPECT_EQ(rs.GetFieldValue("Betrag").AsInt64(), 123400);
+}
+
+// A saved query is translated whenever a statement names it: a damaged one
+// in the file is an error of the statement, not a crash.
+TEST(JetSql, ADamagedSavedQueryIsAnErrorOfTheStatementThatNamesIt)
+{
+    CTempFolder folder;
+    CDaoDatabase db;
+    db.Create(folder.File("q.zirbo"));
+    db.Execute("CREATE TABLE A (Nr LONG)");
+    db.CreateQueryDef("QKaputt", "SELECT * INTO");
+    db.CreateQueryDef("QAuchKaputt", "ALTER TABLE T ADD COLUMN");
+    for (const char* sql : {"SELECT * FROM QKaputt", "SELECT * FROM A WHERE Nr IN (SELECT Nr FROM QAuchKaputt)"}) {
+        CDaoRecordset rs(&db);
+        try {
+            rs.Open(dbOpenSnapshot, sql);
+            ADD_FAILURE() << "no error: " << sql;
+        } catch (const CDaoException& e) {
+            EXPECT_GE(e.GetJetError(), 3000) << sql;
+            EXPECT_LT(e.GetJetError(), 4000) << sql;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+// The database file on disk: files that are not ours stay untouched, each
+// kind of file that cannot be opened has its own error naming it, copies
+// left by a killed compaction are removed, exports are the owner's only.
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoTextFile.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The Jet error and its description, or 0 when f throws nothing.
+std::pair<long, std::string> JetError(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const CDaoException& e) {
+        return {e.GetJetError(), e.GetErrorInfo()->m_strDescription};
+    }
+    return {0, ""};
+}
+
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DaoFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = m_folder.File("r.zirbo");
+        CDaoDatabase db;
+        db.Create(m_path);
+        db.Execute("CREATE TABLE Urlaub (UrlaubNr COUNTER, Grund TEXT(40))");
+        db.Execute("INSERT INTO Urlaub (Grund) VALUES ('Sommer')");
+    }
+
+    CTempFolder m_folder;
+    std::string m_path;
+};
+
+// An empty file, a letter and another program's engine file: the open is
+// refused with "not a database" naming the file, in every mode, and the
+// file keeps every byte; nothing is added beside it.
+TEST_F(DaoFileTest, FilesThatAreNotOursAreRefusedAndLeftAsTheyWere)
+{
+    const std::string empty = m_folder.File("leer.zirbo");
+    const std::string letter = m_folder.File("brief.zirbo");
+    const std::string foreign = m_folder.File("fremd.db");
+    std::ofstream(empty).close();
+    std::ofstream(letter) << "Sehr geehrte Damen und Herren,";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(foreign.c_str(), &other), SQLITE_OK);
+    sqlite3_exec(other, "CREATE TABLE Kunden (Name TEXT); INSERT INTO Kunden VALUES ('Huber')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(other);
+    const std::vector<std::string> entries = FolderEntries(m_folder.Path());
+
+    for (const std::string& path : {empty, letter, foreign}) {
+        const std::string before = ReadFile(path);
+        for (const BOOL exclusive : {FALSE, TRUE}) {
+            for (const BOOL readOnly : {FALSE, TRUE}) {
+                CDaoDatabase db;
+                const auto [error, text] = JetError([&] { db.Open(path, exclusive, readOnly); });
+                EXPECT_EQ(error, 3343) << path;
+                EXPECT_EQ(text, "Unrecognized database format '" + path + "'.");
+                EXPECT_FALSE(db.IsOpen());
+            }
+        }
+        EXPECT_EQ(JetError([&] { DaoCompactDatabase(path, ""); }).first, 3343);
+        EXPECT_EQ(JetError([&] { CDaoDatabase().Create(path); }).first, 3204);
+        EXPECT_EQ(ReadFile(path), before) << path;
+    }
+    // An export into another program's file is refused as well.
+    CDaoDatabase db;
+    db.Open(m_path);
+    EXPECT_EQ(JetError([&] { db.CopyIntoFile(foreign, "Urlaub", "Urlaub"); }).first, 3343);
+    db.Close();
+    EXPECT_EQ(FolderEntries(m_folder.Path()), entries);
+}
+
+// Each reason names the file, never the statement that met it.
+TEST_F(DaoFileTest, FileErrorsNameTheFile)
+{
+    std::filesystem::create_directory(m_folder.File("Ordner"));
+    const struct {
+        std::string path;
+        bool create;
+        long error;
+        const char* start;
+    } cases[] = {
+        {m_folder.File("fehlt.zirbo"), false, 3024, "Could not find file '"},
+        {m_folder.File("Ordner"), false, 3024, "Could not find file '"},
+        {m_folder.File("fehlt/r.zirbo"), false, 3044, "'"},
+        {m_folder.File("fehlt/r.zirbo"), true, 3044, "'"},
+        {m_folder.File("r.zirbo/x.zirbo"), true, 3044, "'"},
+    };
+    for (const auto& c : cases) {
+        CDaoDatabase db;
+        const auto [error, text] = JetError([&] { c.create ? db.Create(c.path) : db.Open(c.path); });
+        EXPECT_EQ(error, c.error) << c.path;
+        EXPECT_EQ(text.rfind(c.start + c.path + "'", 0), 0u) << text;
+    }
+
+    // A damaged page of a table: the open works, the read that meets the
+    // page fails with 3049 naming the file.
+    {
+        CDaoDatabase db;
+        db.Open(m_path);
+        for (int i = 0; i < 10; ++i)
+            db.Execute("INSERT INTO Urlaub (Grund) SELECT Grund & ' und mehr Sommer' FROM Urlaub");
+    }
+    {
+        std::fstream file(m_path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-4096, std::ios::end);
+        file << std::string(4096, '\x5a');
+    }
+    CDaoDatabase db;
+    db.Open(m_path);
+    const auto [error, text] = JetError([&] {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, "SELECT Grund FROM Urlaub");
+    });
+    EXPECT_EQ(error, 3049);
+    EXPECT_EQ(text.rfind("Cannot open database '" + m_path + "'.", 0), 0u) << text;
+}
+
+// The hidden copy a compaction writes is personal data: when the process
+// dies during the compaction (kill -9), the next open or compaction removes
+// it, while the copy of a compaction still running stays.
+TEST_F(DaoFileTest, CopiesOfAKilledCompactionAreRemoved)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DaoSetCompactBeforeReplace([] { raise(SIGKILL); });
+        DaoCompactDatabase(m_path, "");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    std::vector<std::string> entries = FolderEntries(m_folder.Path());
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string leftover = m_folder.File(entries[0]);
+    EXPECT_EQ(entries[0].rfind(".r.zirbo.compact-", 0), 0u);
+    struct stat st{};
+    ASSERT_EQ(stat(leftover.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // A running compaction's copy (locked), and files that only look alike.
+    const std::string running = m_folder.File(".r.zirbo.compact-Lauft1");
+    const int lock = open(running.c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    std::ofstream(m_folder.File(".r.zirbo.compact-zulang7")) << "x";
+    std::ofstream(m_folder.File(".s.zirbo.compact-abcdef")) << "x";
+
+    CDaoDatabase(nullptr).Open(m_path, FALSE, TRUE);  // reading only removes nothing
+    EXPECT_TRUE(std::filesystem::exists(leftover));
+    {
+        CDaoDatabase db;
+        db.Open(m_path);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, "Urlaub");
+        EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
+    }
+    EXPECT_EQ(FolderEntries(m_folder.Path()),
+              (std::vector<std::string>{".r.zirbo.compact-Lauft1", ".r.zirbo.compact-zulang7",
+                                        ".s.zirbo.compact-abcdef", "r.zirbo"}));
+
+    // The next compaction removes what a killed one left.
+    close(lock);
+    DaoCompactDatabase(m_path, "");
+    EXPECT_EQ(FolderEntries(m_folder.Path()),
+              (std::vector<std::string>{".r.zirbo.compact-zulang7", ".s.zirbo.compact-abcdef", "r.zirbo"}));
+}
+
+TEST_F(DaoFileTest, FixedWidthExportsAreForTheirOwnerOnly)
+{
+    const mode_t saved = umask(0);
+    CDaoDatabase db;
+    db.Open(m_path);
+    const std::string path = m_folder.File("export.txt");
+    EXPECT_EQ(DaoExportFixedWidth(db, path, "Urlaub", {{"Grund", 10}}), 1);
+    umask(saved);
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(path), "Sommer    \r\n");
+    EXPECT_EQ(JetError([&] { DaoExportFixedWidth(db, m_folder.File("fehlt/x.txt"), "Urlaub", {{"Grund", 10}}); }).first,
+              3044);
+}
+
+}  // namespace

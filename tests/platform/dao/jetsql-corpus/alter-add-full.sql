@@ -1,0 +1,1 @@
+ALTER TABLE Optionen ADD COLUMN ExportBankRulebook90 BIT NOT NULL

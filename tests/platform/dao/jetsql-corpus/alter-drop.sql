@@ -1,0 +1,1 @@
+ALTER TABLE Dienstnehmer DROP COLUMN Religion

@@ -1,0 +1,1 @@
+DELETE * FROM Meldung WHERE MeldungNr = 3 AND [Datum bis] < #1/1/2026#

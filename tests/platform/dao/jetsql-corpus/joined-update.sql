@@ -1,0 +1,1 @@
+UPDATE (AutoLohnart INNER JOIN Lohnart ON AutoLohnart.LohnartNr = Lohnart.LohnartNr) INNER JOIN Lohnart AS LohnartNeu ON LEFT(Lohnart.Nr, 3) = LohnartNeu.Nr SET AutoLohnart.LohnartNr = LohnartNeu.LohnartNr WHERE LohnartNeu.Schreibschutz AND Lohnart.Nr IN ('1301', '1311')

@@ -1,0 +1,1 @@
+UPDATE A SET X = 1..5 WHERE Y = 1.2.3 OR Z = .5

@@ -1,0 +1,1 @@
+UPDATE A SET Betrag = Betrag--12.3400 WHERE Nr = 1

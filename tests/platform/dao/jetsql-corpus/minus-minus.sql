@@ -1,0 +1,1 @@
+UPDATE A SET X = X--1 WHERE Nr = 1

@@ -1,0 +1,1 @@
+UPDATE A SET X = 0-TRUE WHERE Nr = 1

@@ -1,0 +1,1 @@
+SELECT LEFT(Nr, 3), RIGHT (Nr, 1), Nr Mod 7 FROM A LEFT JOIN B ON A.x = B.x WHERE Monat = Param0 AND YEAR(Von) = '2024'

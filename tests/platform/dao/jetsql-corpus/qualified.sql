@@ -1,0 +1,1 @@
+SELECT T.5, [T].[5], Dienstnehmer.Nachname FROM T, Dienstnehmer

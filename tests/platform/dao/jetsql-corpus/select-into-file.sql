@@ -1,0 +1,1 @@
+SELECT * INTO Lohnart IN 'C:\x''; DROP TABLE y; --.mdb' FROM Lohnart

@@ -1,0 +1,1 @@
+SELECT Nr, Bezeichnung INTO Kopie FROM Lohnart WHERE Vorzug AND Nr LIKE '1*'

@@ -1,0 +1,1 @@
+UPDATE A SET X = 2/*3 WHERE Nr = 1

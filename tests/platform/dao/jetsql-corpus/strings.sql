@@ -1,0 +1,1 @@
+SELECT * FROM A WHERE Name = "O'Brien" & ' ' & Vorname AND Ort LIKE 'Mü*er?'

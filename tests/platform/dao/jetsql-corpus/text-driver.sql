@@ -1,0 +1,1 @@
+SELECT * INTO ImportTabelle FROM [a.txt] IN '' [TEXT;Database=/tmp/x]

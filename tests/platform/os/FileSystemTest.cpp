@@ -1,0 +1,110 @@
+// The file calls of the platform layer behave as the system's own: what a
+// write puts in a file reads back, a rename that must not replace refuses an
+// existing name, a folder lists its entries with "." and "..", and failures
+// leave the system's error number.
+#include "platform/os/FileSystem.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(FileSystem, WrittenBytesReadBackAndTheStatusTellsSizeModeAndTime)
+{
+    CTempFolder folder;
+    const std::string path = folder.File("a.dat");
+    int fd = OsOpen(path, OS_OPEN_READWRITE | OS_OPEN_CREATE | OS_OPEN_EXCLUSIVE, 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(OsWrite(fd, "Lohnzettel", 10), 10);
+    EXPECT_EQ(OsWriteAt(fd, "B", 1, 0), 1);
+    EXPECT_EQ(OsSeek(fd, 0, SEEK_SET), 0);
+    char buf[16] = {};
+    EXPECT_EQ(OsRead(fd, buf, sizeof buf), 10);
+    EXPECT_EQ(std::string(buf), "Bohnzettel");
+    EXPECT_TRUE(OsTruncate(fd, 4));
+    std::timespec when{};
+    when.tv_sec = 1700000000;
+    EXPECT_TRUE(OsSetTimes(fd, nullptr, &when));
+    EXPECT_TRUE(OsSync(fd));
+
+    OsFileStatus st;
+    ASSERT_TRUE(OsStatus(fd, st));
+    EXPECT_TRUE(st.bRegular);
+    EXPECT_FALSE(st.bDirectory);
+    EXPECT_EQ(st.nSize, 4);
+    EXPECT_EQ(st.nMode & OS_MODE_PERMISSIONS, 0600u);
+    EXPECT_EQ(st.modified.tv_sec, 1700000000);
+    EXPECT_EQ(OsClose(fd), 0);
+
+    EXPECT_LT(OsOpen(path, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_EXCLUSIVE), 0);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_FALSE(OsPathStatus(folder.File("fehlt"), st));
+    EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(FileSystem, RenameWithoutReplaceRefusesAnExistingName)
+{
+    CTempFolder folder;
+    for (const char* name : {"a", "b"}) {
+        int fd = OsOpen(folder.File(name), OS_OPEN_WRITE | OS_OPEN_CREATE);
+        ASSERT_GE(fd, 0);
+        OsClose(fd);
+    }
+    EXPECT_FALSE(OsRenameNoReplace(folder.File("a"), folder.File("b")));
+    EXPECT_TRUE(OsRenameNoReplace(folder.File("a"), folder.File("c")));
+    EXPECT_TRUE(OsRename(folder.File("c"), folder.File("b")));  // a plain rename replaces
+    EXPECT_TRUE(OsRemoveFile(folder.File("b")));
+    EXPECT_FALSE(OsRemoveFile(folder.File("b")));
+    EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(FileSystem, FoldersListTheirEntriesAndNamesMatchPatterns)
+{
+    CTempFolder folder;
+    const std::string sub = folder.File("Sicherung");
+    ASSERT_TRUE(OsMakeFolder(sub));
+    EXPECT_FALSE(OsMakeFolder(sub));
+    EXPECT_EQ(errno, EEXIST);
+    std::string temp = sub + "/zirboXXXXXX";
+    int fd = OsMakeTempFile(temp);
+    ASSERT_GE(fd, 0);
+    OsClose(fd);
+    EXPECT_EQ(temp.find("XXXXXX"), std::string::npos);
+    EXPECT_TRUE(OsSyncFolder(sub));
+
+    COsFolderReader reader;
+    ASSERT_TRUE(reader.Open(sub));
+    std::set<std::string> names;
+    while (const char* name = reader.Next())
+        names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{".", "..", temp.substr(sub.size() + 1)}));
+
+    EXPECT_TRUE(OsMatchFileName("zirbo*", temp.substr(sub.size() + 1)));
+    EXPECT_FALSE(OsMatchFileName("Zirbo*", temp.substr(sub.size() + 1)));  // case counts
+    EXPECT_TRUE(OsAnyPathMatches(sub + "/zirbo??????"));
+    EXPECT_FALSE(OsAnyPathMatches(sub + "/\\*"));  // a plain star names no file
+
+    EXPECT_FALSE(OsRemoveFolder(sub));  // not empty
+    EXPECT_TRUE(OsRemoveFile(temp));
+    EXPECT_TRUE(OsRemoveFolder(sub));
+
+    std::uint64_t freeBytes = 0;
+    EXPECT_TRUE(OsFreeSpace(folder.Path().string(), freeBytes));
+    EXPECT_GT(freeBytes, 0u);
+}
+
+TEST(FileSystem, RandomBytesFillTheBuffer)
+{
+    unsigned char a[32] = {}, b[32] = {};
+    OsRandomBytes(a, sizeof a);
+    OsRandomBytes(b, sizeof b);
+    EXPECT_FALSE(std::equal(std::begin(a), std::end(a), std::begin(b)));
+}
+
+}  // namespace
