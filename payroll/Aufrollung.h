@@ -16,7 +16,7 @@
 // back. User-interface thread only.
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "payroll/StoreCalcResults.h"
 #include "platform/base/WinTypes.h"
 

@@ -4,7 +4,7 @@
 #include "calc/BerDaten.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/TypeMoney.h"
+#include "values/TypeMoney.h"
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/AbrechnungCalc.h"

@@ -13,7 +13,7 @@
 // database of the live payroll records. User-interface thread only.
 #pragma once
 
-#include "db/DateTime.h"
+#include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
 inline constexpr WORD DBID_FIRMA = 192;
