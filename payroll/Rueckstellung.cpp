@@ -98,9 +98,12 @@ BOOL UpdateRueckstellungBMGL(CDBData* dn)
         ok = LetzterMonat(dn);
     else if (option >= 3 && option <= 5)
         ok = Schnitt(dn, kSchnitt[option - 3]);
+    // The sixth counts into the average as the first assignment has just set
+    // it: empty exactly when the monthly basis is (a statement's right-hand
+    // sides all see the row as it was).
     return ok && db->ExecuteSQL("UPDATE Dienstnehmer SET AbfSonderzahlung = AbfMonatsentgelt / 6, "
                                 "AbfMonatsentgeltSchnitt = IIF(AbfMonatsentgelt IS NULL, 0, AbfMonatsentgelt) + "
-                                "IIF(AbfSonderzahlung IS NULL, 0, AbfMonatsentgelt / 6) + IIF(AbfProvision IS NULL, 0, "
+                                "IIF(AbfMonatsentgelt IS NULL, 0, AbfMonatsentgelt / 6) + IIF(AbfProvision IS NULL, 0, "
                                 "AbfProvision) + IIF(AbfUeberstunden IS NULL, 0, AbfUeberstunden) + "
                                 "IIF(AbfSachbezuege IS NULL, 0, AbfSachbezuege)");
 }

@@ -67,24 +67,26 @@ TEST_F(AufrollungTest, AMonthRangeNeedsARecordInEveryMonthFromTheFirst)
 TEST_F(AufrollungTest, TheCopiesOfAMonthRangeAndWhatIsSkipped)
 {
     const LONG maerz = Satz("01.03.2022");
+    const LONG april = Satz("01.04.2022");
     Satz("01.04.2022", {{"AufgerolltMonat", "01.05.2022"}});  // already rolled up
     const LONG mai = Satz("01.05.2022");
     // A retro record of this carrying month is skipped, one of an earlier
     // carrying month is copied again.
-    Satz("01.04.2022", {{"AufrollungAbrechnungNr", N(maerz)}, {"AufrollungMonat", "01.06.2022"}});
-    Satz("01.03.2022", {{"AufrollungAbrechnungNr", N(mai)}, {"AufrollungMonat", "01.04.2022"}});
+    Satz("01.05.2022", {{"AufrollungAbrechnungNr", N(mai)}, {"AufrollungMonat", "01.06.2022"}});
+    const LONG frueher = Satz("01.03.2022", {{"AufrollungAbrechnungNr", N(maerz)}, {"AufrollungMonat", "01.04.2022"}});
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET COV19Kurzarbeit = -1"));
     FiltereDienstverhaeltnis();
     const CDateTime juni(2022, 6, 1);
     ASSERT_TRUE(CreateAufrollungen(CDateTime(2022, 3, 1), CDateTime(2022, 5, 1), nullptr, &juni)) << LastMessage();
-    EXPECT_EQ(Rows("SELECT Monat, AufrollungAbrechnungNr, COV19J6ErhoehungUm15Prozent <> 0 FROM Abrechnung WHERE "
-                   "AufrollungMonat = #06/01/2022# AND AufrollungAbrechnungNr <> " +
-                   N(maerz) + " ORDER BY Monat, AufrollungAbrechnungNr"),
-              "2022-03-01 " + N(maerz) + " 1\n" + "2022-03-01 " + N(mai) + " 1\n" + "2022-05-01 " + N(mai) + " 1\n");
-    EXPECT_EQ(Count("FROM Abrechnung WHERE AufgerolltMonat = #06/01/2022#"), 3);
+    EXPECT_EQ(Rows("SELECT Monat, AufrollungAbrechnungNr, IIF((NZ(AbrechnungFlags, 0) MOD 536870912) >= 268435456, 1, 0) "
+                   "FROM Abrechnung "
+                   "WHERE AufrollungMonat = #06/01/2022# ORDER BY Monat, AufrollungAbrechnungNr, AbrechnungNr"),
+              "2022-03-01 " + N(maerz) + " 1\n" + "2022-03-01 " + N(frueher) + " 1\n" + "2022-04-01 " + N(april) +
+                  " 1\n" + "2022-05-01 " + N(mai) + " 0\n" + "2022-05-01 " + N(mai) + " 1\n");
+    EXPECT_EQ(Count("FROM Abrechnung WHERE AufgerolltMonat = #06/01/2022#"), 4);
     EXPECT_EQ(Count("FROM AbrLohnart INNER JOIN Abrechnung ON AbrLohnart.AbrechnungNr = Abrechnung.AbrechnungNr WHERE "
                     "Abrechnung.AufrollungMonat = #06/01/2022#"),
-              4);
+              5);
 }
 
 TEST_F(AufrollungTest, TheDifferencesAndLinesOfTheRetroRecordsGoToTheCarryingRecord)
@@ -114,7 +116,8 @@ TEST_F(AufrollungTest, TheDifferencesAndLinesOfTheRetroRecordsGoToTheCarryingRec
               "100 10000 1000\n200 15000 3000\n");
 
     // Without retro records in its month everything carried goes.
-    ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM Abrechnung WHERE AbrechnungNr = " + N(r)));
+    for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
+        ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle + " WHERE AbrechnungNr = " + N(r)));
     ASSERT_TRUE(CalcAufrollung(CDateTime(2019, 3, 1), traeger, nullptr)) << Meldungen();
     EXPECT_EQ(Rows("SELECT AufrSVLfd, AufrKSGBar, Aufrollungen, AbrMarkiert FROM Abrechnung WHERE AbrechnungNr = " +
                    N(traeger)),

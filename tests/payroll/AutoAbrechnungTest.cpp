@@ -31,7 +31,8 @@ protected:
     // Three employments of the month without a record, in query order.
     std::vector<LONG> DreiOhneAbrechnung()
     {
-        EXPECT_TRUE(m_db.ExecuteSQL("DELETE FROM Abrechnung"));
+        for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
+            EXPECT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
         std::vector<LONG> auswahl{Auswahl(m_muster.EinAustritt), Auswahl(WeitererDienstnehmer("2")),
                                   Auswahl(WeitererDienstnehmer("3"))};
         ErstelleDatensatzobjekte();
@@ -81,19 +82,21 @@ TEST_F(AutoAbrechnungTest, AFailureOrACancelInTheMiddleLeavesNothingBehind)
         const char* pszMeldung;
     };
     const TFall faelle[] = {
-        {"the second employee's union is not there",
+        {"the second employee's contribution group is not valid",
          [this](LONG zweite) {
-             ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET GewerkschaftNr = 4711 WHERE DienstnehmerNr = "
-                                           "(SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
-                                           std::to_string(zweite) + ")"));
+             ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Beschaeftigungsgruppe = 20000028 WHERE "
+                                         "DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE "
+                                         "EinAustrittNr = " +
+                                         std::to_string(zweite) + ")"));
          },
-         "Die Gewerkschaft (Nr. 4711) des Dienstnehmers wurde nicht gefunden!"},
+         "Fehler beim Berechnen der Abrechnung:\n\nSV-Gruppe ist"},
         {"Escape pressed", [this](LONG) { m_host.SetKeyDown(VK_ESCAPE, true); }, nullptr},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.pszName);
         TearDown();
         SetUp();
+        m_host.ClearRecords();
         const std::vector<LONG> auswahl = DreiOhneAbrechnung();
         const std::string vorher = Stand();
         f.stoere(-1 - auswahl[1]);
@@ -136,7 +139,7 @@ TEST_F(CalcAndSaveTest, RecordsOfTheOldFormatAreConvertedFrom2019On)
         {"01.03.2019", "", FALSE, FALSE,
          "Bevor Sie diese Abrechnung erneut berechnen können, müssen Sie zuerst die Beschäftigungsgruppe für diesen "
          "Dienstnehmer setzen (z.B. mit Extras - mBGM-Umstellung)!"},
-        {"01.03.2019", "44", TRUE, TRUE, ""},
+        {"01.03.2019", "20000007", TRUE, TRUE, ""},
         {"01.12.2018", "", TRUE, FALSE, ""},
     };
     for (const TFall& f : faelle) {
@@ -144,7 +147,7 @@ TEST_F(CalcAndSaveTest, RecordsOfTheOldFormatAreConvertedFrom2019On)
         m_host.ClearRecords();
         // The stored record carries another contribution group than the
         // employee (35): only a new copy of the basis takes the employee's.
-        const LONG nr = MusterAbrechnung(m_seed, m_muster, f.pszMonat, {{"Version", "0"}, {"DienstnehmerSVGruppe", "1"}});
+        const LONG nr = MusterAbrechnung(m_seed, m_muster, f.pszMonat, {{"Version", "0"}, {"SVGruppe", "1"}, {"DienstnehmerSVGruppe", "1"}});
         m_seed.AbrLohnart(nr, m_muster.Gehalt, "3000,00");
         ASSERT_TRUE(m_db.ExecuteSQL(std::string("UPDATE Dienstnehmer SET Beschaeftigungsgruppe = ") +
                                     (*f.pszGruppe ? f.pszGruppe : "NULL")));
@@ -157,7 +160,7 @@ TEST_F(CalcAndSaveTest, RecordsOfTheOldFormatAreConvertedFrom2019On)
         }
         EXPECT_EQ(Rows("SELECT Version, Netto > 0 FROM Abrechnung WHERE AbrechnungNr = " + N(nr)), "37000 1\n");
         EXPECT_EQ(Rows("SELECT DienstnehmerSVGruppe FROM Abrechnung WHERE AbrechnungNr = " + N(nr)),
-                  f.bKopiert ? "35\n" : "1\n");
+                  f.bKopiert ? "20000007\n" : "1\n");
     }
 }
 
@@ -200,15 +203,22 @@ TEST_F(CalcAndSaveTest, AnUnchangedRecordIsNotWrittenAndDeclinedChangesAreDroppe
 
 class GeringfuegigTest : public LaufTest {
 protected:
+    static constexpr const char* kGeringfuegigAng = "20000028";  // B030, marginally employed salaried
     // A marginal employee with a record of March 2026 whose current
     // contribution basis is given; the record's flat-rate flag as given.
     LONG Geringfuegig(const std::string& nr, const std::string& basis, BOOL pauschal, LONG einAustrittNr = 0)
     {
-        const LONG ea = einAustrittNr ? einAustrittNr : WeitererDienstnehmer(nr, {{"Dienstverh", "128"}});
-        return MusterAbrechnung(m_seed, m_muster, "01.03.2026",
-                                {{"Dienstverh", "128"}, {"BMGLSVLfd", basis},
-                                 {"DienstnehmerPauschalierteDGA", pauschal ? "J" : "N"}},
-                                ea);
+        const LONG ea = einAustrittNr ? einAustrittNr
+                                      : WeitererDienstnehmer(nr, {{"Dienstverh", "128"},
+                                                                  {"Beschaeftigungsgruppe", kGeringfuegigAng},
+                                                                  {"SVGruppe", kGeringfuegigAng}});
+        const LONG abr = MusterAbrechnung(m_seed, m_muster, "01.03.2026",
+                                          {{"Dienstverh", "128"}, {"BMGLSVLfd", basis},
+                                           {"SVGruppe", kGeringfuegigAng}, {"DienstnehmerSVGruppe", kGeringfuegigAng},
+                                           {"DienstnehmerPauschalierteDGA", pauschal ? "J" : "N"}},
+                                          ea);
+        m_seed.AbrLohnart(abr, m_muster.Gehalt, "400,00");
+        return abr;
     }
     LONG EinAustrittVon(LONG nr)
     {
@@ -248,6 +258,7 @@ TEST_F(GeringfuegigTest, TheQuestionFollowsTheSumAndTheNumberOfEmployees)
         SCOPED_TRACE(f.pszName);
         TearDown();
         SetUp();
+        m_host.ClearRecords();
         ErstelleDatensatzobjekte();
         LONG ea = 0;
         int i = 0;
@@ -280,7 +291,8 @@ TEST_F(GeringfuegigTest, YesSwitchesTheFlagsRecalculatesAndCancelLetsTheCallerRo
     ASSERT_EQ(m_dlg.Aufrufe.size(), 1u);
     EXPECT_EQ(m_dlg.Aufrufe[0].Form, DBID_AENDERUNG_GRUPPEN);
     EXPECT_EQ(m_dlg.Aufrufe[0].Aenderung,
-              "Berger Max10\tnicht. pausch.\tpauschaliert\nBerger Max12\tnicht. pausch.\tpauschaliert");
+              "10/Berger/Max10/15.05.1985\tnicht. pausch.\tpauschaliert\n12/Berger/Max12/15.05.1985\tnicht. pausch.\t"
+              "pauschaliert");
 
     // The automatic payroll runs the check inside its transaction; Cancel in
     // the change list discards the switched flags with the rest of the run.

@@ -88,7 +88,7 @@ TEST_F(JahrLoeschenTest, NothingToDeleteIsSaidBeforeTheDialog)
         const char* pszMeldung;
     };
     const TFall faelle[] = {
-        {"no records", "DELETE FROM Abrechnung",
+        {"no records", "DELETE FROM AbrLohnart; DELETE FROM AbrmBGMZeile; DELETE FROM AbrechnungEx; DELETE FROM Abrechnung",
          "Es sind keine Abrechnungen vorhanden, die gelöscht werden könnten!"},
         {"only the boundary's year", "UPDATE Abrechnung SET Monat = #01/01/2026#",
          "Es können nur Abrechnungen aus abgeschlossenen Jahren gelöscht werden, aber in den abgeschlossenen Jahren "
@@ -96,9 +96,13 @@ TEST_F(JahrLoeschenTest, NothingToDeleteIsSaidBeforeTheDialog)
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.pszName);
-        m_host.ClearRecords();
+        TearDown();
+        SetUp();
         ErstelleDatensatzobjekte();
-        ASSERT_TRUE(m_db.ExecuteSQL(f.pszSql));
+        std::string sql = f.pszSql;
+        for (size_t pos; (pos = sql.find("; ")) != std::string::npos; sql.erase(0, pos + 2))
+            ASSERT_TRUE(m_db.ExecuteSQL(sql.substr(0, pos)));
+        ASSERT_TRUE(m_db.ExecuteSQL(sql));
         DeleteAbrechnungenVorJahr();
         EXPECT_EQ(Meldungen(), std::string(f.pszMeldung) + "\n");
         EXPECT_EQ(m_jahr.Angeboten, "");

@@ -4,6 +4,7 @@
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/TableIds.h"
 #include "platform/ui/WinUser.h"
+#include "tests/calc/LohnCalcFixture.h"
 
 int CAenderungDlgSkript::Zeige(WORD formTableId, const std::string& aenderung, const std::string& frage, int flag)
 {
@@ -17,20 +18,29 @@ int CAenderungDlgSkript::Zeige(WORD formTableId, const std::string& aenderung, c
 
 void LaufTest::SetUp()
 {
+    // Tests that run a table of cases set the fixture up again per case.
+    m_host.ClearRecords();
     PayrollDbTest::SetUp();
     m_muster = SeedMusterAngestellter(m_seed);
     Firma({{"Centausgleich", "2"}, {"GeringfMonatlich", "N"}, {"GeringfMVMonatlich", "J"}});
     const LONG kassa = m_seed.Zeile(DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE KassaDGKonto SET KassaNr = " + N(kassa)));
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET KassaDGKontoNr = " + N(m_muster.Kassa) +
-                                ", Beschaeftigungsgruppe = 44, SVGruppe = 35, AutoAbrechnung = -1"));
+                                ", Beschaeftigungsgruppe = " + N(LohnCalcTest::GRUPPE_ANGESTELLTER) + ", SVGruppe = " +
+                                N(LohnCalcTest::GRUPPE_ANGESTELLTER) +
+                                ", AutoAbrechnung = -1"));
     GehaltAutomatisch(m_muster.Dienstnehmer);
+    // The shared change counter, as every database of the program has it.
+    ASSERT_TRUE(m_db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
     RegisterAenderungDlg(&m_dlg);
+    m_doc.m_pDatabase = &m_db;
+    RegisterMainDoc(nullptr, &m_doc);
 }
 
 void LaufTest::TearDown()
 {
     RegisterAenderungDlg(nullptr);
+    RegisterMainDoc(nullptr, nullptr);
     AufrollungAuftraege().clear();
     VergissMarkierungen();
     PayrollDbTest::TearDown();
@@ -42,8 +52,8 @@ LONG LaufTest::WeitererDienstnehmer(const std::string& nr, const TWerte& werte)
                    {"Nachname", "Berger"},
                    {"Vorname", "Max" + nr},
                    {"KassaDGKontoNr", N(m_muster.Kassa)},
-                   {"Beschaeftigungsgruppe", "44"},
-                   {"SVGruppe", "35"},
+                   {"Beschaeftigungsgruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)},
+                   {"SVGruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)},
                    {"AutoAbrechnung", "J"}};
     alle.insert(alle.end(), werte.begin(), werte.end());
     const LONG dn = m_seed.Dienstnehmer(m_muster.Betrieb, m_muster.Gemeinde, alle);

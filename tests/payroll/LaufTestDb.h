@@ -1,12 +1,14 @@
 // The fixture of the payroll runs: a Tyrolean salaried employee whose
 // master data make a complete basis (fund account, employment group,
 // contribution group), the salary 3000,00 as automatic wage type of every
-// month, the company row, and a change dialog that answers as scripted and
+// month, the company row, the document that holds the database, and a
+// change dialog that answers as scripted and
 // keeps what it was shown.
 #pragma once
 
 #include "payroll/AenderungDlg.h"
 #include "tests/payroll/PayrollTestDb.h"
+#include "tests/support/FakeDocument.h"
 
 #include <deque>
 #include <string>
@@ -44,4 +46,6 @@ protected:
 
     TMusterAngestellter m_muster;
     CAenderungDlgSkript m_dlg;
+    // The open document: the database, the status bar.
+    CFakeDocument m_doc;
 };

@@ -20,8 +20,10 @@ protected:
         LaufTest::SetUp();
         ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Firma SET Monat = #11/01/2025#"));
         m_pApp->SetMonthCloseBoundary(CDateTime(2025, 11, 1));
-        for (const char* monat : {"01.11.2025", "01.12.2025", "01.01.2026", "01.02.2026"})
+        for (const char* monat : {"01.11.2025", "01.12.2025", "01.01.2026", "01.02.2026"}) {
             m_monate.push_back(MusterAbrechnung(m_seed, m_muster, monat));
+            m_seed.AbrLohnart(m_monate.back(), m_muster.Gehalt, "3000,00");
+        }
         ErstelleDatensatzobjekte();
     }
     std::string Grenze() { return Rows("SELECT Monat FROM Firma"); }
@@ -30,13 +32,10 @@ protected:
         return Grenze() + Rows("SELECT AbrechnungNr, Netto, Version, AufrSVLfd FROM Abrechnung ORDER BY AbrechnungNr") +
                Rows("SELECT Freibetrag FROM Dienstnehmer ORDER BY DienstnehmerNr");
     }
-    // December fails: its split month lacks the predefined wage type.
+    // December cannot be calculated: it has lost its lines.
     void DezemberScheitert()
     {
-        const LONG ersatz = m_seed.Lohnart("610", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"UEL", "J"}});
-        ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET SVTage = 45, EntgeltanspruchTage = 15 WHERE AbrechnungNr = " +
-                                    N(m_monate[1])));
-        m_seed.AbrLohnart(m_monate[1], ersatz, "1500,00");
+        ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM AbrLohnart WHERE AbrechnungNr = " + N(m_monate[1])));
     }
 
     std::vector<LONG> m_monate;
@@ -80,17 +79,29 @@ TEST_F(MonatsabschlussTest, UpToTheCurrentMonthFromNovemberToFebruary)
 
 TEST_F(MonatsabschlussTest, AMonthThatFailsStopsTheCloseAndTheBoundaryNeverPassesIt)
 {
+    // Every close recalculates the records from its month on, so a record
+    // that cannot be calculated stops the first month already.
     DezemberScheitert();
     m_pApp->SetCurrentPeriod(CDateTime(2026, 2, 1));
     m_host.AnswerMessageBox(IDYES);
     Monatsabschluss(TRUE);
-    EXPECT_NE(Meldungen().find("Fehler beim Berechnen der Abrechnung:\n\nDie vordefinierte Lohnart"),
+    EXPECT_NE(Meldungen().find("Fehler beim Berechnen der Abrechnung:\n\nEine Abrechnung ohne Lohnarten"),
               std::string::npos)
         << Meldungen();
-    // November closed; December failed, so neither it nor February is.
+    EXPECT_EQ(Grenze(), "2025-11-01\n");
+
+    // December cancelled at its year-end question: November stays closed,
+    // and February, which would follow, is not closed past December.
+    TearDown();
+    SetUp();
+    m_pApp->SetCurrentPeriod(CDateTime(2026, 2, 1));
+    m_host.AnswerMessageBox(IDYES);
+    m_host.AnswerMessageBox(IDCANCEL);
+    Monatsabschluss(TRUE);
     EXPECT_EQ(Grenze(), "2025-12-01\n");
     EXPECT_EQ(m_pApp->GetMonthCloseBoundary(), CDateTime(2025, 12, 1));
     EXPECT_EQ(m_pApp->GetPeriod(), CDateTime(2025, 11, 1));
+    EXPECT_EQ(Count("FROM Abrechnung WHERE Version = 37000"), 5);  // November's close recalculated them
 }
 
 TEST_F(MonatsabschlussTest, AFailureACancelOrANoLeavesTheMonthAsItWas)
@@ -105,7 +116,9 @@ TEST_F(MonatsabschlussTest, AFailureACancelOrANoLeavesTheMonthAsItWas)
         {"Cancel in the change dialog", [this] { m_dlg.Antworten = {IDYES, IDYES, IDCANCEL}; }},
         {"No to the employment without a record",
          [this] {
-             ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM Abrechnung WHERE AbrechnungNr = " + N(m_monate[1])));
+             for (const char* tabelle : {"AbrLohnart", "AbrechnungEx", "Abrechnung"})
+                 ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle + " WHERE AbrechnungNr = " +
+                                             N(m_monate[1])));
              m_host.AnswerMessageBox(IDNO);
          }},
     };
@@ -132,7 +145,7 @@ TEST_F(MonatsabschlussTest, RetroResultsAreCarriedIntoTheRegularRecordOfTheirMon
     const LONG r = MusterAbrechnung(m_seed, m_muster, "01.11.2025",
                                     {{"SVLfd", "90,00"}, {"Version", "37000"}, {"AufgerolltMonat", "01.01.2026"},
                                      {"AufrollungAbrechnungNr", N(m_monate[0])}, {"AufrollungMonat", "01.01.2026"}});
-    (void)r;
+    m_seed.AbrLohnart(r, m_muster.Gehalt, "3000,00");
     // The answers: keep the carried values of January, then all changes.
     Monatsabschluss(FALSE);  // No to the question: nothing happens
     EXPECT_EQ(Grenze(), "2025-11-01\n");

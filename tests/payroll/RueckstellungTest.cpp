@@ -19,8 +19,8 @@ TEST_F(RueckstellungTest, TheBasisUnderEachOption)
         const char* pszMeldung;
     };
     // Monthly pay 2500,00; records January to March 2026 with 3000,00,
-    // 3000,00 and 3300,00 of gross pay; balance-sheet date 31 March, so the
-    // average of 3 months starts after 31.12.2025. A commission of 100,00
+    // 3000,00 and 3300,00 of gross pay; balance-sheet date 31 January, so
+    // every average but the empty one covers all three. A commission of 100,00
     // counts into the average of the provisions.
     const TFall faelle[] = {
         {"1", "250000 41666 301666\n", nullptr},
@@ -28,7 +28,7 @@ TEST_F(RueckstellungTest, TheBasisUnderEachOption)
         {"3", "310000 51666 371666\n", nullptr},
         {"4", "100000 16666 126666\n",
          "Bei folgenden Dienstnehmern ist keine Anzahl der Monate für den Schnitt angegeben; ihre Bemessungsgrundlage "
-         "für die Rückstellungen bleibt unverändert:\nHuber Anna (Nr. 1)"},
+         "für die Rückstellungen bleibt unverändert:\n\nHuber Anna (Nr. 1)"},
         {"5", "77500 12916 100416\n", nullptr},
         {"", "100000 16666 126666\n", nullptr},
     };
@@ -36,7 +36,7 @@ TEST_F(RueckstellungTest, TheBasisUnderEachOption)
         SCOPED_TRACE(std::string("option '") + f.pszOption + "'");
         TearDown();
         SetUp();
-        Optionen({{"RSBMGL", f.pszOption}, {"Bilanzstichtag", "31.03.2026"}});
+        Optionen({{"RSBMGL", f.pszOption}, {"Bilanzstichtag", "31.01.2026"}, {"KScheinStichtag", "15"}});
         ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Monatsentgelt = 250000, AbfMonatsentgelt = 100000, "
                                     "AbfProvision = 10000, Schnitt1 = 3, Schnitt2 = 0, Schnitt3 = 12"));
         ASSERT_TRUE(m_db.ExecuteSQL("UPDATE AbrLohnart SET Betrag = 330000"));
