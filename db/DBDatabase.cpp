@@ -182,6 +182,20 @@ BOOL CDBDatabase::Compact(const std::string& path, const std::string& password)
     }
 }
 
+BOOL CDBDatabase::CompactAndChange(const std::string& path, const std::string& password,
+                                   const std::function<BOOL(const std::string& copy)>& change)
+{
+    try {
+        return DaoCompactAndChange(path, password,
+                                   [&change](const std::string& copy) { return change(copy) != FALSE; })
+                   ? TRUE
+                   : FALSE;
+    } catch (const CDaoException& e) {
+        ReportDaoException(e, "COMPACT");
+        return FALSE;
+    }
+}
+
 BOOL CDBDatabase::BeginTrans()
 {
     try {

@@ -15,6 +15,7 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoWorkspace.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,13 @@ public:
     BOOL NewPassword(const std::string& oldPassword, const std::string& newPassword);
     // Compacts the closed file; TRUE only when every file step succeeded.
     static BOOL Compact(const std::string& path, const std::string& password);
+    // Compacts the closed file into a copy and lets change work on the copy
+    // (open, change, commit, close); the copy replaces the file only when
+    // change returned TRUE, and the file is held exclusively meanwhile. A
+    // refused change or any failure leaves the file byte for byte as it was.
+    // change reports its own failures.
+    static BOOL CompactAndChange(const std::string& path, const std::string& password,
+                                 const std::function<BOOL(const std::string& copy)>& change);
     // Always FALSE here: no server connections (recordsets read it).
     BOOL IsODBC() const { return m_bODBC; }
 

@@ -49,6 +49,9 @@ inline constexpr const char* kDatabaseExtension = "zirbo";
 inline constexpr UINT ID_NEW_DATABASE = 40101;
 inline constexpr UINT ID_OPEN_DATABASE = 40102;
 inline constexpr UINT ID_CLOSE_DATABASE = 40103;
+inline constexpr UINT ID_REPAIR_DATABASE = 40104;
+inline constexpr UINT ID_BACKUP_DATABASE = 40105;
+inline constexpr UINT ID_RESTORE_DATABASE = 40106;
 inline constexpr UINT ID_FILE_MRU_FIRST = 57616;
 inline constexpr UINT ID_FILE_MRU_LAST = 57630;
 inline constexpr UINT ID_OPEN_RECENT_DATABASE = 57631;
@@ -156,13 +159,25 @@ public:
 
     // ---- version, repair, follow-up checks, backup (see MainDocMaintenance.cpp) ----------
     // TRUE when the open file is this program's database at the current
-    // version; every other file is refused with its message.
+    // version, after upgrading an older one (force: the upgrade machinery
+    // also for a current file; noQuestion: no offer of a backup first);
+    // every other file is refused with its message.
     virtual BOOL CheckDatabaseVersion(BOOL force, BOOL noQuestion);
+    // Upgrades the file at the database path from the version to the
+    // current one; TRUE with the database open (shared) again.
+    BOOL UpgradeSchema(DWORD fromVersion);
     // Repairs the file at the database path and leaves it closed.
     virtual BOOL RepairDatabase();
     BOOL CheckTaxOfficeAccounts();
     BOOL CheckAddressSplit();
     BOOL CorrectHousingContributions();
+    // The archive to back up into (FALSE: the user cancelled), and the
+    // backup of the file at the database path into it (the database stays
+    // closed; unless quiet the user is offered a follow-up action).
+    BOOL SelectBackupFile(std::string& path);
+    BOOL BackupDatabase(const std::string& target, BOOL quiet);
+    // The file restored from the archive becomes the database path; the
+    // database stays closed.
     BOOL RestoreDatabase(const std::string& backupFile) override;
     BOOL ExportToAccessFile(const std::string& target, const char* user, const char* password, int format) override;
 
@@ -174,6 +189,11 @@ public:
     // start-up set.
     void OnOpenRecentDatabase(UINT id);
     void OnEmployeeFilter(UINT id);
+    // 40104 to 40106: repair, back up or restore the open database or a
+    // chosen file, and open it again.
+    void OnRepairDatabase();
+    void OnBackupDatabase();
+    void OnRestoreDatabase();
 
 private:
     class CPaneHost;
@@ -199,6 +219,7 @@ private:
     void UpdateRecentFileMenu(CMenu* menu);
     void BuildFilterPopup();
     void RegisterCommands();
+    void RegisterMaintenanceCommands();
     // After the installation check, the file the user chooses in a file
     // dialog over the main window (starting in the data folder) becomes the
     // database path; FALSE when there is none.

@@ -18,6 +18,7 @@ void CMainDoc::RegisterCommands()
     HandleCommand(ID_NEW_DATABASE, 0, [this] { OnNewDatabase(); });
     HandleCommand(ID_OPEN_DATABASE, 0, [this] { OnOpenDatabase(); });
     HandleCommand(ID_CLOSE_DATABASE, 0, [this] { OnCloseDatabase(); });
+    RegisterMaintenanceCommands();
     HandleCommandRange(ID_FILE_MRU_FIRST, ID_OPEN_RECENT_DATABASE, [this](UINT id) { OnOpenRecentDatabase(id); });
     HandleUpdateCommandRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [](CCmdUI* ui) {
         CDBWinApp* app = GetDBWinApp();

@@ -1,110 +1,163 @@
 // CMainDoc: what a database file must pass before it is used (the version
-// check), and the maintenance of the file around the open: repair, the
-// follow-up checks of converted data, restore and export.
-//
-// The program converts no older schema yet: a file of this program at
-// another version than the current one is refused, with the message of a
-// version that cannot be converted. Repair, restore and export come with the
-// conversion; until then they say that they are not available, and the
-// follow-up checks, which concern only data converted from older versions,
-// find nothing to do.
+// check and the upgrade), and the maintenance of the file around the open:
+// repair, the follow-up checks of converted data, backup, restore and the
+// Access export, with the file commands that start them. The work itself is
+// done by the document layer's file operations over the document.
 #include "document/MainDoc.h"
 
-#include "db/DBData.h"
+#include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
-#include "values/TypeNum.h"
-#include "db/TypePtr.h"
-#include "values/TypeText.h"
-#include "document/DefaultWageTypes.h"
+#include "document/AccessExport.h"
+#include "document/BackupRestore.h"
+#include "document/DatabaseRepair.h"
+#include "document/DocumentFile.h"
+#include "document/FollowUpChecks.h"
+#include "document/SchemaUpgrade.h"
 #include "platform/ui/Afx.h"
-#include "util/MessageBox.h"
+#include "util/Files.h"
 
 namespace {
 
-constexpr WORD DBID_VERSION = 65533;
-// The identification of this program's files, and of its older product.
-constexpr const char* kFileIdentification = "zirbo";
-constexpr const char* kOlderFileIdentification = "QDLohn";
+// The document as the file operations see it.
+class CMainDocFile : public CDocumentFile {
+public:
+    explicit CMainDocFile(CMainDoc& doc) : m_doc(doc) {}
+
+    CDBDatabase& GetDBDatabase() override { return *m_doc.GetDatabase(); }
+    std::string GetDatabasePath() const override { return m_doc.GetDatabasePath(); }
+    void SetDatabasePath(const std::string& path) override { m_doc.SetDatabasePath(path); }
+    std::string GetDatabasePassword() const override { return CMainDoc::GetDatabasePassword(); }
+    BOOL IsDatabaseOpen() override { return m_doc.IsDatabaseOpen(); }
+    void CloseDatabase() override { m_doc.CloseDatabase(); }
+    void RememberPath() override { m_doc.RememberPath(); }
+    BOOL OpenDatabase(BOOL exclusive, long userNr, const char* user, const char* password, BOOL noQuestion) override
+    {
+        return m_doc.OpenDatabase(exclusive, userNr, user, password, noQuestion);
+    }
+
+private:
+    CMainDoc& m_doc;
+};
+
+// The archive the user chooses in an open dialog over the main window,
+// starting at the given file; empty when cancelled.
+std::string ChooseArchive(const std::string& start)
+{
+    std::string folder = start;
+    std::string name;
+    if (!PromptFileName(AfxGetMainWnd(), TRUE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter, folder, name,
+                        TRUE))
+        return {};
+    return folder.empty() ? name : CombinePath(folder, name);
+}
 
 }  // namespace
 
 BOOL CMainDoc::CheckDatabaseVersion(BOOL force, BOOL noQuestion)
 {
-    const std::string& path = m_strDatabasePath;
-    const std::string& program = AfxGetAppName();
-    std::string identification;
-    unsigned long version = 0;
-    BOOL readable = m_pDatabase->HasTableDef("Version");
-    if (readable) {
-        CDBData record(DBID_VERSION, m_pDatabase.get());
-        readable = record.Open() && record.MoveFirst() && !record.IsEOF();
-        if (readable) {
-            identification = CTypePtr<CBaseText>(&record, "Kennung").GetValue();
-            CTypePtr<CULong> stored(&record, "Version");
-            version = stored.IsEmpty() ? 0 : static_cast<unsigned long>(stored.GetValue());
-        }
-    }
-    if (!readable || (identification != kFileIdentification && identification != kOlderFileIdentification)) {
-        MessageBoxF(MB_ICONERROR, "Die Datei '%s' ist keine '%s' - Datenbank!", path.c_str(), program.c_str());
-        return FALSE;
-    }
-    const unsigned long current = kCurrentSchemaVersion;
-    if (version > current) {
-        MessageBoxF(MB_ICONERROR,
-                    "Die Datenbank '%s' wurde mit einer neueren Version (%lu) von '%s' erstellt und kann nicht mit "
-                    "dieser Version (%lu) des Programms verwendet werden!",
-                    path.c_str(), version, program.c_str(), current);
-        return FALSE;
-    }
-    if (version < current) {
-        MessageBoxF(MB_ICONERROR,
-                    "Die Datenbank '%s' wurde mit einer Version (%lu) von '%s' erstellt, von der nicht auf die "
-                    "aktuelle Version (%lu) konvertiert werden kann!",
-                    path.c_str(), version, program.c_str(), current);
-        return FALSE;
-    }
-    // A current file needs no conversion; the forced run of the conversion
-    // (repair) and the backup question come with it.
-    (void)force;
-    (void)noQuestion;
-    return TRUE;
+    CMainDocFile file(*this);
+    return ::CheckDatabaseVersion(file, force, noQuestion);
+}
+
+BOOL CMainDoc::UpgradeSchema(DWORD fromVersion)
+{
+    CMainDocFile file(*this);
+    return ::UpgradeSchema(file, fromVersion);
 }
 
 BOOL CMainDoc::RepairDatabase()
 {
-    CloseDatabase();
-    MessageBoxF(MB_ICONINFORMATION, "Die Datenbank '%s' kann mit dieser Version des Programms nicht repariert werden.",
-                m_strDatabasePath.c_str());
-    return FALSE;
+    CMainDocFile file(*this);
+    return ::RepairDatabase(file);
 }
 
 BOOL CMainDoc::CheckTaxOfficeAccounts()
 {
-    return TRUE;
+    return ::CheckTaxOfficeAccounts();
 }
 
 BOOL CMainDoc::CheckAddressSplit()
 {
-    return TRUE;
+    return ::CheckAddressSplit();
 }
 
 BOOL CMainDoc::CorrectHousingContributions()
 {
-    return TRUE;
+    return ::CorrectHousingContributions();
+}
+
+BOOL CMainDoc::SelectBackupFile(std::string& path)
+{
+    CMainDocFile file(*this);
+    return ::SelectBackupFile(file, path);
+}
+
+BOOL CMainDoc::BackupDatabase(const std::string& target, BOOL quiet)
+{
+    CMainDocFile file(*this);
+    return ::BackupDatabase(file, target, quiet);
 }
 
 BOOL CMainDoc::RestoreDatabase(const std::string& backupFile)
 {
-    MessageBoxF(MB_ICONINFORMATION, "Die Sicherung '%s' kann mit dieser Version des Programms nicht "
-                                    "wiederhergestellt werden.",
-                backupFile.c_str());
-    return FALSE;
+    CMainDocFile file(*this);
+    return ::RestoreDatabase(file, backupFile);
 }
 
 BOOL CMainDoc::ExportToAccessFile(const std::string& target, const char* user, const char* password, int format)
 {
-    MessageBoxF(MB_ICONINFORMATION, "Die Datenbank kann mit dieser Version des Programms nicht nach '%s' "
-                                    "exportiert werden.",
-                target.c_str());
-    return FALSE;
+    CMainDocFile file(*this);
+    return ::ExportToAccessFile(file, target, user, password, format);
+}
+
+void CMainDoc::RegisterMaintenanceCommands()
+{
+    HandleCommand(ID_REPAIR_DATABASE, 0, [this] { OnRepairDatabase(); });
+    HandleCommand(ID_BACKUP_DATABASE, 0, [this] { OnBackupDatabase(); });
+    HandleCommand(ID_RESTORE_DATABASE, 0, [this] { OnRestoreDatabase(); });
+}
+
+void CMainDoc::OnRepairDatabase()
+{
+    if (!ReadInstallPaths())
+        return;
+    if (!IsDatabaseOpen() && !ChooseDatabasePath(TRUE, "Datenbank reparieren"))
+        return;
+    if (RepairDatabase())
+        OpenDatabase(FALSE, -1, nullptr, nullptr, FALSE);
+}
+
+void CMainDoc::OnBackupDatabase()
+{
+    if (!ReadInstallPaths())
+        return;
+    const BOOL wasOpen = IsDatabaseOpen();
+    const long user = m_nLoggedInUser;
+    const std::string previous = GetDatabasePath();
+    if (!wasOpen && !ChooseDatabasePath(TRUE, "Datenbank sichern"))
+        return;
+    std::string target;
+    if (!SelectBackupFile(target)) {
+        SetDatabasePath(previous);
+        return;
+    }
+    // The database just closed for the backup opens again for its user.
+    if (BackupDatabase(target, FALSE) && wasOpen)
+        OpenDatabase(FALSE, user, nullptr, nullptr, FALSE);
+}
+
+void CMainDoc::OnRestoreDatabase()
+{
+    if (!ReadInstallPaths())
+        return;
+    const BOOL wasOpen = IsDatabaseOpen();
+    const CQDLohnApp* app = GetQDLohnApp();
+    std::string archive = app && app->IsUseConfiguredBackupFile() ? app->GetBackupPath() : std::string();
+    if (archive.empty()) {
+        archive = ChooseArchive(app ? app->GetBackupPath() : std::string());
+        if (archive.empty())
+            return;
+    }
+    if (RestoreDatabase(archive) || wasOpen)
+        OpenDatabase(FALSE, -1, nullptr, nullptr, FALSE);
 }

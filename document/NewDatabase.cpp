@@ -5,13 +5,12 @@
 #include "values/DateTime.h"
 #include "db/TypePtr.h"
 #include "document/DefaultWageTypes.h"
+#include "document/TemporaryDatabase.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 namespace {
@@ -23,24 +22,6 @@ constexpr WORD kLohnart = 229;
 // a new database has none, so they are settled from the start.
 constexpr BYTE kTaxOfficeAccountsNeverAsk = 5;
 constexpr BYTE kAddressSplitNeverAsk = 3;
-
-// A name in the target folder that no other creation uses.
-std::string TemporaryPath(const std::string& path)
-{
-    std::random_device random;
-    char suffix[24];
-    std::snprintf(suffix, sizeof(suffix), ".neu-%08x%08x", random(), random());
-    const std::string folder = GetPathFolder(path);
-    const std::string name = "." + GetPathFileName(path) + suffix;
-    return folder.empty() ? name : CombinePath(folder, name);
-}
-
-// The file and what the database engine may have left beside it.
-void RemoveTemporary(const std::string& temporary)
-{
-    DeleteFileIfExists(temporary, FALSE);
-    DeleteFileIfExists(temporary + "-journal", FALSE);
-}
 
 BOOL WriteOptionenRow(CDBDatabase& db)
 {
@@ -121,7 +102,7 @@ BOOL WriteNewDatabase(const std::string& path, const std::string& password)
     const std::string folder = GetPathFolder(path);
     BOOL bWritten = folder.empty() || CreateFolderPath(folder);
     if (bWritten) {
-        const std::string temporary = TemporaryPath(path);
+        const std::string temporary = MakeTemporaryDatabasePath(path, "neu");
         bWritten = BuildFile(temporary, path, password);
         if (bWritten) {
             std::error_code error;
@@ -129,7 +110,7 @@ BOOL WriteNewDatabase(const std::string& path, const std::string& password)
             bWritten = !error;
         }
         if (!bWritten)
-            RemoveTemporary(temporary);
+            RemoveTemporaryDatabase(temporary);
     }
     if (!bWritten)
         MessageBoxF(MB_ICONERROR, "Die Datenbank '%s' konnte nicht erstellt werden!", path.c_str());

@@ -6,6 +6,7 @@
 #include "util/FindFileHandle.h"
 #include "util/MessageBox.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>

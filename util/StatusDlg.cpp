@@ -21,6 +21,18 @@ void EnableMainWindow(BOOL bEnable)
 
 }  // namespace
 
+void CenterOverParent(CWnd& window, CWnd* pParent)
+{
+    CWnd* pOwner = pParent ? pParent->GetTopLevelParent() : nullptr;
+    if (pOwner == nullptr)
+        return;
+    const CRect owner = pOwner->GetWindowRect();
+    const CRect self = window.GetWindowRect();
+    const LONG left = owner.left + (owner.Width() - self.Width()) / 2;
+    const LONG top = owner.top + (owner.Height() - self.Height()) / 2;
+    window.MoveWindow(CRect(left, top, left + self.Width(), top + self.Height()));
+}
+
 CStatusDlg::CStatusDlg(CWnd* pParent) : CDialog(IDD_STATUSDLG, pParent), m_pParent(pParent) {}
 
 CStatusDlg::~CStatusDlg()
@@ -49,13 +61,7 @@ BOOL CStatusDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(AfxGetAppName());
-    if (CWnd* pOwner = m_pParent ? m_pParent->GetTopLevelParent() : nullptr) {
-        CRect owner = pOwner->GetWindowRect();
-        CRect self = GetWindowRect();
-        LONG left = owner.left + (owner.Width() - self.Width()) / 2;
-        LONG top = owner.top + (owner.Height() - self.Height()) / 2;
-        MoveWindow(CRect(left, top, left + self.Width(), top + self.Height()));
-    }
+    CenterOverParent(*this, m_pParent);
     return TRUE;
 }
 

@@ -10,6 +10,10 @@
 constexpr UINT IDD_STATUSDLG = 30100;
 constexpr UINT IDC_STATUS_TEXT1 = 30101;  // the four lines are 30101 to 30104
 
+// Moves a window to the middle of its parent's top-level window (nothing
+// without a parent).
+void CenterOverParent(CWnd& window, CWnd* pParent);
+
 class CStatusDlg : public CDialog {
 public:
     explicit CStatusDlg(CWnd* pParent);

@@ -357,6 +357,13 @@ void CDaoDatabase::CopyIntoFile(const std::string& targetPath, const std::string
 void DaoSetCompactBeforeReplace(std::function<void()> hook) { g_beforeReplace = std::move(hook); }
 
 void DaoCompactDatabase(const std::string& path, const std::string& password) {
+    DaoCompactAndChange(path, password, nullptr);
+}
+
+bool DaoCompactAndChange(const std::string& path, const std::string& password,
+                         const std::function<bool(const std::string& copy)>& change) {
+    // The file stays open exclusively until the copy has replaced it, so that
+    // no other workstation writes to it meanwhile.
     CDaoEngine engine;
     engine.Open(path, true, false, false);
     if (!engine.CheckPassword(password)) throw CDaoException(3031, "Not a valid password.");
@@ -368,18 +375,20 @@ void DaoCompactDatabase(const std::string& path, const std::string& password) {
     v.Bind(1, CDaoValue(copy.Path()));
     v.Step();
     v = CDaoStatement();
-    engine.Close();
+    if (change && !change(copy.Path())) return false;
     if (::fsync(copy.Fd()) != 0) throw CDaoException(3043, "Disk or network error.");
     if (g_beforeReplace) g_beforeReplace();
     if (::rename(copy.Path().c_str(), path.c_str()) != 0) {
         throw CDaoException(3043, "Disk or network error.");
     }
     copy.Replaced();
+    engine.Close();
     const int dfd = ::open(DaoSplitPath(path).folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    return true;
 }
 
 std::string DaoEngineVersionReport() {

@@ -100,6 +100,14 @@ private:
 // compactions that were killed are removed first.
 void DaoCompactDatabase(const std::string& path, const std::string& password);
 
+// The compaction with a change in the middle: the compacted copy is handed
+// to change (which opens, changes and closes it again) while the file itself
+// stays open exclusively, and it replaces the file only when change returns
+// true. Otherwise, and after any failure, the file is left byte for byte as
+// it was and the copy is removed; false when change refused.
+bool DaoCompactAndChange(const std::string& path, const std::string& password,
+                         const std::function<bool(const std::string& copy)>& change);
+
 // Table-type recordsets keep one read of the file running across the
 // consecutive moves of one command; it holds off other workstations' writes
 // until it ends. Any write or other SQL on the database ends it, and the

@@ -231,6 +231,46 @@ TEST_F(BerechnungTest, OneLineEnteredAsNetGetsItsGrossAmountAndNothingElseChange
     EXPECT_EQ(Spalte("Netto"), "2.000,00");
 }
 
+struct TNettoBruttoFall {
+    const char* pszName;
+    const char* pszWeitereZeile;  // a further salary line; nullptr for none
+    const char* pszNetto;         // the net asked for, in cents
+    UINT nIcon;
+    const char* pszMeldung;       // the beginning of the message
+    const char* pszBetrag;        // the line's amount afterwards, in cents
+};
+
+// The search that cannot be done is a notice and leaves the line at 0; a
+// gross above the cap is an error and leaves the line at the cap.
+TEST_F(BerechnungTest, ANetToGrossSearchThatIsRefusedOrCappedIsShownWithItsIcon)
+{
+    const TNettoBruttoFall faelle[] = {
+        {"the other lines pay more already", "3000,00", "10000", MB_ICONINFORMATION,
+         "Netto/Brutto-Rechnung kann nicht durchgeführt werden, da der Netto-Betrag der restlichen Lohnarten",
+         "0"},
+        {"the gross needed is above the cap", nullptr, "90000000000000", MB_ICONERROR,
+         "Notwendiger Brutto-Betrag der Lohnart übersteigt", "100000000000000"},
+    };
+    for (const TNettoBruttoFall& f : faelle) {
+        SCOPED_TRACE(f.pszName);
+        ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM AbrLohnart"));
+        const LONG zeile = m_seed.AbrLohnart(m_muster.Abrechnung, m_muster.Gehalt, "0,00");
+        if (f.pszWeitereZeile)
+            m_seed.AbrLohnart(m_muster.Abrechnung, m_muster.Gehalt, f.pszWeitereZeile);
+        ASSERT_TRUE(m_db.ExecuteSQL("UPDATE AbrLohnart SET Betrag = " + std::string(f.pszNetto) +
+                                    " WHERE AbrLohnartNr = " + N(zeile)));
+        m_host.ClearRecords();
+        CAbrechnungCalc calc(ABRMODUS_ABRECHNUNG_DLG);
+        ASSERT_TRUE(Berechne(m_muster.Abrechnung, calc, zeile));
+        ASSERT_EQ(m_host.Messages().size(), 1u);
+        EXPECT_EQ(m_host.Messages().back().icon, f.nIcon);
+        EXPECT_EQ(LastMessage().rfind(f.pszMeldung, 0), 0u) << LastMessage();
+        ASSERT_TRUE(m_pAbr->CancelUpdate());
+        EXPECT_EQ(Rows("SELECT Betrag FROM AbrLohnart WHERE AbrLohnartNr = " + N(zeile)),
+                  std::string(f.pszBetrag) + "\n");
+    }
+}
+
 struct TAuftragFall {
     const char* pszName;
     std::vector<TAufrollungAuftrag> Vorher;  // AbrechnungNr, Erledigt and Reihenfolge matter

@@ -1,6 +1,7 @@
 // The database file on disk: files that are not ours stay untouched, each
 // kind of file that cannot be opened has its own error naming it, copies
-// left by a killed compaction are removed, exports are the owner's only.
+// left by a killed compaction are removed, a change on the compacted copy
+// replaces the file only when it is accepted, exports are the owner's only.
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTextFile.h"
@@ -200,6 +201,37 @@ TEST_F(DaoFileTest, CopiesOfAKilledCompactionAreRemoved)
     DaoCompactDatabase(m_path, "");
     EXPECT_EQ(FolderEntries(m_folder.Path()),
               (std::vector<std::string>{".r.zirbo.compact-zulang7", ".s.zirbo.compact-abcdef", "r.zirbo"}));
+}
+
+// A change made on the compacted copy: while it runs, the file stays held
+// exclusively (no other workstation writes in between); a refused change
+// leaves the file byte for byte as it was and no copy beside it, an accepted
+// one replaces the file with the changed copy.
+TEST_F(DaoFileTest, ACompactionWithAChangeReplacesTheFileOnlyWhenTheChangeAccepts)
+{
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "refused");
+        const std::string before = ReadFile(m_path);
+        long heldOff = 0;
+        const bool replaced = DaoCompactAndChange(m_path, "", [&](const std::string& copy) {
+            heldOff = JetError([&] { CDaoDatabase(nullptr).Open(m_path); }).first;
+            CDaoDatabase db;
+            db.Open(copy, TRUE);
+            db.Execute("UPDATE Urlaub SET Grund = 'Winter'");
+            return accept;
+        });
+        EXPECT_EQ(replaced, accept);
+        EXPECT_EQ(heldOff, 3045);  // file already in use
+        EXPECT_EQ(FolderEntries(m_folder.Path()), std::vector<std::string>{"r.zirbo"});
+        if (!accept) {
+            EXPECT_EQ(ReadFile(m_path), before);
+        }
+        CDaoDatabase db;
+        db.Open(m_path);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, "Urlaub");
+        EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), accept ? "Winter" : "Sommer");
+    }
 }
 
 TEST_F(DaoFileTest, FixedWidthExportsAreForTheirOwnerOnly)

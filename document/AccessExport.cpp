@@ -1,0 +1,98 @@
+#include "document/AccessExport.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBDatabase.h"
+#include "document/DocumentFile.h"
+#include "document/TemporaryDatabase.h"
+#include "util/Files.h"
+#include "util/MessageBox.h"
+#include "util/ProgressGuard.h"
+
+
+namespace {
+
+// The export would overwrite the database file itself.
+BOOL IsDatabaseFile(const std::string& target, const std::string& databasePath)
+{
+    return SameNameIgnoringCase(GetPathTitle(target), GetPathTitle(databasePath)) &&
+           SameNameIgnoringCase(GetPathFolder(target), GetPathFolder(databasePath));
+}
+
+BOOL MayExport()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    return pApp && (pApp->HasAllRights() || pApp->IsExportOnly());
+}
+
+const char* StatusFormat(int format)
+{
+    switch (format) {
+    case kExportFormatJet3:
+        return "Erstelle MS-Access® 95/97 - Datenbank '%s' ...";
+    case kExportFormatJet4:
+        return "Erstelle MS-Access® 2000/XP/2003 - Datenbank '%s' ...";
+    default:
+        return "Erstelle Datenbank '%s' ...";
+    }
+}
+
+// Creates the empty export file and copies every table into it.
+BOOL WriteExport(CDBDatabase& db, const std::string& file, int format, CProgressGuard& progress)
+{
+    {
+        CDBDatabase target;
+        if (!target.CreateDatabase(file, std::string(), format))
+            return FALSE;
+        target.Close();
+    }
+    if (!progress.Step())
+        return FALSE;
+    for (int i = 0; i < g_nAccessExportTables; ++i) {
+        const char* pszTable = g_AccessExportTables[i];
+        try {
+            // The file's path goes to the database layer as a value, never
+            // as part of an SQL text.
+            db.CopyIntoFile(file, pszTable, pszTable);
+        } catch (const CDaoException& e) {
+            CDBDatabase::ReportDaoException(e, std::string("SELECT * INTO ") + pszTable + " FROM " + pszTable);
+            return FALSE;
+        }
+        if (!progress.Step())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL ExportToAccessFile(CDocumentFile& doc, const std::string& target, const char* user, const char* password,
+                        int format)
+{
+    BOOL bOpened = FALSE;
+    if (!doc.IsDatabaseOpen()) {
+        const CQDLohnApp* pApp = GetQDLohnApp();
+        if (!doc.OpenDatabase(TRUE, pApp ? pApp->GetUserNr() : -1, user, password, FALSE))
+            return FALSE;
+        bOpened = TRUE;
+    }
+    BOOL bDone = FALSE;
+    if (!MayExport()) {
+        // Users without the export right get no file and no message.
+    } else if (IsDatabaseFile(target, doc.GetDatabasePath())) {
+        MessageBoxF(MB_ICONERROR,
+                    "Bitte verwenden Sie für den Dateiexport entweder einen anderen Dateinamen als für die "
+                    "Original-Datei oder speichern Sie die Export-Datei in einem anderen Verzeichnis!");
+    } else {
+        CProgressGuard progress(nullptr, TRUE);
+        progress.SetStatusText(StatusFormat(format), target.c_str());
+        progress.ShowProgressBar(g_nAccessExportTables + 1);
+        const std::string temporary = MakeTemporaryDatabasePath(target, "export");
+        bDone = WriteExport(doc.GetDBDatabase(), temporary, format, progress);
+        bDone = bDone && RenameFileMsg(temporary, target);
+        if (!bDone)
+            RemoveTemporaryDatabase(temporary);
+    }
+    if (bOpened)
+        doc.CloseDatabase();
+    return bDone;
+}

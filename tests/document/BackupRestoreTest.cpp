@@ -1,0 +1,202 @@
+// Backup and restore of the document's database through the archive: a
+// restored file equals the original, also over three volumes of a removable
+// medium; a damaged archive or a target in use leave the database as it was.
+#include "document/BackupHeader.h"
+#include "document/BackupRestore.h"
+#include "document/ExportTaskDialog.h"
+#include "platform/ui/HeadlessHost.h"
+#include "tests/document/OldDatabase.h"
+#include "tests/support/SchemaFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BackupRestoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetHost(&m_host);
+        m_path = m_folder.File("Firma.zirbo");
+        m_archive = m_folder.File("Sicherung.zirbobackup");
+        CopyNewEmployerDatabase(m_path);
+        SetBackupMediumForTest(CBackupMedium{});
+    }
+    void TearDown() override
+    {
+        SetBackupMediumForTest(std::nullopt);
+        SetHost(nullptr);
+    }
+
+    std::vector<std::string> MessageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageRecord& m : m_host.Messages())
+            texts.push_back(m.text);
+        return texts;
+    }
+
+    std::vector<std::string> FolderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    CHeadlessHost m_host;
+    CTempFolder m_folder;
+    std::string m_path;
+    std::string m_archive;
+};
+
+TEST_F(BackupRestoreTest, ARestoredBackupIsTheSameDatabase)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(doc.GetDBDatabase().OpenDatabase(m_path, kFixturePassword, FALSE));
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    EXPECT_FALSE(doc.IsDatabaseOpen());
+    EXPECT_TRUE(m_host.Messages().empty());
+
+    // The restore proposes the backed-up file; the user takes another name.
+    const std::string restored = m_folder.File("Zurück.zirbo");
+    m_host.AnswerFileDialog(restored);
+    ASSERT_TRUE(RestoreDatabase(doc, m_archive)) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(restored, doc.GetDatabasePath());
+    EXPECT_EQ(1, doc.m_nRemembered);
+    EXPECT_EQ(ReadFileBytes(m_path), ReadFileBytes(restored));
+    ASSERT_EQ(1u, m_host.Messages().size());
+    EXPECT_EQ("Datenbank '" + restored + "' erfolgreich aus '" + m_archive + "' wiederhergestellt ...",
+              m_host.Messages()[0].text);
+    EXPECT_EQ(MB_ICONINFORMATION, m_host.Messages()[0].icon);
+    EXPECT_EQ((std::vector<std::string>{"Firma.zirbo", "Sicherung.zirbobackup", "Zurück.zirbo"}), FolderEntries());
+}
+
+TEST_F(BackupRestoreTest, TheArchiveCarriesTheCompanyAndThePathOfTheDatabase)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    std::ifstream in(m_archive, std::ios::binary);
+    CBackupHeader header;
+    in.read(reinterpret_cast<char*>(header.GetData()), CBackupHeader::kSize);
+    EXPECT_TRUE(header.IsValid());
+    EXPECT_EQ("Musterfirma", header.GetCompanyName());
+    EXPECT_EQ(m_path, header.GetDatabasePath());
+    EXPECT_FALSE(header.GetPayrollMonth().IsEmpty());
+}
+
+TEST_F(BackupRestoreTest, ThreeVolumesOfARemovableMediumAreAskedForInTurn)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    const auto whole = fs::file_size(m_archive);
+    fs::remove(m_archive);
+    m_host.ClearRecords();
+
+    // Each volume takes a little more than a third of the stream.
+    SetBackupMediumForTest(CBackupMedium{TRUE, 1056 + (whole - 1056) / 3 + 200});
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    EXPECT_TRUE(fs::exists(m_folder.File("Sicherung.z01")));
+    EXPECT_TRUE(fs::exists(m_folder.File("Sicherung.z02")));
+    EXPECT_FALSE(fs::exists(m_folder.File("Sicherung.z03")));
+
+    const std::string restored = m_folder.File("Zurück.zirbo");
+    m_host.AnswerFileDialog(restored);
+    ASSERT_TRUE(RestoreDatabase(doc, m_archive)) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(ReadFileBytes(m_path), ReadFileBytes(restored));
+    const std::vector<std::string> expected = {
+        "Bitte Diskette 1 einlegen ...", "Bitte Diskette 2 einlegen ...", "Bitte Diskette 3 einlegen ...",
+        "Bitte Diskette 1 einlegen ...", "Bitte Diskette 2 einlegen ...", "Bitte Diskette 3 einlegen ...",
+        "Datenbank '" + restored + "' erfolgreich aus '" + m_archive + "' wiederhergestellt ...",
+    };
+    EXPECT_EQ(expected, MessageTexts());
+}
+
+TEST_F(BackupRestoreTest, ADamagedArchiveIsRefusedAndTheDatabaseStaysAsItWas)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    {
+        std::fstream archive(m_archive, std::ios::binary | std::ios::in | std::ios::out);
+        archive.seekp(static_cast<std::streamoff>(fs::file_size(m_archive) / 2));
+        archive.put('\x5A');
+    }
+    const std::string before = ReadFileBytes(m_path);
+    const auto entries = FolderEntries();
+    ASSERT_TRUE(doc.GetDBDatabase().OpenDatabase(m_path, kFixturePassword, FALSE));
+
+    m_host.AnswerFileDialog(m_path);
+    EXPECT_FALSE(RestoreDatabase(doc, m_archive));
+    ASSERT_FALSE(m_host.Messages().empty());
+    EXPECT_EQ("Daten fehlerhaft!", m_host.Messages().back().text);
+    EXPECT_EQ(before, ReadFileBytes(m_path));
+    EXPECT_EQ(entries, FolderEntries());
+    EXPECT_EQ(m_path, doc.GetDatabasePath());
+}
+
+TEST_F(BackupRestoreTest, ARestoreCancelledHalfWayLeavesTheDatabaseAndNoTemporaryFile)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    const std::string before = ReadFileBytes(m_path);
+    m_host.AnswerFileDialog(m_path);
+    m_host.SetKeyDown(VK_ESCAPE, true);
+    EXPECT_FALSE(RestoreDatabase(doc, m_archive));
+    m_host.SetKeyDown(VK_ESCAPE, false);
+    EXPECT_TRUE(m_host.Messages().empty()) << "a cancel has no message of its own";
+    EXPECT_EQ(before, ReadFileBytes(m_path));
+    EXPECT_EQ((std::vector<std::string>{"Firma.zirbo", "Sicherung.zirbobackup"}), FolderEntries());
+}
+
+TEST_F(BackupRestoreTest, ADatabaseInUseElsewhereIsNotReplaced)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    CDBDatabase otherWorkstation;
+    ASSERT_TRUE(otherWorkstation.OpenDatabase(m_path, kFixturePassword, TRUE));
+    const std::string before = ReadFileBytes(m_path);
+
+    m_host.AnswerFileDialog(m_path);
+    EXPECT_FALSE(RestoreDatabase(doc, m_archive));
+    ASSERT_FALSE(m_host.Messages().empty());
+    EXPECT_NE(std::string::npos, m_host.Messages().back().text.find("bereits auf einem anderen Rechner verwendet"))
+        << m_host.Messages().back().text;
+    otherWorkstation.Close();
+    EXPECT_EQ(before, ReadFileBytes(m_path));
+    EXPECT_EQ((std::vector<std::string>{"Firma.zirbo", "Sicherung.zirbobackup"}), FolderEntries());
+}
+
+TEST_F(BackupRestoreTest, AFileThatIsNoArchiveIsRefusedBeforeAnyQuestion)
+{
+    CTestDocumentFile doc(m_path);
+    EXPECT_FALSE(RestoreDatabase(doc, m_path));
+    ASSERT_EQ(1u, m_host.Messages().size());
+    EXPECT_EQ("Die Datei '" + m_path + "' ist keine Sicherungsdatei oder ist beschädigt!", m_host.Messages()[0].text);
+
+    m_host.ClearRecords();
+    EXPECT_FALSE(RestoreDatabase(doc, m_folder.File("fehlt.zirbobackup")));
+    ASSERT_EQ(1u, m_host.Messages().size());
+    EXPECT_EQ("Die Datei '" + m_folder.File("fehlt.zirbobackup") + "' existiert nicht!", m_host.Messages()[0].text);
+}
+
+TEST_F(BackupRestoreTest, AfterABackupFromTheMenuTheUserMayCopyThePathOfTheArchive)
+{
+    CTestDocumentFile doc(m_path);
+    m_host.AnswerTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, FALSE));
+    ASSERT_EQ(1u, m_host.TaskDialogs().size());
+    const TaskDialogSpec& dialog = m_host.TaskDialogs()[0].request;
+    EXPECT_EQ("Datenbank erfolgreich gesichert", dialog.mainInstruction);
+    EXPECT_EQ("Die Datenbank '" + m_path + "' wurde erfolgreich nach '" + m_archive + "' gesichert!", dialog.content);
+    EXPECT_EQ(IDC_EXPORT_ACTION_SHOW_FILE, dialog.defaultRadio);
+    EXPECT_EQ("Diese Einstellung speichern und für weitere Sicherungen verwenden", dialog.verificationText);
+    EXPECT_EQ(m_archive, m_host.GetClipboard("text").value_or(""));
+}
+
+}  // namespace
