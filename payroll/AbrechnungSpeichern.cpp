@@ -7,6 +7,7 @@
 #include "payroll/AenderungDlg.h"
 #include "payroll/Aufrollung.h"
 #include "payroll/Berechnung.h"
+#include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/Grundlagen.h"
 #include "payroll/Spalten.h"
@@ -101,11 +102,7 @@ BOOL KonvertiereAltenSatz(CDBData* abr)
     jetzt.SetNow();
     SchreibeZahl(abr, "Version", ABRECHNUNG_VERSION);
     SchreibeDatum(abr, "Datum", jetzt);
-    if (!abr->Update()) {
-        abr->CancelUpdate();
-        return FALSE;
-    }
-    return TRUE;
+    return Speichere(abr);
 }
 
 BOOL RechneUndSpeichere(CDBData* abr, LONG modus, BOOL interaktiv, CProgressGuard& guard, BOOL step,

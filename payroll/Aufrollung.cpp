@@ -48,10 +48,8 @@ BOOL KopiereKindzeilen(WORD tableId, LONG quelleNr, LONG zielNr)
             return FALSE;
         KopiereZeile(ziel, quelle);
         SchreibeZahl(ziel, "AbrechnungNr", zielNr);
-        if (!ziel->Update()) {
-            ziel->CancelUpdate();
+        if (!Speichere(ziel))
             return FALSE;
-        }
         if (!quelle->MoveNext())
             return FALSE;
     }
@@ -233,15 +231,12 @@ BOOL CreateAufrollungen(const CDateTime& von, const CDateTime& bis, const TAufro
             SchreibeDatum(quelle, "AufgerolltMonat", akt);
             SchreibeZahl(ziel, "AufrollungAbrechnungNr", nr);
             SchreibeDatum(ziel, "AufrollungMonat", akt);
-            if (!quelle->Update()) {
-                quelle->CancelUpdate();
+            if (!Speichere(quelle)) {
                 ziel->CancelUpdate();
                 return FALSE;
             }
-            if (!ziel->Update()) {
-                ziel->CancelUpdate();
+            if (!Speichere(ziel))
                 return FALSE;
-            }
             const LONG neu = LeseSchluessel(ziel, "AbrechnungNr");
             if (ersteNeue == -1)
                 ersteNeue = neu;
@@ -283,13 +278,8 @@ BOOL CalcAufrollung(const CDateTime& datum, LONG abrechnungNr, const TAufrollung
         if (rMonat > datum) {
             if (korrektur && (IsSpalteLeer(abr, "J6Korrektur") ||
                               LeseGeld(abr, "J6Korrektur") != korrektur->J6Korrektur[rMonat.m_nMonth])) {
-                if (!abr->Edit())
+                if (!Aendere(abr, [&] { SchreibeGeld(abr, "J6Korrektur", korrektur->J6Korrektur[rMonat.m_nMonth]); }))
                     return FALSE;
-                SchreibeGeld(abr, "J6Korrektur", korrektur->J6Korrektur[rMonat.m_nMonth]);
-                if (!abr->Update()) {
-                    abr->CancelUpdate();
-                    return FALSE;
-                }
             }
             CProgressGuard guard;
             if (!CalcAndSaveAbrechnung(guard, ABRMODUS_AUFROLLUNG, FALSE, FALSE, TRUE) || !FindeAbrechnung(abr, r))
@@ -333,10 +323,8 @@ BOOL CalcAufrollung(const CDateTime& datum, LONG abrechnungNr, const TAufrollung
         for (const char* flag : {"autoaliquot", "Summiert", "COV19InnerhalbBruttoGarantie"})
             SchreibeFlag(zeile, flag, FALSE);
         SchreibeFlag(zeile, "Aufrollung", TRUE);
-        if (!zeile->Update()) {
-            zeile->CancelUpdate();
+        if (!Speichere(zeile))
             return abbruch();
-        }
     }
     SchreibeFlag(abr, "Aufrollungen", !aufrollungen.empty());
     const LONG markiert = LeseZahl(abr, "AbrMarkiert");
@@ -345,8 +333,8 @@ BOOL CalcAufrollung(const CDateTime& datum, LONG abrechnungNr, const TAufrollung
     for (int i = 0; i < ANZAHL_AUFROLLUNGSSPALTEN; ++i)
         SchreibeGeld(abr, ("Aufr" + std::string(g_AufrollungsSpalten[i])).c_str(), summen.Wert(i, monat.m_nYear));
     SchreibeZahl(abr, "AufrWochenUBahnSt", summen.Wochen());
-    if (!abr->Update())
-        return abbruch();
+    if (!Speichere(abr))
+        return FALSE;
     CProgressGuard guard;
     return CalcAndSaveAbrechnung(guard, ABRMODUS_AUFROLLUNG, FALSE, FALSE, TRUE);
 }
@@ -391,14 +379,7 @@ BOOL UpdateAufrollungen()
 BOOL ResetAufgerolltMonat(LONG abrechnungNr)
 {
     CDatensatzObjekt abr(DBID_ABRECHNUNG, 1);
-    if (!FindeAbrechnung(abr, abrechnungNr) || !abr->Edit())
-        return FALSE;
-    SetzeLeer(abr, "AufgerolltMonat");
-    if (!abr->Update()) {
-        abr->CancelUpdate();
-        return FALSE;
-    }
-    return TRUE;
+    return FindeAbrechnung(abr, abrechnungNr) && Aendere(abr, [&] { SetzeLeer(abr, "AufgerolltMonat"); });
 }
 
 BOOL ReloadAbrechnung(CDBData* record)

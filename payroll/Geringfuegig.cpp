@@ -139,15 +139,12 @@ BOOL Umstellen(LONG abrechnungNr, BOOL ziel, CProgressGuard& guard, std::string&
     } else {
         SetzeGruppenVor2019(abr, name, ziel, liste);
     }
-    if (!dn->Update()) {
-        dn->CancelUpdate();
+    if (!Speichere(dn)) {
         abr->CancelUpdate();
         return FALSE;
     }
-    if (!abr->Update()) {
-        abr->CancelUpdate();
+    if (!Speichere(abr))
         return FALSE;
-    }
     return CalcAndSaveAbrechnung(guard, ABRMODUS_GERINGFUEGIG, FALSE, TRUE, TRUE);
 }
 

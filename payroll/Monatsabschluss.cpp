@@ -58,14 +58,7 @@ BOOL OeffneNeu(BOOL exklusiv)
 BOOL SchreibeGrenze(const CDateTime& grenze)
 {
     CDatensatzObjekt firma(DBID_FIRMA);
-    if (!firma->MoveFirst() || firma->IsEOF() || !firma->Edit())
-        return FALSE;
-    SchreibeDatum(firma, "Monat", grenze);
-    if (!firma->Update()) {
-        firma->CancelUpdate();
-        return FALSE;
-    }
-    return TRUE;
+    return firma->MoveFirst() && !firma->IsEOF() && Aendere(firma, [&] { SchreibeDatum(firma, "Monat", grenze); });
 }
 
 // Employments of the month without a payroll record make the user confirm.
@@ -124,12 +117,8 @@ ETraeger UebernimmAufrollungen(CDBData* r, const CAufrollungSummen& summen)
                                       "Die Aufrollungsergebnisse haben sich seit der letzten Bearbeitung geändert! "
                                       "Wollen Sie folgende Änderungen durchführen?",
                                       1);
-    if (antwort == IDYES) {
-        if (r->Update())
-            return ETraeger::Weiter;
-        r->CancelUpdate();
-        return ETraeger::Abbruch;
-    }
+    if (antwort == IDYES)
+        return Speichere(r) ? ETraeger::Weiter : ETraeger::Abbruch;
     // No leaves the carried values unsaved; they must not reach a later save
     // of the record through the edit buffer.
     r->CancelUpdate();

@@ -29,14 +29,7 @@ LONG Option(CDBDatabase* db)
 
 BOOL SetzeBasis(CDBData* dn, LONGLONG betrag)
 {
-    if (!dn->Edit())
-        return FALSE;
-    SchreibeGeld(dn, "AbfMonatsentgelt", betrag);
-    if (!dn->Update()) {
-        dn->CancelUpdate();
-        return FALSE;
-    }
-    return TRUE;
+    return Aendere(dn, [&] { SchreibeGeld(dn, "AbfMonatsentgelt", betrag); });
 }
 
 BOOL LetzterMonat(CDBData* dn)
