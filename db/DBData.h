@@ -100,6 +100,8 @@ public:
     CType* GetFirstField();
     CType* GetNextField();
     CType* GetKeyField() const;
+    // The key as a 32-bit value; the empty marker when the key is empty.
+    LONG KeyValue() const;
     // Exact, case-sensitive; synced fields under the partner's column name.
     CType* FindField(const char* pszName) const;
     CType* FindFieldByCtrlId(WORD nCtrlId) const;
@@ -161,6 +163,8 @@ public:
     // field's value differs. pszFieldName is kept by reference.
     BOOL SeekFilter(const char* pszFieldName, LONG nValue);
     BOOL IsFilteredBy(const char* pszFieldName);
+    // Whether the record is confined to a key range (SeekFilter).
+    BOOL HasKeyRange() const { return RangeActive(); }
     BOOL IsFilteredByValue(const char* pszFieldName, LONG nValue);
     BOOL SeekIndexKey(const std::string& indexName, LONG nKey);
     BOOL SeekIndexKey(const std::string& indexName, const std::string& key);
@@ -226,7 +230,6 @@ private:
     friend class CDBDataList;
 
     void Report(const CDaoException& e, const std::string& what = "") const;
-    LONG KeyValue() const;
     BOOL SelectIndex(const std::string& indexName);
     BOOL SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key);
     BOOL RangeActive() const { return m_pszRangeField != nullptr; }

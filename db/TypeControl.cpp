@@ -225,6 +225,38 @@ std::string CType::GetInvalidValueMessage(CWnd* pControl) const
     return FormatInvalidValueMessage(GetControlLabelText(pControl));
 }
 
+LONG GetWindowControlKind(const CWnd* pControl)
+{
+    if (!pControl)
+        return CTRL_NONE;
+    const std::string& cls = pControl->GetClassName();
+    if (cls == "Button") {
+        switch (pControl->GetStyle() & BS_TYPEMASK) {
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON:
+            return CTRL_BUTTON;
+        case BS_AUTOCHECKBOX:
+        case BS_AUTO3STATE:
+            return CTRL_CHECKBOX;
+        case BS_AUTORADIOBUTTON:
+            return CTRL_RADIO;
+        default:
+            return CTRL_NONE;
+        }
+    }
+    if (cls == "ComboBox" || cls == "ComboLBox")
+        return CTRL_COMBOBOX;
+    if (cls == "Edit")
+        return CTRL_EDIT;
+    if (cls == "ListBox")
+        return CTRL_LISTBOX;
+    if (cls == "SysListView32")
+        return CTRL_LISTVIEW;
+    if (cls == "Static")
+        return CTRL_STATIC;
+    return CTRL_NONE;
+}
+
 BOOL CType::ExchangeControl(CWnd* pControl, BOOL bSave)
 {
     if (auto* pBool = dynamic_cast<CBool*>(this))

@@ -242,6 +242,11 @@ protected:
 // The words that name a control inside a message: "für '<label>' " from the
 // static text before the control, or the empty string (db/TypeControl.cpp).
 std::string GetControlLabelText(CWnd* pControl);
+// The kind of the control that shows a field (ControlKind) from its window
+// class and, for a button, the low four bits of its style: push buttons,
+// automatic check boxes (two- and three-state), automatic radio buttons;
+// "ComboLBox" counts as a combo box; any other class or button style is 0.
+LONG GetWindowControlKind(const CWnd* pControl);
 
 // Creates the field value class of the descriptor's type code, empty; null
 // for a code above 56. The caller owns the object.

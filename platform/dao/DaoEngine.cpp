@@ -553,8 +553,11 @@ void CDaoEngine::CommitLevel(int level) { Exec("RELEASE zt" + std::to_string(lev
 void CDaoEngine::RollbackLevel(int level) {
     const std::string name = "zt" + std::to_string(level);
     m_streams->ResetAll();
-    const int rc = sqlite3_exec(m_db, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr,
-                                nullptr);
+    // The outermost level ends the transaction with ROLLBACK: releasing its
+    // savepoint would be a commit, which another connection's read lock can
+    // refuse (as it refused the commit before), leaving the transaction open.
+    const std::string sql = level == 1 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name;
+    const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
     // A failure that already ended the whole transaction leaves nothing to undo.
     if (rc != SQLITE_OK && sqlite3_get_autocommit(m_db) == 0) DaoThrowEngineError(m_db, rc, "ROLLBACK");
     SchemaChanged();

@@ -54,13 +54,42 @@ BOOL CDialog::BuildFromTemplate(const DialogTemplate& tmpl, CWnd* parent)
     if (!CreateEx(exStyle, "#32770", tmpl.caption ? tmpl.caption : "", style, rect,
                   (style & WS_CHILD) ? parent : nullptr, (style & WS_CHILD) ? tmpl.id : 0))
         return FALSE;
+    m_layout.clear();
+    m_laidOutByOrder = tmpl.IsLaidOutByOrder();
     for (const DialogItem& item : tmpl.items) {
         auto control = CWnd::CreateControlObject(item.className);
+        const CRect place = m_laidOutByOrder ? CRect() : DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
         control->CreateEx(0, item.className, item.caption ? item.caption : "", item.style | WS_CHILD | WS_VISIBLE,
-                          DialogUnitsToPixels(item.x, item.y, item.cx, item.cy), this, item.id);
+                          place, this, item.id);
+        if (m_laidOutByOrder)
+            m_layout.push_back({control.get(), &item});
         AdoptChild(std::move(control));
     }
+    RelayoutControls();
     return TRUE;
+}
+
+void CDialog::RelayoutControls()
+{
+    if (!m_laidOutByOrder || m_inLayout || !m_hWnd)
+        return;
+    m_inLayout = TRUE;
+    const CRect rect = GetWindowRect();
+    const SIZE present{rect.Width(), rect.Height()};
+    m_natural = LayoutDialogControls(*this, m_layout, &present);
+    if (present.cx < m_natural.cx || present.cy < m_natural.cy) {
+        const SIZE grown{std::max(present.cx, m_natural.cx), std::max(present.cy, m_natural.cy)};
+        MoveWindow(CRect(rect.left, rect.top, rect.left + grown.cx, rect.top + grown.cy));
+    }
+    m_inLayout = FALSE;
+}
+
+SIZE CDialog::GetNaturalSize() const
+{
+    if (m_laidOutByOrder)
+        return m_natural;
+    const CRect rect = GetWindowRect();
+    return {rect.Width(), rect.Height()};
 }
 
 INT_PTR CDialog::DoModal()
@@ -90,6 +119,7 @@ INT_PTR CDialog::DoModal()
     // OnInitDialog placed it itself (answering FALSE).
     BOOL defaultFocus = SendMessage(WM_INITDIALOG) != 0;
     if (!m_ended) {
+        RelayoutControls();
         ShowWindow(SW_SHOW);
         if (defaultFocus)
             NextDlgCtrlFromStart();
@@ -120,6 +150,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     if (!BuildFromTemplate(*tmpl, parent))
         return FALSE;
     BOOL defaultFocus = SendMessage(WM_INITDIALOG) != 0;
+    RelayoutControls();
     if (tmpl->style & WS_VISIBLE) {
         ShowWindow(SW_SHOW);
         if (defaultFocus && !(tmpl->style & WS_CHILD))
@@ -298,6 +329,9 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLOSE:
         CancelPath();
+        return 0;
+    case WM_SIZE:
+        RelayoutControls();
         return 0;
     case WM_NEXTDLGCTL:
         if (lParam)

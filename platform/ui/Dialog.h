@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Wnd.h"
 
@@ -46,7 +47,17 @@ public:
 
     BOOL OnCmdMsg(UINT id, UINT code) override;
 
-protected:
+    // A template laid out from its controls' order: the controls are placed
+    // again for the dialog's present size (never below the natural one), as
+    // when it is resized or a control's content changed its natural size.
+    // The dialog runs it itself before it first shows, after its
+    // initialisation, and whenever its size changes.
+    void RelayoutControls();
+    BOOL IsLaidOutByOrder() const { return m_laidOutByOrder; }
+    // The smallest client size that shows every control whole (for a
+    // template with positions: its size).
+    SIZE GetNaturalSize() const;
+
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Escape and the close box.
     void CancelPath();
@@ -56,6 +67,10 @@ protected:
 
 private:
     BOOL BuildFromTemplate(const DialogTemplate& tmpl, CWnd* parent);
+    std::vector<LayoutControl> m_layout;
+    BOOL m_laidOutByOrder = FALSE;
+    BOOL m_inLayout = FALSE;
+    SIZE m_natural{0, 0};
     void NextDlgCtrlFromStart();
     void SendCommand(int id);
     HWND m_owner = nullptr;

@@ -13,20 +13,38 @@
 
 #include <vector>
 
+// Hints for the dialog layout (platform/ui/DialogLayout.h) of a template
+// laid out from its controls' order.
+enum : WORD {
+    LAYOUT_SAMEROW = 0x0001,    // on the row of the control before it, to its right
+    LAYOUT_NEWCOLUMN = 0x0002,  // starts a new column of rows beside the ones before it
+    LAYOUT_ENDGROUP = 0x0004,   // stands after the group box before it, outside its frame
+    LAYOUT_GROW = 0x0008,       // takes a share of the height the dialog gains
+    LAYOUT_FIXED = 0x0010,      // keeps its natural (or given) width instead of filling its row
+    LAYOUT_INLINE = 0x0020,     // a push button that stays in the form, not in the button row
+};
+
 struct DialogItem {
     UINT id;
     const char* className;
     const char* caption;
     DWORD style;
+    // Rectangle in dialog units. In a template laid out from its order
+    // x and y are 0 and cx, cy, when not 0, ask for that width or height.
     short x, y, cx, cy;
+    WORD layout = 0;  // LAYOUT_* hints
 };
 
+// A template of size 0 × 0 gives no positions: its controls are laid out
+// from their order (LayoutDialogControls), its size follows from them.
 struct DialogTemplate {
     UINT id;
     const char* caption;
     DWORD style;
     short cx, cy;
     std::vector<DialogItem> items;
+
+    bool IsLaidOutByOrder() const { return cx == 0 && cy == 0; }
 };
 
 void RegisterDialogTemplate(const DialogTemplate& tmpl);

@@ -1,11 +1,15 @@
 #include "platform/ui/Host.h"
 
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/MessageQueue.h"
+
+#include <algorithm>
 
 namespace {
 
 Host* g_host = nullptr;
+
 
 }  // namespace
 
@@ -38,4 +42,76 @@ int Host::RunMessageLoop()
             break;
     }
     return queue.GetQuitCode();
+}
+
+namespace {
+
+// A character cell of the dialog font as the model counts it (the same cell
+// as the dialog units): 7 pixels wide, 15 high. A single "&" marks the
+// mnemonic and takes no room; lines are separated by "\n".
+SIZE EstimateText(const std::string& text)
+{
+    LONG width = 0;
+    LONG lines = 1;
+    LONG line = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++lines;
+            line = 0;
+            continue;
+        }
+        if (c == '&' && (i + 1 >= text.size() || text[i + 1] != '&'))
+            continue;
+        if (c == '&')
+            ++i;
+        if ((c & 0xC0) != 0x80)
+            line += kDialogBaseX;
+        width = std::max(width, line);
+    }
+    return {width, lines * kDialogBaseY};
+}
+
+}  // namespace
+
+SIZE Host::MeasureControl(const std::string& className, DWORD style, const std::string& text)
+{
+    const SIZE t = EstimateText(text);
+    if (className == "Button") {
+        switch (style & BS_TYPEMASK) {
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON:
+            return {std::max<LONG>(t.cx + 24, 75), 25};
+        case BS_GROUPBOX:
+            return {t.cx + 16, t.cy};
+        default:
+            return {t.cx + 22, std::max<LONG>(t.cy, 19)};
+        }
+    }
+    if (className == "Edit")
+        return (style & ES_MULTILINE) ? SIZE{210, 70} : SIZE{140, 23};
+    if (className == "ComboBox" || className == "ComboLBox")
+        return {160, 25};
+    if (className == "ListBox")
+        return {160, 100};
+    if (className == "SysListView32")
+        return {300, 240};
+    if (className == "SysTabControl32") {
+        const RECT insets = GetTabPageInsets();
+        return {insets.left + insets.right, insets.top + insets.bottom};
+    }
+    if (className == "SysDateTimePick32")
+        return {110, 23};
+    if (className == "SysMonthCal32")
+        return {200, 160};
+    if (className == "msctls_updown32")
+        return {17, 23};
+    if (className == "msctls_progress32")
+        return {150, 15};
+    return t;
+}
+
+RECT Host::GetTabPageInsets()
+{
+    return {4, 28, 4, 4};
 }

@@ -121,6 +121,14 @@ public:
     virtual PrinterMetrics GetPrinterMetrics() = 0;
     // Horizontal dots per inch of the screen (column widths scale by it).
     virtual int GetScreenDpi() { return 96; }
+    // The natural size in pixels of a control of the window class and style
+    // showing the text (a group box: its caption; a list or tab control: an
+    // empty one). The dialog layout places controls by it. Without a display
+    // the sizes are fixed estimates of a 7 × 15 pixel character cell.
+    virtual SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text);
+    // Where a page stands inside a tab control: the distances of the page
+    // area from the control's left, top (below the tabs), right and bottom.
+    virtual RECT GetTabPageInsets();
     // The size of the screen and its work area (the screen without the
     // desktop's panels), in pixels.
     virtual CRect GetScreenRect() { return CRect(0, 0, 1024, 768); }

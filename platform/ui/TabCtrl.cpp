@@ -1,5 +1,14 @@
 #include "platform/ui/TabCtrl.h"
 
+#include <algorithm>
+
+namespace {
+
+// Room on either side of a tab's caption.
+constexpr LONG kTabTextPad = 12;
+
+}  // namespace
+
 int CTabCtrl::InsertItem(int index, const std::string& text, LPARAM param)
 {
     if (index < 0 || index > GetItemCount())
@@ -56,13 +65,24 @@ int CTabCtrl::SetCurSel(int index)
 
 CRect CTabCtrl::GetPageRect() const
 {
-    constexpr LONG kTabHeight = 24;
-    CRect page = m_rect;
-    page.top += kTabHeight;
-    page.left += 2;
-    page.right -= 2;
-    page.bottom -= 2;
-    return page;
+    const RECT insets = GetHost().GetTabPageInsets();
+    return CRect(insets.left, insets.top, m_rect.Width() - insets.right, m_rect.Height() - insets.bottom);
+}
+
+BOOL CTabCtrl::GetItemRect(int index, CRect& rect) const
+{
+    if (index < 0 || index >= GetItemCount())
+        return FALSE;
+    const LONG bottom = std::max<LONG>(GetHost().GetTabPageInsets().top - 2, 0);
+    LONG left = 0;
+    for (int i = 0;; ++i) {
+        const LONG width = GetHost().MeasureControl("Static", SS_LEFT, GetItemText(i)).cx + 2 * kTabTextPad;
+        if (i == index) {
+            rect = CRect(left, 0, left + width, bottom);
+            return TRUE;
+        }
+        left += width;
+    }
 }
 
 BOOL CTabCtrl::ClickTab(int index)

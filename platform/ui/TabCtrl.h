@@ -24,8 +24,11 @@ public:
     LPARAM GetItemParam(int index) const;
     int SetCurSel(int index);
     int GetCurSel() const { return m_curSel; }
-    // The area below the tabs where a page stands.
+    // The area below the tabs where a page stands, in the control's own
+    // client coordinates (pages are its children).
     CRect GetPageRect() const;
+    // The rectangle of one tab in the tab row.
+    BOOL GetItemRect(int index, CRect& rect) const;
 
     BOOL ClickTab(int index);
 

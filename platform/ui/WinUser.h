@@ -27,6 +27,11 @@ struct POINT {
     LONG y = 0;
 };
 
+struct SIZE {
+    LONG cx = 0;
+    LONG cy = 0;
+};
+
 class CPoint : public POINT {
 public:
     CPoint() = default;

@@ -325,8 +325,11 @@ BOOL CWnd::IsChild(const CWnd* wnd) const
 
 void CWnd::MoveWindow(const CRect& rect, BOOL repaint)
 {
+    const bool resized = rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height();
     m_rect = rect;
     Changed(WindowChange::Geometry);
+    if (resized && m_hWnd)
+        SendMessage(WM_SIZE, 0, MAKELPARAM(rect.Width(), rect.Height()));
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -57,7 +57,9 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <clocale>
 #include <ctime>
@@ -157,6 +159,8 @@ void WxShutdown()
 CWxHost::CWxHost() : m(std::make_unique<Impl>())
 {
     Impl::s_live = m.get();
+    if (wxTheApp)
+        m->Calibrate();
     // The model's timers and posted messages run from the event loop.
     Impl* impl = m.get();
     m->timer.Bind(wxEVT_TIMER, [impl](wxTimerEvent&) { impl->DispatchModel(); });
@@ -170,6 +174,8 @@ CWxHost::~CWxHost()
         if (widget->IsTopLevel())
             widget->Destroy();
     m->widgets.clear();
+    if (m->samples)
+        m->samples->Destroy();
     if (wxTheApp)
         wxTheApp->ProcessPendingEvents();  // deletes the windows destroyed above
     Impl::s_live = nullptr;
@@ -189,8 +195,11 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
         // A dialog without caption (the splash window) has no frame either.
         bool captioned = (style & WS_CAPTION) == WS_CAPTION;
         auto* dlg = new wxDialog(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
-                                 captioned ? wxDEFAULT_DIALOG_STYLE : wxBORDER_NONE);
+                                 (captioned ? wxDEFAULT_DIALOG_STYLE : wxBORDER_NONE) |
+                                     ((style & WS_THICKFRAME) ? wxRESIZE_BORDER : 0));
         dlg->SetClientSize(size);
+        if (auto* model = dynamic_cast<CDialog*>(&wnd); model && model->IsLaidOutByOrder())
+            dlg->SetMinClientSize(wxSize(model->GetNaturalSize().cx, model->GetNaturalSize().cy));
         if (!(style & DS_CENTER) && (r.left != 0 || r.top != 0))
             dlg->Move(r.left, r.top);
         return dlg;
@@ -278,7 +287,41 @@ wxWindow* CWxHost::Impl::Build(CWnd& wnd, wxWindow* parent, bool modal)
     }
     SyncItems(wnd, widget);
     Sync(wnd, WindowChange::Text);
+    if (auto* tab = dynamic_cast<CTabCtrl*>(wnd.GetParent()))
+        if (auto* nb = dynamic_cast<wxNotebook*>(parent))
+            SyncPages(*tab, nb);
     return widget;
+}
+
+bool CWxHost::Impl::IsNotebookPage(const CWnd& wnd)
+{
+    return dynamic_cast<const CTabCtrl*>(wnd.GetParent()) != nullptr;
+}
+
+// The notebook's pages are the model's page dialogs in tab order; a tab
+// without one shows an empty panel.
+void CWxHost::Impl::SyncPages(CTabCtrl& tab, wxNotebook* nb)
+{
+    CSyncGuard guard(syncing);
+    while (nb->GetPageCount() > 0)
+        nb->RemovePage(nb->GetPageCount() - 1);
+    for (wxWindow* empty : placeholders[nb])
+        empty->Destroy();
+    placeholders[nb].clear();
+    std::vector<wxWindow*> pages;
+    for (CWnd* child : tab.GetChildren())
+        if (wxWindow* page = Widget(*child))
+            pages.push_back(page);
+    for (int i = 0; i < tab.GetItemCount(); ++i) {
+        wxWindow* page = static_cast<size_t>(i) < pages.size() ? pages[static_cast<size_t>(i)] : nullptr;
+        if (!page) {
+            page = new wxPanel(nb);
+            placeholders[nb].push_back(page);
+        }
+        nb->AddPage(page, W(tab.GetItemText(i)));
+    }
+    if (tab.GetCurSel() >= 0 && static_cast<size_t>(tab.GetCurSel()) < nb->GetPageCount())
+        nb->ChangeSelection(static_cast<size_t>(tab.GetCurSel()));
 }
 
 void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
@@ -325,10 +368,7 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
     } else if (dynamic_cast<CToolBar*>(&wnd)) {
         SyncToolBar(wnd, widget, true);
     } else if (auto* tab = dynamic_cast<CTabCtrl*>(&wnd)) {
-        auto* nb = static_cast<wxNotebook*>(widget);
-        nb->DeleteAllPages();
-        for (int i = 0; i < tab->GetItemCount(); ++i)
-            nb->AddPage(new wxPanel(nb), W(tab->GetItemText(i)));
+        SyncPages(*tab, static_cast<wxNotebook*>(widget));
     }
 }
 
@@ -458,20 +498,34 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
     if (widget->IsEnabled() != static_cast<bool>(wnd.IsWindowEnabled()))
         widget->Enable(wnd.IsWindowEnabled() != FALSE);
     bool shown = (wnd.GetStyle() & WS_VISIBLE) != 0;
-    if (!widget->IsTopLevel() && widget->IsShown() != shown)
+    const bool page = IsNotebookPage(wnd);  // the notebook places and shows its pages
+    if (!widget->IsTopLevel() && !page && widget->IsShown() != shown)
         widget->Show(shown);
-    if (!widget->IsTopLevel() && !dynamic_cast<wxStatusBar*>(widget) && !dynamic_cast<wxToolBar*>(widget) &&
+    const CRect r = wnd.GetWindowRect();
+    if (!widget->IsTopLevel() && !page && !dynamic_cast<wxStatusBar*>(widget) && !dynamic_cast<wxToolBar*>(widget) &&
         !PlaceOverStatusPane(wnd, widget)) {
-        CRect r = wnd.GetWindowRect();
         wxRect want(r.left, r.top, r.Width(), r.Height());
         wxRect have = widget->GetRect();
         if (have.GetPosition() != want.GetPosition())
             widget->Move(want.GetPosition());
         // Windows that draw themselves, and the controls on them, take the
-        // model's size; other controls keep the toolkit's natural height.
-        bool drawn = wnd.GetClassName() == "AfxWnd" || (wnd.GetParent() && wnd.GetParent()->GetClassName() == "AfxWnd");
-        if (drawn && have.GetSize() != want.GetSize())
-            widget->SetSize(want.GetSize());
+        // model's size; combo boxes and pickers keep the height the toolkit
+        // gives them; other controls follow the model's size when it changes.
+        const bool drawn =
+            wnd.GetClassName() == "AfxWnd" || (wnd.GetParent() && wnd.GetParent()->GetClassName() == "AfxWnd");
+        const bool ownHeight = !drawn && (dynamic_cast<wxChoice*>(widget) || dynamic_cast<wxDatePickerCtrl*>(widget));
+        const wxSize size(want.width, ownHeight ? have.height : want.height);
+        if ((drawn || change == WindowChange::Geometry) && have.GetSize() != size && want.width > 0 &&
+            want.height > 0)
+            widget->SetSize(size);
+    } else if (page && change == WindowChange::Geometry) {
+        // The notebook would size its page on its next round; the controls
+        // on it are placed for the new size now.
+        if (widget->GetSize() != wxSize(r.Width(), r.Height()))
+            widget->SetSize(wxSize(r.Width(), r.Height()));
+    } else if (auto* dlg = dynamic_cast<wxDialog*>(widget); dlg && change == WindowChange::Geometry) {
+        if (dlg->GetClientSize() != wxSize(r.Width(), r.Height()))
+            dlg->SetClientSize(wxSize(r.Width(), r.Height()));
     }
     if (change == WindowChange::Focus && CWnd::GetFocus() == &wnd && widget->IsShownOnScreen() &&
         wxWindow::FindFocus() != widget)
@@ -498,6 +552,15 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
     if (dynamic_cast<wxStatusBar*>(widget) || BindMainWindowPart(wnd, widget))
         return;
     if (auto* dlg = dynamic_cast<wxDialog*>(widget)) {
+        // The user resizes: the model lays its controls out for the new size.
+        dlg->Bind(wxEVT_SIZE, [model, input, dlg](wxSizeEvent& ev) {
+            ev.Skip();
+            CWnd* w = model();
+            const wxSize client = dlg->GetClientSize();
+            const CRect r = w ? w->GetWindowRect() : CRect();
+            if (w && input() && (client.x != r.Width() || client.y != r.Height()))
+                w->MoveWindow(CRect(r.left, r.top, r.left + client.x, r.top + client.y));
+        });
         BindDialogPicture(wnd, dlg);
         dlg->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
             if (CWnd* w = model())
@@ -592,10 +655,22 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
                 view->ClickColumn(ev.GetColumn());
         });
     } else if (auto* nb = dynamic_cast<wxNotebook*>(widget)) {
-        nb->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [model, input](wxBookCtrlEvent& ev) {
+        nb->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this, model, input, nb](wxBookCtrlEvent& ev) {
             auto* tab = dynamic_cast<CTabCtrl*>(model());
-            if (tab && input() && ev.GetSelection() != tab->GetCurSel() && !tab->ClickTab(ev.GetSelection()))
-                ev.Veto();
+            if (!tab || !input() || ev.GetSelection() == tab->GetCurSel())
+                return;
+            tab->ClickTab(ev.GetSelection());
+            if (dynamic_cast<CTabCtrl*>(model()) != tab || tab->GetCurSel() == ev.GetSelection())
+                return;
+            // The owner kept its page or showed another one: the notebook
+            // follows the model once this event is over.
+            ev.Veto();
+            Impl* impl = this;
+            wxTheApp->CallAfter([impl, model, nb] {
+                auto* now = dynamic_cast<CTabCtrl*>(model());
+                if (Impl::s_live == impl && now && now->GetCurSel() >= 0)
+                    nb->ChangeSelection(static_cast<size_t>(now->GetCurSel()));
+            });
         });
     } else if (auto* sb = dynamic_cast<wxSpinButton*>(widget)) {
         auto arrow = [this, model](wxSpinEvent& ev, int delta) {
@@ -661,6 +736,15 @@ void CWxHost::WindowDestroyed(CWnd& wnd)
     }
     if (auto* frame = dynamic_cast<wxFrame*>(widget->GetParent()); frame && frame->GetStatusBar() == widget)
         frame->SetStatusBar(nullptr);
+    if (auto* nb = dynamic_cast<wxNotebook*>(widget->GetParent())) {
+        // A page leaves its notebook before it goes.
+        CSyncGuard guard(m->syncing);
+        const int index = nb->FindPage(widget);
+        if (index != wxNOT_FOUND)
+            nb->RemovePage(static_cast<size_t>(index));
+    }
+    if (auto* nb = dynamic_cast<wxNotebook*>(widget))
+        m->placeholders.erase(nb);
     delete widget;
 }
 
@@ -1153,6 +1237,171 @@ bool CWxHost::UserSelect(CWnd& wnd, int index)
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The samples of the controls whose size does not depend on their text.
+// GTK tells their final size only once they are realized inside a shown
+// window, so they are measured once, off the screen, when the host starts.
+std::string SampleKey(const std::string& className, DWORD style)
+{
+    if (className == "Edit")
+        return (style & ES_MULTILINE) ? "Edit multi" : "Edit";
+    if (className == "ComboBox" || className == "ComboLBox")
+        return (style & 0x3) == CBS_DROPDOWNLIST ? "ComboBox list" : "ComboBox";
+    return className;
+}
+
+}  // namespace
+
+void CWxHost::Impl::Calibrate()
+{
+    samples = new wxFrame(nullptr, wxID_ANY, "samples", wxPoint(-10000, -10000), wxSize(400, 300),
+                          wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | wxBORDER_NONE);
+    const std::vector<std::pair<std::string, wxWindow*>> kinds = {
+        {"Edit", new wxTextCtrl(samples, wxID_ANY)},
+        {"Edit multi", new wxTextCtrl(samples, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      wxTE_MULTILINE)},
+        {"ComboBox list", new wxChoice(samples, wxID_ANY)},
+        {"ComboBox", new wxComboBox(samples, wxID_ANY)},
+        {"SysDateTimePick32", new wxDatePickerCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                                   wxDefaultSize, wxDP_DROPDOWN | wxDP_ALLOWNONE)},
+        {"SysMonthCal32", new wxCalendarCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                                             wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS)},
+        {"msctls_updown32", new wxSpinButton(samples, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL)},
+        {"msctls_progress32", new wxGauge(samples, wxID_ANY, 100)},
+    };
+    // A notebook around a page: where the toolkit puts the page.
+    auto* nb = new wxNotebook(samples, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    auto* page = new wxPanel(nb);
+    nb->AddPage(page, "Seite");
+    samples->Show();
+    for (int round = 0; round < 3; ++round)
+        wxTheApp->Yield(true);
+    for (const auto& [key, sample] : kinds) {
+        sample->InvalidateBestSize();
+        const wxSize best = sample->GetBestSize();
+        calibrated[key] = {best.x, best.y};
+        sample->Destroy();
+    }
+    const wxRect area = page->GetRect();
+    if (area.height > 1)
+        tabInsets = {area.x, area.y, 300 - area.GetRight() - 1, 200 - area.GetBottom() - 1};
+    nb->Destroy();
+    samples->Hide();
+}
+
+SIZE CWxHost::Impl::Measure(const std::string& className, DWORD style, const std::string& text)
+{
+    auto known = calibrated.find(SampleKey(className, style));
+    if (known != calibrated.end())
+        return known->second;
+    wxWindow* sample = nullptr;
+    const DWORD kind = style & BS_TYPEMASK;
+    if (className == "Static") {
+        sample = new wxStaticText(samples, wxID_ANY, W(text));
+    } else if (className == "Button" && (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON)) {
+        sample = new wxButton(samples, wxID_ANY, W(text));
+    } else if (className == "Button" && kind == BS_GROUPBOX) {
+        auto* box = new wxStaticBox(samples, wxID_ANY, W(text));
+        int top = 0;
+        int other = 0;
+        box->GetBordersForSizer(&top, &other);
+        const wxSize caption = box->GetTextExtent(W(text));
+        box->Destroy();
+        return {caption.x + 4 * other, std::max(top, caption.y)};
+    } else if (className == "Button" && (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)) {
+        sample = new wxRadioButton(samples, wxID_ANY, W(text));
+    } else if (className == "Button") {
+        sample = new wxCheckBox(samples, wxID_ANY, W(text));
+    }
+    if (!sample)
+        return {0, 0};
+    const wxSize best = sample->GetBestSize();
+    sample->Destroy();
+    return {best.x, best.y};
+}
+
+SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const std::string& text)
+{
+    // Lists and tab controls have no natural size of their own; fields take
+    // at least the width the model gives them, so that a form keeps room
+    // for its values.
+    const SIZE model = Host::MeasureControl(className, style, text);
+    const bool field = className == "Edit" || className == "ComboBox" || className == "ComboLBox";
+    if (!m->samples || className == "SysListView32" || className == "ListBox" || className == "SysTabControl32")
+        return model;
+    const std::string key = className + "\t" + std::to_string(style & 0xFFFF) + "\t" + text;
+    auto it = m->measured.find(key);
+    if (it == m->measured.end()) {
+        SIZE size = m->Measure(className, style, text);
+        if (size.cx == 0 && size.cy == 0)
+            size = model;
+        if (field)
+            size.cx = std::max(size.cx, model.cx);
+        if (className == "Edit" && (style & ES_MULTILINE))
+            size.cy = std::max(size.cy, model.cy);
+        it = m->measured.emplace(key, size).first;
+    }
+    return it->second;
+}
+
+RECT CWxHost::GetTabPageInsets()
+{
+    return m->tabInsets.left >= 0 ? m->tabInsets : Host::GetTabPageInsets();
+}
+
+std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
+{
+    std::vector<std::string> faults;
+    auto name = [](const CWnd& w) {
+        const std::string text = w.GetWindowText();
+        return std::to_string(w.GetDlgCtrlID()) + (text.empty() ? "" : " \"" + text + "\"");
+    };
+    std::function<void(const CWnd&)> check = [&](const CWnd& parent) {
+        wxWindow* parentWidget = m->Widget(parent);
+        if (!parentWidget)
+            return;
+        const wxSize client = parentWidget->GetClientSize();
+        std::vector<std::pair<const CWnd*, wxWindow*>> shown;
+        // Of a notebook's pages only the one the model shows counts.
+        for (const CWnd* child : parent.GetChildren())
+            if (wxWindow* w = m->Widget(*child);
+                w && w->IsShown() && (!Impl::IsNotebookPage(*child) || (child->GetStyle() & WS_VISIBLE)))
+                shown.emplace_back(child, w);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& [model, widget] = shown[i];
+            const wxRect r = widget->GetRect();
+            const bool page = Impl::IsNotebookPage(*model);  // the notebook places its pages itself
+            if (!page && (r.x < 0 || r.y < 0 || r.GetRight() >= client.x || r.GetBottom() >= client.y))
+                faults.push_back(name(*model) + " ragt aus " + name(parent) + " hinaus");
+            // Labels and buttons need their best size; a field the height a
+            // fresh one of its kind takes (a sized GTK entry asks for more
+            // than it was given, whatever that is).
+            const bool textual = dynamic_cast<wxStaticText*>(widget) || dynamic_cast<wxButton*>(widget) ||
+                                 dynamic_cast<wxCheckBox*>(widget) || dynamic_cast<wxRadioButton*>(widget);
+            const bool field = dynamic_cast<wxTextCtrl*>(widget) || dynamic_cast<wxChoice*>(widget) ||
+                               dynamic_cast<wxDatePickerCtrl*>(widget);
+            const wxSize best = textual ? widget->GetBestSize() : wxSize(0, 0);
+            const SIZE natural = field ? MeasureControl(model->GetClassName(), model->GetStyle(), "") : SIZE{0, 0};
+            if ((textual && (r.width < best.x || r.height < best.y)) || (field && r.height < natural.cy))
+                faults.push_back(name(*model) + " ist kleiner als sein Inhalt");
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const wxRect other = shown[j].second->GetRect();
+                if (!r.Intersects(other))
+                    continue;
+                const bool boxA = dynamic_cast<wxStaticBox*>(widget) != nullptr;
+                const bool boxB = dynamic_cast<wxStaticBox*>(shown[j].second) != nullptr;
+                if (boxA != boxB && (boxA ? r.Contains(other) : other.Contains(r)))
+                    continue;
+                faults.push_back(name(*model) + " überlappt " + name(*shown[j].first));
+            }
+            check(*model);
+        }
+    };
+    check(wnd);
+    return faults;
 }
 
 bool CWxHost::SaveScreenshot(const CWnd& wnd, const std::string& path)

@@ -49,6 +49,8 @@ public:
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override;
     PrinterMetrics GetPrinterMetrics() override;
+    SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text) override;
+    RECT GetTabPageInsets() override;
     CRect GetScreenRect() override;
     CRect GetWorkArea() override;
     void WindowCreated(CWnd& wnd) override;
@@ -76,6 +78,12 @@ public:
     bool UserSelect(CWnd& wnd, int index);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);
+    // The faults of the widgets of a shown window as the toolkit placed
+    // them, one text each: visible sibling widgets that overlap (a group box
+    // may only frame whole controls), a widget reaching outside its parent's
+    // client area, a label, button or field smaller than the toolkit needs
+    // to show it whole. Empty when nothing overlaps or is clipped.
+    std::vector<std::string> CheckWidgetLayout(const CWnd& wnd);
     // The labels of a frame's menu bar and of the items of one of its
     // popups (the toolkit's texts, shortcuts after a tab), and the states of
     // the items after the popup opened as the user opens it.

@@ -15,13 +15,16 @@
 #include <atomic>
 #include <map>
 #include <string>
+#include <vector>
 
 class CFrameWnd;
+class CTabCtrl;
 class CToolBar;
 class CMenu;
 class wxDialog;
 class wxFrame;
 class wxMenu;
+class wxNotebook;
 
 // While the host writes into widgets, widget events are not input.
 class CSyncGuard {
@@ -92,6 +95,23 @@ struct CWxHost::Impl {
     void SyncCapture(CWnd& wnd);
     // A window laid over a status-bar pane sits in that pane's field.
     bool PlaceOverStatusPane(CWnd& wnd, wxWindow* widget);
+
+    // ---- dialog layout and tab pages (WxHost.cpp) ----
+    // Hidden samples of each control kind that the layout measures, and
+    // what they answered; the kinds whose size does not depend on their text
+    // were measured once, realised, when the host started.
+    wxFrame* samples = nullptr;
+    std::map<std::string, SIZE> measured;
+    std::map<std::string, SIZE> calibrated;
+    RECT tabInsets{-1, -1, -1, -1};
+    void Calibrate();
+    SIZE Measure(const std::string& className, DWORD style, const std::string& text);
+    // The empty pages of tabs that have no page window of the model.
+    std::map<wxNotebook*, std::vector<wxWindow*>> placeholders;
+    // A tab page of the model: a dialog inside a tab control, which the
+    // notebook sizes and shows itself.
+    static bool IsNotebookPage(const CWnd& wnd);
+    void SyncPages(CTabCtrl& tab, wxNotebook* nb);
 
     // Widgets may outlive the host by a moment (the toolkit deletes windows
     // late); their handlers then find no live host and do nothing.

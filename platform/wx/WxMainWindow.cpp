@@ -238,8 +238,13 @@ void CWxHost::Impl::BindFrame(CFrameWnd& frame, wxFrame* widget)
             return;
         int width = widget->GetClientSize().x;
         int height = widget->GetSize().y;
-        f->MoveWindow(CRect(0, 0, width, height));
-        f->SendMessage(WM_SIZE, 0, MAKELPARAM(width, height));
+        // A new size reaches the frame as WM_SIZE through MoveWindow; the same
+        // size is laid out again all the same.
+        const CRect r = f->GetWindowRect();
+        if (r.Width() != width || r.Height() != height)
+            f->MoveWindow(CRect(0, 0, width, height));
+        else
+            f->SendMessage(WM_SIZE, 0, MAKELPARAM(width, height));
     });
     BuildMenuBar(frame, widget);
 }

@@ -181,8 +181,7 @@ TEST_F(MainFrame, ResizingMovesTheDocumentsPanesAndClosingEndsTheProgram)
     ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, &app));
     AfxSetMainWnd(&frame);
     frame.SetDocument(&doc);
-    frame.MoveWindow(CRect(0, 0, 900, 600));
-    frame.SendMessage(WM_SIZE, 0, MAKELPARAM(900, 600));
+    frame.MoveWindow(CRect(0, 0, 900, 600));  // a new size: WM_SIZE
     EXPECT_EQ(doc.repositioned, 1);
     EXPECT_EQ(frame.GetStatusBar()->GetWindowRect().Width(), 900);
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CWxTest : public ::testing::Test {
 protected:
@@ -43,6 +44,16 @@ protected:
         std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
         return (shots / name).string();
+    }
+
+    // Layout faults (CheckDialogLayout, CWxHost::CheckWidgetLayout) one a
+    // line, for comparing with "".
+    static std::string Joined(const std::vector<std::string>& faults)
+    {
+        std::string text;
+        for (const std::string& fault : faults)
+            text += fault + "\n";
+        return text;
     }
 
     static inline bool s_ready = false;

@@ -428,6 +428,32 @@ TEST_F(DaoRecordsetTest, WorkspaceTransactionSpansRecordsets)
     EXPECT_EQ(JetError([&] { ws.CommitTrans(); }), 3034);
 }
 
+// Another connection still reading keeps the commit from writing; the
+// rollback then ends the transaction all the same, and the file is as before.
+TEST_F(DaoRecordsetTest, ARollbackAfterARefusedCommitEndsTheTransaction)
+{
+    CDaoWorkspace other;
+    CDaoDatabase reader(&other);
+    reader.Open(m_path);
+    other.BeginTrans();
+    CDaoRecordset read(&reader);
+    read.Open(dbOpenTable, "Urlaub");
+    read.MoveFirst();
+
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    ws.BeginTrans();
+    m_db.Execute("DELETE FROM Urlaub");
+    EXPECT_NE(JetError([&] { ws.CommitTrans(); }), 0);
+    EXPECT_EQ(JetError([&] { ws.Rollback(); }), 0);
+    EXPECT_EQ(ws.GetTransactionDepth(), 0);
+    other.Rollback();
+    read.Close();
+    m_db.Execute("UPDATE Urlaub SET Grund = Grund");  // no transaction is left open to nest into
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM Urlaub");
+    EXPECT_EQ(rs.GetFieldValue("n").AsInt64(), 6);
+}
+
 TEST_F(DaoRecordsetTest, CopyIntoAnotherFileBindsThePath)
 {
     const std::string target = m_folder.File("Export'; DROP TABLE Urlaub; --.zirbo");

@@ -1,0 +1,456 @@
+#include "platform/ui/DialogLayout.h"
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/TabCtrl.h"
+
+#include <algorithm>
+
+namespace {
+
+// Spacing in pixels.
+constexpr LONG kMargin = 12;       // around the client area
+constexpr LONG kColumnGap = 18;    // between columns of rows
+constexpr LONG kLabelGap = 10;     // between the label column and the field column
+constexpr LONG kCellGap = 6;       // between the controls of one row
+constexpr LONG kAttachGap = 2;     // before an up-down control
+constexpr LONG kRowGap = 7;        // between rows
+constexpr LONG kSectionGap = 10;   // between frames
+constexpr LONG kFramePad = 10;     // inside a frame, left, right and bottom
+constexpr LONG kFrameTop = 6;      // below a frame's caption
+constexpr LONG kButtonGap = 6;     // between the buttons of the button row
+constexpr LONG kBarGap = 14;       // above the button row
+constexpr LONG kListChrome = 24;   // a list view's border and vertical scroll bar
+
+enum class Kind { Label, Field, Attached, Check, Push, Group, Big };
+
+Kind KindOf(const CWnd& wnd)
+{
+    const std::string& cls = wnd.GetClassName();
+    const DWORD style = wnd.GetStyle();
+    if (cls == "Static")
+        return Kind::Label;
+    if (cls == "Button") {
+        switch (style & BS_TYPEMASK) {
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON:
+            return Kind::Push;
+        case BS_GROUPBOX:
+            return Kind::Group;
+        default:
+            return Kind::Check;
+        }
+    }
+    if (cls == "Edit")
+        return (style & ES_MULTILINE) ? Kind::Big : Kind::Field;
+    if (cls == "ListBox" || cls == "SysListView32" || cls == "SysTabControl32" || cls == "SysMonthCal32")
+        return Kind::Big;
+    if (cls == "msctls_updown32")
+        return Kind::Attached;
+    return Kind::Field;
+}
+
+SIZE Natural(const CWnd& wnd)
+{
+    return GetHost().MeasureControl(wnd.GetClassName(), wnd.GetStyle(), wnd.GetWindowText());
+}
+
+// The size a tab control needs: its chrome around the largest page, and
+// room for its tab captions.
+SIZE TabNatural(const CWnd& wnd)
+{
+    const RECT insets = GetHost().GetTabPageInsets();
+    SIZE page{0, 0};
+    for (const CWnd* child : wnd.GetChildren()) {
+        const auto* dlg = dynamic_cast<const CDialog*>(child);
+        const SIZE natural = dlg ? dlg->GetNaturalSize() : SIZE{child->GetWindowRect().Width(),
+                                                               child->GetWindowRect().Height()};
+        page.cx = std::max(page.cx, natural.cx);
+        page.cy = std::max(page.cy, natural.cy);
+    }
+    CRect last;
+    const auto* tab = dynamic_cast<const CTabCtrl*>(&wnd);
+    const LONG tabs = tab && tab->GetItemRect(tab->GetItemCount() - 1, last) ? last.right : 0;
+    return {std::max(page.cx + insets.left + insets.right, tabs), page.cy + insets.top + insets.bottom};
+}
+
+struct Cell {
+    CWnd* wnd = nullptr;
+    Kind kind = Kind::Field;
+    WORD hints = 0;
+    SIZE natural{0, 0};
+    bool fixedWidth = false;  // keeps its natural width
+};
+
+struct Row {
+    Cell label;               // wnd null: no label
+    std::vector<Cell> cells;
+    bool inFieldColumn = true;  // cells start at the field column
+    bool grow = false;
+    LONG height = 0;
+    LONG extra = 0;           // share of the gained height
+};
+
+struct Section {
+    Cell frame;  // wnd null: rows without a frame
+    std::vector<Row> rows;
+    SIZE natural{0, 0};
+};
+
+struct Column {
+    std::vector<Section> sections;
+    LONG labelWidth = 0;
+    SIZE natural{0, 0};
+};
+
+class CLayout {
+public:
+    explicit CLayout(const std::vector<LayoutControl>& controls) { Parse(controls); }
+
+    SIZE Measure();
+    void Place(const SIZE& client);
+
+private:
+    void Parse(const std::vector<LayoutControl>& controls);
+    Cell MakeCell(const LayoutControl& control) const;
+    Section& CurrentSection();
+    Row& NewRow(bool inFieldColumn);
+    LONG FieldOffset(const Column& column) const { return column.labelWidth > 0 ? column.labelWidth + kLabelGap : 0; }
+    LONG RowWidth(const Column& column, const Row& row) const;
+    void PlaceRow(const Column& column, Row& row, LONG x, LONG y, LONG width);
+
+    std::vector<Column> m_columns;
+    std::vector<Cell> m_buttons;
+    bool m_inFrame = false;
+    SIZE m_body{0, 0};
+    SIZE m_bar{0, 0};
+    LONG m_buttonWidth = 0;
+};
+
+Cell CLayout::MakeCell(const LayoutControl& control) const
+{
+    Cell cell;
+    cell.wnd = control.pWnd;
+    cell.kind = KindOf(*control.pWnd);
+    cell.hints = control.pItem->layout;
+    cell.natural = cell.wnd->GetClassName() == "SysTabControl32" ? TabNatural(*cell.wnd) : Natural(*cell.wnd);
+    if (const auto* list = dynamic_cast<const CListCtrl*>(cell.wnd)) {
+        // Room for every column and the vertical scroll bar.
+        LONG columns = kListChrome;
+        for (int i = 0; i < list->GetColumnCount(); ++i)
+            columns += list->GetColumnWidth(i);
+        cell.natural.cx = std::max(cell.natural.cx, columns);
+    }
+    // A width or height the template asks for, in dialog units.
+    const CRect asked = DialogUnitsToPixels(0, 0, control.pItem->cx, control.pItem->cy);
+    // A field's natural width is only a default and gives way to the asked
+    // one; a label or button keeps room for its text.
+    if (control.pItem->cx > 0) {
+        const bool textual = cell.kind == Kind::Label || cell.kind == Kind::Check || cell.kind == Kind::Push;
+        cell.natural.cx = textual ? std::max(cell.natural.cx, asked.Width()) : asked.Width();
+        cell.fixedWidth = true;
+    }
+    if (control.pItem->cy > 0 && cell.kind == Kind::Big)
+        cell.natural.cy = std::max(cell.natural.cy, asked.Height());
+    if (cell.hints & LAYOUT_FIXED)
+        cell.fixedWidth = true;
+    if (cell.kind == Kind::Label || cell.kind == Kind::Check || cell.kind == Kind::Push ||
+        cell.kind == Kind::Attached)
+        cell.fixedWidth = true;
+    return cell;
+}
+
+Section& CLayout::CurrentSection()
+{
+    if (m_columns.empty())
+        m_columns.emplace_back();
+    std::vector<Section>& sections = m_columns.back().sections;
+    if (sections.empty() || (sections.back().frame.wnd && !m_inFrame))
+        sections.emplace_back();
+    return sections.back();
+}
+
+Row& CLayout::NewRow(bool inFieldColumn)
+{
+    Row& row = CurrentSection().rows.emplace_back();
+    row.inFieldColumn = inFieldColumn;
+    return row;
+}
+
+void CLayout::Parse(const std::vector<LayoutControl>& controls)
+{
+    for (size_t i = 0; i < controls.size(); ++i) {
+        Cell cell = MakeCell(controls[i]);
+        const bool ellipsis = cell.wnd->GetWindowText() == "...";
+        if (cell.kind == Kind::Push && !(cell.hints & LAYOUT_INLINE) && !ellipsis) {
+            m_buttons.push_back(cell);
+            continue;
+        }
+        if (cell.hints & LAYOUT_NEWCOLUMN)
+            m_columns.emplace_back();
+        if (cell.hints & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP))
+            m_inFrame = false;
+        if (cell.kind == Kind::Group) {
+            if (m_columns.empty())
+                m_columns.emplace_back();
+            m_columns.back().sections.emplace_back().frame = cell;
+            m_inFrame = true;
+            continue;
+        }
+        std::vector<Row>& rows = CurrentSection().rows;
+        const bool joins = (cell.hints & LAYOUT_SAMEROW) || cell.kind == Kind::Attached ||
+                           (cell.kind == Kind::Push && ellipsis);
+        if (joins && !rows.empty() && !rows.back().cells.empty()) {
+            rows.back().cells.push_back(cell);
+            continue;
+        }
+        if (cell.kind == Kind::Label) {
+            const bool labelsField = i + 1 < controls.size() && KindOf(*controls[i + 1].pWnd) == Kind::Field &&
+                                     !(controls[i + 1].pItem->layout & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP));
+            if (labelsField) {
+                Row& row = NewRow(true);
+                row.label = cell;
+                row.cells.push_back(MakeCell(controls[++i]));
+            } else {
+                NewRow(false).cells.push_back(cell);
+            }
+            continue;
+        }
+        const bool big = cell.kind == Kind::Big;
+        Row& row = NewRow(!big);
+        row.grow = big || (cell.hints & LAYOUT_GROW);
+        row.cells.push_back(cell);
+    }
+}
+
+LONG CLayout::RowWidth(const Column& column, const Row& row) const
+{
+    LONG width = row.inFieldColumn ? FieldOffset(column) : 0;
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+        if (i > 0)
+            width += row.cells[i].kind == Kind::Attached ? kAttachGap : kCellGap;
+        width += row.cells[i].natural.cx;
+    }
+    return width;
+}
+
+SIZE CLayout::Measure()
+{
+    m_body = {0, 0};
+    for (Column& column : m_columns) {
+        column.labelWidth = 0;
+        for (const Section& section : column.sections)
+            for (const Row& row : section.rows)
+                if (row.label.wnd)
+                    column.labelWidth = std::max(column.labelWidth, row.label.natural.cx);
+        column.natural = {0, 0};
+        for (Section& section : column.sections) {
+            LONG width = 0;
+            LONG height = 0;
+            for (Row& row : section.rows) {
+                row.height = row.label.wnd ? row.label.natural.cy : 0;
+                for (const Cell& cell : row.cells)
+                    row.height = std::max(row.height, cell.natural.cy);
+                width = std::max(width, RowWidth(column, row));
+                height += (height > 0 ? kRowGap : 0) + row.height;
+            }
+            if (section.frame.wnd) {
+                width = std::max(width + 2 * kFramePad, section.frame.natural.cx + 2 * kFramePad);
+                height += section.frame.natural.cy + kFrameTop + kFramePad;
+            }
+            section.natural = {width, height};
+            column.natural.cx = std::max(column.natural.cx, width);
+            column.natural.cy += (column.natural.cy > 0 ? kSectionGap : 0) + height;
+        }
+        m_body.cx += (m_body.cx > 0 ? kColumnGap : 0) + column.natural.cx;
+        m_body.cy = std::max(m_body.cy, column.natural.cy);
+    }
+    m_buttonWidth = 0;
+    m_bar = {0, 0};
+    for (const Cell& button : m_buttons) {
+        m_buttonWidth = std::max(m_buttonWidth, button.natural.cx);
+        m_bar.cy = std::max(m_bar.cy, button.natural.cy);
+    }
+    const LONG count = static_cast<LONG>(m_buttons.size());
+    m_bar.cx = count > 0 ? count * m_buttonWidth + (count - 1) * kButtonGap : 0;
+    const LONG gap = m_body.cy > 0 && m_bar.cy > 0 ? kBarGap : 0;
+    return {2 * kMargin + std::max(m_body.cx, m_bar.cx), 2 * kMargin + m_body.cy + gap + m_bar.cy};
+}
+
+void CLayout::PlaceRow(const Column& column, Row& row, LONG x, LONG y, LONG width)
+{
+    const LONG height = row.height + row.extra;
+    if (row.label.wnd) {
+        const LONG labelHeight = row.label.natural.cy;
+        row.label.wnd->MoveWindow(
+            CRect(x, y + (height - labelHeight) / 2, x + column.labelWidth, y + (height - labelHeight) / 2 + labelHeight));
+    }
+    LONG left = x + (row.inFieldColumn ? FieldOffset(column) : 0);
+    LONG natural = 0;
+    int stretch = -1;
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+        natural += (i > 0 ? (row.cells[i].kind == Kind::Attached ? kAttachGap : kCellGap) : 0) + row.cells[i].natural.cx;
+        if (!row.cells[i].fixedWidth)
+            stretch = static_cast<int>(i);
+    }
+    const LONG spare = std::max<LONG>(0, x + width - left - natural);
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+        const Cell& cell = row.cells[i];
+        if (i > 0)
+            left += cell.kind == Kind::Attached ? kAttachGap : kCellGap;
+        const LONG cellWidth = cell.natural.cx + (static_cast<int>(i) == stretch ? spare : 0);
+        const LONG cellHeight = cell.kind == Kind::Big ? height : cell.natural.cy;
+        const LONG top = y + (height - cellHeight) / 2;
+        cell.wnd->MoveWindow(CRect(left, top, left + cellWidth, top + cellHeight));
+        left += cellWidth;
+    }
+}
+
+void CLayout::Place(const SIZE& client)
+{
+    const SIZE natural = Measure();
+    // The rows take the whole width and height the client leaves them.
+    const LONG barHeight = m_bar.cy > 0 ? m_bar.cy + (m_body.cy > 0 ? kBarGap : 0) : 0;
+    const LONG extraWidth = std::max<LONG>(0, std::max(client.cx, natural.cx) - 2 * kMargin - m_body.cx);
+    const LONG extraHeight = std::max<LONG>(0, std::max(client.cy, natural.cy) - 2 * kMargin - barHeight - m_body.cy);
+    const LONG bodyHeight = m_body.cy + extraHeight;
+    const LONG columns = static_cast<LONG>(m_columns.size());
+    LONG x = kMargin;
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        Column& column = m_columns[c];
+        LONG width = column.natural.cx + (columns > 0 ? extraWidth / columns : 0);
+        if (c + 1 == m_columns.size())
+            width += columns > 0 ? extraWidth % columns : 0;
+        // The height this column gains goes to its growing rows.
+        std::vector<Row*> growing;
+        for (Section& section : column.sections)
+            for (Row& row : section.rows) {
+                row.extra = 0;
+                if (row.grow)
+                    growing.push_back(&row);
+            }
+        const LONG gained = bodyHeight - column.natural.cy;
+        for (size_t i = 0; i < growing.size(); ++i)
+            growing[i]->extra = gained / static_cast<LONG>(growing.size()) +
+                                (i + 1 == growing.size() ? gained % static_cast<LONG>(growing.size()) : 0);
+        LONG y = kMargin;
+        for (size_t s = 0; s < column.sections.size(); ++s) {
+            Section& section = column.sections[s];
+            LONG height = section.natural.cy;
+            for (const Row& row : section.rows)
+                height += row.extra;
+            LONG innerX = x;
+            LONG innerY = y;
+            LONG innerWidth = width;
+            if (section.frame.wnd) {
+                section.frame.wnd->MoveWindow(CRect(x, y, x + width, y + height));
+                innerX += kFramePad;
+                innerY += section.frame.natural.cy + kFrameTop;
+                innerWidth -= 2 * kFramePad;
+            }
+            for (Row& row : section.rows) {
+                PlaceRow(column, row, innerX, innerY, innerWidth);
+                innerY += row.height + row.extra + kRowGap;
+            }
+            y += height + kSectionGap;
+        }
+        x += width + kColumnGap;
+    }
+    LONG left = std::max(natural.cx, client.cx) - kMargin - m_bar.cx;
+    const LONG top = std::max(natural.cy, client.cy) - kMargin - m_bar.cy;
+    for (const Cell& button : m_buttons) {
+        button.wnd->MoveWindow(CRect(left, top, left + m_buttonWidth, top + m_bar.cy));
+        left += m_buttonWidth + kButtonGap;
+    }
+}
+
+// Pages of a tab control fill its page area.
+void PlaceTabPages(CWnd& tab)
+{
+    const RECT insets = GetHost().GetTabPageInsets();
+    const CRect rect = tab.GetWindowRect();
+    const CRect page(insets.left, insets.top, rect.Width() - insets.right, rect.Height() - insets.bottom);
+    for (CWnd* child : tab.GetChildren())
+        if (child->GetWindowRect() != page)
+            child->MoveWindow(page);
+}
+
+bool IsFrame(const CWnd& wnd)
+{
+    return wnd.GetClassName() == "Button" && (wnd.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+bool Intersects(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const CRect& inner, const CRect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Name(const CWnd& wnd)
+{
+    std::string text = wnd.GetWindowText();
+    return std::to_string(wnd.GetDlgCtrlID()) + (text.empty() ? "" : " \"" + text + "\"");
+}
+
+void CheckChildren(const CWnd& parent, std::vector<std::string>& faults)
+{
+    const CRect client = parent.GetClientRect();
+    std::vector<const CWnd*> shown;
+    for (const CWnd* child : parent.GetChildren())
+        if (child->GetStyle() & WS_VISIBLE)
+            shown.push_back(child);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const CWnd& a = *shown[i];
+        const CRect ra = a.GetWindowRect();
+        if (!Inside(ra, client))
+            faults.push_back(Name(a) + " ragt aus " + Name(parent) + " hinaus");
+        const Kind kind = KindOf(a);
+        if (!dynamic_cast<const CDialog*>(&a) && kind != Kind::Big) {
+            const SIZE natural = Natural(a);
+            const bool textual = kind == Kind::Label || kind == Kind::Check || kind == Kind::Push;
+            if ((textual && ra.Width() < natural.cx) || ra.Height() < natural.cy)
+                faults.push_back(Name(a) + " ist kleiner als sein Inhalt");
+        }
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const CWnd& b = *shown[j];
+            const CRect rb = b.GetWindowRect();
+            if (!Intersects(ra, rb))
+                continue;
+            const bool frameA = IsFrame(a);
+            const bool frameB = IsFrame(b);
+            if (frameA != frameB && Inside(frameA ? rb : ra, frameA ? ra : rb))
+                continue;
+            faults.push_back(Name(a) + " überlappt " + Name(b));
+        }
+        CheckChildren(a, faults);
+    }
+}
+
+}  // namespace
+
+SIZE LayoutDialogControls(CWnd& wnd, const std::vector<LayoutControl>& controls, const SIZE* pClientSize)
+{
+    CLayout layout(controls);
+    const SIZE natural = layout.Measure();
+    SIZE client = pClientSize ? *pClientSize : natural;
+    client.cx = std::max(client.cx, natural.cx);
+    client.cy = std::max(client.cy, natural.cy);
+    layout.Place(client);
+    for (const LayoutControl& control : controls)
+        if (control.pWnd->GetClassName() == "SysTabControl32")
+            PlaceTabPages(*control.pWnd);
+    return natural;
+}
+
+std::vector<std::string> CheckDialogLayout(const CWnd& wnd)
+{
+    std::vector<std::string> faults;
+    CheckChildren(wnd, faults);
+    return faults;
+}

@@ -1,0 +1,55 @@
+// The fixture of the form-framework tests: the application object on the
+// headless model over a copy of the full-schema database, with the live
+// "MultiUser" record the document keeps open, and the templates of the
+// page-setup dialog (a record with two tab pages, kept in the registry).
+#pragma once
+
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "forms/DBDlg.h"
+#include "tests/forms/PageSetupTemplates.h"
+#include "tests/support/AppDriver.h"
+#include "tests/support/SchemaFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Ids of the form and tables the tests use.
+enum : WORD {
+    IDD_FIBU_LIST = 190,    // form record: list of bookkeeping accounts
+    IDD_UNION_LIST = 201,   // form record: list of unions, from a query
+    DBID_FIBUKONTO = 191,   // table FIBUKonto
+    DBID_GEWERKSCHAFT = 202,
+    DBID_MULTIUSER_TABLE = 65437,
+};
+
+// Controls of FIBUKonto's record dialog and of the page-setup pages.
+enum : UINT {
+    IDC_NR = 1048,
+    IDC_BEZEICHNUNG = 1015,
+    IDC_PORTRAIT_HORZ = 1505,
+    IDC_PORTRAIT_LEFT = 1381,
+    IDC_PHYS_RAENDER = 1397,
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void Sql(const std::string& sql);
+    // The first column of the first row of a query.
+    long long Scalar(const std::string& sql);
+    long long DataCounter() { return Scalar("SELECT DataCounter FROM MultiUser"); }
+    long long FibuCount() { return Scalar("SELECT COUNT(*) FROM FIBUKonto"); }
+    // Inserts an account, returns its key.
+    LONG AddFibuKonto(const std::string& nr, const std::string& bezeichnung);
+    std::string LastMessage() { return ui.LastMessage(); }
+
+    CHeadlessDriver ui;
+    CAppDriver app{ui};
+    CDBDatabase db;
+    std::string path;
+    CDBData* multiUser = nullptr;
+};

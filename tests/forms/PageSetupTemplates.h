@@ -1,0 +1,14 @@
+// The templates of the page-setup dialog as its description gives them: a
+// record with two tab pages of framed amounts with arrows (dialog 244,
+// pages 245 and 246), the frames of each page side by side.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+enum : WORD {
+    DBID_PRINTER = 244,  // PrinterSettings with the pages 245 and 246
+    IDD_JUSTIERUNG = 245,
+    IDD_RAENDER = 246,
+};
+
+void RegisterPageSetupTemplates();
