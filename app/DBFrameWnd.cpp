@@ -1,6 +1,9 @@
 #include "app/DBFrameWnd.h"
 
+#include "app/DBWinApp.h"
 #include "platform/ui/Afx.h"
+
+#include <vector>
 
 namespace {
 
@@ -15,13 +18,13 @@ CDBFrameWnd::~CDBFrameWnd()
     DestroyWindow();
 }
 
-BOOL CDBFrameWnd::LoadFrame(UINT nResourceId, CDBFrameApp* pApp)
+BOOL CDBFrameWnd::LoadFrame(UINT nResourceId)
 {
     m_nResourceId = nResourceId;
     CRect screen = GetHost().GetScreenRect();
     if (!CreateEx(0, "Frame", m_strTitle, kFrameStyle, CRect(0, 0, screen.Width(), screen.Height()), nullptr, 0))
         return FALSE;
-    if (OnCreate(pApp) == -1) {
+    if (OnCreate() == -1) {
         DestroyWindow();
         return FALSE;
     }
@@ -29,8 +32,9 @@ BOOL CDBFrameWnd::LoadFrame(UINT nResourceId, CDBFrameApp* pApp)
     return TRUE;
 }
 
-int CDBFrameWnd::OnCreate(CDBFrameApp* pApp)
+int CDBFrameWnd::OnCreate()
 {
+    CDBWinApp* pApp = GetDBWinApp();
     if (pApp)
         pApp->ShowSplashWindow(FALSE, this);
     if (!m_menuDefault.LoadMenu(m_nResourceId))
@@ -42,7 +46,10 @@ int CDBFrameWnd::OnCreate(CDBFrameApp* pApp)
     LoadAccelTable(m_nResourceId);
     if (!m_statusBar.Create(this, IDW_STATUSBAR))
         return -1;
-    std::vector<UINT> indicators = pApp ? pApp->GetStatusIndicators() : std::vector<UINT>(4, 0);
+    const CDBStatusIndicators given = pApp ? pApp->GetStatusIndicators() : CDBStatusIndicators{nullptr, 0};
+    const std::vector<UINT> indicators = given.pIds && given.nCount > 0
+                                             ? std::vector<UINT>(given.pIds, given.pIds + given.nCount)
+                                             : std::vector<UINT>(4, 0);
     if (!m_statusBar.SetIndicators(indicators.data(), static_cast<int>(indicators.size())))
         return -1;
     RecalcLayout();

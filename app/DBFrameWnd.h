@@ -12,17 +12,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
-
-// What the frame asks of the application while it is created.
-class CDBFrameApp {
-public:
-    virtual ~CDBFrameApp() = default;
-    // The start-up splash (modeless) over the frame.
-    virtual void ShowSplashWindow(BOOL bModal, CWnd* pParent) = 0;
-    // The ids of the status bar's panes (0: a plain pane).
-    virtual std::vector<UINT> GetStatusIndicators() = 0;
-};
 
 // What the frame asks of its document.
 class CDBFrameDocument {
@@ -44,8 +33,10 @@ public:
     ~CDBFrameWnd() override;
 
     // Creates the frame from resource id (menu, toolbar and accelerators of
-    // that id); FALSE when any part fails.
-    BOOL LoadFrame(UINT nResourceId, CDBFrameApp* pApp);
+    // that id); FALSE when any part fails. The application (CDBWinApp) shows
+    // its start-up splash over the frame and names the status bar's panes;
+    // without one there is no splash and the bar has four plain panes.
+    BOOL LoadFrame(UINT nResourceId);
 
     void SetDocument(CDBFrameDocument* pDocument) { m_pDocument = pDocument; }
     CDBFrameDocument* GetDocument() const { return m_pDocument; }
@@ -61,7 +52,7 @@ public:
 
 protected:
     // The frame's own creation; -1 ends it.
-    virtual int OnCreate(CDBFrameApp* pApp);
+    virtual int OnCreate();
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     CDBFrameDocument* m_pDocument = nullptr;

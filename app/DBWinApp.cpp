@@ -15,6 +15,8 @@ namespace {
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT HELP_KEY = 0x101;
 constexpr UINT HELP_FINDER = 0x0B;
+constexpr UINT HELP_CONTENTS = 0x03;
+constexpr UINT HELP_HELPONHELP = 0x04;
 
 constexpr const char* kInstanceMappingName = "zirbo:SharedMemory";
 constexpr std::size_t kInstanceMappingSize = 4096;
@@ -49,6 +51,7 @@ CDBWinApp::CDBWinApp(const char* registryKey, const char* appName, const char* p
 {
     SetRegistryKey(registryKey ? registryKey : "");
     SetDBProfileStore(m_pProfileAdapter.get());
+    HandleCommand(ID_APP_EXIT, 0, [this] { OnAppExit(); });
 }
 
 CDBWinApp::~CDBWinApp()
@@ -103,15 +106,6 @@ int CDBWinApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
-BOOL CDBWinApp::OnCmdMsg(UINT id, UINT code)
-{
-    if (code == 0 && id == ID_APP_EXIT) {
-        OnAppExit();
-        return TRUE;
-    }
-    return FALSE;
-}
-
 void CDBWinApp::OnAppExit()
 {
     if (CWnd* main = AfxGetMainWnd())
@@ -126,6 +120,21 @@ void CDBWinApp::OnHelpKeyword()
 void CDBWinApp::OnHelpFinder()
 {
     WinHelp(0, HELP_FINDER);
+}
+
+void CDBWinApp::OnHelpIndex()
+{
+    WinHelp(0, HELP_CONTENTS);
+}
+
+void CDBWinApp::OnHelpUsing()
+{
+    WinHelp(0, HELP_HELPONHELP);
+}
+
+void CDBWinApp::OnHelp()
+{
+    WinHelp(0, HELP_CONTENTS);
 }
 
 void CDBWinApp::WinHelp(DWORD_PTR data, UINT command)

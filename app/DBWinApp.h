@@ -77,11 +77,15 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
-    BOOL OnCmdMsg(UINT id, UINT code) override;
 
     // ---- the program's tables and hooks -----------------------------------
+    // The help commands: index (42780), topics (57671), the framework's
+    // contents (57666), help on help (57667) and help (57670, F1).
     virtual void OnHelpKeyword();
     virtual void OnHelpFinder();
+    void OnHelpIndex();
+    void OnHelpUsing();
+    void OnHelp();
     virtual void ShowSplashWindow(BOOL modal, CWnd* parent) = 0;
     virtual CDBStatusIndicators GetStatusIndicators() const { return {nullptr, 0}; }
     virtual const CDBSchemaDefs* GetSchemaExtras() const { return nullptr; }

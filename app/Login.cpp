@@ -1,6 +1,7 @@
 #include "app/Login.h"
 
 #include "app/AnmeldungDlg.h"
+#include "app/DBWinApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TypePtr.h"
@@ -21,9 +22,14 @@ inline constexpr WORD DBID_ANMELDUNG = 251;
 inline constexpr const char* kMasterDigest = "MasterKennwort";
 inline constexpr const char* kMasterSalt = "MasterKennwortSalz";
 
+// The section of the application's profile that remembers the user of each
+// database file (entry: the file's path in capitals). Without an application
+// object the same key of the user hive is used directly.
+inline constexpr const char* kUserSection = "User";
+
 std::string UserSectionKey()
 {
-    return std::string(ZIRBO_REGISTRY_KEY) + "\\User";
+    return std::string(ZIRBO_REGISTRY_KEY) + "\\" + kUserSection;
 }
 
 std::string UserEntry(const std::string& databasePath)
@@ -115,15 +121,22 @@ BOOL CheckUserLogin(LONG* pNumber, const char* pszName, const char* pszPassword)
 
 LONG GetRememberedUser(const std::string& databasePath)
 {
+    const std::string entry = UserEntry(databasePath);
+    if (CDBWinApp* app = GetDBWinApp())
+        return static_cast<LONG>(app->GetProfileInt(kUserSection, entry.c_str(), 0));
     DWORD value = 0;
-    if (!CRegistry::GetDword(HKEY_CURRENT_USER, UserSectionKey(), UserEntry(databasePath), value))
+    if (!CRegistry::GetDword(HKEY_CURRENT_USER, UserSectionKey(), entry, value))
         return 0;
     return static_cast<LONG>(value);
 }
 
 void RememberUser(const std::string& databasePath, LONG userNumber)
 {
-    CRegistry::SetDword(HKEY_CURRENT_USER, UserSectionKey(), UserEntry(databasePath), static_cast<DWORD>(userNumber));
+    const std::string entry = UserEntry(databasePath);
+    if (CDBWinApp* app = GetDBWinApp())
+        app->WriteProfileInt(kUserSection, entry.c_str(), static_cast<int>(userNumber));
+    else
+        CRegistry::SetDword(HKEY_CURRENT_USER, UserSectionKey(), entry, static_cast<DWORD>(userNumber));
 }
 
 BOOL LoginUser(CDBDatabase* pDatabase, const std::string& databasePath, const char* pszName,

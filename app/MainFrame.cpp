@@ -8,9 +8,9 @@ std::vector<int> CMainFrame::StatusPaneWidths(int nScreenWidth)
     return {q * 130 / 100, q * 53 / 100, q * 37 / 100};
 }
 
-int CMainFrame::OnCreate(CDBFrameApp* pApp)
+int CMainFrame::OnCreate()
 {
-    if (CDBFrameWnd::OnCreate(pApp) == -1)
+    if (CDBFrameWnd::OnCreate() == -1)
         return -1;
     std::vector<int> widths = StatusPaneWidths(GetHost().GetScreenRect().Width());
     for (int pane = 1; pane <= 3 && pane < m_statusBar.GetPaneCount(); ++pane) {

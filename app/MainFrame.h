@@ -8,12 +8,14 @@
 
 #include "app/DBFrameWnd.h"
 
+#include <vector>
+
 class CMainFrame : public CDBFrameWnd {
 public:
     // The widths of status panes 1 to 3 for a screen width.
     static std::vector<int> StatusPaneWidths(int nScreenWidth);
 
 protected:
-    int OnCreate(CDBFrameApp* pApp) override;
+    int OnCreate() override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

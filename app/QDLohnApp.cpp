@@ -2,10 +2,13 @@
 // task-module map.
 #include "app/QDLohnApp.h"
 
+#include "app/Help.h"
 #include "app/OnlineServicesModule.h"
-#include "app/VKTTaskModule.h"
 #include "app/QDLohnAppCommandLineInfo.h"
+#include "app/SplashWnd.h"
+#include "app/VKTTaskModule.h"
 #include "app/WinVersionInfo.h"
+#include "app/data/MainWindowResources.h"
 #include "db/DBData.h"
 #include "db/SchemaDefs.h"
 #include "db/TableRegistry.h"
@@ -34,8 +37,7 @@ constexpr UINT ID_HELP_INDEX = 57666;
 constexpr UINT ID_HELP_USING = 57667;
 constexpr UINT ID_HELP_FINDER = 57671;
 constexpr UINT ID_HELP_KEYWORD = 42780;
-constexpr UINT HELP_CONTENTS = 0x03;
-constexpr UINT HELP_HELPONHELP = 0x04;
+constexpr UINT ID_CONTEXT_HELP = 57669;
 constexpr UINT ID_OPEN_RECENT_DATABASE = 57631;
 constexpr UINT ID_AUTO_UPDATE_CHECK = 41791;
 
@@ -64,6 +66,28 @@ CQDLohnApp::CQDLohnApp()
 {
     SetExeName(GetModuleFileNamePart(TRUE));
     g_pLohnApp = this;
+    RegisterCommands();
+}
+
+void CQDLohnApp::RegisterCommands()
+{
+    // Every help command ends in WinHelpInternal; context help (Shift+F1)
+    // has no mode of its own here and is help like F1.
+    static const struct {
+        UINT id;
+        void (CQDLohnApp::*handler)();
+    } commands[] = {
+        {ID_APP_ABOUT, &CQDLohnApp::OnAppAbout},
+        {ID_AUTO_UPDATE_CHECK, &CQDLohnApp::StartAutoUpdateCheck},
+        {ID_HELP_KEYWORD, &CQDLohnApp::OnHelpKeyword},
+        {ID_HELP_FINDER, &CQDLohnApp::OnHelpFinder},
+        {ID_HELP_INDEX, &CQDLohnApp::OnHelpIndex},
+        {ID_HELP_USING, &CQDLohnApp::OnHelpUsing},
+        {ID_HELP, &CQDLohnApp::OnHelp},
+        {ID_CONTEXT_HELP, &CQDLohnApp::OnHelp},
+    };
+    for (const auto& command : commands)
+        HandleCommand(command.id, 0, [this, handler = command.handler] { (this->*handler)(); });
 }
 
 CQDLohnApp::~CQDLohnApp()
@@ -133,6 +157,7 @@ BOOL CQDLohnApp::InitInstance()
     if (info.HasParameters() && info.HasExportTarget())
         m_bCmdLineExport = TRUE;
 
+    RegisterMainWindowResources();
     return CDBWinApp::InitInstance();
 }
 
@@ -264,22 +289,29 @@ BOOL CQDLohnApp::IsOnlineCheckDoneToday() const
 
 // ---- splash and information box ------------------------------------------------------------
 
+std::string CQDLohnApp::GetVersionText()
+{
+    return std::string("Version ") + kVersion + " / " + kVersionDate;
+}
+
 void CQDLohnApp::ShowSplashWindow(BOOL modal, CWnd* parent)
 {
     if (m_bCmdLineExport)
         return;
-    const std::string version = std::string("Version ") + kVersion + " / " + kVersionDate;
     if (!m_pInfoRecord)
         m_pInfoRecord = CDBData::GetOrCreate(DBID_INFO, nullptr);
-    CTypePtr<CBaseText>(m_pInfoRecord, "Version") = version;
-    if (m_pSplash)
-        m_pSplash->Show(modal, parent, version);
+    CTypePtr<CBaseText>(m_pInfoRecord, "Version") = GetVersionText();
+    ::ShowSplashWindow(modal, m_pInfoRecord, parent, FALSE);
 }
 
 void CQDLohnApp::CloseSplashWindow()
 {
-    if (m_pSplash)
-        m_pSplash->Close();
+    ::CloseSplashWindow();
+}
+
+void CQDLohnApp::WinHelpInternal(DWORD_PTR data, UINT command)
+{
+    StartHelpViewer(GetHelpFile(), AfxGetMainWnd());
 }
 
 void CQDLohnApp::OnAppAbout()
@@ -288,34 +320,6 @@ void CQDLohnApp::OnAppAbout()
 }
 
 // ---- commands, idle, end -----------------------------------------------------------------------
-
-BOOL CQDLohnApp::OnCmdMsg(UINT id, UINT code)
-{
-    if (code != 0)
-        return CDBWinApp::OnCmdMsg(id, code);
-    switch (id) {
-    case ID_APP_ABOUT:
-        OnAppAbout();
-        return TRUE;
-    case ID_AUTO_UPDATE_CHECK:
-        StartAutoUpdateCheck();
-        return TRUE;
-    case ID_HELP_KEYWORD:
-        OnHelpKeyword();
-        return TRUE;
-    case ID_HELP_FINDER:
-        OnHelpFinder();
-        return TRUE;
-    case ID_HELP_INDEX:
-        WinHelp(0, HELP_CONTENTS);
-        return TRUE;
-    case ID_HELP_USING:
-        WinHelp(0, HELP_HELPONHELP);
-        return TRUE;
-    default:
-        return CDBWinApp::OnCmdMsg(id, code);
-    }
-}
 
 BOOL CQDLohnApp::OnIdle(LONG count)
 {

@@ -30,7 +30,6 @@
 class CDBData;
 class CVKTTaskModule;
 class COnlineServicesModule;
-class CAppSplash;
 
 // The page setup in its raw scale (tenths of a millimetre).
 struct CPageSetup {
@@ -131,16 +130,6 @@ struct CExportPaths {
     std::string strProtokoll;
 };
 
-// The splash window as the application shows and closes it; the main window
-// layer implements it and the executable registers it.
-class CAppSplash {
-public:
-    virtual ~CAppSplash() = default;
-    // Shows the splash of the version text, modal or modeless over the parent.
-    virtual void Show(BOOL modal, CWnd* parent, const std::string& versionText) = 0;
-    virtual void Close() = 0;
-};
-
 class CQDLohnApp : public CDBWinApp {
 public:
     CQDLohnApp();
@@ -150,7 +139,6 @@ public:
     BOOL InitInstance() override;
     BOOL OnIdle(LONG count) override;
     int ExitInstance() override;
-    BOOL OnCmdMsg(UINT id, UINT code) override;
 
     void ShowSplashWindow(BOOL modal, CWnd* parent) override;
     CDBStatusIndicators GetStatusIndicators() const override;
@@ -161,10 +149,13 @@ public:
     CDBPageAdjust GetPageAdjust(BOOL landscape) const override;
     CDBPageMargins GetPageMargins(BOOL landscape) const override;
     BOOL IsReturnAsTab() const override { return m_nReturn != 0; }
+    // Every help request starts the viewer of the manual (see app/Help.h).
+    void WinHelpInternal(DWORD_PTR data, UINT command) override;
 
     // Command 57664 "Inf&o...": the splash window as the information box.
     void OnAppAbout();
-    void SetSplash(CAppSplash* splash) { m_pSplash = splash; }
+    // The version line the splash window shows.
+    static std::string GetVersionText();
     void CloseSplashWindow();
 
     // The program file's name without folder and extension ("zirbo").
@@ -329,6 +320,9 @@ public:
     void SetAufrollungWartung(int mode) { m_nAufrollungWartung = mode; }
 
 private:
+    // The application's message map: the information box, the daily update
+    // check and the help commands.
+    void RegisterCommands();
     // Carries out the command line; FALSE after an export (the program ends).
     BOOL CarryOutCommandLine(CAppDocument& doc);
     void PostToMainWindow(UINT command);
@@ -359,7 +353,6 @@ private:
     std::unordered_map<std::string, CVKTTaskModule*> m_TaskModules;
     std::unique_ptr<COnlineServicesModule> m_pOnlineServices;
     OnlineServicesFactory m_pfnOnlineFactory;
-    CAppSplash* m_pSplash = nullptr;
     CDBData* m_pPrinterSettings = nullptr;
     CDBData* m_pSettings = nullptr;
     CDBData* m_pInfoRecord = nullptr;

@@ -164,8 +164,9 @@ void CSplashWnd::Close()
 
 void ShowSplashWindow(BOOL bModal, CDBData* pInfo, CWnd* pParent, BOOL bAutoClose)
 {
-    if (g_pSplash)
+    if (GetSplashWindow())
         return;
+    g_pModeless.reset();  // one whose window went with its parent
     auto pSplash = std::make_unique<CSplashWnd>(pInfo, bAutoClose);
     g_pSplash = pSplash.get();
     pSplash->m_bModal = bModal;
@@ -184,11 +185,14 @@ void ShowSplashWindow(BOOL bModal, CDBData* pInfo, CWnd* pParent, BOOL bAutoClos
 
 void CloseSplashWindow()
 {
-    if (g_pSplash)
-        g_pSplash->SendMessage(WM_CLOSE);
+    if (CSplashWnd* pSplash = GetSplashWindow())
+        pSplash->SendMessage(WM_CLOSE);
+    else
+        g_pModeless.reset();
 }
 
 CSplashWnd* GetSplashWindow()
 {
-    return g_pSplash;
+    // A modeless splash window also goes when its parent is destroyed.
+    return g_pSplash && (g_pSplash->GetSafeHwnd() || g_pSplash->m_bModal) ? g_pSplash : nullptr;
 }

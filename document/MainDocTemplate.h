@@ -26,9 +26,7 @@ public:
     CMainFrame* GetFrame() const { return m_pFrame.get(); }
 
 private:
-    class CFrameApp;
     std::function<std::unique_ptr<CMainDoc>()> m_makeDocument;
-    std::unique_ptr<CFrameApp> m_pFrameApp;
     std::unique_ptr<CMainDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CView> m_pView;

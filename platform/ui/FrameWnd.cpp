@@ -98,9 +98,13 @@ void CFrameWnd::RecalcLayout()
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* msg)
 {
-    if ((msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) || !m_pAccel || !IsWindowEnabled())
+    if ((msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) || !IsWindowEnabled())
         return FALSE;
-    WORD command = FindAcceleratorCommand(*m_pAccel, static_cast<int>(msg->wParam));
+    const int vk = static_cast<int>(msg->wParam);
+    WORD command = m_pAccel ? FindAcceleratorCommand(*m_pAccel, vk) : 0;
+    if (command == 0 && msg->message == WM_KEYDOWN && vk == VK_F1 && !GetHost().IsKeyDown(VK_CONTROL) &&
+        !GetHost().IsKeyDown(VK_SHIFT))
+        command = ID_HELP;
     if (command == 0)
         return FALSE;
     if (IsCommandEnabled(command))

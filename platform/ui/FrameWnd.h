@@ -10,6 +10,7 @@
 // - A key pressed while the frame or a window inside it has the focus is
 //   looked up in the accelerator table; a match sends its command (code 1),
 //   but only while the command is enabled, and the key is taken either way.
+//   F1 that no accelerator takes asks for help: command ID_HELP.
 // - The status bar's first pane shows the prompt of the highlighted menu
 //   item (WM_MENUSELECT) and the idle text "Bereit" when the menu closes, or
 //   any text asked for with WM_SETMESSAGESTRING.

@@ -93,6 +93,9 @@ public:
     // Lets waiting input and messages through once, without blocking (a
     // long operation calls it so that its Cancel button works).
     virtual void PumpWaiting();
+    // Brings a shown window onto the screen and draws it before returning
+    // (nothing to do without a display).
+    virtual void UpdateWindow(CWnd& wnd) {}
     // The program's message loop: runs posted messages, timers, input and
     // idle processing until a quit is posted; returns the quit's exit code.
     // Without a display there is no input, so the headless loop also ends

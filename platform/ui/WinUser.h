@@ -372,6 +372,8 @@ constexpr UINT GW_CHILD = 5;
 
 // The framework's idle text of the status bar ("Bereit").
 constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
+// The framework's help command (F1).
+constexpr UINT ID_HELP = 57670;
 
 // ---- mouse ----
 constexpr WPARAM MK_LBUTTON = 0x0001;

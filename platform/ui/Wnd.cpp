@@ -458,6 +458,12 @@ void CWnd::Invalidate(BOOL erase)
     Changed(WindowChange::Paint);
 }
 
+void CWnd::UpdateWindow()
+{
+    if (m_hWnd && (m_style & WS_VISIBLE))
+        GetHost().UpdateWindow(*this);
+}
+
 CWnd* CWnd::SetCapture()
 {
     CWnd* old = GetCapture();

@@ -113,11 +113,13 @@ public:
 
     // Painting: the presenter asks a window that draws itself for its
     // picture (WM_PAINT with a CPaintDC in wParam) whenever it shows it;
-    // Invalidate asks the presenter to do so again soon.
+    // Invalidate asks the presenter to do so again soon, UpdateWindow to
+    // bring a shown window onto the screen and draw it now (a window shown
+    // during the start-up is seen before the message loop runs).
     void SetRedraw(BOOL redraw = TRUE) { m_redraw = redraw; }
     BOOL GetRedraw() const { return m_redraw; }
     void Invalidate(BOOL erase = TRUE);
-    void UpdateWindow() {}
+    void UpdateWindow();
 
     // The mouse capture: while a window holds it, every mouse message goes
     // to it, also with the pointer outside (coordinates may then be negative

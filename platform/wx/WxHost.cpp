@@ -21,6 +21,7 @@
 #include "platform/ui/ToolBar.h"
 
 #include <wx/app.h>
+#include <wx/apptrait.h>
 #include <wx/button.h>
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
@@ -53,6 +54,7 @@
 #include <wx/statusbr.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
@@ -849,6 +851,36 @@ void CWxHost::PumpWaiting()
     CMessageQueue::Get().DispatchWaiting();
 }
 
+void CWxHost::UpdateWindow(CWnd& wnd)
+{
+    wxWindow* widget = m->Widget(wnd);
+    if (!wxTheApp || !m->Alive() || !widget || !widget->IsShown())
+        return;
+    // The window system puts a newly shown window on the screen a moment
+    // later: the toolkit's own events (map, size, paint) are let through
+    // until it is there, for at most half a second; user input and the
+    // model's messages wait. Before the program's loop runs there is no
+    // active event loop, so a temporary one does the work.
+    std::unique_ptr<wxEventLoopBase> temporary;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop) {
+        temporary.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        loop = temporary.get();
+    }
+    wxEventLoopActivator activate(loop);
+    ++m->holdModel;
+    wxWindow* top = wxGetTopLevelParent(widget);
+    const wxLongLong start = wxGetLocalTimeMillis();
+    while (top && !top->IsShownOnScreen() && wxGetLocalTimeMillis() - start < 500) {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        wxMilliSleep(5);
+    }
+    widget->Update();
+    loop->YieldFor(wxEVT_CATEGORY_UI);
+    --m->holdModel;
+    Wake();
+}
+
 void CWxHost::Pump()
 {
     for (int i = 0; i < 5; ++i) {
@@ -1485,6 +1517,29 @@ bool CWxHost::MenuItemEnabled(const CWnd& frame, int position, int item) const
     wxMenu* menu = MenuAt(m->Widget(frame), position);
     return menu && item >= 0 && static_cast<size_t>(item) < menu->GetMenuItemCount() &&
            menu->FindItemByPosition(static_cast<size_t>(item))->IsEnabled();
+}
+
+bool CWxHost::UserChooseMenuItem(CWnd& frame, int position, int item)
+{
+    if (!OpenMenu(frame, position))
+        return false;
+    wxWindow* widget = m->Widget(frame);
+    wxMenu* menu = MenuAt(widget, position);
+    if (item < 0 || static_cast<size_t>(item) >= menu->GetMenuItemCount())
+        return false;
+    wxMenuItem* chosen = menu->FindItemByPosition(static_cast<size_t>(item));
+    if (chosen->IsSeparator() || chosen->IsSubMenu() || !chosen->IsEnabled())
+        return false;
+    // What the toolkit reports for the click: the popup closing, then the
+    // item's command (which may end the window).
+    const int id = chosen->GetId();
+    wxMenuEvent close(wxEVT_MENU_CLOSE, 0, menu);
+    close.SetEventObject(menu);
+    widget->ProcessWindowEvent(close);
+    wxCommandEvent click(wxEVT_MENU, id);
+    click.SetEventObject(menu);
+    widget->ProcessWindowEvent(click);
+    return true;
 }
 
 std::string CWxHost::ToolTipAt(CWnd& wnd, int x, int y)

@@ -34,6 +34,7 @@ public:
     void EndModal(CDialog& dlg, INT_PTR result) override;
     void Wake() override;
     void PumpWaiting() override;
+    void UpdateWindow(CWnd& wnd) override;
     // The toolkit's event loop, until the model posts its quit.
     int RunMessageLoop() override;
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
@@ -91,6 +92,9 @@ public:
     bool OpenMenu(const CWnd& frame, int position);
     std::vector<std::string> MenuItemLabels(const CWnd& frame, int position) const;
     bool MenuItemEnabled(const CWnd& frame, int position, int item) const;
+    // The user opens a popup of the menu bar and clicks one of its items;
+    // false, and nothing clicked, when the item is not there or disabled.
+    bool UserChooseMenuItem(CWnd& frame, int position, int item);
     // The tool tip a window that draws itself shows at a point, after the
     // pointer moved there.
     std::string ToolTipAt(CWnd& wnd, int x, int y);

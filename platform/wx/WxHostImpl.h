@@ -47,11 +47,16 @@ struct CWxHost::Impl {
     // The program's message loop while it runs (RunMessageLoop).
     wxGUIEventLoop* mainLoop = nullptr;
     bool idleBound = false;
+    // While a window is being brought onto the screen (UpdateWindow) the
+    // model's messages wait, as they do under the system's own painting.
+    int holdModel = 0;
 
     // Runs the model's waiting messages; ends the program's loop once a
     // quit was posted.
     void DispatchModel()
     {
+        if (holdModel)
+            return;
         CMessageQueue& queue = CMessageQueue::Get();
         queue.DispatchWaiting();
         if (mainLoop && queue.IsQuitPosted() && mainLoop->IsRunning())

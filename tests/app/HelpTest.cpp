@@ -3,7 +3,9 @@
 #include "app/Help.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/FrameWnd.h"
 #include "tests/app/AppTestHome.h"
+#include "tests/support/AppDriver.h"
 #include "tests/support/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -82,4 +85,40 @@ TEST_F(Help, MissingViewerShowsBothMessagesInThisOrder)
     std::ofstream(manual) << "PK";
     EXPECT_FALSE(StartHelpViewer(manual, nullptr));
     EXPECT_EQ(Texts(), (std::vector<std::string>{kMissing, kFailed}));
+}
+
+TEST_F(Help, EveryHelpRequestOfTheRunningProgramOpensTheManualsStartPage)
+{
+    CAppDriver app(ui);
+    ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "HelpViewer", MakeViewer()));
+    ASSERT_TRUE(app.Start());
+    app.Pump();
+    auto* frame = dynamic_cast<CFrameWnd*>(app.MainWindow());
+    ASSERT_NE(frame, nullptr);
+    // The manual is not installed beside the test program: each request
+    // says so and starts the viewer all the same.
+    const std::string manual = app.App().GetHelpFile();
+    ASSERT_FALSE(std::filesystem::exists(manual));
+    struct Request {
+        const char* what;
+        std::function<void()> ask;
+    } requests[] = {
+        {"menu Hilfethemen", [&] { EXPECT_TRUE(ui.ChooseMenuItem(*frame, {"&?", "&Hilfethemen"})); }},
+        {"menu Index", [&] { EXPECT_TRUE(ui.ChooseMenuItem(*frame, {"&?", "&Index"})); }},
+        {"F1", [&] {
+             frame->SetFocus();
+             ui.Press(VK_F1);
+         }},
+        {"contents 57666", [&] { app.SendCommand(57666); }},
+        {"help on help 57667", [&] { app.SendCommand(57667); }},
+        {"context help 57669", [&] { app.SendCommand(57669); }},
+    };
+    for (const Request& r : requests) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove(Record());
+        ui.ClearMessages();
+        r.ask();
+        EXPECT_EQ(WaitForRecord(), manual + "\n/index.html#start\n");
+        EXPECT_EQ(Texts(), (std::vector<std::string>{kMissing}));
+    }
 }

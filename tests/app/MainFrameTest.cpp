@@ -1,6 +1,7 @@
 // The main frame: what it builds while it is created, its caption with and
 // without an open database, the status panes' widths, the document's menus
 // and the accelerators of the main window.
+#include "app/DBWinApp.h"
 #include "app/MainFrame.h"
 #include "app/data/MainWindowResources.h"
 #include "platform/ui/Afx.h"
@@ -13,11 +14,17 @@
 
 namespace {
 
-class CFakeApp : public CDBFrameApp {
+// The application as the frame sees it while it is created.
+class CFakeApp : public CDBWinApp {
 public:
+    CFakeApp() : CDBWinApp("Brindelwerk", "zirbo", "zirbo", "") {}
     std::vector<std::pair<BOOL, CWnd*>> splashes;
     void ShowSplashWindow(BOOL bModal, CWnd* pParent) override { splashes.push_back({bModal, pParent}); }
-    std::vector<UINT> GetStatusIndicators() override { return {0, 0, 0, 0}; }
+    CDBStatusIndicators GetStatusIndicators() const override
+    {
+        static const UINT indicators[] = {0, 0, 0, 0};
+        return {indicators, 4};
+    }
 };
 
 class CFakeDocument : public CDBFrameDocument {
@@ -45,7 +52,7 @@ protected:
 TEST_F(MainFrame, CreationShowsTheSplashAndBuildsBarsAndPanes)
 {
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, &app));
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     ASSERT_EQ(app.splashes.size(), 1u);
     EXPECT_EQ(app.splashes[0].first, FALSE);
     EXPECT_EQ(app.splashes[0].second, &frame);
@@ -84,14 +91,14 @@ TEST_F(MainFrame, PaneWidthsFollowTheScreenWidth)
         EXPECT_EQ(CMainFrame::StatusPaneWidths(s.width), s.panes) << s.width;
     ui.Host().m_screen = CRect(0, 0, 1280, 1024);
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, &app));
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     EXPECT_EQ(frame.GetStatusBar()->GetPaneWidth(1), 416);
 }
 
 TEST_F(MainFrame, CaptionShowsTheOpenDatabaseBeforeTheProgramName)
 {
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, &app));
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     AfxSetMainWnd(&frame);
     EXPECT_EQ(frame.GetWindowText(), "zirbo");
     frame.SetDocument(&doc);
@@ -120,7 +127,7 @@ TEST_F(MainFrame, CaptionShowsTheOpenDatabaseBeforeTheProgramName)
 TEST_F(MainFrame, DocumentMenusDropTheirFirstPopupAndSwitchOnTheFrame)
 {
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, &app));
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     CMenu without, with;
     ASSERT_TRUE(without.LoadMenu(IDR_MENU_OHNE_DATENBANK));
     ASSERT_TRUE(with.LoadMenu(IDR_MENU_MIT_DATENBANK));
@@ -163,7 +170,7 @@ TEST_F(MainFrame, DocumentMenusDropTheirFirstPopupAndSwitchOnTheFrame)
 TEST_F(MainFrame, AcceleratorOfTheMainWindowReachesTheViewsHandler)
 {
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, &app));
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     CCmdTarget view;
     frame.SetActiveView(&view);
     std::vector<UINT> ran;
@@ -178,7 +185,7 @@ TEST_F(MainFrame, AcceleratorOfTheMainWindowReachesTheViewsHandler)
 TEST_F(MainFrame, ResizingMovesTheDocumentsPanesAndClosingEndsTheProgram)
 {
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, &app));
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     AfxSetMainWnd(&frame);
     frame.SetDocument(&doc);
     frame.MoveWindow(CRect(0, 0, 900, 600));  // a new size: WM_SIZE

@@ -4,6 +4,7 @@
 // password that must never leave memory.
 #include "app/OnlineServicesModule.h"
 #include "app/QDLohnAppCommandLineInfo.h"
+#include "app/SplashWnd.h"
 #include "platform/os/NamedObject.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
@@ -54,24 +55,10 @@ private:
     std::string m_name = "OnlineServices";
 };
 
-class CFakeSplash : public CAppSplash {
-public:
-    void Show(BOOL modal, CWnd* parent, const std::string& versionText) override
-    {
-        ++shown;
-        lastText = versionText;
-    }
-    void Close() override { ++closed; }
-    int shown = 0;
-    int closed = 0;
-    std::string lastText;
-};
-
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.App().SetSplash(&splash);
         app.App().SetOnlineServicesFactory([this] {
             ++online.created;
             return std::make_unique<CFakeOnlineServices>(online);
@@ -100,16 +87,15 @@ protected:
 
     CHeadlessDriver ui;
     CAppDriver app{ui};
-    CFakeSplash splash;
     OnlineCalls online;
 };
 
 TEST_F(StartupTest, WithoutParametersNothingOpensTheSplashClosesAndTheDailyCheckRuns)
 {
     ASSERT_TRUE(app.Start());
+    EXPECT_EQ(GetSplashWindow(), nullptr);  // shown with the main window, closed by the start-up
     app.Pump();
     EXPECT_TRUE(app.Document().m_opened.empty());
-    EXPECT_EQ(splash.closed, 1);
     EXPECT_EQ(online.queued, 1);
     EXPECT_EQ(app.Document().m_nMenuUpdates, 1);
     EXPECT_TRUE(ui.Messages().empty());
@@ -158,10 +144,11 @@ TEST_F(StartupTest, ASyntaxErrorShowsTheSyntaxAndOpensTheFirstRecentFile)
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].text, CQDLohnAppCommandLineInfo::GetSyntaxText());
     EXPECT_EQ(ui.Messages()[0].icon, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_NE(GetSplashWindow(), nullptr);  // the opening of the database closes it
     app.Pump();
     EXPECT_TRUE(app.Document().m_restored.empty());
     EXPECT_EQ(app.Document().m_opened, std::vector<std::string>{"/daten/Erste.zirbo"});
-    EXPECT_EQ(splash.closed, 0);
+    EXPECT_EQ(GetSplashWindow(), nullptr);
 }
 
 TEST_F(StartupTest, ADatabaseOnTheCommandLineGetsItsExtensionAndOpens)
@@ -191,9 +178,7 @@ TEST_F(StartupTest, AnExportEndsTheProgramWithItsResultAndOpensNothing)
         SCOPED_TRACE(exportOk ? "export done" : "export failed");
         CHeadlessDriver caseUi;
         CAppDriver caseApp(caseUi);
-        CFakeSplash caseSplash;
         OnlineCalls calls;
-        caseApp.App().SetSplash(&caseSplash);
         caseApp.App().SetOnlineServicesFactory([&calls] { return std::make_unique<CFakeOnlineServices>(calls); });
         CRegistry::SetString(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\Recent File List", "File1",
                              "/daten/Erste.zirbo");
@@ -211,7 +196,7 @@ TEST_F(StartupTest, AnExportEndsTheProgramWithItsResultAndOpensNothing)
         EXPECT_TRUE(caseApp.Document().m_opened.empty());
         EXPECT_EQ(calls.queued, 0);
         caseApp.App().ShowSplashWindow(FALSE, nullptr);
-        EXPECT_EQ(caseSplash.shown, 0);
+        EXPECT_EQ(GetSplashWindow(), nullptr);
         EXPECT_EQ(caseApp.Stop(), exportOk ? 0 : 1);
     }
 }
@@ -233,7 +218,7 @@ TEST_F(StartupTest, AFailedInstallationCheckIgnoresTheCommandLineButStillChecksF
     ASSERT_TRUE(app.Start());
     app.Pump();
     EXPECT_TRUE(app.Document().m_opened.empty());
-    EXPECT_EQ(splash.closed, 1);
+    EXPECT_EQ(GetSplashWindow(), nullptr);
     EXPECT_EQ(online.queued, 1);
 }
 
@@ -461,9 +446,15 @@ TEST_F(StartupTest, AnOldDatabaseEntryWhoseFilesAreBothMissingKeepsItsText)
 TEST_F(StartupTest, AboutShowsTheSplashModallyWithTheVersion)
 {
     ASSERT_TRUE(app.Start());
+    std::string version;
+    ui.OnDialog(IDD_SPLASH, [&](CDialog& dlg) {
+        version = dlg.GetDlgItemText(IDC_SPLASH_VERSION);
+        dlg.SendMessage(WM_LBUTTONUP);
+    });
     app.SendCommand(57664);
-    EXPECT_EQ(splash.shown, 1);
-    EXPECT_EQ(splash.lastText, "Version 3.70.01 / 16.01.2026");
+    EXPECT_EQ(ui.Host().DialogsRun(), std::vector<UINT>{IDD_SPLASH});
+    EXPECT_EQ(version, "Version 3.70.01 / 16.01.2026");
+    EXPECT_EQ(GetSplashWindow(), nullptr);
 }
 
 TEST_F(StartupTest, TaskModulesRegisterUnderTheirNames)

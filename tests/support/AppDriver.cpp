@@ -1,6 +1,5 @@
 #include "tests/support/AppDriver.h"
 
-#include "app/PlainFrame.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/MessageQueue.h"
@@ -20,7 +19,7 @@ CAppDriver::CAppDriver(CHeadlessDriver& ui, std::unique_ptr<CSingleDocTemplate> 
     ::setenv("ZIRBO_HOME", m_home.Path().c_str(), 1);
     EnsureInstallationValues();
     m_app = std::make_unique<CQDLohnApp>();
-    m_app->SetDocTemplate(docTemplate ? std::move(docTemplate) : std::make_unique<CPlainDocTemplate>(&m_document));
+    m_app->SetDocTemplate(docTemplate ? std::move(docTemplate) : std::make_unique<CFakeDocTemplate>(m_document));
 }
 
 CAppDriver::~CAppDriver()

@@ -7,8 +7,8 @@
 // Each driver gives the application a folder of its own (ZIRBO_HOME: the
 // registry hives, the data folder with the log, the named objects) with the
 // installation values written as the setup does. Without a document template
-// of the test's own, the driver uses the plain main frame over a fake
-// document (Document()).
+// of the test's own, the driver makes the main frame over a fake document
+// (Document()).
 //
 // Use it beside a CHeadlessDriver, which it needs for the host:
 //   CHeadlessDriver ui;

@@ -1,12 +1,23 @@
 // A document for tests of the application object: it records every call the
 // application makes and answers as scripted. A database given with
 // SetDatabase stands for the open database (the caches read it).
+//
+// CFakeDocTemplate makes the program's real main frame over it, with a view
+// that carries the commands that open a database to the fake as the real
+// document takes them: 57631 (the path the start-up set; it closes the
+// start-up splash first) and 57616 to 57630 (an entry of the recent-file
+// list), each after the installation folders were read.
 #pragma once
 
 #include "app/AppDocument.h"
+#include "app/DBWinApp.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class CCmdTarget;
+class CMainFrame;
 
 class CFakeDocument : public CAppDocument {
 public:
@@ -65,4 +76,17 @@ public:
 private:
     std::string m_strDatabasePath;
     std::string m_strExportFolder;
+};
+
+class CFakeDocTemplate : public CSingleDocTemplate {
+public:
+    // The document is not owned.
+    explicit CFakeDocTemplate(CFakeDocument& document);
+    ~CFakeDocTemplate() override;
+    CFrameWnd* OpenNewDocument() override;
+
+private:
+    CFakeDocument& m_document;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CCmdTarget> m_pView;
 };

@@ -124,3 +124,40 @@ void CHeadlessDriver::AdvanceClock(ULONGLONG ms)
     m_host.AdvanceClock(ms);
     Pump();
 }
+
+const CMenu::Item* CHeadlessDriver::OpenMenuItem(CFrameWnd& frame, const std::vector<std::string>& path)
+{
+    CMenu* menu = frame.GetMenu();
+    const CMenu::Item* found = nullptr;
+    for (const std::string& text : path) {
+        if (!menu)
+            return nullptr;
+        if (menu != frame.GetMenu())
+            frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu));
+        found = nullptr;
+        for (const CMenu::Item& item : menu->GetItems())
+            if (item.text.substr(0, item.text.find('\t')) == text) {
+                found = &item;
+                break;
+            }
+        if (!found)
+            return nullptr;
+        menu = found->popup.get();
+    }
+    return found;
+}
+
+bool CHeadlessDriver::IsMenuItemEnabled(CFrameWnd& frame, const std::vector<std::string>& path)
+{
+    const CMenu::Item* item = OpenMenuItem(frame, path);
+    return item && !(item->flags & (MF_GRAYED | MF_DISABLED));
+}
+
+BOOL CHeadlessDriver::ChooseMenuItem(CFrameWnd& frame, const std::vector<std::string>& path)
+{
+    const CMenu::Item* item = OpenMenuItem(frame, path);
+    if (!item || item->popup || (item->flags & (MF_GRAYED | MF_DISABLED)))
+        return FALSE;
+    frame.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(item->id), 0), 0);
+    return TRUE;
+}

@@ -8,10 +8,12 @@
 #pragma once
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/HeadlessHost.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CHeadlessDriver {
 public:
@@ -38,6 +40,17 @@ public:
     void Press(int vk);
     // Keystrokes into the focused control, one character at a time.
     void TypeKeys(const std::string& text);
+
+    // ---- a frame's menu, by the texts of its popups and items ----
+    // A path names the popups from the menu bar down and then the item, each
+    // by its text up to the shortcut ({"&Datei", "&Beenden"}). Every popup on
+    // the way is brought up to date as it opens for the user.
+    // Null when the path leads nowhere.
+    const CMenu::Item* OpenMenuItem(CFrameWnd& frame, const std::vector<std::string>& path);
+    bool IsMenuItemEnabled(CFrameWnd& frame, const std::vector<std::string>& path);
+    // Clicks the item: its command goes to the frame as a menu sends it.
+    // FALSE, and nothing sent, when the item is missing or disabled.
+    BOOL ChooseMenuItem(CFrameWnd& frame, const std::vector<std::string>& path);
 
     // ---- scripts ----
     void AnswerNextMessageBox(int button) { m_host.AnswerMessageBox(button); }

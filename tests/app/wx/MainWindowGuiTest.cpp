@@ -22,7 +22,7 @@
 
 namespace {
 
-class CPeriodApp : public CStatusPaneHost, public CDBFrameApp {
+class CPeriodApp : public CStatusPaneHost {
 public:
     CDateTime period{2026, 3, 1};
     CDateTime GetPeriod() override { return period; }
@@ -36,8 +36,6 @@ public:
     BOOL IsEmployeeFilterActive() override { return FALSE; }
     std::string GetEmployeeFilterStatusText() override { return "Dienstnehmer-Filter inaktiv"; }
     void ShowFilterMenu(int, int) override {}
-    void ShowSplashWindow(BOOL, CWnd*) override {}
-    std::vector<UINT> GetStatusIndicators() override { return {0, 0, 0, 0}; }
 };
 
 class CTitleDocument : public CDBFrameDocument {
@@ -69,7 +67,7 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     CPeriodApp app;
     CTitleDocument doc;
     CMainFrame frame;
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, &app));
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     AfxSetMainWnd(&frame);
     frame.SetDocument(&doc);
     // The document's menu with a database: the second "&Datei" popup on.

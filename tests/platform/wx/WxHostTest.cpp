@@ -14,6 +14,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MonthCalCtrl.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
@@ -317,6 +318,42 @@ TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
             EXPECT_EQ(st.wYear, t.year);
         }
     }
+    dlg.DestroyWindow();
+    host->Pump();
+}
+
+TEST_F(WxPresenter, UpdateWindowDrawsAShownWindowBeforeTheMessageLoopRuns)
+{
+    // A window shown and updated during the start-up is on the screen with
+    // its picture at once; the model's posted messages wait for the loop.
+    class CBildDlg : public CDialog {
+    public:
+        using CDialog::CDialog;
+        int paints = 0;
+        int posted = 0;
+
+    protected:
+        void OnPaint(CPaintDC& dc) override
+        {
+            ++paints;
+            dc.FillSolidRect(CRect(0, 0, 20, 20), RGB(3, 76, 121));
+        }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_APP)
+                ++posted;
+            return CDialog::WindowProc(message, wParam, lParam);
+        }
+    } dlg(IDD_SCHAU_MODAL);
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU_MODAL, nullptr));
+    dlg.PostMessage(WM_APP);
+    dlg.ShowWindow(SW_SHOW);
+    dlg.UpdateWindow();
+    EXPECT_TRUE(host->WidgetShown(dlg));
+    EXPECT_GT(dlg.paints, 0);
+    EXPECT_EQ(dlg.posted, 0);
+    host->Pump();
+    EXPECT_EQ(dlg.posted, 1);
     dlg.DestroyWindow();
     host->Pump();
 }

@@ -1,0 +1,54 @@
+#include "tests/support/ProgramRun.h"
+
+#include "app/QDLohnApp.h"
+#include "document/MainDoc.h"
+#include "document/MainDocTemplate.h"
+#include "platform/registry/Folders.h"
+#include "platform/ui/Afx.h"
+#include "tests/support/SchemaFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+CProgramRun::CProgramRun()
+{
+    ::setenv("ZIRBO_HOME", m_home.Path().c_str(), 1);
+    EnsureInstallationValues();
+    m_path = m_home.File("data/Tischlerei Berger.zirbo");
+    CopyNewEmployerDatabase(m_path);
+}
+
+CProgramRun::~CProgramRun()
+{
+    ::unsetenv("ZIRBO_HOME");
+}
+
+int CProgramRun::Run(const std::function<void(CWnd& frame)>& started,
+                     const std::function<void(CMainDoc* doc, CWnd& frame)>& opened)
+{
+    CQDLohnApp app;
+    auto docTemplate = std::make_unique<CMainDocTemplate>();
+    CMainDocTemplate* created = docTemplate.get();
+    app.SetDocTemplate(std::move(docTemplate));
+    app.SetCommandLine({m_path});
+    const BOOL initialised = app.InitInstance();
+    EXPECT_TRUE(initialised);
+    CWnd* frame = AfxGetMainWnd();
+    EXPECT_NE(frame, nullptr);
+    if (!initialised || !frame)
+        return -1;
+    started(*frame);
+
+    int ticks = 0;
+    frame->HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+        CMainDoc* doc = created->GetDocument();
+        if (++ticks < 100 && !(doc && doc->IsDatabaseOpen() && ticks > 3))
+            return 0;
+        frame->KillTimer(1);
+        opened(doc, *frame);
+        return 0;
+    });
+    frame->SetTimer(1, 100);
+    return app.Run();
+}
