@@ -86,3 +86,19 @@ std::string SchluesselText(LONG key)
 {
     return key == EMPTY_LONG ? std::string("ohne Nummer") : FormatSafe("Nr. %ld", static_cast<long>(key));
 }
+
+BOOL Speichere(CDBData* record)
+{
+    if (record->Update())
+        return TRUE;
+    record->CancelUpdate();
+    return FALSE;
+}
+
+BOOL Aendere(CDBData* record, const std::function<void()>& setze)
+{
+    if (!record->Edit())
+        return FALSE;
+    setze();
+    return Speichere(record);
+}

@@ -14,6 +14,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,3 +62,9 @@ BOOL FindeOderMelde(CDBData* record, LONG key, const std::string& was);
 
 // "Nr. <key>" or "ohne Nummer" for an empty key.
 std::string SchluesselText(LONG key);
+
+// Saves the record being edited or added; a save that fails leaves no edit
+// behind for a later save to write. FALSE after a failure (reported).
+BOOL Speichere(CDBData* record);
+// Edits the record's current row, lets setze write into it and saves it.
+BOOL Aendere(CDBData* record, const std::function<void()>& setze);

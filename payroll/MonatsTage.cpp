@@ -39,6 +39,15 @@ BOOL IsInMonth(const CDateTime& date, const CDateTime& month)
     return !date.IsEmpty() && date.m_nYear == month.m_nYear && date.m_nMonth == month.m_nMonth;
 }
 
+CDateTime PlusMonate(CDateTime date, int months)
+{
+    if (months >= 0)
+        date.AddMonths(static_cast<WORD>(months));
+    else
+        date.SubtractMonths(static_cast<WORD>(-months));
+    return date;
+}
+
 CDateTime LastDayOfMonth(const CDateTime& month)
 {
     CDateTime last = month;

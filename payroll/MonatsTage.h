@@ -34,6 +34,8 @@ struct TMonatsTage {
 BOOL IsInMonth(const CDateTime& date, const CDateTime& month);
 // The last day of the date's month.
 CDateTime LastDayOfMonth(const CDateTime& month);
+// The date moved by whole months (back for a negative count).
+CDateTime PlusMonate(CDateTime date, int months);
 
 // month: first day of the payroll month.
 TMonatsTage BerechneMonatsTage(const TMonatsTageDaten& daten, const CDateTime& month);

@@ -1,0 +1,308 @@
+// Calculate and save one record, the automatic payroll of a selection and
+// the marginal-employment check, on copies of the full-schema database.
+#include "payroll/AutoAbrechnung.h"
+
+#include "db/TypePtr.h"
+#include "payroll/AbrechnungCalc.h"
+#include "payroll/AbrechnungSpeichern.h"
+#include "payroll/Geringfuegig.h"
+#include "payroll/TableIds.h"
+#include "platform/ui/WinUser.h"
+#include "tests/payroll/LaufTestDb.h"
+#include "util/ProgressGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class AutoAbrechnungTest : public LaufTest {
+protected:
+    // The whole database as text: every payroll record, line and mBGM row
+    // and the change counter.
+    std::string Stand()
+    {
+        return Rows("SELECT AbrechnungNr, EinAustrittNr, Monat, Netto, Datum FROM Abrechnung ORDER BY AbrechnungNr") +
+               Rows("SELECT AbrechnungNr, LohnartNr, Betrag FROM AbrLohnart ORDER BY AbrLohnartNr") +
+               Rows("SELECT AbrechnungNr, SortId FROM AbrmBGMZeile ORDER BY AbrechnungNr, SortId") +
+               Rows("SELECT DataCounter FROM MultiUser");
+    }
+    // Three employments of the month without a record, in query order.
+    std::vector<LONG> DreiOhneAbrechnung()
+    {
+        for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
+            EXPECT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
+        std::vector<LONG> auswahl{Auswahl(m_muster.EinAustritt), Auswahl(WeitererDienstnehmer("2")),
+                                  Auswahl(WeitererDienstnehmer("3"))};
+        ErstelleDatensatzobjekte();
+        return auswahl;
+    }
+};
+
+TEST_F(AutoAbrechnungTest, YesKeepsTheRecordsOfTheSelectionAndNoLeavesTheFileAsItWas)
+{
+    const std::vector<LONG> auswahl = DreiOhneAbrechnung();
+    const std::string vorher = Stand();
+
+    m_host.AnswerMessageBox(IDNO);
+    EXPECT_FALSE(AbrechnenAlle(auswahl));
+    EXPECT_EQ(LastMessage(), "3 Dienstnehmer werden abgerechnet!\n\nWollen Sie die Abrechnungen speichern?");
+    EXPECT_EQ(Stand(), vorher);
+
+    m_host.AnswerMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle(auswahl)) << Meldungen();
+    // One record per employment in the selection's order, each with its
+    // salary line, its results and its mBGM rows; the counter moved once.
+    EXPECT_EQ(Rows("SELECT Abrechnung.EinAustrittNr, Monat, TETage, Version, Netto > 0 FROM Abrechnung ORDER BY "
+                   "AbrechnungNr"),
+              N(m_muster.EinAustritt) + " 2026-03-01 0 37000 1\n" + N(-1 - auswahl[1]) + " 2026-03-01 0 37000 1\n" +
+                  N(-1 - auswahl[2]) + " 2026-03-01 0 37000 1\n");
+    EXPECT_EQ(Count("FROM AbrLohnart WHERE Betrag = 300000 AND AbrechnungNr IN (SELECT AbrechnungNr FROM Abrechnung)"),
+              3);
+    EXPECT_EQ(Count("FROM AbrmBGMZeile WHERE AbrechnungNr IS NULL"), 0);
+    EXPECT_EQ(Count("FROM AbrmBGMZeile WHERE Satzart = 'DN'"), 3);
+    EXPECT_EQ(Rows("SELECT DataCounter FROM MultiUser"), "1\n");
+}
+
+TEST_F(AutoAbrechnungTest, AnEmptySelectionStillAsksAndCommits)
+{
+    ErstelleDatensatzobjekte();
+    m_host.AnswerMessageBox(IDYES);
+    EXPECT_TRUE(AbrechnenAlle({}));
+    EXPECT_EQ(LastMessage(), "0 Dienstnehmer werden abgerechnet!\n\nWollen Sie die Abrechnungen speichern?");
+    EXPECT_EQ(Rows("SELECT DataCounter FROM MultiUser"), "1\n");
+}
+
+TEST_F(AutoAbrechnungTest, AFailureOrACancelInTheMiddleLeavesNothingBehind)
+{
+    struct TFall {
+        const char* pszName;
+        std::function<void(LONG zweite)> stoere;
+        const char* pszMeldung;
+    };
+    const TFall faelle[] = {
+        {"the second employee's contribution group is not valid",
+         [this](LONG zweite) {
+             ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Beschaeftigungsgruppe = 20000028 WHERE "
+                                         "DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE "
+                                         "EinAustrittNr = " +
+                                         std::to_string(zweite) + ")"));
+         },
+         "Fehler beim Berechnen der Abrechnung:\n\nSV-Gruppe ist"},
+        {"Escape pressed", [this](LONG) { m_host.SetKeyDown(VK_ESCAPE, true); }, nullptr},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.pszName);
+        TearDown();
+        SetUp();
+        m_host.ClearRecords();
+        const std::vector<LONG> auswahl = DreiOhneAbrechnung();
+        const std::string vorher = Stand();
+        f.stoere(-1 - auswahl[1]);
+        EXPECT_FALSE(AbrechnenAlle(auswahl));
+        m_host.SetKeyDown(VK_ESCAPE, false);
+        EXPECT_EQ(Stand(), vorher);
+        EXPECT_EQ(Count("FROM AbrLohnart"), 0);
+        if (f.pszMeldung)
+            EXPECT_EQ(LastMessage().substr(0, std::string(f.pszMeldung).size()), f.pszMeldung);
+        else
+            EXPECT_EQ(Meldungen(), "");
+    }
+}
+
+class CalcAndSaveTest : public LaufTest {
+protected:
+    BOOL RechneUndSpeichere(LONG nr, BOOL interaktiv = FALSE, LONG modus = ABRMODUS_FALLWEISE)
+    {
+        Bearbeite(nr);
+        EXPECT_TRUE(m_pAbr->CancelUpdate());
+        CProgressGuard guard;
+        return CalcAndSaveAbrechnung(guard, modus, interaktiv, TRUE, TRUE);
+    }
+    std::string Gespeichert(LONG nr)
+    {
+        return Rows("SELECT Version, Netto, DienstnehmerSVGruppe, Datum FROM Abrechnung WHERE AbrechnungNr = " + N(nr));
+    }
+};
+
+TEST_F(CalcAndSaveTest, RecordsOfTheOldFormatAreConvertedFrom2019On)
+{
+    struct TFall {
+        const char* pszMonat;
+        const char* pszGruppe;  // the employee's employment group
+        BOOL bErgebnis;
+        BOOL bKopiert;  // the basis was copied again
+        const char* pszMeldung;
+    };
+    const TFall faelle[] = {
+        {"01.03.2019", "", FALSE, FALSE,
+         "Bevor Sie diese Abrechnung erneut berechnen können, müssen Sie zuerst die Beschäftigungsgruppe für diesen "
+         "Dienstnehmer setzen (z.B. mit Extras - mBGM-Umstellung)!"},
+        {"01.03.2019", "20000007", TRUE, TRUE, ""},
+        {"01.12.2018", "", TRUE, FALSE, ""},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.pszMonat) + " group '" + f.pszGruppe + "'");
+        m_host.ClearRecords();
+        // The stored record carries another contribution group than the
+        // employee (35): only a new copy of the basis takes the employee's.
+        const LONG nr = MusterAbrechnung(m_seed, m_muster, f.pszMonat, {{"Version", "0"}, {"SVGruppe", "1"}, {"DienstnehmerSVGruppe", "1"}});
+        m_seed.AbrLohnart(nr, m_muster.Gehalt, "3000,00");
+        ASSERT_TRUE(m_db.ExecuteSQL(std::string("UPDATE Dienstnehmer SET Beschaeftigungsgruppe = ") +
+                                    (*f.pszGruppe ? f.pszGruppe : "NULL")));
+        const std::string vorher = Gespeichert(nr);
+        EXPECT_EQ(RechneUndSpeichere(nr), f.bErgebnis) << Meldungen();
+        EXPECT_EQ(LastMessage(), f.pszMeldung);
+        if (!f.bErgebnis) {
+            EXPECT_EQ(Gespeichert(nr), vorher);
+            continue;
+        }
+        EXPECT_EQ(Rows("SELECT Version, Netto > 0 FROM Abrechnung WHERE AbrechnungNr = " + N(nr)), "37000 1\n");
+        EXPECT_EQ(Rows("SELECT DienstnehmerSVGruppe FROM Abrechnung WHERE AbrechnungNr = " + N(nr)),
+                  f.bKopiert ? "20000007\n" : "1\n");
+    }
+}
+
+TEST_F(CalcAndSaveTest, AnUnchangedRecordIsNotWrittenAndDeclinedChangesAreDropped)
+{
+    const LONG nr = m_muster.Abrechnung;
+    ASSERT_TRUE(RechneUndSpeichere(nr)) << Meldungen();
+    const std::string berechnet = Gespeichert(nr);
+    const std::string zeilen = Rows("SELECT * FROM MBGMChangelog");
+
+    // Nothing changed: TRUE, nothing written.
+    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET Datum = #01/01/2026# WHERE AbrechnungNr = " + N(nr)));
+    const std::string alt = Gespeichert(nr);
+    EXPECT_TRUE(RechneUndSpeichere(nr, TRUE, ABRMODUS_AUTOMATIK_DN));
+    EXPECT_EQ(Gespeichert(nr), alt);
+    EXPECT_TRUE(m_dlg.Aufrufe.empty());
+
+    // A change the user declines: TRUE, the stored record as it was, and the
+    // edit buffer does not carry the results to a later save.
+    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE AbrLohnart SET Betrag = 310000 WHERE AbrechnungNr = " + N(nr)));
+    m_dlg.Antworten = {IDNO};
+    EXPECT_TRUE(RechneUndSpeichere(nr, TRUE, ABRMODUS_AUTOMATIK_DN));
+    ASSERT_EQ(m_dlg.Aufrufe.size(), 1u);
+    EXPECT_EQ(m_dlg.Aufrufe[0].Frage,
+              "Die Abrechnung hat sich seit der letzten Bearbeitung geändert! Wollen Sie folgende Änderungen "
+              "durchführen?");
+    EXPECT_NE(m_dlg.Aufrufe[0].Aenderung.find("Netto"), std::string::npos);
+    EXPECT_EQ(Gespeichert(nr), alt);
+    EXPECT_FALSE(m_pAbr->Update() && Gespeichert(nr) != alt);
+
+    // Cancel fails the call; Yes saves.
+    m_dlg.Antworten = {IDCANCEL};
+    EXPECT_FALSE(RechneUndSpeichere(nr, TRUE, ABRMODUS_AUTOMATIK_DN));
+    EXPECT_EQ(Gespeichert(nr), alt);
+    m_dlg.Antworten = {IDYES};
+    EXPECT_TRUE(RechneUndSpeichere(nr, TRUE, ABRMODUS_AUTOMATIK_DN));
+    EXPECT_NE(Gespeichert(nr), berechnet);
+    (void)zeilen;
+}
+
+class GeringfuegigTest : public LaufTest {
+protected:
+    static constexpr const char* kGeringfuegigAng = "20000028";  // B030, marginally employed salaried
+    // A marginal employee with a record of March 2026 whose current
+    // contribution basis is given; the record's flat-rate flag as given.
+    LONG Geringfuegig(const std::string& nr, const std::string& basis, BOOL pauschal, LONG einAustrittNr = 0)
+    {
+        const LONG ea = einAustrittNr ? einAustrittNr
+                                      : WeitererDienstnehmer(nr, {{"Dienstverh", "128"},
+                                                                  {"Beschaeftigungsgruppe", kGeringfuegigAng},
+                                                                  {"SVGruppe", kGeringfuegigAng}});
+        const LONG abr = MusterAbrechnung(m_seed, m_muster, "01.03.2026",
+                                          {{"Dienstverh", "128"}, {"BMGLSVLfd", basis},
+                                           {"SVGruppe", kGeringfuegigAng}, {"DienstnehmerSVGruppe", kGeringfuegigAng},
+                                           {"DienstnehmerPauschalierteDGA", pauschal ? "J" : "N"}},
+                                          ea);
+        m_seed.AbrLohnart(abr, m_muster.Gehalt, "400,00");
+        return abr;
+    }
+    LONG EinAustrittVon(LONG nr)
+    {
+        return std::stol(Rows("SELECT EinAustrittNr FROM Abrechnung WHERE AbrechnungNr = " + N(nr)));
+    }
+    std::string Flags()
+    {
+        return Rows("SELECT Abrechnung.DienstnehmerPauschalierteDGA, Dienstnehmer.PauschalierteDGA FROM (Abrechnung "
+                    "INNER JOIN EinAustritt ON Abrechnung.EinAustrittNr = EinAustritt.EinAustrittNr) INNER JOIN "
+                    "Dienstnehmer ON EinAustritt.DienstnehmerNr = Dienstnehmer.DienstnehmerNr WHERE "
+                    "Abrechnung.Dienstverh = 128 ORDER BY Abrechnung.AbrechnungNr");
+    }
+};
+
+TEST_F(GeringfuegigTest, TheQuestionFollowsTheSumAndTheNumberOfEmployees)
+{
+    // 1.5 times the marginal earnings limit of 2026: 551,10 x 1,5 = 826,65.
+    struct TFall {
+        const char* pszName;
+        std::vector<std::pair<const char*, BOOL>> saetze;  // basis and flag, one employee each
+        BOOL bEinDienstnehmer;
+        const char* pszFrage;  // start of the question; null: none
+    };
+    const TFall faelle[] = {
+        {"sum equal to the threshold", {{"400,00", TRUE}, {"426,65", FALSE}}, FALSE,
+         "Die Summe der Beitragsgrundlagen der geringfügig Beschäftigten (826,65) ist geringer als das 1,5-fache der "
+         "Geringfügigkeitsgrenze (826,65)!"},
+        {"above, one employee", {{"500,00", TRUE}, {"500,00", TRUE}}, TRUE,
+         "Die Summe der Beitragsgrundlagen des geringfügig Beschäftigten (1.000,00) übersteigt zwar das 1,5-fache"},
+        {"above, two employees", {{"500,00", FALSE}, {"500,00", TRUE}}, FALSE,
+         "Die Summe der Beitragsgrundlagen der geringfügig Beschäftigten (1.000,00) übersteigt das 1,5-fache der "
+         "Geringfügigkeitsgrenze (826,65)!"},
+        {"already right", {{"500,00", TRUE}, {"500,00", TRUE}}, FALSE, nullptr},
+        {"no marginal records", {}, FALSE, nullptr},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.pszName);
+        TearDown();
+        SetUp();
+        m_host.ClearRecords();
+        ErstelleDatensatzobjekte();
+        LONG ea = 0;
+        int i = 0;
+        for (const auto& [basis, pauschal] : f.saetze) {
+            const LONG nr = Geringfuegig(std::to_string(10 + i++), basis, pauschal, f.bEinDienstnehmer ? ea : 0);
+            ea = EinAustrittVon(nr);
+        }
+        CProgressGuard guard;
+        m_host.AnswerMessageBox(IDNO);
+        EXPECT_TRUE(CheckGeringfuegigMonat(guard));
+        if (!f.pszFrage) {
+            EXPECT_EQ(Meldungen(), "");
+            m_host.Reset();
+            continue;
+        }
+        EXPECT_EQ(LastMessage().substr(0, std::string(f.pszFrage).size()), f.pszFrage);
+    }
+}
+
+TEST_F(GeringfuegigTest, YesSwitchesTheFlagsRecalculatesAndCancelLetsTheCallerRollBack)
+{
+    ErstelleDatensatzobjekte();
+    Geringfuegig("10", "500,00", FALSE);
+    Geringfuegig("11", "500,00", TRUE);
+    Geringfuegig("12", "500,00", FALSE);
+    m_host.AnswerMessageBox(IDYES);
+    CProgressGuard guard;
+    ASSERT_TRUE(CheckGeringfuegigMonat(guard)) << Meldungen();
+    EXPECT_EQ(Flags(), "-1 -1\n-1 0\n-1 -1\n");
+    ASSERT_EQ(m_dlg.Aufrufe.size(), 1u);
+    EXPECT_EQ(m_dlg.Aufrufe[0].Form, DBID_AENDERUNG_GRUPPEN);
+    EXPECT_EQ(m_dlg.Aufrufe[0].Aenderung,
+              "10/Berger/Max10/15.05.1985\tnicht. pausch.\tpauschaliert\n12/Berger/Max12/15.05.1985\tnicht. pausch.\t"
+              "pauschaliert");
+
+    // The automatic payroll runs the check inside its transaction; Cancel in
+    // the change list discards the switched flags with the rest of the run.
+    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET DienstnehmerPauschalierteDGA = 0 WHERE Dienstverh = 128"));
+    const std::string vorher = Flags();
+    m_dlg.Antworten = {IDCANCEL};
+    m_host.AnswerMessageBox(IDYES);
+    m_host.AnswerMessageBox(IDYES);
+    EXPECT_FALSE(AbrechnenAlle({}));
+    EXPECT_EQ(Flags(), vorher);
+}
+
+}  // namespace
