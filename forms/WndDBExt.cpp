@@ -10,6 +10,7 @@
 #include "values/TypeMoney.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/ListSort.h"
 #include "forms/ListWrapper.h"
 #include "forms/NrSelection.h"
 #include "platform/ui/Button.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/ListCtrl.h"
 #include "util/Files.h"
 #include "util/ProgressGuard.h"
+
+#include <vector>
 
 namespace {
 
@@ -508,7 +511,33 @@ LRESULT CWndDBExt::OnListUpdateMessage()
 
 // ---- the parts of the record list still at their plain default ----------------------------
 
-void CWndDBExt::SortByColumn(int) {}
+// The list sorts its own rows by the cell texts of the column; the rows are
+// not read again.
+void CWndDBExt::SortByColumn(int nColumn)
+{
+    CProgressGuard guard;
+    if (nColumn == m_nSortColumn) {
+        m_bSortAscending = !m_bSortAscending;
+    } else {
+        m_nSortColumn = nColumn;
+        m_bSortAscending = TRUE;
+    }
+    auto* pList = dynamic_cast<CListCtrl*>(m_pOwner->GetDlgItem(IDC_DB_LIST));
+    if (!pList || pList->GetItemCount() == 0)
+        return;
+    std::vector<ListSortCell> cells;
+    cells.reserve(static_cast<std::size_t>(pList->GetItemCount()));
+    for (int nRow = pList->GetItemCount() - 1; nRow >= 0; --nRow)
+        cells.push_back({pList->GetItemData(nRow), pList->GetItemText(nRow, nColumn)});
+    ListSortContext context;
+    PrepareListSort(context, cells, m_bSortAscending, ListViewGetColumnFormat(pList, nColumn) == LVCFMT_RIGHT);
+    pList->SortItems([&context](LPARAM item1, LPARAM item2) {
+        return CompareListCells(item1, item2, reinterpret_cast<LPARAM>(&context));
+    });
+    const int nCurrent = ListViewGetCurSel(pList);
+    if (nCurrent >= 0)
+        pList->EnsureVisible(nCurrent, FALSE);
+}
 
 void CWndDBExt::SetInitialSort(int nColumn, BOOL bDescending)
 {
@@ -516,4 +545,17 @@ void CWndDBExt::SetInitialSort(int nColumn, BOOL bDescending)
     m_bSortAscending = !bDescending;
 }
 
-void CWndDBExt::ReapplySort() {}
+// SortByColumn inverts the direction on the same column and starts a new
+// column ascending; the stored state is set so that it lands on the same
+// column in the same direction.
+void CWndDBExt::ReapplySort()
+{
+    if (m_nSortColumn == -1)
+        return;
+    const int nColumn = m_nSortColumn;
+    if (m_bSortAscending)
+        m_nSortColumn = -1;
+    else
+        m_bSortAscending = TRUE;
+    SortByColumn(nColumn);
+}

@@ -235,6 +235,60 @@ TEST_F(RecordList, FindInListTakesTheWordsColumnByColumn)
     dlg.DoModalEx();
 }
 
+// A click on a column header sorts the list by that column, a second click
+// reverses it, and a refill from the file keeps the order. Texts sort in
+// German order whatever the case; a right-aligned column compares amounts by
+// their value.
+TEST_F(RecordList, ColumnClicksSortAndARefillKeepsTheOrder)
+{
+    // The accounts list with its name column aligned as the case says.
+    class CAlignedListDlg : public CDBDlg {
+    public:
+        CAlignedListDlg(CDBData* pForm, int nFormat) : CDBDlg(pForm, nullptr, TRUE, FALSE, FALSE), m_nFormat(nFormat) {}
+        BOOL OnInitDialog() override
+        {
+            auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(1040));
+            pList->InsertColumn(0, "Nr");
+            pList->InsertColumn(1, "Bezeichnung", m_nFormat);
+            return CDBDlg::OnInitDialog();
+        }
+        int m_nFormat;
+    };
+    struct Case {
+        int format;
+        Rows names;
+        Rows ascending;
+    };
+    const std::vector<Case> cases = {
+        {LVCFMT_LEFT,
+         {"Müller", "Maier", "Muster", "Öl", "ober", "Ost", "Bank"},
+         {"Bank", "Maier", "Müller", "Muster", "ober", "Öl", "Ost"}},
+        {LVCFMT_RIGHT, {"1.234,56", "999,00", "-5,00", "12,00"}, {"-5,00", "12,00", "999,00", "1.234,56"}},
+    };
+    const auto names = [](CDialog& d) {
+        Rows texts;
+        for (int i = 0; i < List(d).GetItemCount(); ++i)
+            texts.push_back(List(d).GetItemText(i, 1));
+        return texts;
+    };
+    for (const Case& c : cases) {
+        Sql("DELETE FROM FIBUKonto");
+        for (std::size_t i = 0; i < c.names.size(); ++i)
+            AddFibuKonto(std::to_string(5000 + i), c.names[i]);
+        const Rows descending(c.ascending.rbegin(), c.ascending.rend());
+        CAlignedListDlg dlg(form.get(), c.format);
+        Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
+            EXPECT_EQ(names(d), c.names);
+            ASSERT_TRUE(List(d).ClickColumn(1));
+            EXPECT_EQ(names(d), c.ascending);
+            ASSERT_TRUE(List(d).ClickColumn(1));
+            EXPECT_EQ(names(d), descending);
+            dlg.ReloadListKeepSelection(TRUE);
+            EXPECT_EQ(names(d), descending);
+        });
+    }
+}
+
 // Another workstation adds an account: the next tick after 2000 ms reloads
 // the list with the filter kept; nothing while the dialog is disabled, and
 // nothing again once the counter is seen.
