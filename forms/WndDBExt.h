@@ -85,17 +85,6 @@ enum : UINT {
 // The deferred button update of data dialogs.
 constexpr UINT WM_DB_LISTUPDATE = 0x8001;
 
-// The help request a context menu prepares (size 0: none).
-struct HELPINFO {
-    UINT cbSize = 0;
-    int iContextType = 0;
-    int iCtrlId = 0;
-    HWND hItemHandle = nullptr;
-    DWORD_PTR dwContextId = 0;
-    POINT MousePos{0, 0};
-};
-constexpr int HELPINFO_WINDOW = 1;
-
 // A row of the record list as the live filter keeps it.
 struct CachedListRow {
     LONG nKey;

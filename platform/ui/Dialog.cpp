@@ -344,6 +344,18 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+BOOL PreTranslateInput(CWnd& target, MSG& msg)
+{
+    HWND handle = target.GetSafeHwnd();
+    for (CWnd* w = &target; w; w = w->GetParent()) {
+        if (w->PreTranslateMessage(&msg))
+            return TRUE;
+        if (!CWnd::FromHandle(handle))
+            return TRUE;
+    }
+    return FALSE;
+}
+
 namespace {
 
 // A key message for the focused window (or the innermost modal dialog): its
@@ -356,17 +368,12 @@ BOOL RouteKey(UINT message, int vk)
     if (!target)
         return FALSE;
     MSG msg{target->GetSafeHwnd(), message, static_cast<WPARAM>(vk), 0};
-    HWND handle = msg.hwnd;
-    for (CWnd* w = target; w; w = w->GetParent()) {
-        if (w->PreTranslateMessage(&msg))
-            return TRUE;
-        if (!CWnd::FromHandle(handle))
-            return TRUE;
-    }
+    if (PreTranslateInput(*target, msg))
+        return TRUE;
     // A handler may have re-addressed the key to another window.
     if (CWnd* receiver = CWnd::FromHandle(msg.hwnd))
         target = receiver;
-    handle = target->GetSafeHwnd();
+    HWND handle = target->GetSafeHwnd();
     target->SendMessage(message, static_cast<WPARAM>(vk), 0);
     if (message == WM_KEYDOWN && vk == VK_BACK && CWnd::FromHandle(handle))
         target->SendMessage(WM_CHAR, VK_BACK, 0);  // as the keyboard translation does

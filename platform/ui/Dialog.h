@@ -80,6 +80,11 @@ private:
     INT_PTR m_result = -1;
 };
 
+// Offers an input message (a key, a mouse button) addressed to target to
+// target and its ancestors in PreTranslateMessage; TRUE when one took it or
+// target went away meanwhile. A handler may re-address msg.hwnd.
+BOOL PreTranslateInput(CWnd& target, MSG& msg);
+
 // Presses a key as the user would: the focused window's ancestors may take
 // it in PreTranslateMessage (dialogs do, for Enter, Escape and Tab), else it
 // goes to the focused window as WM_KEYDOWN (or to the window a handler

@@ -102,6 +102,7 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case EM_SETCUEBANNER:
         m_cue = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        Changed(WindowChange::State);
         return TRUE;
     case WM_COPY:
     case WM_CUT:

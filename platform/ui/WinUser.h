@@ -92,6 +92,17 @@ struct MSG {
     LPARAM lParam = 0;
 };
 
+// What WM_HELP carries in lParam: the window (or control) help is asked for.
+struct HELPINFO {
+    UINT cbSize = 0;
+    int iContextType = 0;
+    int iCtrlId = 0;
+    HWND hItemHandle = nullptr;
+    DWORD_PTR dwContextId = 0;
+    POINT MousePos{0, 0};
+};
+constexpr int HELPINFO_WINDOW = 1;
+
 // ---- messages ----
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;

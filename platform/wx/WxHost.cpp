@@ -101,6 +101,31 @@ wxChoice* AsChoice(wxWindow* w)
     return dynamic_cast<wxComboBox*>(w) ? nullptr : dynamic_cast<wxChoice*>(w);
 }
 
+// The virtual key of a wx key code; 0 for keys the dialogs have no rule for.
+int VirtualKey(int key)
+{
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return key;
+    if (key >= WXK_F1 && key <= WXK_F12)
+        return VK_F1 + (key - WXK_F1);
+    switch (key) {
+    case WXK_BACK: return VK_BACK;
+    case WXK_TAB: return VK_TAB;
+    case WXK_SPACE: return VK_SPACE;
+    case WXK_PAGEUP: return VK_PRIOR;
+    case WXK_PAGEDOWN: return VK_NEXT;
+    case WXK_END: return VK_END;
+    case WXK_HOME: return VK_HOME;
+    case WXK_LEFT: return VK_LEFT;
+    case WXK_UP: return VK_UP;
+    case WXK_RIGHT: return VK_RIGHT;
+    case WXK_DOWN: return VK_DOWN;
+    case WXK_INSERT: return VK_INSERT;
+    case WXK_DELETE: return VK_DELETE;
+    default: return 0;
+    }
+}
+
 // The command event a widget raises on the user's input.
 void RaiseCommand(wxWindow* widget, wxEventType type, int value)
 {
@@ -394,6 +419,8 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
         auto* text = static_cast<wxTextCtrl*>(widget);
         if (U(text->GetValue()) != edit->GetWindowText())
             text->ChangeValue(W(edit->GetWindowText()));
+        if (!text->IsMultiLine() && U(text->GetHint()) != edit->GetCueBanner())
+            text->SetHint(W(edit->GetCueBanner()));
     } else if (auto* combo = dynamic_cast<CComboBox*>(&wnd)) {
         if (auto* choice = AsChoice(widget)) {
             if (choice->GetSelection() != combo->GetCurSel())
@@ -583,6 +610,49 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
     widget->Bind(wxEVT_SET_FOCUS, [model, input](wxFocusEvent& ev) {
         if (CWnd* w = model(); w && input())
             w->SetFocus();
+        ev.Skip();
+    });
+    // Keys and the right button go the model's way first (the dialog's
+    // keyboard rules and context menus); what no window takes keeps the
+    // widget's own handling. F1 asks for help on the control.
+    widget->Bind(wxEVT_KEY_DOWN, [model, input](wxKeyEvent& ev) {
+        CWnd* w = model();
+        const int vk = VirtualKey(ev.GetKeyCode());
+        if (!w || !vk || !input()) {
+            ev.Skip();
+            return;
+        }
+        MSG msg{w->GetSafeHwnd(), WM_KEYDOWN, static_cast<WPARAM>(vk), 0};
+        if (PreTranslateInput(*w, msg))
+            return;
+        if (vk != VK_F1) {
+            ev.Skip();
+            return;
+        }
+        const wxPoint at = wxGetMousePosition();
+        HELPINFO info;
+        info.cbSize = sizeof(HELPINFO);
+        info.iContextType = HELPINFO_WINDOW;
+        info.iCtrlId = w->GetDlgCtrlID();
+        info.hItemHandle = w->GetSafeHwnd();
+        info.MousePos = POINT{at.x, at.y};
+        const HWND handle = w->GetSafeHwnd();
+        for (CWnd* target = w; target && CWnd::FromHandle(handle); target = target->GetParent())
+            if (target->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info)))
+                break;
+    });
+    widget->Bind(wxEVT_RIGHT_UP, [model, input](wxMouseEvent& ev) {
+        CWnd* w = model();
+        if (!w || !input()) {
+            ev.Skip();
+            return;
+        }
+        const LPARAM at = MAKELPARAM(ev.GetX(), ev.GetY());
+        MSG msg{w->GetSafeHwnd(), WM_RBUTTONUP, 0, at};
+        if (PreTranslateInput(*w, msg))
+            return;
+        if (CWnd* target = CWnd::FromHandle(msg.hwnd))
+            target->SendMessage(WM_RBUTTONUP, 0, at);
         ev.Skip();
     });
     if (dynamic_cast<wxButton*>(widget) || dynamic_cast<wxCheckBox*>(widget)) {
@@ -1210,6 +1280,28 @@ bool CWxHost::UserClose(CWnd& wnd)
         return false;
     w->Close();
     return true;
+}
+
+std::string CWxHost::WidgetHint(const CWnd& wnd) const
+{
+    auto* text = dynamic_cast<wxTextCtrl*>(m->Widget(wnd));
+    return text ? U(text->GetHint()) : std::string();
+}
+
+bool CWxHost::UserKeyDown(CWnd& wnd, int vk)
+{
+    wxWindow* w = m->Widget(wnd);
+    int key = 1;
+    while (key < WXK_SPECIAL20 && VirtualKey(key) != vk)
+        ++key;
+    if (!w || key == WXK_SPECIAL20)
+        return false;
+    wxKeyEvent ev(wxEVT_KEY_DOWN);
+    ev.m_keyCode = key;
+    ev.SetEventObject(w);
+    ev.SetId(w->GetId());
+    // Handled without a skip: a model window took the key.
+    return !w->ProcessWindowEvent(ev);
 }
 
 bool CWxHost::UserClick(CWnd& wnd)

@@ -70,10 +70,15 @@ public:
     int WidgetSelection(const CWnd& wnd) const;
     bool WidgetEnabled(const CWnd& wnd) const;
     bool WidgetShown(const CWnd& wnd) const;
+    // The grey hint an empty edit shows.
+    std::string WidgetHint(const CWnd& wnd) const;
     // Input on the widget as the toolkit delivers it (value set, then the
     // widget's own event raised).
     bool UserType(CWnd& wnd, const std::string& text);
     bool UserClick(CWnd& wnd);
+    // A key pressed on the widget (a virtual key); true when it went on to
+    // the widget's own handling, false when a model window took it.
+    bool UserKeyDown(CWnd& wnd, int vk);
     // The window manager's close of a top-level window.
     bool UserClose(CWnd& wnd);
     bool UserSelect(CWnd& wnd, int index);

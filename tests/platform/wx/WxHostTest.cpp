@@ -357,3 +357,63 @@ TEST_F(WxPresenter, UpdateWindowDrawsAShownWindowBeforeTheMessageLoopRuns)
     dlg.DestroyWindow();
     host->Pump();
 }
+
+namespace {
+
+// Sees every key the dialog's controls get before they do, takes Insert,
+// and answers help requests.
+class CTastenDlg : public CDialog {
+public:
+    using CDialog::CDialog;
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message == WM_KEYDOWN) {
+            keys.push_back({static_cast<UINT>(CWnd::FromHandle(msg->hwnd)->GetDlgCtrlID()),
+                            static_cast<UINT>(msg->wParam)});
+            if (msg->wParam == VK_INSERT)
+                return TRUE;
+        }
+        return CDialog::PreTranslateMessage(msg);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_HELP) {
+            helpFor.push_back(reinterpret_cast<HELPINFO*>(lParam)->iCtrlId);
+            return TRUE;
+        }
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+    std::vector<Notice> keys;  // control id, virtual key
+    std::vector<int> helpFor;
+};
+
+}  // namespace
+
+TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
+{
+    CTastenDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU));
+    host->Pump();
+    CWnd& name = *dlg.GetDlgItem(IDC_NAME);
+    CWnd& ansicht = *dlg.GetDlgItem(IDC_ANSICHT);
+
+    EXPECT_FALSE(host->UserKeyDown(ansicht, VK_INSERT));  // taken by the dialog
+    EXPECT_TRUE(host->UserKeyDown(name, 'A'));             // goes on to the text field
+    EXPECT_TRUE(host->UserKeyDown(ansicht, VK_DOWN));
+    ASSERT_EQ(dlg.keys.size(), 3u);
+    EXPECT_EQ(dlg.keys[0].id, IDC_ANSICHT);
+    EXPECT_EQ(dlg.keys[0].code, static_cast<UINT>(VK_INSERT));
+    EXPECT_EQ(dlg.keys[1].id, IDC_NAME);
+    EXPECT_EQ(dlg.keys[1].code, static_cast<UINT>('A'));
+    EXPECT_EQ(dlg.keys[2].code, static_cast<UINT>(VK_DOWN));
+
+    // F1 asks the dialog for help on the control, once.
+    EXPECT_FALSE(host->UserKeyDown(name, VK_F1));
+    ASSERT_EQ(dlg.helpFor.size(), 1u);
+    EXPECT_EQ(dlg.helpFor[0], static_cast<int>(IDC_NAME));
+
+    name.SendMessage(EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>("Suchen …"));
+    host->Pump();
+    EXPECT_EQ(host->WidgetHint(name), "Suchen …");
+    EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("cue_banner.png")));
+}
