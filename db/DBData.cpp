@@ -16,6 +16,30 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+
+namespace {
+
+// The places of the field names per table, from the first object of the
+// table (the first place of a name that occurs twice). Objects are made on
+// the user-interface thread and in workers alike.
+const CDBData::FieldPlaceMap* FieldPlaces(const CDBTableDesc* pDesc, const std::vector<CType*>& fields)
+{
+    static std::mutex lock;
+    static std::unordered_map<const CDBTableDesc*, std::unique_ptr<CDBData::FieldPlaceMap>> places;
+    std::lock_guard<std::mutex> guard(lock);
+    auto& table = places[pDesc];
+    if (!table) {
+        table = std::make_unique<CDBData::FieldPlaceMap>();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (const char* pszName = fields[i]->GetFieldName())
+                table->emplace(pszName, i);
+        }
+    }
+    return table.get();
+}
+
+}  // namespace
 
 namespace {
 
@@ -111,6 +135,8 @@ CDBData::CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDB
             }
         }
     }
+
+    m_pFieldPlaces = FieldPlaces(m_pDesc, m_fields);
 
     if (m_pDesc->nKind != DBKIND_MEMORY && pDatabase)
         m_pRecordset = std::make_unique<CDBRecordset>(pDatabase, this, nColumns, nParams);
@@ -229,6 +255,17 @@ CType* CDBData::FindField(const char* pszName) const
 {
     if (!pszName)
         return nullptr;
+    // The calculation looks fields up by name many times per record: the
+    // place of the name first, and the whole list only when that misses.
+    if (m_pFieldPlaces) {
+        const auto it = m_pFieldPlaces->find(std::string_view(pszName));
+        if (it != m_pFieldPlaces->end() && it->second < m_fields.size()) {
+            CType* pField = m_fields[it->second];
+            const char* pszField = pField->GetFieldName();
+            if (pszField && std::strcmp(pszField, pszName) == 0)
+                return pField;
+        }
+    }
     for (CType* pField : m_fields) {
         const char* pszField = pField->GetFieldName();
         if (pszField && std::strcmp(pszField, pszName) == 0)

@@ -37,6 +37,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CType;
@@ -104,6 +106,12 @@ public:
     LONG KeyValue() const;
     // Exact, case-sensitive; synced fields under the partner's column name.
     CType* FindField(const char* pszName) const;
+    // The places of the field names of a table (see m_pFieldPlaces).
+    struct FieldNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    using FieldPlaceMap = std::unordered_map<std::string, size_t, FieldNameHash, std::equal_to<>>;
     CType* FindFieldByCtrlId(WORD nCtrlId) const;
     CType* GetUnnamedField(int n) const;
     int GetUnnamedFieldCount() const;
@@ -248,6 +256,9 @@ private:
     CDBDatabase* m_pDatabase = nullptr;
     const CDBTableDesc* m_pDesc = nullptr;
     std::vector<CType*> m_fields;
+    // Where each name was among the fields of the first object of the
+    // table: shared by all its objects, checked at every use.
+    const FieldPlaceMap* m_pFieldPlaces = nullptr;
     std::vector<CDBData*> m_children;
     std::vector<CType*> m_childKeys;
     std::unique_ptr<CDBData> m_pSync;

@@ -170,7 +170,10 @@ BOOL CDBData::Delete()
 BOOL CDBData::ExecuteChildSql(bool bDelete)
 {
     CType* pKey = GetKeyField();
-    const std::string key = pKey ? pKey->GetSqlText() : std::string("NULL");
+    // A numeric key goes as a value: the statements of a table's children
+    // then read the same for every record and run without being parsed again.
+    const LONG nKey = KeyValue();
+    const std::string key = nKey != EMPTY_LONG ? std::string("Param0") : pKey ? pKey->GetSqlText() : std::string("NULL");
     for (size_t i = 0; i < m_children.size(); ++i) {
         CDBData* pChild = GetStorageData(m_children[i]);
         CType* pChildKey = m_childKeys[i];
@@ -180,7 +183,8 @@ BOOL CDBData::ExecuteChildSql(bool bDelete)
         const std::string fk = pChildKey->GetFieldName();
         const std::string sql = bDelete ? "DELETE FROM " + table + " WHERE " + fk + "=" + key
                                         : "UPDATE " + table + " SET " + fk + "=" + key + " WHERE " + fk + " IS NULL";
-        if (!pChild->m_pDatabase->ExecuteSQL(sql))
+        if (!(nKey != EMPTY_LONG ? pChild->m_pDatabase->ExecuteSQL(sql, {CDaoValue(static_cast<long>(nKey))})
+                                 : pChild->m_pDatabase->ExecuteSQL(sql)))
             return FALSE;
     }
     return TRUE;

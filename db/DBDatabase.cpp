@@ -242,6 +242,19 @@ BOOL CDBDatabase::ExecuteSQL(const std::string& sql)
     }
 }
 
+BOOL CDBDatabase::ExecuteSQL(const std::string& sql, const std::vector<CDaoValue>& params)
+{
+    try {
+        ExecuteWithParams(sql, params);
+        m_nAffected = CDaoDatabase::GetRecordsAffected();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        m_nAffected = -1;
+        ReportDaoException(e, sql);
+        return FALSE;
+    }
+}
+
 BOOL CDBDatabase::ExecuteSQLCount(const std::string& sql, long& count)
 {
     if (!ExecuteSQL(sql))

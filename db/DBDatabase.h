@@ -56,6 +56,9 @@ public:
     BOOL CommitTrans();
     BOOL Rollback();
     BOOL ExecuteSQL(const std::string& sql);
+    // A data statement with the values of Param0, Param1, ... (see
+    // CDaoDatabase::ExecuteWithParams); errors are reported as ExecuteSQL's.
+    BOOL ExecuteSQL(const std::string& sql, const std::vector<CDaoValue>& params);
     long GetRecordsAffected() const { return m_nAffected; }
     BOOL ExecuteSQLCount(const std::string& sql, long& count);
     BOOL DropTable(const std::string& name);

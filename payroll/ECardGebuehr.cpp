@@ -185,7 +185,8 @@ BOOL SetKScheinAbrechnungNr(LONG abrechnungNr)
 {
     for (int i = 0; i < 3; ++i) {
         const std::string tabelle = g_KScheinTabellen[i];
-        if (!Execute(FormatSafe("UPDATE %s SET AbrechnungNr = %ld, Markiert = FALSE WHERE Markiert = TRUE AND %s",
+        if (HatEigeneMarkierungen(g_KScheinIds[i]) &&
+            !Execute(FormatSafe("UPDATE %s SET AbrechnungNr = %ld, Markiert = FALSE WHERE Markiert = TRUE AND %s",
                                 tabelle.c_str(), static_cast<long>(abrechnungNr),
                                 EigeneMarkierungen(g_KScheinIds[i], (tabelle + "Nr").c_str()).c_str())))
             return FALSE;
@@ -206,7 +207,8 @@ BOOL ClearKScheinAbrechnungNr(LONG abrechnungNr)
 
 BOOL SetECardAbrechnungNr(LONG abrechnungNr)
 {
-    if (!Execute(FormatSafe("UPDATE ECard SET AbrechnungNr = %ld, Markiert = FALSE WHERE Markiert = TRUE AND %s",
+    if (HatEigeneMarkierungen(DBID_ECARD) &&
+        !Execute(FormatSafe("UPDATE ECard SET AbrechnungNr = %ld, Markiert = FALSE WHERE Markiert = TRUE AND %s",
                             static_cast<long>(abrechnungNr), EigeneMarkierungen(DBID_ECARD, "ECardNr").c_str())))
         return FALSE;
     VergissMarkierungen(DBID_ECARD);

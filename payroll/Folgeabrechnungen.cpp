@@ -233,6 +233,8 @@ BOOL DeleteFolgeabrechnungen(CDBData* record, BOOL alleLoeschen)
                             static_cast<long>(quelle));
     } else {
         // A new source owns only the follow-up records marked for it here.
+        if (!HatEigeneMarkierungen(DBID_ABRECHNUNG))
+            return TRUE;
         folgen = "SELECT AbrechnungNr FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NULL AND  AbrechnungUELMarkiert = "
                  "TRUE AND " +
                  EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr");
@@ -253,7 +255,8 @@ BOOL DeleteFolgeabrechnungen(CDBData* record, BOOL alleLoeschen)
 
 BOOL SetOrigAbrechnungNrUEL(LONG abrechnungNr)
 {
-    if (!Execute(FormatSafe("UPDATE Abrechnung SET OrigAbrechnungNrUEL = %ld, AbrechnungUELMarkiert = FALSE WHERE "
+    if (HatEigeneMarkierungen(DBID_ABRECHNUNG) &&
+        !Execute(FormatSafe("UPDATE Abrechnung SET OrigAbrechnungNrUEL = %ld, AbrechnungUELMarkiert = FALSE WHERE "
                             "AbrechnungUELMarkiert = TRUE AND %s",
                             static_cast<long>(abrechnungNr),
                             EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr").c_str())))

@@ -24,6 +24,12 @@ BOOL IstEigeneMarkierung(WORD tableId, LONG key)
     return it != Markierungen().end() && it->second.count(key) != 0;
 }
 
+BOOL HatEigeneMarkierungen(WORD tableId)
+{
+    const auto it = Markierungen().find(tableId);
+    return it != Markierungen().end() && !it->second.empty();
+}
+
 std::string EigeneMarkierungen(WORD tableId, const char* keyColumn)
 {
     const auto it = Markierungen().find(tableId);

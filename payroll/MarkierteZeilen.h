@@ -26,6 +26,10 @@ BOOL IstEigeneMarkierung(WORD tableId, LONG key);
 // "<keyColumn> IN (k1, k2, ...)", or "FALSE" when this program has marked
 // no row of the table.
 std::string EigeneMarkierungen(WORD tableId, const char* keyColumn);
+// Whether this program has marked any row of the table: without, a statement
+// restricted to EigeneMarkierungen touches no row and need not run (an
+// automatic payroll runs several per employee).
+BOOL HatEigeneMarkierungen(WORD tableId);
 
 void VergissMarkierungen(WORD tableId);
 void VergissMarkierungen();

@@ -640,7 +640,7 @@ BOOL DeletePfaendungAbrechnungen(CDBData* record)
 {
     const LONG nr = LeseSchluessel(record, "AbrechnungNr");
     if (nr == EMPTY_LONG)
-        return GetAbrechnungDatabase()->ExecuteSQL(
+        return !HatEigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG) || GetAbrechnungDatabase()->ExecuteSQL(
             "DELETE FROM PfaendungAbrechnung WHERE Markiert = TRUE AND " +
             EigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG, "PfaendungAbrechnungNr"));
     return GetAbrechnungDatabase()->ExecuteSQL(FormatSafe(
@@ -649,7 +649,8 @@ BOOL DeletePfaendungAbrechnungen(CDBData* record)
 
 BOOL SetPfaendungAbrechnungNr(LONG abrechnungNr)
 {
-    if (!GetAbrechnungDatabase()->ExecuteSQL(
+    if (HatEigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG) &&
+        !GetAbrechnungDatabase()->ExecuteSQL(
             FormatSafe("UPDATE PfaendungAbrechnung SET AbrechnungNr = %ld, Markiert = FALSE WHERE Markiert = TRUE AND %s",
                        static_cast<long>(abrechnungNr),
                        EigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG, "PfaendungAbrechnungNr").c_str())))

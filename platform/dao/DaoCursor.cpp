@@ -37,10 +37,7 @@ CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table)
 CDaoTableCursor::~CDaoTableCursor() { DropStreams(); }
 
 void CDaoTableCursor::DropStreams() {
-    for (auto& [sql, stmt] : m_streamStatements) {
-        std::erase(m_streams->m_running, stmt);
-        sqlite3_finalize(stmt);
-    }
+    for (auto& [sql, stmt] : m_streamStatements) m_streams->Keep(sql, stmt, m_streamGeneration);
     m_streamStatements.clear();
     m_stream = nullptr;
     m_streamOnRow = false;
@@ -239,6 +236,9 @@ bool CDaoTableCursor::StartStream(const std::string& sql, const std::vector<CDao
     sqlite3* db = m_engine.Handle();
     if (m_streamGeneration != m_engine.Generation()) DropStreams();
     auto it = m_streamStatements.find(sql);
+    if (it == m_streamStatements.end() && m_streams->m_generation == m_engine.Generation()) {
+        if (sqlite3_stmt* kept = m_streams->Take(sql, true)) it = m_streamStatements.emplace(sql, kept).first;
+    }
     if (it == m_streamStatements.end()) {
         sqlite3_stmt* stmt = nullptr;
         const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -454,7 +454,7 @@ CDaoResultCursor::CDaoResultCursor(CDaoEngine& engine, std::string sql, std::vec
 }
 
 void CDaoResultCursor::Load() {
-    CDaoStatement s = m_engine.Prepare(m_sql);
+    CDaoStatement s = m_engine.PrepareKept(m_sql);
     s.BindParams(m_params);
     sqlite3_stmt* st = s.get();
     const int n = sqlite3_column_count(st);

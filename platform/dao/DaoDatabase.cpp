@@ -180,6 +180,12 @@ void CDaoDatabase::Execute(const std::string& sql, int) {
     m_nRecordsAffected = m_engine->ExecuteJet(sql, {});
 }
 
+void CDaoDatabase::ExecuteWithParams(const std::string& sql, const std::vector<CDaoValue>& params) {
+    if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    m_nRecordsAffected = 0;
+    m_nRecordsAffected = m_engine->ExecuteJet(sql, params);
+}
+
 void CDaoDatabase::SetPassword(const std::string& oldPassword, const std::string& newPassword) {
     if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     if (!m_engine->CheckPassword(oldPassword)) throw CDaoException(3031, "Not a valid password.");

@@ -49,6 +49,10 @@ public:
     // Runs one statement; with dbFailOnError (the program's only use) a
     // statement that fails on any row changes nothing.
     virtual void Execute(const std::string& sql, int nOptions = dbFailOnError);
+    // One data statement (INSERT, UPDATE, DELETE) with the values of
+    // Param0, Param1, ...: the same text runs again without being parsed
+    // again, whatever the values.
+    void ExecuteWithParams(const std::string& sql, const std::vector<CDaoValue>& params);
     long GetRecordsAffected() const { return m_nRecordsAffected; }
 
     // Changes the database password (3031 when the old one is wrong).

@@ -189,16 +189,68 @@ void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context, const 
 
 CDaoStatement& CDaoStatement::operator=(CDaoStatement&& o) noexcept {
     if (this != &o) {
-        if (m_stmt) sqlite3_finalize(m_stmt);
+        Release();
         m_db = o.m_db;
         m_stmt = o.m_stmt;
+        m_keeper = std::move(o.m_keeper);
+        m_sql = std::move(o.m_sql);
+        m_generation = o.m_generation;
         o.m_stmt = nullptr;
     }
     return *this;
 }
 
-CDaoStatement::~CDaoStatement() {
-    if (m_stmt) sqlite3_finalize(m_stmt);
+CDaoStatement::~CDaoStatement() { Release(); }
+
+void CDaoStatement::Release() noexcept {
+    if (!m_stmt) return;
+    if (m_keeper) {
+        m_keeper->Keep(m_sql, m_stmt, m_generation);
+    } else {
+        sqlite3_finalize(m_stmt);
+    }
+    m_stmt = nullptr;
+}
+
+void CDaoStreams::Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned generation) {
+    std::erase(m_running, stmt);
+    if (generation != m_generation) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    m_kept.emplace_front(sql, stmt);
+    m_keptBySql.emplace(sql, m_kept.begin());
+    if (m_kept.size() > kMaxKept) {
+        const auto oldest = std::prev(m_kept.end());
+        const auto range = m_keptBySql.equal_range(oldest->first);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second == oldest) {
+                m_keptBySql.erase(it);
+                break;
+            }
+        }
+        sqlite3_finalize(oldest->second);
+        m_kept.erase(oldest);
+    }
+}
+
+sqlite3_stmt* CDaoStreams::Take(const std::string& sql, bool running) {
+    const auto it = m_keptBySql.find(sql);
+    if (it == m_keptBySql.end()) return nullptr;
+    sqlite3_stmt* stmt = it->second->second;
+    m_kept.erase(it->second);
+    m_keptBySql.erase(it);
+    if (running) m_running.push_back(stmt);
+    return stmt;
+}
+
+void CDaoStreams::NewGeneration(unsigned generation) {
+    for (auto& [sql, stmt] : m_kept) sqlite3_finalize(stmt);
+    m_kept.clear();
+    m_keptBySql.clear();
+    m_generation = generation;
 }
 
 void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v) {
@@ -368,6 +420,7 @@ void CDaoEngine::Close() {
     }
     m_streams->ResetAll();
     ++m_generation;
+    m_streams->NewGeneration(m_generation);
     for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
     m_cache.clear();
     m_tables.clear();
@@ -406,7 +459,9 @@ void DaoReleaseReads() {
     }
 }
 
-CDaoStatement CDaoEngine::Prepare(const std::string& sql) {
+CDaoStatement CDaoEngine::Prepare(const std::string& sql) { return CDaoStatement(m_db, PrepareNew(sql)); }
+
+sqlite3_stmt* CDaoEngine::PrepareNew(const std::string& sql) {
     if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     // Outside a transaction other SQL ends the reads of running walks, so
     // that a write commits at once and a read sees what others committed.
@@ -421,7 +476,16 @@ CDaoStatement CDaoEngine::Prepare(const std::string& sql) {
         throw CDaoException(3129, "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or "
                                   "'UPDATE'.");
     }
-    return CDaoStatement(m_db, stmt);
+    return stmt;
+}
+
+CDaoStatement CDaoEngine::PrepareKept(const std::string& sql) {
+    if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    if (sqlite3_stmt* kept = m_streams->Take(sql, false)) {
+        if (sqlite3_get_autocommit(m_db)) EndReads();
+        return CDaoStatement(m_db, kept, m_streams, sql, m_generation);
+    }
+    return CDaoStatement(m_db, PrepareNew(sql), m_streams, sql, m_generation);
 }
 
 sqlite3_stmt* CDaoEngine::Cached(const std::string& sql) {
@@ -531,7 +595,8 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
     if (!attach.empty()) AttachTarget(attach);
     long changes = 0;
     try {
-        CDaoStatement s = Prepare(sql);
+        // A statement on an attached file is not kept: the file goes again.
+        CDaoStatement s = attach.empty() ? PrepareKept(sql) : Prepare(sql);
         s.BindParams(params);
         s.Step();
         changes = sqlite3_stmt_readonly(s.get()) ? 0 : static_cast<long>(sqlite3_changes(m_db));
@@ -566,6 +631,7 @@ void CDaoEngine::RollbackLevel(int level) {
 void CDaoEngine::SchemaChanged() {
     m_streams->ResetAll();
     ++m_generation;
+    m_streams->NewGeneration(m_generation);
     m_tables.clear();
     m_queriesLoaded = false;
     for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
@@ -596,7 +662,12 @@ const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
         createSql = s ? reinterpret_cast<const char*>(s) : "";
     }
     sqlite3_reset(stmt);
-    if (realName.empty()) return nullptr;
+    if (realName.empty()) {
+        // Saved queries are opened by name as often as tables: the miss is
+        // kept too, until the schema changes.
+        m_tables[u] = nullptr;
+        return nullptr;
+    }
 
     auto info = std::make_unique<CDaoTableInfo>();
     info->name = realName;

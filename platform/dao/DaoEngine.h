@@ -7,20 +7,31 @@
 
 #include <sqlite3.h>
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-// A prepared statement, reset on release.
+struct CDaoStreams;
+
+// A prepared statement, finalized on release, or given back to the
+// engine's kept statements when it came from there (CDaoEngine::PrepareKept).
 class CDaoStatement {
 public:
     CDaoStatement() = default;
     CDaoStatement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
+    CDaoStatement(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<CDaoStreams> keeper, std::string sql,
+                  unsigned generation)
+        : m_db(db), m_stmt(stmt), m_keeper(std::move(keeper)), m_sql(std::move(sql)), m_generation(generation) {}
     CDaoStatement(const CDaoStatement&) = delete;
     CDaoStatement& operator=(const CDaoStatement&) = delete;
-    CDaoStatement(CDaoStatement&& o) noexcept : m_db(o.m_db), m_stmt(o.m_stmt) { o.m_stmt = nullptr; }
+    CDaoStatement(CDaoStatement&& o) noexcept
+        : m_db(o.m_db), m_stmt(o.m_stmt), m_keeper(std::move(o.m_keeper)), m_sql(std::move(o.m_sql)),
+          m_generation(o.m_generation) {
+        o.m_stmt = nullptr;
+    }
     CDaoStatement& operator=(CDaoStatement&& o) noexcept;
     ~CDaoStatement();
 
@@ -35,8 +46,13 @@ public:
     int ColumnCount() const { return sqlite3_column_count(m_stmt); }
 
 private:
+    void Release() noexcept;
+
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    std::shared_ptr<CDaoStreams> m_keeper;
+    std::string m_sql;
+    unsigned m_generation = 0;
 };
 
 // Throws the Jet error that stands for the engine's last error. context: the
@@ -79,14 +95,44 @@ struct CDaoTableInfo {
 // before it ends a transaction or runs other SQL, so that no running read
 // outlives the transaction or its locks. Shared, as a cursor may outlive
 // the engine's connection.
+//
+// Statements that are done with (the reads of closed cursors, the
+// statements of queries and of executed SQL) are kept, reset and unbound,
+// for the next use of the same SQL: record objects opened once per employee
+// of a payroll run would otherwise parse the same statements again and
+// again. A kept statement holds no row and no lock. Only statements of the
+// engine's current generation are kept, the most recently used first; the
+// engine finalizes them when the schema may have changed (also at every
+// rollback) and when it closes.
 struct CDaoStreams {
     std::vector<sqlite3_stmt*> m_running;
     unsigned m_epoch = 0;
+    unsigned m_generation = 0;  // the engine's
+
+    static constexpr size_t kMaxKept = 256;
+
+    CDaoStreams() = default;
+    CDaoStreams(const CDaoStreams&) = delete;
+    CDaoStreams& operator=(const CDaoStreams&) = delete;
+    ~CDaoStreams() { NewGeneration(m_generation); }
 
     void ResetAll() {
         for (sqlite3_stmt* stmt : m_running) sqlite3_reset(stmt);
         ++m_epoch;
     }
+    // Takes over a statement of the given generation that is done with (or
+    // finalizes it); it no longer runs for a cursor.
+    void Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned generation);
+    // A kept statement of the SQL (nullptr when none), now running for a
+    // cursor when running is set.
+    sqlite3_stmt* Take(const std::string& sql, bool running);
+    // A new generation: the kept statements are finalized.
+    void NewGeneration(unsigned generation);
+
+private:
+    using Kept = std::list<std::pair<std::string, sqlite3_stmt*>>;
+    Kept m_kept;  // the most recently kept first
+    std::unordered_multimap<std::string, Kept::iterator> m_keptBySql;
 };
 
 class CDaoEngine {
@@ -106,6 +152,9 @@ public:
     void Exec(const std::string& sql);
     // Outside a transaction this ends the running reads first (EndReads).
     CDaoStatement Prepare(const std::string& sql);
+    // The same for SQL that is run again and again: a kept statement of the
+    // same SQL when there is one, given back when released.
+    CDaoStatement PrepareKept(const std::string& sql);
     // Cached prepared statement for frequently run engine SQL.
     sqlite3_stmt* Cached(const std::string& sql);
 
@@ -144,6 +193,7 @@ private:
     void Register();
     void CheckPath(const std::string& path, bool create);
     void CreateSystemTables();
+    sqlite3_stmt* PrepareNew(const std::string& sql);
     std::string ExpandQueries(const std::string& translated, const std::string& jet);
 
     sqlite3* m_db = nullptr;

@@ -488,3 +488,92 @@ TEST_F(DaoRecordsetTest, CopyIntoAnotherFileBindsThePath)
 }
 
 }  // namespace
+
+// Statements are kept for the next use of the same SQL; what they read is
+// the file as it is at that use: after a write, after a rollback, and after
+// a new column (which drops what was kept).
+TEST_F(DaoRecordsetTest, KeptStatementsReadTheFileAsItIsNow)
+{
+    const std::string sommer = "SELECT Grund FROM Urlaub WHERE DienstnehmerNr = 1 ORDER BY Von";
+    auto reasons = [&](int type, const std::string& source) {
+        CDaoRecordset rs(&m_db);
+        rs.Open(type, source);
+        std::string out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out += rs.GetFieldValue("Grund").AsText() + ",";
+        return out;
+    };
+    const std::string before = "Ski,Sommer,Weihnachten,";
+    ASSERT_EQ(reasons(dbOpenSnapshot, sommer), before);
+    ASSERT_EQ(reasons(dbOpenTable, "Urlaub"), "Sommer,Ostern,Weihnachten,neu,Sommer,Ski,");
+
+    m_db.Execute("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (1, '2024-01-02', 'Neujahr')");
+    EXPECT_EQ(reasons(dbOpenSnapshot, sommer), "Neujahr," + before);
+
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    ws.BeginTrans();
+    m_db.Execute("DELETE FROM Urlaub WHERE Grund = 'Neujahr'");
+    m_db.Execute("UPDATE Urlaub SET Grund = 'Herbst' WHERE Grund = 'Sommer'");
+    EXPECT_EQ(reasons(dbOpenSnapshot, sommer), "Ski,Herbst,Weihnachten,");
+    EXPECT_EQ(reasons(dbOpenTable, "Urlaub"), "Herbst,Ostern,Weihnachten,neu,Herbst,Ski,");
+    ws.Rollback();
+    EXPECT_EQ(reasons(dbOpenSnapshot, sommer), "Neujahr," + before);
+    EXPECT_EQ(reasons(dbOpenTable, "Urlaub"), "Sommer,Ostern,Weihnachten,neu,Sommer,Ski,Neujahr,");
+
+    m_db.Execute("ALTER TABLE Urlaub ADD COLUMN Notiz TEXT(20)");
+    m_db.Execute("UPDATE Urlaub SET Notiz = 'x'");
+    CDaoRecordset table(&m_db);
+    table.Open(dbOpenTable, "Urlaub");
+    EXPECT_EQ(table.GetFieldValue("Notiz").AsText(), "x");
+    CDaoRecordset all(&m_db);
+    all.Open(dbOpenSnapshot, "SELECT * FROM Urlaub ORDER BY Von");
+    EXPECT_EQ(all.GetFieldValue("Notiz").AsText(), "x");
+}
+
+// Two walks in the same order at once each have a statement of their own,
+// also when the first takes the one a closed walk left.
+TEST_F(DaoRecordsetTest, TwoWalksInTheSameOrderKeepTheirOwnPlace)
+{
+    {
+        CDaoRecordset done(&m_db);
+        done.Open(dbOpenTable, "Urlaub");
+        done.MoveFirst();
+        done.MoveNext();
+    }
+    CDaoRecordset a(&m_db), b(&m_db);
+    a.Open(dbOpenTable, "Urlaub");
+    b.Open(dbOpenTable, "Urlaub");
+    std::string out;
+    for (; !a.IsEOF(); a.MoveNext()) {
+        out += a.GetFieldValue("Grund").AsText() + "/";
+        if (!b.IsEOF()) {
+            out += b.GetFieldValue("Grund").AsText() + ",";
+            b.MoveNext();
+            if (!b.IsEOF())
+                b.MoveNext();
+        }
+    }
+    EXPECT_EQ(out, "Sommer/Sommer,Ostern/Weihnachten,Weihnachten/Sommer,neu/Sommer/Ski/");
+}
+
+// One text with Param0, Param1 runs for every set of values; many texts run
+// once each push out the oldest kept statements, and nothing goes wrong.
+TEST_F(DaoRecordsetTest, ParametersRunOneTextWithOtherValues)
+{
+    const std::string sql = "UPDATE Urlaub SET Grund = Param1 WHERE DienstnehmerNr = Param0";
+    m_db.ExecuteWithParams(sql, {CDaoValue(1), CDaoValue("eins")});
+    EXPECT_EQ(m_db.GetRecordsAffected(), 3);
+    m_db.ExecuteWithParams(sql, {CDaoValue(2), CDaoValue("zwei")});
+    EXPECT_EQ(m_db.GetRecordsAffected(), 2);
+    m_db.ExecuteWithParams(sql, {CDaoValue(), CDaoValue("nie")});
+    EXPECT_EQ(m_db.GetRecordsAffected(), 0);
+    for (int i = 0; i < 600; ++i)
+        m_db.Execute("UPDATE Urlaub SET Von = Von WHERE UrlaubNr = " + std::to_string(i));
+    m_db.ExecuteWithParams(sql, {CDaoValue(2), CDaoValue("wieder")});
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenSnapshot, "SELECT Grund FROM Urlaub ORDER BY UrlaubNr");
+    std::string out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out += rs.GetFieldValue("Grund").AsText() + ",";
+    EXPECT_EQ(out, "eins,wieder,eins,neu,wieder,eins,");
+}
