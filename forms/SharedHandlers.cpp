@@ -57,6 +57,39 @@ void BindFileButton(CDBDlg& dlg, UINT nButtonId, std::string title, std::string 
     });
 }
 
+void BindResizableDialog(CDBDlg& dlg, CResizeHelper& resize)
+{
+    dlg.HandleMessage(WM_SIZE, [&dlg, &resize](WPARAM wParam, LPARAM lParam) {
+        const LRESULT result = dlg.CallPrevious(WM_SIZE, wParam, lParam);
+        resize.Layout();
+        return result;
+    });
+    dlg.HandleMessage(WM_GETMINMAXINFO, [&resize](WPARAM, LPARAM lParam) -> LRESULT {
+        if (auto* info = reinterpret_cast<MINMAXINFO*>(lParam); info && resize.IsInitialised())
+            resize.GetMinMaxInfo(*info);
+        return 0;
+    });
+    // Runs from the dialog's own destruction too, after its derived parts
+    // (and with them the helper) are gone: it must not touch the helper.
+    dlg.HandleMessage(WM_DESTROY, [&dlg](WPARAM wParam, LPARAM lParam) {
+        dlg.SaveWindowSize();
+        return dlg.CallPrevious(WM_DESTROY, wParam, lParam);
+    });
+}
+
+BOOL SetResizeAnchor(CResizeHelper& resize, UINT id, ResizeAnchor anchor1, ResizeAnchor anchor2)
+{
+    return resize.SetAnchor(id, anchor1, anchor2);
+}
+
+void InitResizableDialog(CDBDlg& dlg, CResizeHelper& resize, std::initializer_list<ResizeRule> rules)
+{
+    resize.Init(dlg);
+    for (const ResizeRule& rule : rules)
+        SetResizeAnchor(resize, rule.id, rule.anchor1, rule.anchor2);
+    dlg.RestoreWindowSize();
+}
+
 int ShowIbanBicRequiredError()
 {
     return MessageBoxF(MB_ICONERROR, "%s",

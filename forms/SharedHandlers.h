@@ -3,10 +3,12 @@
 // a selection or the twelve month check boxes, a check box that enables its
 // neighbours, an edit that shows its field again when it loses the focus,
 // a button that ends the dialog with its own result, the "..." buttons that
-// choose a folder or a file for an edit; and the messages of the save-time
-// checks several record dialogs share.
+// choose a folder or a file for an edit, the size handlers of resizable
+// dialogs; and the messages of the save-time checks several record dialogs
+// share.
 #pragma once
 
+#include "platform/ui/ResizeHelper.h"
 #include "platform/ui/WinUser.h"
 
 #include <initializer_list>
@@ -37,6 +39,26 @@ void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult);
 void BindFolderButton(CDBDlg& dlg, UINT nButtonId, std::string prompt, UINT nEditId);
 void BindFileButton(CDBDlg& dlg, UINT nButtonId, std::string title, std::string defaultExt, std::string filter,
                     UINT nEditId);
+
+// Resizable dialogs hold a resize helper and bind its handlers in their
+// constructor: WM_SIZE lays the dialog out as usual, then moves the anchored
+// controls; WM_GETMINMAXINFO answers the helper's least size; WM_DESTROY
+// saves the dialog's size ("UISettings"), then ends as usual.
+void BindResizableDialog(CDBDlg& dlg, CResizeHelper& resize);
+// Registers a control with the helper: its left-top corner follows the
+// dialog's growth by anchor1, its right-bottom corner by anchor2.
+BOOL SetResizeAnchor(CResizeHelper& resize, UINT id, ResizeAnchor anchor1, ResizeAnchor anchor2);
+
+// The initialisation of a resizable dialog, once its controls stand: the
+// dialog's present size becomes the helper's base and least size, the
+// controls get their anchors, then the size the user left the dialog with
+// last time is restored.
+struct ResizeRule {
+    UINT id;
+    ResizeAnchor anchor1;
+    ResizeAnchor anchor2;
+};
+void InitResizableDialog(CDBDlg& dlg, CResizeHelper& resize, std::initializer_list<ResizeRule> rules);
 
 // A bank account with SEPA data needs both IBAN and BIC (error icon).
 int ShowIbanBicRequiredError();

@@ -1,16 +1,20 @@
 // The shared handlers as a dialog binds them: the month buttons, a check box
-// that enables its neighbour, a button with its own end code, and the help
-// topic of the page whose tab is under the pointer.
+// that enables its neighbour, a button with its own end code, the size
+// handlers of a resizable dialog, and the help topic of the page whose tab
+// is under the pointer.
 #include "tests/forms/FormsFixture.h"
 
+#include "app/DBWinApp.h"
 #include "db/TypePtr.h"
 #include "forms/DBPageDlg.h"
 #include "forms/SharedHandlers.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/TabCtrl.h"
 #include "values/ComboData.h"
 #include "values/TypeText.h"
-#include "platform/ui/TabCtrl.h"
+
+#include <map>
 
 namespace {
 
@@ -54,6 +58,48 @@ public:
         return TRUE;
     }
 };
+
+// A resizable dialog with fixed coordinates: a list that grows with it, a
+// field that takes half the growth in width, a button centred below the
+// list, OK and Cancel in the bottom-right corner, and a label that stays.
+enum : UINT { IDD_GROESSE = 9531, IDC_LISTE = 1500, IDC_HALB = 1501, IDC_MITTE = 1502, IDC_TITEL = 1503 };
+
+const DialogTemplate kGroesse{IDD_GROESSE, "Nachrichten", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 240, 160, {
+    {IDC_TITEL, "Static",  "Nachrichten:", 0,                       8,   8,  80,  10},
+    {IDC_HALB,  "Edit",    "",             WS_TABSTOP | WS_BORDER, 90,   8,  80,  12},
+    {IDC_LISTE, "ListBox", "",             WS_TABSTOP | WS_BORDER,  8,  24, 224, 100},
+    {IDC_MITTE, "Button",  "&Drucken",     WS_TABSTOP,             95, 128,  50,  14},
+    {IDOK,      "Button",  "OK",           WS_TABSTOP,            128, 144,  50,  14},
+    {IDCANCEL,  "Button",  "Abbrechen",    WS_TABSTOP,            182, 144,  50,  14},
+}};
+
+class CGroesseDlg : public CDBDlg {
+public:
+    explicit CGroesseDlg(CDBData* pForm) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE)
+    {
+        BindResizableDialog(*this, m_resize);
+    }
+    BOOL InitDialog() override
+    {
+        if (!CDBDlg::InitDialog())
+            return FALSE;
+        InitResizableDialog(*this, m_resize,
+                            {{IDC_LISTE, kAnchorTopLeft, kAnchorBottomRight},
+                             {IDC_HALB, kAnchorTopLeft, ResizeAnchor{0.5, 0}},
+                             {IDC_MITTE, kAnchorBottomCenter, kAnchorBottomCenter},
+                             {IDOK, kAnchorBottomRight, kAnchorBottomRight},
+                             {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
+        return TRUE;
+    }
+
+private:
+    CResizeHelper m_resize;
+};
+
+CRect Moved(const CRect& r, LONG left, LONG top, LONG right, LONG bottom)
+{
+    return CRect(r.left + left, r.top + top, r.right + right, r.bottom + bottom);
+}
 
 using SharedHandlers = FormsTest;
 
@@ -189,4 +235,64 @@ TEST_F(SharedHandlers, ANewLookupRecordFromAFieldBecomesItsValue)
     EXPECT_GT(key, 0);
     EXPECT_EQ(gewerkschaft.FindField("FIBUKontoNr")->GetPlainText(), std::to_string(key));
     EXPECT_NE(shown.find("Sparkasse"), std::string::npos);
+}
+
+// Grown by (100, 60) the anchored controls follow by their fractions, the
+// label stays; the least size is the size it opened with; the size the user
+// left it with is stored when the window goes and is where it opens next
+// time, with the controls placed for it.
+TEST_F(SharedHandlers, AResizableDialogMovesItsControlsAndKeepsItsSize)
+{
+    RegisterDialogTemplates({&kGroesse});
+    CDBData form(IDD_FIBU_LIST, &db);
+    std::map<UINT, CRect> base;
+    CRect opened;
+    {
+        CGroesseDlg dlg(&form);
+        ui.OnDialog(IDD_GROESSE, [&](CDialog& d) {
+            opened = d.GetWindowRect();
+            for (UINT id : {UINT{IDC_TITEL}, UINT{IDC_HALB}, UINT{IDC_LISTE}, UINT{IDC_MITTE}, UINT{IDOK}})
+                base[id] = d.GetDlgItem(static_cast<int>(id))->GetWindowRect();
+            MINMAXINFO info{};
+            d.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+            EXPECT_EQ(info.ptMinTrackSize.x, opened.Width());
+            EXPECT_EQ(info.ptMinTrackSize.y, opened.Height());
+
+            d.MoveWindow(Moved(opened, 0, 0, 100, 60));
+            const std::pair<UINT, CRect> expected[] = {
+                {IDC_TITEL, base[IDC_TITEL]},
+                {IDC_HALB, Moved(base[IDC_HALB], 0, 0, 50, 0)},
+                {IDC_LISTE, Moved(base[IDC_LISTE], 0, 0, 100, 60)},
+                {IDC_MITTE, Moved(base[IDC_MITTE], 50, 60, 50, 60)},
+                {IDOK, Moved(base[IDOK], 100, 60, 100, 60)},
+            };
+            for (const auto& [id, rect] : expected)
+                EXPECT_EQ(d.GetDlgItem(static_cast<int>(id))->GetWindowRect(), rect) << id;
+            ui.PressCancel(d);
+        });
+        dlg.DoModalEx(IDD_GROESSE);
+    }
+    auto stored = [](const char* what) {
+        return static_cast<LONG>(
+            GetDBWinApp()->GetProfileInt("UISettings", (std::string("Dlg253B") + what).c_str(), 0));
+    };
+    EXPECT_EQ(stored("Width"), opened.Width() + 100);
+    EXPECT_EQ(stored("Height"), opened.Height() + 60);
+
+    CGroesseDlg again(&form);
+    ui.OnDialog(IDD_GROESSE, [&](CDialog& d) {
+        EXPECT_EQ(d.GetWindowRect().Width(), opened.Width() + 100);
+        EXPECT_EQ(d.GetWindowRect().Height(), opened.Height() + 60);
+        EXPECT_EQ(d.GetDlgItem(IDC_LISTE)->GetWindowRect(), Moved(base[IDC_LISTE], 0, 0, 100, 60));
+        EXPECT_EQ(d.GetDlgItem(IDOK)->GetWindowRect(), Moved(base[IDOK], 100, 60, 100, 60));
+        // The least size stays the template's, not the restored one.
+        MINMAXINFO info{};
+        d.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(info.ptMinTrackSize.x, opened.Width());
+        d.MoveWindow(Moved(d.GetWindowRect(), 0, 0, -40, -60));
+        ui.PressCancel(d);
+    });
+    again.DoModalEx(IDD_GROESSE);
+    EXPECT_EQ(stored("Width"), opened.Width() + 60);
+    EXPECT_EQ(stored("Height"), opened.Height());
 }

@@ -1,0 +1,58 @@
+// The month calendar of the wx presenter: the model's grid of months as
+// calendars side by side, one month each, row by row. A calendar may page
+// to another month only where its month item has a scroll button, and shows
+// the days of the neighbouring months where its item says so; the calendars
+// are made anew when the months or these flags change. The selected days
+// are marked; the focused day carries the highlight (the other calendars
+// show none).
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/panel.h>
+
+#include <functional>
+#include <vector>
+
+class wxGenericCalendarCtrl;
+
+class CWxMonthGrid : public wxPanel {
+public:
+    struct Month {
+        int year = 0;
+        int month = 0;  // 1 to 12
+        bool daysBefore = false;
+        bool daysAfter = false;
+        bool scrollLeft = false;
+        bool scrollRight = false;
+        bool operator==(const Month&) const = default;
+    };
+
+    CWxMonthGrid(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+
+    void ShowMonths(int rows, int columns, const std::vector<Month>& months);
+    // The days first to last marked, the focused day highlighted.
+    void ShowSelection(const wxDateTime& first, const wxDateTime& last, const wxDateTime& focus);
+    const wxDateTime& GetDate() const { return m_first; }
+
+    size_t GetCalendarCount() const { return m_calendars.size(); }
+    wxGenericCalendarCtrl* GetCalendar(size_t index) const { return m_calendars.at(index); }
+    bool CanPage(size_t index) const;
+    bool ShowsNeighbourDays(size_t index) const;
+
+    // The user picked a day; paged calendar `index` to a month.
+    std::function<void(const wxDateTime&)> onPick;
+    std::function<void(int year, int month)> onFirstMonth;
+
+private:
+    void Rebuild();
+    void ShowDays();
+
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<Month> m_months;
+    std::vector<wxGenericCalendarCtrl*> m_calendars;
+    wxDateTime m_first;
+    wxDateTime m_last;
+    wxDateTime m_focus;
+    bool m_showing = false;
+};
