@@ -1293,6 +1293,59 @@ bool CWxHost::UserClose(CWnd& wnd)
     return true;
 }
 
+bool CWxHost::UserResize(CWnd& wnd, int width, int height)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsTopLevel() || !(w->GetWindowStyleFlag() & wxRESIZE_BORDER))
+        return false;
+    const wxSize least = w->GetMinClientSize();
+    w->SetClientSize(std::max(width, least.x), std::max(height, least.y));
+    // The toolkit reports the new size later; the drag's size event now.
+    wxSizeEvent ev(w->GetSize(), w->GetId());
+    ev.SetEventObject(w);
+    w->HandleWindowEvent(ev);
+    Pump();
+    return true;
+}
+
+CRect CWxHost::WidgetRect(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w)
+        return CRect();
+    const wxRect r = w->GetRect();
+    return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+SIZE CWxHost::WidgetMinSize(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsTopLevel())
+        return SIZE{};
+    const wxSize least = w->GetMinClientSize();
+    return SIZE{std::max(least.x, 0), std::max(least.y, 0)};
+}
+
+std::vector<std::string> CWxHost::WidgetMonths(const CWnd& wnd) const
+{
+    std::vector<std::string> months;
+    auto* grid = dynamic_cast<CWxMonthGrid*>(m->Widget(wnd));
+    if (!grid)
+        return months;
+    for (size_t i = 0; i < grid->GetCalendarCount(); ++i) {
+        const wxGenericCalendarCtrl* cal = grid->GetCalendar(i);
+        const wxDateTime shown = cal->GetDate();
+        std::string text = std::to_string(static_cast<int>(shown.GetMonth()) + 1) + "." +
+                           std::to_string(shown.GetYear());
+        if (!(cal->GetWindowStyleFlag() & wxCAL_NO_MONTH_CHANGE))
+            text += " blättert";
+        if (cal->GetWindowStyleFlag() & wxCAL_SHOW_SURROUNDING_WEEKS)
+            text += " Nachbartage";
+        months.push_back(text);
+    }
+    return months;
+}
+
 std::string CWxHost::WidgetHint(const CWnd& wnd) const
 {
     auto* text = dynamic_cast<wxTextCtrl*>(m->Widget(wnd));
