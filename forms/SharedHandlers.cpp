@@ -1,6 +1,8 @@
 #include "forms/SharedHandlers.h"
 
 #include "forms/DBDlg.h"
+#include "forms/ListWrapper.h"
+#include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
 
 void CheckAllMonths(CDBDlg& dlg, int nCheck)
@@ -36,6 +38,78 @@ void BindKillFocusShowsField(CDBDlg& dlg, std::initializer_list<UINT> ids)
 {
     for (UINT id : ids)
         dlg.HandleCommand(id, EN_KILLFOCUS, [&dlg, id] { dlg.UpdateControl(FALSE, id); });
+}
+
+void BindKillFocusShowsNamedField(CDBDlg& dlg, std::initializer_list<std::pair<UINT, const char*>> fields)
+{
+    for (const auto& [id, name] : fields)
+        dlg.HandleCommand(id, EN_KILLFOCUS, [&dlg, id = id, name = std::string(name)] {
+            dlg.UpdateField(FALSE, id, name.c_str());
+        });
+}
+
+void BindClickReadsField(CDBDlg& dlg, UINT nCheckId)
+{
+    dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId] { dlg.UpdateControl(TRUE, nCheckId); });
+}
+
+void BindCheckReloadsList(CDBDlg& dlg, UINT nCheckId, BOOL& bFlag)
+{
+    dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId, &bFlag] {
+        bFlag = dlg.IsDlgButtonChecked(static_cast<int>(nCheckId)) == BST_CHECKED;
+        dlg.ReloadListKeepSelection(TRUE);
+        dlg.UpdateControls(TRUE);
+    });
+}
+
+void BindCancelClosesLikeOK(CDBDlg& dlg)
+{
+    dlg.HandleCommand(IDCANCEL, BN_CLICKED, [&dlg] { dlg.CloseDialog(IDOK); });
+}
+
+void BindSearchChoice(CDBDlg& dlg, LONG& nResultKey)
+{
+    auto choose = [&dlg, &nResultKey] {
+        auto* pList = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
+        if (!pList || ListViewGetCurSel(pList) < 0) {
+            MessageBoxF(MB_ICONERROR, "%s", "Bitte wählen Sie einen Eintrag aus!");
+            return;
+        }
+        nResultKey = ListViewGetCurSelData(pList);
+        dlg.EndDialog(IDOK);
+    };
+    dlg.HandleCommand(IDOK, BN_CLICKED, choose);
+    dlg.HandleNotify(IDC_DB_LIST, NM_DBLCLK, [choose](NMHDR*) -> LRESULT {
+        choose();
+        return 0;
+    });
+}
+
+void EnableByCommand(CDBDlg& dlg, UINT nCommand, std::initializer_list<UINT> ids)
+{
+    const BOOL bEnable = dlg.IsCommandEnabled(nCommand);
+    for (UINT id : ids)
+        if (CWnd* pControl = dlg.GetDlgItem(static_cast<int>(id)))
+            pControl->EnableWindow(bEnable);
+}
+
+BOOL PostFirstEnabledCommand(CDBDlg& dlg, std::initializer_list<UINT> ids)
+{
+    for (UINT id : ids) {
+        CWnd* pButton = dlg.GetDlgItem(static_cast<int>(id));
+        if (pButton && pButton->IsWindowEnabled()) {
+            dlg.PostMessage(WM_COMMAND, id, 0);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void DisableMonthsAfter(CDBDlg& dlg, int nMonth)
+{
+    for (UINT id = IDC_RETRO_MONTH_FIRST + static_cast<UINT>(nMonth) + 1; id <= IDC_RETRO_MONTH_LAST; ++id)
+        if (CWnd* pButton = dlg.GetDlgItem(static_cast<int>(id)))
+            pButton->EnableWindow(FALSE);
 }
 
 void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult)
