@@ -777,6 +777,28 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
             cal->ClickDay(FromWx(date), wxGetKeyState(WXK_SHIFT));
             Sync(*cal, WindowChange::Selection);  // a refused click shows the model's days again
         };
+        // The calendar's keys are the model's (its months and focused day),
+        // after the dialog's keyboard rules.
+        grid->onKey = [this, model, input](wxKeyEvent& ev) {
+            auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
+            const int vk = VirtualKey(ev.GetKeyCode());
+            if (!cal || !vk || !input()) {
+                ev.Skip();
+                return;
+            }
+            MSG msg{cal->GetSafeHwnd(), WM_KEYDOWN, static_cast<WPARAM>(vk), 0};
+            if (PreTranslateInput(*cal, msg))
+                return;
+            const bool own = vk == VK_SPACE || vk == VK_PRIOR || vk == VK_NEXT || vk == VK_END || vk == VK_HOME ||
+                             vk == VK_LEFT || vk == VK_UP || vk == VK_RIGHT || vk == VK_DOWN;
+            if (!own) {
+                ev.Skip();
+                return;
+            }
+            cal->SendMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
+            if (CWnd::FromHandle(msg.hwnd))
+                Sync(*cal, WindowChange::State);
+        };
         grid->onFirstMonth = [this, model, input](int year, int month) {
             auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
             if (!cal || !input())
@@ -1360,6 +1382,9 @@ bool CWxHost::UserKeyDown(CWnd& wnd, int vk)
         ++key;
     if (!w || key == WXK_SPECIAL20)
         return false;
+    // A month calendar's keys go to its calendars.
+    if (auto* grid = dynamic_cast<CWxMonthGrid*>(w); grid && grid->GetCalendarCount() > 0)
+        w = grid->GetCalendar(0);
     wxKeyEvent ev(wxEVT_KEY_DOWN);
     ev.m_keyCode = key;
     ev.SetEventObject(w);

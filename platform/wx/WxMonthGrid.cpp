@@ -62,6 +62,12 @@ void CWxMonthGrid::Rebuild()
                 ShowDays();  // a day of a neighbouring month: the calendar stays on its own
             }
         });
+        cal->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& ev) {
+            if (onKey)
+                onKey(ev);
+            else
+                ev.Skip();
+        });
         m_calendars.push_back(cal);
         grid->Add(cal, 0, wxALIGN_CENTER);
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <wx/datetime.h>
+#include <wx/event.h>
 #include <wx/panel.h>
 
 #include <functional>
@@ -39,9 +40,12 @@ public:
     bool CanPage(size_t index) const;
     bool ShowsNeighbourDays(size_t index) const;
 
-    // The user picked a day; paged calendar `index` to a month.
+    // The user picked a day; paged a calendar so that the grid starts at a
+    // month; pressed a key on a calendar (skipped: the calendar's own
+    // handling).
     std::function<void(const wxDateTime&)> onPick;
     std::function<void(int year, int month)> onFirstMonth;
+    std::function<void(wxKeyEvent&)> onKey;
 
 private:
     void Rebuild();

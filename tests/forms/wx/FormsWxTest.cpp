@@ -212,6 +212,12 @@ TEST_F(FormsOnWx, AResizableDialogFollowsTheUsersDragWithItsCalendar)
                   (std::vector<std::string>{"1.2027 Nachbartage", "2.2027", "3.2027", "4.2027", "5.2027",
                                             "6.2027 Nachbartage"}));
         EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("kalender-fallweise.png")));
+        // Page Down from 15 March: April, May, June, then the last visible day.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(host->UserKeyDown(tage, VK_NEXT)) << i;
+        host->Pump();
+        EXPECT_EQ(host->WidgetText(tage), "30.06.2027");
+        EXPECT_EQ(host->WidgetMonths(tage).back(), "6.2027 Nachbartage");
 
         host->UserResize(dlg, opened.Width() + 120, opened.Height() + 80);
         EXPECT_EQ(dlg.GetWindowRect().Width(), opened.Width() + 120);
