@@ -35,6 +35,7 @@ struct MonthCalItem {
     BOOL showDaysAfter = FALSE;
     BOOL scrollLeft = FALSE;
     BOOL scrollRight = FALSE;
+    bool operator==(const MonthCalItem&) const = default;
 };
 
 class CMonthCalCtrl : public CWnd {

@@ -486,11 +486,7 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
             dp->SetDate(want);
     } else if (auto* cal = dynamic_cast<CMonthCalCtrl*>(&wnd)) {
         auto* grid = static_cast<CWxMonthGrid*>(widget);
-        std::vector<CWxMonthGrid::Month> months;
-        for (const MonthCalItem& item : cal->GetMonthItems())
-            months.push_back({item.year, item.month, item.showDaysBefore != FALSE, item.showDaysAfter != FALSE,
-                              item.scrollLeft != FALSE, item.scrollRight != FALSE});
-        grid->ShowMonths(cal->GetGridRows(), cal->GetGridColumns(), months);
+        grid->ShowMonths(cal->GetGridRows(), cal->GetGridColumns(), cal->GetMonthItems());
         SYSTEMTIME first, last, focus;
         cal->GetSelRange(first, last);
         grid->ShowSelection(ToWx(first), ToWx(last), cal->GetFocusedDay(focus) ? ToWx(focus) : ToWx(first));

@@ -17,10 +17,10 @@ bool CWxMonthGrid::CanPage(size_t index) const
 
 bool CWxMonthGrid::ShowsNeighbourDays(size_t index) const
 {
-    return m_months.at(index).daysBefore || m_months.at(index).daysAfter;
+    return m_months.at(index).showDaysBefore || m_months.at(index).showDaysAfter;
 }
 
-void CWxMonthGrid::ShowMonths(int rows, int columns, const std::vector<Month>& months)
+void CWxMonthGrid::ShowMonths(int rows, int columns, const std::vector<MonthCalItem>& months)
 {
     if (rows == m_rows && columns == m_columns && months == m_months)
         return;
@@ -38,7 +38,7 @@ void CWxMonthGrid::Rebuild()
     m_calendars.clear();
     auto* grid = new wxGridSizer(m_rows, m_columns, 4, 4);
     for (size_t i = 0; i < m_months.size(); ++i) {
-        const Month& m = m_months[i];
+        const MonthCalItem& m = m_months[i];
         long style = wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS;
         if (!CanPage(i))
             style |= wxCAL_NO_MONTH_CHANGE;
@@ -50,7 +50,7 @@ void CWxMonthGrid::Rebuild()
             if (m_showing)
                 return;
             const wxDateTime date = ev.GetDate();
-            const Month& own = m_months[i];
+            const MonthCalItem& own = m_months[i];
             if (date.GetYear() == own.year && static_cast<int>(date.GetMonth()) + 1 == own.month) {
                 if (onPick)
                     onPick(date);
@@ -90,7 +90,7 @@ void CWxMonthGrid::ShowDays()
     m_showing = true;
     for (size_t i = 0; i < m_calendars.size(); ++i) {
         wxGenericCalendarCtrl* cal = m_calendars[i];
-        const Month& m = m_months[i];
+        const MonthCalItem& m = m_months[i];
         const auto month = static_cast<wxDateTime::Month>(m.month - 1);
         const bool focusHere = m_focus.IsValid() && m_focus.GetYear() == m.year && m_focus.GetMonth() == month;
         cal->SetDate(focusHere ? m_focus : wxDateTime(1, month, m.year));

@@ -7,6 +7,8 @@
 // show none).
 #pragma once
 
+#include "platform/ui/MonthCalCtrl.h"
+
 #include <wx/datetime.h>
 #include <wx/event.h>
 #include <wx/panel.h>
@@ -18,19 +20,9 @@ class wxGenericCalendarCtrl;
 
 class CWxMonthGrid : public wxPanel {
 public:
-    struct Month {
-        int year = 0;
-        int month = 0;  // 1 to 12
-        bool daysBefore = false;
-        bool daysAfter = false;
-        bool scrollLeft = false;
-        bool scrollRight = false;
-        bool operator==(const Month&) const = default;
-    };
-
     CWxMonthGrid(wxWindow* parent, const wxPoint& pos, const wxSize& size);
 
-    void ShowMonths(int rows, int columns, const std::vector<Month>& months);
+    void ShowMonths(int rows, int columns, const std::vector<MonthCalItem>& months);
     // The days first to last marked, the focused day highlighted.
     void ShowSelection(const wxDateTime& first, const wxDateTime& last, const wxDateTime& focus);
     const wxDateTime& GetDate() const { return m_first; }
@@ -53,7 +45,7 @@ private:
 
     int m_rows = 0;
     int m_columns = 0;
-    std::vector<Month> m_months;
+    std::vector<MonthCalItem> m_months;
     std::vector<wxGenericCalendarCtrl*> m_calendars;
     wxDateTime m_first;
     wxDateTime m_last;
