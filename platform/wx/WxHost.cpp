@@ -1326,6 +1326,30 @@ bool CWxHost::UserResize(CWnd& wnd, int width, int height)
     return true;
 }
 
+bool CWxHost::UserPickDay(CWnd& wnd, const SYSTEMTIME& day)
+{
+    auto* grid = dynamic_cast<CWxMonthGrid*>(m->Widget(wnd));
+    if (!grid)
+        return false;
+    const wxDateTime date = ToWx(day);
+    wxGenericCalendarCtrl* target = nullptr;
+    for (size_t i = 0; i < grid->GetCalendarCount() && !target; ++i) {
+        const wxDateTime shown = grid->GetCalendar(i)->GetDate();
+        if (shown.GetYear() == date.GetYear() && shown.GetMonth() == date.GetMonth())
+            target = grid->GetCalendar(i);
+    }
+    for (size_t i = 0; i < grid->GetCalendarCount() && !target; ++i)
+        if (grid->CanPage(i))
+            target = grid->GetCalendar(i);
+    if (!target)
+        return false;
+    target->SetDate(date);
+    wxCalendarEvent ev(target, date, wxEVT_CALENDAR_SEL_CHANGED);
+    target->HandleWindowEvent(ev);
+    Pump();
+    return true;
+}
+
 CRect CWxHost::WidgetRect(const CWnd& wnd) const
 {
     wxWindow* w = m->Widget(wnd);

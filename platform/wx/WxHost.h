@@ -84,6 +84,10 @@ public:
     // The user drags the border of a resizable top-level window to a client
     // size (not below the least size the toolkit was given).
     bool UserResize(CWnd& wnd, int width, int height);
+    // The user clicks a day on a month calendar: on the calendar that shows
+    // its month, else on the first one that may page there (the grid then
+    // moves to that month). False when no calendar can show the day.
+    bool UserPickDay(CWnd& wnd, const SYSTEMTIME& day);
     // Where the widget stands in its parent; the least client size of a
     // top-level window (0 x 0 without one).
     CRect WidgetRect(const CWnd& wnd) const;

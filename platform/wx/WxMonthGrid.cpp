@@ -55,9 +55,14 @@ void CWxMonthGrid::Rebuild()
                 if (onPick)
                     onPick(date);
             } else if (CanPage(i) && onFirstMonth) {
-                // Paged: the grid moves so that this calendar shows that month.
+                // Paged: the grid moves so that this calendar shows that month,
+                // once the calendar's own event is over (the grid makes its
+                // calendars anew).
                 const int index = date.GetYear() * 12 + static_cast<int>(date.GetMonth()) - static_cast<int>(i);
-                onFirstMonth(index / 12, index % 12 + 1);
+                CallAfter([this, index] {
+                    if (onFirstMonth)
+                        onFirstMonth(index / 12, index % 12 + 1);
+                });
             } else {
                 ShowDays();  // a day of a neighbouring month: the calendar stays on its own
             }
