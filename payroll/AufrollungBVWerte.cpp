@@ -5,6 +5,7 @@
 #include "db/SchemaDefs.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
+#include "payroll/Abfrage.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Spalten.h"
 #include "platform/dao/DaoTableDef.h"
@@ -141,26 +142,21 @@ BOOL UpdateAufrollungBVWerte(CDBDatabase* db)
         return FALSE;
     BOOL ok;
     {
-        CDBData liste(DBID_VABRECHNUNGLISTE, db);
-        CTypePtr<CSDate>(&liste, 0) = CDateTime(1997, 1, 1);
+        CAbfrage liste(DBID_VABRECHNUNGLISTE, db);
+        CTypePtr<CSDate>(liste.Get(), 0) = CDateTime(1997, 1, 1);
         CDBData werte(DBID_VABRECHNUNGMVKORREKTURUPDATE, db);
-        if (!liste.Open())
-            return FALSE;
         long anzahl = 0;
-        while (!liste.IsEOF()) {
-            ++anzahl;
-            if (!liste.MoveNext())
-                return FALSE;
-        }
-        guard.ShowProgressBar(static_cast<int>(std::min(std::max(anzahl, 1L), 65535L)), anzahl > 65535);
-        if (!liste.Requery() || !db->BeginTrans())
+        if (!liste.Zaehle(anzahl))
             return FALSE;
-        if (!werte.Open() || !Durchlaufe(liste, werte, guard)) {
+        guard.ShowProgressBar(static_cast<int>(std::min(std::max(anzahl, 1L), 65535L)), anzahl > 65535);
+        if (!db->BeginTrans())
+            return FALSE;
+        if (!werte.Open() || !Durchlaufe(*liste.Get(), werte, guard)) {
             db->Rollback();
             return FALSE;
         }
         ok = db->CommitTrans();
-        liste.Close();
+        liste.Get()->Close();
         werte.Close();
     }
     ok = schema.Entferne() && ok;
