@@ -314,4 +314,21 @@ TEST_F(TeuerungsAufrollungTest, NoInTheConfirmationWritesNothing)
     EXPECT_TRUE(m_host.Messages().empty());
 }
 
+TEST_F(TeuerungsAufrollungTest, EscapeEndsTheRunAfterTheCurrentEmployeeWithoutSummary)
+{
+    const LONG ea = m_muster.EinAustritt;
+    m_seed.AbrLohnart(Satz(ea, "01.11.2022"), m_praemie, "500,00");
+    Satz(ea, "01.12.2022");
+    const LONG b = WeitererDienstnehmer("2");
+    m_seed.AbrLohnart(Satz(b, "01.11.2022"), m_praemie, "500,00");
+    Satz(b, "01.12.2022");
+    m_pApp->SetCurrentPeriod(CDateTime(2022, 12, 1));
+    m_host.SetKeyDown(VK_ESCAPE, true);
+    Lauf(&CreateTEPAufrollungen);
+    m_host.SetKeyDown(VK_ESCAPE, false);
+    // The first employee is done and stays; the second is not started.
+    EXPECT_EQ(Aufrollungen(), N(ea) + " 2022-11-01\n");
+    EXPECT_TRUE(m_host.Messages().empty()) << Meldungen();
+}
+
 }  // namespace
