@@ -229,30 +229,38 @@ BOOL CDBDatabase::Rollback()
     }
 }
 
-BOOL CDBDatabase::ExecuteSQL(const std::string& sql)
+namespace {
+
+// Runs a statement and gives the rows it changed, or reports its error and
+// gives -1.
+long RunReported(const std::string& sql, const std::function<long()>& run)
 {
     try {
-        Execute(sql, dbFailOnError);
-        m_nAffected = CDaoDatabase::GetRecordsAffected();
-        return TRUE;
+        return run();
     } catch (const CDaoException& e) {
-        m_nAffected = -1;
-        ReportDaoException(e, sql);
-        return FALSE;
+        CDBDatabase::ReportDaoException(e, sql);
+        return -1;
     }
+}
+
+}  // namespace
+
+BOOL CDBDatabase::ExecuteSQL(const std::string& sql)
+{
+    m_nAffected = RunReported(sql, [&] {
+        Execute(sql, dbFailOnError);
+        return CDaoDatabase::GetRecordsAffected();
+    });
+    return m_nAffected >= 0;
 }
 
 BOOL CDBDatabase::ExecuteSQL(const std::string& sql, const std::vector<CDaoValue>& params)
 {
-    try {
+    m_nAffected = RunReported(sql, [&] {
         ExecuteWithParams(sql, params);
-        m_nAffected = CDaoDatabase::GetRecordsAffected();
-        return TRUE;
-    } catch (const CDaoException& e) {
-        m_nAffected = -1;
-        ReportDaoException(e, sql);
-        return FALSE;
-    }
+        return CDaoDatabase::GetRecordsAffected();
+    });
+    return m_nAffected >= 0;
 }
 
 BOOL CDBDatabase::ExecuteSQLCount(const std::string& sql, long& count)
