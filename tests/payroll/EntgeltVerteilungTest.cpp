@@ -134,6 +134,12 @@ TEST_F(EntgeltVerteilungTest, TheRecordsCarryExactlyTheEnteredLines)
                        N(m_dn)),
                   std::to_string(f.einsaetze.size()) + " 37000 0 0 1 1\n");
         EXPECT_EQ(Rows("SELECT DataCounter FROM MultiUser"), "1\n");
+        // Each run's exit registration carries the pay of its record.
+        EXPECT_EQ(Count("FROM Abrechnung INNER JOIN EinAustritt ON Abrechnung.EinAustrittNr = "
+                        "EinAustritt.EinAustrittNr WHERE EinAustritt.DienstnehmerNr = " +
+                        N(m_dn) + " AND EinAustritt.GeldbezuegeEnde = Abrechnung.BMGLSVLfdBrutto AND "
+                                  "Abrechnung.BMGLSVLfdBrutto > 0"),
+                  static_cast<long>(f.einsaetze.size()));
     }
 }
 
