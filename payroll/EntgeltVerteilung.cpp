@@ -93,8 +93,11 @@ std::string VerteilungsText(LONGLONG wert, BOOL menge)
 // cent, every quantity line to its last decimal. An employment that was
 // skipped, or days that do not add up to the month's total, leave a share
 // that no record received; the run must then not keep anything.
-BOOL PruefeVerteilung(const TVerteilungsRest& rest, CDBRowList& zeilen, CDBData* zeile)
+BOOL PruefeVerteilung(const TVerteilungsRest& rest, CDBRowList& zeilen)
 {
+    // A value record of its own: the live line object stays as the run left it.
+    CDBData werte(DBID_ABRLOHNART, nullptr);
+    CDBData* zeile = &werte;
     zeilen.MoveFirst();
     for (std::size_t i = 0; !zeilen.IsAtEnd(); ++i, zeilen.MoveNext()) {
         zeilen.LoadCurrent(zeile, FALSE);
@@ -203,8 +206,7 @@ BOOL VerteileEntgelt(CDBData* einAustritte, CDBRowList& zeilen)
         if (!VerteileAufEinAustritt(e.EinAustrittNr, zeilen, gesamtTage, rest, restTage, guard, neue))
             return zurueck();
     }
-    CDBData zeile(DBID_ABRLOHNART, nullptr);
-    if (!PruefeVerteilung(rest, zeilen, &zeile))
+    if (!PruefeVerteilung(rest, zeilen))
         return zurueck();
     guard.End();
 
