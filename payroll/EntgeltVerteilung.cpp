@@ -107,7 +107,8 @@ BOOL PruefeVerteilung(const TVerteilungsRest& rest, CDBRowList& zeilen)
         if (verteilt != eingegeben) {
             MessageBoxF(MB_ICONERROR,
                         "Das Entgelt konnte nicht vollständig verteilt werden: Von Zeile %u der Lohnarten wurde %s "
-                        "statt %s auf die Abrechnungen verteilt!\n\nEs wurden keine Abrechnungen geändert.",
+                        "statt %s auf die Abrechnungen verteilt! Jeder Ein-/Austritt des Monats braucht einen Austritt und "
+                        "eine Abrechnung.\n\nEs wurden keine Abrechnungen geändert.",
                         static_cast<unsigned>(i + 1), VerteilungsText(verteilt, menge).c_str(),
                         VerteilungsText(eingegeben, menge).c_str());
             return FALSE;

@@ -179,7 +179,8 @@ TEST_F(EntgeltVerteilungTest, AShareNoRecordCanTakeStopsTheRunWithAMessage)
     EXPECT_FALSE(VerteileEntgelt(Liste(), m_zeilen));
     EXPECT_EQ(LastMessage(),
               "Das Entgelt konnte nicht vollständig verteilt werden: Von Zeile 1 der Lohnarten wurde 14,28 statt "
-              "100,00 auf die Abrechnungen verteilt!\n\nEs wurden keine Abrechnungen geändert.");
+              "100,00 auf die Abrechnungen verteilt! Jeder Ein-/Austritt des Monats braucht einen Austritt und eine "
+              "Abrechnung.\n\nEs wurden keine Abrechnungen geändert.");
     EXPECT_EQ(Stand(), vorher);
 }
 
