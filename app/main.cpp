@@ -2,6 +2,7 @@
 // on the wx host.
 #include "app/QDLohnApp.h"
 #include "document/MainDocTemplate.h"
+#include "payroll/FollowUpServices.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/Host.h"
 #include "platform/wx/WxHost.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
     CQDLohnApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     app.SetDocTemplate(std::make_unique<CMainDocTemplate>());
+    // The checks after an open recalculate payroll records and look up tax
+    // offices through the layers above the document.
+    RegisterFollowUpServices();
 
     // The program's arguments are its own; the toolkit gets none of them.
     int toolkitArgc = 1;

@@ -30,6 +30,19 @@ BOOL CAbfrage::JedeZeile(const std::function<BOOL()>& lese)
     return TRUE;
 }
 
+BOOL CAbfrage::Zaehle(long& anzahl)
+{
+    if (!Open())
+        return FALSE;
+    anzahl = 0;
+    while (!IsEOF()) {
+        ++anzahl;
+        if (!MoveNext())
+            return FALSE;
+    }
+    return m_pQuery->Requery();
+}
+
 BOOL CAbfrage::IsEOF() const
 {
     return m_pRecord->IsEOF();

@@ -33,6 +33,8 @@ public:
     // Opens the query and calls lese on every row; FALSE when opening,
     // reading (lese answers FALSE) or moving on fails.
     BOOL JedeZeile(const std::function<BOOL()>& lese);
+    // Opens the query, counts its rows and stands on the first row again.
+    BOOL Zaehle(long& anzahl);
     BOOL IsEOF() const;
     BOOL MoveNext();
     BOOL Lese(const char* column, LONGLONG& value) const;

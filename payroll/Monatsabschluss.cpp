@@ -192,15 +192,8 @@ BOOL DoMonatsabschluss(const CDateTime& monat, BOOL weitere)
 
     CAbfrage liste(DBID_VABRECHNUNGLISTE, db);
     CTypePtr<CSDate>(liste.Get(), 0) = monat;
-    if (!liste.Open())
-        return FALSE;
     long anzahl = 0;
-    while (!liste.IsEOF()) {
-        ++anzahl;
-        if (!liste.MoveNext())
-            return FALSE;
-    }
-    if (!liste.Get()->Requery() || !db->BeginTrans())
+    if (!liste.Zaehle(anzahl) || !db->BeginTrans())
         return FALSE;
     auto zurueck = [db]() {
         db->Rollback();

@@ -3,6 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
+#include "payroll/FollowUpServices.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/Afx.h"
 #include "tests/support/SchemaFixture.h"
@@ -32,6 +33,12 @@ int CProgramRun::Run(const std::function<void(CWnd& frame)>& started,
     CMainDocTemplate* created = docTemplate.get();
     app.SetDocTemplate(std::move(docTemplate));
     app.SetCommandLine({m_path});
+    // As the program wires its layers at start-up; taken away again when
+    // the run ends, so later tests of the program see none.
+    RegisterFollowUpServices();
+    struct CAbmeldung {
+        ~CAbmeldung() { UnregisterFollowUpServices(); }
+    } abmeldung;
     const BOOL initialised = app.InitInstance();
     EXPECT_TRUE(initialised);
     CWnd* frame = AfxGetMainWnd();

@@ -1,0 +1,35 @@
+// The bonus run (cost-of-living bonus and § 77/4a correction) and the
+// family-bonus run of the relief package of 2022.
+#include "payroll/TeuerungsLauf.h"
+
+const TTeuerungsLauf g_TeuerungsLaeufe[2] = {
+    {"Aufrollungen für Teuerungsprämie und Pflichtaufrollungs-Korrektur (§ 77/4a) anlegen",
+     202212, 202212, 202212,
+     "Die Aufrollungen für die Teuerungsprämie bzw. die Pflichtaufrollungs-Korrektur (§ 77/4a) können nur im Dezember 2022 angelegt werden!",
+     65148,
+     "Es sind keine Dienstnehmer vorhanden, welche die Voraussetzungen der automatischen Aufrollung für die Teuerungsprämie bzw. die Pflichtaufrollungs-Korrektur (§ 77/4a) erfüllen!",
+     "Sind Sie sicher, dass Sie die Aufrollungen die Teuerungsprämie bzw. die Pflichtaufrollungs-Korrektur (§ 77/4a) jetzt anlegen möchten?",
+     15,
+     "Das Anlegen der Aufrollungen für die Teuerungsprämie bzw. die Pflichtaufrollungs-Korrektur (§ 77/4a) wurde für die %ld betroffenen Dienstnehmer erfolgreich durchgeführt!",
+     "Diese Funktion erstellt automatisch Aufrollungen für betroffene Dienstnehmer, um die Beträge der Teuerungsprämie für den Lohnzettel (L16) aufzubereiten bzw. die Korrektur der Pflichtaufrollung nach § 77/4a bei Sonderzahlungen im Dezember durchzuführen.",
+     {"Die Aufrollung kann nur einmalig im Dezember 2022 durchgeführt werden.",
+      "Aufrollungen können nur für Abrechnungen im aktuellen Dienstverhältnis (d.h. im aktuellen Ein-/Austritt) angelegt werden. Sollte der Dienstnehmer vor Dezember ausgetreten sein, muss die Aufrollung manuell im Austrittsmonat angelegt werden.",
+      "Es können nur Aufrollungen für Dienstnehmer angelegt werden, welche bereits abgerechnet sind."},
+     {"Dienstnehmern, denen in den Vormonaten keine Teuerungsprämie bzw. keine Sonderzahlung im Dezember ausbezahlt wurde.",
+      "Für fallweise Beschäftigte muss die Abrechnung manuell bearbeitet werden."}},
+    {"Aufrollungen für Teuerungs-Entlastungspaket 2022 FaBo+ anlegen",
+     202201, 202209, 202212,
+     "Die Aufrollungen für das Teuerungs-Entlastungspaket 2022 FaBo+ können nur bis September 2022 angelegt werden!",
+     65149,
+     "Es sind keine Dienstnehmer vorhanden, welche die Voraussetzungen der automatischen Aufrollung für das Teuerungs-Entlastungspaket 2022 FaBo+ erfüllen!",
+     "Sind Sie sicher, dass Sie die Aufrollungen für das Teuerungs-Entlastungspaket 2022 FaBo+ jetzt anlegen möchten?",
+     14,
+     "Das Anlegen der Aufrollungen für das Teuerungs-Entlastungspaket 2022 FaBo+ wurde für die %ld betroffenen Dienstnehmer erfolgreich durchgeführt!",
+     "Diese Funktion erstellt automatisch Aufrollungen für betroffene Dienstnehmer, um den geänderten Beträge für den Familienbonus Plus rückwirkend auf die bestehenden Abrechnungen anzuwenden.",
+     {"Die Aufrollungen sollen laut Gesetzestext nur einmalig bis September 2022 durchgeführt werden.",
+      "Aufrollungen können nur für Abrechnungen im aktuellen Dienstverhältnis (d.h. im aktuellen Ein-/Austritt) angelegt werden. Sollte ein Vordienstverhältnis beim aktuellen oder einem anderen Dienstgeber vorliegen, muss der Dienstnehmer den erhöhten Familienbonus Plus im Rahmen einer Arbeitnehmerveranlagung vom Finanzamt anfordern.",
+      "Es können nur Aufrollungen für Dienstnehmer angelegt werden, welche bereits abgerechnet sind.",
+      "Es darf im aktuellen Monat noch keine händisch erstellte Aufrollung geben. Für den Fall, dass Sie eine frühere Abrechnung durch eine Aufrollung korrigieren müssen, verwenden Sie zuerst diese automatische Funktion zur Aufrollung und korrigieren Sie die gewünschte Aufrollung erst danach manuell."},
+     {"Dienstnehmern, denen in den Vormonaten kein Familienbonus Plus zustand (inkl. geringfügig Beschäftigte).",
+      "Fallweise Beschäftigte müssen eine Arbeitnehmerveranlagung durchführen."}},
+};
