@@ -40,7 +40,7 @@ BOOL CAbfrage::Zaehle(long& anzahl)
         if (!MoveNext())
             return FALSE;
     }
-    return m_pQuery->Requery();
+    return m_pRecord->Requery();
 }
 
 BOOL CAbfrage::IsEOF() const
