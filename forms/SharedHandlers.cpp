@@ -1,6 +1,8 @@
 #include "forms/SharedHandlers.h"
 
 #include "forms/DBDlg.h"
+#include "forms/ListWrapper.h"
+#include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
 
 void CheckAllMonths(CDBDlg& dlg, int nCheck)
@@ -38,6 +40,78 @@ void BindKillFocusShowsField(CDBDlg& dlg, std::initializer_list<UINT> ids)
         dlg.HandleCommand(id, EN_KILLFOCUS, [&dlg, id] { dlg.UpdateControl(FALSE, id); });
 }
 
+void BindKillFocusShowsNamedField(CDBDlg& dlg, std::initializer_list<std::pair<UINT, const char*>> fields)
+{
+    for (const auto& [id, name] : fields)
+        dlg.HandleCommand(id, EN_KILLFOCUS, [&dlg, id = id, name = std::string(name)] {
+            dlg.UpdateField(FALSE, id, name.c_str());
+        });
+}
+
+void BindClickReadsField(CDBDlg& dlg, UINT nCheckId)
+{
+    dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId] { dlg.UpdateControl(TRUE, nCheckId); });
+}
+
+void BindCheckReloadsList(CDBDlg& dlg, UINT nCheckId, BOOL& bFlag)
+{
+    dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId, &bFlag] {
+        bFlag = dlg.IsDlgButtonChecked(static_cast<int>(nCheckId)) == BST_CHECKED;
+        dlg.ReloadListKeepSelection(TRUE);
+        dlg.UpdateControls(TRUE);
+    });
+}
+
+void BindCancelClosesLikeOK(CDBDlg& dlg)
+{
+    dlg.HandleCommand(IDCANCEL, BN_CLICKED, [&dlg] { dlg.CloseDialog(IDOK); });
+}
+
+void BindSearchChoice(CDBDlg& dlg, LONG& nResultKey)
+{
+    auto choose = [&dlg, &nResultKey] {
+        auto* pList = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
+        if (!pList || ListViewGetCurSel(pList) < 0) {
+            MessageBoxF(MB_ICONERROR, "%s", "Bitte wählen Sie einen Eintrag aus!");
+            return;
+        }
+        nResultKey = ListViewGetCurSelData(pList);
+        dlg.EndDialog(IDOK);
+    };
+    dlg.HandleCommand(IDOK, BN_CLICKED, choose);
+    dlg.HandleNotify(IDC_DB_LIST, NM_DBLCLK, [choose](NMHDR*) -> LRESULT {
+        choose();
+        return 0;
+    });
+}
+
+void EnableByCommand(CDBDlg& dlg, UINT nCommand, std::initializer_list<UINT> ids)
+{
+    const BOOL bEnable = dlg.IsCommandEnabled(nCommand);
+    for (UINT id : ids)
+        if (CWnd* pControl = dlg.GetDlgItem(static_cast<int>(id)))
+            pControl->EnableWindow(bEnable);
+}
+
+BOOL PostFirstEnabledCommand(CDBDlg& dlg, std::initializer_list<UINT> ids)
+{
+    for (UINT id : ids) {
+        CWnd* pButton = dlg.GetDlgItem(static_cast<int>(id));
+        if (pButton && pButton->IsWindowEnabled()) {
+            dlg.PostMessage(WM_COMMAND, id, 0);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void DisableMonthsAfter(CDBDlg& dlg, int nMonth)
+{
+    for (UINT id = IDC_RETRO_MONTH_FIRST + static_cast<UINT>(nMonth) + 1; id <= IDC_RETRO_MONTH_LAST; ++id)
+        if (CWnd* pButton = dlg.GetDlgItem(static_cast<int>(id)))
+            pButton->EnableWindow(FALSE);
+}
+
 void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult)
 {
     dlg.HandleCommand(nButtonId, BN_CLICKED, [&dlg, nResult] { dlg.EndDialogSaving(nResult); });
@@ -55,6 +129,39 @@ void BindFileButton(CDBDlg& dlg, UINT nButtonId, std::string title, std::string 
     dlg.HandleCommand(nButtonId, BN_CLICKED, [&dlg, title, defaultExt, filter, nEditId] {
         dlg.BrowseFileForControl(TRUE, title, defaultExt, filter, nEditId);
     });
+}
+
+void BindResizableDialog(CDBDlg& dlg, CResizeHelper& resize)
+{
+    dlg.HandleMessage(WM_SIZE, [&dlg, &resize](WPARAM wParam, LPARAM lParam) {
+        const LRESULT result = dlg.CallPrevious(WM_SIZE, wParam, lParam);
+        resize.Layout();
+        return result;
+    });
+    dlg.HandleMessage(WM_GETMINMAXINFO, [&resize](WPARAM, LPARAM lParam) -> LRESULT {
+        if (auto* info = reinterpret_cast<MINMAXINFO*>(lParam); info && resize.IsInitialised())
+            resize.GetMinMaxInfo(*info);
+        return 0;
+    });
+    // Runs from the dialog's own destruction too, after its derived parts
+    // (and with them the helper) are gone: it must not touch the helper.
+    dlg.HandleMessage(WM_DESTROY, [&dlg](WPARAM wParam, LPARAM lParam) {
+        dlg.SaveWindowSize();
+        return dlg.CallPrevious(WM_DESTROY, wParam, lParam);
+    });
+}
+
+BOOL SetResizeAnchor(CResizeHelper& resize, UINT id, ResizeAnchor anchor1, ResizeAnchor anchor2)
+{
+    return resize.SetAnchor(id, anchor1, anchor2);
+}
+
+void InitResizableDialog(CDBDlg& dlg, CResizeHelper& resize, std::initializer_list<ResizeRule> rules)
+{
+    resize.Init(dlg);
+    for (const ResizeRule& rule : rules)
+        SetResizeAnchor(resize, rule.id, rule.anchor1, rule.anchor2);
+    dlg.RestoreWindowSize();
 }
 
 int ShowIbanBicRequiredError()

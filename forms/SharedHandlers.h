@@ -3,14 +3,17 @@
 // a selection or the twelve month check boxes, a check box that enables its
 // neighbours, an edit that shows its field again when it loses the focus,
 // a button that ends the dialog with its own result, the "..." buttons that
-// choose a folder or a file for an edit; and the messages of the save-time
-// checks several record dialogs share.
+// choose a folder or a file for an edit, the size handlers of resizable
+// dialogs; and the messages of the save-time checks several record dialogs
+// share.
 #pragma once
 
+#include "platform/ui/ResizeHelper.h"
 #include "platform/ui/WinUser.h"
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDBDlg;
@@ -37,6 +40,57 @@ void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult);
 void BindFolderButton(CDBDlg& dlg, UINT nButtonId, std::string prompt, UINT nEditId);
 void BindFileButton(CDBDlg& dlg, UINT nButtonId, std::string title, std::string defaultExt, std::string filter,
                     UINT nEditId);
+
+// An edit that loses the focus shows the named field of the dialog's record
+// (an edit that shows a value the dialog computes, not its own field).
+void BindKillFocusShowsNamedField(CDBDlg& dlg, std::initializer_list<std::pair<UINT, const char*>> fields);
+// A click on the check box reads it into its field at once.
+void BindClickReadsField(CDBDlg& dlg, UINT nCheckId);
+// A check box that changes what the record list shows: its state goes into
+// the dialog's flag, then the list is read again (keeping the selection)
+// and the controls are updated.
+void BindCheckReloadsList(CDBDlg& dlg, UINT nCheckId, BOOL& bFlag);
+// Cancel (and with it Escape and the window's close box) closes like OK:
+// the same reading of the controls and the same closing checks.
+void BindCancelClosesLikeOK(CDBDlg& dlg);
+// The search dialogs: OK, and a double click on the record list, take the
+// key of the list's current row as the dialog's result and end it with
+// IDOK (nothing stored of the layout); without a current row the user is
+// told to choose one and the dialog stays open.
+void BindSearchChoice(CDBDlg& dlg, LONG& nResultKey);
+
+// The controls are enabled exactly when the command is (a dialog's
+// UpdateButtons for buttons that act on the current row like Edit).
+void EnableByCommand(CDBDlg& dlg, UINT nCommand, std::initializer_list<UINT> ids);
+// Posts the command of the first of the buttons that is there and enabled;
+// FALSE when none is.
+BOOL PostFirstEnabledCommand(CDBDlg& dlg, std::initializer_list<UINT> ids);
+
+// The month radio buttons of the retro-calculation month dialog ("Jänner"
+// to "Dezember"); the months after nMonth (0 = January) are disabled.
+constexpr UINT IDC_RETRO_MONTH_FIRST = 1262;
+constexpr UINT IDC_RETRO_MONTH_LAST = 1273;
+void DisableMonthsAfter(CDBDlg& dlg, int nMonth);
+
+// Resizable dialogs hold a resize helper and bind its handlers in their
+// constructor: WM_SIZE lays the dialog out as usual, then moves the anchored
+// controls; WM_GETMINMAXINFO answers the helper's least size; WM_DESTROY
+// saves the dialog's size ("UISettings"), then ends as usual.
+void BindResizableDialog(CDBDlg& dlg, CResizeHelper& resize);
+// Registers a control with the helper: its left-top corner follows the
+// dialog's growth by anchor1, its right-bottom corner by anchor2.
+BOOL SetResizeAnchor(CResizeHelper& resize, UINT id, ResizeAnchor anchor1, ResizeAnchor anchor2);
+
+// The initialisation of a resizable dialog, once its controls stand: the
+// dialog's present size becomes the helper's base and least size, the
+// controls get their anchors, then the size the user left the dialog with
+// last time is restored.
+struct ResizeRule {
+    UINT id;
+    ResizeAnchor anchor1;
+    ResizeAnchor anchor2;
+};
+void InitResizableDialog(CDBDlg& dlg, CResizeHelper& resize, std::initializer_list<ResizeRule> rules);
 
 // A bank account with SEPA data needs both IBAN and BIC (error icon).
 int ShowIbanBicRequiredError();

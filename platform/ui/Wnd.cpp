@@ -169,6 +169,10 @@ BOOL CWnd::DestroyWindow()
         g_focus = nullptr;
     if (g_capture == m_hWnd)
         g_capture = nullptr;
+    // The window hears of its end while it and its children still stand.
+    SendMessage(WM_DESTROY);
+    if (!m_hWnd)
+        return TRUE;  // a handler destroyed it already
     // Children go first, last created first.
     while (!m_children.empty())
         m_children.back()->DestroyWindow();

@@ -9,8 +9,9 @@
 // WM_COMMAND or WM_NOTIFY, but not while the parent runs its own data
 // exchange (UpdateData locks them out, as the framework always did).
 //
-// A parent owns its children: destroying a window destroys its children
-// first. Handles of destroyed windows stay invalid for ever.
+// A parent owns its children: destroying a window sends it WM_DESTROY while
+// it and its children still stand, then destroys the children, then the
+// window. Handles of destroyed windows stay invalid for ever.
 #pragma once
 
 #include "platform/ui/CmdTarget.h"

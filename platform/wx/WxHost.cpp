@@ -2,6 +2,7 @@
 
 #include "platform/wx/WxDatePicker.h"
 #include "platform/wx/WxHostImpl.h"
+#include "platform/wx/WxMonthGrid.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -24,6 +25,7 @@
 #include <wx/apptrait.h>
 #include <wx/button.h>
 #include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
@@ -225,8 +227,15 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
                                  (captioned ? wxDEFAULT_DIALOG_STYLE : wxBORDER_NONE) |
                                      ((style & WS_THICKFRAME) ? wxRESIZE_BORDER : 0));
         dlg->SetClientSize(size);
+        // The least size: a dialog laid out by order its natural size; a
+        // resizable one may ask for more (WM_GETMINMAXINFO).
+        MINMAXINFO limits{};
         if (auto* model = dynamic_cast<CDialog*>(&wnd); model && model->IsLaidOutByOrder())
-            dlg->SetMinClientSize(wxSize(model->GetNaturalSize().cx, model->GetNaturalSize().cy));
+            limits.ptMinTrackSize = {model->GetNaturalSize().cx, model->GetNaturalSize().cy};
+        if (style & WS_THICKFRAME)
+            wnd.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        if (limits.ptMinTrackSize.x > 0 || limits.ptMinTrackSize.y > 0)
+            dlg->SetMinClientSize(wxSize(limits.ptMinTrackSize.x, limits.ptMinTrackSize.y));
         if (!(style & DS_CENTER) && (r.left != 0 || r.top != 0))
             dlg->Move(r.left, r.top);
         return dlg;
@@ -292,8 +301,7 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
     if (cls == "SysDateTimePick32")
         return new CWxDatePicker(parent, pos, wxSize(size.x, -1), (style & DTS_SHOWNONE) != 0);
     if (cls == "SysMonthCal32")
-        return new wxCalendarCtrl(parent, wxID_ANY, wxDefaultDateTime, pos, wxDefaultSize,
-                                  wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS);
+        return new CWxMonthGrid(parent, pos, size);
     if (cls == "msctls_progress32")
         return new wxGauge(parent, wxID_ANY, 100, pos, size);
     return new wxPanel(parent, wxID_ANY, pos, size);
@@ -477,22 +485,11 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
             dp->GetValue().empty() == want.IsValid())
             dp->SetDate(want);
     } else if (auto* cal = dynamic_cast<CMonthCalCtrl*>(&wnd)) {
-        auto* cc = static_cast<wxCalendarCtrl*>(widget);
-        SYSTEMTIME first, last;
+        auto* grid = static_cast<CWxMonthGrid*>(widget);
+        grid->ShowMonths(cal->GetGridRows(), cal->GetGridColumns(), cal->GetMonthItems());
+        SYSTEMTIME first, last, focus;
         cal->GetSelRange(first, last);
-        if (!cc->GetDate().IsSameDate(ToWx(first)))
-            cc->SetDate(ToWx(first));
-        // The range shows as marked days of the month on display.
-        long long a = DaysFromDate(first);
-        long long b = DaysFromDate(last);
-        for (int day = 1; day <= 31; ++day) {
-            SYSTEMTIME st = first;
-            st.wDay = static_cast<WORD>(day);
-            if (!IsValidDate(st))
-                break;
-            long long d = DaysFromDate(st);
-            cc->Mark(static_cast<size_t>(day), d >= a && d <= b && a != b);
-        }
+        grid->ShowSelection(ToWx(first), ToWx(last), cal->GetFocusedDay(focus) ? ToWx(focus) : ToWx(first));
     } else if (auto* status = dynamic_cast<CStatusBar*>(&wnd)) {
         auto* sb = static_cast<wxStatusBar*>(widget);
         for (int i = 0; i < status->GetPaneCount() && i < sb->GetFieldsCount(); ++i)
@@ -768,11 +765,43 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
             }
             Sync(*picker, WindowChange::State);  // a refused pick shows the model's date again
         };
-    } else if (auto* cc = dynamic_cast<wxCalendarCtrl*>(widget)) {
-        cc->Bind(wxEVT_CALENDAR_SEL_CHANGED, [model, input](wxCalendarEvent& ev) {
-            if (auto* cal = dynamic_cast<CMonthCalCtrl*>(model()); cal && input())
-                cal->ClickDay(FromWx(ev.GetDate()), wxGetKeyState(WXK_SHIFT));
-        });
+    } else if (auto* grid = dynamic_cast<CWxMonthGrid*>(widget)) {
+        grid->onPick = [this, model, input](const wxDateTime& date) {
+            auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
+            if (!cal || !input())
+                return;
+            cal->ClickDay(FromWx(date), wxGetKeyState(WXK_SHIFT));
+            Sync(*cal, WindowChange::Selection);  // a refused click shows the model's days again
+        };
+        // The calendar's keys are the model's (its months and focused day),
+        // after the dialog's keyboard rules.
+        grid->onKey = [this, model, input](wxKeyEvent& ev) {
+            auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
+            const int vk = VirtualKey(ev.GetKeyCode());
+            if (!cal || !vk || !input()) {
+                ev.Skip();
+                return;
+            }
+            MSG msg{cal->GetSafeHwnd(), WM_KEYDOWN, static_cast<WPARAM>(vk), 0};
+            if (PreTranslateInput(*cal, msg))
+                return;
+            const bool own = vk == VK_SPACE || vk == VK_PRIOR || vk == VK_NEXT || vk == VK_END || vk == VK_HOME ||
+                             vk == VK_LEFT || vk == VK_UP || vk == VK_RIGHT || vk == VK_DOWN;
+            if (!own) {
+                ev.Skip();
+                return;
+            }
+            cal->SendMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
+            if (CWnd::FromHandle(msg.hwnd))
+                Sync(*cal, WindowChange::State);
+        };
+        grid->onFirstMonth = [this, model, input](int year, int month) {
+            auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
+            if (!cal || !input())
+                return;
+            cal->SetFirstVisibleMonth(year, month);
+            Sync(*cal, WindowChange::State);
+        };
     }
 }
 
@@ -1200,8 +1229,8 @@ std::string CWxHost::WidgetText(const CWnd& wnd) const
         return U(box->GetValue());
     if (auto* dp = dynamic_cast<CWxDatePicker*>(w))
         return U(dp->GetValue());
-    if (auto* cc = dynamic_cast<wxCalendarCtrl*>(w))
-        return U(cc->GetDate().Format("%d.%m.%Y"));
+    if (auto* grid = dynamic_cast<CWxMonthGrid*>(w))
+        return U(grid->GetDate().Format("%d.%m.%Y"));
     if (auto* sb = dynamic_cast<wxSpinButton*>(w))
         return std::to_string(sb->GetValue());
     if (auto* gauge = dynamic_cast<wxGauge*>(w))
@@ -1282,6 +1311,83 @@ bool CWxHost::UserClose(CWnd& wnd)
     return true;
 }
 
+bool CWxHost::UserResize(CWnd& wnd, int width, int height)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsTopLevel() || !(w->GetWindowStyleFlag() & wxRESIZE_BORDER))
+        return false;
+    const wxSize least = w->GetMinClientSize();
+    w->SetClientSize(std::max(width, least.x), std::max(height, least.y));
+    // The toolkit reports the new size later; the drag's size event now.
+    wxSizeEvent ev(w->GetSize(), w->GetId());
+    ev.SetEventObject(w);
+    w->HandleWindowEvent(ev);
+    Pump();
+    return true;
+}
+
+bool CWxHost::UserPickDay(CWnd& wnd, const SYSTEMTIME& day)
+{
+    auto* grid = dynamic_cast<CWxMonthGrid*>(m->Widget(wnd));
+    if (!grid)
+        return false;
+    const wxDateTime date = ToWx(day);
+    wxGenericCalendarCtrl* target = nullptr;
+    for (size_t i = 0; i < grid->GetCalendarCount() && !target; ++i) {
+        const wxDateTime shown = grid->GetCalendar(i)->GetDate();
+        if (shown.GetYear() == date.GetYear() && shown.GetMonth() == date.GetMonth())
+            target = grid->GetCalendar(i);
+    }
+    for (size_t i = 0; i < grid->GetCalendarCount() && !target; ++i)
+        if (grid->CanPage(i))
+            target = grid->GetCalendar(i);
+    if (!target)
+        return false;
+    target->SetDate(date);
+    wxCalendarEvent ev(target, date, wxEVT_CALENDAR_SEL_CHANGED);
+    target->HandleWindowEvent(ev);
+    Pump();
+    return true;
+}
+
+CRect CWxHost::WidgetRect(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w)
+        return CRect();
+    const wxRect r = w->GetRect();
+    return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+SIZE CWxHost::WidgetMinSize(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsTopLevel())
+        return SIZE{};
+    const wxSize least = w->GetMinClientSize();
+    return SIZE{std::max(least.x, 0), std::max(least.y, 0)};
+}
+
+std::vector<std::string> CWxHost::WidgetMonths(const CWnd& wnd) const
+{
+    std::vector<std::string> months;
+    auto* grid = dynamic_cast<CWxMonthGrid*>(m->Widget(wnd));
+    if (!grid)
+        return months;
+    for (size_t i = 0; i < grid->GetCalendarCount(); ++i) {
+        const wxGenericCalendarCtrl* cal = grid->GetCalendar(i);
+        const wxDateTime shown = cal->GetDate();
+        std::string text = std::to_string(static_cast<int>(shown.GetMonth()) + 1) + "." +
+                           std::to_string(shown.GetYear());
+        if (!(cal->GetWindowStyleFlag() & wxCAL_NO_MONTH_CHANGE))
+            text += " blättert";
+        if (cal->GetWindowStyleFlag() & wxCAL_SHOW_SURROUNDING_WEEKS)
+            text += " Nachbartage";
+        months.push_back(text);
+    }
+    return months;
+}
+
 std::string CWxHost::WidgetHint(const CWnd& wnd) const
 {
     auto* text = dynamic_cast<wxTextCtrl*>(m->Widget(wnd));
@@ -1296,6 +1402,9 @@ bool CWxHost::UserKeyDown(CWnd& wnd, int vk)
         ++key;
     if (!w || key == WXK_SPECIAL20)
         return false;
+    // A month calendar's keys go to its calendars.
+    if (auto* grid = dynamic_cast<CWxMonthGrid*>(w); grid && grid->GetCalendarCount() > 0)
+        w = grid->GetCalendar(0);
     wxKeyEvent ev(wxEVT_KEY_DOWN);
     ev.m_keyCode = key;
     ev.SetEventObject(w);
@@ -1391,8 +1500,8 @@ void CWxHost::Impl::Calibrate()
         {"ComboBox", new wxComboBox(samples, wxID_ANY)},
         {"SysDateTimePick32", new wxDatePickerCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
                                                    wxDefaultSize, wxDP_DROPDOWN | wxDP_ALLOWNONE)},
-        {"SysMonthCal32", new wxCalendarCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                             wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS)},
+        {"SysMonthCal32", new wxGenericCalendarCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                                    wxDefaultSize, wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS)},
         {"msctls_updown32", new wxSpinButton(samples, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL)},
         {"msctls_progress32", new wxGauge(samples, wxID_ANY, 100)},
     };

@@ -81,6 +81,21 @@ public:
     bool UserKeyDown(CWnd& wnd, int vk);
     // The window manager's close of a top-level window.
     bool UserClose(CWnd& wnd);
+    // The user drags the border of a resizable top-level window to a client
+    // size (not below the least size the toolkit was given).
+    bool UserResize(CWnd& wnd, int width, int height);
+    // The user clicks a day on a month calendar: on the calendar that shows
+    // its month, else on the first one that may page there (the grid then
+    // moves to that month). False when no calendar can show the day.
+    bool UserPickDay(CWnd& wnd, const SYSTEMTIME& day);
+    // Where the widget stands in its parent; the least client size of a
+    // top-level window (0 x 0 without one).
+    CRect WidgetRect(const CWnd& wnd) const;
+    SIZE WidgetMinSize(const CWnd& wnd) const;
+    // The months a month calendar's widget shows, one text each, row by
+    // row: "m.yyyy", then " blättert" where the user may page it to another
+    // month and " Nachbartage" where it shows days of neighbouring months.
+    std::vector<std::string> WidgetMonths(const CWnd& wnd) const;
     bool UserSelect(CWnd& wnd, int index);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);

@@ -1,16 +1,23 @@
 // The shared handlers as a dialog binds them: the month buttons, a check box
-// that enables its neighbour, a button with its own end code, and the help
-// topic of the page whose tab is under the pointer.
+// that enables its neighbour, a button with its own end code, Cancel that
+// closes like OK, the choice of a search dialog, the months after the
+// retro-calculation month, the size handlers of a resizable dialog, and the
+// help topic of the page whose tab is under the pointer.
 #include "tests/forms/FormsFixture.h"
 
+#include "app/DBWinApp.h"
 #include "db/TypePtr.h"
 #include "forms/DBPageDlg.h"
+#include "forms/ListWrapper.h"
 #include "forms/SharedHandlers.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/TabCtrl.h"
 #include "values/ComboData.h"
 #include "values/TypeText.h"
-#include "platform/ui/TabCtrl.h"
+
+#include <map>
 
 namespace {
 
@@ -54,6 +61,110 @@ public:
         return TRUE;
     }
 };
+
+// A search dialog over the accounts' list.
+enum : UINT { IDD_SUCHE = 9533 };
+
+const DialogTemplate kSuche{IDD_SUCHE, "Konto suchen", WS_POPUP | WS_CAPTION, 0, 0, {
+    {1040,     "SysListView32", "",           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
+    {IDOK,     "Button",        "OK",         BS_DEFPUSHBUTTON | WS_TABSTOP,                              0, 0, 0, 0},
+    {IDCANCEL, "Button",        "Abbrechen",  WS_TABSTOP,                                                 0, 0, 0, 0},
+}};
+
+class CSucheDlg : public CDBDlg {
+public:
+    explicit CSucheDlg(CDBData* pForm) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE)
+    {
+        BindSearchChoice(*this, m_nKey);
+    }
+    LONG m_nKey = 0;
+};
+
+// The retro-calculation month dialog's twelve month buttons.
+enum : UINT { IDD_RUECK = 9534 };
+
+const DialogTemplate kRueck{IDD_RUECK, "Aufrollung", WS_POPUP | WS_CAPTION, 0, 0, {
+    {1262, "Button", "Jänner",    BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, 0, 0, 0},
+    {1263, "Button", "Februar",   BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1264, "Button", "März",      BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1265, "Button", "April",     BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1266, "Button", "Mai",       BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1267, "Button", "Juni",      BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1268, "Button", "Juli",      BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1269, "Button", "August",    BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1270, "Button", "September", BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1271, "Button", "Oktober",   BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1272, "Button", "November",  BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {1273, "Button", "Dezember",  BS_AUTORADIOBUTTON, 0, 0, 0, 0},
+    {IDOK,     "Button", "OK",        BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
+    {IDCANCEL, "Button", "Abbrechen", WS_TABSTOP, 0, 0, 0, 0},
+}};
+
+class CRueckDlg : public CDBDlg {
+public:
+    CRueckDlg(CDBData* pForm, int nMonth) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE), m_nMonth(nMonth) {}
+    BOOL InitDialog() override
+    {
+        DisableMonthsAfter(*this, m_nMonth);
+        return CDBDlg::InitDialog();
+    }
+
+private:
+    int m_nMonth;
+};
+
+// Cancel of this dialog runs the closing checks of OK, which refuse once.
+class CAbfrageDlg : public CDBDlg {
+public:
+    explicit CAbfrageDlg(CDBData* pForm) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE)
+    {
+        BindCancelClosesLikeOK(*this);
+    }
+    BOOL CanClose() override { return ++m_nChecks > 1; }
+    int m_nChecks = 0;
+};
+
+// A resizable dialog with fixed coordinates: a list that grows with it, a
+// field that takes half the growth in width, a button centred below the
+// list, OK and Cancel in the bottom-right corner, and a label that stays.
+enum : UINT { IDD_GROESSE = 9531, IDC_LISTE = 1500, IDC_HALB = 1501, IDC_MITTE = 1502, IDC_TITEL = 1503 };
+
+const DialogTemplate kGroesse{IDD_GROESSE, "Nachrichten", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 240, 160, {
+    {IDC_TITEL, "Static",  "Nachrichten:", 0,                       8,   8,  80,  10},
+    {IDC_HALB,  "Edit",    "",             WS_TABSTOP | WS_BORDER, 90,   8,  80,  12},
+    {IDC_LISTE, "ListBox", "",             WS_TABSTOP | WS_BORDER,  8,  24, 224, 100},
+    {IDC_MITTE, "Button",  "&Drucken",     WS_TABSTOP,             95, 128,  50,  14},
+    {IDOK,      "Button",  "OK",           WS_TABSTOP,            128, 144,  50,  14},
+    {IDCANCEL,  "Button",  "Abbrechen",    WS_TABSTOP,            182, 144,  50,  14},
+}};
+
+class CGroesseDlg : public CDBDlg {
+public:
+    explicit CGroesseDlg(CDBData* pForm) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE)
+    {
+        BindResizableDialog(*this, m_resize);
+    }
+    BOOL InitDialog() override
+    {
+        if (!CDBDlg::InitDialog())
+            return FALSE;
+        InitResizableDialog(*this, m_resize,
+                            {{IDC_LISTE, kAnchorTopLeft, kAnchorBottomRight},
+                             {IDC_HALB, kAnchorTopLeft, ResizeAnchor{0.5, 0}},
+                             {IDC_MITTE, kAnchorBottomCenter, kAnchorBottomCenter},
+                             {IDOK, kAnchorBottomRight, kAnchorBottomRight},
+                             {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
+        return TRUE;
+    }
+
+private:
+    CResizeHelper m_resize;
+};
+
+CRect Moved(const CRect& r, LONG left, LONG top, LONG right, LONG bottom)
+{
+    return CRect(r.left + left, r.top + top, r.right + right, r.bottom + bottom);
+}
 
 using SharedHandlers = FormsTest;
 
@@ -189,4 +300,163 @@ TEST_F(SharedHandlers, ANewLookupRecordFromAFieldBecomesItsValue)
     EXPECT_GT(key, 0);
     EXPECT_EQ(gewerkschaft.FindField("FIBUKontoNr")->GetPlainText(), std::to_string(key));
     EXPECT_NE(shown.find("Sparkasse"), std::string::npos);
+}
+
+// Grown by (100, 60) the anchored controls follow by their fractions, the
+// label stays; the least size is the size it opened with; the size the user
+// left it with is stored when the window goes and is where it opens next
+// time, with the controls placed for it.
+TEST_F(SharedHandlers, AResizableDialogMovesItsControlsAndKeepsItsSize)
+{
+    RegisterDialogTemplates({&kGroesse});
+    CDBData form(IDD_FIBU_LIST, &db);
+    std::map<UINT, CRect> base;
+    CRect opened;
+    {
+        CGroesseDlg dlg(&form);
+        ui.OnDialog(IDD_GROESSE, [&](CDialog& d) {
+            opened = d.GetWindowRect();
+            for (UINT id : {UINT{IDC_TITEL}, UINT{IDC_HALB}, UINT{IDC_LISTE}, UINT{IDC_MITTE}, UINT{IDOK}})
+                base[id] = d.GetDlgItem(static_cast<int>(id))->GetWindowRect();
+            MINMAXINFO info{};
+            d.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+            EXPECT_EQ(info.ptMinTrackSize.x, opened.Width());
+            EXPECT_EQ(info.ptMinTrackSize.y, opened.Height());
+
+            d.MoveWindow(Moved(opened, 0, 0, 100, 60));
+            const std::pair<UINT, CRect> expected[] = {
+                {IDC_TITEL, base[IDC_TITEL]},
+                {IDC_HALB, Moved(base[IDC_HALB], 0, 0, 50, 0)},
+                {IDC_LISTE, Moved(base[IDC_LISTE], 0, 0, 100, 60)},
+                {IDC_MITTE, Moved(base[IDC_MITTE], 50, 60, 50, 60)},
+                {IDOK, Moved(base[IDOK], 100, 60, 100, 60)},
+            };
+            for (const auto& [id, rect] : expected)
+                EXPECT_EQ(d.GetDlgItem(static_cast<int>(id))->GetWindowRect(), rect) << id;
+            ui.PressCancel(d);
+        });
+        dlg.DoModalEx(IDD_GROESSE);
+    }
+    auto stored = [](const char* what) {
+        return static_cast<LONG>(
+            GetDBWinApp()->GetProfileInt("UISettings", (std::string("Dlg253B") + what).c_str(), 0));
+    };
+    EXPECT_EQ(stored("Width"), opened.Width() + 100);
+    EXPECT_EQ(stored("Height"), opened.Height() + 60);
+
+    CGroesseDlg again(&form);
+    ui.OnDialog(IDD_GROESSE, [&](CDialog& d) {
+        EXPECT_EQ(d.GetWindowRect().Width(), opened.Width() + 100);
+        EXPECT_EQ(d.GetWindowRect().Height(), opened.Height() + 60);
+        EXPECT_EQ(d.GetDlgItem(IDC_LISTE)->GetWindowRect(), Moved(base[IDC_LISTE], 0, 0, 100, 60));
+        EXPECT_EQ(d.GetDlgItem(IDOK)->GetWindowRect(), Moved(base[IDOK], 100, 60, 100, 60));
+        // The least size stays the template's, not the restored one.
+        MINMAXINFO info{};
+        d.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(info.ptMinTrackSize.x, opened.Width());
+        d.MoveWindow(Moved(d.GetWindowRect(), 0, 0, -40, -60));
+        ui.PressCancel(d);
+    });
+    again.DoModalEx(IDD_GROESSE);
+    EXPECT_EQ(stored("Width"), opened.Width() + 60);
+    EXPECT_EQ(stored("Height"), opened.Height());
+}
+
+// OK without a current row asks for one and the dialog stays; OK and a
+// double click take the key of the current row.
+TEST_F(SharedHandlers, ASearchDialogTakesTheCurrentRowOrAsksForOne)
+{
+    RegisterDialogTemplates({&kSuche});
+    AddFibuKonto("9990", "Suchkonto");
+    CDBData form(IDD_FIBU_LIST, &db);
+    for (bool doubleClick : {false, true}) {
+        CSucheDlg dlg(&form);
+        LONG wanted = 0;
+        ui.OnDialog(IDD_SUCHE, [&](CDialog& d) {
+            auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+            ASSERT_NE(list, nullptr);
+            ASSERT_GT(list->GetItemCount(), 2);
+            for (int i = 0; i < list->GetItemCount(); ++i)
+                list->SetItemState(i, 0, LVIS_SELECTED | LVIS_FOCUSED);
+            ui.Click(d, IDOK);
+            EXPECT_EQ(LastMessage(), "Bitte wählen Sie einen Eintrag aus!");
+            EXPECT_FALSE(d.IsEnded());
+            wanted = static_cast<LONG>(list->GetItemData(2));
+            if (doubleClick) {
+                list->DoubleClickItem(2);
+            } else {
+                ListViewSetCurSel(list, 2);
+                ui.Click(d, IDOK);
+            }
+        });
+        EXPECT_EQ(dlg.DoModalEx(IDD_SUCHE), IDOK) << doubleClick;
+        EXPECT_GT(wanted, 0);
+        EXPECT_EQ(dlg.m_nKey, wanted) << doubleClick;
+    }
+}
+
+// Cancel, Escape and the close box all run the closing checks of OK: a
+// refusal keeps the dialog open, and it ends as OK does.
+TEST_F(SharedHandlers, CancelClosesLikeOK)
+{
+    RegisterDialogTemplates({&kMonate});
+    CDBData form(IDD_FIBU_LIST, &db);
+    for (int way = 0; way < 3; ++way) {
+        CAbfrageDlg dlg(&form);
+        ui.OnDialog(IDD_MONATE, [&](CDialog& d) {
+            auto cancel = [&] {
+                if (way == 0)
+                    ui.PressCancel(d);
+                else if (way == 1)
+                    ui.Press(VK_ESCAPE);
+                else
+                    d.SendMessage(WM_CLOSE);
+            };
+            cancel();
+            EXPECT_FALSE(d.IsEnded()) << way;
+            cancel();
+        });
+        EXPECT_EQ(dlg.DoModalEx(IDD_MONATE), IDOK) << way;
+        EXPECT_EQ(dlg.m_nChecks, 2) << way;
+    }
+}
+
+// The month buttons after the month the dialog was opened for are disabled.
+TEST_F(SharedHandlers, TheMonthsAfterTheRetroCalculationMonthAreDisabled)
+{
+    RegisterDialogTemplates({&kRueck});
+    CDBData form(IDD_FIBU_LIST, &db);
+    for (int month : {0, 2, 11}) {
+        CRueckDlg dlg(&form, month);
+        std::string enabled;
+        ui.OnDialog(IDD_RUECK, [&](CDialog& d) {
+            for (int id = 1262; id <= 1273; ++id)
+                enabled += d.GetDlgItem(id)->IsWindowEnabled() ? '+' : '-';
+            ui.PressCancel(d);
+        });
+        dlg.DoModalEx(IDD_RUECK);
+        EXPECT_EQ(enabled, std::string(static_cast<size_t>(month) + 1, '+') + std::string(static_cast<size_t>(11 - month), '-'))
+            << month;
+    }
+}
+
+// The first enabled of the buttons gets its command; buttons follow a
+// command's enabled state.
+TEST_F(SharedHandlers, CommandsFollowTheirButtons)
+{
+    RegisterDialogTemplates({&kMonate});
+    CDBData form(IDD_FIBU_LIST, &db);
+    CMonateDlg dlg(&form);
+    ui.OnDialog(IDD_MONATE, [&](CDialog& d) {
+        d.GetDlgItem(IDC_ALLE)->EnableWindow(FALSE);
+        EXPECT_FALSE(PostFirstEnabledCommand(dlg, {IDC_ALLE, 4711}));
+        EXPECT_TRUE(PostFirstEnabledCommand(dlg, {4711, IDC_ALLE, IDC_DRUCKEN}));
+        ui.Pump();
+        EXPECT_TRUE(d.IsEnded());  // "Kontrollliste drucken" ended it
+        EnableByCommand(dlg, IDC_DB_EDIT, {IDC_ALLE, IDC_KEINE});  // no row: Edit is disabled
+        EXPECT_FALSE(d.GetDlgItem(IDC_KEINE)->IsWindowEnabled());
+        EnableByCommand(dlg, IDC_DB_NEW, {IDC_ALLE, IDC_KEINE});
+        EXPECT_TRUE(d.GetDlgItem(IDC_ALLE)->IsWindowEnabled());
+    });
+    EXPECT_EQ(dlg.DoModalEx(IDD_MONATE), IDC_DRUCKEN);
 }

@@ -3,11 +3,15 @@
 // typed into the record dialog), the generic record dialog of the unions
 // with its choice lists, and the page-setup dialog with its tab pages. Each
 // is saved as a screenshot, and no two visible controls may overlap and
-// none may be clipped, as the toolkit placed them.
+// none may be clipped, as the toolkit placed them. A resizable dialog with
+// the casual-worker calendar is dragged larger by the user.
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/FallweiseDatePickerControl.h"
+#include "forms/SharedHandlers.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/forms/PageSetupTemplates.h"
@@ -69,6 +73,47 @@ public:
         });
         return record.DoModalEx() == IDOK;
     }
+};
+
+// A resizable dialog with the casual-worker calendar (two rows of three
+// months) that grows with it, and OK/Cancel in the bottom-right corner.
+enum : UINT { IDD_TAGE = 9532, IDC_TAGE = 4100 };
+
+const DialogTemplate kTage{IDD_TAGE, "Beschäftigungstage", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 420, 250, {
+    {IDOK,     "Button", "OK",        WS_TABSTOP, 308, 230, 50, 14},
+    {IDCANCEL, "Button", "Abbrechen", WS_TABSTOP, 362, 230, 50, 14},
+}};
+
+class CTageDlg : public CDBDlg {
+public:
+    explicit CTageDlg(CDBData* pForm) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE)
+    {
+        BindResizableDialog(*this, m_resize);
+    }
+    BOOL InitDialog() override
+    {
+        if (!CDBDlg::InitDialog())
+            return FALSE;
+        const CRect client = GetClientRect();
+        m_tage.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(8, 8, client.right - 8, client.bottom - 40), this,
+                      IDC_TAGE);
+        m_tage.SetMonthGrid(2, 3);
+        m_tage.SetFirstVisibleMonth(2027, 1);
+        SYSTEMTIME day{};
+        day.wYear = 2027;
+        day.wMonth = 3;
+        day.wDay = 15;
+        m_tage.SetCurSel(day);
+        InitResizableDialog(*this, m_resize,
+                            {{IDC_TAGE, kAnchorTopLeft, kAnchorBottomRight},
+                             {IDOK, kAnchorBottomRight, kAnchorBottomRight},
+                             {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
+        return TRUE;
+    }
+
+private:
+    CResizeHelper m_resize;
+    CFallweiseDatePickerControl m_tage;
 };
 
 }  // namespace
@@ -143,4 +188,53 @@ TEST_F(FormsOnWx, ADialogWithTabPagesShowsEachPageInsideTheNotebook)
     });
     EXPECT_EQ(dlg.DoModalEx(), IDOK);
     EXPECT_EQ(printer.FindField("PortraitLeft")->GetPlainText(), "2,50");
+}
+
+// The toolkit keeps the dialog at least as large as it opened; dragged
+// larger, the calendar and the buttons follow on the screen as the anchors
+// say; the calendar shows its six months without paging, the days of the
+// neighbouring months only around the first and the last.
+TEST_F(FormsOnWx, AResizableDialogFollowsTheUsersDragWithItsCalendar)
+{
+    RegisterDialogTemplates({&kTage});
+    CDBData form(IDD_FIBU_LIST, &db);
+    CTageDlg dlg(&form);
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        const CRect opened = dlg.GetWindowRect();
+        const SIZE least = host->WidgetMinSize(dlg);
+        EXPECT_EQ(least.cx, opened.Width());
+        EXPECT_EQ(least.cy, opened.Height());
+        CWnd& tage = *dlg.GetDlgItem(IDC_TAGE);
+        CWnd& ok = *dlg.GetDlgItem(IDOK);
+        const CRect tageBefore = host->WidgetRect(tage);
+        const CRect okBefore = host->WidgetRect(ok);
+        EXPECT_EQ(host->WidgetMonths(tage),
+                  (std::vector<std::string>{"1.2027 Nachbartage", "2.2027", "3.2027", "4.2027", "5.2027",
+                                            "6.2027 Nachbartage"}));
+        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("kalender-fallweise.png")));
+        // Page Down from 15 March: April, May, June, then the last visible day.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(host->UserKeyDown(tage, VK_NEXT)) << i;
+        host->Pump();
+        EXPECT_EQ(host->WidgetText(tage), "30.06.2027");
+        EXPECT_EQ(host->WidgetMonths(tage).back(), "6.2027 Nachbartage");
+
+        host->UserResize(dlg, opened.Width() + 120, opened.Height() + 80);
+        EXPECT_EQ(dlg.GetWindowRect().Width(), opened.Width() + 120);
+        const CRect tageAfter = host->WidgetRect(tage);
+        const CRect okAfter = host->WidgetRect(ok);
+        EXPECT_EQ(tageAfter.left, tageBefore.left);
+        EXPECT_EQ(tageAfter.Width(), tageBefore.Width() + 120);
+        EXPECT_EQ(tageAfter.Height(), tageBefore.Height() + 80);
+        EXPECT_EQ(okAfter.left, okBefore.left + 120);
+        EXPECT_EQ(okAfter.top, okBefore.top + 80);
+        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("kalender-fallweise-groesser.png")));
+
+        host->UserResize(dlg, 100, 100);  // not below the least size
+        EXPECT_EQ(dlg.GetWindowRect().Width(), opened.Width());
+        EXPECT_EQ(dlg.GetWindowRect().Height(), opened.Height());
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(dlg.DoModalEx(IDD_TAGE), IDCANCEL);
 }

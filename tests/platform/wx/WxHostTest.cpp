@@ -240,6 +240,19 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     EXPECT_EQ(reiter.GetCurSel(), 0);
     EXPECT_EQ(dlg.Count(IDC_REITER, TCN_SELCHANGE), 1u);
 
+    // A day of the month on display is picked; one of the next month pages
+    // the calendar there.
+    auto& kalender = Get<CMonthCalCtrl>(dlg, IDC_KALENDER);
+    ASSERT_TRUE(host->UserPickDay(kalender, Date(2026, 1, 20)));
+    SYSTEMTIME von, bis;
+    kalender.GetSelRange(von, bis);
+    EXPECT_EQ(DaysFromDate(von), DaysFromDate(Date(2026, 1, 20)));
+    EXPECT_EQ(dlg.Count(IDC_KALENDER, MCN_SELECT), 1u);
+    ASSERT_TRUE(host->UserPickDay(kalender, Date(2026, 2, 3)));
+    kalender.GetVisibleRange(von, bis);
+    EXPECT_EQ(DaysFromDate(von), DaysFromDate(Date(2026, 2, 1)));
+    EXPECT_EQ(host->WidgetMonths(kalender), std::vector<std::string>{"2.2026 blättert Nachbartage"});
+
     int clicked = 0;
     dlg.HandleCommand(IDC_WEITER, BN_CLICKED, [&] { ++clicked; });
     dlg.GetDlgItem(IDC_WEITER)->EnableWindow(TRUE);
