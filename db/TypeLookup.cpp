@@ -6,8 +6,10 @@
 
 std::string CType::GetLookupText(BOOL bListMode, BOOL bBlankSeparated) const
 {
-    const auto* pNum = dynamic_cast<const CBaseNum*>(this);
-    if (!IsEmpty() && m_pLookup && pNum && m_pLookup->Open() && m_pLookup->SeekKey(pNum->GetValue())) {
+    // Only a field with a lookup is asked for its type: every row of a
+    // record list comes through here.
+    const auto* pNum = m_pLookup ? dynamic_cast<const CBaseNum*>(this) : nullptr;
+    if (!IsEmpty() && pNum && m_pLookup->Open() && m_pLookup->SeekKey(pNum->GetValue())) {
         std::string text;
         m_pLookup->GetDisplayText(text, bListMode, bBlankSeparated);
         return text;

@@ -1,5 +1,7 @@
 #include "forms/ListText.h"
 
+#include <algorithm>
+
 void ToUpperDE(std::string& text)
 {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -36,9 +38,13 @@ void CSearchTerms::Assign(const std::string& upperText)
 
 BOOL CSearchTerms::Matches(BOOL bNoFilter, const std::string& text) const
 {
-    if (bNoFilter)
+    if (bNoFilter ||
+        std::all_of(m_terms.begin(), m_terms.end(), [](const std::string& term) { return term.empty(); }))
         return TRUE;
-    const std::string upper = UpperDE(text);
+    // One buffer for every row: a fill tests thousands of them.
+    thread_local std::string upper;
+    upper.assign(text);
+    ToUpperDE(upper);
     for (const std::string& term : m_terms)
         if (upper.find(term) == std::string::npos)
             return FALSE;

@@ -32,63 +32,72 @@ DWORD_PTR DataOf(LONG nKey)
     return static_cast<DWORD_PTR>(static_cast<DWORD>(nKey));
 }
 
+// The control as the class of its kind; the kind is asked first, so a
+// wrapper costs one type check per call, not one per kind (a fill adds
+// thousands of rows).
+template <class T>
+T* ControlAs(CWnd* pControl, LONG nKind, LONG nWanted)
+{
+    return nKind == nWanted ? dynamic_cast<T*>(pControl) : nullptr;
+}
+
 }  // namespace
 
 void CListWrapper::ResetContent()
 {
-    if (auto* pCombo = dynamic_cast<CComboBox*>(m_pControl); pCombo && m_nKind == KIND_COMBO)
+    if (auto* pCombo = ControlAs<CComboBox>(m_pControl, m_nKind, KIND_COMBO))
         pCombo->ResetContent();
-    else if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX)
+    else if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX))
         pBox->ResetContent();
-    else if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    else if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         pView->DeleteAllItems();
 }
 
 int CListWrapper::GetCount() const
 {
-    if (auto* pCombo = dynamic_cast<CComboBox*>(m_pControl); pCombo && m_nKind == KIND_COMBO)
+    if (auto* pCombo = ControlAs<CComboBox>(m_pControl, m_nKind, KIND_COMBO))
         return pCombo->GetCount();
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX)
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX))
         return pBox->GetCount();
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         return pView->GetItemCount();
     return -1;
 }
 
 LONG CListWrapper::GetItemData(int nRow) const
 {
-    if (auto* pCombo = dynamic_cast<CComboBox*>(m_pControl); pCombo && m_nKind == KIND_COMBO)
+    if (auto* pCombo = ControlAs<CComboBox>(m_pControl, m_nKind, KIND_COMBO))
         return KeyOf(pCombo->GetItemData(nRow));
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX)
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX))
         return KeyOf(pBox->GetItemData(nRow));
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         return KeyOf(static_cast<std::uint64_t>(pView->GetItemData(nRow)));
     return -1;
 }
 
 int CListWrapper::DeleteItem(int nRow)
 {
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX)
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX))
         return pBox->DeleteString(nRow);
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         return pView->DeleteItem(nRow) ? nRow : -1;
     return -1;
 }
 
 int CListWrapper::GetTopIndex() const
 {
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX)
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX))
         return pBox->GetTopIndex();
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         return pView->GetTopIndex();
     return m_nKind == KIND_COMBO ? 0 : -1;
 }
 
 int CListWrapper::SetTopIndex(int nRow)
 {
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX)
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX))
         return pBox->SetTopIndex(nRow);
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW) {
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW)) {
         ListViewEnsureRangeVisible(pView, nRow);
         return 0;
     }
@@ -99,45 +108,45 @@ int CListWrapper::FindItemData(LONG nData) const
 {
     if (m_nKind == KIND_COMBO)
         return ComboFindItemData(m_pControl, nData);
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX) {
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX)) {
         for (int i = 0; i < pBox->GetCount(); ++i)
             if (KeyOf(pBox->GetItemData(i)) == nData)
                 return i;
         return -1;
     }
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         return ListViewFindItemData(pView, nData);
     return -1;
 }
 
 int CListWrapper::InsertItem(int nRow, const std::string& text, LONG nData)
 {
-    if (auto* pCombo = dynamic_cast<CComboBox*>(m_pControl); pCombo && m_nKind == KIND_COMBO) {
+    if (auto* pCombo = ControlAs<CComboBox>(m_pControl, m_nKind, KIND_COMBO)) {
         const int nIndex = pCombo->InsertString(nRow, text);
         if (nIndex >= 0)
             pCombo->SetItemData(nIndex, DataOf(nData));
         return nIndex;
     }
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX) {
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX)) {
         const int nIndex = pBox->InsertString(nRow, text);
         if (nIndex >= 0)
             pBox->SetItemData(nIndex, DataOf(nData));
         return nIndex;
     }
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         return ListViewInsertRow(pView, nRow, text, nData);
     return -1;
 }
 
 int CListWrapper::AddItem(const std::string& text, LONG nData)
 {
-    if (auto* pCombo = dynamic_cast<CComboBox*>(m_pControl); pCombo && m_nKind == KIND_COMBO) {
+    if (auto* pCombo = ControlAs<CComboBox>(m_pControl, m_nKind, KIND_COMBO)) {
         const int nIndex = pCombo->AddString(text);
         if (nIndex >= 0)
             pCombo->SetItemData(nIndex, DataOf(nData));
         return nIndex;
     }
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX) {
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX)) {
         const int nIndex = pBox->AddString(text);
         if (nIndex >= 0)
             pBox->SetItemData(nIndex, DataOf(nData));
@@ -148,11 +157,11 @@ int CListWrapper::AddItem(const std::string& text, LONG nData)
 
 int CListWrapper::SetCurSel(int nRow)
 {
-    if (auto* pCombo = dynamic_cast<CComboBox*>(m_pControl); pCombo && m_nKind == KIND_COMBO)
+    if (auto* pCombo = ControlAs<CComboBox>(m_pControl, m_nKind, KIND_COMBO))
         return pCombo->SetCurSel(nRow);
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX)
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX))
         return pBox->SetCurSel(nRow);
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         return ListViewSetCurSel(pView, nRow);
     return -1;
 }
@@ -161,9 +170,9 @@ int CListWrapper::GetCurSel() const
 {
     if (m_nKind == KIND_COMBO)
         return ComboGetCurSel(m_pControl);
-    if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX)
+    if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX))
         return pBox->GetCurSel();
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW)
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW))
         return ListViewGetCurSel(pView);
     return -1;
 }
@@ -184,9 +193,9 @@ void CListWrapper::SetColumns(CDBData* pListData)
 {
     if (!pListData)
         return;
-    if (auto* pView = dynamic_cast<CListCtrl*>(m_pControl); pView && m_nKind == KIND_LISTVIEW) {
+    if (auto* pView = ControlAs<CListCtrl>(m_pControl, m_nKind, KIND_LISTVIEW)) {
         ListViewInsertColumns(pView, pListData);
-    } else if (auto* pBox = dynamic_cast<CListBox*>(m_pControl); pBox && m_nKind == KIND_LISTBOX) {
+    } else if (auto* pBox = ControlAs<CListBox>(m_pControl, m_nKind, KIND_LISTBOX)) {
         std::vector<int> stops;
         int nSum = 0;
         for (const CDBListColumn* pColumn = pListData->GetFirstListColumn(); pColumn;
@@ -263,6 +272,9 @@ int ListViewSetCurSel(CListCtrl* pList, int nRow)
     if (!pList || nRow < 0 || nRow >= pList->GetItemCount())
         return -1;
     CListNotifySuppress suppress;
+    // Redraw comes back as it was: a caller that filled the list with
+    // redraw off keeps it off.
+    const BOOL bRedraw = pList->GetRedraw();
     if (pList->IsSingleSel()) {
         if (pList->GetItemState(nRow, LVIS_SELECTED))
             return nRow;
@@ -279,7 +291,7 @@ int ListViewSetCurSel(CListCtrl* pList, int nRow)
     }
     const BOOL bSet = pList->SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     pList->EnsureVisible(nRow, FALSE);
-    pList->SetRedraw(TRUE);
+    pList->SetRedraw(bRedraw);
     return bSet ? nRow : -1;
 }
 

@@ -42,6 +42,7 @@
 #include "forms/ListText.h"
 #include "platform/ui/WinUser.h"
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -380,7 +381,7 @@ protected:
     bool m_bLiveFilter = false;
     std::string m_strFilterText;
     CSearchTerms m_searchTerms;
-    std::vector<CachedListRow> m_rowCache;
+    std::deque<CachedListRow> m_rowCache;  // grows without moving its rows
     bool m_bInitialised = false;
     bool m_bCheckBoxes = false;
     std::set<LONG> m_checkedKeys;

@@ -54,9 +54,11 @@ LONG LiveDataCounter()
     return DataCounterOf(pMultiUser);
 }
 
+// Redraw off for a scope; nested scopes leave it to the outermost, so the
+// window is shown once, after all of them.
 class CRedrawOff {
 public:
-    explicit CRedrawOff(CWnd* pWnd) : m_pWnd(pWnd)
+    explicit CRedrawOff(CWnd* pWnd) : m_pWnd(pWnd && pWnd->GetRedraw() ? pWnd : nullptr)
     {
         if (m_pWnd)
             m_pWnd->SetRedraw(FALSE);
@@ -200,10 +202,12 @@ BOOL CWndDBExt::FillFieldChoices(CType* pField, BOOL bForce)
             if (bRecordList)
                 m_rowCache.clear();
             LONG nLastKey = EMPTY_LONG;
+            // One buffer for every row's text; the list and the cache take
+            // copies of their own, each allocated once at its size.
+            std::string text;
             while (!pLookup->IsEOF()) {
                 const LONG nKey = pLookup->KeyValue();
                 if (nKey != nLastKey) {
-                    std::string text;
                     pLookup->GetDisplayText(text, TRUE, FALSE, nKind);
                     if (!FilterRecord(pLookup, text))
                         return FALSE;
@@ -218,7 +222,7 @@ BOOL CWndDBExt::FillFieldChoices(CType* pField, BOOL bForce)
                             bAdded = true;
                         }
                         if (bLive)
-                            AddCachedRow(nKey, std::move(text));
+                            AddCachedRow(nKey, text);
                         nLastKey = nKey;
                     }
                 }

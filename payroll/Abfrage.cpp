@@ -5,15 +5,18 @@
 #include "db/DBRecordset.h"
 #include "values/TypeDate.h"
 
-CAbfrage::CAbfrage(WORD queryId, CDBDatabase* db) : m_pQuery(std::make_unique<CDBData>(queryId, db))
+CAbfrage::CAbfrage(WORD queryId, CDBDatabase* db)
+    : m_pQuery(std::make_unique<CDBData>(queryId, db)), m_pRecord(m_pQuery.get())
 {
 }
+
+CAbfrage::CAbfrage(CDBData* query) : m_pRecord(query) {}
 
 CAbfrage::~CAbfrage() = default;
 
 BOOL CAbfrage::Open()
 {
-    return m_pQuery->Open();
+    return m_pRecord->Open();
 }
 
 BOOL CAbfrage::JedeZeile(const std::function<BOOL()>& lese)
@@ -37,25 +40,25 @@ BOOL CAbfrage::Zaehle(long& anzahl)
         if (!MoveNext())
             return FALSE;
     }
-    return m_pQuery->Requery();
+    return m_pRecord->Requery();
 }
 
 BOOL CAbfrage::IsEOF() const
 {
-    return m_pQuery->IsEOF();
+    return m_pRecord->IsEOF();
 }
 
 BOOL CAbfrage::MoveNext()
 {
-    return m_pQuery->MoveNext();
+    return m_pRecord->MoveNext();
 }
 
 BOOL CAbfrage::LeseWert(const char* column, CDaoValue& value) const
 {
     try {
-        value = m_pQuery->GetRecordset()->GetFieldValue(column);
+        value = m_pRecord->GetRecordset()->GetFieldValue(column);
     } catch (const CDaoException& e) {
-        CDBDatabase::ReportDaoException(e, m_pQuery->GetTableName());
+        CDBDatabase::ReportDaoException(e, m_pRecord->GetTableName());
         return FALSE;
     }
     return TRUE;

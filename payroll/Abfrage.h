@@ -1,5 +1,6 @@
 // CAbfrage: a saved query run once for a calculation, through a record
-// object of its own on the given database. The caller sets the parameters
+// object of its own on the given database, or the reader of a query record
+// that someone else opened (a dialog's list). The caller sets the parameters
 // through handles on the record (CTypePtr by parameter number), opens it and
 // reads the columns of the current row by name; NULL reads as 0 (the empty
 // date for dates). Every member that fails has shown the database error and
@@ -20,11 +21,14 @@ class CDaoValue;
 class CAbfrage {
 public:
     CAbfrage(WORD queryId, CDBDatabase* db);
+    // Reads the current row of a record it does not own: the result columns
+    // of a saved query, which its descriptor need not name.
+    explicit CAbfrage(CDBData* query);
     ~CAbfrage();
     CAbfrage(const CAbfrage&) = delete;
     CAbfrage& operator=(const CAbfrage&) = delete;
 
-    CDBData* Get() const { return m_pQuery.get(); }
+    CDBData* Get() const { return m_pRecord; }
     BOOL Open();
     // Opens the query and calls lese on every row; FALSE when opening,
     // reading (lese answers FALSE) or moving on fails.
@@ -46,4 +50,5 @@ private:
     BOOL LeseWert(const char* column, CDaoValue& value) const;
 
     std::unique_ptr<CDBData> m_pQuery;
+    CDBData* m_pRecord;
 };

@@ -6,6 +6,7 @@
 #include "db/DBRecordset.h"
 #include "values/MulDiv.h"
 #include "db/TypePtr.h"
+#include "payroll/Abfrage.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/Datensatz.h"
 #include "payroll/MarkierteZeilen.h"
@@ -268,14 +269,21 @@ BOOL CountEinAustritte(CDBData* query, int& counted, WORD& daySum, WORD& dayMax,
         return FALSE;
     CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
     const CDateTime periode = LohnApp().GetPeriod();
+    // The columns are the query's result columns, not fields of its record.
+    const CAbfrage zeile(query);
     while (!query->IsEOF()) {
-        const LONG einAustrittNr = LeseSchluessel(query, "EinAustrittNr");
+        LONG einAustrittNr = EMPTY_LONG, abrechnungNr = EMPTY_LONG, normalNr = EMPTY_LONG;
+        CDateTime eintritt, austritt;
+        if (!zeile.LeseSchluessel("EinAustrittNr", einAustrittNr) || !zeile.Lese("Eintritt", eintritt) ||
+            !zeile.Lese("Austritt", austritt) || !zeile.LeseSchluessel("AbrechnungNr", abrechnungNr) ||
+            !zeile.LeseSchluessel("NormalAbrechnungNr", normalNr))
+            return FALSE;
         if (einAustrittNr != EMPTY_LONG) {
             if (rows)
                 ++*rows;
-            const BOOL kurz = IstKurzerEinAustritt(LeseDatum(query, "Eintritt"), LeseDatum(query, "Austritt"));
-            const BOOL ohneAbrechnung = IsSpalteLeer(query, "AbrechnungNr");
-            const BOOL zaehlt = allRows || !ohneAbrechnung || (kurz && IsSpalteLeer(query, "NormalAbrechnungNr"));
+            const BOOL kurz = IstKurzerEinAustritt(eintritt, austritt);
+            const BOOL ohneAbrechnung = abrechnungNr == EMPTY_LONG;
+            const BOOL zaehlt = allRows || !ohneAbrechnung || (kurz && normalNr == EMPTY_LONG);
             if (zaehlt) {
                 if (kurz || !ohneAbrechnung) {
                     ++counted;

@@ -5,6 +5,29 @@
 namespace {
 
 constexpr int kRowHeight = 17;
+constexpr char kCellEnd = '\0';
+
+// A cell is a C string to the control: it ends at its first NUL.
+size_t CStringLength(const std::string& text)
+{
+    return std::min(text.find(kCellEnd), text.size());
+}
+
+// The bounds of cell `subItem` in a row's cells; false when the row has
+// fewer cells.
+bool FindCell(const std::string& cells, int subItem, size_t& begin, size_t& end)
+{
+    size_t at = 0;
+    for (int i = 0; i < subItem; ++i) {
+        const size_t next = cells.find(kCellEnd, at);
+        if (next == std::string::npos)
+            return false;
+        at = next + 1;
+    }
+    begin = at;
+    end = std::min(cells.find(kCellEnd, at), cells.size());
+    return true;
+}
 
 }  // namespace
 
@@ -26,9 +49,12 @@ int CListCtrl::InsertColumn(int index, const std::string& text, int format, int 
     if (index < 0 || index > GetColumnCount())
         index = GetColumnCount();
     m_columns.insert(m_columns.begin() + index, LVCOLUMNDATA{text, width < 0 ? 100 : width, format});
-    for (auto& row : m_rows)
-        if (static_cast<int>(row.cells.size()) > index && index > 0)
-            row.cells.insert(row.cells.begin() + index, std::string());
+    size_t begin = 0;
+    size_t end = 0;
+    if (index > 0)
+        for (auto& row : m_rows)
+            if (FindCell(row.cells, index, begin, end))
+                row.cells.insert(begin, 1, kCellEnd);
     Changed(WindowChange::Items);
     return index;
 }
@@ -38,9 +64,18 @@ BOOL CListCtrl::DeleteColumn(int index)
     if (index < 0 || index >= GetColumnCount())
         return FALSE;
     m_columns.erase(m_columns.begin() + index);
-    for (auto& row : m_rows)
-        if (static_cast<int>(row.cells.size()) > index)
-            row.cells.erase(row.cells.begin() + index);
+    size_t begin = 0;
+    size_t end = 0;
+    for (auto& row : m_rows) {
+        if (!FindCell(row.cells, index, begin, end))
+            continue;
+        // The cell goes with the end mark after it, the last one with the
+        // mark before it.
+        if (end < row.cells.size())
+            row.cells.erase(begin, end + 1 - begin);
+        else
+            row.cells.erase(begin > 0 ? begin - 1 : 0);
+    }
     Changed(WindowChange::Items);
     return TRUE;
 }
@@ -75,38 +110,39 @@ int CListCtrl::GetStringWidth(const std::string& text) const
 
 int CListCtrl::InsertItem(int index, const std::string& text)
 {
+    Row row;
+    row.cells.assign(text, 0, CStringLength(text));
+    return InsertFilledRow(index, std::move(row));
+}
+
+int CListCtrl::InsertRow(int index, const std::string& tabText, LPARAM data)
+{
+    return InsertRow(index, tabText.substr(0, tabText.find('\n')), data);
+}
+
+int CListCtrl::InsertRow(int index, std::string&& tabText, LPARAM data)
+{
+    Row row;
+    row.cells = std::move(tabText);
+    row.cells.resize(std::min(CStringLength(row.cells), row.cells.find('\n')));
+    std::replace(row.cells.begin(), row.cells.end(), '\t', kCellEnd);
+    row.data = data;
+    return InsertFilledRow(index, std::move(row));
+}
+
+// The row goes in whole, with its cells and data, before the parent hears
+// of it.
+int CListCtrl::InsertFilledRow(int index, Row&& row)
+{
     if (index < 0)
         return -1;
     index = std::min(index, GetItemCount());
-    Row row;
-    row.cells.push_back(text);
     if (m_lvExStyle & LVS_EX_CHECKBOXES)
         row.state = INDEXTOSTATEIMAGEMASK(1);
     m_rows.insert(m_rows.begin() + index, std::move(row));
     Changed(WindowChange::Items);
     NotifyItem(LVN_INSERTITEM, index);
     return index;
-}
-
-int CListCtrl::InsertRow(int index, const std::string& tabText, LPARAM data)
-{
-    std::string line = tabText.substr(0, tabText.find('\n'));
-    std::vector<std::string> cells;
-    size_t start = 0;
-    for (;;) {
-        size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            break;
-        start = tab + 1;
-    }
-    int at = InsertItem(index, cells[0]);
-    if (at < 0)
-        return at;
-    m_rows[static_cast<size_t>(at)].data = data;
-    for (size_t i = 1; i < cells.size(); ++i)
-        SetItemText(at, static_cast<int>(i), cells[i]);
-    return at;
 }
 
 BOOL CListCtrl::DeleteItem(int index)
@@ -134,31 +170,53 @@ BOOL CListCtrl::SetItemText(int index, int subItem, const std::string& text)
 {
     if (index < 0 || index >= GetItemCount() || subItem < 0)
         return FALSE;
-    auto& cells = m_rows[static_cast<size_t>(index)].cells;
-    if (static_cast<int>(cells.size()) <= subItem)
-        cells.resize(static_cast<size_t>(subItem) + 1);
-    cells[static_cast<size_t>(subItem)] = text;
+    std::string& cells = m_rows[static_cast<size_t>(index)].cells;
+    const size_t length = CStringLength(text);
+    size_t begin = 0;
+    size_t end = 0;
+    if (FindCell(cells, subItem, begin, end)) {
+        cells.replace(begin, end - begin, text, 0, length);
+    } else {
+        // Empty cells up to the new one.
+        const auto count = static_cast<int>(std::count(cells.begin(), cells.end(), kCellEnd)) + 1;
+        cells.append(static_cast<size_t>(subItem - count + 1), kCellEnd);
+        cells.append(text, 0, length);
+    }
     Changed(WindowChange::Items);
     return TRUE;
 }
 
 std::string CListCtrl::GetItemText(int index, int subItem) const
 {
-    if (index < 0 || index >= GetItemCount() || subItem < 0)
+    size_t begin = 0;
+    size_t end = 0;
+    if (index < 0 || index >= GetItemCount() || subItem < 0 ||
+        !FindCell(m_rows[static_cast<size_t>(index)].cells, subItem, begin, end))
         return {};
-    const auto& cells = m_rows[static_cast<size_t>(index)].cells;
-    return subItem < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(subItem)] : std::string();
+    return m_rows[static_cast<size_t>(index)].cells.substr(begin, end - begin);
 }
 
 std::string CListCtrl::GetRowText(int index) const
 {
-    std::string text;
-    int count = std::max(GetColumnCount(), 1);
-    for (int i = 0; i < count; ++i) {
-        if (i)
-            text += '\t';
-        text += GetItemText(index, i);
+    if (index < 0 || index >= GetItemCount())
+        return std::string(static_cast<size_t>(std::max(GetColumnCount(), 1) - 1), '\t');
+    // The cells of the columns; cells beyond them are not shown, missing
+    // ones are empty.
+    std::string text = m_rows[static_cast<size_t>(index)].cells;
+    const size_t columns = static_cast<size_t>(std::max(GetColumnCount(), 1));
+    size_t count = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != kCellEnd)
+            continue;
+        if (count == columns) {
+            text.resize(i);
+            break;
+        }
+        text[i] = '\t';
+        ++count;
     }
+    if (count < columns)
+        text.append(columns - count, '\t');
     return text;
 }
 

@@ -1,5 +1,7 @@
 // CListCtrl: a report-style list view. Rows hold cell texts (a row can be
-// given as one tab-separated text), 64-bit item data and item states
+// given as one tab-separated text, and is kept as one text: a record list
+// of many thousand rows costs one allocation per row), 64-bit item data
+// and item states
 // (selected, focused, and the check box in the state image: 1 unchecked,
 // 2 checked). Every state change, from code as well as from the user,
 // sends LVN_ITEMCHANGED to the parent, as the control itself does; a single
@@ -9,6 +11,7 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -44,6 +47,7 @@ public:
     int InsertItem(int index, const std::string& text);
     // Inserts a row from a tab-separated text (up to the first newline).
     int InsertRow(int index, const std::string& tabText, LPARAM data);
+    int InsertRow(int index, std::string&& tabText, LPARAM data);
     BOOL DeleteItem(int index);
     BOOL DeleteAllItems();
     BOOL SetItemText(int index, int subItem, const std::string& text);
@@ -78,15 +82,19 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The cells one after the other, each but the last ended by a NUL: a
+    // cell is a C string to the control, so no cell holds one.
     struct Row {
-        std::vector<std::string> cells;
+        std::string cells;
         LPARAM data = 0;
         UINT state = 0;
     };
+    int InsertFilledRow(int index, Row&& row);
     BOOL ChangeState(int index, UINT state, UINT mask);
     void NotifyItem(UINT code, int index, int subItem = 0);
     std::vector<LVCOLUMNDATA> m_columns;
-    std::vector<Row> m_rows;
+    // A deque: a list of many thousand rows grows without moving them.
+    std::deque<Row> m_rows;
     DWORD m_lvExStyle = 0;
     int m_top = 0;
 };

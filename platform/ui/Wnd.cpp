@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -494,10 +495,40 @@ BOOL CWnd::ReleaseCapture()
     return TRUE;
 }
 
+namespace {
+
+unsigned ChangeBit(WindowChange change)
+{
+    return 1u << static_cast<unsigned>(change);
+}
+
+}  // namespace
+
 void CWnd::Changed(WindowChange change)
 {
-    if (m_hWnd)
-        GetHost().WindowChanged(*this, change);
+    if (!m_hWnd)
+        return;
+    if (!m_redraw && (change == WindowChange::Items || change == WindowChange::Selection ||
+                      change == WindowChange::Paint)) {
+        m_heldChanges |= ChangeBit(change);
+        return;
+    }
+    GetHost().WindowChanged(*this, change);
+}
+
+void CWnd::SetRedraw(BOOL redraw)
+{
+    m_redraw = redraw;
+    if (!redraw || !m_heldChanges)
+        return;
+    const unsigned held = std::exchange(m_heldChanges, 0u);
+    // New items bring their selection with them.
+    if (held & ChangeBit(WindowChange::Items))
+        Changed(WindowChange::Items);
+    else if (held & ChangeBit(WindowChange::Selection))
+        Changed(WindowChange::Selection);
+    if (held & ChangeBit(WindowChange::Paint))
+        Changed(WindowChange::Paint);
 }
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate)

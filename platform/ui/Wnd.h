@@ -116,8 +116,11 @@ public:
     // picture (WM_PAINT with a CPaintDC in wParam) whenever it shows it;
     // Invalidate asks the presenter to do so again soon, UpdateWindow to
     // bring a shown window onto the screen and draw it now (a window shown
-    // during the start-up is seen before the message loop runs).
-    void SetRedraw(BOOL redraw = TRUE) { m_redraw = redraw; }
+    // during the start-up is seen before the message loop runs). While
+    // redraw is off the presenter hears nothing of new items, selections
+    // and paints; turning it on tells it once what changed meanwhile, so a
+    // list filled row by row is shown once, not once per row.
+    void SetRedraw(BOOL redraw = TRUE);
     BOOL GetRedraw() const { return m_redraw; }
     void Invalidate(BOOL erase = TRUE);
     void UpdateWindow();
@@ -171,6 +174,7 @@ protected:
     BOOL m_redraw = TRUE;
 
 private:
+    unsigned m_heldChanges = 0;  // bits of WindowChange held while redraw is off
     void Detach();
     std::map<UINT, MessageHandler> m_messageHandlers;
     std::map<std::pair<UINT, UINT>, std::function<LRESULT(NMHDR*)>> m_notifyHandlers;

@@ -149,6 +149,7 @@ TEST_F(RecordList, TheSearchTextFiltersTheCachedRowsWithoutReadingTheFile)
         for (const auto& [text, rows] : cases) {
             ui.Type(d, 1721, text);
             EXPECT_EQ(Numbers(d), rows) << text;
+            EXPECT_TRUE(List(d).GetRedraw()) << text;  // else the window never shows the rows
             if (!rows.empty()) {
                 EXPECT_EQ(Current(d), rows.front()) << text;
             }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class Controls : public ::testing::Test {
@@ -193,6 +195,72 @@ TEST_F(Controls, ListViewRowsCarryTabSeparatedCellsAnd64BitData)
     EXPECT_EQ(view->GetColumn(1)->format, LVCFMT_RIGHT);
     EXPECT_EQ(view->FindItemData(0x100000001LL), 0);
     EXPECT_EQ(view->FindItemData(1), -1);
+}
+
+// Cells follow their columns when columns come and go, and a cell set
+// beyond the row's last one leaves empty cells before it.
+TEST_F(Controls, ListViewCellsFollowColumnChanges)
+{
+    auto* view = Get<CListCtrl>(IDC_ANSICHT);
+    for (const char* name : {"Name", "Ort", "PLZ"})
+        view->InsertColumn(view->GetColumnCount(), name);
+    view->InsertRow(0, "Huber\tWien\t1010", 1);
+    view->InsertRow(1, "Maier", 2);
+    view->SetItemText(1, 2, "8010");
+    view->InsertColumn(1, "Titel");
+    EXPECT_EQ(view->GetRowText(0), "Huber\t\tWien\t1010");
+    EXPECT_EQ(view->GetRowText(1), "Maier\t\t\t8010");
+    view->SetItemText(0, 1, "Dr.");
+    view->DeleteColumn(2);
+    view->DeleteColumn(0);
+    EXPECT_EQ(view->GetRowText(0), "Dr.\t1010");
+    EXPECT_EQ(view->GetRowText(1), "\t8010");
+    view->DeleteColumn(1);  // the last cell goes with the mark before it
+    EXPECT_EQ(view->GetItemText(0, 0), "Dr.");
+    EXPECT_EQ(view->GetItemText(0, 1), "");
+    // A cell is a C string: it ends at a NUL; cells beyond the columns stay
+    // out of the row text.
+    view->SetItemText(0, 0, std::string("Mag.\0Rest", 9));
+    view->SetItemText(0, 3, "verborgen");
+    EXPECT_EQ(view->GetRowText(0), "Mag.");
+    EXPECT_EQ(view->GetItemText(0, 3), "verborgen");
+}
+
+// The presenter hears nothing of a list filled with redraw off, and once
+// what changed when redraw comes back on; the dialog still hears of every
+// row, as from the control itself.
+TEST_F(Controls, ListFilledWithRedrawOffReachesThePresenterOnce)
+{
+    auto* view = Get<CListCtrl>(IDC_ANSICHT);
+    struct CWatchingHost : CHeadlessHost {
+        void WindowChanged(CWnd& wnd, WindowChange change) override
+        {
+            if (&wnd == watched)
+                seen.push_back(change);
+        }
+        CWnd* watched = nullptr;
+        std::vector<WindowChange> seen;
+    } host;
+    host.watched = view;
+    SetHost(&host);
+    view->SetRedraw(FALSE);
+    for (int i = 0; i < 50; ++i)
+        view->InsertRow(i, "Zeile\t" + std::to_string(i), i);
+    view->SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    view->Invalidate();
+    EXPECT_TRUE(host.seen.empty());
+    EXPECT_EQ(std::count(dlg.notices.begin(), dlg.notices.end(), Notice{IDC_ANSICHT, LVN_INSERTITEM}), 50);
+    view->SetRedraw(TRUE);
+    EXPECT_EQ(host.seen, (std::vector<WindowChange>{WindowChange::Items, WindowChange::Paint}));
+
+    host.seen.clear();
+    view->SetRedraw(FALSE);
+    view->SetItemState(4, LVIS_SELECTED, LVIS_SELECTED);
+    view->SetRedraw(TRUE);
+    view->SetRedraw(TRUE);  // nothing held any more
+    view->InsertRow(50, "Zeile", 50);
+    EXPECT_EQ(host.seen, (std::vector<WindowChange>{WindowChange::Selection, WindowChange::Items}));
+    SetHost(&ui.Host());
 }
 
 TEST_F(Controls, ListViewStateChangesNotifyAlsoFromCode)

@@ -265,6 +265,27 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     host->Pump();
 }
 
+// A list filled with redraw off reaches the widget when redraw is back on,
+// rows and selection, without a sync per row.
+TEST_F(WxPresenter, ListFilledWithRedrawOffShowsWhenRedrawIsBackOn)
+{
+    CSchauDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU));
+    host->Pump();
+    auto& ansicht = Get<CListCtrl>(dlg, IDC_ANSICHT);
+    ansicht.InsertColumn(0, "PLZ", LVCFMT_LEFT, 60);
+    ansicht.InsertColumn(1, "Ort", LVCFMT_LEFT, 150);
+    ansicht.SetRedraw(FALSE);
+    for (int i = 0; i < 2000; ++i)
+        ansicht.InsertRow(i, std::to_string(1000 + i) + "\tOrt " + std::to_string(i), i);
+    ansicht.SetItemState(1500, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    host->Pump();
+    EXPECT_EQ(host->WidgetSelection(ansicht), -1);  // nothing shown yet
+    ansicht.SetRedraw(TRUE);
+    host->Pump();
+    EXPECT_EQ(host->WidgetSelection(ansicht), 1500);
+}
+
 TEST_F(WxPresenter, ModalDialogRunsInTheToolkitLoopAndEndsThroughTheModel)
 {
     CSchauDlg dlg(IDD_SCHAU_MODAL);

@@ -1,0 +1,62 @@
+#include "payroll/NeueAbrechnung.h"
+
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
+#include "payroll/AufrollungAuftrag.h"
+#include "payroll/Dienstverhaeltnis.h"
+#include "payroll/ECardGebuehr.h"
+#include "payroll/Folgeabrechnungen.h"
+#include "payroll/MarkierteZeilen.h"
+#include "payroll/PfaendungAbrechnung.h"
+#include "payroll/Spalten.h"
+#include "payroll/TableIds.h"
+
+#include <algorithm>
+
+BOOL BeginneNeueAbrechnung(LONG einAustrittNr, const CDateTime& periode)
+{
+    CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
+    if (!SeekEinAustritt(einAustrittNr, FALSE, periode) || !abr->AddNew())
+        return FALSE;
+    if (!abr->FilterChildren() || !FindLiveRecord(DBID_DIENSTNEHMER)->Edit()) {
+        abr->CancelUpdate();
+        return FALSE;
+    }
+    CDateTime heute;
+    heute.SetNow();
+    heute.ClearTime();
+    SchreibeZahl(abr, "EinAustrittNr", einAustrittNr);
+    SchreibeDatum(abr, "Monat", periode);
+    SchreibeZahl(abr, "TETage", 0);
+    SchreibeDatum(abr, "Datum", heute);
+    return TRUE;
+}
+
+BOOL BindeNeueAbrechnung(std::vector<LONG>& neue)
+{
+    CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
+    const LONG nr = LeseSchluessel(abr, "AbrechnungNr");
+    neue.push_back(nr);
+    return abr->UpdateChildKeys() && SetKScheinAbrechnungNr(nr) && SetECardAbrechnungNr(nr) &&
+           SetOrigAbrechnungNrUEL(nr) && SetPfaendungAbrechnungNr(nr) && UpdateAbmeldungEntgelt(abr);
+}
+
+void EndeNeueAbrechnung()
+{
+    CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
+    const CDBRecordset* rs = abr->GetRecordset();
+    if (rs && rs->IsAddingNew())
+        abr->CancelUpdate();
+    FindLiveRecord(DBID_DIENSTNEHMER)->CancelUpdate();
+}
+
+BOOL VerwirfLauf(CDBDatabase* db, const std::vector<LONG>& neue)
+{
+    db->Rollback();
+    VergissMarkierungen();
+    std::erase_if(AufrollungAuftraege(), [&](const TAufrollungAuftrag& e) {
+        return e.AbrechnungNr == EMPTY_LONG || std::find(neue.begin(), neue.end(), e.AbrechnungNr) != neue.end();
+    });
+    return FALSE;
+}
