@@ -4,33 +4,41 @@
 
 #include <cstring>
 
-int CDaoCursor::FindColumn(const std::string& name) const {
-    auto it = m_columnIndex.find(DaoUpper(name));
-    return it == m_columnIndex.end() ? -1 : it->second;
+void CDaoColumnSet::Add(const std::string& name, const CDaoFieldInfo& info) {
+    index.emplace(DaoUpper(name), static_cast<int>(names.size()));
+    names.push_back(name);
+    infos.push_back(info);
 }
 
-void CDaoCursor::IndexColumns() {
-    m_columnIndex.clear();
-    for (size_t i = 0; i < m_columns.size(); ++i) m_columnIndex.emplace(DaoUpper(m_columns[i]), static_cast<int>(i));
+int CDaoColumnSet::Find(const std::string& name) const {
+    auto it = index.find(DaoUpper(name));
+    return it == index.end() ? -1 : it->second;
+}
+
+std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& table) {
+    auto shape = std::make_shared<CDaoTableShape>();
+    shape->table = table;
+    shape->table.shape = nullptr;
+    shape->select = "SELECT rowid";
+    for (const CDaoColumnDef& c : table.columns) {
+        shape->select += ", " + DaoQuoteIdent(c.name);
+        CDaoFieldInfo f;
+        f.m_strName = c.name;
+        f.m_nType = DaoFieldType(c.declType, &f.m_lSize);
+        f.m_bRequired = c.notNull;
+        shape->columns.Add(c.name, f);
+    }
+    shape->select += " FROM " + DaoQuoteIdent(table.name);
+    return shape;
 }
 
 // ---------------------------------------------------------------------------
 // Table cursor
 
 CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table)
-    : CDaoCursor(engine), m_table(table), m_streams(engine.Streams()) {
-    m_select = "SELECT rowid";
-    for (const CDaoColumnDef& c : m_table.columns) {
-        m_select += ", " + DaoQuoteIdent(c.name);
-        m_columns.push_back(c.name);
-        CDaoFieldInfo f;
-        f.m_strName = c.name;
-        f.m_nType = DaoFieldType(c.declType, &f.m_lSize);
-        f.m_bRequired = c.notNull;
-        m_fieldInfos.push_back(f);
-    }
-    m_select += " FROM " + DaoQuoteIdent(m_table.name);
-    IndexColumns();
+    : CDaoCursor(engine), m_shape(table.shape ? table.shape : CDaoTableShape::Make(table)), m_table(m_shape->table),
+      m_select(m_shape->select), m_streams(engine.Streams()) {
+    m_columnSet = std::shared_ptr<const CDaoColumnSet>(m_shape, &m_shape->columns);
     m_generation = engine.Generation();
 }
 
@@ -188,8 +196,8 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
 
 void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
     m_rowid = sqlite3_column_int64(stmt, 0);
-    m_row.resize(m_columns.size());
-    for (size_t i = 0; i < m_columns.size(); ++i) m_row[i] = DaoColumnValue(stmt, static_cast<int>(i + 1));
+    m_row.resize(Columns().size());
+    for (size_t i = 0; i < m_row.size(); ++i) m_row[i] = DaoColumnValue(stmt, static_cast<int>(i + 1));
 }
 
 bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
@@ -356,7 +364,7 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
     for (size_t i = 0; i < values.size(); ++i) {
         if (!dirty[i]) continue;
         if (i < 64) mask |= std::uint64_t(1) << i;
-        cols += (bound.empty() ? "" : ", ") + DaoQuoteIdent(m_columns[i]);
+        cols += (bound.empty() ? "" : ", ") + DaoQuoteIdent(Columns()[i]);
         bound.push_back(values[i]);
         params += (bound.size() > 1 ? ", ?" : "?") + std::to_string(bound.size());
     }
@@ -403,7 +411,7 @@ void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std:
     for (size_t i = 0; i < values.size(); ++i) {
         if (!dirty[i]) continue;
         bound.push_back(values[i]);
-        sets += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(m_columns[i]) + " = ?" + std::to_string(bound.size());
+        sets += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]) + " = ?" + std::to_string(bound.size());
     }
     if (bound.empty()) return;
     bound.push_back(CDaoValue(m_rowid));
@@ -459,18 +467,16 @@ void CDaoResultCursor::Load() {
     sqlite3_stmt* st = s.get();
     const int n = sqlite3_column_count(st);
     const int first = m_hiddenRowid ? 1 : 0;
-    m_columns.clear();
-    m_fieldInfos.clear();
+    auto columns = std::make_shared<CDaoColumnSet>();
     m_origin.clear();
     if (m_hiddenRowid) m_rowidColumn = 0;
     std::string baseFromQuery;
     for (int i = first; i < n; ++i) {
-        m_columns.push_back(sqlite3_column_name(st, i));
         CDaoFieldInfo f;
-        f.m_strName = m_columns.back();
+        f.m_strName = sqlite3_column_name(st, i);
         const char* decl = sqlite3_column_decltype(st, i);
         f.m_nType = decl ? DaoFieldType(decl, &f.m_lSize) : static_cast<short>(dbText);
-        m_fieldInfos.push_back(f);
+        columns->Add(f.m_strName, f);
         const char* table = sqlite3_column_table_name(st, i);
         const char* origin = sqlite3_column_origin_name(st, i);
         if (m_hiddenRowid) {
@@ -494,7 +500,7 @@ void CDaoResultCursor::Load() {
             }
         }
     }
-    IndexColumns();
+    m_columnSet = std::move(columns);
     m_rows.clear();
     while (s.Step()) {
         Row r;
@@ -644,8 +650,8 @@ void CDaoResultCursor::DeleteRow() {
 bool CDaoResultCursor::Find(const std::string& filter, long start, int step) {
     // The filter runs against one row at a time, its columns bound as values.
     std::string cols, sel;
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        cols += (i ? ", " : "") + DaoQuoteIdent(m_columns[i]);
+    for (size_t i = 0; i < Columns().size(); ++i) {
+        cols += (i ? ", " : "") + DaoQuoteIdent(Columns()[i]);
         sel += (i ? ", " : "") + ("?" + std::to_string(i + 1) + " COLLATE DE");
     }
     CDaoStatement s = m_engine.Prepare("WITH zirbo_row(" + cols + ") AS (SELECT " + sel +

@@ -36,17 +36,15 @@ public:
     virtual void DeleteRow() = 0;
     virtual bool CanUpdate() const = 0;
 
-    int FindColumn(const std::string& name) const;
+    int FindColumn(const std::string& name) const { return m_columnSet->Find(name); }
+    const std::vector<std::string>& Columns() const { return m_columnSet->names; }
+    const std::vector<CDaoFieldInfo>& FieldInfos() const { return m_columnSet->infos; }
 
-    std::vector<std::string> m_columns;
-    std::vector<CDaoFieldInfo> m_fieldInfos;
     std::vector<CDaoValue> m_row;
 
 protected:
-    void IndexColumns();
-
     CDaoEngine& m_engine;
-    std::unordered_map<std::string, int> m_columnIndex;  // upper-case name
+    std::shared_ptr<const CDaoColumnSet> m_columnSet;
 };
 
 class CDaoTableCursor : public CDaoCursor {
@@ -94,8 +92,9 @@ private:
     void ParkStream();
     void DropStreams();
 
-    CDaoTableInfo m_table;
-    std::string m_select;
+    std::shared_ptr<const CDaoTableShape> m_shape;
+    const CDaoTableInfo& m_table;
+    const std::string& m_select;
     std::string m_indexName;
     // Key columns of the current index: column position (-1: the row id) and direction.
     std::vector<std::pair<int, bool>> m_key;

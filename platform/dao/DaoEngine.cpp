@@ -723,6 +723,7 @@ const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
         }
         info->indexes = std::move(physical);
     }
+    info->shape = CDaoTableShape::Make(*info);
     const CDaoTableInfo* result = info.get();
     m_tables[u] = std::move(info);
     return result;

@@ -82,12 +82,40 @@ struct CDaoIndexDef {
     bool onRowid = false;  // the primary key of an AutoNumber table: the row id itself
 };
 
+// The columns of a row source as its cursors see them: names, field infos
+// and the position of each upper-case name.
+struct CDaoColumnSet {
+    std::vector<std::string> names;
+    std::vector<CDaoFieldInfo> infos;
+    std::unordered_map<std::string, int> index;  // upper-case name
+
+    void Add(const std::string& name, const CDaoFieldInfo& info);
+    int Find(const std::string& name) const;  // -1 when there is no such column
+};
+
+struct CDaoTableShape;
+
 struct CDaoTableInfo {
     std::string name;
     std::vector<CDaoColumnDef> columns;
     std::vector<CDaoIndexDef> indexes;
     int rowidAlias = -1;  // column index of the AutoNumber key, or -1
     bool autoIncrement = false;
+    // Made with the table info and dropped with it on a schema change.
+    std::shared_ptr<const CDaoTableShape> shape;
+};
+
+// What every cursor of a table needs of it: the table as it was read, its
+// row read and its columns. Record objects open the same wide tables once
+// per employee of a payroll run; building this per cursor was a large part
+// of each open. Cursors share it and keep it alive past a schema change, as
+// they kept their own copy of the table before.
+struct CDaoTableShape {
+    CDaoTableInfo table;  // without a shape of its own
+    std::string select;   // "SELECT rowid, <columns> FROM <table>"
+    CDaoColumnSet columns;
+
+    static std::shared_ptr<const CDaoTableShape> Make(const CDaoTableInfo& table);
 };
 
 // The statements that table cursors keep running between forward moves

@@ -249,8 +249,8 @@ void CDaoRecordset::AddNew() {
     CheckOpen();
     if (!m_cursor->CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     m_nEditMode = dbEditAdd;
-    m_edit.assign(m_cursor->m_columns.size(), CDaoValue());
-    m_dirty.assign(m_cursor->m_columns.size(), false);
+    m_edit.assign(m_cursor->Columns().size(), CDaoValue());
+    m_dirty.assign(m_cursor->Columns().size(), false);
     LoadBound(CDaoFieldExchange::SetFieldNull);
 }
 
@@ -318,15 +318,15 @@ void CDaoRecordset::Delete() {
 
 short CDaoRecordset::GetFieldCount() const {
     CheckOpen();
-    return static_cast<short>(m_cursor->m_columns.size());
+    return static_cast<short>(m_cursor->Columns().size());
 }
 
 void CDaoRecordset::GetFieldInfo(int index, CDaoFieldInfo& info) const {
     CheckOpen();
-    if (index < 0 || static_cast<size_t>(index) >= m_cursor->m_fieldInfos.size()) {
+    if (index < 0 || static_cast<size_t>(index) >= m_cursor->FieldInfos().size()) {
         throw CDaoException(3265, "Item not found in this collection.");
     }
-    info = m_cursor->m_fieldInfos[static_cast<size_t>(index)];
+    info = m_cursor->FieldInfos()[static_cast<size_t>(index)];
 }
 
 int CDaoRecordset::FindColumn(const char* name) const {
@@ -349,7 +349,7 @@ const CDaoValue& CDaoRecordset::ColumnValue(int index) const {
 
 CDaoValue CDaoRecordset::GetFieldValue(int index) const {
     CheckOpen();
-    if (index < 0 || static_cast<size_t>(index) >= m_cursor->m_columns.size()) {
+    if (index < 0 || static_cast<size_t>(index) >= m_cursor->Columns().size()) {
         throw CDaoException(3265, "Item not found in this collection.");
     }
     return ColumnValue(index);

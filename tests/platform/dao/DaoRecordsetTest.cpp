@@ -520,11 +520,21 @@ TEST_F(DaoRecordsetTest, KeptStatementsReadTheFileAsItIsNow)
     EXPECT_EQ(reasons(dbOpenSnapshot, sommer), "Neujahr," + before);
     EXPECT_EQ(reasons(dbOpenTable, "Urlaub"), "Sommer,Ostern,Weihnachten,neu,Sommer,Ski,Neujahr,");
 
+    // A table cursor open across the change keeps the columns it was opened
+    // with and still moves; cursors opened after it see the new column.
+    CDaoRecordset early(&m_db);
+    early.Open(dbOpenTable, "Urlaub");
+    const short columnsBefore = early.GetFieldCount();
     m_db.Execute("ALTER TABLE Urlaub ADD COLUMN Notiz TEXT(20)");
     m_db.Execute("UPDATE Urlaub SET Notiz = 'x'");
     CDaoRecordset table(&m_db);
     table.Open(dbOpenTable, "Urlaub");
     EXPECT_EQ(table.GetFieldValue("Notiz").AsText(), "x");
+    EXPECT_EQ(table.GetFieldCount(), columnsBefore + 1);
+    early.MoveNext();
+    EXPECT_EQ(early.GetFieldValue("Grund").AsText(), "Ostern");
+    EXPECT_EQ(early.GetFieldCount(), columnsBefore);
+    EXPECT_THROW(early.GetFieldValue("Notiz"), CDaoException);
     CDaoRecordset all(&m_db);
     all.Open(dbOpenSnapshot, "SELECT * FROM Urlaub ORDER BY Von");
     EXPECT_EQ(all.GetFieldValue("Notiz").AsText(), "x");
