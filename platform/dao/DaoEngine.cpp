@@ -425,6 +425,7 @@ void CDaoEngine::Close() {
     m_cache.clear();
     m_tables.clear();
     m_queriesLoaded = false;
+    m_prepared.clear();
     m_queries.clear();
     m_queryNames.clear();
     if (m_db) {
@@ -505,6 +506,7 @@ sqlite3_stmt* CDaoEngine::Cached(const std::string& sql) {
 
 const std::map<std::string, std::string>& CDaoEngine::QueryDefs() {
     if (!m_queriesLoaded && m_db) {
+        m_prepared.clear();
         m_queries.clear();
         m_queryNames.clear();
         sqlite3_stmt* stmt = nullptr;
@@ -556,19 +558,32 @@ std::string CDaoEngine::ExpandQueries(const std::string& translated, const std::
 }
 
 std::string CDaoEngine::PrepareJet(const std::string& jet, std::string* attachPath) {
+    // The engine statement depends on the text and the saved queries only;
+    // record objects open the same saved queries once per employee of a
+    // payroll run. Kept until the saved queries are read again.
+    QueryDefs();
+    auto known = m_prepared.find(jet);
+    if (known == m_prepared.end()) {
+        if (m_prepared.size() >= 512) m_prepared.clear();
+        known = m_prepared.emplace(jet, TranslateForEngine(jet)).first;
+    }
+    if (attachPath) *attachPath = known->second.second;
+    return known->second.first;
+}
+
+std::pair<std::string, std::string> CDaoEngine::TranslateForEngine(const std::string& jet) {
     CJetTranslation t = TranslateJetStatement(jet);
-    if (attachPath) *attachPath = t.attachPath;
     if (StartsWithWord(t.sql, "ALTER") || StartsWithWord(t.sql, "DROP") ||
         (StartsWithWord(t.sql, "CREATE") && !t.createsTable)) {
-        return t.sql;
+        return {t.sql, t.attachPath};
     }
     if (t.createsTable) {
         const size_t as = t.sql.find(" AS ");
         const std::string head = t.sql.substr(0, as + 4);
         const std::string body = t.sql.substr(as + 4);
-        return head + ExpandQueries(body, jet);
+        return {head + ExpandQueries(body, jet), t.attachPath};
     }
-    return ExpandQueries(t.sql, jet);
+    return {ExpandQueries(t.sql, jet), t.attachPath};
 }
 
 void CDaoEngine::AttachTarget(const std::string& path) {
@@ -634,6 +649,7 @@ void CDaoEngine::SchemaChanged() {
     m_streams->NewGeneration(m_generation);
     m_tables.clear();
     m_queriesLoaded = false;
+    m_prepared.clear();
     for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
     m_cache.clear();
 }

@@ -223,6 +223,7 @@ private:
     void CreateSystemTables();
     sqlite3_stmt* PrepareNew(const std::string& sql);
     std::string ExpandQueries(const std::string& translated, const std::string& jet);
+    std::pair<std::string, std::string> TranslateForEngine(const std::string& jet);
 
     sqlite3* m_db = nullptr;
     std::string m_path;
@@ -233,6 +234,8 @@ private:
     bool m_queriesLoaded = false;
     std::map<std::string, std::string> m_queries;
     std::map<std::string, std::string> m_queryNames;
+    // jet text -> engine statement and attach path (see PrepareJet)
+    std::unordered_map<std::string, std::pair<std::string, std::string>> m_prepared;
 };
 
 // The folder of a file ("." when the path names none) and its name.

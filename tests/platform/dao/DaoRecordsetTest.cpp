@@ -540,6 +540,36 @@ TEST_F(DaoRecordsetTest, KeptStatementsReadTheFileAsItIsNow)
     EXPECT_EQ(all.GetFieldValue("Notiz").AsText(), "x");
 }
 
+// A saved query is read as it stands now, opened by name and used inside
+// another statement: after it was replaced, and after a rollback took the
+// replacement back.
+TEST_F(DaoRecordsetTest, SavedQueriesAreReadAsTheyStandNow)
+{
+    auto first = [&](const std::string& source) {
+        CDaoRecordset rs(&m_db);
+        rs.Open(dbOpenSnapshot, source);
+        return rs.IsEOF() ? std::string("-") : rs.GetFieldValue("Grund").AsText();
+    };
+    const std::string inside = "SELECT Grund FROM QGrund ORDER BY Grund";
+    m_db.CreateQueryDef("QGrund", "SELECT Grund FROM Urlaub WHERE Grund = 'Ski'");
+    EXPECT_EQ(first("QGrund"), "Ski");
+    EXPECT_EQ(first(inside), "Ski");
+
+    m_db.DeleteQueryDef("QGrund");
+    m_db.CreateQueryDef("QGrund", "SELECT Grund FROM Urlaub WHERE Grund = 'Ostern'");
+    EXPECT_EQ(first("QGrund"), "Ostern");
+    EXPECT_EQ(first(inside), "Ostern");
+
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    ws.BeginTrans();
+    m_db.DeleteQueryDef("QGrund");
+    m_db.CreateQueryDef("QGrund", "SELECT Grund FROM Urlaub WHERE Grund = 'Weihnachten'");
+    EXPECT_EQ(first(inside), "Weihnachten");
+    ws.Rollback();
+    EXPECT_EQ(first("QGrund"), "Ostern");
+    EXPECT_EQ(first(inside), "Ostern");
+}
+
 // Two walks in the same order at once each have a statement of their own,
 // also when the first takes the one a closed walk left.
 TEST_F(DaoRecordsetTest, TwoWalksInTheSameOrderKeepTheirOwnPlace)
