@@ -8,6 +8,7 @@
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/COV19Lohnarten.h"
 #include "payroll/Datensatz.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 #include "util/MessageBox.h"
@@ -278,10 +279,17 @@ BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
 }
 
 // The federal state of the record's establishment; an establishment or a
-// municipality that is not there is reported by name.
+// municipality that is not there is reported by name. A run determines the
+// state of each establishment once.
 BOOL CAbrechnungEingabe::FuelleBundesland(CDBData* r)
 {
     const LONG betriebNr = LeseSchluessel(r, "BetriebNr");
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
+    LONG bekannt = 0;
+    if (lauf && lauf->Bundesland(betriebNr, bekannt)) {
+        m_in.Bundesland = bekannt;
+        return TRUE;
+    }
     CDatensatzObjekt betrieb(DBID_BETRIEB);
     if (!FindeOderMelde(betrieb, betriebNr, "Der Betrieb (" + SchluesselText(betriebNr) + ") der Abrechnung"))
         return FALSE;
@@ -294,6 +302,8 @@ BOOL CAbrechnungEingabe::FuelleBundesland(CDBData* r)
     if (!GetBetriebBundesland(betriebNr, bundesland))
         return FALSE;
     m_in.Bundesland = static_cast<LONG>(bundesland);
+    if (lauf)
+        lauf->MerkeBundesland(betriebNr, m_in.Bundesland);
     return TRUE;
 }
 

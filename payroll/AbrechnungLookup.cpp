@@ -2,6 +2,7 @@
 
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 
@@ -62,6 +63,9 @@ BOOL CAbrechnungLookup::GetSVMonat(TLohnCalcMonatSV& out)
 BOOL CAbrechnungLookup::GetPfaendungAnzahl(const CDateTime& monat, LONG& anzahl)
 {
     anzahl = 0;
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
+    if (lauf && !lauf->HatZeilen(DBID_PFAENDUNG, m_abr.DienstnehmerNr))
+        return TRUE;
     CAbfrage q(DBID_VDNPFAENDUNGEXISTS, m_pDatabase);
     CTypePtr<CKey>(q.Get(), 0) = m_abr.DienstnehmerNr;
     CTypePtr<CSDate>(q.Get(), 1) = monat;

@@ -8,6 +8,7 @@
 #include "payroll/Datensatz.h"
 #include "payroll/Geringfuegig.h"
 #include "payroll/Grundlagen.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/NeueAbrechnung.h"
 #include "payroll/StandardLohnarten.h"
 #include "util/MessageBox.h"
@@ -27,6 +28,20 @@ BOOL RechneAb(LONG einAustrittNr, const CDateTime& periode, CProgressGuard& guar
     return ok;
 }
 
+// All employments of the selection. What the run learns on the way lives
+// only as long as this loop: it is gone before the run commits or rolls
+// back.
+BOOL RechneAlle(const std::vector<LONG>& auswahl, CDBDatabase* db, const CDateTime& periode,
+                CProgressGuard& guard, std::vector<LONG>& neue)
+{
+    CLaufKontext lauf(db);
+    for (LONG nummer : auswahl) {
+        if (!RechneAb(-1 - nummer, periode, guard, neue))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 BOOL AbrechnenAlle(const std::vector<LONG>& auswahl)
@@ -40,10 +55,8 @@ BOOL AbrechnenAlle(const std::vector<LONG>& auswahl)
     guard.ShowProgressBar(static_cast<int>(auswahl.size()));
     if (!db->BeginTrans())
         return FALSE;
-    for (LONG nummer : auswahl) {
-        if (!RechneAb(-1 - nummer, periode, guard, neue))
-            return zurueck();
-    }
+    if (!RechneAlle(auswahl, db, periode, guard, neue))
+        return zurueck();
     guard.End();
     if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                     "%lu Dienstnehmer werden abgerechnet!\n\nWollen Sie die Abrechnungen speichern?",

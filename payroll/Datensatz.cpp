@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "values/FormatSafe.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 #include "util/MessageBox.h"
@@ -59,7 +60,13 @@ BOOL Finde(CDBData* record, LONG key)
 {
     if (key == EMPTY_LONG)
         return FALSE;
-    return record->Seek(std::string("PK_") + record->GetTableName(), "=", {key});
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
+    if (lauf && lauf->StehtAuf(record, key))
+        return TRUE;
+    const BOOL ok = record->Seek(std::string("PK_") + record->GetTableName(), "=", {key});
+    if (lauf)
+        lauf->Gefunden(record, key, ok);
+    return ok;
 }
 
 BOOL MeldeFehlt(const std::string& was)

@@ -51,6 +51,8 @@ CQDLohnApp& LohnApp();
 // Positions the record on its key without a message of the database layer;
 // FALSE when the key is empty or not there (or the seek failed, which the
 // layer has shown).
+// In an automatic run, a record of a master table that a look-up of the run
+// already put on the key is left as it stands (see CLaufKontext).
 BOOL Finde(CDBData* record, LONG key);
 
 // Shows "<was> wurde nicht gefunden!" with the employee and the month of the

@@ -9,6 +9,7 @@
 #include "payroll/Abfrage.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/Datensatz.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Rechenfehler.h"
@@ -185,8 +186,11 @@ BOOL AssignKScheine(CAbrechnungCalc* calc)
     const int stichtag = std::clamp<int>(LohnApp().GetKScheinStichtag(), 1, monat.GetDaysInMonth());
     const CDateTime d(monat.m_nYear, monat.m_nMonth, stichtag);
     const LONG dn = LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
 
     for (WORD table : g_KScheinTabellen) {
+        if (lauf && !lauf->HatZeilen(table, dn))
+            continue;
         CDatensatzObjekt slips(table);
         if (!FiltereAufDienstnehmer(slips, dn) || !slips->MoveFirst())
             return FALSE;

@@ -11,6 +11,7 @@
 #include "payroll/Datensatz.h"
 #include "payroll/Jahressummen.h"
 #include "payroll/Kostenstellen.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Neugruendung.h"
 #include "payroll/Rechenfehler.h"
@@ -172,9 +173,15 @@ void SchreibeUeberweisung(const TStamm& s)
 
 BOOL SchreibeArbeitstage(const TStamm& s, WORD table, const char* spalte)
 {
+    const LONG dn = LeseSchluessel(s.dn, "DienstnehmerNr");
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
+    if (lauf && !lauf->HatZeilen(table, dn)) {
+        SchreibeZahl(s.r, spalte, 0);
+        return TRUE;
+    }
     CDatensatzObjekt zeilen(table);
     DWORD summe = 0;
-    if (!zeilen->SeekFilter("DienstnehmerNr", LeseSchluessel(s.dn, "DienstnehmerNr")) ||
+    if (!zeilen->SeekFilter("DienstnehmerNr", dn) ||
         !CalcWorkingDaysForPeriod(summe, zeilen, s.m))
         return FALSE;
     SchreibeZahl(s.r, spalte, static_cast<LONG>(summe));

@@ -5,9 +5,14 @@
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AbrechnungSpeichern.h"
+#include "payroll/Aufrollung.h"
 #include "payroll/Geringfuegig.h"
+#include "payroll/Grundlagen.h"
+#include "payroll/NeueAbrechnung.h"
+#include "payroll/StandardLohnarten.h"
 #include "payroll/TableIds.h"
 #include "platform/ui/WinUser.h"
+#include "tests/calc/LohnCalcFixture.h"
 #include "tests/payroll/LaufTestDb.h"
 #include "util/ProgressGuard.h"
 
@@ -109,6 +114,76 @@ TEST_F(AutoAbrechnungTest, AFailureOrACancelInTheMiddleLeavesNothingBehind)
         else
             EXPECT_EQ(Meldungen(), "");
     }
+}
+
+// A run looks each establishment's federal state and each master row up once
+// and skips the tables an employee has no rows in; every record must still
+// come out exactly as the same steps give it one employment at a time,
+// outside a run: employees in two federal states, taking turns, and one
+// with sickness slips, holidays, sick leave and a garnishment of her own.
+TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
+{
+    Optionen({{"KScheinStichtag", "15"}});
+    const LONG wien = m_seed.Betrieb(m_seed.Gemeinde(LohnCalcTest::BUNDESLAND_WIEN));
+    const LONG inWien = WeitererDienstnehmer("2", {{"BetriebNr", N(wien)}, {"WF", "J"}});
+    const LONG inTirol = WeitererDienstnehmer("3", {{"WF", "J"}});
+    const LONG mitZeilen = WeitererDienstnehmer("4", {{"BetriebNr", N(wien)}, {"WF", "J"}});
+    const std::string dn = Rows("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(mitZeilen));
+    const std::string dnNr = dn.substr(0, dn.size() - 1);
+    m_seed.Zeile(DBID_KSCHEINPRAKT, {{"DienstnehmerNr", dnNr}, {"Datum", "10.03.2026"}});
+    m_seed.Zeile(DBID_KSCHEINFACH, {{"DienstnehmerNr", dnNr}, {"Datum", "02.03.2026"}, {"Gebuehr", "1"}});
+    m_seed.Zeile(DBID_URLAUB, {{"DienstnehmerNr", dnNr}, {"Von", "02.03.2026"}, {"Bis", "04.03.2026"},
+                               {"Arbeitstage", "3,00"}});
+    m_seed.Zeile(DBID_KRANKENSTAND, {{"DienstnehmerNr", dnNr}, {"Von", "16.03.2026"}, {"Bis", "17.03.2026"},
+                                     {"Arbeitstage", "2,00"}});
+    m_seed.Pfaendung(std::stol(dnNr), {{"Betrag", "100,00"}});
+    for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
+        ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
+    const std::vector<LONG> auswahl{Auswahl(m_muster.EinAustritt), Auswahl(inWien), Auswahl(inTirol),
+                                    Auswahl(mitZeilen)};
+    ErstelleDatensatzobjekte();
+    // Everything the records and the rows tied to them hold, by employment.
+    auto ergebnis = [this] {
+        const std::string je = " FROM Abrechnung AS A INNER JOIN AbrechnungEx AS X ON A.AbrechnungNr = X.AbrechnungNr";
+        return Rows("SELECT *" + je + " ORDER BY A.EinAustrittNr") +
+               Rows("SELECT A.EinAustrittNr, Z.*" + je +
+                    " INNER JOIN AbrLohnart AS Z ON Z.AbrechnungNr = A.AbrechnungNr ORDER BY Z.AbrLohnartNr") +
+               Rows("SELECT A.EinAustrittNr, Z.*" + je +
+                    " INNER JOIN AbrmBGMZeile AS Z ON Z.AbrechnungNr = A.AbrechnungNr ORDER BY Z.AbrmBGMZeileNr") +
+               Rows("SELECT * FROM KScheinPrakt") + Rows("SELECT * FROM KScheinFach") +
+               Rows("SELECT * FROM PfaendungAbrechnung") + Rows("SELECT * FROM MBGMChangelog");
+    };
+
+    // One employment at a time, without a run; taken back after reading.
+    std::vector<LONG> neue;
+    ASSERT_TRUE(m_db.BeginTrans());
+    for (LONG nummer : auswahl) {
+        CProgressGuard guard;
+        ASSERT_TRUE(BeginneNeueAbrechnung(-1 - nummer, CDateTime(2026, 3, 1))) << Meldungen();
+        const BOOL ok = CopyGrundlagenFromStamm(FALSE) && CreateStandardLohnarten(TRUE, FALSE) &&
+                        CalcAndSaveAbrechnung(guard, ABRMODUS_AUTOMATIK, FALSE, FALSE, TRUE) &&
+                        BindeNeueAbrechnung(neue) && UpdateAufrollungen();
+        EndeNeueAbrechnung();
+        ASSERT_TRUE(ok) << Meldungen();
+    }
+    const std::string einzeln = ergebnis();
+    VerwirfLauf(&m_db, neue);
+    ASSERT_EQ(Count("FROM Abrechnung"), 0);
+
+    m_host.AnswerMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle(auswahl)) << Meldungen();
+    EXPECT_EQ(ergebnis(), einzeln);
+
+    // What the comparison rests on: the federal state tells the records
+    // apart, and the rows of the employee who has them were used.
+    auto netto = [this](LONG ea) { return Rows("SELECT Netto FROM Abrechnung WHERE EinAustrittNr = " + N(ea)); };
+    EXPECT_NE(netto(inWien), netto(inTirol));
+    EXPECT_EQ(netto(inWien), netto(mitZeilen));
+    EXPECT_EQ(Rows("SELECT UrlaubAkt, KSTageAkt FROM Abrechnung WHERE EinAustrittNr = " + N(mitZeilen)), "300 200\n");
+    const std::string ihre = "(SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + N(mitZeilen) + ")";
+    EXPECT_EQ(Count("FROM KScheinPrakt WHERE AbrechnungNr IN " + ihre), 1);
+    EXPECT_EQ(Count("FROM KScheinFach WHERE AbrechnungNr IN " + ihre), 1);
+    EXPECT_EQ(Rows("SELECT EinAustrittNr FROM Abrechnung WHERE PfaendungFreibetrag > 0"), N(mitZeilen) + "\n");
 }
 
 class CalcAndSaveTest : public LaufTest {

@@ -1,0 +1,93 @@
+#include "payroll/LaufKontext.h"
+
+#include "db/DBData.h"
+#include "db/DBRecordset.h"
+#include "db/TypePtr.h"
+#include "payroll/TableIds.h"
+
+#include <algorithm>
+
+namespace {
+
+CLaufKontext* g_pAktiv = nullptr;
+
+// The master tables a run reads and never writes.
+constexpr WORD g_NurGelesen[] = {DBID_LOHNART, DBID_BETRIEB,  DBID_GEMEINDE,    DBID_KOSTENSTELLE,
+                                 DBID_KASSA,   DBID_KASSADGKONTO, DBID_GEWERKSCHAFT};
+
+BOOL NurGelesen(const CDBData* record)
+{
+    return std::find(std::begin(g_NurGelesen), std::end(g_NurGelesen), record->GetTableId()) !=
+           std::end(g_NurGelesen);
+}
+
+}  // namespace
+
+CLaufKontext::CLaufKontext(CDBDatabase* db) : m_pDatabase(db), m_pVorher(g_pAktiv)
+{
+    g_pAktiv = this;
+}
+
+CLaufKontext::~CLaufKontext()
+{
+    g_pAktiv = m_pVorher;
+}
+
+CLaufKontext* CLaufKontext::Aktiv()
+{
+    return g_pAktiv;
+}
+
+BOOL CLaufKontext::StehtAuf(CDBData* record, LONG key)
+{
+    const auto it = m_positionen.find(record);
+    if (it == m_positionen.end() || it->second != key || !NurGelesen(record) ||
+        record->GetMemoryState() != DBMEM_NONE || record->KeyValue() != key)
+        return FALSE;
+    const CDBRecordset* rs = record->GetRecordset();
+    return rs && !rs->IsAddingNew() && !rs->IsEditing() && record->IsOnRecord();
+}
+
+void CLaufKontext::Gefunden(CDBData* record, LONG key, BOOL ok)
+{
+    if (ok && NurGelesen(record))
+        m_positionen[record] = key;
+    else
+        m_positionen.erase(record);
+}
+
+BOOL CLaufKontext::Bundesland(LONG betriebNr, LONG& bundesland) const
+{
+    const auto it = m_bundesland.find(betriebNr);
+    if (it == m_bundesland.end())
+        return FALSE;
+    bundesland = it->second;
+    return TRUE;
+}
+
+void CLaufKontext::MerkeBundesland(LONG betriebNr, LONG bundesland)
+{
+    m_bundesland[betriebNr] = bundesland;
+}
+
+BOOL CLaufKontext::HatZeilen(WORD tableId, LONG dienstnehmerNr)
+{
+    TDienstnehmerZeilen& z = m_zeilen[tableId];
+    if (!z.gelesen) {
+        // A cursor of its own: the live objects of the table stay where the
+        // run has put them.
+        CDBData tabelle(tableId, m_pDatabase);
+        const CTypePtr<CKey> dn(&tabelle, "DienstnehmerNr");
+        std::set<LONG> alle;
+        BOOL ok = tabelle.MoveFirst();
+        while (ok && !tabelle.IsEOF()) {
+            alle.insert(dn.IsEmpty() ? EMPTY_LONG : dn.GetValue());
+            ok = tabelle.MoveNext();
+        }
+        if (!ok)
+            return TRUE;
+        z.dienstnehmer = std::move(alle);
+        z.gelesen = TRUE;
+    }
+    return z.dienstnehmer.count(dienstnehmerNr) != 0;
+}
