@@ -91,9 +91,14 @@ void SetAndLogMoney(CDBData* record, const char* column, LONGLONG value, std::st
                     BOOL bLog, const char* label)
 {
     CBaseMoney* target = SpalteAls<CBaseMoney>(record, column);
-    const LONGLONG alt = LeseGeld(previous, column);
+    SetAndLogMoney(target, LeseGeld(previous, column), value, text, bLog, label ? label : column);
+}
+
+void SetAndLogMoney(CBaseMoney* target, LONGLONG alt, LONGLONG value, std::string& text, BOOL bLog,
+                    const char* label)
+{
     if (bLog && alt != value)
-        AppendMoneyChange(value, alt, text, label ? label : column);
+        AppendMoneyChange(value, alt, text, label);
     if (target->IsEmpty() || target->GetValue() != value)
         target->SetValue(value);
 }

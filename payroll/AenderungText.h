@@ -22,6 +22,7 @@
 
 #include <string>
 
+class CBaseMoney;
 class CDBData;
 
 void SetAndLogBool(CDBData* record, const char* column, BOOL value, std::string& text, CDBData* previous);
@@ -33,6 +34,10 @@ void SetAndLogUDec(CDBData* record, const char* column, LONG value, std::string&
 // Logs only with bLog; a null label stands for the column name.
 void SetAndLogMoney(CDBData* record, const char* column, LONGLONG value, std::string& text, CDBData* previous,
                     BOOL bLog, const char* label);
+// The same for a money column at hand, alt the comparison record's value
+// (0 when empty) and label the text of the line.
+void SetAndLogMoney(CBaseMoney* target, LONGLONG alt, LONGLONG value, std::string& text, BOOL bLog,
+                    const char* label);
 // Logs only with bLog, and never a change from an empty key to 0.
 void SetAndLogKey(CDBData* record, const char* column, LONG value, std::string& text, CDBData* previous, BOOL bLog,
                   const char* label);

@@ -143,7 +143,9 @@ TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
                                     Auswahl(mitZeilen)};
     ErstelleDatensatzobjekte();
     // Everything the records and the rows tied to them hold, by employment.
+    // The save's time of day may differ between the two.
     auto ergebnis = [this] {
+        EXPECT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET Datum = Monat"));
         const std::string je = " FROM Abrechnung AS A INNER JOIN AbrechnungEx AS X ON A.AbrechnungNr = X.AbrechnungNr";
         return Rows("SELECT *" + je + " ORDER BY A.EinAustrittNr") +
                Rows("SELECT A.EinAustrittNr, Z.*" + je +
