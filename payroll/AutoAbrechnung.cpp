@@ -34,7 +34,7 @@ BOOL RechneAb(LONG einAustrittNr, const CDateTime& periode, CProgressGuard& guar
 BOOL RechneAlle(const std::vector<LONG>& auswahl, CDBDatabase* db, const CDateTime& periode,
                 CProgressGuard& guard, std::vector<LONG>& neue)
 {
-    CLaufKontext lauf(db);
+    CLaufKontext lauf(db, auswahl.size());
     for (LONG nummer : auswahl) {
         if (!RechneAb(-1 - nummer, periode, guard, neue))
             return FALSE;

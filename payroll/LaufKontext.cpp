@@ -23,7 +23,10 @@ BOOL NurGelesen(const CDBData* record)
 
 }  // namespace
 
-CLaufKontext::CLaufKontext(CDBDatabase* db) : m_pDatabase(db), m_pVorher(g_pAktiv)
+CLaufKontext::CLaufKontext(CDBDatabase* db, size_t dienstverhaeltnisse)
+    : m_pDatabase(db),
+      m_nZeilenGrenze(static_cast<long>(std::max<size_t>(1000, 16 * dienstverhaeltnisse))),
+      m_pVorher(g_pAktiv)
 {
     g_pAktiv = this;
 }
@@ -77,6 +80,13 @@ BOOL CLaufKontext::HatZeilen(WORD tableId, LONG dienstnehmerNr)
         // A cursor of its own: the live objects of the table stay where the
         // run has put them.
         CDBData tabelle(tableId, m_pDatabase);
+        const long zeilen = tabelle.GetRecordCount();
+        if (zeilen < 0)
+            return TRUE;
+        if (zeilen > m_nZeilenGrenze) {
+            z.gelesen = z.unbekannt = TRUE;
+            return TRUE;
+        }
         const CTypePtr<CKey> dn(&tabelle, "DienstnehmerNr");
         std::set<LONG> alle;
         BOOL ok = tabelle.MoveFirst();
@@ -89,5 +99,5 @@ BOOL CLaufKontext::HatZeilen(WORD tableId, LONG dienstnehmerNr)
         z.dienstnehmer = std::move(alle);
         z.gelesen = TRUE;
     }
-    return z.dienstnehmer.count(dienstnehmerNr) != 0;
+    return z.unbekannt || z.dienstnehmer.count(dienstnehmerNr) != 0;
 }

@@ -23,6 +23,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -32,8 +33,9 @@ class CDBDatabase;
 
 class CLaufKontext {
 public:
-    // Becomes the active context until it is destroyed.
-    explicit CLaufKontext(CDBDatabase* db);
+    // Becomes the active context until it is destroyed; the run settles
+    // that many employments.
+    CLaufKontext(CDBDatabase* db, size_t dienstverhaeltnisse);
     ~CLaufKontext();
     CLaufKontext(const CLaufKontext&) = delete;
     CLaufKontext& operator=(const CLaufKontext&) = delete;
@@ -55,17 +57,24 @@ public:
     void MerkeBundesland(LONG betriebNr, LONG bundesland);
 
     // Whether the employee has rows in the table (one with a DienstnehmerNr
-    // column, read once per run and table). TRUE also when the table cannot
-    // be read: the caller then goes its usual way and meets the error there.
+    // column). The table is read once per run when it holds at most 16 rows
+    // per employment of the run (at least 1,000): reading a row costs far
+    // less than the look-ups the answer saves an employee, but a table many
+    // times larger than the run (years of holidays in a large file, a run of
+    // a few employees) would cost more than it saves. TRUE for every
+    // employee of a larger table, and when the table cannot be read: the
+    // caller then goes its usual way.
     BOOL HatZeilen(WORD tableId, LONG dienstnehmerNr);
 
 private:
     struct TDienstnehmerZeilen {
         BOOL gelesen = FALSE;
+        BOOL unbekannt = FALSE;  // not read: every employee may have rows
         std::set<LONG> dienstnehmer;
     };
 
     CDBDatabase* m_pDatabase;
+    long m_nZeilenGrenze;
     CLaufKontext* m_pVorher;
     std::unordered_map<const CDBData*, LONG> m_positionen;
     std::map<LONG, LONG> m_bundesland;

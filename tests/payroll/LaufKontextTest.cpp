@@ -39,7 +39,7 @@ TEST_F(LaufKontextTest, OnlyARowTheRunItselfFoundInAReadOnlyTableIsNotSoughtAgai
     ASSERT_TRUE(Finde(&lohnart, gehalt));
     Aendere("Lohnart", "Bezeichnung", gehalt, "vor dem Lauf");
     {
-        CLaufKontext lauf(&m_db);
+        CLaufKontext lauf(&m_db, 1);
         ASSERT_TRUE(Finde(&lohnart, gehalt));
         EXPECT_EQ(bezeichnung(), "vor dem Lauf");
 
@@ -73,6 +73,38 @@ TEST_F(LaufKontextTest, OnlyARowTheRunItselfFoundInAReadOnlyTableIsNotSoughtAgai
     Aendere("Lohnart", "Bezeichnung", gehalt, "nach dem Lauf");
     ASSERT_TRUE(Finde(&lohnart, gehalt));
     EXPECT_EQ(bezeichnung(), "nach dem Lauf");
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}
+
+// Which employees have rows in a table the run only reads per employee; a
+// table far larger than the run is not read and asked per employee instead.
+TEST_F(LaufKontextTest, ATableIsReadOnceUnlessItIsFarLargerThanTheRun)
+{
+    const LONG mit = m_muster.Dienstnehmer;
+    const LONG ohne = m_seed.Dienstnehmer(m_muster.Betrieb, m_muster.Gemeinde, {{"Nr", "2"}});
+    m_seed.Zeile(DBID_URLAUB, {{"DienstnehmerNr", std::to_string(mit)}, {"Von", "02.03.2026"},
+                               {"Bis", "04.03.2026"}, {"Arbeitstage", "3,00"}});
+    {
+        CLaufKontext lauf(&m_db, 1);
+        EXPECT_TRUE(lauf.HatZeilen(DBID_URLAUB, mit));
+        EXPECT_FALSE(lauf.HatZeilen(DBID_URLAUB, ohne));
+        EXPECT_FALSE(lauf.HatZeilen(DBID_KRANKENSTAND, mit));
+    }
+    // 1,024 rows: more than 1,000 for a run of one employment, less than 16
+    // per employment for a run of a hundred.
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(m_db.ExecuteSQL("INSERT INTO Urlaub (DienstnehmerNr, Von, Bis, Arbeitstage) SELECT "
+                                    "DienstnehmerNr, Von, Bis, Arbeitstage FROM Urlaub"))
+            << LastMessage();
+    ASSERT_EQ(Count("FROM Urlaub"), 1024);
+    {
+        CLaufKontext klein(&m_db, 1);
+        EXPECT_TRUE(klein.HatZeilen(DBID_URLAUB, mit));
+        EXPECT_TRUE(klein.HatZeilen(DBID_URLAUB, ohne));
+    }
+    CLaufKontext gross(&m_db, 100);
+    EXPECT_TRUE(gross.HatZeilen(DBID_URLAUB, mit));
+    EXPECT_FALSE(gross.HatZeilen(DBID_URLAUB, ohne));
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
