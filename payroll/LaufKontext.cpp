@@ -12,7 +12,7 @@ namespace {
 CLaufKontext* g_pAktiv = nullptr;
 
 // The master tables a run reads and never writes.
-constexpr WORD g_NurGelesen[] = {DBID_LOHNART, DBID_BETRIEB,  DBID_GEMEINDE,    DBID_KOSTENSTELLE,
+constexpr WORD g_NurGelesen[] = {DBID_LOHNART, DBID_BETRIEB,      DBID_GEMEINDE,    DBID_KOSTENSTELLE,
                                  DBID_KASSA,   DBID_KASSADGKONTO, DBID_GEWERKSCHAFT};
 
 BOOL NurGelesen(const CDBData* record)
