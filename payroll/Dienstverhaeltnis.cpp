@@ -189,7 +189,7 @@ BOOL AssignKScheine(CAbrechnungCalc* calc)
     CLaufKontext* lauf = CLaufKontext::Aktiv();
 
     for (WORD table : g_KScheinTabellen) {
-        if (lauf && !lauf->HatZeilen(table, dn))
+        if (lauf && lauf->OhneZeilen(table, dn))
             continue;
         CDatensatzObjekt slips(table);
         if (!FiltereAufDienstnehmer(slips, dn) || !slips->MoveFirst())

@@ -175,7 +175,7 @@ BOOL SchreibeArbeitstage(const TStamm& s, WORD table, const char* spalte)
 {
     const LONG dn = LeseSchluessel(s.dn, "DienstnehmerNr");
     CLaufKontext* lauf = CLaufKontext::Aktiv();
-    if (lauf && !lauf->HatZeilen(table, dn)) {
+    if (lauf && lauf->OhneZeilen(table, dn)) {
         SchreibeZahl(s.r, spalte, 0);
         return TRUE;
     }

@@ -1,6 +1,7 @@
 #include "payroll/LaufKontext.h"
 
 #include "db/DBData.h"
+#include "db/DBDataList.h"
 #include "db/DBRecordset.h"
 #include "db/TypePtr.h"
 #include "payroll/TableIds.h"
@@ -71,6 +72,11 @@ BOOL CLaufKontext::Bundesland(LONG betriebNr, LONG& bundesland) const
 void CLaufKontext::MerkeBundesland(LONG betriebNr, LONG bundesland)
 {
     m_bundesland[betriebNr] = bundesland;
+}
+
+BOOL CLaufKontext::OhneZeilen(WORD tableId, LONG dienstnehmerNr)
+{
+    return !FindDBData(tableId) && !HatZeilen(tableId, dienstnehmerNr);
 }
 
 BOOL CLaufKontext::HatZeilen(WORD tableId, LONG dienstnehmerNr)

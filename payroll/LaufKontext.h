@@ -65,6 +65,10 @@ public:
     // employee of a larger table, and when the table cannot be read: the
     // caller then goes its usual way.
     BOOL HatZeilen(WORD tableId, LONG dienstnehmerNr);
+    // Whether a step that would walk the employee's rows with an object of
+    // its own can leave the walk out: no live object of the table (a live
+    // one is left where the walk would have put it) and no rows.
+    BOOL OhneZeilen(WORD tableId, LONG dienstnehmerNr);
 
 private:
     struct TDienstnehmerZeilen {

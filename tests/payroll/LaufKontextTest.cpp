@@ -89,6 +89,11 @@ TEST_F(LaufKontextTest, ATableIsReadOnceUnlessItIsFarLargerThanTheRun)
         EXPECT_TRUE(lauf.HatZeilen(DBID_URLAUB, mit));
         EXPECT_FALSE(lauf.HatZeilen(DBID_URLAUB, ohne));
         EXPECT_FALSE(lauf.HatZeilen(DBID_KRANKENSTAND, mit));
+        EXPECT_TRUE(lauf.OhneZeilen(DBID_URLAUB, ohne));
+        // A live object of the table is walked as before: the walk puts it
+        // on the employee.
+        CDBData urlaub(DBID_URLAUB, &m_db);
+        EXPECT_FALSE(lauf.OhneZeilen(DBID_URLAUB, ohne));
     }
     // 1,024 rows: more than 1,000 for a run of one employment, less than 16
     // per employment for a run of a hundred.
