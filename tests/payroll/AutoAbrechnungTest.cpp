@@ -143,7 +143,8 @@ TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
                                     Auswahl(mitZeilen)};
     ErstelleDatensatzobjekte();
     // Everything the records and the rows tied to them hold, by employment.
-    // The save's time of day may differ between the two.
+    // The time of day of the save and of a change log entry may differ
+    // between the two.
     auto ergebnis = [this] {
         EXPECT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET Datum = Monat"));
         const std::string je = " FROM Abrechnung AS A INNER JOIN AbrechnungEx AS X ON A.AbrechnungNr = X.AbrechnungNr";
@@ -153,7 +154,8 @@ TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
                Rows("SELECT A.EinAustrittNr, Z.*" + je +
                     " INNER JOIN AbrmBGMZeile AS Z ON Z.AbrechnungNr = A.AbrechnungNr ORDER BY Z.AbrmBGMZeileNr") +
                Rows("SELECT * FROM KScheinPrakt") + Rows("SELECT * FROM KScheinFach") +
-               Rows("SELECT * FROM PfaendungAbrechnung") + Rows("SELECT * FROM MBGMChangelog");
+               Rows("SELECT * FROM PfaendungAbrechnung") +
+               Rows("SELECT AbrechnungNr, DienstnehmerNr, EinAustrittNr, Alt, Neu, Monat FROM MBGMChangelog");
     };
 
     // One employment at a time, without a run; taken back after reading.
