@@ -380,6 +380,8 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
         } else if (systemTables != 4) {
             throw DaoNotADatabase(path);
         }
+        // Only now: these read the file's schema.
+        for (const char* pragma : kDaoConnectionPragmas) Exec(pragma);
     } catch (...) {
         Close();
         throw;

@@ -163,6 +163,18 @@ private:
     std::unordered_multimap<std::string, Kept::iterator> m_keptBySql;
 };
 
+// Settings of every connection (both touch neither the file's format nor
+// what survives a crash):
+// - a page cache of 64 MiB: a payroll run writes all its rows in one
+//   transaction, which the engine's default of 2 MiB no longer holds once an
+//   employer has some thousand employees; the cache holds only pages that
+//   were used, so a small file costs no more;
+// - temporary data in memory: within a transaction every INSERT that fires
+//   relation triggers keeps the pages it changes in a statement journal, so
+//   that a failing statement is taken back alone. Those journals went to a
+//   temporary file, one write per page; in memory they cost a copy.
+inline constexpr const char* kDaoConnectionPragmas[] = {"PRAGMA cache_size = -65536", "PRAGMA temp_store = MEMORY"};
+
 class CDaoEngine {
 public:
     CDaoEngine() = default;
