@@ -31,6 +31,43 @@ private:
     BOOL m_bOld;
 };
 
+// Holds the loads of the bound values while a seek passes rows on its way
+// through another index (CDaoRecordset::HoldLoads). Whatever way the seek
+// leaves, the row the recordset stands on is loaded once, unless Forget was
+// called because a move that loads follows.
+class CHeldLoads {
+public:
+    CHeldLoads(CDBRecordset& recordset, const char* pszTable) : m_recordset(recordset), m_pszTable(pszTable)
+    {
+        m_recordset.HoldLoads();
+    }
+    ~CHeldLoads() { Release(); }
+    CHeldLoads(const CHeldLoads&) = delete;
+    CHeldLoads& operator=(const CHeldLoads&) = delete;
+
+    void Release()
+    {
+        if (!m_bHeld)
+            return;
+        m_bHeld = false;
+        try {
+            m_recordset.ReleaseLoads();
+        } catch (const CDaoException& e) {
+            CDBDatabase::ReportDaoException(e, m_pszTable);
+        }
+    }
+    void Forget()
+    {
+        m_bHeld = false;
+        m_recordset.ReleaseLoads(false);
+    }
+
+private:
+    CDBRecordset& m_recordset;
+    const char* m_pszTable;
+    bool m_bHeld = true;
+};
+
 }  // namespace
 
 // --- Open and close -------------------------------------------------------------
@@ -331,17 +368,21 @@ BOOL CDBData::SeekIndexKeyValue(const std::string& indexName, const CDaoValue& k
         return FALSE;
     CSyncSuspend suspend(m_bSyncSuspended);
     const std::string previous = m_pRecordset->GetCurrentIndex();
+    // Only the row the seek ends on is loaded.
+    CHeldLoads held(*m_pRecordset, GetTableName());
     if (!SelectIndex(indexName))
         return FALSE;
     try {
         if (!m_pRecordset->Seek("=", key)) {
             SelectIndex(previous);
+            held.Release();
             MessageBoxF(MB_ICONERROR, MSG_NOT_FOUND_OR_DELETED, GetTableName());
             return FALSE;
         }
         const CDaoBookmark bookmark = m_pRecordset->GetBookmark();
         if (!SelectIndex(previous))
             return FALSE;
+        held.Forget();
         suspend.Resume();
         m_pRecordset->SetBookmark(bookmark);
     } catch (const CDaoException& e) {
@@ -367,6 +408,7 @@ BOOL CDBData::Seek(const std::string& indexName, const char* pszComparison, cons
         return FALSE;
     CSyncSuspend suspend(m_bSyncSuspended);
     const std::string previous = m_pRecordset->GetCurrentIndex();
+    CHeldLoads held(*m_pRecordset, GetTableName());
     if (!SelectIndex(indexName))
         return FALSE;
     std::vector<CDaoValue> values;
@@ -380,6 +422,7 @@ BOOL CDBData::Seek(const std::string& indexName, const char* pszComparison, cons
         const CDaoBookmark bookmark = m_pRecordset->GetBookmark();
         if (!SelectIndex(previous))
             return FALSE;
+        held.Forget();
         suspend.Resume();
         m_pRecordset->SetBookmark(bookmark);
     } catch (const CDaoException& e) {

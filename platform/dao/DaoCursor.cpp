@@ -347,13 +347,8 @@ bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDao
     ParkStream();
     sqlite3_stmt* s = Statement(op, Variant(keys), &keys);
     BindAll(m_engine.Handle(), s, keys);
-    // A seek without match leaves the row where it was.
-    const std::int64_t rowid = m_rowid;
-    std::vector<CDaoValue> row = m_row;
-    if (Load(s)) return true;
-    m_rowid = rowid;
-    m_row = std::move(row);
-    return false;
+    // A seek without match leaves the row where it was: Load reads only a found row.
+    return Load(s);
 }
 
 CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {

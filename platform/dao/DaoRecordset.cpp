@@ -85,6 +85,8 @@ void CDaoRecordset::Open(int nOpenType, const std::string& sql, int) {
 
 void CDaoRecordset::Close() {
     m_cursor.reset();
+    m_bHoldLoads = false;
+    m_bLoadHeld = false;
     m_columnCache.clear();
     m_nEditMode = dbEditNone;
 }
@@ -104,6 +106,7 @@ void CDaoRecordset::Requery() {
 BOOL CDaoRecordset::CanUpdate() const { return m_cursor && m_cursor->CanUpdate(); }
 
 void CDaoRecordset::LoadBound(int op) {
+    if (op == CDaoFieldExchange::Fixup) m_bLoadHeld = false;
     CDaoFieldExchange fx(static_cast<CDaoFieldExchange::Operation>(op), this);
     DoFieldExchange(&fx);
 }
@@ -112,13 +115,21 @@ void CDaoRecordset::Moved(bool found, int ifNot) {
     m_nEditMode = dbEditNone;
     if (found) {
         m_state = 0;
-        LoadBound(CDaoFieldExchange::Fixup);
+        if (m_bHoldLoads) m_bLoadHeld = true;
+        else LoadBound(CDaoFieldExchange::Fixup);
     } else {
         m_state = ifNot;
     }
 }
 
 // m_state: 0 on a row, 1 empty (BOF and EOF), 2 BOF, 3 EOF, 4 current row deleted.
+void CDaoRecordset::ReleaseLoads(bool bLoad) {
+    m_bHoldLoads = false;
+    if (!m_bLoadHeld) return;
+    m_bLoadHeld = false;
+    if (bLoad && m_cursor && m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+}
+
 void CDaoRecordset::MoveFirst() {
     CheckOpen();
     if (!m_cursor->First()) {

@@ -96,6 +96,13 @@ public:
     int m_nFields = 0;
     int m_nParams = 0;
 
+    // A walk over rows the caller does not show (a seek through another
+    // index and back): while held, moves leave the bound values as they
+    // are. ReleaseLoads ends the hold and, with bLoad, loads the current row
+    // once if a move was held; without, the caller moves next.
+    void HoldLoads() { m_bHoldLoads = true; }
+    void ReleaseLoads(bool bLoad = true);
+
     // Used by the field exchange.
     int FindColumn(const char* name) const;
     const CDaoValue& ColumnValue(int index) const;
@@ -123,4 +130,6 @@ private:
     std::vector<CDaoValue> m_edit;
     std::vector<bool> m_dirty;
     mutable std::unordered_map<const char*, std::pair<int, std::string>> m_columnCache;
+    bool m_bHoldLoads = false;
+    bool m_bLoadHeld = false;  // a move was held: the bound values are behind the row
 };
