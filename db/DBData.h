@@ -240,6 +240,7 @@ private:
     void Report(const CDaoException& e, const std::string& what = "") const;
     BOOL SelectIndex(const std::string& indexName);
     BOOL SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key);
+    int SeekFound(const std::string& indexName, const char* pszComparison, const std::vector<CDaoValue>& keys);
     BOOL RangeActive() const { return m_pszRangeField != nullptr; }
     BOOL RangeEnded() const;
     BOOL SyncPartnerAfterMove();

@@ -362,10 +362,41 @@ BOOL CDBData::IsFilteredByValue(const char* pszFieldName, LONG nValue)
     return IsFilteredBy(pszFieldName) && m_nRangeValue == nValue;
 }
 
+// The way of a seek that finds its row: the recordset seeks in the index
+// without switching to it, and the row found is loaded once, with the
+// partner. 1: found and loaded; -1: failed and reported; 0: no match, or
+// the seek could not be made so (no such index, not a table): the caller
+// goes through the index, which leaves a miss where it must be and reports
+// what it must. Nothing has moved then.
+int CDBData::SeekFound(const std::string& indexName, const char* pszComparison, const std::vector<CDaoValue>& keys)
+{
+    CSyncSuspend suspend(m_bSyncSuspended);
+    m_pRecordset->HoldLoads();
+    try {
+        if (!m_pRecordset->SeekIn(indexName, pszComparison, keys)) {
+            m_pRecordset->ReleaseLoads(false);
+            return 0;
+        }
+    } catch (const CDaoException&) {
+        m_pRecordset->ReleaseLoads(false);
+        return 0;
+    }
+    suspend.Resume();
+    try {
+        m_pRecordset->ReleaseLoads();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return -1;
+    }
+    return 1;
+}
+
 BOOL CDBData::SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key)
 {
     if (!m_pRecordset || !Open())
         return FALSE;
+    if (const int found = SeekFound(indexName, "=", {key}); found != 0)
+        return found > 0;
     CSyncSuspend suspend(m_bSyncSuspended);
     const std::string previous = m_pRecordset->GetCurrentIndex();
     // Only the row the seek ends on is loaded.
@@ -406,14 +437,16 @@ BOOL CDBData::Seek(const std::string& indexName, const char* pszComparison, cons
 {
     if (!m_pRecordset || !Open())
         return FALSE;
+    std::vector<CDaoValue> values;
+    for (size_t i = 0; i < keys.size() && i < 3; ++i)
+        values.push_back(KeyArg(keys[i]));
+    if (const int found = SeekFound(indexName, pszComparison, values); found != 0)
+        return found > 0;
     CSyncSuspend suspend(m_bSyncSuspended);
     const std::string previous = m_pRecordset->GetCurrentIndex();
     CHeldLoads held(*m_pRecordset, GetTableName());
     if (!SelectIndex(indexName))
         return FALSE;
-    std::vector<CDaoValue> values;
-    for (size_t i = 0; i < keys.size() && i < 3; ++i)
-        values.push_back(KeyArg(keys[i]));
     try {
         if (!m_pRecordset->Seek(pszComparison, values)) {
             SelectIndex(previous);

@@ -351,6 +351,26 @@ bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDao
     return Load(s);
 }
 
+bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& comparison,
+                             const std::vector<CDaoValue>& keys) {
+    if (DaoUpper(index) == DaoUpper(m_indexName)) return Seek(comparison, keys);
+    struct Restore {
+        CDaoTableCursor& c;
+        std::string name;
+        std::vector<std::pair<int, bool>> key;
+        bool onRowid;
+        int ordinal;
+        ~Restore() {
+            c.m_indexName = std::move(name);
+            c.m_key = std::move(key);
+            c.m_onRowid = onRowid;
+            c.m_indexOrdinal = ordinal;
+        }
+    } restore{*this, m_indexName, m_key, m_onRowid, m_indexOrdinal};
+    SetIndex(index);
+    return Seek(comparison, keys);
+}
+
 CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     m_engine.EndReads();
     std::uint64_t mask = 0;

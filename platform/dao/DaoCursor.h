@@ -70,6 +70,9 @@ public:
     void SetIndex(const std::string& name);  // 3800 when the table has no such index
     const std::string& IndexName() const { return m_indexName; }
     bool Seek(const std::string& comparison, const std::vector<CDaoValue>& keys);
+    // Seek in another index without making it the current one: the cursor
+    // stands on the row found and walks on in the current index's order.
+    bool SeekIn(const std::string& index, const std::string& comparison, const std::vector<CDaoValue>& keys);
 
 private:
     enum Op { OpLast, OpPrev, OpSeekEq, OpSeekGe, OpSeekGt, OpSeekLe, OpSeekLt, OpById,

@@ -213,6 +213,17 @@ BOOL CDaoRecordset::Seek(const char* comparison, const std::vector<CDaoValue>& k
     return TRUE;
 }
 
+BOOL CDaoRecordset::SeekIn(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys) {
+    CheckOpen();
+    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    if (!table) throw NotSupported();
+    const bool found = table->SeekIn(index, comparison, keys);
+    m_nEditMode = dbEditNone;
+    if (!found) return FALSE;
+    Moved(true, 0);
+    return TRUE;
+}
+
 BOOL CDaoRecordset::Seek(const char* comparison, const CDaoValue& key1) {
     return Seek(comparison, std::vector<CDaoValue>{key1});
 }

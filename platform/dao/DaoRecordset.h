@@ -63,6 +63,10 @@ public:
     // current index, NULL allowed.
     BOOL Seek(const char* comparison, const std::vector<CDaoValue>& keys);
     BOOL Seek(const char* comparison, const CDaoValue& key1);
+    // A seek in another index that stays on the current one: found, the
+    // recordset stands on the row and moves on in the current index's
+    // order; 3800 when the table has no such index.
+    BOOL SeekIn(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys);
 
     // Dynaset and snapshot only (3251 otherwise).
     BOOL FindFirst(const std::string& filter);
