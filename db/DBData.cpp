@@ -459,7 +459,9 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     if (bMarking) {
         // Every bit goes into the shared word before the word is marked.
         for (CType* pField : m_fields) {
-            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField); pBoolEx && pField->HasSharedColumn()) {
+            if (!pField->HasSharedColumn())
+                continue;
+            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField)) {
                 pBoolEx->SetHost(&m_nSharedLong);
                 pBoolEx->SyncBinding(TRUE);
             }

@@ -15,6 +15,13 @@ int CDaoColumnSet::Find(const std::string& name) const {
     return it == index.end() ? -1 : it->second;
 }
 
+int CDaoColumnSet::FindAt(size_t n, const char* name) const {
+    if (n < m_byPlace.size() && m_byPlace[n].name == name) return m_byPlace[n].column;
+    if (n >= m_byPlace.size()) m_byPlace.resize(n + 1);
+    m_byPlace[n] = {name, Find(name)};
+    return m_byPlace[n].column;
+}
+
 std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& table) {
     auto shape = std::make_shared<CDaoTableShape>();
     shape->table = table;

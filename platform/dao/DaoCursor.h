@@ -37,6 +37,7 @@ public:
     virtual bool CanUpdate() const = 0;
 
     int FindColumn(const std::string& name) const { return m_columnSet->Find(name); }
+    int FindColumnAt(size_t n, const char* name) const { return m_columnSet->FindAt(n, name); }
     const std::vector<std::string>& Columns() const { return m_columnSet->names; }
     const std::vector<CDaoFieldInfo>& FieldInfos() const { return m_columnSet->infos; }
 

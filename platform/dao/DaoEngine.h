@@ -91,6 +91,18 @@ struct CDaoColumnSet {
 
     void Add(const std::string& name, const CDaoFieldInfo& info);
     int Find(const std::string& name) const;  // -1 when there is no such column
+    // The same for the n-th name of a field exchange. Record objects name
+    // their columns in the same order on every exchange, so the column is
+    // remembered by that place (shared by every cursor of the set) and
+    // checked against the name given, which is all the answer depends on.
+    int FindAt(size_t n, const char* name) const;
+
+private:
+    struct Named {
+        std::string name;
+        int column = -1;
+    };
+    mutable std::vector<Named> m_byPlace;
 };
 
 struct CDaoTableShape;

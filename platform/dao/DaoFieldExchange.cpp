@@ -4,7 +4,7 @@
 
 void CDaoFieldExchange::Column(const char* name, CDaoValue& value) {
     if (m_nOperation == BindParam) return;
-    const int index = m_prs->FindColumn(name);
+    const int index = m_prs->FindColumnAt(m_nColumn++, name);
     if (index < 0) {
         throw CDaoException(3265, std::string("Item not found in this collection. (") + name + ")");
     }

@@ -31,4 +31,5 @@ public:
     Operation m_nOperation;
     CDaoRecordset* m_prs;
     int m_nParam = 0;
+    int m_nColumn = 0;  // columns named so far
 };

@@ -362,6 +362,11 @@ int CDaoRecordset::FindColumn(const char* name) const {
     return index;
 }
 
+int CDaoRecordset::FindColumnAt(int n, const char* name) const {
+    CheckOpen();
+    return m_cursor->FindColumnAt(static_cast<size_t>(n), name);
+}
+
 const CDaoValue& CDaoRecordset::ColumnValue(int index) const {
     if (m_nEditMode != dbEditNone) return m_edit[static_cast<size_t>(index)];
     if (m_state == 4) throw CDaoException(3167, "Record is deleted.");

@@ -109,6 +109,8 @@ public:
 
     // Used by the field exchange.
     int FindColumn(const char* name) const;
+    // The same for the n-th column an exchange names.
+    int FindColumnAt(int n, const char* name) const;
     const CDaoValue& ColumnValue(int index) const;
     void MarkColumn(int index, const CDaoValue& value);
     void ExchangeParam(int number, CDaoValue& value);
