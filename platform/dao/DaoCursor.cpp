@@ -168,11 +168,18 @@ std::string CDaoTableCursor::BuildSql(Op op, std::uint64_t, const std::vector<CD
     }
 }
 
+// The engine finalizes its cached statements when the schema changes, on
+// rollback and close.
+void CDaoTableCursor::ForgetStaleStatements() {
+    if (m_generation == m_engine.Generation()) return;
+    m_statements.clear();
+    m_inserts.clear();
+    m_updates.clear();
+    m_generation = m_engine.Generation();
+}
+
 sqlite3_stmt* CDaoTableCursor::Statement(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys) {
-    if (m_generation != m_engine.Generation()) {
-        m_statements.clear();
-        m_generation = m_engine.Generation();
-    }
+    ForgetStaleStatements();
     const auto key = std::make_tuple(m_indexOrdinal, static_cast<int>(op), variant);
     auto it = m_statements.find(key);
     if (it != m_statements.end()) return it->second;
@@ -380,36 +387,30 @@ bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& compar
 
 CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     m_engine.EndReads();
-    std::uint64_t mask = 0;
-    std::string cols, params;
     std::vector<CDaoValue> bound;
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!dirty[i]) continue;
-        if (i < 64) mask |= std::uint64_t(1) << i;
-        cols += (bound.empty() ? "" : ", ") + DaoQuoteIdent(Columns()[i]);
-        bound.push_back(values[i]);
-        params += (bound.size() > 1 ? ", ?" : "?") + std::to_string(bound.size());
+        if (dirty[i]) bound.push_back(values[i]);
     }
-    sqlite3_stmt* s;
-    if (values.size() <= 64) {
-        if (m_generation != m_engine.Generation()) {
-            m_statements.clear();
-            m_generation = m_engine.Generation();
+    ForgetStaleStatements();
+    // One statement per set of columns given; the text is made once.
+    auto it = m_inserts.find(dirty);
+    if (it == m_inserts.end()) {
+        std::string cols, params;
+        size_t n = 0;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (!dirty[i]) continue;
+            ++n;
+            cols += (n > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]);
+            params += (n > 1 ? ", ?" : "?") + std::to_string(n);
         }
-        auto key = std::make_tuple(-2, static_cast<int>(OpInsert), mask);
-        auto it = m_statements.find(key);
-        if (it == m_statements.end()) {
-            const std::string sql = bound.empty() ? "INSERT INTO " + DaoQuoteIdent(m_table.name) + " DEFAULT VALUES"
-                                                  : "INSERT INTO " + DaoQuoteIdent(m_table.name) + " (" + cols +
-                                                        ") VALUES (" + params + ")";
-            it = m_statements.emplace(key, m_engine.Cached(sql)).first;
-        }
-        s = it->second;
-    } else {
-        s = m_engine.Cached(bound.empty() ? "INSERT INTO " + DaoQuoteIdent(m_table.name) + " DEFAULT VALUES"
-                                          : "INSERT INTO " + DaoQuoteIdent(m_table.name) + " (" + cols +
-                                                ") VALUES (" + params + ")");
+        const std::string table = DaoQuoteIdent(m_table.name);
+        it = m_inserts
+                 .emplace(dirty, m_engine.Cached(n == 0 ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                                        : "INSERT INTO " + table + " (" + cols + ") VALUES (" +
+                                                              params + ")"))
+                 .first;
     }
+    sqlite3_stmt* s = it->second;
     BindAll(m_engine.Handle(), s, bound);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {
@@ -428,17 +429,28 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
 
 void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     m_engine.EndReads();
-    std::string sets;
     std::vector<CDaoValue> bound;
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!dirty[i]) continue;
-        bound.push_back(values[i]);
-        sets += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]) + " = ?" + std::to_string(bound.size());
+        if (dirty[i]) bound.push_back(values[i]);
     }
     if (bound.empty()) return;
     bound.push_back(CDaoValue(m_rowid));
-    sqlite3_stmt* s = m_engine.Cached("UPDATE " + DaoQuoteIdent(m_table.name) + " SET " + sets + " WHERE rowid = ?" +
-                                      std::to_string(bound.size()));
+    ForgetStaleStatements();
+    auto it = m_updates.find(dirty);
+    if (it == m_updates.end()) {
+        std::string sets;
+        size_t n = 0;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (!dirty[i]) continue;
+            ++n;
+            sets += (n > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]) + " = ?" + std::to_string(n);
+        }
+        it = m_updates
+                 .emplace(dirty, m_engine.Cached("UPDATE " + DaoQuoteIdent(m_table.name) + " SET " + sets +
+                                                 " WHERE rowid = ?" + std::to_string(n + 1)))
+                 .first;
+    }
+    sqlite3_stmt* s = it->second;
     BindAll(m_engine.Handle(), s, bound);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {

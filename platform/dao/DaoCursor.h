@@ -83,6 +83,7 @@ private:
     std::string OrderBy(bool reverse) const;
     std::string Compare(bool after, bool inclusive, const std::vector<CDaoValue>& values, size_t count) const;
     bool Load(sqlite3_stmt* stmt);
+    void ForgetStaleStatements();
     std::vector<CDaoValue> CurrentKey() const;
     void ReadRow(sqlite3_stmt* stmt);
 
@@ -108,6 +109,9 @@ private:
     int m_indexOrdinal = -1;  // position of the current index in m_table.indexes
     // Prepared statements per index, operation and variant.
     std::map<std::tuple<int, int, std::uint64_t>, sqlite3_stmt*> m_statements;
+    // Prepared inserts and updates by the columns they set.
+    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_inserts;
+    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_updates;
     // The running statement of forward moves (see StartStream), one
     // prepared statement per text (the key's NULL columns change it).
     std::shared_ptr<CDaoStreams> m_streams;
