@@ -48,7 +48,10 @@ namespace {
 WORD s_nSyncTable = DB_NO_ID;
 WORD s_nSyncPartner = DB_NO_ID;
 
-bool IsSyncName(const char* pszName) { return pszName && std::strncmp(pszName, "Sync:", 5) == 0; }
+bool IsSyncName(const char* pszName)
+{
+    return pszName && pszName[0] == 'S' && std::strncmp(pszName, "Sync:", 5) == 0;
+}
 
 }  // namespace
 

@@ -337,13 +337,17 @@ BOOL CDBData::SeekFilter(const char* pszFieldName, LONG nValue)
 {
     if (!m_pRecordset || !Open())
         return FALSE;
-    if (!SelectIndex(std::string("FILTER_") + GetTableName() + "_" + pszFieldName))
-        return FALSE;
-    try {
-        m_bRangeFound = m_pRecordset->Seek(">=", KeyArg(nValue));
-    } catch (const CDaoException& e) {
-        Report(e);
-        return FALSE;
+    {
+        // The first row of the index on the way is not shown.
+        CHeldLoads held(*m_pRecordset, GetTableName());
+        if (!SelectIndex(std::string("FILTER_") + GetTableName() + "_" + pszFieldName))
+            return FALSE;
+        try {
+            m_bRangeFound = m_pRecordset->Seek(">=", KeyArg(nValue));
+        } catch (const CDaoException& e) {
+            Report(e);
+            return FALSE;
+        }
     }
     m_pszRangeField = pszFieldName;
     m_pRangeField = FindField(pszFieldName);
