@@ -337,15 +337,24 @@ BOOL CDBData::SeekFilter(const char* pszFieldName, LONG nValue)
 {
     if (!m_pRecordset || !Open())
         return FALSE;
+    const std::string indexName = std::string("FILTER_") + GetTableName() + "_" + pszFieldName;
     {
-        // The first row of the index on the way is not shown.
+        // Only the row the seek ends on is loaded.
         CHeldLoads held(*m_pRecordset, GetTableName());
-        if (!SelectIndex(std::string("FILTER_") + GetTableName() + "_" + pszFieldName))
-            return FALSE;
         try {
-            m_bRangeFound = m_pRecordset->Seek(">=", KeyArg(nValue));
+            if (m_pRecordset->GetCurrentIndex() == indexName) {
+                m_bRangeFound = m_pRecordset->Seek(">=", KeyArg(nValue));
+            } else {
+                // An empty table (-1) selects the index all the same, without a row.
+                m_bRangeFound = m_pRecordset->SeekWithIndex(indexName, ">=", {KeyArg(nValue)}) > 0;
+            }
         } catch (const CDaoException& e) {
-            Report(e);
+            // The index itself (none such, no table) is named, as SelectIndex names it.
+            const long nError = e.GetJetError();
+            if (nError == 3800 || nError == 3251)
+                Report(e, indexName);
+            else
+                Report(e);
             return FALSE;
         }
     }

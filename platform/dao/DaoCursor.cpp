@@ -211,7 +211,7 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
 void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
     m_rowid = sqlite3_column_int64(stmt, 0);
     m_row.resize(Columns().size());
-    for (size_t i = 0; i < m_row.size(); ++i) m_row[i] = DaoColumnValue(stmt, static_cast<int>(i + 1));
+    for (size_t i = 0; i < m_row.size(); ++i) DaoReadColumn(stmt, static_cast<int>(i + 1), m_row[i]);
 }
 
 bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {

@@ -65,6 +65,8 @@ private:
 std::string DaoStatementStart(const std::string& sql);
 std::string DaoWithStatement(const std::string& description, const std::string& sql);
 CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index);
+// The same into a value that is there, reusing the text it may hold.
+void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value);
 void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value);
 
 struct CDaoColumnDef {

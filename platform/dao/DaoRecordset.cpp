@@ -224,6 +224,33 @@ BOOL CDaoRecordset::SeekIn(const std::string& index, const char* comparison, con
     return TRUE;
 }
 
+int CDaoRecordset::SeekWithIndex(const std::string& index, const char* comparison,
+                                 const std::vector<CDaoValue>& keys) {
+    CheckOpen();
+    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    if (!table) throw NotSupported();
+    table->SetIndex(index);
+    m_nEditMode = dbEditNone;
+    bool found = false;
+    try {
+        found = table->Seek(comparison, keys);
+    } catch (...) {
+        // Where SetCurrentIndex would have left the recordset.
+        try {
+            if (table->First()) Moved(true, 0);
+            else m_state = 1;
+        } catch (...) {
+        }
+        throw;
+    }
+    if (!found && !table->First()) {
+        m_state = 1;
+        return -1;
+    }
+    Moved(true, 0);
+    return found ? 1 : 0;
+}
+
 BOOL CDaoRecordset::Seek(const char* comparison, const CDaoValue& key1) {
     return Seek(comparison, std::vector<CDaoValue>{key1});
 }

@@ -67,6 +67,11 @@ public:
     // recordset stands on the row and moves on in the current index's
     // order; 3800 when the table has no such index.
     BOOL SeekIn(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys);
+    // SetCurrentIndex, then Seek, without visiting the index's first row on
+    // the way when the seek finds one. 1: found; 0: no match, on the first
+    // row as SetCurrentIndex left it; -1: the table is empty (where
+    // SetCurrentIndex says 3021), the index selected all the same.
+    int SeekWithIndex(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys);
 
     // Dynaset and snapshot only (3251 otherwise).
     BOOL FindFirst(const std::string& filter);

@@ -177,6 +177,16 @@ TEST_F(DBDataNavigateTest, ASeekThroughAnotherIndexShowsTheRowItEndsOn)
     EXPECT_EQ("Huber", name());
     ASSERT_TRUE(employee.MoveNext());
     EXPECT_EQ("Öller", name());
+
+    // A key range on an empty table: selected, at its end, without a word.
+    Exec("DELETE FROM Angehoeriger");
+    CDBData dependants(154, &m_db);
+    m_host.ClearRecords();
+    ASSERT_TRUE(dependants.SeekFilter("DienstnehmerNr", 1));
+    EXPECT_TRUE(dependants.IsEOF());
+    EXPECT_FALSE(dependants.GetSeekFound());
+    EXPECT_EQ("FILTER_Angehoeriger_DienstnehmerNr", dependants.GetRecordset()->GetCurrentIndex());
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
 }  // namespace
