@@ -184,6 +184,7 @@ CDBData::~CDBData()
         delete pField;
     }
     m_fields.clear();
+    m_recentFields.fill({});
     m_childKeys.clear();
     std::vector<CDBData*> children;
     children.swap(m_children);
@@ -258,6 +259,20 @@ CType* CDBData::FindField(const char* pszName) const
 {
     if (!pszName)
         return nullptr;
+    RecentField& recent = m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) % m_recentFields.size()];
+    if (recent.pszName == pszName) {
+        const char* pszField = recent.pField->GetFieldName();
+        if (pszField && std::strcmp(pszField, pszName) == 0)
+            return recent.pField;
+    }
+    CType* pFound = FindFieldByName(pszName);
+    if (pFound)
+        recent = {pszName, pFound};
+    return pFound;
+}
+
+CType* CDBData::FindFieldByName(const char* pszName) const
+{
     // The calculation looks fields up by name many times per record: the
     // place of the name first, and the whole list only when that misses.
     if (m_pFieldPlaces) {
