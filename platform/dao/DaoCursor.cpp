@@ -2,6 +2,7 @@
 
 #include "platform/dao/JetSql.h"
 
+#include <algorithm>
 #include <cstring>
 
 void CDaoColumnSet::Add(const std::string& name, const CDaoFieldInfo& info) {
@@ -200,6 +201,16 @@ std::uint64_t Variant(const std::vector<CDaoValue>& values) {
     return v;
 }
 
+// The values of the columns given, as ?1, ?2, ... in column order.
+void BindDirty(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+    int n = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!dirty[i]) continue;
+        ++n;
+        if (!values[i].IsNull()) DaoBind(db, stmt, n, values[i]);
+    }
+}
+
 void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (!values[i].IsNull()) DaoBind(db, stmt, static_cast<int>(i + 1), values[i]);
@@ -387,10 +398,6 @@ bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& compar
 
 CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     m_engine.EndReads();
-    std::vector<CDaoValue> bound;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (dirty[i]) bound.push_back(values[i]);
-    }
     ForgetStaleStatements();
     // One statement per set of columns given; the text is made once.
     auto it = m_inserts.find(dirty);
@@ -411,7 +418,7 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
                  .first;
     }
     sqlite3_stmt* s = it->second;
-    BindAll(m_engine.Handle(), s, bound);
+    BindDirty(m_engine.Handle(), s, values, dirty);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {
         try {
@@ -429,12 +436,8 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
 
 void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     m_engine.EndReads();
-    std::vector<CDaoValue> bound;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (dirty[i]) bound.push_back(values[i]);
-    }
-    if (bound.empty()) return;
-    bound.push_back(CDaoValue(m_rowid));
+    const int nBound = static_cast<int>(std::count(dirty.begin(), dirty.end(), true));
+    if (nBound == 0) return;
     ForgetStaleStatements();
     auto it = m_updates.find(dirty);
     if (it == m_updates.end()) {
@@ -451,7 +454,8 @@ void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std:
                  .first;
     }
     sqlite3_stmt* s = it->second;
-    BindAll(m_engine.Handle(), s, bound);
+    BindDirty(m_engine.Handle(), s, values, dirty);
+    sqlite3_bind_int64(s, nBound + 1, m_rowid);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {
         try {
