@@ -80,18 +80,20 @@ int IsoNumber(const char*& p, int nMaxDigits)
     return n;
 }
 
-void ExchangeLong(CType& field, CDaoFieldExchange* pFX, LONG& value, LONG empty)
+// Whole numbers (and money as its raw count) are stored as they are.
+template <typename T>
+void ExchangeInteger(CType& field, CDaoFieldExchange* pFX, T& value, T empty)
 {
     if (!pFX)
         return;
     if (pFX->IsLoading()) {
         const CDaoValue& v = LoadedValue(field, pFX);
-        value = v.IsNull() ? empty : static_cast<LONG>(v.AsInt64());
+        value = v.IsNull() ? empty : static_cast<T>(v.AsInt64());
         return;
     }
     CDaoValue v;
     if (GivesValue(pFX) && value != empty)
-        v = CDaoValue(static_cast<long>(value));
+        v = CDaoValue(static_cast<long long>(value));
     ExchangeColumn(field, pFX, v);
 }
 
@@ -102,23 +104,12 @@ public:
 
     void Exchange(CBaseNum& field, LONG nEmpty) override
     {
-        ExchangeLong(field, m_pFX, *field.GetValueBuffer(), nEmpty);
+        ExchangeInteger<LONG>(field, m_pFX, *field.GetValueBuffer(), nEmpty);
     }
 
     void Exchange(CBaseMoney& field) override
     {
-        if (!m_pFX)
-            return;
-        LONGLONG& value = *field.GetValueBuffer();
-        if (m_pFX->IsLoading()) {
-            const CDaoValue& v = LoadedValue(field, m_pFX);
-            value = v.IsNull() ? EMPTY_MONEY : static_cast<LONGLONG>(v.AsInt64());
-            return;
-        }
-        CDaoValue v;
-        if (GivesValue(m_pFX) && value != EMPTY_MONEY)
-            v = CDaoValue(static_cast<long long>(value));
-        ExchangeColumn(field, m_pFX, v);
+        ExchangeInteger<LONGLONG>(field, m_pFX, *field.GetValueBuffer(), EMPTY_MONEY);
     }
 
     void Exchange(CBaseText& field) override
