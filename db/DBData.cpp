@@ -48,7 +48,10 @@ namespace {
 WORD s_nSyncTable = DB_NO_ID;
 WORD s_nSyncPartner = DB_NO_ID;
 
-bool IsSyncName(const char* pszName) { return pszName && std::strncmp(pszName, "Sync:", 5) == 0; }
+bool IsSyncName(const char* pszName)
+{
+    return pszName && pszName[0] == 'S' && std::strncmp(pszName, "Sync:", 5) == 0;
+}
 
 }  // namespace
 
@@ -181,6 +184,7 @@ CDBData::~CDBData()
         delete pField;
     }
     m_fields.clear();
+    m_recentFields.fill({});
     m_childKeys.clear();
     std::vector<CDBData*> children;
     children.swap(m_children);
@@ -255,6 +259,20 @@ CType* CDBData::FindField(const char* pszName) const
 {
     if (!pszName)
         return nullptr;
+    RecentField& recent = m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) % m_recentFields.size()];
+    if (recent.pszName == pszName) {
+        const char* pszField = recent.pField->GetFieldName();
+        if (pszField && std::strcmp(pszField, pszName) == 0)
+            return recent.pField;
+    }
+    CType* pFound = FindFieldByName(pszName);
+    if (pFound)
+        recent = {pszName, pFound};
+    return pFound;
+}
+
+CType* CDBData::FindFieldByName(const char* pszName) const
+{
     // The calculation looks fields up by name many times per record: the
     // place of the name first, and the whole list only when that misses.
     if (m_pFieldPlaces) {
@@ -459,7 +477,9 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     if (bMarking) {
         // Every bit goes into the shared word before the word is marked.
         for (CType* pField : m_fields) {
-            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField); pBoolEx && pField->HasSharedColumn()) {
+            if (!pField->HasSharedColumn())
+                continue;
+            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField)) {
                 pBoolEx->SetHost(&m_nSharedLong);
                 pBoolEx->SyncBinding(TRUE);
             }

@@ -35,6 +35,8 @@
 #include "platform/base/WinTypes.h"
 #include "values/Type.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -240,6 +242,8 @@ private:
     void Report(const CDaoException& e, const std::string& what = "") const;
     BOOL SelectIndex(const std::string& indexName);
     BOOL SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key);
+    CType* FindFieldByName(const char* pszName) const;
+    int SeekFound(const std::string& indexName, const char* pszComparison, const std::vector<CDaoValue>& keys);
     BOOL RangeActive() const { return m_pszRangeField != nullptr; }
     BOOL RangeEnded() const;
     BOOL SyncPartnerAfterMove();
@@ -259,6 +263,14 @@ private:
     // Where each name was among the fields of the first object of the
     // table: shared by all its objects, checked at every use.
     const FieldPlaceMap* m_pFieldPlaces = nullptr;
+    // The calculation names its fields by the same literal texts again and
+    // again: the fields found last, by the address of the name asked for,
+    // each checked against the field's name at every use.
+    struct RecentField {
+        const char* pszName = nullptr;
+        CType* pField = nullptr;
+    };
+    mutable std::array<RecentField, 64> m_recentFields{};
     std::vector<CDBData*> m_children;
     std::vector<CType*> m_childKeys;
     std::unique_ptr<CDBData> m_pSync;

@@ -31,6 +31,43 @@ private:
     BOOL m_bOld;
 };
 
+// Holds the loads of the bound values while a seek passes rows on its way
+// through another index (CDaoRecordset::HoldLoads). Whatever way the seek
+// leaves, the row the recordset stands on is loaded once, unless Forget was
+// called because a move that loads follows.
+class CHeldLoads {
+public:
+    CHeldLoads(CDBRecordset& recordset, const char* pszTable) : m_recordset(recordset), m_pszTable(pszTable)
+    {
+        m_recordset.HoldLoads();
+    }
+    ~CHeldLoads() { Release(); }
+    CHeldLoads(const CHeldLoads&) = delete;
+    CHeldLoads& operator=(const CHeldLoads&) = delete;
+
+    void Release()
+    {
+        if (!m_bHeld)
+            return;
+        m_bHeld = false;
+        try {
+            m_recordset.ReleaseLoads();
+        } catch (const CDaoException& e) {
+            CDBDatabase::ReportDaoException(e, m_pszTable);
+        }
+    }
+    void Forget()
+    {
+        m_bHeld = false;
+        m_recordset.ReleaseLoads(false);
+    }
+
+private:
+    CDBRecordset& m_recordset;
+    const char* m_pszTable;
+    bool m_bHeld = true;
+};
+
 }  // namespace
 
 // --- Open and close -------------------------------------------------------------
@@ -300,13 +337,26 @@ BOOL CDBData::SeekFilter(const char* pszFieldName, LONG nValue)
 {
     if (!m_pRecordset || !Open())
         return FALSE;
-    if (!SelectIndex(std::string("FILTER_") + GetTableName() + "_" + pszFieldName))
-        return FALSE;
-    try {
-        m_bRangeFound = m_pRecordset->Seek(">=", KeyArg(nValue));
-    } catch (const CDaoException& e) {
-        Report(e);
-        return FALSE;
+    const std::string indexName = std::string("FILTER_") + GetTableName() + "_" + pszFieldName;
+    {
+        // Only the row the seek ends on is loaded.
+        CHeldLoads held(*m_pRecordset, GetTableName());
+        try {
+            if (m_pRecordset->GetCurrentIndex() == indexName) {
+                m_bRangeFound = m_pRecordset->Seek(">=", KeyArg(nValue));
+            } else {
+                // An empty table (-1) selects the index all the same, without a row.
+                m_bRangeFound = m_pRecordset->SeekWithIndex(indexName, ">=", {KeyArg(nValue)}) > 0;
+            }
+        } catch (const CDaoException& e) {
+            // The index itself (none such, no table) is named, as SelectIndex names it.
+            const long nError = e.GetJetError();
+            if (nError == 3800 || nError == 3251)
+                Report(e, indexName);
+            else
+                Report(e);
+            return FALSE;
+        }
     }
     m_pszRangeField = pszFieldName;
     m_pRangeField = FindField(pszFieldName);
@@ -325,23 +375,58 @@ BOOL CDBData::IsFilteredByValue(const char* pszFieldName, LONG nValue)
     return IsFilteredBy(pszFieldName) && m_nRangeValue == nValue;
 }
 
+// The way of a seek that finds its row: the recordset seeks in the index
+// without switching to it, and the row found is loaded once, with the
+// partner. 1: found and loaded; -1: failed and reported; 0: no match, or
+// the seek could not be made so (no such index, not a table): the caller
+// goes through the index, which leaves a miss where it must be and reports
+// what it must. Nothing has moved then.
+int CDBData::SeekFound(const std::string& indexName, const char* pszComparison, const std::vector<CDaoValue>& keys)
+{
+    CSyncSuspend suspend(m_bSyncSuspended);
+    m_pRecordset->HoldLoads();
+    try {
+        if (!m_pRecordset->SeekIn(indexName, pszComparison, keys)) {
+            m_pRecordset->ReleaseLoads(false);
+            return 0;
+        }
+    } catch (const CDaoException&) {
+        m_pRecordset->ReleaseLoads(false);
+        return 0;
+    }
+    suspend.Resume();
+    try {
+        m_pRecordset->ReleaseLoads();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return -1;
+    }
+    return 1;
+}
+
 BOOL CDBData::SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key)
 {
     if (!m_pRecordset || !Open())
         return FALSE;
+    if (const int found = SeekFound(indexName, "=", {key}); found != 0)
+        return found > 0;
     CSyncSuspend suspend(m_bSyncSuspended);
     const std::string previous = m_pRecordset->GetCurrentIndex();
+    // Only the row the seek ends on is loaded.
+    CHeldLoads held(*m_pRecordset, GetTableName());
     if (!SelectIndex(indexName))
         return FALSE;
     try {
         if (!m_pRecordset->Seek("=", key)) {
             SelectIndex(previous);
+            held.Release();
             MessageBoxF(MB_ICONERROR, MSG_NOT_FOUND_OR_DELETED, GetTableName());
             return FALSE;
         }
         const CDaoBookmark bookmark = m_pRecordset->GetBookmark();
         if (!SelectIndex(previous))
             return FALSE;
+        held.Forget();
         suspend.Resume();
         m_pRecordset->SetBookmark(bookmark);
     } catch (const CDaoException& e) {
@@ -365,13 +450,16 @@ BOOL CDBData::Seek(const std::string& indexName, const char* pszComparison, cons
 {
     if (!m_pRecordset || !Open())
         return FALSE;
-    CSyncSuspend suspend(m_bSyncSuspended);
-    const std::string previous = m_pRecordset->GetCurrentIndex();
-    if (!SelectIndex(indexName))
-        return FALSE;
     std::vector<CDaoValue> values;
     for (size_t i = 0; i < keys.size() && i < 3; ++i)
         values.push_back(KeyArg(keys[i]));
+    if (const int found = SeekFound(indexName, pszComparison, values); found != 0)
+        return found > 0;
+    CSyncSuspend suspend(m_bSyncSuspended);
+    const std::string previous = m_pRecordset->GetCurrentIndex();
+    CHeldLoads held(*m_pRecordset, GetTableName());
+    if (!SelectIndex(indexName))
+        return FALSE;
     try {
         if (!m_pRecordset->Seek(pszComparison, values)) {
             SelectIndex(previous);
@@ -380,6 +468,7 @@ BOOL CDBData::Seek(const std::string& indexName, const char* pszComparison, cons
         const CDaoBookmark bookmark = m_pRecordset->GetBookmark();
         if (!SelectIndex(previous))
             return FALSE;
+        held.Forget();
         suspend.Resume();
         m_pRecordset->SetBookmark(bookmark);
     } catch (const CDaoException& e) {

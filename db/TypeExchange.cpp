@@ -19,16 +19,41 @@
 
 namespace {
 
+bool IsParameterOnly(const CType& field) { return field.IsParameter() && !field.HasSharedColumn(); }
+
+// The descriptor's own name text: the same pointer on every exchange.
+const char* ColumnName(const CType& field)
+{
+    const CDBFieldDesc* pDesc = field.GetFieldDesc();
+    return field.HasSharedColumn() ? pDesc->pszSharedColumn : pDesc->pszName;
+}
+
 // Hands the value to the exchange under the field's column or parameter.
 void ExchangeColumn(const CType& field, CDaoFieldExchange* pFX, CDaoValue& value)
 {
-    if (field.IsParameter() && !field.HasSharedColumn()) {
+    if (IsParameterOnly(field)) {
         pFX->Param(value);
         return;
     }
-    // The descriptor's own name text: the same pointer on every exchange.
-    const CDBFieldDesc* pDesc = field.GetFieldDesc();
-    pFX->Column(field.HasSharedColumn() ? pDesc->pszSharedColumn : pDesc->pszName, value);
+    pFX->Column(ColumnName(field), value);
+}
+
+// Loading: the value the field takes, read in place; a parameter loads NULL.
+const CDaoValue& LoadedValue(const CType& field, CDaoFieldExchange* pFX)
+{
+    static const CDaoValue kNull;
+    if (IsParameterOnly(field)) {
+        CDaoValue unused;
+        pFX->Param(unused);
+        return kNull;
+    }
+    return pFX->LoadColumn(ColumnName(field));
+}
+
+// The value taken to the exchange by a marking or parameter operation.
+bool GivesValue(const CDaoFieldExchange* pFX)
+{
+    return pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam;
 }
 
 std::string IsoText(const CDateTime& d)
@@ -55,18 +80,21 @@ int IsoNumber(const char*& p, int nMaxDigits)
     return n;
 }
 
-void ExchangeLong(CType& field, CDaoFieldExchange* pFX, LONG& value, LONG empty)
+// Whole numbers (and money as its raw count) are stored as they are.
+template <typename T>
+void ExchangeInteger(CType& field, CDaoFieldExchange* pFX, T& value, T empty)
 {
     if (!pFX)
         return;
-    CDaoValue v;
-    if (pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam) {
-        if (value != empty)
-            v = CDaoValue(static_cast<long>(value));
+    if (pFX->IsLoading()) {
+        const CDaoValue& v = LoadedValue(field, pFX);
+        value = v.IsNull() ? empty : static_cast<T>(v.AsInt64());
+        return;
     }
+    CDaoValue v;
+    if (GivesValue(pFX) && value != empty)
+        v = CDaoValue(static_cast<long long>(value));
     ExchangeColumn(field, pFX, v);
-    if (pFX->IsLoading())
-        value = v.IsNull() ? empty : static_cast<LONG>(v.AsInt64());
 }
 
 // The families' stored forms against one exchange operation.
@@ -76,20 +104,12 @@ public:
 
     void Exchange(CBaseNum& field, LONG nEmpty) override
     {
-        ExchangeLong(field, m_pFX, *field.GetValueBuffer(), nEmpty);
+        ExchangeInteger<LONG>(field, m_pFX, *field.GetValueBuffer(), nEmpty);
     }
 
     void Exchange(CBaseMoney& field) override
     {
-        if (!m_pFX)
-            return;
-        LONGLONG& value = *field.GetValueBuffer();
-        CDaoValue v;
-        if ((m_pFX->IsMarking() || m_pFX->m_nOperation == CDaoFieldExchange::BindParam) && value != EMPTY_MONEY)
-            v = CDaoValue(static_cast<long long>(value));
-        ExchangeColumn(field, m_pFX, v);
-        if (m_pFX->IsLoading())
-            value = v.IsNull() ? EMPTY_MONEY : static_cast<LONGLONG>(v.AsInt64());
+        ExchangeInteger<LONGLONG>(field, m_pFX, *field.GetValueBuffer(), EMPTY_MONEY);
     }
 
     void Exchange(CBaseText& field) override
@@ -100,15 +120,21 @@ public:
             return;
         }
         std::string& value = *field.GetValueBuffer();
+        if (m_pFX->IsLoading()) {
+            const CDaoValue& v = LoadedValue(field, m_pFX);
+            if (const std::string* pText = v.TextPtr())
+                value = *pText;
+            else
+                value = v.IsNull() ? std::string() : v.AsText();
+            return;
+        }
         CDaoValue v;
-        if (m_pFX->IsMarking() || m_pFX->m_nOperation == CDaoFieldExchange::BindParam) {
+        if (GivesValue(m_pFX)) {
             field.CutToWidth();
             if (!value.empty())
                 v = CDaoValue(value);
         }
         ExchangeColumn(field, m_pFX, v);
-        if (m_pFX->IsLoading())
-            value = v.IsNull() ? std::string() : v.AsText();
     }
 
     void Exchange(CBaseDate& field) override
@@ -116,16 +142,20 @@ public:
         if (!m_pFX)
             return;
         CDateTime& value = *field.GetValueBuffer();
-        CDaoValue v;
-        if ((m_pFX->IsMarking() || m_pFX->m_nOperation == CDaoFieldExchange::BindParam) && !value.IsEmpty())
-            v = CDaoValue(IsoText(value));
-        ExchangeColumn(field, m_pFX, v);
         if (m_pFX->IsLoading()) {
+            const CDaoValue& v = LoadedValue(field, m_pFX);
             if (v.IsNull())
                 value.SetEmpty();
+            else if (const std::string* pText = v.TextPtr())
+                value = DateFromIsoText(*pText);
             else
                 value = DateFromIsoText(v.AsText());
+            return;
         }
+        CDaoValue v;
+        if (GivesValue(m_pFX) && !value.IsEmpty())
+            v = CDaoValue(IsoText(value));
+        ExchangeColumn(field, m_pFX, v);
     }
 
     void Exchange(CBool& field) override
@@ -133,12 +163,15 @@ public:
         if (!m_pFX)
             return;
         LONG& value = *field.GetValueBuffer();
+        if (m_pFX->IsLoading()) {
+            const CDaoValue& v = LoadedValue(field, m_pFX);
+            value = v.IsNull() ? EMPTY_BOOL : (v.AsInt64() != 0 ? 1 : 0);
+            return;
+        }
         CDaoValue v;
-        if ((m_pFX->IsMarking() || m_pFX->m_nOperation == CDaoFieldExchange::BindParam) && value != EMPTY_BOOL)
+        if (GivesValue(m_pFX) && value != EMPTY_BOOL)
             v = CDaoValue(value ? -1 : 0);
         ExchangeColumn(field, m_pFX, v);
-        if (m_pFX->IsLoading())
-            value = v.IsNull() ? EMPTY_BOOL : (v.AsInt64() != 0 ? 1 : 0);
     }
 
     void Exchange(CBoolEx& field) override
@@ -147,6 +180,12 @@ public:
         LONG* pHost = field.GetHost();
         if (!m_pFX || !pHost)
             return;
+        if (m_pFX->IsLoading()) {
+            const CDaoValue& v = LoadedValue(field, m_pFX);
+            *pHost = v.IsNull() ? EMPTY_LONG : static_cast<LONG>(v.AsInt64());
+            field.SyncBinding(FALSE);
+            return;
+        }
         CDaoValue v;
         if (m_pFX->IsMarking()) {
             field.SyncBinding(TRUE);
@@ -154,10 +193,6 @@ public:
                 v = CDaoValue(static_cast<long>(*pHost));
         }
         ExchangeColumn(field, m_pFX, v);
-        if (m_pFX->IsLoading()) {
-            *pHost = v.IsNull() ? EMPTY_LONG : static_cast<LONG>(v.AsInt64());
-            field.SyncBinding(FALSE);
-        }
     }
 
 private:

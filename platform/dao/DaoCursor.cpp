@@ -2,6 +2,7 @@
 
 #include "platform/dao/JetSql.h"
 
+#include <algorithm>
 #include <cstring>
 
 void CDaoColumnSet::Add(const std::string& name, const CDaoFieldInfo& info) {
@@ -13,6 +14,13 @@ void CDaoColumnSet::Add(const std::string& name, const CDaoFieldInfo& info) {
 int CDaoColumnSet::Find(const std::string& name) const {
     auto it = index.find(DaoUpper(name));
     return it == index.end() ? -1 : it->second;
+}
+
+int CDaoColumnSet::FindAt(size_t n, const char* name) const {
+    if (n < m_byPlace.size() && m_byPlace[n].name == name) return m_byPlace[n].column;
+    if (n >= m_byPlace.size()) m_byPlace.resize(n + 1);
+    m_byPlace[n] = {name, Find(name)};
+    return m_byPlace[n].column;
 }
 
 std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& table) {
@@ -161,11 +169,18 @@ std::string CDaoTableCursor::BuildSql(Op op, std::uint64_t, const std::vector<CD
     }
 }
 
+// The engine finalizes its cached statements when the schema changes, on
+// rollback and close.
+void CDaoTableCursor::ForgetStaleStatements() {
+    if (m_generation == m_engine.Generation()) return;
+    m_statements.clear();
+    m_inserts.clear();
+    m_updates.clear();
+    m_generation = m_engine.Generation();
+}
+
 sqlite3_stmt* CDaoTableCursor::Statement(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys) {
-    if (m_generation != m_engine.Generation()) {
-        m_statements.clear();
-        m_generation = m_engine.Generation();
-    }
+    ForgetStaleStatements();
     const auto key = std::make_tuple(m_indexOrdinal, static_cast<int>(op), variant);
     auto it = m_statements.find(key);
     if (it != m_statements.end()) return it->second;
@@ -186,6 +201,16 @@ std::uint64_t Variant(const std::vector<CDaoValue>& values) {
     return v;
 }
 
+// The values of the columns given, as ?1, ?2, ... in column order.
+void BindDirty(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+    int n = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!dirty[i]) continue;
+        ++n;
+        if (!values[i].IsNull()) DaoBind(db, stmt, n, values[i]);
+    }
+}
+
 void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (!values[i].IsNull()) DaoBind(db, stmt, static_cast<int>(i + 1), values[i]);
@@ -197,7 +222,7 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
 void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
     m_rowid = sqlite3_column_int64(stmt, 0);
     m_row.resize(Columns().size());
-    for (size_t i = 0; i < m_row.size(); ++i) m_row[i] = DaoColumnValue(stmt, static_cast<int>(i + 1));
+    for (size_t i = 0; i < m_row.size(); ++i) DaoReadColumn(stmt, static_cast<int>(i + 1), m_row[i]);
 }
 
 bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
@@ -347,48 +372,53 @@ bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDao
     ParkStream();
     sqlite3_stmt* s = Statement(op, Variant(keys), &keys);
     BindAll(m_engine.Handle(), s, keys);
-    // A seek without match leaves the row where it was.
-    const std::int64_t rowid = m_rowid;
-    std::vector<CDaoValue> row = m_row;
-    if (Load(s)) return true;
-    m_rowid = rowid;
-    m_row = std::move(row);
-    return false;
+    // A seek without match leaves the row where it was: Load reads only a found row.
+    return Load(s);
+}
+
+bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& comparison,
+                             const std::vector<CDaoValue>& keys) {
+    if (DaoUpper(index) == DaoUpper(m_indexName)) return Seek(comparison, keys);
+    struct Restore {
+        CDaoTableCursor& c;
+        std::string name;
+        std::vector<std::pair<int, bool>> key;
+        bool onRowid;
+        int ordinal;
+        ~Restore() {
+            c.m_indexName = std::move(name);
+            c.m_key = std::move(key);
+            c.m_onRowid = onRowid;
+            c.m_indexOrdinal = ordinal;
+        }
+    } restore{*this, m_indexName, m_key, m_onRowid, m_indexOrdinal};
+    SetIndex(index);
+    return Seek(comparison, keys);
 }
 
 CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     m_engine.EndReads();
-    std::uint64_t mask = 0;
-    std::string cols, params;
-    std::vector<CDaoValue> bound;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (!dirty[i]) continue;
-        if (i < 64) mask |= std::uint64_t(1) << i;
-        cols += (bound.empty() ? "" : ", ") + DaoQuoteIdent(Columns()[i]);
-        bound.push_back(values[i]);
-        params += (bound.size() > 1 ? ", ?" : "?") + std::to_string(bound.size());
-    }
-    sqlite3_stmt* s;
-    if (values.size() <= 64) {
-        if (m_generation != m_engine.Generation()) {
-            m_statements.clear();
-            m_generation = m_engine.Generation();
+    ForgetStaleStatements();
+    // One statement per set of columns given; the text is made once.
+    auto it = m_inserts.find(dirty);
+    if (it == m_inserts.end()) {
+        std::string cols, params;
+        size_t n = 0;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (!dirty[i]) continue;
+            ++n;
+            cols += (n > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]);
+            params += (n > 1 ? ", ?" : "?") + std::to_string(n);
         }
-        auto key = std::make_tuple(-2, static_cast<int>(OpInsert), mask);
-        auto it = m_statements.find(key);
-        if (it == m_statements.end()) {
-            const std::string sql = bound.empty() ? "INSERT INTO " + DaoQuoteIdent(m_table.name) + " DEFAULT VALUES"
-                                                  : "INSERT INTO " + DaoQuoteIdent(m_table.name) + " (" + cols +
-                                                        ") VALUES (" + params + ")";
-            it = m_statements.emplace(key, m_engine.Cached(sql)).first;
-        }
-        s = it->second;
-    } else {
-        s = m_engine.Cached(bound.empty() ? "INSERT INTO " + DaoQuoteIdent(m_table.name) + " DEFAULT VALUES"
-                                          : "INSERT INTO " + DaoQuoteIdent(m_table.name) + " (" + cols +
-                                                ") VALUES (" + params + ")");
+        const std::string table = DaoQuoteIdent(m_table.name);
+        it = m_inserts
+                 .emplace(dirty, m_engine.Cached(n == 0 ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                                        : "INSERT INTO " + table + " (" + cols + ") VALUES (" +
+                                                              params + ")"))
+                 .first;
     }
-    BindAll(m_engine.Handle(), s, bound);
+    sqlite3_stmt* s = it->second;
+    BindDirty(m_engine.Handle(), s, values, dirty);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {
         try {
@@ -406,18 +436,26 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
 
 void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     m_engine.EndReads();
-    std::string sets;
-    std::vector<CDaoValue> bound;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (!dirty[i]) continue;
-        bound.push_back(values[i]);
-        sets += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]) + " = ?" + std::to_string(bound.size());
+    const int nBound = static_cast<int>(std::count(dirty.begin(), dirty.end(), true));
+    if (nBound == 0) return;
+    ForgetStaleStatements();
+    auto it = m_updates.find(dirty);
+    if (it == m_updates.end()) {
+        std::string sets;
+        size_t n = 0;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (!dirty[i]) continue;
+            ++n;
+            sets += (n > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]) + " = ?" + std::to_string(n);
+        }
+        it = m_updates
+                 .emplace(dirty, m_engine.Cached("UPDATE " + DaoQuoteIdent(m_table.name) + " SET " + sets +
+                                                 " WHERE rowid = ?" + std::to_string(n + 1)))
+                 .first;
     }
-    if (bound.empty()) return;
-    bound.push_back(CDaoValue(m_rowid));
-    sqlite3_stmt* s = m_engine.Cached("UPDATE " + DaoQuoteIdent(m_table.name) + " SET " + sets + " WHERE rowid = ?" +
-                                      std::to_string(bound.size()));
-    BindAll(m_engine.Handle(), s, bound);
+    sqlite3_stmt* s = it->second;
+    BindDirty(m_engine.Handle(), s, values, dirty);
+    sqlite3_bind_int64(s, nBound + 1, m_rowid);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {
         try {

@@ -37,6 +37,7 @@ public:
     virtual bool CanUpdate() const = 0;
 
     int FindColumn(const std::string& name) const { return m_columnSet->Find(name); }
+    int FindColumnAt(size_t n, const char* name) const { return m_columnSet->FindAt(n, name); }
     const std::vector<std::string>& Columns() const { return m_columnSet->names; }
     const std::vector<CDaoFieldInfo>& FieldInfos() const { return m_columnSet->infos; }
 
@@ -70,6 +71,9 @@ public:
     void SetIndex(const std::string& name);  // 3800 when the table has no such index
     const std::string& IndexName() const { return m_indexName; }
     bool Seek(const std::string& comparison, const std::vector<CDaoValue>& keys);
+    // Seek in another index without making it the current one: the cursor
+    // stands on the row found and walks on in the current index's order.
+    bool SeekIn(const std::string& index, const std::string& comparison, const std::vector<CDaoValue>& keys);
 
 private:
     enum Op { OpLast, OpPrev, OpSeekEq, OpSeekGe, OpSeekGt, OpSeekLe, OpSeekLt, OpById,
@@ -79,6 +83,7 @@ private:
     std::string OrderBy(bool reverse) const;
     std::string Compare(bool after, bool inclusive, const std::vector<CDaoValue>& values, size_t count) const;
     bool Load(sqlite3_stmt* stmt);
+    void ForgetStaleStatements();
     std::vector<CDaoValue> CurrentKey() const;
     void ReadRow(sqlite3_stmt* stmt);
 
@@ -104,6 +109,9 @@ private:
     int m_indexOrdinal = -1;  // position of the current index in m_table.indexes
     // Prepared statements per index, operation and variant.
     std::map<std::tuple<int, int, std::uint64_t>, sqlite3_stmt*> m_statements;
+    // Prepared inserts and updates by the columns they set.
+    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_inserts;
+    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_updates;
     // The running statement of forward moves (see StartStream), one
     // prepared statement per text (the key's NULL columns change it).
     std::shared_ptr<CDaoStreams> m_streams;

@@ -107,6 +107,11 @@ public:
     std::string AsText() const;
     // The text itself without a copy; null unless the value is text.
     const std::string* TextPtr() const { return std::get_if<std::string>(&m_v); }
+    // Makes the value this text, in the text it holds when it holds one.
+    void AssignText(const char* text, size_t length) {
+        if (auto* held = std::get_if<std::string>(&m_v)) held->assign(text, length);
+        else m_v.emplace<std::string>(text, length);
+    }
 
     bool operator==(const CDaoValue& other) const = default;
 

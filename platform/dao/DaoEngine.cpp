@@ -41,13 +41,20 @@ std::string DaoQuoteText(const std::string& text) {
 }
 
 CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index) {
+    CDaoValue value;
+    DaoReadColumn(stmt, index, value);
+    return value;
+}
+
+void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value) {
     switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER: return CDaoValue(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
-    case SQLITE_FLOAT: return CDaoValue(sqlite3_column_double(stmt, index));
-    case SQLITE_NULL: return CDaoValue();
+    case SQLITE_INTEGER: value = CDaoValue(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index))); break;
+    case SQLITE_FLOAT: value = CDaoValue(sqlite3_column_double(stmt, index)); break;
+    case SQLITE_NULL: value = CDaoValue(); break;
     default: {
         const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-        return CDaoValue(std::string(s ? s : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index))));
+        value.AssignText(s ? s : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index)));
+        break;
     }
     }
 }
@@ -380,6 +387,8 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
         } else if (systemTables != 4) {
             throw DaoNotADatabase(path);
         }
+        // Only now: these read the file's schema.
+        for (const char* pragma : kDaoConnectionPragmas) Exec(pragma);
     } catch (...) {
         Close();
         throw;

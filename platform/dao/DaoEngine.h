@@ -65,6 +65,8 @@ private:
 std::string DaoStatementStart(const std::string& sql);
 std::string DaoWithStatement(const std::string& description, const std::string& sql);
 CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index);
+// The same into a value that is there, reusing the text it may hold.
+void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value);
 void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value);
 
 struct CDaoColumnDef {
@@ -91,6 +93,18 @@ struct CDaoColumnSet {
 
     void Add(const std::string& name, const CDaoFieldInfo& info);
     int Find(const std::string& name) const;  // -1 when there is no such column
+    // The same for the n-th name of a field exchange. Record objects name
+    // their columns in the same order on every exchange, so the column is
+    // remembered by that place (shared by every cursor of the set) and
+    // checked against the name given, which is all the answer depends on.
+    int FindAt(size_t n, const char* name) const;
+
+private:
+    struct Named {
+        std::string name;
+        int column = -1;
+    };
+    mutable std::vector<Named> m_byPlace;
 };
 
 struct CDaoTableShape;
@@ -162,6 +176,18 @@ private:
     Kept m_kept;  // the most recently kept first
     std::unordered_multimap<std::string, Kept::iterator> m_keptBySql;
 };
+
+// Settings of every connection (both touch neither the file's format nor
+// what survives a crash):
+// - a page cache of 64 MiB: a payroll run writes all its rows in one
+//   transaction, which the engine's default of 2 MiB no longer holds once an
+//   employer has some thousand employees; the cache holds only pages that
+//   were used, so a small file costs no more;
+// - temporary data in memory: within a transaction every INSERT that fires
+//   relation triggers keeps the pages it changes in a statement journal, so
+//   that a failing statement is taken back alone. Those journals went to a
+//   temporary file, one write per page; in memory they cost a copy.
+inline constexpr const char* kDaoConnectionPragmas[] = {"PRAGMA cache_size = -65536", "PRAGMA temp_store = MEMORY"};
 
 class CDaoEngine {
 public:

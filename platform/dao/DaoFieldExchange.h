@@ -25,10 +25,14 @@ public:
     // A result column by name (case-insensitive); a name the row lacks is
     // error 3265 when loading or marking.
     void Column(const char* name, CDaoValue& value);
+    // Loading only: the value Column would hand over (the current row's, or
+    // NULL for SetFieldNull), without a copy; valid until the row changes.
+    const CDaoValue& LoadColumn(const char* name);
     // The next query parameter.
     void Param(CDaoValue& value);
 
     Operation m_nOperation;
     CDaoRecordset* m_prs;
     int m_nParam = 0;
+    int m_nColumn = 0;  // columns named so far
 };

@@ -85,6 +85,8 @@ void CDaoRecordset::Open(int nOpenType, const std::string& sql, int) {
 
 void CDaoRecordset::Close() {
     m_cursor.reset();
+    m_bHoldLoads = false;
+    m_bLoadHeld = false;
     m_columnCache.clear();
     m_nEditMode = dbEditNone;
 }
@@ -104,6 +106,7 @@ void CDaoRecordset::Requery() {
 BOOL CDaoRecordset::CanUpdate() const { return m_cursor && m_cursor->CanUpdate(); }
 
 void CDaoRecordset::LoadBound(int op) {
+    if (op == CDaoFieldExchange::Fixup) m_bLoadHeld = false;
     CDaoFieldExchange fx(static_cast<CDaoFieldExchange::Operation>(op), this);
     DoFieldExchange(&fx);
 }
@@ -112,13 +115,21 @@ void CDaoRecordset::Moved(bool found, int ifNot) {
     m_nEditMode = dbEditNone;
     if (found) {
         m_state = 0;
-        LoadBound(CDaoFieldExchange::Fixup);
+        if (m_bHoldLoads) m_bLoadHeld = true;
+        else LoadBound(CDaoFieldExchange::Fixup);
     } else {
         m_state = ifNot;
     }
 }
 
 // m_state: 0 on a row, 1 empty (BOF and EOF), 2 BOF, 3 EOF, 4 current row deleted.
+void CDaoRecordset::ReleaseLoads(bool bLoad) {
+    m_bHoldLoads = false;
+    if (!m_bLoadHeld) return;
+    m_bLoadHeld = false;
+    if (bLoad && m_cursor && m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+}
+
 void CDaoRecordset::MoveFirst() {
     CheckOpen();
     if (!m_cursor->First()) {
@@ -200,6 +211,44 @@ BOOL CDaoRecordset::Seek(const char* comparison, const std::vector<CDaoValue>& k
     if (!table->Seek(comparison, keys)) return FALSE;
     Moved(true, 0);
     return TRUE;
+}
+
+BOOL CDaoRecordset::SeekIn(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys) {
+    CheckOpen();
+    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    if (!table) throw NotSupported();
+    const bool found = table->SeekIn(index, comparison, keys);
+    m_nEditMode = dbEditNone;
+    if (!found) return FALSE;
+    Moved(true, 0);
+    return TRUE;
+}
+
+int CDaoRecordset::SeekWithIndex(const std::string& index, const char* comparison,
+                                 const std::vector<CDaoValue>& keys) {
+    CheckOpen();
+    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    if (!table) throw NotSupported();
+    table->SetIndex(index);
+    m_nEditMode = dbEditNone;
+    bool found = false;
+    try {
+        found = table->Seek(comparison, keys);
+    } catch (...) {
+        // Where SetCurrentIndex would have left the recordset.
+        try {
+            if (table->First()) Moved(true, 0);
+            else m_state = 1;
+        } catch (...) {
+        }
+        throw;
+    }
+    if (!found && !table->First()) {
+        m_state = 1;
+        return -1;
+    }
+    Moved(true, 0);
+    return found ? 1 : 0;
 }
 
 BOOL CDaoRecordset::Seek(const char* comparison, const CDaoValue& key1) {
@@ -338,6 +387,11 @@ int CDaoRecordset::FindColumn(const char* name) const {
     const int index = m_cursor->FindColumn(name);
     m_columnCache[name] = {index, name};
     return index;
+}
+
+int CDaoRecordset::FindColumnAt(int n, const char* name) const {
+    CheckOpen();
+    return m_cursor->FindColumnAt(static_cast<size_t>(n), name);
 }
 
 const CDaoValue& CDaoRecordset::ColumnValue(int index) const {

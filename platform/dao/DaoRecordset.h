@@ -63,6 +63,15 @@ public:
     // current index, NULL allowed.
     BOOL Seek(const char* comparison, const std::vector<CDaoValue>& keys);
     BOOL Seek(const char* comparison, const CDaoValue& key1);
+    // A seek in another index that stays on the current one: found, the
+    // recordset stands on the row and moves on in the current index's
+    // order; 3800 when the table has no such index.
+    BOOL SeekIn(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys);
+    // SetCurrentIndex, then Seek, without visiting the index's first row on
+    // the way when the seek finds one. 1: found; 0: no match, on the first
+    // row as SetCurrentIndex left it; -1: the table is empty (where
+    // SetCurrentIndex says 3021), the index selected all the same.
+    int SeekWithIndex(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys);
 
     // Dynaset and snapshot only (3251 otherwise).
     BOOL FindFirst(const std::string& filter);
@@ -96,8 +105,17 @@ public:
     int m_nFields = 0;
     int m_nParams = 0;
 
+    // A walk over rows the caller does not show (a seek through another
+    // index and back): while held, moves leave the bound values as they
+    // are. ReleaseLoads ends the hold and, with bLoad, loads the current row
+    // once if a move was held; without, the caller moves next.
+    void HoldLoads() { m_bHoldLoads = true; }
+    void ReleaseLoads(bool bLoad = true);
+
     // Used by the field exchange.
     int FindColumn(const char* name) const;
+    // The same for the n-th column an exchange names.
+    int FindColumnAt(int n, const char* name) const;
     const CDaoValue& ColumnValue(int index) const;
     void MarkColumn(int index, const CDaoValue& value);
     void ExchangeParam(int number, CDaoValue& value);
@@ -123,4 +141,6 @@ private:
     std::vector<CDaoValue> m_edit;
     std::vector<bool> m_dirty;
     mutable std::unordered_map<const char*, std::pair<int, std::string>> m_columnCache;
+    bool m_bHoldLoads = false;
+    bool m_bLoadHeld = false;  // a move was held: the bound values are behind the row
 };

@@ -147,4 +147,46 @@ TEST_F(DBDataNavigateTest, FiltersAndEmptyTables)
     EXPECT_EQ("Neu", CTypePtr<CBaseText>(&employee, "Nachname").GetValue());
 }
 
+TEST_F(DBDataNavigateTest, ASeekThroughAnotherIndexShowsTheRowItEndsOn)
+{
+    CDBData employee(170, &m_db);
+    auto name = [&employee] { return CTypePtr<CBaseText>(&employee, "Nachname").GetValue(); };
+    ASSERT_TRUE(employee.SetSortIndex());
+    // Display order by number: Huber (3), Öller (5), Muster (7); keys 2, 3, 1.
+    ASSERT_TRUE(employee.Seek("PK_Dienstnehmer", ">", {2}));
+    EXPECT_EQ("Öller", name());
+    ASSERT_TRUE(employee.MoveNext());
+    EXPECT_EQ("Muster", name());
+
+    // No match: back on the first row of the display order, and showing it.
+    EXPECT_FALSE(employee.Seek("PK_Dienstnehmer", ">", {3}));
+    EXPECT_EQ("Huber", name());
+    EXPECT_EQ("SORT_Dienstnehmer", employee.GetRecordset()->GetCurrentIndex());
+    ASSERT_TRUE(employee.SeekKey(1));
+    EXPECT_EQ("Muster", name());
+    EXPECT_FALSE(employee.SeekKey(99));
+    EXPECT_EQ("Huber", name());
+    EXPECT_EQ("Datensatz konnte nicht gefunden werden oder wurde bereits gelöscht (Dienstnehmer)!", LastMessage());
+
+    // Seeking in the index the record already walks: a miss stays where it was.
+    ASSERT_TRUE(employee.SeekIndex("PK_Dienstnehmer", 3));
+    EXPECT_EQ("Öller", name());
+    EXPECT_FALSE(employee.SeekKey(99));
+    EXPECT_EQ("Öller", name());
+    ASSERT_TRUE(employee.SeekKey(2));
+    EXPECT_EQ("Huber", name());
+    ASSERT_TRUE(employee.MoveNext());
+    EXPECT_EQ("Öller", name());
+
+    // A key range on an empty table: selected, at its end, without a word.
+    Exec("DELETE FROM Angehoeriger");
+    CDBData dependants(154, &m_db);
+    m_host.ClearRecords();
+    ASSERT_TRUE(dependants.SeekFilter("DienstnehmerNr", 1));
+    EXPECT_TRUE(dependants.IsEOF());
+    EXPECT_FALSE(dependants.GetSeekFound());
+    EXPECT_EQ("FILTER_Angehoeriger_DienstnehmerNr", dependants.GetRecordset()->GetCurrentIndex());
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}
+
 }  // namespace

@@ -151,6 +151,18 @@ TEST_F(DBDataTest, FieldLookupIsExactAndDisplayTextsJoinTheDisplayFields)
     EXPECT_EQ(nullptr, employee.FindField("nachname"));
     EXPECT_EQ(employee.FindField("Nachname"), employee.FindFieldByCtrlId(1138));
     EXPECT_EQ(employee.GetField(0), employee.GetKeyField());
+    // One buffer asked with other names in turn: each time the field of the
+    // name it holds now, or none.
+    char name[16] = "Nachname";
+    CType* pLastName = employee.FindField(name);
+    ASSERT_NE(nullptr, pLastName);
+    std::strcpy(name, "Vorname");
+    EXPECT_NE(pLastName, employee.FindField(name));
+    EXPECT_STREQ("Vorname", employee.FindField(name)->GetFieldName());
+    std::strcpy(name, "Fehlt");
+    EXPECT_EQ(nullptr, employee.FindField(name));
+    std::strcpy(name, "Nachname");
+    EXPECT_EQ(pLastName, employee.FindField(name));
 
     // Display fields of the employee: Nr, Nachname, Vorname, Geburtsdatum.
     employee.ClearFields();

@@ -67,6 +67,8 @@ TEST_F(DBDataWriteTest, PayrollPartnerTakesTheKeyOnAddAndFollowsEveryMove)
     EXPECT_EQ(keys[1], Key(*pEx));
     ASSERT_TRUE(pay.SeekKey(keys[0]));
     EXPECT_EQ(keys[0], Key(*pEx));
+    EXPECT_EQ(123450000, CTypePtr<CMoney>(&pay, "BMGLLSt26_5b").GetValue());
+    EXPECT_TRUE(CTypePtr<CBoolEx>(&pay, "SVBonus").GetValue());
 
     // Edit writes the partner's column through the payroll record.
     ASSERT_TRUE(pay.Edit());

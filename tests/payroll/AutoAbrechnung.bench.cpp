@@ -75,6 +75,10 @@ public:
         if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path);
         DaoRegisterFunctions(m_db);
+        // The settings of the program's connections (page cache, temporary
+        // data in memory), so both sides keep the same pages in memory.
+        for (const char* pragma : kDaoConnectionPragmas)
+            sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr);
     }
     ~CRoh() { sqlite3_close(m_db); }
     CRoh(const CRoh&) = delete;

@@ -410,6 +410,84 @@ TEST_F(DaoRecordsetTest, BoundValuesFollowMovesAndGoIntoUpdates)
     EXPECT_TRUE(rs.GetFieldValue("Grund").IsNull());
 }
 
+// Binds other columns in another order, one name in other case.
+class BoundUrlaubAnders : public CDaoRecordset {
+public:
+    using CDaoRecordset::CDaoRecordset;
+    void DoFieldExchange(CDaoFieldExchange* pFX) override
+    {
+        pFX->Column("grund", m_reason);
+        pFX->Column(m_pszSecond, m_second);
+    }
+    const char* m_pszSecond = "Von";
+    CDaoValue m_reason, m_second;
+};
+
+TEST_F(DaoRecordsetTest, RecordsetsOfOneTableBindingInOtherOrdersEachGetTheirColumns)
+{
+    BoundUrlaub first(&m_db);
+    BoundUrlaubAnders second(&m_db);
+    first.Open(dbOpenTable, "Urlaub");
+    second.Open(dbOpenTable, "Urlaub");
+    first.SetCurrentIndex("PK_Urlaub");
+    second.SetCurrentIndex("PK_Urlaub");
+    second.MoveNext();
+    for (int i = 0; i < 2; ++i) {
+        first.MoveFirst();
+        EXPECT_EQ(first.m_key.AsInt64(), 1);
+        EXPECT_EQ(first.m_reason.AsText(), "Sommer");
+        second.MoveFirst();
+        second.MoveNext();
+        EXPECT_EQ(second.m_reason.AsText(), "Ostern");
+        EXPECT_EQ(second.m_second.AsText(), "2024-03-01");
+    }
+    // Another name at the same place of the exchange: its own column, or
+    // the error of a column the table lacks.
+    second.m_pszSecond = "DienstnehmerNr";
+    second.MoveNext();
+    EXPECT_EQ(second.m_reason.AsText(), "Weihnachten");
+    EXPECT_EQ(second.m_second.AsInt64(), 1);
+    second.m_pszSecond = "Fehlt";
+    EXPECT_EQ(JetError([&] { second.MoveNext(); }), 3265);
+    first.MoveNext();
+    EXPECT_EQ(first.m_reason.AsText(), "Ostern");
+    EXPECT_EQ(first.m_employee.AsInt64(), 2);
+}
+
+TEST_F(DaoRecordsetTest, ASeekInAnotherIndexStaysInTheCurrentOrderAndHeldLoadsWait)
+{
+    BoundUrlaub rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    rs.SetCurrentIndex("PK_Urlaub");
+    ASSERT_TRUE(rs.SeekIn("IDX_Urlaub_Grund", "=", {CDaoValue("Ostern")}));
+    EXPECT_EQ(rs.m_key.AsInt64(), 2);
+    EXPECT_EQ(rs.GetCurrentIndex(), "PK_Urlaub");
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_reason.AsText(), "Weihnachten");
+    // No match and no such index: the row stays.
+    EXPECT_FALSE(rs.SeekIn("IDX_Urlaub_Grund", "=", {CDaoValue("Fasching")}));
+    EXPECT_EQ(JetError([&] { rs.SeekIn("IDX_Fehlt", "=", {CDaoValue(1)}); }), 3800);
+    EXPECT_EQ(rs.GetCurrentIndex(), "PK_Urlaub");
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_reason.AsText(), "neu");
+
+    // Held: moves leave the bound values; the release loads the row reached.
+    rs.HoldLoads();
+    rs.MoveNext();
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_reason.AsText(), "neu");
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Ski");
+    rs.ReleaseLoads();
+    EXPECT_EQ(rs.m_reason.AsText(), "Ski");
+    // Released without a load: the next move loads as always.
+    rs.HoldLoads();
+    rs.MoveFirst();
+    rs.ReleaseLoads(false);
+    EXPECT_EQ(rs.m_reason.AsText(), "Ski");
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_reason.AsText(), "Ostern");
+}
+
 TEST_F(DaoRecordsetTest, WorkspaceTransactionSpansRecordsets)
 {
     CDaoWorkspace& ws = *m_db.m_pWorkspace;
