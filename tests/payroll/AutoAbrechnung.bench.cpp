@@ -4,7 +4,8 @@
 // inserting exactly the rows the run wrote (payroll records and their
 // partner rows, lines, mBGM rows, ...) with prepared statements in one
 // transaction, in the same run. "x_bare" is the run's time over the bare
-// inserts' time.
+// inserts' time, with the program's connection settings on both sides
+// (and once more against the engine's defaults).
 //
 // Both sides start from the same seeded file and commit with the engine's
 // default durability; the bare side has the program's collation and
@@ -70,15 +71,17 @@ fs::path Ordner()
 
 class CRoh {
 public:
-    explicit CRoh(const std::string& path)
+    CRoh(const std::string& path, bool wieProgramm)
     {
         if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path);
         DaoRegisterFunctions(m_db);
         // The settings of the program's connections (page cache, temporary
-        // data in memory), so both sides keep the same pages in memory.
-        for (const char* pragma : kDaoConnectionPragmas)
-            sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr);
+        // data in memory), so both sides keep the same pages in memory; or
+        // the engine's own defaults, to show what the settings alone bring.
+        if (wieProgramm)
+            for (const char* pragma : kDaoConnectionPragmas)
+                sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr);
     }
     ~CRoh() { sqlite3_close(m_db); }
     CRoh(const CRoh&) = delete;
@@ -194,7 +197,7 @@ const TVorlage& Vorlage()
         db.Close();
     }
 
-    CRoh roh(v.Pfad);
+    CRoh roh(v.Pfad, true);
     const std::vector<std::string> dnSpalten = roh.Spalten("Dienstnehmer");
     const std::vector<std::string> eaSpalten = roh.Spalten("EinAustritt");
     const std::vector<std::string> alSpalten = roh.Spalten("AutoLohnart");
@@ -262,7 +265,7 @@ std::vector<TNeueZeilen> g_neu;
 void MerkeNeueZeilen(const std::string& pfad)
 {
     g_neu.clear();
-    CRoh roh(pfad);
+    CRoh roh(pfad, true);
     for (const auto& [tabelle, letzte] : Vorlage().LetzteZeile) {
         TNeueZeilen t{tabelle, roh.Spalten(tabelle), {}};
         sqlite3_stmt* stmt = roh.Prepare("SELECT " + Liste(t.Spalten) + " FROM \"" + tabelle +
@@ -369,7 +372,7 @@ void BM_RoheEinfuegungen(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const std::string pfad = Kopie("Roh.zirbo");
-        CRoh roh(pfad);
+        CRoh roh(pfad, state.range(0) != 0);
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -404,4 +407,6 @@ void BM_RoheEinfuegungen(benchmark::State& state)
 // The run first: its file tells the bare side what to insert, and the bare
 // side reports the ratio.
 BENCHMARK(BM_AutomatischeAbrechnung)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoheEinfuegungen)->Iterations(3)->Unit(benchmark::kMillisecond);
+// wie_programm:1 is the comparison (the program's connection settings on
+// both sides); wie_programm:0 inserts with the engine's defaults.
+BENCHMARK(BM_RoheEinfuegungen)->ArgName("wie_programm")->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
