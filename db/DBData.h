@@ -244,6 +244,8 @@ private:
     BOOL SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key);
     CType* FindFieldByName(const char* pszName) const;
     int SeekFound(const std::string& indexName, const char* pszComparison, const std::vector<CDaoValue>& keys);
+    BOOL SeekThroughIndex(const std::string& indexName, const char* pszComparison,
+                          const std::vector<CDaoValue>& keys, BOOL bReportMiss);
     BOOL RangeActive() const { return m_pszRangeField != nullptr; }
     BOOL RangeEnded() const;
     BOOL SyncPartnerAfterMove();

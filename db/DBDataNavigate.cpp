@@ -404,11 +404,13 @@ int CDBData::SeekFound(const std::string& indexName, const char* pszComparison, 
     return 1;
 }
 
-BOOL CDBData::SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key)
+// A seek through the index, the record's own index kept: found, the record
+// stands on the row; missed, it stays where it was (with the message when
+// bReportMiss).
+BOOL CDBData::SeekThroughIndex(const std::string& indexName, const char* pszComparison,
+                               const std::vector<CDaoValue>& keys, BOOL bReportMiss)
 {
-    if (!m_pRecordset || !Open())
-        return FALSE;
-    if (const int found = SeekFound(indexName, "=", {key}); found != 0)
+    if (const int found = SeekFound(indexName, pszComparison, keys); found != 0)
         return found > 0;
     CSyncSuspend suspend(m_bSyncSuspended);
     const std::string previous = m_pRecordset->GetCurrentIndex();
@@ -417,10 +419,11 @@ BOOL CDBData::SeekIndexKeyValue(const std::string& indexName, const CDaoValue& k
     if (!SelectIndex(indexName))
         return FALSE;
     try {
-        if (!m_pRecordset->Seek("=", key)) {
+        if (!m_pRecordset->Seek(pszComparison, keys)) {
             SelectIndex(previous);
             held.Release();
-            MessageBoxF(MB_ICONERROR, MSG_NOT_FOUND_OR_DELETED, GetTableName());
+            if (bReportMiss)
+                MessageBoxF(MB_ICONERROR, MSG_NOT_FOUND_OR_DELETED, GetTableName());
             return FALSE;
         }
         const CDaoBookmark bookmark = m_pRecordset->GetBookmark();
@@ -434,6 +437,13 @@ BOOL CDBData::SeekIndexKeyValue(const std::string& indexName, const CDaoValue& k
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CDBData::SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key)
+{
+    if (!m_pRecordset || !Open())
+        return FALSE;
+    return SeekThroughIndex(indexName, "=", {key}, TRUE);
 }
 
 BOOL CDBData::SeekIndexKey(const std::string& indexName, LONG nKey)
@@ -453,29 +463,7 @@ BOOL CDBData::Seek(const std::string& indexName, const char* pszComparison, cons
     std::vector<CDaoValue> values;
     for (size_t i = 0; i < keys.size() && i < 3; ++i)
         values.push_back(KeyArg(keys[i]));
-    if (const int found = SeekFound(indexName, pszComparison, values); found != 0)
-        return found > 0;
-    CSyncSuspend suspend(m_bSyncSuspended);
-    const std::string previous = m_pRecordset->GetCurrentIndex();
-    CHeldLoads held(*m_pRecordset, GetTableName());
-    if (!SelectIndex(indexName))
-        return FALSE;
-    try {
-        if (!m_pRecordset->Seek(pszComparison, values)) {
-            SelectIndex(previous);
-            return FALSE;
-        }
-        const CDaoBookmark bookmark = m_pRecordset->GetBookmark();
-        if (!SelectIndex(previous))
-            return FALSE;
-        held.Forget();
-        suspend.Resume();
-        m_pRecordset->SetBookmark(bookmark);
-    } catch (const CDaoException& e) {
-        Report(e);
-        return FALSE;
-    }
-    return TRUE;
+    return SeekThroughIndex(indexName, pszComparison, values, FALSE);
 }
 
 BOOL CDBData::SeekKey(LONG nKey)
