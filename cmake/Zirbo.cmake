@@ -72,13 +72,14 @@ macro(zirbo_wrap_deps var)
   set(${var} ${_wrapped})
 endmacro()
 
-# zirbo_library(<name> [DEPS <targets/libs>...])
+# zirbo_library(<name> [RECURSE] [DEPS <targets/libs>...])
 # Builds all *.cpp of the current folder and of its data/ sub-folder into one
-# static library. Includes are written from the repository root ("db/Type.h").
+# static library; with RECURSE, those of every sub-folder (a folder grouped
+# into sub-folders of its own, such as the dialogs). Includes are written from the repository root ("db/Type.h").
 # Our own libraries (zirbo_*) are linked PUBLIC, third-party ones PRIVATE:
 # a library's users never see what it is built on.
 function(zirbo_library name)
-  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "RECURSE" "" "DEPS" ${ARGN})
   set(_ours "")
   set(_theirs "")
   foreach(_d IN LISTS Z_DEPS)
@@ -89,8 +90,12 @@ function(zirbo_library name)
     endif()
   endforeach()
   zirbo_wrap_deps(_ours)
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/data/*.cpp)
+  if(Z_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/data/*.cpp)
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_compile_options(${name} PRIVATE ${ZIRBO_WARNINGS})

@@ -1,0 +1,8 @@
+#include "dialogs/master/MasterDialogs.h"
+
+#include "forms/DialogRegistry.h"
+
+void RegisterMasterDialogs(CDialogRegistry& registry)
+{
+    (void)registry;
+}

@@ -1,0 +1,43 @@
+// CDialogRegistry: the dialogs that the main view opens, by dialog id (the
+// id of the record the dialog is built on). Each dialog folder registers its
+// own factories (RegisterMasterDialogs, RegisterPayrollDialogs); the view
+// owns one registry and asks it. A command whose dialog is not registered
+// stays greyed, so the menus show what the program can do.
+//
+// A factory builds the dialog on the request's record and parent, runs it
+// modally and returns the dialog's result (IDOK, IDCANCEL or a custom end
+// code). Tests register recorders in place of dialogs; registering an id
+// again replaces its factory.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+#include <functional>
+#include <map>
+
+class CDBData;
+class CWnd;
+class CNrSelection;
+
+// What the opener hands to a dialog: its record and parent, and the few
+// extra arguments some dialogs take (a selection list, a mode, a flag).
+struct CDialogRequest {
+    CDBData* pRecord = nullptr;
+    CWnd* pParent = nullptr;
+    CNrSelection* pSelection = nullptr;
+    int nMode = 0;
+    BOOL bFlag = FALSE;
+};
+
+using DialogFactory = std::function<INT_PTR(const CDialogRequest&)>;
+
+class CDialogRegistry {
+public:
+    void Register(UINT nDialogId, DialogFactory factory);
+    BOOL IsRegistered(UINT nDialogId) const;
+    // Runs the dialog registered under the id; -1 when there is none.
+    INT_PTR Run(UINT nDialogId, const CDialogRequest& request) const;
+
+private:
+    std::map<UINT, DialogFactory> m_factories;
+};
