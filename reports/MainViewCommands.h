@@ -2,6 +2,7 @@
 // recent files and the employee filters are the document's: document/MainDoc.h).
 #pragma once
 
+#include "app/Status.h"
 #include "platform/base/WinTypes.h"
 
 // Menu "Datei".

@@ -8,6 +8,7 @@
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
 #include "forms/NrSelection.h"
+#include "payroll/Abfrage.h"
 #include "payroll/AutoAbrechnung.h"
 #include "payroll/Geringfuegig.h"
 #include "platform/ui/Afx.h"
@@ -117,11 +118,16 @@ void CMainView::OpenAbrechnung(BOOL bAutomatic)
 void CMainView::RunAutomaticPayroll(CDBData* list, CProgressGuard& guard)
 {
     CNrSelection selection;
+    const CAbfrage row(list);
     if (!list->MoveFirst())
         return;
     while (!list->IsEOF()) {
-        if (CTypePtr<CBool>(list, "AutoAbrechnung"))
-            selection.m_numbers.push_back(CTypePtr<CKey>(list, "VAbrechnungNr"));
+        LONG automatic = 0;
+        LONG key = 0;
+        if (!row.LeseFlag("AutoAbrechnung", automatic) || !row.Lese("VAbrechnungNr", key))
+            return;
+        if (automatic)
+            selection.m_numbers.push_back(key);
         if (!list->MoveNext())
             return;
     }
