@@ -8,6 +8,7 @@
 #include "app/AppDocument.h"
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/DBRecordset.h"
 #include "dialogs/master/MasterDialogs.h"
 #include "dialogs/payroll/PayrollDialogs.h"
 #include "document/MainDoc.h"
@@ -44,10 +45,22 @@ void PostCommand(UINT nId)
         frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nId), 0), 0);
 }
 
-BOOL IsFieldEmpty(CDBData* pData, const char* pszName)
+// A column of the current row is empty: NULL or an empty text. The
+// columns of a saved query's row are read from its recordset; a column the
+// row does not have counts as not empty.
+BOOL IsColumnEmpty(CDBData* pData, const char* pszName)
 {
-    const CType* field = pData ? pData->FindField(pszName) : nullptr;
-    return field && field->IsEmpty();
+    if (const CType* field = pData->FindField(pszName))
+        return field->IsEmpty();
+    const CDBRecordset* rows = pData->GetRecordset();
+    if (!rows || !rows->IsOpen() || !pData->IsOnRecord())
+        return FALSE;
+    try {
+        const CDaoValue value = rows->GetFieldValue(pszName);
+        return value.IsNull() || value.AsText().empty();
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
 }
 
 }  // namespace
@@ -232,13 +245,13 @@ BOOL CMainView::GetFieldOverride(REPORTFIELDREQUEST* pRequest, const EXPORTRECOR
     if (first.nType != 0 || first.nWidth != 2 || !code || code[0] != '4' || code[1] == '\0' ||
         !std::strchr("0256", code[1]))
         return FALSE;
-    return IsFieldEmpty(pRequest->pData, "KassaDGKontoNr");
+    return IsColumnEmpty(pRequest->pData, "KassaDGKontoNr");
 }
 
 BOOL CMainView::SkipItem(REPORTFIELDREQUEST* pRequest)
 {
     return pRequest && pRequest->pData && pRequest->pData->GetTableId() == DATAID_KOSTENSTELLENBELEG_ORLANDO &&
-           IsFieldEmpty(pRequest->pData, "KoStNr");
+           IsColumnEmpty(pRequest->pData, "KoStNr");
 }
 
 void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*, int nArgument, BOOL bAgain)
