@@ -28,17 +28,22 @@ std::string ParamsText(CDBData* query)
     return text;
 }
 
-void MainViewTest::SetUp()
+void MainViewTest::StartProgram(const std::vector<std::string>& arguments)
 {
     auto docTemplate = std::make_unique<CMainDocTemplate>(nullptr, MakeMainView);
     m_pTemplate = docTemplate.get();
     m_app = std::make_unique<CAppDriver>(ui, std::move(docTemplate));
-    const std::string path = CombinePath(m_app->DataFolder(), "Tischlerei Berger.zirbo");
     CreateFolderPath(m_app->DataFolder());
-    CopyNewEmployerDatabase(path);
-    m_app->SetArguments({path});
+    m_app->SetArguments(arguments);
     ASSERT_TRUE(m_app->Start());
     m_app->Pump();
+}
+
+void MainViewTest::SetUp()
+{
+    const std::string path = m_files.File("Tischlerei Berger.zirbo");
+    CopyNewEmployerDatabase(path);
+    StartProgram({path});
     ASSERT_TRUE(Doc().IsDatabaseOpen()) << Messages();
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     ui.ClearMessages();

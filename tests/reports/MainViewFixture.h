@@ -12,6 +12,7 @@
 #include "reports/MainView.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/RecordSeed.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@ class MainViewTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Starts the program with the arguments of its command line.
+    void StartProgram(const std::vector<std::string>& arguments);
 
     CMainView& View() { return *static_cast<CMainView*>(m_pTemplate->GetView()); }
     CMainDoc& Doc() { return *m_pTemplate->GetDocument(); }
@@ -64,6 +67,7 @@ protected:
     CHeadlessDriver ui;
 
 private:
+    CTempFolder m_files;
     std::unique_ptr<CAppDriver> m_app;
     CMainDocTemplate* m_pTemplate = nullptr;
     LONG m_gemeinde = 0;
