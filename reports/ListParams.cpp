@@ -2,6 +2,7 @@
 
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/DBDataList.h"
 #include "db/TypePtr.h"
 
 BOOL SetListParams(CDBData* list, const char* codes)
@@ -43,10 +44,12 @@ BOOL SetListParams(CDBData* list, const char* codes)
     return TRUE;
 }
 
-BOOL MoveToFirstRow(CDBData* list, BOOL& empty)
+CDBData* RequeryList(WORD queryId, const char* codes, BOOL clearFilter, BOOL& empty)
 {
-    if (!list->MoveFirst())
-        return FALSE;
+    CDBData* list = FindDBData(queryId);
+    if (!list || !SetListParams(list, codes) || !(clearFilter ? list->ClearFilter(TRUE) : list->Requery()) ||
+        !list->MoveFirst())
+        return nullptr;
     empty = list->IsEOF();
-    return TRUE;
+    return list;
 }

@@ -17,6 +17,8 @@ class CDBData;
 
 // FALSE when the query has fewer parameters than codes or a code is unknown.
 BOOL SetListParams(CDBData* list, const char* codes);
-// Moves to the list's first row; empty tells whether there is none. FALSE
-// when the move failed (the data layer has said why).
-BOOL MoveToFirstRow(CDBData* list, BOOL& empty);
+// The live list query of the id with its parameters set by the codes,
+// requeried (with its filter cleared when asked) and on its first row;
+// empty tells whether it has none. Null when a step failed (the data layer
+// has said why).
+CDBData* RequeryList(WORD queryId, const char* codes, BOOL clearFilter, BOOL& empty);

@@ -132,10 +132,6 @@ public:
     void OnPageSetup();
     void OnCheckError();
     void OnDatabaseQuery();
-    void OnMonatsabschluss(BOOL bUpToCurrent);
-    void OnUndoMonatsabschluss(BOOL bUpToCurrent);
-    void OnDeleteAbrechnungen();
-    void OnRueckstellungBMGL();
     void OnTeuerungsAufrollungen();
     // The manual (FALSE) and the automatic (TRUE) payroll.
     void OpenAbrechnung(BOOL bAutomatic);
@@ -153,6 +149,8 @@ private:
     void Command(UINT nId, std::function<void()> handler);
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
+    // A command of the document, once the installation's folders are known.
+    void RunDocumentCommand(const std::function<void()>& command);
     void UpdateCommand(CCmdUI* pCmdUI);
 
     // Runs the dialog of the id on the record, with the main frame as parent.

@@ -43,46 +43,45 @@ void CMainView::RegisterDatabaseCommands()
 
 // ---- the database file ----------------------------------------------------------------------
 
-void CMainView::OnNewDatabase()
+void CMainView::RunDocumentCommand(const std::function<void()>& command)
 {
     if (m_pMainDoc->ReadInstallPaths())
-        m_pMainDoc->OnNewDatabase();
+        command();
+}
+
+void CMainView::OnNewDatabase()
+{
+    RunDocumentCommand([this] { m_pMainDoc->OnNewDatabase(); });
 }
 
 void CMainView::OnOpenDatabase()
 {
-    if (m_pMainDoc->ReadInstallPaths())
-        m_pMainDoc->OnOpenDatabase();
+    RunDocumentCommand([this] { m_pMainDoc->OnOpenDatabase(); });
 }
 
 void CMainView::OnCloseDatabase()
 {
-    if (m_pMainDoc->ReadInstallPaths())
-        m_pMainDoc->OnCloseDatabase();
+    RunDocumentCommand([this] { m_pMainDoc->OnCloseDatabase(); });
 }
 
 void CMainView::OnRepairDatabase()
 {
-    if (m_pMainDoc->ReadInstallPaths())
-        m_pMainDoc->OnRepairDatabase();
+    RunDocumentCommand([this] { m_pMainDoc->OnRepairDatabase(); });
 }
 
 void CMainView::OnBackupDatabase()
 {
-    if (m_pMainDoc->ReadInstallPaths())
-        m_pMainDoc->OnBackupDatabase();
+    RunDocumentCommand([this] { m_pMainDoc->OnBackupDatabase(); });
 }
 
 void CMainView::OnRestoreDatabase()
 {
-    if (m_pMainDoc->ReadInstallPaths())
-        m_pMainDoc->OnRestoreDatabase();
+    RunDocumentCommand([this] { m_pMainDoc->OnRestoreDatabase(); });
 }
 
 void CMainView::OnOpenRecentDatabase(UINT nId)
 {
-    if (m_pMainDoc->ReadInstallPaths())
-        m_pMainDoc->OnOpenRecentDatabase(nId);
+    RunDocumentCommand([this, nId] { m_pMainDoc->OnOpenRecentDatabase(nId); });
 }
 
 // A database can be locked only when a user with a password can open it

@@ -45,12 +45,13 @@ void CMainView::RegisterPayrollCommands()
     Command(ID_AUTOMATISCHE_ABRECHNUNG, [this] { OpenAbrechnung(TRUE); });
     Command(ID_FALLWEISE, &CMainView::OnFallweise);
     Command(ID_INFOABRECHNUNG, &CMainView::OnInfoAbrechnung);
-    Command(ID_MONATSABSCHLUSS, [this] { OnMonatsabschluss(FALSE); });
-    Command(ID_MONATSABSCHLUSS_UNDO, [this] { OnUndoMonatsabschluss(FALSE); });
-    Command(ID_MONATSABSCHLUSS_BIS, [this] { OnMonatsabschluss(TRUE); });
-    Command(ID_MONATSABSCHLUSS_UNDO_BIS, [this] { OnUndoMonatsabschluss(TRUE); });
-    Command(ID_ABRECHNUNGEN_LOESCHEN, &CMainView::OnDeleteAbrechnungen);
-    Command(ID_RUECKSTELLUNG_BMGL, &CMainView::OnRueckstellungBMGL);
+    // The runs that ask their own questions and report their own results.
+    Command(ID_MONATSABSCHLUSS, [] { Monatsabschluss(FALSE); });
+    Command(ID_MONATSABSCHLUSS_UNDO, [] { UndoMonatsabschluss(FALSE); });
+    Command(ID_MONATSABSCHLUSS_BIS, [] { Monatsabschluss(TRUE); });
+    Command(ID_MONATSABSCHLUSS_UNDO_BIS, [] { UndoMonatsabschluss(TRUE); });
+    Command(ID_ABRECHNUNGEN_LOESCHEN, [] { DeleteAbrechnungenVorJahr(); });
+    Command(ID_RUECKSTELLUNG_BMGL, [] { RecalcRueckstellungBMGL(); });
     Command(ID_TEUERUNG_AUFROLLUNGEN, &CMainView::OnTeuerungsAufrollungen);
     Command(ID_FEHLERBEHEBUNG, &CMainView::OnCheckError);
     Command(ID_OPTIONEN, &CMainView::OnOptionen);
@@ -68,19 +69,13 @@ void CMainView::OnListCommand(UINT nId)
     const UINT dialog = FindCommandDialog(nId);
     if (row == g_ListCommands.end() || dialog == 0)
         return;
-    if (row->nQueryId != 0) {
-        CDBData* list = FindDBData(row->nQueryId);
-        if (!list || !SetListParams(list, row->pszParams))
-            return;
-        const BOOL requeried = (row->nFlags & LIST_CLEAR_FILTER) ? list->ClearFilter(TRUE) : list->Requery();
-        if (!requeried)
-            return;
-        BOOL empty = FALSE;
-        if ((row->nFlags & LIST_NEEDS_ROWS) && (!MoveToFirstRow(list, empty) || empty)) {
-            if (empty)
-                ShowNoActiveEmployees();
-            return;
-        }
+    BOOL empty = FALSE;
+    if (row->nQueryId != 0 &&
+        !RequeryList(row->nQueryId, row->pszParams, (row->nFlags & LIST_CLEAR_FILTER) != 0, empty))
+        return;
+    if ((row->nFlags & LIST_NEEDS_ROWS) && empty) {
+        ShowNoActiveEmployees();
+        return;
     }
     RunDialog(dialog, FindDBData(static_cast<WORD>(dialog)), nullptr, row->nMode);
 }
@@ -170,28 +165,6 @@ void CMainView::OnDatabaseQuery()
         return;
     CDBData record(DBID_ABFRAGE, m_pMainDoc->GetDatabase());
     RunDialog(DBID_ABFRAGE, &record);
-}
-
-// ---- runs of the payroll, with their own questions and messages ----------------------------------------
-
-void CMainView::OnMonatsabschluss(BOOL bUpToCurrent)
-{
-    Monatsabschluss(bUpToCurrent);
-}
-
-void CMainView::OnUndoMonatsabschluss(BOOL bUpToCurrent)
-{
-    UndoMonatsabschluss(bUpToCurrent);
-}
-
-void CMainView::OnDeleteAbrechnungen()
-{
-    DeleteAbrechnungenVorJahr();
-}
-
-void CMainView::OnRueckstellungBMGL()
-{
-    RecalcRueckstellungBMGL();
 }
 
 // The family-bonus run while Shift is held when the command arrives.

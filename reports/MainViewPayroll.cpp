@@ -89,11 +89,9 @@ void CMainView::OpenAbrechnung(BOOL bAutomatic)
     guard.SetStatusText("Die Daten werden geprüft...");
     if (!CheckPayrollPreconditions())
         return;
-    CDBData* list = FindDBData(DBID_VABRECHNUNG);
-    if (!list || !SetListParams(list, "MG1VK") || !list->Requery())
-        return;
     BOOL empty = FALSE;
-    if (!MoveToFirstRow(list, empty))
+    CDBData* list = RequeryList(DBID_VABRECHNUNG, "MG1VK", FALSE, empty);
+    if (!list)
         return;
     if (empty) {
         ShowNoActiveEmployees();
@@ -198,11 +196,8 @@ void CMainView::OnFallweise()
 {
     if (!CheckPayrollPreconditions())
         return;
-    CDBData* list = FindDBData(DBID_VFALLWEISE);
-    if (!list || !SetListParams(list, "MG00") || !list->Requery())
-        return;
     BOOL empty = FALSE;
-    if (!MoveToFirstRow(list, empty))
+    if (!RequeryList(DBID_VFALLWEISE, "MG00", FALSE, empty))
         return;
     if (empty) {
         MessageBoxF(MB_ICONINFORMATION, "Es sind keine aktiven fallweisen %s vorhanden!",
