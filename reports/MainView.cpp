@@ -9,6 +9,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBRecordset.h"
+#include "db/TableIds.h"
 #include "dialogs/master/MasterDialogs.h"
 #include "dialogs/payroll/PayrollDialogs.h"
 #include "document/MainDoc.h"
@@ -27,9 +28,8 @@
 namespace {
 
 // Data ids of the hooks that look at the current row.
+// The wage slip with contribution bases (a report id that names its data).
 constexpr WORD DATAID_LOHNZETTEL_GESAMT = 65308;
-constexpr WORD DATAID_VLOHNZETTELGESAMT = 65419;
-constexpr WORD DATAID_KOSTENSTELLENBELEG_ORLANDO = 65226;
 // Reports whose end re-opens a dialog.
 constexpr WORD REPORT_SEPA_UMSTELLUNG = 65283;
 constexpr WORD REPORT_MBGM_UMSTELLUNG = 65197;
@@ -235,7 +235,7 @@ BOOL CMainView::GetFieldOverride(REPORTFIELDREQUEST* pRequest, const EXPORTRECOR
     if (!pRequest || !pRequest->pData || !pSeparator)
         return FALSE;
     const WORD dataId = pRequest->pData->GetTableId();
-    if (dataId != DATAID_LOHNZETTEL_GESAMT && dataId != DATAID_VLOHNZETTELGESAMT)
+    if (dataId != DATAID_LOHNZETTEL_GESAMT && dataId != DBID_VLOHNZETTELGESAMT)
         return FALSE;
     if (pSeparator->nKind > 1 || pSeparator->nFieldCount == 0 || !pSeparator->pFields)
         return FALSE;
@@ -250,7 +250,7 @@ BOOL CMainView::GetFieldOverride(REPORTFIELDREQUEST* pRequest, const EXPORTRECOR
 
 BOOL CMainView::SkipItem(REPORTFIELDREQUEST* pRequest)
 {
-    return pRequest && pRequest->pData && pRequest->pData->GetTableId() == DATAID_KOSTENSTELLENBELEG_ORLANDO &&
+    return pRequest && pRequest->pData && pRequest->pData->GetTableId() == DBID_VKOSTENSTELLENBELEGFIRMAORLANDO &&
            IsColumnEmpty(pRequest->pData, "KoStNr");
 }
 

@@ -7,18 +7,13 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "document/MainDoc.h"
 #include "platform/ui/Afx.h"
 #include "reports/MainViewCommands.h"
 #include "util/MessageBox.h"
 #include "util/OutsideProgram.h"
 #include "util/Files.h"
-
-namespace {
-
-constexpr WORD DBID_BENUTZER = 249;
-
-}  // namespace
 
 void CMainView::RegisterDatabaseCommands()
 {

@@ -7,9 +7,9 @@
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
-#include "app/Status.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
 #include "payroll/JahrLoeschen.h"
@@ -24,16 +24,6 @@
 #include "util/VersionInfo.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr WORD DBID_FIRMA_RECORD = 192;
-constexpr WORD DBID_INFOABRECHNUNG = 207;
-constexpr WORD DBID_OPTIONEN = 238;
-constexpr WORD DBID_CHECKERROR = 167;
-constexpr WORD DBID_ABFRAGE = 411;
-
-}  // namespace
 
 void CMainView::RegisterPayrollCommands()
 {
@@ -85,10 +75,10 @@ void CMainView::OnListCommand(UINT nId)
 void CMainView::OnFirma(BOOL bChooseTaxOffice)
 {
     CProgressGuard wait;
-    CDBData* firma = FindDBData(DBID_FIRMA_RECORD);
+    CDBData* firma = FindDBData(DBID_FIRMA);
     if (!firma || !firma->MoveFirst() || firma->IsEOF() || !firma->Edit())
         return;
-    if (RunDialog(DBID_FIRMA_RECORD, firma, nullptr, 0, bChooseTaxOffice) != IDOK) {
+    if (RunDialog(DBID_FIRMA, firma, nullptr, 0, bChooseTaxOffice) != IDOK) {
         firma->CancelUpdate();
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
 #include "forms/NrSelection.h"
@@ -19,11 +20,6 @@
 
 namespace {
 
-constexpr WORD DBID_VABRECHNUNG = 65527;
-constexpr WORD DBID_VFALLWEISE = 302;
-constexpr WORD DBID_ABRECHNUNG_LISTE = 140;
-constexpr WORD DBID_FALLWEISE = 301;
-constexpr WORD DBID_FIRMA_RECORD = 192;
 // The third parameter of VAbrechnung admits casual workers (employment
 // kind with the bit of value 32).
 constexpr int VABRECHNUNG_CASUAL_PARAM = 2;
@@ -177,7 +173,7 @@ BOOL CMainView::AskReducedContribution()
 
 BOOL CMainView::StoreReducedContribution(BOOL bReduced)
 {
-    CDBData* firma = FindDBData(DBID_FIRMA_RECORD);
+    CDBData* firma = FindDBData(DBID_FIRMA);
     if (!firma || !firma->MoveFirst() || firma->IsEOF() || !firma->Edit())
         return FALSE;
     CTypePtr<CBool>(firma, "DBVerringert2023_2024") = bReduced;
@@ -211,7 +207,7 @@ void CMainView::OnFallweise()
         App().SetEmployeeFilterGroup(NO_EMPLOYMENT_FILTER);
         m_pMainDoc->UpdateStatusBarPanes();
     }
-    RunDialog(DBID_FALLWEISE, FindDBData(DBID_FALLWEISE));
+    RunDialog(DBID_FALLWEISE_VERWALTUNG, FindDBData(DBID_FALLWEISE_VERWALTUNG));
     if (!App().IsPeriodClosed())
         CheckGeringfuegigAll(TRUE);
     if (filtered) {

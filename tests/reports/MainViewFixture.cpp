@@ -6,7 +6,7 @@
 #include "db/DBDatabase.h"
 #include "forms/NrSelection.h"
 #include "platform/dao/DaoRecordset.h"
-#include "payroll/TableIds.h"
+#include "db/TableIds.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/support/SchemaFixture.h"
 #include "util/Files.h"
@@ -93,13 +93,13 @@ void MainViewTest::SetPeriod(const CDateTime& period, const CDateTime& boundary)
 LONG MainViewTest::SeedEmployee(const std::string& nr, const TRecordValues& values)
 {
     if (!m_gemeinde) {
-        m_gemeinde = InsertRecord(Db(), 197, {{"Bezeichnung", "Innsbruck"},
+        m_gemeinde = InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"},
                                               {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
-        m_betrieb = InsertRecord(Db(), 163, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(m_gemeinde)}});
+        m_betrieb = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(m_gemeinde)}});
         const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
-        m_kassaKonto = InsertRecord(Db(), 256, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
+        m_kassaKonto = InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
                                                 {"KassaNr", N(kassa)}});
-        m_gehalt = InsertRecord(Db(), 229, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"}, {"LSt", "1"},
+        m_gehalt = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"}, {"LSt", "1"},
                                             {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"},
                                             {"J6", "J"}, {"SZAliquot", "1"}});
     }
@@ -115,13 +115,13 @@ LONG MainViewTest::SeedEmployee(const std::string& nr, const TRecordValues& valu
                               {"Angestellter", "1"},
                               {"AutoAbrechnung", "J"}};
     employee.insert(employee.end(), values.begin(), values.end());
-    const LONG dn = InsertRecord(Db(), 170, employee);
+    const LONG dn = InsertRecord(Db(), DBID_DIENSTNEHMER, employee);
     TRecordValues salary = {{"DienstnehmerNr", N(dn)}, {"LohnartNr", N(m_gehalt)}, {"Betrag", "3000,00"}};
     for (const char* month : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
                               "Oktober", "November", "Dezember"})
         salary.push_back({month, "J"});
     InsertRecord(Db(), DBID_AUTOLOHNART, salary);
-    return InsertRecord(Db(), 184, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.03.2015"}});
+    return InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.03.2015"}});
 }
 
 void MainViewTest::RecordDialog(UINT nDialogId, WORD listQuery, INT_PTR answer)

@@ -2,6 +2,7 @@
 // data, layouts and selection lists of an id, the passes and records an
 // export leaves out for a row, and what follows the end of a report.
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "db/DBDatabase.h"
 #include "reports/ExportLayout.h"
 #include "reports/ReportFieldRequest.h"
@@ -53,7 +54,7 @@ TEST_F(MainViewHooksTest, TheWageSlipLeavesOutTheContributionPassesWithoutEmploy
     ASSERT_TRUE(Db().CreateQueryDef("VLohnzettelGesamt",
                                     "SELECT 1 AS Nr, NULL AS KassaDGKontoNr, Param0 AS P0, Param1 AS P1 FROM Firma "
                                     "UNION ALL SELECT 2, 4711, Param0, Param1 FROM Firma ORDER BY 1"));
-    CDBData slips(65419, &Db());
+    CDBData slips(DBID_VLOHNZETTELGESAMT, &Db());
     ASSERT_TRUE(slips.Open());
     REPORTFIELDREQUEST request;
     request.pData = &slips;
@@ -93,7 +94,7 @@ TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
     ASSERT_TRUE(Db().CreateQueryDef("VKostenstellenbelegFirmaOrlando",
                                     "SELECT 1 AS Nr, NULL AS KoStNr FROM Firma UNION ALL SELECT 2, '' FROM Firma "
                                     "UNION ALL SELECT 3, 'K1' FROM Firma ORDER BY 1"));
-    CDBData vouchers(65226, &Db());
+    CDBData vouchers(DBID_VKOSTENSTELLENBELEGFIRMAORLANDO, &Db());
     ASSERT_TRUE(vouchers.Open());
     REPORTFIELDREQUEST request;
     request.pData = &vouchers;

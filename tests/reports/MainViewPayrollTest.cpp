@@ -3,6 +3,7 @@
 // question on the reduced employer contribution of 2023 and 2024.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "db/DBDataList.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -105,7 +106,7 @@ TEST_F(MainViewPayrollTest, TheReducedContributionQuestionIsAskedUntilItsAnswerI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Sql("UPDATE Firma SET DBVerringert2023_2024 = 0, DBVerringert2023_2024_Bestaetigt = 0");
-        ASSERT_TRUE(FindDBData(192)->Requery());
+        ASSERT_TRUE(FindDBData(DBID_FIRMA)->Requery());
         App().LoadCompanyCache();
         SetPeriod(CDateTime(c.year, 3, 1), CDateTime(c.year, 3, 1));
         m_calls.clear();
@@ -130,10 +131,10 @@ TEST_F(MainViewPayrollTest, TheReducedContributionQuestionIsAskedUntilItsAnswerI
     }
 
     Sql("UPDATE Firma SET DBVerringert2023_2024 = 0, DBVerringert2023_2024_Bestaetigt = 0");
-    ASSERT_TRUE(FindDBData(192)->Requery());
+    ASSERT_TRUE(FindDBData(DBID_FIRMA)->Requery());
     App().LoadCompanyCache();
     Sql("DELETE FROM Firma");
-    ASSERT_TRUE(FindDBData(192)->Requery());
+    ASSERT_TRUE(FindDBData(DBID_FIRMA)->Requery());
     SetPeriod(CDateTime(2024, 3, 1), CDateTime(2024, 3, 1));
     m_calls.clear();
     ui.AnswerNextTaskDialog(TaskDialogResult{6, 0, false});

@@ -6,6 +6,7 @@
 #include "app/QDLohnApp.h"
 #include "app/SingleInstance.h"
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "db/DBDataList.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
@@ -76,7 +77,7 @@ TEST_F(MainViewToolsTest, LockingNeedsAUserWithAPasswordAndThenAsksForTheLogin)
     const std::string salt = MakePasswordSalt();
     Sql("INSERT INTO Benutzer (BenutzerNr, Name, Kennwort, Salz, Admin, Rechte) VALUES (2, 'Anna', '" +
         HashPasswordHex("anna", salt) + "', '" + salt + "', FALSE, 2)");
-    ASSERT_TRUE(FindDBData(249)->Requery());
+    ASSERT_TRUE(FindDBData(DBID_BENUTZER)->Requery());
     ui.ClearMessages();
     ui.OnDialog(IDD_ANMELDUNG, [this](CDialog& dlg) {
         ui.Select(dlg, IDC_ANMELDUNG_BENUTZER, std::string("Anna"));
