@@ -65,6 +65,14 @@ struct FileDialogSpec {
     std::string filter;  // "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"
 };
 
+// The filter's pairs of description and patterns without the separators
+// that close the list ("...|*.*|" and "...|*.*||" both end after "*.*").
+std::string FileDialogFilterPairs(const std::string& filter);
+// The name chosen in a save dialog with the default extension added when the
+// file name has none, as the system's file dialog of the program's design
+// completes it.
+std::string AddDefaultExtension(const std::string& path, const std::string& defaultExt);
+
 struct FolderDialogSpec {
     std::string prompt;
     std::string initialFolder;

@@ -1127,14 +1127,13 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
 
 std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
 {
-    wxString filter = W(request.filter);
-    filter.Replace("||", "");
+    const wxString filter = W(FileDialogFilterPairs(request.filter));
     long style = request.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     wxFileDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.title), W(request.initialFolder), W(request.fileName),
                      filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : filter, style);
     if (dlg.ShowModal() != wxID_OK)
         return std::nullopt;
-    return U(dlg.GetPath());
+    return request.open ? U(dlg.GetPath()) : AddDefaultExtension(U(dlg.GetPath()), request.defaultExt);
 }
 
 std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
