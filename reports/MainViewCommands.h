@@ -56,7 +56,3 @@ inline constexpr UINT ID_SEPA_UMSTELLUNG = 41748;
 inline constexpr UINT ID_MBGM_UMSTELLUNG = 41752;
 // No menu entry: posted once a day at start-up.
 inline constexpr UINT ID_AUTO_UPDATE_CHECK_CMD = 41791;
-
-// The filter popup of the status bar.
-inline constexpr UINT ID_FILTER_FIRST = 42800;
-inline constexpr UINT ID_FILTER_LAST = 48999;

@@ -30,7 +30,10 @@ void CMainView::RegisterDatabaseCommands()
     Command(ID_CALCULATOR, &CMainView::OnCalculator);
     Command(ID_AUTO_UPDATE_CHECK_CMD, &CMainView::OnAutoUpdateCheck);
     Command(ID_REMOTE_SUPPORT, &CMainView::OnStartRemoteSupport);
-    CommandRange(ID_FILTER_FIRST, ID_FILTER_LAST, &CMainView::OnEmployeeFilter);
+    // The filters of the status bar's popup; its two labels take no command
+    // and so show grey.
+    CommandRange(ID_FILTER_WORKERS, ID_FILTER_ALL_EMPLOYEES, &CMainView::OnEmployeeFilter);
+    CommandRange(ID_FILTER_ALL_KINDS, ID_FILTER_SHORT_TIME, &CMainView::OnEmployeeFilter);
     // Not taken, so greyed: the manual update check (41745) until the online
     // services exist, and the take-over of the heavy-labour periods (41744)
     // until the employee administration provides it.

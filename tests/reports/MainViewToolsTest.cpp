@@ -185,11 +185,12 @@ TEST_F(MainViewToolsTest, RemoteSupportAsksForConsentAndItsLinkOpensOnlyWebAddre
                           "Bitte versuchen Sie es in ein paar Sekunden erneut.\n");
 }
 
+// The popup's label (42802) takes no command and shows grey.
 TEST_F(MainViewToolsTest, TheEmployeeFiltersAreMarkedAndReset)
 {
     auto marks = [this]() {
         std::string text;
-        for (UINT id : {42803u, 42804u, 42805u, 42807u, 42822u}) {
+        for (UINT id : {42802u, 42803u, 42804u, 42805u, 42807u, 42822u}) {
             CCmdUI item(id);
             item.DoUpdate(&Frame(), TRUE);
             text += item.GetEnabled().value_or(false) ? "" : "!";
@@ -197,11 +198,11 @@ TEST_F(MainViewToolsTest, TheEmployeeFiltersAreMarkedAndReset)
         }
         return text;
     };
-    EXPECT_EQ(marks(), "00110");
+    EXPECT_EQ(marks(), "!-100110");
     Driver().SendCommand(42803);
     Driver().SendCommand(42822);
-    EXPECT_EQ(marks(), "10011");
+    EXPECT_EQ(marks(), "!-110011");
     EXPECT_EQ(App().GetEmployeeFilterCaption(), "Arbeiter mit Kurzarbeit");
     Driver().SendCommand(42821);
-    EXPECT_EQ(marks(), "00110");
+    EXPECT_EQ(marks(), "!-100110");
 }
