@@ -27,8 +27,7 @@
 
 namespace {
 
-// Data ids of the hooks that look at the current row.
-// The wage slip with contribution bases (a report id that names its data).
+// The wage slip with contribution bases, a report id that names its data.
 constexpr WORD DATAID_LOHNZETTEL_GESAMT = 65308;
 // Reports whose end re-opens a dialog.
 constexpr WORD REPORT_SEPA_UMSTELLUNG = 65283;
