@@ -376,7 +376,7 @@ BOOL CLohnCalc::SummiereLohnarten()
 
     // Future provision (§ 3/1 Z15) within its yearly limit.
     {
-        const LONGLONG grenze = LStParameter(10);
+        const LONGLONG grenze = LStParameter().Zukunftsvorsorge;
         const LONGLONG k19 = m_LSt[LST_3_1_15_BEZUGSUMWANDLUNG];
         const LONGLONG k20 = m_LSt[LST_3_1_15B];
         LONGLONG used = m_In.SummeZS3_1_15;
@@ -405,7 +405,7 @@ BOOL CLohnCalc::SummiereLohnarten()
     // Staff discount (§ 3/1 Z21).
     {
         const LONGLONG k24 = m_LSt[LST_3_1_21];
-        const LONGLONG x = ClampToLimit(m_In.SummeMARabatt3_1_21, k24, LStParameter(40));
+        const LONGLONG x = ClampToLimit(m_In.SummeMARabatt3_1_21, k24, LStParameter().Mitarbeiterrabatt);
         m_LSt[LST_LAUFEND] += k24 - x;
         m_LSt[LST_KEINE] += x;
         r.MARabatt3_1_21 += k24;
@@ -461,16 +461,17 @@ BOOL CLohnCalc::SummiereLohnarten()
     // Home office (§ 26 Z 9): days and amount within their yearly limits.
     {
         m_TageLSt26_9 += m_In.TageLSt26_9_OhnePauschale;
-        m_TageLSt26_9 = static_cast<LONG>(ClampToLimit(m_In.SummeTageLSt26_9, m_TageLSt26_9, LStParameter(44)));
+        m_TageLSt26_9 =
+            static_cast<LONG>(ClampToLimit(m_In.SummeTageLSt26_9, m_TageLSt26_9, LStParameter().Par26Z9Tage));
         const LONGLONG k40 = m_LSt[LST_26_9];
-        const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt26_9, k40, LStParameter(43));
+        const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt26_9, k40, LStParameter().Par26Z9Jahr);
         r.BMGLSVLfd += k40 - frei;
         m_LSt[LST_LAUFEND] += k40 - frei;
         m_LSt[LST_26_9] = frei;
     }
     // Bonus of § 124b Z 408/447.
     {
-        const LONGLONG grenze = LStParameter(45);
+        const LONGLONG grenze = LStParameter().Par124bZ408;
         if (jahr < 2025) {
             const LONGLONG k42 = m_LSt[LST_124B_408];
             const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt124bZ408, k42, grenze);
@@ -493,7 +494,7 @@ BOOL CLohnCalc::SummiereLohnarten()
     {
         const LONGLONG k25 = m_LSt[LST_3_1_35];
         const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt3_1_35 + m_LSt[LST_124B_408] + m_In.SummeBMGLLSt124bZ408,
-                                           k25, LStParameter(46));
+                                           k25, LStParameter().Par3Z35);
         m_LSt[LST_LAUFEND] += k25 - frei;
         m_LSt[LST_3_1_35] = frei;
         m_3_1_35SZ = frei;
@@ -504,7 +505,7 @@ BOOL CLohnCalc::SummiereLohnarten()
             Refuse(TEXT_ZUSCHUSS_KB);
         const LONGLONG k16 = m_LSt[LST_3_1_13B];
         const LONGLONG frei =
-            ClampToLimit(m_In.SummeBMGLLSt3_1_13b, k16, LStParameter(47) * m_In.AnzahlZuschussKB);
+            ClampToLimit(m_In.SummeBMGLLSt3_1_13b, k16, LStParameter().Kinderbetreuung * m_In.AnzahlZuschussKB);
         r.BMGLSVLfd += k16 - frei;
         m_LSt[LST_LAUFEND] += k16 - frei;
         m_LSt[LST_3_1_13B] = frei;

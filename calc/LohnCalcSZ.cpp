@@ -87,12 +87,13 @@ void CLohnCalc::CalcSonstigeBezuege()
 
 LONGLONG CLohnCalc::CalcLStSZ67_1(LONGLONG basis, LONGLONG bisher, LONGLONG* ueber)
 {
-    if (LStParameter(34) == 0) {
+    const TLStParameter& p = LStParameter();
+    if (p.SZStufen == 0) {
         if (ueber)
             *ueber = 0;
-        return MulDiv(basis, LStParameter(1), 10000);
+        return MulDiv(basis, p.SZSatz, 10000);
     }
-    const LONGLONG w1 = LStParameter(35), w2 = LStParameter(37), w3 = LStParameter(39);
+    const LONGLONG w1 = p.SZStufe1Breite, w2 = p.SZStufe2Breite, w3 = p.SZStufe3Breite;
     // The tax of the year's special payments so far, unrounded (in 1/10000 of
     // a cent). The month owes the growth of that tax, rounded once; the
     // difference of two rounded taxes can be a cent off it.
@@ -102,7 +103,7 @@ LONGLONG CLohnCalc::CalcLStSZ67_1(LONGLONG basis, LONGLONG bisher, LONGLONG* ueb
         const LONGLONG t1 = std::min(x, w1);
         const LONGLONG t2 = std::clamp<LONGLONG>(x - w1, 0, w2);
         const LONGLONG t3 = std::clamp<LONGLONG>(x - w1 - w2, 0, w3);
-        return t1 * LStParameter(1) + t2 * LStParameter(36) + t3 * LStParameter(38);
+        return t1 * p.SZSatz + t2 * p.SZStufe1Satz + t3 * p.SZStufe2Satz;
     };
     if (ueber)
         *ueber = std::max<LONGLONG>(0, bisher + basis - (w1 + w2 + w3));
@@ -159,7 +160,7 @@ void CLohnCalc::CalcSonderzahlungen()
         }
         r.BruttoLStSZUnterJ6 = a + b + c;
         r.BMGLLStSZAkt = a + b + c - anteilB - anteilC;
-        if (r.J6 <= LStParameter(3)) {
+        if (r.J6 <= LStParameter().SZFreigrenze) {
             r.BMGLLStSZ = -m_In.SummeBMGLLStSZ;
             r.LStSZ = -m_In.SummeLStSZ;
             r.FB67_1 = -m_In.SummeFB67_1;
@@ -167,7 +168,7 @@ void CLohnCalc::CalcSonderzahlungen()
             r.BMGLLStSZ = r.BMGLLStSZAkt;
             if (m_In.SummeBMGLLStSZ == 0 && m_In.SummeFB67_1 == 0)
                 r.BMGLLStSZ += m_In.SummeBMGLLStSZAkt;
-            r.FB67_1 = std::min(std::max<LONGLONG>(0, LStParameter(2) - m_In.SummeFB67_1), r.BMGLLStSZ);
+            r.FB67_1 = std::min(std::max<LONGLONG>(0, LStParameter().SZFreibetrag - m_In.SummeFB67_1), r.BMGLLStSZ);
             r.BMGLLStSZ -= r.FB67_1;
             r.LStSZ = CalcLStSZ67_1(r.BMGLLStSZ, m_In.SummeBMGLLStSZ, &tarif);
         }
@@ -179,7 +180,7 @@ void CLohnCalc::CalcSonderzahlungen()
             LONGLONG gesamt = r.BMGLLStSZ + m_In.SummeFB67_1 + m_In.SummeBMGLLStSZ;
             if (Gesetzt(m_In.COV19J6ErhoehungUm15Prozent))
                 gesamt = MulDiv(gesamt, 115, 100);
-            const LONGLONG deckel = MulDiv(std::max<LONGLONG>(0, gesamt - LStParameter(5)), LStParameter(4), 100);
+            const LONGLONG deckel = MulDiv(std::max<LONGLONG>(0, gesamt - LStParameter().Aufrollung77Basis), LStParameter().Aufrollung77Prozent, 100);
             if (m_In.SummeLStSZ + r.LStSZ > deckel)
                 r.LStSZ = deckel - m_In.SummeLStSZ;
         }
@@ -299,7 +300,7 @@ void CLohnCalc::CalcSonderzahlungen()
         }
         r.SV_BruttoLSt67_3_8 += anteilB + anteilC;
         const LONGLONG fest = a + b + c - anteilB - anteilC;
-        const LONGLONG steuer = MulDiv(fest, LStParameter(1), 10000);
+        const LONGLONG steuer = MulDiv(fest, LStParameter().SZSatz, 10000);
         r.BMGLLStFest += fest;
         r.LStFest += steuer;
         const LONGLONG ueberGrenze = std::max<LONGLONG>(0, m_LSt[LST_67_6] - (a + b + c));
