@@ -104,6 +104,36 @@ private:
     void BerechneLaufend();
     void BerechneUmlagen();
 
+    // The steps of the line pass for one line, in their order.
+    struct TZeile;
+    void SummiereLohnart(const TZeile& z);
+    void SummiereAbzug(const TZeile& z);
+    void SummiereBrutto(const TZeile& z);
+    void SummiereSV(const TZeile& z);
+    void SummiereMV(const TZeile& z);
+    void SummiereLSt(const TZeile& z);
+    void PruefeArten(const TZeile& z);
+    void VerteileNachLStArt(const TZeile& z);
+    void SummiereKennzeichen(const TZeile& z);
+    // The pay's entitlement ends in 2019 or later.
+    BOOL AustrittAb2019() const;
+    // The steps after the lines, in their order: the yearly limits of the
+    // tax-free kinds and the checks of the sums.
+    void BegrenzeZukunftssicherung();
+    void BegrenzeMitarbeiterrabatt();
+    void UebernehmeAushilfen();
+    void PruefeNeugruendung();
+    BOOL PruefeVorzeichen();
+    void UebernehmeTeilentgelt();
+    void UebernehmeOeffiTicket();
+    void BegrenzeHomeoffice();
+    void BegrenzeMitarbeiterpraemie();
+    void BegrenzeGewinnbeteiligung();
+    void BegrenzeKinderbetreuung();
+    void HalteBasenFest();
+    void UebernehmeVorarbeitgeber();
+    void SetzeFamilienbonusFaktoren();
+
     // Social insurance and its accounting positions.
     void BerechneGrundlagen();
     void BegrenzeHBGL(TLohnCalcResult& res, TLohnCalcResult& res2);
