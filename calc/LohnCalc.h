@@ -33,6 +33,7 @@
 #include "calc/PfaendungSummen.h"
 #include "values/CalcError.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,24 @@ private:
     void BegrenzeHBGL(TLohnCalcResult& res, TLohnCalcResult& res2);
     void BerechneSV();
     void BerechneMBGMPositionen(TLohnCalcResult& res, TLohnCalcResult& res2, BOOL folgemonat);
+    // The steps of the accounting positions, in their order, on the bases
+    // and rates of one record.
+    struct TMBGM;
+    TMBGM MBGMGrundlagen(TLohnCalcResult& res, TLohnCalcResult& res2, BOOL folgemonat) const;
+    void SetzeBeitragsPositionen(TMBGM& m);
+    void SetzeWien7Positionen(TMBGM& m);
+    void SetzeAVMinderungPositionen(TMBGM& m);
+    LONGLONG AVMinderungPosition(TLohnCalcPosition& pos, LONGLONG basis, LONGLONG einkommen,
+                                 std::initializer_list<const TLohnCalcPosition*> dn = {}) const;
+    void SetzeNeugruendungPositionen(TMBGM& m);
+    void SetzeAeltereDNPositionen(TMBGM& m);
+    void SetzePVKuerzungPositionen(TMBGM& m);
+    void SetzePauschalePositionen(TMBGM& m);
+    void SetzeArbeitsUeberlassungPositionen(TMBGM& m);
+    void SetzeLKPositionen(TMBGM& m);
+    void SetzeMVPositionen(TMBGM& m);
+    void SetzeGebuehrPositionen(TMBGM& m);
+    void SetzeZusatzPositionen(TMBGM& m);
     void BerechneZusatzbeitraege();
     void BerechneSVSummen();
     void UebernehmeMBGMPositionen(TLohnCalcResult& res, TLohnCalcResult& res2, LONGLONG summe20);
