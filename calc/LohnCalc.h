@@ -176,6 +176,23 @@ private:
     void VerteileSV();
     void CalcSonstigeBezuege();
     void CalcSonderzahlungen();
+    // The phases of the special payments, in their order (LohnCalcSZ.cpp).
+    struct TSZTeile;
+    struct TJ6Ueberhang;
+    LONGLONG BerechneJ6Rest();
+    TSZTeile BesteuereSZ67_1(LONGLONG rest);
+    void BegrenzeLStSZ77_4();
+    LONGLONG SVAnteilLfd(LONGLONG teil, BOOL ganz);
+    LONGLONG SVAnteilSZ(LONGLONG teil, BOOL ganz);
+    void PruefeJ6Jahr();
+    TJ6Ueberhang J6UeberhangDerMonate() const;
+    void KorrigiereJ6Bis2020();
+    void KorrigiereJ6Ab2021(const TJ6Ueberhang& u);
+    void UebernehmeJ6Korrekturen();
+    void VerwirfJ6Korrekturen();
+    LONGLONG Abfertigung67_6Grenze();
+    void BesteuereAbfertigung67_6(TSZTeile& teile);
+    void UebernehmeTarifteil(LONGLONG tarif);
     LONGLONG CalcLStSZ67_1(LONGLONG basis, LONGLONG bisher, LONGLONG* ueber);
     void CalcAbfertigung67_3();
     void CalcBezuege67_7_8();
