@@ -158,6 +158,7 @@ private:
     void SetzeMVPositionen(TMBGM& m);
     void SetzeGebuehrPositionen(TMBGM& m);
     void SetzeZusatzPositionen(TMBGM& m);
+
     void BerechneZusatzbeitraege();
     void BerechneSVSummen();
     void UebernehmeMBGMPositionen(TLohnCalcResult& res, TLohnCalcResult& res2, LONGLONG summe20);
@@ -193,6 +194,7 @@ private:
     LONGLONG Abfertigung67_6Grenze();
     void BesteuereAbfertigung67_6(TSZTeile& teile);
     void UebernehmeTarifteil(LONGLONG tarif);
+
     LONGLONG CalcLStSZ67_1(LONGLONG basis, LONGLONG bisher, LONGLONG* ueber);
     void CalcAbfertigung67_3();
     void CalcBezuege67_7_8();
