@@ -130,6 +130,7 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
         {"payment proof, all ticked", 65476, 40459, 0, FALSE, {}},
         {"payment proof printed", 65476, 40459, 1, TRUE, {}},
         {"no command", 65476, 0, 0, TRUE, {}},
+        {"no command, as the framework also writes it", 65476, 0xFFFF, 0, TRUE, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
