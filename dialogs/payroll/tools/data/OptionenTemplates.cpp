@@ -75,7 +75,7 @@ const DialogTemplate g_OptionenExportTemplate{241, "Export", kPage, 0, 0, {
 const DialogTemplate g_OptionenRueckstellungenTemplate{287, "Rückstellungen", kPage, 0, 0, {
     {0xFFFF, "Button",   "Abfertigungsrückstellung",                                        kFrame,  0, 0, 0, 0},
     {0xFFFF, "Static",   "Bilanzstichtag:",                                                 SS_LEFT, 0, 0, 0, 0},
-    {1724,   "Edit",     "",                                                                kEdit,   0, 0, 50, 0, LAYOUT_FIXED},
+    {1724,   "Edit",     "",                                                                kEdit,   0, 0, 64, 0, LAYOUT_FIXED},
     {0xFFFF, "Static",   "handelsrechtl. Zinssatz:",                                        SS_LEFT, 0, 0, 0, 0},
     {1725,   "Edit",     "",                                                                kEdit,   0, 0, 40, 0, LAYOUT_FIXED},
     {0xFFFF, "Static",   "%",                                                               SS_LEFT, 0, 0, 0, 0, LAYOUT_SAMEROW},

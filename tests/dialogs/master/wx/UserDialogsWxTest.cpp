@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
+#include "db/TypePtr.h"
 #include "dialogs/master/MasterDialogs.h"
 #include "dialogs/master/users/BenutzerDlg.h"
 #include "dialogs/master/users/BenutzerStammDlg.h"
@@ -67,7 +68,10 @@ TEST_F(UserDialogsOnWx, TheUserList)
 TEST_F(UserDialogsOnWx, TheUsersRecord)
 {
     CDBData user(DBID_BENUTZER, &db);
-    ASSERT_TRUE(user.FindFirstOrError("Name = 'Lohnbüro'"));
+    ASSERT_TRUE(user.MoveFirst());
+    while (!user.IsEOF() && CTypePtr<CBaseText>(&user, "Name").GetValue() != "Lohnbüro")
+        ASSERT_TRUE(user.MoveNext());
+    ASSERT_FALSE(user.IsEOF());
     ASSERT_TRUE(user.Edit());
     CBenutzerStammDlg dlg(&user, nullptr, FALSE);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
