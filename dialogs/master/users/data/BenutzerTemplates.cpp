@@ -11,7 +11,7 @@ constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
 }  // namespace
 
 const DialogTemplate g_BenutzerListTemplate{250, "Benutzer-Stamm bearbeiten", kDialog, 0, 0, {
-    {1040,     "SysListView32", "",            LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0, 0, 0, 0},
+    {1040,     "SysListView32", "",            LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0, 0, 220, 0},
     {1027,     "Button",        "&Neu",        WS_TABSTOP,                    0, 0, 0, 0},
     {1128,     "Button",        "&Bearbeiten", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
     {1032,     "Button",        "&Löschen",    WS_TABSTOP,                    0, 0, 0, 0},
