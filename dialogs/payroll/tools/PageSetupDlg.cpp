@@ -104,11 +104,14 @@ CPageSetupDlgBase::~CPageSetupDlgBase() = default;
 
 BOOL CPageSetupDlgBase::InitDialog()
 {
-    // Each arrow control belongs to the edit before it.
+    // Each arrow control belongs to the edit before it. Its own position
+    // stays in the middle of its range, so that both of its arrows stay
+    // usable; the value lives in the edit.
     for (UINT id = IDC_PAGESETUP_FIRST_ARROW; id <= IDC_PAGESETUP_LAST_ARROW; ++id)
         if (auto* pArrows = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(static_cast<int>(id)))) {
             pArrows->SetBuddy(pArrows->GetWindow(GW_HWNDPREV));
-            pArrows->SetRange32(0, 1);
+            pArrows->SetRange32(-1, 1);
+            pArrows->SetPos32(0);
         }
     return CDBPageDlg::InitDialog();
 }
@@ -120,7 +123,7 @@ LRESULT CPageSetupDlgBase::OnDeltaPos(NMHDR* pHdr)
     CWnd* pEdit = pArrows ? pArrows->GetBuddy() : nullptr;
     auto* pValue = dynamic_cast<CBaseNum*>(m_pScratch.get());
     if (!pEdit || !pValue)
-        return 0;
+        return 1;
     try {
         pValue->SetText(pEdit->GetWindowText());
     } catch (const CUserException&) {
@@ -132,7 +135,7 @@ LRESULT CPageSetupDlgBase::OnDeltaPos(NMHDR* pHdr)
     const long long next = static_cast<long long>(pValue->GetValue()) + pNotify->iDelta;
     pValue->SetValue(static_cast<LONG>(std::clamp<long long>(next, limits.nMin, limits.nMax)));
     pEdit->SetWindowText(pValue->FormatDisplay());
-    return 0;
+    return 1;  // the arrows' own position does not move
 }
 
 CPageSetupDlgJust::CPageSetupDlgJust(CDBData* pRecord, CWndDBExt* pOwner)
