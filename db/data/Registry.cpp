@@ -279,7 +279,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65230, "VGewerkschaftAbrechnungSEPA",                       3, 0, 0, g_Fields65230, 1,   nullptr,       0, g_ListColumns65230, 2,  nullptr,    0},
     {65497, "VGewerkschaftAbrListe",                             3, 0, 0, g_Fields65497, 1,   nullptr,       0, g_ListColumns65497, 3,  nullptr,    0},
     {65234, "VGewerkschaftStamm",                                3, 0, 0, g_Fields65234, 19,  nullptr,       0, g_ListColumns65234, 3,  nullptr,    0},
-    {65349, "VGrundlohnarten",                                   3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},
+    {65349, "VGrundlohnarten",                                   3, 0, 0, g_Fields65349, 3,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65299, "VJahrLoeschen",                                     3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65233, "VKassaDGKontoStamm",                                3, 0, 0, g_Fields65233, 7,   nullptr,       0, g_ListColumns65233, 2,  nullptr,    0},
     {65235, "VKassaStamm",                                       3, 0, 0, g_Fields65235, 21,  nullptr,       0, g_ListColumns65235, 2,  nullptr,    0},

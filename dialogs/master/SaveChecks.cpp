@@ -1,0 +1,50 @@
+#include "dialogs/master/SaveChecks.h"
+
+#include "db/DBData.h"
+#include "forms/WndDBExt.h"
+#include "util/MessageBox.h"
+#include "values/Type.h"
+
+namespace {
+
+void Focus(CWndDBExt& dialog, WORD nPageId, UINT nCtrlId)
+{
+    if (nPageId)
+        dialog.GotoPageControl(nPageId, nCtrlId);
+    else
+        dialog.GotoControl(nCtrlId);
+}
+
+}  // namespace
+
+BOOL RefuseAt(CWndDBExt& dialog, WORD nPageId, UINT nCtrlId, const std::string& text)
+{
+    Focus(dialog, nPageId, nCtrlId);
+    MessageBoxF(MB_ICONERROR, "%s", text.c_str());
+    return FALSE;
+}
+
+BOOL AskYesNo(const std::string& question)
+{
+    return MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "%s", question.c_str()) == IDYES;
+}
+
+BOOL AskYesNoAt(CWndDBExt& dialog, WORD nPageId, UINT nCtrlId, const std::string& question)
+{
+    if (AskYesNo(question))
+        return TRUE;
+    Focus(dialog, nPageId, nCtrlId);
+    return FALSE;
+}
+
+std::string FieldText(CDBData* pRecord, const char* pszName)
+{
+    CType* pField = pRecord ? pRecord->FindField(pszName) : nullptr;
+    return pField && !pField->IsEmpty() ? pField->GetPlainText() : std::string();
+}
+
+BOOL IsFieldEmpty(CDBData* pRecord, const char* pszName)
+{
+    CType* pField = pRecord ? pRecord->FindField(pszName) : nullptr;
+    return !pField || pField->IsEmpty();
+}
