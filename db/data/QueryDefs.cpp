@@ -278,7 +278,7 @@ const CDBQueryDef g_QueryDefs[] = {
     {"VKommStHilfe2",                                     nullptr},
     {"VKommSt1Tmp",                                       nullptr},
     {"VKommSt1TmpHilfe",                                  nullptr},
-    {"VGemeindeKommStCount",                              nullptr},
+    {"VGemeindeKommStCount",                              "SELECT COUNT(*) AS Anzahl FROM Gemeinde WHERE GemeindeKommSt <> FALSE"},
     {"VUBahnStErklaerung",                                nullptr},
     {"VUBahnStErklaerungHilfe",                           nullptr},
     {"VUBahnStErklaerungHilfe2",                          nullptr},

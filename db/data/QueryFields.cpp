@@ -980,6 +980,11 @@ CDBFieldDesc g_Fields65392[] = {
     {nullptr,     12, 1, 65535, 65535, 0, 0, nullptr},
 };
 
+// 65367 VGemeindeKommStCount
+CDBFieldDesc g_Fields65367[] = {
+    {"Anzahl", 8, 1, 65535, 65535, 0, 0, nullptr},
+};
+
 // 65349 VGrundlohnarten
 CDBFieldDesc g_Fields65349[] = {
     {"LohnartNr",   7,  1, 65535, 65535, 0, 0, nullptr},

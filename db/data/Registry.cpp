@@ -272,7 +272,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65342, "VGemeindeAbrechnungDetail",                         3, 0, 0, g_Fields65342, 1,   nullptr,       0, g_ListColumns65342, 2,  nullptr,    0},
     {65440, "VGemeindeAbrechnungZahlschein",                     3, 0, 0, g_Fields65440, 1,   nullptr,       0, g_ListColumns65440, 2,  nullptr,    0},
     {65280, "VGemeindeAbrechnungZahlscheinSEPA",                 3, 0, 0, g_Fields65280, 1,   nullptr,       0, g_ListColumns65280, 2,  nullptr,    0},
-    {65367, "VGemeindeKommStCount",                              3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},
+    {65367, "VGemeindeKommStCount",                              3, 0, 0, g_Fields65367, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65236, "VGemeindeStamm",                                    3, 0, 0, g_Fields65236, 23,  nullptr,       0, g_ListColumns65236, 3,  nullptr,    0},
     {65332, "VGetSchwerarbeitMonate",                            3, 0, 0, g_Fields65332, 3,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65498, "VGewerkschaftAbrechnung",                           3, 0, 0, g_Fields65498, 1,   nullptr,       0, g_ListColumns65498, 3,  nullptr,    0},

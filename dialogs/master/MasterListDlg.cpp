@@ -16,11 +16,16 @@ CDBData* CMasterListDlg::GetListData(CType*)
     return pTable && pTable->Open() ? pTable : nullptr;
 }
 
-BOOL CMasterListDlg::FilterRecord(CDBData* pLookup, std::string& text)
+BOOL MarkRetiredRow(CDBData* pLookup, std::string& text)
 {
     if (pLookup && pLookup->FindField("ausgereiht") && CTypePtr<CBool>(pLookup, "ausgereiht"))
         AppendToTabColumn(text, 0, " *");
     return TRUE;
+}
+
+BOOL CMasterListDlg::FilterRecord(CDBData* pLookup, std::string& text)
+{
+    return MarkRetiredRow(pLookup, text);
 }
 
 BOOL CMasterListDlg::EditRecordDialog()

@@ -33,5 +33,8 @@ private:
     WORD m_nTableId;
 };
 
+// The row text of a retired row gets " *" behind its first column; TRUE.
+BOOL MarkRetiredRow(CDBData* pLookup, std::string& text);
+
 // The check box of retired rows in the list dialogs and record dialogs.
 constexpr UINT IDC_AUSGEREIHT = 1715;

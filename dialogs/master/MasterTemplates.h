@@ -30,5 +30,10 @@ constexpr UINT kNoId = 0xFFFF;
 
 }  // namespace master_styles
 
+// The list of a master table: the search edit 1721 when asked for, the
+// list 1040, the check box 1715 "ausgereiht", the list commands and
+// "&Schließen".
+DialogTemplate MasterListTemplate(UINT id, const char* caption, bool search);
+
 // Registers every template of the master-data dialogs of this folder.
 void RegisterMasterTemplates();

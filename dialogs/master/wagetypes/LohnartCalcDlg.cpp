@@ -4,7 +4,7 @@
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
 #include "db/TypePtr.h"
-#include "dialogs/master/SaveChecks.h"
+#include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "forms/SharedHandlers.h"
 #include "payroll/AbrechnungCalc.h"
@@ -174,17 +174,8 @@ void CLohnartCalcDlg::OnChangeMengeSatz()
 {
     if (m_bBetragEingabe)
         return;
-    for (const auto& [nId, pszName] : {std::pair<UINT, const char*>{IDC_LINE_MENGE, "Menge"}, {IDC_LINE_SATZ, "Satz"}}) {
-        CWnd* pControl = GetDlgItem(static_cast<int>(nId));
-        CType* pField = GetRecord()->FindField(pszName);
-        if (!pControl || !pField)
-            continue;
-        try {
-            pField->SetText(pControl->GetWindowText());
-        } catch (const CUserException&) {
-            // the last valid value stays
-        }
-    }
+    ReadTypedValue(*this, IDC_LINE_MENGE, "Menge");
+    ReadTypedValue(*this, IDC_LINE_SATZ, "Satz");
     CalcBetrag();
 }
 

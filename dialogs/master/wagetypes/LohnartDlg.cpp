@@ -2,7 +2,7 @@
 
 #include "db/DBDataList.h"
 #include "db/TypePtr.h"
-#include "dialogs/master/SaveChecks.h"
+#include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/wagetypes/AutoLohnartUpdate.h"
 #include "dialogs/master/wagetypes/LohnartStammDlg.h"
 #include "values/FormatSafe.h"

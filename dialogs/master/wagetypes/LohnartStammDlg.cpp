@@ -2,7 +2,7 @@
 
 #include "calc/BerDaten.h"
 #include "db/TypePtr.h"
-#include "dialogs/master/SaveChecks.h"
+#include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
 
 #include <cstdint>

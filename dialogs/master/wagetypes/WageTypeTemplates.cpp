@@ -10,16 +10,7 @@ namespace {
 
 using namespace master_styles;
 
-const DialogTemplate kLohnartListe{IDD_LOHNART_LISTE, "Lohnart-Stamm bearbeiten", kDialog, 0, 0, {
-    {kNoId,    "Static",        "&Suchen:",      kLabel,     0, 0, 0, 0},
-    {1721,     "Edit",          "",              kEdit,      0, 0, 0, 0},
-    {1040,     "SysListView32", "",              kList,      0, 0, 0, 160},
-    {1715,     "Button",        "ausgereiht",    kCheck,     0, 0, 0, 0},
-    {1027,     "Button",        "&Neu",          kButton,    0, 0, 0, 0},
-    {1128,     "Button",        "&Bearbeiten",   kDefButton, 0, 0, 0, 0},
-    {1032,     "Button",        "&Löschen",      kButton,    0, 0, 0, 0},
-    {IDOK,     "Button",        "&Schließen",    kButton,    0, 0, 0, 0},
-}};
+const DialogTemplate kLohnartListe = MasterListTemplate(IDD_LOHNART_LISTE, "Lohnart-Stamm bearbeiten", true);
 
 const DialogTemplate kLohnart{IDD_LOHNART, "Lohnart bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "Nr.:",          kLabel,     0, 0, 0, 0},

@@ -1,7 +1,7 @@
-// The steps of the master dialogs' save checks share their answers: a
-// refusal shows its error, puts the focus on the page and control it names
-// and ends the check with FALSE; a doubtful value asks Yes/No with No as the
-// default, and only Yes accepts it.
+// What the master dialogs share in their save checks and change handlers.
+// A refusal shows its error, puts the focus on the page and control it
+// names and ends the check with FALSE; a doubtful value asks Yes/No with No
+// as the default, and only Yes accepts it.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -23,3 +23,8 @@ BOOL AskYesNoAt(CWndDBExt& dialog, WORD nPageId, UINT nCtrlId, const std::string
 // for an empty field), and whether it is empty.
 std::string FieldText(CDBData* pRecord, const char* pszName);
 BOOL IsFieldEmpty(CDBData* pRecord, const char* pszName);
+
+// A change handler's reading of what the user is typing: the control's text
+// into the named field of the dialog's record, without a message; a text
+// that does not parse (yet) leaves the field as it was.
+void ReadTypedValue(CWndDBExt& dialog, UINT nCtrlId, const char* pszName);

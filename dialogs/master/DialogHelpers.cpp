@@ -1,7 +1,8 @@
-#include "dialogs/master/SaveChecks.h"
+#include "dialogs/master/DialogHelpers.h"
 
 #include "db/DBData.h"
 #include "forms/WndDBExt.h"
+#include "platform/ui/Wnd.h"
 #include "util/MessageBox.h"
 #include "values/Type.h"
 
@@ -47,4 +48,17 @@ BOOL IsFieldEmpty(CDBData* pRecord, const char* pszName)
 {
     CType* pField = pRecord ? pRecord->FindField(pszName) : nullptr;
     return !pField || pField->IsEmpty();
+}
+
+void ReadTypedValue(CWndDBExt& dialog, UINT nCtrlId, const char* pszName)
+{
+    CWnd* pControl = dialog.GetOwner()->GetDlgItem(static_cast<int>(nCtrlId));
+    CType* pField = dialog.GetRecord() ? dialog.GetRecord()->FindField(pszName) : nullptr;
+    if (!pControl || !pField)
+        return;
+    try {
+        pField->SetText(pControl->GetWindowText());
+    } catch (const CUserException&) {
+        // the last valid value stays
+    }
 }
