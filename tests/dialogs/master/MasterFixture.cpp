@@ -1,8 +1,10 @@
 #include "tests/dialogs/master/MasterFixture.h"
 
 #include "dialogs/master/MasterTemplates.h"
+#include "db/DBDataList.h"
 #include "db/TypePtr.h"
 #include "platform/dao/DaoRecordset.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 
@@ -11,6 +13,15 @@
 namespace {
 
 constexpr WORD DBID_MULTIUSER_TABLE = 65437;
+
+CDBData* NextLive(CDBData* record)
+{
+    CDBDataList& list = GetDBDataList();
+    for (CDBData* r = list.GetFirst(); r; r = list.GetNext())
+        if (r == record)
+            return list.GetNext();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -21,6 +32,8 @@ void PrintTo(const FocusAt& at, std::ostream* out)
 
 void MasterTest::SetUp()
 {
+    for (CDBData* record = GetDBDataList().GetHead(); record; record = NextLive(record))
+        recordsBefore.insert(record);
     path = app.Home().File("Firma A.zirbo");
     CopyFullSchemaDatabase(path);
     ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
@@ -37,6 +50,24 @@ void MasterTest::TearDown()
     CDBData::Release(multiUser);
     app.Stop();
     db.Close();
+    DeleteLeftoverRecords();
+}
+
+// The records a test built alone around an employee keep each other alive:
+// the fund of the employee has the list of its contribution accounts as a
+// child, and each account refers back to the fund. Left on the process-wide
+// list they would reach the next test's closed database.
+void MasterTest::DeleteLeftoverRecords()
+{
+    for (;;) {
+        CDBData* leftover = nullptr;
+        for (CDBData* record = GetDBDataList().GetHead(); record && !leftover; record = NextLive(record))
+            if (!recordsBefore.count(record))
+                leftover = record;
+        if (!leftover)
+            return;
+        delete leftover;
+    }
 }
 
 void MasterTest::Sql(const std::string& sql)
@@ -157,6 +188,26 @@ CWnd& MasterTest::OpenPage(CWnd& dlg, UINT page)
         ++index;
     }
     throw std::runtime_error("Seite fehlt: " + std::to_string(page));
+}
+
+void MasterTest::SelectStarting(CWnd& dlg, UINT id, const std::string& text)
+{
+    const std::vector<std::string> texts = ComboTexts(dlg, id);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].rfind(text, 0) == 0) {
+            ui.Select(dlg, static_cast<int>(id), static_cast<int>(i));
+            return;
+        }
+    ADD_FAILURE() << "\"" << text << "\" fehlt in " << id;
+}
+
+std::vector<std::string> MasterTest::ComboTexts(CWnd& dlg, UINT id)
+{
+    std::vector<std::string> texts;
+    auto* combo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(static_cast<int>(id)));
+    for (int i = 0; combo && i < combo->GetCount(); ++i)
+        texts.push_back(combo->GetLBText(i));
+    return texts;
 }
 
 CWnd& MasterTest::PageItem(CWnd& dlg, UINT page, UINT id)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,10 @@ protected:
     // Clicks the tab of the page, as the user does before working on it; the
     // page.
     CWnd& OpenPage(CWnd& dlg, UINT page);
+    // Selects the first entry of a combo box whose text begins with the text.
+    void SelectStarting(CWnd& dlg, UINT id, const std::string& text);
+    // The entries of a combo box.
+    static std::vector<std::string> ComboTexts(CWnd& dlg, UINT id);
     // A control of a page of the dialog's tab control.
     static CWnd& PageItem(CWnd& dlg, UINT page, UINT id);
     static bool Enabled(CWnd& dlg, UINT page, UINT id);
@@ -73,4 +78,8 @@ protected:
     CDBDatabase db;
     std::string path;
     CDBData* multiUser = nullptr;
+    std::set<CDBData*> recordsBefore;
+
+private:
+    void DeleteLeftoverRecords();
 };
