@@ -162,7 +162,7 @@ BOOL CBetriebStammDlg::CheckBetriebsratKonto(const char* pszIban, const char* ps
         ShowIbanBicRequiredError();
         return FALSE;
     }
-    if (ConfirmIbanCheckDigits(this, FieldText(pBetrieb, pszIban)))
+    if (ConfirmIbanCheckDigits(this, FieldText(pBetrieb, pszIban), pszQuestion))
         return TRUE;
     GotoPageControl(IDD_BETRIEB_BR, nIbanId);
     return FALSE;
