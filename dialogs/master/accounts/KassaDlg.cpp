@@ -86,6 +86,11 @@ CKassaStammKassaDGKontoDlg::CKassaStammKassaDGKontoDlg(CDBData* pRecord, CWndDBE
 {
 }
 
+CDBData* CKassaStammKassaDGKontoDlg::GetListData(CType* pListField)
+{
+    return pListField ? pListField->GetLookupRecord() : nullptr;
+}
+
 BOOL CKassaStammKassaDGKontoDlg::FilterRecord(CDBData* pLookup, std::string& text)
 {
     return MarkRetiredRow(pLookup, text);

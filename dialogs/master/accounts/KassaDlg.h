@@ -43,6 +43,8 @@ public:
 class CKassaStammKassaDGKontoDlg : public CDBPageDlg {
 public:
     CKassaStammKassaDGKontoDlg(CDBData* pRecord, CWndDBExt* pOwner);
+    // The contribution accounts themselves, not the page's form record.
+    CDBData* GetListData(CType* pListField) override;
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
 };
 
