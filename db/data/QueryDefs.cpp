@@ -424,7 +424,7 @@ const CDBQueryDef g_QueryDefs[] = {
     {"VKassaStamm",                                       "SELECT * FROM Kassa, MultiUser WHERE NOT ausgereiht OR Param0 = TRUE ORDER BY Bezeichnung"},
     {"VGemeindeStamm",                                    "SELECT * FROM Gemeinde, MultiUser WHERE NOT ausgereiht OR Param0 = TRUE ORDER BY Bezeichnung"},
     {"VGewerkschaftStamm",                                "SELECT * FROM Gewerkschaft, MultiUser WHERE NOT ausgereiht OR Param0 = TRUE ORDER BY Bezeichnung"},
-    {"VKostenstelleStamm",                                "SELECT * FROM Kostenstelle, MultiUser WHERE NOT ausgereiht OR Param0 = TRUE ORDER BY Nr"},
+    {"VKostenstelleStamm",                                "SELECT * FROM Kostenstelle, MultiUser WHERE NOT ausgereiht OR Param0 = TRUE ORDER BY Bezeichnung"},
     {"VBVKorrekturBetroffeneEA",                          nullptr},
     {"VBVKorrekturBetroffeneAbr",                         nullptr},
     {"VBVKorrekturEAVorige",                              nullptr},

@@ -209,6 +209,6 @@ TEST_F(AccountDlgTest, ARetiredCostCentreIsListedWithAStarOnlyOnRequest)
     RunList<CKostenstelleDlg>(IDD_KOSTENSTELLE_LISTE, [&](CDialog& d) {
         EXPECT_EQ(ListRows(d), std::vector<std::string>{"10\tVerwaltung"});
         ui.Click(d, 1715);
-        EXPECT_EQ(ListRows(d), (std::vector<std::string>{"10\tVerwaltung", "20 *\tLager"}));
+        EXPECT_EQ(ListRows(d), (std::vector<std::string>{"20 *\tLager", "10\tVerwaltung"}));  // by name
     });
 }
