@@ -13,6 +13,8 @@ constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
 constexpr DWORD kLabel = SS_LEFT;
 constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+// A text the dialog writes for the user to read, on several lines.
+constexpr DWORD kInfo = WS_BORDER | ES_MULTILINE | ES_READONLY;
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 // A radio group starts with a group-style button; the buttons after it

@@ -1,7 +1,6 @@
 #include "tests/dialogs/master/MasterFixture.h"
 
 #include "dialogs/master/MasterTemplates.h"
-#include "db/DBDataList.h"
 #include "db/TypePtr.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ComboBox.h"
@@ -14,15 +13,6 @@ namespace {
 
 constexpr WORD DBID_MULTIUSER_TABLE = 65437;
 
-CDBData* NextLive(CDBData* record)
-{
-    CDBDataList& list = GetDBDataList();
-    for (CDBData* r = list.GetFirst(); r; r = list.GetNext())
-        if (r == record)
-            return list.GetNext();
-    return nullptr;
-}
-
 }  // namespace
 
 void PrintTo(const FocusAt& at, std::ostream* out)
@@ -32,8 +22,7 @@ void PrintTo(const FocusAt& at, std::ostream* out)
 
 void MasterTest::SetUp()
 {
-    for (CDBData* record = GetDBDataList().GetHead(); record; record = NextLive(record))
-        recordsBefore.insert(record);
+    leftovers = CLeftoverRecords();
     path = app.Home().File("Firma A.zirbo");
     CopyFullSchemaDatabase(path);
     ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
@@ -50,24 +39,7 @@ void MasterTest::TearDown()
     CDBData::Release(multiUser);
     app.Stop();
     db.Close();
-    DeleteLeftoverRecords();
-}
-
-// The records a test built alone around an employee keep each other alive:
-// the fund of the employee has the list of its contribution accounts as a
-// child, and each account refers back to the fund. Left on the process-wide
-// list they would reach the next test's closed database.
-void MasterTest::DeleteLeftoverRecords()
-{
-    for (;;) {
-        CDBData* leftover = nullptr;
-        for (CDBData* record = GetDBDataList().GetHead(); record && !leftover; record = NextLive(record))
-            if (!recordsBefore.count(record))
-                leftover = record;
-        if (!leftover)
-            return;
-        delete leftover;
-    }
+    leftovers.Delete();
 }
 
 void MasterTest::Sql(const std::string& sql)

@@ -9,6 +9,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "platform/ui/Dialog.h"
+#include "tests/dialogs/master/LeftoverRecords.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,8 +78,5 @@ protected:
     CDBDatabase db;
     std::string path;
     CDBData* multiUser = nullptr;
-    std::set<CDBData*> recordsBefore;
-
-private:
-    void DeleteLeftoverRecords();
+    CLeftoverRecords leftovers;
 };
