@@ -1,6 +1,7 @@
 #include "dialogs/master/accounts/BankKontoDlg.h"
 
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/IbanQuestion.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
@@ -10,12 +11,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-
-namespace {
-
-constexpr WORD DBID_BANKKONTO = 161;
-
-}  // namespace
 
 std::optional<std::string> FindBankIdentification(LONG nBLZ)
 {

@@ -3,6 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBRecordset.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr WORD DBID_GEMEINDE = 197;
-constexpr WORD DBID_VGEMEINDEKOMMSTCOUNT = 65367;
 constexpr LONG BUNDESLAND_WIEN = 8;
 
 BOOL IsInDirectory(const std::string& code)

@@ -1,13 +1,8 @@
 #include "dialogs/master/accounts/GewerkschaftDlg.h"
 
+#include "db/TableIds.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/PayeeBankDlg.h"
-
-namespace {
-
-constexpr WORD DBID_GEWERKSCHAFT = 202;
-
-}  // namespace
 
 CGewerkschaftDlg::CGewerkschaftDlg(CDBData* pForm, CWnd* pParent) : CMasterListDlg(pForm, pParent, DBID_GEWERKSCHAFT)
 {

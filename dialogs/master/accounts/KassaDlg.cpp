@@ -1,17 +1,12 @@
 #include "dialogs/master/accounts/KassaDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/PayeeBankDlg.h"
 #include "util/Files.h"
-
-namespace {
-
-constexpr WORD DBID_KASSA = 209;
-
-}  // namespace
 
 std::string FormatKassaZahlungsreferenz(const std::string& kassaNrExp, const std::string& dgKontoNr)
 {

@@ -1,12 +1,11 @@
 #include "dialogs/master/accounts/KostenstelleDlg.h"
 
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "dialogs/master/accounts/ReferenceCheck.h"
 
 namespace {
 
-constexpr WORD DBID_FIBUKONTO = 191;
-constexpr WORD DBID_KOSTENSTELLE = 217;
 
 BOOL CanDelete(CDBData* pRecord, WORD nTableId)
 {

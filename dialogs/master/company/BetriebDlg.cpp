@@ -3,6 +3,7 @@
 #include "app/AppChecks.h"
 #include "app/QDLohnApp.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/IbanQuestion.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr WORD DBID_BETRIEB = 163;
-constexpr WORD DBID_GEMEINDE = 197;
 constexpr LONG BUNDESLAND_WIEN = 8;
 
 CDateTime Date(CDBData* pRecord, const char* pszName)

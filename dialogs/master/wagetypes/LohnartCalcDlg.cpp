@@ -3,6 +3,7 @@
 #include "calc/LohnCalcStandard.h"
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
@@ -16,14 +17,6 @@
 #include "values/TypeLimits.h"
 
 namespace {
-
-enum : WORD {
-    DBID_LOHNART = 229,
-    DBID_DIENSTNEHMER = 170,
-    DBID_ABRECHNUNG_LIVE = 150,
-    DBID_KOSTENSTELLE = 217,
-    DBID_VPFAENDUNGDATEN = 65377,
-};
 
 enum : BYTE {
     PFAENDUNG_VORSCHUSS = 4,
@@ -264,7 +257,7 @@ BOOL CLohnartCalcDlg::ShowPfaendungNotes()
 {
     CDBData query(DBID_VPFAENDUNGDATEN, GetRecord()->GetDatabase());
     CDBData* pDienstnehmer = FindDBData(DBID_DIENSTNEHMER);
-    CDBData* pAbrechnung = FindDBData(DBID_ABRECHNUNG_LIVE);
+    CDBData* pAbrechnung = FindDBData(DBID_ABRECHNUNG);
     CTypePtr<CKey>(&query, 0) = pDienstnehmer ? pDienstnehmer->KeyValue() : EMPTY_LONG;
     CTypePtr<CByte>(&query, 1) = 255;
     CTypePtr<CSDate> monat(&query, 2);

@@ -1,6 +1,7 @@
 #include "dialogs/master/wagetypes/LohnartDlg.h"
 
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/wagetypes/AutoLohnartUpdate.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr WORD DBID_LOHNART = 229;
-constexpr WORD DBID_VGRUNDLOHNARTEN = 65349;
 
 // What the follow-up compares: the default value as the dialog found it.
 struct TStandardwert {

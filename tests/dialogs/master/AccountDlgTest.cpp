@@ -3,6 +3,7 @@
 // centres, and the deletes that rows of other tables still refer to.
 #include "tests/dialogs/master/MasterFixture.h"
 
+#include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/BankKontoDlg.h"
@@ -133,7 +134,7 @@ TEST_F(AccountDlgTest, TheSaveCheckOfABankAccount)
 // payees' bank pages.
 TEST_F(AccountDlgTest, TheRulebookOptionDoesNotFreeABankAccountFromItsBic)
 {
-    Insert(238, {{"ExportBankRulebook60", "J"}, {"KScheinStichtag", "1"}});
+    Insert(DBID_OPTIONEN, {{"ExportBankRulebook60", "J"}, {"KScheinStichtag", "1"}});
     app.App().LoadOptions();
     NewBankKonto([&](CDialog& d) {
         ui.Type(d, 4016, "AT611904300234573201");
@@ -148,8 +149,8 @@ TEST_F(AccountDlgTest, TheRulebookOptionDoesNotFreeABankAccountFromItsBic)
 // the refusal naming the table; an unused one is deleted after the question.
 TEST_F(AccountDlgTest, ABankAccountAnEstablishmentUsesIsNotDeleted)
 {
-    const LONG gebraucht = Insert(161, {{"Bezeichnung", "Betriebsratskonto"}, {"KontoNr", "1"}, {"BLZ", "11000"}});
-    Insert(161, {{"Bezeichnung", "Altes Konto"}, {"KontoNr", "2"}, {"BLZ", "11000"}});
+    const LONG gebraucht = Insert(DBID_BANKKONTO, {{"Bezeichnung", "Betriebsratskonto"}, {"KontoNr", "1"}, {"BLZ", "11000"}});
+    Insert(DBID_BANKKONTO, {{"Bezeichnung", "Altes Konto"}, {"KontoNr", "2"}, {"BLZ", "11000"}});
     SeedBetrieb(SeedGemeinde("Wien", 8), {{"BetriebsratBankKontoNr", std::to_string(gebraucht)}});
     Delete<CBankKontoDlg>(IDD_BANKKONTO_LISTE, "Betriebsratskonto");
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kLoeschen, Verwendet("Betrieb")}));
@@ -163,7 +164,7 @@ TEST_F(AccountDlgTest, ABankAccountAnEstablishmentUsesIsNotDeleted)
 // stays, with the database error shown instead of a delete attempt.
 TEST_F(AccountDlgTest, ACountThatFailsRefusesTheDelete)
 {
-    const LONG gebraucht = Insert(161, {{"Bezeichnung", "Betriebsratskonto"}, {"KontoNr", "1"}, {"BLZ", "11000"}});
+    const LONG gebraucht = Insert(DBID_BANKKONTO, {{"Bezeichnung", "Betriebsratskonto"}, {"KontoNr", "1"}, {"BLZ", "11000"}});
     SeedBetrieb(SeedGemeinde("Wien", 8), {{"BetriebsratBankKontoNr", std::to_string(gebraucht)}});
     WORD count = 0;
     const CDBTableDesc* builtIn = CTableRegistry::GetBuiltIn(count);
@@ -183,15 +184,15 @@ TEST_F(AccountDlgTest, ACountThatFailsRefusesTheDelete)
 
 TEST_F(AccountDlgTest, CostCentresAndBookkeepingAccountsInUseAreNotDeleted)
 {
-    const LONG kostenstelle = Insert(217, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
-    Insert(229, {{"Nr", "100"}, {"Bezeichnung", "Gehalt"}, {"ArbKoStNr", std::to_string(kostenstelle)}});
+    const LONG kostenstelle = Insert(DBID_KOSTENSTELLE, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
+    Insert(DBID_LOHNART, {{"Nr", "100"}, {"Bezeichnung", "Gehalt"}, {"ArbKoStNr", std::to_string(kostenstelle)}});
     Delete<CKostenstelleDlg>(IDD_KOSTENSTELLE_LISTE, "10");
     EXPECT_EQ(ui.LastMessage(), Verwendet("Lohnart"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Kostenstelle"), 1);
 
     Sql("DELETE FROM FIBUKonto");
-    const LONG steuer = Insert(191, {{"Nr", "3540"}, {"Bezeichnung", "Verb. Finanzamt"}});
-    Insert(191, {{"Nr", "9999"}, {"Bezeichnung", "Unbenutzt"}});
+    const LONG steuer = Insert(DBID_FIBUKONTO, {{"Nr", "3540"}, {"Bezeichnung", "Verb. Finanzamt"}});
+    Insert(DBID_FIBUKONTO, {{"Nr", "9999"}, {"Bezeichnung", "Unbenutzt"}});
     SeedBetrieb(SeedGemeinde("Wien", 8), {{"DBKontoNr", std::to_string(steuer)}});
     ui.ClearMessages();
     Delete<CFIBUKontoDlg>(IDD_FIBUKONTO_LISTE, "3540");
@@ -204,8 +205,8 @@ TEST_F(AccountDlgTest, CostCentresAndBookkeepingAccountsInUseAreNotDeleted)
 
 TEST_F(AccountDlgTest, ARetiredCostCentreIsListedWithAStarOnlyOnRequest)
 {
-    Insert(217, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
-    Insert(217, {{"Nr", "20"}, {"Bezeichnung", "Lager"}, {"ausgereiht", "J"}});
+    Insert(DBID_KOSTENSTELLE, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
+    Insert(DBID_KOSTENSTELLE, {{"Nr", "20"}, {"Bezeichnung", "Lager"}, {"ausgereiht", "J"}});
     RunList<CKostenstelleDlg>(IDD_KOSTENSTELLE_LISTE, [&](CDialog& d) {
         EXPECT_EQ(ListRows(d), std::vector<std::string>{"10\tVerwaltung"});
         ui.Click(d, 1715);

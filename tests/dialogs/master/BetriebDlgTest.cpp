@@ -4,6 +4,7 @@
 // relief, and the save check as a table of cases.
 #include "tests/dialogs/master/MasterFixture.h"
 
+#include "db/TableIds.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/company/BetriebDlg.h"
 #include "dialogs/master/company/CompanyTemplates.h"
@@ -73,7 +74,7 @@ TEST_F(BetriebDlgTest, ANewEstablishmentTakesTheCentausgleichAccountInAnyCase)
         SCOPED_TRACE(c.bezeichnung);
         Sql("DELETE FROM Betrieb");
         Sql("DELETE FROM FIBUKonto");
-        const LONG konto = Insert(191, {{"Nr", "9990"}, {"Bezeichnung", c.bezeichnung}});
+        const LONG konto = Insert(DBID_FIBUKONTO, {{"Nr", "9990"}, {"Bezeichnung", c.bezeichnung}});
         NewBetrieb("Wien", [&](CDialog& d) { ui.PressOK(d); });
         const std::string k = c.taken ? std::to_string(konto) : "NULL";
         EXPECT_EQ(Rows("SELECT PCentausgleichKontoNr, CentausgleichKontoNr FROM Betrieb"), k + "\t" + k + "\n");
@@ -170,7 +171,7 @@ TEST_F(BetriebDlgTest, TheReliefPeriodsOfANewBusiness)
 // The save check's refusals in their order, each with its message and focus.
 TEST_F(BetriebDlgTest, TheSaveCheckOfTheReliefAndTheWorksCouncilAccounts)
 {
-    const LONG konto = Insert(161, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "20111"}});
+    const LONG konto = Insert(DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "20111"}});
     (void)konto;
     const std::string iban = "AT611904300234573201";
     const std::string bankErrorStart = "Bei Auswahl eines Bankkontos und Angabe einer SEPA-Kontoverbindung";

@@ -3,6 +3,7 @@
 // of its pages and the tax-office search, also as command 40213 opens it.
 #include "tests/dialogs/master/MasterFixture.h"
 
+#include "db/TableIds.h"
 #include "dialogs/master/company/CompanyTemplates.h"
 #include "dialogs/master/company/FirmaDlg.h"
 #include "dialogs/master/search/SearchTemplates.h"
@@ -27,13 +28,13 @@ protected:
         if (HasFailure())
             return;
         NeueFirma();
-        bankKonto = Insert(161, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "20111"}});
+        bankKonto = Insert(DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "20111"}});
     }
 
     void NeueFirma()
     {
         Sql("DELETE FROM Firma");
-        Insert(192, {{"Bezeichnung", "Muster GmbH"}, {"Monat", "01.01.2026"}});
+        Insert(DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}, {"Monat", "01.01.2026"}});
     }
     // The dialog over the row as the command opens it; the action acts on
     // it. The result; after OK the row is written.
@@ -179,7 +180,7 @@ TEST_F(FirmaDlgTest, TheNineStepsOfTheSaveCheck)
 
 TEST_F(FirmaDlgTest, TheRulebookOptionLetsTheBicStayEmpty)
 {
-    Insert(238, {{"ExportBankRulebook60", "J"}, {"KScheinStichtag", "1"}});
+    Insert(DBID_OPTIONEN, {{"ExportBankRulebook60", "J"}, {"KScheinStichtag", "1"}});
     app.App().LoadOptions();
     EXPECT_EQ(Run([&](CDialog& d) {
         SenderAccount(d);

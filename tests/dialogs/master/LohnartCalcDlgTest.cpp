@@ -4,6 +4,7 @@
 // check with its questions and notes.
 #include "tests/dialogs/master/MasterFixture.h"
 
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/wagetypes/AutoLohnartStammDlg.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
@@ -22,10 +23,10 @@ protected:
         const LONG gemeinde = SeedGemeinde("Wien", 8);
         const LONG betrieb = SeedBetrieb(gemeinde);
         dienstnehmerNr = SeedDienstnehmer(betrieb, gemeinde, {{"Monatsentgelt", "3000,00"}, {"Angestellter", "1"}});
-        dienstnehmer = std::make_unique<CDBData>(170, &db);
+        dienstnehmer = std::make_unique<CDBData>(DBID_DIENSTNEHMER, &db);
         ASSERT_TRUE(dienstnehmer->Open());
         ASSERT_TRUE(dienstnehmer->SeekKey(dienstnehmerNr));
-        line = std::make_unique<CDBData>(159, &db);
+        line = std::make_unique<CDBData>(DBID_AUTOLOHNART, &db);
         ASSERT_TRUE(line->Open());
     }
     void TearDown() override
@@ -41,7 +42,7 @@ protected:
         TRecordValues all = {{"Nr", "1" + std::to_string(++lohnarten)}, {"Bezeichnung", name}, {"Angestellter", "2"},
                              {"StandardSatz", "100,00"}};
         all.insert(all.end(), values.begin(), values.end());
-        return Insert(229, all);
+        return Insert(DBID_LOHNART, all);
     }
     // A new automatic line in the dialog for a white-collar employee (1) or
     // a blue-collar one (0); the action acts on it. The dialog's result.
@@ -195,9 +196,9 @@ TEST_F(LohnartCalcDlgTest, AnAdvanceOfAnEmployeeWithAGarnishmentGetsANote)
     });
     EXPECT_TRUE(ui.Messages().empty());
 
-    Insert(275, {{"DienstnehmerNr", std::to_string(dienstnehmerNr)}, {"Datum", "01.01.2026"}, {"Rang", "1"},
+    Insert(DBID_PFAENDUNG, {{"DienstnehmerNr", std::to_string(dienstnehmerNr)}, {"Datum", "01.01.2026"}, {"Rang", "1"},
                  {"Betrag", "1000,00"}, {"GlaeubigerName", "Bank"}});
-    abrechnung = std::make_unique<CDBData>(150, &db);
+    abrechnung = std::make_unique<CDBData>(DBID_ABRECHNUNG, &db);
     CTypePtr<CSDate>(abrechnung.get(), "Monat") = CDateTime(2026, 3, 1);
     EXPECT_EQ(NewLine([&](CDialog& d) {
         ui.Type(d, 1161, "200,00");
@@ -215,7 +216,7 @@ TEST_F(LohnartCalcDlgTest, AnAdvanceOfAnEmployeeWithAGarnishmentGetsANote)
 TEST_F(LohnartCalcDlgTest, APayrollLineForTheEndOfEmploymentAsksWithoutAnExit)
 {
     Lohnart("Abfertigung", {{"Pfaendung", "6"}});
-    line = std::make_unique<CDBData>(152, &db);
+    line = std::make_unique<CDBData>(DBID_ABRLOHNART, &db);
     ASSERT_TRUE(line->Open());
     ui.AnswerNextMessageBox(IDNO);
     EXPECT_EQ(NewLine(

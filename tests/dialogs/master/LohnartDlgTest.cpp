@@ -4,6 +4,7 @@
 // update of the employees' automatic lines after a changed default value.
 #include "tests/dialogs/master/MasterFixture.h"
 
+#include "db/TableIds.h"
 #include "dialogs/master/wagetypes/LohnartDlg.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "platform/ui/ComboBox.h"
@@ -32,7 +33,7 @@ protected:
     {
         TRecordValues all = {{"Nr", nr}, {"Bezeichnung", name}};
         all.insert(all.end(), values.begin(), values.end());
-        return Insert(229, all);
+        return Insert(DBID_LOHNART, all);
     }
     // Runs the list; its action acts on it, then the list is closed.
     void RunList(std::function<void(CDialog&)> action)
@@ -236,7 +237,7 @@ TEST_F(LohnartDlgTest, TheSaveChecksOfThePages)
 
 TEST_F(LohnartDlgTest, TheDependentControlsFollowTheirClicks)
 {
-    Insert(217, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
+    Insert(DBID_KOSTENSTELLE, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
     NewLohnart([&](CDialog& d) {
         CWnd& eingabe = OpenPage(d, 233);
         ui.Click(eingabe, 1352);  // Stundenentgelt: a percentage, no fixed value
@@ -321,9 +322,9 @@ protected:
         lohnart = Lohnart("500", "Überstunden", {{"Standard", "9"}, {"StandardSatz", "100,00"}, {"Eingabe", "1"}});
         const LONG mitStunden = SeedDienstnehmer(betrieb, gemeinde, {{"Stundenentgelt", "14,05"}});
         const LONG ohneStunden = SeedDienstnehmer(betrieb, gemeinde, {{"Nr", "2"}, {"Monatsentgelt", "2000,00"}});
-        Insert(159, {{"DienstnehmerNr", std::to_string(mitStunden)}, {"LohnartNr", std::to_string(lohnart)},
+        Insert(DBID_AUTOLOHNART, {{"DienstnehmerNr", std::to_string(mitStunden)}, {"LohnartNr", std::to_string(lohnart)},
                      {"Menge", "2,50"}, {"Satz", "1,000"}, {"Betrag", "2,50"}});
-        Insert(159, {{"DienstnehmerNr", std::to_string(ohneStunden)}, {"LohnartNr", std::to_string(lohnart)},
+        Insert(DBID_AUTOLOHNART, {{"DienstnehmerNr", std::to_string(ohneStunden)}, {"LohnartNr", std::to_string(lohnart)},
                      {"Menge", "1,00"}, {"Satz", "9,000"}, {"Betrag", "9,00"}});
     }
     std::string Zeilen() { return Rows("SELECT Menge, Satz, Betrag FROM AutoLohnart ORDER BY AutoLohnartNr"); }

@@ -1,5 +1,6 @@
 #include "tests/dialogs/master/MasterFixture.h"
 
+#include "db/TableIds.h"
 #include "dialogs/master/MasterTemplates.h"
 #include "db/TypePtr.h"
 #include "platform/dao/DaoRecordset.h"
@@ -80,7 +81,7 @@ std::string MasterTest::Content()
 
 LONG MasterTest::SeedGemeinde(const std::string& name, LONG bundesland)
 {
-    return Insert(197, {{"Bezeichnung", name}, {"Bundesland", std::to_string(bundesland)}, {"PLZ", "1010"},
+    return Insert(DBID_GEMEINDE, {{"Bezeichnung", name}, {"Bundesland", std::to_string(bundesland)}, {"PLZ", "1010"},
                         {"Ort", name}, {"GemeindeKennziffer", "90101"}, {"GemeindeNummer", "1"}});
 }
 
@@ -89,7 +90,7 @@ LONG MasterTest::SeedBetrieb(LONG gemeindeNr, const TRecordValues& values)
     TRecordValues all = {{"Bezeichnung", "Betrieb"}, {"PLZ", "1010"}, {"Ort", "Wien"},
                          {"GemeindeNr", std::to_string(gemeindeNr)}};
     all.insert(all.end(), values.begin(), values.end());
-    return Insert(163, all);
+    return Insert(DBID_BETRIEB, all);
 }
 
 LONG MasterTest::SeedDienstnehmer(LONG betriebNr, LONG gemeindeNr, const TRecordValues& values)
@@ -101,7 +102,7 @@ LONG MasterTest::SeedDienstnehmer(LONG betriebNr, LONG gemeindeNr, const TRecord
                          {"BetriebNr", std::to_string(betriebNr)},
                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeindeNr)}};
     all.insert(all.end(), values.begin(), values.end());
-    return Insert(170, all);
+    return Insert(DBID_DIENSTNEHMER, all);
 }
 
 std::unique_ptr<CDBData> MasterTest::ListForm(WORD formId)

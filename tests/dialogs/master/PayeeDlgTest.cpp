@@ -4,6 +4,7 @@
 // the contribution accounts of a fund and its payment reference.
 #include "tests/dialogs/master/MasterFixture.h"
 
+#include "db/TableIds.h"
 #include "calc/BerDaten.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/GemeindeDlg.h"
@@ -22,7 +23,7 @@ protected:
         MasterTest::SetUp();
         if (HasFailure())
             return;
-        Insert(161, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "20111"}});
+        Insert(DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "20111"}});
     }
     void TearDown() override
     {
@@ -340,7 +341,7 @@ TEST_F(PayeeDlgTest, AContributionAccountOfANewFundBelongsToIt)
 
     // Opened again, the fund lists its own accounts only.
     const LONG andere = Scalar("SELECT MIN(KassaNr) FROM Kassa");
-    Insert(256, {{"KassaNr", std::to_string(andere)}, {"Bezeichnung", "Fremd"}, {"DGKontoNr", "9"}});
+    Insert(DBID_KASSADGKONTO, {{"KassaNr", std::to_string(andere)}, {"Bezeichnung", "Fremd"}, {"DGKontoNr", "9"}});
     auto form = ListForm(IDD_KASSA_LISTE);
     CKassaDlg dlg(form.get(), nullptr);
     ui.OnDialog(IDD_KASSA, [&](CDialog& d) {

@@ -4,19 +4,23 @@
 // of the window model and of the toolkit (no overlaps, nothing clipped).
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/MasterTemplates.h"
+#include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/BankKontoDlg.h"
 #include "dialogs/master/accounts/GemeindeDlg.h"
 #include "dialogs/master/accounts/GewerkschaftDlg.h"
 #include "dialogs/master/accounts/KassaDlg.h"
 #include "dialogs/master/accounts/KostenstelleDlg.h"
 #include "dialogs/master/company/BetriebDlg.h"
+#include "dialogs/master/company/CompanyTemplates.h"
 #include "dialogs/master/company/FirmaDlg.h"
 #include "dialogs/master/search/SearchDlg.h"
 #include "dialogs/master/wagetypes/AutoLohnartStammDlg.h"
 #include "dialogs/master/wagetypes/LohnartDlg.h"
 #include "dialogs/master/wagetypes/LohnartStammDlg.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/dialogs/master/LeftoverRecords.h"
@@ -44,20 +48,20 @@ protected:
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
-        const LONG gemeinde = InsertRecord(db, 197, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}, {"PLZ", "1010"},
+        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}, {"PLZ", "1010"},
                                                      {"Ort", "Wien"}, {"GemeindeKennziffer", "90101"},
                                                      {"GemeindeNummer", "1"}});
-        const LONG betrieb = InsertRecord(db, 163, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"},
+        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"},
                                                     {"GemeindeNr", std::to_string(gemeinde)}});
-        dienstnehmerNr = InsertRecord(db, 170, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+        dienstnehmerNr = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
                                                 {"BetriebNr", std::to_string(betrieb)},
                                                 {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)},
                                                 {"Monatsentgelt", "3000,00"}});
-        InsertRecord(db, 229, {{"Nr", "100"}, {"Bezeichnung", "Gehalt"}, {"Standard", "1"}, {"StandardSatz", "100,00"},
+        InsertRecord(db, DBID_LOHNART, {{"Nr", "100"}, {"Bezeichnung", "Gehalt"}, {"Standard", "1"}, {"StandardSatz", "100,00"},
                                {"Angestellter", "2"}});
-        InsertRecord(db, 161, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "11000"}});
-        InsertRecord(db, 217, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
-        InsertRecord(db, 192, {{"Bezeichnung", "Muster GmbH"}, {"Monat", "01.01.2026"}});
+        InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "11000"}});
+        InsertRecord(db, DBID_KOSTENSTELLE, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
+        InsertRecord(db, DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}, {"Monat", "01.01.2026"}});
     }
     void TearDown() override
     {
@@ -125,47 +129,47 @@ protected:
 
 TEST_F(MasterDialogsOnWx, TheListDialogs)
 {
-    InspectList<CLohnartDlg>(228, "lohnarten");
-    InspectList<CBetriebDlg>(162, "betriebe");
-    InspectList<CKassaDlg>(208, "krankenkassen");
-    InspectList<CGemeindeDlg>(196, "gemeinden");
-    InspectList<CGewerkschaftDlg>(201, "gewerkschaften");
-    InspectList<CBankKontoDlg>(160, "bankkonten");
-    InspectList<CKostenstelleDlg>(216, "kostenstellen");
-    InspectList<CFIBUKontoDlg>(190, "fibu-konten");
+    InspectList<CLohnartDlg>(IDD_LOHNART_LISTE, "lohnarten");
+    InspectList<CBetriebDlg>(IDD_BETRIEB_LISTE, "betriebe");
+    InspectList<CKassaDlg>(IDD_KASSA_LISTE, "krankenkassen");
+    InspectList<CGemeindeDlg>(IDD_GEMEINDE_LISTE, "gemeinden");
+    InspectList<CGewerkschaftDlg>(IDD_GEWERKSCHAFT_LISTE, "gewerkschaften");
+    InspectList<CBankKontoDlg>(IDD_BANKKONTO_LISTE, "bankkonten");
+    InspectList<CKostenstelleDlg>(IDD_KOSTENSTELLE_LISTE, "kostenstellen");
+    InspectList<CFIBUKontoDlg>(IDD_FIBUKONTO_LISTE, "fibu-konten");
 }
 
 TEST_F(MasterDialogsOnWx, TheRecordDialogsWithTheirPages)
 {
-    InspectNew<CLohnartStammDlg>(229, "lohnart");
-    InspectNew<CFirmaDlg>(192, "firma", FALSE);
-    InspectNew<CBetriebStammDlg>(163, "betrieb");
-    InspectNew<CKassaStammDlg>(209, "krankenkasse");
-    InspectNew<CGemeindeStammDlg>(197, "gemeinde");
-    InspectNew<CGewerkschaftStammDlg>(202, "gewerkschaft");
-    InspectNew<CBankKontoStammDlg>(161, "bankkonto");
+    InspectNew<CLohnartStammDlg>(DBID_LOHNART, "lohnart");
+    InspectNew<CFirmaDlg>(DBID_FIRMA, "firma", FALSE);
+    InspectNew<CBetriebStammDlg>(DBID_BETRIEB, "betrieb");
+    InspectNew<CKassaStammDlg>(DBID_KASSA, "krankenkasse");
+    InspectNew<CGemeindeStammDlg>(DBID_GEMEINDE, "gemeinde");
+    InspectNew<CGewerkschaftStammDlg>(DBID_GEWERKSCHAFT, "gewerkschaft");
+    InspectNew<CBankKontoStammDlg>(DBID_BANKKONTO, "bankkonto");
     {
-        CDBData record(256, &db);
+        CDBData record(DBID_KASSADGKONTO, &db);
         ASSERT_TRUE(record.Open() && record.AddNew());
         CDBDlg dlg(&record, nullptr, FALSE, FALSE, FALSE);
         InspectRun(dlg, [&] { return dlg.DoModalEx(); }, "beitragskontonummer", IDCANCEL);
         record.CancelUpdate();
     }
-    for (WORD id : {WORD(217), WORD(191)}) {
+    for (WORD id : {DBID_KOSTENSTELLE, DBID_FIBUKONTO}) {
         CDBData record(id, &db);
         ASSERT_TRUE(record.Open() && record.AddNew());
         CDBDlg dlg(&record, nullptr, FALSE, FALSE, FALSE);
-        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, id == 217 ? "kostenstelle" : "fibu-konto", IDCANCEL);
+        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, id == DBID_KOSTENSTELLE ? "kostenstelle" : "fibu-konto", IDCANCEL);
         record.CancelUpdate();
     }
 }
 
 TEST_F(MasterDialogsOnWx, TheWageTypeLineDialogs)
 {
-    CDBData dienstnehmer(170, &db);
+    CDBData dienstnehmer(DBID_DIENSTNEHMER, &db);
     ASSERT_TRUE(dienstnehmer.Open() && dienstnehmer.SeekKey(dienstnehmerNr));
     for (UINT templateId : {159u, 152u}) {
-        CDBData line(159, &db);
+        CDBData line(DBID_AUTOLOHNART, &db);
         ASSERT_TRUE(line.Open() && line.AddNew());
         CTypePtr<CKey>(&line, "DienstnehmerNr") = dienstnehmerNr;
         CLohnartCalcDlg dlg(&line, nullptr, 1, templateId == 159 ? LINE_AUTOMATIK : LINE_ABRECHNUNG);
@@ -187,7 +191,7 @@ TEST_F(MasterDialogsOnWx, TheSearchDialogs)
 // establishment's first page; the three lines stand whole.
 TEST_F(MasterDialogsOnWx, TheReliefPeriodsOfAnEstablishment)
 {
-    CDBData record(163, &db);
+    CDBData record(DBID_BETRIEB, &db);
     ASSERT_TRUE(record.Open() && record.AddNew());
     CBetriebStammDlg dlg(&record, nullptr);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
