@@ -45,10 +45,11 @@ protected:
         ui.OnDialog(IDD_FIRMA, action);
         CFirmaDlg dlg(&firma, nullptr, search);
         const INT_PTR result = dlg.DoModalEx();
-        if (result == IDOK)
+        if (result == IDOK) {
             EXPECT_TRUE(firma.Update());
-        else
+        } else {
             firma.CancelUpdate();
+        }
         return result;
     }
     void SenderAccount(CDialog& d)
@@ -173,8 +174,9 @@ TEST_F(FirmaDlgTest, TheNineStepsOfTheSaveCheck)
                 text = bankErrorStart;
         EXPECT_EQ(shown, c.messages);
         EXPECT_EQ(result, c.focus.control ? IDCANCEL : IDOK);
-        if (c.focus.control)
+        if (c.focus.control) {
             EXPECT_EQ(Content(), before);
+        }
     }
 }
 

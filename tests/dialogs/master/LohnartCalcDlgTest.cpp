@@ -60,10 +60,11 @@ protected:
             CLohnartCalcDlg dlg(line.get(), nullptr, angestellter, verwendung);
             result = dlg.DoModalEx(IDD_ABR_LOHNART);
         }
-        if (result == IDOK)
+        if (result == IDOK) {
             EXPECT_TRUE(line->Update());
-        else
+        } else {
             line->CancelUpdate();
+        }
         return result;
     }
 

@@ -297,8 +297,9 @@ TEST_F(PayeeDlgTest, TheBankChecksOfFundsMunicipalitiesAndUnions)
         if (c.payee == KASSA && !c.focus)
             shown.pop_back();  // the question about the missing contribution account
         EXPECT_EQ(shown, c.messages);
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(Content(), before);
+        }
     }
 }
 
