@@ -1,33 +1,37 @@
 // End to end on a new employer file, as a payroll clerk sets up the master
-// data: the company, a bank account, a cost centre, the municipality of
+// data: "Datei" / "Neu..." creates the employer's database, and the commands
+// of the menu "Stammdaten" open the dialogs through the main view, which
+// enters the company, a bank account, a cost centre, the municipality of
 // Vienna, a health-insurance fund with its contribution account, a union and
-// an establishment in Vienna, each entered in its dialog as the main view
-// opens it (form record, list query prepared, the dialog registry). An
-// employee of that establishment is then paid by the automatic payroll, and
-// the stored payroll record carries the municipality, the municipal-tax base
-// and the U-Bahn weeks that the master data entered give.
+// an establishment in Vienna. An employee of that establishment is then paid
+// by the automatic payroll from the menu "Abrechnung", and the stored payroll
+// record carries the municipality, the municipal tax and the U-Bahn tax that
+// the master data entered give.
 //
-// The employee dialogs are not part of this program yet: the employee is
-// seeded through the record objects with the keys the dialogs created.
+// The employee dialogs and the payroll list dialog are not part of this
+// program yet: the employee is seeded through the record objects with the
+// keys the dialogs created, and the payroll list is a stand-in that takes
+// the preselection of the automatic payroll.
 #include "app/QDLohnApp.h"
 #include "calc/LohnCalcAbgaben.h"
-#include "db/DBDataList.h"
 #include "db/TableIds.h"
-#include "db/TypePtr.h"
-#include "dialogs/master/MasterDialogs.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/company/CompanyTemplates.h"
+#include "dialogs/master/search/SearchTemplates.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
-#include "forms/DialogRegistry.h"
+#include "forms/NrSelection.h"
 #include "forms/WndDBExt.h"
-#include "payroll/AutoAbrechnung.h"
 #include "payroll/FollowUpServices.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ToolBar.h"
+#include "reports/MainView.h"
+#include "reports/MainViewCommands.h"
+#include "tests/dialogs/master/MasterFixture.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/RecordSeed.h"
-#include "tests/support/SchemaFixture.h"
 #include "util/Files.h"
 
 #include <gtest/gtest.h>
@@ -36,21 +40,21 @@
 
 namespace {
 
+const std::string kMenu = "&Stammdaten";
+
 class EndToEndTest : public ::testing::Test {
 protected:
+    // The program started with its real document and main view, without a
+    // database: the test creates it from the menu.
     void SetUp() override
     {
         RegisterFollowUpServices();
-        auto docTemplate = std::make_unique<CMainDocTemplate>();
+        auto docTemplate = std::make_unique<CMainDocTemplate>(nullptr, MakeMainView);
         m_pTemplate = docTemplate.get();
         app = std::make_unique<CAppDriver>(ui, std::move(docTemplate));
+        CreateFolderPath(app->DataFolder());
         ASSERT_TRUE(app->Start());
         app->Pump();
-        const std::string path = CombinePath(app->DataFolder(), "Tischlerei Berger.zirbo");
-        CreateFolderPath(GetParentFolder(path));
-        CopyNewEmployerDatabase(path);
-        ASSERT_TRUE(Doc().OpenDatabase(path)) << ui.LastMessage();
-        RegisterMasterDialogs(registry);
     }
     void TearDown() override
     {
@@ -59,36 +63,40 @@ protected:
         UnregisterFollowUpServices();
     }
 
+    // "Datei" / "Neu...": the employer's database, its administrator logged in.
+    void NewEmployerFile()
+    {
+        const std::string path = CombinePath(app->DataFolder(), "Tischlerei Berger.zirbo");
+        ui.Host().AnswerFileDialog(path);
+        ASSERT_TRUE(app->ChooseMenuItem({"&Datei", "&Neu..."}));
+        ASSERT_TRUE(Doc().IsDatabaseOpen()) << ui.LastMessage();
+        ASSERT_TRUE(app->App().HasAllRights());
+        ui.ClearMessages();
+    }
+
     CMainDoc& Doc() { return *m_pTemplate->GetDocument(); }
     CDBDatabase& Db() { return *Doc().GetDatabase(); }
+    CMainView& View() { return *static_cast<CMainView*>(m_pTemplate->GetView()); }
 
-    // A master-data command as the main view runs it: the list query shows
-    // the active rows, the list dialog opens on its form record; the action
-    // works on the list, which is closed afterwards.
-    void Command(WORD formId, std::function<void(CDialog&)> action)
+    // A command of the menu "Stammdaten": the dialog it opens gets the
+    // action, then OK.
+    void Menu(const std::string& item, UINT dialogId, std::function<void(CDialog&)> action)
     {
-        CDBData* form = FindDBData(formId);
-        ASSERT_NE(form, nullptr) << formId;
-        CDBData* query = form->GetFirstFieldRelation();
-        if (query && query->GetUnnamedFieldCount() > 0) {
-            CTypePtr<CBool>(query, 0) = FALSE;
-            ASSERT_TRUE(query->Requery());
-        }
-        ui.OnDialog(formId, [&, action](CDialog& d) {
+        ui.OnDialog(dialogId, [&, action](CDialog& d) {
             action(d);
             ui.PressOK(d);
         });
-        ASSERT_TRUE(registry.IsRegistered(formId));
-        EXPECT_EQ(registry.Run(formId, {form, app->MainWindow()}), IDOK);
+        ASSERT_TRUE(app->ChooseMenuItem({kMenu, item})) << item;
     }
-    // New in the list; the record dialog of that id gets the action, then OK.
-    void New(WORD formId, WORD recordId, std::function<void(CDialog&)> action)
+    // "Neu" in the list the command opens; the record dialog gets the action,
+    // then OK, and the list is closed.
+    void New(const std::string& item, UINT listId, UINT recordId, std::function<void(CDialog&)> action)
     {
         ui.OnDialog(recordId, [&, action](CDialog& d) {
             action(d);
             ui.PressOK(d);
         });
-        Command(formId, [&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
+        Menu(item, listId, [&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     }
     CWnd& Page(CDialog& d, UINT page)
     {
@@ -114,27 +122,21 @@ protected:
             }
         ADD_FAILURE() << text << " fehlt in " << id;
     }
-    long long Scalar(const std::string& sql)
-    {
-        CDaoRecordset rs(&Db());
-        rs.Open(dbOpenSnapshot, sql);
-        return rs.IsEOF() ? -1 : rs.GetFieldValue(0).AsInt64();
-    }
+    long long Scalar(const std::string& sql) { return ScalarOf(Db(), sql); }
+    // The dialogs run since the last ClearMessages, in their order.
+    std::vector<UINT> DialogsRun() { return ui.Host().DialogsRun(); }
 
     CHeadlessDriver ui;
     std::unique_ptr<CAppDriver> app;
     CMainDocTemplate* m_pTemplate = nullptr;
-    CDialogRegistry registry;
 };
 
 }  // namespace
 
-TEST_F(EndToEndTest, MasterDataEnteredInTheDialogsCarryThePayrollOfAnEmployeeInVienna)
+TEST_F(EndToEndTest, MasterDataEnteredFromTheMenuCarryThePayrollOfAnEmployeeInVienna)
 {
-    // The company, opened as command 40207 does: its row in edit mode.
-    CDBData* firma = FindDBData(DBID_FIRMA);
-    ASSERT_TRUE(firma && firma->MoveFirst() && firma->Edit());
-    ui.OnDialog(IDD_FIRMA, [&](CDialog& d) {
+    NewEmployerFile();
+    Menu("&Firma...", IDD_FIRMA, [&](CDialog& d) {
         ui.Type(d, 1015, "Tischlerei Berger GmbH");
         ui.Type(d, 1024, "Favoritenstraße 12");
         ui.Type(d, 1137, "1100");
@@ -143,24 +145,20 @@ TEST_F(EndToEndTest, MasterDataEnteredInTheDialogsCarryThePayrollOfAnEmployeeInV
         CWnd& fa = Page(d, IDD_FIRMA_FA);
         ui.Type(fa, 1070, "04");
         ui.Type(fa, 1044, "123/4568");
-        ui.PressOK(d);
     });
-    ASSERT_EQ(registry.Run(IDD_FIRMA, {firma, app->MainWindow()}), IDOK) << ui.LastMessage();
-    ASSERT_TRUE(firma->Update());
-    app->App().LoadCompanyCache();
-    EXPECT_EQ(app->App().GetCompanyName(), "Tischlerei Berger GmbH");
+    EXPECT_EQ(app->App().GetCompanyName(), "Tischlerei Berger GmbH") << ui.LastMessage();
 
-    New(IDD_BANKKONTO_LISTE, IDD_BANKKONTO, [&](CDialog& d) {
+    New("B&ankkonten...", IDD_BANKKONTO_LISTE, IDD_BANKKONTO, [&](CDialog& d) {
         ui.Type(d, 1015, "Bank Austria");
         ui.Type(d, 1013, "11000");
         ui.Type(d, 4016, "AT611904300234573201");
         ui.Type(d, 4015, "BKAUATWW");
     });
-    New(IDD_KOSTENSTELLE_LISTE, IDD_KOSTENSTELLE, [&](CDialog& d) {
+    New("K&ostenstellen...", IDD_KOSTENSTELLE_LISTE, IDD_KOSTENSTELLE, [&](CDialog& d) {
         ui.Type(d, 1048, "10");
         ui.Type(d, 1015, "Werkstatt");
     });
-    New(IDD_GEMEINDE_LISTE, IDD_GEMEINDE, [&](CDialog& d) {
+    New("&Gemeinden...", IDD_GEMEINDE_LISTE, IDD_GEMEINDE, [&](CDialog& d) {
         ui.Type(d, 1015, "Wien");
         ui.Type(d, 1137, "1010");
         ui.Type(d, 1026, "Wien");
@@ -178,19 +176,19 @@ TEST_F(EndToEndTest, MasterDataEnteredInTheDialogsCarryThePayrollOfAnEmployeeInV
         ui.Type(k, 1063, "1234567");
         ui.PressOK(k);
     });
-    New(IDD_KASSA_LISTE, IDD_KASSA, [&](CDialog& d) {
+    New("&Krankenkassen...", IDD_KASSA_LISTE, IDD_KASSA, [&](CDialog& d) {
         ui.Type(d, 1015, "ÖGK Wien Favoriten");
         ui.Type(d, 1026, "Wien");
         ui.Type(Page(d, IDD_KASSA_PARAMETER), 1473, "11");
         ui.Click(Page(d, IDD_KASSA_DGKONTEN), 1027);
     });
-    New(IDD_GEWERKSCHAFT_LISTE, IDD_GEWERKSCHAFT, [&](CDialog& d) {
+    New("G&ewerkschaften...", IDD_GEWERKSCHAFT_LISTE, IDD_GEWERKSCHAFT, [&](CDialog& d) {
         ui.Type(d, 1015, "GPA");
         ui.Type(d, 1137, "1030");
         ui.Type(d, 1026, "Wien");
         ui.Type(Page(d, IDD_GEWERKSCHAFT_PARAMETER), 1308, "1,00");
     });
-    New(IDD_BETRIEB_LISTE, IDD_BETRIEB, [&](CDialog& d) {
+    New("&Betriebe...", IDD_BETRIEB_LISTE, IDD_BETRIEB, [&](CDialog& d) {
         ui.Type(d, 1015, "Werkstatt Favoriten");
         CWnd& allg = Page(d, IDD_BETRIEB_ALLG);
         ui.Type(allg, 1024, "Favoritenstraße 12");
@@ -211,7 +209,11 @@ TEST_F(EndToEndTest, MasterDataEnteredInTheDialogsCarryThePayrollOfAnEmployeeInV
     ASSERT_GT(gemeinde, 0);
     ASSERT_GT(betrieb, 0);
     ASSERT_GT(konto, 0);
+    ASSERT_GT(gewerkschaft, 0);
+    ASSERT_GT(bankKonto, 0);
+    ASSERT_GT(gehalt, 0);
     EXPECT_EQ(Scalar("SELECT GemeindeNr FROM Betrieb"), gemeinde);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Kostenstelle WHERE Bezeichnung = 'Werkstatt'"), 1);
 
     // The employee, seeded with the keys the dialogs created: a salaried
     // employee of the Vienna establishment, insured at the new fund, member
@@ -242,25 +244,108 @@ TEST_F(EndToEndTest, MasterDataEnteredInTheDialogsCarryThePayrollOfAnEmployeeInV
     const LONG einAustritt =
         InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(dn)}, {"Eintritt", "01.03.2015"}});
 
-    // The automatic payroll of the month over him.
-    ui.ClearMessages();
-    ui.AnswerNextMessageBox(IDYES);
-    ASSERT_TRUE(AbrechnenAlle({-(einAustritt + 1)})) << ui.LastMessage();
+    // The automatic payroll of the month from the menu; the stand-in of the
+    // payroll list takes the employee the command preselects.
+    std::vector<LONG> preselected;
+    View().GetDialogRegistry().Register(140, [&](const CDialogRequest& r) {
+        if (r.pSelection)
+            preselected = r.pSelection->m_numbers;
+        return INT_PTR(IDOK);
+    });
+    const CDateTime monat = app->App().GetPeriod();
+    if (monat.m_nYear > 2026)
+        ui.AnswerNextMessageBox(IDYES);  // past the law year of this version
+    ui.AnswerNextMessageBox(IDYES);      // "1 Dienstnehmer werden abgerechnet! ... speichern?"
+    ASSERT_TRUE(app->ChooseMenuItem({"&Abrechnung", "&Automatische Abrechnung..."}));
+    EXPECT_EQ(preselected, (std::vector<LONG>{-(einAustritt + 1)}));
+    EXPECT_EQ(ui.LastMessage(), "1 Dienstnehmer automatisch abgerechnet!");
+
     CDaoRecordset rs(&Db());
-    rs.Open(dbOpenSnapshot, "SELECT GemeindeArbeitsstaetteNr, BetriebNr, KommSt, BMGLKommSt, UBahnSt, WochenUBahnSt, "
-                            "Monat FROM Abrechnung");
+    rs.Open(dbOpenSnapshot, "SELECT GemeindeArbeitsstaetteNr, BetriebNr, KommSt, BMGLKommSt, UBahnSt, WochenUBahnSt "
+                            "FROM Abrechnung");
     ASSERT_FALSE(rs.IsEOF());
     EXPECT_EQ(rs.GetFieldValue("GemeindeArbeitsstaetteNr").AsInt64(), gemeinde);
     EXPECT_EQ(rs.GetFieldValue("BetriebNr").AsInt64(), betrieb);
-    EXPECT_NE(rs.GetFieldValue("KommSt").AsInt64(), 0);
     EXPECT_EQ(rs.GetFieldValue("BMGLKommSt").AsInt64(), 300000);
-    EXPECT_NE(rs.GetFieldValue("UBahnSt").AsInt64(), 0);
     const LONG wochen = static_cast<LONG>(rs.GetFieldValue("WochenUBahnSt").AsInt64());
     EXPECT_GE(wochen, 4);
     EXPECT_LE(wochen, 5);
-    // The levies the record gives: 3 % municipal tax of Vienna, 2,00 € a
-    // week of U-Bahn tax.
-    const CDateTime monat = app->App().GetPeriod();
-    EXPECT_EQ(CalcKommSt(300000, gemeinde, monat, FALSE), 9000);
+    // Both levies are due, and their amounts follow the municipality
+    // entered: 3 % municipal tax of the salary, and Vienna's 2,00 € a week
+    // of U-Bahn tax.
+    EXPECT_EQ(rs.GetFieldValue("KommSt").AsInt64(), -1);
+    EXPECT_EQ(rs.GetFieldValue("UBahnSt").AsInt64(), -1);
+    EXPECT_EQ(CalcKommSt(rs.GetFieldValue("BMGLKommSt").AsInt64(),
+                         static_cast<LONG>(rs.GetFieldValue("GemeindeArbeitsstaetteNr").AsInt64()), monat, FALSE),
+              9000);
     EXPECT_EQ(CalcUBahnSt(wochen, monat, FALSE), wochen * 200);
+}
+
+// Each command of the menu "Stammdaten" that this program's master-table
+// dialogs serve: greyed without a database and without the full rights,
+// and with them it opens its dialog through the main view's registry;
+// Cancel leaves the file as it was.
+TEST_F(EndToEndTest, EachMasterTableCommandOpensItsDialogUnderItsEnablingRule)
+{
+    struct Case {
+        const char* item;
+        UINT command;
+        UINT dialog;
+    };
+    const Case cases[] = {
+        {"&Lohnarten...",      ID_LOHNARTEN,      IDD_LOHNART_LISTE},
+        {"&Firma...",          ID_FIRMA,          IDD_FIRMA},
+        {"&Betriebe...",       ID_BETRIEBE,       IDD_BETRIEB_LISTE},
+        {"&Krankenkassen...",  ID_KRANKENKASSEN,  IDD_KASSA_LISTE},
+        {"&Gemeinden...",      ID_GEMEINDEN,      IDD_GEMEINDE_LISTE},
+        {"G&ewerkschaften...", ID_GEWERKSCHAFTEN, IDD_GEWERKSCHAFT_LISTE},
+        {"B&ankkonten...",     ID_BANKKONTEN,     IDD_BANKKONTO_LISTE},
+        {"F&IBU-Konten...",    ID_FIBUKONTEN,     IDD_FIBUKONTO_LISTE},
+        {"K&ostenstellen...",  ID_KOSTENSTELLEN,  IDD_KOSTENSTELLE_LISTE},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(app->IsMenuItemEnabled({kMenu, c.item})) << c.item << " without a database";
+
+    NewEmployerFile();
+    const std::string before = ContentOf(Db());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_TRUE(View().IsCommandAvailable(c.command));
+        EXPECT_TRUE(app->IsMenuItemEnabled({kMenu, c.item}));
+        ui.ClearMessages();
+        // A list closes with its only button, the company with Cancel.
+        ui.OnDialog(c.dialog, [&](CDialog& d) { ui.Click(d, d.GetDlgItem(IDCANCEL) ? IDCANCEL : IDOK); });
+        EXPECT_TRUE(app->ChooseMenuItem({kMenu, c.item}));
+        EXPECT_EQ(DialogsRun(), std::vector<UINT>{c.dialog});
+        EXPECT_EQ(ui.LastMessage(), "");
+        EXPECT_EQ(ContentOf(Db()), before);
+    }
+
+    // The company's command of the document: the dialog, and at once the
+    // tax-office search over it.
+    ui.ClearMessages();
+    ui.OnDialog(IDD_SEARCH_FINANZAMT, [&](CDialog& s) { ui.PressCancel(s); });
+    ui.OnDialog(IDD_FIRMA, [&](CDialog& d) { ui.PressCancel(d); });
+    app->PostCommand(ID_FIRMA_FINANZAMT);
+    app->Pump();
+    EXPECT_EQ(DialogsRun(), (std::vector<UINT>{IDD_FIRMA, IDD_SEARCH_FINANZAMT}));
+
+    // The wage types also from the toolbar and with Ctrl+L.
+    ui.ClearMessages();
+    ui.OnDialog(IDD_LOHNART_LISTE, [&](CDialog& d) { ui.PressOK(d); });
+    ui.OnDialog(IDD_LOHNART_LISTE, [&](CDialog& d) { ui.PressOK(d); });
+    CToolBar* toolbar = app->MainFrame()->GetToolBars().front();
+    EXPECT_TRUE(toolbar->ClickButton(toolbar->CommandToIndex(ID_LOHNARTEN)));
+    app->MainFrame()->SetFocus();
+    ui.SetKeyDown(VK_CONTROL, true);
+    ui.Press('L');
+    ui.SetKeyDown(VK_CONTROL, false);
+    EXPECT_EQ(DialogsRun(), (std::vector<UINT>{IDD_LOHNART_LISTE, IDD_LOHNART_LISTE}));
+
+    // A user without the full rights finds them greyed.
+    ASSERT_TRUE(Db().ExecuteSQL("UPDATE Benutzer SET Rechte = 1, RechteEinAustritt = 0, RechteVerwaltung = 0 "
+                                "WHERE BenutzerNr = " + std::to_string(app->App().GetUserNr())));
+    app->App().LoadUserRights(app->App().GetUserNr());
+    for (const Case& c : cases)
+        EXPECT_FALSE(app->IsMenuItemEnabled({kMenu, c.item})) << c.item << " without the rights";
 }

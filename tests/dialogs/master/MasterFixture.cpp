@@ -48,14 +48,14 @@ void MasterTest::Sql(const std::string& sql)
     ASSERT_TRUE(db.ExecuteSQL(sql)) << sql << ": " << ui.LastMessage();
 }
 
-long long MasterTest::Scalar(const std::string& sql)
+long long ScalarOf(CDaoDatabase& db, const std::string& sql)
 {
     CDaoRecordset rs(&db);
     rs.Open(dbOpenSnapshot, sql);
     return rs.IsEOF() ? -1 : rs.GetFieldValue(0).AsInt64();
 }
 
-std::string MasterTest::Rows(const std::string& sql)
+std::string RowsOf(CDaoDatabase& db, const std::string& sql)
 {
     CDaoRecordset rs(&db);
     rs.Open(dbOpenSnapshot, sql);
@@ -71,11 +71,11 @@ std::string MasterTest::Rows(const std::string& sql)
     return text;
 }
 
-std::string MasterTest::Content()
+std::string ContentOf(CDaoDatabase& db)
 {
     std::string text;
     for (const std::string& table : UserTableNames(db))
-        text += "== " + table + "\n" + Rows("SELECT * FROM [" + table + "]");
+        text += "== " + table + "\n" + RowsOf(db, "SELECT * FROM [" + table + "]");
     return text;
 }
 

@@ -31,18 +31,22 @@ struct FocusAt {
 };
 void PrintTo(const FocusAt& at, std::ostream* out);
 
+// Reading a file back. The first column of the first row, -1 without a row.
+long long ScalarOf(CDaoDatabase& db, const std::string& sql);
+// Every row, its columns tab-separated, one line each.
+std::string RowsOf(CDaoDatabase& db, const std::string& sql);
+// Every row of every table of the file: a comparison of contents.
+std::string ContentOf(CDaoDatabase& db);
+
 class MasterTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     void Sql(const std::string& sql);
-    // The first column of the first row, -1 without a row.
-    long long Scalar(const std::string& sql);
-    // Every row, its columns tab-separated, one line each.
-    std::string Rows(const std::string& sql);
-    // Every row of every table of the file: a comparison of contents.
-    std::string Content();
+    long long Scalar(const std::string& sql) { return ScalarOf(db, sql); }
+    std::string Rows(const std::string& sql) { return RowsOf(db, sql); }
+    std::string Content() { return ContentOf(db); }
     LONG Insert(WORD tableId, const TRecordValues& values) { return InsertRecord(db, tableId, values); }
 
     // A municipality (Bundesland code), an establishment in it, an employee
