@@ -11,12 +11,26 @@
 #include "dialogs/master/company/CompanyTemplates.h"
 #include "forms/SharedHandlers.h"
 #include "payroll/Neugruendung.h"
+#include "platform/ui/ComboBox.h"
 #include "values/FormatSafe.h"
 #include "values/Type.h"
 
 namespace {
 
 constexpr LONG BUNDESLAND_WIEN = 8;
+
+// The municipality list of a file that has none yet holds only its
+// "(Keine Datensätze vorhanden)" row, which stands for no choice.
+bool OffersNoMunicipality(CWnd* pPage)
+{
+    const auto* pCombo = dynamic_cast<CComboBox*>(pPage->GetDlgItem(IDC_BETRIEB_GEMEINDE));
+    if (!pCombo)
+        return true;
+    for (int i = 0; i < pCombo->GetCount(); ++i)
+        if (static_cast<LONG>(pCombo->GetItemData(i)) != EMPTY_LONG)
+            return false;
+    return true;
+}
 
 CDateTime Date(CDBData* pRecord, const char* pszName)
 {
@@ -103,7 +117,10 @@ BOOL CBetriebStammDlg::InitDialog()
     if (!CDBDlg::InitDialog())
         return FALSE;
     if (auto* pAllg = dynamic_cast<CBetriebAllgDlg*>(FindPage(IDD_BETRIEB_ALLG))) {
-        pAllg->OnGemeinde();
+        // On a file without municipalities the missing choice is for the
+        // save check to name, not for the opening of the first establishment.
+        if (!OffersNoMunicipality(pAllg))
+            pAllg->OnGemeinde();
         pAllg->ShowNeugruendungInfo();
     }
     return TRUE;

@@ -25,7 +25,7 @@ const DialogTemplate kFirma{IDD_FIRMA, "Firma bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "E-Mail:",                kLabel,     0, 0, 0, 0, LAYOUT_SAMEROW},
     {1861,     "Edit",            "",                       kEdit,      0, 0, 0, 0, LAYOUT_SAMEROW},
     {kNoId,    "Static",          "DVR-Nr.:",               kLabel,     0, 0, 0, 0},
-    {1251,     "Edit",            "",                       kEdit,      0, 0, 40, 0},
+    {1251,     "Edit",            "",                       kEdit,      0, 0, 50, 0},
     {kNoId,    "Static",          "(oder ELDA-Seriennr.)",  kLabel,     0, 0, 0, 0, LAYOUT_SAMEROW},
     {kNoId,    "Static",          "Firmenbuch-Nr.:",        kLabel,     0, 0, 0, 0, LAYOUT_SAMEROW},
     {4270,     "Edit",            "",                       kEdit,      0, 0, 0, 0, LAYOUT_SAMEROW},

@@ -131,6 +131,36 @@ TEST_F(BetriebDlgTest, TheStarButtonCreatesAMunicipalityAndChoosesIt)
               "Graz\t5\n");
 }
 
+// A new file has no municipality: the first establishment opens without a
+// message, refuses a save without one, and takes the one "*" creates.
+TEST_F(BetriebDlgTest, OnAFileWithoutMunicipalitiesTheFirstEstablishmentOpensQuietly)
+{
+    Sql("DELETE FROM Gemeinde");
+    ui.OnDialog(IDD_GEMEINDE, [&](CDialog& g) {
+        ui.Type(g, 1015, "Wien");
+        ui.Type(g, 1137, "1010");
+        ui.Type(g, 1026, "Wien");
+        ui.Select(g, 1241, "Wien");
+        ui.Type(g, 2053, "90001");
+        ui.Type(OpenPage(g, IDD_GEMEINDE_ALLG), 1336, "4711");
+        ui.PressOK(g);
+    });
+    ui.OnDialog(IDD_BETRIEB, [&](CDialog& d) {
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+        ui.Type(d, 1015, "Zentrale");
+        ui.PressOK(d);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Es muss ein Eintrag für 'Gemeinde' ausgewählt werden!"});
+        ui.Click(OpenPage(d, IDD_BETRIEB_ALLG), 1716);
+        ui.Pump();
+        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, 1411));
+        ui.PressOK(d);
+    });
+    RunList([&](CDialog& d) { ui.Click(d, 1027); });
+    EXPECT_EQ(Rows("SELECT Betrieb.Bezeichnung, Gemeinde.Bezeichnung FROM Betrieb INNER JOIN Gemeinde ON "
+                   "Betrieb.GemeindeNr = Gemeinde.GemeindeNr"),
+              "Zentrale\tWien\n");
+}
+
 TEST_F(BetriebDlgTest, TheReliefPeriodsOfANewBusiness)
 {
     struct Case {
