@@ -88,6 +88,9 @@ void CSearchDlg::Fill()
     const std::vector<std::string> words = SearchWords(UpperDE(m_strSearch));
     if (CountCharacters(m_strSearch) < m_nMinLength || words.empty())
         return;
+    // Two letters match thousands of municipalities: the list is shown
+    // once, when all its rows are in.
+    pList->SetRedraw(FALSE);
     const int count = GetRowCount();
     for (int row = 0; row < count; ++row) {
         const std::string searched = UpperDE(SearchedText(row));
@@ -97,6 +100,7 @@ void CSearchDlg::Fill()
         if (all)
             ListViewAddRow(pList, FormatRow(row), row);
     }
+    pList->SetRedraw(TRUE);
     if (pList->GetItemCount() > 0)
         ListViewSetCurSel(pList, 0);
 }
