@@ -44,9 +44,9 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
         EXPECT_TRUE(host->WidgetShown(*doc->GetMonthPane()));
         EXPECT_TRUE(host->WidgetShown(*doc->GetFilterPane()));
 
-        // The runs of the month, the options, the settings and the tools are
-        // there; of the master data only the users; print and export are not
-        // built yet.
+        // The runs of the month, the options, the settings, the tools, the
+        // master tables and the users are there; the employees, print and
+        // export are not built yet.
         EXPECT_EQ(EnabledItems(*host, frame, 5),
                   (std::vector<std::string>{"&Monatsabschluss...", "Monatsabschluss &rückgängig...",
                                             "Monatsabschluss (bis zum aktuell gewählten Monat) ...",
@@ -57,7 +57,11 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "&Optionen (mandantenspezifisch) ...",
                                             "&Einstellungen (mandantenübergreifend) ...", "&Rechner...",
                                             "&TeamViewer starten..."}));
-        EXPECT_EQ(EnabledItems(*host, frame, 1), std::vector<std::string>{"B&enutzer..."});
+        EXPECT_EQ(EnabledItems(*host, frame, 1),
+                  (std::vector<std::string>{"&Lohnarten...\tCtrl+L", "&Firma...", "&Betriebe...",
+                                            "&Krankenkassen...", "&Gemeinden...", "G&ewerkschaften...",
+                                            "B&ankkonten...", "F&IBU-Konten...", "K&ostenstellen...",
+                                            "B&enutzer..."}));
         CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
         host->Pump();
         EXPECT_TRUE(host->WidgetEnabled(*toolbar));
