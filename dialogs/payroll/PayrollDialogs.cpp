@@ -1,6 +1,8 @@
 #include "dialogs/payroll/PayrollDialogs.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
 #include "dialogs/payroll/tools/JahrLoeschenDlg.h"
@@ -25,6 +27,8 @@ DialogFactory Plain()
 void RegisterPayrollTemplates()
 {
     RegisterToolTemplates();
+    RegisterZeitraumTemplates();
+    RegisterSchwerarbeitTemplates();
 }
 
 void RegisterPayrollDialogs(CDialogRegistry& registry)

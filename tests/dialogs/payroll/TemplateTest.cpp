@@ -42,6 +42,10 @@ const Dialog kDialogs[] = {
     {400, "Schnelldruck",         {1721, 4156, 1987, 1988, 1034, IDCANCEL}},
     {167, "Fehlerbehebung",       {1696, 2229, IDOK}},
     {411, "Datenbank-Abfrage",    {4266, 1327, IDOK, IDCANCEL}},
+    {248, "Urlaub bearbeiten",       {1081, 1184, 1096, IDOK, IDCANCEL}},
+    {223, "Krankenstand bearbeiten", {1081, 1184, 1096, IDOK, IDCANCEL}},
+    {243, "Ruhezeit bearbeiten",     {1081, 1184, IDOK, IDCANCEL}},
+    {297, "Schwerarbeitszeit bearbeiten", {1081, 1184, 2217, IDOK, IDCANCEL}},
 };
 
 }  // namespace

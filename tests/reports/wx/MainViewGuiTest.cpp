@@ -53,7 +53,7 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "Abrechnungen &löschen...", "Rückstellung BMGL berechnen",
                                             "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
                                             "Korrektur (§ 77/4a) anlegen...",
-                                            "&Rechner...", "&TeamViewer starten..."}));
+                                            "&Rechner...", "&Fehlerbehebung...", "&TeamViewer starten..."}));
         EXPECT_TRUE(EnabledItems(*host, frame, 1).empty());
         CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
         host->Pump();

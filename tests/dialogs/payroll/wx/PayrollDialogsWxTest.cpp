@@ -5,6 +5,8 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
 #include "dialogs/payroll/tools/JahrLoeschenDlg.h"
@@ -78,4 +80,21 @@ TEST_F(PayrollDialogsOnWx, TheToolDialogs)
         CDBAbfrageDlg dlg(&record, nullptr);
         Inspect(dlg, "datenbank-abfrage", IDCANCEL);
     }
+}
+
+TEST_F(PayrollDialogsOnWx, ThePeriodDialogs)
+{
+    const std::pair<WORD, const char*> periods[] = {{248, "urlaub"}, {223, "krankenstand"}, {243, "ruhezeit"}};
+    for (const auto& [table, shot] : periods) {
+        CDBData record(table, &db);
+        ASSERT_TRUE(record.Open() && record.AddNew());
+        CZeitraumStammDlg dlg(&record, nullptr);
+        Inspect(dlg, shot, IDCANCEL);
+        record.CancelUpdate();
+    }
+    CDBData record(297, &db);
+    ASSERT_TRUE(record.Open() && record.AddNew());
+    CSchwerarbeitStammDlg dlg(&record, nullptr);
+    Inspect(dlg, "schwerarbeitszeit", IDCANCEL);
+    record.CancelUpdate();
 }
