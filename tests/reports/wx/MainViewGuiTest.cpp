@@ -55,7 +55,7 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
                                             "Korrektur (§ 77/4a) anlegen...",
                                             "&Optionen (mandantenspezifisch) ...",
-                                            "&Einstellungen (mandantenübergreifend) ...", "&Rechner...",
+                                            "&Einstellungen (mandantenübergreifend) ...", "&Rechner...", "&Fehlerbehebung...",
                                             "&TeamViewer starten..."}));
         EXPECT_EQ(EnabledItems(*host, frame, 1),
                   (std::vector<std::string>{"&Lohnarten...\tCtrl+L", "&Firma...", "&Betriebe...",
