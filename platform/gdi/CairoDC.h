@@ -23,6 +23,7 @@ public:
     ~CCairoDC() override;
 
     cairo_t* GetCairo() const { return m_cr; }
+    bool AddPrivateFont(const std::string& path) override { return m_fonts.AddPrivateFont(path); }
     CFontLibrary& GetFonts() const { return m_fonts; }
 
 protected:

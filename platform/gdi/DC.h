@@ -184,6 +184,10 @@ public:
     // a rotated font runs upwards from (x, y).
     void TextOut(int x, int y, const std::string& text);
 
+    // A font file for this context's fonts (a face the layouts name with
+    // ".ttf:"); false when the context cannot take it.
+    virtual bool AddPrivateFont(const std::string& path) { return false; }
+
     // ---- document ------------------------------------------------------------------
     // Positive on success, as the printer calls answer.
     virtual int StartDoc(const std::string& documentName) { return 1; }
