@@ -152,12 +152,19 @@ CPageMapping IdentityMapping(const REPORTLAYOUT& layout)
     return mapping;
 }
 
-CFormattedReport::CFormattedReport(REPORTLAYOUT& layout, CMemoryReportSource& source)
+CFormattedReport::CFormattedReport(REPORTLAYOUT& layout, CMemoryReportSource& source, bool run)
     : definition(FixtureDefinition(layout))
 {
     engine = std::make_unique<CReportEngine>(definition, layout, source);
     engine->SetPageMapping(IdentityMapping(layout));
+    if (run)
+        Run();
+}
+
+BOOL CFormattedReport::Run()
+{
     ok = engine->BeginPrinting(dc);
+    return ok;
 }
 
 std::vector<std::string> CFormattedReport::Dump(bool textsOnly) const

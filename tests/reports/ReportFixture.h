@@ -74,7 +74,9 @@ struct CFormattedReport {
     std::unique_ptr<CReportEngine> engine;
     BOOL ok = FALSE;
 
-    CFormattedReport(REPORTLAYOUT& layout, CMemoryReportSource& source);
+    // Formats at once unless told not to (Run formats).
+    CFormattedReport(REPORTLAYOUT& layout, CMemoryReportSource& source, bool run = true);
+    BOOL Run();
     // The display list, one line per element: "<page> text|frame l,t,r,b
     // #<item>[ p0] | text", a marker as "---- page break".
     // With textsOnly the frames are left out.
