@@ -21,6 +21,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportSource.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ public:
     void ReleaseDC();
 
     int GetPageCount() const { return m_nPageCount; }
-    const std::vector<REPORTELEMENT>& GetElements() const { return m_elements; }
+    const std::deque<REPORTELEMENT>& GetElements() const { return m_elements; }
     // "Seite %u von %u\nSeiten %u/%u von %u\n" with the page count filled in.
     std::string GetPageDescription() const;
 
@@ -174,7 +175,7 @@ private:
     POINT m_secondOffset{};
     BOOL m_bSecondHalf = FALSE;
 
-    std::vector<REPORTELEMENT> m_elements;
+    std::deque<REPORTELEMENT> m_elements;
     std::vector<size_t> m_pageStarts;
     BOOL m_bPageBreakCheck = TRUE;
     int m_nPage = 0;

@@ -28,6 +28,7 @@ CCairoDC::CCairoDC(const CDeviceCaps& caps, CFontLibrary& fonts, double scale)
 
 CCairoDC::~CCairoDC()
 {
+    FlushLines();
     if (m_cr) {
         cairo_restore(m_cr);
         cairo_destroy(m_cr);
@@ -36,6 +37,7 @@ CCairoDC::~CCairoDC()
 
 void CCairoDC::Attach(cairo_t* cr)
 {
+    FlushLines();
     if (m_cr) {
         cairo_restore(m_cr);
         cairo_destroy(m_cr);
@@ -61,13 +63,28 @@ void CCairoDC::Stroke(const CPenSpec& pen, double width)
     cairo_stroke(m_cr);
 }
 
+void CCairoDC::FlushLines()
+{
+    if (!m_linesPending || !m_cr)
+        return;
+    m_linesPending = false;
+    Stroke(m_linePen, m_lineWidth);
+}
+
 void CCairoDC::DeviceLine(double x1, double y1, double x2, double y2, const CPenSpec& pen, double width)
 {
     if (!m_cr)
         return;
+    const bool samePen = m_linesPending && pen.style == m_linePen.style && pen.color == m_linePen.color &&
+                         width == m_lineWidth;
+    if (!samePen) {
+        FlushLines();
+        m_linePen = pen;
+        m_lineWidth = width;
+    }
     cairo_move_to(m_cr, x1, y1);
     cairo_line_to(m_cr, x2, y2);
-    Stroke(pen, width);
+    m_linesPending = true;
 }
 
 void CCairoDC::DeviceFrame(double left, double top, double right, double bottom, const CPenSpec& pen,
@@ -75,6 +92,7 @@ void CCairoDC::DeviceFrame(double left, double top, double right, double bottom,
 {
     if (!m_cr)
         return;
+    FlushLines();
     cairo_rectangle(m_cr, left, top, right - left, bottom - top);
     Stroke(pen, width);
 }
@@ -83,6 +101,7 @@ void CCairoDC::DeviceFill(double left, double top, double right, double bottom, 
 {
     if (!m_cr)
         return;
+    FlushLines();
     cairo_rectangle(m_cr, left, top, right - left, bottom - top);
     SetColor(m_cr, color);
     cairo_fill(m_cr);
@@ -93,18 +112,21 @@ void CCairoDC::DeviceText(double x, double y, const std::string& text, const CFo
 {
     if (!m_cr)
         return;
-    cairo_save(m_cr);
+    FlushLines();
     SetColor(m_cr, color);
     if (font.IsRotated()) {
         // Bottom to top: the cell's top faces left, the text starts at (x, y).
+        cairo_save(m_cr);
         cairo_translate(m_cr, x, y);
         cairo_rotate(m_cr, -M_PI / 2);
         cairo_move_to(m_cr, 0, ascent);
+        m_fonts.DrawText(m_cr, font, emSize, text);
+        cairo_restore(m_cr);
     } else {
         cairo_move_to(m_cr, x, y + ascent);
+        m_fonts.DrawText(m_cr, font, emSize, text);
+        cairo_new_path(m_cr);
     }
-    m_fonts.DrawText(m_cr, font, emSize, text);
-    cairo_restore(m_cr);
 }
 
 // ---- PDF ----------------------------------------------------------------------------
@@ -164,6 +186,7 @@ int CPdfDC::EndPage()
 {
     if (!m_surface || !m_pageOpen)
         return -1;
+    FlushLines();
     cairo_show_page(m_own);
     m_pageOpen = false;
     return cairo_status(m_own) == CAIRO_STATUS_SUCCESS ? 1 : -1;
@@ -213,6 +236,7 @@ CImageDC::~CImageDC()
 
 int CImageDC::StartPage()
 {
+    FlushLines();
     cairo_save(m_own);
     cairo_identity_matrix(m_own);
     cairo_set_source_rgb(m_own, 1, 1, 1);
@@ -223,6 +247,7 @@ int CImageDC::StartPage()
 
 const unsigned char* CImageDC::GetPixels()
 {
+    FlushLines();
     cairo_surface_flush(m_surface);
     return cairo_image_surface_get_data(m_surface);
 }
@@ -234,6 +259,7 @@ int CImageDC::GetStride() const
 
 bool CImageDC::WritePng(const std::string& path)
 {
+    FlushLines();
     cairo_surface_flush(m_surface);
     return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }

@@ -38,10 +38,17 @@ protected:
     void DeviceText(double x, double y, const std::string& text, const CFontSpec& font, double emSize,
                     double ascent, COLORREF color) override;
 
+    // Lines with the same pen are stroked together: the pending ones go out
+    // before anything else is drawn and at the end of a page.
+    void FlushLines();
+
 private:
     void Stroke(const CPenSpec& pen, double width);
 
     cairo_t* m_cr = nullptr;
+    bool m_linesPending = false;
+    CPenSpec m_linePen;
+    double m_lineWidth = 0;
     CFontLibrary& m_fonts;
     double m_scale;
 };

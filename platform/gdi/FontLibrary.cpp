@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -210,6 +211,18 @@ struct CFontLibrary::Impl {
     std::set<std::string> privateFamilies;
     std::map<std::string, FaceTables> tables;  // by file
     std::map<std::tuple<std::string, bool, bool>, std::string> files;
+    // Widths already measured, by font, size and text: a report measures
+    // each text while it is formatted and again when it is drawn.
+    std::unordered_map<std::string, double> widths;
+    // The loaded fonts by family, style and size, and the glyphs of the
+    // last text shaped with one of them.
+    std::map<std::tuple<std::string, bool, bool, double>, PangoFont*> loaded;
+    PangoGlyphString* glyphs = nullptr;
+    PangoAttribute* features = nullptr;
+    GSList* extraAttrs = nullptr;
+    PangoFont* shapedFont = nullptr;
+    std::string shapedText;
+    bool shapedOk = false;
     // What the measuring layout holds now.
     std::string family;
     bool bold = false;
@@ -220,6 +233,11 @@ struct CFontLibrary::Impl {
     bool hasText = false;
 
     ~Impl();
+    // Shapes one line of text with the font alone (no itemizing, no
+    // fallback fonts) into `glyphs`; false when the font lacks a character,
+    // which then goes through the layout that finds a font for it.
+    bool Shape(const CFontSpec& font, double emSize, const std::string& shown);
+    PangoAnalysis Analysis() const;
     const char* Family(const CFontSpec& font) const;
     const std::string& File(const CFontSpec& font);
     // Puts the font and text into the layout (only what changed).
@@ -228,6 +246,14 @@ struct CFontLibrary::Impl {
 
 CFontLibrary::Impl::~Impl()
 {
+    for (auto& [key, font] : loaded)
+        if (font)
+            g_object_unref(font);
+    if (glyphs)
+        pango_glyph_string_free(glyphs);
+    g_slist_free(extraAttrs);
+    if (features)
+        pango_attribute_destroy(features);
     if (layout)
         g_object_unref(layout);
     if (context)
@@ -263,6 +289,59 @@ const std::string& CFontLibrary::Impl::File(const CFontSpec& font)
         it = files.emplace(key, file).first;
     }
     return it->second;
+}
+
+PangoAnalysis CFontLibrary::Impl::Analysis() const
+{
+    PangoAnalysis analysis{};
+    analysis.font = shapedFont;
+    analysis.level = 0;
+    analysis.gravity = PANGO_GRAVITY_SOUTH;
+    analysis.script = PANGO_SCRIPT_LATIN;
+    analysis.language = pango_language_from_string("de-at");
+    analysis.extra_attrs = extraAttrs;
+    return analysis;
+}
+
+bool CFontLibrary::Impl::Shape(const CFontSpec& font, double emSize, const std::string& shown)
+{
+    const char* fam = Family(font);
+    const auto key = std::make_tuple(std::string(fam), IsBold(font), font.italic, emSize);
+    auto it = loaded.find(key);
+    if (it == loaded.end()) {
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, fam);
+        pango_font_description_set_weight(desc, IsBold(font) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(desc, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_font_description_set_absolute_size(desc, emSize * PANGO_SCALE);
+        PangoFont* loadedFont = pango_font_map_load_font(map, context, desc);
+        pango_font_description_free(desc);
+        if (loaded.size() > 256) {
+            for (auto& [k, f] : loaded)
+                if (f)
+                    g_object_unref(f);
+            loaded.clear();
+            shapedFont = nullptr;
+            shapedText.clear();
+        }
+        it = loaded.emplace(key, loadedFont).first;
+    }
+    if (!it->second)
+        return false;
+    if (shapedFont == it->second && shapedText == shown)
+        return shapedOk;
+    shapedFont = it->second;
+    shapedText = shown;
+    if (!glyphs)
+        glyphs = pango_glyph_string_new();
+    const PangoAnalysis analysis = Analysis();
+    pango_shape_with_flags(shown.c_str(), static_cast<int>(shown.size()), shown.c_str(),
+                           static_cast<int>(shown.size()), &analysis, glyphs, PANGO_SHAPE_NONE);
+    shapedOk = true;
+    for (int i = 0; i < glyphs->num_glyphs; ++i)
+        if (glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+            shapedOk = false;
+    return shapedOk;
 }
 
 void CFontLibrary::Impl::Prepare(const CFontSpec& font, double emSize, const std::string& shown)
@@ -323,6 +402,8 @@ CFontLibrary::CFontLibrary() : m(std::make_unique<Impl>())
     // Advances as the fonts give them: no kerning, no ligatures.
     m->plain = pango_attr_list_new();
     pango_attr_list_insert(m->plain, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+    m->features = pango_attr_font_features_new("kern 0, liga 0, clig 0");
+    m->extraAttrs = g_slist_append(nullptr, m->features);
     m->underlined = pango_attr_list_copy(m->plain);
     pango_attr_list_insert(m->underlined, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     pango_layout_set_attributes(m->layout, m->plain);
@@ -398,17 +479,48 @@ double CFontLibrary::GetTextWidth(const CFontSpec& font, double emSize, const st
 {
     if (text.empty())
         return 0;
-    m->Prepare(font, emSize, font.symbol ? MapSymbols(text) : text);
-    PangoRectangle logical{};
-    pango_layout_get_extents(m->layout, nullptr, &logical);
-    return static_cast<double>(logical.width) / PANGO_SCALE;
+    std::string key = m->Family(font);
+    key += IsBold(font) ? "\x1f" "b" : "\x1f" "-";
+    key += font.italic ? 'i' : '-';
+    key.append(reinterpret_cast<const char*>(&emSize), sizeof emSize);
+    key += '\x1f';
+    key += text;
+    if (const auto it = m->widths.find(key); it != m->widths.end())
+        return it->second;
+    const std::string shown = font.symbol ? MapSymbols(text) : text;
+    double width = 0;
+    if (!font.underline && m->Shape(font, emSize, shown)) {
+        width = static_cast<double>(pango_glyph_string_get_width(m->glyphs)) / PANGO_SCALE;
+    } else {
+        m->Prepare(font, emSize, shown);
+        PangoRectangle logical{};
+        pango_layout_get_extents(m->layout, nullptr, &logical);
+        width = static_cast<double>(logical.width) / PANGO_SCALE;
+    }
+    if (m->widths.size() > 100000)
+        m->widths.clear();
+    m->widths.emplace(std::move(key), width);
+    return width;
 }
 
 void CFontLibrary::DrawText(cairo_t* cr, const CFontSpec& font, double emSize, const std::string& text)
 {
     if (text.empty())
         return;
-    m->Prepare(font, emSize, font.symbol ? MapSymbols(text) : text);
+    const std::string shown = font.symbol ? MapSymbols(text) : text;
+    if (!font.underline && m->Shape(font, emSize, shown)) {
+        PangoItem item{};
+        item.offset = 0;
+        item.length = static_cast<int>(shown.size());
+        item.num_chars = static_cast<int>(g_utf8_strlen(shown.c_str(), static_cast<gssize>(shown.size())));
+        item.analysis = m->Analysis();
+        PangoGlyphItem run{};
+        run.item = &item;
+        run.glyphs = m->glyphs;
+        pango_cairo_show_glyph_item(cr, shown.c_str(), &run);
+        return;
+    }
+    m->Prepare(font, emSize, shown);
     PangoLayoutLine* line = pango_layout_get_line_readonly(m->layout, 0);
     if (line)
         pango_cairo_show_layout_line(cr, line);

@@ -1,11 +1,11 @@
-// A list report of 10,000 rows (about 250 landscape pages) formatted and
+// A list report of 10,000 rows (about 200 landscape pages) formatted and
 // written to PDF, beside a bare cairo program that draws the same strings
 // at the same places with the same fonts into a PDF, in the same run;
-// "x_bare" is the report's time over the bare program's. "peak_mb" is the
-// run's peak resident memory above the start of the run: the display list
-// grows with the rows, the pages are replayed one at a time and never kept
-// as pictures, so the 2,500-row run and the 10,000-row run differ only by
-// the list.
+// "x_bare" is the report's time over the bare program's (the fastest of
+// five runs each). "peak_mb" is the run's peak resident memory above its
+// start: the pages are replayed one at a time and never kept as pictures,
+// so the 2,500-row run and the 10,000-row run differ only by the display
+// list, a few megabytes.
 #include "platform/gdi/CairoDC.h"
 #include "reports/ReportEngine.h"
 #include "reports/data/ReportTables.h"
@@ -17,6 +17,7 @@
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -209,89 +210,102 @@ std::vector<BareText> BareTexts(int rows)
     return texts;
 }
 
-double g_bareSeconds = 0;
-
-void BM_BareCairoPdf(benchmark::State& state)
+// Draws the strings into a PDF as a bare cairo program would; seconds.
+double RunBare(const std::vector<BareText>& texts, const std::string& path)
 {
-    const std::vector<BareText> texts = BareTexts(static_cast<int>(state.range(0)));
     const CDeviceCaps caps = Landscape();
-    const std::string path = PdfPath();
-    double spent = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.dpiX,
-                                                            caps.physicalHeight * 72.0 / caps.dpiY);
-        cairo_t* cr = cairo_create(surface);
-        cairo_scale(cr, 72.0 / caps.dpiX, 72.0 / caps.dpiY);
-        PangoLayout* layout = pango_cairo_create_layout(cr);
-        int page = 1;
-        for (const BareText& t : texts) {
-            if (t.page != page) {
-                cairo_show_page(cr);
-                page = t.page;
-            }
-            PangoFontDescription* desc = pango_font_description_new();
-            pango_font_description_set_family(desc, t.family);
-            pango_font_description_set_weight(desc, t.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-            pango_font_description_set_style(desc, t.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-            pango_font_description_set_absolute_size(desc, t.em * PANGO_SCALE);
-            pango_layout_set_font_description(layout, desc);
-            pango_font_description_free(desc);
-            pango_layout_set_text(layout, t.text.c_str(), static_cast<int>(t.text.size()));
-            cairo_move_to(cr, t.x, t.y);
-            pango_cairo_show_layout(cr, layout);
+    const auto start = std::chrono::steady_clock::now();
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.dpiX,
+                                                        caps.physicalHeight * 72.0 / caps.dpiY);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 72.0 / caps.dpiX, 72.0 / caps.dpiY);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    int page = 1;
+    for (const BareText& t : texts) {
+        if (t.page != page) {
+            cairo_show_page(cr);
+            page = t.page;
         }
-        cairo_show_page(cr);
-        g_object_unref(layout);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
-        spent += Seconds(std::chrono::steady_clock::now() - start);
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, t.family);
+        pango_font_description_set_weight(desc, t.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(desc, t.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_font_description_set_absolute_size(desc, t.em * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+        pango_layout_set_text(layout, t.text.c_str(), static_cast<int>(t.text.size()));
+        cairo_move_to(cr, t.x, t.y);
+        pango_cairo_show_layout(cr, layout);
     }
-    g_bareSeconds = spent / static_cast<double>(state.iterations());
-    state.counters["strings"] = static_cast<double>(texts.size());
-    std::filesystem::remove(path);
+    cairo_show_page(cr);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    return Seconds(std::chrono::steady_clock::now() - start);
 }
 
+// Formats the list and writes it to a PDF as a print to file does;
+// seconds, with the formatting's share and the page count.
+double RunReport(int rows, const std::string& path, double& formatting, int& pages)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CFontLibrary fonts;
+    REPORTLAYOUT layout = ListLayout();
+    REPORTDEFINITION definition = GetReportDefinition();
+    CListSource source(rows);
+    CReportEngine engine(definition, layout, source);
+    engine.SetPageMapping(Mapping(layout));
+    CPdfDC pdf(path, Landscape(), fonts);
+    engine.BeginPrinting(pdf);
+    formatting = Seconds(std::chrono::steady_clock::now() - start);
+    pdf.StartDoc("Lohnartenliste");
+    pages = engine.GetPageCount();
+    for (int page = 1; page <= pages; ++page) {
+        pdf.StartPage();
+        engine.PrepareDC(pdf);
+        engine.PrintPage(pdf, page);
+        pdf.EndPage();
+    }
+    pdf.EndDoc();
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+// Each iteration runs the bare program and the report one after the
+// other; the fastest run of each counts (the least disturbed by the rest
+// of the machine).
 void BM_ListReportPdf(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
+    const std::vector<BareText> texts = BareTexts(rows);
     const std::string path = PdfPath();
     const double before = ResidentMegabytes();
     const bool peak = ResetPeak();
+    double bare = 1e9;
+    double report = 1e9;
+    double formatting = 0;
     int pages = 0;
-    double spent = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        CFontLibrary fonts;
-        REPORTLAYOUT layout = ListLayout();
-        REPORTDEFINITION definition = GetReportDefinition();
-        CListSource source(rows);
-        CReportEngine engine(definition, layout, source);
-        engine.SetPageMapping(Mapping(layout));
-        CPdfDC pdf(path, Landscape(), fonts);
-        engine.BeginPrinting(pdf);
-        pdf.StartDoc("Lohnartenliste");
-        pages = engine.GetPageCount();
-        for (int page = 1; page <= pages; ++page) {
-            pdf.StartPage();
-            engine.PrepareDC(pdf);
-            engine.PrintPage(pdf, page);
-            pdf.EndPage();
+        bare = std::min(bare, RunBare(texts, path));
+        double format = 0;
+        const double spent = RunReport(rows, path, format, pages);
+        if (spent < report) {
+            report = spent;
+            formatting = format;
         }
-        pdf.EndDoc();
-        spent += Seconds(std::chrono::steady_clock::now() - start);
     }
     state.counters["pages"] = pages;
+    state.counters["strings"] = static_cast<double>(texts.size());
+    state.counters["report_ms"] = report * 1000;
+    state.counters["format_ms"] = formatting * 1000;
+    state.counters["bare_ms"] = bare * 1000;
+    state.counters["x_bare"] = report / bare;
     if (peak)
         state.counters["peak_mb"] = PeakMegabytes() - before;
-    if (g_bareSeconds > 0)
-        state.counters["x_bare"] = spent / static_cast<double>(state.iterations()) / g_bareSeconds;
     std::filesystem::remove(path);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BareCairoPdf)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListReportPdf)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListReportPdf)->Arg(2500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListReportPdf)->Arg(2500)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListReportPdf)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
