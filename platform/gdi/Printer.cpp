@@ -75,7 +75,8 @@ BOOL CPreviewView::Start(const std::string& title)
     m_caps = GetPrinterCaps(GetHost().GetPrinterMetrics(), m_info.dialog.bLandscape);
     m_pAttributes = std::make_unique<CImageDC>(m_caps, m_fonts, 8);
     m_view.OnBeginPrinting(m_pAttributes.get(), &m_info);
-    Open(title);
+    const CDocument* pDocument = m_view.GetDocument();
+    Open(!title.empty() || !pDocument ? title : pDocument->GetTitle());
     return TRUE;
 }
 

@@ -40,8 +40,9 @@ public:
     explicit CPreviewView(CView& view);
     ~CPreviewView() override;
 
-    // Prepares and formats, then opens the preview window with the title;
-    // FALSE when the view refused (nothing is shown).
+    // Prepares and formats, then opens the preview window with the title
+    // (empty: the document's title as the preparation left it); FALSE when
+    // the view refused (nothing is shown).
     BOOL Start(const std::string& title);
 
     CPrintInfo& GetPrintInfo() { return m_info; }
