@@ -117,8 +117,11 @@ void CWxPreviewWindow::PaintPages()
     if (!m_preview.IsOpen())
         return;
     const int width = PageWidth();
-    int x = kMargin;
-    for (int i = 0; i < m_preview.GetPagesShown(); ++i) {
+    // The pages stand in the middle of the window when it is wider.
+    const int pages = m_preview.GetPagesShown();
+    const int total = pages * width + (pages - 1) * kMargin;
+    int x = std::max(kMargin, (m_pages->GetClientSize().x - total) / 2);
+    for (int i = 0; i < pages; ++i) {
         const int page = m_preview.GetPage() + i;
         if (page > m_preview.GetPageCount())
             break;

@@ -1,6 +1,7 @@
 // The device context: the anisotropic mapping, metrics and extents in
 // logical units, text placed by its alignment, and the PDF canvas.
 #include "platform/gdi/CairoDC.h"
+#include "platform/gdi/Printer.h"
 #include "platform/gdi/RecordingDC.h"
 #include "tests/support/TempFolder.h"
 
@@ -147,4 +148,31 @@ TEST(DC, AbortedPdfLeavesNoFile)
     pdf.StartPage();
     pdf.AbortDoc();
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The unprintable border of the printer's page in tenths of a millimetre,
+// each rounded up, for both orientations.
+TEST(DC, PrinterBorderIsRoundedUpToWholeTenths)
+{
+    PrinterMetrics printer;
+    printer.dpiX = printer.dpiY = 600;
+    printer.physicalWidth = 4960;
+    printer.physicalHeight = 7015;
+    printer.offsetX = 100;   // 4.23 mm
+    printer.offsetY = 50;    // 2.11 mm
+    printer.pageWidth = 4960 - 100 - 120;
+    printer.pageHeight = 7015 - 50 - 200;
+    const CPageBorder portrait = MeasurePageBorder(GetPrinterCaps(printer, false));
+    EXPECT_EQ(portrait.nLeft, 43);
+    EXPECT_EQ(portrait.nTop, 22);
+    EXPECT_EQ(portrait.nRight, 51);
+    EXPECT_EQ(portrait.nBottom, 85);
+    const CPageBorder landscape = MeasurePageBorder(GetPrinterCaps(printer, true));
+    EXPECT_EQ(landscape.nLeft, 22);
+    EXPECT_EQ(landscape.nTop, 43);
+    EXPECT_EQ(landscape.nRight, 85);
+    EXPECT_EQ(landscape.nBottom, 51);
+    // Exactly a whole tenth stays as it is: 600 units are 254 tenths.
+    printer.offsetX = 600;
+    EXPECT_EQ(MeasurePageBorder(GetPrinterCaps(printer, false)).nLeft, 254);
 }
