@@ -1,5 +1,7 @@
 #include "platform/gdi/FontLibrary.h"
 
+#include "platform/ui/EditText.h"
+
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -53,25 +55,6 @@ constexpr SymbolRow kSymbols[] = {
     {0xFD, U'\u2612'},  // box with a cross
     {0xFE, U'\u2611'},  // box with a check mark
 };
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // The next code point of UTF-8 text; a byte that starts no valid sequence
 // stands for itself (Latin-1).
@@ -429,7 +412,7 @@ std::string CFontLibrary::MapSymbols(const std::string& text)
         const char32_t c = NextCodePoint(text, i);
         const auto row = std::find_if(std::begin(kSymbols), std::end(kSymbols),
                                       [c](const SymbolRow& r) { return r.code == c; });
-        AppendUtf8(out, row != std::end(kSymbols) ? row->character : c);
+        out += CodePointToUtf8(row != std::end(kSymbols) ? row->character : c);
     }
     return out;
 }

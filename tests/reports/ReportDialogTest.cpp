@@ -2,16 +2,14 @@
 // range of the yearly reports (296) and the filter of the contribution-basis
 // list that hides cancelled messages until "stornierte" is ticked (403).
 #include "db/DBData.h"
-#include "db/DBDatabase.h"
 #include "forms/NrSelection.h"
-#include "platform/dao/DaoRecordset.h"
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <vector>
 #include "reports/DBReportDlg.h"
+#include "tests/reports/ReportDbFixture.h"
 #include "tests/support/AppDriver.h"
-#include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,36 +18,14 @@ namespace {
 constexpr WORD kFibuKonto = 191;
 constexpr WORD kMbgmMeldung = 358;
 
-class ReportDialog : public ::testing::Test {
+class ReportDialog : public ReportDbTest {
 protected:
-    void SetUp() override
-    {
-        path = app.Home().File("Firma A.zirbo");
-        CopyFullSchemaDatabase(path);
-        ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
-        app.Document().m_pDatabase = &db;
-        ASSERT_TRUE(app.Start());
-    }
-    void TearDown() override { app.Stop(); }
-
-    void Sql(const std::string& sql) { ASSERT_TRUE(db.ExecuteSQL(sql)) << sql << ": " << ui.LastMessage(); }
-    long long Scalar(const std::string& sql)
-    {
-        CDaoRecordset rs(&db);
-        rs.Open(dbOpenSnapshot, sql);
-        return rs.IsEOF() ? -1 : rs.GetFieldValue(0).AsInt64();
-    }
     // The accounts to select from: Bank and Kasse.
     void AddAccounts()
     {
         Sql("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('2800', 'Bank')");
         Sql("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('2700', 'Kasse')");
     }
-
-    CHeadlessDriver ui;
-    CAppDriver app{ui};
-    CDBDatabase db;
-    std::string path;
 };
 
 CListCtrl& List(CDialog& d)

@@ -24,13 +24,6 @@ const REPORTITEM kFooter[] = {
     {0, -10, 0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x2, 0, 4, "Seite: &P"},
 };
 
-[[maybe_unused]] void Print(const std::vector<std::string>& lines)
-{
-    for (const std::string& line : lines)
-        std::printf("    \"%s\",\n", line.c_str());
-    std::printf("\n");
-}
-
 REPORTLAYOUT Layout(const char* title, const REPORTSECTION* sections, WORD count, DWORD flags, LONG height = 600)
 {
     return REPORTLAYOUT{title, 1, REPORT_NO_DATA, 0, 0, 0, 1000, height, kHeader, 2, kFooter, 2, sections, count, flags};

@@ -148,23 +148,15 @@ bool ResetPeak()
     return static_cast<bool>(out);
 }
 
-double PeakMegabytes()
+// A size line of /proc/self/status ("VmHWM", "VmRSS") in megabytes.
+double StatusMegabytes(const char* key)
 {
     std::ifstream in("/proc/self/status");
     std::string line;
+    const std::string prefix = std::string(key) + ":";
     while (std::getline(in, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-double ResidentMegabytes()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(prefix, 0) == 0)
+            return std::stod(line.substr(prefix.size())) / 1024.0;
     return 0;
 }
 
@@ -279,7 +271,7 @@ void BM_ListReportPdf(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     const std::vector<BareText> texts = BareTexts(rows);
     const std::string path = PdfPath();
-    const double before = ResidentMegabytes();
+    const double before = StatusMegabytes("VmRSS");
     const bool peak = ResetPeak();
     double bare = 1e9;
     double report = 1e9;
@@ -301,7 +293,7 @@ void BM_ListReportPdf(benchmark::State& state)
     state.counters["bare_ms"] = bare * 1000;
     state.counters["x_bare"] = report / bare;
     if (peak)
-        state.counters["peak_mb"] = PeakMegabytes() - before;
+        state.counters["peak_mb"] = StatusMegabytes("VmHWM") - before;
     std::filesystem::remove(path);
 }
 

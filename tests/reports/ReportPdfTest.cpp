@@ -4,6 +4,7 @@
 // the layout put them; page 1 drawn as an image matches the stored one.
 #include "platform/gdi/CairoDC.h"
 #include "tests/reports/ReportFixture.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/TempFolder.h"
 
 #include <cairo.h>
@@ -19,19 +20,6 @@
 
 namespace {
 
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0)
-        out.append(buf, n);
-    return out;
-}
-
 struct Word {
     int page;
     double xMin, yMin, xMax, yMax;
@@ -41,7 +29,7 @@ struct Word {
 // The words of a PDF with their boxes in points (pdftotext -bbox).
 std::vector<Word> PdfWords(const std::string& path)
 {
-    const std::string html = Shell("pdftotext -bbox '" + path + "' -");
+    const std::string html = CommandOutput("pdftotext -bbox '" + path + "' -");
     std::vector<Word> words;
     int page = 0;
     const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
@@ -155,9 +143,8 @@ TEST(ReportPdf, PagesTextsAndPositions)
     report.WritePdf(path);
     ASSERT_EQ(report.engine->GetPageCount(), 2);
 
-    const std::string info = Shell("pdfinfo '" + path + "'");
-    EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
-    EXPECT_NE(info.find("Title:           zirbo - Kostenstellen - Liste\n"), std::string::npos) << info;
+    EXPECT_EQ(PdfInfo(path, "Pages"), "2");
+    EXPECT_EQ(PdfInfo(path, "Title"), "zirbo - Kostenstellen - Liste");
 
     const std::vector<Word> words = PdfWords(path);
     ASSERT_FALSE(words.empty());

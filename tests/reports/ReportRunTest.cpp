@@ -2,17 +2,16 @@
 // hooks, the field lookup, the run context's release, the selection, the
 // preview and printing to a file.
 #include "db/DBData.h"
-#include "db/DBDatabase.h"
 #include "forms/NrSelection.h"
-#include "platform/dao/DaoRecordset.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/ListCtrl.h"
 #include "values/TypeText.h"
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
 #include "reports/ReportRunView.h"
+#include "tests/reports/ReportDbFixture.h"
 #include "tests/support/AppDriver.h"
-#include "tests/support/SchemaFixture.h"
+#include "tests/support/PdfTools.h"
 
 #include <gtest/gtest.h>
 
@@ -119,25 +118,8 @@ private:
     CDBDatabase& m_db;
 };
 
-class ReportRun : public ::testing::Test {
+class ReportRun : public ReportDbTest {
 protected:
-    void SetUp() override
-    {
-        path = app.Home().File("Firma A.zirbo");
-        CopyFullSchemaDatabase(path);
-        ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
-        app.Document().m_pDatabase = &db;
-        ASSERT_TRUE(app.Start());
-    }
-    void TearDown() override { app.Stop(); }
-
-    void Sql(const std::string& sql) { ASSERT_TRUE(db.ExecuteSQL(sql)) << sql << ": " << ui.LastMessage(); }
-    long long Scalar(const std::string& sql)
-    {
-        CDaoRecordset rs(&db);
-        rs.Open(dbOpenSnapshot, sql);
-        return rs.IsEOF() ? -1 : rs.GetFieldValue(0).AsInt64();
-    }
     // Accounts enough for n pages of the list.
     void FillAccounts(int count)
     {
@@ -150,38 +132,12 @@ protected:
         return view.RunReport(kCostCentreList, 41000, 0, nullptr, title, FALSE, 0, 0, 0, FALSE);
     }
 
-    CHeadlessDriver ui;
-    CAppDriver app{ui};
-    CDBDatabase db;
     CDocument document;
-    std::string path;
 };
 
 }  // namespace
 
 namespace {
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0)
-        out.append(buf, n);
-    return out;
-}
-
-// The words of a PDF with their boxes (pdftotext -bbox) without the
-// document's header: what two prints of one report must share.
-std::string PdfPages(const std::string& file)
-{
-    const std::string html = Shell("pdftotext -bbox '" + file + "' -");
-    const size_t body = html.find("<doc>");
-    return body == std::string::npos ? std::string() : html.substr(body);
-}
 
 CPrintDialogData PrintToFile()
 {
@@ -298,8 +254,8 @@ TEST_F(ReportRun, DirectPrintToAFile)
     ui.Host().AnswerFileDialog(file);
     EXPECT_TRUE(Run(view));
     ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_NE(Shell("pdfinfo '" + file + "'").find("Pages:           1\n"), std::string::npos);
-    EXPECT_NE(PdfPages(file).find(">Muster</word>"), std::string::npos);
+    EXPECT_EQ(PdfInfo(file, "Pages"), "1");
+    EXPECT_NE(PdfBoxes(file).find(">Muster</word>"), std::string::npos);
     ASSERT_EQ(ui.Host().FileDialogs().size(), 1u);
     EXPECT_EQ(ui.Host().FileDialogs()[0].title, "In Datei drucken");
     EXPECT_EQ(ui.Host().FileDialogs()[0].fileName, "Ausgabe.prn");
@@ -359,9 +315,9 @@ TEST_F(ReportRun, PreviewPagesAndPrintsAsTheDirectRun)
     EXPECT_TRUE(preview->IsPrintPressed());
     EXPECT_FALSE(preview->IsOpen());
     EXPECT_EQ(view.GetCurrentReport(), nullptr);
-    const std::string pages = PdfPages(direct);
+    const std::string pages = PdfBoxes(direct);
     ASSERT_FALSE(pages.empty());
-    EXPECT_EQ(PdfPages(fromPreview), pages);
+    EXPECT_EQ(PdfBoxes(fromPreview), pages);
     // The run ended when the preview closed, before the printing.
     const auto finished = std::find(view.hooks.begin(), view.hooks.end(), "OnReportFinished 1");
     const auto printed = std::find(view.hooks.begin(), view.hooks.end(), "OnReportPrinted 0");

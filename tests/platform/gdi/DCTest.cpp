@@ -3,39 +3,15 @@
 #include "platform/gdi/CairoDC.h"
 #include "platform/gdi/Printer.h"
 #include "platform/gdi/RecordingDC.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0)
-        out.append(buf, n);
-    return out;
-}
-
-// The value of a "Name: value" line of pdfinfo.
-std::string InfoField(const std::string& info, const std::string& name)
-{
-    const size_t at = info.find(name + ":");
-    if (at == std::string::npos)
-        return {};
-    const size_t start = info.find_first_not_of(' ', at + name.size() + 1);
-    return info.substr(start, info.find('\n', start) - start);
-}
 
 CFontSpec Arial(int height)
 {
@@ -129,11 +105,10 @@ TEST(DC, PdfCanvasWritesEveryPage)
         ASSERT_GT(pdf.EndPage(), 0);
     }
     ASSERT_GT(pdf.EndDoc(), 0);
-    const std::string info = Shell("pdfinfo '" + path + "'");
-    EXPECT_EQ(InfoField(info, "Pages"), "2");
-    EXPECT_EQ(InfoField(info, "Title"), "Testdokument");
-    EXPECT_EQ(InfoField(info, "Page size"), "595.32 x 841.92 pts (A4)");
-    const std::string text = Shell("pdftotext -layout '" + path + "' -");
+    EXPECT_EQ(PdfInfo(path, "Pages"), "2");
+    EXPECT_EQ(PdfInfo(path, "Title"), "Testdokument");
+    EXPECT_EQ(PdfInfo(path, "Page size"), "595.32 x 841.92 pts (A4)");
+    const std::string text = CommandOutput("pdftotext -layout '" + path + "' -");
     EXPECT_NE(text.find("Seite 1 Größe"), std::string::npos) << text;
     EXPECT_NE(text.find("Seite 2 Größe"), std::string::npos) << text;
 }

@@ -8,6 +8,7 @@
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
 #include "reports/ReportRunView.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -72,18 +73,6 @@ private:
     BOOL m_preview;
 };
 
-std::string PdfPages(const std::string& file)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -bbox '" + file + "' -").c_str(), "r"), pclose);
-    char buf[4096];
-    size_t n;
-    while (pipe && (n = fread(buf, 1, sizeof buf, pipe.get())) > 0)
-        out.append(buf, n);
-    const size_t body = out.find("<doc>");
-    return body == std::string::npos ? std::string() : out.substr(body);
-}
-
 class ReportPreviewOnWx : public CWxTest {
 protected:
     void SetUp() override
@@ -147,7 +136,7 @@ TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
     ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
     EXPECT_FALSE(host->HasPreviewWindow(*preview));
     EXPECT_EQ(view.GetCurrentReport(), nullptr);
-    const std::string pages = PdfPages(direct);
+    const std::string pages = PdfBoxes(direct);
     ASSERT_NE(pages.find("<page"), std::string::npos);
-    EXPECT_EQ(PdfPages(fromPreview), pages);
+    EXPECT_EQ(PdfBoxes(fromPreview), pages);
 }
