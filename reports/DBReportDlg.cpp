@@ -12,8 +12,6 @@
 
 namespace {
 
-// The selection records of the contribution-basis list of messages.
-constexpr WORD kMbgmMessages = 65201;
 constexpr long long kMaxRangeDays = 366;
 
 SYSTEMTIME ToSystemTime(const CDateTime& date)
@@ -61,7 +59,7 @@ CDBReportCheckboxDlg::CDBReportCheckboxDlg(CDBData* pSelectionRecord, CNrSelecti
 BOOL CDBReportCheckboxDlg::IsFilterActive() const
 {
     const WORD nSelected = m_pSelected ? m_pSelected->GetTableId() : 0;
-    return (nSelected == kMbgmMessages && m_bFlag1) || (!m_bFlag1 && m_bFlag2);
+    return (nSelected == DBID_VMBGMSELECT && m_bFlag1) || (!m_bFlag1 && m_bFlag2);
 }
 
 BOOL CDBReportCheckboxDlg::FilterRecord(CDBData* pLookup, std::string& text)

@@ -2,6 +2,7 @@
 
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "forms/NrSelection.h"
 #include "reports/DBReportDlg.h"
@@ -26,8 +27,6 @@ constexpr WORD kMbgmExport = 65202;
 constexpr WORD kCostCentresByWageType = 65311;
 constexpr WORD kAnnualPayrollJournal = 65481;
 
-// The export selection list: its help id is the run id raised by 25536.
-constexpr WORD kExportSelection = 189;
 
 UINT RunHelpId(WORD nId, BOOL bReport)
 {
@@ -148,7 +147,7 @@ BOOL CDBReportExport::SelectRecords(CDBData* pSelect, WORD nSelectionId, const c
     if (!pList)
         return FALSE;
     pList->SetLookupRecord(pSelect);
-    const int nHelpId = nSelectionId == kExportSelection ? (m_nId + 25536) % 65536 : m_nId;
+    const int nHelpId = nSelectionId == DBID_SELECTION_EXPORT ? (m_nId + 25536) % 65536 : m_nId;
     CNrSelection selection;
     const std::string title = pszTitle ? pszTitle : "";
     const char* pszKey = nullptr;

@@ -2,6 +2,7 @@
 // range of the yearly reports (296) and the filter of the contribution-basis
 // list that hides cancelled messages until "stornierte" is ticked (403).
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "forms/NrSelection.h"
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/ListCtrl.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr WORD kFibuKonto = 191;
-constexpr WORD kMbgmMeldung = 358;
 
 class ReportDialog : public ReportDbTest {
 protected:
@@ -38,7 +37,7 @@ CListCtrl& List(CDialog& d)
 TEST_F(ReportDialog, PlainSelectionHandsBackTheTickedKeys)
 {
     AddAccounts();
-    CDBData data(kFibuKonto, &db);
+    CDBData data(DBID_FIBUKONTO, &db);
     ASSERT_TRUE(data.Open());
     const int accounts = static_cast<int>(Scalar("SELECT COUNT(*) FROM FIBUKonto"));
     for (const auto& [id, okText] : {std::pair{183, "&Drucken"}, std::pair{189, "&Exportieren"}}) {
@@ -73,7 +72,7 @@ TEST_F(ReportDialog, MonthRangeSpansAtMost366Days)
 {
     AddAccounts();
     ASSERT_TRUE(app.App().SetCurrentPeriod(CDateTime(2025, 3, 1)));
-    CDBData data(kFibuKonto, &db);
+    CDBData data(DBID_FIBUKONTO, &db);
     ASSERT_TRUE(data.Open());
     CDBData selectionRecord(IDD_REPORT_MONTHRANGE, nullptr);
     selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(&data);
@@ -113,7 +112,7 @@ TEST_F(ReportDialog, CancelledMessagesAreHiddenByTheFilter)
     Sql("INSERT INTO mBGMMeldung (mBGMReferenz, ExportAm) VALUES ('R1', '2025-02-15')");
     Sql("INSERT INTO mBGMMeldung (mBGMReferenz, ExportAm) VALUES ('St_R0', '2025-02-15')");
     Sql("INSERT INTO mBGMMeldung (mBGMReferenz, ExportAm, StorniertAm) VALUES ('R2', '2025-02-15', '2025-03-01')");
-    CDBData data(kMbgmMeldung, &db);
+    CDBData data(DBID_MBGMMELDUNG, &db);
     ASSERT_TRUE(data.Open());
     CDBData selectionRecord(IDD_REPORT_SELECTION_MBGM, nullptr);
     CNrSelection selection;

@@ -2,6 +2,7 @@
 // hooks, the field lookup, the run context's release, the selection, the
 // preview and printing to a file.
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "forms/NrSelection.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/ListCtrl.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr WORD kCostCentreList = 65238;  // layout "Kostenstellen - Liste": fields Nr and Bezeichnung
-constexpr WORD kFibuKonto = 191;         // a table with the columns Nr and Bezeichnung
 
 // A view over the accounts table that records every hook it is asked.
 class CRecordingView : public CReportRunView {
@@ -45,7 +45,7 @@ public:
         hooks.push_back("GetReportDatabase");
         return &m_db;
     }
-    WORD GetDataId(WORD) override { return Note("GetDataId", kFibuKonto); }
+    WORD GetDataId(WORD) override { return Note("GetDataId", DBID_FIBUKONTO); }
     WORD GetReportLayoutId(WORD nId) override { return Note("GetReportLayoutId", nId); }
     WORD GetSecondaryDataId(WORD, WORD nDefault) override { return Note("GetSecondaryDataId", nDefault); }
     WORD GetReportSelectionId(WORD) override { return Note("GetReportSelectionId", selectionId); }
@@ -272,7 +272,7 @@ TEST_F(ReportRun, PrintWarningCancelled)
     view.printWarning = "Bitte prüfen Sie das Papier!";
     ui.AnswerNextMessageBox(IDCANCEL);
     EXPECT_FALSE(Run(view));
-    EXPECT_EQ(view.warnedTable, kFibuKonto);
+    EXPECT_EQ(view.warnedTable, DBID_FIBUKONTO);
     ASSERT_FALSE(ui.Messages().empty());
     EXPECT_EQ(ui.Messages().back().text, "Bitte prüfen Sie das Papier!");
     EXPECT_EQ(ui.Messages().back().icon, static_cast<UINT>(MB_ICONEXCLAMATION));

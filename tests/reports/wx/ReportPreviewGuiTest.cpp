@@ -5,6 +5,7 @@
 // The print and file dialogs answer as a user choosing "print to file".
 #include "db/DBDatabase.h"
 #include "platform/dao/DaoRecordset.h"
+#include "db/TableIds.h"
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
 #include "reports/ReportRunView.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr WORD kCostCentreList = 65238;
-constexpr WORD kFibuKonto = 191;
 
 // The wx host with the print and file dialogs answered: print to a file,
 // the next of the given paths.
@@ -59,7 +59,7 @@ public:
     }
     BOOL UsePrintPreview(WORD) override { return m_preview; }
     CDBDatabase* GetReportDatabase(WORD) override { return &m_db; }
-    WORD GetDataId(WORD) override { return kFibuKonto; }
+    WORD GetDataId(WORD) override { return DBID_FIBUKONTO; }
     BOOL GetCommonFieldValue(REPORTFIELDREQUEST* pRequest) override
     {
         if (std::string(pRequest->pszFieldName) != "Firma")
