@@ -1,8 +1,8 @@
 #include "reports/DBPreviewView.h"
 
-#include "reports/ReportRunView.h"
+#include "reports/DBView.h"
 
-CDBPreviewView::CDBPreviewView(CReportRunView& view) : CPreviewView(view), m_reportView(view) {}
+CDBPreviewView::CDBPreviewView(CDBView& view) : CPreviewView(view), m_reportView(view) {}
 
 void CDBPreviewView::OnPreviewPrint()
 {

@@ -5,16 +5,16 @@
 
 #include "platform/gdi/Printer.h"
 
-class CReportRunView;
+class CDBView;
 
 class CDBPreviewView : public CPreviewView {
 public:
-    explicit CDBPreviewView(CReportRunView& view);
+    explicit CDBPreviewView(CDBView& view);
 
     BOOL IsPrintPressed() const { return m_bPrintPressed; }
     void OnPreviewPrint() override;
 
 private:
-    CReportRunView& m_reportView;
+    CDBView& m_reportView;
     BOOL m_bPrintPressed = FALSE;
 };

@@ -7,11 +7,12 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PrintInfo.h"
-#include "reports/ReportRunView.h"
+#include "reports/DBView.h"
+#include "reports/ReportDrawItem.h"
 #include "util/MessageBox.h"
 #include "values/TypeNum.h"
 
-CDBReport::CDBReport(CReportRunView* pView, WORD nReportId, WORD nSubId, CDBDatabase* pDatabase)
+CDBReport::CDBReport(CDBView* pView, WORD nReportId, WORD nSubId, CDBDatabase* pDatabase)
     : CDBReportExport(pView, nReportId, nSubId, pDatabase)
 {
     REPORTDEFINITION& definition = GetReportDefinition();

@@ -23,7 +23,7 @@ class CWnd;
 
 class CDBReport : public CDBReportExport, public CReportSource {
 public:
-    CDBReport(CReportRunView* pView, WORD nReportId, WORD nSubId, CDBDatabase* pDatabase);
+    CDBReport(CDBView* pView, WORD nReportId, WORD nSubId, CDBDatabase* pDatabase);
     ~CDBReport() override;
 
     BOOL CheckLayout() override;

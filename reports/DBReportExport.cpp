@@ -7,7 +7,7 @@
 #include "forms/NrSelection.h"
 #include "reports/DBReportDlg.h"
 #include "reports/QueryParam.h"
-#include "reports/ReportRunView.h"
+#include "reports/DBView.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/TypeBool.h"
@@ -36,7 +36,7 @@ UINT RunHelpId(WORD nId, BOOL bReport)
 
 }  // namespace
 
-CDBReportExport::CDBReportExport(CReportRunView* pView, WORD nId, WORD nSubId, CDBDatabase* pDatabase)
+CDBReportExport::CDBReportExport(CDBView* pView, WORD nId, WORD nSubId, CDBDatabase* pDatabase)
     : m_pView(pView), m_nId(nId), m_nSubId(nSubId), m_pDatabase(pDatabase)
 {
     m_runTime.SetNow();

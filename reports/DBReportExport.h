@@ -10,20 +10,20 @@
 // last answer. User-interface thread only.
 #pragma once
 
-#include "reports/ReportRunRequest.h"
+#include "reports/ReportFieldRequest.h"
 #include "values/DateTime.h"
 
 #include <string>
 
 class CDBData;
 class CDBDatabase;
-class CReportRunView;
+class CDBView;
 class CType;
 class CWnd;
 
 class CDBReportExport {
 public:
-    CDBReportExport(CReportRunView* pView, WORD nId, WORD nSubId, CDBDatabase* pDatabase);
+    CDBReportExport(CDBView* pView, WORD nId, WORD nSubId, CDBDatabase* pDatabase);
     virtual ~CDBReportExport();
     CDBReportExport(const CDBReportExport&) = delete;
     CDBReportExport& operator=(const CDBReportExport&) = delete;
@@ -62,7 +62,7 @@ public:
     void NotifyPrinted(int nArgument);
 
     REPORTFIELDREQUEST* GetRequest() { return &m_request; }
-    CReportRunView* GetView() const { return m_pView; }
+    CDBView* GetView() const { return m_pView; }
     WORD GetId() const { return m_nId; }
     WORD GetSubId() const { return m_nSubId; }
     CDBData* GetMainData() const { return m_pMain; }
@@ -78,7 +78,7 @@ protected:
     // cancelled may only be sent again with its cancellation.
     BOOL CheckReexport(BOOL bCorrectionMode);
 
-    CReportRunView* m_pView;
+    CDBView* m_pView;
     WORD m_nId;
     WORD m_nSubId;
     CDBDatabase* m_pDatabase;

@@ -9,7 +9,7 @@
 #include "values/TypeText.h"
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
-#include "reports/ReportRunView.h"
+#include "reports/DBView.h"
 #include "tests/reports/ReportDbFixture.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/PdfTools.h"
@@ -26,9 +26,9 @@ namespace {
 constexpr WORD kCostCentreList = 65238;  // layout "Kostenstellen - Liste": fields Nr and Bezeichnung
 
 // A view over the accounts table that records every hook it is asked.
-class CRecordingView : public CReportRunView {
+class CRecordingView : public CDBView {
 public:
-    explicit CRecordingView(CDBDatabase& db, CDocument* document) : CReportRunView(document), m_db(db) {}
+    explicit CRecordingView(CDBDatabase& db, CDocument* document) : CDBView(document), m_db(db) {}
 
     std::vector<std::string> hooks;
     BOOL preview = TRUE;
@@ -52,7 +52,7 @@ public:
     const char* GetNoDataMessage(WORD nId) override
     {
         hooks.push_back("GetNoDataMessage");
-        return CReportRunView::GetNoDataMessage(nId);
+        return CDBView::GetNoDataMessage(nId);
     }
     const char* GetPrintWarning(WORD nTableId) override
     {

@@ -8,7 +8,7 @@
 #include "db/TableIds.h"
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
-#include "reports/ReportRunView.h"
+#include "reports/DBView.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -51,10 +51,10 @@ public:
     }
 };
 
-class CAccountsView : public CReportRunView {
+class CAccountsView : public CDBView {
 public:
     CAccountsView(CDBDatabase& db, CDocument* document, BOOL preview)
-        : CReportRunView(document), m_db(db), m_preview(preview)
+        : CDBView(document), m_db(db), m_preview(preview)
     {
     }
     BOOL UsePrintPreview(WORD) override { return m_preview; }

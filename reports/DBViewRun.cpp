@@ -1,4 +1,9 @@
-#include "reports/ReportRunView.h"
+// The report run of the view and its printing and preview: the run builds
+// the report, lets the user tick the records and opens the preview or
+// prints; the print handlers drive the current report through the
+// printer's page, the preview's pages and a print to a file or on the
+// toolkit's printer.
+#include "reports/DBView.h"
 
 #include "db/DBData.h"
 #include "platform/gdi/CairoDC.h"
@@ -8,6 +13,7 @@
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
 #include "reports/PrintingDialogEx.h"
+#include "reports/ReportFieldRequest.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
@@ -15,7 +21,6 @@
 
 namespace {
 
-constexpr WORD kNoId = 0xFFFF;
 constexpr const char* kPrintFailed = "Der Druckauftrag konnte nicht gestartet werden.";
 constexpr const char* kCommandFailed = "Der Befehl konnte nicht ausgeführt werden.";
 
@@ -23,7 +28,7 @@ constexpr const char* kCommandFailed = "Der Befehl konnte nicht ausgeführt werd
 // print handlers onto the printer's page.
 class CReportPrinterPages : public CPrinterPages {
 public:
-    CReportPrinterPages(CReportRunView& view, CPrintInfo& info, CPrintingDialogEx& progress, const CDeviceCaps& caps,
+    CReportPrinterPages(CDBView& view, CPrintInfo& info, CPrintingDialogEx& progress, const CDeviceCaps& caps,
                         CFontLibrary& fonts)
         : m_view(view), m_info(info), m_progress(progress), m_caps(caps), m_fonts(fonts)
     {
@@ -52,7 +57,7 @@ public:
     }
 
 private:
-    CReportRunView& m_view;
+    CDBView& m_view;
     CPrintInfo& m_info;
     CPrintingDialogEx& m_progress;
     CDeviceCaps m_caps;
@@ -61,143 +66,17 @@ private:
 
 }  // namespace
 
-CReportRunView::CReportRunView(CDocument* document) : CView(document) {}
-
-CReportRunView::~CReportRunView()
-{
-    m_pPreview.reset();
-    m_pReport.reset();
-}
-
-// ---- the hooks' defaults ----------------------------------------------------------------
-
-BOOL CReportRunView::GetExportTarget(int, std::string&, std::string&, BOOL&, BOOL&, BOOL&, BOOL&)
-{
-    return FALSE;
-}
-
-void CReportRunView::OnExportFinished(int, BOOL, const std::string&, const std::string&, BOOL, const std::string&,
-                                      const std::string&, WORD, REPORTFIELDREQUEST*)
-{
-}
-
-BOOL CReportRunView::UsePrintPreview(WORD)
-{
-    return TRUE;
-}
-
-CDBDatabase* CReportRunView::GetReportDatabase(WORD)
-{
-    return nullptr;
-}
-
-WORD CReportRunView::GetDataId(WORD nId)
-{
-    return nId;
-}
-
-WORD CReportRunView::GetExportLayoutId(WORD nExportId)
-{
-    return nExportId;
-}
-
-WORD CReportRunView::GetReportLayoutId(WORD nReportId)
-{
-    return nReportId;
-}
-
-WORD CReportRunView::GetSecondaryDataId(WORD, WORD nDefaultId)
-{
-    return nDefaultId;
-}
-
-WORD CReportRunView::GetReportSelectionId(WORD)
-{
-    return kNoId;
-}
-
-WORD CReportRunView::GetExportSelectionId(WORD)
-{
-    return kNoId;
-}
-
-const char* CReportRunView::GetNoDataMessage(WORD)
-{
-    return "Es sind keine Daten für diesen Bericht vorhanden!";
-}
-
-const char* CReportRunView::GetPrintWarning(WORD)
-{
-    return nullptr;
-}
-
-BOOL CReportRunView::CustomizeLayout(WORD, REPORTLAYOUT*, EXPORTLAYOUT*)
-{
-    return TRUE;
-}
-
-BOOL CReportRunView::PrepareReportData(REPORTFIELDREQUEST*)
-{
-    return TRUE;
-}
-
-BOOL CReportRunView::GetReportFieldValue(REPORTFIELDREQUEST*)
-{
-    return TRUE;
-}
-
-BOOL CReportRunView::GetFieldOverride(REPORTFIELDREQUEST*, const EXPORTRECORD*)
-{
-    return FALSE;
-}
-
-BOOL CReportRunView::SkipItem(REPORTFIELDREQUEST*)
-{
-    return FALSE;
-}
-
-BOOL CReportRunView::OnReportPageStart(REPORTFIELDREQUEST*)
-{
-    return TRUE;
-}
-
-BOOL CReportRunView::OnReportRecordStart(REPORTFIELDREQUEST*)
-{
-    return TRUE;
-}
-
-BOOL CReportRunView::OnReportRecordEnd(REPORTFIELDREQUEST*)
-{
-    return TRUE;
-}
-
-void CReportRunView::ReleaseReportData(REPORTFIELDREQUEST*) {}
-
-void CReportRunView::OnReportPrinted(WORD, WORD, REPORTFIELDREQUEST*, int, BOOL) {}
-
-void CReportRunView::OnReportFinished(WORD, WORD, REPORTFIELDREQUEST*, int, BOOL) {}
-
-BOOL CReportRunView::GetCommonFieldValue(REPORTFIELDREQUEST*)
-{
-    return FALSE;
-}
-
-BOOL CReportRunView::CustomDrawItem(REPORTDRAWITEM*)
-{
-    return FALSE;
-}
-
 // ---- the report run -------------------------------------------------------------------------
 
-void CReportRunView::DeleteReport()
+void CDBView::DeleteReport()
 {
     CProgressGuard wait;
     m_pReport.reset();
 }
 
-BOOL CReportRunView::RunReport(WORD nReportId, WORD nCommandId, UINT nParams, CType** ppParams,
-                               const char* pszSelectionTitle, BOOL bAlwaysOfferSelection, int nCheckboxOption,
-                               int nDialogOption, int, BOOL bCorrectionMode)
+BOOL CDBView::RunReport(WORD nReportId, WORD nCommandId, UINT nParams, CType** ppParams, const char* pszSelectionTitle,
+                        BOOL bAlwaysOfferSelection, int nCheckboxOption, int nDialogOption, int,
+                        BOOL bCorrectionMode)
 {
     CProgressGuard progress;
     // A preview still open belongs to the report this run replaces.
@@ -224,9 +103,9 @@ BOOL CReportRunView::RunReport(WORD nReportId, WORD nCommandId, UINT nParams, CT
     return m_bFirstPagePrinted && m_bLastPagePrinted;
 }
 
-BOOL CReportRunView::OpenPreview()
+BOOL CDBView::OpenPreview()
 {
-    m_pPreview = std::make_unique<CDBPreviewView>(*this);
+    m_pPreview = std::make_shared<CDBPreviewView>(*this);
     if (m_pPreview->Start(std::string()))
         return TRUE;
     m_pPreview.reset();
@@ -234,15 +113,20 @@ BOOL CReportRunView::OpenPreview()
     return FALSE;
 }
 
-void CReportRunView::PostNcDestroy()
+void CDBView::PostNcDestroy()
 {
     m_pPreview.reset();
     m_pReport.reset();
 }
 
+LONGLONG CDBView::GetReportSum(const char* pszName, int nKind, int nLevel) const
+{
+    return m_pReport ? m_pReport->GetSumValue(pszName, nKind, nLevel) : 0;
+}
+
 // ---- printing --------------------------------------------------------------------------------
 
-BOOL CReportRunView::OnPreparePrinting(CPrintInfo* pInfo)
+BOOL CDBView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     if (!m_pReport)
         return FALSE;
@@ -257,19 +141,19 @@ BOOL CReportRunView::OnPreparePrinting(CPrintInfo* pInfo)
     return m_pReport->PrepareForPrinting(pInfo);
 }
 
-void CReportRunView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+void CDBView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     if (m_pReport)
         m_pReport->BeginPrinting(pDC, pInfo);
 }
 
-void CReportRunView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+void CDBView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
     if (m_pReport && pInfo)
         m_pReport->PrepareDC(pDC);
 }
 
-void CReportRunView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+void CDBView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
     if (!m_pReport || !pInfo)
         return;
@@ -283,7 +167,7 @@ void CReportRunView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
         m_bLastPagePrinted = TRUE;
 }
 
-void CReportRunView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
+void CDBView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
 {
     if (m_pReport)
         m_pReport->ReleaseGdiObjects();
@@ -292,7 +176,7 @@ void CReportRunView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
     DeleteReport();
 }
 
-void CReportRunView::OnEndPrintPreview(CDC*, CPrintInfo*, POINT, CPreviewFrame*)
+void CDBView::OnEndPrintPreview(CDC*, CPrintInfo*, POINT, CPreviewFrame*)
 {
     const BOOL bPrintPressed = m_pPreview && m_pPreview->IsPrintPressed();
     if (m_pReport)
@@ -301,7 +185,7 @@ void CReportRunView::OnEndPrintPreview(CDC*, CPrintInfo*, POINT, CPreviewFrame*)
         DeleteReport();
 }
 
-void CReportRunView::OnFilePrint(BOOL bDirect)
+void CDBView::OnFilePrint(BOOL bDirect)
 {
     CPrintInfo info;
     info.bDirect = bDirect;
