@@ -177,12 +177,12 @@ CDBFieldDesc g_Fields153[] = {
 
 // 183
 CDBFieldDesc g_Fields183[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 189
 CDBFieldDesc g_Fields189[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 250
@@ -244,7 +244,7 @@ CDBFieldDesc g_Fields290[] = {
 
 // 296
 CDBFieldDesc g_Fields296[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 298
@@ -259,12 +259,12 @@ CDBFieldDesc g_Fields301[] = {
 
 // 314
 CDBFieldDesc g_Fields314[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 315
 CDBFieldDesc g_Fields315[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 323
@@ -301,12 +301,12 @@ CDBFieldDesc g_Fields401[] = {
 
 // 403
 CDBFieldDesc g_Fields403[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 404
 CDBFieldDesc g_Fields404[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 406

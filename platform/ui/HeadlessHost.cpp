@@ -50,7 +50,7 @@ void CHeadlessHost::SetKeyDown(int vk, bool down)
 size_t CHeadlessHost::PendingAnswers() const
 {
     size_t pending = m_boxAnswers.size() + m_taskAnswers.size() + m_fileAnswers.size() + m_folderAnswers.size() +
-                     m_popupAnswers.size() + m_linkClicks.size();
+                     m_popupAnswers.size() + m_printAnswers.size() + m_linkClicks.size();
     for (const auto& [id, actions] : m_dialogActions)
         pending += actions.size();
     return pending;
@@ -63,6 +63,7 @@ void CHeadlessHost::ClearRecords()
     m_dialogsRun.clear();
     m_fileDialogs.clear();
     m_popupMenus.clear();
+    m_printDialogs.clear();
     m_problems.clear();
 }
 
@@ -74,6 +75,7 @@ void CHeadlessHost::Reset()
     m_fileAnswers.clear();
     m_folderAnswers.clear();
     m_popupAnswers.clear();
+    m_printAnswers.clear();
     m_linkClicks.clear();
     m_dialogActions.clear();
     m_keysDown.clear();
@@ -219,4 +221,29 @@ SYSTEMTIME CHeadlessHost::GetLocalTime()
     st.wMinute = static_cast<WORD>(local.tm_min);
     st.wSecond = static_cast<WORD>(local.tm_sec);
     return st;
+}
+
+bool CHeadlessHost::PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault)
+{
+    if (bReturnDefault)
+        return Host::PrintDialog(owner, data, true);
+    m_printDialogs.push_back(data);
+    if (m_printAnswers.empty())
+        return false;
+    std::optional<CPrintDialogData> answer = std::move(m_printAnswers.front());
+    m_printAnswers.pop_front();
+    if (!answer)
+        return false;
+    data = *answer;
+    return true;
+}
+
+void CHeadlessHost::ShowPreview(CPreviewFrame& preview)
+{
+    m_previews.push_back(&preview);
+}
+
+void CHeadlessHost::ClosePreview(CPreviewFrame& preview)
+{
+    m_previews.erase(std::remove(m_previews.begin(), m_previews.end(), &preview), m_previews.end());
 }

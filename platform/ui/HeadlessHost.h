@@ -60,6 +60,10 @@ public:
     // The command chosen from the next popup menu (0: dismissed). A popup
     // without an answer is dismissed.
     void AnswerPopupMenu(UINT id) { m_popupAnswers.push_back(id); }
+    // The choices the next print dialog returns (nullopt: cancelled). An
+    // unscripted print dialog is cancelled; one in return-default mode
+    // answers with the default printer.
+    void AnswerPrintDialog(std::optional<CPrintDialogData> data) { m_printAnswers.push_back(std::move(data)); }
     // The next run of the dialog with this template id gets `action`, which
     // acts as the user would (and usually ends it). Several actions for one
     // id serve its successive runs; the action may open further dialogs.
@@ -74,6 +78,10 @@ public:
     const std::vector<UINT>& DialogsRun() const { return m_dialogsRun; }
     const std::vector<FileDialogSpec>& FileDialogs() const { return m_fileDialogs; }
     const std::vector<PopupMenuRecord>& PopupMenus() const { return m_popupMenus; }
+    // The print dialogs shown (not those of return-default mode).
+    const std::vector<CPrintDialogData>& PrintDialogs() const { return m_printDialogs; }
+    // The previews shown and not yet closed, the last one last.
+    const std::vector<CPreviewFrame*>& OpenPreviews() const { return m_previews; }
     const std::vector<std::string>& Problems() const { return m_problems; }
     bool IsBusyCursor() const { return m_busy; }
     size_t PendingAnswers() const;
@@ -96,6 +104,9 @@ public:
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override { m_busy = busy; }
     PrinterMetrics GetPrinterMetrics() override { return m_printer; }
+    bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override;
+    void ShowPreview(CPreviewFrame& preview) override;
+    void ClosePreview(CPreviewFrame& preview) override;
     int GetScreenDpi() override { return m_dpi; }
     CRect GetScreenRect() override { return m_screen; }
 
@@ -110,6 +121,9 @@ private:
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::deque<std::optional<std::string>> m_folderAnswers;
     std::deque<UINT> m_popupAnswers;
+    std::deque<std::optional<CPrintDialogData>> m_printAnswers;
+    std::vector<CPrintDialogData> m_printDialogs;
+    std::vector<CPreviewFrame*> m_previews;
     std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
     std::set<int> m_keysDown;
     std::map<std::string, std::string> m_clipboard;

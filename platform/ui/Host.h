@@ -8,6 +8,7 @@
 // finds the hook missing.
 #pragma once
 
+#include "platform/ui/PrintInfo.h"
 #include "platform/ui/WinUser.h"
 
 #include <functional>
@@ -17,6 +18,7 @@
 
 class CDialog;
 class CMenu;
+class CPreviewFrame;
 
 struct TaskDialogButton {
     int id = 0;
@@ -78,7 +80,8 @@ struct FolderDialogSpec {
     std::string initialFolder;
 };
 
-// What the report layer needs to know of the printer before it draws.
+// What the report layer needs to know of the printer before it draws, for
+// the portrait page (a landscape page is the same turned).
 struct PrinterMetrics {
     bool available = true;
     std::string name = "PDF";
@@ -88,6 +91,20 @@ struct PrinterMetrics {
     int pageHeight = 7015;
     int offsetX = 0;        // unprintable margin in device units
     int offsetY = 0;
+    int physicalWidth = 4960;   // the whole sheet in device units
+    int physicalHeight = 7015;
+};
+
+// The pages of a job on the toolkit's printer: the host starts each page
+// of the chosen range and calls back with the page's drawing context (a
+// cairo context, which the drawing layer wraps) and the printer's page.
+class CPrinterPages {
+public:
+    virtual ~CPrinterPages() = default;
+    // The document's page range, asked once the job has started.
+    virtual void GetPageRange(UINT& nMinPage, UINT& nMaxPage) = 0;
+    // Draws page nPage; FALSE aborts the job.
+    virtual BOOL PrintPage(UINT nPage, void* nativeContext, const PrinterMetrics& page) = 0;
 };
 
 // What changed on a window, so a presenter can mirror it.
@@ -135,6 +152,19 @@ public:
     virtual SYSTEMTIME GetLocalTime() = 0;
     virtual void SetBusyCursor(bool busy) = 0;
     virtual PrinterMetrics GetPrinterMetrics() = 0;
+    // The print dialog: printer, page range, copies, collation, print to
+    // file. With bReturnDefault no dialog shows and the default printer's
+    // data come back. False when the user cancelled or no printer exists.
+    virtual bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault);
+    // Prints the pages on the toolkit's printer with the dialog's choices;
+    // 1 when the job was printed, 0 when it was aborted, -1 when it could
+    // not be started (no printer here).
+    virtual int PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std::string& documentName,
+                               CPrinterPages& pages);
+    // The print preview: shown, changed (page, zoom, pages shown), gone.
+    virtual void ShowPreview(CPreviewFrame& preview) {}
+    virtual void PreviewChanged(CPreviewFrame& preview) {}
+    virtual void ClosePreview(CPreviewFrame& preview) {}
     // Horizontal dots per inch of the screen (column widths scale by it).
     virtual int GetScreenDpi() { return 96; }
     // The natural size in pixels of a control of the window class and style

@@ -50,6 +50,12 @@ public:
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override;
     PrinterMetrics GetPrinterMetrics() override;
+    bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override;
+    int PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std::string& documentName,
+                       CPrinterPages& pages) override;
+    void ShowPreview(CPreviewFrame& preview) override;
+    void PreviewChanged(CPreviewFrame& preview) override;
+    void ClosePreview(CPreviewFrame& preview) override;
     SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text) override;
     RECT GetTabPageInsets() override;
     CRect GetScreenRect() override;
@@ -97,6 +103,13 @@ public:
     // month and " Nachbartage" where it shows days of neighbouring months.
     std::vector<std::string> WidgetMonths(const CWnd& wnd) const;
     bool UserSelect(CWnd& wnd, int index);
+    // The preview's window: whether it is shown, the user's click on a
+    // tool-bar button (false when it is disabled), its status text, and a
+    // picture of the whole window as a PNG file.
+    bool HasPreviewWindow(const CPreviewFrame& preview) const;
+    bool UserPreviewCommand(CPreviewFrame& preview, UINT id);
+    std::string PreviewStatusText(CPreviewFrame& preview) const;
+    bool SavePreviewScreenshot(CPreviewFrame& preview, const std::string& path);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);
     // The faults of the widgets of a shown window as the toolkit placed

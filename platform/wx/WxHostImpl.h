@@ -8,17 +8,21 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
 
+#include <wx/cmndata.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CFrameWnd;
+class CPreviewFrame;
 class CTabCtrl;
+class CWxPreviewWindow;
 class CToolBar;
 class CMenu;
 class wxDialog;
@@ -39,6 +43,9 @@ private:
 struct CWxHost::Impl {
     std::map<HWND, wxWindow*> widgets;
     std::map<HWND, wxDialog*> modal;
+    std::map<CPreviewFrame*, CWxPreviewWindow*> previews;
+    // The choices of the last print dialog, for the job that follows it.
+    std::unique_ptr<wxPrintData> printData;
     std::map<std::string, std::string> privateClipboard;
     int syncing = 0;
     std::atomic<bool> wakePending{false};
