@@ -1,8 +1,9 @@
 #include "dialogs/master/MasterDialogs.h"
 
+#include "dialogs/master/employee/EmployeeDialogs.h"
 #include "forms/DialogRegistry.h"
 
 void RegisterMasterDialogs(CDialogRegistry& registry)
 {
-    (void)registry;
+    RegisterEmployeeDialogs(registry);
 }

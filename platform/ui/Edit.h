@@ -7,7 +7,9 @@
 // WM_PASTE and WM_CLEAR act on the selection through the host's clipboard
 // (plain text, format "text"); EM_SETSEL selects, EM_SETCUEBANNER sets the
 // hint shown while the edit is empty. The model keeps no undo: EM_CANUNDO
-// answers 0 and EM_UNDO does nothing.
+// answers 0 and EM_UNDO does nothing. An edit of style ES_UPPERCASE turns
+// the letters typed into capitals (a to z, ä, ö, ü); a multi-line edit
+// takes the character of Enter as a line break ("\n").
 #pragma once
 
 #include "platform/ui/EditText.h"
