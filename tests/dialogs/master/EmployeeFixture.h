@@ -48,7 +48,8 @@ protected:
     // Edit opens it), or on a new row of it; its result.
     INT_PTR RunRecord(LONG employee, const std::function<void(CDialog&)>& action, BOOL bConversion = FALSE);
     INT_PTR RunNewRecord(const std::function<void(CDialog&)>& action);
-    // The page of the record dialog shown, by page id.
+    // The page of the record dialog, by page id, shown as the user clicks
+    // its tab.
     static CDialog& Page(CDialog& record, WORD nPageId);
 
     CHeadlessDriver ui;
