@@ -286,7 +286,8 @@ BOOL CheckEinAustrittPeriods(CDBData* pEmployee, const CDateTime& birthDate, CDB
     if (!ReadStoredEntries(DBID_STORNOAVISOANABMELDUNG, pEmployee, "StornoAvisoAnAbmeldungNr", "StornoVon",
                            "StornoBis", CPeriodEntry::STORNO, EditedKey(pEditedStorno), entries))
         return FALSE;
-    if (nPeriods == 0 && nEdited == 0 && !(CTypePtr<CKey>(pEmployee, "Dienstverh").GetValue() & kDienstverhFallweise))
+    // An employment kind not chosen yet counts as no kind: not casual.
+    if (nPeriods == 0 && nEdited == 0 && !(CTypePtr<CLong>(pEmployee, "Dienstverh").GetValue() & kDienstverhFallweise))
         return AskKeep("Der Dienstnehmer kann nicht abgerechnet werden, wenn kein Eintrittsdatum eingegeben "
                        "wird!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?");
     const EPeriodVerdict verdict = JudgePeriods(birthDate, entries, pEditedStorno != nullptr, pTarget);

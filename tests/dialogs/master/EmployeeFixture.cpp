@@ -81,7 +81,9 @@ void EmployeeTest::SetPeriod(const CDateTime& month) { app.App().SetCurrentPerio
 
 void EmployeeTest::LogIn(int rechte)
 {
-    const LONG user = InsertRecord(db, 249, {{"Name", "Sachbearbeiter"}, {"Rechte", std::to_string(rechte)}});
+    static int logins = 0;
+    const LONG user =
+        InsertRecord(db, 249, {{"Name", "Benutzer " + std::to_string(++logins)}, {"Rechte", std::to_string(rechte)}});
     app.App().LoadUserRights(user);
 }
 
