@@ -128,7 +128,13 @@ INT_PTR EmployeeTest::RunRecord(LONG key, const std::function<void(CDialog&)>& a
     EXPECT_TRUE(employee->Edit());
     CDienstnehmerStammDlg dlg(employee.get(), nullptr, bConversion);
     ui.OnDialog(170, action);
-    return dlg.DoModalEx();
+    const INT_PTR result = dlg.DoModalEx();
+    // The caller writes what the dialog accepted, as the list does.
+    if (result == IDOK)
+        EXPECT_TRUE(employee->Update());
+    else
+        employee->CancelUpdate();
+    return result;
 }
 
 INT_PTR EmployeeTest::RunNewRecord(const std::function<void(CDialog&)>& action)

@@ -45,7 +45,8 @@ protected:
     // view (no filter); the action acts on the open list, then it closes.
     void RunList(const std::function<void(CDialog&)>& action);
     // The record dialog on the stored employee in edit mode (as the list's
-    // Edit opens it), or on a new row of it; its result.
+    // Edit opens it; the employee written after OK), or on a new row of it;
+    // its result.
     INT_PTR RunRecord(LONG employee, const std::function<void(CDialog&)>& action, BOOL bConversion = FALSE);
     INT_PTR RunNewRecord(const std::function<void(CDialog&)>& action);
     // The page of the record dialog, by page id, shown as the user clicks

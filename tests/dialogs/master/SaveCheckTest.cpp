@@ -108,6 +108,7 @@ protected:
         kostenstelle = InsertRecord(db, 217, {{"Nr", "100"}, {"Bezeichnung", "Verwaltung"}});
         gewerkschaft = InsertRecord(db, 202, {{"Bezeichnung", "GPA"}});
         partner = InsertRecord(db, 154, {{"Nachname", "Huber"}, {"Vorname", "Max"}, {"Grad", "0"}});
+        beitragskonto = std::to_string(InsertRecord(db, 256, {{"Bezeichnung", "ÖGK Steiermark"}, {"DGKontoNr", "1"}}));
     }
 
     // An employee every step accepts, with an open employment period.
@@ -126,6 +127,7 @@ protected:
     LONG kostenstelle = 0;
     LONG gewerkschaft = 0;
     LONG partner = 0;
+    std::string beitragskonto;
     int nextNr = 0;
 };
 
@@ -180,7 +182,7 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
          {176, 1114}},
         {"7 periods", {{"Geburtsdatum", "01.01.2021"}}, nullptr, {},
          PeriodVerdictText(EPeriodVerdict::PeriodBeforeBirth), {171, 1027}},
-        {"8 employment group", {}, type(176, 1723, "1"), {}, "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben "
+        {"8 employment group", {}, type(176, 1723, beitragskonto), {}, "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben "
          "werden!", {176, 4198}},
         {"9.1 domestic account", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "0"}, {"BLZ", "12000"}}, nullptr, {},
          kIbanBicRequired, {178, 1029}},
@@ -315,7 +317,7 @@ TEST_F(SaveCheck, TheLimitsOfTheStepsInThePayrollMonthAndTheValues)
         ui.ClearMessages();
         const INT_PTR result = RunRecord(key, [&](CDialog& r) {
             if (insurer)
-                ui.Type(Page(r, 176), 1723, "1");
+                ui.Type(Page(r, 176), 1723, beitragskonto);
             for (int answer : c.answers)
                 ui.AnswerNextMessageBox(answer);
             ui.PressOK(r);
@@ -334,7 +336,7 @@ TEST_F(SaveCheck, InConversionModeTheEmploymentGroupIsRequiredInEveryMonth)
     const INT_PTR result = RunRecord(
         key,
         [&](CDialog& r) {
-            ui.Type(Page(r, 176), 1723, "1");
+            ui.Type(Page(r, 176), 1723, beitragskonto);
             ui.PressOK(r);
             EXPECT_FALSE(r.IsEnded());
             EXPECT_EQ(FocusOf(r), (CFocus{176, 4198}));
