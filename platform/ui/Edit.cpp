@@ -133,6 +133,12 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (TakesInput())
             ReplaceSel(std::string());
         return 0;
+    case WM_SETFOCUS:
+        NotifyParent(EN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        NotifyParent(EN_KILLFOCUS);
+        return 0;
     case WM_PASTE:
         if (TakesInput())
             if (std::optional<std::string> text = GetHost().GetClipboard("text"))
