@@ -31,6 +31,7 @@ inline constexpr WORD kSameRow = LAYOUT_SAMEROW;
 inline constexpr WORD kNewColumn = LAYOUT_NEWCOLUMN;
 inline constexpr WORD kInline = LAYOUT_INLINE;
 inline constexpr WORD kFixed = LAYOUT_FIXED;
+inline constexpr WORD kValue = LAYOUT_VALUE;
 }  // namespace employee_tmpl
 
 extern const DialogTemplate g_DienstnehmerListeTemplate;     // 169

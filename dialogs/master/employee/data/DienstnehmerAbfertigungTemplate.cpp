@@ -15,9 +15,9 @@ const DialogTemplate g_DienstnehmerAbfertigungTemplate{257, "Rückstellungen", k
     {0xFFFF, "Static", "+ regelmäßige Sachbezüge:",                                              kLabel, 0, 0, 0,  0},
     {1731,   "Edit",   "",                                                                       kEdit,  0, 0, 55, 0},
     {0xFFFF, "Static", "durchschnittliches Monatsentgelt:",                                      kLabel, 0, 0, 0,  0},
-    {1732,   "Static", "",                                                                       kLabel | SS_RIGHT, 0, 0, 55, 0, kSameRow},
+    {1732,   "Static", "",                                                                       kLabel | SS_RIGHT, 0, 0, 55, 0, kValue},
     {0xFFFF, "Button", "Abfertigungsrückstellung",                                               kGroup, 0, 0, 0,  0},
     {0xFFFF, "Static", "abfertigungsberechtigt ab:",                                             kLabel, 0, 0, 0,  0},
-    {1733,   "Edit",   "",                                                                       kEdit,  0, 0, 50, 0},
+    {1733,   "Edit",   "",                                                                       kEdit,  0, 0, 60, 0},
     {1877,   "Button", "Abfertigung bei Austritt des Dienstnehmers weiterhin berechnen",         kCheck, 0, 0, 0,  0},
 }};

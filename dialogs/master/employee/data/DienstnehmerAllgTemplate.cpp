@@ -23,7 +23,7 @@ const DialogTemplate g_DienstnehmerAllgTemplate{171, "Persönliche Daten", kPage
     {0xFFFF, "Static",        "E-Mail:",              kLabel,      0, 0, 0,  0},
     {1788,   "Edit",          "",                     kEdit,       0, 0, 0,  0},
     {0xFFFF, "Static",        "Pensionsstichtag:",    kLabel,      0, 0, 0,  0},
-    {2402,   "Edit",          "",                     kEdit,       0, 0, 50, 0},
+    {2402,   "Edit",          "",                     kEdit,       0, 0, 60, 0},
     {0xFFFF, "Button",        "Geschlecht",           kGroup,      0, 0, 0,  0, kNewColumn},
     {1050,   "Button",        "männlich",             kRadioFirst, 0, 0, 0,  0},
     {1051,   "Button",        "weiblich",             kRadio,      0, 0, 0,  0, kSameRow},

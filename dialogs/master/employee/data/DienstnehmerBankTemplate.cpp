@@ -21,11 +21,11 @@ const DialogTemplate g_DienstnehmerBankTemplate{178, "Bank", kPage, 0, 0, {
     {0xFFFF, "Static",   "IBAN:",              kLabel,      0, 0, 0,  0},
     {2216,   "Edit",     "",                   kUpperEdit,  0, 0, 0,  0},
     {0xFFFF, "Static",   "BIC:",               kLabel,      0, 0, 0,  0, kSameRow},
-    {2219,   "Edit",     "",                   kUpperEdit,  0, 0, 50, 0, kSameRow},
+    {2219,   "Edit",     "",                   kUpperEdit,  0, 0, 70, 0, kSameRow},
     {0xFFFF, "Static",   "IBAN (Ausland):",    kLabel,      0, 0, 0,  0},
     {2222,   "Edit",     "",                   kUpperEdit,  0, 0, 0,  0},
     {0xFFFF, "Static",   "SWIFT-Code (BIC):",  kLabel,      0, 0, 0,  0},
-    {2220,   "Edit",     "",                   kUpperEdit,  0, 0, 50, 0},
+    {2220,   "Edit",     "",                   kUpperEdit,  0, 0, 70, 0},
     {0xFFFF, "Static",   "ISO-Code:",          kLabel,      0, 0, 0,  0, kSameRow},
     {2221,   "ComboBox", "",                   kChoice,     0, 0, 0,  0, kSameRow},
 }};

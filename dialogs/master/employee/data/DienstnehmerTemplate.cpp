@@ -8,7 +8,7 @@ const DialogTemplate g_DienstnehmerTemplate{170, "Dienstnehmer bearbeiten", kDia
     {0xFFFF, "Static",          "Nr.:",              kLabel,      0, 0, 0,  0},
     {1048,   "Edit",            "",                  kEdit,       0, 0, 50, 0},
     {0xFFFF, "Static",          "Geburtsdatum:",     kLabel,      0, 0, 0,  0, kSameRow},
-    {1139,   "Edit",            "",                  kEdit,       0, 0, 50, 0, kSameRow},
+    {1139,   "Edit",            "",                  kEdit,       0, 0, 60, 0, kSameRow},
     {1715,   "Button",          "ausgereiht",        kCheck,      0, 0, 0,  0, kSameRow},
     {0xFFFF, "Static",          "Nachname:",         kLabel,      0, 0, 0,  0},
     {1138,   "Edit",            "",                  kEdit,       0, 0, 0,  0},
