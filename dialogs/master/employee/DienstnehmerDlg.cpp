@@ -8,7 +8,7 @@
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/ListText.h"
 #include "forms/ListWrapper.h"
-#include "payroll/TableIds.h"
+#include "db/TableIds.h"
 #include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"

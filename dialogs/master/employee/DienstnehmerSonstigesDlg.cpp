@@ -28,7 +28,7 @@ CDienstnehmerSonstigesDlg::CDienstnehmerSonstigesDlg(CDBData* pRecord, CWndDBExt
 
 void CDienstnehmerSonstigesDlg::OnChooseReferenzVSNrAnf()
 {
-    CDBData form(IDD_MELDUNGREFERENZ, GetRecord()->GetDatabase());
+    CDBData form(DBID_MELDUNGREFERENZ_AUSWAHL, GetRecord()->GetDatabase());
     CDBData* pReferenzen = form.GetField(0)->GetLookupRecord();
     if (!pReferenzen || !pReferenzen->ClearFilter() ||
         !pReferenzen->SetFilter(FormatSafe("DienstnehmerNr = %ld AND Typ = '%s'",

@@ -5,7 +5,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "payroll/Abfrage.h"
-#include "payroll/TableIds.h"
+#include "db/TableIds.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/Wnd.h"
 #include "util/Files.h"

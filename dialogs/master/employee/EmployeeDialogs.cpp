@@ -6,7 +6,7 @@
 #include "dialogs/master/employee/EmployeeTemplates.h"
 #include "forms/DBDlg.h"
 #include "forms/DialogRegistry.h"
-#include "payroll/TableIds.h"
+#include "db/TableIds.h"
 #include "util/MessageBox.h"
 
 namespace {

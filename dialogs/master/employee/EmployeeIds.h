@@ -1,8 +1,9 @@
 // The ids of the employee dialogs: their templates (the ids of the records
-// and pages they show), the tables and queries they read besides the ones
-// the payroll processing names, and the controls their code touches.
+// and pages they show) and the controls their code touches. The tables and
+// queries they read have their ids in db/TableIds.h.
 #pragma once
 
+#include "db/TableIds.h"
 #include "platform/base/WinTypes.h"
 
 // ---- templates -------------------------------------------------------------------
@@ -21,19 +22,6 @@ enum : WORD {
     IDD_KOSTANTEIL = 215,          // cost-centre share
     IDD_DN_ABFERTIGUNG = 257,      // page "Rückstellungen"
     IDD_DN_SONSTIGES = 333,        // page "Sonstiges"
-    IDD_MELDUNGREFERENZ = 401,     // references of sent messages (form record)
-};
-
-// ---- tables and queries ------------------------------------------------------------
-enum : WORD {
-    DBID_BANKKONTO = 161,
-    DBID_NACHRICHT = 237,
-    DBID_RUHEZEIT = 243,
-    DBID_STORNOAVISOANABMELDUNG = 322,
-    DBID_MELDUNGREFERENZ = 334,
-    DBID_VCOV19ABRECHNUNGMONATORG = 65155,
-    DBID_VANGEHOERIGERCOUNT = 65385,
-    DBID_VDIENSTNEHMERSTAMM = 65451,
 };
 
 // ---- controls ----------------------------------------------------------------------
