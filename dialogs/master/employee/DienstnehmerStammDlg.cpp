@@ -510,8 +510,8 @@ void CDienstnehmerStammDlg::CompleteFieldsOfMissingPages()
             shown = GetPage(n)->GetDlgItem(pDesc->nCtrlId) != nullptr;
         if (shown)
             continue;
-        // An untouched page saves an unticked box, the first button of a
-        // group and the first entry of a list.
+        // No box ticked, 0 for a choice: the first button of a group, the
+        // first step of a list counted from 0.
         if (auto* pFlag = dynamic_cast<CBool*>(pField))
             pFlag->SetValue(0);
         else if (auto* pNumber = dynamic_cast<CBaseNum*>(pField))

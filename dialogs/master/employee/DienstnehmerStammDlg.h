@@ -66,8 +66,8 @@ private:
     BOOL CheckPensionOptions();        // 20
     BOOL CheckBetriebAndShares();      // 21, 22
     BOOL CheckAusgereiht();            // 23
-    // The fields of pages still to come keep what an untouched page would
-    // have saved.
+    // The required fields of pages still to come get neutral values (no box
+    // ticked, 0 for a choice), so that the employee can be saved.
     void CompleteFieldsOfMissingPages();
 
     // Whether the page shows the control (the step needs it).
