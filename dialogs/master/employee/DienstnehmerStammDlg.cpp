@@ -19,6 +19,7 @@
 #include "dialogs/master/employee/EmployeeDialogs.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/Iban.h"
+#include "forms/ComboLists.h"
 #include "forms/DBPageDlg.h"
 #include "forms/SharedHandlers.h"
 #include "payroll/Abfrage.h"
@@ -80,6 +81,10 @@ CDateTime CDienstnehmerStammDlg::GetPeriod() const
 
 BOOL CDienstnehmerStammDlg::InitDialog()
 {
+    // The titles are offered from the lists of academic titles; the employee
+    // keeps the text chosen or typed.
+    FillTitles(IDC_DN_TITEL_VORNE, CTitelVorne());
+    FillTitles(IDC_DN_TITEL_HINTEN, CTitelHinten());
     if (!CDBDlg::InitDialog())
         return FALSE;
     if (GetPeriod() < CDateTime(2016, 1, 1) && CTypePtr<CByte>(GetRecord(), "Lehrling").GetValue() == kLehrlingAb2016) {
@@ -99,6 +104,16 @@ BOOL CDienstnehmerStammDlg::InitDialog()
     if (!UserHasAllRights())
         LockForRestrictedUser();
     return TRUE;
+}
+
+void CDienstnehmerStammDlg::FillTitles(UINT nCtrlId, CComboData&& titles)
+{
+    auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(nCtrlId)));
+    if (!pCombo)
+        return;
+    LONG nKey = 0;
+    for (const char* pszText = titles.GetFirst(nKey); pszText; pszText = titles.GetNext(nKey))
+        pCombo->AddString(pszText);
 }
 
 // Name, number, titles, birth date, establishment and occupation stay as

@@ -22,6 +22,8 @@
 
 #include "values/DateTime.h"
 
+class CComboData;
+
 class CDienstnehmerStammDlg : public CDBDlg {
 public:
     CDienstnehmerStammDlg(CDBData* pRecord, CWnd* pParent, BOOL bConversion);
@@ -47,6 +49,7 @@ private:
     void OnSelchangeGemeinde();
     void OnEditGemeinde();
     void LockForRestrictedUser();
+    void FillTitles(UINT nCtrlId, CComboData&& titles);
 
     // ---- the save check, in its order ----
     BOOL CheckNamesAndAddress();       // steps 1 to 4

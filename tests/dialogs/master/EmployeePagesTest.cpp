@@ -8,6 +8,7 @@
 #include "db/TypePtr.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <string>
@@ -278,4 +279,27 @@ TEST_F(EmployeePages, CostCentreShares)
     });
     EXPECT_EQ(Scalar("SELECT SUM(AnteilSatz) FROM KoStAnteil WHERE DienstnehmerNr = " + std::to_string(key)), 10000);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM KoStAnteil WHERE KostenstelleNr = " + std::to_string(verwaltung)), 1);
+}
+
+// The titles come from the lists of academic titles; the employee keeps
+// the text, chosen or typed.
+TEST_F(EmployeePages, TitlesAreChosenFromTheListsOrTyped)
+{
+    const LONG key = AddValidEmployee();
+    AddPeriod(key, "01.01.2020", "");
+    std::string chosen;
+    RunRecord(key, [&](CDialog& r) {
+        auto& vorne = *dynamic_cast<CComboBox*>(r.GetDlgItem(1841));
+        auto& hinten = *dynamic_cast<CComboBox*>(r.GetDlgItem(1842));
+        EXPECT_GT(vorne.GetCount(), 10);
+        EXPECT_GT(hinten.GetCount(), 10);
+        ui.Select(r, 1841, 0);
+        chosen = vorne.GetWindowText();
+        ui.Type(r, 1842, "MSc");
+        ui.PressOK(r);
+    });
+    EXPECT_FALSE(chosen.empty());
+    EXPECT_EQ(Text("SELECT TitelVorne || '|' || TitelHinten FROM Dienstnehmer WHERE DienstnehmerNr = " +
+                   std::to_string(key)),
+              chosen + "|MSc");
 }
