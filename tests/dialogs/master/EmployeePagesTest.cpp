@@ -303,3 +303,70 @@ TEST_F(EmployeePages, TitlesAreChosenFromTheListsOrTyped)
                    std::to_string(key)),
               chosen + "|MSc");
 }
+
+// Another establishment brings its municipality as the place of work and
+// the new-business period of its founding.
+TEST_F(EmployeePages, AnotherEstablishmentBringsItsMunicipality)
+{
+    const LONG wien = InsertRecord(db, 197, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+    InsertRecord(db, 163, {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", std::to_string(wien)},
+                           {"Neugruendung", "J"}});
+    const LONG key = AddValidEmployee({{"NeugruendungZeitraum", "1"}});
+    AddPeriod(key, "01.01.2020", "");
+    RunRecord(key, [&](CDialog& r) {
+        EXPECT_EQ(r.GetDlgItem(2209)->GetWindowText(), "Graz");
+        ui.Select(r, 1101, "Filiale Wien");
+        EXPECT_EQ(r.GetDlgItem(2209)->GetWindowText(), "Wien");
+        ui.PressOK(r);
+    });
+    EXPECT_EQ(Scalar("SELECT GemeindeArbeitsstaetteNr FROM Dienstnehmer WHERE DienstnehmerNr = " +
+                     std::to_string(key)),
+              wien);
+    EXPECT_EQ(Scalar("SELECT NeugruendungZeitraum FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)),
+              2);
+    // The establishment's and municipality's own dialogs are still to come.
+    RunRecord(key, [&](CDialog& r) {
+        ui.Click(r, 1717);
+        EXPECT_EQ(ui.LastMessage(), "Betriebe können in dieser Version noch nicht bearbeitet werden.");
+        ui.Click(r, 1716);
+        EXPECT_EQ(ui.LastMessage(), "Gemeinden können in dieser Version noch nicht bearbeitet werden.");
+        ui.PressCancel(r);
+    });
+}
+
+// "*" beside the paying account creates an account, which the employee
+// then takes.
+TEST_F(EmployeePages, ANewPayingAccountFromTheStarButton)
+{
+    const LONG key = AddValidEmployee();
+    RunRecord(key, [&](CDialog& r) {
+        CDialog& bank = Page(r, 178);
+        ui.OnDialog(161, [&](CDialog& account) {
+            ui.Type(account, 1015, "Hausbank");
+            ui.Type(account, 1026, "Graz");
+            ui.PressOK(account);
+        });
+        ui.Click(bank, 1720);
+        ui.Pump();
+        EXPECT_EQ(bank.GetDlgItem(1102)->GetWindowText(), "Hausbank Graz");
+        EXPECT_TRUE(bank.GetDlgItem(1031)->IsWindowEnabled());
+        ui.PressCancel(r);
+    });
+    EXPECT_EQ(Text("SELECT Bezeichnung FROM BankKonto"), "Hausbank");
+}
+
+// An employee of the apprentice group valid from 2016 is not opened in an
+// earlier payroll month.
+TEST_F(EmployeePages, TheApprenticeGroupOfTwoThousandSixteenNeedsAMonthFromThen)
+{
+    const LONG key = AddValidEmployee({{"Lehrling", "5"}});
+    SetPeriod(CDateTime(2015, 12, 1));
+    bool shown = false;
+    EXPECT_EQ(RunRecord(key, [&](CDialog&) { shown = true; }), IDCANCEL);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(ui.LastMessage(), "Dieser Dienstnehmer kann erst ab dem Abrechnungsmonat Jänner 2016 bearbeitet werden, "
+                                "da eine SV-Gruppe für Lehrlinge konfiguriert ist, welche erst ab 1.1.2016 gültig "
+                                "ist.\nBitte wechseln Sie daher zuerst in einen entsprechenden Monat!");
+    SetPeriod(CDateTime(2016, 1, 1));
+    EXPECT_EQ(RunRecord(key, [&](CDialog& r) { ui.PressCancel(r); }), IDCANCEL);
+}
