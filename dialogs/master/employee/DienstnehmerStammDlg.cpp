@@ -50,7 +50,7 @@ BOOL Flag(CDBData* pRecord, const char* pszName) { return CTypePtr<CBool>(pRecor
 
 BOOL IsEmpty(CDBData* pRecord, const char* pszName) { return pRecord->FindField(pszName)->IsEmpty(); }
 
-// A key that is set: not empty (and, for keys of lists, not 0).
+// A key that is set refers to a row: it is not empty.
 BOOL IsKeySet(CDBData* pRecord, const char* pszName) { return !IsEmpty(pRecord, pszName); }
 
 }  // namespace
