@@ -44,8 +44,9 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
         EXPECT_TRUE(host->WidgetShown(*doc->GetMonthPane()));
         EXPECT_TRUE(host->WidgetShown(*doc->GetFilterPane()));
 
-        // The runs of the month and the tools are there; the data dialogs,
-        // print and export are not built yet.
+        // The runs of the month, the tools and the employees are there; the
+        // other data dialogs, print and export are not built yet. The toolkit
+        // gives the accelerator of a label in its own words.
         EXPECT_EQ(EnabledItems(*host, frame, 5),
                   (std::vector<std::string>{"&Monatsabschluss...", "Monatsabschluss &rückgängig...",
                                             "Monatsabschluss (bis zum aktuell gewählten Monat) ...",
@@ -54,7 +55,7 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
                                             "Korrektur (§ 77/4a) anlegen...",
                                             "&Rechner...", "&TeamViewer starten..."}));
-        EXPECT_TRUE(EnabledItems(*host, frame, 1).empty());
+        EXPECT_EQ(EnabledItems(*host, frame, 1), (std::vector<std::string>{"&Dienstnehmer...\tCtrl+D"}));
         CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
         host->Pump();
         EXPECT_TRUE(host->WidgetEnabled(*toolbar));
