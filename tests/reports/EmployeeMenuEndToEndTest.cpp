@@ -4,14 +4,11 @@
 // again on the same file, Ctrl+D opens the list, the employee is changed,
 // and after the next start the record dialog shows the change.
 #include "db/TableIds.h"
-#include "forms/DBDlg.h"
-#include "forms/DBPageDlg.h"
 #include "platform/ui/ListCtrl.h"
-#include "platform/ui/TabCtrl.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/support/DialogPages.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -19,23 +16,8 @@ namespace {
 constexpr int IDC_LISTE = 1040;
 constexpr int IDC_NEU = 1027;
 constexpr int IDC_BEARBEITEN = 1128;
-constexpr int IDC_REITER = 1028;
 
 CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_LISTE)); }
-
-// The page of the record dialog, shown as the user clicks its tab.
-CDialog& Page(CDialog& record, WORD nPageId)
-{
-    auto* dlg = dynamic_cast<CDBDlg*>(&record);
-    for (int i = 0; dlg && i < dlg->GetPageCount(); ++i) {
-        if (dlg->GetPage(i)->GetDlgID() != nPageId)
-            continue;
-        if (auto* tab = dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_REITER)); tab && dlg->GetActivePage() != i)
-            tab->ClickTab(i);
-        return *dlg->GetPage(i);
-    }
-    throw std::runtime_error("Seite " + std::to_string(nPageId) + " fehlt");
-}
 
 class EmployeeMenuEndToEndTest : public MainViewTest {
 protected:
@@ -92,17 +74,17 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
             ui.Type(r, 1014, "Lukas");
             ui.Type(r, 1139, "12.07.1990");
             ui.Type(r, 1018, "Tischler");
-            CDialog& allg = Page(r, 171);
+            CDialog& allg = ShowPage(r, 171);
             ui.Type(allg, 1024, "Annenstraße");
             ui.Type(allg, 4201, "12");
             ui.Type(allg, 1137, "8020");
             ui.Type(allg, 1026, "Graz");
             ui.Click(allg, 1051);
-            CDialog& loehne = Page(r, 175);
+            CDialog& loehne = ShowPage(r, 175);
             ui.Type(loehne, 1021, "40,00");
             ui.Type(loehne, 1136, "173,00");
             ui.Type(loehne, 1130, "2000");
-            ui.Type(Page(r, 172), 1030, "Lehrabschluss 2008");
+            ui.Type(ShowPage(r, 172), 1030, "Lehrabschluss 2008");
             ui.AnswerNextMessageBox(IDYES);  // no entry date yet
             ui.AnswerNextMessageBox(IDYES);  // no automatic wage types yet
             ui.PressOK(r);
@@ -121,10 +103,10 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
     OpenList(true, [&](CDialog& list) {
         ASSERT_EQ(ListOf(list).GetItemCount(), 1);
         ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(Page(r, 171).GetDlgItem(1024)->GetWindowText(), "Annenstraße");
-            EXPECT_EQ(Page(r, 175).GetDlgItem(1143)->GetWindowText(), "11,56");
-            ui.Type(Page(r, 171), 1024, "Griesplatz");
-            ui.Type(Page(r, 175), 1130, "2200");
+            EXPECT_EQ(ShowPage(r, 171).GetDlgItem(1024)->GetWindowText(), "Annenstraße");
+            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1143)->GetWindowText(), "11,56");
+            ui.Type(ShowPage(r, 171), 1024, "Griesplatz");
+            ui.Type(ShowPage(r, 175), 1130, "2200");
             ui.AnswerNextMessageBox(IDYES);
             ui.AnswerNextMessageBox(IDYES);
             ui.PressOK(r);
@@ -138,9 +120,9 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
     Restart();
     OpenList(false, [&](CDialog& list) {
         ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(Page(r, 171).GetDlgItem(1024)->GetWindowText(), "Griesplatz");
-            EXPECT_EQ(Page(r, 175).GetDlgItem(1130)->GetWindowText(), "2200,00");
-            EXPECT_EQ(Page(r, 175).GetDlgItem(1143)->GetWindowText(), "12,72");
+            EXPECT_EQ(ShowPage(r, 171).GetDlgItem(1024)->GetWindowText(), "Griesplatz");
+            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1130)->GetWindowText(), "2200,00");
+            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1143)->GetWindowText(), "12,72");
             ui.PressCancel(r);
         });
         ui.Select(list, IDC_LISTE, "1");

@@ -10,7 +10,7 @@
 #include "forms/DBPageDlg.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/HeadlessHost.h"
-#include "platform/ui/TabCtrl.h"
+#include "tests/support/DialogPages.h"
 
 void EmployeeTest::SetUp()
 {
@@ -150,14 +150,5 @@ INT_PTR EmployeeTest::RunNewRecord(const std::function<void(CDialog&)>& action)
 
 CDialog& EmployeeTest::Page(CDialog& record, WORD nPageId)
 {
-    auto* dlg = dynamic_cast<CDBDlg*>(&record);
-    for (int i = 0; dlg && i < dlg->GetPageCount(); ++i) {
-        if (dlg->GetPage(i)->GetDlgID() != nPageId)
-            continue;
-        // The user clicks the page's tab first.
-        if (auto* tab = dynamic_cast<CTabCtrl*>(record.GetDlgItem(1028)); tab && dlg->GetActivePage() != i)
-            tab->ClickTab(i);
-        return *dlg->GetPage(i);
-    }
-    throw std::runtime_error("Seite " + std::to_string(nPageId) + " fehlt");
+    return ShowPage(record, nPageId);
 }
