@@ -2,9 +2,12 @@
 // opens the list on the employer's database the program opened at start-up,
 // a new employee is written with its pages, the program ends and starts
 // again on the same file, Ctrl+D opens the list, the employee is changed,
-// and after the next start the record dialog shows the change.
+// and after the next start the toolbar's button opens the list and the
+// record dialog shows the change.
 #include "db/TableIds.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/ToolBar.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
 
@@ -16,6 +19,8 @@ namespace {
 constexpr int IDC_LISTE = 1040;
 constexpr int IDC_NEU = 1027;
 constexpr int IDC_BEARBEITEN = 1128;
+
+enum class Route { Menu, Accelerator, Toolbar };
 
 CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_LISTE)); }
 
@@ -29,9 +34,9 @@ protected:
         InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
     }
 
-    // The list as the user opens it, by the menu or by Ctrl+D; the action
-    // acts on it, then OK closes it.
-    void OpenList(bool accelerator, const std::function<void(CDialog&)>& action)
+    // The list as the user opens it, by the menu, Ctrl+D or the toolbar;
+    // the action acts on it, then OK closes it.
+    void OpenList(Route route, const std::function<void(CDialog&)>& action)
     {
         bool opened = false;
         ui.OnDialog(169, [&](CDialog& list) {
@@ -39,11 +44,15 @@ protected:
             action(list);
             ui.PressOK(list);
         });
-        if (accelerator) {
+        if (route == Route::Accelerator) {
             Frame().SetFocus();
             ui.SetKeyDown(VK_CONTROL, true);
             ui.Press('D');
             ui.SetKeyDown(VK_CONTROL, false);
+        } else if (route == Route::Toolbar) {
+            CToolBar* toolbar = Frame().GetToolBars().front();
+            Driver().Pump();  // the idle pass brings the buttons up to date
+            EXPECT_TRUE(toolbar->ClickButton(toolbar->CommandToIndex(40205)));
         } else {
             EXPECT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
         }
@@ -66,7 +75,7 @@ protected:
 TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProgramStartsAgain)
 {
     ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Stammdaten", "&Dienstnehmer..."}));
-    OpenList(false, [&](CDialog& list) {
+    OpenList(Route::Menu, [&](CDialog& list) {
         EXPECT_EQ(ListOf(list).GetItemCount(), 0);
         ui.OnDialog(170, [&](CDialog& r) {
             EXPECT_EQ(r.GetDlgItem(1048)->GetWindowText(), "1");
@@ -100,7 +109,7 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
     // The program ends and starts again on the file; Ctrl+D opens the list
     // and the employee is changed.
     Restart();
-    OpenList(true, [&](CDialog& list) {
+    OpenList(Route::Accelerator, [&](CDialog& list) {
         ASSERT_EQ(ListOf(list).GetItemCount(), 1);
         ui.OnDialog(170, [&](CDialog& r) {
             EXPECT_EQ(ShowPage(r, 171).GetDlgItem(1024)->GetWindowText(), "Annenstraße");
@@ -118,7 +127,7 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
     // After the next start the record dialog shows what was saved; Cancel
     // leaves it as it is.
     Restart();
-    OpenList(false, [&](CDialog& list) {
+    OpenList(Route::Toolbar, [&](CDialog& list) {
         ui.OnDialog(170, [&](CDialog& r) {
             EXPECT_EQ(ShowPage(r, 171).GetDlgItem(1024)->GetWindowText(), "Griesplatz");
             EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1130)->GetWindowText(), "2200,00");
