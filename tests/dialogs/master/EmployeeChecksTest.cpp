@@ -7,7 +7,7 @@
 
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
-#include "dialogs/master/employee/Iban.h"
+#include "forms/IBAN.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 

@@ -44,9 +44,9 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
         EXPECT_TRUE(host->WidgetShown(*doc->GetMonthPane()));
         EXPECT_TRUE(host->WidgetShown(*doc->GetFilterPane()));
 
-        // The runs of the month, the tools and the employees are there; the
-        // other data dialogs, print and export are not built yet. The toolkit
-        // gives the accelerator of a label in its own words.
+        // The runs of the month, the tools, the employees and the master
+        // tables are there; the users, print and export are not built yet.
+        // The toolkit gives the accelerator of a label in its own words.
         EXPECT_EQ(EnabledItems(*host, frame, 5),
                   (std::vector<std::string>{"&Monatsabschluss...", "Monatsabschluss &rückgängig...",
                                             "Monatsabschluss (bis zum aktuell gewählten Monat) ...",
@@ -55,7 +55,11 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
                                             "Korrektur (§ 77/4a) anlegen...",
                                             "&Rechner...", "&TeamViewer starten..."}));
-        EXPECT_EQ(EnabledItems(*host, frame, 1), (std::vector<std::string>{"&Dienstnehmer...\tCtrl+D"}));
+        EXPECT_EQ(EnabledItems(*host, frame, 1),
+                  (std::vector<std::string>{"&Dienstnehmer...\tCtrl+D", "&Lohnarten...\tCtrl+L", "&Firma...",
+                                            "&Betriebe...", "&Krankenkassen...", "&Gemeinden...",
+                                            "G&ewerkschaften...", "B&ankkonten...", "F&IBU-Konten...",
+                                            "K&ostenstellen..."}));
         CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
         host->Pump();
         EXPECT_TRUE(host->WidgetEnabled(*toolbar));
