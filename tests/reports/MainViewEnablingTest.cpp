@@ -61,13 +61,13 @@ TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
 // registered stays greyed, and is enabled once it is.
 TEST_F(MainViewEnablingTest, AMenuItemIsGreyedUntilItsDialogIsRegistered)
 {
-    const std::vector<std::string> employees{"&Stammdaten", "&Dienstnehmer..."};
-    EXPECT_FALSE(Driver().IsMenuItemEnabled(employees));
-    RecordDialog(169, 65451);
-    EXPECT_TRUE(Driver().IsMenuItemEnabled(employees));
-    EXPECT_TRUE(Driver().ChooseMenuItem(employees));
+    const std::vector<std::string> info{"&Abrechnung", "&Informationsabrechnung..."};
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(info));
+    RecordDialog(207, 0, IDCANCEL);
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(info));
+    EXPECT_TRUE(Driver().ChooseMenuItem(info));
     ASSERT_EQ(m_calls.size(), 1u);
-    EXPECT_EQ(m_calls[0].nDialogId, 169u);
+    EXPECT_EQ(m_calls[0].nDialogId, 207u);
 }
 
 TEST_F(MainViewEnablingTest, APostedCommandWithoutTheRightDoesNothingAndSaysWhy)
