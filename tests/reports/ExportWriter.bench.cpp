@@ -111,7 +111,8 @@ JournalRun& Run()
     return run;
 }
 
-// The same bytes written with nothing but fprintf: the heading, then per row
+// The same bytes written with nothing but fprintf: the heading, padded to
+// the record length, then per row
 // the quoted texts, the month, the amounts and the days, tab-separated.
 void WriteBare(const std::string& path)
 {
@@ -124,7 +125,8 @@ void WriteBare(const std::string& path)
                                     "Kosten"};
     for (size_t i = 0; i < std::size(headings); ++i)
         std::fprintf(file, i == 0 ? "%-20s" : "\t%-20s", headings[i]);
-    std::fputs("\r\n", file);
+    // Padded to the length of the data line's fields (484).
+    std::fprintf(file, "%44s\r\n", "");
     const size_t text[] = {run.Index("BetriebBezeichnung"), run.Index("Nr"), run.Index("TitelVorne"),
                            run.Index("Nachname"), run.Index("Vorname"), run.Index("TitelHinten")};
     const size_t month = run.Index("MonatExport");
@@ -184,7 +186,7 @@ void PayrollJournalText(benchmark::State& state)
     WriteWithWriter(writerPath);
     WriteBare(barePath);
     if (ReadFile(writerPath) != ReadFile(barePath)) {
-        state.SkipWithError("the writer's file and the bare file differ");
+        state.SkipWithError(("the writer's file and the bare file differ: " + writerPath + ", " + barePath).c_str());
         return;
     }
     double writer = 0, bare = 0;
