@@ -8,12 +8,14 @@
 #include "platform/base/WinTypes.h"
 
 // Tables and the form records of dialogs (ids up to 411).
+inline constexpr WORD DBID_ABRECHNUNG_LISTE = 140;  // form record of the manual and automatic payroll lists
 inline constexpr WORD DBID_ABRECHNUNG = 150;
 inline constexpr WORD DBID_ABRKOSTANTEIL = 151;
 inline constexpr WORD DBID_ABRLOHNART = 152;
 inline constexpr WORD DBID_ANGEHOERIGER = 154;
 inline constexpr WORD DBID_AUTOLOHNART = 159;
 inline constexpr WORD DBID_BETRIEB = 163;
+inline constexpr WORD DBID_CHECKERROR = 167;  // memory record of the troubleshooting
 inline constexpr WORD DBID_DIENSTNEHMER = 170;
 inline constexpr WORD DBID_EINAUSTRITT = 184;
 inline constexpr WORD DBID_FIBUKONTO_STAMM = 190;  // form record of the account list
@@ -22,6 +24,7 @@ inline constexpr WORD DBID_FIRMA = 192;
 inline constexpr WORD DBID_GEMEINDE = 197;
 inline constexpr WORD DBID_GEWERKSCHAFT = 202;
 inline constexpr WORD DBID_INFO = 206;  // memory record of the splash and about window
+inline constexpr WORD DBID_INFOABRECHNUNG = 207;
 inline constexpr WORD DBID_KASSA = 209;
 inline constexpr WORD DBID_KOSTANTEIL = 215;
 inline constexpr WORD DBID_KOSTENSTELLE = 217;
@@ -44,12 +47,15 @@ inline constexpr WORD DBID_ECARD = 271;
 inline constexpr WORD DBID_PFAENDUNG = 275;
 inline constexpr WORD DBID_PFAENDUNGABRECHNUNG = 276;
 inline constexpr WORD DBID_PFAENDUNGSPESEN = 289;
+inline constexpr WORD DBID_FALLWEISE_VERWALTUNG = 301;  // form record of the casual workers' administration
+inline constexpr WORD DBID_VFALLWEISE = 302;
 inline constexpr WORD DBID_MELDUNG = 316;
 inline constexpr WORD DBID_MELDUNGL16UPDATETEMP = 318;
 inline constexpr WORD DBID_ABRMBGMZEILE = 337;
 inline constexpr WORD DBID_FAMILIENBONUS = 405;
 inline constexpr WORD DBID_MBGMCHANGELOG = 407;
 inline constexpr WORD DBID_ABRECHNUNGEX = 410;  // the 1:1 partner of Abrechnung
+inline constexpr WORD DBID_ABFRAGE = 411;       // memory record of the database query
 
 // System tables, variants and queries (ids counted down from 65535).
 inline constexpr WORD DBID_LOHNART_BEFORE185 = 65156;  // the 45 columns Lohnart has before version 185
@@ -58,6 +64,7 @@ inline constexpr WORD DBID_VABRECHNUNGABSTICHTAG = 65162;
 inline constexpr WORD DBID_VANGEHOERIGERCOUNTAB2019 = 65169;
 inline constexpr WORD DBID_DIENSTNEHMER_ADDRESS = 65193;  // number, street, house number, floor and door
 inline constexpr WORD DBID_VFALLWEISEEINAUSTRITTSTAMM = 65199;
+inline constexpr WORD DBID_VKOSTENSTELLENBELEGFIRMAORLANDO = 65226;
 inline constexpr WORD DBID_VMELDUNGLISTEDOPPELTESUCHE = 65285;
 inline constexpr WORD DBID_MELDUNG_WITHOUT_EXTRAS = 65290;  // the eight columns of the L16 groups
 inline constexpr WORD DBID_VMELDUNGUPDATEENDEENTGELTANSPRUCH = 65291;
@@ -82,6 +89,7 @@ inline constexpr WORD DBID_VECARDDNJAHR = 65380;
 inline constexpr WORD DBID_VFREIBETRAEGE68MONAT = 65382;
 inline constexpr WORD DBID_VLOHNARTKEY = 65392;
 inline constexpr WORD DBID_MULTIUSER = 65437;
+inline constexpr WORD DBID_VLOHNZETTELGESAMT = 65419;
 inline constexpr WORD DBID_VSZALIQUOT = 65441;
 inline constexpr WORD DBID_VCHECKGERINGFUEGIG = 65446;
 inline constexpr WORD DBID_VCHECKKRANKENSCHEIN = 65460;
