@@ -178,7 +178,9 @@ BOOL RunStatements(CDBDatabase& db, CProgressGuard& progress, DWORD target)
     return TRUE;
 }
 
-// The step from target - 1 to target.
+// The step from target - 1 to target. The last step also re-creates the
+// saved queries, relations and indexes in its transaction, so that the file
+// says the current version only once it is complete.
 BOOL UpgradeStep(CDBDatabase& db, const std::string& path, const std::string& password, CProgressGuard& progress,
                  DWORD target)
 {
@@ -201,7 +203,9 @@ BOOL UpgradeStep(CDBDatabase& db, const std::string& path, const std::string& pa
             CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX);
         if (target >= kFirstWageTypeRefresh && !RefreshDefaultWageTypes(db, target))
             return FALSE;
-        return WriteVersion(db, target);
+        if (!WriteVersion(db, target))
+            return FALSE;
+        return target == kCurrentSchemaVersion ? db.CreateIndexes() : TRUE;
     });
 }
 
@@ -286,7 +290,14 @@ BOOL UpgradeSchema(CDocumentFile& doc, DWORD fromVersion)
         return FALSE;
     progress.Step();
 
-    if (!ChangeInOneTransaction(db, path, password, [&] { return db.DropIndexes() && progress.Step(); }))
+    // A current file gets its extras dropped and re-created in one piece; an
+    // older one has them re-created by its last step.
+    const BOOL bCurrent = fromVersion >= kCurrentSchemaVersion;
+    if (!ChangeInOneTransaction(db, path, password, [&] {
+            if (!db.DropIndexes() || !progress.Step())
+                return FALSE;
+            return bCurrent ? db.CreateIndexes() : TRUE;
+        }))
         return FALSE;
 
     CPairingGuard pairing;
@@ -296,8 +307,5 @@ BOOL UpgradeSchema(CDocumentFile& doc, DWORD fromVersion)
         if (!UpgradeStep(db, path, password, progress, target))
             return FALSE;
     }
-
-    if (!ChangeInOneTransaction(db, path, password, [&] { return db.CreateIndexes(); }))
-        return FALSE;
     return db.OpenDatabase(path, password, FALSE);
 }
