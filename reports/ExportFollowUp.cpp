@@ -42,6 +42,14 @@ const EXPORTFOLLOWUPGROUP* FindExportFollowUpGroup(int nKind)
     return &g_ExportFollowUpGroups[g_nExportFollowUpGroups - 1];
 }
 
+const REGISTRATIONMARK* FindRegistrationMark(WORD nId)
+{
+    for (int i = 0; i < g_nRegistrationMarks; ++i)
+        if (g_RegistrationMarks[i].nId == nId)
+            return &g_RegistrationMarks[i];
+    return nullptr;
+}
+
 void CExportFollowUp::SetLastExport(BOOL bSocialInsurance, const std::string& path)
 {
     m_strLastExport = path;

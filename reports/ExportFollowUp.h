@@ -37,6 +37,20 @@ extern const int g_nExportFollowUpGroups;
 // null for the kinds without follow-up (8 and 9).
 const EXPORTFOLLOWUPGROUP* FindExportFollowUpGroup(int nKind);
 
+// A registration run whose employment periods can be marked as reported
+// (the table in data/RegistrationMarks.cpp).
+struct REGISTRATIONMARK {
+    WORD nId;
+    const char* pszRegistrations;  // "Anmeldungen", "Storno-Abmeldungen", ...
+    BOOL bCancel;                  // cancellations clear the mark
+    const char* pszColumn;         // the column of "EinAustritt"
+};
+
+extern const REGISTRATIONMARK g_RegistrationMarks[];
+extern const int g_nRegistrationMarks;
+// The row of the run, null for the runs that are no registrations.
+const REGISTRATIONMARK* FindRegistrationMark(WORD nId);
+
 // The settings of the social-insurance transfer programs.
 struct CTransferProgramSettings {
     std::string strFolder;  // option "ExportSVProgDir"

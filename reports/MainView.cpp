@@ -74,6 +74,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
 {
     RegisterDatabaseCommands();
     RegisterPayrollCommands();
+    RegisterExportCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     RegisterPayrollDialogs(m_dialogs);
@@ -287,20 +288,6 @@ BOOL CMainView::GetExportTarget(int nKind, std::string& strPath, std::string& st
     const CQDLohnApp* pApp = GetQDLohnApp();
     return GetExportTargetOfKind(nKind, pApp ? pApp->GetExportPaths() : CExportPaths(), m_strUserExportPath, strPath,
                                  strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy, bAllowEmpty);
-}
-
-// The follow-up of the file; the marking steps of the report families
-// follow it once they exist.
-void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& strPath,
-                                 const std::string& strProtocolFolder, BOOL bProtocolResult,
-                                 const std::string& strCopyName, const std::string& strMessage, WORD nExportId,
-                                 REPORTFIELDREQUEST* pRequest)
-{
-    CTransferProgramSettings settings;
-    if (const CQDLohnApp* pApp = GetQDLohnApp())
-        settings = {pApp->GetExportSVProgDir(), pApp->GetExportSVProgTyp(), pApp->GetExportSVProgParam()};
-    m_exportFollowUp.OnExportFinished(nKind, bSuccess, strPath, strProtocolFolder, bProtocolResult, strCopyName,
-                                      strMessage, settings, AfxGetMainWnd());
 }
 
 BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout)

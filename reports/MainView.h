@@ -120,6 +120,25 @@ public:
     // (http or https); anything else is refused with a message.
     static BOOL OpenWebLink(const std::string& address);
 
+    // ---- exports: the last export file, the database copies, the marking -----------------------
+    // The last export file (or the last social-insurance data file).
+    const std::string& GetLastExportPath(BOOL bSocialInsurance) const
+    {
+        return m_exportFollowUp.GetLastExportPath(bSocialInsurance);
+    }
+    void OnShowExportFile();
+    void OnCopyExportPath();
+    void OnSVTransfer();
+    void OnStartELDADialog();
+    // 41573 and 41581: the master and payroll tables copied into a database
+    // file the user names; the copy gets the follow-up of the export kind 12.
+    void OnExportAccess(UINT nId);
+    // After a registration run (exported, or printed): asks whether its
+    // employment periods are to be marked as reported (or, for
+    // cancellations, unmarked) and marks all of them in one transaction;
+    // one failing row leaves none marked. Other runs return at once.
+    void AskMarkRegistrationsReported(WORD nId, BOOL bExported, REPORTFIELDREQUEST* pRequest);
+
     // ---- master data, payroll and administration ---------------------------------------------
     // The list commands of the master data and the administration: their
     // list query's parameters, the dialog, nothing afterwards.
@@ -150,6 +169,9 @@ private:
     void Command(UINT nId, std::function<void()> handler);
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
+    void RegisterExportCommands();
+    // The options of the social-insurance transfer programs.
+    CTransferProgramSettings GetTransferProgramSettings() const;
     // A command of the document, once the installation's folders are known.
     void RunDocumentCommand(const std::function<void()>& command);
     void UpdateCommand(CCmdUI* pCmdUI);

@@ -97,6 +97,36 @@ TEST_F(ExportFollowUpTest, EachGroupHasItsDefaultAndRemembersTheChoiceThatWasKep
     EXPECT_EQ(m_followUp.GetLastExportPath(FALSE), m_file);
 }
 
+TEST_F(ExportFollowUpTest, TheDialogSaysWhereTheProtocolCopyIsOrWhyThereIsNone)
+{
+    const std::string folder = m_app.Home().File("Protokoll");
+    const std::string copy = folder + "/Bank_20240203_090507_99.xml";
+    const std::string full = "Die Datei konnte nicht protokolliert werden, da das Protokoll-Verzeichnis '" + folder +
+                             "' voll ist!\nBitte löschen Sie Dateien aus dem Protokoll-Verzeichnis, damit weitere "
+                             "Dateien protokolliert werden können!";
+    struct Case {
+        const char* name;
+        std::string folder;
+        BOOL bResult;
+        std::string message;
+        std::string said;  // between "erstellt" and the choices
+    };
+    const Case cases[] = {
+        {"no copy asked for", "", FALSE, "", "!"},
+        {"copied", folder, TRUE, "", " und im Verzeichnis '" + folder + "' protokolliert!"},
+        {"folder full", folder, FALSE, full, "!\r\n" + full},
+        {"copy failed", folder, FALSE, "",
+         "! Bei der Protokollierung unter dem Namen '" + copy + "' ist ein Fehler aufgetreten."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host().AnswerTaskDialog({IDCANCEL, 0, false});
+        m_followUp.OnExportFinished(1, TRUE, m_file, c.folder, c.bResult, copy, c.message, m_settings, nullptr);
+        EXPECT_EQ(LastDialog().content, "Die Datei '" + m_file + "' wurde erfolgreich erstellt" + c.said +
+                                            "\r\n\r\nBitte wählen Sie eine der folgenden Optionen:");
+    }
+}
+
 TEST_F(ExportFollowUpTest, ASocialInsuranceFileOffersTheTransferOnlyWhereTheProgramIsInstalled)
 {
     // Installed: offered and chosen by default.
