@@ -268,8 +268,8 @@ void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*,
         PostCommand(ID_MBGM_UMSTELLUNG);
         return;
     case REPORT_DIENSTNEHMER_ADRESSLISTE:
-        // The confirmation of the address conversion belongs to the
-        // follow-up of the outputs; the list is never run again.
+        // The list is never run again.
+        ConfirmEmployeeAddressConversion();
         return;
     default:
         // The command again, for the records not ticked this time (0 and

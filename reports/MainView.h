@@ -138,6 +138,10 @@ public:
     // cancellations, unmarked) and marks all of them in one transaction;
     // one failing row leaves none marked. Other runs return at once.
     void AskMarkRegistrationsReported(WORD nId, BOOL bExported, REPORTFIELDREQUEST* pRequest);
+    // After the employee address list: asks, until it was confirmed once,
+    // whether the employees' addresses were converted correctly, and keeps
+    // the answer in the company record (1 yes, 2 ask again, 5 otherwise).
+    void ConfirmEmployeeAddressConversion();
 
     // ---- master data, payroll and administration ---------------------------------------------
     // The list commands of the master data and the administration: their

@@ -5,10 +5,13 @@
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
+#include "app/SplashWnd.h"
 #include "db/DBData.h"
+#include "db/DBDataList.h"
 #include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
 #include "db/TableIds.h"
+#include "db/TypePtr.h"
 #include "document/AccessExport.h"
 #include "document/MainDoc.h"
 #include "payroll/Spalten.h"
@@ -172,4 +175,31 @@ void CMainView::AskMarkRegistrationsReported(WORD nId, BOOL bExported, REPORTFIE
     if (GetHost().TaskDialog(AfxGetMainWnd(), dialog).button != IDOK)
         return;
     MarkRegistrations(*pMark, pRequest->pData, m_pMainDoc->GetDatabase());
+}
+
+void CMainView::ConfirmEmployeeAddressConversion()
+{
+    CDBData* pFirma = FindDBData(DBID_FIRMA);
+    if (!pFirma || !pFirma->MoveFirst() || pFirma->IsEOF())
+        return;
+    const CTypePtr<CByte> state(pFirma, "DNAdressumstellungErfolgt");
+    if (!state.IsEmpty() && state.GetValue() != 0 && state.GetValue() != 2)
+        return;
+    CloseSplashWindow();
+    TaskDialogSpec dialog;
+    dialog.mainIcon = kQuestionIcon;
+    dialog.windowTitle = "Aktualisierung des Dienstnehmerstamms";
+    dialog.mainInstruction = dialog.windowTitle;
+    dialog.content = "Sind die Dienstnehmer-Stammdaten korrekt umgestellt worden?";
+    dialog.buttons = {{IDYES, "&Ja, die Nachkontrolle ist abgeschlossen."},
+                      {IDCANCEL, "Nein, die Nachkontrolle &später nochmals vorschlagen"}};
+    dialog.commandLinks = true;
+    dialog.allowCancel = true;
+    dialog.width = 350;
+    const int answer = GetHost().TaskDialog(AfxGetMainWnd(), dialog).button;
+    if (!pFirma->Edit())
+        return;
+    const BYTE value = answer == IDYES ? 1 : answer == IDCANCEL ? 2 : 5;
+    CTypePtr<CByte>(pFirma, "DNAdressumstellungErfolgt") = value;
+    pFirma->Update();
 }

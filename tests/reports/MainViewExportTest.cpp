@@ -165,3 +165,36 @@ TEST_F(MainViewExportTest, TheDatabaseCopyFromTheExportMenuBecomesTheLastExport)
     ASSERT_TRUE(Driver().ChooseMenuItem({"&Export", "Datenübertragung SV..."}));
     EXPECT_EQ(Messages(), "Bitte exportieren Sie zuerst eine Datei, bevor Sie diese Funktion aufrufen!\n");
 }
+
+TEST_F(MainViewExportTest, TheAddressListAsksUntilTheConversionIsConfirmedAndKeepsTheAnswer)
+{
+    struct Case {
+        const char* stored;  // "DNAdressumstellungErfolgt" before
+        int answer;          // the button of the question, 0: not asked
+        const char* after;
+    };
+    const Case cases[] = {
+        {"0", IDCANCEL, "2"},
+        {"2", IDYES, "1"},
+        {"1", 0, "1"},
+        {"5", 0, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Sql(std::string("UPDATE Firma SET DNAdressumstellungErfolgt = ") + c.stored);
+        ui.ClearMessages();
+        // Print pressed in the preview: the list goes on printing, nothing asked.
+        View().OnReportFinished(65191, 40430, nullptr, 1, FALSE);
+        EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+        if (c.answer)
+            ui.AnswerNextTaskDialog({c.answer, 0, false});
+        View().OnReportFinished(65191, 40430, nullptr, 0, FALSE);
+        ASSERT_EQ(ui.Host().TaskDialogs().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            const TaskDialogSpec& question = ui.Host().TaskDialogs()[0].request;
+            EXPECT_EQ(question.mainInstruction, "Aktualisierung des Dienstnehmerstamms");
+            EXPECT_EQ(question.content, "Sind die Dienstnehmer-Stammdaten korrekt umgestellt worden?");
+        }
+        EXPECT_EQ(Value("SELECT DNAdressumstellungErfolgt FROM Firma"), c.after) << Messages();
+    }
+}
