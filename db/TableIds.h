@@ -61,6 +61,7 @@ inline constexpr WORD DBID_ABFRAGE = 411;       // memory record of the database
 inline constexpr WORD DBID_LOHNART_BEFORE185 = 65156;  // the 45 columns Lohnart has before version 185
 inline constexpr WORD DBID_VABRECHNUNGABSTICHTAGUEL = 65161;
 inline constexpr WORD DBID_VABRECHNUNGABSTICHTAG = 65162;
+inline constexpr WORD DBID_VMBGMABRECHNUNGCHECK = 65167;
 inline constexpr WORD DBID_VANGEHOERIGERCOUNTAB2019 = 65169;
 inline constexpr WORD DBID_DIENSTNEHMER_ADDRESS = 65193;  // number, street, house number, floor and door
 inline constexpr WORD DBID_VFALLWEISEEINAUSTRITTSTAMM = 65199;

@@ -142,6 +142,10 @@ public:
     // whether the employees' addresses were converted correctly, and keeps
     // the answer in the company record (1 yes, 2 ask again, 5 otherwise).
     void ConfirmEmployeeAddressConversion();
+    // Before an mBGM run: TRUE when every payroll record of the current month
+    // with a health insurer's employer account has its mBGM lines; otherwise
+    // names up to ten of the employees and returns FALSE.
+    BOOL CheckMBGMCompleteness();
 
     // ---- master data, payroll and administration ---------------------------------------------
     // The list commands of the master data and the administration: their

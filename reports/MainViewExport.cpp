@@ -20,6 +20,7 @@
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
 #include "util/Files.h"
+#include "util/MessageBox.h"
 
 namespace {
 
@@ -37,6 +38,16 @@ LONG ReadRowKey(CDBData* pData, const char* pszName)
         return LeseSchluessel(pData, pszName);
     const CDBRecordset* rows = pData->GetRecordset();
     return static_cast<LONG>(rows->GetFieldValue(pszName).AsInt64());
+}
+
+// A text column of the current row: its field, or the column of a saved
+// query's row.
+std::string ReadRowText(CDBData* pData, const char* pszName)
+{
+    if (pData->FindField(pszName))
+        return LeseText(pData, pszName);
+    const CDaoValue value = pData->GetRecordset()->GetFieldValue(pszName);
+    return value.IsNull() ? std::string() : value.AsText();
 }
 
 // Marks the employment period of every row of the data in one transaction:
@@ -202,4 +213,35 @@ void CMainView::ConfirmEmployeeAddressConversion()
     const BYTE value = answer == IDYES ? 1 : answer == IDCANCEL ? 2 : 5;
     CTypePtr<CByte>(pFirma, "DNAdressumstellungErfolgt") = value;
     pFirma->Update();
+}
+
+BOOL CMainView::CheckMBGMCompleteness()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    CDBDatabase* pDatabase = m_pMainDoc->GetDatabase();
+    if (!pApp || !pDatabase)
+        return FALSE;
+    CDBData records(DBID_VMBGMABRECHNUNGCHECK, pDatabase);
+    CTypePtr<CSDate>(&records, 0) = pApp->GetPeriod();
+    if (!records.Open() || !records.MoveFirst())
+        return FALSE;
+    constexpr long kNamesShown = 10;
+    long nCount = 0;
+    std::string names;
+    while (!records.IsEOF()) {
+        ++nCount;
+        if (nCount <= kNamesShown)
+            names += "-) " + ReadRowText(&records, "Nachname") + " " + ReadRowText(&records, "Vorname") + "\r\n";
+        else if (nCount == kNamesShown + 1)
+            names += "...\r\n";
+        if (!records.MoveNext())
+            return FALSE;
+    }
+    if (nCount == 0)
+        return TRUE;
+    MessageBoxF(MB_ICONERROR,
+                "Es existieren noch %ld Abrechnungen im aktuellen Monat ohne mBGM-Informationen. Bitte führen Sie "
+                "einen Monatsabschluss durch, da die mBGM sonst unvollständig sein könnte:\r\n%s",
+                nCount, names.c_str());
+    return FALSE;
 }

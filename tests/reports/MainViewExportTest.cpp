@@ -6,6 +6,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "document/ExportTaskDialog.h"
+#include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
 #include "tests/reports/MainViewFixture.h"
 #include "util/Files.h"
@@ -197,4 +198,45 @@ TEST_F(MainViewExportTest, TheAddressListAsksUntilTheConversionIsConfirmedAndKee
         }
         EXPECT_EQ(Value("SELECT DNAdressumstellungErfolgt FROM Firma"), c.after) << Messages();
     }
+}
+
+TEST_F(MainViewExportTest, AnMBGMRunNeedsTheLinesOfEveryPayrollRecordOfTheMonth)
+{
+    for (int i = 1; i <= 11; ++i)
+        SeedEmployee(Num(i));
+    RecordDialog(140);
+    ui.AnswerNextMessageBox(IDYES);  // "11 Dienstnehmer werden abgerechnet! ... speichern?"
+    Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "11") << Messages();
+    Sql("UPDATE Abrechnung SET KassaDGKontoNr = (SELECT MIN(KassaDGKontoNr) FROM KassaDGKonto)");
+    Sql("DELETE FROM AbrmBGMZeile");
+    const std::string intro = "Es existieren noch %s Abrechnungen im aktuellen Monat ohne mBGM-Informationen. Bitte "
+                              "führen Sie einen Monatsabschluss durch, da die mBGM sonst unvollständig sein "
+                              "könnte:\r\n";
+    const auto Box = [&intro](const char* count, const std::string& lines) {
+        return intro.substr(0, intro.find("%s")) + count + intro.substr(intro.find("%s") + 2) + lines + "\n";
+    };
+    std::string ten;
+    for (int i = 0; i < 10; ++i)
+        ten += "-) Huber Anna\r\n";
+
+    // Eleven records without lines: ten names and "...".
+    ui.ClearMessages();
+    EXPECT_FALSE(View().CheckMBGMCompleteness());
+    EXPECT_EQ(Messages(), Box("11", ten + "...\r\n"));
+
+    // One record with lines, one without the employer account: nine left.
+    const std::string first = Value("SELECT MIN(AbrechnungNr) FROM Abrechnung");
+    const std::string last = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+    Sql("INSERT INTO AbrmBGMZeile (AbrechnungNr, GroupInfo, SortId) VALUES (" + first + ", 'x', 1)");
+    Sql("UPDATE Abrechnung SET KassaDGKontoNr = NULL WHERE AbrechnungNr = " + last);
+    ui.ClearMessages();
+    EXPECT_FALSE(View().CheckMBGMCompleteness());
+    EXPECT_EQ(Messages(), Box("9", ten.substr(0, 9 * std::string("-) Huber Anna\r\n").size())));
+
+    // Another month has no records: complete, nothing shown.
+    SetPeriod(CDateTime(2026, 4, 1), CDateTime(2026, 3, 1));
+    ui.ClearMessages();
+    EXPECT_TRUE(View().CheckMBGMCompleteness());
+    EXPECT_EQ(Messages(), "");
 }
