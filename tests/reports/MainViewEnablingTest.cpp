@@ -11,10 +11,10 @@ using MainViewEnablingTest = MainViewTest;
 
 // The commands of the table: the first ones the program carries out today
 // (the database copy 41573 among them), the last ones (print, export runs,
-// the manual update check, a master-data dialog not built yet) it does not,
-// so they stay greyed whatever the rules permit.
+// the manual update check, the garnishments, whose dialog is not built yet)
+// it does not, so they stay greyed whatever the rules permit.
 const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
-                          41573, 40407, 40448, 41745, 40210};
+                          41573, 40407, 40448, 41745, 40305};
 constexpr size_t kCarriedOut = 10;
 
 }  // namespace
