@@ -160,6 +160,7 @@ public:
     void OnPageSetup();
     void OnCheckError();
     void OnDatabaseQuery();
+    void OnSchnellDruck();
     void OnTeuerungsAufrollungen();
     // The manual (FALSE) and the automatic (TRUE) payroll.
     void OpenAbrechnung(BOOL bAutomatic);
