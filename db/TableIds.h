@@ -77,6 +77,7 @@ inline constexpr WORD DBID_VCOV19ABRECHNUNGMONATORG = 65155;
 inline constexpr WORD DBID_LOHNART_BEFORE185 = 65156;  // the 45 columns Lohnart has before version 185
 inline constexpr WORD DBID_VABRECHNUNGABSTICHTAGUEL = 65161;
 inline constexpr WORD DBID_VABRECHNUNGABSTICHTAG = 65162;
+inline constexpr WORD DBID_VMBGMABRECHNUNGCHECK = 65167;
 inline constexpr WORD DBID_VANGEHOERIGERCOUNTAB2019 = 65169;
 inline constexpr WORD DBID_DIENSTNEHMER_ADDRESS = 65193;  // number, street, house number, floor and door
 inline constexpr WORD DBID_VFALLWEISEEINAUSTRITTSTAMM = 65199;

@@ -36,6 +36,7 @@ public:
     void SetMainIcon(UINT icon) { m_dialog.mainIcon = icon; }
     void SetMainInstruction(const std::string& text) { m_dialog.mainInstruction = text; }
     void SetContent(const std::string& text) { m_dialog.content = text; }
+    const std::string& GetContent() const { return m_dialog.content; }
 
     // IDOK with the chosen action readable, or IDCANCEL (nothing stored).
     INT_PTR DoModal();

@@ -443,7 +443,7 @@ const CDBQueryDef g_QueryDefs[] = {
     {"VMBGMUngemeldeteTmp",                               nullptr},
     {"VMBGMMaxMBGMMeldungSub",                            nullptr},
     {"VMBGMMaxMBGMMeldung_All",                           nullptr},
-    {"VMBGMAbrechnungCheck",                              nullptr},
+    {"VMBGMAbrechnungCheck",                              "SELECT Abrechnung.AbrechnungNr, Dienstnehmer.Nachname, Dienstnehmer.Vorname FROM (Abrechnung INNER JOIN EinAustritt ON Abrechnung.EinAustrittNr = EinAustritt.EinAustrittNr) INNER JOIN Dienstnehmer ON EinAustritt.DienstnehmerNr = Dienstnehmer.DienstnehmerNr WHERE Abrechnung.Monat = Param0 AND Abrechnung.KassaDGKontoNr IS NOT NULL AND Abrechnung.AbrechnungNr NOT IN (SELECT Z.AbrechnungNr FROM AbrmBGMZeile AS Z WHERE Z.AbrechnungNr IS NOT NULL) ORDER BY Dienstnehmer.Nachname, Dienstnehmer.Vorname, Abrechnung.AbrechnungNr"},
     {"VAdresseVersicherter",                              nullptr},
     {"VVMReduziert_Anmeldung",                            nullptr},
     {"VVMReduziert_Abmeldung_Richtigstellung",            nullptr},
