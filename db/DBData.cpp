@@ -12,6 +12,7 @@
 #include "values/FormatSafe.h"
 #include "values/Type.h"
 #include "values/TypeBool.h"
+#include "values/TypeFamily.h"
 #include "values/TypeNum.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ LONG DBDataKeyOf(const CType* pField)
 {
     if (!pField || pField->IsEmpty())
         return EMPTY_LONG;
-    if (const auto* pNum = dynamic_cast<const CBaseNum*>(pField))
+    if (const auto* pNum = TypeFamily<CBaseNum>(pField))
         return pNum->GetValue();
     return EMPTY_LONG;
 }
@@ -119,7 +120,7 @@ CDBData::CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDB
         }
         CType* pField = CreateFieldObject(pFieldDesc);
         m_fields.push_back(pField);
-        if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField))
+        if (auto* pBoolEx = TypeFamily<CBoolEx>(pField))
             pBoolEx->SetHost(&m_nSharedLong);
         if (pFieldDesc->nRefTableId != DB_NO_ID) {
             CDBData* pRelated = pParent && pParent->GetTableId() == pFieldDesc->nRefTableId
@@ -140,6 +141,15 @@ CDBData::CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDB
     }
 
     m_pFieldPlaces = FieldPlaces(m_pDesc, m_fields);
+    if (m_pSync) {
+        for (CType* pField : m_fields) {
+            const CDBFieldDesc* pFieldDesc = pField->GetFieldDesc();
+            if (!pFieldDesc->bSynced || !pFieldDesc->pszName)
+                continue;
+            if (CType* pPartnerField = m_pSync->FindField(pFieldDesc->pszName))
+                m_syncFields.emplace_back(pField, pPartnerField);
+        }
+    }
 
     if (m_pDesc->nKind != DBKIND_MEMORY && pDatabase)
         m_pRecordset = std::make_unique<CDBRecordset>(pDatabase, this, nColumns, nParams);
@@ -151,6 +161,7 @@ CDBData::~CDBData()
         CType* pPartnerKey = m_pSync->GetKeyField();
         if (pPartnerKey && pPartnerKey->GetLookupRecord() == this)
             pPartnerKey->SetLookupRecord(nullptr);
+        m_syncFields.clear();
         m_pSync.reset();
     }
     Close();
@@ -172,8 +183,10 @@ CDBData::~CDBData()
         }
         if (p->m_pParentRecord == this)
             p->m_pParentRecord = nullptr;
-        if (p->m_pSync.get() == this)
+        if (p->m_pSync.get() == this) {
             (void)p->m_pSync.release();
+            p->m_syncFields.clear();
+        }
     }
 
     for (CType* pField : m_fields) {
@@ -479,7 +492,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         for (CType* pField : m_fields) {
             if (!pField->HasSharedColumn())
                 continue;
-            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField)) {
+            if (auto* pBoolEx = TypeFamily<CBoolEx>(pField)) {
                 pBoolEx->SetHost(&m_nSharedLong);
                 pBoolEx->SyncBinding(TRUE);
             }
@@ -500,7 +513,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             continue;
         }
         if (pField->HasSharedColumn()) {
-            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField))
+            if (auto* pBoolEx = TypeFamily<CBoolEx>(pField))
                 pBoolEx->SetHost(&m_nSharedLong);
             if (!bSharedDone) {
                 bSharedDone = true;
@@ -519,18 +532,13 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         return;
     if (!m_bSyncSuspended && op == CDaoFieldExchange::Fixup)
         SyncPartnerAfterMove();
-    for (CType* pField : m_fields) {
-        const CDBFieldDesc* pDesc = pField->GetFieldDesc();
-        if (!pDesc->bSynced || !pDesc->pszName)
-            continue;
-        if (CType* pPartnerField = m_pSync->FindField(pDesc->pszName)) {
-            if (op == CDaoFieldExchange::SetFieldNull)
-                pPartnerField->SetEmpty();
-            if (bMarking)
-                pPartnerField->Assign(*pField);
-            if (bLoading)
-                pField->Assign(*pPartnerField);
-        }
+    for (const auto& [pField, pPartnerField] : m_syncFields) {
+        if (op == CDaoFieldExchange::SetFieldNull)
+            pPartnerField->SetEmpty();
+        if (bMarking)
+            pPartnerField->Assign(*pField);
+        if (bLoading)
+            pField->Assign(*pPartnerField);
     }
 }
 

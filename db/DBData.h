@@ -276,6 +276,9 @@ private:
     std::vector<CDBData*> m_children;
     std::vector<CType*> m_childKeys;
     std::unique_ptr<CDBData> m_pSync;
+    // Each field the partner holds, beside the partner's field, in field
+    // order: found once, not by name at every exchange.
+    std::vector<std::pair<CType*, CType*>> m_syncFields;
     BOOL m_bSyncSuspended = FALSE;
     const CDBListColumn* m_pListColumns = nullptr;
     short m_nListColumns = 0;

@@ -2,6 +2,7 @@
 
 #include "db/DBData.h"
 #include "values/Type.h"
+#include "values/TypeFamily.h"
 #include "values/TypeNum.h"
 
 LONG DBDataKeyOf(const CType* pField);
@@ -62,7 +63,7 @@ void CDBRowList::Append(CDBData* pRecord)
     m_rows.emplace_back();
     m_nCursor = m_rows.size() - 1;
     if (pRecord->IsAutoNumber()) {
-        if (auto* pKey = dynamic_cast<CBaseNum*>(pRecord->GetKeyField())) {
+        if (auto* pKey = TypeFamily<CBaseNum>(pRecord->GetKeyField())) {
             if (pKey->IsEmpty())
                 pKey->SetValue(++m_nKeyCounter);
             else if (pKey->GetValue() > m_nKeyCounter)

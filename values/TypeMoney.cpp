@@ -5,6 +5,7 @@
 
 #include "platform/locale/Locale.h"
 #include "values/FormatSafe.h"
+#include "values/TypeFamily.h"
 
 BOOL g_bForceWith3Dec = FALSE;
 
@@ -134,7 +135,7 @@ BOOL CBaseMoney::IsInRange() const
 
 void CBaseMoney::Assign(const CType& other)
 {
-    if (const auto* pMoney = dynamic_cast<const CBaseMoney*>(&other))
+    if (const auto* pMoney = TypeFamily<CBaseMoney>(&other))
         m_nValue = pMoney->m_nValue;
     else
         AssignOther(other);

@@ -7,6 +7,7 @@
 
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
+#include "values/TypeFamily.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -211,6 +212,29 @@ TEST(TypeCodes, PlainTextReadsBackAsTheSameValue)
             EXPECT_EQ(input.empty(), copy->IsEmpty() != FALSE);
         }
     }
+}
+
+// The family a value names itself by is the family class dynamic_cast finds,
+// for every type code and each of the six families.
+TEST(TypeCodes, EveryValueNamesItsOwnFamily)
+{
+    for (LONG nCode = 0; nCode < TYPE_COUNT; ++nCode) {
+        SCOPED_TRACE("type code " + std::to_string(nCode));
+        CDBFieldDesc desc = MakeDesc(nCode);
+        std::unique_ptr<CType> value(CreateFieldObject(&desc));
+        CType* p = value.get();
+        EXPECT_EQ(TypeFamily<CBaseNum>(p), dynamic_cast<CBaseNum*>(p));
+        EXPECT_EQ(TypeFamily<CBaseMoney>(p), dynamic_cast<CBaseMoney*>(p));
+        EXPECT_EQ(TypeFamily<CBaseText>(p), dynamic_cast<CBaseText*>(p));
+        EXPECT_EQ(TypeFamily<CBaseDate>(p), dynamic_cast<CBaseDate*>(p));
+        EXPECT_EQ(TypeFamily<CBool>(p), dynamic_cast<CBool*>(p));
+        EXPECT_EQ(TypeFamily<CBoolEx>(p), dynamic_cast<CBoolEx*>(p));
+        const int families = (TypeFamily<CBaseNum>(p) != nullptr) + (TypeFamily<CBaseMoney>(p) != nullptr) +
+                             (TypeFamily<CBaseText>(p) != nullptr) + (TypeFamily<CBaseDate>(p) != nullptr) +
+                             (TypeFamily<CBool>(p) != nullptr) + (TypeFamily<CBoolEx>(p) != nullptr);
+        EXPECT_EQ(families, 1);
+    }
+    EXPECT_EQ(TypeFamily<CBaseNum>(static_cast<CType*>(nullptr)), nullptr);
 }
 
 TEST(TypeCodes, UnknownCodesCreateNothing)
