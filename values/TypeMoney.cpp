@@ -1,5 +1,6 @@
 #include "values/TypeMoney.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -17,15 +18,26 @@ U64 Magnitude(LONGLONG nRaw) { return nRaw < 0 ? U64(0) - static_cast<U64>(nRaw)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// sign, integer part, separator, fraction padded to the decimals
+// sign, integer part, separator, fraction padded to the decimals (every
+// amount of a change list goes through here: no printf)
 std::string Compose(LONGLONG nRaw, const MoneyTypeLimits& limits, const char* pszSeparator)
 {
     const U64 nMagnitude = Magnitude(nRaw);
     const U64 nScale = static_cast<U64>(limits.nScale);
-    std::string text = FormatSafe("%s%llu", nRaw < 0 ? "-" : "", static_cast<unsigned long long>(nMagnitude / nScale));
-    if (limits.nDecimals > 0)
-        text += FormatSafe("%s%0*llu", pszSeparator, static_cast<int>(limits.nDecimals),
-                           static_cast<unsigned long long>(nMagnitude % nScale));
+    char digits[24];
+    std::string text;
+    if (nRaw < 0)
+        text += '-';
+    const char* end = std::to_chars(digits, digits + sizeof digits, nMagnitude / nScale).ptr;
+    text.append(digits, static_cast<size_t>(end - digits));
+    if (limits.nDecimals > 0) {
+        text += pszSeparator;
+        end = std::to_chars(digits, digits + sizeof digits, nMagnitude % nScale).ptr;
+        const size_t nDigits = static_cast<size_t>(end - digits);
+        if (nDigits < limits.nDecimals)
+            text.append(limits.nDecimals - nDigits, '0');
+        text.append(digits, nDigits);
+    }
     return text;
 }
 
