@@ -214,6 +214,11 @@ public:
     BOOL LoadToMemory();
     BOOL SaveMemoryRows();
     void DiscardMemoryRows();
+    // Memory mode with the rows given, the cursor on the first, without the
+    // database; and the memory rows taken out, which leaves memory mode
+    // (null when the record is not in memory mode).
+    void UseMemoryRows(std::unique_ptr<CDBRowList> pRows);
+    std::unique_ptr<CDBRowList> TakeMemoryRows();
     BOOL LoadChildrenToMemory();
     BOOL SaveChildrenMemoryRows();
     void DiscardChildrenMemoryRows();

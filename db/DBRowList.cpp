@@ -91,6 +91,23 @@ BOOL CDBRowList::AppendAll(CDBData* pRecord)
     return TRUE;
 }
 
+std::unique_ptr<CDBRowList> CDBRowList::Clone() const
+{
+    auto copy = std::make_unique<CDBRowList>();
+    copy->m_rows.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        Row& target = copy->m_rows.emplace_back();
+        target.reserve(row.size());
+        for (const std::unique_ptr<CType>& value : row) {
+            std::unique_ptr<CType> field(CreateFieldObject(value->GetFieldDesc()));
+            field->Assign(*value);
+            target.push_back(std::move(field));
+        }
+    }
+    copy->m_nKeyCounter = m_nKeyCounter;
+    return copy;
+}
+
 void CDBRowList::RemoveCurrent()
 {
     if (IsOnRow())

@@ -460,6 +460,14 @@ void CDaoEngine::Exec(const std::string& sql) {
     if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, sql);
 }
 
+long CDaoEngine::Exec(const std::string& sql, const std::vector<CDaoValue>& values) {
+    m_streams->ResetAll();
+    CDaoStatement s = PrepareKept(sql);
+    for (size_t i = 0; i < values.size(); ++i) s.Bind(static_cast<int>(i) + 1, values[i]);
+    s.Step();
+    return static_cast<long>(sqlite3_changes(m_db));
+}
+
 void DaoReleaseReads() {
     const std::thread::id self = std::this_thread::get_id();
     OpenEngines& opened = Opened();

@@ -204,6 +204,8 @@ public:
 
     // Runs engine SQL directly (layer-internal statements).
     void Exec(const std::string& sql);
+    // The same with values for ?1, ?2, ...; returns the rows changed.
+    long Exec(const std::string& sql, const std::vector<CDaoValue>& values);
     // Outside a transaction this ends the running reads first (EndReads).
     CDaoStatement Prepare(const std::string& sql);
     // The same for SQL that is run again and again: a kept statement of the

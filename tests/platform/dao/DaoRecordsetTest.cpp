@@ -306,6 +306,44 @@ TEST_F(DaoRecordsetTest, ColumnsLeftEmptyOnAddNewTakeTheirDefault)
     EXPECT_EQ(JetError([&] { rs.Update(); }), 3314);  // a Required text still needs a value
 }
 
+// Skipped AutoNumbers are the keys that rows added and deleted again would
+// have used up: the next row takes the key after them, also in a table that
+// never had a row; a table that takes keys again after a delete keeps its
+// next key, and a rollback takes the skip back.
+TEST_F(DaoRecordsetTest, SkippedAutoNumbersAreTheKeysOfRowsAddedAndDeleted)
+{
+    auto naechster = [this](const std::string& tabelle, const std::string& spalte) {
+        m_db.Execute("INSERT INTO " + tabelle + " (" + spalte + ") VALUES (1)");
+        CDaoRecordset rs(&m_db);
+        rs.Open(dbOpenSnapshot, "SELECT MAX(rowid) AS N FROM " + tabelle);
+        return rs.GetFieldValue("N").AsInt64();
+    };
+    m_db.SkipAutoNumbers("Urlaub", 3);
+    EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 10);
+    m_db.Execute("DELETE FROM Urlaub WHERE UrlaubNr = 10");
+    m_db.SkipAutoNumbers("Urlaub", 2);
+    EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 13);
+
+    CDaoTableDef neu(&m_db);
+    neu.Create("Neu");
+    neu.CreateField("NeuNr", dbLong, 0, dbAutoIncrField);
+    neu.CreateField("Wert", dbLong, 0);
+    neu.Append();
+    m_db.SkipAutoNumbers("Neu", 2);
+    EXPECT_EQ(naechster("Neu", "Wert"), 3);
+
+    m_db.Execute("CREATE TABLE Ohne (Wert LONG)");
+    m_db.Execute("INSERT INTO Ohne (Wert) VALUES (1)");
+    m_db.SkipAutoNumbers("Ohne", 4);
+    EXPECT_EQ(naechster("Ohne", "Wert"), 2);
+    m_db.SkipAutoNumbers("Gibtesnicht", 4);
+
+    m_db.m_pWorkspace->BeginTrans();
+    m_db.SkipAutoNumbers("Urlaub", 5);
+    m_db.m_pWorkspace->Rollback();
+    EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 14);
+}
+
 TEST_F(DaoRecordsetTest, DynasetWithFilterSortFindAndRequery)
 {
     CDaoRecordset rs(&m_db);
