@@ -54,6 +54,16 @@ bool IsSyncName(const char* pszName)
     return pszName && pszName[0] == 'S' && std::strncmp(pszName, "Sync:", 5) == 0;
 }
 
+// The field's exchange with its column's position known (-1: by the name).
+// The position is for the field's own column only: a field that names none
+// does not pass it on to the next.
+void ExchangeKnown(CDaoFieldExchange* pFX, CType* pField, int nColumn)
+{
+    pFX->m_nKnownColumn = nColumn;
+    pField->DoFieldExchange(pFX);
+    pFX->m_nKnownColumn = -1;
+}
+
 }  // namespace
 
 // The value of a key as the record layer compares it: the empty marker of
@@ -499,7 +509,9 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         }
     }
     bool bSharedDone = false;
-    for (CType* pField : m_fields) {
+    const bool bKnown = bLoading || bMarking;
+    for (size_t nField = 0; nField < m_fields.size(); ++nField) {
+        CType* pField = m_fields[nField];
         const CDBFieldDesc* pDesc = pField->GetFieldDesc();
         if (pDesc->bSynced && pDesc->pszName)
             continue;  // below, once the partner stands on this key
@@ -517,13 +529,13 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
                 pBoolEx->SetHost(&m_nSharedLong);
             if (!bSharedDone) {
                 bSharedDone = true;
-                pField->DoFieldExchange(pFX);
+                ExchangeKnown(pFX, pField, bKnown ? KnownColumn(pFX, nField) : -1);
             } else if (bLoading) {
                 pField->SyncBinding(FALSE);
             }
             continue;
         }
-        pField->DoFieldExchange(pFX);
+        ExchangeKnown(pFX, pField, bKnown ? KnownColumn(pFX, nField) : -1);
     }
 
     // The partner's columns. Our bound values arrive through this exchange,
@@ -540,6 +552,25 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         if (bLoading)
             pField->Assign(*pPartnerField);
     }
+}
+
+int CDBData::KnownColumn(const CDaoFieldExchange* pFX, size_t nField)
+{
+    if (!m_pRecordset || pFX->m_prs != m_pRecordset.get())
+        return -1;
+    if (m_pColumnsToken.get() != m_pRecordset->ColumnsToken().get()) {
+        m_pColumnsToken = m_pRecordset->ColumnsToken();
+        m_knownColumns.assign(m_fields.size(), KnownColumnAt{});
+    }
+    const CType* pField = m_fields[nField];
+    const char* pszColumn =
+        pField->HasSharedColumn() ? pField->GetFieldDesc()->pszSharedColumn : pField->GetFieldDesc()->pszName;
+    KnownColumnAt& known = m_knownColumns[nField];
+    if (known.pszColumn != pszColumn) {
+        known.pszColumn = pszColumn;
+        known.nColumn = m_pRecordset->FindColumn(pszColumn);
+    }
+    return known.nColumn;
 }
 
 LONG CDBData::KeyValue() const { return DBDataKeyOf(GetKeyField()); }

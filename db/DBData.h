@@ -256,6 +256,9 @@ private:
     BOOL SyncPartnerAfterMove();
     BOOL InMemory() const { return m_nMemState != DBMEM_NONE; }
     BOOL ExecuteChildSql(bool bDelete);
+    // The position of the field's column in the recordset the exchange runs
+    // on, -1 when unknown (see m_knownColumns).
+    int KnownColumn(const CDaoFieldExchange* pFX, size_t nField);
 
     std::string m_strTitle;
     CDBData* m_pNext = nullptr;
@@ -278,6 +281,17 @@ private:
         CType* pField = nullptr;
     };
     mutable std::array<RecentField, 64> m_recentFields{};
+    // Each field's column position in the recordset's columns, looked up by
+    // name once per set of columns (the token keeps that set): the exchange
+    // of a wide record then names no column by its text. Kept with the
+    // column name it was found for; a field whose name changed is looked up
+    // again.
+    struct KnownColumnAt {
+        const char* pszColumn = nullptr;
+        int nColumn = -1;
+    };
+    std::shared_ptr<const void> m_pColumnsToken;
+    std::vector<KnownColumnAt> m_knownColumns;
     std::vector<CDBData*> m_children;
     std::vector<CType*> m_childKeys;
     std::unique_ptr<CDBData> m_pSync;

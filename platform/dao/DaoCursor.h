@@ -40,6 +40,7 @@ public:
     int FindColumnAt(size_t n, const char* name) const { return m_columnSet->FindAt(n, name); }
     const std::vector<std::string>& Columns() const { return m_columnSet->names; }
     const std::vector<CDaoFieldInfo>& FieldInfos() const { return m_columnSet->infos; }
+    const std::shared_ptr<const CDaoColumnSet>& ColumnSet() const { return m_columnSet; }
 
     std::vector<CDaoValue> m_row;
 

@@ -389,6 +389,10 @@ int CDaoRecordset::FindColumn(const char* name) const {
     return index;
 }
 
+std::shared_ptr<const void> CDaoRecordset::ColumnsToken() const {
+    return m_cursor ? std::shared_ptr<const void>(m_cursor->ColumnSet()) : nullptr;
+}
+
 int CDaoRecordset::FindColumnAt(int n, const char* name) const {
     CheckOpen();
     return m_cursor->FindColumnAt(static_cast<size_t>(n), name);
