@@ -509,7 +509,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         }
     }
     bool bSharedDone = false;
-    const bool bKnown = bLoading || bMarking;
+    const bool bKnown = (bLoading || bMarking) && KnowsColumns(pFX);
     for (size_t nField = 0; nField < m_fields.size(); ++nField) {
         CType* pField = m_fields[nField];
         const CDBFieldDesc* pDesc = pField->GetFieldDesc();
@@ -529,13 +529,13 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
                 pBoolEx->SetHost(&m_nSharedLong);
             if (!bSharedDone) {
                 bSharedDone = true;
-                ExchangeKnown(pFX, pField, bKnown ? KnownColumn(pFX, nField) : -1);
+                ExchangeKnown(pFX, pField, bKnown ? KnownColumn(nField) : -1);
             } else if (bLoading) {
                 pField->SyncBinding(FALSE);
             }
             continue;
         }
-        ExchangeKnown(pFX, pField, bKnown ? KnownColumn(pFX, nField) : -1);
+        ExchangeKnown(pFX, pField, bKnown ? KnownColumn(nField) : -1);
     }
 
     // The partner's columns. Our bound values arrive through this exchange,
@@ -554,14 +554,19 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     }
 }
 
-int CDBData::KnownColumn(const CDaoFieldExchange* pFX, size_t nField)
+bool CDBData::KnowsColumns(const CDaoFieldExchange* pFX)
 {
-    if (!m_pRecordset || pFX->m_prs != m_pRecordset.get())
-        return -1;
-    if (m_pColumnsToken.get() != m_pRecordset->ColumnsToken().get()) {
+    if (!m_pRecordset || pFX->m_prs != m_pRecordset.get() || !m_pRecordset->ColumnsId())
+        return false;
+    if (m_pColumnsToken.get() != m_pRecordset->ColumnsId()) {
         m_pColumnsToken = m_pRecordset->ColumnsToken();
         m_knownColumns.assign(m_fields.size(), KnownColumnAt{});
     }
+    return true;
+}
+
+int CDBData::KnownColumn(size_t nField)
+{
     const CType* pField = m_fields[nField];
     const char* pszColumn =
         pField->HasSharedColumn() ? pField->GetFieldDesc()->pszSharedColumn : pField->GetFieldDesc()->pszName;

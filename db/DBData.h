@@ -256,9 +256,11 @@ private:
     BOOL SyncPartnerAfterMove();
     BOOL InMemory() const { return m_nMemState != DBMEM_NONE; }
     BOOL ExecuteChildSql(bool bDelete);
-    // The position of the field's column in the recordset the exchange runs
-    // on, -1 when unknown (see m_knownColumns).
-    int KnownColumn(const CDaoFieldExchange* pFX, size_t nField);
+    // Whether the exchange runs on the record's own recordset, whose column
+    // positions m_knownColumns then holds (looked up again for a new set of
+    // columns); and the position of a field's column, -1 when unknown.
+    bool KnowsColumns(const CDaoFieldExchange* pFX);
+    int KnownColumn(size_t nField);
 
     std::string m_strTitle;
     CDBData* m_pNext = nullptr;

@@ -120,6 +120,8 @@ public:
     // fixed order can look each one up once and hand the positions to the
     // exchange (CDaoFieldExchange::m_nKnownColumn).
     std::shared_ptr<const void> ColumnsToken() const;
+    // The token's address alone, to tell whether a kept token still holds.
+    const void* ColumnsId() const;
     // The same for the n-th column an exchange names.
     int FindColumnAt(int n, const char* name) const;
     const CDaoValue& ColumnValue(int index) const;
