@@ -16,6 +16,7 @@
 #include "values/TypeNum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <mutex>
 
@@ -207,7 +208,7 @@ CDBData::~CDBData()
         delete pField;
     }
     m_fields.clear();
-    m_recentFields.fill({});
+    m_recentFields.clear();
     m_childKeys.clear();
     std::vector<CDBData*> children;
     children.swap(m_children);
@@ -282,7 +283,10 @@ CType* CDBData::FindField(const char* pszName) const
 {
     if (!pszName)
         return nullptr;
-    RecentField& recent = m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) % m_recentFields.size()];
+    if (m_recentFields.empty())
+        m_recentFields.resize(std::bit_ceil(std::max<size_t>(64, 2 * m_fields.size())));
+    RecentField& recent =
+        m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) & (m_recentFields.size() - 1)];
     if (recent.pszName == pszName) {
         const char* pszField = recent.pField->GetFieldName();
         if (pszField && std::strcmp(pszField, pszName) == 0)

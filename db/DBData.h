@@ -35,7 +35,6 @@
 #include "platform/base/WinTypes.h"
 #include "values/Type.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -282,7 +281,9 @@ private:
         const char* pszName = nullptr;
         CType* pField = nullptr;
     };
-    mutable std::array<RecentField, 64> m_recentFields{};
+    // Room for every field of a wide record twice over (a power of two),
+    // made at the first look-up.
+    mutable std::vector<RecentField> m_recentFields;
     // Each field's column position in the recordset's columns, looked up by
     // name once per set of columns (the token keeps that set): the exchange
     // of a wide record then names no column by its text. Kept with the
