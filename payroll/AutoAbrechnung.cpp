@@ -11,6 +11,7 @@
 #include "payroll/LaufKontext.h"
 #include "payroll/MBGMCheck.h"
 #include "payroll/NeueAbrechnung.h"
+#include "payroll/Spalten.h"
 #include "payroll/StandardLohnarten.h"
 #include "payroll/TableIds.h"
 #include "util/MessageBox.h"
@@ -28,8 +29,9 @@ BOOL RechneAb(CLaufKontext& lauf, LONG einAustrittNr, const CDateTime& periode, 
     lauf.MBGMZeilen().Beginne();
     const BOOL ok = CopyGrundlagenFromStamm(FALSE) && CreateStandardLohnarten(TRUE, FALSE) &&
                     CalcAndSaveAbrechnung(guard, ABRMODUS_AUTOMATIK, FALSE, FALSE, TRUE) &&
-                    lauf.MBGMZeilen().Schreibe(FindLiveRecord(DBID_ABRMBGMZEILE)) && BindeNeueAbrechnung(neue) &&
-                    UpdateAufrollungen();
+                    lauf.MBGMZeilen().Schreibe(FindLiveRecord(DBID_ABRMBGMZEILE),
+                                               LeseSchluessel(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
+                    BindeNeueAbrechnung(neue) && UpdateAufrollungen();
     EndeNeueAbrechnung();
     return ok;
 }

@@ -105,7 +105,7 @@ void CMBGMVormerkung::Geloescht()
     m_pZeilen = std::make_unique<CDBRowList>();
 }
 
-BOOL CMBGMVormerkung::Schreibe(CDBData* rows)
+BOOL CMBGMVormerkung::Schreibe(CDBData* rows, LONG recordKey)
 {
     const EStand stand = m_stand;
     m_stand = EStand::Durch;
@@ -117,11 +117,18 @@ BOOL CMBGMVormerkung::Schreibe(CDBData* rows)
         return FALSE;
     if (anzahl == 0)
         return TRUE;
-    // As the check stores them: in place of the record's rows in the file,
-    // which has none, with the key the record had then.
+    // As the check stores them: in place of the rows of the record being
+    // added in the file, which has none.
     if (!rows->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) && !rows->SeekFilter("AbrechnungNr", EMPTY_LONG))
         return FALSE;
     rows->UseMemoryRows(std::move(m_pZeilen));
+    if (recordKey != EMPTY_LONG) {
+        for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+            rows->Edit();
+            SchreibeZahl(rows, "AbrechnungNr", recordKey);
+            rows->Update();
+        }
+    }
     return rows->SaveMemoryRows();
 }
 
@@ -243,7 +250,7 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
         // The follow-up records write rows of their own: what is kept goes
         // into the file first, and the turn goes on through the file.
         std::unique_ptr<CDBRowList> gebaut = m_pRows->TakeMemoryRows();
-        if (!m_pVormerkung->Schreibe(m_pRows))
+        if (!m_pVormerkung->Schreibe(m_pRows, EMPTY_LONG))
             return FALSE;
         m_pRows->UseMemoryRows(std::move(gebaut));
         m_pVormerkung = nullptr;

@@ -54,10 +54,10 @@ BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& builder, std::string& text, std::string&
 // record at least twice, so the rows of all but the last calculation were
 // written only to be read back and deleted. Here the checks of one turn of
 // the run compare against the rows kept in memory, and Schreibe stores the
-// last ones when the record has been saved (without its key, as a check
-// stores them; the record's children then receive the key). The file ends as
-// the checks would have left it, row keys included: the rows written and
-// deleted on the way still use up their AutoNumbers.
+// last ones when the record has been saved, with the record's key, which a
+// check's rows would have received from the record right after. The file
+// ends as the checks would have left it, row keys included: the rows written
+// and deleted on the way still use up their AutoNumbers.
 //
 // A turn keeps its rows here only while the file has no rows of the new
 // record and nothing else writes mBGM rows: a calculation that builds
@@ -72,10 +72,10 @@ public:
 
     // A new turn: nothing kept, nothing stored.
     void Beginne();
-    // Stores the rows kept (the rows object is filtered on the record being
-    // added, which has no rows in the file) and ends keeping them for this
-    // turn. FALSE after a database failure (shown by the record layer).
-    BOOL Schreibe(CDBData* rows);
+    // Stores the rows kept, with the record's key (EMPTY_LONG while it has
+    // none, as a check stores them), and ends keeping them for this turn.
+    // FALSE after a database failure (shown by the record layer).
+    BOOL Schreibe(CDBData* rows, LONG recordKey);
 
     // For the check of a calculation of the record being added: whether it
     // keeps its rows here. The first call of a turn looks whether the file
