@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/locale/Locale.h"
 #include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
 
@@ -51,14 +50,38 @@ std::string DropThirdDecimalZero(std::string text)
 
 }  // namespace
 
+// The currency format of the locale without a symbol ("-1.234,50"), written
+// directly: the change list of a payroll calculation shows hundreds of
+// amounts, and the locale formatter takes the number apart from its text.
+// Equal to GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA) with NumDigits = the
+// decimals, LeadingZero 1, Grouping 3, "," and ".", NegativeOrder 1,
+// PositiveOrder 0 and no symbol (a test holds the two side by side).
 std::string CBaseMoney::FormatDisplay() const
 {
     const MoneyTypeLimits& limits = GetTypeLimits();
-    const CURRENCYFMT format = {limits.nDecimals, 1, 3, ",", ".", 1, 0, ""};
+    const U64 nMagnitude = Magnitude(m_nValue);
+    const U64 nScale = static_cast<U64>(limits.nScale);
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, nMagnitude / nScale).ptr;
+    const size_t nDigits = static_cast<size_t>(end - digits);
     std::string text;
-    if (GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, Compose(m_nValue, limits, "."), &format, text))
-        return text;
-    return FormatPlain();
+    text.reserve(nDigits + nDigits / 3 + limits.nDecimals + 2);
+    if (m_nValue < 0)
+        text += '-';
+    for (size_t i = 0; i < nDigits; ++i) {
+        if (i > 0 && (nDigits - i) % 3 == 0)
+            text += '.';
+        text += digits[i];
+    }
+    if (limits.nDecimals > 0) {
+        text += ',';
+        end = std::to_chars(digits, digits + sizeof digits, nMagnitude % nScale).ptr;
+        const size_t nFraction = static_cast<size_t>(end - digits);
+        if (nFraction < limits.nDecimals)
+            text.append(limits.nDecimals - nFraction, '0');
+        text.append(digits, nFraction);
+    }
+    return text;
 }
 
 std::string CBaseMoney::FormatPlainRaw(LONGLONG nRaw) const { return Compose(nRaw, GetTypeLimits(), ","); }
