@@ -87,6 +87,9 @@ private:
     void ForgetStaleStatements();
     std::vector<CDaoValue> CurrentKey() const;
     void ReadRow(sqlite3_stmt* stmt);
+    // The row an insert wrote, as a read of it would give it back, when that
+    // follows from the values alone (see Insert); false when it does not.
+    bool InsertedRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty, std::int64_t rowid);
 
     // First and forward moves step one running statement in the index order
     // instead of asking for each neighbour anew. It stands on the current row
@@ -123,6 +126,12 @@ private:
     unsigned m_streamEpoch = 0;
     unsigned m_streamGeneration = 0;
     sqlite3_int64 m_streamChanges = 0;
+    // The row of the last insert (see Insert): valid while nothing else has
+    // run on the connection since, inside the transaction.
+    std::vector<CDaoValue> m_inserted;
+    std::int64_t m_insertedRowid = 0;
+    unsigned m_insertedEpoch = 0;
+    sqlite3_int64 m_insertedChanges = -1;
 };
 
 class CDaoResultCursor : public CDaoCursor {

@@ -344,6 +344,84 @@ TEST_F(DaoRecordsetTest, SkippedAutoNumbersAreTheKeysOfRowsAddedAndDeleted)
     EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 14);
 }
 
+// A new row read back at once through its bookmark is the row as the file
+// holds it, whatever the engine makes of the values (a number into a text
+// column, a text that reads as a number into a numeric one, a whole number
+// into a real one), of the defaults of the columns left out and of a
+// trigger that writes the row again; inside a transaction and outside.
+TEST_F(DaoRecordsetTest, ANewRowReadBackIsTheRowAsTheFileHoldsIt)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE Werte (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Zahl LONG INTEGER, "
+                           "Text TEXT(20), Datum DATETIME TEXT, Flag BIT INTEGER DEFAULT 0, Wert DOUBLE REAL, Roh, "
+                           "Herkunft TEXT DEFAULT 'Import');"
+                           "CREATE TABLE Protokoll (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Text TEXT(20), "
+                           "Zeit TEXT DEFAULT CURRENT_TIMESTAMP);"
+                           "CREATE TABLE Zaehler (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Stand LONG INTEGER);"
+                           "CREATE TRIGGER ZaehlerNeu AFTER INSERT ON Zaehler BEGIN "
+                           "UPDATE Zaehler SET Stand = Stand + 1 WHERE Nr = NEW.Nr; END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    const std::string spalten = "Nr, Zahl, Text, Datum, Flag, Wert, Roh, Herkunft";
+    struct TFall {
+        const char* pszSpalte;
+        CDaoValue wert;
+    };
+    const TFall faelle[] = {
+        {"Zahl", CDaoValue(7)},          {"Zahl", CDaoValue("12")},  {"Zahl", CDaoValue(" 1.5e3 ")},
+        {"Zahl", CDaoValue("2026-03-01")}, {"Zahl", CDaoValue(2.0)}, {"Text", CDaoValue(42)},
+        {"Text", CDaoValue("Lohn")},     {"Datum", CDaoValue("2026-03-01")}, {"Wert", CDaoValue(1.5)},
+        {"Wert", CDaoValue(3)},          {"Roh", CDaoValue(5)},      {"Flag", CDaoValue(-1)},
+        {"Herkunft", CDaoValue()},
+    };
+    auto zeile = [&](CDaoRecordset& rs) {
+        std::vector<CDaoValue> werte;
+        for (const char* name : {"Nr", "Zahl", "Text", "Datum", "Flag", "Wert", "Roh", "Herkunft"})
+            werte.push_back(rs.GetFieldValue(name));
+        return werte;
+    };
+    for (const bool transaktion : {true, false}) {
+        for (const TFall& f : faelle) {
+            SCOPED_TRACE(std::string(f.pszSpalte) + (transaktion ? " in a transaction" : ""));
+            if (transaktion)
+                m_db.m_pWorkspace->BeginTrans();
+            CDaoRecordset rs(&m_db);
+            rs.Open(dbOpenTable, "Werte");
+            rs.AddNew();
+            rs.SetFieldValue(f.pszSpalte, f.wert);
+            rs.Update();
+            rs.SetBookmark(rs.GetLastModifiedBookmark());
+            const std::vector<CDaoValue> gelesen = zeile(rs);
+            CDaoRecordset frisch(&m_db);
+            frisch.Open(dbOpenSnapshot,
+                        "SELECT " + spalten + " FROM Werte WHERE Nr = " + gelesen.front().AsText());
+            EXPECT_EQ(gelesen, zeile(frisch));
+            if (transaktion)
+                m_db.m_pWorkspace->CommitTrans();
+        }
+    }
+    m_db.m_pWorkspace->BeginTrans();
+    CDaoRecordset zaehler(&m_db);
+    zaehler.Open(dbOpenTable, "Zaehler");
+    zaehler.AddNew();
+    zaehler.SetFieldValue("Stand", CDaoValue(1));
+    zaehler.Update();
+    zaehler.SetBookmark(zaehler.GetLastModifiedBookmark());
+    EXPECT_EQ(zaehler.GetFieldValue("Stand").AsInt64(), 2);
+    CDaoRecordset protokoll(&m_db);
+    protokoll.Open(dbOpenTable, "Protokoll");
+    protokoll.AddNew();
+    protokoll.SetFieldValue("Text", CDaoValue("Lauf"));
+    protokoll.Update();
+    protokoll.SetBookmark(protokoll.GetLastModifiedBookmark());
+    EXPECT_EQ(protokoll.GetFieldValue("Zeit").AsText().size(), 19u);
+    m_db.m_pWorkspace->CommitTrans();
+}
+
 TEST_F(DaoRecordsetTest, DynasetWithFilterSortFindAndRequery)
 {
     CDaoRecordset rs(&m_db);
