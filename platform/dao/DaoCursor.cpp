@@ -223,6 +223,22 @@ void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
     m_rowid = sqlite3_column_int64(stmt, 0);
     m_row.resize(Columns().size());
     for (size_t i = 0; i < m_row.size(); ++i) DaoReadColumn(stmt, static_cast<int>(i + 1), m_row[i]);
+    StampRow();
+}
+
+void CDaoTableCursor::StampRow() {
+    sqlite3* db = m_engine.Handle();
+    m_rowChanges = sqlite3_get_autocommit(db) ? -1 : sqlite3_total_changes64(db);
+    m_rowEpoch = m_streams->m_epoch;
+}
+
+// Inside the transaction the row was read in, no other connection can change
+// the file; a change through this one (a write, other SQL, the end of the
+// transaction) moves the epoch or the count of changes.
+bool CDaoTableCursor::RowStillRead() const {
+    sqlite3* db = m_engine.Handle();
+    return m_rowChanges >= 0 && m_rowEpoch == m_streams->m_epoch && !sqlite3_get_autocommit(db) &&
+           sqlite3_total_changes64(db) == m_rowChanges;
 }
 
 bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
@@ -356,6 +372,7 @@ bool CDaoTableCursor::GoBookmark(CDaoBookmark b) {
         m_insertedChanges = -1;
         m_rowid = b;
         m_row.swap(m_inserted);
+        StampRow();
         return true;
     }
     sqlite3_stmt* s = Statement(OpById, 0, nullptr);
@@ -363,7 +380,7 @@ bool CDaoTableCursor::GoBookmark(CDaoBookmark b) {
     return Load(s);
 }
 
-bool CDaoTableCursor::Refresh() { return GoBookmark(m_rowid); }
+bool CDaoTableCursor::Refresh() { return RowStillRead() || GoBookmark(m_rowid); }
 
 bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDaoValue>& keys) {
     if (m_key.empty()) throw CDaoException(3019, "Operation invalid without a current index.");

@@ -132,6 +132,13 @@ private:
     std::int64_t m_insertedRowid = 0;
     unsigned m_insertedEpoch = 0;
     sqlite3_int64 m_insertedChanges = -1;
+    // When the current row was read inside a transaction: the state of the
+    // connection then. While nothing has run on it since, the row in the
+    // file is the row read (see Refresh); -1: read outside a transaction.
+    unsigned m_rowEpoch = 0;
+    sqlite3_int64 m_rowChanges = -1;
+    void StampRow();
+    bool RowStillRead() const;
 };
 
 class CDaoResultCursor : public CDaoCursor {

@@ -526,6 +526,88 @@ TEST_F(DaoRecordsetTest, BoundValuesFollowMovesAndGoIntoUpdates)
     EXPECT_TRUE(rs.GetFieldValue("Grund").IsNull());
 }
 
+// A re-read shows the row as the file holds it, whatever happened since the
+// row was read: a change through another recordset, SQL of the same
+// connection, another connection's change before the transaction began or
+// between two transactions, an inner level rolled back, a deletion.
+TEST_F(DaoRecordsetTest, AReReadShowsEveryChangeSinceTheRowWasRead)
+{
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    auto grund = [&](CDaoDatabase& db, const char* text) {
+        db.Execute(std::string("UPDATE Urlaub SET Grund = '") + text + "' WHERE UrlaubNr = 2");
+    };
+    auto anderes = [&](const char* text) {
+        CDaoDatabase other;
+        other.Open(m_path);
+        grund(other, text);
+    };
+    struct TFall {
+        const char* pszName;
+        std::function<void()> vorher;    // before the row is read
+        std::function<void()> nachher;   // after it was read
+        const char* pszErwartet;         // nullptr: the row is gone
+        std::function<void()> ende;
+    };
+    const TFall faelle[] = {
+        {"another recordset", [&] { ws.BeginTrans(); },
+         [&] {
+             BoundUrlaub zweites(&m_db);
+             zweites.Open(dbOpenTable, "Urlaub");
+             zweites.SetCurrentIndex("PK_Urlaub");
+             ASSERT_TRUE(zweites.Seek("=", CDaoValue(2)));
+             zweites.Edit();
+             zweites.m_reason = CDaoValue("Pfingsten");
+             zweites.Update();
+         },
+         "Pfingsten", [&] { ws.CommitTrans(); }},
+        {"SQL of the connection", [&] { ws.BeginTrans(); }, [&] { grund(m_db, "Fronleichnam"); }, "Fronleichnam",
+         [&] { ws.CommitTrans(); }},
+        {"another connection before the transaction", [] {},
+         [&] {
+             anderes("Allerheiligen");
+             ws.BeginTrans();
+         },
+         "Allerheiligen", [&] { ws.CommitTrans(); }},
+        {"another connection between transactions", [&] { ws.BeginTrans(); },
+         [&] {
+             ws.CommitTrans();
+             anderes("Nikolo");
+             ws.BeginTrans();
+         },
+         "Nikolo", [&] { ws.CommitTrans(); }},
+        {"an inner level rolled back",
+         [&] {
+             ws.BeginTrans();
+             ws.BeginTrans();
+             grund(m_db, "verworfen");
+         },
+         [&] { ws.Rollback(); }, "Nikolo", [&] { ws.CommitTrans(); }},
+        {"a deletion", [&] { ws.BeginTrans(); }, [&] { m_db.Execute("DELETE FROM Urlaub WHERE UrlaubNr = 2"); },
+         nullptr, [&] { ws.CommitTrans(); }},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.pszName);
+        f.vorher();
+        {
+            BoundUrlaub rs(&m_db);
+            rs.Open(dbOpenTable, "Urlaub");
+            rs.SetCurrentIndex("PK_Urlaub");
+            ASSERT_TRUE(rs.Seek("=", CDaoValue(2)));
+            f.nachher();
+            if (f.pszErwartet) {
+                rs.RefreshCurrent();
+                EXPECT_EQ(rs.m_reason.AsText(), f.pszErwartet);
+                rs.Edit();
+                EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), f.pszErwartet);
+                rs.CancelUpdate();
+            } else {
+                EXPECT_EQ(JetError([&] { rs.RefreshCurrent(); }), 3167);
+            }
+        }
+        f.ende();
+    }
+}
+
 // Binds other columns in another order, one name in other case.
 class BoundUrlaubAnders : public CDaoRecordset {
 public:
