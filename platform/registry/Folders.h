@@ -21,5 +21,6 @@ std::string GetDefaultRootFolder();
 
 // Writes the defaults for "RootDir", "DataDir" and "ExportDir" below
 // HKEY_LOCAL_MACHINE "Software\Brindelwerk\zirbo" where a value is missing and
-// creates the data and export folders; what the setup does on an installation.
+// creates the data and export folders (mode 0700: they hold payroll data);
+// what the setup does on an installation.
 bool EnsureInstallationValues();

@@ -10,6 +10,7 @@
 
 #include "platform/ui/WinUser.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ struct TaskDialogSpec {
     bool commandLinks = false;
     bool allowCancel = false;
     int width = 0;  // dialog units, 0 = automatic
+    // The footer may hold one link, written <a href="address">text</a>; a
+    // click on it calls onLink with the address while the dialog stays open
+    // (the dialog itself opens nothing). Without onLink the text shows plain.
+    std::function<void(const std::string&)> onLink;
 };
 
 struct TaskDialogResult {
@@ -59,6 +64,14 @@ struct FileDialogSpec {
     std::string defaultExt;
     std::string filter;  // "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"
 };
+
+// The filter's pairs of description and patterns without the separators
+// that close the list ("...|*.*|" and "...|*.*||" both end after "*.*").
+std::string FileDialogFilterPairs(const std::string& filter);
+// The name chosen in a save dialog with the default extension added when the
+// file name has none, as the system's file dialog of the program's design
+// completes it.
+std::string AddDefaultExtension(const std::string& path, const std::string& defaultExt);
 
 struct FolderDialogSpec {
     std::string prompt;

@@ -31,6 +31,7 @@
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
+#include <wx/hyperlink.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/intl.h>
@@ -1085,7 +1086,28 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
         verify->SetValue(request.verificationChecked);
         sizer->Add(verify, 0, wxALL, 8);
     }
-    addText(request.footer, false);
+    // A link of the footer, <a href="address">text</a>, is a link control
+    // that hands its address to the caller.
+    const std::string& footer = request.footer;
+    const size_t open = footer.find("<a href=\"");
+    const size_t quote = open == std::string::npos ? open : footer.find('"', open + 9);
+    const size_t label = quote == std::string::npos ? quote : footer.find('>', quote);
+    const size_t close = label == std::string::npos ? label : footer.find("</a>", label);
+    if (close == std::string::npos) {
+        addText(footer, false);
+    } else {
+        const std::string address = footer.substr(open + 9, quote - open - 9);
+        const std::string text = footer.substr(label + 1, close - label - 1);
+        addText(footer.substr(0, open), false);
+        if (request.onLink) {
+            auto* link = new wxHyperlinkCtrl(&dlg, wxID_ANY, W(text), W(address));
+            link->Bind(wxEVT_HYPERLINK, [&request, address](wxHyperlinkEvent&) { request.onLink(address); });
+            sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
+        } else {
+            addText(text, false);
+        }
+        addText(footer.substr(close + 4), false);
+    }
     dlg.SetSizerAndFit(sizer);
     dlg.Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& ev) {
         if (request.allowCancel)
@@ -1105,14 +1127,13 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
 
 std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
 {
-    wxString filter = W(request.filter);
-    filter.Replace("||", "");
+    const wxString filter = W(FileDialogFilterPairs(request.filter));
     long style = request.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     wxFileDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.title), W(request.initialFolder), W(request.fileName),
                      filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : filter, style);
     if (dlg.ShowModal() != wxID_OK)
         return std::nullopt;
-    return U(dlg.GetPath());
+    return request.open ? U(dlg.GetPath()) : AddDefaultExtension(U(dlg.GetPath()), request.defaultExt);
 }
 
 std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)

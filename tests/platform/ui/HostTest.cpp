@@ -77,3 +77,27 @@ TEST(TempFolder, IsFreshAndRemovedWithItsFiles)
     }
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
+
+// The file dialog on the toolkit takes the filter's pairs without the
+// separators that close the list, and a save dialog completes a name
+// without extension with the default one.
+TEST(FileDialogSpec, FilterPairsAndTheDefaultExtension)
+{
+    EXPECT_EQ(FileDialogFilterPairs("zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|"),
+              "zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*");
+    EXPECT_EQ(FileDialogFilterPairs("Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"),
+              "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+    EXPECT_EQ(FileDialogFilterPairs(""), "");
+    const struct {
+        const char* chosen;
+        const char* ext;
+        const char* path;
+    } cases[] = {
+        {"/daten/Tischlerei Berger", "zirbo", "/daten/Tischlerei Berger.zirbo"},
+        {"/daten/Tischlerei Berger.qdl", "zirbo", "/daten/Tischlerei Berger.qdl"},
+        {"/daten.alt/Tischlerei", "zirbo", "/daten.alt/Tischlerei.zirbo"},
+        {"/daten/Tischlerei", "", "/daten/Tischlerei"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AddDefaultExtension(c.chosen, c.ext), c.path) << c.chosen;
+}
