@@ -276,19 +276,24 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
 
 BOOL CBackupArchive::CommitVolumes()
 {
-    std::vector<std::string> folders;
-    while (!m_pendingVolumes.empty()) {
-        const PendingVolume volume = m_pendingVolumes.front();
-        if (!OsRename(volume.temporary, volume.path)) {
-            m_host.ShowError("Datei '" + volume.temporary + "' konnte nicht in '" + volume.path +
-                             "' umbenannt werden!");
-            DiscardVolumes();
-            return FALSE;
-        }
-        m_pendingVolumes.erase(m_pendingVolumes.begin());
-        if (std::find(folders.begin(), folders.end(), FolderOf(volume.path)) == folders.end())
-            folders.push_back(FolderOf(volume.path));
+    // The volumes of a set take their names together (one folder on a fixed
+    // medium), so that a kill leaves either the old set or the new one.
+    std::vector<OsRenamePair> moves;
+    for (const PendingVolume& volume : m_pendingVolumes)
+        moves.push_back({volume.temporary, volume.path});
+    const std::size_t done = OsRenameTogether(moves);
+    if (done < moves.size()) {
+        m_host.ShowError("Datei '" + moves[done].from + "' konnte nicht in '" + moves[done].to +
+                         "' umbenannt werden!");
+        m_pendingVolumes.erase(m_pendingVolumes.begin(), m_pendingVolumes.begin() + static_cast<std::ptrdiff_t>(done));
+        DiscardVolumes();
+        return FALSE;
     }
+    m_pendingVolumes.clear();
+    std::vector<std::string> folders;
+    for (const OsRenamePair& move : moves)
+        if (std::find(folders.begin(), folders.end(), FolderOf(move.to)) == folders.end())
+            folders.push_back(FolderOf(move.to));
     for (const std::string& folder : folders)
         OsSyncFolder(folder);
     return TRUE;
@@ -327,6 +332,8 @@ BOOL CBackupArchive::OpenArchive(const std::string& path, void* data, std::size_
     m_inputPath = path;
     m_header.Clear();
     Reset(FALSE);
+    // A backup killed while its volumes took their names is finished first.
+    OsRemoveStaleTemporaries(FolderOf(path));
 
     m_inFd = OsOpen(path, OS_OPEN_READ);
     OsFileStatus st;

@@ -1,8 +1,9 @@
 #include "dialogs/master/MasterDialogs.h"
 
+#include "dialogs/master/MasterTableDialogs.h"
 #include "forms/DialogRegistry.h"
 
 void RegisterMasterDialogs(CDialogRegistry& registry)
 {
-    (void)registry;
+    RegisterMasterTableDialogs(registry);
 }

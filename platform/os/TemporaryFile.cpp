@@ -17,6 +17,11 @@ namespace {
 // Beside the name of a temporary file, the database engine keeps these.
 const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
 constexpr std::size_t kRandomLength = 6;
+// A list of renames while it is written, and once it holds.
+const char* const kDraftPurpose = "liste";
+const char* const kRenamePurpose = "umbenennen";
+// A rename list longer than this is none of ours.
+constexpr std::size_t kLongestRenameList = 64 * 1024;
 
 // How a process of this computer stands, read from /proc/<pid>/stat.
 enum class ProcessState { Runs, Ended, Unknown };
@@ -111,6 +116,12 @@ struct TemporaryOwner {
     std::string pid;
     std::string start;
     std::string host;
+    std::string purpose;
+
+    bool SameProcess(const TemporaryOwner& other) const
+    {
+        return pid == other.pid && start == other.start && host == other.host;
+    }
 };
 
 // ".<name>.<purpose>-<pid>.<start>@<host>-<random>", read from the right,
@@ -140,8 +151,82 @@ bool ParseTemporary(const std::string& name, TemporaryOwner& owner)
         owner.start.size() > 20)
         return false;
     const std::size_t purposeDot = name.rfind('.', ownerDash);
-    return purposeDot != std::string::npos && purposeDot > 1 &&
-           IsLowerWord(name.substr(purposeDot + 1, ownerDash - purposeDot - 1));
+    if (purposeDot == std::string::npos || purposeDot <= 1)
+        return false;
+    owner.purpose = name.substr(purposeDot + 1, ownerDash - purposeDot - 1);
+    return IsLowerWord(owner.purpose);
+}
+
+std::string NamePart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderPart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool PlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\t') == std::string::npos && name.find('\n') == std::string::npos;
+}
+
+bool WriteWhole(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Carries out the rename list at path, left by a process that ended: each
+// of its temporaries that is still there takes its final name. Only a list
+// of our own, naming temporaries of the process that wrote it, in its folder.
+void FinishRenameList(const std::string& folder, const std::string& path, const TemporaryOwner& writer)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() ||
+        static_cast<std::size_t>(st.st_size) > kLongestRenameList)
+        return;
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && text.size() <= kLongestRenameList)
+            text.append(buffer, n);
+        std::fclose(f);
+    }
+    std::size_t lineStart = 0;
+    while (lineStart < text.size()) {
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string::npos)
+            break;  // a list without its last line end is not complete
+        const std::string line = text.substr(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        const std::string from = line.substr(0, tab);
+        const std::string to = line.substr(tab + 1);
+        TemporaryOwner owner;
+        if (!PlainName(from) || !PlainName(to) || !ParseTemporary(from, owner) || !owner.SameProcess(writer))
+            continue;
+        const std::string source = folder + "/" + from;
+        struct stat moved {};
+        if (::lstat(source.c_str(), &moved) == 0 && S_ISREG(moved.st_mode))
+            ::rename(source.c_str(), (folder + "/" + to).c_str());
+    }
+    OsSyncFolder(folder);
 }
 
 std::string RandomCharacters()
@@ -205,9 +290,59 @@ void OsRemoveStaleTemporaries(const std::string& folder)
         if (name[0] == '.' && OsIsStaleTemporary(name))
             stale.push_back(where + "/" + name);
     reader.Close();
+    // A set that was being renamed goes on to its new names first.
+    for (const std::string& path : stale) {
+        TemporaryOwner writer;
+        if (ParseTemporary(NamePart(path), writer) && writer.purpose == kRenamePurpose)
+            FinishRenameList(where, path, writer);
+    }
     for (const std::string& path : stale) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::unlink(path.c_str());
     }
+}
+
+std::size_t OsRenameTogether(const std::vector<OsRenamePair>& moves)
+{
+    auto renameFrom = [&moves](std::size_t first) {
+        for (std::size_t i = first; i < moves.size(); ++i)
+            if (!OsRename(moves[i].from, moves[i].to))
+                return i;
+        return moves.size();
+    };
+    if (moves.size() < 2)
+        return renameFrom(0);
+    const std::string folder = FolderPart(moves.front().to);
+    std::string list;
+    for (const OsRenamePair& move : moves) {
+        // Files of several folders cannot be listed as one step: one by one.
+        if (FolderPart(move.from) != folder || FolderPart(move.to) != folder || !PlainName(NamePart(move.from)) ||
+            !PlainName(NamePart(move.to)))
+            return renameFrom(0);
+        list += NamePart(move.from) + "\t" + NamePart(move.to) + "\n";
+    }
+    // The list is complete and on disk before it takes the name that makes
+    // it count, and that name is on disk before the first rename.
+    std::string draft;
+    const int fd = OsCreateTemporary(moves.front().to, kDraftPurpose, draft);
+    if (fd < 0)
+        return 0;
+    const bool written = WriteWhole(fd, list) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    const std::string record = OsTemporaryName(moves.front().to, kRenamePurpose);
+    if (!written || ::rename(draft.c_str(), record.c_str()) != 0) {
+        const int failure = written ? errno : savedErrno;
+        ::unlink(draft.c_str());
+        errno = failure;
+        return 0;
+    }
+    OsSyncFolder(folder);
+    const std::size_t done = renameFrom(0);
+    const int failure = errno;
+    OsSyncFolder(folder);
+    ::unlink(record.c_str());
+    errno = failure;
+    return done;
 }

@@ -10,7 +10,9 @@
 // of other computers (a shared folder) and every other file stay.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // A new name beside path (in its folder) for purpose, a word of lower-case
 // letters; the file is not created.
@@ -25,5 +27,21 @@ int OsCreateTemporary(const std::string& path, const std::string& purpose, std::
 // temporary file of a process of this computer that no longer runs.
 bool OsIsStaleTemporary(const std::string& name);
 
-// Removes the stale temporary files of folder (empty: the current folder).
+// Removes the stale temporary files of folder (empty: the current folder),
+// after it has carried out the rename lists of processes that ended.
 void OsRemoveStaleTemporaries(const std::string& folder);
+
+// A temporary and the final name it is to take, both in one folder.
+struct OsRenamePair {
+    std::string from;
+    std::string to;
+};
+
+// Renames the temporaries of moves over their final names as one step that
+// a kill cannot split: the list of moves is written first and takes its own
+// name (".<first name>.umbenennen-<process>...") in one rename; the moves
+// follow and the list is removed. A list left by a process that ended is
+// carried out by OsRemoveStaleTemporaries before it removes anything, so a
+// set of files (the volumes of a backup) is either all old or all new. The
+// number of moves done; fewer than all with errno when one failed.
+std::size_t OsRenameTogether(const std::vector<OsRenamePair>& moves);

@@ -79,6 +79,7 @@ public:
     std::deque<BOOL> answers;              // OK unless told otherwise
     std::function<void(const std::string&)> onQuestion;
     int pumpsBeforeCancel = -1;           // -1: never cancel
+    int killAtStep = -1;                  // the process kills itself at this step
     std::vector<std::string> statusCaptions;
     DWORD range = 0;
     int steps = 0;
@@ -104,7 +105,8 @@ public:
     void SetProgressRange(DWORD r) override { range = r; }
     BOOL StepProgress() override
     {
-        ++steps;
+        if (++steps == killAtStep)
+            ::raise(SIGKILL);
         return TRUE;
     }
     void PumpWaitingMessages() override
@@ -342,10 +344,12 @@ TEST_F(BackupArchiveTest, FullFixedDriveKeepsThePreviousArchiveAndSaysSo)
 
 // A backup killed at any moment (kill -9) leaves the previous archive of its
 // name restorable byte for byte, as one volume and as a set of volumes on
-// one medium: killed at random moments of the writing, each time the archive
+// one medium. Half of the kills come at a random step of the writing, the
+// others at a random moment up to a little after the writing would end, so
+// that they also meet the volumes taking their names: each time the archive
 // restores the old file, or the new one where the kill came after the new
-// archive had taken the name. The next backup removes what the killed ones
-// left beside the archive.
+// set had taken its name. The next backup removes what the killed ones left
+// beside the archive.
 TEST_F(BackupArchiveTest, AKilledBackupLeavesThePreviousArchiveRestorable)
 {
     const Bytes before = SqliteDatabase(m_dir);
@@ -355,11 +359,13 @@ TEST_F(BackupArchiveTest, AKilledBackupLeavesThePreviousArchiveRestorable)
     struct Set {
         fs::path archive;
         ULONGLONG limit;  // 0: one volume
+        int steps;        // progress steps of a whole backup
     };
-    Set sets[] = {{Path("Einzeln.zirbobackup"), 0}, {Path("Satz.zirbobackup"), 0}};
+    Set sets[] = {{Path("Einzeln.zirbobackup"), 0, 0}, {Path("Satz.zirbobackup"), 0, 0}};
     // Writes every volume of the set on one fixed medium.
-    auto write = [&](const Set& set) {
+    auto write = [&](Set& set, int killAtStep) {
         TestHost host;
+        host.killAtStep = killAtStep;
         CBackupHeader header = MakeHeader(source);
         CBackupArchive engine(host);
         engine.SetVolumeLimit(set.limit);
@@ -367,6 +373,7 @@ TEST_F(BackupArchiveTest, AKilledBackupLeavesThePreviousArchiveRestorable)
         BOOL ok = engine.OpenSource(source.string(), header.GetData(), CBackupHeader::kSize);
         for (UINT number = 1; ok && !last; ++number)
             ok = engine.WriteVolume(CBackupArchive::GetVolumeName(set.archive.string(), number), last);
+        set.steps = host.steps;
         return engine.Close() && ok;
     };
     auto restored = [&](const fs::path& archive) {
@@ -380,8 +387,9 @@ TEST_F(BackupArchiveTest, AKilledBackupLeavesThePreviousArchiveRestorable)
         if (&set != &sets[0])  // three volumes
             set.limit = CArchiveVolumeHeader::kSize + fs::file_size(sets[0].archive) / 3 + 100;
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(write(set));
+        ASSERT_TRUE(write(set, -1));
         slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        ASSERT_GT(set.steps, 1);
         ASSERT_EQ(restored(set.archive), before);
     }
     ASSERT_GT(fs::file_size(CBackupArchive::GetVolumeName(sets[1].archive.string(), 3)), 0u);
@@ -394,29 +402,37 @@ TEST_F(BackupArchiveTest, AKilledBackupLeavesThePreviousArchiveRestorable)
     std::uniform_int_distribution<long> moment(0, window + window / 5);
     int killedBefore = 0;
     for (int kill = 0; kill < 50; ++kill) {
-        const Set& set = sets[kill % 2];
+        Set& set = sets[kill % 2];
+        const bool atStep = kill % 4 < 2;
+        const int step = std::uniform_int_distribution<int>(1, set.steps)(random);
+        const long wait = moment(random);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            ::_exit(write(set) ? 0 : 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-        ::kill(child, SIGKILL);
+            ::_exit(write(set, atStep ? step : -1) ? 0 : 1);
+        if (!atStep) {
+            std::this_thread::sleep_for(std::chrono::microseconds(wait));
+            ::kill(child, SIGKILL);
+        }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (atStep) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << " at step " << step;
+        }
         const Bytes got = restored(set.archive);
         ASSERT_TRUE(got == before || got == after) << "kill " << kill << " left nothing restorable";
         if (got == before) {
             ++killedBefore;
         } else {
             // The new archive is complete: the next kill must again leave it.
+            ASSERT_FALSE(atStep) << "kill " << kill << " at step " << step << " while writing";
             WriteAll(source, before);
-            ASSERT_TRUE(write(set));
+            ASSERT_TRUE(write(set, -1));
             WriteAll(source, after);
         }
     }
-    // Most kills came while the new archive was being written.
     EXPECT_GE(killedBefore, 25);
-    ASSERT_TRUE(write(sets[0]));
+    ASSERT_TRUE(write(sets[0], -1));
     EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
 }
 

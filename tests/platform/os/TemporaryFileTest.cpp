@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,63 @@ TEST(TemporaryFile, OnlyTheLeftoversOfEndedProcessesOfThisComputerAreRemoved)
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(folder.Path()), expected);
+}
+
+std::string Content(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A set of files renamed together: a process that dies once its list of
+// renames holds has the set finished by the next cleaning, one that dies
+// before leaves the old set; a list naming what is not its writer's own
+// temporaries moves nothing.
+TEST(TemporaryFile, ASetRenamedTogetherIsAllOldOrAllNewAfterAKill)
+{
+    enum Ending { ListHolds, ListDrafted, ListOfAStranger };
+    for (Ending ending : {ListHolds, ListDrafted, ListOfAStranger}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        CTempFolder folder;
+        const std::vector<std::string> finals = {folder.File("S.zirbobackup"), folder.File("S.z01")};
+        for (const std::string& path : finals)
+            std::ofstream(path) << "alt";
+        std::ofstream(folder.File("Fremd.zirbo")) << "fremd";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string list;
+            for (const std::string& path : finals) {
+                std::string temporary;
+                ::close(OsCreateTemporary(path, "backup", temporary));
+                std::ofstream(temporary) << "neu";
+                list += NameOf(temporary) + "\t" + NameOf(path) + "\n";
+            }
+            if (ending == ListOfAStranger)
+                list = "Fremd.zirbo\tS.zirbobackup\n../S.z01\tS.z01\n";
+            std::ofstream(OsTemporaryName(finals[0], ending == ListDrafted ? "liste" : "umbenennen")) << list;
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        OsRemoveStaleTemporaries(folder.Path().string());
+        const std::string expected = ending == ListHolds ? "neu" : "alt";
+        for (const std::string& path : finals)
+            EXPECT_EQ(Content(path), expected) << path;
+        EXPECT_EQ(Content(folder.File("Fremd.zirbo")), "fremd");
+        EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"Fremd.zirbo", "S.z01", "S.zirbobackup"}));
+    }
+
+    // Done by a running process: every file takes its name, the list is gone.
+    CTempFolder folder;
+    std::vector<OsRenamePair> moves;
+    for (const char* name : {"T.zirbobackup", "T.z01", "T.z02"}) {
+        std::string temporary;
+        ::close(OsCreateTemporary(folder.File(name), "backup", temporary));
+        moves.push_back({temporary, folder.File(name)});
+    }
+    EXPECT_EQ(OsRenameTogether(moves), 3u);
+    EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"T.z01", "T.z02", "T.zirbobackup"}));
 }
 
 }  // namespace
