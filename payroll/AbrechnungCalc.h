@@ -23,7 +23,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "calc/LohnCalcTypes.h"
+#include "calc/LohnCalcJahressummen.h"
 #include "platform/base/WinTypes.h"
 
 #include <string>
