@@ -20,11 +20,16 @@ run: build
 test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
 
-# On-demand benchmarks (not part of `make test`).
+# On-demand benchmarks (not part of `make test`): each program prints its own
+# figures; one table of every comparison (measure, program, bare, ratio,
+# goal) follows at the end, with the machine's load average.
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DZIRBO_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
-	@for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do echo "== $$b"; $$b; done
+	@table=$(abspath $(BUILD)-bench)/bench-table.tsv; : > $$table; \
+	for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do \
+	  echo "== $$b"; ZIRBO_BENCH_TABLE=$$table $$b || exit 1; done; \
+	echo; tools/bench-table $$table; echo "load average: $$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
 # its own build folder; any finding stops the test that made it. Leaks of the
