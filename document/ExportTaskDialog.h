@@ -49,5 +49,5 @@ private:
     BOOL m_bTransferOption;
     int m_nDefaultAction;
     int m_nSelected = 0;
-    TaskDialogSpec m_dialog;
+    TaskDialogDesc m_dialog;
 };

@@ -203,13 +203,13 @@ void CDBView::OnFilePrint(BOOL bDirect)
     CWnd* pMain = AfxGetMainWnd();
     std::string file;
     if (info.dialog.bPrintToFile) {
-        FileDialogSpec spec;
-        spec.open = false;
-        spec.title = "In Datei drucken";
-        spec.fileName = "Ausgabe.prn";
-        spec.defaultExt = "prn";
-        spec.filter = "Druckerdateien (*.prn)|*.prn|Alle Dateien (*.*)|*.*||";
-        const std::optional<std::string> path = GetHost().PromptFileName(pMain, spec);
+        FileDialogDesc desc;
+        desc.open = false;
+        desc.title = "In Datei drucken";
+        desc.fileName = "Ausgabe.prn";
+        desc.defaultExt = "prn";
+        desc.filter = "Druckerdateien (*.prn)|*.prn|Alle Dateien (*.*)|*.*||";
+        const std::optional<std::string> path = GetHost().PromptFileName(pMain, desc);
         if (!path) {
             DeleteReport();
             return;

@@ -170,7 +170,7 @@ void CMainView::AskMarkRegistrationsReported(WORD nId, BOOL bExported, REPORTFIE
     const std::string participle = bExported ? "exportierten" : "gedruckten";
     const std::string mark = pMark->bCancel ? "als storniert markieren" : "als gemeldet markieren";
     const std::string marked = pMark->bCancel ? "als storniert gekennzeichnet" : "als gemeldet gekennzeichnet";
-    TaskDialogSpec dialog;
+    TaskDialogDesc dialog;
     dialog.mainIcon = kQuestionIcon;
     dialog.windowTitle = registrations + (bExported ? " exportieren" : " drucken");
     dialog.mainInstruction = "Möchten Sie die " + registrations + " " + mark + "?";
@@ -197,7 +197,7 @@ void CMainView::ConfirmEmployeeAddressConversion()
     if (!state.IsEmpty() && state.GetValue() != 0 && state.GetValue() != 2)
         return;
     CloseSplashWindow();
-    TaskDialogSpec dialog;
+    TaskDialogDesc dialog;
     dialog.mainIcon = kQuestionIcon;
     dialog.windowTitle = "Aktualisierung des Dienstnehmerstamms";
     dialog.mainInstruction = dialog.windowTitle;

@@ -153,7 +153,7 @@ BOOL CReportEngine::BeginPrinting(CDC& dc)
     m_fonts.clear();
     for (WORD i = 0; i < m_definition.fontCount; ++i) {
         const REPORTFONT& f = m_definition.fonts[i];
-        CFontSpec font;
+        CFontDesc font;
         font.face = f.face ? f.face : "";
         if (const size_t ttf = font.face.find(".ttf:"); ttf != std::string::npos) {
             const std::string file = GetDefaultRootFolder() + "/" + font.face.substr(0, ttf + 4);
@@ -171,7 +171,7 @@ BOOL CReportEngine::BeginPrinting(CDC& dc)
     }
     m_pens.clear();
     for (WORD i = 0; i < m_definition.penCount; ++i) {
-        CPenSpec pen;
+        CPenDesc pen;
         pen.width = m_definition.pens[i];
         pen.style = pen.width > 0 ? PS_SOLID : PS_DOT;
         m_pens.push_back(pen);

@@ -156,8 +156,8 @@ private:
     CDC* m_pDC = nullptr;
 
     // fonts, pens and brushes of the print job
-    std::vector<CFontSpec> m_fonts;
-    std::vector<CPenSpec> m_pens;
+    std::vector<CFontDesc> m_fonts;
+    std::vector<CPenDesc> m_pens;
     BYTE m_nFont = 255;
     BOOL m_bRotated = FALSE;
 

@@ -49,7 +49,7 @@ void CCairoDC::Attach(cairo_t* cr)
     }
 }
 
-void CCairoDC::Stroke(const CPenSpec& pen, double width)
+void CCairoDC::Stroke(const CPenDesc& pen, double width)
 {
     cairo_set_line_width(m_cr, width);
     cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
@@ -71,7 +71,7 @@ void CCairoDC::FlushLines()
     Stroke(m_linePen, m_lineWidth);
 }
 
-void CCairoDC::DeviceLine(double x1, double y1, double x2, double y2, const CPenSpec& pen, double width)
+void CCairoDC::DeviceLine(double x1, double y1, double x2, double y2, const CPenDesc& pen, double width)
 {
     if (!m_cr)
         return;
@@ -87,7 +87,7 @@ void CCairoDC::DeviceLine(double x1, double y1, double x2, double y2, const CPen
     m_linesPending = true;
 }
 
-void CCairoDC::DeviceFrame(double left, double top, double right, double bottom, const CPenSpec& pen,
+void CCairoDC::DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
                            double width)
 {
     if (!m_cr)
@@ -107,7 +107,7 @@ void CCairoDC::DeviceFill(double left, double top, double right, double bottom, 
     cairo_fill(m_cr);
 }
 
-void CCairoDC::DeviceText(double x, double y, const std::string& text, const CFontSpec& font, double emSize,
+void CCairoDC::DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
                           double ascent, COLORREF color)
 {
     if (!m_cr)

@@ -31,11 +31,11 @@ protected:
     CCairoDC(const CDeviceCaps& caps, CFontLibrary& fonts, double scale);
     void Attach(cairo_t* cr);
 
-    void DeviceLine(double x1, double y1, double x2, double y2, const CPenSpec& pen, double width) override;
-    void DeviceFrame(double left, double top, double right, double bottom, const CPenSpec& pen,
+    void DeviceLine(double x1, double y1, double x2, double y2, const CPenDesc& pen, double width) override;
+    void DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
                      double width) override;
     void DeviceFill(double left, double top, double right, double bottom, COLORREF color) override;
-    void DeviceText(double x, double y, const std::string& text, const CFontSpec& font, double emSize,
+    void DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
                     double ascent, COLORREF color) override;
 
     // Lines with the same pen are stroked together: the pending ones go out
@@ -43,11 +43,11 @@ protected:
     void FlushLines();
 
 private:
-    void Stroke(const CPenSpec& pen, double width);
+    void Stroke(const CPenDesc& pen, double width);
 
     cairo_t* m_cr = nullptr;
     bool m_linesPending = false;
-    CPenSpec m_linePen;
+    CPenDesc m_linePen;
     double m_lineWidth = 0;
     CFontLibrary& m_fonts;
     double m_scale;

@@ -16,7 +16,7 @@ constexpr int kSystemFontEm = -10;
 
 }  // namespace
 
-double CTextMeasurer::EmForCellHeight(const CFontSpec& font, double cellHeight)
+double CTextMeasurer::EmForCellHeight(const CFontDesc& font, double cellHeight)
 {
     const CDeviceFontMetrics unit = GetMetrics(font, 1.0);
     const double cell = unit.ascent + unit.descent;
@@ -152,9 +152,9 @@ int CDC::SetBkMode(int mode)
 
 void CDC::SelectStockObjects()
 {
-    m_font = CFontSpec{};
+    m_font = CFontDesc{};
     m_font.height = kSystemFontEm;
-    m_pen = CPenSpec{};
+    m_pen = CPenDesc{};
     m_textColor = RGB(0, 0, 0);
     m_textAlign = TA_LEFT;
 }
@@ -169,7 +169,7 @@ double CDC::DeviceEm()
     return 12.0 * m_caps.dpiY / 72.0;
 }
 
-double CDC::DevicePenWidth(const CPenSpec& pen) const
+double CDC::DevicePenWidth(const CPenDesc& pen) const
 {
     if (pen.style == PS_DOT || pen.width <= 0)
         return 1.0;

@@ -6,7 +6,7 @@
 // placed in logical units. GetDeviceCaps answers the printer's capabilities
 // the page mapping needs.
 //
-// A font is asked for by a CFontSpec (face, height in logical units, weight,
+// A font is asked for by a CFontDesc (face, height in logical units, weight,
 // italic, underline, escapement, symbol character set); its size on the
 // device follows from the mapping at the time of use, as a printer would
 // realise it. Metrics are computed on the device and converted back to
@@ -80,7 +80,7 @@ struct CDeviceCaps {
 };
 
 // A font as the report engine asks for it (LOGFONT's fields that matter).
-struct CFontSpec {
+struct CFontDesc {
     std::string face = "Arial";
     int height = 0;            // logical units; negative: character (em) height, positive: cell height
     int weight = FW_NORMAL;
@@ -90,14 +90,14 @@ struct CFontSpec {
     bool symbol = false;       // symbol character set
 
     bool IsRotated() const { return escapement == 900; }
-    bool operator==(const CFontSpec& o) const
+    bool operator==(const CFontDesc& o) const
     {
         return face == o.face && height == o.height && weight == o.weight && italic == o.italic &&
                underline == o.underline && escapement == o.escapement && symbol == o.symbol;
     }
 };
 
-struct CPenSpec {
+struct CPenDesc {
     int style = PS_SOLID;
     int width = 1;             // logical units; 0 is one device unit
     COLORREF color = RGB(0, 0, 0);
@@ -125,12 +125,12 @@ struct CDeviceFontMetrics {
 class CTextMeasurer {
 public:
     virtual ~CTextMeasurer() = default;
-    virtual CDeviceFontMetrics GetMetrics(const CFontSpec& font, double emSize) = 0;
+    virtual CDeviceFontMetrics GetMetrics(const CFontDesc& font, double emSize) = 0;
     // The advance width of one line of text (UTF-8).
-    virtual double GetTextWidth(const CFontSpec& font, double emSize, const std::string& text) = 0;
+    virtual double GetTextWidth(const CFontDesc& font, double emSize, const std::string& text) = 0;
     // The em size of a font asked for by its cell height (a positive
     // height), in device units.
-    virtual double EmForCellHeight(const CFontSpec& font, double cellHeight);
+    virtual double EmForCellHeight(const CFontDesc& font, double cellHeight);
 };
 
 class CDC {
@@ -158,10 +158,10 @@ public:
     double LogicalHeight(double cy) const;
 
     // ---- objects ---------------------------------------------------------------
-    void SelectFont(const CFontSpec& font) { m_font = font; }
-    const CFontSpec& GetFont() const { return m_font; }
-    void SelectPen(const CPenSpec& pen) { m_pen = pen; }
-    const CPenSpec& GetPen() const { return m_pen; }
+    void SelectFont(const CFontDesc& font) { m_font = font; }
+    const CFontDesc& GetFont() const { return m_font; }
+    void SelectPen(const CPenDesc& pen) { m_pen = pen; }
+    const CPenDesc& GetPen() const { return m_pen; }
     COLORREF SetTextColor(COLORREF color);
     COLORREF GetTextColor() const { return m_textColor; }
     UINT SetTextAlign(UINT align);
@@ -198,19 +198,19 @@ public:
 
 protected:
     // The device's own drawing, in device units.
-    virtual void DeviceLine(double x1, double y1, double x2, double y2, const CPenSpec& pen, double width) = 0;
-    virtual void DeviceFrame(double left, double top, double right, double bottom, const CPenSpec& pen,
+    virtual void DeviceLine(double x1, double y1, double x2, double y2, const CPenDesc& pen, double width) = 0;
+    virtual void DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
                              double width) = 0;
     virtual void DeviceFill(double left, double top, double right, double bottom, COLORREF color) = 0;
     // Text with its cell's top-left (or, rotated, bottom-left) corner at (x, y).
-    virtual void DeviceText(double x, double y, const std::string& text, const CFontSpec& font, double emSize,
+    virtual void DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
                             double ascent, COLORREF color) = 0;
 
     CTextMeasurer& Measurer() { return m_measurer; }
     // The em size of the selected font on the device.
     double DeviceEm();
     // The pen's width on the device: at least one device unit.
-    double DevicePenWidth(const CPenSpec& pen) const;
+    double DevicePenWidth(const CPenDesc& pen) const;
 
 private:
     CDeviceCaps m_caps;
@@ -220,8 +220,8 @@ private:
     SIZE m_viewportExt{1, 1};
     POINT m_viewportOrg{};
     POINT m_current{};
-    CFontSpec m_font;
-    CPenSpec m_pen;
+    CFontDesc m_font;
+    CPenDesc m_pen;
     COLORREF m_textColor = RGB(0, 0, 0);
     UINT m_textAlign = TA_LEFT;
     int m_bkMode = OPAQUE;

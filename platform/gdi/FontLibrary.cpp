@@ -175,7 +175,7 @@ std::string MatchFile(FcConfig* config, const char* family, bool bold, bool ital
     return file;
 }
 
-bool IsBold(const CFontSpec& font)
+bool IsBold(const CFontDesc& font)
 {
     return font.weight >= 600;
 }
@@ -219,12 +219,12 @@ struct CFontLibrary::Impl {
     // Shapes one line of text with the font alone (no itemizing, no
     // fallback fonts) into `glyphs`; false when the font lacks a character,
     // which then goes through the layout that finds a font for it.
-    bool Shape(const CFontSpec& font, double emSize, const std::string& shown);
+    bool Shape(const CFontDesc& font, double emSize, const std::string& shown);
     PangoAnalysis Analysis() const;
-    const char* Family(const CFontSpec& font) const;
-    const std::string& File(const CFontSpec& font);
+    const char* Family(const CFontDesc& font) const;
+    const std::string& File(const CFontDesc& font);
     // Puts the font and text into the layout (only what changed).
-    void Prepare(const CFontSpec& font, double emSize, const std::string& shown);
+    void Prepare(const CFontDesc& font, double emSize, const std::string& shown);
 };
 
 CFontLibrary::Impl::~Impl()
@@ -253,14 +253,14 @@ CFontLibrary::Impl::~Impl()
         FT_Done_FreeType(ft);
 }
 
-const char* CFontLibrary::Impl::Family(const CFontSpec& font) const
+const char* CFontLibrary::Impl::Family(const CFontDesc& font) const
 {
     if (!font.symbol && privateFamilies.count(font.face))
         return font.face.c_str();
     return MapFace(font.face, font.symbol);
 }
 
-const std::string& CFontLibrary::Impl::File(const CFontSpec& font)
+const std::string& CFontLibrary::Impl::File(const CFontDesc& font)
 {
     const std::string fam = Family(font);
     const auto key = std::make_tuple(fam, IsBold(font), font.italic);
@@ -286,7 +286,7 @@ PangoAnalysis CFontLibrary::Impl::Analysis() const
     return analysis;
 }
 
-bool CFontLibrary::Impl::Shape(const CFontSpec& font, double emSize, const std::string& shown)
+bool CFontLibrary::Impl::Shape(const CFontDesc& font, double emSize, const std::string& shown)
 {
     const char* fam = Family(font);
     const auto key = std::make_tuple(std::string(fam), IsBold(font), font.italic, emSize);
@@ -327,7 +327,7 @@ bool CFontLibrary::Impl::Shape(const CFontSpec& font, double emSize, const std::
     return shapedOk;
 }
 
-void CFontLibrary::Impl::Prepare(const CFontSpec& font, double emSize, const std::string& shown)
+void CFontLibrary::Impl::Prepare(const CFontDesc& font, double emSize, const std::string& shown)
 {
     const char* fam = Family(font);
     if (em != emSize || family != fam || bold != IsBold(font) || italic != font.italic) {
@@ -438,12 +438,12 @@ bool CFontLibrary::IsPinned() const
     return m->pinned;
 }
 
-std::string CFontLibrary::GetFontFile(const CFontSpec& font)
+std::string CFontLibrary::GetFontFile(const CFontDesc& font)
 {
     return m->File(font);
 }
 
-CDeviceFontMetrics CFontLibrary::GetMetrics(const CFontSpec& font, double emSize)
+CDeviceFontMetrics CFontLibrary::GetMetrics(const CFontDesc& font, double emSize)
 {
     const std::string& file = m->File(font);
     auto it = m->tables.find(file);
@@ -458,7 +458,7 @@ CDeviceFontMetrics CFontLibrary::GetMetrics(const CFontSpec& font, double emSize
     return metrics;
 }
 
-double CFontLibrary::GetTextWidth(const CFontSpec& font, double emSize, const std::string& text)
+double CFontLibrary::GetTextWidth(const CFontDesc& font, double emSize, const std::string& text)
 {
     if (text.empty())
         return 0;
@@ -486,7 +486,7 @@ double CFontLibrary::GetTextWidth(const CFontSpec& font, double emSize, const st
     return width;
 }
 
-void CFontLibrary::DrawText(cairo_t* cr, const CFontSpec& font, double emSize, const std::string& text)
+void CFontLibrary::DrawText(cairo_t* cr, const CFontDesc& font, double emSize, const std::string& text)
 {
     if (text.empty())
         return;

@@ -47,13 +47,13 @@ public:
     // Whether every mapped face resolved to its own font file.
     bool IsPinned() const;
     // The font file that draws the face (tests, diagnostics).
-    std::string GetFontFile(const CFontSpec& font);
+    std::string GetFontFile(const CFontDesc& font);
 
-    CDeviceFontMetrics GetMetrics(const CFontSpec& font, double emSize) override;
-    double GetTextWidth(const CFontSpec& font, double emSize, const std::string& text) override;
+    CDeviceFontMetrics GetMetrics(const CFontDesc& font, double emSize) override;
+    double GetTextWidth(const CFontDesc& font, double emSize, const std::string& text) override;
     // One line of text with its baseline starting at the current point of
     // the cairo context (in its user space, one unit per device unit).
-    void DrawText(cairo_t* cr, const CFontSpec& font, double emSize, const std::string& text);
+    void DrawText(cairo_t* cr, const CFontDesc& font, double emSize, const std::string& text);
 
 private:
     struct Impl;

@@ -22,7 +22,7 @@ std::string Color(COLORREF c)
     return buf;
 }
 
-std::string Pen(const CPenSpec& pen, double width)
+std::string Pen(const CPenDesc& pen, double width)
 {
     return "w" + Num(width) + (pen.style == PS_DOT ? " dot " : " solid ") + Color(pen.color);
 }
@@ -38,7 +38,7 @@ size_t CodePoints(const std::string& text)
 
 }  // namespace
 
-CDeviceFontMetrics CFixedMetrics::GetMetrics(const CFontSpec&, double emSize)
+CDeviceFontMetrics CFixedMetrics::GetMetrics(const CFontDesc&, double emSize)
 {
     CDeviceFontMetrics m;
     m.ascent = emSize * 0.8;
@@ -48,7 +48,7 @@ CDeviceFontMetrics CFixedMetrics::GetMetrics(const CFontSpec&, double emSize)
     return m;
 }
 
-double CFixedMetrics::GetTextWidth(const CFontSpec&, double emSize, const std::string& text)
+double CFixedMetrics::GetTextWidth(const CFontDesc&, double emSize, const std::string& text)
 {
     return static_cast<double>(CodePoints(text)) * emSize / 2;
 }
@@ -65,12 +65,12 @@ int CRecordingDC::EndPage()
     return 1;
 }
 
-void CRecordingDC::DeviceLine(double x1, double y1, double x2, double y2, const CPenSpec& pen, double width)
+void CRecordingDC::DeviceLine(double x1, double y1, double x2, double y2, const CPenDesc& pen, double width)
 {
     m_ops.push_back("line " + Num(x1) + "," + Num(y1) + " " + Num(x2) + "," + Num(y2) + " " + Pen(pen, width));
 }
 
-void CRecordingDC::DeviceFrame(double left, double top, double right, double bottom, const CPenSpec& pen,
+void CRecordingDC::DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
                                double width)
 {
     m_ops.push_back("frame " + Num(left) + "," + Num(top) + "," + Num(right) + "," + Num(bottom) + " " +
@@ -82,7 +82,7 @@ void CRecordingDC::DeviceFill(double left, double top, double right, double bott
     m_ops.push_back("fill " + Num(left) + "," + Num(top) + "," + Num(right) + "," + Num(bottom) + " " + Color(color));
 }
 
-void CRecordingDC::DeviceText(double x, double y, const std::string& text, const CFontSpec& font, double emSize,
+void CRecordingDC::DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
                               double, COLORREF color)
 {
     std::string line = "text " + Num(x) + "," + Num(y) + " " + font.face + " " + Num(emSize);

@@ -18,8 +18,8 @@
 
 class CFixedMetrics : public CTextMeasurer {
 public:
-    CDeviceFontMetrics GetMetrics(const CFontSpec& font, double emSize) override;
-    double GetTextWidth(const CFontSpec& font, double emSize, const std::string& text) override;
+    CDeviceFontMetrics GetMetrics(const CFontDesc& font, double emSize) override;
+    double GetTextWidth(const CFontDesc& font, double emSize, const std::string& text) override;
 };
 
 class CRecordingDC : public CDC {
@@ -33,11 +33,11 @@ public:
     int EndPage() override;
 
 protected:
-    void DeviceLine(double x1, double y1, double x2, double y2, const CPenSpec& pen, double width) override;
-    void DeviceFrame(double left, double top, double right, double bottom, const CPenSpec& pen,
+    void DeviceLine(double x1, double y1, double x2, double y2, const CPenDesc& pen, double width) override;
+    void DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
                      double width) override;
     void DeviceFill(double left, double top, double right, double bottom, COLORREF color) override;
-    void DeviceText(double x, double y, const std::string& text, const CFontSpec& font, double emSize,
+    void DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
                     double ascent, COLORREF color) override;
 
 private:

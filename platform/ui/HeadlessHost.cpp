@@ -133,7 +133,7 @@ int CHeadlessHost::MessageBox(CWnd* owner, const std::string& text, const std::s
     return record.answer;
 }
 
-TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
+TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
 {
     TaskDialogResult answer;
     answer.button = request.defaultButton;
@@ -171,13 +171,13 @@ std::optional<std::string> TakeAnswer(std::deque<std::optional<std::string>>& an
 
 }  // namespace
 
-std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
+std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogDesc& request)
 {
     m_fileDialogs.push_back(request);
     return TakeAnswer(m_fileAnswers);
 }
 
-std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
+std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogDesc& request)
 {
     return TakeAnswer(m_folderAnswers);
 }

@@ -41,7 +41,7 @@ struct PopupMenuRecord {
 };
 
 struct TaskDialogRecord {
-    TaskDialogSpec request;
+    TaskDialogDesc request;
     TaskDialogResult answer;
 };
 
@@ -76,7 +76,7 @@ public:
     const std::vector<MessageRecord>& Messages() const { return m_messages; }
     const std::vector<TaskDialogRecord>& TaskDialogs() const { return m_taskDialogs; }
     const std::vector<UINT>& DialogsRun() const { return m_dialogsRun; }
-    const std::vector<FileDialogSpec>& FileDialogs() const { return m_fileDialogs; }
+    const std::vector<FileDialogDesc>& FileDialogs() const { return m_fileDialogs; }
     const std::vector<PopupMenuRecord>& PopupMenus() const { return m_popupMenus; }
     // The print dialogs shown (not those of return-default mode).
     const std::vector<CPrintDialogData>& PrintDialogs() const { return m_printDialogs; }
@@ -93,9 +93,9 @@ public:
     void EndModal(CDialog& dlg, INT_PTR result) override {}
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
-    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
-    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) override;
-    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) override;
+    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
+    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;
+    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) override;
     UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;
     void SetClipboard(const std::string& format, const std::string& data) override { m_clipboard[format] = data; }
     std::optional<std::string> GetClipboard(const std::string& format) override;
@@ -133,7 +133,7 @@ private:
     std::vector<MessageRecord> m_messages;
     std::vector<TaskDialogRecord> m_taskDialogs;
     std::vector<UINT> m_dialogsRun;
-    std::vector<FileDialogSpec> m_fileDialogs;
+    std::vector<FileDialogDesc> m_fileDialogs;
     std::vector<PopupMenuRecord> m_popupMenus;
     std::vector<std::string> m_problems;
 };

@@ -27,7 +27,7 @@ struct TaskDialogButton {
 
 // A task dialog as the program describes it. Icons use the MB_ICON* flags;
 // common buttons are given as ids in `commonButtons` (IDOK, IDCANCEL, ...).
-struct TaskDialogSpec {
+struct TaskDialogDesc {
     std::string windowTitle;
     std::string mainInstruction;
     std::string content;
@@ -58,7 +58,7 @@ struct TaskDialogResult {
     bool verified = false;
 };
 
-struct FileDialogSpec {
+struct FileDialogDesc {
     bool open = true;  // FALSE: a save dialog
     std::string title;
     std::string initialFolder;
@@ -75,7 +75,7 @@ std::string FileDialogFilterPairs(const std::string& filter);
 // completes it.
 std::string AddDefaultExtension(const std::string& path, const std::string& defaultExt);
 
-struct FolderDialogSpec {
+struct FolderDialogDesc {
     std::string prompt;
     std::string initialFolder;
 };
@@ -135,9 +135,9 @@ public:
     // A message box with the caller's flags; returns the pressed button.
     virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                            UINT helpId) = 0;
-    virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) = 0;
-    virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) = 0;
-    virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) = 0;
+    virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) = 0;
+    virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) = 0;
+    virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) = 0;
     // Shows a popup menu at a screen position until the user chose one of
     // its commands or dismissed it; returns the chosen command, 0 for none.
     virtual UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) { return 0; }

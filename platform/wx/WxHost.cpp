@@ -1040,7 +1040,7 @@ int CWxHost::MessageBox(CWnd* owner, const std::string& text, const std::string&
     }
 }
 
-TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
+TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
 {
     wxDialog dlg(owner ? m->Widget(*owner) : nullptr, wxID_ANY, W(request.windowTitle));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -1125,7 +1125,7 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
     return result;
 }
 
-std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
+std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogDesc& request)
 {
     const wxString filter = W(FileDialogFilterPairs(request.filter));
     long style = request.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
@@ -1136,7 +1136,7 @@ std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialog
     return request.open ? U(dlg.GetPath()) : AddDefaultExtension(U(dlg.GetPath()), request.defaultExt);
 }
 
-std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
+std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogDesc& request)
 {
     wxDirDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.prompt), W(request.initialFolder));
     if (dlg.ShowModal() != wxID_OK)

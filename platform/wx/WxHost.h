@@ -39,9 +39,9 @@ public:
     int RunMessageLoop() override;
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
-    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
-    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) override;
-    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) override;
+    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
+    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;
+    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) override;
     UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;
     void SetClipboard(const std::string& format, const std::string& data) override;
     std::optional<std::string> GetClipboard(const std::string& format) override;

@@ -27,7 +27,7 @@ protected:
     void TearDown() override { m_app.Stop(); }
 
     CHeadlessHost& Host() { return m_ui.Host(); }
-    const TaskDialogSpec& LastDialog() { return Host().TaskDialogs().back().request; }
+    const TaskDialogDesc& LastDialog() { return Host().TaskDialogs().back().request; }
     std::vector<int> Radios()
     {
         std::vector<int> ids;

@@ -82,7 +82,7 @@ TEST_F(MainViewExportTest, ARegistrationRunMarksItsPeriodsOnlyWhenAskedAndKeepsE
     View().OnExportFinished(4, TRUE, file, "", FALSE, "", "", 65524, RunData());
     ASSERT_EQ(ui.Host().TaskDialogs().size(), 2u);
     EXPECT_EQ(ui.Host().TaskDialogs()[0].request.mainInstruction, "Datei erfolgreich exportiert");
-    const TaskDialogSpec& question = ui.Host().TaskDialogs().back().request;
+    const TaskDialogDesc& question = ui.Host().TaskDialogs().back().request;
     EXPECT_EQ(question.windowTitle, "Anmeldungen exportieren");
     EXPECT_EQ(question.mainInstruction, "Möchten Sie die Anmeldungen als gemeldet markieren?");
     ASSERT_EQ(question.buttons.size(), 2u);
@@ -142,7 +142,7 @@ TEST_F(MainViewExportTest, TheDatabaseCopyFromTheExportMenuBecomesTheLastExport)
 
     // The follow-up of the copies: no protocol copy, the file shown by default.
     ASSERT_EQ(ui.Host().TaskDialogs().size(), 1u) << Messages();
-    const TaskDialogSpec& followUp = ui.Host().TaskDialogs()[0].request;
+    const TaskDialogDesc& followUp = ui.Host().TaskDialogs()[0].request;
     EXPECT_EQ(followUp.content, "Die Datei '" + written +
                                     "' wurde erfolgreich erstellt!\r\n\r\nBitte wählen Sie eine der folgenden Optionen:");
     EXPECT_EQ(followUp.defaultRadio, IDC_EXPORT_ACTION_SHOW_FILE);
@@ -192,7 +192,7 @@ TEST_F(MainViewExportTest, TheAddressListAsksUntilTheConversionIsConfirmedAndKee
         View().OnReportFinished(65191, 40430, nullptr, 0, FALSE);
         ASSERT_EQ(ui.Host().TaskDialogs().size(), c.answer ? 1u : 0u);
         if (c.answer) {
-            const TaskDialogSpec& question = ui.Host().TaskDialogs()[0].request;
+            const TaskDialogDesc& question = ui.Host().TaskDialogs()[0].request;
             EXPECT_EQ(question.mainInstruction, "Aktualisierung des Dienstnehmerstamms");
             EXPECT_EQ(question.content, "Sind die Dienstnehmer-Stammdaten korrekt umgestellt worden?");
         }

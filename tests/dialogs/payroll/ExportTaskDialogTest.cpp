@@ -23,13 +23,13 @@ protected:
     {
         App().WriteProfileStringRoot("Settings", ("ExportAction" + kind).c_str(), letter.c_str());
     }
-    const TaskDialogSpec& Shown() { return ui.Host().TaskDialogs().back().request; }
+    const TaskDialogDesc& Shown() { return ui.Host().TaskDialogs().back().request; }
 };
 
-std::vector<int> RadioIds(const TaskDialogSpec& spec)
+std::vector<int> RadioIds(const TaskDialogDesc& desc)
 {
     std::vector<int> ids;
-    for (const TaskDialogButton& radio : spec.radioButtons)
+    for (const TaskDialogButton& radio : desc.radioButtons)
         ids.push_back(radio.id);
     return ids;
 }

@@ -13,9 +13,9 @@
 
 namespace {
 
-CFontSpec Arial(int height)
+CFontDesc Arial(int height)
 {
-    CFontSpec font;
+    CFontDesc font;
     font.face = "Arial";
     font.height = height;
     return font;
@@ -34,7 +34,7 @@ TEST(DC, AnisotropicMappingScalesEachAxisOnItsOwn)
     dc.MoveTo(0, 0);
     dc.LineTo(254, 127);
     dc.FillSolidRect(CRect(127, 0, 254, 127), RGB(205, 205, 205));
-    CPenSpec dotted;
+    CPenDesc dotted;
     dotted.style = PS_DOT;
     dc.SelectPen(dotted);
     dc.Rectangle(CRect(0, 0, 127, 127));
@@ -75,7 +75,7 @@ TEST(DC, TextIsPlacedByItsAlignment)
     dc.TextOut(100, 50, "abcd");
     dc.SetTextAlign(TA_RIGHT);
     dc.TextOut(100, 50, "abcd");
-    CFontSpec rotated = Arial(-20);
+    CFontDesc rotated = Arial(-20);
     rotated.escapement = 900;
     rotated.weight = FW_BOLD;
     dc.SelectFont(rotated);

@@ -11,9 +11,9 @@
 
 namespace {
 
-CFontSpec Font(const char* face, int weight = FW_NORMAL, bool italic = false, bool symbol = false)
+CFontDesc Font(const char* face, int weight = FW_NORMAL, bool italic = false, bool symbol = false)
 {
-    CFontSpec font;
+    CFontDesc font;
     font.face = face;
     font.weight = weight;
     font.italic = italic;
@@ -28,7 +28,7 @@ TEST(FontLibrary, FacesAreDrawnWithThePinnedFonts)
     CFontLibrary fonts;
     ASSERT_TRUE(fonts.IsPinned()) << "fonts-liberation2 oder fonts-dejavu-core fehlen";
     const struct {
-        CFontSpec font;
+        CFontDesc font;
         const char* file;
     } cases[] = {
         {Font("Arial"),                             "/LiberationSans-Regular.ttf"},
@@ -52,7 +52,7 @@ TEST(FontLibrary, FacesAreDrawnWithThePinnedFonts)
 TEST(FontLibrary, ArialMeasuresAsTheWindowsFace)
 {
     CFontLibrary fonts;
-    const CFontSpec arial = Font("Arial");
+    const CFontDesc arial = Font("Arial");
     EXPECT_DOUBLE_EQ(fonts.GetTextWidth(arial, 2048, "Hello"), 4667);
     EXPECT_DOUBLE_EQ(fonts.GetTextWidth(arial, 1024, "Hello"), 2333.5);
     // No kerning: "AV" is the sum of its letters (1366 each).
@@ -80,11 +80,11 @@ TEST(FontLibrary, MeasuredWidthIsDrawnWidth)
 {
     CFontLibrary fonts;
     CDeviceCaps caps = CDeviceCaps::ForPaper(2100, 2970, 254);  // one device unit = 0.1 mm
-    for (const CFontSpec& font : {Font("Arial"), Font("Times New Roman", FW_BOLD), Font("Courier New", FW_NORMAL, true)}) {
+    for (const CFontDesc& font : {Font("Arial"), Font("Times New Roman", FW_BOLD), Font("Courier New", FW_NORMAL, true)}) {
         CImageDC image(caps, fonts, caps.physicalWidth);  // one pixel per device unit
-        CFontSpec spec = font;
-        spec.height = -60;
-        image.SelectFont(spec);
+        CFontDesc desc = font;
+        desc.height = -60;
+        image.SelectFont(desc);
         const std::string text = "Kostenstellenauswertung nach Lohnarten";
         const SIZE extent = image.GetTextExtent(text);
         image.TextOut(100, 100, text);
@@ -98,9 +98,9 @@ TEST(FontLibrary, MeasuredWidthIsDrawnWidth)
                     inkRight = std::max(inkRight, x);
                 }
         }
-        ASSERT_GE(inkRight, inkLeft) << spec.face;
-        EXPECT_GE(inkLeft, 100) << spec.face;
-        EXPECT_LE(inkRight, 100 + extent.cx) << spec.face;
-        EXPECT_GE(inkRight - inkLeft + 1, extent.cx - 12) << spec.face;
+        ASSERT_GE(inkRight, inkLeft) << desc.face;
+        EXPECT_GE(inkLeft, 100) << desc.face;
+        EXPECT_LE(inkRight, 100 + extent.cx) << desc.face;
+        EXPECT_GE(inkRight - inkLeft + 1, extent.cx - 12) << desc.face;
     }
 }

@@ -41,7 +41,7 @@ public:
         data.printerName = "PDF";
         return true;
     }
-    std::optional<std::string> PromptFileName(CWnd*, const FileDialogSpec&) override
+    std::optional<std::string> PromptFileName(CWnd*, const FileDialogDesc&) override
     {
         if (files.empty())
             return std::nullopt;
