@@ -4,6 +4,11 @@
 #include "db/TableIds.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/record/AbrechnungDlg.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/AenderungDlg.h"
+#include "dialogs/payroll/record/NachrichtDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
@@ -38,6 +43,8 @@ void RegisterPayrollTemplates()
     RegisterToolTemplates();
     RegisterZeitraumTemplates();
     RegisterSchwerarbeitTemplates();
+    RegisterRecordTemplates();
+    RegisterAbrechnungStammTemplate();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
@@ -56,6 +63,22 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         return dlg.DoModalEx();
     });
     registry.Register(DBID_PRINTERSETTINGS, Plain<CPageSetupDlg>());
+    // The payroll list: with a selection the automatic payroll's, without
+    // one the manual payroll's, which opens the record's further dialogs
+    // through this registry.
+    registry.Register(DBID_ABRECHNUNG_LISTE, [&registry](const CDialogRequest& request) -> INT_PTR {
+        if (request.pSelection) {
+            CAutoAbrechnungDlg dlg(request.pRecord, request.pSelection, request.pParent);
+            return dlg.DoModal();
+        }
+        CAbrechnungDlg dlg(request.pRecord, request.pParent, &registry);
+        return dlg.DoModalEx();
+    });
+    registry.Register(236, [](const CDialogRequest& request) -> INT_PTR {
+        CNachrichtDlg dlg(request.pRecord, request.pParent, request.nMode != 0);
+        return dlg.DoModalEx();
+    });
+    RegisterAenderungAnzeige();
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;
