@@ -41,8 +41,8 @@ BOOL FrageMBGMStorno(BOOL bDelete)
 {
     std::string name;
     if (CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER))
-        name = CTypePtr<CText>(dienstnehmer, "Nachname").GetText() + " " +
-               CTypePtr<CText>(dienstnehmer, "Vorname").GetText();
+        name = dienstnehmer->FindField("Nachname")->GetDisplayText() + " " +
+               dienstnehmer->FindField("Vorname")->GetDisplayText();
     TaskDialogDesc desc;
     desc.windowTitle = "Abrechnung durch mBGM gesperrt";
     desc.mainInstruction =

@@ -3,6 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/DBRecordset.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/wagetypes/LohnartCalcDlg.h"
@@ -131,9 +132,9 @@ LONGLONG AliquotSpeichern(LONGLONG betrag, LONG lstTage)
 
 BOOL FormatAbrLohnartRow(CDBData* pLine, std::string& text, BOOL bCovid)
 {
-    const CTypePtr<CText> bemerkung(pLine, "Bemerkung");
-    if (!bemerkung.IsEmpty())
-        AnSpalte(text, kSpalteBezeichnung, " " + bemerkung.GetText());
+    const CType* bemerkung = pLine->FindField("Bemerkung");
+    if (bemerkung && !bemerkung->IsEmpty())
+        AnSpalte(text, kSpalteBezeichnung, " " + bemerkung->GetDisplayText());
     if (Flag(pLine, "Aufrollung"))
         AnSpalte(text, kSpalteBezeichnung, " (Aufr.)");
     else if (bCovid && Flag(pLine, "COV19InnerhalbBruttoGarantie"))
@@ -250,7 +251,8 @@ BOOL CAbrechnungStammDlg::InitDialog()
         CAbrechnungNachrichtDlg nachrichten(&form, this, CTypePtr<CSDate>(record, "Monat").GetValue(), FALSE);
         nachrichten.DoModalEx();
     }
-    if (!m_bReadOnly && !m_calc.AenderungText.empty())
+    const CDBRecordset* rs = record->GetRecordset();
+    if (!m_bReadOnly && !m_calc.AenderungText.empty() && rs && rs->IsEditing())
         OnAenderungen();
     return TRUE;
 }
