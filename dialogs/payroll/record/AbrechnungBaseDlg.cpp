@@ -175,9 +175,12 @@ CAutoAbrechnungDlg::CAutoAbrechnungDlg(CDBData* pForm, CNrSelection* pSelection,
 {
 }
 
+// The form record is 140, the template 157.
 INT_PTR CAutoAbrechnungDlg::DoModal()
 {
-    return DoModalEx(IDD_AUTO_ABRECHNUNG);
+    if (GetDlgID() != IDD_AUTO_ABRECHNUNG)
+        return DoModalEx(IDD_AUTO_ABRECHNUNG);
+    return CAbrechnungBaseDlg::DoModal();
 }
 
 BOOL CAutoAbrechnungDlg::InitDialog()

@@ -262,6 +262,11 @@ BOOL CAbrechnungStammDlg::FilterRecord(CDBData* pLookup, std::string& text)
     return !pLookup || FormatAbrLohnartRow(pLookup, text, m_bCovid);
 }
 
+CDBData* CAbrechnungStammDlg::GetListData(CType* pListField)
+{
+    return pListField ? pListField->GetLookupRecord() : nullptr;
+}
+
 BOOL CAbrechnungStammDlg::SelectListRecord(CListWrapper& list, int& nRow, BOOL& bFound)
 {
     CDBData* line = GetListDataRecord();

@@ -54,6 +54,8 @@ public:
 
     BOOL InitDialog() override;
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
+    // The lines themselves (AbrLohnart), not the form between record and list.
+    CDBData* GetListData(CType* pListField) override;
     BOOL SelectListRecord(CListWrapper& list, int& nRow, BOOL& bFound) override;
     void OnRecordAdded(CListWrapper& list) override;
     void OnRecordEdited(CListWrapper& list, int nRow) override;
