@@ -21,18 +21,18 @@ DialogItem Label(UINT id, const char* caption, WORD layout = 0)
 
 DialogItem Value(UINT id)
 {
-    return {id, "Static", "", kValue, 0, 0, 70, 0, LAYOUT_VALUE};
+    return {id, "Static", "", kValue, 0, 0, 50, 0, LAYOUT_VALUE};
 }
 
 const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeiten", kResizable, 0, 0, {
     {9000,                 "Button",        "Lohnarten",    kFrame,     0, 0, 0,   0},
-    {IDC_DB_LIST,          "SysListView32", "",             kList,      0, 0, 420, 110, LAYOUT_GROW},
-    {IDC_DB_NEW,           "Button",        "&Neu",         kButton,    0, 0, 0,   0, LAYOUT_NEWCOLUMN},
-    {IDC_DB_EDIT,          "Button",        "&Bearbeiten",  kButton,    0, 0, 0,   0},
-    {IDC_DB_DELETE,        "Button",        "&Löschen",     kButton,    0, 0, 0,   0},
-    {IDC_ABR_COVID,        "Button",        "&Covid-KUA",   kButton,    0, 0, 0,   0},
+    {IDC_DB_LIST,          "SysListView32", "",             kList,      0, 0, 240, 100, LAYOUT_GROW},
+    {IDC_DB_NEW,           "Button",        "&Neu",         kButton,    0, 0, 0,   0, LAYOUT_INLINE},
+    {IDC_DB_EDIT,          "Button",        "&Bearbeiten",  kButton,    0, 0, 0,   0, LAYOUT_INLINE | LAYOUT_SAMEROW},
+    {IDC_DB_DELETE,        "Button",        "&Löschen",     kButton,    0, 0, 0,   0, LAYOUT_INLINE | LAYOUT_SAMEROW},
+    {IDC_ABR_COVID,        "Button",        "&Covid-KUA",   kButton,    0, 0, 0,   0, LAYOUT_INLINE | LAYOUT_SAMEROW},
     {9001,                 "Static",        "Brutto:",      kLabel,     0, 0, 0,   0, LAYOUT_ENDGROUP},
-    {1119,                 "Static",        "",             kValue,     0, 0, 70,  0, LAYOUT_VALUE},
+    {1119,                 "Static",        "",             kValue,     0, 0, 50,  0, LAYOUT_VALUE},
     // social insurance
     {9002,                 "Button",        "Sozialversicherung", kFrame, 0, 0, 0, 0},
     Label(9003, "BMGL lfd.:"),            Value(1165),
@@ -62,9 +62,8 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     Label(9025, "Aufr. LSt lfd.:"),       Value(1523),
     Label(9030, "Aufr. LSt SZ:"),         Value(1524),
     Label(9031, "Aufr. LSt fest:"),       Value(1525),
-    Label(4224, "Berücksichtigter Familienbonus Plus:"), Value(4223),
     // allowances and counters
-    {9032,                 "Button",        "Freibeträge",  kFrame,     0, 0, 0,   0, LAYOUT_NEWCOLUMN},
+    {9032,                 "Button",        "Freibeträge und Tage", kFrame, 0, 0, 0, 0, LAYOUT_NEWCOLUMN},
     Label(9033, "FB § 67/1:"),            Value(1193),
     Label(9034, "FB § 68/1:"),            Value(1194),
     Label(9035, "FB § 68/2:"),            Value(1197),
@@ -79,7 +78,7 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     Label(9044, "SV-Tage:"),              Value(1574),
     Label(9045, "LSt-Tage:"),             Value(1575),
     // pay-out
-    {9046,                 "Button",        "Auszahlung",   kFrame,     0, 0, 0,   0, LAYOUT_NEWCOLUMN},
+    {9046,                 "Button",        "Auszahlung",   kFrame,     0, 0, 0,   0},
     Label(9026, "SV gesamt:"),            Value(1210),
     Label(9027, "LSt gesamt:"),           Value(1177),
     Label(9028, "Netto:"),                Value(2198),
@@ -88,11 +87,12 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     Label(9048, "Auszahlungsbetrag:"),    Value(1163),
     Label(4234, "inkl. DN-Anteil übern.:"), Value(4233),
     Label(4254, "enth. Mind. AV rückverr.:"), Value(4253),
-    {IDC_ABR_GRUNDLAGEN,   "Button",        "Berechnungs&grundlagen", kButton, 0, 0, 0, 0, LAYOUT_ENDGROUP},
-    {IDC_ABR_LNK,          "Button",        "LN&K",          kButton,    0, 0, 0,   0, LAYOUT_SAMEROW},
-    {IDC_ABR_NACHRICHTEN,  "Button",        "Nach&richten",  kButton,    0, 0, 0,   0, LAYOUT_SAMEROW},
-    {IDC_ABR_AENDERUNGEN,  "Button",        "Än&derungen",   kButton,    0, 0, 0,   0, LAYOUT_SAMEROW},
-    {IDC_ABR_PFAENDUNG,    "Button",        "&Pfändung",     kButton,    0, 0, 0,   0, LAYOUT_SAMEROW},
+    Label(4224, "Berücksichtigter Familienbonus Plus:"), Value(4223),
+    {IDC_ABR_GRUNDLAGEN,   "Button",        "Berechnungs&grundlagen", kButton, 0, 0, 0, 0, LAYOUT_INLINE | LAYOUT_ENDGROUP},
+    {IDC_ABR_LNK,          "Button",        "LN&K",          kButton,    0, 0, 0,   0, LAYOUT_INLINE},
+    {IDC_ABR_NACHRICHTEN,  "Button",        "Nach&richten",  kButton,    0, 0, 0,   0, LAYOUT_INLINE},
+    {IDC_ABR_AENDERUNGEN,  "Button",        "Än&derungen",   kButton,    0, 0, 0,   0, LAYOUT_INLINE},
+    {IDC_ABR_PFAENDUNG,    "Button",        "&Pfändung",     kButton,    0, 0, 0,   0, LAYOUT_INLINE},
     {IDOK,                 "Button",        "&Ok",           kDefButton, 0, 0, 0,   0},
     {IDCANCEL,             "Button",        "&Abbrechen",    kButton,    0, 0, 0,   0},
 }};

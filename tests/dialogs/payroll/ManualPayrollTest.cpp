@@ -11,6 +11,7 @@
 #include "payroll/Berechnung.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/StatusBar.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 
@@ -76,4 +77,29 @@ TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
                   .size(),
               1u);
     EXPECT_EQ(Money(Value("SELECT Netto FROM Abrechnung WHERE EinAustrittNr <> " + std::to_string(first))), basisNetto);
+}
+
+// Escape in the middle of the automatic payroll of 1,000 employees (while
+// the status bar names the 500th) stops the run, and the file is as it was.
+TEST_F(ManualPayrollTest, ACancelledAutomaticRunLeavesTheFileAsItWas)
+{
+    for (int i = 1; i <= 1000; ++i)
+        SeedEmployee(std::to_string(i));
+    const std::string before = Content();
+    int calculated = 0;
+    ui.Host().OnWindowChanged([&](CWnd& wnd, WindowChange change) {
+        if (change == WindowChange::Text && dynamic_cast<CStatusBar*>(&wnd) &&
+            static_cast<CStatusBar&>(wnd).GetPaneText(0).rfind("Berechne Abrechnung", 0) == 0 && ++calculated == 500)
+            ui.SetKeyDown(VK_ESCAPE, true);
+    });
+    ui.OnDialog(157, [&](CDialog& sel) {
+        EXPECT_EQ(SelectedRows(sel, 1040).size(), 1000u);
+        ui.PressOK(sel);
+    });
+    Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
+    ui.Host().OnWindowChanged({});
+    ui.SetKeyDown(VK_ESCAPE, false);
+    EXPECT_EQ(calculated, 500);
+    EXPECT_EQ(Messages(), "Keine Dienstnehmer automatisch abgerechnet!\n");
+    EXPECT_EQ(Content(), before);
 }

@@ -11,6 +11,38 @@
 #include "payroll/Dienstverhaeltnis.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ListCtrl.h"
+#include "tests/support/SchemaFixture.h"
+
+LONG ManualPayrollTest::SeedRecord(LONG einAustrittNr, const std::string& monat, const TRecordValues& values)
+{
+    const std::string employee = "FROM Dienstnehmer INNER JOIN EinAustritt ON Dienstnehmer.DienstnehmerNr = "
+                                 "EinAustritt.DienstnehmerNr WHERE EinAustrittNr = " +
+                                 std::to_string(einAustrittNr);
+    TRecordValues record = {{"EinAustrittNr", std::to_string(einAustrittNr)},
+                            {"Monat", monat},
+                            {"Datum", "10.03.2026"},
+                            {"Version", "37000"},
+                            {"SVGruppe", Value("SELECT SVGruppe " + employee)},
+                            {"DienstnehmerSVGruppe", Value("SELECT SVGruppe " + employee)},
+                            {"Angestellter", Value("SELECT Angestellter " + employee)},
+                            {"Dienstverh", Value("SELECT Dienstverh " + employee)},
+                            {"SVTage", "30"},
+                            {"LStTage", "30"},
+                            {"BetriebNr", Value("SELECT BetriebNr " + employee)},
+                            {"GemeindeArbeitsstaetteNr", Value("SELECT GemeindeArbeitsstaetteNr " + employee)},
+                            {"KassaDGKontoNr", Value("SELECT KassaDGKontoNr " + employee)}};
+    record.insert(record.end(), values.begin(), values.end());
+    return InsertRecord(Db(), DBID_ABRECHNUNG, record);
+}
+
+void ManualPayrollTest::DeleteRecords(const std::string& where)
+{
+    for (const char* table : {"AbrechnungEx", "AbrLohnart", "AbrKoStAnteil", "AbrmBGMZeile", "PfaendungAbrechnung",
+                              "KScheinFach", "KScheinPrakt", "KScheinZahn"})
+        Sql(std::string("DELETE FROM ") + table + " WHERE AbrechnungNr IN (SELECT AbrechnungNr FROM Abrechnung WHERE " +
+            where + ")");
+    Sql("DELETE FROM Abrechnung WHERE " + where);
+}
 
 void ManualPayrollTest::SeedWageTypes()
 {
@@ -50,6 +82,25 @@ std::vector<std::string> ManualPayrollTest::Column(const std::string& sql)
     for (; !rs.IsEOF(); rs.MoveNext())
         values.push_back(rs.GetFieldValue(0).IsNull() ? "" : rs.GetFieldValue(0).AsText());
     return values;
+}
+
+std::string ManualPayrollTest::Content()
+{
+    std::string text;
+    for (const std::string& table : UserTableNames(Db())) {
+        text += "== " + table + "\n";
+        CDaoRecordset rs(&Db());
+        rs.Open(dbOpenSnapshot, "SELECT * FROM [" + table + "]");
+        const int columns = rs.GetFieldCount();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            for (int i = 0; i < columns; ++i) {
+                const CDaoValue value = rs.GetFieldValue(i);
+                text += (i > 0 ? "\t" : "") + (value.IsNull() ? std::string("NULL") : value.AsText());
+            }
+            text += "\n";
+        }
+    }
+    return text;
 }
 
 std::string ManualPayrollTest::Money(const std::string& raw)
