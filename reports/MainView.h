@@ -133,6 +133,24 @@ public:
     // 41573 and 41581: the master and payroll tables copied into a database
     // file the user names; the copy gets the follow-up of the export kind 12.
     void OnExportAccess(UINT nId);
+    // The exports whose file the user names (reports/MainViewExportRun.cpp):
+    // 41580 the employee master for the ELDA capture program, 41616 the
+    // payroll account as text, 41617 the payroll journal as text, one file
+    // written month by month over the payroll year (January creates it,
+    // the later months append; the loop ends at the first month that
+    // fails). Cancelling the file prompt ends the command.
+    void OnExportDienstnehmerELDA();
+    void OnExportLohnkontoText();
+    void OnExportLohnjournalText();
+    // An export command can run: its export has a layout and the data it
+    // reads is in the open database (a saved query whose text the file
+    // holds). Other commands: TRUE.
+    BOOL IsExportDataAvailable(UINT nId);
+    // After a written mBGM export (65202, 65200): stores its messages, their
+    // lines and the cancellations of the sent storno rows, and points the
+    // payroll lines at the messages that reported them, in one transaction
+    // (a failing step leaves nothing marked). Other ids: TRUE at once.
+    BOOL MarkMBGMReported(WORD nExportId, CDBData* pSent);
     // After a registration run (exported, or printed): asks whether its
     // employment periods are to be marked as reported (or, for
     // cancellations, unmarked) and marks all of them in one transaction;
@@ -179,6 +197,10 @@ private:
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
     void RegisterExportCommands();
+    void RegisterExportRunCommands();
+    // Asks for the file of an export the user names; it becomes the target
+    // of the export kinds 2 and 7 to 11. FALSE when the user cancelled.
+    BOOL PromptExportPath(const std::string& title, const char* pszFilter);
     // The options of the social-insurance transfer programs.
     CTransferProgramSettings GetTransferProgramSettings() const;
     // A command of the document, once the installation's folders are known.

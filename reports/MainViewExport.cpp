@@ -118,6 +118,7 @@ void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& st
         return;
     m_exportFollowUp.OnExportFinished(nKind, bSuccess, strPath, strProtocolFolder, bProtocolResult, strCopyName,
                                       strMessage, GetTransferProgramSettings(), AfxGetMainWnd());
+    MarkMBGMReported(nExportId, pRequest ? pRequest->pData : nullptr);
     AskMarkRegistrationsReported(nExportId, TRUE, pRequest);
 }
 
