@@ -151,6 +151,15 @@ public:
     // payroll lines at the messages that reported them, in one transaction
     // (a failing step leaves nothing marked). Other ids: TRUE at once.
     BOOL MarkMBGMReported(WORD nExportId, CDBData* pSent);
+    // The garnishment transfers a payment form or transfer file carried
+    // (the settlement rows' keys, each once), recorded while the run asks
+    // for their fields; after the printed forms (65272, 65273) or their
+    // written file, MarkPfaendungTransfers asks whether they were paid and
+    // marks them, in one transaction, and the list starts empty again.
+    // Other ids: FALSE at once.
+    void RecordPfaendungTransfer(LONG nKey);
+    BOOL MarkPfaendungTransfers(WORD nId, BOOL bExported);
+    BOOL AskMarkPfaendungTransfersPaid(CWnd* pParent, const std::string& verb, const std::string& participle);
     // After a registration run (exported, or printed): asks whether its
     // employment periods are to be marked as reported (or, for
     // cancellations, unmarked) and marks all of them in one transaction;

@@ -120,6 +120,7 @@ void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& st
                                       strMessage, GetTransferProgramSettings(), AfxGetMainWnd());
     MarkMBGMReported(nExportId, pRequest ? pRequest->pData : nullptr);
     AskMarkRegistrationsReported(nExportId, TRUE, pRequest);
+    MarkPfaendungTransfers(nExportId, TRUE);
 }
 
 void CMainView::OnShowExportFile()

@@ -337,3 +337,19 @@ TEST_F(ExportRun, ARunThatFailsWritesNothingAndSaysSo)
         }
     }
 }
+
+// A file whose bytes do not reach the disk is a failed export, not a
+// written one: the follow-up hears of the failure and no copy is made.
+TEST_F(ExportRun, AFullDiskIsAFailure)
+{
+    CRecordingExportView view(db, &document, "/dev/full", protocol);
+    EXPECT_FALSE(Run(view));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_TRUE(ui.Messages()[0].text == "Fehler beim Schreiben der Datei '/dev/full'!" ||
+                ui.Messages()[0].text == "Fehler beim Schließen der Datei '/dev/full'!")
+        << ui.Messages()[0].text;
+    ASSERT_EQ(view.finished.size(), 1u);
+    EXPECT_FALSE(view.finished[0].success);
+    EXPECT_EQ(view.Count("OnReportPrinted 1"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(protocol));
+}
