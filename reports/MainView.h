@@ -151,6 +151,11 @@ public:
     // payroll lines at the messages that reported them, in one transaction
     // (a failing step leaves nothing marked). Other ids: TRUE at once.
     BOOL MarkMBGMReported(WORD nExportId, CDBData* pSent);
+    // After printed or exported wage slips (the eight wage-slip runs): asks
+    // whether they are to be recorded as reported (a storno run: as
+    // cancelled) and records them in one transaction; a failing step leaves
+    // nothing recorded. Other ids return at once.
+    void MarkLohnzettelReported(WORD nId, BOOL bExport, CDBData* pData);
     // The garnishment transfers a payment form or transfer file carried
     // (the settlement rows' keys, each once), recorded while the run asks
     // for their fields; after the printed forms (65272, 65273) or their

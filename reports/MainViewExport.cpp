@@ -119,6 +119,7 @@ void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& st
     m_exportFollowUp.OnExportFinished(nKind, bSuccess, strPath, strProtocolFolder, bProtocolResult, strCopyName,
                                       strMessage, GetTransferProgramSettings(), AfxGetMainWnd());
     MarkMBGMReported(nExportId, pRequest ? pRequest->pData : nullptr);
+    MarkLohnzettelReported(nExportId, TRUE, pRequest ? pRequest->pData : nullptr);
     AskMarkRegistrationsReported(nExportId, TRUE, pRequest);
     MarkPfaendungTransfers(nExportId, TRUE);
 }
