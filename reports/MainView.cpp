@@ -261,6 +261,11 @@ void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*,
     // Print was pressed in the preview: the printing goes on.
     if (nArgument)
         return;
+    FollowUpReport(nId, nCommandId, bAgain);
+}
+
+void CMainView::FollowUpReport(WORD nId, WORD nCommandId, BOOL bAgain)
+{
     switch (nId) {
     case REPORT_SEPA_UMSTELLUNG:
         PostCommand(ID_SEPA_UMSTELLUNG);
@@ -309,11 +314,6 @@ BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
 void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
 {
     CDBView::ReleaseReportData(pRequest);
-}
-
-void CMainView::OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain)
-{
-    CDBView::OnReportPrinted(nId, nCommandId, pRequest, nArgument, bAgain);
 }
 
 BOOL CMainView::GetCommonFieldValue(REPORTFIELDREQUEST* pRequest)

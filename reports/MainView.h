@@ -87,6 +87,14 @@ public:
     // report's command again for the records not yet ticked.
     void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
                           BOOL bAgain) override;
+    // After printing (argument 0): the printed health-insurance vouchers are
+    // marked, the wage slips, registrations and garnishment transfers of the
+    // run are marked when the user says so, and the report's follow-up runs
+    // (as at the end of a preview). After an export file was closed
+    // (argument 1): the registrations and cancellation advices it carries
+    // get their export date. Each marking in one transaction of its own.
+    void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
+                         BOOL bAgain) override;
     // Filled by the report families; the framework's defaults until then.
     BOOL GetExportTarget(int nKind, std::string& strPath, std::string& strProtocolFolder, BOOL& bAppend,
                          BOOL& bConfirmOverwrite, BOOL& bProtocolCopy, BOOL& bAllowEmpty) override;
@@ -97,8 +105,6 @@ public:
     BOOL PrepareReportData(REPORTFIELDREQUEST* pRequest) override;
     BOOL GetReportFieldValue(REPORTFIELDREQUEST* pRequest) override;
     void ReleaseReportData(REPORTFIELDREQUEST* pRequest) override;
-    void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
-                         BOOL bAgain) override;
     BOOL GetCommonFieldValue(REPORTFIELDREQUEST* pRequest) override;
 
     // ---- database and tool commands, employee filters -------------------------------------
@@ -212,6 +218,10 @@ private:
     BOOL CheckCommand(UINT nId);
     void RegisterExportCommands();
     void RegisterExportRunCommands();
+    // What follows the end of a report: the conversion dialogs again after
+    // their control lists, the address question after the address list, or
+    // the command again for the records not yet ticked.
+    void FollowUpReport(WORD nId, WORD nCommandId, BOOL bAgain);
     // Asks for the file of an export the user names; it becomes the target
     // of the export kinds 2 and 7 to 11. FALSE when the user cancelled.
     BOOL PromptExportPath(const std::string& title, const char* pszFilter);

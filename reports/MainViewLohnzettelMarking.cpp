@@ -10,18 +10,17 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/DBRecordset.h"
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
+#include "reports/RowColumns.h"
 #include "util/MessageBox.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -47,51 +46,6 @@ constexpr WAGESLIPRUN kWageSlipRuns[] = {
     {65419, TRUE,  TRUE,  FALSE},
     {65308, TRUE,  TRUE,  TRUE},
 };
-
-// ---- the run's rows: a column of the row's field, or of a saved query's row -------------
-
-CDaoValue RowValue(CDBData& data, const char* pszName)
-{
-    const CDBRecordset* pRows = data.GetRecordset();
-    if (!pRows)
-        return CDaoValue();
-    try {
-        return pRows->GetFieldValue(pszName);
-    } catch (const CDaoException&) {
-        return CDaoValue();
-    }
-}
-
-LONG RowKey(CDBData& data, const char* pszName)
-{
-    if (const CType* pField = data.FindField(pszName)) {
-        const auto* pNum = dynamic_cast<const CBaseNum*>(pField);
-        return pNum && !pNum->IsEmpty() ? pNum->GetValue() : EMPTY_LONG;
-    }
-    const CDaoValue value = RowValue(data, pszName);
-    return value.IsNull() ? EMPTY_LONG : static_cast<LONG>(value.AsInt64());
-}
-
-BOOL RowIsSet(CDBData& data, const char* pszName)
-{
-    if (const CType* pField = data.FindField(pszName))
-        return !pField->IsEmpty();
-    const CDaoValue value = RowValue(data, pszName);
-    return !value.IsNull() && !(value.IsText() && value.AsText().empty());
-}
-
-CDateTime RowDate(CDBData& data, const char* pszName)
-{
-    if (const CType* pField = data.FindField(pszName)) {
-        const auto* pDate = dynamic_cast<const CBaseDate*>(pField);
-        return pDate && !pDate->IsEmpty() ? pDate->GetValue() : CDateTime();
-    }
-    const CDaoValue value = RowValue(data, pszName);
-    int nYear = 0, nMonth = 0, nDay = 0;
-    if (value.IsNull() || std::sscanf(value.AsText().c_str(), "%d-%d-%d", &nYear, &nMonth, &nDay) != 3)
-        return CDateTime();
-    return CDateTime(nYear, nMonth, nDay);
-}
 
 CDateTime LastDayOf(int nYear, int nMonth)
 {
@@ -163,7 +117,7 @@ public:
         CWageSlip slip;
         BOOL bFirstRow = TRUE;
         while (!data.IsEOF()) {
-            const LONG nEmployment = RowKey(data, "FirstEinAustrittNr");
+            const LONG nEmployment = ReadRowKey(&data, "FirstEinAustrittNr");
             if (!bFirstRow && nEmployment != slip.nFirstEmployment) {
                 if (!Mark(slip))
                     return FALSE;
@@ -172,15 +126,15 @@ public:
             if (bFirstRow) {
                 slip = CWageSlip();
                 slip.nFirstEmployment = nEmployment;
-                const CDateTime entry = RowDate(data, "Eintritt");
+                const CDateTime entry = ReadRowDate(&data, "Eintritt");
                 slip.start = !entry.IsEmpty() && entry.m_nYear == m_nYear ? entry : CDateTime(m_nYear, 1, 1);
-                slip.bHasSV = RowIsSet(data, "KassaDGKontoNr") && m_run.bSV;
-                slip.bHasTax = RowIsSet(data, "LStTyp") && m_run.bTax;
+                slip.bHasSV = IsRowColumnSet(&data, "KassaDGKontoNr") && m_run.bSV;
+                slip.bHasTax = IsRowColumnSet(&data, "LStTyp") && m_run.bTax;
                 bFirstRow = FALSE;
             }
-            slip.exit = RowDate(data, "Austritt");
-            slip.endSV = RowDate(data, "BisSV");
-            const LONG nMax = RowKey(data, "MaxBVMaxMonat");
+            slip.exit = ReadRowDate(&data, "Austritt");
+            slip.endSV = ReadRowDate(&data, "BisSV");
+            const LONG nMax = ReadRowKey(&data, "MaxBVMaxMonat");
             slip.nMaxMonth = nMax == EMPTY_LONG ? 0 : nMax;
             if (!data.MoveNext())
                 return FALSE;
@@ -207,13 +161,13 @@ private:
         if (!m_groups.SeekFilter("FirstEinAustrittNr", slip.nFirstEmployment))
             return FALSE;
         for (; !m_groups.IsEOF(); ) {
-            const LONG nRecord = RowKey(m_groups, "AbrechnungNr");
+            const LONG nRecord = ReadRowKey(&m_groups, "AbrechnungNr");
             const auto* pBeyond = dynamic_cast<const CBool*>(m_groups.FindField("IstUELImNaechstenJahr"));
             bBeyondYear = pBeyond && !pBeyond->IsEmpty() && pBeyond->GetValue() != 0;
             if (!m_records.SeekKey(nRecord))
                 return FALSE;
             records.push_back(nRecord);
-            const LONG nSlip = RowKey(m_records, "MeldungNr");
+            const LONG nSlip = ReadRowKey(&m_records, "MeldungNr");
             if (nSlip != EMPTY_LONG && std::find(numbers.begin(), numbers.end(), nSlip) == numbers.end())
                 numbers.push_back(nSlip);
             if (!m_groups.MoveNext())
@@ -256,7 +210,7 @@ private:
     {
         if (!m_employments.SeekKey(slip.nFirstEmployment))
             return FALSE;
-        const LONG nEmployee = RowKey(m_employments, "DienstnehmerNr");
+        const LONG nEmployee = ReadRowKey(&m_employments, "DienstnehmerNr");
         CDateTime end(m_nYear, 12, 31);
         CDateTime endSV = end;
         if (!slip.exit.IsEmpty() && slip.exit.m_nYear < m_nYear) {
