@@ -335,6 +335,12 @@ TEST_F(ExportRun, ARunThatFailsWritesNothingAndSaysSo)
         if (!view.targetGiven) {
             EXPECT_EQ(view.hooks, std::vector<std::string>{"GetExportTarget 3"});
         }
+        // The caller's no-data text replaces the view's, which is then not
+        // asked for; the notice carries the export's help id.
+        EXPECT_EQ(view.Count("GetNoDataMessage"), view.targetGiven && !c.noData ? 1 : 0);
+        if (c.noData) {
+            EXPECT_EQ(ui.Messages()[0].helpId, ((65394u + 58301u) % 65536u) << 16);
+        }
     }
 }
 
