@@ -1,0 +1,361 @@
+// The per-run contexts and the work tables of the reports: the payroll
+// account and the municipal-tax declaration of a year that the automatic
+// payroll wrote, the continuation sheets of the declaration, the cost-centre
+// shares, the levy sums of a period, the lines of earlier contribution-basis
+// messages sent again as cancellations, and the rows of the employer's
+// transfer list.
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/TableDesc.h"
+#include "db/TableIds.h"
+#include "db/TableRegistry.h"
+#include "payroll/AutoAbrechnung.h"
+#include "platform/dao/DaoRecordset.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportFieldState.h"
+#include "reports/fields/WorkTable.h"
+#include "tests/calc/LohnCalcFixture.h"
+#include "tests/reports/MainViewFixture.h"
+
+#include <map>
+
+namespace {
+
+constexpr WORD kLohnkonto = 65344;
+constexpr WORD kKommStErklaerung = 65369;
+constexpr WORD kUeberweisungslisteDGTmp = 65388;
+constexpr WORD kLohnjournalJahrTmp = 65337;
+
+std::string N(long long n)
+{
+    return std::to_string(n);
+}
+
+class ReportWorkTablesTest : public MainViewTest {
+protected:
+    // The run context that the view prepares for a run over the data id.
+    CReportRunContext* Prepare(CDBData& data, REPORTFIELDREQUEST& request)
+    {
+        request.pData = &data;
+        EXPECT_TRUE(View().PrepareReportData(&request)) << Messages();
+        return GetRunContext(&request);
+    }
+
+    LONG Employee(LONG einAustrittNr) { return std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(einAustrittNr))); }
+
+    LONG Gemeinde(const std::string& name)
+    {
+        return InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", name}, {"PLZ", "6060"},
+                                                  {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
+    }
+
+    // A payroll record of the month with a municipal-tax base: a copy of
+    // the record the automatic payroll wrote for the employment in March
+    // (its workplace municipality unless one is given).
+    void Record(LONG einAustrittNr, const char* monat, LONG gemeinde, const char* basis)
+    {
+        if (m_template.empty()) {
+            SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+            ui.AnswerNextMessageBox(IDYES);
+            ASSERT_TRUE(AbrechnenAlle({-(einAustrittNr + 1)})) << Messages();
+            m_template = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+        }
+        std::map<std::string, std::string> replaced = {{"Monat", std::string("'") + monat + "'"}, {"BMGLKommSt", basis}};
+        if (gemeinde)
+            replaced["GemeindeArbeitsstaetteNr"] = N(gemeinde);
+        std::string columns, values;
+        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG))) {
+            const std::string& name = column.strName;
+            if (column.bAutoIncrement)
+                continue;
+            const auto it = replaced.find(name);
+            columns += (columns.empty() ? "" : ", ") + name;
+            values += (values.empty() ? "" : ", ") + (it != replaced.end() ? it->second : name);
+        }
+        Sql("INSERT INTO Abrechnung (" + columns + ") SELECT " + values + " FROM Abrechnung WHERE AbrechnungNr = " +
+            m_template);
+    }
+    std::string m_template;
+
+    // The rows of a query, the columns separated by "|" and the rows by " ".
+    std::string Rows(const std::string& sql)
+    {
+        CDaoRecordset rs(&Db());
+        rs.Open(dbOpenSnapshot, sql);
+        std::string text;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            for (int i = 0; i < rs.GetFieldCount(); ++i) {
+                const CDaoValue v = rs.GetFieldValue(i);
+                text += (i ? "|" : "") + (v.IsNull() ? std::string("NULL") : v.AsText());
+            }
+            text += " ";
+        }
+        rs.Close();
+        return text;
+    }
+};
+
+// 3 % of a base in cents, half a cent up: the municipal tax of a month.
+LONGLONG DreiProzent(LONGLONG basis)
+{
+    return (basis * 3 + 50) / 100;
+}
+
+}  // namespace
+
+// The payroll account and the municipal-tax declaration of 2026, computed
+// from what the automatic payroll stored, month by month: every sum equals
+// the sum of the stored records to the cent, and the municipal tax is 3 %
+// of each month's base.
+TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheStoredRecords)
+{
+    const TRecordValues liable = {{"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}};
+    const LONG innsbruck = SeedEmployee("1", liable);
+    const LONG hall = SeedEmployee("2", liable);
+    const LONG spaet = SeedEmployee("3", liable);
+    const LONG hallGemeinde = Gemeinde("Hall in Tirol");
+    Sql("UPDATE Dienstnehmer SET GemeindeArbeitsstaetteNr = " + N(hallGemeinde) +
+        " WHERE DienstnehmerNr = " + N(Employee(hall)));
+    Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(Employee(hall)));
+    Sql("UPDATE AutoLohnart SET Betrag = 187533 WHERE DienstnehmerNr = " + N(Employee(spaet)));
+    Sql("UPDATE EinAustritt SET Eintritt = '2026-04-01' WHERE EinAustrittNr = " + N(spaet));
+
+    for (int month = 1; month <= 12; ++month) {
+        SetPeriod(CDateTime(2026, month, 1), CDateTime(2026, month, 1));
+        std::vector<LONG> selection = {-(innsbruck + 1), -(hall + 1)};
+        if (month >= 4)
+            selection.push_back(-(spaet + 1));
+        ui.AnswerNextMessageBox(IDYES);
+        ASSERT_TRUE(AbrechnenAlle(selection)) << month << Messages();
+    }
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "33");
+
+    // The stored records, summed per employee and month by the test.
+    const struct {
+        const char* column;
+        CLohnkontoSums::Money CLohnkontoSums::*sums;
+    } columns[] = {
+        {"Brutto", &CLohnkontoSums::SummeBrutto},       {"SVLfd", &CLohnkontoSums::SummeSVLfd},
+        {"SVSZ", &CLohnkontoSums::SummeSVSZ},           {"LStLfd", &CLohnkontoSums::SummeLStLfd},
+        {"LStSZ", &CLohnkontoSums::SummeLStSZ},         {"Netto", &CLohnkontoSums::SummeNetto},
+        {"MV", &CLohnkontoSums::SummeMV},               {"BMGLSVLfd", &CLohnkontoSums::SummeBMGLSVLfd},
+        {"BMGLLStLfd", &CLohnkontoSums::SummeBMGLLStLfd}, {"BMGLDB", &CLohnkontoSums::SummeBMGLDB},
+        {"BMGLDZ", &CLohnkontoSums::SummeBMGLDZ},       {"BMGLKommSt", &CLohnkontoSums::SummeBMGLKommSt},
+    };
+    std::map<std::pair<LONG, int>, std::map<std::string, LONGLONG>> stored;
+    std::map<LONG, std::map<int, LONGLONG>> kommStBasis;  // by municipality and month
+    {
+        std::string sql = "SELECT E.DienstnehmerNr, A.Monat, A.GemeindeArbeitsstaetteNr";
+        for (const auto& c : columns)
+            sql += std::string(", A.") + c.column;
+        CDaoRecordset rs(&Db());
+        rs.Open(dbOpenSnapshot, sql + " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const LONG dn = static_cast<LONG>(rs.GetFieldValue(0).AsInt64());
+            const int month = std::stoi(rs.GetFieldValue(1).AsText().substr(5, 2));
+            auto& sums = stored[{dn, month}];
+            for (size_t i = 0; i < std::size(columns); ++i) {
+                const CDaoValue v = rs.GetFieldValue(static_cast<int>(i) + 3);
+                const LONGLONG amount = v.IsNull() ? 0 : v.AsInt64();
+                sums[columns[i].column] += amount;
+                if (std::string(columns[i].column) == "BMGLKommSt")
+                    kommStBasis[static_cast<LONG>(rs.GetFieldValue(2).AsInt64())][month] += amount;
+            }
+        }
+        rs.Close();
+    }
+    ASSERT_EQ(stored.size(), 33u);
+
+    CDBData lohnkonto(kLohnkonto, &Db());
+    REPORTFIELDREQUEST request;
+    CReportRunContext* context = Prepare(lohnkonto, request);
+    ASSERT_TRUE(context && context->pSums);
+    int employees = 0;
+    for (LONG ea : {innsbruck, hall, spaet}) {
+        const LONG dn = Employee(ea);
+        ASSERT_TRUE(context->pSums->FindKeyLarge(dn)) << dn;
+        const CLohnkontoSums& node = *context->pSums->GetLarge();
+        ++employees;
+        LONGLONG kommStJahr = 0;
+        for (int month = 1; month <= 12; ++month) {
+            const auto it = stored.find({dn, month});
+            const bool has = it != stored.end();
+            EXPECT_EQ(node.MonatMitDaten[month] != 0, has) << dn << "/" << month;
+            for (const auto& c : columns)
+                EXPECT_EQ((node.*c.sums)[month], has ? it->second.at(c.column) : 0)
+                    << c.column << " " << dn << "/" << month;
+            const LONGLONG kommSt = has ? DreiProzent(it->second.at("BMGLKommSt")) : 0;
+            EXPECT_EQ(node.KommSt[month], kommSt) << dn << "/" << month;
+            kommStJahr += kommSt;
+            if (has) {
+                EXPECT_GT(it->second.at("Brutto"), 0);
+            }
+        }
+        EXPECT_EQ(node.KommSt[0], kommStJahr) << dn;
+        EXPECT_GT(kommStJahr, 0) << dn;
+    }
+    EXPECT_EQ(employees, 3);
+    View().ReleaseReportData(&request);
+    EXPECT_EQ(request.pContext, nullptr);
+
+    // The declaration: one node per municipality with the year's base and
+    // tax, on the first sheet.
+    CDBData erklaerung(kKommStErklaerung, &Db());
+    REPORTFIELDREQUEST kommStRequest;
+    context = Prepare(erklaerung, kommStRequest);
+    ASSERT_TRUE(context && context->pRows);
+    const CReportRowList& list = *context->pRows;
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.nFolgeblaetter, 0);
+    EXPECT_TRUE(list.bAlleStandardSatz);
+    LONGLONG basisGesamt = 0, steuerGesamt = 0;
+    for (const CKommStGemeinde* node = list.First(); node; node = node->pNext) {
+        LONGLONG basis = 0, steuer = 0;
+        for (const auto& [month, amount] : kommStBasis.at(node->nGemeindeNr)) {
+            basis += amount;
+            steuer += DreiProzent(amount);
+        }
+        EXPECT_EQ(node->nBasis, basis) << node->strBezeichnung;
+        EXPECT_EQ(node->nSteuer, steuer) << node->strBezeichnung;
+        EXPECT_EQ(node->nSatz, 300) << node->strBezeichnung;
+        basisGesamt += basis;
+        steuerGesamt += steuer;
+    }
+    EXPECT_EQ(list.First()->strBezeichnung, "Hall in Tirol");
+    ASSERT_EQ(list.uebertragBasis.size(), 1u);
+    EXPECT_EQ(list.uebertragBasis.back(), basisGesamt);
+    EXPECT_EQ(list.uebertragSteuer.back(), steuerGesamt);
+    View().ReleaseReportData(&kommStRequest);
+}
+
+// The first sheet takes 8 municipalities, every continuation sheet 21; the
+// sums carried over to each sheet are those of the municipalities before.
+TEST_F(ReportWorkTablesTest, TheDeclarationSpreadsTheMunicipalitiesOverContinuationSheets)
+{
+    const LONG ea = SeedEmployee("1");
+    const struct {
+        int municipalities;
+        LONG sheets;
+        std::vector<LONGLONG> carried;  // in whole euros
+    } cases[] = {
+        {8, 0, {8000}},
+        {9, 1, {8000, 9000}},
+        {30, 2, {8000, 29000, 30000}},
+    };
+    Record(ea, "2026-03-01", 0, "0");
+    for (const auto& c : cases) {
+        Sql("DELETE FROM Abrechnung WHERE AbrechnungNr <> " + m_template);
+        Sql("UPDATE Abrechnung SET Monat = '2025-03-01' WHERE AbrechnungNr = " + m_template);
+        for (int i = 1; i <= c.municipalities; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Gemeinde %02d", i);
+            Record(ea, "2026-03-01", Gemeinde(name), "100000");
+        }
+        CDBData erklaerung(kKommStErklaerung, &Db());
+        REPORTFIELDREQUEST request;
+        CReportRunContext* context = Prepare(erklaerung, request);
+        ASSERT_TRUE(context && context->pRows);
+        EXPECT_EQ(context->pRows->GetCount(), c.municipalities);
+        EXPECT_EQ(context->pRows->nFolgeblaetter, c.sheets) << c.municipalities;
+        std::vector<LONGLONG> carried;
+        for (LONGLONG cents : context->pRows->uebertragBasis)
+            carried.push_back(cents / 100);
+        EXPECT_EQ(carried, c.carried) << c.municipalities;
+        EXPECT_EQ(context->pRows->uebertragSteuer.back(), c.municipalities * 3000LL) << c.municipalities;
+        View().ReleaseReportData(&request);
+    }
+}
+
+// A posting split over cost centres: each share rounds to the cent and the
+// last of a group takes the difference to the exact amount; a posting with
+// its own cost centre keeps its full amount.
+TEST_F(ReportWorkTablesTest, CostCentreSharesAddUpToTheExactAmountOfTheirPosting)
+{
+    const LONG ea = SeedEmployee("1");
+    Record(ea, "2026-03-01", 0, "0");
+    Record(ea, "2026-03-01", 0, "0");
+    Record(ea, "2026-02-01", 0, "0");
+    const std::string first = Value("SELECT MIN(AbrechnungNr) FROM Abrechnung");
+    const std::string second = Value("SELECT MIN(AbrechnungNr) + 1 FROM Abrechnung");
+    const std::string february = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+    std::vector<std::string> kst;
+    for (const char* nr : {"1", "2", "3"})
+        kst.push_back(N(InsertRecord(Db(), DBID_KOSTENSTELLE, {{"Nr", nr}, {"Bezeichnung", std::string("K") + nr}})));
+    const auto Share = [&](const std::string& record, const std::string& k, const char* satz) {
+        Sql("INSERT INTO AbrKoStAnteil (AbrechnungNr, KostenstelleNr, AnteilSatz) VALUES (" + record + ", " + k + ", " + satz + ")");
+    };
+    const auto Posting = [&](const std::string& record, const char* konto, const char* k, const char* soll) {
+        Sql("INSERT INTO BuchungsbelegRoh (BetriebNr, AbrechnungNr, KontoNr, KostenstelleNr, Soll, BuchungsText) "
+            "VALUES (1, " + record + ", " + konto + ", " + k + ", " + soll + ", 'x')");
+    };
+    Share(first, kst[0], "5000");
+    Share(first, kst[1], "5000");
+    for (const std::string& k : kst)
+        Share(second, k, "3333");
+    Posting(first, "1", "NULL", "10001");      // 100,01 at 50 % and 50 %
+    Posting(first, "2", kst[2].c_str(), "2000");  // its own cost centre
+    Posting(second, "1", "NULL", "10000");     // 100,00 at three times 33,33 %
+    Posting(february, "1", "NULL", "99900");   // another month
+    Sql("INSERT INTO KostenstellenbelegTmp (BetriebNr, KontoNr, KostenstelleNr, Soll) VALUES (1, 9, 9, 1)");
+
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(View().ComputeCostCentreShares(CDateTime(2026, 3, 1), TRUE)) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Rows("SELECT KontoNr, KostenstelleNr, Soll FROM KostenstellenbelegTmp ORDER BY ListeNr"),
+              "1|" + kst[0] + "|5001 1|" + kst[1] + "|5000 2|" + kst[2] + "|2000 1|" + kst[0] + "|3333 1|" + kst[1] +
+                  "|3333 1|" + kst[2] + "|3333 ");
+}
+
+TEST_F(ReportWorkTablesTest, AnEmptyLevyPeriodLeavesAnEmptyTableAndSucceeds)
+{
+    Sql("INSERT INTO LohnjournalJahrTmp (BetriebNr, EinAustrittNr, DB) VALUES (1, 1, 100)");
+    ASSERT_TRUE(Db().BeginTrans());
+    EXPECT_TRUE(View().ComputeLevySumsForPeriod(CDateTime(2025, 1, 1), CDateTime(2025, 12, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnjournalJahrTmp"), "0");
+}
+
+// A work table is emptied by its registered id only: a query, a second
+// descriptor over a table or an unknown id runs nothing.
+TEST_F(ReportWorkTablesTest, AWorkTableIsEmptiedOnlyByTheIdOfAStoredTable)
+{
+    Sql("INSERT INTO LohnjournalJahrTmp (BetriebNr, EinAustrittNr, DB) VALUES (1, 1, 100)");
+    for (WORD id : {WORD(kLohnkonto), WORD(65298), WORD(0xFFFE)})
+        EXPECT_FALSE(EmptyWorkTable(&Db(), id)) << id;
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnjournalJahrTmp"), "1");
+    EXPECT_TRUE(EmptyWorkTable(&Db(), kLohnjournalJahrTmp));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnjournalJahrTmp"), "0");
+    EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(ReportWorkTablesTest, EarlierLinesSentAgainAsCancellationsTakeTheirCancellationKinds)
+{
+    const struct {
+        const char* kind;
+        const char* asRecordKind;
+        const char* asGroupInfo;
+    } cases[] = {
+        {"TA", "XA", "XA"}, {"TF", "XF", "XF"}, {"TK", "XK", "XK"}, {"VB", "XB", "VB"},
+        {"VP", "XP", "VP"}, {"DN", "DN", "DN"}, {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MBGMStornoKind(c.kind, FALSE), c.asRecordKind) << c.kind;
+        EXPECT_EQ(MBGMStornoKind(c.kind, TRUE), c.asGroupInfo) << c.kind;
+    }
+}
+
+TEST_F(ReportWorkTablesTest, TransferListRowsAreSavedAsGiven)
+{
+    CDBData rows(kUeberweisungslisteDGTmp, &Db());
+    ASSERT_TRUE(rows.Open());
+    ASSERT_TRUE(CMainView::AddUeberweisungslisteDGRow(&rows, "", "", "", "", "", "", "", 0, "", 0, "", 0, "", 0, "",
+                                                      0, "", "", ""));
+    ASSERT_TRUE(CMainView::AddUeberweisungslisteDGRow(
+        &rows, "Finanzamt Innsbruck", "Bank", "12000", "123", "Hausbank", "20000", "456", 1, "L", 12345, "DB", 678,
+        "DZ", 90, "Summe", 13113, "'; DROP TABLE Firma; --", "Lohnabgaben 03/2026", "Zusatz"));
+    EXPECT_EQ(Rows("SELECT Faelligkeit, Bezeichnung, UeberweisungsTyp, Betrag, Betrag2, Betrag3, Summe, Kundendaten "
+                   "FROM UeberweisungslisteDGTmp ORDER BY ListeNr"),
+              "NULL|NULL|0|0|0|0|0|NULL NULL|Finanzamt Innsbruck|1|12345|678|90|13113|'; DROP TABLE Firma; -- ");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Firma"), "1");
+}
