@@ -10,6 +10,7 @@
 #include "calc/LohnCalcReport.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
@@ -47,6 +48,22 @@ bool Lists(const WORD (&ids)[N], WORD nId)
     return std::find(std::begin(ids), std::end(ids), nId) != std::end(ids);
 }
 
+// The key in the first column of the current row: the record's key field,
+// or the first column of a saved query's row.
+LONG ReadFirstColumnKey(CDBData* pData)
+{
+    const CType* key = pData->GetKeyField();
+    if (key && key->GetFieldName()) {
+        const auto* number = dynamic_cast<const CBaseNum*>(key);
+        return !number || key->IsEmpty() ? EMPTY_LONG : number->GetValue();
+    }
+    const CDBRecordset* rows = pData->GetRecordset();
+    if (!rows || !rows->IsOpen() || rows->GetFieldCount() == 0)
+        return EMPTY_LONG;
+    const CDaoValue value = rows->GetFieldValue(0);
+    return value.IsNull() ? EMPTY_LONG : static_cast<LONG>(value.AsInt64());
+}
+
 // Row and group counts: a group for every change of the first field's key.
 BOOL CountRowsAndGroups(CDBData* pData, CReportRunCounts& counts)
 {
@@ -54,9 +71,7 @@ BOOL CountRowsAndGroups(CDBData* pData, CReportRunCounts& counts)
         return FALSE;
     LONG previous = 0;
     while (!pData->IsEOF()) {
-        const CType* key = pData->GetKeyField();
-        const auto* number = dynamic_cast<const CBaseNum*>(key);
-        const LONG value = !number || key->IsEmpty() ? EMPTY_LONG : number->GetValue();
+        const LONG value = ReadFirstColumnKey(pData);
         if (value != previous)
             ++counts.nGroups;
         ++counts.nRows;

@@ -78,6 +78,21 @@ protected:
     }
     std::string m_template;
 
+    // A row of a table: the given values, and 0 in every other required column.
+    void InsertRow(WORD table, const std::map<std::string, std::string>& values)
+    {
+        std::string columns, list;
+        const CDBTableDesc* desc = CTableRegistry::Find(table);
+        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*desc)) {
+            const auto it = values.find(column.strName);
+            if (column.bAutoIncrement || (it == values.end() && !column.bRequired))
+                continue;
+            columns += (columns.empty() ? "" : ", ") + column.strName;
+            list += (list.empty() ? "" : ", ") + (it != values.end() ? it->second : std::string("0"));
+        }
+        Sql(std::string("INSERT INTO ") + desc->pszName + " (" + columns + ") VALUES (" + list + ")");
+    }
+
     // The rows of a query, the columns separated by "|" and the rows by " ".
     std::string Rows(const std::string& sql)
     {
@@ -358,4 +373,118 @@ TEST_F(ReportWorkTablesTest, TransferListRowsAreSavedAsGiven)
                    "FROM UeberweisungslisteDGTmp ORDER BY ListeNr"),
               "NULL|NULL|0|0|0|0|0|NULL NULL|Finanzamt Innsbruck|1|12345|678|90|13113|'; DROP TABLE Firma; -- ");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Firma"), "1");
+}
+
+// A payroll record without wage-slip number whose month lies in the period
+// of a reported wage slip of the same employee ending on 31 December gets
+// the highest such slip's number.
+TEST_F(ReportWorkTablesTest, PayrollRecordsOfAReportedPeriodTakeTheNumberOfTheirWageSlip)
+{
+    const LONG ea = SeedEmployee("1");
+    Record(ea, "2026-03-01", 0, "0");
+    const std::string dn = N(Employee(ea));
+    const auto Slip = [&](const char* von, const char* bis, const char* reported) {
+        Sql("INSERT INTO Meldung (DienstnehmerNr, FirstEinAustrittNr, Jahr, Von, Bis, BisSV, IstUELImNaechstenJahr, "
+            "L16FAExportAm) VALUES (" + dn + ", " + N(ea) + ", '2026-01-01', '" + von + "', '" + bis + "', '" + bis +
+            "', 0, " + reported + ")");
+        return Value("SELECT MAX(MeldungNr) FROM Meldung");
+    };
+    Slip("2026-01-01", "2026-12-31", "NULL");                  // not reported
+    const std::string first = Slip("2026-01-01", "2026-12-31", "'2027-01-20'");
+    Slip("2026-04-01", "2026-12-31", "'2027-01-20'");          // after March
+    Slip("2026-01-01", "2026-06-30", "'2026-07-10'");          // not to 31 December
+    EXPECT_EQ(View().MatchReportedRuns(), 2) << Messages();  // the template and its copy
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE MeldungNr = " + first), "2");
+    EXPECT_EQ(View().MatchReportedRuns(), 0);
+}
+
+// The Malus and employee-provision sums of the statement lists: pair nodes
+// by statement list and health-insurer account in the order they first
+// appear, also for a list that only the provision queries name.
+TEST_F(ReportWorkTablesTest, TheContributionListSumsMalusAndProvisionPerListAndAccount)
+{
+    const LONG ea = SeedEmployee("1");
+    Record(ea, "2026-03-01", 0, "0");
+    Record(ea, "2026-03-01", 0, "0");
+    Sql("UPDATE Abrechnung SET MV = 4590 WHERE AbrechnungNr = " + m_template);
+    Sql("UPDATE Abrechnung SET MV = 1000 WHERE AbrechnungNr <> " + m_template);
+    Sql("UPDATE EinAustritt SET Austritt = '2026-03-31' WHERE EinAustrittNr = " + N(ea));
+    const std::string konto = Value("SELECT MIN(KassaDGKontoNr) FROM KassaDGKonto");
+    const std::string dn = N(Employee(ea));
+    for (const auto& [liste, abrechnung] : {std::pair<std::string, std::string>{"1", m_template},
+                                            {"2", Value("SELECT MAX(AbrechnungNr) FROM Abrechnung")}})
+        InsertRow(65250, {{"TmpListeNr", liste}, {"KassaDGKontoNr", konto}, {"AbrechnungNr", abrechnung},
+                          {"EintrittNr", N(ea)}, {"DienstnehmerNr", dn}});
+
+    CReportSumList list;
+    ASSERT_TRUE(View().PrepareContributionList(list, &Db())) << Messages();
+    const struct {
+        LONG liste;
+        LONG count1, count2;
+        LONGLONG total;
+    } expected[] = {{1, 0, 1, 4590}, {2, 0, 1, 1000}};
+    const CReportPairNode* node = list.FirstPair();
+    for (const auto& e : expected) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->nKey1, e.liste);
+        EXPECT_EQ(node->nKey2, std::stol(konto));
+        EXPECT_EQ(node->nCount1, e.count1) << e.liste;  // salaried employees only
+        EXPECT_EQ(node->nCount2, e.count2) << e.liste;
+        EXPECT_EQ(node->nSum1, 0) << e.liste;
+        EXPECT_EQ(node->nTotal, e.total) << e.liste;
+        EXPECT_EQ(node->nSum4, 0) << e.liste;
+        node = node->pNext;
+    }
+    EXPECT_EQ(node, nullptr);
+    EXPECT_TRUE(list.FindPair(2, std::stol(konto)));
+    EXPECT_EQ(list.GetTotal(), 1000);
+    EXPECT_FALSE(list.FindPair(3, std::stol(konto)));
+    EXPECT_EQ(list.GetTotal(), 0);
+}
+
+// Rows and groups of the wage slips: a group for every change of the first
+// field's key, counted from a previous key 0.
+TEST_F(ReportWorkTablesTest, RowAndGroupCountsCountKeyChangesFromZero)
+{
+    const struct {
+        const char* keys;
+        LONG rows, groups;
+    } cases[] = {
+        {"SELECT 5 AS K FROM Firma UNION ALL SELECT 5 FROM Firma UNION ALL SELECT 7 FROM Firma", 3, 2},
+        {"SELECT 0 AS K FROM Firma UNION ALL SELECT 0 FROM Firma UNION ALL SELECT 7 FROM Firma", 3, 1},
+    };
+    for (const auto& c : cases) {
+        Db().DropQueryDef("VLohnzettelFA2019");
+        ASSERT_TRUE(Db().CreateQueryDef("VLohnzettelFA2019", c.keys));
+        CDBData slips(65171, &Db());
+        ASSERT_TRUE(slips.Open()) << Messages();
+        REPORTFIELDREQUEST request;
+        CReportRunContext* context = Prepare(slips, request);
+        ASSERT_TRUE(context && context->pCounts);
+        EXPECT_EQ(context->pCounts->nRows, c.rows) << c.keys;
+        EXPECT_EQ(context->pCounts->nGroups, c.groups) << c.keys;
+        View().ReleaseReportData(&request);
+    }
+}
+
+// The booking voucher empties its work table and runs the two action
+// queries with the month; a missing query is shown and fails the voucher.
+TEST_F(ReportWorkTablesTest, TheBookingVoucherRunsItsActionQueriesWithTheMonth)
+{
+    Sql("INSERT INTO BuchungsbelegRoh (Soll, BuchungsText) VALUES (1, 'alt')");
+    ASSERT_TRUE(Db().BeginTrans());
+    EXPECT_FALSE(View().PrepareBookingVoucher(CDateTime(2026, 3, 1)));
+    ASSERT_TRUE(Db().Rollback());
+    EXPECT_NE(Messages(), "");
+
+    for (const char* name : {"VBuchungsbelegHilfe2Text_InsertRoh1", "VBuchungsbelegHilfe2Text_InsertRoh2"})
+        ASSERT_TRUE(Db().CreateQueryDef(name, (std::string("INSERT INTO BuchungsbelegRoh (Soll, BuchungsText) "
+                                                           "SELECT 100, '") + name + " ' & MONTH(Param0) FROM Firma")
+                                                  .c_str()));
+    ui.ClearMessages();
+    ASSERT_TRUE(Db().BeginTrans());
+    EXPECT_TRUE(View().PrepareBookingVoucher(CDateTime(2026, 3, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Rows("SELECT BuchungsText FROM BuchungsbelegRoh ORDER BY ListeNr"),
+              "VBuchungsbelegHilfe2Text_InsertRoh1 3 VBuchungsbelegHilfe2Text_InsertRoh2 3 ");
 }
