@@ -17,12 +17,16 @@
 #include "reports/fields/WorkTable.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/MainViewFixture.h"
+#include "util/ProgressGuard.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
 
 #include <map>
 
 namespace {
 
 constexpr WORD kLohnkonto = 65344;
+constexpr WORD kLohnkontoBetrieb = 65324;
 constexpr WORD kKommStErklaerung = 65369;
 constexpr WORD kUeberweisungslisteDGTmp = 65388;
 constexpr WORD kLohnjournalJahrTmp = 65337;
@@ -213,6 +217,28 @@ TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheS
     EXPECT_EQ(employees, 3);
     View().ReleaseReportData(&request);
     EXPECT_EQ(request.pContext, nullptr);
+
+    // The account of the establishment: every employee of the month in it.
+    CDBData betriebskonto(kLohnkontoBetrieb, &Db());
+    REPORTFIELDREQUEST betriebRequest;
+    context = Prepare(betriebskonto, betriebRequest);
+    ASSERT_TRUE(context && context->pSums);
+    const CLohnkontoSums* betrieb = context->pSums->FirstLarge();
+    ASSERT_NE(betrieb, nullptr);
+    EXPECT_EQ(betrieb->pNext, nullptr);
+    for (int month = 1; month <= 12; ++month) {
+        LONGLONG brutto = 0;
+        LONG employees = 0;
+        for (const auto& [key, sums] : stored)
+            if (key.second == month) {
+                brutto += sums.at("Brutto");
+                ++employees;
+            }
+        EXPECT_EQ(betrieb->SummeBrutto[month], brutto) << month;
+        EXPECT_EQ(betrieb->MaxAnzDN[month], employees) << month;
+        EXPECT_GT(betrieb->DB[month], 0) << month;
+    }
+    View().ReleaseReportData(&betriebRequest);
 
     // The declaration: one node per municipality with the year's base and
     // tax, on the first sheet.
@@ -487,4 +513,68 @@ TEST_F(ReportWorkTablesTest, TheBookingVoucherRunsItsActionQueriesWithTheMonth)
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Rows("SELECT BuchungsText FROM BuchungsbelegRoh ORDER BY ListeNr"),
               "VBuchungsbelegHilfe2Text_InsertRoh1 3 VBuchungsbelegHilfe2Text_InsertRoh2 3 ");
+}
+
+// The small services of the report families.
+TEST_F(ReportWorkTablesTest, LevyRowsMonthSumsAndInsuranceSerials)
+{
+    CDBData levies(65532, &Db());
+    ASSERT_TRUE(levies.Open());
+    ASSERT_TRUE(CMainView::WriteLevyRow(&levies, -1, -1, 7, 1, 3, 12345));
+    ASSERT_TRUE(CMainView::WriteLevyRow(&levies, 2, 5, 8, 0, 1, -99));
+    EXPECT_EQ(Rows("SELECT BetriebNr, GemeindeArbeitsstaetteNr, AbrechnungNr, Angestellter, Typ, Betrag "
+                   "FROM BuchungsbelegTmp ORDER BY ListeNr"),
+              "NULL|NULL|7|1|3|12345 2|5|8|0|1|-99 ");
+
+    std::vector<LONGLONG> sums(25, 0);
+    sums[15] = EMPTY_MONEY;
+    CMainView::AddToMonthSums(sums, 3, 500, TRUE);
+    CMainView::AddToMonthSums(sums, 3, 250, FALSE);
+    EXPECT_EQ(sums[3], 500);
+    EXPECT_EQ(sums[15], 750);
+
+    auto rows = std::make_unique<CDBData>(65490, &Db());
+    ASSERT_TRUE(Db().CreateQueryDef("VKostenstellenbelegFirma",
+                                    "SELECT '1234150585' AS SVNr FROM Firma UNION ALL SELECT '123' FROM Firma"));
+    ASSERT_TRUE(rows->Open() && rows->MoveFirst());
+    REPORTFIELDREQUEST request;
+    request.pData = rows.get();
+    EXPECT_EQ(CMainView::GetSVNrSerial(&request, "SVNr"), "1234");
+    ASSERT_TRUE(rows->MoveNext());
+    EXPECT_EQ(CMainView::GetSVNrSerial(&request, "SVNr"), "0000");
+}
+
+// The lines of the stored messages of the month go into the work table;
+// sent again as cancellations they take their cancellation kinds and the
+// storno mark, and keep the original group.
+TEST_F(ReportWorkTablesTest, TheLinesOfEarlierMessagesAreCollectedAsTheyWereOrAsCancellations)
+{
+    const LONG ea = SeedEmployee("1");
+    const std::string dn = N(Employee(ea));
+    const auto Package = [&](const char* monat, std::vector<std::pair<const char*, const char*>> lines) {
+        InsertRow(338, {{"Monat", std::string("'") + monat + "'"}});
+        InsertRow(358, {{"mBGMPaketNr", Value("SELECT MAX(mBGMPaketNr) FROM mBGMPaket")}, {"StorniertAm", "NULL"}});
+        int sort = 0;
+        for (const auto& [group, kind] : lines)
+            InsertRow(339, {{"mBGMMeldungNr", Value("SELECT MAX(mBGMMeldungNr) FROM mBGMMeldung")},
+                            {"DienstnehmerNr", dn}, {"SortId", N(++sort)}, {"GroupInfo", std::string("'") + group + "'"},
+                            {"Satzart", std::string("'") + kind + "'"}});
+    };
+    Package("2026-03-01", {{"TA", "TA"}, {"DN", "DN"}, {"TK", "VB"}});
+    Package("2026-02-01", {{"TF", "TF"}});
+
+    const auto Collect = [&](LONG mode, BOOL correction, BOOL storno) {
+        CSDate month(CDateTime(2026, 3, 1));
+        CLong runMode(mode);
+        CType* params[] = {&month, &runMode};
+        CProgressGuard guard;
+        EXPECT_TRUE(Db().BeginTrans());
+        EXPECT_TRUE(View().CollectPreviousMBGMData(2, params, guard, correction, storno)) << Messages();
+        EXPECT_TRUE(Db().CommitTrans());
+        return Rows("SELECT GroupInfo, Satzart, Storno, GroupInfoOrig, Monat FROM mBGMExpandTmp ORDER BY mBGMExpandTmpNr");
+    };
+    EXPECT_EQ(Collect(11, FALSE, FALSE),
+              "TA|TA|0|TA|2026-03-01 DN|DN|0|DN|2026-03-01 TK|VB|0|TK|2026-03-01 ");
+    EXPECT_EQ(Collect(13, FALSE, TRUE),
+              "XA|XA|-1|TA|2026-03-01 DN|DN|-1|DN|2026-03-01 XK|XB|-1|TK|2026-03-01 ");
 }
