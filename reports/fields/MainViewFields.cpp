@@ -26,7 +26,9 @@
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace {
