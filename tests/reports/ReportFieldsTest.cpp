@@ -10,8 +10,11 @@
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/data/FieldProviders.h"
+#include "reports/fields/TypeHolder.h"
 #include "tests/reports/MainViewFixture.h"
 #include "values/TypeBool.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
 
 #include <map>
 #include <set>
@@ -307,4 +310,24 @@ TEST_F(ReportFieldsTest, TheDispatchTablesNameEachDataIdOnce)
     EXPECT_TRUE(View().GetReportFieldValue(&request));
     request.pszFieldName = request.pszFullFieldName = "Bezeichnung";
     EXPECT_FALSE(View().GetCommonFieldValue(&request));
+}
+
+// The holders the providers print through: the display text of the held
+// value, empty for an empty value or none.
+TEST(ReportTypeHolderTest, HoldersPrintTheirValuesDisplayText)
+{
+    CTypeHolder holder;
+    EXPECT_EQ(holder.FormatText(), "");
+    static_cast<CDec&>(holder.CreateDec()).SetValue(-150);
+    std::string text;
+    EXPECT_EQ(holder.FormatInto(text), "-1,50");
+    EXPECT_EQ(text, "-1,50");
+    static_cast<CMoney&>(holder.CreateMoney()).SetValue(123456);
+    EXPECT_EQ(holder.FormatText(), "1.234,56");
+    holder.CreateMoney();
+    EXPECT_EQ(holder.FormatText(), "");
+
+    const CMoney amount(static_cast<LONGLONG>(-5));
+    EXPECT_EQ(CFieldRef(&amount).FormatText(), "-0,05");
+    EXPECT_EQ(CFieldRef().FormatText(), "");
 }
