@@ -7,6 +7,8 @@
 #include "db/DBDatabase.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "platform/registry/Folders.h"
+#include "platform/registry/Registry.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/data/FieldProviders.h"
@@ -330,4 +332,47 @@ TEST(ReportTypeHolderTest, HoldersPrintTheirValuesDisplayText)
     const CMoney amount(static_cast<LONGLONG>(-5));
     EXPECT_EQ(CFieldRef(&amount).FormatText(), "-0,05");
     EXPECT_EQ(CFieldRef().FormatText(), "");
+}
+
+// "V_" names show the previous row's value and leave the data on its row;
+// the creation date of the data files is the clock's, or in test mode the
+// user's test date when it parses.
+TEST_F(ReportFieldsTest, PreviousRowFieldsAndTheCreationDate)
+{
+    auto rows = Rows(kRowsQuery, "VKostenstellenbelegFirma",
+                     "SELECT 1 AS Nr, 'Huber' AS Nachname, 'Anna' AS Vorname FROM Firma "
+                     "UNION ALL SELECT 2, 'Berger', 'Max' FROM Firma ORDER BY 1");
+    ASSERT_TRUE(rows->MoveNext());
+    REPORTFIELDREQUEST previous;
+    previous.pData = rows.get();
+    previous.pszFieldName = "Name";
+    previous.pszFullFieldName = "V_Name";
+    previous.bPreviousRow = TRUE;
+    ASSERT_TRUE(View().GetCommonFieldValue(&previous));
+    EXPECT_EQ(previous.GetValue()->GetDisplayText(), "Huber Anna");
+    EXPECT_EQ(Field(*rows, "Name"), "Berger Max");
+
+    CFixedClock clock({CDateTime(2026, 12, 15, 10, 11, 12, 345)});
+    View().SetReportClock(&clock);
+    const struct {
+        bool test;
+        const char* stored;  // null: no value
+        const char* expected;
+    } cases[] = {
+        {false, "01.02.2026", "15.12.2026"},
+        {true,  nullptr,      "15.12.2026"},
+        {true,  "01.02.2026", "01.02.2026"},
+        {true,  "kein Datum", "15.12.2026"},
+    };
+    for (const auto& c : cases) {
+        SetOption("ExportSVTest", c.test);
+        CRegistry::DeleteValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum");
+        if (c.stored) {
+            ASSERT_TRUE(CRegistry::SetValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum",
+                                            RegValue::String(c.stored)));
+        }
+        EXPECT_EQ(Field(*rows, "ExportErstellungsdatum"), c.expected) << c.test << (c.stored ? c.stored : "-");
+    }
+    CRegistry::DeleteValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum");
+    View().SetReportClock(nullptr);
 }
