@@ -72,8 +72,6 @@ public:
     // The again flag: option "PreviewAgain" set and fewer records ticked
     // than the list offered.
     BOOL IsAgain() const;
-    // The last customer reference the view issued in this run.
-    CDateTime& GetLastCustomerReference() { return m_lastCustomerReference; }
 
 protected:
     // The monthly contribution-basis export: a month reported and not
@@ -94,5 +92,4 @@ private:
     std::string m_strFieldName;
     std::string m_strFullFieldName;
     std::unique_ptr<CType> m_pEmpty;
-    CDateTime m_lastCustomerReference;
 };

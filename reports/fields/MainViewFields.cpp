@@ -12,7 +12,6 @@
 #include "db/DBData.h"
 #include "platform/registry/Folders.h"
 #include "reports/DBReport.h"
-#include "reports/DBReportExport.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/data/FieldProviders.h"
@@ -262,20 +261,26 @@ BOOL CMainView::GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest)
 
 BOOL CMainView::GetCustomerReference(REPORTFIELDREQUEST* pRequest)
 {
-    // Kept in the current report; an export run keeps none yet.
-    CDBReportExport* pRun = GetCurrentReport().get();
+    // The reference is kept for the current report, else the current export.
+    const void* pRun = GetCurrentReport() ? static_cast<const void*>(GetCurrentReport().get())
+                                          : static_cast<const void*>(GetCurrentExport());
+    if (pRun != m_fieldState.pCustomerReferenceRun) {
+        m_fieldState.pCustomerReferenceRun = pRun;
+        m_fieldState.lastCustomerReference = CDateTime();
+    }
     const auto Take = [this] {
         CDateTime now = ReportClock().Now();
         now.m_nMilliseconds = now.m_nMilliseconds / 10 * 10;
         return now;
     };
     CDateTime now = Take();
-    if (pRun && !(now < pRun->GetLastCustomerReference()) && !(now > pRun->GetLastCustomerReference())) {
+    const CDateTime& last = m_fieldState.lastCustomerReference;
+    if (pRun && !(now < last) && !(now > last)) {
         ReportClock().Wait(11);
         now = Take();
     }
     if (pRun)
-        pRun->GetLastCustomerReference() = now;
+        m_fieldState.lastCustomerReference = now;
     return AnswerText(pRequest,
                       FormatSafe("%02d%02d%02d-%02d%02d%02d%02d", static_cast<int>(now.m_nYear % 100),
                                  static_cast<int>(now.m_nMonth), static_cast<int>(now.m_nDay),

@@ -27,6 +27,10 @@ struct CReportFieldState {
     std::array<LONG, 15> coins{};
     CCostCentreGroupState costCentre;
     CReferenceCounters counters;
+    // The last customer reference issued in a run: the run (the view's
+    // current report, else its current export) and the time.
+    const void* pCustomerReferenceRun = nullptr;
+    CDateTime lastCustomerReference;
 };
 
 // The day table of the printed registrations and the row and group counts
