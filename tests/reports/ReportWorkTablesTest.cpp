@@ -161,6 +161,10 @@ TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheS
         {"MV", &CLohnkontoSums::SummeMV},               {"BMGLSVLfd", &CLohnkontoSums::SummeBMGLSVLfd},
         {"BMGLLStLfd", &CLohnkontoSums::SummeBMGLLStLfd}, {"BMGLDB", &CLohnkontoSums::SummeBMGLDB},
         {"BMGLDZ", &CLohnkontoSums::SummeBMGLDZ},       {"BMGLKommSt", &CLohnkontoSums::SummeBMGLKommSt},
+        {"LStFest", &CLohnkontoSums::SummeLStFest},     {"SonstAbzuege", &CLohnkontoSums::SummeSonstAbzuege},
+        {"Centausgleich", &CLohnkontoSums::SummeCentausgleich}, {"BMGLSVSZ", &CLohnkontoSums::SummeBMGLSVSZ},
+        {"BMGLLStSZ", &CLohnkontoSums::SummeBMGLLStSZ}, {"BMGLLStFest", &CLohnkontoSums::SummeBMGLLStFest},
+        {"WF", &CLohnkontoSums::SummeWF},
     };
     std::map<std::pair<LONG, int>, std::map<std::string, LONGLONG>> stored;
     std::map<LONG, std::map<int, LONGLONG>> kommStBasis;  // by municipality and month
