@@ -301,22 +301,3 @@ BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAY
     return CDBView::CustomizeLayout(nId, pReportLayout, pExportLayout);
 }
 
-BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::PrepareReportData(pRequest);
-}
-
-BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::GetReportFieldValue(pRequest);
-}
-
-void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
-{
-    CDBView::ReleaseReportData(pRequest);
-}
-
-BOOL CMainView::GetCommonFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::GetCommonFieldValue(pRequest);
-}
