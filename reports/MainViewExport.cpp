@@ -19,7 +19,7 @@
 #include "platform/ui/Host.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
-#include "reports/RowColumns.h"
+#include "reports/fields/ReportRow.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 

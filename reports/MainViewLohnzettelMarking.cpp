@@ -14,7 +14,7 @@
 #include "document/MainDoc.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
-#include "reports/RowColumns.h"
+#include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
@@ -128,8 +128,8 @@ public:
                 slip.nFirstEmployment = nEmployment;
                 const CDateTime entry = ReadRowDate(&data, "Eintritt");
                 slip.start = !entry.IsEmpty() && entry.m_nYear == m_nYear ? entry : CDateTime(m_nYear, 1, 1);
-                slip.bHasSV = IsRowColumnSet(&data, "KassaDGKontoNr") && m_run.bSV;
-                slip.bHasTax = IsRowColumnSet(&data, "LStTyp") && m_run.bTax;
+                slip.bHasSV = !IsRowColumnEmpty(&data, "KassaDGKontoNr") && m_run.bSV;
+                slip.bHasTax = !IsRowColumnEmpty(&data, "LStTyp") && m_run.bTax;
                 bFirstRow = FALSE;
             }
             slip.exit = ReadRowDate(&data, "Austritt");

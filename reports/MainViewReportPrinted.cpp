@@ -7,7 +7,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "reports/ReportFieldRequest.h"
-#include "reports/RowColumns.h"
+#include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 
 #include <string>
