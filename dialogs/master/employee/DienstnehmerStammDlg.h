@@ -50,6 +50,8 @@ private:
     void OnEditGemeinde();
     void LockForRestrictedUser();
     void FillTitles(UINT nCtrlId, CComboData&& titles);
+    // A new employee starts with the first real entry of a page's list.
+    static void SelectSecondEntry(CWnd& page, UINT nCtrlId);
 
     // ---- the save check, in its order ----
     BOOL CheckNamesAndAddress();       // steps 1 to 4
