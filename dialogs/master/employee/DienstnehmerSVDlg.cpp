@@ -395,10 +395,12 @@ void CDienstnehmerSVDlg::FillGroupCombo(UINT nCtrlId, const CDateTime& date, BOO
         list.AddItem(pszText, nKey);
 }
 
-LONG CDienstnehmerSVDlg::KeyOrEmpty(const char* pszColumn)
+LONG CDienstnehmerSVDlg::StoredGroup(const char* pszColumn)
 {
-    CType* pField = GetRecord()->FindField(pszColumn);
-    return !pField || pField->IsEmpty() ? CComboData::EMPTY_KEY : Value(pszColumn);
+    // No group (empty, or 0 as a record without insurer keeps it) is listed
+    // nowhere: the first real group is taken.
+    const LONG nGroup = Value(pszColumn);
+    return nGroup == 0 ? -1 : nGroup;
 }
 
 void CDienstnehmerSVDlg::FillSVGruppeCombos()
@@ -435,8 +437,8 @@ void CDienstnehmerSVDlg::FillSVGruppeCombos()
             FillGroupCombo(bMBGMColumn ? IDC_DN_SVGRUPPE : IDC_DN_BESCHAEFTIGUNGSGRUPPE,
                            bMBGMColumn ? CDateTime(2018, 7, 1) : CDateTime(2019, 1, 1), FALSE, FALSE);
         }
-        SelectKey(IDC_DN_SVGRUPPE, KeyOrEmpty("SVGruppe"), 1);
-        SelectKey(IDC_DN_BESCHAEFTIGUNGSGRUPPE, KeyOrEmpty("Beschaeftigungsgruppe"), 1);
+        SelectKey(IDC_DN_SVGRUPPE, StoredGroup("SVGruppe"), 1);
+        SelectKey(IDC_DN_BESCHAEFTIGUNGSGRUPPE, StoredGroup("Beschaeftigungsgruppe"), 1);
     }
     if (bSecond) {
         FillGroupCombo(IDC_ZWEITE_GRUPPE, m_referenceDate, TRUE, TRUE);

@@ -87,5 +87,5 @@ private:
     void AddEmptyEntry(UINT nCtrlId, const char* pszColumn);
     // Selects the row of the key, else the fallback row (else the first).
     void SelectKey(UINT nCtrlId, LONG nKey, int nFallbackRow);
-    LONG KeyOrEmpty(const char* pszColumn);
+    LONG StoredGroup(const char* pszColumn);
 };
