@@ -73,32 +73,6 @@ BOOL CDienstnehmerAbgabenDlg::InitDialog()
 
 // ---- helpers --------------------------------------------------------------------------------
 
-BOOL CDienstnehmerAbgabenDlg::IsPayrollRecord()
-{
-    const char* pszTable = GetRecord()->GetTableName();
-    return pszTable && std::strcmp(pszTable, "Abrechnung") == 0;
-}
-
-LONG CDienstnehmerAbgabenDlg::Value(const char* pszColumn)
-{
-    CType* pField = GetRecord()->FindField(pszColumn);
-    if (!pField || pField->IsEmpty())
-        return 0;
-    if (auto* pKey = dynamic_cast<CKey*>(pField))
-        return pKey->GetValue();
-    if (auto* pFlag = dynamic_cast<CBool*>(pField))
-        return pFlag->GetValue() ? 1 : 0;
-    if (auto* pNumber = dynamic_cast<CBaseNum*>(pField))
-        return static_cast<LONG>(pNumber->GetValue());
-    return 0;
-}
-
-void CDienstnehmerAbgabenDlg::Tick(UINT nCtrlId, BOOL bOn)
-{
-    if (GetDlgItem(static_cast<int>(nCtrlId)))
-        CheckDlgButton(static_cast<int>(nCtrlId), bOn ? BST_CHECKED : BST_UNCHECKED);
-}
-
 void CDienstnehmerAbgabenDlg::FocusIfShown(UINT nCtrlId)
 {
     if (IsWindowVisible())

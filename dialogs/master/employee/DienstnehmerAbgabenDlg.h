@@ -42,9 +42,6 @@ public:
     const CDateTime& GetPeriodDate() const { return m_period; }
 
 protected:
-    BOOL IsPayrollRecord();
-    LONG Value(const char* pszColumn);
-    void Tick(UINT nCtrlId, BOOL bOn);
     // The workplace municipality: 1 in Vienna or none, 0 elsewhere, -1 when
     // it cannot be looked up.
     int WorkplaceInVienna();

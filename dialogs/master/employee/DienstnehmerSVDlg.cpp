@@ -158,37 +158,6 @@ BOOL CDienstnehmerSVDlg::HasAccount()
     return !GetRecord()->FindField("KassaDGKontoNr")->IsEmpty();
 }
 
-LONG CDienstnehmerSVDlg::Value(const char* pszColumn)
-{
-    CType* pField = GetRecord()->FindField(pszColumn);
-    if (!pField || pField->IsEmpty())
-        return 0;
-    if (auto* pKey = dynamic_cast<CKey*>(pField))
-        return pKey->GetValue();
-    if (auto* pFlag = dynamic_cast<CBool*>(pField))
-        return pFlag->GetValue() ? 1 : 0;
-    if (auto* pNumber = dynamic_cast<CBaseNum*>(pField))
-        return static_cast<LONG>(pNumber->GetValue());
-    return 0;
-}
-
-void CDienstnehmerSVDlg::Tick(UINT nCtrlId, BOOL bOn)
-{
-    if (GetDlgItem(static_cast<int>(nCtrlId)))
-        CheckDlgButton(static_cast<int>(nCtrlId), bOn ? BST_CHECKED : BST_UNCHECKED);
-}
-
-BOOL CDienstnehmerSVDlg::Ticked(UINT nCtrlId)
-{
-    return GetDlgItem(static_cast<int>(nCtrlId)) && IsDlgButtonChecked(static_cast<int>(nCtrlId)) == BST_CHECKED;
-}
-
-BOOL CDienstnehmerSVDlg::IsPayrollRecord()
-{
-    const char* pszTable = GetRecord()->GetTableName();
-    return pszTable && std::strcmp(pszTable, "Abrechnung") == 0;
-}
-
 CDateTime CDienstnehmerSVDlg::GetRuleMonth()
 {
     if (IsPayrollRecord())

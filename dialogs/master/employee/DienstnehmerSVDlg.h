@@ -66,11 +66,6 @@ protected:
     // The month the rules of the kind's properties are judged in: the
     // payroll month (on a payroll record its own month).
     virtual CDateTime GetRuleMonth();
-    BOOL IsPayrollRecord();
-    // Checks a box by code (unchecks with FALSE).
-    void Tick(UINT nCtrlId, BOOL bOn);
-    BOOL Ticked(UINT nCtrlId);
-    LONG Value(const char* pszColumn);
 
     CDateTime m_referenceDate;
     BOOL m_bMBGM;

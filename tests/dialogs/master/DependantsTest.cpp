@@ -317,3 +317,32 @@ TEST_F(Dependants, CancelLeavesTheDependantsAsTheyWere)
                   Text("SELECT GROUP_CONCAT(FamilienbonusNr || AngehoerigerNr || Bonustyp) FROM Familienbonus"),
               before);
 }
+
+// A dependant whose family-bonus periods overlap stays open, with the focus
+// on "Neu" of its family-bonus page, and its data refused.
+TEST_F(Dependants, OverlappingPeriodsKeepTheDependantOpenAtItsPeriods)
+{
+    const LONG key = NewEmployee();
+    const LONG child = AddDependant(key, 1, "Lena", "12.04.2010");
+    AddBonus(child, "01.01.2019", "");
+    AddBonus(child, "01.06.2019", "31.08.2019");
+    bool open = false;
+    bool focusOnNew = false;
+    RunRecord(key, [&](CDialog& r) {
+        ui.OnDialog(154, [&](CDialog& d) {
+            ui.PressOK(d);
+            open = !d.IsEnded();
+            auto& dlg = dynamic_cast<CDBDlg&>(d);
+            CDBPageDlg* bonus = dlg.FindPage(406);
+            focusOnNew = bonus && CWnd::GetFocus() == bonus->GetDlgItem(1027) &&
+                         dlg.GetPage(dlg.GetActivePage()) == bonus;
+            ui.PressCancel(d);
+        });
+        ui.Select(Page(r, 173), 1040, "Huber");
+        ui.Click(Page(r, 173), 1128);
+        ui.PressCancel(r);
+    });
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(focusOnNew);
+    EXPECT_EQ(ui.LastMessage(), kOverlap);
+}

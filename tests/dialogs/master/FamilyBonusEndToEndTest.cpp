@@ -195,7 +195,7 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
     // commuter allowance from 20 km and the commuter euro of 25 km.
     EXPECT_EQ(e->Res.FamilienbonusPlus, 16668);
     EXPECT_EQ(e->Res.PendlerpauschaleAliquot, 5800);
-    EXPECT_EQ(e->Res.PendlerEuro, monat.m_nYear >= 2026 ? 1250 : 4167);
+    EXPECT_EQ(e->Res.PendlerEuro, monat.m_nYear >= 2026 ? 1250 : 417);
 
     CDaoRecordset rs(&Db());
     rs.Open(dbOpenSnapshot, "SELECT EinAustrittNr, LStLfd, FamilienbonusPlus, PendlerpauschaleAliquot, PendlerEuro, "

@@ -7,7 +7,7 @@ using namespace employee_tmpl;
 
 const DialogTemplate g_DienstnehmerSVTemplate{176, "Sozialversicherung", kPage, 0, 0, {
     {0xFFFF, "Static",   "Krankenkasse:",                               kLabel,      0, 0, 0,   0},
-    {1723,   "ComboBox", "",                                            kChoice,     0, 0, 150, 0},
+    {1723,   "ComboBox", "",                                            kChoice,     0, 0, 200, 0},
     {0xFFFF, "Static",   "Dienstverhältnis:",                           kLabel,      0, 0, 0,   0},
     {1113,   "ComboBox", "",                                            kChoice,     0, 0, 150, 0},
     {0xFFFF, "Static",   "Gruppe:",                                     kLabel,      0, 0, 0,   0},
