@@ -5,10 +5,15 @@
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/DienstnehmerSVDlg.h"
+#include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "forms/DBPageDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "values/TypeBool.h"
 #include "values/TypeNum.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -268,4 +273,98 @@ TEST_F(SocialInsurancePage, TheKindSetsECardFeeAndSpecialPayments)
         EXPECT_TRUE(Enabled(sv, 2007));
         ui.PressCancel(r);
     });
+}
+
+namespace {
+
+// A page of another record's month, as the calculation basis of a payroll
+// record derives it: its own reference date, its own insurer type, and
+// every hook it replaces is called where the page's rules call it.
+class CMonthPage : public CDienstnehmerSVDlg {
+public:
+    CMonthPage(CDBData* pRecord, CWndDBExt* pOwner, std::vector<std::string>& calls)
+        : CDienstnehmerSVDlg(pRecord, pOwner, CDateTime(2018, 7, 1), FALSE), m_calls(calls)
+    {
+    }
+    BOOL LoadKassaTyp() override
+    {
+        m_calls.push_back("LoadKassaTyp");
+        return CDienstnehmerSVDlg::LoadKassaTyp();
+    }
+    void EnableInsurerControls(BOOL bEnable) override
+    {
+        m_calls.push_back(bEnable ? "EnableInsurerControls(1)" : "EnableInsurerControls(0)");
+        CDienstnehmerSVDlg::EnableInsurerControls(bEnable);
+    }
+    void AfterLevyDefaults() override { m_calls.push_back("AfterLevyDefaults"); }
+    CDateTime GetRuleMonth() override { return CDateTime(2018, 7, 1); }
+    void UpdateUBahnSt() override { m_calls.push_back("UpdateUBahnSt"); }
+    BOOL GetKU() override
+    {
+        ++m_nKU;
+        return CDienstnehmerSVDlg::GetKU();
+    }
+    void OnPVHalb() override
+    {
+        m_calls.push_back("OnPVHalb");
+        CDienstnehmerSVDlg::OnPVHalb();
+    }
+    int m_nKU = 0;
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+class CMonthRecordDlg : public CDienstnehmerStammDlg {
+public:
+    CMonthRecordDlg(CDBData* pRecord, std::vector<std::string>& calls)
+        : CDienstnehmerStammDlg(pRecord, nullptr, FALSE), m_calls(calls)
+    {
+    }
+    CDBPageDlg* CreatePage(WORD nPageId) override
+    {
+        if (nPageId == 176)
+            return m_pPage = new CMonthPage(GetRecord(), this, m_calls);
+        return CDienstnehmerStammDlg::CreatePage(nPageId);
+    }
+    CMonthPage* m_pPage = nullptr;
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+}  // namespace
+
+// The page's rules run through its hooks, and its lists come from its own
+// reference date, not from the payroll month.
+TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
+{
+    SetPeriod(CDateTime(2024, 3, 1));
+    const LONG key = NewEmployee();
+    std::vector<std::string> calls;
+    employee = std::make_unique<CDBData>(170, &db);
+    ASSERT_TRUE(employee->SeekKey(key));
+    ASSERT_TRUE(employee->FilterChildren());
+    ASSERT_TRUE(employee->Edit());
+    CMonthRecordDlg dlg(employee.get(), calls);
+    std::string group;
+    ui.OnDialog(170, [&](CDialog& r) {
+        calls.clear();
+        CWnd& sv = Page(r, 176);
+        ui.Select(sv, 1723, 1);
+        ui.Click(sv, 1373);
+        group = Selected(sv, 4198);  // the active column of 2024, filled ...
+        ui.Click(sv, 2421);          // an apprentice year: allowed in 2018
+        ui.Click(sv, 4181);
+        ui.PressCancel(r);
+    });
+    EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
+    employee->CancelUpdate();
+    // ... with the groups of the page's own time.
+    EXPECT_EQ(group, "D1");
+    ASSERT_NE(dlg.m_pPage, nullptr);
+    EXPECT_GT(dlg.m_pPage->m_nKU, 0);
+    for (const char* hook : {"LoadKassaTyp", "EnableInsurerControls(1)", "AfterLevyDefaults", "UpdateUBahnSt",
+                             "OnPVHalb"})
+        EXPECT_NE(std::find(calls.begin(), calls.end(), hook), calls.end()) << hook;
 }
