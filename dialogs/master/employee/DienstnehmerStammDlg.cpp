@@ -263,7 +263,6 @@ BOOL CDienstnehmerStammDlg::CanClose()
     if (!CheckPendlerpauschale() || !CheckAbsetzbetrag() || !CountUnterhaltspflichtige() || !CheckFixbetraege() ||
         !CheckPensionOptions() || !CheckBetriebAndShares() || !CheckAusgereiht())
         return FALSE;
-    CompleteFieldsOfMissingPages();
     return TRUE;
 }
 
@@ -542,27 +541,4 @@ BOOL CDienstnehmerStammDlg::CheckAusgereiht()
     if (!CheckAusgereihtWithoutAustritt(Flag(GetRecord(), "ausgereiht"), PageRows(IDD_DN_ALLG)))
         return Refuse(0, IDC_DN_AUSGEREIHT);
     return TRUE;
-}
-
-void CDienstnehmerStammDlg::CompleteFieldsOfMissingPages()
-{
-    CDBData* r = GetRecord();
-    for (WORD i = 0; i < r->GetFieldCount(); ++i) {
-        CType* pField = r->GetField(i);
-        const CDBFieldDesc* pDesc = pField->GetFieldDesc();
-        if (!pDesc || pDesc->nCtrlId == 0xFFFF || pField->MayBeEmpty() || !pField->IsEmpty() ||
-            GetDlgItem(pDesc->nCtrlId))
-            continue;
-        bool shown = false;
-        for (int n = 0; n < GetPageCount() && !shown; ++n)
-            shown = GetPage(n)->GetDlgItem(pDesc->nCtrlId) != nullptr;
-        if (shown)
-            continue;
-        // No box ticked, 0 for a choice: the first button of a group, the
-        // first step of a list counted from 0.
-        if (auto* pFlag = dynamic_cast<CBool*>(pField))
-            pFlag->SetValue(0);
-        else if (auto* pNumber = dynamic_cast<CBaseNum*>(pField))
-            pNumber->SetValue(0);
-    }
 }
