@@ -4,6 +4,7 @@
 // dialog 405, the checks of the periods, the one partner and the guards of
 // a delete.
 #include "tests/dialogs/master/EmployeeFixture.h"
+#include "tests/dialogs/master/MasterFixture.h"
 
 #include "db/DBData.h"
 #include "db/TypePtr.h"
@@ -277,19 +278,28 @@ TEST_F(Dependants, TheGuardsOfADelete)
     }
 }
 
-// Cancel in the employee dialog opened from the list takes back the
-// dependants and family-bonus periods entered in it.
-TEST_F(Dependants, CancelLeavesTheDependantsAsTheyWere)
+// Cancel in the employee dialog opened from the list takes back everything
+// entered in it: the social-insurance and tax data, and the dependants and
+// family-bonus periods written by their page's commands. The file's content
+// is as before.
+TEST_F(Dependants, CancelLeavesTheFileAsItWas)
 {
     SetPeriod(CDateTime(2024, 3, 1));
+    const LONG kassa = InsertRecord(db, 209, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}});
+    InsertRecord(db, 256, {{"Bezeichnung", "Beitragskonto"}, {"DGKontoNr", "1"}, {"KassaNr", std::to_string(kassa)}});
     const LONG key = NewEmployee();
     const LONG child = AddDependant(key, 1, "Lena", "12.04.2010");
     AddBonus(child, "01.01.2019", "");
-    const std::string before = Text("SELECT GROUP_CONCAT(AngehoerigerNr || Vorname || Grad) FROM Angehoeriger") + "/" +
-                               Text("SELECT GROUP_CONCAT(FamilienbonusNr || AngehoerigerNr || Bonustyp) FROM "
-                                    "Familienbonus");
+    const std::string before = ContentOf(db);
     RunList([&](CDialog& d) {
         ui.OnDialog(170, [&](CDialog& r) {
+            CWnd& sv = Page(r, 176);
+            ui.Select(sv, 1723, 1);
+            ui.Click(sv, 1373);
+            CWnd& tax = Page(r, 177);
+            ui.Select(tax, 1129, 1);
+            ui.Type(tax, 2371, "25");
+            ui.Click(tax, 1037);
             ui.OnDialog(154, [&](CDialog& dep) {
                 ui.Type(dep, 1138, "Huber");
                 ui.Type(dep, 1014, "Tom");
@@ -313,9 +323,7 @@ TEST_F(Dependants, CancelLeavesTheDependantsAsTheyWere)
         ui.Select(d, 1040, 0);
         ui.Click(d, 1128);
     });
-    EXPECT_EQ(Text("SELECT GROUP_CONCAT(AngehoerigerNr || Vorname || Grad) FROM Angehoeriger") + "/" +
-                  Text("SELECT GROUP_CONCAT(FamilienbonusNr || AngehoerigerNr || Bonustyp) FROM Familienbonus"),
-              before);
+    EXPECT_EQ(ContentOf(db), before);
 }
 
 // A dependant whose family-bonus periods overlap stays open, with the focus
