@@ -64,10 +64,7 @@ private:
     BOOL Erstelle(BOOL liesEinmal)
     {
         m_bEinmal = liesEinmal;
-        if (!Filtere())
-            return FALSE;
-        BOOL aliquot = FALSE;
-        if (!PruefeAliquoteFixe(aliquot) || (aliquot && (!Berechne() || !Filtere())))
+        if (!Filtere() || !Berechne() || !Filtere())
             return FALSE;
         for (int durchgang = FIXE; durchgang <= SONDERZAHLUNGEN; ++durchgang) {
             for (;;) {
@@ -97,24 +94,6 @@ private:
     }
 
     BOOL Berechne() { return m_calc.Load(FALSE) && DoBerechnung(&m_calc, -1, -1, FALSE); }
-
-    // The record is calculated before the passes only for the wage-tax days
-    // that pro-rate the fixed lines: a computed entry is taken only after a
-    // calculation of its own (it becomes pending, and the record is
-    // calculated anew before the rescan that takes it), and the caller
-    // calculates the finished record again. So without a fixed entry of the
-    // month to pro-rate, that calculation would serve nothing.
-    BOOL PruefeAliquoteFixe(BOOL& aliquot)
-    {
-        aliquot = FALSE;
-        if (!m_bAutoaliquot)
-            return TRUE;
-        CDBData* e = m_pEintraege;
-        return Durchlaufe([&] {
-            aliquot = aliquot || (!IsSpalteLeer(e, "Betrag") && LeseFlag(e, "autoaliquot"));
-            return TRUE;
-        });
-    }
 
     // Every entry of the month, to the end of the employee's entries.
     BOOL Durchlaufe(const std::function<BOOL()>& bearbeite)
