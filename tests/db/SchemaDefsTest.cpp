@@ -236,9 +236,11 @@ TEST(SchemaDefsTest, QueriesStillWithoutSqlAreListed)
 namespace {
 
 // A query that a record list opens shows its display fields, one per list
-// column; queries without written columns yet are left out.
+// column; queries without written columns yet are left out. The payroll
+// list writes its last column ("Aufrollung") itself.
 TEST(SchemaDefsTest, WrittenQueriesShowOneDisplayFieldPerListColumn)
 {
+    const std::map<std::string, int> columnsOfTheDialog = {{"VAbrechnung", 1}};
     int checked = 0;
     for (WORD i = 0; i < CTableRegistry::GetCount(); ++i) {
         const CDBTableDesc& d = CTableRegistry::GetTables()[i];
@@ -252,7 +254,8 @@ TEST(SchemaDefsTest, WrittenQueriesShowOneDisplayFieldPerListColumn)
         if (named == 0)
             continue;
         ++checked;
-        EXPECT_EQ(display, d.nListColumns) << d.pszName;
+        const auto own = columnsOfTheDialog.find(d.pszName);
+        EXPECT_EQ(display + (own != columnsOfTheDialog.end() ? own->second : 0), d.nListColumns) << d.pszName;
     }
     EXPECT_GE(checked, 9);
 
