@@ -1529,6 +1529,12 @@ CDBFieldDesc g_Fields65354[] = {
 
 // 65457 VVerwaltung
 CDBFieldDesc g_Fields65457[] = {
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Geburtsdatum",   4,  0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter",    17, 0, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},

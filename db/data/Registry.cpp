@@ -393,7 +393,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65462, "VUrlaubListe",                                      3, 0, 0, g_Fields65462, 1,   nullptr,       0, g_ListColumns65462, 3,  nullptr,    0},
     {65444, "VUrlaubsBlatt",                                     3, 0, 0, g_Fields65444, 1,   nullptr,       0, g_ListColumns65444, 3,  nullptr,    0},
     {65354, "VUrlaubsRS",                                        3, 0, 0, g_Fields65354, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
-    {65457, "VVerwaltung",                                       3, 0, 0, g_Fields65457, 3,   nullptr,       0, g_ListColumns65457, 4,  nullptr,    0},
+    {65457, "VVerwaltung",                                       3, 0, 0, g_Fields65457, 9,   nullptr,       0, g_ListColumns65457, 4,  nullptr,    0},
     {65189, "VVMReduziert_Abmeldung",                            3, 0, 0, g_Fields65189, 1,   nullptr,       0, g_ListColumns65189, 5,  nullptr,    0},
     {65187, "VVMReduziert_Abmeldung_Richtigstellung",            3, 0, 0, g_Fields65187, 1,   nullptr,       0, g_ListColumns65187, 5,  nullptr,    0},
     {65188, "VVMReduziert_Aenderung",                            3, 0, 0, g_Fields65188, 1,   nullptr,       0, g_ListColumns65188, 5,  nullptr,    0},

@@ -6,6 +6,12 @@
 #include "db/DBDatabase.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "dialogs/payroll/administration/VerwaltungStammDlg.h"
+#include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "tests/support/DialogPages.h"
+#include "tests/support/RecordSeed.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
@@ -96,5 +102,49 @@ TEST_F(PayrollDialogsOnWx, ThePeriodDialogs)
     ASSERT_TRUE(record.Open() && record.AddNew());
     CSchwerarbeitStammDlg dlg(&record, nullptr);
     Inspect(dlg, "schwerarbeitszeit", IDCANCEL);
+    record.CancelUpdate();
+}
+
+// The employee administration: its list and the record dialog with each
+// of its three pages.
+TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
+{
+    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+    const LONG betrieb =
+        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+    const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                                          {"BetriebNr", std::to_string(betrieb)},
+                                                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(dn)}, {"Eintritt", "01.01.2020"}});
+    InsertRecord(db, 248, {{"DienstnehmerNr", std::to_string(dn)}, {"Von", "06.05.2024"}, {"Bis", "10.05.2024"},
+                           {"Arbeitstage", "5,00"}, {"Bemerkung", "Sommerurlaub"}});
+    ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
+    {
+        CDBData form(218, &db);
+        CDBData* query = form.GetFirstFieldRelation();
+        CTypePtr<CSDate>(query, 0) = CDateTime(2024, 5, 1);
+        CTypePtr<CByte>(query, 1) = 2;
+        CTypePtr<CKey>(query, 2) = 255;
+        ASSERT_TRUE(query->Requery());
+        CVerwaltungDlg dlg(&form, nullptr);
+        Inspect(dlg, "dienstnehmer-verwaltung", IDOK);
+    }
+    CDBData record(219, &db);
+    ASSERT_TRUE(record.Open() && record.MoveFirst() && record.FilterChildren() && record.Edit());
+    CVerwaltungStammDlg dlg(&record, nullptr);
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        const std::pair<WORD, const char*> pages[] = {{179, "verwaltung-urlaub"}, {180, "verwaltung-krankenstand"},
+                                                      {298, "verwaltung-schwerarbeit"}};
+        for (const auto& [page, shot] : pages) {
+            ShowPage(dlg, page);
+            host->Pump();
+            EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(std::string(shot) + ".png")));
+            EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
+            EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        }
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    dlg.DoModalEx();
     record.CancelUpdate();
 }
