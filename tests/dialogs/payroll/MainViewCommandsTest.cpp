@@ -106,3 +106,19 @@ TEST_F(ToolCommandsTest, TheYearOfTheDeletionIsChosenInItsDialog)
     EXPECT_EQ(anzeige.Zeige(2015, 2024, jahr), IDOK);
     EXPECT_EQ(jahr, 2020u);
 }
+
+// The employee administration and the take-over of the heavy-labour periods
+// are no longer greyed; without an active employee the administration says
+// so, and without payroll records the take-over finds nothing.
+TEST_F(ToolCommandsTest, TheAdministrationCommands)
+{
+    const std::vector<std::string> verwaltung = {"&Abrechnung", "Dienstnehmer - &Verwaltung..."};
+    const std::vector<std::string> uebernehmen = {"E&xtras", "Schwerarbeitszeiten übernehmen"};
+    ASSERT_TRUE(app->IsMenuItemEnabled(verwaltung));
+    ASSERT_TRUE(app->IsMenuItemEnabled(uebernehmen));
+    EXPECT_TRUE(app->ChooseMenuItem(verwaltung));
+    EXPECT_EQ(ui.LastMessage(), "Es sind keine aktiven Dienstnehmer vorhanden!");
+    ui.AnswerNextMessageBox(IDYES);
+    EXPECT_TRUE(app->ChooseMenuItem(uebernehmen));
+    EXPECT_EQ(ui.LastMessage(), "Im aktuellen Jahr sind keine Abrechnungen mit Schwerarbeitszeiten vorhanden!");
+}

@@ -18,6 +18,7 @@
 #include "dialogs/payroll/tools/JahrLoeschenDlg.h"
 #include "dialogs/payroll/tools/SchnellDruckDlg.h"
 #include "platform/ui/DialogLayout.h"
+#include "platform/ui/ListCtrl.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -116,28 +117,22 @@ TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
                                                           {"BetriebNr", std::to_string(betrieb)},
                                                           {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
     InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(dn)}, {"Eintritt", "01.01.2020"}});
+    // The administration record first: the vacation written below shares
+    // its records, as the records of an open document are shared.
+    CDBData record(219, &db);
     InsertRecord(db, 248, {{"DienstnehmerNr", std::to_string(dn)}, {"Von", "06.05.2024"}, {"Bis", "10.05.2024"},
                            {"Arbeitstage", "5,00"}, {"Bemerkung", "Sommerurlaub"}});
     ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
-    {
-        CDBData form(218, &db);
-        CDBData* query = form.GetFirstFieldRelation();
-        CTypePtr<CSDate>(query, 0) = CDateTime(2024, 5, 1);
-        CTypePtr<CByte>(query, 1) = 2;
-        CTypePtr<CKey>(query, 2) = 255;
-        ASSERT_TRUE(query->Requery());
-        CVerwaltungDlg dlg(&form, nullptr);
-        Inspect(dlg, "dienstnehmer-verwaltung", IDOK);
-    }
-    CDBData record(219, &db);
-    ASSERT_TRUE(record.Open() && record.MoveFirst() && record.FilterChildren() && record.Edit());
+    ASSERT_TRUE(record.Open() && record.SeekKey(dn) && record.FilterChildren() && record.Edit());
     CVerwaltungStammDlg dlg(&record, nullptr);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        const std::pair<WORD, const char*> pages[] = {{179, "verwaltung-urlaub"}, {180, "verwaltung-krankenstand"},
-                                                      {298, "verwaltung-schwerarbeit"}};
+        // The first page last, once the toolkit has drawn the dialog.
+        const std::pair<WORD, const char*> pages[] = {{180, "verwaltung-krankenstand"},
+                                                      {298, "verwaltung-schwerarbeit"}, {179, "verwaltung-urlaub"}};
         for (const auto& [page, shot] : pages) {
-            ShowPage(dlg, page);
+            CDialog& shown = ShowPage(dlg, page);
             host->Pump();
+            EXPECT_GT(dynamic_cast<CListCtrl*>(shown.GetDlgItem(1040))->GetColumnCount(), 0) << shot;
             EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(std::string(shot) + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
             EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
@@ -147,4 +142,14 @@ TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
     });
     dlg.DoModalEx();
     record.CancelUpdate();
+    {
+        CDBData form(218, &db);
+        CDBData* query = form.GetFirstFieldRelation();
+        CTypePtr<CSDate>(query, 0) = CDateTime(2024, 5, 1);
+        CTypePtr<CByte>(query, 1) = 2;
+        CTypePtr<CKey>(query, 2) = 255;
+        ASSERT_TRUE(query->Requery());
+        CVerwaltungDlg list(&form, nullptr);
+        Inspect(list, "dienstnehmer-verwaltung", IDOK);
+    }
 }
