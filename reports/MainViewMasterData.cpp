@@ -52,6 +52,7 @@ void CMainView::RegisterPayrollCommands()
     Command(ID_DATABASE_QUERY, &CMainView::OnDatabaseQuery);
     Command(ID_SCHNELLDRUCK, &CMainView::OnSchnellDruck);
     Command(ID_SCHWERARBEIT_UEBERNEHMEN, &CMainView::OnSchwerarbeitszeitenUebernehmen);
+    Command(ID_MBGM_UMSTELLUNG, [this] { RunDialog(332, FindDBData(332)); });
 }
 
 // ---- list dialogs ---------------------------------------------------------------------------------

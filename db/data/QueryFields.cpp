@@ -1606,3 +1606,22 @@ CDBFieldDesc g_Fields65285[] = {
     {"Bis",                4, 0, 65535, 65535, 0, 0, nullptr},
     {"AnzahlAbrechnungen", 8, 0, 65535, 65535, 0, 0, nullptr},
 };
+
+// 65197 VMBGMUmstellung
+CDBFieldDesc g_Fields65197[] = {
+    {"ListeNr",               7,  0, 65535, 65535, 0, 0, nullptr},
+    {"PK",                    7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                    12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",               14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",              14, 0, 65535, 65535, 1, 0, nullptr},
+    {"SVGruppe",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KU",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LK",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"WF",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"IE",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"NB",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SW",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Ausgereiht",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",           17, 0, 65535, 65535, 0, 0, nullptr},
+};

@@ -4,6 +4,7 @@
 #include "db/TableIds.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
+#include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
@@ -20,6 +21,7 @@
 #include "dialogs/payroll/tools/data/PageSetupTemplates.h"
 #include "document/MainDoc.h"
 #include "forms/DialogRegistry.h"
+#include "forms/SVGruppenMappingData.h"
 
 namespace {
 
@@ -52,6 +54,10 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     registry.Register(DBID_CHECKERROR, Plain<CCheckErrorDlg>());
     registry.Register(DBID_ABFRAGE, Plain<CDBAbfrageDlg>());
     registry.Register(218, Plain<CVerwaltungDlg>());
+    registry.Register(332, [](const CDialogRequest& request) {
+        CSVGruppenMappingData mapping;
+        return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping);
+    });
     registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
     registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {

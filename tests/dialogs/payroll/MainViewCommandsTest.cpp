@@ -122,3 +122,17 @@ TEST_F(ToolCommandsTest, TheAdministrationCommands)
     EXPECT_TRUE(app->ChooseMenuItem(uebernehmen));
     EXPECT_EQ(ui.LastMessage(), "Im aktuellen Jahr sind keine Abrechnungen mit Schwerarbeitszeiten vorhanden!");
 }
+
+TEST_F(ToolCommandsTest, TheMBGMConversionOpensFromItsCommand)
+{
+    const std::vector<std::string> umstellung = {"E&xtras", "mBGM-Umstellung..."};
+    ASSERT_TRUE(app->IsMenuItemEnabled(umstellung));
+    std::string title;
+    ui.OnDialog(332, [&](CDialog& d) {
+        title = d.GetWindowText();
+        ui.Click(d, 4199);
+    });
+    EXPECT_TRUE(app->ChooseMenuItem(umstellung));
+    EXPECT_EQ(title, "mBGM-Umstellung");
+    EXPECT_EQ(ui.LastMessage(), "Das Drucken der Kontrollliste ist in dieser Version noch nicht verfügbar.");
+}

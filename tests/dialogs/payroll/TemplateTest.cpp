@@ -50,6 +50,7 @@ const Dialog kDialogs[] = {
     {179, "Urlaub",                  {1040, 1027, 1128, 1032, 1697, 1079, 1151, 1145, 1142, 1016, 1707, 1708}},
     {180, "Krankenstand",            {1040, 1027, 1128, 1032, 1874, 1872, 1871, 1303, 1873, 1698, 1699}},
     {298, "Schwerarbeitszeiten",     {1040, 1027, 1128, 1032, 2218}},
+    {332, "mBGM-Umstellung",         {1721, 1040, 1987, 1988, 4221, 1128, 2358, 4199, 1715, IDCANCEL}},
 };
 
 }  // namespace
@@ -90,6 +91,9 @@ TEST_F(TemplateTest, TheListsHaveTheirColumns)
     const Columns cases[] = {
         {167, {{"Element", 125}, {"Wert vorhanden", 140}, {"Wert empfohlen", 140}, {"Status", 57}, {"Pfad", 400}}},
         {400, {{"Nr", 50}, {"Bezeichnung", 350}}},
+        {65457, {{"Nr", 40}, {"Nachname", 120}, {"Vorname", 120}, {"Geburtsdatum", 77}}},
+        {65197, {{"Nr", 30}, {"Vorname", 80}, {"Nachname", 80}, {"SV-Gruppe", 75}, {"Umlagen", 110},
+                 {"Besch.-Gruppe", 95}, {"Besch.-Gruppe Vorschlag", 140}, {"Hinweis", 95}}},
     };
     for (const Columns& c : cases) {
         const CDBTableDesc* desc = CTableRegistry::Find(c.id);

@@ -6,7 +6,10 @@
 #include "db/DBDatabase.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "forms/NrSelection.h"
+#include "forms/SVGruppenMappingData.h"
 #include "dialogs/payroll/administration/VerwaltungStammDlg.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
@@ -152,4 +155,22 @@ TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
         CVerwaltungDlg list(&form, nullptr);
         Inspect(list, "dienstnehmer-verwaltung", IDOK);
     }
+}
+
+TEST_F(PayrollDialogsOnWx, TheMBGMConversion)
+{
+    ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
+    CDBData form(332, &db);
+    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+    const LONG betrieb =
+        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+    InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"SVGruppe", "1"},
+                                         {"BetriebNr", std::to_string(betrieb)},
+                                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
+    MBGMUmstellungCache cache;
+    CSVGruppenMappingData mapping;
+    CNrSelection selection;
+    CMBGMUmstellungDlg dlg(&form, &selection, nullptr, &cache, &mapping);
+    Inspect(dlg, "mbgm-umstellung", IDCANCEL);
 }
