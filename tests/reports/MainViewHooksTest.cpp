@@ -135,6 +135,12 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         posted.clear();
+        // The view takes the mBGM conversion itself: its dialog opens again.
+        if (c.command == 41752 && !c.posted.empty())
+            ui.OnDialog(332, [&posted, this](CDialog& d) {
+                posted.push_back(41752);
+                ui.PressCancel(d);
+            });
         View().OnReportFinished(c.report, c.command, nullptr, c.argument, c.again);
         EXPECT_TRUE(posted.empty());  // posted, not sent
         Driver().Pump();

@@ -415,9 +415,9 @@ protected:
 // starts the next. The year's periods are replaced, other years kept.
 TEST_F(SchwerarbeitImportTest, ThePageTakesThePeriodsOverFromThePayroll)
 {
-    InsertRecord(db, 297, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"TaetigkeitArt", "3"},
+    InsertRecord(db, 297, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"TaetigkeitArt", "4"},
                            {"TaetigkeitVon", "01.01.2024"}, {"TaetigkeitBis", "31.01.2024"}});
-    InsertRecord(db, 297, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"TaetigkeitArt", "3"},
+    InsertRecord(db, 297, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"TaetigkeitArt", "4"},
                            {"TaetigkeitVon", "01.01.2023"}, {"TaetigkeitBis", "31.01.2023"}});
     for (const char* monat : {"01.03.2024", "01.04.2024", "01.05.2024"})
         Payroll(monat, 1);
@@ -433,8 +433,10 @@ TEST_F(SchwerarbeitImportTest, ThePageTakesThePeriodsOverFromThePayroll)
         rows = ListRows(page, 1040);
         ui.PressOK(record);
     });
-    EXPECT_EQ(rows.size(), 5u);
-    EXPECT_EQ(Periods(), (std::vector<std::string>{"1 3 01.01.2023 31.01.2023", "1 1 01.03.2024 31.05.2024",
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], "schwere körperliche Arbeit\t01.01.2023\t31.01.2023");
+    EXPECT_EQ(rows[1], "Schicht- oder Wechseldienst\t01.03.2024\t31.05.2024");
+    EXPECT_EQ(Periods(), (std::vector<std::string>{"1 4 01.01.2023 31.01.2023", "1 1 01.03.2024 31.05.2024",
                                                    "1 2 01.06.2024 30.06.2024", "1 2 01.08.2024 31.08.2024",
                                                    "1 2 01.10.2024 31.10.2024"}));
     EXPECT_EQ(ui.Messages().back().text, "Die Daten wurden erfolgreich aus den Abrechnungen übernommen!");
@@ -482,4 +484,26 @@ TEST_F(SchwerarbeitImportTest, TwoKindsInOneMonthAndEveryEmployee)
     EXPECT_EQ(ui.Messages()[1].text, "Beim Dienstnehmer Huber Anna sind im Monat März 2024 mehrere Abrechnung mit "
                                      "unterschiedlichen Tätigkeiten vorhanden.\nBitte überarbeiten Sie die Einträge "
                                      "für diesen Dienstnehmer manuell!");
+}
+
+// A period entered on the page shows its kind and dates; "&Abbrechen" of the
+// administration takes it back.
+TEST_F(VerwaltungDlgTest, AHeavyLabourPeriodIsEnteredOnThePage)
+{
+    const std::string before = Content();
+    Open([&](CDialog& record) {
+        CDialog& page = ShowPage(record, kSchwerarbeit);
+        ui.OnDialog(297, [&](CDialog& d) {
+            ui.Type(d, 1081, "01.03.2024");
+            ui.Type(d, 1184, "31.03.2024");
+            ui.Select(d, 2217, "Schicht- oder Wechseldienst");
+            ui.PressOK(d);
+        });
+        ui.Click(page, 1027);
+        EXPECT_EQ(ListRows(page, 1040),
+                  std::vector<std::string>{"Schicht- oder Wechseldienst\t01.03.2024\t31.03.2024"});
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Schwerarbeit"), 1);
+        ui.PressCancel(record);
+    });
+    EXPECT_EQ(Content(), before);
 }
