@@ -53,6 +53,7 @@ void CMainView::RegisterPayrollCommands()
     Command(ID_SCHNELLDRUCK, &CMainView::OnSchnellDruck);
     Command(ID_SCHWERARBEIT_UEBERNEHMEN, &CMainView::OnSchwerarbeitszeitenUebernehmen);
     Command(ID_MBGM_UMSTELLUNG, [this] { RunDialog(332, FindDBData(332)); });
+    Command(ID_SEPA_UMSTELLUNG, [this] { RunDialog(323, FindDBData(323)); });
 }
 
 // ---- list dialogs ---------------------------------------------------------------------------------

@@ -1625,3 +1625,14 @@ CDBFieldDesc g_Fields65197[] = {
     {"Ausgereiht",            0,  1, 65535, 65535, 0, 0, nullptr},
     {"DataCounter",           17, 0, 65535, 65535, 0, 0, nullptr},
 };
+
+// 65283 VSEPAUmstellung
+CDBFieldDesc g_Fields65283[] = {
+    {"ListeNr",     7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Typ",         14, 0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter", 17, 0, 65535, 65535, 0, 0, nullptr},
+    {"PK",          7,  0, 65535, 65535, 1, 0, nullptr},
+    {"Name",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BLZ",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"KontoNr",     14, 1, 65535, 65535, 1, 0, nullptr},
+};

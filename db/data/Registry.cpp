@@ -365,7 +365,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65273, "VPfaendungZahlscheinSEPA",                          3, 0, 0, nullptr,       0,   nullptr,       0, g_ListColumns65273, 2,  nullptr,    0},
     {65355, "VSchnittRS",                                        3, 0, 0, g_Fields65355, 2,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65334, "VSchwerarbeitszeitenMeldung",                       3, 0, 0, g_Fields65334, 1,   nullptr,       0, g_ListColumns65334, 3,  nullptr,    0},
-    {65283, "VSEPAUmstellung",                                   3, 0, 0, nullptr,       0,   nullptr,       0, g_ListColumns65283, 7,  nullptr,    0},
+    {65283, "VSEPAUmstellung",                                   3, 0, 0, g_Fields65283, 7,   nullptr,       0, g_ListColumns65283, 7,  nullptr,    0},
     {65379, "VServiceEntgelt",                                   3, 0, 0, g_Fields65379, 1,   nullptr,       0, g_ListColumns65379, 2,  nullptr,    0},
     {65214, "VStornoAvisoAnAbmeldung",                           3, 0, 0, g_Fields65214, 1,   nullptr,       0, g_ListColumns65214, 4,  nullptr,    0},
     {65218, "VStornoAvisoAnAbmeldung",                           3, 0, 0, g_Fields65218, 1,   nullptr,       0, g_ListColumns65218, 4,  nullptr,    0},

@@ -5,6 +5,7 @@
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
+#include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
@@ -58,6 +59,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         CSVGruppenMappingData mapping;
         return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping);
     });
+    registry.Register(323, [](const CDialogRequest& request) { return RunSEPAUmstellung(request.pRecord, request.pParent); });
     registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
     registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {

@@ -51,6 +51,7 @@ const Dialog kDialogs[] = {
     {180, "Krankenstand",            {1040, 1027, 1128, 1032, 1874, 1872, 1871, 1303, 1873, 1698, 1699}},
     {298, "Schwerarbeitszeiten",     {1040, 1027, 1128, 1032, 2218}},
     {332, "mBGM-Umstellung",         {1721, 1040, 1987, 1988, 4221, 1128, 2358, 4199, 1715, IDCANCEL}},
+    {323, "SEPA-Umstellung",         {1721, 1040, 1987, 1988, 1492, 4067, 2358, 4068, IDCANCEL}},
 };
 
 }  // namespace
@@ -94,6 +95,8 @@ TEST_F(TemplateTest, TheListsHaveTheirColumns)
         {65457, {{"Nr", 40}, {"Nachname", 120}, {"Vorname", 120}, {"Geburtsdatum", 77}}},
         {65197, {{"Nr", 30}, {"Vorname", 80}, {"Nachname", 80}, {"SV-Gruppe", 75}, {"Umlagen", 110},
                  {"Besch.-Gruppe", 95}, {"Besch.-Gruppe Vorschlag", 140}, {"Hinweis", 95}}},
+        {65283, {{"Nr", 40}, {"Typ", 35}, {"Name", 225}, {"BLZ", 60}, {"KontoNr", 100}, {"BIC", 100},
+                 {"IBAN", 160}}},
     };
     for (const Columns& c : cases) {
         const CDBTableDesc* desc = CTableRegistry::Find(c.id);

@@ -56,7 +56,7 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "Schwerarbeitszeiten übernehmen",
                                             "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
                                             "Korrektur (§ 77/4a) anlegen...",
-                                            "mBGM-Umstellung...",
+                                            "SEPA-Umstellung...", "mBGM-Umstellung...",
                                             "&Optionen (mandantenspezifisch) ...",
                                             "&Einstellungen (mandantenübergreifend) ...", "&Rechner...", "&Fehlerbehebung...",
                                             "&TeamViewer starten..."}));

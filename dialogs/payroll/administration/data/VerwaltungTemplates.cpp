@@ -80,5 +80,6 @@ const DialogTemplate g_VerwaltungSchwerarbeitTemplate{298, "Schwerarbeitszeiten"
 void RegisterAdministrationTemplates()
 {
     RegisterDialogTemplates({&g_VerwaltungListeTemplate, &g_VerwaltungTemplate, &g_VerwaltungUrlaubTemplate,
-                             &g_VerwaltungKSTemplate, &g_VerwaltungSchwerarbeitTemplate, &g_MBGMUmstellungTemplate});
+                             &g_VerwaltungKSTemplate, &g_VerwaltungSchwerarbeitTemplate, &g_MBGMUmstellungTemplate,
+                             &g_SEPAUmstellungTemplate});
 }

@@ -7,6 +7,7 @@
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
+#include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
 #include "forms/NrSelection.h"
 #include "forms/SVGruppenMappingData.h"
@@ -173,4 +174,23 @@ TEST_F(PayrollDialogsOnWx, TheMBGMConversion)
     CNrSelection selection;
     CMBGMUmstellungDlg dlg(&form, &selection, nullptr, &cache, &mapping);
     Inspect(dlg, "mbgm-umstellung", IDCANCEL);
+}
+
+TEST_F(PayrollDialogsOnWx, TheSEPAConversion)
+{
+    ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
+    CDBData form(323, &db);
+    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+    ASSERT_TRUE(db.ExecuteSQL("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901'"));
+    const LONG betrieb =
+        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+    InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                         {"Geburtsdatum", "01.02.1980"}, {"BetriebNr", std::to_string(betrieb)},
+                                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    ASSERT_TRUE(db.ExecuteSQL("UPDATE Dienstnehmer SET BLZ = '12000', KontoNr = '1234567'"));
+    ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
+    CSEPAUmstellung umstellung;
+    CNrSelection selection;
+    CSEPAUmstellungDlg dlg(&form, &selection, nullptr, &umstellung);
+    Inspect(dlg, "sepa-umstellung", IDCANCEL);
 }
