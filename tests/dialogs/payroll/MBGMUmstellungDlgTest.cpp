@@ -77,20 +77,6 @@ protected:
         Employee("4", "Denk", "SVGruppe = 13");
         Employee("5", "Eder", "SVGruppe = 1, ausgereiht = -1");
     }
-    void TearDown() override
-    {
-        CDBData::Release(form);
-        app.Stop();
-        for (;;) {
-            CDBData* p = GetDBDataList().GetFirst();
-            while (p && p->GetDatabase() != &db)
-                p = GetDBDataList().GetNext();
-            if (!p)
-                break;
-            delete p;
-        }
-        db.Close();
-    }
     LONG Employee(const char* nr, const char* name, const std::string& assignments)
     {
         TRecordValues values = {{"Nr", nr}, {"Nachname", name}, {"Vorname", "Anna"}};
@@ -109,7 +95,6 @@ protected:
         return dlg.DoModalEx();
     }
 
-    CDBData* form = nullptr;
     TRecordValues arbeitsstaette;
     LONG automatisch = 0;
     MBGMUmstellungCache cache;

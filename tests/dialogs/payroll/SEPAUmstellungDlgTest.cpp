@@ -55,20 +55,6 @@ protected:
         brandl = Employee("Brandl", "BLZ = '99999', KontoNr = '1'");
         Employee("Csar", "BLZ = '12000', KontoNr = '7654321', UeberweisungsTyp = 1");
     }
-    void TearDown() override
-    {
-        CDBData::Release(form);
-        app.Stop();
-        for (;;) {
-            CDBData* p = GetDBDataList().GetFirst();
-            while (p && p->GetDatabase() != &db)
-                p = GetDBDataList().GetNext();
-            if (!p)
-                break;
-            delete p;
-        }
-        db.Close();
-    }
     LONG Employee(const char* name, const std::string& bank)
     {
         TRecordValues values = {{"Nr", name}, {"Nachname", name}, {"Vorname", "Anna"}, {"Geburtsdatum", "01.02.1980"}};
@@ -85,7 +71,6 @@ protected:
         ui.OnDialog(323, [&](CDialog& d) { action(d); });
         return dlg.DoModalEx();
     }
-    CDBData* form = nullptr;
     TRecordValues arbeitsstaette;
     LONG gemeinde = 0;
     LONG auer = 0;

@@ -56,20 +56,6 @@ protected:
         Employee("Stichtag = '2024-12-31'");
         Month(CDateTime(2024, 5, 1), CDateTime(2024, 5, 1));
     }
-    void TearDown() override
-    {
-        CDBData::Release(form);
-        app.Stop();
-        for (;;) {
-            CDBData* p = GetDBDataList().GetFirst();
-            while (p && p->GetDatabase() != &db)
-                p = GetDBDataList().GetNext();
-            if (!p)
-                break;
-            delete p;
-        }
-        db.Close();
-    }
     // The payroll month and the first month that is not closed.
     void Month(const CDateTime& period, const CDateTime& firstOpen)
     {
@@ -119,7 +105,6 @@ protected:
     }
 
     CDialogRegistry registry;
-    CDBData* form = nullptr;
     LONG dienstnehmer = 0;
     LONG einAustritt = 0;
     TRecordValues arbeitsstaette;
