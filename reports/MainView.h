@@ -249,6 +249,7 @@ public:
     void OnCheckError();
     void OnDatabaseQuery();
     void OnSchnellDruck();
+    void OnSchwerarbeitszeitenUebernehmen();
     void OnTeuerungsAufrollungen();
     // The manual (FALSE) and the automatic (TRUE) payroll.
     void OpenAbrechnung(BOOL bAutomatic);

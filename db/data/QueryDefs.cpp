@@ -390,7 +390,7 @@ const CDBQueryDef g_QueryDefs[] = {
     {"VSchnittRS",                                        "SELECT EinAustritt.DienstnehmerNr, MAX(Abrechnung.EinAustrittNr) AS EinAustrittNr, SUM(AbrLohnart.Betrag) AS Entgelt FROM ((Abrechnung INNER JOIN EinAustritt ON Abrechnung.EinAustrittNr = EinAustritt.EinAustrittNr) INNER JOIN AbrLohnart ON Abrechnung.AbrechnungNr = AbrLohnart.AbrechnungNr) INNER JOIN Lohnart ON AbrLohnart.LohnartNr = Lohnart.LohnartNr WHERE Lohnart.Brutto <> FALSE AND Lohnart.SV = 1 AND Lohnart.LSt = 1 AND EinAustritt.DienstnehmerNr = Param1 AND Abrechnung.Monat > Param0 AND NZ(AbrLohnart.Aufrollung, FALSE) = FALSE AND Abrechnung.AufgerolltMonat IS NULL GROUP BY EinAustritt.DienstnehmerNr"},
     {"VUrlaubsRS",                                        nullptr},
     {"VGrundlohnarten",                                   "SELECT LohnartNr, Nr, Bezeichnung FROM Lohnart WHERE LSt = 10 ORDER BY LohnartNr"},
-    {"VGetSchwerarbeitMonate",                            nullptr},
+    {"VGetSchwerarbeitMonate",                            "SELECT E.DienstnehmerNr, D.Nachname, D.Vorname, A.Monat, A.SchwerarbeitTaetigkeit FROM (Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr) INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = D.DienstnehmerNr WHERE YEAR(A.Monat) = YEAR(Param1) AND (Param2 <> FALSE OR E.DienstnehmerNr = Param0) AND A.SchwerarbeitTaetigkeit IS NOT NULL AND A.AufgerolltMonat IS NULL ORDER BY E.DienstnehmerNr, A.Monat, A.AbrechnungNr"},
     {"VAVKuerzung",                                       nullptr},
     {"VAVKuerzungHilfe",                                  nullptr},
     {"VAVKuerzungHilfe2",                                 nullptr},

@@ -1587,6 +1587,12 @@ CDBFieldDesc g_Fields65354[] = {
 
 // 65457 VVerwaltung
 CDBFieldDesc g_Fields65457[] = {
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Geburtsdatum",   4,  0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter",    17, 0, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -1657,4 +1663,34 @@ CDBFieldDesc g_Fields65285[] = {
     {"Von",                4, 0, 65535, 65535, 0, 0, nullptr},
     {"Bis",                4, 0, 65535, 65535, 0, 0, nullptr},
     {"AnzahlAbrechnungen", 8, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65197 VMBGMUmstellung
+CDBFieldDesc g_Fields65197[] = {
+    {"ListeNr",               7,  0, 65535, 65535, 0, 0, nullptr},
+    {"PK",                    7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                    12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",               14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",              14, 0, 65535, 65535, 1, 0, nullptr},
+    {"SVGruppe",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KU",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LK",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"WF",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"IE",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"NB",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SW",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Ausgereiht",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",           17, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65283 VSEPAUmstellung
+CDBFieldDesc g_Fields65283[] = {
+    {"ListeNr",     7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Typ",         14, 0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter", 17, 0, 65535, 65535, 0, 0, nullptr},
+    {"PK",          7,  0, 65535, 65535, 1, 0, nullptr},
+    {"Name",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BLZ",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"KontoNr",     14, 1, 65535, 65535, 1, 0, nullptr},
 };

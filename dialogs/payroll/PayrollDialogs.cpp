@@ -3,7 +3,11 @@
 #include "app/AppDocument.h"
 #include "db/TableIds.h"
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/administration/AdministrationTemplates.h"
+#include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
+#include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/administration/VerwaltungDlg.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
@@ -18,6 +22,7 @@
 #include "dialogs/payroll/tools/data/PageSetupTemplates.h"
 #include "document/MainDoc.h"
 #include "forms/DialogRegistry.h"
+#include "forms/SVGruppenMappingData.h"
 
 namespace {
 
@@ -38,6 +43,7 @@ void RegisterPayrollTemplates()
     RegisterToolTemplates();
     RegisterZeitraumTemplates();
     RegisterSchwerarbeitTemplates();
+    RegisterAdministrationTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
@@ -48,6 +54,12 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     RegisterPayrollTemplates();
     registry.Register(DBID_CHECKERROR, Plain<CCheckErrorDlg>());
     registry.Register(DBID_ABFRAGE, Plain<CDBAbfrageDlg>());
+    registry.Register(218, Plain<CVerwaltungDlg>());
+    registry.Register(332, [](const CDialogRequest& request) {
+        CSVGruppenMappingData mapping;
+        return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping);
+    });
+    registry.Register(323, [](const CDialogRequest& request) { return RunSEPAUmstellung(request.pRecord, request.pParent); });
     registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
     registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {

@@ -135,6 +135,12 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         posted.clear();
+        // The view takes the conversions itself: their dialogs open again.
+        if ((c.command == 41752 || c.command == 41748) && !c.posted.empty())
+            ui.OnDialog(c.command == 41752 ? 332 : 323, [&posted, this, id = c.command](CDialog& d) {
+                posted.push_back(id);
+                ui.PressCancel(d);
+            });
         View().OnReportFinished(c.report, c.command, nullptr, c.argument, c.again);
         EXPECT_TRUE(posted.empty());  // posted, not sent
         Driver().Pump();
