@@ -4,6 +4,8 @@
 #include "db/TableIds.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
+#include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
@@ -38,6 +40,7 @@ void RegisterPayrollTemplates()
     RegisterToolTemplates();
     RegisterZeitraumTemplates();
     RegisterSchwerarbeitTemplates();
+    RegisterGarnishmentTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
@@ -56,6 +59,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         return dlg.DoModalEx();
     });
     registry.Register(DBID_PRINTERSETTINGS, Plain<CPageSetupDlg>());
+    registry.Register(272, Plain<CPfaendungDlg>());
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;
