@@ -46,8 +46,11 @@ CPfaendungDrittschuldnererklaerungDlg2::CPfaendungDrittschuldnererklaerungDlg2(C
     // The paying account of page "Daten" may have changed meanwhile.
     HandleMessage(WM_SHOWWINDOW, [this](WPARAM wParam, LPARAM lParam) {
         const LRESULT result = CallPrevious(WM_SHOWWINDOW, wParam, lParam);
-        if (wParam && IsInitialised())
+        if (wParam && IsInitialised() && !m_bShowing) {
+            m_bShowing = true;
             OnAndererBezieher();
+            m_bShowing = false;
+        }
         return result;
     });
 }

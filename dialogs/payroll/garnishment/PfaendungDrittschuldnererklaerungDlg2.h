@@ -24,4 +24,6 @@ public:
 
 private:
     BOOL ParseDatumOfDaten();
+
+    bool m_bShowing = false;
 };
