@@ -295,27 +295,7 @@ BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAY
     return CDBView::CustomizeLayout(nId, pReportLayout, pExportLayout);
 }
 
-BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::PrepareReportData(pRequest);
-}
-
-BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::GetReportFieldValue(pRequest);
-}
-
-void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
-{
-    CDBView::ReleaseReportData(pRequest);
-}
-
 void CMainView::OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain)
 {
     CDBView::OnReportPrinted(nId, nCommandId, pRequest, nArgument, bAgain);
-}
-
-BOOL CMainView::GetCommonFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::GetCommonFieldValue(pRequest);
 }

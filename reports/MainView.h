@@ -35,14 +35,20 @@
 #include "reports/CommandRights.h"
 #include "reports/DBView.h"
 #include "reports/ExportFollowUp.h"
+#include "reports/fields/ReportClock.h"
+#include "reports/fields/ReportFieldState.h"
 
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class CCmdUI;
 class CDBData;
+class CReportRowList;
+class CReportSumList;
+class CType;
 class CMainDoc;
 class CProgressGuard;
 class CWnd;
@@ -100,6 +106,50 @@ public:
     void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
                          BOOL bAgain) override;
     BOOL GetCommonFieldValue(REPORTFIELDREQUEST* pRequest) override;
+
+    // ---- report fields, per-run contexts and work tables (reports/fields) ------------------------
+    // A field provider of a report family: with the request alone, or with
+    // the request and the mode (TRUE: prepare the pass, FALSE: one field).
+    // A null request resets what the provider sums over a run.
+    using FieldProvider = BOOL (CMainView::*)(REPORTFIELDREQUEST*);
+    using ModeFieldProvider = BOOL (CMainView::*)(REPORTFIELDREQUEST*, BOOL);
+    // The common fields, then the provider of the data id; a text error of
+    // a field's computation becomes the field's text.
+    BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The clock of the reference numbers and customer references (null:
+    // the system's), and the counters of the reference numbers.
+    void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
+    CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
+
+    // Per-run contexts and the services of the report families.
+    BOOL PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase);
+    static BOOL WriteLevyRow(CDBData* pData, LONG nBetriebNr, LONG nGemeindeArbeitsstaetteNr, LONG nAbrechnungNr,
+                             BYTE nAngestellter, BYTE nTyp, LONGLONG nBetrag);
+    LONG MatchReportedRuns();
+    static void AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth);
+    static std::string GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName);
+    static BOOL AddUeberweisungslisteDGRow(CDBData* pData, std::string Bezeichnung, std::string Bank,
+                                           std::string BLZ, std::string KontoNr, std::string AuftraggeberBank,
+                                           std::string AuftraggeberBLZ, std::string AuftraggeberKontoNr,
+                                           BYTE UeberweisungsTyp, std::string BetragText, LONGLONG Betrag,
+                                           std::string BetragText2, LONGLONG Betrag2, std::string BetragText3,
+                                           LONGLONG Betrag3, std::string SummeText, LONGLONG Summe,
+                                           std::string Kundendaten, std::string Verwendungszweck,
+                                           std::string ZusatzInformation);
+
+    // The pre-aggregations: in memory for a run, or into work tables inside
+    // the caller's transaction.
+    BOOL PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL bEstablishment);
+    BOOL PrepareKommStDeclaration(CReportRowList& list);
+    BOOL PrepareBookingVoucher(const CDateTime& month);
+    BOOL ComputeCostCentreShares(const CDateTime& month, BOOL bEmptyFirst);
+    BOOL ComputeLevySumsForPeriod(const CDateTime& firstMonth, const CDateTime& lastMonth);
+    BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
+                                 BOOL bStorno);
 
     // ---- database and tool commands, employee filters -------------------------------------
     void OnNewDatabase();
@@ -206,6 +256,13 @@ private:
     CExportFollowUp m_exportFollowUp;
     // The garnishment transfers of the current pass.
     std::set<DWORD> m_transferKeys;
+    // The report fields: the clock (null: the system's) and the state the
+    // providers keep between calls.
+    CReportClock* m_pReportClock = nullptr;
+    CReportFieldState m_fieldState;
+    CReportClock& ReportClock();
+    BOOL GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest);
+    BOOL GetCustomerReference(REPORTFIELDREQUEST* pRequest);
 };
 
 // The view of the program's document template (CMainDocTemplate).
