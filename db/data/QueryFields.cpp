@@ -173,8 +173,10 @@ CDBFieldDesc g_Fields65347[] = {
 
 // 65521 VAufrollung
 CDBFieldDesc g_Fields65521[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Monat",        4, 1, 65535, 65535, 1, 0, nullptr},
+    {nullptr,        4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,        7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65243 VAufrollungenPendlerFoederung
@@ -1383,9 +1385,18 @@ CDBFieldDesc g_Fields65415[] = {
 
 // 65378 VPfaendung
 CDBFieldDesc g_Fields65378[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Geburtsdatum",   4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Anzahl",         8,  1, 65535, 65535, 1, 0, nullptr},
+    {"AnzahlOffen",    8,  1, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",    17, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          2,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          7,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65375 VPfaendungAbrechnungBezahlt

@@ -8,6 +8,8 @@
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
+#include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
@@ -44,6 +46,7 @@ void RegisterPayrollTemplates()
     RegisterZeitraumTemplates();
     RegisterSchwerarbeitTemplates();
     RegisterAdministrationTemplates();
+    RegisterGarnishmentTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
@@ -68,6 +71,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         return dlg.DoModalEx();
     });
     registry.Register(DBID_PRINTERSETTINGS, Plain<CPageSetupDlg>());
+    registry.Register(272, Plain<CPfaendungDlg>());
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;
