@@ -75,6 +75,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterDatabaseCommands();
     RegisterPayrollCommands();
     RegisterExportCommands();
+    RegisterPrintCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     RegisterPayrollDialogs(m_dialogs);
@@ -150,6 +151,8 @@ CCommandState CMainView::GetCommandState() const
 BOOL CMainView::IsCommandAvailable(UINT nId)
 {
     if (!CView::HasCommandHandler(nId))
+        return FALSE;
+    if (!IsPrintReportAvailable(nId))
         return FALSE;
     const UINT dialog = FindCommandDialog(nId);
     return dialog == 0 || m_dialogs.IsRegistered(dialog);
@@ -288,11 +291,6 @@ BOOL CMainView::GetExportTarget(int nKind, std::string& strPath, std::string& st
     const CQDLohnApp* pApp = GetQDLohnApp();
     return GetExportTargetOfKind(nKind, pApp ? pApp->GetExportPaths() : CExportPaths(), m_strUserExportPath, strPath,
                                  strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy, bAllowEmpty);
-}
-
-BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout)
-{
-    return CDBView::CustomizeLayout(nId, pReportLayout, pExportLayout);
 }
 
 void CMainView::OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain)
