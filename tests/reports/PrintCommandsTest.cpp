@@ -118,30 +118,61 @@ TEST_F(PrintCommandsTest, CustomizeLayoutSetsThePaymentProofsAndSickNotes)
     EXPECT_TRUE(View().CustomizeLayout(65476, nullptr, nullptr));
 }
 
-TEST_F(PrintCommandsTest, TheCostCentreListPrintsFromTheMenuAndLeavesRetiredOut)
+// Each master-data list runs from its menu item to a PDF that holds its
+// title and the rows of the fixture; the lists with the filter F leave the
+// retired rows out.
+TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
 {
     Sql("DELETE FROM Kostenstelle");
     Sql("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('100', 'Werkstatt', 0)");
     Sql("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('300', 'Altes Lager', -1)");
+    Sql("DELETE FROM FIBUKonto");
+    Sql("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('3600', 'Verrechnung Finanzamt')");
+    Sql("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('6200', 'Gehälter')");
+    Sql("UPDATE Kassa SET BankKontoNr = NULL");
+    Sql("UPDATE Gemeinde SET BankKontoNr = NULL");
+    Sql("DELETE FROM BankKonto");
+    Sql("INSERT INTO BankKonto (Bezeichnung, Strasse, PLZ, Ort, BLZ, KontoNr, SEPAIBAN, SEPABIC, ausgereiht) VALUES "
+        "('Raiffeisenbank Leoben', 'Hauptplatz 3', '8700', 'Leoben', '38000', '12345678', "
+        "'AT483800000012345678', 'RZSTAT2G', 0)");
+    Sql("INSERT INTO BankKonto (Bezeichnung, Ort, ausgereiht) VALUES ('Geschlossene Bank', 'Wien', -1)");
     Sql("UPDATE Optionen SET Preview = 0");
     App().LoadOptions();
-    const std::vector<std::string> list{"D&ruck", "&Stammdaten", "Ko&stenstellen - Liste"};
     // A report without a layout keeps its command greyed.
     EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Stammdaten", "&Betriebe - Liste"}));
-    ASSERT_TRUE(Driver().IsMenuItemEnabled(list));
 
-    const std::string file = Driver().DataFolder() + "/kostenstellen.pdf";
-    CPrintDialogData data;
-    data.bPrintToFile = true;
-    data.printerName = "PDF";
-    ui.Host().AnswerPrintDialog(data);
-    ui.Host().AnswerFileDialog(file);
-    ASSERT_TRUE(Driver().ChooseMenuItem(list));
-    Driver().Pump();
-    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
-    const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
-    EXPECT_NE(text.find("Kostenstellen - Liste"), std::string::npos) << text;
-    EXPECT_NE(text.find("Werkstatt"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Altes Lager"), std::string::npos) << text;
-    EXPECT_EQ(Messages(), "");
+    struct Case {
+        const char* item;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"Ko&stenstellen - Liste", {"Kostenstellen - Liste", "Werkstatt"}, {"Altes Lager"}},
+        {"FIB&U-Konten - Liste", {"FIBU-Konten - Liste", "3600", "Verrechnung Finanzamt", "Gehälter"}, {}},
+        {"B&ankkonten - Liste",
+         {"Bankkonten - Liste", "Raiffeisenbank Leoben", "Hauptplatz 3", "8700 Leoben", "38000", "12345678",
+          "AT483800000012345678", "RZSTAT2G"},
+         {"Geschlossene Bank"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::vector<std::string> item{"D&ruck", "&Stammdaten", c.item};
+        ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+        const std::string file = Driver().DataFolder() + "/liste" + std::to_string(++n) + ".pdf";
+        CPrintDialogData data;
+        data.bPrintToFile = true;
+        data.printerName = "PDF";
+        ui.Host().AnswerPrintDialog(data);
+        ui.Host().AnswerFileDialog(file);
+        ASSERT_TRUE(Driver().ChooseMenuItem(item));
+        Driver().Pump();
+        ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+        const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
+        for (const std::string& present : c.present)
+            EXPECT_NE(text.find(present), std::string::npos) << present << "\n" << text;
+        for (const std::string& absent : c.absent)
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+        EXPECT_EQ(Messages(), "");
+    }
 }
