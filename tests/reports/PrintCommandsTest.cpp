@@ -143,13 +143,14 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
 
     struct Case {
         const char* item;
+        bool landscape;  // the print dialog keeps the layout's orientation
         std::vector<std::string> present;
         std::vector<std::string> absent;
     };
     const Case cases[] = {
-        {"Ko&stenstellen - Liste", {"Kostenstellen - Liste", "Werkstatt"}, {"Altes Lager"}},
-        {"FIB&U-Konten - Liste", {"FIBU-Konten - Liste", "3600", "Verrechnung Finanzamt", "Gehälter"}, {}},
-        {"B&ankkonten - Liste",
+        {"Ko&stenstellen - Liste", false, {"Kostenstellen - Liste", "Werkstatt"}, {"Altes Lager"}},
+        {"FIB&U-Konten - Liste", false, {"FIBU-Konten - Liste", "3600", "Verrechnung Finanzamt", "Gehälter"}, {}},
+        {"B&ankkonten - Liste", true,
          {"Bankkonten - Liste", "Raiffeisenbank Leoben", "Hauptplatz 3", "8700 Leoben", "38000", "12345678",
           "AT483800000012345678", "RZSTAT2G"},
          {"Geschlossene Bank"}},
@@ -163,6 +164,7 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         CPrintDialogData data;
         data.bPrintToFile = true;
         data.printerName = "PDF";
+        data.bLandscape = c.landscape;
         ui.Host().AnswerPrintDialog(data);
         ui.Host().AnswerFileDialog(file);
         ASSERT_TRUE(Driver().ChooseMenuItem(item));
@@ -174,5 +176,10 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         for (const std::string& absent : c.absent)
             EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
         EXPECT_EQ(Messages(), "");
+        // The first page, to be looked at.
+        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
+                      (shots / ("print-list-" + std::to_string(n))).string() + "'");
     }
 }
