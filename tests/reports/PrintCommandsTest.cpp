@@ -136,6 +136,10 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         "('Raiffeisenbank Leoben', 'Hauptplatz 3', '8700', 'Leoben', '38000', '12345678', "
         "'AT483800000012345678', 'RZSTAT2G', 0)");
     Sql("INSERT INTO BankKonto (Bezeichnung, Ort, ausgereiht) VALUES ('Geschlossene Bank', 'Wien', -1)");
+    Sql("UPDATE Kassa SET ausgereiht = -1");
+    Sql("INSERT INTO Kassa (Bezeichnung, Strasse, PLZ, Ort, KassaTyp, KassaNrExp, SEPAAktiv, SVKontoNr, ausgereiht) VALUES "
+        "('Gesundheitskasse Steiermark', 'Josef-Pongratz-Platz 1', '8010', 'Graz', 1, 'X', 0, "
+        "(SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '3600'), 0)");
     Sql("UPDATE Optionen SET Preview = 0");
     App().LoadOptions();
     // A report without a layout keeps its command greyed.
@@ -154,6 +158,10 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
          {"Bankkonten - Liste", "Raiffeisenbank Leoben", "Hauptplatz 3", "8700 Leoben", "38000", "12345678",
           "AT483800000012345678", "RZSTAT2G"},
          {"Geschlossene Bank"}},
+        {"&Krankenkassen - Liste", true,
+         {"Krankenkassen - Liste", "Gesundheitskasse Steiermark", "Josef-Pongratz-Platz 1", "8010 Graz",
+          "Vorschreibeverfahren", "Verrechnung Finanzamt"},
+         {"Selbstabrechner"}},
     };
     int n = 0;
     for (const Case& c : cases) {

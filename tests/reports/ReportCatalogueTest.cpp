@@ -31,6 +31,8 @@ const CatalogueRow kCatalogue[] = {
     {191, "FIBU-Konten - Liste", 0, 0x2, "1:1 7:2 15:3", 15, "41 42 45 48", "Nr Bezeichnung Firma"},
     {65232, "Bankkonten - Liste", 1, 0x2, "1:1 7:6 15:7", 23, "41 42 45 48",
      "Bezeichnung PLZ Ort Strasse BLZ KontoNr SEPABIC SEPAIBAN Firma"},
+    {65235, "Krankenkassen - Liste", 1, 0x2, "1:1 7:5 15:6", 21, "41 42 45 48",
+     "Bezeichnung PLZ Ort Strasse KassaTyp SVKontoNr KSGKontoNr Firma"},
     {65238, "Kostenstellen - Liste", 0, 0x2, "1:1 7:2 15:3", 15, "41 42 45 48", "Nr Bezeichnung Firma"},
     {65311, "Kostenstellenauswertung nach Lohnarten", 1, 0x5FA2, "3:2 2:10 4:5 5:4 6:4 12:5 11:5 10:5 9:5 14:4 15:7",
      65, "41 42 44 47 55",
