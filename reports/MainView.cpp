@@ -75,6 +75,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterDatabaseCommands();
     RegisterPayrollCommands();
     RegisterExportCommands();
+    RegisterExportRunCommands();
     RegisterPrintCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
@@ -124,7 +125,7 @@ BOOL CMainView::CheckCommand(UINT nId)
     // A command whose dialog is not there stays greyed; sent anyway, it
     // does nothing.
     const UINT dialog = FindCommandDialog(nId);
-    return dialog == 0 || m_dialogs.IsRegistered(dialog);
+    return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
 }
 
 // ---- enabling -------------------------------------------------------------------------------
@@ -155,7 +156,7 @@ BOOL CMainView::IsCommandAvailable(UINT nId)
     if (!IsPrintReportAvailable(nId))
         return FALSE;
     const UINT dialog = FindCommandDialog(nId);
-    return dialog == 0 || m_dialogs.IsRegistered(dialog);
+    return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
 }
 
 BOOL CMainView::IsCommandEnabled(UINT nId)
@@ -263,6 +264,11 @@ void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*,
     // Print was pressed in the preview: the printing goes on.
     if (nArgument)
         return;
+    FollowUpReport(nId, nCommandId, bAgain);
+}
+
+void CMainView::FollowUpReport(WORD nId, WORD nCommandId, BOOL bAgain)
+{
     switch (nId) {
     case REPORT_SEPA_UMSTELLUNG:
         PostCommand(ID_SEPA_UMSTELLUNG);
@@ -293,7 +299,3 @@ BOOL CMainView::GetExportTarget(int nKind, std::string& strPath, std::string& st
                                  strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy, bAllowEmpty);
 }
 
-void CMainView::OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain)
-{
-    CDBView::OnReportPrinted(nId, nCommandId, pRequest, nArgument, bAgain);
-}

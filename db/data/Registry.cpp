@@ -324,7 +324,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65304, "VLohnzettelGruppenTmpStoredMeldung",                3, 0, 0, g_Fields65304, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65449, "VLohnzettelSelect",                                 3, 0, 0, g_Fields65449, 1,   nullptr,       0, g_ListColumns65449, 7,  nullptr,    0},
     {65519, "VLohnzettelSV",                                     3, 0, 0, g_Fields65519, 2,   nullptr,       0, g_ListColumns65519, 5,  nullptr,    0},
-    {65202, "VMBGM",                                             3, 0, 0, g_Fields65202, 2,   nullptr,       0, nullptr,            0,  nullptr,    0},
+    {65202, "VMBGM",                                             3, 0, 0, g_Fields65202, 60,  nullptr,       0, nullptr,            0,  nullptr,    0},
     {65167, "VMBGMAbrechnungCheck",                              3, 0, 0, g_Fields65167, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65151, "VMBGMAbrechnungRollungTmp",                         3, 0, 0, g_Fields65151, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65195, "VMBGMExpandTmp",                                    3, 0, 0, g_Fields65195, 2,   nullptr,       0, nullptr,            0,  nullptr,    0},

@@ -275,7 +275,7 @@ extern CDBFieldDesc g_Fields65312[3];
 extern CDBFieldDesc g_Fields65304[1];
 extern CDBFieldDesc g_Fields65449[1];
 extern CDBFieldDesc g_Fields65519[2];
-extern CDBFieldDesc g_Fields65202[2];
+extern CDBFieldDesc g_Fields65202[60];
 extern CDBFieldDesc g_Fields65167[1];
 extern CDBFieldDesc g_Fields65151[1];
 extern CDBFieldDesc g_Fields65195[2];
