@@ -76,6 +76,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterPayrollCommands();
     RegisterExportCommands();
     RegisterExportRunCommands();
+    RegisterPrintCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     RegisterPayrollDialogs(m_dialogs);
@@ -151,6 +152,8 @@ CCommandState CMainView::GetCommandState() const
 BOOL CMainView::IsCommandAvailable(UINT nId)
 {
     if (!CView::HasCommandHandler(nId))
+        return FALSE;
+    if (!IsPrintReportAvailable(nId))
         return FALSE;
     const UINT dialog = FindCommandDialog(nId);
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
@@ -294,10 +297,5 @@ BOOL CMainView::GetExportTarget(int nKind, std::string& strPath, std::string& st
     const CQDLohnApp* pApp = GetQDLohnApp();
     return GetExportTargetOfKind(nKind, pApp ? pApp->GetExportPaths() : CExportPaths(), m_strUserExportPath, strPath,
                                  strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy, bAllowEmpty);
-}
-
-BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout)
-{
-    return CDBView::CustomizeLayout(nId, pReportLayout, pExportLayout);
 }
 

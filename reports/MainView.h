@@ -93,6 +93,8 @@ public:
     // report's command again for the records not yet ticked.
     void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
                           BOOL bAgain) override;
+    // The layout changes of the payment proofs and the sick notes; always TRUE.
+    BOOL CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout) override;
     // After printing (argument 0): the printed health-insurance vouchers are
     // marked, the wage slips, registrations and garnishment transfers of the
     // run are marked when the user says so, and the report's follow-up runs
@@ -107,7 +109,6 @@ public:
     void OnExportFinished(int nKind, BOOL bSuccess, const std::string& strPath, const std::string& strProtocolFolder,
                           BOOL bProtocolResult, const std::string& strCopyName, const std::string& strMessage,
                           WORD nExportId, REPORTFIELDREQUEST* pRequest) override;
-    BOOL CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout) override;
     BOOL PrepareReportData(REPORTFIELDREQUEST* pRequest) override;
     BOOL GetReportFieldValue(REPORTFIELDREQUEST* pRequest) override;
     void ReleaseReportData(REPORTFIELDREQUEST* pRequest) override;
@@ -235,6 +236,14 @@ public:
     // names up to ten of the employees and returns FALSE.
     BOOL CheckMBGMCompleteness();
 
+    // ---- print commands (reports/print) -------------------------------------------------
+    // A print command of the table: its refusal by payroll month, its report
+    // id, filter values and selection title, then the report run.
+    void OnPrintCommand(UINT nId);
+    // FALSE for a print command whose report (as chosen now) has no layout;
+    // TRUE for every other command.
+    BOOL IsPrintReportAvailable(UINT nId);
+
     // ---- master data, payroll and administration ---------------------------------------------
     // The list commands of the master data and the administration: their
     // list query's parameters, the dialog, nothing afterwards.
@@ -249,6 +258,7 @@ public:
     void OnCheckError();
     void OnDatabaseQuery();
     void OnSchnellDruck();
+    void OnSchwerarbeitszeitenUebernehmen();
     void OnTeuerungsAufrollungen();
     // The manual (FALSE) and the automatic (TRUE) payroll.
     void OpenAbrechnung(BOOL bAutomatic);
@@ -267,6 +277,7 @@ private:
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
     void RegisterExportCommands();
+    void RegisterPrintCommands();
     void RegisterExportRunCommands();
     // What follows the end of a report: the conversion dialogs again after
     // their control lists, the address question after the address list, or

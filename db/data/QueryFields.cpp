@@ -189,8 +189,10 @@ CDBFieldDesc g_Fields65347[] = {
 
 // 65521 VAufrollung
 CDBFieldDesc g_Fields65521[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Monat",        4, 1, 65535, 65535, 1, 0, nullptr},
+    {nullptr,        4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,        7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65243 VAufrollungenPendlerFoederung
@@ -1406,9 +1408,18 @@ CDBFieldDesc g_Fields65415[] = {
 
 // 65378 VPfaendung
 CDBFieldDesc g_Fields65378[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Geburtsdatum",   4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Anzahl",         8,  1, 65535, 65535, 1, 0, nullptr},
+    {"AnzahlOffen",    8,  1, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",    17, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          2,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          7,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65375 VPfaendungAbrechnungBezahlt
@@ -1610,6 +1621,12 @@ CDBFieldDesc g_Fields65354[] = {
 
 // 65457 VVerwaltung
 CDBFieldDesc g_Fields65457[] = {
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Geburtsdatum",   4,  0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter",    17, 0, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -1680,4 +1697,34 @@ CDBFieldDesc g_Fields65285[] = {
     {"Von",                4, 0, 65535, 65535, 0, 0, nullptr},
     {"Bis",                4, 0, 65535, 65535, 0, 0, nullptr},
     {"AnzahlAbrechnungen", 8, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65197 VMBGMUmstellung
+CDBFieldDesc g_Fields65197[] = {
+    {"ListeNr",               7,  0, 65535, 65535, 0, 0, nullptr},
+    {"PK",                    7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                    12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",               14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",              14, 0, 65535, 65535, 1, 0, nullptr},
+    {"SVGruppe",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KU",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LK",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"WF",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"IE",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"NB",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SW",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Ausgereiht",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",           17, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65283 VSEPAUmstellung
+CDBFieldDesc g_Fields65283[] = {
+    {"ListeNr",     7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Typ",         14, 0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter", 17, 0, 65535, 65535, 0, 0, nullptr},
+    {"PK",          7,  0, 65535, 65535, 1, 0, nullptr},
+    {"Name",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BLZ",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"KontoNr",     14, 1, 65535, 65535, 1, 0, nullptr},
 };

@@ -236,11 +236,12 @@ TEST(SchemaDefsTest, QueriesStillWithoutSqlAreListed)
 namespace {
 
 // A query that a record list opens shows its display fields, one per list
-// column; queries without written columns yet are left out. The payroll
-// list writes its last column ("Aufrollung") itself.
+// column, and the columns its dialog appends to every row itself (the
+// conversion dialogs, the payroll list's "Aufrollung"); queries without
+// written columns yet are left out.
 TEST(SchemaDefsTest, WrittenQueriesShowOneDisplayFieldPerListColumn)
 {
-    const std::map<std::string, int> columnsOfTheDialog = {{"VAbrechnung", 1}};
+    const std::map<WORD, int> appended = {{65197, 5}, {65283, 2}, {65527, 1}};
     int checked = 0;
     for (WORD i = 0; i < CTableRegistry::GetCount(); ++i) {
         const CDBTableDesc& d = CTableRegistry::GetTables()[i];
@@ -254,8 +255,8 @@ TEST(SchemaDefsTest, WrittenQueriesShowOneDisplayFieldPerListColumn)
         if (named == 0)
             continue;
         ++checked;
-        const auto own = columnsOfTheDialog.find(d.pszName);
-        EXPECT_EQ(display + (own != columnsOfTheDialog.end() ? own->second : 0), d.nListColumns) << d.pszName;
+        const auto it = appended.find(d.nId);
+        EXPECT_EQ(display + (it == appended.end() ? 0 : it->second), d.nListColumns) << d.pszName;
     }
     EXPECT_GE(checked, 9);
 

@@ -7,6 +7,8 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/wagetypes/LohnartCalcDlg.h"
+#include "dialogs/payroll/garnishment/GarnishmentIds.h"
+#include "dialogs/payroll/garnishment/PfaendungUebersichtDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
 #include "dialogs/payroll/record/NachrichtDlg.h"
 #include "forms/DialogRegistry.h"
@@ -239,8 +241,7 @@ BOOL CAbrechnungStammDlg::InitDialog()
     AddDeductionRows();
     ShowOptionalResults();
     for (const auto& [button, dialog] : {std::pair{IDC_ABR_GRUNDLAGEN, IDD_ABRECHNUNG_GRUNDLAGEN},
-                                         std::pair{IDC_ABR_LNK, IDD_ABRECHNUNG_LNK},
-                                         std::pair{IDC_ABR_PFAENDUNG, IDD_PFAENDUNG_UEBERSICHT}})
+                                         std::pair{IDC_ABR_LNK, IDD_ABRECHNUNG_LNK}})
         if (!m_pRegistry || !m_pRegistry->IsRegistered(dialog))
             EnableControl(button, FALSE);
     if (aufrollung)
@@ -579,10 +580,13 @@ void CAbrechnungStammDlg::OnAenderungen()
 
 void CAbrechnungStammDlg::OnPfaendung()
 {
-    if (m_calc.PfaendungText.empty())
+    if (m_calc.PfaendungText.empty()) {
         MessageBoxF(MB_ICONINFORMATION, "Es wurden keine Pfändungen bei dieser Abrechnung berücksichtigt!");
-    else
-        RunRegistered(IDD_PFAENDUNG_UEBERSICHT);
+    } else {
+        CDBData form(IDD_PFAENDUNG_UEBERSICHT, GetRecord()->GetDatabase());
+        CPfaendungUebersichtDlg dlg(&form, this, m_calc.PfaendungText);
+        dlg.DoModalEx();
+    }
     UpdateControls(TRUE);
 }
 

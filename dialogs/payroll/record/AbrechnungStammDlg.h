@@ -12,9 +12,9 @@
 // aliquotieren" shows its full monthly amount in the line dialog and is
 // stored pro-rated to the record's wage-tax days.
 //
-// The calculation basis (141), the non-wage labour costs (149) and the
-// garnishments (293) are dialogs of their own, run through the dialog
-// registry that the opener hands over.
+// The calculation basis (141) and the non-wage labour costs (149) are
+// dialogs of their own, run through the dialog registry that the opener
+// hands over; the garnishment overview (293) is shown directly.
 #pragma once
 
 #include "forms/DBDlg.h"
@@ -29,7 +29,6 @@ enum : UINT {
     IDD_ABRECHNUNG_STAMM = 150,
     IDD_ABRECHNUNG_GRUNDLAGEN = 141,
     IDD_ABRECHNUNG_LNK = 149,
-    IDD_PFAENDUNG_UEBERSICHT = 293,
     IDC_ABR_COVID = 4232,           // "&Covid-KUA"
     IDC_ABR_GRUNDLAGEN = 1298,      // "Berechnungs&grundlagen"
     IDC_ABR_LNK = 1403,             // "LN&K"
