@@ -146,6 +146,16 @@ const PageList kPageLists[] = {
     {326, "WochGGrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundWochG()); }},
 };
 
+// The controls of page 188 that its "aktiviert" box opens and closes: every
+// input control but the box itself and the radios 4258 and 4259.
+const UINT kKrankengeldGroup[] = {
+    1968, 1969, 1970, 1967, 1971, 1972, 2350, 2351, 4276, 4264, 1879, 4256, 4257, 4097, 1950, 1934,
+    1935, 1946, 1940, 1941, 1947, 1942, 1943, 1948, 1944, 1945, 1949, 1928, 1924, 1925, 1926, 1927,
+    2352, 2353, 2354, 2355, 2356, 2357, 1892, 1898, 1893, 1899, 1894, 1900, 1895, 1901, 1896, 1902,
+    1897, 1903, 4160, 4161, 4162, 4163, 4164, 4165, 4166, 4167, 1910, 1911, 1912, 1913, 1914, 1915,
+    1908, 1904, 1906, 1909, 1905, 1907, 4170, 4171, 4172, 4173, 4174, 4175, 4176, 4177, 4178, 4179,
+};
+
 }  // namespace
 
 BOOL CEinAustrittPageDlg::InitDialog()
@@ -154,6 +164,116 @@ BOOL CEinAustrittPageDlg::InitDialog()
         if (list.nPage == GetDlgID())
             std::unique_ptr<CComboData>(list.make())->FillComboBox(this, list.pszField);
     return CDBPageDlg::InitDialog();
+}
+
+CEinAustrittUrlaubPageDlg::CEinAustrittUrlaubPageDlg(CDBData* pRecord, CWndDBExt* pOwner, WORD nOtherPage)
+    : CEinAustrittPageDlg(pRecord, pOwner), m_pStamm(pOwner), m_nOtherPage(nOtherPage)
+{
+    HandleCommandRange(1610, 1615, [this](UINT) { OnUrlaub(); });
+    HandleCommand(1595, EN_CHANGE, [this] { OnUrlaubTageChanged(); });
+}
+
+void CEinAustrittUrlaubPageDlg::OnUrlaub()
+{
+    if (!UpdateControl(TRUE, 1610))
+        return;
+    const CTypePtr<CByte> urlaub(GetRecord(), "Urlaub");
+    const BOOL bPaid = urlaub.IsEmpty() || urlaub.GetValue() == 0;
+    if (EnableControl(1595, bPaid) && bPaid)
+        GotoControl(1595);
+    if (auto* pOther = dynamic_cast<CEinAustrittUrlaubPageDlg*>(m_pStamm->FindPage(m_nOtherPage))) {
+        pOther->EnableControl(1595, bPaid);
+        pOther->UpdateControl(FALSE, 1610);
+    }
+}
+
+void CEinAustrittUrlaubPageDlg::OnUrlaubTageChanged()
+{
+    if (m_bMirroring)
+        return;
+    auto* pOther = dynamic_cast<CEinAustrittUrlaubPageDlg*>(m_pStamm->FindPage(m_nOtherPage));
+    if (!pOther)
+        return;
+    pOther->m_bMirroring = TRUE;
+    pOther->SetDlgItemText(1595, GetDlgItemText(1595));
+    pOther->m_bMirroring = FALSE;
+}
+
+CEinAustrittABDlg::CEinAustrittABDlg(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittUrlaubPageDlg(pRecord, pOwner, CEinAustrittStammDlg::IDD_ABMELDUNG)
+{
+    HandleCommandRange(1583, 1590, [this](UINT) { OnGrundAB(); });
+}
+
+void CEinAustrittABDlg::OnGrundAB()
+{
+    if (!UpdateControl(TRUE, 1583))
+        return;
+    const CTypePtr<CByte> grund(GetRecord(), "GrundAB");
+    const int nGrund = grund.IsEmpty() ? 0 : grund.GetValue();
+    EnableControl(1577, nGrund == 4);
+    EnableControl(1578, nGrund == 5);
+    for (UINT id : {1579u, 1580u, 1581u, 1582u})
+        EnableControl(id, nGrund == 7);
+    if (nGrund == 4 || nGrund == 5 || nGrund == 7)
+        GotoControl(nGrund == 4 ? 1577 : nGrund == 5 ? 1578 : 1579);
+}
+
+CEinAustrittArbeitEntgeltB::CEinAustrittArbeitEntgeltB(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittPageDlg(pRecord, pOwner)
+{
+    HandleCommand(2350, CBN_SELCHANGE, [this] { OnGrund(TRUE); });
+    HandleCommand(1972, EN_CHANGE, [this] { OnGrund(FALSE); });
+    HandleCommand(4097, BN_CLICKED, [this] { OnSachbezuege(); });
+    HandleCommand(4278, BN_CLICKED, [this] { OnAktiviert(); });
+}
+
+BOOL CEinAustrittArbeitEntgeltB::InitDialog()
+{
+    if (!CEinAustrittPageDlg::InitDialog())
+        return FALSE;
+    OnGrund(FALSE);
+    // The employee's special-payment entitlement is shown, never edited.
+    CDBData employee(DBID_DIENSTNEHMER, GetRecord()->GetDatabase());
+    const BOOL bSZ = employee.SeekKey(KeyOf(GetRecord(), "DienstnehmerNr")) && IsTrue(&employee, "SZAnspruch");
+    CheckDlgButton(1879, bSZ ? BST_CHECKED : BST_UNCHECKED);
+    EnableControl(1879, FALSE);
+    OnSachbezuege();
+    OnAktiviert();
+    return TRUE;
+}
+
+void CEinAustrittArbeitEntgeltB::OnGrund(BOOL bFocus)
+{
+    if (!UpdateControl(TRUE, 2350))
+        return;
+    const BOOL bGeloest = !GetDlgItemText(1972).empty();
+    const BOOL bSonstiger = KeyOf(GetRecord(), "GrundAEBestaetigung") == 0 && bGeloest;
+    EnableControl(2350, bGeloest);
+    if (EnableControl(2351, bSonstiger) && bSonstiger && bFocus)
+        GotoControl(2351);
+}
+
+void CEinAustrittArbeitEntgeltB::OnSachbezuege()
+{
+    if (!UpdateControl(TRUE, 4097))
+        return;
+    const BOOL bEnthalten = IsTrue(GetRecord(), "SachbezuegeEnthalten");
+    for (UINT id : {4258u, 4259u, 1950u})
+        EnableControl(id, bEnthalten);
+}
+
+void CEinAustrittArbeitEntgeltB::OnAktiviert()
+{
+    if (!UpdateControl(TRUE, 4278))
+        return;
+    const BOOL bAktiviert = IsTrue(GetRecord(), "AEKrankGAktiviert");
+    for (UINT id : kKrankengeldGroup)
+        EnableControl(id, bAktiviert);
+    if (bAktiviert) {
+        OnSachbezuege();
+        OnGrund(FALSE);
+    }
 }
 
 void EnableAnderesGesetz(CWndDBExt& form, CDBData* pRecord)
@@ -192,8 +312,16 @@ WORD CEinAustrittStammDlg::MapLayoutID(WORD nDlgId) { return m_bFallweise ? WORD
 
 CDBPageDlg* CEinAustrittStammDlg::CreatePage(WORD nPageId)
 {
-    (void)nPageId;
-    return new CEinAustrittPageDlg(GetRecord(), this);
+    switch (nPageId) {
+    case IDD_ABMELDUNG:
+        return new CEinAustrittUrlaubPageDlg(GetRecord(), this, IDD_ARBEITSBESCH);
+    case IDD_ARBEITSBESCH:
+        return new CEinAustrittABDlg(GetRecord(), this);
+    case IDD_AE_KRANKENGELD:
+        return new CEinAustrittArbeitEntgeltB(GetRecord(), this);
+    default:
+        return new CEinAustrittPageDlg(GetRecord(), this);
+    }
 }
 
 BOOL CEinAustrittStammDlg::InitDialog()
@@ -205,7 +333,10 @@ BOOL CEinAustrittStammDlg::InitDialog()
     if (m_bFallweise) {
         EnableAnderesGesetz(*this, GetRecord());
         EnableVerwandtGrund(*this, GetRecord());
+        return TRUE;
     }
+    if (auto* pAB = dynamic_cast<CEinAustrittABDlg*>(FindPage(IDD_ARBEITSBESCH)))
+        pAB->OnGrundAB();
     return TRUE;
 }
 

@@ -22,6 +22,44 @@ public:
     BOOL InitDialog() override;
 };
 
+// Pages 186 and 187 both show the holiday compensation (radios 1610-1615,
+// "Werktage" 1595): the days are open while it was paid, and each page
+// mirrors what is typed into its "Werktage" to the other.
+class CEinAustrittUrlaubPageDlg : public CEinAustrittPageDlg {
+public:
+    CEinAustrittUrlaubPageDlg(CDBData* pRecord, CWndDBExt* pOwner, WORD nOtherPage);
+
+    void OnUrlaub();
+
+private:
+    void OnUrlaubTageChanged();
+
+    CWndDBExt* m_pStamm;
+    WORD m_nOtherPage;
+    BOOL m_bMirroring = FALSE;
+};
+
+// Page 187 "Arbeitsbesch.": the paragraph of a dismissal or early exit and
+// the maternity-leave details are open for their reason only.
+class CEinAustrittABDlg : public CEinAustrittUrlaubPageDlg {
+public:
+    CEinAustrittABDlg(CDBData* pRecord, CWndDBExt* pOwner);
+
+    void OnGrundAB();
+};
+
+// Page 188 "A&&E für Krankeng.": its controls are open while the
+// confirmation is activated, each then by its own rule.
+class CEinAustrittArbeitEntgeltB : public CEinAustrittPageDlg {
+public:
+    CEinAustrittArbeitEntgeltB(CDBData* pRecord, CWndDBExt* pOwner);
+
+    BOOL InitDialog() override;
+    void OnGrund(BOOL bFocus);
+    void OnSachbezuege();
+    void OnAktiviert();
+};
+
 class CEinAustrittStammDlg : public CDBDlg {
 public:
     enum : WORD {
