@@ -324,3 +324,47 @@ TEST_F(EinAustrittDlg, TheSaveCheckRefusesWithItsMessageAndFocus)
         });
     }
 }
+
+// The rules of the pages that the save check relies on: the work
+// certificate's reason opens its details, the sickness confirmation's box
+// its controls, and "Werktage" is mirrored between pages 186 and 187 both
+// ways without the two edits calling each other endlessly.
+TEST_F(EinAustrittDlg, ThePageRulesOpenWhatTheirChoiceNeeds)
+{
+    Run(FALSE, {}, [&](CDialog& d) {
+        auto enabled = [&](WORD page, UINT id) {
+            return FieldHost(d, page).GetDlgItem(static_cast<int>(id))->IsWindowEnabled();
+        };
+        for (const auto& [radio, open] :
+             {std::pair{1583u, std::vector<UINT>{}}, std::pair{1587u, std::vector<UINT>{1577}},
+              std::pair{1588u, std::vector<UINT>{1578}}, std::pair{1590u, std::vector<UINT>{1579, 1580, 1581, 1582}}}) {
+            Enter(d, {187, radio, "x"});
+            for (UINT id : {1577u, 1578u, 1579u, 1580u, 1581u, 1582u})
+                EXPECT_EQ(enabled(187, id), std::count(open.begin(), open.end(), id) == 1) << radio << " " << id;
+            if (!open.empty()) {
+                EXPECT_EQ(CWnd::GetFocus(), FieldHost(d, 187).GetDlgItem(static_cast<int>(open.front())));
+            }
+        }
+        EXPECT_FALSE(enabled(188, 1934));
+        Enter(d, {188, 4278, "x"});
+        EXPECT_TRUE(enabled(188, 1934));
+        EXPECT_FALSE(enabled(188, 2350));  // until "gelöst mit" holds a date
+        EXPECT_FALSE(enabled(188, 4258));  // until benefits in kind are ticked
+        Enter(d, {188, 1972, "31.03.2024"});
+        EXPECT_TRUE(enabled(188, 2350));
+        Enter(d, {188, 4097, "x"});
+        EXPECT_TRUE(enabled(188, 4258));
+        Enter(d, {188, 4278, "-"});
+        EXPECT_FALSE(enabled(188, 1934));
+        EXPECT_TRUE(enabled(188, 4258));  // keeps the state its own rule gave it
+
+        Enter(d, {186, 1610, "x"});
+        Enter(d, {186, 1595, "5"});
+        EXPECT_EQ(FieldHost(d, 187).GetDlgItemText(1595), "5");
+        Enter(d, {187, 1595, "7"});
+        EXPECT_EQ(FieldHost(d, 186).GetDlgItemText(1595), "7");
+        Enter(d, {187, 1611, "x"});
+        EXPECT_FALSE(enabled(186, 1595));
+        EXPECT_FALSE(enabled(187, 1595));
+    });
+}
