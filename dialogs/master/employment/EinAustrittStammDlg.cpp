@@ -514,9 +514,13 @@ BOOL CEinAustrittArbeitEntgeltB::InitDialog()
     if (!CEinAustrittPageDlg::InitDialog())
         return FALSE;
     OnGrund(FALSE);
-    // The employee's special-payment entitlement is shown, never edited.
+    // The employee's special-payment entitlement is shown, never edited. An
+    // employee not stored yet has none to show (and is no error).
     CDBData employee(DBID_DIENSTNEHMER, GetRecord()->GetDatabase());
-    const BOOL bSZ = employee.SeekKey(KeyOf(GetRecord(), "DienstnehmerNr")) && IsTrue(&employee, "SZAnspruch");
+    const LONG nEmployee = KeyOf(GetRecord(), "DienstnehmerNr");
+    const BOOL bSZ = nEmployee != EMPTY_LONG &&
+                     employee.SetFilter(FormatSafe("DienstnehmerNr = %ld", static_cast<long>(nEmployee))) &&
+                     !employee.IsEOF() && IsTrue(&employee, "SZAnspruch");
     CheckDlgButton(1879, bSZ ? BST_CHECKED : BST_UNCHECKED);
     EnableControl(1879, FALSE);
     OnSachbezuege();

@@ -689,3 +689,22 @@ TEST_F(EinAustrittDlg, TheGarnishmentAndExitMonthNoticesLetTheSaveGoOn)
             });
     }
 }
+
+// The first entry of an employee not stored yet: the sickness confirmation
+// has no entitlement to show, and opening says nothing.
+TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
+{
+    RunNewRecord([&](CDialog& r) {
+        bool opened = false;
+        ui.OnDialog(184, [&](CDialog& period) {
+            opened = true;
+            EXPECT_EQ(ui.LastMessage(), "");
+            EXPECT_EQ(FieldHost(period, 188).IsDlgButtonChecked(1879), BST_UNCHECKED);
+            ui.PressCancel(period);
+        });
+        ui.ClearMessages();
+        ui.Click(Page(r, 171), 1027);
+        EXPECT_TRUE(opened);
+        ui.PressCancel(r);
+    });
+}

@@ -213,6 +213,7 @@ TEST_F(Cancellation, ACancellationThatCannotBeMadeIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Sql("DELETE FROM AbrechnungEx");
         Sql("DELETE FROM Abrechnung");
         Sql("DELETE FROM EinAustritt");
         if (c.eintritt) {
