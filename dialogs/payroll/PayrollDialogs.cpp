@@ -95,6 +95,8 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         CNachrichtDlg dlg(request.pRecord, request.pParent, request.nMode != 0);
         return dlg.DoModalEx();
     });
+    // A notification of the employee's remarks page.
+    registry.Register(DBID_NACHRICHT, Plain<CNachrichtStammDlg>());
     RegisterAenderungAnzeige();
     registry.Register(272, Plain<CPfaendungDlg>());
     // The deletion of past years asks for its year through this dialog; it
