@@ -120,6 +120,16 @@ void CCOV19KurzarbeitDlg::Zeige(UINT nCtrlId)
     UpdateControl(FALSE, nCtrlId);
 }
 
+// A field the clerk has just emptied is filled again, but shown only when
+// the clerk leaves its control: a toolkit that replaces a selection as a
+// deletion and an insertion would otherwise put the value back between the
+// two, and the typed text would land in front of it.
+void CCOV19KurzarbeitDlg::ZeigeAusserBeimTippen(UINT nCtrlId, UINT nGetippt)
+{
+    if (nCtrlId != nGetippt)
+        Zeige(nCtrlId);
+}
+
 BOOL CCOV19KurzarbeitDlg::Lies(UINT nCtrlId)
 {
     CType* field = GetRecord()->FindFieldByCtrlId(static_cast<WORD>(nCtrlId));
@@ -174,7 +184,7 @@ void CCOV19KurzarbeitDlg::Berechnen(UINT nCtrlId)
     if (kuaTage.IsEmpty()) {
         const CDateTime beginn = CTypePtr<CSDate>(form, "COV19BeginnKurzarbeit").GetValue();
         kuaTage = COV19SVTageVorschlag(svTage, beginn, CTypePtr<CSDate>(m_pAbrechnung, "Monat").GetValue());
-        Zeige(IDC_KUA_SVTAGE);
+        ZeigeAusserBeimTippen(IDC_KUA_SVTAGE, nCtrlId);
     } else if (kuaTage.GetValue() > svTage) {
         kuaTage = svTage;
         Zeige(IDC_KUA_SVTAGE);
@@ -198,7 +208,7 @@ void CCOV19KurzarbeitDlg::Berechnen(UINT nCtrlId)
         aliquot = svTage == 0 ? 0
                               : MulDivRound64NoThrow(garantieMonat, LONGLONG{kuaTage.GetValue()} * arbeitsstunden,
                                                      LONGLONG{svTage} * teiler);
-        Zeige(IDC_KUA_GARANTIE_ALIQUOT);
+        ZeigeAusserBeimTippen(IDC_KUA_GARANTIE_ALIQUOT, nCtrlId);
     }
 
     const TCOV19Ergebnis ergebnis =

@@ -77,6 +77,7 @@ public:
 
 private:
     void Zeige(UINT nCtrlId);
+    void ZeigeAusserBeimTippen(UINT nCtrlId, UINT nGetippt);
     // Reads the control into its field; FALSE when its text does not parse.
     BOOL Lies(UINT nCtrlId);
     void BerechneGarantieMonat();

@@ -210,6 +210,11 @@ TEST_F(KurzarbeitTest, TheAssistantProposesDaysAndGuarantee)
                 EXPECT_EQ(dlg.GetDlgItemText(4249), "3000,00");
                 ui.Type(dlg, 4242, "40");
                 EXPECT_EQ(dlg.GetDlgItemText(4242), "30");
+                // Emptied, the days are proposed again when the clerk leaves the field.
+                ui.Type(dlg, 4242, "");
+                EXPECT_EQ(dlg.GetDlgItemText(4242), "");
+                ui.Type(dlg, 4250, "");
+                EXPECT_EQ(dlg.GetDlgItemText(4242), c.svTage);
                 if (c.bandMissing) {
                     EXPECT_NE(Messages().find("für dieses Entgelt nicht hinterlegt"), std::string::npos) << Messages();
                     ui.PressOK(dlg);
