@@ -219,8 +219,13 @@ TEST_F(KurzarbeitTest, TheAssistantProposesDaysAndGuarantee)
                     EXPECT_NE(Messages().find("für dieses Entgelt nicht hinterlegt"), std::string::npos) << Messages();
                     ui.PressOK(dlg);
                     EXPECT_NE(Messages().find(kKeineGarantie), std::string::npos);
+                    // A typed guarantee stays until the days, hours or basis change.
                     ui.Type(dlg, 4245, "1500");
-                    ui.Type(dlg, 4242, "20");  // a typed guarantee stays until the days change
+                    ui.Type(dlg, 4237, "5000,00");
+                    EXPECT_EQ(dlg.GetDlgItemText(4245), "1500,00");
+                    EXPECT_EQ(dlg.GetDlgItemText(4246), "");  // 1500 less 3000 inside the guarantee
+                    EXPECT_EQ(dlg.GetDlgItemText(4247), "2000,00");
+                    ui.Type(dlg, 4242, "20");
                     EXPECT_EQ(dlg.GetDlgItemText(4245), "0,00");
                 }
                 ui.PressCancel(dlg);
