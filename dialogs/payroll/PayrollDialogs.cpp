@@ -8,6 +8,8 @@
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "dialogs/payroll/basis/AbrechnungGrundlagenDlg.h"
+#include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
@@ -52,6 +54,7 @@ void RegisterPayrollTemplates()
     RegisterSchwerarbeitTemplates();
     RegisterRecordTemplates();
     RegisterAbrechnungStammTemplate();
+    RegisterBasisTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
@@ -94,6 +97,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         return dlg.DoModalEx();
     });
     RegisterAenderungAnzeige();
+    RegisterBasisDialogs(registry);
     registry.Register(272, Plain<CPfaendungDlg>());
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
