@@ -309,6 +309,9 @@ void CAbrechnungGrundlagenSVDlg::OnSelchangeKrankenkasse()
         OnKassaTyp();
     }
     OnMVPflichtig();
+    // The employee page's rules show the record's values again; the pension
+    // options are judged once more.
+    AfterLevyDefaults();
 }
 
 void CAbrechnungGrundlagenSVDlg::ShowArbeitsUeberlassung()

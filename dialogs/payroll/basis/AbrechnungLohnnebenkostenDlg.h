@@ -21,8 +21,8 @@ enum ELohnnebenkostenZeile {
     LNK_ZEILEN,
 };
 
-// What the computation takes of a payroll record; the amounts in
-// ten-thousandths. The second set of bases is the retro-calculation share.
+// What the computation takes of a payroll record; the amounts in cents.
+// The second set of bases is the retro-calculation share.
 struct TLohnnebenkostenBasis {
     LONGLONG bmglSVLfd = 0, bmglSVSZ = 0, bmglMVLfd = 0, bmglMVSZ = 0, mv = 0, dgasv = 0;
     LONGLONG bmglDB = 0, bmglDZ = 0, bmglKommSt = 0;

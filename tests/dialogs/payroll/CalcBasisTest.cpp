@@ -372,3 +372,108 @@ TEST(CalcBasisTemplateTest, TheHandlersFindTheirControlsAndEveryBasisColumnIsOnA
         }
     }
 }
+
+// A retro-calculation record keeps its insurer, its fund type, the
+// marginal-employment options, the second § 77/4a flag and its cent
+// rounding as they are.
+TEST_F(CalcBasisTest, ARetroCalculationRecordKeepsItsInsurerAndRounding)
+{
+    const LONG huber = SeedEmployee("1");
+    const LONG stored = SeedRecord(huber, "01.02.2026");
+    WithNewRecord([&](CAbrechnungStammDlg& rec) {
+        for (bool retro : {false, true}) {
+            SCOPED_TRACE(retro ? "Aufrollung" : "Abrechnung");
+            Set(rec.GetRecord(), "AufrollungAbrechnungNr", retro ? S(stored) : "");
+            RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+                for (auto [page, ctrl] : {std::pair<WORD, int>{142, 4230}, {142, 1474}, {142, 1478}, {143, 1723},
+                                          {143, 1748}})
+                    EXPECT_EQ(Page(dlg, page).GetDlgItem(ctrl)->IsWindowEnabled(), !retro) << ctrl;
+                for (int ctrl : {1066, 1067, 1999})
+                    EXPECT_FALSE(retro && Page(dlg, 143).GetDlgItem(ctrl)->IsWindowEnabled()) << ctrl;
+                ui.PressOK(dlg);
+            });
+        }
+        Set(rec.GetRecord(), "AufrollungAbrechnungNr", "");
+    });
+}
+
+// The pension options 4181 "PV Halb. § 51 Abs. 7" and 4277 "PV Entfall DNA
+// § 54b Abs. 1" by the record's month and the employee's age: 4277 only in
+// 2024 and 2025, neither without an insurer account; a box that is not
+// open is not ticked either.
+TEST_F(CalcBasisTest, ThePensionOptionsFollowAgeAndMonth)
+{
+    struct Case {
+        const char* geburt;
+        const char* monat;
+        bool konto;
+        bool pvHalb;
+        bool pvEntfall;
+    };
+    const Case cases[] = {
+        {"15.05.1958", "01.03.2024", true, true, true},
+        {"15.05.1958", "01.03.2025", true, true, true},
+        {"15.05.1958", "01.03.2026", true, true, false},
+        {"15.05.1958", "01.03.2025", false, false, false},
+        {"15.05.1985", "01.03.2025", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.geburt) + " " + c.monat + (c.konto ? "" : " ohne Konto"));
+        DeleteRecords();
+        Sql("DELETE FROM EinAustritt");
+        Sql("DELETE FROM AutoLohnart");
+        Sql("DELETE FROM Dienstnehmer");
+        SeedEmployee("1", {{"Geburtsdatum", c.geburt}});
+        WithNewRecord([&](CAbrechnungStammDlg& rec) {
+            CDBData* record = rec.GetRecord();
+            Set(record, "Monat", c.monat);
+            Set(record, "PVRueckverrechnung", "J");
+            Set(record, "PVEntfallDNA", "J");
+            if (!c.konto)
+                Set(record, "KassaDGKontoNr", "");
+            RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+                CWnd& sv = Page(dlg, 143);
+                EXPECT_EQ(sv.GetDlgItem(4181)->IsWindowEnabled() != FALSE, c.pvHalb);
+                EXPECT_EQ(sv.GetDlgItem(4277)->IsWindowEnabled() != FALSE, c.pvEntfall);
+                if (!c.pvHalb) {
+                    EXPECT_NE(sv.IsDlgButtonChecked(4181), BST_CHECKED);
+                }
+                if (!c.pvEntfall) {
+                    EXPECT_NE(sv.IsDlgButtonChecked(4277), BST_CHECKED);
+                }
+                dlg.EndDialog(IDCANCEL);
+            });
+        });
+    }
+}
+
+// Choosing a union takes its rate and maximum into the record; the record
+// keeps its own until then. The fixed amount closes them.
+TEST_F(CalcBasisTest, ChoosingAUnionTakesItsRates)
+{
+    SeedEmployee("1");
+    const LONG gpa = InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "GPA"}, {"GWB", "1,00"},
+                                                            {"MaxGWB", "30,00"}});
+    InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "PRO-GE"}, {"GWB", "1,50"}, {"MaxGWB", "40,00"}});
+    WithNewRecord([&](CAbrechnungStammDlg& rec) {
+        CDBData* record = rec.GetRecord();
+        Set(record, "GewerkschaftNr", S(gpa));
+        Set(record, "GewerkschaftGWB", "2,00");
+        Set(record, "MaxGWB", "20,00");
+        RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+            ui.Select(dlg, 1028, 2);
+            CWnd& abgaben = Page(dlg, 144);
+            EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
+            EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");
+            EXPECT_TRUE(abgaben.GetDlgItem(1472)->IsWindowEnabled());
+            ui.Select(abgaben, 1469, "PRO-GE");
+            EXPECT_EQ(abgaben.GetDlgItemText(1472), "1,50");
+            EXPECT_EQ(abgaben.GetDlgItemText(1468), "40,00");
+            ui.Click(abgaben, 1680);
+            EXPECT_FALSE(abgaben.GetDlgItem(1472)->IsWindowEnabled());
+            EXPECT_FALSE(abgaben.GetDlgItem(1468)->IsWindowEnabled());
+            EXPECT_TRUE(abgaben.GetDlgItem(1682)->IsWindowEnabled());
+            dlg.EndDialog(IDCANCEL);
+        });
+    });
+}
