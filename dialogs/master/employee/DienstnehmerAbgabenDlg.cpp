@@ -129,7 +129,9 @@ void CDienstnehmerAbgabenDlg::OnAbsetzbetrag()
         CDBDatabase* pDatabase = GetRecord()->GetDatabase();
         CDBData period(DBID_EINAUSTRITT, pDatabase);
         pStored = std::make_unique<CDBData>(DBID_ANGEHOERIGER, pDatabase);
-        if (period.SeekKey(CTypePtr<CKey>(GetRecord(), "EinAustrittNr")) && pStored->Open() &&
+        const CType* pPeriodKey = GetRecord()->FindField("EinAustrittNr");
+        if (pPeriodKey && !pPeriodKey->IsEmpty() && period.SeekKey(CTypePtr<CKey>(GetRecord(), "EinAustrittNr")) &&
+            pStored->Open() &&
             pStored->SeekFilter("DienstnehmerNr", CTypePtr<CKey>(&period, "DienstnehmerNr")))
             pDependants = pStored.get();
     } else {

@@ -466,6 +466,11 @@ TEST_F(CalcBasisTest, ChoosingAUnionTakesItsRates)
             EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
             EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");
             EXPECT_TRUE(abgaben.GetDlgItem(1472)->IsWindowEnabled());
+            // Without the works-council levy its rate and maximum are closed.
+            EXPECT_FALSE(abgaben.GetDlgItem(1311)->IsWindowEnabled());
+            EXPECT_FALSE(abgaben.GetDlgItem(1677)->IsWindowEnabled());
+            ui.Click(abgaben, 1309);
+            EXPECT_TRUE(abgaben.GetDlgItem(1311)->IsWindowEnabled());
             ui.Select(abgaben, 1469, "PRO-GE");
             EXPECT_EQ(abgaben.GetDlgItemText(1472), "1,50");
             EXPECT_EQ(abgaben.GetDlgItemText(1468), "40,00");
