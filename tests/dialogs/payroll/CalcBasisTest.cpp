@@ -482,3 +482,97 @@ TEST_F(CalcBasisTest, ChoosingAUnionTakesItsRates)
         });
     });
 }
+
+// The refusals that depend on the file, the options and the payroll month:
+// the cost-centre shares, the BIC of a SEPA transfer, a wrong IBAN check
+// digit (Shift puts the corrected IBAN on the clipboard), the two pension
+// options together and the commuter allowance's kilometres from February
+// 2013 on.
+TEST_F(CalcBasisTest, TheChecksOfSharesBankPensionAndCommuterAllowance)
+{
+    const LONG huber = SeedEmployee("1", {{"Geburtsdatum", "15.05.1958"}});
+    const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + S(huber));
+    const LONG kst1 = InsertRecord(Db(), DBID_KOSTENSTELLE, {{"Nr", "100"}, {"Bezeichnung", "Werkstatt"}});
+    const LONG kst2 = InsertRecord(Db(), DBID_KOSTENSTELLE, {{"Nr", "200"}, {"Bezeichnung", "Büro"}});
+    const LONG konto = InsertRecord(Db(), DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}});
+    // Runs the basis with the record's values and closes it; "page/control"
+    // of a refusal, "" when it closed.
+    auto check = [&](const TRecordValues& values, const std::function<void()>& before = nullptr) {
+        std::string where;
+        WithNewRecord([&](CAbrechnungStammDlg& rec) {
+            for (const auto& [field, value] : values)
+                Set(rec.GetRecord(), field.c_str(), value);
+            ui.ClearMessages();
+            if (before)
+                before();
+            RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+                ui.PressOK(dlg);
+                if (!dlg.IsEnded()) {
+                    where = Where(dlg);
+                    dlg.EndDialog(IDCANCEL);
+                }
+            });
+            SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+        });
+        return where;
+    };
+    const std::string summe = "Die Summe der Kostenstellen-Anteile ergibt nicht 100,00 % (sondern 60,00 %)!";
+    InsertRecord(Db(), DBID_KOSTANTEIL, {{"DienstnehmerNr", dn}, {"KostenstelleNr", S(kst1)}, {"AnteilSatz", "60,00"}});
+    EXPECT_EQ(check({}), "148/1040");
+    EXPECT_EQ(MessageTexts().back(), summe);
+    InsertRecord(Db(), DBID_KOSTANTEIL, {{"DienstnehmerNr", dn}, {"KostenstelleNr", S(kst2)}, {"AnteilSatz", "40,00"}});
+    EXPECT_EQ(check({}), "");
+
+    const TRecordValues sepaOhneBic = {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "1"},
+                                       {"IBAN", "AT611904300234573201"}};
+    Sql("UPDATE Optionen SET ExportBankRulebook60 = 0, ExportBankRulebook90 = 0");
+    App().LoadOptions();
+    EXPECT_EQ(check(sepaOhneBic), "145/2220");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].icon, UINT(MB_ICONERROR));
+    Sql("UPDATE Optionen SET ExportBankRulebook60 = -1");
+    App().LoadOptions();
+    EXPECT_EQ(check(sepaOhneBic), "");
+
+    const TRecordValues falscheIban = {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "1"},
+                                       {"IBAN", "AT621904300234573201"}, {"SwiftCode", "BKAUATWW"}};
+    const std::string frage = "Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie "
+                              "trotzdem fortfahren wollen?";
+    EXPECT_EQ(check(falscheIban, [&] { ui.AnswerNextMessageBox(IDYES); }), "");
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{frage});
+    EXPECT_EQ(check(falscheIban,
+                    [&] {
+                        ui.AnswerNextMessageBox(IDNO);
+                        ui.SetKeyDown(VK_SHIFT, true);
+                    }),
+              "145/2222");
+    ui.SetKeyDown(VK_SHIFT, false);
+    EXPECT_EQ(ui.Host().GetClipboard("text").value_or(""), "AT611904300234573201");
+
+    // Both pension options: allowed one at a time only (2025, past 62).
+    const TRecordValues beide = {{"Monat", "01.03.2025"}, {"PVRueckverrechnung", "J"}, {"PVEntfallDNA", "J"}};
+    EXPECT_EQ(check(beide), "143/4277");
+    EXPECT_EQ(MessageTexts().back(), "Die Optionen 'PV Halb. § 51 Abs. 7' und 'PV Entfall DNA § 54b Abs. 1' dürfen "
+                                     "nicht gleichzeitig aktiv sein!");
+
+    // A commuter allowance without kilometres: asked from February 2013 on
+    // (the application's payroll month), Yes goes to the kilometres, No on.
+    const TRecordValues pendler = {{"LStTyp", "0"}, {"Pendlerpauschale", "1"}};
+    const std::string km = "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den Pendlereuro "
+                           "erfasst (einfache Wegstrecke). Wollen Sie das jetzt nachholen?";
+    EXPECT_EQ(check(pendler, [&] { SetPeriod(CDateTime(2013, 1, 1), CDateTime(2026, 3, 1)); }), "");
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(check(pendler,
+                    [&] {
+                        SetPeriod(CDateTime(2013, 2, 1), CDateTime(2026, 3, 1));
+                        ui.AnswerNextMessageBox(IDYES);
+                    }),
+              "144/2371");
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{km});
+    EXPECT_EQ(check(pendler,
+                    [&] {
+                        SetPeriod(CDateTime(2013, 2, 1), CDateTime(2026, 3, 1));
+                        ui.AnswerNextMessageBox(IDNO);
+                    }),
+              "");
+}
