@@ -576,3 +576,32 @@ TEST_F(CalcBasisTest, TheChecksOfSharesBankPensionAndCommuterAllowance)
                     }),
               "");
 }
+
+// "Neu kopieren" asks first (No is the default and changes nothing), then
+// takes the employee's data into the record and shows them on the pages,
+// with the tab control in the focus.
+TEST_F(CalcBasisTest, NeuKopierenTakesTheMasterDataAgain)
+{
+    SeedEmployee("1", {{"Monatsentgelt", "3000,00"}});
+    const std::string frage = "Sind Sie sicher, dass Sie die Berechnungsgrundlagen dieser Abrechnung mit den Daten "
+                              "aus dem Dienstnehmerstamm überschreiben wollen?";
+    WithNewRecord([&](CAbrechnungStammDlg& rec) {
+        Set(rec.GetRecord(), "Monatsentgelt", "1,00");
+        RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+            CWnd& allg = Page(dlg, 142);
+            EXPECT_EQ(allg.GetDlgItemText(1130), "1,00");
+            ui.ClearMessages();
+            ui.Click(dlg, 1323);
+            ASSERT_EQ(ui.Messages().size(), 1u);
+            EXPECT_EQ(ui.Messages()[0].text, frage);
+            EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
+            EXPECT_EQ(allg.GetDlgItemText(1130), "1,00");
+            ui.AnswerNextMessageBox(IDYES);
+            ui.Click(dlg, 1323);
+            EXPECT_EQ(allg.GetDlgItemText(1130), "3000,00");
+            EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1028));
+            ui.PressOK(dlg);
+        });
+        EXPECT_EQ(CTypePtr<CMoney>(rec.GetRecord(), "Monatsentgelt").GetValue(), 300000);
+    });
+}
