@@ -12,6 +12,7 @@
 #include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
+#include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
@@ -55,6 +56,7 @@ void RegisterPayrollTemplates()
     RegisterRecordTemplates();
     RegisterAbrechnungStammTemplate();
     RegisterBasisTemplates();
+    RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
@@ -96,6 +98,8 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         CNachrichtDlg dlg(request.pRecord, request.pParent, request.nMode != 0);
         return dlg.DoModalEx();
     });
+    // A notification of the employee's remarks page.
+    registry.Register(DBID_NACHRICHT, Plain<CNachrichtStammDlg>());
     RegisterAenderungAnzeige();
     RegisterBasisDialogs(registry);
     registry.Register(272, Plain<CPfaendungDlg>());
