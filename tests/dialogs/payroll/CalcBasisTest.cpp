@@ -605,3 +605,41 @@ TEST_F(CalcBasisTest, NeuKopierenTakesTheMasterDataAgain)
         EXPECT_EQ(CTypePtr<CMoney>(rec.GetRecord(), "Monatsentgelt").GetValue(), 300000);
     });
 }
+
+// The transfer kind opens its own controls (SEPA and foreign share IBAN and
+// BIC; only the foreign one has an ISO code); choosing the record's own
+// establishment again keeps the municipality the record names.
+TEST_F(CalcBasisTest, TransferKindAndEstablishment)
+{
+    SeedEmployee("1");
+    const LONG konto = InsertRecord(Db(), DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}});
+    const LONG graz = InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", "Graz"}, {"Bundesland", "5"}});
+    WithNewRecord([&](CAbrechnungStammDlg& rec) {
+        Set(rec.GetRecord(), "BankKontoNr", S(konto));
+        Set(rec.GetRecord(), "GemeindeArbeitsstaetteNr", S(graz));
+        RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+            ui.Select(dlg, 1028, 3);
+            CWnd& bank = Page(dlg, 145);
+            struct Case {
+                int radio;
+                bool inland, iban, iso;
+                int focus;
+            };
+            for (const Case& c : {Case{4020, true, false, false, 1029}, Case{4021, false, true, false, 2222},
+                                  Case{4022, false, true, true, 2222}}) {
+                ui.Click(bank, c.radio);
+                EXPECT_EQ(bank.GetDlgItem(1029)->IsWindowEnabled() != FALSE, c.inland) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(1013)->IsWindowEnabled() != FALSE, c.inland) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(2222)->IsWindowEnabled() != FALSE, c.iban) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(2220)->IsWindowEnabled() != FALSE, c.iban) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(2221)->IsWindowEnabled() != FALSE, c.iso) << c.radio;
+                EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(c.focus)) << c.radio;
+            }
+            ui.Select(dlg, 1028, 0);
+            CWnd& allg = Page(dlg, 142);
+            ui.Select(allg, 1101, "Werkstatt");
+            EXPECT_EQ(allg.GetDlgItemText(2209), "Graz");
+            dlg.EndDialog(IDCANCEL);
+        });
+    });
+}
