@@ -16,6 +16,9 @@
 #include "dialogs/payroll/record/NachrichtDlg.h"
 #include "dialogs/payroll/record/RecordTemplates.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
+#include "dialogs/payroll/retro/AufrollungDlg.h"
+#include "dialogs/payroll/retro/EntgeltVerteilungDlg.h"
+#include "dialogs/payroll/retro/RetroTemplates.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
 #include "dialogs/payroll/tools/EinstellungenDlg.h"
@@ -54,6 +57,7 @@ void RegisterPayrollTemplates()
     RegisterAbrechnungStammTemplate();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
+    RegisterRetroTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
@@ -95,6 +99,18 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     });
     RegisterAenderungAnzeige();
     registry.Register(272, Plain<CPfaendungDlg>());
+    // The retro-calculations of the employment of the payroll record the
+    // manual payroll stands on; their start month goes back to it.
+    registry.Register(IDD_AUFROLLUNG, [&registry](const CDialogRequest& request) -> INT_PTR {
+        return RunAufrollungDlg(request.pRecord, request.pParent, request.pMonth, &registry);
+    });
+    // The pay distribution on the casual worker's new payroll record; the
+    // confirmed lines go into the row list.
+    registry.Register(IDD_ENTGELT_VERTEILEN, [](const CDialogRequest& request) -> INT_PTR {
+        if (!request.pRows)
+            return IDCANCEL;
+        return RunEntgeltVerteilung(request.pRecord, request.pParent, *request.pRows);
+    });
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;

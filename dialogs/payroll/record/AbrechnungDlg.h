@@ -14,6 +14,9 @@
 #pragma once
 
 #include "dialogs/payroll/record/AbrechnungBaseDlg.h"
+#include "dialogs/payroll/record/AbrechnungFunktionen.h"
+
+#include <vector>
 
 class CDialogRegistry;
 
@@ -37,6 +40,9 @@ public:
     void OnDeleteRecord() override;
 
     void OnAufrollung();
+    // The months of the employment's retro-calculations in the current
+    // month with their mBGM messages (the newer number of a month wins).
+    BOOL CollectMBGMStatus(LONG einAustrittNr, std::vector<TMBGMStatus>& status);
 
 private:
     void ReleaseEmployeeLock();
