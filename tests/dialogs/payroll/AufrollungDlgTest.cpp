@@ -249,19 +249,22 @@ TEST_F(AufrollungDlgTest, ARolledUpRecordIsShownOnlyUnlessTheMaintenanceModeIsOn
     Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-05-01' WHERE AbrechnungNr = " + S(april));
     struct Case {
         const char* name;
+        bool closed;
         bool keys;
         int answer;
         std::string messages;
         bool editable;
     };
     const Case cases[] = {
-        {"without keys", false, 0, std::string(kSelberAufgerollt) + "\n", false},
-        {"Shift+Ctrl, No", true, IDNO, std::string(kWartung) + "\n", false},
-        {"Shift+Ctrl, Yes", true, IDYES, std::string(kWartung) + "\n", true},
-        {"the mode lasts", false, 0, "", true},
+        {"a closed month", true, true, 0, "", false},
+        {"without keys", false, false, 0, std::string(kSelberAufgerollt) + "\n", false},
+        {"Shift+Ctrl, No", false, true, IDNO, std::string(kWartung) + "\n", false},
+        {"Shift+Ctrl, Yes", false, true, IDYES, std::string(kWartung) + "\n", true},
+        {"the mode lasts", false, false, 0, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SetPeriod(CDateTime(2026, 4, 1), CDateTime(2026, c.closed ? 5 : 4, 1));
         ui.SetKeyDown(VK_SHIFT, c.keys);
         ui.SetKeyDown(VK_CONTROL, c.keys);
         if (c.answer)
@@ -297,4 +300,47 @@ TEST_F(AufrollungDlgTest, AFollowUpRecordRefusesNewAndDelete)
     });
     EXPECT_EQ(Messages(), folge + folge);
     EXPECT_EQ(RetroMonths(), "03 ");
+}
+
+// A retro-calculation row opens in the payroll record dialog; after it was
+// saved the caller recalculates from its month on.
+TEST_F(AufrollungDlgTest, EditingARowReportsItsMonth)
+{
+    SeedRetro(2);
+    SeedRetro(3);
+    bool opened = false;
+    OnRetroList([&](CDialog& dlg) {
+        ui.OnDialog(150, [&](CDialog& rec) {
+            opened = true;
+            EXPECT_EQ(rec.GetWindowText(), "Aufrollung für Februar 2026 bearbeiten (April 2026) - [1 Huber Anna 15.05.1985]");
+            ui.PressOK(rec);
+        });
+        ui.OnDialog(253, [&](CDialog& changes) { ui.PressOK(changes); });
+        ui.Select(dlg, 1040, 0);
+        ui.Click(dlg, 1128);
+        ui.PressOK(dlg);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(start, "Februar 2026");
+    EXPECT_EQ(RetroMonths(), "02 03 ");
+}
+
+// The command works on the first record of the employment in the month,
+// also when the clerk stands on a further one.
+TEST_F(AufrollungDlgTest, TheSecondRecordOfAnEmploymentUsesTheFirst)
+{
+    SeedPaidRecord("01.04.2026");
+    Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-05-01' WHERE AbrechnungNr = " + S(april));
+    ui.ClearMessages();
+    ui.OnDialog(140, [&](CDialog& list) {
+        ui.Select(list, 1040, 1);
+        ui.OnDialog(155, [&](CDialog& dlg) {
+            EXPECT_EQ(dlg.GetDlgItemText(1128), "A&nzeigen");
+            ui.PressOK(dlg);
+        });
+        ui.Click(list, 1515);
+        ui.PressOK(list);
+    });
+    Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
+    EXPECT_EQ(Messages(), std::string(kSelberAufgerollt) + "\n");
 }
