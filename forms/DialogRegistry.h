@@ -27,8 +27,9 @@ class CNrSelection;
 // payroll's list, without one the manual payroll's), the mode 1 to the
 // notifications (236) and the flag to the company (192) when it is opened
 // to choose the tax office. The retro-calculation list (155) reports its
-// start month through pMonth; the pay distribution (310) fills pRows with
-// the lines it was confirmed with.
+// start month through pMonth; the pay distribution (310) prepares a casual
+// worker's payroll record (new with bFlag, the day count in nMode) and fills
+// pRows with the lines it was confirmed with.
 struct CDialogRequest {
     CDBData* pRecord = nullptr;
     CWnd* pParent = nullptr;

@@ -1,6 +1,7 @@
 #include "dialogs/payroll/PayrollDialogs.h"
 
 #include "app/AppDocument.h"
+#include "db/DBRowList.h"
 #include "db/TableIds.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
@@ -17,7 +18,6 @@
 #include "dialogs/payroll/record/RecordTemplates.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/retro/AufrollungDlg.h"
-#include "dialogs/payroll/retro/EntgeltVerteilungDlg.h"
 #include "dialogs/payroll/retro/RetroTemplates.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
@@ -104,12 +104,14 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     registry.Register(IDD_AUFROLLUNG, [&registry](const CDialogRequest& request) -> INT_PTR {
         return RunAufrollungDlg(request.pRecord, request.pParent, request.pMonth, &registry);
     });
-    // The pay distribution on the casual worker's new payroll record; the
-    // confirmed lines go into the row list.
-    registry.Register(IDD_ENTGELT_VERTEILEN, [](const CDialogRequest& request) -> INT_PTR {
+    // The pay distribution on a casual worker's payroll record (new with
+    // bFlag, nMode the day count); the confirmed lines go into the row list.
+    registry.Register(IDD_ENTGELT_VERTEILEN, [&registry](const CDialogRequest& request) -> INT_PTR {
         if (!request.pRows)
             return IDCANCEL;
-        return RunEntgeltVerteilung(request.pRecord, request.pParent, *request.pRows);
+        OpenAbrechnungStammDlg(request.bFlag, request.pRecord, request.pParent, &registry, request.pRows,
+                               static_cast<DWORD>(request.nMode));
+        return request.pRows->GetCount() != 0 ? IDOK : IDCANCEL;
     });
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.

@@ -3,18 +3,19 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/RecordTemplates.h"
+#include "dialogs/payroll/retro/EntgeltVerteilungDlg.h"
 #include "dialogs/payroll/retro/RetroTemplates.h"
-#include "db/DBDatabase.h"
-#include "db/DBRecordset.h"
 #include "forms/DialogRegistry.h"
-#include "payroll/Aufrollung.h"
 #include "forms/ListWrapper.h"
 #include "payroll/AbrechnungSpeichern.h"
+#include "payroll/Aufrollung.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/Grundlagen.h"
 #include "payroll/StandardLohnarten.h"
@@ -85,12 +86,17 @@ LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr)
     return anzahl;
 }
 
-BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry)
+BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry,
+                            CDBRowList* pRows, DWORD nTage)
 {
     if (bNew) {
         CTypePtr<CSDate>(pAbrechnung, "Monat") = App().GetPeriod();
         CTypePtr<CByte>(pAbrechnung, "TETage") = 0;
-        if (!CopyGrundlagenFromStamm(FALSE) || !CreateStandardLohnarten(FALSE, FALSE))
+        if (!CopyGrundlagenFromStamm(FALSE))
+            return FALSE;
+        if (pRows && (nTage & 0xFFFF) != 0 && !SetSVLStTage(static_cast<WORD>(nTage & 0xFFFF)))
+            return FALSE;
+        if (!CreateStandardLohnarten(FALSE, pRows != nullptr))
             return FALSE;
     }
     BOOL readOnly = App().IsPeriodClosed();
@@ -110,6 +116,10 @@ BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, cons
         return FALSE;
     if (!readOnly && !bNew)
         readOnly = IsMBGMLocked(Lies(pAbrechnung, "AbrechnungNr"), FALSE);
+    if (pRows) {
+        RunEntgeltVerteilung(pAbrechnung, pParent, *pRows);
+        return FALSE;
+    }
     return RunAbrechnungStammDlg(pAbrechnung, pParent, readOnly, pRegistry) == IDOK;
 }
 

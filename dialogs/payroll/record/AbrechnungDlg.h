@@ -18,6 +18,7 @@
 
 #include <vector>
 
+class CDBRowList;
 class CDialogRegistry;
 
 class CAbrechnungDlg : public CAbrechnungBaseDlg {
@@ -52,7 +53,12 @@ private:
 
 // Prepares the payroll record (the live Abrechnung object, being added with
 // bNew or edited) and runs its record dialog; TRUE when it ended with IDOK.
-BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry);
+// With a row list (a casual worker's pay) a new record takes the day count
+// (its low 16 bits, when not 0) as social-insurance and wage-tax days, and
+// the pay distribution runs instead: the row list receives its lines on OK
+// and is emptied otherwise, and the result is FALSE either way.
+BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry,
+                            CDBRowList* pRows = nullptr, DWORD nTage = 0);
 
 // The payroll records of the month of the employee who owns the employment.
 LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr);

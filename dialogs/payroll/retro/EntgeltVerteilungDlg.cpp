@@ -37,8 +37,8 @@ public:
 
 }  // namespace
 
-CEntgeltVerteilung::CEntgeltVerteilung(CDBData* pRecord, CWnd* pParent)
-    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE), m_calc(ABRMODUS_AUSZAHLUNG_DLG)
+CEntgeltVerteilung::CEntgeltVerteilung(CDBData* pRecord, CWnd* pParent, CDBRowList* pRows)
+    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE), m_calc(ABRMODUS_AUSZAHLUNG_DLG), m_pRows(pRows)
 {
 }
 
@@ -52,12 +52,19 @@ INT_PTR CEntgeltVerteilung::DoModal()
 
 BOOL CEntgeltVerteilung::CanClose()
 {
-    CDBData* lines = GetListSource();
+    CDBData* lines = GetListDataRecord();
     if (!lines || !lines->MoveFirst() || lines->IsEOF()) {
         MessageBoxF(MB_ICONERROR, "Ohne Lohnarten kann kein Entgelt verteilt werden. Bitte erfassen Sie Lohnarten "
                                   "oder brechen Sie die Funktion ab!");
         GotoControl(IDC_DB_LIST);
         return FALSE;
+    }
+    if (m_pRows) {
+        m_pRows->RemoveAll();
+        if (!m_pRows->AppendAll(lines)) {
+            m_pRows->RemoveAll();
+            return FALSE;
+        }
     }
     return TRUE;
 }
@@ -169,14 +176,9 @@ BOOL CEntgeltVerteilung::CanDeleteAll()
 
 INT_PTR RunEntgeltVerteilung(CDBData* pAbrechnung, CWnd* pParent, CDBRowList& rows)
 {
-    INT_PTR result = IDCANCEL;
-    {
-        CEntgeltVerteilung dlg(pAbrechnung, pParent);
-        result = dlg.DoModal();
-    }
-    rows.RemoveAll();
-    CDBData* lines = pAbrechnung ? pAbrechnung->GetFirstChild() : nullptr;
-    if (result == IDOK && lines && !rows.AppendAll(lines))
+    CEntgeltVerteilung dlg(pAbrechnung, pParent, &rows);
+    const INT_PTR result = dlg.DoModal();
+    if (result != IDOK)
         rows.RemoveAll();
     return result;
 }

@@ -19,7 +19,8 @@ class CDBRowList;
 
 class CEntgeltVerteilung : public CDBDlg {
 public:
-    CEntgeltVerteilung(CDBData* pRecord, CWnd* pParent);
+    // pRows, when given, receives the lines when the dialog closes with OK.
+    CEntgeltVerteilung(CDBData* pRecord, CWnd* pParent, CDBRowList* pRows = nullptr);
 
     INT_PTR DoModal() override;
     BOOL CanClose() override;
@@ -41,6 +42,7 @@ public:
 
 private:
     CAbrechnungCalc m_calc;
+    CDBRowList* m_pRows;
 };
 
 // Runs the pay distribution on the payroll record (the live Abrechnung
