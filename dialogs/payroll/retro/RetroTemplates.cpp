@@ -9,7 +9,6 @@ using namespace payroll_styles;
 
 constexpr DWORD kRadioFirst = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
-constexpr DWORD kFrame = BS_GROUPBOX;
 
 const DialogTemplate kAufrollung{IDD_AUFROLLUNG, "Aufrollung", kDialog, 0, 0, {
     {IDC_DB_LIST,   "SysListView32", "",            kList,      0, 0, 440, 150},
@@ -20,7 +19,6 @@ const DialogTemplate kAufrollung{IDD_AUFROLLUNG, "Aufrollung", kDialog, 0, 0, {
 }};
 
 const DialogTemplate kAufrollungMonat{IDD_AUFROLLUNG_MONAT, "Aufrollung erstellen ab", kDialog, 0, 0, {
-    {kNoId, "Button", "Monat",     kFrame,      0, 0, 0, 0},
     {1262,  "Button", "Jänner",    kRadioFirst, 0, 0, 0, 0},
     {1263,  "Button", "Februar",   kRadio,      0, 0, 0, 0},
     {1264,  "Button", "März",      kRadio,      0, 0, 0, 0},
@@ -33,7 +31,7 @@ const DialogTemplate kAufrollungMonat{IDD_AUFROLLUNG_MONAT, "Aufrollung erstelle
     {1271,  "Button", "Oktober",   kRadio,      0, 0, 0, 0},
     {1272,  "Button", "November",  kRadio,      0, 0, 0, 0},
     {1273,  "Button", "Dezember",  kRadio,      0, 0, 0, 0},
-    {IDOK,     "Button", "&Ok",        kDefButton, 0, 0, 0, 0, LAYOUT_ENDGROUP},
+    {IDOK,     "Button", "&Ok",        kDefButton, 0, 0, 0, 0},
     {IDCANCEL, "Button", "&Abbrechen", kButton,    0, 0, 0, 0},
 }};
 
