@@ -126,6 +126,7 @@ public:
     BOOL GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The clock of the reference numbers and customer references (null:
     // the system's), and the counters of the reference numbers.

@@ -81,7 +81,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65447},                                                  nullptr,                                  nullptr,                                     "GetLohnartStammblattFieldValue",           kNone},
     {{65465},                                                  nullptr,                                  nullptr,                                     "GetDienstgeberabgabeFieldValue",           kNone},
     {{65472},                                                  &V::GetMuenzListeFieldValue,              nullptr,                                     "GetMuenzListeFieldValue",                  kNone},
-    {{65474, 65476, 65511},                                    nullptr,                                  nullptr,                                     "GetAuszahlungsnachweisFieldValue",         kNone},
+    {{65474, 65476, 65511},                                    &V::GetAuszahlungsnachweisFieldValue,     nullptr,                                     "GetAuszahlungsnachweisFieldValue",         kNone},
 };
 // clang-format on
 

@@ -19,6 +19,9 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Kostenstellenauswertung nach Lohnarten", 65311, 65310, 1, 0, 0, 2770, 1800,
      g_PageHeader65311, g_nPageHeader65311, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65311, g_nSections65311, 0x5FA2},
+    {"Auszahlungsnachweis", 65476, REPORT_NO_DATA, 1, 0, 0, 1300, 1840,
+     g_PageHeader65476, g_nPageHeader65476, g_PageFooter65476, g_nPageFooter65476,
+     g_Sections65476, g_nSections65476, 0x26},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -27,6 +27,12 @@ extern const REPORTITEM g_PageHeader65311[];
 extern const WORD g_nPageHeader65311;
 extern const REPORTSECTION g_Sections65311[];
 extern const WORD g_nSections65311;
+extern const REPORTITEM g_PageHeader65476[];
+extern const WORD g_nPageHeader65476;
+extern const REPORTITEM g_PageFooter65476[];
+extern const WORD g_nPageFooter65476;
+extern const REPORTSECTION g_Sections65476[];
+extern const WORD g_nSections65476;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

@@ -41,6 +41,16 @@ const CatalogueRow kCatalogue[] = {
      "SumGroup2:FirstSumLohnartBetrag SumGroup1:FirstSumLohnartMenge SumGroup1:FirstSumLohnartBetrag "
      "FilterReportText Von Bis Sum:FirstSumLohnartMenge Sum:FirstSumLohnartBetrag FirstSumLohnartMenge "
      "FirstSumLohnartBetrag AnteilMenge Satz AnteilBetrag Firma"},
+    {65476, "Auszahlungsnachweis", 1, 0x26, "15:7", 131, "42 44 45 47 48 54 61 62 63 64 65",
+     "LohnartNr Bezeichnung Menge Satz Abzug Betrag Ueberschrift BetriebBezeichnung Vorname Nachname Titel "
+     "BetriebStrasse PLZ Ort StrasseExp BetriebPLZ BetriebOrt SVNr Geburtsdatum DVRNr Beruf Monatsentgelt Freibetrag "
+     "DienstverhKurz SVGruppeReport Pendlerpauschale PendlerEuroKm Eintritt Absetzbetrag Austritt Kassatyp Bemerkung "
+     "UrlaubText KostenText BankText EinbehalteneSVText FamilienbonusPlusText BMGLMV MV UrlaubKrankenstandRep SVTage "
+     "LStTage Ueberstunden BGLSVSZ FB68_1Ueber J6Ueber FB68_1 FB68_2 J6Frei FB67_1 J6 Netto NettoATS "
+     "CentausgleichText Centausgleich SonstAbzuege RealNettoATS RealNetto AufrLStLfd AufrLStSZ AufrLStFest LStGesamt "
+     "AufrBMGLLStLfd AufrBMGLLStSZ AufrBMGLLStFest AufrFreiLSt LStLfd LStSZ LStFest BMGLLStLfd BMGLLStSZ BMGLLStFest "
+     "FreiLSt AufrSVLfd AufrSVSZ SVGesamt AufrBMGLSVLfd AufrBMGLSVSZ AufrFreiSV SVLfd SVSZ BMGLSVLfd BMGLSVSZ FreiSV "
+     "Brutto BruttoATS"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

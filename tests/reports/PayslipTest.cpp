@@ -1,0 +1,192 @@
+// The payslip: an employee paid by the automatic payroll for January 2026,
+// printed from the menu "Druck" through the selection list to a PDF whose
+// text holds the stored record's amounts to the cent; the query's lines and
+// the derived fields of the payslip provider.
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "payroll/AutoAbrechnung.h"
+#include "platform/dao/DaoRecordset.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
+#include "reports/fields/ReportRow.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/PdfTools.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr WORD kPayslipQuery = 65476;
+constexpr UINT kWideSelection = 314;
+
+std::string N(long long n)
+{
+    return std::to_string(n);
+}
+
+// An amount in cents as a German payslip shows it: "1.234,56", "-98,70".
+std::string Euro(long long cents)
+{
+    const bool negative = cents < 0;
+    const long long value = negative ? -cents : cents;
+    std::string whole = std::to_string(value / 100);
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(static_cast<size_t>(i), ".");
+    const long long rest = value % 100;
+    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+// The text of a PDF with every run of blanks made one blank.
+std::string OneBlank(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+class PayslipTest : public MainViewTest {
+protected:
+    // Anna Huber and Bernd Berger, paid for January 2026 by the automatic
+    // payroll; the key of Anna Huber's payroll record.
+    LONG PayJanuary()
+    {
+        const LONG berger = SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"}});
+        const LONG einAustritt = SeedEmployee("7", {{"LStTyp", "0"},
+                                                    {"TitelVorne", "Mag."},
+                                                    {"Strasse", "Museumstraße"},
+                                                    {"Hausnummer", "12"},
+                                                    {"StockTuer", "3"},
+                                                    {"PLZ", "6020"},
+                                                    {"Ort", "Innsbruck"},
+                                                    {"Beruf", "Buchhalterin"},
+                                                    {"UeberweisungsTyp", "1"},
+                                                    {"IBAN", "AT611904300234573201"},
+                                                    {"SwiftCode", "BKAUATWW"},
+                                                    {"Bank", "Testbank"}});
+        const LONG bank = InsertRecord(Db(), DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}});
+        Sql("UPDATE Dienstnehmer SET BankKontoNr = " + N(bank));
+        SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
+        ui.AnswerNextMessageBox(IDYES);
+        EXPECT_TRUE(AbrechnenAlle({-(einAustritt + 1), -(berger + 1)})) << Messages();
+        return std::stol(Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + N(einAustritt)));
+    }
+
+    long long Stored(LONG abrechnung, const char* column)
+    {
+        const std::string v = Value(std::string("SELECT ") + column + " FROM Abrechnung WHERE AbrechnungNr = " +
+                                    N(abrechnung));
+        return v.empty() ? 0 : std::stoll(v);
+    }
+};
+
+}  // namespace
+
+// The lines of the payslip query: the wage types of the record, the fixed
+// deduction lines only where their amount is not 0, deductions in "Abzug"
+// and earnings in "Betrag"; the record's columns repeat on every line.
+TEST_F(PayslipTest, TheQueryListsTheWageTypeAndDeductionLinesOfTheMonthsRecords)
+{
+    const LONG abrechnung = PayJanuary();
+    Sql("UPDATE Abrechnung SET GWB = 1250, ECardGebuehr = 0, KSG = 700, KSGBar = 4000 WHERE AbrechnungNr = " +
+        N(abrechnung));
+    CDBData query(kPayslipQuery, &Db());
+    CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 1, 1);
+    CTypePtr<CByte>(&query, 1) = 2;
+    CTypePtr<CKey>(&query, 2) = 255;
+    ASSERT_TRUE(query.Open()) << Messages();
+    std::string lines;
+    for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext()) {
+        // Bernd Berger first, by name.
+        if (ReadRowKey(&query, "AbrechnungNr") != abrechnung) {
+            EXPECT_EQ(ReadRowText(&query, "Nachname"), "Berger");
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        EXPECT_EQ(ReadRowText(&query, "Nachname"), "Huber");
+        lines += ReadRowText(&query, "SortNr") + "|" + ReadRowText(&query, "LohnartNr") + "|" +
+                 ReadRowText(&query, "Bezeichnung") + "|" + ReadRowText(&query, "Abzug") + "|" +
+                 ReadRowText(&query, "Betrag") + " ";
+    }
+    // The sick-note fee belongs to the years before 2019 and stays out.
+    EXPECT_EQ(lines, "0|9100|Gehalt||3.000,00 2||Gewerkschaftsbeitrag|12,50| 14||Übernommene SV||40,00 ");
+    query.Close();
+
+    // Another month has no lines.
+    CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 2, 1);
+    ASSERT_TRUE(query.Open());
+    EXPECT_TRUE(query.IsEOF());
+}
+
+// From the menu to a PDF: the payslip shows the employer, the employee with
+// the address line, gross, social insurance, wage tax and net pay of the
+// stored record to the cent, the payout line and the employer's costs.
+TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
+{
+    const LONG abrechnung = PayJanuary();
+    Sql("UPDATE Optionen SET Preview = 0, PrintAuszahlungsnachweisTyp = 0, PrintKosten = -1, PrintATS = 0");
+    App().LoadOptions();
+    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."};
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+
+    const std::string file = Driver().DataFolder() + "/auszahlungsnachweis.pdf";
+    CPrintDialogData data;
+    data.bPrintToFile = true;
+    data.printerName = "PDF";
+    data.bLandscape = true;
+    ui.Host().AnswerPrintDialog(data);
+    ui.Host().AnswerFileDialog(file);
+    // The selection lists both employees once; Anna Huber alone is ticked.
+    int listed = -1;
+    ui.OnDialog(kWideSelection, [&](CDialog& d) {
+        listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+        ui.Select(d, 1040, 1);
+        ui.Pump();
+        ui.PressOK(d);
+    });
+    // After a partial selection the list is offered again: done.
+    ui.OnDialog(kWideSelection, [&](CDialog& d) { ui.PressCancel(d); });
+    const std::string before = Messages();
+    ASSERT_TRUE(Driver().ChooseMenuItem(item));
+    Driver().Pump();
+    EXPECT_EQ(listed, 2);
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    EXPECT_EQ(Messages(), before);
+    EXPECT_EQ(Value("SELECT Bank FROM Dienstnehmer WHERE Nr = '7'"), "Testbank");
+    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+
+    const long long brutto = Stored(abrechnung, "Brutto");
+    const long long sv = Stored(abrechnung, "SVGesamt");
+    const long long lst = Stored(abrechnung, "LStGesamt");
+    const long long netto = Stored(abrechnung, "Netto");
+    EXPECT_EQ(brutto, 300000);
+    EXPECT_LT(sv, 0);
+    EXPECT_LT(lst, 0);
+    EXPECT_EQ(netto, brutto + sv + lst);
+    for (const std::string& present :
+         {std::string("Auszahlungsnachweis für Jänner 2026"), std::string("Werkstatt"),
+          std::string("Anna Huber, Mag."), std::string("6020 Innsbruck, Museumstraße 12/3"),
+          std::string("Buchhalterin"), std::string("Gehalt"), "Brutto: " + Euro(brutto),
+          "SV gesamt: " + Euro(sv), "LSt gesamt: " + Euro(lst), "Netto: " + Euro(brutto + sv + lst),
+          "Auszahlungsbetrag: " + Euro(netto), Euro(Stored(abrechnung, "SVLfd")),
+          Euro(Stored(abrechnung, "LStLfd")), Euro(Stored(abrechnung, "BMGLSVLfd")),
+          // The remarks wrap: the bank's name starts the next line.
+          std::string("Überweisung des Betrages an AT611904300234573201 bei BKAUATWW\nTestbank"),
+          std::string("Gesamtkosten des Dienstnehmers: "), std::string("Seite: 1")})
+        EXPECT_NE(text.find(present), std::string::npos) << present << "\n" << text;
+    EXPECT_EQ(text.find("Berger"), std::string::npos) << text;
+
+    // Two copies on the landscape sheet: every text twice.
+    const std::string once = "Auszahlungsbetrag: " + Euro(netto);
+    EXPECT_NE(text.find(once, text.find(once) + 1), std::string::npos) << text;
+
+    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" +
+                  (shots / "print-payslip").string() + "'");
+}
