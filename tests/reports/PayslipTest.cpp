@@ -10,6 +10,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
+#include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/PdfTools.h"
@@ -189,4 +190,124 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
     std::filesystem::create_directories(shots);
     CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" +
                   (shots / "print-payslip").string() + "'");
+}
+
+// The derived fields of the payslip provider on the row of a stored record,
+// each case changing the record or the options first. Money is stored in
+// cents.
+TEST_F(PayslipTest, TheProviderDerivesTheTextsOfTheRecord)
+{
+    const LONG abrechnung = PayJanuary();
+    const std::string record = " WHERE AbrechnungNr = " + N(abrechnung);
+    const std::string employee = " WHERE Nr = '7'";
+    struct Case {
+        const char* name;
+        std::vector<std::string> sql;  // "A:" the record, "D:" the employee, "O:" the options
+        const char* field;
+        const char* expected;  // "-" for an item printed empty
+    };
+    const Case cases[] = {
+        {"same groups", {}, "SVGruppeReport", "B002 - Ang."},
+        {"the employee's group differs", {"A:DienstnehmerSVGruppe = 20000006"}, "SVGruppeReport",
+         "B001 - Arb. (B002 - Ang.)"},
+        {"no fund account", {"A:KassaDGKontoNr = NULL"}, "SVGruppeReport", ""},
+        {"no fund account, no kind", {"A:KassaDGKontoNr = NULL"}, "DienstverhKurz", ""},
+        {"retained SV below 0 raises real net", {"A:EinbehalteneSV = -2000"}, "RealNetto", "2.215,08"},
+        {"retained SV above 0 leaves it", {"A:EinbehalteneSV = 2000"}, "RealNetto", "2.195,08"},
+        {"retained SV above 0 in the remarks", {"A:EinbehalteneSV = 2000"}, "EinbehalteneSVText",
+         "Einbehaltene SV: 20,00"},
+        {"no cent rounding", {"A:Centausgleich = 0"}, "CentausgleichText", ""},
+        {"no cent rounding, no amount", {"A:Centausgleich = 0"}, "Centausgleich", "-"},
+        {"cent rounding", {"A:Centausgleich = -3"}, "CentausgleichText", "Centausgleich:"},
+        {"schilling off", {"O:PrintATS = 0"}, "BruttoATS", "-"},
+        {"schilling on", {"O:PrintATS = -1"}, "BruttoATS", "(41.280,90 ATS)"},
+        {"real net in schilling", {"O:PrintATS = -1"}, "RealNettoATS", "(30.204,96 ATS)"},
+        {"domestic account", {"D:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = '20111'"}, "BankText",
+         "Überweisung des Betrages an 123456 bei 20111 Testbank"},
+        {"domestic account number alone", {"D:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = NULL, Bank = NULL"},
+         "BankText", "Überweisung des Betrages an 123456 bei "},
+        {"SEPA with the IBAN alone", {"D:SwiftCode = NULL, Bank = NULL"}, "BankText",
+         "Überweisung des Betrages an AT611904300234573201"},
+        {"no payout account", {"D:BankKontoNr = NULL"}, "BankText", ""},
+        {"leave off", {"O:PrintUrlaub = 0"}, "UrlaubText", "-"},
+        {"leave, both figures", {"O:PrintUrlaub = -1", "D:Anspruch = 2500, RestUrlaub = 1250, Stichtag = '2026-06-30'"},
+         "UrlaubText", "Urlaubsanspruch: 25,00 Tag(e), verfügbarer Urlaub bis 30.06.2026: 12,50 Tag(e)"},
+        {"leave, the rest alone and no date", {"O:PrintUrlaub = -1", "D:Anspruch = NULL, RestUrlaub = 1250, Stichtag = NULL"},
+         "UrlaubText", "verfügbarer Urlaub: 12,50 Tag(e)"},
+        {"leave kept elsewhere", {"O:UrlaubKSNichtVerw = -1"}, "UrlaubKrankenstandRep", "anderwärtig geführt"},
+        {"employer costs off", {"O:PrintKosten = 0"}, "KostenText", "-"},
+        {"family bonus", {"A:FamilienbonusPlus = 16667"}, "FamilienbonusPlusText",
+         "Berücksichtigter Familienbonus Plus: 166,67"},
+        {"street line", {}, "StrasseExp", "Museumstraße 12/3"},
+        {"title in front", {}, "TitelVorneLeer", "Mag. "},
+        {"no title behind", {}, "TitelHintenLeer", ""},
+    };
+    // What the cases change, as the payroll and the seed left it.
+    const auto Quoted = [this](const std::string& sql) {
+        const std::string v = Value(sql);
+        return v.empty() ? std::string("NULL") : v;
+    };
+    const std::string reset[] = {
+        "UPDATE Abrechnung SET DienstnehmerSVGruppe = SVGruppe, KassaDGKontoNr = " +
+            Quoted("SELECT KassaDGKontoNr FROM Abrechnung" + record) +
+            ", EinbehalteneSV = " + Quoted("SELECT EinbehalteneSV FROM Abrechnung" + record) +
+            ", Centausgleich = " + Quoted("SELECT Centausgleich FROM Abrechnung" + record) +
+            ", FamilienbonusPlus = 0" + record,
+        "UPDATE Dienstnehmer SET UeberweisungsTyp = 1, KontoNr = NULL, BLZ = NULL, Bank = 'Testbank', "
+        "SwiftCode = 'BKAUATWW', Anspruch = NULL, RestUrlaub = NULL, Stichtag = NULL, BankKontoNr = " +
+            Quoted("SELECT BankKontoNr FROM Dienstnehmer" + employee) + employee,
+        "UPDATE Optionen SET PrintATS = 0, PrintUrlaub = 0, UrlaubKSNichtVerw = 0, PrintKosten = 0",
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& sql : reset)
+            Sql(sql);
+        for (const std::string& change : c.sql) {
+            const std::string set = change.substr(2);
+            if (change[0] == 'A')
+                Sql("UPDATE Abrechnung SET " + set + record);
+            else if (change[0] == 'D')
+                Sql("UPDATE Dienstnehmer SET " + set + employee);
+            else
+                Sql("UPDATE Optionen SET " + set);
+        }
+        App().LoadOptions();
+        CDBData query(kPayslipQuery, &Db());
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 1, 1);
+        CTypePtr<CByte>(&query, 1) = 2;
+        CTypePtr<CKey>(&query, 2) = 255;
+        ASSERT_TRUE(query.Open());
+        ASSERT_TRUE(query.MoveFirst());
+        while (!query.IsEOF() && ReadRowKey(&query, "AbrechnungNr") != abrechnung)
+            ASSERT_TRUE(query.MoveNext());
+        REPORTFIELDREQUEST request;
+        request.pData = &query;
+        request.pszFieldName = c.field;
+        request.pszFullFieldName = c.field;
+        ASSERT_TRUE(View().GetAuszahlungsnachweisFieldValue(&request));
+        EXPECT_EQ(request.GetValue() ? request.GetValue()->GetDisplayText() : std::string("-"), c.expected);
+        query.Close();
+    }
+    // The columns of the query are the payslip's own: not answered.
+    CDBData query(kPayslipQuery, &Db());
+    REPORTFIELDREQUEST request;
+    request.pData = &query;
+    request.pszFieldName = "Brutto";
+    EXPECT_FALSE(View().GetAuszahlungsnachweisFieldValue(&request));
+}
+
+TEST(StreetLine, StreetNumberAndDoorMakeOneLine)
+{
+    const struct {
+        const char *street, *number, *door, *expected;
+    } cases[] = {
+        {"Hauptstraße", "3", "", "Hauptstraße 3"},
+        {"Hauptstraße", "3", "7", "Hauptstraße 3/7"},
+        {"Hauptstraße", "", "", "Hauptstraße"},
+        {"", "3", "7", "3/7"},
+        {" Am  Hang", "", "", "Am Hang"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatStreetLine(c.street, c.number, c.door), c.expected) << c.street << "|" << c.number;
 }
