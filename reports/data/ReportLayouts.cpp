@@ -22,6 +22,9 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Auszahlungsnachweis", 65476, REPORT_NO_DATA, 1, 0, 0, 1300, 1840,
      g_PageHeader65476, g_nPageHeader65476, g_PageFooter65476, g_nPageFooter65476,
      g_Sections65476, g_nSections65476, 0x26},
+    {"Auszahlungsnachweis Briefkopf", 65253, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65253, g_nPageHeader65253, g_PageFooter65253, g_nPageFooter65253,
+     g_Sections65253, g_nSections65253, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -33,6 +33,12 @@ extern const REPORTITEM g_PageFooter65476[];
 extern const WORD g_nPageFooter65476;
 extern const REPORTSECTION g_Sections65476[];
 extern const WORD g_nSections65476;
+extern const REPORTITEM g_PageHeader65253[];
+extern const WORD g_nPageHeader65253;
+extern const REPORTITEM g_PageFooter65253[];
+extern const WORD g_nPageFooter65253;
+extern const REPORTSECTION g_Sections65253[];
+extern const WORD g_nSections65253;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

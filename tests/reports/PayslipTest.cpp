@@ -124,43 +124,14 @@ TEST_F(PayslipTest, TheQueryListsTheWageTypeAndDeductionLinesOfTheMonthsRecords)
     EXPECT_TRUE(query.IsEOF());
 }
 
-// From the menu to a PDF: the payslip shows the employer, the employee with
-// the address line, gross, social insurance, wage tax and net pay of the
-// stored record to the cent, the payout line and the employer's costs.
+// From the menu to a PDF in each of the three kinds of the option: the
+// payslip shows the employer, the employee with the address, gross, social
+// insurance, wage tax and net pay of the stored record to the cent, the
+// payout line and the employer's costs. A5 prints two copies on a landscape
+// sheet; the letterhead kind has its title on the second line.
 TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
 {
     const LONG abrechnung = PayJanuary();
-    Sql("UPDATE Optionen SET Preview = 0, PrintAuszahlungsnachweisTyp = 0, PrintKosten = -1, PrintATS = 0");
-    App().LoadOptions();
-    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."};
-    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
-
-    const std::string file = Driver().DataFolder() + "/auszahlungsnachweis.pdf";
-    CPrintDialogData data;
-    data.bPrintToFile = true;
-    data.printerName = "PDF";
-    data.bLandscape = true;
-    ui.Host().AnswerPrintDialog(data);
-    ui.Host().AnswerFileDialog(file);
-    // The selection lists both employees once; Anna Huber alone is ticked.
-    int listed = -1;
-    ui.OnDialog(kWideSelection, [&](CDialog& d) {
-        listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-        ui.Select(d, 1040, 1);
-        ui.Pump();
-        ui.PressOK(d);
-    });
-    // After a partial selection the list is offered again: done.
-    ui.OnDialog(kWideSelection, [&](CDialog& d) { ui.PressCancel(d); });
-    const std::string before = Messages();
-    ASSERT_TRUE(Driver().ChooseMenuItem(item));
-    Driver().Pump();
-    EXPECT_EQ(listed, 2);
-    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
-    EXPECT_EQ(Messages(), before);
-    EXPECT_EQ(Value("SELECT Bank FROM Dienstnehmer WHERE Nr = '7'"), "Testbank");
-    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
-
     const long long brutto = Stored(abrechnung, "Brutto");
     const long long sv = Stored(abrechnung, "SVGesamt");
     const long long lst = Stored(abrechnung, "LStGesamt");
@@ -169,27 +140,96 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
     EXPECT_LT(sv, 0);
     EXPECT_LT(lst, 0);
     EXPECT_EQ(netto, brutto + sv + lst);
-    for (const std::string& present :
-         {std::string("Auszahlungsnachweis für Jänner 2026"), std::string("Werkstatt"),
-          std::string("Anna Huber, Mag."), std::string("6020 Innsbruck, Museumstraße 12/3"),
-          std::string("Buchhalterin"), std::string("Gehalt"), "Brutto: " + Euro(brutto),
-          "SV gesamt: " + Euro(sv), "LSt gesamt: " + Euro(lst), "Netto: " + Euro(brutto + sv + lst),
-          "Auszahlungsbetrag: " + Euro(netto), Euro(Stored(abrechnung, "SVLfd")),
-          Euro(Stored(abrechnung, "LStLfd")), Euro(Stored(abrechnung, "BMGLSVLfd")),
-          // The remarks wrap: the bank's name starts the next line.
-          std::string("Überweisung des Betrages an AT611904300234573201 bei BKAUATWW\nTestbank"),
-          std::string("Gesamtkosten des Dienstnehmers: "), std::string("Seite: 1")})
-        EXPECT_NE(text.find(present), std::string::npos) << present << "\n" << text;
-    EXPECT_EQ(text.find("Berger"), std::string::npos) << text;
+    // Employer costs: at least the employer's social insurance and the
+    // municipal tax of 3 % on top of gross pay.
+    const long long floor = Stored(abrechnung, "DGASV") + Stored(abrechnung, "BMGLKommSt") * 3 / 100;
 
-    // Two copies on the landscape sheet: every text twice.
-    const std::string once = "Auszahlungsbetrag: " + Euro(netto);
-    EXPECT_NE(text.find(once, text.find(once) + 1), std::string::npos) << text;
+    struct Kind {
+        int option;
+        bool landscape;
+        int copies;
+        std::vector<std::string> own;  // the texts of this kind
+        const char* shot;
+    };
+    // A4 turns the shared layout to portrait until the next A5 run turns it
+    // back: A5 comes last, so the layout ends as the program ships it.
+    const Kind kinds[] = {
+        {1, false, 1, {"Anna Huber, Mag.", "6020 Innsbruck, Museumstraße 12/3"}, "print-payslip-a4"},
+        {2, false, 1, {"Mag. Anna Huber", "Museumstraße 12/3\n6020 Innsbruck", "SV-Nr:"}, "print-payslip-letterhead"},
+        {0, true, 2, {"Anna Huber, Mag.", "6020 Innsbruck, Museumstraße 12/3"}, "print-payslip"},
+    };
+    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."};
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.option);
+        Sql("UPDATE Optionen SET Preview = 0, PrintKosten = -1, PrintATS = 0, PrintAuszahlungsnachweisTyp = " +
+            N(kind.option));
+        App().LoadOptions();
+        ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+        const std::string file = Driver().DataFolder() + "/" + kind.shot + ".pdf";
+        CPrintDialogData data;
+        data.bPrintToFile = true;
+        data.printerName = "PDF";
+        data.bLandscape = kind.landscape;
+        ui.Host().AnswerPrintDialog(data);
+        ui.Host().AnswerFileDialog(file);
+        // The selection lists both employees once; Anna Huber alone is ticked.
+        int listed = -1;
+        ui.OnDialog(kWideSelection, [&](CDialog& d) {
+            listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+            ui.Select(d, 1040, 1);
+            ui.Pump();
+            ui.PressOK(d);
+        });
+        // After a partial selection the list is offered again: done.
+        ui.OnDialog(kWideSelection, [&](CDialog& d) { ui.PressCancel(d); });
+        const std::string before = Messages();
+        ASSERT_TRUE(Driver().ChooseMenuItem(item));
+        Driver().Pump();
+        EXPECT_EQ(listed, 2);
+        ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+        EXPECT_EQ(Messages(), before);
+        const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
 
-    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" +
-                  (shots / "print-payslip").string() + "'");
+        std::vector<std::string> present = {
+            "Auszahlungsnachweis für Jänner 2026", "Werkstatt", "Buchhalterin", "Gehalt",
+            "Brutto: " + Euro(brutto), "SV gesamt: " + Euro(sv), "LSt gesamt: " + Euro(lst),
+            "Netto: " + Euro(brutto + sv + lst), "Auszahlungsbetrag: " + Euro(netto),
+            Euro(Stored(abrechnung, "SVLfd")), Euro(Stored(abrechnung, "LStLfd")),
+            Euro(Stored(abrechnung, "BMGLSVLfd")), Euro(Stored(abrechnung, "BMGLLStLfd")),
+            // The remarks wrap where the width of the kind ends the line.
+            "Überweisung des Betrages an", "AT611904300234573201 bei BKAUATWW", "Testbank", "Seite: 1"};
+        present.insert(present.end(), kind.own.begin(), kind.own.end());
+        for (const std::string& p : present)
+            EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+        EXPECT_EQ(text.find("Berger"), std::string::npos) << text;
+
+        const std::string costs = "Gesamtkosten des Dienstnehmers: ";
+        const size_t at = text.find(costs);
+        ASSERT_NE(at, std::string::npos) << text;
+        const size_t sideAt = text.find(", davon Lohnnebenkosten: ", at);
+        ASSERT_NE(sideAt, std::string::npos) << text;
+        const auto Cents = [](std::string amount) {
+            std::string digits;
+            for (char c : amount)
+                if (c >= '0' && c <= '9')
+                    digits += c;
+            return std::stoll(digits);
+        };
+        const long long total = Cents(text.substr(at + costs.size(), sideAt - at - costs.size()));
+        const long long side = Cents(text.substr(sideAt + 25, text.find(',', text.find(',', sideAt + 25) + 1) - sideAt - 25));
+        EXPECT_EQ(total, brutto + side) << text.substr(at, 120);
+        EXPECT_GE(side, floor);
+
+        // The copies on a sheet: A5 has every text twice.
+        const std::string once = "Auszahlungsbetrag: " + Euro(netto);
+        const size_t first = text.find(once);
+        EXPECT_EQ(text.find(once, first + 1) != std::string::npos, kind.copies == 2) << text;
+
+        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / kind.shot).string() +
+                      "'");
+    }
 }
 
 // The derived fields of the payslip provider on the row of a stored record,

@@ -51,6 +51,16 @@ const CatalogueRow kCatalogue[] = {
      "AufrBMGLLStLfd AufrBMGLLStSZ AufrBMGLLStFest AufrFreiLSt LStLfd LStSZ LStFest BMGLLStLfd BMGLLStSZ BMGLLStFest "
      "FreiLSt AufrSVLfd AufrSVSZ SVGesamt AufrBMGLSVLfd AufrBMGLSVSZ AufrFreiSV SVLfd SVSZ BMGLSVLfd BMGLSVSZ FreiSV "
      "Brutto BruttoATS"},
+    {65253, "Auszahlungsnachweis Briefkopf", 0, 0x22, "15:6", 140, "42 44 45 47 48 54 61 62 63 64 65",
+     "LohnartNr Bezeichnung Menge Satz Abzug Betrag Ueberschrift UeberschriftAufr BetriebBezeichnung BetriebStrasse "
+     "BetriebPLZ BetriebOrt TitelVorneLeer Vorname Nachname TitelHintenLeer StrasseExp PLZ Ort DVRNr Kassatyp Beruf "
+     "SVNr Geburtsdatum DienstverhKurz SVGruppeReport Eintritt Freibetrag Austritt Pendlerpauschale PendlerEuroKm "
+     "Monatsentgelt Absetzbetrag Bemerkung UrlaubText KostenText BankText EinbehalteneSVText FamilienbonusPlusText "
+     "BMGLMV MV UrlaubKrankenstandRep SVTage LStTage Ueberstunden BGLSVSZ FB68_1Ueber J6Ueber FB68_1 FB68_2 J6Frei "
+     "FB67_1 J6 Netto NettoATS CentausgleichText Centausgleich SonstAbzuege RealNettoATS RealNetto AufrLStLfd "
+     "AufrLStSZ AufrLStFest LStGesamt AufrBMGLLStLfd AufrBMGLLStSZ AufrBMGLLStFest AufrFreiLSt LStLfd LStSZ LStFest "
+     "BMGLLStLfd BMGLLStSZ BMGLLStFest FreiLSt AufrSVLfd AufrSVSZ SVGesamt AufrBMGLSVLfd AufrBMGLSVSZ AufrFreiSV SVLfd "
+     "SVSZ BMGLSVLfd BMGLSVSZ FreiSV Brutto BruttoATS"},
 };
 
 bool IsTextItem(const REPORTITEM& item)
