@@ -127,6 +127,7 @@ public:
     BOOL GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The clock of the reference numbers and customer references (null:
     // the system's), and the counters of the reference numbers.

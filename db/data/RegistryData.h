@@ -254,7 +254,7 @@ extern CDBFieldDesc g_Fields65485[1];
 extern CDBFieldDesc g_Fields65484[1];
 extern CDBFieldDesc g_Fields65412[2];
 extern CDBFieldDesc g_Fields65381[1];
-extern CDBFieldDesc g_Fields65482[4];
+extern CDBFieldDesc g_Fields65482[32];
 extern CDBFieldDesc g_Fields65343[4];
 extern CDBFieldDesc g_Fields65481[4];
 extern CDBFieldDesc g_Fields65480[3];

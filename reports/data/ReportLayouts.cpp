@@ -25,6 +25,9 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Auszahlungsnachweis Briefkopf", 65253, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65253, g_nPageHeader65253, g_PageFooter65253, g_nPageFooter65253,
      g_Sections65253, g_nSections65253, 0x22},
+    {"Lohnjournal Betrieb", 65482, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65482, g_nPageHeader65482, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65482, g_nSections65482, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -39,6 +39,10 @@ extern const REPORTITEM g_PageFooter65253[];
 extern const WORD g_nPageFooter65253;
 extern const REPORTSECTION g_Sections65253[];
 extern const WORD g_nSections65253;
+extern const REPORTITEM g_PageHeader65482[];
+extern const WORD g_nPageHeader65482;
+extern const REPORTSECTION g_Sections65482[];
+extern const WORD g_nSections65482;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

@@ -61,6 +61,11 @@ const CatalogueRow kCatalogue[] = {
      "AufrLStSZ AufrLStFest LStGesamt AufrBMGLLStLfd AufrBMGLLStSZ AufrBMGLLStFest AufrFreiLSt LStLfd LStSZ LStFest "
      "BMGLLStLfd BMGLLStSZ BMGLLStFest FreiLSt AufrSVLfd AufrSVSZ SVGesamt AufrBMGLSVLfd AufrBMGLSVSZ AufrFreiSV SVLfd "
      "SVSZ BMGLSVLfd BMGLSVSZ FreiSV Brutto BruttoATS"},
+    {65482, "Lohnjournal Betrieb", 1, 0x22, "3:4 7:15 9:18 15:16", 62, "41 42 43 46 52 54",
+     "FilterReportText Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Brutto "
+     "SumGroup1:SVGesamt SumGroup1:LStGesamt SumGroup1:SonstAbzuege SumGroup1:Netto SumGroup1:DGASV SumGroup1:DB "
+     "SumGroup1:DZ SumGroup1:KommSt SumGroup1:UBahnSt SumGroup1:LNK SumGroup1:Kosten Nr Vorname Nachname Titel Brutto "
+     "SVGesamt LStGesamt SonstAbzuege Netto DGASV DB DZ KommSt UBahnSt SVTage LStTage LNK Kosten Firma"},
 };
 
 bool IsTextItem(const REPORTITEM& item)
