@@ -5,11 +5,14 @@
 // query.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/TableIds.h"
+#include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/PdfTools.h"
+#include "values/TypeBool.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
@@ -143,4 +146,64 @@ TEST_F(PayrollJournalTest, TheJournalOfJanuaryPrintsTheStoredRecordsFromTheMenu)
     std::filesystem::create_directories(shots);
     CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
                   (shots / "print-payroll-journal").string() + "'");
+}
+
+// A marginal employee whose employer share and severance-fund contribution
+// are settled once a year: 0 from January to November, in December the
+// year's share and the contributions of all months once; one who leaves in
+// May has the contributions up to May in May. A record of a marginal
+// employee settled monthly shows its share every month. Amounts in cents.
+TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecemberOrAtTheExit)
+{
+    PayJanuary();
+    const std::string huber =
+        Value("SELECT E.EinAustrittNr FROM EinAustritt AS E INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
+              "D.DienstnehmerNr WHERE D.Nr = '7'");
+    const std::string january = Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + huber);
+    // Copies of January for February to December: share 100,00 with a
+    // contribution of 10,00 each month, marginal, settled yearly.
+    std::string columns;
+    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
+        if (!column.bAutoIncrement && column.strName != "Monat")
+            columns += ", " + column.strName;
+    for (int month = 2; month <= 12; ++month) {
+        char date[16];
+        std::snprintf(date, sizeof date, "'2026-%02d-01'", month);
+        Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT " + date + columns +
+            " FROM Abrechnung WHERE AbrechnungNr = " + january);
+    }
+    const std::string marginal = "UPDATE Abrechnung SET Dienstverh = 128, DGASV = 10000, AufrDGASV = 0, MV = 1000, "
+                                 "GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE EinAustrittNr = " + huber;
+    Sql(marginal);
+
+    const auto Share = [&](int month) {
+        CDBData query(kJournalQuery, &Db());
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, month, 1);
+        CTypePtr<CByte>(&query, 1) = 2;
+        CTypePtr<CBool>(&query, 2) = month == 12;
+        CTypePtr<CKey>(&query, 3) = 255;
+        EXPECT_TRUE(query.Open()) << Messages();
+        std::string shares;
+        for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
+            if (ReadRowText(&query, "Nr") == "7")
+                shares += (shares.empty() ? "" : " ") + N(ReadRowMoney(&query, "DGASV"));
+        return shares;
+    };
+    // The year's share is 12 × (100,00 − 10,00); the contributions 12 × 10,00.
+    EXPECT_EQ(Share(5), "0");
+    EXPECT_EQ(Share(12), N(12 * 9000 + 12 * 1000));
+
+    // Settled monthly: the share and the contribution every month, nothing
+    // more in December.
+    Sql("UPDATE Abrechnung SET GeringfMonatlich = -1, GeringfMVMonatlich = -1 WHERE EinAustrittNr = " + huber);
+    EXPECT_EQ(Share(5), "10000");
+    EXPECT_EQ(Share(12), "10000");
+
+    // Leaving in May: the records end there; May shows the contributions
+    // of January to May, December has no line of the employment.
+    Sql(marginal);
+    Sql("DELETE FROM Abrechnung WHERE EinAustrittNr = " + huber + " AND Monat > '2026-05-01'");
+    Sql("UPDATE EinAustritt SET Austritt = '2026-05-31' WHERE EinAustrittNr = " + huber);
+    EXPECT_EQ(Share(5), N(5 * 1000));
+    EXPECT_EQ(Share(12), N(5 * 9000));
 }
