@@ -11,6 +11,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/DBReport.h"
+#include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/PdfTools.h"
@@ -350,4 +352,44 @@ TEST(StreetLine, StreetNumberAndDoorMakeOneLine)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatStreetLine(c.street, c.number, c.door), c.expected) << c.street << "|" << c.number;
+}
+
+// The creation date of an output is the start of its run, not the report
+// clock's time: asked while the payslip run offers its selection, the
+// field shows the day the run began although the clock says 2030.
+TEST_F(PayslipTest, TheCreationDateIsTheStartOfTheRunningOutput)
+{
+    PayJanuary();
+    Sql("UPDATE Optionen SET Preview = 0, PrintAuszahlungsnachweisTyp = 0");
+    App().LoadOptions();
+    // A report clock stopped in 2030.
+    class CLaterClock : public CReportClock {
+    public:
+        CDateTime Now() override { return CDateTime(2030, 6, 1, 8, 0, 0, 0); }
+        void Wait(DWORD) override {}
+    } clock;
+    View().SetReportClock(&clock);
+    CDateTime started;
+    std::string created;
+    ui.OnDialog(kWideSelection, [&](CDialog& d) {
+        ASSERT_TRUE(View().GetCurrentReport());
+        const CDBReportExport& run = *View().GetCurrentReport();
+        started = run.GetRunTime();
+        CDBData* data = View().GetCurrentReport()->GetMainData();
+        REPORTFIELDREQUEST request;
+        request.pData = data;
+        request.pszFieldName = "ExportErstellungsdatum";
+        request.pszFullFieldName = "ExportErstellungsdatum";
+        if (View().GetCommonFieldValue(&request) && request.GetValue())
+            created = request.GetValue()->GetDisplayText();
+        ui.PressCancel(d);
+    });
+    ASSERT_TRUE(Driver().ChooseMenuItem({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."}));
+    Driver().Pump();
+    View().SetReportClock(nullptr);
+    ASSERT_NE(started.m_nYear, 2030);
+    char day[32];
+    std::snprintf(day, sizeof day, "%02u.%02u.%04d", static_cast<unsigned>(started.m_nDay),
+                  static_cast<unsigned>(started.m_nMonth), static_cast<int>(started.m_nYear));
+    EXPECT_EQ(created, day);
 }
