@@ -161,6 +161,8 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         {0, true, 2, {"Anna Huber, Mag.", "6020 Innsbruck, Museumstraße 12/3"}, "print-payslip"},
     };
     const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."};
+    // The retro payslip has the layouts but no data query yet: greyed.
+    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis für Aufrollung..."}));
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.option);
         Sql("UPDATE Optionen SET Preview = 0, PrintKosten = -1, PrintATS = 0, PrintAuszahlungsnachweisTyp = " +
