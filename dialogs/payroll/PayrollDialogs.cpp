@@ -8,6 +8,8 @@
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "dialogs/payroll/basis/AbrechnungGrundlagenDlg.h"
+#include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
@@ -53,6 +55,7 @@ void RegisterPayrollTemplates()
     RegisterSchwerarbeitTemplates();
     RegisterRecordTemplates();
     RegisterAbrechnungStammTemplate();
+    RegisterBasisTemplates();
     RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
@@ -98,6 +101,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     // A notification of the employee's remarks page.
     registry.Register(DBID_NACHRICHT, Plain<CNachrichtStammDlg>());
     RegisterAenderungAnzeige();
+    RegisterBasisDialogs(registry);
     registry.Register(272, Plain<CPfaendungDlg>());
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
