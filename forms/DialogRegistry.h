@@ -16,6 +16,7 @@
 #include <map>
 
 class CDBData;
+class CDBRowList;
 class CWnd;
 class CNrSelection;
 
@@ -31,6 +32,10 @@ struct CDialogRequest {
     CNrSelection* pSelection = nullptr;
     int nMode = 0;
     BOOL bFlag = FALSE;
+    // The pay distribution of a casual worker (310): the rows its
+    // confirmed lines are added to, and the month's total of tax days.
+    CDBRowList* pRows = nullptr;
+    WORD nDays = 0;
 };
 
 using DialogFactory = std::function<INT_PTR(const CDialogRequest&)>;

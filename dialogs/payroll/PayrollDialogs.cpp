@@ -2,6 +2,7 @@
 
 #include "app/AppDocument.h"
 #include "db/TableIds.h"
+#include "db/TypePtr.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
@@ -10,7 +11,10 @@
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
+#include "dialogs/master/casual/FallweiseDlg.h"
+#include "dialogs/master/casual/FallweiseStammDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
+#include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
 #include "dialogs/payroll/record/NachrichtDlg.h"
@@ -95,6 +99,28 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     });
     RegisterAenderungAnzeige();
     registry.Register(272, Plain<CPfaendungDlg>());
+    // The casual workers' month with the operations on its payroll records;
+    // the pay distribution once its dialog (310) is registered.
+    registry.Register(DBID_FALLWEISE_VERWALTUNG, [&registry](const CDialogRequest& request) {
+        CFallweiseAbrechnung ops;
+        ops.open = [&registry](BOOL bNew, CDBData* abrechnung, CWnd* parent) {
+            return OpenAbrechnungStammDlg(bNew, abrechnung, parent, &registry);
+        };
+        if (registry.IsRegistered(310))
+            ops.verteilen = [&registry](CDBData* abrechnung, CWnd* parent, CDBRowList& zeilen, WORD tage) {
+                CDialogRequest verteilung{abrechnung, parent};
+                verteilung.pRows = &zeilen;
+                verteilung.nDays = tage;
+                return registry.Run(310, verteilung) == IDOK;
+            };
+        ops.linkMarkedRows = [](CDBData* abrechnung) {
+            return LinkMarkedRowsToAbrechnung(CTypePtr<CKey>(abrechnung, "AbrechnungNr").GetValue());
+        };
+        ops.afterSave = [](CDBData* abrechnung) { return CheckPayrollAfterSave(abrechnung, TRUE, FALSE); };
+        ops.canDelete = CanDeleteAbrechnung;
+        ops.deleteDependents = DeleteAbrechnungDependents;
+        return RunFallweiseDlg(request, &ops);
+    });
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;
