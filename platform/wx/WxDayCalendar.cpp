@@ -67,17 +67,28 @@ void CWxDayCalendar::ShowDays()
         wxGenericCalendarCtrl* cal = GetCalendar(i);
         const MonthCalItem& m = Months()[i];
         const auto month = static_cast<wxDateTime::Month>(m.month - 1);
+        const int days = wxDateTime::GetNumberOfDays(month, m.year);
+        auto selectedDay = [&](int day) {
+            const wxDateTime date(static_cast<wxDateTime::wxDateTime_t>(day), month, m.year);
+            return first.IsValid() && last.IsValid() && !date.IsEarlierThan(first) && !date.IsLaterThan(last);
+        };
+        auto plainDay = [&](int day) {
+            const auto found = m_looks.find(DayLookKey(m.year, m.month, day));
+            return !selectedDay(day) && (found == m_looks.end() || found->second == MonthCalDayLook{});
+        };
+        // The calendar draws its current day in its highlight, without the
+        // day's look: the current day is the focused day only where that
+        // day is plain, else the first plain day, so that every day shows
+        // its colour, its bold and its frame. The keys are the model's.
         const bool focusHere = focus.IsValid() && focus.GetYear() == m.year && focus.GetMonth() == month;
-        cal->SetDate(focusHere ? focus : wxDateTime(1, month, m.year));
-        // The focused day keeps the day's own colours: the frame shows the
-        // selection, the highlight would hide the day map.
+        int current = focusHere ? focus.GetDay() : 1;
+        for (int day = 1; day <= days && !plainDay(current); ++day)
+            current = day;
+        cal->SetDate(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(current), month, m.year));
         cal->SetHighlightColours(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT),
                                  wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-        const int days = wxDateTime::GetNumberOfDays(month, m.year);
         for (int day = 1; day <= days; ++day) {
-            const wxDateTime date(static_cast<wxDateTime::wxDateTime_t>(day), month, m.year);
-            const bool selected = first.IsValid() && last.IsValid() && !date.IsEarlierThan(first) &&
-                                  !date.IsLaterThan(last);
+            const bool selected = selectedDay(day);
             const auto found = m_looks.find(DayLookKey(m.year, m.month, day));
             const MonthCalDayLook look = found == m_looks.end() ? MonthCalDayLook{} : found->second;
             if (look.background == CLR_NONE && !look.bold && !selected) {

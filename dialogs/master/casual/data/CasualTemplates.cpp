@@ -16,7 +16,7 @@ const DialogTemplate g_FallweiseListeTemplate{301, "Fallweise (tageweise) Besch√
 }};
 
 const DialogTemplate g_FallweiseStammTemplate{302, "Fallweise (tageweise) Besch√§ftigte - Verwaltung", kDialog, 0, 0, {
-    {2232,  "SysMonthCal32", "",                                kCalendar,  0, 0, 130, 110},
+    {2232,  "SysMonthCal32", "",                                kCalendar,  0, 0, 170, 125},
     {1040,  "SysListView32", "",                                kList,      0, 0, 0,  150},
     {2237,  "Button",        "&Eintritt anlegen",               kButton,    0, 0, 0,  0, kInline},
     {1027,  "Button",        "Ein- &und Austritt anlegen",      kButton,    0, 0, 0,  0, kSameRow | kInline},
