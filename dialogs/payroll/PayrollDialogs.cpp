@@ -3,16 +3,19 @@
 #include "app/AppDocument.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/casual/FallweiseDlg.h"
+#include "dialogs/master/casual/FallweiseStammDlg.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "dialogs/payroll/basis/AbrechnungGrundlagenDlg.h"
+#include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
-#include "dialogs/master/casual/FallweiseDlg.h"
-#include "dialogs/master/casual/FallweiseStammDlg.h"
+#include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
 #include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
@@ -56,6 +59,8 @@ void RegisterPayrollTemplates()
     RegisterSchwerarbeitTemplates();
     RegisterRecordTemplates();
     RegisterAbrechnungStammTemplate();
+    RegisterBasisTemplates();
+    RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
@@ -97,7 +102,10 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         CNachrichtDlg dlg(request.pRecord, request.pParent, request.nMode != 0);
         return dlg.DoModalEx();
     });
+    // A notification of the employee's remarks page.
+    registry.Register(DBID_NACHRICHT, Plain<CNachrichtStammDlg>());
     RegisterAenderungAnzeige();
+    RegisterBasisDialogs(registry);
     registry.Register(272, Plain<CPfaendungDlg>());
     // The casual workers' month with the operations on its payroll records;
     // the pay distribution once its dialog (310) is registered.
