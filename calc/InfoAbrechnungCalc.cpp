@@ -209,8 +209,14 @@ void CInfoAbrechnungCalc::CalcBruttoFromNetto(LONGLONG netto)
         m_In.Brutto += netto - n;
         n = rechne();
     }
+    // The descent never goes below a gross of 0: the engine refuses a
+    // negative gross, and no net is reached by one.
     LONGLONG schritt = 1000;
     for (int runde = 0; runde < MAX_RUNDEN && m_In.Brutto >= 0 && schritt > 0; ++runde) {
+        if (m_In.Brutto < schritt) {
+            schritt /= 10;
+            continue;
+        }
         m_In.Brutto -= schritt;
         if (rechne() != netto) {
             m_In.Brutto += schritt;

@@ -10,6 +10,8 @@
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
+#include "dialogs/payroll/info/InfoAbrechnungDlg.h"
+#include "dialogs/payroll/info/InfoTemplates.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
@@ -54,6 +56,7 @@ void RegisterPayrollTemplates()
     RegisterAbrechnungStammTemplate();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
+    RegisterInfoAbrechnungTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
@@ -95,6 +98,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     });
     RegisterAenderungAnzeige();
     registry.Register(272, Plain<CPfaendungDlg>());
+    registry.Register(DBID_INFOABRECHNUNG, Plain<CInfoAbrechnungDlg>());
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;

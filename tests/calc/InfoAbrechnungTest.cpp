@@ -108,6 +108,21 @@ TEST(InfoAbrechnung, GrossFoundForAMonthlyNet)
     EXPECT_LT(Rechne(weniger, FALSE).Res.NettoMonat, 200000);
 }
 
+// A net too small for the descent's steps, or none at all, is searched
+// without ever running the engine on a negative gross.
+TEST(InfoAbrechnung, ASmallNetFindsItsGrossWithoutANegativeRun)
+{
+    for (LONGLONG netto : {0LL, 500LL, 999LL}) {
+        const TInfo t = Rechne(Angestellter2026(0, FALSE), TRUE, netto);
+        ASSERT_EQ(t.Fehler, "") << netto;
+        EXPECT_EQ(t.Res.NettoMonat, netto);
+        EXPECT_GE(t.Res.BruttoMonat, netto);
+        if (netto == 0) {
+            EXPECT_EQ(t.Res.BruttoMonat, 0);
+        }
+    }
+}
+
 TEST(InfoAbrechnung, GrossFoundForAYearlyNet)
 {
     const TInfo t = Rechne(Angestellter2026(0, TRUE), TRUE, 3000000);
