@@ -11,12 +11,14 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ComboBox.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/support/BmfCases.h"
 #include "tests/support/SchemaFixture.h"
 #include "util/VersionInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -295,5 +297,102 @@ TEST_F(InfoAbrechnungTest, OKStoresTheRowAndNoPayrollRecord)
     EXPECT_EQ(Value("SELECT BruttoMonat FROM InfoAbrechnung"), "300000");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM InfoAbrechnung"), "1");
     EXPECT_EQ(Content("InfoAbrechnung"), others);
+    EXPECT_EQ(Messages(), "");
+}
+
+// For 50 of the official 2026 cases the gross of the case shows its net,
+// its employee's contributions and its wage tax (the deductions shown with
+// their sign), and the net calculates back to the same gross within a cent.
+// The cases are spread over every profile the information payroll can hold:
+// Tyrol and Vienna, the sole-earner credit with a child, the four commuter
+// allowances; it holds no dependants, so the cases with a family bonus are
+// not among them.
+TEST_F(InfoAbrechnungTest, TheOfficialCasesOf2026ComeOutAsTheCalculatorSays)
+{
+    using namespace BmfCases;
+    const std::string text = Lies(FallDatei());
+    ASSERT_FALSE(text.empty()) << FallDatei();
+    const TJson wurzel = CJsonLeser(text).Wert();
+    std::vector<const TJson*> moeglich;
+    for (const TJson& fall : wurzel.Feld("faelle")->Liste) {
+        const TJson& opt = *fall.Feld("opt");
+        if (!opt.Feld("k018") && !opt.Feld("k18"))
+            moeglich.push_back(&fall);
+    }
+    ASSERT_GE(moeglich.size(), 50u);
+    auto euro = [](double betrag) { return std::llround(betrag * 100.0); };
+    auto betragText = [](long long cents) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%s%lld,%02lld", cents < 0 ? "-" : "", std::llabs(cents) / 100,
+                      std::llabs(cents) % 100);
+        return std::string(buf);
+    };
+    std::string abweichungen;
+    std::vector<std::string> kleinerGleichesNetto;
+    int geprueft = 0;
+    InInfo([&](CDialog& dlg) {
+        CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
+        CWnd& lst = Page(dlg, PAGE_LST);
+        auto* pendler = dynamic_cast<CComboBox*>(lst.GetDlgItem(2120));
+        ASSERT_NE(pendler, nullptr);
+        for (size_t k = 0; k < 50; ++k) {
+            const TJson& fall = *moeglich[k * moeglich.size() / 50];
+            const TJson& opt = *fall.Feld("opt");
+            const long long brutto = euro(fall.Feld("brutto")->Zahl);
+            ShowPage(dlg, PAGE_LST);
+            const bool avab = opt.Feld("avab") && opt.Feld("avab")->Zahl != 0;
+            ui.Click(lst, avab ? 2122 : 2121);
+            ui.Type(lst, 2124, avab ? std::to_string(static_cast<int>(opt.Feld("kinder")->Zahl)) : "");
+            const LONG stufe = opt.Feld("pendler") ? PendlerStufe(opt.Feld("pendler")->Text) : 0;
+            if (lst.GetDlgItem(2437)->IsWindowEnabled())
+                ui.Type(lst, 2437, "");
+            for (int i = 0; i < pendler->GetCount(); ++i)
+                if (static_cast<LONG>(pendler->GetItemData(i)) == stufe)
+                    ui.Select(lst, 2120, i);
+            if (stufe != 0)
+                ui.Type(lst, 2437, std::to_string(static_cast<int>(opt.Feld("km")->Zahl)));
+            ShowPage(dlg, PAGE_ABRECHNUNG);
+            Betrieb(abr, opt.Feld("land")->Text == "wien" ? "Filiale Wien" : "Tischlerei Schwaz");
+
+            Retype(abr, 1634, betragText(brutto));
+            std::string zeile;
+            const std::pair<const char*, std::pair<long long, long long>> werte[] = {
+                {"netto", {euro(fall.Feld("netto")->Zahl), Cents(Text(abr, 1640))}},
+                {"sv", {-euro(fall.Feld("sv")->Zahl), Cents(Text(abr, 1656))}},
+                {"lst", {-euro(fall.Feld("lst")->Zahl), Cents(Text(abr, 1645))}},
+            };
+            for (const auto& [name, soll_ist] : werte)
+                if (soll_ist.first != soll_ist.second)
+                    zeile += std::string(" ") + name + " " + betragText(soll_ist.second) + " statt " +
+                             betragText(soll_ist.first);
+            const std::string netto = Text(abr, 1640);
+            Retype(abr, 1640, netto);
+            const long long zurueck = Cents(Text(abr, 1634));
+            const std::string name = fall.Feld("fall")->Text + " " + betragText(brutto);
+            if (zurueck < brutto - 1) {
+                // A smaller gross that nets the same to the cent: the search
+                // answers the smallest gross of a net.
+                Retype(abr, 1634, Text(abr, 1634));
+                if (Text(abr, 1640) == netto)
+                    kleinerGleichesNetto.push_back(name + " <- " + betragText(zurueck));
+                else
+                    zeile += " brutto aus netto " + betragText(zurueck);
+            } else if (zurueck > brutto + 1) {
+                zeile += " brutto aus netto " + betragText(zurueck);
+            }
+            if (!zeile.empty())
+                abweichungen += name + ":" + zeile + "\n";
+            ++geprueft;
+        }
+        ui.PressCancel(dlg);
+    });
+    EXPECT_EQ(geprueft, 50);
+    EXPECT_EQ(abweichungen, "");
+    // Just above the monthly limit of the reduced unemployment contribution
+    // the net falls as the gross rises: 2.428,00 nets what a gross of about
+    // 2.399,00 nets already, so these nets come back as that smaller gross.
+    const std::vector<std::string> bekannt = {"wien 2428,00 <- 2398,97", "avab1 2428,00 <- 2399,06",
+                                              "pkl25 2428,00 <- 2399,06"};
+    EXPECT_EQ(kleinerGleichesNetto, bekannt);
     EXPECT_EQ(Messages(), "");
 }
