@@ -396,3 +396,79 @@ TEST_F(InfoAbrechnungTest, TheOfficialCasesOf2026ComeOutAsTheCalculatorSays)
     EXPECT_EQ(kleinerGleichesNetto, bekannt);
     EXPECT_EQ(Messages(), "");
 }
+
+// The levy boxes: AK and "Ärzte-KU" exclude each other, "Ärzte-KU" opens its
+// edits and the welfare fund; "SV deaktivieren" disables the 26 controls
+// and gives them back by the employment kind.
+TEST_F(InfoAbrechnungTest, TheLevyBoxesAndSVDeaktivieren)
+{
+    InInfo([&](CDialog& dlg) {
+        CWnd& sv = ShowPage(dlg, PAGE_SV);
+        ASSERT_TRUE(Checked(sv, 2108));
+        EXPECT_FALSE(Enabled(sv, 2114));
+        ui.Click(sv, 2108);  // AK off
+        EXPECT_TRUE(Enabled(sv, 2114));
+        EXPECT_FALSE(Enabled(sv, 2116));
+        ui.Click(sv, 2114);  // Ärzte-KU on
+        EXPECT_FALSE(Checked(sv, 2108));
+        EXPECT_FALSE(Enabled(sv, 2108));
+        for (UINT id : {4192u, 4193u, 4194u, 2116u})
+            EXPECT_TRUE(Enabled(sv, id)) << id;
+        EXPECT_FALSE(Enabled(sv, 4195));
+        ui.Click(sv, 2116);
+        EXPECT_TRUE(Enabled(sv, 4195));
+        ui.Click(sv, 2114);  // Ärzte-KU off
+        EXPECT_TRUE(Enabled(sv, 2108));
+        EXPECT_FALSE(Checked(sv, 2116));
+        EXPECT_FALSE(Enabled(sv, 4192));
+
+        const UINT controls[] = {2099, 2118, 1372, 1373, 2430, 2431, 2432, 2433, 2434, 2435, 2294, 2106, 2107,
+                                 2117, 4181, 4225, 4222, 4277, 2108, 2109, 2110, 2111, 2112, 2113, 2114, 2116};
+        ui.Click(sv, 2199);
+        for (UINT id : controls)
+            EXPECT_FALSE(Enabled(sv, id)) << id;
+        ui.Click(sv, 2199);
+        EXPECT_TRUE(Enabled(sv, 2099));
+        EXPECT_TRUE(Enabled(sv, 2108));
+        EXPECT_TRUE(Enabled(sv, 1373));
+        ui.PressCancel(dlg);
+    });
+    EXPECT_EQ(Messages(), "");
+}
+
+// "PV Halb." for an employee whose unemployment contribution falls away
+// (from 2019 on), "PV Entfall DNA" beside it only from 2024 to 2025. The
+// share of the commuter allowance and the commuter euro only from 2013 on.
+TEST_F(InfoAbrechnungTest, TheYearsDecideThePensionAndCommuterBoxes)
+{
+    struct Case {
+        int year;
+        bool pvHalb, entfallDNA, pendler;
+    };
+    const Case cases[] = {
+        {2012, false, false, false},
+        {2023, true, false, true},
+        {2024, true, true, true},
+        {2025, true, true, true},
+        {2026, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        SetPeriod(CDateTime(c.year, 6, 1), CDateTime(c.year, 6, 1));
+        InInfo([&](CDialog& dlg) {
+            CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
+            Betrieb(abr, "Tischlerei Schwaz");
+            // 64 years old: from 2019 on without the unemployment contribution.
+            ui.Type(abr, 1139, "01.01." + std::to_string(c.year - 64));
+            abr.GetDlgItem(1875)->SetFocus();
+            CWnd& sv = ShowPage(dlg, PAGE_SV);
+            EXPECT_EQ(Enabled(sv, 4181), c.pvHalb);
+            EXPECT_EQ(Enabled(sv, 4277), c.entfallDNA);
+            CWnd& lst = ShowPage(dlg, PAGE_LST);
+            ui.Select(lst, 2120, 1);
+            EXPECT_EQ(Enabled(lst, 2436), c.pendler);
+            EXPECT_EQ(Enabled(lst, 2437), c.pendler);
+            ui.PressCancel(dlg);
+        });
+    }
+}
