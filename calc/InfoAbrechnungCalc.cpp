@@ -75,12 +75,13 @@ void CInfoAbrechnungCalc::Calc(BOOL mitJahr)
     TInfoAbrechnungResult& r = *m_pRes;
     std::memset(static_cast<void*>(&r), 0, sizeof(r));
 
+    // A yearly gross is spread over the twelve months and the special
+    // payments; the current pay is the month's gross either way.
     LONGLONG brutto = m_In.Brutto;
-    if (m_In.Jaehrlich) {
+    if (m_In.Jaehrlich)
         brutto = MulDivRound64(brutto, 1, 12 + m_In.AnzahlSZ);
-        r.LfdMonat = brutto;
-        r.LfdJahr = 12 * brutto;
-    }
+    r.LfdMonat = brutto;
+    r.LfdJahr = 12 * brutto;
 
     TLohnCalcInput in;
     in.Monat = m_In.Monat;

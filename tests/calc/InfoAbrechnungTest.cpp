@@ -82,6 +82,9 @@ TEST(InfoAbrechnung, MonthOnlyLeavesTheYearEmpty)
     ASSERT_EQ(t.Fehler, "");
     EXPECT_EQ(t.Res.BruttoMonat, 300000);
     EXPECT_GT(t.Res.NettoMonat, 0);
+    // the current pay stands beside a monthly gross too
+    EXPECT_EQ(t.Res.LfdMonat, 300000);
+    EXPECT_EQ(t.Res.LfdJahr, 3600000);
     EXPECT_EQ(t.Res.BruttoJahr, 0);
     EXPECT_EQ(t.Res.NettoJahr, 0);
     EXPECT_EQ(t.Res.KommStMonat, 9000);   // 3 %

@@ -206,6 +206,7 @@ TEST_F(InfoAbrechnungTest, TheLastAmountChangedDecidesFromWhatItCalculates)
         EXPECT_EQ(Text(abr, 1634), "3000");  // the edit typed in keeps its text
         EXPECT_EQ(Text(abr, 1640), "2174,08");
         EXPECT_EQ(Text(abr, 1635), "42000,00");
+        EXPECT_EQ(Text(abr, 1653), "3.000,00");  // current pay beside a monthly gross
         EXPECT_EQ(Text(abr, 1673), "3.000,00");
         EXPECT_EQ(Text(abr, 1674), "42.000,00");
         const std::string nettoJahr = Text(abr, 1641);
