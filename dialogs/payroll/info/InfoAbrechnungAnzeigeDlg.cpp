@@ -178,9 +178,11 @@ void CInfoAbrechnungAnzeigeDlg::OnSelchangeBetrieb()
 
 void CInfoAbrechnungAnzeigeDlg::OnShown()
 {
-    if (!IsInitialised())
-        return;
+    // The page comes back from another page; at the opening the row shows
+    // what it holds.
     CWndDBExt* pOwner = GetOwnerExt();
+    if (!IsInitialised() || !pOwner->IsInitialised())
+        return;
     const std::pair<WORD, std::span<const UINT>> pages[] = {{IDD_IA_SV, kSVControls}, {IDD_IA_LST, kLStControls}};
     for (const auto& [nPage, controls] : pages) {
         CDBPageDlg* pPage = pOwner->FindPage(nPage);

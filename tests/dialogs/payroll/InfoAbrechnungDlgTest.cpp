@@ -473,3 +473,23 @@ TEST_F(InfoAbrechnungTest, TheYearsDecideThePensionAndCommuterBoxes)
         });
     }
 }
+
+// Back on "Abrechnung" from another page the row is calculated again with
+// what was changed there: no special payments make the year twelve months.
+TEST_F(InfoAbrechnungTest, ThePageCalculatesAgainWhenItIsShownAgain)
+{
+    InInfo([&](CDialog& dlg) {
+        CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
+        Betrieb(abr, "Tischlerei Schwaz");
+        ui.Type(abr, 1634, "3000");
+        EXPECT_EQ(Text(abr, 1635), "42000,00");
+        CWnd& sv = ShowPage(dlg, PAGE_SV);
+        ui.Type(sv, 1652, "0");
+        EXPECT_EQ(Text(abr, 1635), "42000,00");
+        ShowPage(dlg, PAGE_ABRECHNUNG);
+        EXPECT_EQ(Text(abr, 1635), "36000,00");
+        EXPECT_EQ(Text(abr, 1655), "0,00");
+        ui.PressCancel(dlg);
+    });
+    EXPECT_EQ(Messages(), "");
+}
