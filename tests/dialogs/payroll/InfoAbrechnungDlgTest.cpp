@@ -493,3 +493,40 @@ TEST_F(InfoAbrechnungTest, ThePageCalculatesAgainWhenItIsShownAgain)
     });
     EXPECT_EQ(Messages(), "");
 }
+
+// OK calculates once more and keeps the dialog open when that fails: a
+// birth date that does not parse (its page and edit get the focus), a net
+// no gross within the range reaches; nothing is stored.
+TEST_F(InfoAbrechnungTest, OKKeepsTheDialogOpenWhileTheCalculationFails)
+{
+    struct Case {
+        UINT edit;
+        const char* text;
+        const char* message;
+        bool focusOnEdit;  // the value's own control gets the focus
+    };
+    const Case cases[] = {
+        {1139, "31.02.1980", "Wert für 'Geburtsdatum' muss im Bereich von 01.01.1900 bis 31.12.2050 liegen!", true},
+        {1641, "999999999999,99", "Notwendiger Brutto-Betrag übersteigt Wertebereich!", false},
+    };
+    const std::string before = Content();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ui.ClearMessages();
+        InInfo([&](CDialog& dlg) {
+            CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
+            Betrieb(abr, "Tischlerei Schwaz");
+            ui.Type(abr, static_cast<int>(c.edit), c.text);
+            ui.ClearMessages();
+            ui.PressOK(dlg);
+            EXPECT_FALSE(dlg.IsEnded());
+            EXPECT_EQ(ui.LastMessage(), c.message);
+            const CWnd* focus = CWnd::GetFocus();
+            if (c.focusOnEdit) {
+                EXPECT_EQ(focus ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0u, c.edit);
+            }
+            ui.PressCancel(dlg);
+        });
+    }
+    EXPECT_EQ(Content(), before);
+}
