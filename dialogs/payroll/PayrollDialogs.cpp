@@ -99,6 +99,8 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     RegisterAenderungAnzeige();
     registry.Register(272, Plain<CPfaendungDlg>());
     registry.Register(DBID_INFOABRECHNUNG, Plain<CInfoAbrechnungDlg>());
+    // The rest periods of the employee's earlier-earnings page.
+    registry.Register(DBID_RUHEZEIT, Plain<CZeitraumStammDlg>());
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;

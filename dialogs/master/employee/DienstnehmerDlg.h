@@ -21,10 +21,13 @@
 #include <string>
 
 class CDBDatabase;
+class CDialogRegistry;
 
 class CDienstnehmerDlg : public CDBDlg {
 public:
-    CDienstnehmerDlg(CDBData* pForm, CWnd* pParent);
+    // The registry (when given) opens the dialogs of the employee's child
+    // rows that belong to a higher layer.
+    CDienstnehmerDlg(CDBData* pForm, CWnd* pParent, const CDialogRegistry* pDialogs = nullptr);
 
     BOOL InitDialog() override;
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
@@ -45,6 +48,7 @@ private:
     BOOL TakeNumber(CDBData* pEmployee);
 
     std::string m_proposedNr;
+    const CDialogRegistry* m_pDialogs;
 };
 
 // One above the highest number of the employees, each number read as an

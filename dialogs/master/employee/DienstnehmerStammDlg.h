@@ -22,10 +22,12 @@
 #include "values/DateTime.h"
 
 class CComboData;
+class CDialogRegistry;
 
 class CDienstnehmerStammDlg : public CDBDlg {
 public:
-    CDienstnehmerStammDlg(CDBData* pRecord, CWnd* pParent, BOOL bConversion);
+    CDienstnehmerStammDlg(CDBData* pRecord, CWnd* pParent, BOOL bConversion,
+                          const CDialogRegistry* pDialogs = nullptr);
 
     BOOL InitDialog() override;
     CDBPageDlg* CreatePage(WORD nPageId) override;
@@ -34,6 +36,8 @@ public:
 
     BOOL IsNewRecord() const;
     BOOL IsConversion() const { return m_bConversion; }
+    // The dialogs of child rows that belong to a higher layer; may be null.
+    const CDialogRegistry* GetDialogs() const { return m_pDialogs; }
     // A new establishment (or force): the new-business period and the
     // workplace municipality come from the establishment.
     void OnBetriebChanged(BOOL bForce);
@@ -82,4 +86,5 @@ private:
     CDateTime GetPeriod() const;
 
     BOOL m_bConversion;
+    const CDialogRegistry* m_pDialogs;
 };

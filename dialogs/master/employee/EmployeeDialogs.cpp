@@ -48,8 +48,14 @@ BOOL RunEinAustrittDialog(CDBData* pPeriod, CWnd* pParent, UINT nFocusCtrl, cons
     return dlg.DoModalEx() == IDOK;
 }
 
-BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent)
+BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent, const CDialogRegistry* pDialogs)
 {
+    if (pRow && pDialogs && pDialogs->IsRegistered(pRow->GetTableId())) {
+        CDialogRequest request;
+        request.pRecord = pRow;
+        request.pParent = pParent;
+        return pDialogs->Run(pRow->GetTableId(), request) == IDOK;
+    }
     CDBDlg dlg(pRow, pParent, FALSE, FALSE, FALSE);
     return dlg.DoModalEx() == IDOK;
 }
@@ -57,8 +63,8 @@ BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent)
 void RegisterEmployeeDialogs(CDialogRegistry& registry)
 {
     RegisterEmployeeTemplates();
-    registry.Register(IDD_DIENSTNEHMER_LISTE, [](const CDialogRequest& request) -> INT_PTR {
-        CDienstnehmerDlg dlg(request.pRecord, request.pParent);
+    registry.Register(IDD_DIENSTNEHMER_LISTE, [&registry](const CDialogRequest& request) -> INT_PTR {
+        CDienstnehmerDlg dlg(request.pRecord, request.pParent, &registry);
         return dlg.DoModalEx();
     });
 }
