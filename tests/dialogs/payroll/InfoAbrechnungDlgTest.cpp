@@ -465,6 +465,13 @@ TEST_F(InfoAbrechnungTest, TheYearsDecideThePensionAndCommuterBoxes)
             CWnd& sv = ShowPage(dlg, PAGE_SV);
             EXPECT_EQ(Enabled(sv, 4181), c.pvHalb);
             EXPECT_EQ(Enabled(sv, 4277), c.entfallDNA);
+            if (c.year == 2026) {
+                // an apprentice never gets "PV Halb."
+                ASSERT_TRUE(Enabled(sv, 2435));
+                ui.Click(sv, 2435);
+                EXPECT_FALSE(Enabled(sv, 4181));
+                EXPECT_FALSE(Checked(sv, 4181));
+            }
             CWnd& lst = ShowPage(dlg, PAGE_LST);
             ui.Select(lst, 2120, 1);
             EXPECT_EQ(Enabled(lst, 2436), c.pendler);
