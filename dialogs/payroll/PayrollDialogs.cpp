@@ -12,6 +12,7 @@
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/info/InfoAbrechnungDlg.h"
 #include "dialogs/payroll/info/InfoTemplates.h"
+#include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
@@ -54,6 +55,7 @@ void RegisterPayrollTemplates()
     RegisterSchwerarbeitTemplates();
     RegisterRecordTemplates();
     RegisterAbrechnungStammTemplate();
+    RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
     RegisterInfoAbrechnungTemplates();
@@ -96,6 +98,8 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         CNachrichtDlg dlg(request.pRecord, request.pParent, request.nMode != 0);
         return dlg.DoModalEx();
     });
+    // A notification of the employee's remarks page.
+    registry.Register(DBID_NACHRICHT, Plain<CNachrichtStammDlg>());
     RegisterAenderungAnzeige();
     registry.Register(272, Plain<CPfaendungDlg>());
     registry.Register(DBID_INFOABRECHNUNG, Plain<CInfoAbrechnungDlg>());

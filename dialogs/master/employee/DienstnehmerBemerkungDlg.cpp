@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeDialogs.h"
+#include "dialogs/master/employee/DienstnehmerStammDlg.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 
 BOOL CDienstnehmerBemerkungDlg::EditRecordDialog()
@@ -16,7 +17,11 @@ BOOL CDienstnehmerBemerkungDlg::EditRecordDialog()
         datum.SubtractDays(1);
         CTypePtr<CSDate>(pNachricht, "Datum") = datum;
     }
-    return RunChildRecordDialog(pNachricht, this);
+    // The notification's own dialog (with its question about a date nobody
+    // is reminded of any more) belongs to the payroll dialogs, registered
+    // with the main view.
+    const CDienstnehmerStammDlg* pStamm = GetStammDlg();
+    return RunChildRecordDialog(pNachricht, this, pStamm ? pStamm->GetRegistry() : nullptr);
 }
 
 BOOL CDienstnehmerBemerkungDlg::OnReturnKey(UINT nFocusId)

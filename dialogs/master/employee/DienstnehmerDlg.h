@@ -25,9 +25,10 @@ class CDialogRegistry;
 
 class CDienstnehmerDlg : public CDBDlg {
 public:
-    // The registry (when given) opens the dialogs of the employee's child
-    // rows that belong to a higher layer.
-    CDienstnehmerDlg(CDBData* pForm, CWnd* pParent, const CDialogRegistry* pDialogs = nullptr);
+    // The registry of the main view opens the dialogs of other layers that
+    // the employee's pages show (a notification); none in the tests of the
+    // master data alone.
+    CDienstnehmerDlg(CDBData* pForm, CWnd* pParent, const CDialogRegistry* pRegistry = nullptr);
 
     BOOL InitDialog() override;
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
@@ -48,7 +49,7 @@ private:
     BOOL TakeNumber(CDBData* pEmployee);
 
     std::string m_proposedNr;
-    const CDialogRegistry* m_pDialogs;
+    const CDialogRegistry* m_pRegistry;
 };
 
 // One above the highest number of the employees, each number read as an

@@ -27,7 +27,7 @@ class CDialogRegistry;
 class CDienstnehmerStammDlg : public CDBDlg {
 public:
     CDienstnehmerStammDlg(CDBData* pRecord, CWnd* pParent, BOOL bConversion,
-                          const CDialogRegistry* pDialogs = nullptr);
+                          const CDialogRegistry* pRegistry = nullptr);
 
     BOOL InitDialog() override;
     CDBPageDlg* CreatePage(WORD nPageId) override;
@@ -36,8 +36,8 @@ public:
 
     BOOL IsNewRecord() const;
     BOOL IsConversion() const { return m_bConversion; }
-    // The dialogs of child rows that belong to a higher layer; may be null.
-    const CDialogRegistry* GetDialogs() const { return m_pDialogs; }
+    // The registry the pages open dialogs of other layers through; may be null.
+    const CDialogRegistry* GetRegistry() const { return m_pRegistry; }
     // A new establishment (or force): the new-business period and the
     // workplace municipality come from the establishment.
     void OnBetriebChanged(BOOL bForce);
@@ -86,5 +86,5 @@ private:
     CDateTime GetPeriod() const;
 
     BOOL m_bConversion;
-    const CDialogRegistry* m_pDialogs;
+    const CDialogRegistry* m_pRegistry;
 };

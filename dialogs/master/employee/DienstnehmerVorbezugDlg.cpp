@@ -32,5 +32,5 @@ void CDienstnehmerVorbezugDlg::UpdateJahressechstel()
 BOOL CDienstnehmerVorbezugDlg::EditRecordDialog()
 {
     // A rest period opens in the payroll's period dialog.
-    return RunChildRecordDialog(GetListDataRecord(), this, GetStammDlg() ? GetStammDlg()->GetDialogs() : nullptr);
+    return RunChildRecordDialog(GetListDataRecord(), this, GetStammDlg() ? GetStammDlg()->GetRegistry() : nullptr);
 }
