@@ -8,6 +8,8 @@
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "dialogs/payroll/basis/AbrechnungGrundlagenDlg.h"
+#include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/info/InfoAbrechnungDlg.h"
@@ -55,6 +57,7 @@ void RegisterPayrollTemplates()
     RegisterSchwerarbeitTemplates();
     RegisterRecordTemplates();
     RegisterAbrechnungStammTemplate();
+    RegisterBasisTemplates();
     RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
@@ -101,6 +104,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     // A notification of the employee's remarks page.
     registry.Register(DBID_NACHRICHT, Plain<CNachrichtStammDlg>());
     RegisterAenderungAnzeige();
+    RegisterBasisDialogs(registry);
     registry.Register(272, Plain<CPfaendungDlg>());
     registry.Register(DBID_INFOABRECHNUNG, Plain<CInfoAbrechnungDlg>());
     // The rest periods of the employee's earlier-earnings page.
