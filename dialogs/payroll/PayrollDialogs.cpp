@@ -3,6 +3,9 @@
 #include "app/AppDocument.h"
 #include "db/DBRowList.h"
 #include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "dialogs/master/casual/FallweiseDlg.h"
+#include "dialogs/master/casual/FallweiseStammDlg.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
@@ -17,6 +20,7 @@
 #include "dialogs/payroll/info/InfoTemplates.h"
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
+#include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
 #include "dialogs/payroll/record/NachrichtDlg.h"
@@ -126,6 +130,30 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         OpenAbrechnungStammDlg(request.bFlag, request.pRecord, request.pParent, &registry, request.pRows,
                                static_cast<DWORD>(request.nMode));
         return request.pRows->GetCount() != 0 ? IDOK : IDCANCEL;
+    });
+    // The casual workers' month with the operations on its payroll records;
+    // the pay distribution once its dialog (310) is registered.
+    registry.Register(DBID_FALLWEISE_VERWALTUNG, [&registry](const CDialogRequest& request) {
+        CFallweiseAbrechnung ops;
+        ops.open = [&registry](BOOL bNew, CDBData* abrechnung, CWnd* parent) {
+            return OpenAbrechnungStammDlg(bNew, abrechnung, parent, &registry);
+        };
+        if (registry.IsRegistered(310))
+            ops.verteilen = [&registry](CDBData* abrechnung, CWnd* parent, CDBRowList& zeilen, WORD tage) {
+                CDialogRequest verteilung{abrechnung, parent};
+                // A distribution always makes a new record; nMode carries the days.
+                verteilung.bFlag = TRUE;
+                verteilung.pRows = &zeilen;
+                verteilung.nMode = tage;
+                return registry.Run(310, verteilung) == IDOK;
+            };
+        ops.linkMarkedRows = [](CDBData* abrechnung) {
+            return LinkMarkedRowsToAbrechnung(CTypePtr<CKey>(abrechnung, "AbrechnungNr").GetValue());
+        };
+        ops.afterSave = [](CDBData* abrechnung) { return CheckPayrollAfterSave(abrechnung, TRUE, FALSE); };
+        ops.canDelete = CanDeleteAbrechnung;
+        ops.deleteDependents = DeleteAbrechnungDependents;
+        return RunFallweiseDlg(request, &ops);
     });
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.

@@ -61,14 +61,16 @@ TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
 // registered stays greyed, and is enabled once it is.
 TEST_F(MainViewEnablingTest, AMenuItemIsGreyedUntilItsDialogIsRegistered)
 {
-    SeedEmployee("2", {{"Dienstverh", "32"}});  // a casual worker to administer
-    const std::vector<std::string> casual{"&Abrechnung", "&Fallweise (tageweise) Beschäftigte - Verwaltung..."};
-    EXPECT_FALSE(Driver().IsMenuItemEnabled(casual));
-    RecordDialog(301, 0, IDCANCEL);
-    EXPECT_TRUE(Driver().IsMenuItemEnabled(casual));
-    EXPECT_TRUE(Driver().ChooseMenuItem(casual));
+    // Every command has its dialog by now: the information payroll's is
+    // taken away for the test.
+    View().GetDialogRegistry().Unregister(207);
+    const std::vector<std::string> info{"&Abrechnung", "&Informationsabrechnung..."};
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(info));
+    RecordDialog(207, 0, IDCANCEL);
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(info));
+    EXPECT_TRUE(Driver().ChooseMenuItem(info));
     ASSERT_EQ(m_calls.size(), 1u);
-    EXPECT_EQ(m_calls[0].nDialogId, 301u);
+    EXPECT_EQ(m_calls[0].nDialogId, 207u);
 }
 
 TEST_F(MainViewEnablingTest, APostedCommandWithoutTheRightDoesNothingAndSaysWhy)
