@@ -16,6 +16,8 @@
 #include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
+#include "dialogs/payroll/info/InfoAbrechnungDlg.h"
+#include "dialogs/payroll/info/InfoTemplates.h"
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
 #include "dialogs/payroll/record/AbrechnungFunktionen.h"
@@ -66,6 +68,7 @@ void RegisterPayrollTemplates()
     RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
+    RegisterInfoAbrechnungTemplates();
     RegisterRetroTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
@@ -111,6 +114,9 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     RegisterAenderungAnzeige();
     RegisterBasisDialogs(registry);
     registry.Register(272, Plain<CPfaendungDlg>());
+    registry.Register(DBID_INFOABRECHNUNG, Plain<CInfoAbrechnungDlg>());
+    // The rest periods of the employee's earlier-earnings page.
+    registry.Register(DBID_RUHEZEIT, Plain<CZeitraumStammDlg>());
     // The retro-calculations of the employment of the payroll record the
     // manual payroll stands on; their start month goes back to it.
     registry.Register(IDD_AUFROLLUNG, [&registry](const CDialogRequest& request) -> INT_PTR {
