@@ -165,8 +165,9 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
         EXPECT_EQ(look.background, RGB(215, 247, 222));
         ASSERT_TRUE(cal.GetDayLook(Feb(4), look));
         EXPECT_EQ(look.background, CLR_NONE);
-        // The first row is selected as the list opens.
-        EXPECT_EQ(Enabled(d), "1001110000");
+        // The first row is selected as the list opens; "Entgelt &verteilen"
+        // (2252) is open, as the pay distribution dialog is registered.
+        EXPECT_EQ(Enabled(d), "1001110010");
 
         Pick(d, 6, 6);  // a day of the second run
         EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetNextItem(-1, LVNI_SELECTED), 1);
@@ -176,7 +177,7 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
         ASSERT_TRUE(cal.GetSelRange(a, b));
         EXPECT_EQ(a.wDay, 6);
         EXPECT_EQ(b.wDay, 6);
-        EXPECT_EQ(Enabled(d), "1101110000");
+        EXPECT_EQ(Enabled(d), "1101110010");
 
         Pick(d, 4, 8);  // over the run of the 5th and 6th: the 7th and 8th stay
         ASSERT_TRUE(cal.GetSelRange(a, b));
