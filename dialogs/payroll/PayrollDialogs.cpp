@@ -40,6 +40,7 @@
 #include "dialogs/payroll/tools/data/OptionenTemplates.h"
 #include "dialogs/payroll/tools/data/PageSetupTemplates.h"
 #include "document/MainDoc.h"
+#include "forms/DBDlg.h"
 #include "forms/DialogRegistry.h"
 #include "forms/SVGruppenMappingData.h"
 
@@ -75,7 +76,7 @@ void RegisterPayrollTemplates()
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
 }
 
-void RegisterPayrollDialogs(CDialogRegistry& registry)
+void RegisterPayrollDialogs(CDialogRegistry& registry, std::function<void()> exportSEPAAccounts)
 {
     RegisterPayrollTemplates();
     registry.Register(DBID_CHECKERROR, Plain<CCheckErrorDlg>());
@@ -85,7 +86,14 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         CSVGruppenMappingData mapping;
         return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping);
     });
-    registry.Register(323, [](const CDialogRequest& request) { return RunSEPAUmstellung(request.pRecord, request.pParent); });
+    registry.Register(323, [exportSEPAAccounts](const CDialogRequest& request) {
+        return RunSEPAUmstellung(request.pRecord, request.pParent, exportSEPAAccounts);
+    });
+    // The bank for the SEPA conversion: the options' one field, edited by the caller.
+    registry.Register(324, [](const CDialogRequest& request) -> INT_PTR {
+        CDBDlg dlg(request.pRecord, request.pParent, FALSE, FALSE, FALSE);
+        return dlg.DoModalEx();
+    });
     registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
     registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {
