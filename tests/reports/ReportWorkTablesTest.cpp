@@ -579,6 +579,57 @@ TEST_F(ReportWorkTablesTest, TheBookingVoucherOfAPaidMonthBooksTheStoredRecordsA
               "2");
 }
 
+// A retro-calculation made in April replaces the March record: the April
+// voucher books the new record with its values and the replaced one with
+// every amount negated, so only the difference stays on the accounts.
+TEST_F(ReportWorkTablesTest, ARetroCalculationBooksOnlyTheDifferenceToTheRecordItReplaces)
+{
+    const LONG ea = SeedEmployee("1");
+    std::map<std::string, std::string> konto;
+    for (const char* nr : {"5000", "3500", "3510", "3520"})
+        konto[nr] = N(InsertRecord(Db(), DBID_FIBUKONTO, {{"Nr", nr}, {"Bezeichnung", "Konto"}}));
+    Sql("UPDATE Lohnart SET AngKontoNr = " + konto["5000"]);
+    Sql("UPDATE Betrieb SET DienstnehmerKontoNr = " + konto["3500"] + ", LStKontoNr = " + konto["3510"]);
+    Sql("UPDATE Kassa SET SVKontoNr = " + konto["3520"]);
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    ui.AnswerNextMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle({-(ea + 1)})) << Messages();
+    const std::string alt = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+
+    // The retro-calculation: a copy of the record with 100,00 more salary,
+    // net pay and tax.
+    const auto Copy = [this](WORD table, const std::map<std::string, std::string>& replaced, const std::string& where) {
+        std::string columns, values;
+        const CDBTableDesc* desc = CTableRegistry::Find(table);
+        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*desc)) {
+            if (column.bAutoIncrement)
+                continue;
+            const auto it = replaced.find(column.strName);
+            columns += (columns.empty() ? "" : ", ") + column.strName;
+            values += (values.empty() ? "" : ", ") + (it != replaced.end() ? it->second : column.strName);
+        }
+        Sql(std::string("INSERT INTO ") + desc->pszName + " (" + columns + ") SELECT " + values + " FROM " +
+            desc->pszName + " WHERE " + where);
+    };
+    Copy(DBID_ABRECHNUNG, {{"AufrollungAbrechnungNr", alt}, {"AufrollungMonat", "'2026-04-01'"},
+                           {"Netto", "Netto + 10000"}, {"LStGesamt", "LStGesamt - 10000"}},
+         "AbrechnungNr = " + alt);
+    const std::string neu = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+    Copy(DBID_ABRLOHNART, {{"AbrechnungNr", neu}, {"Betrag", "Betrag + 20000"}}, "AbrechnungNr = " + alt);
+    Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-04-01' WHERE AbrechnungNr = " + alt);
+
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(View().PrepareBookingVoucher(CDateTime(2026, 4, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Rows("SELECT K.Nr, SUM(R.Soll) FROM BuchungsbelegRoh AS R INNER JOIN FIBUKonto AS K ON R.KontoNr = "
+                   "K.FIBUKontoNr GROUP BY K.Nr ORDER BY K.Nr"),
+              "3500|-10000 3510|-10000 3520|0 5000|20000 ");
+    // Each record's lines are there: the new one's and the negated old one's.
+    EXPECT_EQ(Rows("SELECT AbrechnungNr, Soll FROM BuchungsbelegRoh WHERE BuchungsText LIKE 'Lohnartenbeträge (ohne "
+                   "Steuer): %' ORDER BY AbrechnungNr"),
+              alt + "|-300000 " + neu + "|320000 ");
+}
+
 // The employer levies and the contribution-statement amounts of the work
 // tables become their lines: before 2019 malus, provision and the cent
 // adjustment of the statement, from 2019 none of them; the levy kind picks
