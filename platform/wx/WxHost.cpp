@@ -66,20 +66,11 @@
 #include <functional>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <ctime>
 #include <map>
 
 namespace {
-
-wxString W(const std::string& text)
-{
-    return wxString::FromUTF8(text.c_str());
-}
-
-std::string U(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
 
 wxDateTime ToWx(const SYSTEMTIME& st)
 {
@@ -163,8 +154,39 @@ void UseGermanLocale()
 
 }  // namespace
 
+namespace {
+
+std::function<void(const std::string&)>& AssertionLog()
+{
+    static std::function<void(const std::string&)> log;
+    return log;
+}
+
+// The toolkit's own checks never show their dialog: what failed goes to the
+// log the program connected.
+void OnToolkitAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                        const wxString& message)
+{
+    std::string text = "Assertion " + U(condition) + " in " + U(function) + " (" + U(file) + ":" +
+                       std::to_string(line) + ")";
+    if (!message.empty())
+        text += ": " + U(message);
+    if (AssertionLog())
+        AssertionLog()(text);
+    else
+        std::fprintf(stderr, "zirbo: %s\n", text.c_str());
+}
+
+}  // namespace
+
+void SetToolkitAssertionLog(std::function<void(const std::string& text)> log)
+{
+    AssertionLog() = std::move(log);
+}
+
 BOOL WxInitialize(int& argc, char** argv)
 {
+    wxSetAssertHandler(&OnToolkitAssertion);
     if (!wxTheApp) {
         wxApp::SetInstance(new wxApp());
         if (!wxEntryStart(argc, argv))
@@ -1101,26 +1123,6 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
             result.radio = id;
     result.verified = verify && verify->GetValue();
     return result;
-}
-
-std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
-{
-    wxString filter = W(request.filter);
-    filter.Replace("||", "");
-    long style = request.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    wxFileDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.title), W(request.initialFolder), W(request.fileName),
-                     filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : filter, style);
-    if (dlg.ShowModal() != wxID_OK)
-        return std::nullopt;
-    return U(dlg.GetPath());
-}
-
-std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
-{
-    wxDirDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.prompt), W(request.initialFolder));
-    if (dlg.ShowModal() != wxID_OK)
-        return std::nullopt;
-    return U(dlg.GetPath());
 }
 
 void CWxHost::SetClipboard(const std::string& format, const std::string& data)

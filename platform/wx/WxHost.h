@@ -14,6 +14,7 @@
 
 #include "platform/ui/Host.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ class CWnd;
 // Starts wx for a program or a test (FALSE without a display).
 BOOL WxInitialize(int& argc, char** argv);
 void WxShutdown();
+// Where the toolkit's failed assertions go, never onto the user's screen:
+// the program hands them to its log, the tests on the toolkit fail on them.
+// Without a receiver they go to the standard error.
+void SetToolkitAssertionLog(std::function<void(const std::string& text)> log);
 
 class CWxHost : public Host {
 public:
@@ -97,6 +102,9 @@ public:
     // month and " Nachbartage" where it shows days of neighbouring months.
     std::vector<std::string> WidgetMonths(const CWnd& wnd) const;
     bool UserSelect(CWnd& wnd, int index);
+    // The user types a name into the file dialog on screen and confirms it
+    // with Enter, as on the keyboard; false when no file dialog is shown.
+    bool UserAnswerFileDialog(const std::string& typed);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);
     // The faults of the widgets of a shown window as the toolkit placed

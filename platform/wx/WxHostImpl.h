@@ -22,9 +22,21 @@ class CTabCtrl;
 class CToolBar;
 class CMenu;
 class wxDialog;
+class wxFileDialog;
 class wxFrame;
 class wxMenu;
 class wxNotebook;
+
+// Texts cross between the program (UTF-8) and the toolkit here.
+inline wxString W(const std::string& text)
+{
+    return wxString::FromUTF8(text.c_str());
+}
+
+inline std::string U(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
 
 // While the host writes into widgets, widget events are not input.
 class CSyncGuard {
@@ -100,6 +112,10 @@ struct CWxHost::Impl {
     void SyncCapture(CWnd& wnd);
     // A window laid over a status-bar pane sits in that pane's field.
     bool PlaceOverStatusPane(CWnd& wnd, wxWindow* widget);
+
+    // ---- the pickers (WxPickers.cpp) ----
+    // The file dialog on screen, while one is.
+    wxFileDialog* fileDialog = nullptr;
 
     // ---- dialog layout and tab pages (WxHost.cpp) ----
     // Hidden samples of each control kind that the layout measures, and

@@ -22,6 +22,12 @@ protected:
         static int argc = 1;
         static char name[] = "test_gui";
         static char* argv[] = {name, nullptr};
+        // The toolkit's pickers keep their settings in memory here: the test
+        // machine may have no session bus to store them.
+        ::setenv("GSETTINGS_BACKEND", "memory", 0);
+        // A failed check of the toolkit would be the program's fault.
+        SetToolkitAssertionLog(
+            [](const std::string& text) { ADD_FAILURE() << "assertion of the toolkit: " << text; });
         s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
     }
     void SetUp() override
