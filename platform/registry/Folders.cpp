@@ -68,7 +68,6 @@ bool EnsureInstallationValues()
         std::string (*folder)();
     };
     static const Default defaults[] = {
-        {"RootDir", GetDefaultRootFolder},
         {"DataDir", GetDefaultDataFolder},
         {"ExportDir", GetDefaultExportFolder},
     };
@@ -79,10 +78,19 @@ bool EnsureInstallationValues()
             value = d.folder();
             ok = CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, d.name, value) && ok;
         }
-        if (d.folder != GetDefaultRootFolder) {
-            std::error_code ec;
-            std::filesystem::create_directories(value, ec);
-        }
+        std::error_code ec;
+        std::filesystem::create_directories(value, ec);
     }
     return ok;
+}
+
+std::string GetInstallationFolder(const std::string& recorded)
+{
+    const std::filesystem::path program = GetProgramPath();
+    if (!recorded.empty() && program.has_filename()) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(std::filesystem::path(recorded) / program.filename(), program, ec))
+            return Trimmed(recorded);
+    }
+    return GetDefaultRootFolder();
 }
