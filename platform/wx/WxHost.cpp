@@ -916,8 +916,20 @@ INT_PTR CWxHost::RunModal(CDialog& dlg)
     HWND hwnd = dlg.GetSafeHwnd();
     m->modal[hwnd] = widget;
     CMessageQueue::Get().DispatchWaiting();
-    if (!dlg.IsEnded())
+    if (!dlg.IsEnded()) {
+        // The control the dialog focused while it opened (before it had
+        // widgets) takes the keyboard once the toolkit shows the dialog.
+        Impl* impl = m.get();
+        widget->CallAfter([impl, hwnd] {
+            CWnd* shown = CWnd::FromHandle(hwnd);
+            CWnd* focus = CWnd::GetFocus();
+            if (!impl->Alive() || !shown || !focus || !shown->IsChild(focus))
+                return;
+            if (wxWindow* w = impl->Widget(*focus); w && wxWindow::FindFocus() != w)
+                w->SetFocus();
+        });
         widget->ShowModal();
+    }
     m->modal.erase(hwnd);
     return dlg.GetResult();
 }
@@ -1281,6 +1293,16 @@ bool CWxHost::WidgetShown(const CWnd& wnd) const
 {
     wxWindow* w = m->Widget(wnd);
     return w && w->IsShown();
+}
+
+bool CWxHost::WidgetFocused(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    // A composite widget (a combo box) focuses one of its parts.
+    for (wxWindow* focus = wxWindow::FindFocus(); w && focus; focus = focus->GetParent())
+        if (focus == w)
+            return true;
+    return false;
 }
 
 bool CWxHost::UserType(CWnd& wnd, const std::string& text)

@@ -75,6 +75,8 @@ public:
     int WidgetSelection(const CWnd& wnd) const;
     bool WidgetEnabled(const CWnd& wnd) const;
     bool WidgetShown(const CWnd& wnd) const;
+    // Whether keyboard input goes to the widget (or a part of it).
+    bool WidgetFocused(const CWnd& wnd) const;
     // The grey hint an empty edit shows.
     std::string WidgetHint(const CWnd& wnd) const;
     // Input on the widget as the toolkit delivers it (value set, then the

@@ -158,6 +158,8 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
             helper.KillTimer(1);
             CWnd& combo = *dlg->GetDlgItem(IDC_ANMELDUNG_BENUTZER);
             EXPECT_EQ(host->WidgetText(combo), "Administrator");
+            // With a user preselected, typing goes into the password field.
+            EXPECT_TRUE(host->WidgetFocused(*dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT)));
             host->UserSelect(combo, 1);
             host->UserType(*dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT), "Jänner2026");
             shot = host->SaveScreenshot(*dlg, Screenshot("anmeldung.png"));
