@@ -9,14 +9,6 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/FileFilter.h"
 
-#include <wx/dirdlg.h>
-#include <wx/filedlg.h>
-#include <wx/filename.h>
-#include <wx/msgdlg.h>
-#include <wx/app.h>
-#include <wx/time.h>
-#include <wx/uiaction.h>
-#include <wx/utils.h>
 
 namespace {
 

@@ -1,0 +1,57 @@
+// The toolkit's headers that the presenter uses, in one place: the files of
+// platform/wx include it (through WxHostImpl.h or directly), and the build
+// precompiles it once for them. Nothing outside platform/wx may include it.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/colour.h>
+#include <wx/combo.h>
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
+#include <wx/datetime.h>
+#include <wx/dc.h>
+#include <wx/dcclient.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/dirdlg.h>
+#include <wx/display.h>
+#include <wx/event.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/font.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/generic/calctrlg.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/time.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/window.h>
