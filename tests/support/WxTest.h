@@ -1,7 +1,9 @@
 // The fixture of the tests that run on the real toolkit (ctest label gui):
 // wx starts once per test program, a test is skipped without a display
-// (DISPLAY unset), and every test gets a fresh wx host over an empty message
-// queue. Only test programs that link the wx presenter include this.
+// (DISPLAY unset) and fails instead where the run demands the toolkit
+// (ZIRBO_GUI_REQUIRED set, as CI does), and every test gets a fresh wx host
+// over an empty message queue. Only test programs that link the wx presenter
+// include this.
 #pragma once
 
 #include "platform/ui/MessageQueue.h"
@@ -32,6 +34,8 @@ protected:
     }
     void SetUp() override
     {
+        if (!s_ready && std::getenv("ZIRBO_GUI_REQUIRED"))
+            FAIL() << "kein Bildschirm (DISPLAY) für die Oberfläche, obwohl ZIRBO_GUI_REQUIRED sie verlangt";
         if (!s_ready)
             GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
         CMessageQueue::Get().Reset();
