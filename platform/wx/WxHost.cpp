@@ -219,16 +219,24 @@ INT_PTR CWxHost::RunModal(CDialog& dlg)
     CMessageQueue::Get().DispatchWaiting();
     if (!dlg.IsEnded()) {
         // The control the dialog focused while it opened (before it had
-        // widgets) takes the keyboard once the toolkit shows the dialog.
+        // widgets) takes the keyboard once the toolkit shows the dialog, and
+        // again whenever the dialog becomes active (the toolkit would put it
+        // on its first control): the model's focus follows the user's.
         Impl* impl = m.get();
-        widget->CallAfter([impl, hwnd] {
+        const auto focusModel = [impl, hwnd] {
             CWnd* shown = CWnd::FromHandle(hwnd);
             CWnd* focus = CWnd::GetFocus();
             if (!impl->Alive() || !shown || !focus || !shown->IsChild(focus))
                 return;
             if (wxWindow* w = impl->Widget(*focus); w && wxWindow::FindFocus() != w)
                 w->SetFocus();
+        };
+        widget->Bind(wxEVT_ACTIVATE, [widget, focusModel](wxActivateEvent& ev) {
+            ev.Skip();
+            if (ev.GetActive())
+                widget->CallAfter(focusModel);
         });
+        widget->CallAfter(focusModel);
         widget->ShowModal();
     }
     m->modal.erase(hwnd);

@@ -8,6 +8,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
 #include "platform/dao/DaoWorkspace.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -20,11 +21,12 @@ namespace {
 
 constexpr int kRows = 100000;
 
+// A file in a folder of this run's own (two runs at once never meet), which
+// goes with everything in it when the run ends.
 std::string FreshPath(const char* name)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "zirbo-bench";
-    std::filesystem::create_directories(dir);
-    const auto path = dir / name;
+    static const CTempFolder folder;
+    const auto path = folder.Path() / name;
     std::filesystem::remove(path);
     return path.string();
 }
