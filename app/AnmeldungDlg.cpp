@@ -4,15 +4,10 @@
 #include "app/RecordControls.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "platform/ui/ComboBox.h"
 #include "util/MessageBox.h"
-
-namespace {
-
-inline constexpr WORD DBID_BENUTZER = 249;
-
-}  // namespace
 
 CAnmeldungDlg::CAnmeldungDlg(CDBData* pLogin, CWnd* pParent) : CDialog(IDD_ANMELDUNG, pParent), m_pLogin(pLogin) {}
 

@@ -4,6 +4,7 @@
 #include "app/LiveRecord.h"
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "values/FormatSafe.h"
 #include "values/TypeNum.h"
 #include "db/TypePtr.h"
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr WORD DBID_BETRIEB = 163;
-constexpr WORD DBID_FIBUKONTO = 191;
-constexpr WORD DBID_GEMEINDE = 197;
-constexpr WORD DBID_VCHECKKRANKENSCHEIN = 65460;
 
 constexpr LONG kBundeslandWien = 8;
 

@@ -3,6 +3,7 @@
 #include "app/LiveRecord.h"
 #include "db/DBDatabase.h"
 #include "db/DBProfile.h"
+#include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/registry/PrivateProfile.h"
@@ -20,8 +21,6 @@ constexpr UINT HELP_HELPONHELP = 0x04;
 
 constexpr const char* kInstanceMappingName = "zirbo:SharedMemory";
 constexpr std::size_t kInstanceMappingSize = 4096;
-
-constexpr WORD DBID_MULTIUSER = 65437;
 
 }  // namespace
 

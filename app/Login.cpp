@@ -4,6 +4,7 @@
 #include "app/DBWinApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "platform/locale/CharCase.h"
 #include "platform/os/Random.h"
@@ -14,9 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-inline constexpr WORD DBID_BENUTZER = 249;
-inline constexpr WORD DBID_ANMELDUNG = 251;
 
 // The machine-hive values of the master password: its digest and its salt.
 inline constexpr const char* kMasterDigest = "MasterKennwort";

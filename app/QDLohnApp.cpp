@@ -11,6 +11,7 @@
 #include "app/data/MainWindowResources.h"
 #include "db/DBData.h"
 #include "db/SchemaDefs.h"
+#include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/registry/Folders.h"
@@ -39,10 +40,6 @@ constexpr UINT ID_HELP_KEYWORD = 42780;
 constexpr UINT ID_CONTEXT_HELP = 57669;
 constexpr UINT ID_OPEN_RECENT_DATABASE = 57631;
 constexpr UINT ID_AUTO_UPDATE_CHECK = 41791;
-
-constexpr WORD DBID_INFO = 206;
-constexpr WORD DBID_SETTINGS = 239;
-constexpr WORD DBID_PRINTERSETTINGS = 244;
 
 CQDLohnApp* g_pLohnApp = nullptr;
 

@@ -6,16 +6,12 @@
 #include "app/LiveRecord.h"
 #include "calc/BerDaten.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "values/TypeMoney.h"
 #include "db/TypePtr.h"
 #include "util/Files.h"
 
 namespace {
-
-constexpr WORD DBID_FIRMA = 192;
-constexpr WORD DBID_OPTIONEN = 238;
-constexpr WORD DBID_BENUTZER = 249;
-constexpr WORD DBID_BERDATENPARAM = 65301;
 
 LONG Num(CDBData* record, const char* name)
 {

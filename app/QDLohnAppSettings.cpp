@@ -5,14 +5,12 @@
 #include "app/QDLohnApp.h"
 
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 
 namespace {
-
-constexpr WORD DBID_SETTINGS = 239;
-constexpr WORD DBID_PRINTERSETTINGS = 244;
 
 // The page setup in the raw scale (tenths of a millimetre), defaults in the
 // order of the record.

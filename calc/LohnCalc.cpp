@@ -6,7 +6,9 @@
 #include "calc/LohnCalcIntern.h"
 #include "calc/LohnCalcPeriode.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 using namespace LohnCalcPeriode;
@@ -148,283 +150,403 @@ LONGLONG* SVSumme(TLohnCalcResult& r, BYTE art)
     }
 }
 
+// The payroll years in which a social-insurance kind may be used; a line of
+// the kind in another year sets the message and the pass goes on.
+struct TSVArtJahre {
+    BYTE Art;
+    int AbJahr;
+    int BisJahr;
+    const char* Text;
+};
+constexpr TSVArtJahre SV_ART_JAHRE[] = {
+    {SV_ATZ_DIFF_LFD, 2019, 9999, TEXT_ATZ_DIFFERENZ},
+    {SV_ATZ_DIFF_SZ,  2019, 9999, TEXT_ATZ_DIFFERENZ},
+    {SV_ATZ_DNA_LFD,  0,    2018, TEXT_ATZ_DNA},
+    {SV_ATZ_DNA_SZ,   0,    2018, TEXT_ATZ_DNA},
+    {SV_COV19_KA,     2020, 9999, TEXT_COV19_KA},
+};
+
+// Wage-tax kinds that a line with social insurance cannot have, with the
+// message the line sets (the pass goes on).
+struct TLStArtText {
+    BYTE Art;
+    const char* Text;
+};
+constexpr TLStArtText LST_OHNE_SV[] = {
+    {LST_67_3,  TEXT_SVPFL_67_3},
+    {LST_67_7,  TEXT_SVPFL_67_7},
+    {LST_67_8C, TEXT_SVPFL_67_8C},
+    {LST_26_4,  TEXT_SVPFL_26},
+    {LST_16_2,  TEXT_SVPFL_16_2},
+};
+
+// The wage-tax kinds a special-payment line with social insurance may have.
+constexpr BYTE LST_BEI_SV_SZ[] = {
+    LST_KEINE, LST_LAUFEND, LST_67_1, LST_67_6, LST_67_8A, LST_67_8B, LST_3_1_15_JAEHRLICH, LST_3_1_35,
+    LST_124B_408,
+};
+
 }  // namespace
+
+// One line of the pass with its kinds read; an empty kind is no kind.
+struct CLohnCalc::TZeile {
+    explicit TZeile(const TLohnCalcLohnart& zeile)
+        : la(zeile), sv(zeile.SV == LEER_BYTE ? BYTE(SV_KEINE) : zeile.SV), mv(zeile.MV == LEER_BYTE ? 0 : zeile.MV),
+          lst(zeile.LSt == LEER_BYTE ? BYTE(LST_KEINE) : zeile.LSt), menge(zeile.Menge == LEER_KEY ? 0 : zeile.Menge),
+          betrag(Geld(zeile.Betrag)), aufrollung(Gesetzt(zeile.Aufrollung)), uel(Gesetzt(zeile.UEL)),
+          ohneArt(sv == SV_KEINE && mv == 0 && lst == LST_KEINE),
+          uebergehen(sv == SV_KEINE && mv != 0 && lst == LST_KEINE && betrag < 0)
+    {
+    }
+
+    const TLohnCalcLohnart& la;
+    const BYTE sv;
+    const BYTE mv;
+    const BYTE lst;
+    const LONG menge;
+    const LONGLONG betrag;
+    const BOOL aufrollung;
+    const BOOL uel;
+    // No kind of social insurance, provision fund or wage tax.
+    const BOOL ohneArt;
+    // A negative provision-fund line without social insurance and wage tax
+    // enters no kind sum.
+    const BOOL uebergehen;
+};
 
 BOOL CLohnCalc::SummiereLohnarten()
 {
+    for (LONG i = 0; i < m_In.AnzahlLohnarten; ++i)
+        SummiereLohnart(TZeile(m_In.Lohnarten[i]));
+
+    BegrenzeZukunftssicherung();
+    BegrenzeMitarbeiterrabatt();
+    UebernehmeAushilfen();
+    PruefeNeugruendung();
+    if (!PruefeVorzeichen())
+        return FALSE;
+    UebernehmeTeilentgelt();
+    UebernehmeOeffiTicket();
+    BegrenzeHomeoffice();
+    BegrenzeMitarbeiterpraemie();
+    BegrenzeGewinnbeteiligung();
+    BegrenzeKinderbetreuung();
+    HalteBasenFest();
+    UebernehmeVorarbeitgeber();
+    SetzeFamilienbonusFaktoren();
+    return TRUE;
+}
+
+void CLohnCalc::SummiereLohnart(const TZeile& z)
+{
+    // Every line counts for the garnishment, deductions and
+    // retro-calculation lines included.
+    SummierePfaendung(z.la);
+    if (Gesetzt(z.la.Abzug)) {
+        SummiereAbzug(z);
+        return;
+    }
+    SummiereBrutto(z);
+    if (z.aufrollung)
+        return;
+    SummiereSV(z);
+    SummiereMV(z);
+    SummiereLSt(z);
+    PruefeArten(z);
+    VerteileNachLStArt(z);
+    SummiereKennzeichen(z);
+}
+
+void CLohnCalc::SummiereAbzug(const TZeile& z)
+{
+    m_pRes->SonstAbzuege -= z.betrag;
+    if (!z.aufrollung)
+        m_NettoKorrektur -= z.betrag;
+    if (z.lst == LST_3_1_15_BEZUGSUMWANDLUNG)
+        m_Abzug19 += z.betrag;
+}
+
+void CLohnCalc::SummiereBrutto(const TZeile& z)
+{
     TLohnCalcResult& r = *m_pRes;
+    if (Gesetzt(z.la.Brutto))
+        r.Brutto += z.betrag;
+    if (z.aufrollung)
+        return;
+    if (Gesetzt(z.la.Brutto))
+        r.BruttoOrg += z.betrag;
+    if (z.lst != LST_KEINE || (z.ohneArt && Gesetzt(z.la.COV19KeineBasis)))
+        r.BruttoGesamt += z.betrag;
+}
+
+void CLohnCalc::SummiereSV(const TZeile& z)
+{
+    TLohnCalcResult& r = *m_pRes;
+    const BYTE sv = z.sv;
+    if (Gesetzt(m_In.SVPflichtig) && sv < SV_ANZAHL) {
+        if (!z.uebergehen)
+            *SVSumme(r, sv) += z.betrag;
+        if (sv == SV_ATZ_DIFF_LFD || sv == SV_COV19_KA)
+            r.BMGLSVLfd += z.betrag;
+        if (sv == SV_ATZ_DIFF_SZ)
+            r.BMGLSVSZ += z.betrag;
+        if ((sv == SV_LAUFEND || sv == SV_SONDERZAHLUNG || sv == SV_TEILENTGELT) &&
+            (Gesetzt(z.la.Brutto) || Gesetzt(z.la.UELFM)))
+            m_Summe20 += z.betrag;
+        // Holiday compensation: the second record of a month split beyond
+        // its 30th day.
+        if (sv == SV_LAUFEND && z.uel)
+            m_Res2.BMGLSVLfd += z.betrag;
+        if (sv == SV_SONDERZAHLUNG && z.uel && !AustrittAb2019())
+            m_Res2.BMGLSVSZ += z.betrag;
+        if (z.uel || Gesetzt(z.la.UELFM))
+            r.MitUEL = m_Res2.MitUEL = 1;
+    }
     const int jahr = Jahr(m_In.Monat);
-    const int jm = JahrMonat(m_In.Monat);
+    for (const TSVArtJahre& a : SV_ART_JAHRE)
+        if (a.Art == sv && (jahr < a.AbJahr || jahr > a.BisJahr))
+            SetMessage(a.Text);
+}
+
+BOOL CLohnCalc::AustrittAb2019() const
+{
+    return !IstLeer(m_In.Entgeltanspruch) && Jahr(m_In.Entgeltanspruch) >= 2019;
+}
+
+void CLohnCalc::SummiereMV(const TZeile& z)
+{
+    // Kinds of employment with bit 0x20 pay into the provision fund from
+    // 10 June 2016 on.
+    if (!Gesetzt(m_In.MVPflichtig) || !Gesetzt(m_In.SVPflichtig) ||
+        ((m_In.Dienstverh & 0x20) && JahrMonatTag(m_In.Eintritt) < 20160610))
+        return;
+    TLohnCalcResult& r = *m_pRes;
+    if (z.mv == 1) {
+        r.BMGLBVLfd += z.betrag;
+        if (z.uel)
+            m_Res2.BMGLBVLfd += z.betrag;
+    } else if (z.mv == 2) {
+        r.BMGLBVSZ += z.betrag;
+        if (z.uel && !AustrittAb2019())
+            m_Res2.BMGLBVSZ += z.betrag;
+    }
+}
+
+void CLohnCalc::SummiereLSt(const TZeile& z)
+{
+    if (!Gesetzt(m_In.LStPflichtig) || z.lst >= LST_ANZAHL)
+        return;
+    if (z.lst == LST_KEINE && z.ohneArt && Gesetzt(z.la.COV19KeineBasis))
+        m_FreiCOV19 += z.betrag;
+    else if (!z.uebergehen)
+        m_LSt[z.lst] += z.betrag;
+    if (z.lst == LST_26_9)
+        m_TageLSt26_9 += static_cast<LONG>(MulDiv(z.menge, 1, 100));
+}
+
+void CLohnCalc::PruefeArten(const TZeile& z)
+{
+    if (z.sv != SV_KEINE) {
+        if (z.sv == SV_UNBEZAHLTER_URLAUB && z.lst != LST_KEINE)
+            SetMessage(TEXT_UU_LST);
+        for (const TLStArtText& a : LST_OHNE_SV)
+            if (a.Art == z.lst)
+                SetMessage(a.Text);
+        if (z.sv == SV_SONDERZAHLUNG && std::find(std::begin(LST_BEI_SV_SZ), std::end(LST_BEI_SV_SZ), z.lst) ==
+                                            std::end(LST_BEI_SV_SZ))
+            SetMessage(TEXT_SV_SZ_LST);
+    }
+    // Temporarily employed.
+    if (m_In.LStTyp == 4) {
+        if (z.sv != SV_KEINE && z.sv != SV_LAUFEND)
+            Refuse(TEXT_VORUEB_SV);
+        if (z.lst != LST_KEINE && z.lst != LST_LAUFEND)
+            Refuse(TEXT_VORUEB_LST);
+    }
+}
+
+void CLohnCalc::VerteileNachLStArt(const TZeile& z)
+{
     const BOOL svPflichtig = Gesetzt(m_In.SVPflichtig);
-    const BOOL lstPflichtig = Gesetzt(m_In.LStPflichtig);
-    const BOOL austritt = !IstLeer(m_In.Entgeltanspruch) && Jahr(m_In.Entgeltanspruch) >= 2019;
-    const BOOL mvZulaessig = Gesetzt(m_In.MVPflichtig) && svPflichtig &&
-                             (!(m_In.Dienstverh & 0x20) || JahrMonatTag(m_In.Eintritt) >= 20160610);
-
-    for (LONG i = 0; i < m_In.AnzahlLohnarten; ++i) {
-        const TLohnCalcLohnart& la = m_In.Lohnarten[i];
-        // An empty kind is no kind.
-        const BYTE sv = la.SV == LEER_BYTE ? BYTE(SV_KEINE) : la.SV;
-        const BYTE mv = la.MV == LEER_BYTE ? 0 : la.MV;
-        const BYTE lst = la.LSt == LEER_BYTE ? BYTE(LST_KEINE) : la.LSt;
-        const LONG menge = la.Menge == LEER_KEY ? 0 : la.Menge;
-        const LONGLONG betrag = Geld(la.Betrag);
-        const BOOL aufrollung = Gesetzt(la.Aufrollung);
-        const BOOL uel = Gesetzt(la.UEL);
-
-        // Every line counts for the garnishment, deductions and
-        // retro-calculation lines included.
-        SummierePfaendung(la);
-        if (Gesetzt(la.Abzug)) {
-            r.SonstAbzuege -= betrag;
-            if (!aufrollung)
-                m_NettoKorrektur -= betrag;
-            if (lst == LST_3_1_15_BEZUGSUMWANDLUNG)
-                m_Abzug19 += betrag;
-            continue;
-        }
-        const BOOL ohneArt = sv == SV_KEINE && mv == 0 && lst == LST_KEINE;
-        if (Gesetzt(la.Brutto))
-            r.Brutto += betrag;
-        if (!aufrollung) {
-            if (Gesetzt(la.Brutto))
-                r.BruttoOrg += betrag;
-            if (lst != LST_KEINE || (ohneArt && Gesetzt(la.COV19KeineBasis)))
-                r.BruttoGesamt += betrag;
-        }
-        if (aufrollung)
-            continue;
-
-        const BOOL uebergehen = sv == SV_KEINE && mv != 0 && lst == LST_KEINE && betrag < 0;
-        if (svPflichtig && sv < SV_ANZAHL) {
-            if (!uebergehen)
-                *SVSumme(r, sv) += betrag;
-            if (sv == SV_ATZ_DIFF_LFD || sv == SV_COV19_KA)
-                r.BMGLSVLfd += betrag;
-            if (sv == SV_ATZ_DIFF_SZ)
-                r.BMGLSVSZ += betrag;
-            if ((sv == SV_LAUFEND || sv == SV_SONDERZAHLUNG || sv == SV_TEILENTGELT) &&
-                (Gesetzt(la.Brutto) || Gesetzt(la.UELFM)))
-                m_Summe20 += betrag;
-            if (sv == SV_LAUFEND && uel)
-                m_Res2.BMGLSVLfd += betrag;
-            if (sv == SV_SONDERZAHLUNG && uel && !austritt)
-                m_Res2.BMGLSVSZ += betrag;
-            if (uel || Gesetzt(la.UELFM))
-                r.MitUEL = m_Res2.MitUEL = 1;
-        }
-        if ((sv == SV_ATZ_DIFF_LFD || sv == SV_ATZ_DIFF_SZ) && jahr < 2019)
-            SetMessage(TEXT_ATZ_DIFFERENZ);
-        if ((sv == SV_ATZ_DNA_LFD || sv == SV_ATZ_DNA_SZ) && jahr > 2018)
-            SetMessage(TEXT_ATZ_DNA);
-        if (sv == SV_COV19_KA && jahr < 2020)
-            SetMessage(TEXT_COV19_KA);
-
-        if (mvZulaessig) {
-            if (mv == 1) {
-                r.BMGLBVLfd += betrag;
-                if (uel)
-                    m_Res2.BMGLBVLfd += betrag;
-            } else if (mv == 2) {
-                r.BMGLBVSZ += betrag;
-                if (uel && !austritt)
-                    m_Res2.BMGLBVSZ += betrag;
-            }
-        }
-
-        if (lstPflichtig && lst < LST_ANZAHL) {
-            if (lst == LST_KEINE && ohneArt && Gesetzt(la.COV19KeineBasis))
-                m_FreiCOV19 += betrag;
-            else if (!uebergehen)
-                m_LSt[lst] += betrag;
-            if (lst == LST_26_9)
-                m_TageLSt26_9 += static_cast<LONG>(MulDiv(menge, 1, 100));
-        }
-
-        if (sv != SV_KEINE) {
-            if (sv == SV_UNBEZAHLTER_URLAUB && lst != LST_KEINE)
-                SetMessage(TEXT_UU_LST);
-            switch (lst) {
-            case LST_67_3: SetMessage(TEXT_SVPFL_67_3); break;
-            case LST_67_7: SetMessage(TEXT_SVPFL_67_7); break;
-            case LST_67_8C: SetMessage(TEXT_SVPFL_67_8C); break;
-            case LST_26_4: SetMessage(TEXT_SVPFL_26); break;
-            case LST_16_2: SetMessage(TEXT_SVPFL_16_2); break;
-            default: break;
-            }
-            if (sv == SV_SONDERZAHLUNG) {
-                switch (lst) {
-                case LST_KEINE: case LST_LAUFEND: case LST_67_1: case LST_67_6: case LST_67_8A: case LST_67_8B:
-                case LST_3_1_15_JAEHRLICH: case LST_3_1_35: case LST_124B_408:
-                    break;
-                default:
-                    SetMessage(TEXT_SV_SZ_LST);
-                }
-            }
-        }
-
-        if (m_In.LStTyp == 4) {
-            if (sv != SV_KEINE && sv != SV_LAUFEND)
-                Refuse(TEXT_VORUEB_SV);
-            if (lst != LST_KEINE && lst != LST_LAUFEND)
-                Refuse(TEXT_VORUEB_LST);
-        }
-
-        switch (lst) {
-        case LST_KEINE:
-            if (svPflichtig && (sv == SV_SONDERZAHLUNG || sv == SV_ATZ_DIFF_SZ))
-                m_SZ0 += betrag;
-            break;
-        case LST_LAUFEND:
-            if (svPflichtig && sv == SV_SONDERZAHLUNG)
-                m_SZ1 += betrag;
-            break;
-        case LST_67_1:
-        case LST_67_6: {
-            LONGLONG* ohne = lst == LST_67_1 ? &m_SZ67_1OhneSV : &m_SZ67_6OhneSV;
-            LONGLONG* lfd = lst == LST_67_1 ? &m_SZ67_1SVLfd : &m_SZ67_6SVLfd;
-            LONGLONG* sz = lst == LST_67_1 ? &m_SZ67_1SVSZ : &m_SZ67_6SVSZ;
-            if (!svPflichtig || sv == SV_KEINE)
-                *ohne += betrag;
-            else if (sv == SV_LAUFEND || sv == SV_TEILENTGELT)
-                *lfd += betrag;
-            else if (sv == SV_SONDERZAHLUNG)
-                *sz += betrag;
-            break;
-        }
-        case LST_67_8A:
-        case LST_67_8B:
-            if (sv == SV_LAUFEND)
-                *(lst == LST_67_8A ? &m_67_8aLfd : &m_67_8bLfd) += betrag;
-            else if (sv == SV_SONDERZAHLUNG)
-                *(lst == LST_67_8A ? &m_67_8aSZ : &m_67_8bSZ) += betrag;
-            else if (sv > SV_SONDERZAHLUNG)
-                Refuse(lst == LST_67_8A ? TEXT_67_8A_SV : TEXT_67_8B_SV);
-            break;
-        case LST_68_2_GRUNDLOHN: {
-            TGrundlohn g{la.LohnartNr, la.Nr, la.Abrechnungprioritaet, menge, Geld(la.Satz), betrag};
-            auto pos = m_Grundlohn.begin();
-            while (pos != m_Grundlohn.end() && pos->Prioritaet <= g.Prioritaet)
-                ++pos;
-            m_Grundlohn.insert(pos, g);
-            break;
-        }
-        case LST_68_2_ZUSCHLAG:
-            m_Zuschlag.push_back(la.Grundlohnart);
-            break;
-        case LST_3_1_15B: Refuse(TextZukunft("Z 15b"));
-        case LST_3_1_15C: Refuse(TextZukunft("Z 15c"));
-        case LST_3_1_16D_CARSHARING: Refuse(TextZukunft("Z 16d"));
-        case LST_3_1_16D_GUTSCHEINE: Refuse(TextZukunft("Z 17b"));
-        case LST_4_1_2:
-        case LST_4_1_3:
-            Refuse(TEXT_4C);
-        case LST_3_1_35:
-            if (svPflichtig) {
-                if (sv == SV_SONDERZAHLUNG)
-                    m_3_1_35SZ += betrag;
-                else
-                    Refuse(TEXT_3_1_35_SV);
-            }
-            break;
-        case LST_15_2_1: case LST_15_2_2_00: case LST_15_2_2_15: case LST_15_2_2_20: case LST_15_2_2_SCHN:
-        case LST_15_2_SONSTIGE:
-            if (lstPflichtig)
-                m_LSt[LST_LAUFEND] += betrag;
-            break;
-        case LST_124B_408:
-            if (svPflichtig) {
-                if (sv == SV_KEINE) {
-                    m_124bOhneSV += betrag;
-                    if (jahr >= 2025)
-                        Refuse(TEXT_124B_2025);
-                } else if (sv == SV_LAUFEND) {
-                    m_124bLfd += betrag;
-                } else if (sv == SV_SONDERZAHLUNG) {
-                    m_124bSZ += betrag;
-                } else {
-                    Refuse(TEXT_124B_SV);
-                }
-            }
-            break;
-        default:
-            break;
-        }
-
-        if (Gesetzt(la.ZeitraumMonat))
-            r.ZeitraumMonat = m_Res2.ZeitraumMonat = 1;
-        if (Gesetzt(la.J6))
-            *(uel ? &r.BMGLJ6UEL : &r.BMGLJ6) += betrag;
-        if (Gesetzt(la.GWB))
-            m_BasisGWB += betrag;
-        if (Gesetzt(la.BRU))
-            m_BasisBRU += betrag;
-        if (Gesetzt(la.AKU) && (Gesetzt(m_In.DienstnehmerAKU) || Gesetzt(m_In.AKUPflichtig))) {
-            r.BMGLAKU += betrag;
-            if (uel)
-                m_Res2.BMGLAKU += betrag;
-        }
-        if (Gesetzt(la.DB) && Gesetzt(m_In.DB))
-            r.BMGLDB += betrag;
-        if (Gesetzt(la.DZ) && m_In.DZ != 0)
-            r.BMGLDZ += m_In.DZ == 2 ? MulDiv(betrag, 20, 100) : betrag;
-        if (Gesetzt(la.KommSt) && Gesetzt(m_In.KommSt))
-            r.BMGLKommSt += betrag;
-        if (Gesetzt(la.Schnitt))
-            r.BMGLSchnitt += betrag;
+    const BYTE sv = z.sv;
+    const LONGLONG betrag = z.betrag;
+    switch (z.lst) {
+    case LST_KEINE:
+        if (svPflichtig && (sv == SV_SONDERZAHLUNG || sv == SV_ATZ_DIFF_SZ))
+            m_SZ0 += betrag;
+        break;
+    case LST_LAUFEND:
+        if (svPflichtig && sv == SV_SONDERZAHLUNG)
+            m_SZ1 += betrag;
+        break;
+    case LST_67_1:
+    case LST_67_6: {
+        LONGLONG* ohne = z.lst == LST_67_1 ? &m_SZ67_1OhneSV : &m_SZ67_6OhneSV;
+        LONGLONG* lfd = z.lst == LST_67_1 ? &m_SZ67_1SVLfd : &m_SZ67_6SVLfd;
+        LONGLONG* sz = z.lst == LST_67_1 ? &m_SZ67_1SVSZ : &m_SZ67_6SVSZ;
+        if (!svPflichtig || sv == SV_KEINE)
+            *ohne += betrag;
+        else if (sv == SV_LAUFEND || sv == SV_TEILENTGELT)
+            *lfd += betrag;
+        else if (sv == SV_SONDERZAHLUNG)
+            *sz += betrag;
+        break;
     }
-
-    // Future provision (§ 3/1 Z15) within its yearly limit.
-    {
-        const LONGLONG grenze = LStParameter(10);
-        const LONGLONG k19 = m_LSt[LST_3_1_15_BEZUGSUMWANDLUNG];
-        const LONGLONG k20 = m_LSt[LST_3_1_15B];
-        LONGLONG used = m_In.SummeZS3_1_15;
-        const LONGLONG x1 = ClampToLimit(used, m_Abzug19, grenze);
-        used += x1;
-        const LONGLONG x2 = ClampToLimit(used, k19, grenze);
-        used += x2;
-        const LONGLONG x3 = ClampToLimit(used, k20, grenze);
-        // Only what is taken off stops at 0; a negative basis stays for the
-        // check below.
-        if (x2 + x3 != 0) {
-            r.BMGLDB = NotNegative64(r.BMGLDB - x2 - x3);
-            r.BMGLDZ = NotNegative64(r.BMGLDZ - x2 - x3);
-            r.BMGLKommSt = NotNegative64(r.BMGLKommSt - x2 - x3);
+    case LST_67_8A:
+    case LST_67_8B:
+        if (sv == SV_LAUFEND)
+            *(z.lst == LST_67_8A ? &m_67_8aLfd : &m_67_8bLfd) += betrag;
+        else if (sv == SV_SONDERZAHLUNG)
+            *(z.lst == LST_67_8A ? &m_67_8aSZ : &m_67_8bSZ) += betrag;
+        else if (sv > SV_SONDERZAHLUNG)
+            Refuse(z.lst == LST_67_8A ? TEXT_67_8A_SV : TEXT_67_8B_SV);
+        break;
+    case LST_68_2_GRUNDLOHN: {
+        TGrundlohn g{z.la.LohnartNr, z.la.Nr, z.la.Abrechnungprioritaet, z.menge, Geld(z.la.Satz), betrag};
+        auto pos = m_Grundlohn.begin();
+        while (pos != m_Grundlohn.end() && pos->Prioritaet <= g.Prioritaet)
+            ++pos;
+        m_Grundlohn.insert(pos, g);
+        break;
+    }
+    case LST_68_2_ZUSCHLAG:
+        m_Zuschlag.push_back(z.la.Grundlohnart);
+        break;
+    case LST_3_1_15B: Refuse(TextZukunft("Z 15b"));
+    case LST_3_1_15C: Refuse(TextZukunft("Z 15c"));
+    case LST_3_1_16D_CARSHARING: Refuse(TextZukunft("Z 16d"));
+    case LST_3_1_16D_GUTSCHEINE: Refuse(TextZukunft("Z 17b"));
+    case LST_4_1_2:
+    case LST_4_1_3:
+        Refuse(TEXT_4C);
+    case LST_3_1_35:
+        if (svPflichtig) {
+            if (sv == SV_SONDERZAHLUNG)
+                m_3_1_35SZ += betrag;
+            else
+                Refuse(TEXT_3_1_35_SV);
         }
-        if (x2 != 0)
-            r.BMGLSVLfd = NotNegative64(r.BMGLSVLfd - x2);
-        if (x3 != 0)
-            r.BMGLSVSZ = NotNegative64(r.BMGLSVSZ - x3);
-        r.FreiSV += x2 + x3;
-        m_LSt[LST_LAUFEND] += k19 + k20 - x1 - x2 - x3;
-        m_LSt[LST_KEINE] += x1 + x2 + x3;
-        r.BMGLLStFreiZukunftssicherung += x1 + x2 + x3;
-        r.ZS3_1_15 = x1 + k19 + k20;
+        break;
+    case LST_15_2_1: case LST_15_2_2_00: case LST_15_2_2_15: case LST_15_2_2_20: case LST_15_2_2_SCHN:
+    case LST_15_2_SONSTIGE:
+        if (Gesetzt(m_In.LStPflichtig))
+            m_LSt[LST_LAUFEND] += betrag;
+        break;
+    case LST_124B_408:
+        if (svPflichtig) {
+            if (sv == SV_KEINE) {
+                m_124bOhneSV += betrag;
+                if (Jahr(m_In.Monat) >= 2025)
+                    Refuse(TEXT_124B_2025);
+            } else if (sv == SV_LAUFEND) {
+                m_124bLfd += betrag;
+            } else if (sv == SV_SONDERZAHLUNG) {
+                m_124bSZ += betrag;
+            } else {
+                Refuse(TEXT_124B_SV);
+            }
+        }
+        break;
+    default:
+        break;
     }
-    // Staff discount (§ 3/1 Z21).
-    {
-        const LONGLONG k24 = m_LSt[LST_3_1_21];
-        const LONGLONG x = ClampToLimit(m_In.SummeMARabatt3_1_21, k24, LStParameter(40));
-        m_LSt[LST_LAUFEND] += k24 - x;
-        m_LSt[LST_KEINE] += x;
-        r.MARabatt3_1_21 += k24;
+}
+
+void CLohnCalc::SummiereKennzeichen(const TZeile& z)
+{
+    TLohnCalcResult& r = *m_pRes;
+    const TLohnCalcLohnart& la = z.la;
+    const LONGLONG betrag = z.betrag;
+    if (Gesetzt(la.ZeitraumMonat))
+        r.ZeitraumMonat = m_Res2.ZeitraumMonat = 1;
+    if (Gesetzt(la.J6))
+        *(z.uel ? &r.BMGLJ6UEL : &r.BMGLJ6) += betrag;
+    if (Gesetzt(la.GWB))
+        m_BasisGWB += betrag;
+    if (Gesetzt(la.BRU))
+        m_BasisBRU += betrag;
+    if (Gesetzt(la.AKU) && (Gesetzt(m_In.DienstnehmerAKU) || Gesetzt(m_In.AKUPflichtig))) {
+        r.BMGLAKU += betrag;
+        if (z.uel)
+            m_Res2.BMGLAKU += betrag;
     }
-    // Casual workers (§ 3/1 Z11a).
-    if (m_LSt[LST_3_1_11A] > 0 && jahr < 2017)
+    if (Gesetzt(la.DB) && Gesetzt(m_In.DB))
+        r.BMGLDB += betrag;
+    if (Gesetzt(la.DZ) && m_In.DZ != 0)
+        r.BMGLDZ += m_In.DZ == 2 ? MulDiv(betrag, 20, 100) : betrag;
+    if (Gesetzt(la.KommSt) && Gesetzt(m_In.KommSt))
+        r.BMGLKommSt += betrag;
+    if (Gesetzt(la.Schnitt))
+        r.BMGLSchnitt += betrag;
+}
+
+// Future provision (§ 3/1 Z15) within its yearly limit: first the deductions
+// converted into it, then its lines of current pay and of special payments.
+void CLohnCalc::BegrenzeZukunftssicherung()
+{
+    TLohnCalcResult& r = *m_pRes;
+    const LONGLONG grenze = LStParameter().Zukunftsvorsorge;
+    const LONGLONG k19 = m_LSt[LST_3_1_15_BEZUGSUMWANDLUNG];
+    const LONGLONG k20 = m_LSt[LST_3_1_15B];
+    LONGLONG used = m_In.SummeZS3_1_15;
+    const LONGLONG x1 = ClampToLimit(used, m_Abzug19, grenze);
+    used += x1;
+    const LONGLONG x2 = ClampToLimit(used, k19, grenze);
+    used += x2;
+    const LONGLONG x3 = ClampToLimit(used, k20, grenze);
+    // Only what is taken off stops at 0; a negative basis stays for the
+    // check of the signs.
+    if (x2 + x3 != 0) {
+        r.BMGLDB = NotNegative64(r.BMGLDB - x2 - x3);
+        r.BMGLDZ = NotNegative64(r.BMGLDZ - x2 - x3);
+        r.BMGLKommSt = NotNegative64(r.BMGLKommSt - x2 - x3);
+    }
+    if (x2 != 0)
+        r.BMGLSVLfd = NotNegative64(r.BMGLSVLfd - x2);
+    if (x3 != 0)
+        r.BMGLSVSZ = NotNegative64(r.BMGLSVSZ - x3);
+    r.FreiSV += x2 + x3;
+    m_LSt[LST_LAUFEND] += k19 + k20 - x1 - x2 - x3;
+    m_LSt[LST_KEINE] += x1 + x2 + x3;
+    r.BMGLLStFreiZukunftssicherung += x1 + x2 + x3;
+    r.ZS3_1_15 = x1 + k19 + k20;
+}
+
+// Staff discount (§ 3/1 Z21) within its yearly limit.
+void CLohnCalc::BegrenzeMitarbeiterrabatt()
+{
+    const LONGLONG k24 = m_LSt[LST_3_1_21];
+    const LONGLONG x = ClampToLimit(m_In.SummeMARabatt3_1_21, k24, LStParameter().Mitarbeiterrabatt);
+    m_LSt[LST_LAUFEND] += k24 - x;
+    m_LSt[LST_KEINE] += x;
+    m_pRes->MARabatt3_1_21 += k24;
+}
+
+// Casual workers (§ 3/1 Z11a), tax-free from 2017.
+void CLohnCalc::UebernehmeAushilfen()
+{
+    if (m_LSt[LST_3_1_11A] > 0 && Jahr(m_In.Monat) < 2017)
         Refuse(TEXT_AUSHILFEN);
-    r.ZS3_1_11A = m_LSt[LST_3_1_11A];
+    m_pRes->ZS3_1_11A = m_LSt[LST_3_1_11A];
     m_LSt[LST_KEINE] += m_LSt[LST_3_1_11A];
+}
 
-    if (Gesetzt(m_In.Neugruendung)) {
-        if (NeugruendungGruppe() && NeugruendungUVGruppe(m_In.Monat)) {
-            r.BMGLDB = 0;
-            r.BMGLDZ = 0;
-        } else {
-            Refuse(TEXT_NEUGRUENDUNG, ABBRUCH_NEUGRUENDUNG);
-        }
-    }
+// New-business founding: no employer levies where the period knows the
+// relief.
+void CLohnCalc::PruefeNeugruendung()
+{
+    if (!Gesetzt(m_In.Neugruendung))
+        return;
+    if (!NeugruendungGruppe() || !NeugruendungUVGruppe(m_In.Monat))
+        Refuse(TEXT_NEUGRUENDUNG, ABBRUCH_NEUGRUENDUNG);
+    m_pRes->BMGLDB = 0;
+    m_pRes->BMGLDZ = 0;
+}
 
+// No basis may be negative; FALSE with the message when one is.
+BOOL CLohnCalc::PruefeVorzeichen()
+{
+    TLohnCalcResult& r = *m_pRes;
     for (BYTE art = 0; art < SV_ANZAHL; ++art) {
         if (*SVSumme(r, art) < 0) {
             SetMessage(TEXT_NEGATIV_SV);
@@ -444,90 +566,130 @@ BOOL CLohnCalc::SummiereLohnarten()
             return FALSE;
         }
     }
+    return TRUE;
+}
 
-    if (r.BMGLTeilentgelt != 0) {
-        r.BMGLSVLfd += r.BMGLTeilentgelt;
-        if (m_In.TETage == 0)
-            Refuse(TEXT_TEILENTGELT, ABBRUCH_TEILENTGELT);
-    }
-    // Public-transport ticket before 1 July 2021 was taxable current pay.
-    if (jm < 202107) {
-        const LONGLONG k38 = m_LSt[LST_26_5B];
-        r.BMGLSVLfd += k38;
-        m_LSt[LST_LAUFEND] += k38;
-        r.FreiSV -= k38;
-        m_LSt[LST_26_5B] = 0;
-    }
-    // Home office (§ 26 Z 9): days and amount within their yearly limits.
-    {
-        m_TageLSt26_9 += m_In.TageLSt26_9_OhnePauschale;
-        m_TageLSt26_9 = static_cast<LONG>(ClampToLimit(m_In.SummeTageLSt26_9, m_TageLSt26_9, LStParameter(44)));
-        const LONGLONG k40 = m_LSt[LST_26_9];
-        const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt26_9, k40, LStParameter(43));
-        r.BMGLSVLfd += k40 - frei;
-        m_LSt[LST_LAUFEND] += k40 - frei;
-        m_LSt[LST_26_9] = frei;
-    }
-    // Bonus of § 124b Z 408/447.
-    {
-        const LONGLONG grenze = LStParameter(45);
-        if (jahr < 2025) {
-            const LONGLONG k42 = m_LSt[LST_124B_408];
-            const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt124bZ408, k42, grenze);
-            const LONGLONG ueber = k42 - frei;
-            m_LSt[LST_LAUFEND] += ueber;
-            r.BMGLSVLfd += ueber;
-            m_124bOhneSV -= ueber;
-            m_LSt[LST_124B_408] = frei;
-        } else {
-            const LONGLONG lfd = ClampToLimit(m_In.SummeBMGLLSt124bZ408, m_124bLfd, grenze);
-            const LONGLONG sz = ClampToLimit(m_In.SummeBMGLLSt124bZ408 + lfd, m_124bSZ, grenze);
-            const LONGLONG ueber = m_124bLfd - lfd + m_124bSZ - sz;
-            m_LSt[LST_LAUFEND] += ueber;
-            m_LSt[LST_124B_408] -= ueber;
-            m_124bLfd = lfd;
-            m_124bSZ = sz;
-        }
-    }
-    // Profit share (§ 3/1 Z35).
-    {
-        const LONGLONG k25 = m_LSt[LST_3_1_35];
-        const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt3_1_35 + m_LSt[LST_124B_408] + m_In.SummeBMGLLSt124bZ408,
-                                           k25, LStParameter(46));
-        m_LSt[LST_LAUFEND] += k25 - frei;
-        m_LSt[LST_3_1_35] = frei;
-        m_3_1_35SZ = frei;
-    }
-    // Childcare subsidy (§ 3/1 Z13b).
-    if (m_LSt[LST_3_1_13B] > 0) {
-        if (m_In.AnzahlZuschussKB <= 0)
-            Refuse(TEXT_ZUSCHUSS_KB);
-        const LONGLONG k16 = m_LSt[LST_3_1_13B];
-        const LONGLONG frei =
-            ClampToLimit(m_In.SummeBMGLLSt3_1_13b, k16, LStParameter(47) * m_In.AnzahlZuschussKB);
-        r.BMGLSVLfd += k16 - frei;
-        m_LSt[LST_LAUFEND] += k16 - frei;
-        m_LSt[LST_3_1_13B] = frei;
-    }
+// Partial pay counts as current pay and needs its days.
+void CLohnCalc::UebernehmeTeilentgelt()
+{
+    TLohnCalcResult& r = *m_pRes;
+    if (r.BMGLTeilentgelt == 0)
+        return;
+    r.BMGLSVLfd += r.BMGLTeilentgelt;
+    if (m_In.TETage == 0)
+        Refuse(TEXT_TEILENTGELT, ABBRUCH_TEILENTGELT);
+}
 
+// The public-transport ticket (§ 26 Z 5b) before 1 July 2021 was taxable
+// current pay.
+void CLohnCalc::UebernehmeOeffiTicket()
+{
+    if (JahrMonat(m_In.Monat) >= 202107)
+        return;
+    TLohnCalcResult& r = *m_pRes;
+    const LONGLONG k38 = m_LSt[LST_26_5B];
+    r.BMGLSVLfd += k38;
+    m_LSt[LST_LAUFEND] += k38;
+    r.FreiSV -= k38;
+    m_LSt[LST_26_5B] = 0;
+}
+
+// Home office (§ 26 Z 9): days and amount within their yearly limits; the
+// excess is current pay.
+void CLohnCalc::BegrenzeHomeoffice()
+{
+    m_TageLSt26_9 += m_In.TageLSt26_9_OhnePauschale;
+    m_TageLSt26_9 =
+        static_cast<LONG>(ClampToLimit(m_In.SummeTageLSt26_9, m_TageLSt26_9, LStParameter().Par26Z9Tage));
+    const LONGLONG k40 = m_LSt[LST_26_9];
+    const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt26_9, k40, LStParameter().Par26Z9Jahr);
+    m_pRes->BMGLSVLfd += k40 - frei;
+    m_LSt[LST_LAUFEND] += k40 - frei;
+    m_LSt[LST_26_9] = frei;
+}
+
+// Bonus of § 124b Z 408/447 within its yearly limit; from 2025 its current
+// and special-payment lines share the limit.
+void CLohnCalc::BegrenzeMitarbeiterpraemie()
+{
+    const LONGLONG grenze = LStParameter().Par124bZ408;
+    if (Jahr(m_In.Monat) < 2025) {
+        const LONGLONG k42 = m_LSt[LST_124B_408];
+        const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt124bZ408, k42, grenze);
+        const LONGLONG ueber = k42 - frei;
+        m_LSt[LST_LAUFEND] += ueber;
+        m_pRes->BMGLSVLfd += ueber;
+        m_124bOhneSV -= ueber;
+        m_LSt[LST_124B_408] = frei;
+    } else {
+        const LONGLONG lfd = ClampToLimit(m_In.SummeBMGLLSt124bZ408, m_124bLfd, grenze);
+        const LONGLONG sz = ClampToLimit(m_In.SummeBMGLLSt124bZ408 + lfd, m_124bSZ, grenze);
+        const LONGLONG ueber = m_124bLfd - lfd + m_124bSZ - sz;
+        m_LSt[LST_LAUFEND] += ueber;
+        m_LSt[LST_124B_408] -= ueber;
+        m_124bLfd = lfd;
+        m_124bSZ = sz;
+    }
+}
+
+// Profit share (§ 3/1 Z35) within the yearly limit it shares with the bonus.
+void CLohnCalc::BegrenzeGewinnbeteiligung()
+{
+    const LONGLONG k25 = m_LSt[LST_3_1_35];
+    const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt3_1_35 + m_LSt[LST_124B_408] + m_In.SummeBMGLLSt124bZ408,
+                                       k25, LStParameter().Par3Z35);
+    m_LSt[LST_LAUFEND] += k25 - frei;
+    m_LSt[LST_3_1_35] = frei;
+    m_3_1_35SZ = frei;
+}
+
+// Childcare subsidy (§ 3/1 Z13b) within its yearly limit per child.
+void CLohnCalc::BegrenzeKinderbetreuung()
+{
+    if (m_LSt[LST_3_1_13B] <= 0)
+        return;
+    if (m_In.AnzahlZuschussKB <= 0)
+        Refuse(TEXT_ZUSCHUSS_KB);
+    const LONGLONG k16 = m_LSt[LST_3_1_13B];
+    const LONGLONG frei =
+        ClampToLimit(m_In.SummeBMGLLSt3_1_13b, k16, LStParameter().Kinderbetreuung * m_In.AnzahlZuschussKB);
+    m_pRes->BMGLSVLfd += k16 - frei;
+    m_LSt[LST_LAUFEND] += k16 - frei;
+    m_LSt[LST_3_1_13B] = frei;
+}
+
+// The bases as the lines left them, for the contributions; unpaid leave then
+// counts as current pay.
+void CLohnCalc::HalteBasenFest()
+{
+    TLohnCalcResult& r = *m_pRes;
     m_BMGLSVLfdKeep = r.BMGLSVLfd;
     m_BMGLJ6Zeilen = r.BMGLJ6;
     m_BMGLSVSZKeep = r.BMGLSVSZ;
     r.BMGLSVLfd += r.BMGLUnbUrlaub;
     r.BruttoLStSZ = m_LSt[LST_67_1];
+}
 
-    if (m_In.EintrittsmonatImJahr != 0) {
-        m_In.SummeBMGLJ6 += m_In.VDBMGLJ6;
-        m_In.SummeBMGLSVSZ += m_In.VDBruttoSVSZ;
-        m_In.SummeBruttoLStSZ += m_In.VDBruttoLStSZ;
-        m_In.SummeBruttoLStSZUnterJ6 += ClampToLimit(0, m_In.VDJahressechstel, m_In.VDBruttoLStSZ);
-        m_In.SummeFB67_1 += m_In.VD67_1Frei;
-    }
-    if (jahr >= 2019 && m_In.FamilienbonusBetrag) {
-        for (LONG j = 0; j < m_In.AnzahlFamilienbonus; ++j)
-            m_In.FamilienbonusBetrag[j] = FamilienbonusFaktor(m_In.Familienbonus[j].Wohnsitzstaat);
-    }
-    return TRUE;
+// An employee who joined during the year brings the previous employer's
+// values into the year so far.
+void CLohnCalc::UebernehmeVorarbeitgeber()
+{
+    if (m_In.EintrittsmonatImJahr == 0)
+        return;
+    m_In.SummeBMGLJ6 += m_In.VDBMGLJ6;
+    m_In.SummeBMGLSVSZ += m_In.VDBruttoSVSZ;
+    m_In.SummeBruttoLStSZ += m_In.VDBruttoLStSZ;
+    m_In.SummeBruttoLStSZUnterJ6 += ClampToLimit(0, m_In.VDJahressechstel, m_In.VDBruttoLStSZ);
+    m_In.SummeFB67_1 += m_In.VD67_1Frei;
+}
+
+// From 2019 each child's family bonus counts by its country of residence.
+void CLohnCalc::SetzeFamilienbonusFaktoren()
+{
+    if (Jahr(m_In.Monat) < 2019 || !m_In.FamilienbonusBetrag)
+        return;
+    for (LONG j = 0; j < m_In.AnzahlFamilienbonus; ++j)
+        m_In.FamilienbonusBetrag[j] = FamilienbonusFaktor(m_In.Familienbonus[j].Wohnsitzstaat);
 }
 
 void CLohnCalc::BerechneLaufend()

@@ -33,6 +33,7 @@
 #include "calc/PfaendungSummen.h"
 #include "values/CalcError.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -104,11 +105,60 @@ private:
     void BerechneLaufend();
     void BerechneUmlagen();
 
+    // The steps of the line pass for one line, in their order.
+    struct TZeile;
+    void SummiereLohnart(const TZeile& z);
+    void SummiereAbzug(const TZeile& z);
+    void SummiereBrutto(const TZeile& z);
+    void SummiereSV(const TZeile& z);
+    void SummiereMV(const TZeile& z);
+    void SummiereLSt(const TZeile& z);
+    void PruefeArten(const TZeile& z);
+    void VerteileNachLStArt(const TZeile& z);
+    void SummiereKennzeichen(const TZeile& z);
+    // The pay's entitlement ends in 2019 or later.
+    BOOL AustrittAb2019() const;
+    // The steps after the lines, in their order: the yearly limits of the
+    // tax-free kinds and the checks of the sums.
+    void BegrenzeZukunftssicherung();
+    void BegrenzeMitarbeiterrabatt();
+    void UebernehmeAushilfen();
+    void PruefeNeugruendung();
+    BOOL PruefeVorzeichen();
+    void UebernehmeTeilentgelt();
+    void UebernehmeOeffiTicket();
+    void BegrenzeHomeoffice();
+    void BegrenzeMitarbeiterpraemie();
+    void BegrenzeGewinnbeteiligung();
+    void BegrenzeKinderbetreuung();
+    void HalteBasenFest();
+    void UebernehmeVorarbeitgeber();
+    void SetzeFamilienbonusFaktoren();
+
     // Social insurance and its accounting positions.
     void BerechneGrundlagen();
     void BegrenzeHBGL(TLohnCalcResult& res, TLohnCalcResult& res2);
     void BerechneSV();
     void BerechneMBGMPositionen(TLohnCalcResult& res, TLohnCalcResult& res2, BOOL folgemonat);
+    // The steps of the accounting positions, in their order, on the bases
+    // and rates of one record.
+    struct TMBGM;
+    TMBGM MBGMGrundlagen(TLohnCalcResult& res, TLohnCalcResult& res2, BOOL folgemonat) const;
+    void SetzeBeitragsPositionen(TMBGM& m);
+    void SetzeWien7Positionen(TMBGM& m);
+    void SetzeAVMinderungPositionen(TMBGM& m);
+    LONGLONG AVMinderungPosition(TLohnCalcPosition& pos, LONGLONG basis, LONGLONG einkommen,
+                                 std::initializer_list<const TLohnCalcPosition*> dn = {}) const;
+    void SetzeNeugruendungPositionen(TMBGM& m);
+    void SetzeAeltereDNPositionen(TMBGM& m);
+    void SetzePVKuerzungPositionen(TMBGM& m);
+    void SetzePauschalePositionen(TMBGM& m);
+    void SetzeArbeitsUeberlassungPositionen(TMBGM& m);
+    void SetzeLKPositionen(TMBGM& m);
+    void SetzeMVPositionen(TMBGM& m);
+    void SetzeGebuehrPositionen(TMBGM& m);
+    void SetzeZusatzPositionen(TMBGM& m);
+
     void BerechneZusatzbeitraege();
     void BerechneSVSummen();
     void UebernehmeMBGMPositionen(TLohnCalcResult& res, TLohnCalcResult& res2, LONGLONG summe20);
@@ -127,6 +177,24 @@ private:
     void VerteileSV();
     void CalcSonstigeBezuege();
     void CalcSonderzahlungen();
+    // The phases of the special payments, in their order (LohnCalcSZ.cpp).
+    struct TSZTeile;
+    struct TJ6Ueberhang;
+    LONGLONG BerechneJ6Rest();
+    TSZTeile BesteuereSZ67_1(LONGLONG rest);
+    void BegrenzeLStSZ77_4();
+    LONGLONG SVAnteilLfd(LONGLONG teil, BOOL ganz);
+    LONGLONG SVAnteilSZ(LONGLONG teil, BOOL ganz);
+    void PruefeJ6Jahr();
+    TJ6Ueberhang J6UeberhangDerMonate() const;
+    void KorrigiereJ6Bis2020();
+    void KorrigiereJ6Ab2021(const TJ6Ueberhang& u);
+    void UebernehmeJ6Korrekturen();
+    void VerwirfJ6Korrekturen();
+    LONGLONG Abfertigung67_6Grenze();
+    void BesteuereAbfertigung67_6(TSZTeile& teile);
+    void UebernehmeTarifteil(LONGLONG tarif);
+
     LONGLONG CalcLStSZ67_1(LONGLONG basis, LONGLONG bisher, LONGLONG* ueber);
     void CalcAbfertigung67_3();
     void CalcBezuege67_7_8();

@@ -121,11 +121,12 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
     if (arg.Tage == 0)
         return 0;
     Setzen(m_In.Monat);
+    const TLStParameter& p = LStParameter();
     const LONG tage = arg.Tage;
     LONGLONG y = MulDiv(arg.Betrag, 360, tage);
     if (arg.LStTyp != 3)
-        y -= LStParameter(16);
-    y -= LStParameter(15);
+        y -= p.WerbungskostenPauschale;
+    y -= p.SonderausgabenPauschale;
 
     LONGLONG steuer = 0;
     const int n = TarifstufenAnzahl();
@@ -144,7 +145,7 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
             if (teil > 0)
                 steuer += MulDiv(teil, s.Satz, 10000);
         }
-        LONGLONG absetz = LStParameter(21);
+        LONGLONG absetz = p.Absetzbetrag;
         const BOOL zweite = arg.Absetzbetrag != 0;
         LONGLONG vorher = 0;
         for (int i = 0; i < AbsetzListeAnzahl(zweite); ++i) {
@@ -155,7 +156,7 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
             absetz += y < grenze ? MulDiv(betrag, y - vorher, grenze - vorher) : betrag;
             vorher = grenze;
         }
-        if (LStParameter(26))
+        if (p.AbsetzbetragRunden)
             absetz = MulDiv(absetz, 1, 100) * 100;
         steuer -= absetz;
     }
@@ -167,7 +168,7 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
             const TLohnCalcFamilienbonus& fb = m_In.Familienbonus[j];
             LONG betrag = 0;
             if (fb.Bonustyp != 0 && fb.Bonustyp != LEER_BYTE)
-                betrag = static_cast<LONG>(Alter(fb.Geburtsdatum, m_In.Monat) > 17 ? LStParameter(42) : LStParameter(41));
+                betrag = static_cast<LONG>(Alter(fb.Geburtsdatum, m_In.Monat) > 17 ? p.Familienbonus18 : p.Familienbonus);
             betrag = CalcFamilienbonusAnteil(betrag, j + 1, m_In.AnzahlFamilienbonus, m_In.FamilienbonusBetrag,
                                              fb.Bonustyp == 2);
             const LONGLONG genutzt = std::max<LONGLONG>(0, std::min<LONGLONG>(betrag, m));
@@ -184,16 +185,16 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
         steuer -= AVABBetrag(arg.AnzahlKinder, m_In.AnzahlFamilienbonus, m_In.FamilienbonusBetrag);
     }
     if (arg.LStTyp == 3) {
-        const LONGLONG von = LStParameter(27), bis = LStParameter(28), pab = LStParameter(20);
+        const LONGLONG von = p.PensionistEinschleifVon, bis = p.PensionistEinschleifBis, pab = p.Pensionistenabsetzbetrag;
         if (von != 0)
             steuer -= std::clamp<LONGLONG>(MulDiv(pab, bis - y, bis - von), 0, pab);
         else
             steuer -= pab;
     } else {
-        steuer -= LStParameter(18) + LStParameter(19);
+        steuer -= p.Verkehrsabsetzbetrag + p.Arbeitnehmerabsetzbetrag;
     }
-    if (steuer < LStParameter(29))
-        steuer = 2 * steuer - LStParameter(29);
+    if (steuer < p.TarifBetrag)
+        steuer = 2 * steuer - p.TarifBetrag;
     if (steuer <= 0)
         return 0;
     const LONGLONG monat = MulDiv(steuer, tage, 360) - fbGenutzt - arg.Abzug;
@@ -202,12 +203,12 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
 
 LONGLONG CLohnCalc::LStFestsatz20(LONGLONG basis)
 {
-    return MulDiv(basis, LStParameter(30), 10000);
+    return MulDiv(basis, LStParameter().FesterSatz20, 10000);
 }
 
 LONGLONG CLohnCalc::LStFestsatz2(LONGLONG basis)
 {
-    return MulDiv(basis, LStParameter(31), 10000);
+    return MulDiv(basis, LStParameter().FesterSatz2, 10000);
 }
 
 void CLohnCalc::CalcAbfertigung67_3()
@@ -227,7 +228,7 @@ void CLohnCalc::CalcAbfertigung67_3()
     LONGLONG basis = m_In.SchnittMonatsentgeltPflichtig - m_In.Freibetrag - sv -
                      PendlerpauschaleAliquot(m_In.Pendlerpauschale, m_In.PendlerpauschaleAnteil, m_In.Monat, 30);
     if (Gesetzt(m_In.LandarbeiterFreibetrag))
-        basis -= MulDiv(LStParameter(17), 30, 360);
+        basis -= MulDiv(LStParameter().LandarbeiterFreibetrag, 30, 360);
     TLohnCalcTarif t;
     t.Betrag = basis;
     t.LStTyp = m_In.LStTyp;
@@ -236,7 +237,7 @@ void CLohnCalc::CalcAbfertigung67_3()
     t.AnzahlKinder = m_In.AnzahlKinder;
     t.Tage = 30;
     const LONGLONG vergleich = MulDiv(BerechneLStTarif(t), summe, schnitt);
-    const LONGLONG steuer = std::min(MulDiv(summe, LStParameter(1), 10000), vergleich);
+    const LONGLONG steuer = std::min(MulDiv(summe, LStParameter().SZSatz, 10000), vergleich);
     r.LStFest += steuer;
     r.BMGLLStFest += summe;
     PfaendungSummen[PFAENDUNG_DV_ENDE].Netto67_3 -= steuer;
@@ -245,7 +246,7 @@ void CLohnCalc::CalcAbfertigung67_3()
 void CLohnCalc::CalcBezuege67_7_8()
 {
     TLohnCalcResult& r = *m_pRes;
-    const LONGLONG satz = LStParameter(1);
+    const LONGLONG satz = LStParameter().SZSatz;
     const BOOL ab201403 = JahrMonat(m_In.Monat) >= 201403;
 
     if (m_LSt[LST_67_7] > 0) {
@@ -318,7 +319,7 @@ void CLohnCalc::CalcZulagen68()
     r.FB68Geteilt = 0;
     if (m_LSt[LST_68_1] > 0) {
         const LONGLONG summe = m_LSt[LST_68_1];
-        r.FB68_1 = std::min(LStParameter(6) - fb68_1, summe);
+        r.FB68_1 = std::min(LStParameter().ZuschlaegeFreibetrag - fb68_1, summe);
         r.FB68_1Ueber = summe - r.FB68_1;
         m_LStLfdBasis += r.FB68_1Ueber;
         r.FreiLSt += r.FB68_1;
@@ -326,7 +327,7 @@ void CLohnCalc::CalcZulagen68()
     }
     if (m_LSt[LST_68_2_ZUSCHLAG] > 0) {
         const LONGLONG summe = m_LSt[LST_68_2_ZUSCHLAG];
-        const LONG stundenFrei = static_cast<LONG>(LStParameter(7)) - monat.AnzahlUeberstunden68_2;
+        const LONG stundenFrei = static_cast<LONG>(LStParameter().UeberstundenAnzahl) - monat.AnzahlUeberstunden68_2;
         if (stundenFrei > 0) {
             LONGLONG freibetrag = 0;
             LONG gezaehlt = 0;
@@ -339,7 +340,7 @@ void CLohnCalc::CalcZulagen68()
                 gezaehlt += g.Menge;
             }
             LONGLONG fb = std::max<LONGLONG>(0, freibetrag);
-            fb = std::min(fb, LStParameter(8) - fb68_2);
+            fb = std::min(fb, LStParameter().UeberstundenFreibetrag - fb68_2);
             fb = std::min(fb, std::max<LONGLONG>(0, summe));
             r.FB68_2 = fb;
             m_LStLfdBasis += summe - fb;
@@ -356,8 +357,9 @@ void CLohnCalc::CalcZulagen68()
             Refuse(TEXT_PAUSCHALE_MONATSENTGELT, ABBRUCH_MONATSENTGELT);
         if (m_In.UeStTeiler == 0)
             Refuse(TEXT_PAUSCHALE_TEILER, ABBRUCH_UESTTEILER);
-        const LONGLONG moeglich = MulDiv(m_In.Monatsentgelt, LStParameter(7), m_In.UeStTeiler * 2);
-        const LONGLONG frei = std::max<LONGLONG>(0, std::min({LStParameter(8) - r.FB68_2 - fb68_2, moeglich, summe}));
+        const LONGLONG moeglich = MulDiv(m_In.Monatsentgelt, LStParameter().UeberstundenAnzahl, m_In.UeStTeiler * 2);
+        const LONGLONG frei =
+            std::max<LONGLONG>(0, std::min({LStParameter().UeberstundenFreibetrag - r.FB68_2 - fb68_2, moeglich, summe}));
         m_LStLfdBasis += summe - frei;
         r.FB68_2 += frei;
         r.FreiLSt += frei;
@@ -365,7 +367,7 @@ void CLohnCalc::CalcZulagen68()
     }
     if (m_LSt[LST_68_6] > 0) {
         const LONGLONG summe = m_LSt[LST_68_6];
-        r.FB68_6 = std::min(LStParameter(9) - fb68_6, summe);
+        r.FB68_6 = std::min(LStParameter().Freibetrag686 - fb68_6, summe);
         m_LStLfdBasis += summe - r.FB68_6;
         r.FreiLSt += r.FB68_6;
         r.FB68Geteilt = 1;
@@ -387,7 +389,7 @@ void CLohnCalc::CalcLStLfd()
     if (Gesetzt(m_In.LandarbeiterFreibetrag)) {
         if (Jahr(m_In.Monat) < 2002)
             SetMessage(TEXT_LANDARBEITER);
-        r.LandarbeiterFreibetragAliquot = MulDiv(LStParameter(17), tage30, 360);
+        r.LandarbeiterFreibetragAliquot = MulDiv(LStParameter().LandarbeiterFreibetrag, tage30, 360);
     }
     m_LStLfdBasis -= r.FreibetragAliquot + r.PendlerpauschaleAliquot + r.LandarbeiterFreibetragAliquot;
     if (m_LStLfdBasis < 0)
@@ -401,10 +403,10 @@ void CLohnCalc::CalcLStLfd()
     } else if (typ == 4) {
         if (m_In.LStTage < 8) {
             const BOOL woche = m_In.LStTage == 7;
-            const LONGLONG grenze = woche ? LStParameter(33) : LStParameter(32) * m_In.LStTage;
+            const LONGLONG satz = woche ? LStParameter().VoruebergehendWoche : LStParameter().VoruebergehendTag;
+            const LONGLONG grenze = woche ? satz : satz * m_In.LStTage;
             if (m_LStLfdBasis > grenze)
-                SetMessage("Der Arbeitslohn für vorübergehend Beschäftigte darf " +
-                           Anzeige(woche ? LStParameter(33) : LStParameter(32)) +
+                SetMessage("Der Arbeitslohn für vorübergehend Beschäftigte darf " + Anzeige(satz) +
                            (woche ? " für eine Woche nicht überschreiten!" : " pro Tag nicht überschreiten!"));
         } else {
             SetMessage(TEXT_VORUEB_LAENGER);

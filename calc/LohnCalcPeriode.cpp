@@ -63,56 +63,7 @@ LONG BVSatz() { return g_BerDaten.GetSVGrenzen().BVRate; }
 LONG SatzBB() { return g_BerDaten.GetSVGrenzen().Rate8; }
 LONGLONG AufloesungsabgabeBetrag() { return g_BerDaten.GetSVGrenzen().Aufloesungsabgabe; }
 
-LONGLONG LStParameter(int feld)
-{
-    const TLStParameter& p = g_BerDaten.GetLStParameter();
-    switch (feld) {
-    case 1: return p.SZSatz;
-    case 2: return p.SZFreibetrag;
-    case 3: return p.SZFreigrenze;
-    case 4: return p.Aufrollung77Prozent;
-    case 5: return p.Aufrollung77Basis;
-    case 6: return p.ZuschlaegeFreibetrag;
-    case 7: return p.UeberstundenAnzahl;
-    case 8: return p.UeberstundenFreibetrag;
-    case 9: return p.Freibetrag686;
-    case 10: return p.Zukunftsvorsorge;
-    case 11: return p.AVABOhneKind;
-    case 12: return p.AVABEinKind;
-    case 13: return p.AVABZweitesKind;
-    case 14: return p.AVABWeiteresKind;
-    case 15: return p.SonderausgabenPauschale;
-    case 16: return p.WerbungskostenPauschale;
-    case 17: return p.LandarbeiterFreibetrag;
-    case 18: return p.Verkehrsabsetzbetrag;
-    case 19: return p.Arbeitnehmerabsetzbetrag;
-    case 20: return p.Pensionistenabsetzbetrag;
-    case 21: return p.Absetzbetrag;
-    case 26: return p.AbsetzbetragRunden;
-    case 27: return p.PensionistEinschleifVon;
-    case 28: return p.PensionistEinschleifBis;
-    case 29: return p.TarifBetrag;
-    case 30: return p.FesterSatz20;
-    case 31: return p.FesterSatz2;
-    case 32: return p.VoruebergehendTag;
-    case 33: return p.VoruebergehendWoche;
-    case 34: return p.SZStufen;
-    case 35: return p.SZStufe1Breite;
-    case 36: return p.SZStufe1Satz;
-    case 37: return p.SZStufe2Breite;
-    case 38: return p.SZStufe2Satz;
-    case 39: return p.SZStufe3Breite;
-    case 40: return p.Mitarbeiterrabatt;
-    case 41: return p.Familienbonus;
-    case 42: return p.Familienbonus18;
-    case 43: return p.Par26Z9Jahr;
-    case 44: return p.Par26Z9Tage;
-    case 45: return p.Par124bZ408;
-    case 46: return p.Par3Z35;
-    case 47: return p.Kinderbetreuung;
-    default: return 0;
-    }
-}
+const TLStParameter& LStParameter() { return g_BerDaten.GetLStParameter(); }
 
 int TarifstufenAnzahl() { return static_cast<int>(g_BerDaten.GetLStTarifstufen().size()); }
 

@@ -4,6 +4,7 @@
 // function reads the current period.
 #pragma once
 
+#include "calc/BerDatenZeitraum.h"
 #include "platform/base/WinTypes.h"
 #include "values/DateTime.h"
 
@@ -37,8 +38,8 @@ LONG BVSatz();
 LONG SatzBB();
 LONGLONG AufloesungsabgabeBetrag();
 
-// Wage-tax parameters by their number 1..47.
-LONGLONG LStParameter(int feld);
+// The wage-tax parameters of the period, by their names.
+const TLStParameter& LStParameter();
 int TarifstufenAnzahl();
 struct TStufe { LONGLONG Untergrenze; LONG Satz; LONGLONG Zaehler; LONGLONG Nenner; LONGLONG Steuer; };
 TStufe Tarifstufe(int i);

@@ -8,6 +8,7 @@
 #include "calc/LohnCalcIntern.h"
 #include "calc/LohnCalcPeriode.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace LohnCalcPeriode;
@@ -329,300 +330,411 @@ void CLohnCalc::BerechneSV()
     }
 }
 
+namespace {
+
+// The add-on contributions as the accounting positions charge them, in the
+// order of EZusatz: each on current pay, some also on special payments and
+// unpaid leave, where the employee owes SW's whole rate. WF, SW, IE and NB
+// are not charged for casual workers (employment kind 140); IE's rates
+// follow the older employee's bit 0x10. Each has a position of its own on
+// current pay, or on all three bases; LK's position has a rule of its own.
+struct TZusatzPosition {
+    EZusatz Art;
+    LONG TLohnCalcInput::*Flag;
+    BOOL Aushilfen;   // also for employment kind 140
+    BOOL SZundUU;     // also on special payments and unpaid leave
+    BOOL UUVoll;      // the employee's rate on unpaid leave is the total rate
+    BOOL MitC16;      // rates by the older employee's bit 0x10
+    int Position;     // its own position, 0: none
+};
+constexpr TZusatzPosition ZUSATZ_POSITIONEN[] = {
+    {KU, &TLohnCalcInput::DienstnehmerKU, TRUE,  FALSE, FALSE, FALSE, 90},
+    {WF, &TLohnCalcInput::DienstnehmerWF, FALSE, FALSE, FALSE, FALSE, 91},
+    {LK, &TLohnCalcInput::DienstnehmerLK, TRUE,  FALSE, FALSE, FALSE, 0},
+    {SW, &TLohnCalcInput::DienstnehmerSW, FALSE, TRUE,  TRUE,  FALSE, 94},
+    {IE, &TLohnCalcInput::DienstnehmerIE, FALSE, TRUE,  FALSE, TRUE,  95},
+    {NB, &TLohnCalcInput::DienstnehmerNB, FALSE, TRUE,  FALSE, FALSE, 96},
+};
+
+}  // namespace
+
+// The bases, incomes and rates from which one record's accounting positions
+// are laid out.
+struct CLohnCalc::TMBGM {
+    TLohnCalcResult& r;
+    BOOL k140;           // casual workers
+    LONG c;              // older-employee code
+    LONG c16;            // its bit 0x10
+    LONGLONG bLfd = 0, bSZ = 0, bUU = 0, bBV = 0;
+    LONGLONG iLfd = 0, iSZ = 0;  // incomes of the unemployment-insurance reduction
+    LONG rTotal = 0, rDN = 0;
+    // Add-on rates on current pay, special payments and unpaid leave: the
+    // totals and the employee's.
+    LONG ALfd = 0, ASZ = 0, AUU = 0, aLfd = 0, aSZ = 0, aUU = 0;
+    BOOL Zusatz[W7] = {};  // the add-ons charged, by EZusatz
+    BOOL w7 = FALSE;       // Vienna's seventh add-on entry
+};
+
 void CLohnCalc::BerechneMBGMPositionen(TLohnCalcResult& r, TLohnCalcResult& r2, BOOL folgemonat)
 {
-    const int jahr = Jahr(m_In.Monat);
-    const LONG dv = m_In.Dienstverh;
-    const BOOL k140 = dv == 140;
+    TMBGM m = MBGMGrundlagen(r, r2, folgemonat);
+    SetzeBeitragsPositionen(m);
+    SetzeWien7Positionen(m);
+    SetzeAVMinderungPositionen(m);
+    SetzeNeugruendungPositionen(m);
+    SetzeAeltereDNPositionen(m);
+    SetzePVKuerzungPositionen(m);
+    SetzePauschalePositionen(m);
+    SetzeArbeitsUeberlassungPositionen(m);
+    SetzeLKPositionen(m);
+    SetzeMVPositionen(m);
+    if (!folgemonat)
+        SetzeGebuehrPositionen(m);
+    SetzeZusatzPositionen(m);
+}
+
+CLohnCalc::TMBGM CLohnCalc::MBGMGrundlagen(TLohnCalcResult& r, TLohnCalcResult& r2, BOOL folgemonat) const
+{
+    const BOOL andere = &r2 != &r;
     const LONG c = m_In.AeltereDNCode;
-    const LONG c16 = c & 0x10;
+    TMBGM m{r, m_In.Dienstverh == 140, c, c & 0x10};
+    m.bLfd = r.BMGLSVLfd - r.BMGLUnbUrlaub;
+    m.bSZ = folgemonat ? 0 : r.BMGLSVSZ + (andere ? r2.BMGLSVSZBrutto : 0);
+    m.bUU = r.BMGLUnbUrlaub;
+    m.bBV = r.BMGLBVLfd + (folgemonat ? 0 : r.BMGLBVSZ + (andere ? r2.BMGLBVSZ : 0));
+    m.iLfd = m.bLfd + m.bUU + r.MonatBMGLSVLfd;
+    m.iSZ = r.BMGLSVSZBrutto + (andere ? r2.BMGLSVSZBrutto : 0) + r.MonatBMGLSVSZ;
+    m.rTotal = RateGesamt(m_In.SVGruppe, m.c16);
+    m.rDN = RateDN(m_In.SVGruppe, m_In.Lehrling, m_In.Volljaehrig, m.c16);
+    for (const TZusatzPosition& z : ZUSATZ_POSITIONEN) {
+        const BOOL gilt = Gesetzt(m_In.*z.Flag) && (z.Aushilfen || !m.k140);
+        m.Zusatz[z.Art] = gilt;
+        if (!gilt)
+            continue;
+        const LONG flags = z.MitC16 ? m.c16 : 0;
+        const LONG gesamt = ZusatzRate(z.Art, flags);
+        const LONG dn = ZusatzRateDN(z.Art, flags);
+        m.ALfd += gesamt;
+        m.aLfd += dn;
+        if (z.SZundUU) {
+            m.ASZ += gesamt;
+            m.aSZ += dn;
+            m.AUU += gesamt;
+            m.aUU += z.UUVoll ? gesamt : dn;
+        }
+    }
+    m.w7 = m.Zusatz[WF] && m_In.Bundesland == 8;
+    return m;
+}
+
+// Positions 1 to 9: employee, employer and total of current pay, special
+// payments and unpaid leave, the add-ons included (not for casual workers).
+void CLohnCalc::SetzeBeitragsPositionen(TMBGM& m)
+{
+    TLohnCalcResult& r = m.r;
+    Setze(P(r, 1), m.bLfd, m.k140 ? m.rDN : m.rDN + m.aLfd);
+    Setze(P(r, 3), m.bLfd, m.k140 ? m.rTotal : m.rTotal + m.ALfd);
+    Differenz(P(r, 2), P(r, 3), P(r, 1));
+    Setze(P(r, 4), m.bSZ, m.k140 ? m.rDN : m.rDN + m.aSZ);
+    Setze(P(r, 6), m.bSZ, m.k140 ? m.rTotal : m.rTotal + m.ASZ);
+    Differenz(P(r, 5), P(r, 6), P(r, 4));
+    Setze(P(r, 7), m.bUU, m.k140 ? m.rTotal : m.rTotal + m.aUU);
+    Setze(P(r, 9), m.bUU, m.k140 ? m.rTotal : m.rTotal + m.AUU);
+    Differenz(P(r, 8), P(r, 9), P(r, 7));
+}
+
+// Vienna's seventh add-on entry. The employee and the employer each owe the
+// basis times their whole rate of current pay, this entry included, rounded
+// once; its employee position also counts into the rate that a reduction
+// below lowers.
+void CLohnCalc::SetzeWien7Positionen(TMBGM& m)
+{
+    if (!m.w7)
+        return;
+    TLohnCalcResult& r = m.r;
+    Setze(P(r, 53), m.bLfd, ZusatzRateDN(W7));
+    Setze(P(r, 55), m.bLfd, ZusatzRate(W7));
+    Differenz(P(r, 54), P(r, 55), P(r, 53));
+    Beisatz(P(r, 53), P(r, 1));
+    Beisatz(P(r, 54), P(r, 2));
+    if (Gesetzt(m_In.Neugruendung))
+        P(r, 34) = P(r, 54);
+}
+
+// The reduction of the unemployment insurance for low incomes as a position.
+// Where the reduction lowers employee positions dn on the same basis, the
+// employee owes the basis times their rate less the reduction, rounded once,
+// and the reduction is what that saves against them; rounded apart, the two
+// could leave the employee share a cent off.
+LONGLONG CLohnCalc::AVMinderungPosition(TLohnCalcPosition& pos, LONGLONG basis, LONGLONG einkommen,
+                                        std::initializer_list<const TLohnCalcPosition*> dn) const
+{
+    LONGLONG betrag = CalcAVMinderung(basis, einkommen, nullptr, nullptr, &pos);
+    if (betrag != 0 && dn.size() != 0) {
+        LONG satz = 0;
+        LONGLONG voll = 0;
+        for (const TLohnCalcPosition* d : dn) {
+            satz += d->Satz;
+            voll += d->Betrag;
+        }
+        betrag = pos.Betrag = voll - MulDiv(basis, satz - pos.Satz, 10000);
+    }
+    return betrag;
+}
+
+// Positions 10 to 17: the reductions of the unemployment insurance, apart
+// for the difference basis of partial retirement and for short-time work.
+void CLohnCalc::SetzeAVMinderungPositionen(TMBGM& m)
+{
+    if (AVPart(m_In.SVGruppe, m.c) <= 0)
+        return;
+    TLohnCalcResult& r = m.r;
+    const LONGLONG bLfd = m.bLfd;
+    const LONGLONG iLfd = m.iLfd;
+    if (r.BMGLATZLfd != 0 && r.BMGLCOV19KA != 0)
+        Refuse(TEXT_ATZ_COV19);
+    if (r.BMGLATZLfd != 0) {
+        AVMinderungPosition(P(r, 13), bLfd - r.BMGLATZLfd, iLfd);
+        if (P(r, 13).Basis != 0) {
+            TLohnCalcPosition voll{};
+            AVMinderungPosition(voll, bLfd, iLfd);
+            Unterschied(P(r, 14), voll, P(r, 13));
+        }
+    } else if (r.BMGLCOV19KA != 0 && Jahr(m_In.Monat) <= 2020) {
+        AVMinderungPosition(P(r, 16), bLfd - r.BMGLCOV19KA, iLfd);
+        if (P(r, 16).Basis != 0) {
+            TLohnCalcPosition voll{};
+            AVMinderungPosition(voll, bLfd, iLfd);
+            Unterschied(P(r, 17), voll, P(r, 16));
+        }
+    } else {
+        const TLohnCalcPosition keine{};
+        AVMinderungPosition(P(r, 10), bLfd, iLfd, {&P(r, 1), m.w7 ? &P(r, 53) : &keine});
+        if (r.BMGLCOV19KA != 0) {
+            TLohnCalcPosition x{}, y{};
+            AVMinderungPosition(x, bLfd - r.BMGLCOV19KA, iLfd - r.BMGLCOV19KA);
+            AVMinderungPosition(y, bLfd - r.BMGLCOV19KA, iLfd);
+            if (y.Basis != 0) {
+                // Two reductions, not an employer part: each keeps its own rounding.
+                Differenz(P(r, 17), x, y);
+                P(r, 17).Betrag = x.Betrag - y.Betrag;
+            } else
+                P(r, 17) = x;
+        }
+    }
+    if (r.BMGLATZSZ != 0)
+        AVMinderungPosition(P(r, 15), m.bSZ - r.BMGLATZSZ, m.iSZ);
+    else
+        AVMinderungPosition(P(r, 11), m.bSZ, m.iSZ, {&P(r, 4)});
+    AVMinderungPosition(P(r, 12), m.bUU, iLfd, {&P(r, 7)});
+}
+
+// Positions 18 to 21: the relief of new-business founding.
+void CLohnCalc::SetzeNeugruendungPositionen(TMBGM& m)
+{
+    if (!Gesetzt(m_In.Neugruendung))
+        return;
+    TLohnCalcResult& r = m.r;
+    if (Gesetzt(m_In.DienstnehmerWF)) {
+        Setze(P(r, 18), m.bLfd, UVRate(NeugruendungWFGruppe(), 0));
+        P(r, 18).Code = "A07";
+    }
+    const LONG uv = UVRate(NeugruendungUVGruppe(m_In.Monat), m.c);
+    Setze(P(r, 19), m.bLfd, uv);
+    Setze(P(r, 20), m.bSZ, uv);
+    Setze(P(r, 21), m.bUU, uv);
+}
+
+// Positions 22 to 33 and 69 to 80: the parts of the total rate that older
+// employees no longer pay.
+void CLohnCalc::SetzeAeltereDNPositionen(TMBGM& m)
+{
+    const LONG c = m.c;
+    if (c == 0 || c == 0x10)
+        return;
+    TLohnCalcResult& r = m.r;
     const LONG gruppe = m_In.SVGruppe;
     const LONG lehrling = m_In.Lehrling;
     const LONG volljaehrig = m_In.Volljaehrig;
-    const BOOL andere = &r2 != &r;
-
-    const LONGLONG bLfd = r.BMGLSVLfd - r.BMGLUnbUrlaub;
-    const LONGLONG bSZ = folgemonat ? 0 : r.BMGLSVSZ + (andere ? r2.BMGLSVSZBrutto : 0);
-    const LONGLONG bUU = r.BMGLUnbUrlaub;
-    const LONGLONG bBV = r.BMGLBVLfd + (folgemonat ? 0 : r.BMGLBVSZ + (andere ? r2.BMGLBVSZ : 0));
-    const LONGLONG iLfd = bLfd + bUU + r.MonatBMGLSVLfd;
-    const LONGLONG iSZ = r.BMGLSVSZBrutto + (andere ? r2.BMGLSVSZBrutto : 0) + r.MonatBMGLSVSZ;
-
-    const LONG rTotal = RateGesamt(gruppe, c16);
-    const LONG rDN = RateDN(gruppe, lehrling, volljaehrig, c16);
-
-    // Add-on rates by the kind of pay they are charged on.
-    LONG aLfd = 0, aSZ = 0, aUU = 0, ALfd = 0, ASZ = 0, AUU = 0;
-    const BOOL ku = Gesetzt(m_In.DienstnehmerKU);
-    const BOOL wf = Gesetzt(m_In.DienstnehmerWF) && !k140;
-    const BOOL lk = Gesetzt(m_In.DienstnehmerLK);
-    const BOOL sw = Gesetzt(m_In.DienstnehmerSW) && !k140;
-    const BOOL ie = Gesetzt(m_In.DienstnehmerIE) && !k140;
-    const BOOL nb = Gesetzt(m_In.DienstnehmerNB) && !k140;
-    if (ku) {
-        ALfd += ZusatzRate(KU);
-        aLfd += ZusatzRateDN(KU);
-    }
-    if (wf) {
-        ALfd += ZusatzRate(WF);
-        aLfd += ZusatzRateDN(WF);
-    }
-    if (lk) {
-        ALfd += ZusatzRate(LK);
-        aLfd += ZusatzRateDN(LK);
-    }
-    if (sw) {
-        ALfd += ZusatzRate(SW);
-        aLfd += ZusatzRateDN(SW);
-        ASZ += ZusatzRate(SW);
-        aSZ += ZusatzRateDN(SW);
-        AUU += ZusatzRate(SW);
-        aUU += ZusatzRate(SW);
-    }
-    if (ie) {
-        ALfd += ZusatzRate(IE, c16);
-        aLfd += ZusatzRateDN(IE, c16);
-        ASZ += ZusatzRate(IE, c16);
-        aSZ += ZusatzRateDN(IE, c16);
-        AUU += ZusatzRate(IE, c16);
-        aUU += ZusatzRateDN(IE, c16);
-    }
-    if (nb) {
-        ALfd += ZusatzRate(NB);
-        aLfd += ZusatzRateDN(NB);
-        ASZ += ZusatzRate(NB);
-        aSZ += ZusatzRateDN(NB);
-        AUU += ZusatzRate(NB);
-        aUU += ZusatzRateDN(NB);
-    }
-
-    Setze(P(r, 1), bLfd, k140 ? rDN : rDN + aLfd);
-    Setze(P(r, 3), bLfd, k140 ? rTotal : rTotal + ALfd);
-    Differenz(P(r, 2), P(r, 3), P(r, 1));
-    Setze(P(r, 4), bSZ, k140 ? rDN : rDN + aSZ);
-    Setze(P(r, 6), bSZ, k140 ? rTotal : rTotal + ASZ);
-    Differenz(P(r, 5), P(r, 6), P(r, 4));
-    Setze(P(r, 7), bUU, k140 ? rTotal : rTotal + aUU);
-    Setze(P(r, 9), bUU, k140 ? rTotal : rTotal + AUU);
-    Differenz(P(r, 8), P(r, 9), P(r, 7));
-
-    // Vienna's seventh add-on entry. The employee and the employer each owe
-    // the basis times their whole rate of current pay, this entry included,
-    // rounded once; its employee position also counts into the rate that a
-    // reduction below lowers.
-    const BOOL w7 = wf && m_In.Bundesland == 8;
-    if (w7) {
-        Setze(P(r, 53), bLfd, ZusatzRateDN(W7));
-        Setze(P(r, 55), bLfd, ZusatzRate(W7));
-        Differenz(P(r, 54), P(r, 55), P(r, 53));
-        Beisatz(P(r, 53), P(r, 1));
-        Beisatz(P(r, 54), P(r, 2));
-        if (Gesetzt(m_In.Neugruendung))
-            P(r, 34) = P(r, 54);
-    }
-
-    // Reductions of the unemployment insurance for low incomes. Where the
-    // reduction lowers employee positions dn on the same basis, the employee
-    // owes the basis times their rate less the reduction, rounded once, and
-    // the reduction is what that saves against them; rounded apart, the two
-    // could leave the employee share a cent off.
-    const TLohnCalcPosition keine{};
-    auto avm = [&](TLohnCalcPosition& pos, LONGLONG basis, LONGLONG einkommen,
-                   std::initializer_list<const TLohnCalcPosition*> dn = {}) {
-        LONGLONG betrag = CalcAVMinderung(basis, einkommen, nullptr, nullptr, &pos);
-        if (betrag != 0 && dn.size() != 0) {
-            LONG satz = 0;
-            LONGLONG voll = 0;
-            for (const TLohnCalcPosition* d : dn) {
-                satz += d->Satz;
-                voll += d->Betrag;
-            }
-            betrag = pos.Betrag = voll - MulDiv(basis, satz - pos.Satz, 10000);
+    if (c & 0x02) {
+        const LONG d2 = RateGesamt(gruppe, c & ~0x12) - RateGesamt(gruppe, c & ~0x10);
+        if (d2 > 0) {
+            Setze(P(r, 22), m.bLfd, d2);
+            Setze(P(r, 23), m.bSZ, d2);
+            Setze(P(r, 24), m.bUU, d2);
         }
-        return betrag;
+    }
+    const LONG i = c & ~0x12;
+    if (i == 0)
+        return;
+    LONG d = RateGesamt(gruppe, 0) - RateGesamt(gruppe, i);
+    LONG e = RateDN(gruppe, lehrling, volljaehrig, 0) - RateDN(gruppe, lehrling, volljaehrig, i);
+    if (Gesetzt(m_In.DienstnehmerIE) && (c & 0x08)) {
+        d += ZusatzRate(IE, 0);
+        e += ZusatzRateDN(IE, 0);
+    }
+    if (d <= 0)
+        return;
+    const LONGLONG basen[3] = {m.bLfd, m.bSZ, m.bUU};
+    // The total positions of a bit on the three bases and, where the bit has
+    // them, the employee positions and the employer parts.
+    auto setze = [&](int gesamt, int dn, int dg) {
+        for (int k = 0; k < 3; ++k) {
+            Setze(P(r, gesamt + k), basen[k], d);
+            if (dn) {
+                Setze(P(r, dn + k), basen[k], e);
+                Differenz(P(r, dg + k), P(r, gesamt + k), P(r, dn + k));
+            }
+        }
     };
-    if (AVPart(gruppe, c) > 0) {
-        if (r.BMGLATZLfd != 0 && r.BMGLCOV19KA != 0)
-            Refuse(TEXT_ATZ_COV19);
-        if (r.BMGLATZLfd != 0) {
-            avm(P(r, 13), bLfd - r.BMGLATZLfd, iLfd);
-            if (P(r, 13).Basis != 0) {
-                TLohnCalcPosition voll{};
-                avm(voll, bLfd, iLfd);
-                Unterschied(P(r, 14), voll, P(r, 13));
-            }
-        } else if (r.BMGLCOV19KA != 0 && jahr <= 2020) {
-            avm(P(r, 16), bLfd - r.BMGLCOV19KA, iLfd);
-            if (P(r, 16).Basis != 0) {
-                TLohnCalcPosition voll{};
-                avm(voll, bLfd, iLfd);
-                Unterschied(P(r, 17), voll, P(r, 16));
-            }
-        } else {
-            avm(P(r, 10), bLfd, iLfd, {&P(r, 1), w7 ? &P(r, 53) : &keine});
-            if (r.BMGLCOV19KA != 0) {
-                TLohnCalcPosition x{}, y{};
-                avm(x, bLfd - r.BMGLCOV19KA, iLfd - r.BMGLCOV19KA);
-                avm(y, bLfd - r.BMGLCOV19KA, iLfd);
-                if (y.Basis != 0) {
-                    // Two reductions, not an employer part: each keeps its own rounding.
-                    Differenz(P(r, 17), x, y);
-                    P(r, 17).Betrag = x.Betrag - y.Betrag;
-                } else
-                    P(r, 17) = x;
-            }
-        }
-        if (r.BMGLATZSZ != 0)
-            avm(P(r, 15), bSZ - r.BMGLATZSZ, iSZ);
-        else
-            avm(P(r, 11), bSZ, iSZ, {&P(r, 4)});
-        avm(P(r, 12), bUU, iLfd, {&P(r, 7)});
-    }
+    if (c & 0x01)
+        setze(28, 0, 0);
+    else if (c & 0x08)
+        setze(25, 75, 69);
+    else if (c & 0x04)
+        setze(31, 78, 72);
+}
 
-    if (Gesetzt(m_In.Neugruendung)) {
-        if (Gesetzt(m_In.DienstnehmerWF)) {
-            Setze(P(r, 18), bLfd, UVRate(NeugruendungWFGruppe(), 0));
-            P(r, 18).Code = "A07";
+// Positions 35 to 44: the reduction of the pension insurance.
+void CLohnCalc::SetzePVKuerzungPositionen(TMBGM& m)
+{
+    const LONG gruppe = m_In.SVGruppe;
+    if ((!Gesetzt(m_In.PVRueckverrechnung) && !Gesetzt(m_In.PVEntfallDNA)) || PVGesamt(gruppe) <= 0)
+        return;
+    TLohnCalcResult& r = m.r;
+    const LONG lehrling = m_In.Lehrling;
+    const LONG volljaehrig = m_In.Volljaehrig;
+    const int jahr = Jahr(m_In.Monat);
+    if (Gesetzt(m_In.PVRueckverrechnung)) {
+        const LONG g = PVKuerzungGruppe();
+        if (g == 0)
+            return;
+        const LONG t = RateGesamt(g, m.c);
+        const LONG e = RateDN(g, lehrling, volljaehrig, m.c);
+        const LONG k = t < e ? 10 : 1;
+        const LONGLONG basen[3] = {m.bLfd, m.bSZ, m.bUU};
+        for (int n = 0; n < 3; ++n) {
+            Setze(P(r, 37 + 3 * n), basen[n], t);
+            Setze(P(r, 35 + 3 * n), basen[n], e, k);
+            Differenz(P(r, 36 + 3 * n), P(r, 37 + 3 * n), P(r, 35 + 3 * n), k);
         }
-        const LONG uv = UVRate(NeugruendungUVGruppe(m_In.Monat), c);
-        Setze(P(r, 19), bLfd, uv);
-        Setze(P(r, 20), bSZ, uv);
-        Setze(P(r, 21), bUU, uv);
+    } else if (jahr == 2024 || jahr == 2025) {
+        Setze(P(r, 44), std::min(r.BMGLSVLfd, 2 * GeringfuegigkeitsgrenzeTage(m_In.SVTage)),
+              RateDN(gruppe, lehrling, volljaehrig, 0) - RateDN(gruppe, lehrling, volljaehrig, 0x20));
     }
+}
 
-    // Older employees: the parts of the total rate they no longer pay.
-    if (c != 0 && c != 0x10) {
-        if (c & 0x02) {
-            const LONG d2 = RateGesamt(gruppe, c & ~0x12) - RateGesamt(gruppe, c & ~0x10);
-            if (d2 > 0) {
-                Setze(P(r, 22), bLfd, d2);
-                Setze(P(r, 23), bSZ, d2);
-                Setze(P(r, 24), bUU, d2);
-            }
-        }
-        const LONG i = c & ~0x12;
-        if (i != 0) {
-            LONG d = RateGesamt(gruppe, 0) - RateGesamt(gruppe, i);
-            LONG e = RateDN(gruppe, lehrling, volljaehrig, 0) - RateDN(gruppe, lehrling, volljaehrig, i);
-            if (Gesetzt(m_In.DienstnehmerIE) && (c & 0x08)) {
-                d += ZusatzRate(IE, 0);
-                e += ZusatzRateDN(IE, 0);
-            }
-            if (d > 0) {
-                const LONGLONG basen[3] = {bLfd, bSZ, bUU};
-                if (c & 0x01) {
-                    for (int k = 0; k < 3; ++k)
-                        Setze(P(r, 28 + k), basen[k], d);
-                } else if (c & 0x08) {
-                    for (int k = 0; k < 3; ++k) {
-                        Setze(P(r, 25 + k), basen[k], d);
-                        Setze(P(r, 75 + k), basen[k], e);
-                        Differenz(P(r, 69 + k), P(r, 25 + k), P(r, 75 + k));
-                    }
-                } else if (c & 0x04) {
-                    for (int k = 0; k < 3; ++k) {
-                        Setze(P(r, 31 + k), basen[k], d);
-                        Setze(P(r, 78 + k), basen[k], e);
-                        Differenz(P(r, 72 + k), P(r, 31 + k), P(r, 78 + k));
-                    }
-                }
-            }
-        }
-    }
+// Positions 45 to 49: the flat-rate employer charge of marginal employment.
+void CLohnCalc::SetzePauschalePositionen(TMBGM& m)
+{
+    const LONG dv = m_In.Dienstverh;
+    if (!(dv & 0x80) || !Gesetzt(m_In.DienstnehmerPauschalierteDGA))
+        return;
+    const LONG g = GeringfuegigPauschalGruppe(Gesetzt(m_In.Angestellter));
+    if (g == 0)
+        return;
+    TLohnCalcResult& r = m.r;
+    const LONG satz = RateGesamt(g, m.c);
+    const BOOL tage = (dv & 0x20) != 0;
+    const BOOL kurz = !tage && (Gesetzt(m_In.GfgKurzVereinbart) || m.k140);
+    const BOOL normal = !tage && !kurz;
+    Setze(P(r, 45), normal ? m.bLfd : 0, satz);
+    Setze(P(r, 46), normal ? m.bSZ : 0, satz);
+    Setze(P(r, 47), (tage || kurz) ? m.bLfd + m.bSZ : 0, satz);
+    Setze(P(r, 48), kurz ? m.bLfd : 0, satz);
+    Setze(P(r, 49), kurz ? m.bSZ : 0, satz);
+}
 
-    // Pension-insurance reduction.
-    if ((Gesetzt(m_In.PVRueckverrechnung) || Gesetzt(m_In.PVEntfallDNA)) && PVGesamt(gruppe) > 0) {
-        if (Gesetzt(m_In.PVRueckverrechnung)) {
-            const LONG g = PVKuerzungGruppe();
-            if (g != 0) {
-                const LONG t = RateGesamt(g, c);
-                const LONG e = RateDN(g, lehrling, volljaehrig, c);
-                const LONG k = t < e ? 10 : 1;
-                const LONGLONG basen[3] = {bLfd, bSZ, bUU};
-                for (int n = 0; n < 3; ++n) {
-                    Setze(P(r, 37 + 3 * n), basen[n], t);
-                    Setze(P(r, 35 + 3 * n), basen[n], e, k);
-                    Differenz(P(r, 36 + 3 * n), P(r, 37 + 3 * n), P(r, 35 + 3 * n), k);
-                }
-            }
-        } else if (jahr == 2024 || jahr == 2025) {
-            Setze(P(r, 44), std::min(r.BMGLSVLfd, 2 * GeringfuegigkeitsgrenzeTage(m_In.SVTage)),
-                  RateDN(gruppe, lehrling, volljaehrig, 0) - RateDN(gruppe, lehrling, volljaehrig, 0x20));
-        }
-    }
+// Positions 50 to 52: the group of temporary agency work.
+void CLohnCalc::SetzeArbeitsUeberlassungPositionen(TMBGM& m)
+{
+    if (!Gesetzt(m_In.MitArbeitsUeberlassungGruppe))
+        return;
+    const LONG g = AUEGruppe(Gesetzt(m_In.Angestellter));
+    if (g == 0)
+        return;
+    const LONG satz = RateGesamt(g, m.c);
+    Setze(P(m.r, 50), m.bLfd, satz);
+    Setze(P(m.r, 51), m.bSZ, satz);
+    Setze(P(m.r, 52), m.bUU, satz);
+}
 
-    // Flat-rate employer charge of marginal employment.
-    if ((dv & 0x80) && Gesetzt(m_In.DienstnehmerPauschalierteDGA)) {
-        const LONG g = GeringfuegigPauschalGruppe(Gesetzt(m_In.Angestellter));
-        if (g != 0) {
-            const LONG satz = RateGesamt(g, c);
-            const BOOL tage = (dv & 0x20) != 0;
-            const BOOL kurz = !tage && (Gesetzt(m_In.GfgKurzVereinbart) || k140);
-            const BOOL normal = !tage && !kurz;
-            Setze(P(r, 45), normal ? bLfd : 0, satz);
-            Setze(P(r, 46), normal ? bSZ : 0, satz);
-            Setze(P(r, 47), (tage || kurz) ? bLfd + bSZ : 0, satz);
-            Setze(P(r, 48), kurz ? bLfd : 0, satz);
-            Setze(P(r, 49), kurz ? bSZ : 0, satz);
-        }
-    }
-
-    if (Gesetzt(m_In.MitArbeitsUeberlassungGruppe)) {
-        const LONG g = AUEGruppe(Gesetzt(m_In.Angestellter));
-        if (g != 0) {
-            const LONG satz = RateGesamt(g, c);
-            Setze(P(r, 50), bLfd, satz);
-            Setze(P(r, 51), bSZ, satz);
-            Setze(P(r, 52), bUU, satz);
-        }
-    }
-    if (lk && m_In.Bundesland == 1) {
-        Setze(P(r, 56), bSZ, ZusatzRateDN(LK));
-        Setze(P(r, 58), bSZ, ZusatzRate(LK));
+// Positions 56 to 61: the chamber levy on special payments (Burgenland) and
+// on unpaid leave (Burgenland and Salzburg).
+void CLohnCalc::SetzeLKPositionen(TMBGM& m)
+{
+    if (!m.Zusatz[LK])
+        return;
+    TLohnCalcResult& r = m.r;
+    if (m_In.Bundesland == 1) {
+        Setze(P(r, 56), m.bSZ, ZusatzRateDN(LK));
+        Setze(P(r, 58), m.bSZ, ZusatzRate(LK));
         Differenz(P(r, 57), P(r, 58), P(r, 56));
     }
-    if (lk && (m_In.Bundesland == 1 || m_In.Bundesland == 5)) {
-        Setze(P(r, 59), bUU, ZusatzRateDN(LK));
-        Setze(P(r, 61), bUU, ZusatzRate(LK));
+    if (m_In.Bundesland == 1 || m_In.Bundesland == 5) {
+        Setze(P(r, 59), m.bUU, ZusatzRateDN(LK));
+        Setze(P(r, 61), m.bUU, ZusatzRate(LK));
         Differenz(P(r, 60), P(r, 61), P(r, 59));
     }
-    if (Gesetzt(m_In.MVPflichtig)) {
-        Setze(P(r, 62), bBV, BVSatz());
-        if ((dv & 0x80) && !Gesetzt(m_In.GeringfMonatlich))
-            Setze(P(r, 63), P(r, 62).Betrag, SatzBB());
-    }
-    if (!folgemonat && m_In.AnzahlECardGebuehr > 0)
-        Setze(P(r, 67), ECardGebuehr(), 10000);
-    if (!folgemonat && Gesetzt(m_In.MitAufloesungsAbgabeGruppe) && AufloesungsabgabeGruppe() > 0)
-        Setze(P(r, 68), r.AufloesungsAbgabeBetrag, 10000);
+}
 
-    if (!k140) {
-        Setze(P(r, 81), bLfd, aLfd);
-        Setze(P(r, 83), bLfd, ALfd);
+// Positions 62 and 63: the provision fund and its charge for marginal
+// employment paid each year.
+void CLohnCalc::SetzeMVPositionen(TMBGM& m)
+{
+    if (!Gesetzt(m_In.MVPflichtig))
+        return;
+    TLohnCalcResult& r = m.r;
+    Setze(P(r, 62), m.bBV, BVSatz());
+    if ((m_In.Dienstverh & 0x80) && !Gesetzt(m_In.GeringfMonatlich))
+        Setze(P(r, 63), P(r, 62).Betrag, SatzBB());
+}
+
+// Positions 67 and 68: the e-card service fee and the levy on ending an
+// employment; a following month carries neither.
+void CLohnCalc::SetzeGebuehrPositionen(TMBGM& m)
+{
+    TLohnCalcResult& r = m.r;
+    if (m_In.AnzahlECardGebuehr > 0)
+        Setze(P(r, 67), ECardGebuehr(), 10000);
+    if (Gesetzt(m_In.MitAufloesungsAbgabeGruppe) && AufloesungsabgabeGruppe() > 0)
+        Setze(P(r, 68), r.AufloesungsAbgabeBetrag, 10000);
+}
+
+// Positions 81 to 102: the add-ons' subtotals and own positions, for casual
+// workers group 950 instead; position 93 the chamber levy on its bases.
+void CLohnCalc::SetzeZusatzPositionen(TMBGM& m)
+{
+    TLohnCalcResult& r = m.r;
+    const LONGLONG bLfd = m.bLfd, bSZ = m.bSZ, bUU = m.bUU;
+    if (!m.k140) {
+        Setze(P(r, 81), bLfd, m.aLfd);
+        Setze(P(r, 83), bLfd, m.ALfd);
         Differenz(P(r, 82), P(r, 83), P(r, 81));
-        Setze(P(r, 84), bSZ, aSZ);
-        Setze(P(r, 86), bSZ, ASZ);
+        Setze(P(r, 84), bSZ, m.aSZ);
+        Setze(P(r, 86), bSZ, m.ASZ);
         Differenz(P(r, 85), P(r, 86), P(r, 84));
-        Setze(P(r, 87), bUU, aUU);
-        Setze(P(r, 89), bUU, AUU);
+        Setze(P(r, 87), bUU, m.aUU);
+        Setze(P(r, 89), bUU, m.AUU);
         Differenz(P(r, 88), P(r, 89), P(r, 87));
-        Setze(P(r, 90), ku ? bLfd : 0, ZusatzRate(KU));
-        Setze(P(r, 91), wf ? bLfd : 0, ZusatzRate(WF));
+        for (const TZusatzPosition& z : ZUSATZ_POSITIONEN) {
+            if (z.Position == 0)
+                continue;
+            const LONGLONG basis = z.SZundUU ? bLfd + bSZ + bUU : bLfd;
+            Setze(P(r, z.Position), m.Zusatz[z.Art] ? basis : 0, ZusatzRate(z.Art, z.MitC16 ? m.c16 : 0));
+        }
         if (m_In.Bundesland == 8)
-            Setze(P(r, 92), wf ? bLfd : 0, ZusatzRate(W7));
-        Setze(P(r, 94), sw ? bLfd + bSZ + bUU : 0, ZusatzRate(SW));
-        Setze(P(r, 95), ie ? bLfd + bSZ + bUU : 0, ZusatzRate(IE, c16));
-        Setze(P(r, 96), nb ? bLfd + bSZ + bUU : 0, ZusatzRate(NB));
+            Setze(P(r, 92), m.Zusatz[WF] ? bLfd : 0, ZusatzRate(W7));
     } else {
-        const LONG satz950 = RateDN(950, lehrling, volljaehrig, c16);
+        const LONG satz950 = RateDN(950, m_In.Lehrling, m_In.Volljaehrig, m.c16);
         Setze(P(r, 97), bLfd, satz950);
         Setze(P(r, 98), bSZ, satz950);
         Setze(P(r, 99), bUU, satz950);
-        Setze(P(r, 100), bLfd, ALfd);
-        Setze(P(r, 101), bSZ, ASZ);
-        Setze(P(r, 102), bUU, AUU);
+        Setze(P(r, 100), bLfd, m.ALfd);
+        Setze(P(r, 101), bSZ, m.ASZ);
+        Setze(P(r, 102), bUU, m.AUU);
     }
-    if (lk) {
+    if (m.Zusatz[LK]) {
         LONGLONG basis = bLfd;
         if (m_In.Bundesland == 1)
             basis += bSZ;

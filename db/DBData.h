@@ -32,6 +32,7 @@
 #pragma once
 
 #include "db/TableDesc.h"
+#include "db/TableIds.h"
 #include "platform/base/WinTypes.h"
 #include "values/Type.h"
 
@@ -59,10 +60,6 @@ enum : BYTE {
     DBMEM_ADDING = 2,
     DBMEM_EDITING = 3,
 };
-
-// The payroll table and its 1:1 partner.
-inline constexpr WORD DBID_ABRECHNUNG = 150;
-inline constexpr WORD DBID_ABRECHNUNGEX = 410;
 
 class CDBData {
 public:

@@ -1,6 +1,7 @@
 #include "document/BackupArchive.h"
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/TemporaryFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -61,6 +62,12 @@ std::size_t ReadFully(int fd, BYTE* data, std::size_t length)
     return done;
 }
 
+std::string FolderOf(const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
 BOOL SyncAndClose(int fd)
 {
     BOOL ok = OsSync(fd) || errno == EINVAL || errno == EROFS;
@@ -83,6 +90,7 @@ CBackupArchive::~CBackupArchive()
     if (m_inFd >= 0)
         OsClose(m_inFd);
     DeleteOutput();
+    DiscardVolumes();
 }
 
 void CBackupArchive::SetVolumeLimit(ULONGLONG bytes)
@@ -197,12 +205,17 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
         return FALSE;
     ShowStatus("Sicherung", m_sourcePath, volume);
 
-    m_outFd = OsOpen(volume, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_TRUNCATE, 0600);
+    // The volume is written under a name of its own beside the old one,
+    // which it replaces only with its set (CommitVolumes).
+    OsRemoveStaleTemporaries(FolderOf(volume));
+    std::string temporary;
+    m_outFd = OsCreateTemporary(volume, "backup", temporary);
     if (m_outFd < 0) {
         m_host.ShowError(OpenError(volume));
         return FALSE;
     }
-    m_outputPath = volume;
+    m_outputPath = temporary;
+    m_volumePath = volume;
     m_volumeBytes = 0;
     m_mediumFull = FALSE;
 
@@ -250,15 +263,52 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
     }
     if (!CloseOutput()) {
         m_host.ShowError(CloseError(volume));
-        OsRemoveFile(volume);
+        OsRemoveFile(temporary);
         return FALSE;
     }
+    m_pendingVolumes.push_back({temporary, volume});
+    // A removable medium leaves the drive before the next volume is written.
+    if ((m_streamComplete || m_removable) && !CommitVolumes())
+        return Fail("");
     last = m_streamComplete;
     return TRUE;
 }
 
+BOOL CBackupArchive::CommitVolumes()
+{
+    // The volumes of a set take their names together (one folder on a fixed
+    // medium), so that a kill leaves either the old set or the new one.
+    std::vector<OsRenamePair> moves;
+    for (const PendingVolume& volume : m_pendingVolumes)
+        moves.push_back({volume.temporary, volume.path});
+    const std::size_t done = OsRenameTogether(moves);
+    if (done < moves.size()) {
+        m_host.ShowError("Datei '" + moves[done].from + "' konnte nicht in '" + moves[done].to +
+                         "' umbenannt werden!");
+        m_pendingVolumes.erase(m_pendingVolumes.begin(), m_pendingVolumes.begin() + static_cast<std::ptrdiff_t>(done));
+        DiscardVolumes();
+        return FALSE;
+    }
+    m_pendingVolumes.clear();
+    std::vector<std::string> folders;
+    for (const OsRenamePair& move : moves)
+        if (std::find(folders.begin(), folders.end(), FolderOf(move.to)) == folders.end())
+            folders.push_back(FolderOf(move.to));
+    for (const std::string& folder : folders)
+        OsSyncFolder(folder);
+    return TRUE;
+}
+
+void CBackupArchive::DiscardVolumes()
+{
+    for (const PendingVolume& volume : m_pendingVolumes)
+        OsRemoveFile(volume.temporary);
+    m_pendingVolumes.clear();
+}
+
 BOOL CBackupArchive::WriteVolumes(const std::string& firstVolume, BOOL removable)
 {
+    m_removable = removable;
     for (UINT number = 1;; ++number) {
         if (removable && !m_host.AskOkCancel(InsertVolumeText(number)))
             return FALSE;
@@ -282,6 +332,8 @@ BOOL CBackupArchive::OpenArchive(const std::string& path, void* data, std::size_
     m_inputPath = path;
     m_header.Clear();
     Reset(FALSE);
+    // A backup killed while its volumes took their names is finished first.
+    OsRemoveStaleTemporaries(FolderOf(path));
 
     m_inFd = OsOpen(path, OS_OPEN_READ);
     OsFileStatus st;
@@ -340,20 +392,14 @@ BOOL CBackupArchive::OpenNextVolume(const std::string& volume)
 
 BOOL CBackupArchive::CreateTemporary(const std::string& target)
 {
-    // Beside the target, so that the final rename replaces it in one step.
-    std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::string pattern = (folder / "zirboXXXXXX").string();
-    std::string name = pattern;
-    m_outFd = OsMakeTempFile(name);
+    // Beside the target, so that the final rename replaces it in one step;
+    // readable by its owner only, whatever the mode of the file it replaces.
+    OsRemoveStaleTemporaries(FolderOf(target));
+    std::string name;
+    m_outFd = OsCreateTemporary(target, "restore", name);
     if (m_outFd < 0)
-        return Fail(OpenError(pattern));
+        return Fail(OpenError(name));
     m_outputPath = name;
-    // The restored file takes the place of the old one with its access rights.
-    OsFileStatus st;
-    if (OsPathStatus(target, st) && st.bRegular)
-        OsSetMode(m_outFd, st.nMode & OS_MODE_PERMISSIONS);
     return TRUE;
 }
 
@@ -475,6 +521,8 @@ BOOL CBackupArchive::Close()
             ok = FALSE;
         }
     }
+    // A backup whose stream did not complete leaves the earlier set as it was.
+    DiscardVolumes();
     m_coder.reset();
     m_header.Clear();
     return ok;
@@ -600,7 +648,7 @@ BOOL CBackupArchive::FlushOutput()
     if (!m_encode)
         return Fail(WriteError(m_outputPath, full));
     if (written == 0 && !full) {
-        m_host.ShowError("Fehler beim Schreiben auf Datei '" + m_outputPath + "'!");
+        m_host.ShowError("Fehler beim Schreiben auf Datei '" + m_volumePath + "'!");
         DeleteOutput();
         m_failed = TRUE;
         return FALSE;
@@ -615,7 +663,7 @@ BOOL CBackupArchive::FlushOutput()
             account(0, n);
             m_outBuffer.erase(m_outBuffer.begin(), m_outBuffer.begin() + static_cast<std::ptrdiff_t>(n));
             if (n == 0 && !full) {
-                m_host.ShowError("Fehler beim Schreiben auf Datei '" + m_outputPath + "'!");
+                m_host.ShowError("Fehler beim Schreiben auf Datei '" + m_volumePath + "'!");
                 DeleteOutput();
                 m_failed = TRUE;
                 return FALSE;

@@ -12,12 +12,19 @@
 // until `last` (or RestoreVolumes), Close.
 //
 // Every member returns FALSE on failure after it has shown its message
-// through the host; a cancel by the user fails without a message. A backup
-// that fails inside a volume deletes that volume; complete earlier volumes
-// stay. A restore decodes into a temporary file beside the target and
+// through the host; a cancel by the user fails without a message.
+//
+// Nothing is written under a final name before it is complete: a volume is
+// written under a temporary name beside it (platform/os/TemporaryFile.h),
+// synced, and renamed over the volume of the same name only when the whole
+// set is complete, so that a backup that fails, is cancelled or killed
+// leaves the previous archive of that name as it was. On removable media
+// each volume takes its name once it is complete, before the next medium is
+// asked for. A restore decodes into a temporary file beside the target and
 // replaces the target with one rename only after every volume has been read
 // and all sums agreed; until then, and after any failure, the target is left
-// exactly as it was and the temporary file is removed.
+// exactly as it was and the temporary file is removed. Archives and restored
+// files are their owner's only (0600).
 #pragma once
 
 #include "document/ArchiveVolumeHeader.h"
@@ -80,6 +87,8 @@ private:
     BOOL OpenNextVolume(const std::string& volume);
     BOOL DecodeVolume();
     BOOL ReplaceTarget(const std::string& target);
+    BOOL CommitVolumes();
+    void DiscardVolumes();
     void ShowStatus(const char* caption, const std::string& from, const std::string& to);
 
     CBackupArchiveHost& m_host;
@@ -88,7 +97,15 @@ private:
 
     std::string m_sourcePath;   // backup: the original; restore: the first volume
     std::string m_inputPath;    // the file being read now
-    std::string m_outputPath;   // backup: the volume being written; restore: the temporary file
+    std::string m_outputPath;   // the temporary file being written
+    std::string m_volumePath;   // backup: the volume it becomes
+
+    // Complete volumes under their temporary names, waiting for their set.
+    struct PendingVolume {
+        std::string temporary;
+        std::string path;
+    };
+    std::vector<PendingVolume> m_pendingVolumes;
     int m_inFd = -1;
     int m_outFd = -1;
 
@@ -120,4 +137,5 @@ private:
     BOOL m_mediumFull = FALSE;
     BOOL m_failed = FALSE;
     BOOL m_statusShown = FALSE;
+    BOOL m_removable = FALSE;
 };

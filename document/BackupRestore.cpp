@@ -3,6 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "values/DateTime.h"
 #include "values/FormatSafe.h"
 #include "db/TypePtr.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-// "Firma" with its name and payroll month.
-constexpr WORD kFirmaNameAndMonth = 65315;
 constexpr UINT kBackupIcon = 130;
 // A file held exclusively elsewhere.
 constexpr long kFileInUse = 3045;
@@ -97,7 +96,7 @@ BOOL ReadCompany(const std::string& path, const std::string& password, CBackupHe
     CDBDatabase db;
     if (!db.OpenDatabase(path, password, TRUE))
         return FALSE;
-    CDBData firma(kFirmaNameAndMonth, &db);
+    CDBData firma(DBID_FIRMA_NAME_AND_MONTH, &db);
     const BOOL bRead = firma.Open() && firma.MoveFirst();
     if (bRead && !firma.IsEOF()) {
         header.SetCompanyName(CTypePtr<CBaseText>(&firma, "Bezeichnung").GetValue());

@@ -2,15 +2,13 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-// The parameterised lookup of a write-protected wage type by its "Nr".
-constexpr WORD kLohnartByNrQuery = 65348;
 
 template <class T>
 struct Column {
@@ -109,7 +107,7 @@ BOOL AddPendingRows(CDBData* pLohnart, std::vector<const DEFAULTLOHNART*>& pendi
 // of its base wage type; a base that the database lacks is skipped.
 BOOL LinkBaseWageTypes(CDBDatabase& db)
 {
-    CDBData query(kLohnartByNrQuery, &db);
+    CDBData query(DBID_LOHNART_BY_NR, &db);
     for (int i = 0; i < g_nDefaultLohnart; ++i) {
         const DEFAULTLOHNART& record = g_DefaultLohnart[i];
         const DEFAULTLOHNART* pBase = FindDefaultLohnart(record.nGrundlohnart);

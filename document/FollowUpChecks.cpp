@@ -5,6 +5,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "values/FormatSafe.h"
 #include "db/TypePtr.h"
 #include "platform/ui/Afx.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-constexpr WORD kFirma = 192;
-constexpr WORD kAbrechnung = 150;
-constexpr WORD kAbrechnungAbStichtag = 65162;
-constexpr WORD kAbrechnungAbStichtagUEL = 65161;
 constexpr UINT kProgramIcon = 128;
 
 // The menu commands the checks leave for the main view.
@@ -62,7 +59,7 @@ void PostToMainFrame(UINT command)
 // The live company record on its (only) row; null when it cannot be read.
 CDBData* CompanyRow()
 {
-    CDBData* pFirma = FindDBData(kFirma);
+    CDBData* pFirma = FindDBData(DBID_FIRMA);
     if (pFirma == nullptr || !pFirma->MoveFirst() || pFirma->IsEOF())
         return nullptr;
     return pFirma;
@@ -220,7 +217,7 @@ BOOL CollectHousingContributions(CDBData* pAbrechnung, CProgressGuard& progress,
                                  std::vector<CWFKorrektur>& marked)
 {
     CDBDatabase* pDatabase = pAbrechnung->GetDatabase();
-    const BOOL bRecalculated = ForEachPayrollFromCutOff(pDatabase, kAbrechnungAbStichtag, [&](LONG nNr, LONG nEinAustritt) {
+    const BOOL bRecalculated = ForEachPayrollFromCutOff(pDatabase, DBID_VABRECHNUNGABSTICHTAG, [&](LONG nNr, LONG nEinAustritt) {
         if (!pAbrechnung->SeekKey(nNr) || !s_pRecalculation->SeekEinAustritt(nEinAustritt) ||
             !pAbrechnung->FilterChildren() || !pAbrechnung->Edit()) {
             MessageBoxF(MB_ICONERROR, "Fehler beim Bearbeiten des Abrechnungs-Datensatzes!");
@@ -240,7 +237,7 @@ BOOL CollectHousingContributions(CDBData* pAbrechnung, CProgressGuard& progress,
     }, &progress);
     if (!bRecalculated)
         return FALSE;
-    return ForEachPayrollFromCutOff(pDatabase, kAbrechnungAbStichtagUEL, [&](LONG nNr, LONG) {
+    return ForEachPayrollFromCutOff(pDatabase, DBID_VABRECHNUNGABSTICHTAGUEL, [&](LONG nNr, LONG) {
         if (!pAbrechnung->SeekKey(nNr))
             return FALSE;
         marked.push_back(EntryOf(pAbrechnung, nNr, TRUE));
@@ -358,7 +355,7 @@ BOOL CorrectHousingContributions()
         return FALSE;
     if (CTypePtr<CBool>(pFirma, "WFKorrekturErledigt").GetValue())
         return TRUE;
-    CDBData* pAbrechnung = FindDBData(kAbrechnung);
+    CDBData* pAbrechnung = FindDBData(DBID_ABRECHNUNG);
     // Without the payroll calculation the correction waits for an open that
     // has it.
     if (pAbrechnung == nullptr || s_pRecalculation == nullptr)

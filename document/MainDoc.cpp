@@ -14,6 +14,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
@@ -27,10 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr WORD DBID_INFO = 206;
-constexpr WORD DBID_SETTINGS = 239;
-constexpr WORD DBID_PRINTERSETTINGS = 244;
 
 // The database password while the installation sets none.
 constexpr const char* kDefaultDatabasePassword = "?!4";

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+class CCmdUI;
 class CDBData;
 class CDBDatabase;
 class CMenu;
@@ -191,6 +192,9 @@ public:
     // start-up set.
     void OnOpenRecentDatabase(UINT id);
     void OnEmployeeFilter(UINT id);
+    // The marks of the filter popup's items: the chosen employee group and
+    // employment kind as radio marks, the short-time filter as a check mark.
+    static void UpdateEmployeeFilterItem(CCmdUI* ui);
     // 40104 to 40106: repair, back up or restore the open database or a
     // chosen file, and open it again.
     void OnRepairDatabase();

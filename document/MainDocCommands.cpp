@@ -29,23 +29,25 @@ void CMainDoc::RegisterCommands()
     const auto filter = [this](UINT id) { OnEmployeeFilter(id); };
     HandleCommandRange(ID_FILTER_WORKERS, ID_FILTER_ALL_EMPLOYEES, filter);
     HandleCommandRange(ID_FILTER_ALL_KINDS, ID_FILTER_SHORT_TIME, filter);
-    const auto update = [](CCmdUI* ui) {
-        const CQDLohnApp* app = GetQDLohnApp();
-        if (!app)
-            return;
-        const CEmployeeFilter& f = app->GetEmployeeFilter();
-        const UINT id = ui->m_nID;
-        if (id >= ID_FILTER_WORKERS && id <= ID_FILTER_ALL_EMPLOYEES)
-            ui->SetRadio(f.nGroup == id - ID_FILTER_WORKERS);
-        else if (id == ID_FILTER_ALL_KINDS)
-            ui->SetRadio(f.nIndex == 255);
-        else if (id >= ID_FILTER_KIND_FIRST && id <= ID_FILTER_KIND_LAST)
-            ui->SetRadio(f.nIndex == static_cast<int>(id - ID_FILTER_KIND_FIRST));
-        else if (id == ID_FILTER_SHORT_TIME)
-            ui->SetCheck(f.nKurzarbeit ? 1 : 0);
-    };
-    HandleUpdateCommandRange(ID_FILTER_WORKERS, ID_FILTER_ALL_EMPLOYEES, update);
-    HandleUpdateCommandRange(ID_FILTER_ALL_KINDS, ID_FILTER_SHORT_TIME, update);
+    HandleUpdateCommandRange(ID_FILTER_WORKERS, ID_FILTER_ALL_EMPLOYEES, UpdateEmployeeFilterItem);
+    HandleUpdateCommandRange(ID_FILTER_ALL_KINDS, ID_FILTER_SHORT_TIME, UpdateEmployeeFilterItem);
+}
+
+void CMainDoc::UpdateEmployeeFilterItem(CCmdUI* ui)
+{
+    const CQDLohnApp* app = GetQDLohnApp();
+    if (!app)
+        return;
+    const CEmployeeFilter& f = app->GetEmployeeFilter();
+    const UINT id = ui->m_nID;
+    if (id >= ID_FILTER_WORKERS && id <= ID_FILTER_ALL_EMPLOYEES)
+        ui->SetRadio(f.nGroup == id - ID_FILTER_WORKERS);
+    else if (id == ID_FILTER_ALL_KINDS)
+        ui->SetRadio(f.nIndex == 255);
+    else if (id >= ID_FILTER_KIND_FIRST && id <= ID_FILTER_KIND_LAST)
+        ui->SetRadio(f.nIndex == static_cast<int>(id - ID_FILTER_KIND_FIRST));
+    else if (id == ID_FILTER_SHORT_TIME)
+        ui->SetCheck(f.nKurzarbeit ? 1 : 0);
 }
 
 BOOL CMainDoc::ChooseDatabasePath(BOOL open, const char* title)

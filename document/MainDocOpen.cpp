@@ -6,6 +6,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "values/TypeDate.h"
 #include "db/TypePtr.h"
 #include "document/NewDatabase.h"
@@ -19,10 +20,6 @@
 #include <utility>
 
 namespace {
-
-constexpr WORD DBID_FIRMA = 192;
-constexpr WORD DBID_OPTIONEN = 238;
-constexpr WORD DBID_BENUTZER_STAMM = 250;
 
 // Two folders are the same when their normal forms are (the file system
 // tells letter cases apart).

@@ -5,8 +5,8 @@
 #include "document/MainDoc.h"
 #include "platform/ui/View.h"
 
-CMainDocTemplate::CMainDocTemplate(std::function<std::unique_ptr<CMainDoc>()> makeDocument)
-    : m_makeDocument(std::move(makeDocument))
+CMainDocTemplate::CMainDocTemplate(DocumentMaker makeDocument, ViewMaker makeView)
+    : m_makeDocument(std::move(makeDocument)), m_makeView(std::move(makeView))
 {
 }
 
@@ -21,7 +21,7 @@ CFrameWnd* CMainDocTemplate::OpenNewDocument()
 {
     m_pDocument = m_makeDocument ? m_makeDocument() : std::make_unique<CMainDoc>();
     RegisterMainDoc(m_pDocument.get(), m_pDocument.get());
-    m_pView = std::make_unique<CView>(m_pDocument.get());
+    m_pView = m_makeView ? m_makeView(m_pDocument.get()) : std::make_unique<CView>(m_pDocument.get());
     m_pFrame = std::make_unique<CMainFrame>();
     m_pFrame->SetDocument(m_pDocument.get());
     m_pFrame->SetActiveView(m_pView.get());

@@ -2,6 +2,7 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "values/DateTime.h"
 #include "db/TypePtr.h"
 #include "document/DefaultWageTypes.h"
@@ -14,9 +15,6 @@
 #include <system_error>
 
 namespace {
-
-constexpr WORD kFirma = 192;
-constexpr WORD kLohnart = 229;
 
 // The follow-up questions after opening concern data converted by upgrades;
 // a new database has none, so they are settled from the start.
@@ -38,7 +36,7 @@ BOOL WriteOptionenRow(CDBDatabase& db)
 // first open month is the month of creation.
 BOOL WriteFirmaRow(CDBDatabase& db, const std::string& path)
 {
-    CDBData firma(kFirma, &db);
+    CDBData firma(DBID_FIRMA, &db);
     if (!firma.AddNew())
         return FALSE;
     std::string name = GetPathTitle(path);
@@ -62,7 +60,7 @@ BOOL WriteFirmaRow(CDBDatabase& db, const std::string& path)
 
 BOOL WriteDefaultWageTypes(CDBDatabase& db)
 {
-    CDBData lohnart(kLohnart, &db);
+    CDBData lohnart(DBID_LOHNART, &db);
     return lohnart.Open() && UpdateDefaultWageTypes(&lohnart, kCurrentSchemaVersion, TRUE, TRUE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "values/DateTime.h"
 #include "values/FormatSafe.h"
 #include "db/TypePtr.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-constexpr WORD kVersionTable = 65533;
-constexpr WORD kLohnartTable = 229;
-// "Lohnart" with the 45 columns it has before the COVID-19 columns.
-constexpr WORD kLohnartBeforeCovid19 = 65156;
 // From this target version on every step refreshes the default wage types.
 constexpr DWORD kFirstWageTypeRefresh = 126;
 // Version 216 and later were written by a newer program.
@@ -57,7 +54,7 @@ BOOL ReadVersion(CDBDatabase& db, DWORD& version)
         GetAppLog().Error("CMainDoc::CheckDatabaseVersion: %s", CDBDatabase::BuildDaoErrorText(e, "").c_str());
         return FALSE;
     }
-    CDBData row(kVersionTable, &db);
+    CDBData row(DBID_VERSION, &db);
     if (!row.Open() || !row.MoveFirst() || row.IsEOF())
         return FALSE;
     const std::string kennung = CTypePtr<CBaseText>(&row, "Kennung").GetValue();
@@ -143,7 +140,7 @@ BOOL ChangeInOneTransaction(CDBDatabase& db, const std::string& path, const std:
 
 BOOL WriteVersion(CDBDatabase& db, DWORD version)
 {
-    CDBData row(kVersionTable, &db);
+    CDBData row(DBID_VERSION, &db);
     if (!row.Open() || !row.MoveFirst() || row.IsEOF() || !row.Edit())
         return FALSE;
     CTypePtr<CULong>(&row, "Version") = version;
@@ -159,12 +156,12 @@ BOOL RefreshDefaultWageTypes(CDBDatabase& db, DWORD target)
 {
     const BOOL bCurrent = target == kCurrentSchemaVersion;
     if (target < kCovid19ColumnsVersion) {
-        CDBData lohnart(kLohnartBeforeCovid19, &db);
+        CDBData lohnart(DBID_LOHNART_BEFORE185, &db);
         const BOOL bDone = lohnart.Open() && UpdateDefaultWageTypes(&lohnart, target, bCurrent);
         lohnart.Close();
         return bDone;
     }
-    CDBData* pLohnart = CDBData::GetOrCreate(kLohnartTable, &db);
+    CDBData* pLohnart = CDBData::GetOrCreate(DBID_LOHNART, &db);
     if (pLohnart->IsOpen())
         pLohnart->Close();
     const BOOL bDone = pLohnart->Open() && UpdateDefaultWageTypes(pLohnart, target, bCurrent);
@@ -185,7 +182,9 @@ BOOL RunStatements(CDBDatabase& db, CProgressGuard& progress, DWORD target)
     return TRUE;
 }
 
-// The step from target - 1 to target.
+// The step from target - 1 to target. The last step also re-creates the
+// saved queries, relations and indexes in its transaction, so that the file
+// says the current version only once it is complete.
 BOOL UpgradeStep(CDBDatabase& db, const std::string& path, const std::string& password, CProgressGuard& progress,
                  DWORD target)
 {
@@ -208,7 +207,9 @@ BOOL UpgradeStep(CDBDatabase& db, const std::string& path, const std::string& pa
             CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX);
         if (target >= kFirstWageTypeRefresh && !RefreshDefaultWageTypes(db, target))
             return FALSE;
-        return WriteVersion(db, target);
+        if (!WriteVersion(db, target))
+            return FALSE;
+        return target == kCurrentSchemaVersion ? db.CreateIndexes() : TRUE;
     });
 }
 
@@ -293,7 +294,14 @@ BOOL UpgradeSchema(CDocumentFile& doc, DWORD fromVersion)
         return FALSE;
     progress.Step();
 
-    if (!ChangeInOneTransaction(db, path, password, [&] { return db.DropIndexes() && progress.Step(); }))
+    // A current file gets its extras dropped and re-created in one piece; an
+    // older one has them re-created by its last step.
+    const BOOL bCurrent = fromVersion >= kCurrentSchemaVersion;
+    if (!ChangeInOneTransaction(db, path, password, [&] {
+            if (!db.DropIndexes() || !progress.Step())
+                return FALSE;
+            return bCurrent ? db.CreateIndexes() : TRUE;
+        }))
         return FALSE;
 
     CPairingGuard pairing;
@@ -303,8 +311,5 @@ BOOL UpgradeSchema(CDocumentFile& doc, DWORD fromVersion)
         if (!UpgradeStep(db, path, password, progress, target))
             return FALSE;
     }
-
-    if (!ChangeInOneTransaction(db, path, password, [&] { return db.CreateIndexes(); }))
-        return FALSE;
     return db.OpenDatabase(path, password, FALSE);
 }

@@ -8,13 +8,16 @@
 // names their version.
 //
 // Every piece of the upgrade (dropping the saved queries, relations and
-// indexes; each step to the next version; re-creating them at the end) works
-// on a compacted copy of the file inside one transaction while the file
-// itself is held exclusively, and the copy replaces the file only when the
-// piece committed. A failure or a cancel therefore leaves the file exactly as
-// it was before that piece, at the last version that was reached; the next
-// open goes on from there. Before the first piece the file is copied aside
-// to "<name>.~<version>.<yyyymmddhhmmss>.bak", which stays.
+// indexes; each step to the next version) works on a compacted copy of the
+// file inside one transaction while the file itself is held exclusively, and
+// the copy replaces the file only when the piece committed. A failure, a
+// cancel or a killed process therefore leaves the file exactly as it was
+// before that piece, at the last version that was reached; the next open
+// goes on from there. The saved queries, relations and indexes are
+// re-created in the piece of the last step (for a current file, in the piece
+// that drops them), so a file that says the current version has them all.
+// Before the first piece the file is copied aside to
+// "<name>.~<version>.<yyyymmddhhmmss>.bak" (its owner's only), which stays.
 #pragma once
 
 #include "platform/base/WinTypes.h"

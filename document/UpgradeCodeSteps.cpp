@@ -3,6 +3,7 @@
 #include "app/Login.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "values/DateTime.h"
 #include "values/FormatSafe.h"
 #include "db/SchemaDefs.h"
@@ -17,16 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr WORD kLohnartByNr = 65348;
-constexpr WORD kBenutzerPasswords = 65295;
-constexpr WORD kDienstnehmerAddress = 65193;
-constexpr WORD kMeldung = 316;
-constexpr WORD kMeldungWithoutExtras = 65290;
-constexpr WORD kAbrechnungMeldung = 65298;
-constexpr WORD kL16UpdateTemp = 318;
-constexpr WORD kDuplicateRegistrations = 65285;
-constexpr WORD kEntitlementEnd = 65291;
 
 const char* const kCreateL16UpdateTemp =
     "CREATE TABLE MeldungL16UpdateTemp(PK COUNTER,DienstnehmerNr\tLONG, Jahr DATE, Eintritt\tDATE, Austritt\tDATE, EinAustrittNr\tLONG, AbrechnungNr\tLONG, L16ExportAm\tDATE, L16ExportMonatBis\tDATE)";
@@ -100,7 +91,7 @@ private:
 // knew them.
 BOOL LinkOvertimeBase(CDBDatabase& db, const char* pszBase, const char* pszSurcharges)
 {
-    CDBData query(kLohnartByNr, &db);
+    CDBData query(DBID_LOHNART_BY_NR, &db);
     CTypePtr<CBaseText>(&query, 0) = std::string(pszBase);
     if (!query.Open())
         return FALSE;
@@ -205,9 +196,9 @@ BOOL CloseL16Group(const CL16Group& group, CDBData& meldung, CDBData& payroll)
 
 BOOL BuildL16Groups(CDBDatabase& db, CProgressGuard& progress)
 {
-    CDBData temp(kL16UpdateTemp, &db);
-    CDBData meldung(kMeldungWithoutExtras, &db);
-    CDBData payroll(kAbrechnungMeldung, &db);
+    CDBData temp(DBID_MELDUNGL16UPDATETEMP, &db);
+    CDBData meldung(DBID_MELDUNG_WITHOUT_EXTRAS, &db);
+    CDBData payroll(DBID_ABRECHNUNG_MELDUNG, &db);
     if (!temp.Open() || !meldung.Open() || !payroll.Open())
         return FALSE;
     const long nRows = temp.GetRecordCount();
@@ -313,7 +304,7 @@ BOOL RebuildL16Groups(CDBDatabase& db)
     if (!db.ExecuteSQL(kFillL16UpdateTemp))
         return FALSE;
     progress.SetStatusText("Aktualisiere L16-Gruppen ...");
-    CConversionKey key(db, kAbrechnungMeldung);
+    CConversionKey key(db, DBID_ABRECHNUNG_MELDUNG);
     if (!key.Create() || !BuildL16Groups(db, progress))
         return FALSE;
     progress.SetStatusText("Lösche L16-Update-Tabelle ...");
@@ -324,7 +315,7 @@ BOOL UpgradeUserPasswords(CDBDatabase& db)
 {
     CProgressGuard progress;
     progress.SetStatusText("Aktualisiere Benutzer-Tabelle ...");
-    CDBData users(kBenutzerPasswords, &db);
+    CDBData users(DBID_BENUTZER_PASSWORDS, &db);
     if (!users.Open() || !users.MoveFirst())
         return FALSE;
     while (!users.IsEOF()) {
@@ -361,7 +352,7 @@ BOOL PrepareMeldungUpdate(CDBDatabase& db)
     std::vector<LONG> duplicates;
     BOOL bHavePrevious = FALSE;
     CRegistration previous{};
-    const BOOL bWalked = WalkConversionQuery(db, kDuplicateRegistrations, [&](CDBData& query) {
+    const BOOL bWalked = WalkConversionQuery(db, DBID_VMELDUNGLISTEDOPPELTESUCHE, [&](CDBData& query) {
         const CRegistration current{KeyOf(&query, "MeldungNr"), KeyOf(&query, "DienstnehmerNr"),
                                     KeyOf(&query, "FirstEinAustrittNr"), DateOf(&query, "Jahr"),
                                     DateOf(&query, "Von"), DateOf(&query, "Bis"),
@@ -385,13 +376,13 @@ BOOL FillL16EntitlementEnd(CDBDatabase& db)
 {
     CProgressGuard progress;
     progress.SetStatusText("Fülle Feld \"Ende des Entgeltanspruchs\" in der L16-Meldungstabelle ...");
-    CConversionKey key(db, kMeldung);
+    CConversionKey key(db, DBID_MELDUNG);
     if (!key.Create())
         return FALSE;
     BOOL bDone;
     {
-        CDBData meldung(kMeldung, &db);
-        bDone = meldung.Open() && WalkConversionQuery(db, kEntitlementEnd, [&](CDBData& query) {
+        CDBData meldung(DBID_MELDUNG, &db);
+        bDone = meldung.Open() && WalkConversionQuery(db, DBID_VMELDUNGUPDATEENDEENTGELTANSPRUCH, [&](CDBData& query) {
             if (!meldung.SeekKey(KeyOf(&query, "MeldungNr")) || !meldung.Edit())
                 return FALSE;
             const short nYear = DateOf(&query, "Jahr").m_nYear;
@@ -442,7 +433,7 @@ BOOL SplitEmployeeAddresses(CDBDatabase& db)
 {
     CProgressGuard progress;
     progress.SetStatusText("Aktualisiere Abrechnungs-Tabelle");
-    CDBData employees(kDienstnehmerAddress, &db);
+    CDBData employees(DBID_DIENSTNEHMER_ADDRESS, &db);
     if (!employees.Open() || !employees.MoveFirst())
         return FALSE;
     while (!employees.IsEOF()) {

@@ -20,7 +20,11 @@ class CWnd;
 class CNrSelection;
 
 // What the opener hands to a dialog: its record and parent, and the few
-// extra arguments some dialogs take (a selection list, a mode, a flag).
+// extra arguments some dialogs take. The main view passes a selection only
+// to the automatic payroll (record 140 with a selection is the automatic
+// payroll's list, without one the manual payroll's), the mode 1 to the
+// notifications (236) and the flag to the company (192) when it is opened
+// to choose the tax office.
 struct CDialogRequest {
     CDBData* pRecord = nullptr;
     CWnd* pParent = nullptr;

@@ -3,18 +3,7 @@
 extern const STAAT_ROW g_Staat[];
 extern const int g_nStaat;
 
-CStaat::CStaat() : TComboTable(g_Staat, g_nStaat) {}
-
-const char* CStaat::GetText(int row)
-{
-    const STAAT_ROW* r = Row(row);
-    return r ? r->pszText : nullptr;
-}
-
-LONG CStaat::GetKey(int row)
-{
-    return Row(row) ? row : -1;
-}
+CStaat::CStaat() : TKeyedComboTable(g_Staat, g_nStaat) {}
 
 const STAAT_ROW* CStaat::Find(LONG key)
 {

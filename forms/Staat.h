@@ -1,9 +1,10 @@
-// Countries for nationality and residence. The key is the row number and is
-// stored in the employee's and the dependant's records, so the order is
-// fixed: "Staatenlos", "(A) Österreich", "(D) Deutschland", then the countries
-// of ISO 3166-1 in German order of their names, and last
-// "(PAL) Palästina/Westjordanland-Gaza". The table is generated at build time
-// from the country copy in forms/data/reference (see SOURCES there).
+// Countries for nationality and residence. The key is stored in the
+// employee's and the dependant's records: "Staatenlos" 0, "(A) Österreich" 1,
+// "(D) Deutschland" 2, then the countries of ISO 3166-1 in German order of
+// their names, each with its row number as key, and last
+// "(PAL) Palästina/Westjordanland-Gaza" under its own key 262. The table is
+// generated at build time from the country copy in forms/data/reference (see
+// SOURCES there).
 #pragma once
 
 #include "forms/ComboTable.h"
@@ -12,13 +13,12 @@ struct STAAT_ROW {
     const char* pszText;  // display text "(sign) name"
     const char* pszCode;  // country sign, empty for the stateless
     const char* pszIso3;  // ISO 3166-1 alpha-3 code ("stl" for the stateless)
+    LONG nKey;
 };
 
-class CStaat : public TComboTable<STAAT_ROW> {
+class CStaat : public TKeyedComboTable<STAAT_ROW, &STAAT_ROW::pszText, &STAAT_ROW::nKey> {
 public:
     CStaat();
-    const char* GetText(int row) override;
-    LONG GetKey(int row) override;
 
     // Display text, country sign and ISO alpha-3 code of a key; each the
     // empty text for an unknown or empty key.

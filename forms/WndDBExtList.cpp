@@ -14,6 +14,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
+#include "db/TableIds.h"
 #include "values/Type.h"
 #include "values/TypeNum.h"
 #include "forms/ListWrapper.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr WORD DBID_MULTIUSER = 65437;
 constexpr LONG kCurrentRowKey = 65535;
 constexpr UINT_PTR kRefreshTimerId = 1;
 constexpr UINT kRefreshMilliseconds = 2000;

@@ -6,13 +6,10 @@
 // a run never applies changes nobody confirmed.
 #pragma once
 
+#include "db/TableIds.h"
 #include "platform/base/WinTypes.h"
 
 #include <string>
-
-// Form records of the dialog.
-inline constexpr WORD DBID_AENDERUNG_ABRECHNUNG = 254;  // recalculation of a payroll record: Yes/No/Cancel
-inline constexpr WORD DBID_AENDERUNG_GRUPPEN = 266;     // marginal-employment check: OK/Cancel
 
 class CAenderungDlgAnzeige {
 public:

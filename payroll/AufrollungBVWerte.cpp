@@ -3,6 +3,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/SchemaDefs.h"
+#include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
@@ -15,10 +16,6 @@
 #include <string>
 
 namespace {
-
-inline constexpr WORD DBID_ABRECHNUNG_TABELLE = 150;
-inline constexpr WORD DBID_VABRECHNUNGMVKORREKTURUPDATE = 65300;
-inline constexpr WORD DBID_VABRECHNUNGLISTE = 65528;
 
 const char* const kWerte[] = {"BMGLMVLfd", "BMGLMVSZ", "MV"};
 
@@ -58,7 +55,7 @@ BOOL PruefePrimaerschluessel(CDBDatabase* db, const char* tabelle, BOOL& vorhand
 // again at the end; what the file had stays.
 class CLaufSchema {
 public:
-    explicit CLaufSchema(CDBDatabase* db) : m_pDb(db), m_pAbrechnung(CTableRegistry::Find(DBID_ABRECHNUNG_TABELLE)) {}
+    explicit CLaufSchema(CDBDatabase* db) : m_pDb(db), m_pAbrechnung(CTableRegistry::Find(DBID_ABRECHNUNG)) {}
 
     BOOL Lege()
     {

@@ -4,6 +4,7 @@
 #include "calc/BerDaten.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "values/TypeMoney.h"
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace {
-
-inline constexpr WORD DBID_VCHECKGERINGFUEGIG = 65446;
 
 struct TGeringfuegigMonat {
     LONGLONG Summe = 0;

@@ -2,6 +2,7 @@
 
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "payroll/Abfrage.h"
 #include "payroll/Datensatz.h"
 #include "payroll/MonatsTage.h"
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace {
-
-inline constexpr WORD DBID_VJAHRLOESCHEN = 65299;
 
 CJahrLoeschenDlgAnzeige* g_pAnzeige = nullptr;
 

@@ -4,6 +4,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
 #include "payroll/Abfrage.h"
@@ -25,9 +26,6 @@
 #include <string>
 
 namespace {
-
-inline constexpr WORD DBID_VABRECHNUNG = 65527;
-inline constexpr WORD DBID_VABRECHNUNGLISTE = 65528;
 
 std::string Name(const CDateTime& d)
 {

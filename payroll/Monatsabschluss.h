@@ -16,8 +16,6 @@
 #include "values/DateTime.h"
 #include "platform/base/WinTypes.h"
 
-inline constexpr WORD DBID_FIRMA = 192;
-
 void Monatsabschluss(BOOL bisAktuell);
 // Closes month M in a transaction of its own; weitere suppresses the
 // year-end questions because further months follow. TRUE when the month was

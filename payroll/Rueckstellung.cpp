@@ -3,6 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/Datensatz.h"
@@ -14,10 +15,6 @@
 #include <string>
 
 namespace {
-
-inline constexpr WORD DBID_OPTIONEN = 238;
-inline constexpr WORD DBID_VLETZTESMONATSENTGELTRS = 65356;
-inline constexpr WORD DBID_VSCHNITTRS = 65355;
 
 LONG Option(CDBDatabase* db)
 {

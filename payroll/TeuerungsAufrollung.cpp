@@ -3,6 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/AbrechnungCalc.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-inline constexpr WORD DBID_VAUFROLLUNG = 65521;
 inline constexpr int kJa = 6;
 inline constexpr int kNein = 7;
 

@@ -1,11 +1,12 @@
 // Entry point of the program zirbo: the application object with its document
-// on the wx host.
+// and main view on the wx host.
 #include "app/QDLohnApp.h"
 #include "document/MainDocTemplate.h"
 #include "payroll/FollowUpServices.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/Host.h"
 #include "platform/wx/WxHost.h"
+#include "reports/MainView.h"
 #include "util/AppLog.h"
 
 #include <cstdio>
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
 
     CQDLohnApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    app.SetDocTemplate(std::make_unique<CMainDocTemplate>());
+    app.SetDocTemplate(std::make_unique<CMainDocTemplate>(nullptr, MakeMainView));
     // The checks after an open recalculate payroll records and look up tax
     // offices through the layers above the document.
     RegisterFollowUpServices();

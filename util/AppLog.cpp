@@ -107,12 +107,16 @@ BOOL CAppLog::OpenFile(const std::string& pattern, BOOL daily)
         return FALSE;
     }
 
-    m_fd = OsOpen(m_fileName, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_APPEND | OS_OPEN_DSYNC, 0644);
+    // The entries hold payroll data: the file is its owner's only, also one
+    // that an earlier run left readable for others.
+    m_fd = OsOpen(m_fileName, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_APPEND | OS_OPEN_DSYNC, 0600);
     OsFileStatus st;
     if (m_fd < 0 || !OsStatus(m_fd, st)) {
         CloseFileLocked();
         return FALSE;
     }
+    if ((st.nMode & 077) != 0)
+        OsSetMode(m_fd, st.nMode & 0700);
     if (st.nSize > 0 && m_separatorLines)
         AppendLine(std::string(80, '-') + "\r\n");
     return TRUE;
@@ -198,6 +202,7 @@ void CAppLog::ErrorOrInfo(BOOL error, const char* format, ...)
 void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_list args)
 {
     std::lock_guard<std::mutex> entry(m_entryLock);
+    const BOOL debug = m_debug;
     try {
         std::string message;
         char buffer[kEntryBuffer];
@@ -218,7 +223,7 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
         std::tm tm {};
         ::localtime_r(&seconds, &tm);
         char prefix[128];
-        if (m_debug)
+        if (debug)
             std::snprintf(prefix, sizeof prefix, "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld/%lu/%lu %s: ",
                           long(tm.tm_mday), long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour),
                           long(tm.tm_min), long(tm.tm_sec), millis, (unsigned long)m_processId,
@@ -228,7 +233,7 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
                           long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour), long(tm.tm_min),
                           long(tm.tm_sec), millis, GetLevelWord(level));
 
-        if (level != LevelDebug || m_debug)
+        if (level != LevelDebug || debug)
             AppendLine(prefix + message + "\r\n");
     } catch (...) {
         // The log never lets a failure out.

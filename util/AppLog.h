@@ -17,11 +17,14 @@
 //
 // There is no system event log here: OpenEventSource fails and the switches
 // that steer event-log reporting are kept for the callers only.
+//
+// The file is its owner's only (0600): entries name employees and amounts.
 #pragma once
 
 #include "platform/base/WinTypes.h"
 #include "platform/os/NamedObject.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <memory>
 #include <mutex>
@@ -95,7 +98,8 @@ private:
     int m_fd = -1;
     std::unique_ptr<CNamedMutex> m_fileMutex;
     mutable std::mutex m_entryLock;
-    BOOL m_debug = FALSE;
+    // Switched by any thread while others write entries.
+    std::atomic<BOOL> m_debug = FALSE;
     DWORD m_processId;
     BOOL m_separatorLines = TRUE;
     BOOL m_noEventLog = FALSE;

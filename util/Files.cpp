@@ -45,6 +45,56 @@ void MakeWritable(const std::string& path)
         OsSetMode(path, (st.nMode & OS_MODE_PERMISSIONS) | OS_MODE_OWNER_WRITE);
 }
 
+// Folders and copies the program makes hold payroll data: their owner's only.
+constexpr unsigned kOwnerOnlyFolder = 0700;
+constexpr unsigned kOwnerOnlyFile = 0600;
+
+BOOL SameFile(const OsFileStatus& a, const std::string& path)
+{
+    OsFileStatus b;
+    return OsPathStatus(path, b) && a.nDevice == b.nDevice && a.nInode == b.nInode;
+}
+
+// Copies the bytes of source into target, which is created (or, unless
+// failIfExists, emptied) for its owner only before any byte goes in; a
+// target that is the source itself is refused. FALSE with errno.
+BOOL CopyOwnerOnly(const std::string& source, const std::string& target, BOOL failIfExists)
+{
+    const int in = OsOpen(source, OS_OPEN_READ);
+    OsFileStatus st;
+    if (in < 0)
+        return FALSE;
+    if (!OsStatus(in, st) || !st.bRegular || SameFile(st, target)) {
+        OsClose(in);
+        errno = st.bDirectory ? EISDIR : EEXIST;
+        return FALSE;
+    }
+    const unsigned flags = OS_OPEN_WRITE | OS_OPEN_CREATE | (failIfExists ? OS_OPEN_EXCLUSIVE : OS_OPEN_TRUNCATE);
+    const int out = OsOpen(target, flags, kOwnerOnlyFile);
+    if (out < 0) {
+        const int error = errno;
+        OsClose(in);
+        errno = error;
+        return FALSE;
+    }
+    BOOL ok = OsSetMode(out, kOwnerOnlyFile);
+    char buffer[65536];
+    for (std::int64_t n; ok && (n = OsRead(in, buffer, sizeof buffer)) != 0;) {
+        ok = n > 0;
+        for (std::int64_t done = 0; ok && done < n;) {
+            const std::int64_t written = OsWrite(out, buffer + done, static_cast<std::size_t>(n - done));
+            ok = written > 0;
+            done += written;
+        }
+    }
+    const int error = errno;
+    ok = OsClose(out) == 0 && ok;
+    OsClose(in);
+    if (!ok)
+        errno = error;
+    return ok;
+}
+
 
 }  // namespace
 
@@ -235,14 +285,12 @@ LONG GetFileSizeByName(const std::string& path)
 
 BOOL CopyFileForce(const std::string& source, const std::string& target, BOOL failIfExists)
 {
-    auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    std::error_code ec;
-    if (fs::copy_file(source, target, options, ec))
+    if (CopyOwnerOnly(source, target, failIfExists))
         return TRUE;
-    if (ec != std::errc::permission_denied || !FileExists(target))
+    if (errno != EACCES || !FileExists(target))
         return FALSE;
     MakeWritable(target);
-    return fs::copy_file(source, target, options, ec) ? TRUE : FALSE;
+    return CopyOwnerOnly(source, target, failIfExists);
 }
 
 BOOL DeleteFileForce(const std::string& path)
@@ -289,7 +337,7 @@ BOOL CreateFolderPath(const std::string& path)
     std::string parent = GetParentFolder(path);
     if (parent != path && !CreateFolderPath(parent))
         return FALSE;
-    return OsMakeFolder(path, 0777) || (errno == EEXIST && DirectoryExists(path));
+    return OsMakeFolder(path, kOwnerOnlyFolder) || (errno == EEXIST && DirectoryExists(path));
 }
 
 BOOL DeleteFolderTree(const std::string& path)
@@ -538,8 +586,7 @@ BOOL CopyFileConfirm(const std::string& source, const std::string& target)
 {
     if (!ConfirmOverwrite(target))
         return FALSE;
-    std::error_code ec;
-    if (fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec))
+    if (CopyOwnerOnly(source, target, FALSE))
         return TRUE;
     MessageBoxF(MB_ICONERROR, "Fehler beim Kopieren der Datei '%s' nach '%s'!", source.c_str(), target.c_str());
     return FALSE;

@@ -10,6 +10,10 @@
 //
 // An extension is always the text after the last "." of the file-name part:
 // a dot in a folder name ("~/.local/share") never starts one.
+//
+// What these helpers make holds payroll data: folders are created for their
+// owner only (0700), and a copy is its owner's only (0600), whatever the
+// mode of the source or of the file it overwrites.
 #pragma once
 
 #include "platform/base/WinTypes.h"

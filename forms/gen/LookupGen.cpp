@@ -10,6 +10,7 @@
 #include "platform/locale/Collation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -221,7 +222,8 @@ std::string Bic8(const std::string& bic)
     return bic.size() == 11 && bic.compare(8, 3, "XXX") == 0 ? bic.substr(0, 8) : bic;
 }
 
-// The banks with a BIC, by BIC and then bank code.
+// The banks with a BIC, by BIC and then bank code; the program's own rows
+// replace the reference row of the same BIC and bank code or are added.
 Table Bic(const std::vector<std::string>& inputs)
 {
     struct Entry {
@@ -238,6 +240,15 @@ Table Bic(const std::vector<std::string>& inputs)
             throw std::runtime_error("BIC of unexpected length: " + r[1]);
         entries.push_back({Bic8(r[1]), Number(r[0], "blz", 99999), r[2], r[8]});
     }
+    for (const Row& r : ReadCsv(inputs.at(1), {"bic", "blz", "name", "ort"})) {
+        const Entry own{r[0], Number(r[1], "blz", 99999), r[2], r[3]};
+        auto same = std::find_if(entries.begin(), entries.end(),
+                                 [&](const Entry& e) { return e.bic == own.bic && e.blz == own.blz; });
+        if (same != entries.end())
+            *same = own;
+        else
+            entries.push_back(own);
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.bic != b.bic ? a.bic < b.bic : a.blz < b.blz;
     });
@@ -247,13 +258,16 @@ Table Bic(const std::vector<std::string>& inputs)
     return table;
 }
 
-// Every bank code with the bank's name, by bank code.
+// Every bank code with the bank's name, by bank code; the program's own
+// texts replace the name of their code.
 Table Blz(const std::vector<std::string>& inputs)
 {
     std::map<long, std::string> banks;
     for (const Row& r : ReadCsv(inputs.at(0), kBankColumns))
         if (!banks.emplace(Number(r[0], "blz", 99999), r[2]).second)
             throw std::runtime_error("bank code twice: " + r[0]);
+    for (const Row& r : ReadCsv(inputs.at(1), {"blz", "text"}))
+        banks[Number(r[0], "blz", 99999)] = r[1];
     Table table{"forms/ComboLists.h", "COMBO_ROW", "BLZ", "Austrian bank codes with the bank's name.", {}};
     for (const auto& [blz, name] : banks)
         table.rows.push_back(Quote(name) + ", " + std::to_string(blz));
@@ -288,45 +302,52 @@ std::vector<Country> Countries(const std::string& path)
     return countries;
 }
 
-// The program's own rows at their places (the first rows, and "last" for the
-// end); every other country of ISO 3166-1 in between, shown with its alpha-2
-// code as its sign.
+// The program's own rows whose key is their row number first; every other
+// country of ISO 3166-1 after them, shown with its alpha-2 code as its sign,
+// its key the row number; last the own rows whose keys lie beyond the list.
 Table Staat(const std::vector<std::string>& inputs)
 {
-    std::vector<Row> own = ReadCsv(inputs.at(1), {"zeile", "text", "kennzeichen", "iso3"});
     std::set<std::string> ownIso3;
     std::vector<Row> first, last;
-    for (const Row& r : own) {
+    for (const Row& r : ReadCsv(inputs.at(1), {"schluessel", "text", "kennzeichen", "iso3"})) {
         ownIso3.insert(r[3]);
-        if (r[0] == "last")
-            last.push_back(r);
-        else if (Number(r[0], "zeile", 999) == static_cast<long>(first.size()))
-            first.push_back(r);
-        else
-            throw std::runtime_error("own country rows out of order: " + r[0]);
+        (Number(r[0], "schluessel", 999) == static_cast<long>(first.size()) ? first : last).push_back(r);
     }
     Table table{"forms/Staat.h", "STAAT_ROW", "Staat", "Countries for nationality and residence.", {}};
-    auto add = [&](const std::string& text, const std::string& code, const std::string& iso3) {
-        table.rows.push_back(Join({Quote(text), Quote(code), Quote(iso3)}));
+    std::set<long> keys;
+    auto add = [&](const std::string& text, const std::string& code, const std::string& iso3, long key) {
+        if (!keys.insert(key).second)
+            throw std::runtime_error("country key twice: " + std::to_string(key));
+        table.rows.push_back(Join({Quote(text), Quote(code), Quote(iso3), std::to_string(key)}));
     };
     for (const Row& r : first)
-        add(r[1], r[2], r[3]);
+        add(r[1], r[2], r[3], Number(r[0], "schluessel", 999));
     for (const Country& c : Countries(inputs.at(0)))
         if (!ownIso3.count(c.alpha3))
-            add("(" + c.alpha2 + ") " + c.name, c.alpha2, c.alpha3);
+            add("(" + c.alpha2 + ") " + c.name, c.alpha2, c.alpha3, static_cast<long>(table.rows.size()));
     for (const Row& r : last)
-        add(r[1], r[2], r[3]);
+        add(r[1], r[2], r[3], Number(r[0], "schluessel", 999));
     return table;
 }
 
-// The countries of ISO 3166-1 as "name (alpha-2)" in German order, keys
-// counted from 2.
+// The countries of ISO 3166-1 as "name (alpha-2)", or the program's own text
+// of the country, in German order of the names, keys counted from 2.
 Table IsoStaat(const std::vector<std::string>& inputs)
 {
+    std::map<std::string, std::string> ownText;
+    for (const Row& r : ReadCsv(inputs.at(1), {"alpha2", "text"}))
+        ownText[r[0]] = r[1];
     Table table{"forms/ISOStaat.h", "ISOSTAAT_ROW", "ISOStaat", "Countries by ISO 3166-1 alpha-2 code.", {}};
     long key = 2;
-    for (const Country& c : Countries(inputs.at(0)))
-        table.rows.push_back(Join({Quote(c.name + " (" + c.alpha2 + ")"), Quote(c.alpha2), std::to_string(key++)}));
+    for (const Country& c : Countries(inputs.at(0))) {
+        auto own = ownText.find(c.alpha2);
+        const std::string text = own != ownText.end() ? own->second : c.name + " (" + c.alpha2 + ")";
+        if (own != ownText.end())
+            ownText.erase(own);
+        table.rows.push_back(Join({Quote(text), Quote(c.alpha2), std::to_string(key++)}));
+    }
+    if (!ownText.empty())
+        throw std::runtime_error("own text of an unknown country: " + ownText.begin()->first);
     return table;
 }
 
@@ -377,26 +398,98 @@ bool IsWrittenAfterName(const std::string& t)
     return StartsWith(t, "LL") || StartsWith(t, "Ph") || t == "EMBA" || t == "eB.A.";
 }
 
+struct Title {
+    std::string text;
+    bool after;  // written after the name
+    long key;    // the program's own key, or -1
+};
+
+// A title written with or without blanks between its parts ("B. A.", "B.A.")
+// is one title.
+std::string WithoutBlanks(const std::string& title)
+{
+    std::string out;
+    for (char c : title)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+bool IsAfterName(const std::string& stellung)
+{
+    if (stellung != "V" && stellung != "N")
+        throw std::runtime_error("title position neither V nor N: " + stellung);
+    return stellung == "N";
+}
+
+// Every title once: the program's own rows, then the common Austrian titles
+// with their position, then the plain lists, whose titles are placed by
+// IsWrittenAfterName. Of two spellings of one title the earlier source wins;
+// within the plain lists the spelling with fewer blanks ("M.Sc." over
+// "M. Sc."), else the first.
+std::vector<Title> Titles(const std::vector<std::string>& inputs)
+{
+    std::vector<Title> titles;
+    std::map<std::string, std::pair<size_t, bool>> seen;  // spelling without blanks -> index, from a plain list
+    auto blanks = [](const std::string& t) { return std::count(t.begin(), t.end(), ' '); };
+    auto add = [&](const std::string& text, bool after, long key, bool plain) {
+        const std::string t = Trim(text);
+        if (t.empty())
+            return;
+        auto [it, isNew] = seen.emplace(WithoutBlanks(t), std::make_pair(titles.size(), plain));
+        if (isNew)
+            titles.push_back({t, after, key});
+        else if (plain && it->second.second && blanks(t) < blanks(titles[it->second.first].text))
+            titles[it->second.first] = {t, after, key};
+    };
+    for (const Row& r : ReadCsv(inputs.at(0), {"stellung", "schluessel", "titel"}))
+        add(r[2], IsAfterName(r[0]), Number(r[1], "schluessel", 9999), false);
+    for (const Row& r : ReadCsv(inputs.at(1), {"Titel", "Stellung", "Art"}))
+        add(r[0], IsAfterName(r[1]), -1, false);
+    for (size_t i = 2; i < inputs.size(); ++i)
+        for (const std::string& line : ReadLines(inputs[i])) {
+            const std::string t = Trim(line);
+            if (!t.empty() && !IsFullDegreeName(t))
+                add(t, IsWrittenAfterName(t), -1, true);
+        }
+    return titles;
+}
+
+// The titles of one side in German order. Before the name the own rows keep
+// their keys and the others take the free keys from 0 in list order; after
+// the name the key is the row number, so the own rows come first, in the
+// order of their keys.
 Table Titel(const std::vector<std::string>& inputs, bool after)
 {
-    std::vector<std::string> titles;
-    std::set<std::string> seen;
-    for (const std::string& path : inputs)
-        for (const std::string& line : ReadLines(path)) {
-            const std::string t = Trim(line);
-            if (t.empty() || !seen.insert(t).second || IsFullDegreeName(t) || IsWrittenAfterName(t) != after)
-                continue;
-            titles.push_back(t);
-        }
-    std::vector<std::pair<std::string, std::string>> keyed;
-    for (const std::string& t : titles)
-        keyed.emplace_back(GermanSortKey(t), t);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::string, Title>> keyed;
+    for (const Title& t : Titles(inputs))
+        if (t.after == after)
+            keyed.emplace_back(GermanSortKey(t.text), t);
+    std::stable_sort(keyed.begin(), keyed.end(), [after](const auto& a, const auto& b) {
+        const long ka = after && a.second.key >= 0 ? a.second.key : LONG_MAX;
+        const long kb = after && b.second.key >= 0 ? b.second.key : LONG_MAX;
+        return ka != kb ? ka < kb : a.first < b.first;
+    });
+    std::set<long> taken;
+    for (const auto& k : keyed)
+        if (k.second.key >= 0 && !taken.insert(k.second.key).second)
+            throw std::runtime_error("title key twice: " + std::to_string(k.second.key));
     Table table{"forms/ComboLists.h", "COMBO_ROW", after ? "TitelHinten" : "TitelVorne",
                 after ? "Academic titles written after the name." : "Academic titles written before the name.", {}};
-    long key = 0;
-    for (const auto& k : keyed)
-        table.rows.push_back(Quote(k.second) + ", " + std::to_string(key++));
+    long next = 0;
+    for (const auto& [sortKey, title] : keyed) {
+        long key = title.key;
+        if (after) {
+            key = static_cast<long>(table.rows.size());
+            if (title.key >= 0 && title.key != key)
+                throw std::runtime_error("own title rows after the name must take the first keys: " + title.text);
+        } else if (key < 0) {
+            while (taken.count(next))
+                ++next;
+            key = next++;
+        }
+        table.rows.push_back(Quote(title.text) + ", " + std::to_string(key));
+    }
     return table;
 }
 

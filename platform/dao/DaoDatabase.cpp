@@ -3,10 +3,9 @@
 #include "platform/dao/DaoEngine.h"
 #include "platform/dao/DaoWorkspace.h"
 #include "platform/dao/JetSql.h"
+#include "platform/os/TemporaryFile.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <dlfcn.h>
@@ -37,49 +36,18 @@ std::string TriggerName(const std::string& relation, const char* suffix) {
 
 std::function<void()> g_beforeReplace;
 
-// The hidden copy a compaction writes beside the file: ".<name>.compact-"
-// and six random characters.
-std::string CompactCopyPrefix(const std::string& name) { return "." + name + ".compact-"; }
+// Removes what killed writers left beside the file: compacted copies,
+// restored, new and exported files with their journals (TemporaryFile.h).
+void RemoveStaleTemporaries(const std::string& path) { OsRemoveStaleTemporaries(DaoSplitPath(path).folder); }
 
-bool SameFile(int fd, const std::string& path) {
-    struct stat open{}, named{};
-    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
-}
-
-// Removes the copies of the file's payroll data that a compaction left when
-// it was killed. A running compaction holds a lock on its copy until the
-// copy has replaced the file or is gone, so a copy that nobody locks
-// belongs to a process that is dead.
-void RemoveStaleCompactCopies(const std::string& path) {
-    const CDaoPathParts where = DaoSplitPath(path);
-    const std::string prefix = CompactCopyPrefix(where.name);
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(where.folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string copy = entry.path().string();
-        const int fd = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, copy)) ::unlink(copy.c_str());
-        ::close(fd);
-    }
-}
-
-// The locked copy of a running compaction; removed unless it replaced the file.
+// The copy of a running compaction, beside the file and readable by its
+// owner only, whatever the mode of the file; removed unless it replaced the
+// file.
 class CompactCopy {
 public:
-    CompactCopy(const std::string& path, mode_t mode) {
-        const CDaoPathParts where = DaoSplitPath(path);
-        m_path = where.folder + "/" + CompactCopyPrefix(where.name) + "XXXXXX";
-        m_fd = ::mkstemp(m_path.data());
-        // Locked before anyone could take it for a leftover; had a cleanup
-        // removed it in between, the name no longer leads to this file.
-        if (m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) != 0 || !SameFile(m_fd, m_path)) {
-            Discard();
-            throw CDaoException(3043, "Disk or network error.");
-        }
-        ::fchmod(m_fd, mode & 07777);
+    explicit CompactCopy(const std::string& path) {
+        m_fd = OsCreateTemporary(path, "compact", m_path);
+        if (m_fd < 0) throw CDaoException(3043, "Disk or network error.");
     }
     CompactCopy(const CompactCopy&) = delete;
     CompactCopy& operator=(const CompactCopy&) = delete;
@@ -126,7 +94,7 @@ void CDaoDatabase::OpenFile(const std::string& path, BOOL bExclusive, BOOL bRead
         m_engine->Close();
         throw CDaoException(3031, "Not a valid password.");
     }
-    if (!bReadOnly) RemoveStaleCompactCopies(path);
+    if (!bReadOnly) RemoveStaleTemporaries(path);
     m_strName = path;
     m_pWorkspace->Attach(this);
 }
@@ -373,10 +341,8 @@ bool DaoCompactAndChange(const std::string& path, const std::string& password,
     CDaoEngine engine;
     engine.Open(path, true, false, false);
     if (!engine.CheckPassword(password)) throw CDaoException(3031, "Not a valid password.");
-    RemoveStaleCompactCopies(path);
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) throw CDaoException(3043, "Disk or network error.");
-    CompactCopy copy(path, st.st_mode);
+    RemoveStaleTemporaries(path);
+    CompactCopy copy(path);
     CDaoStatement v = engine.Prepare("VACUUM INTO ?1");
     v.Bind(1, CDaoValue(copy.Path()));
     v.Step();

@@ -33,8 +33,8 @@ public:
     // not one of ours (an empty one included) 3343 and stays untouched, a
     // file without read permission 3051, a damaged file 3049, a file held
     // exclusively elsewhere (or, for exclusive, open elsewhere) 3045. Every
-    // one names the file. Opening for writing removes what a compaction
-    // killed in its work left beside the file.
+    // one names the file. Opening for writing removes the temporary files
+    // that killed processes left in the file's folder (TemporaryFile.h).
     virtual void Open(const std::string& path, BOOL bExclusive = FALSE, BOOL bReadOnly = FALSE,
                       const std::string& connect = "");
     // Creates a new, empty file (mode 0600); an existing file is error 3204,
@@ -100,8 +100,9 @@ private:
 
 // Compacts the closed file at path in place: the copy is written beside the
 // file and replaces it in one atomic rename, so a failure at any step leaves
-// the original untouched. 3031 when the password is wrong. Copies left by
-// compactions that were killed are removed first.
+// the original untouched. The compacted file is its owner's only (0600),
+// whatever the mode of the file it replaces. 3031 when the password is
+// wrong. The leftovers of killed processes in the folder go first.
 void DaoCompactDatabase(const std::string& path, const std::string& password);
 
 // The compaction with a change in the middle: the compacted copy is handed

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,10 +95,11 @@ long DaoExportFixedWidth(CDaoDatabase& db, const std::string& path, const std::s
         text += "\r\n";
         ++rows;
     }
-    // The rows are personal data: a new file is readable for its owner only.
+    // The rows are personal data: the file is readable for its owner only,
+    // also where it replaces one that others could read.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) throw DaoCannotOpen(path, errno);
-    bool written = true;
+    bool written = ::fchmod(fd, 0600) == 0;
     for (size_t done = 0; written && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;

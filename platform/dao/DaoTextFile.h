@@ -23,6 +23,7 @@ long DaoImportFixedWidth(CDaoDatabase& db, const std::string& table, const std::
                          const std::vector<CDaoTextColumn>& columns);
 
 // Writes the rows of a table, saved query or statement (Jet SQL) to the file,
-// each column cut or padded to its width. Returns the rows written.
+// each column cut or padded to its width; the file is its owner's only
+// (0600), also where it replaces another. Returns the rows written.
 long DaoExportFixedWidth(CDaoDatabase& db, const std::string& path, const std::string& source,
                          const std::vector<CDaoTextColumn>& columns);

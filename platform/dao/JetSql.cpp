@@ -92,15 +92,18 @@ std::vector<Token> Tokenize(const std::string& s) {
                 out.push_back({Tok::Date, s.substr(i + 1, j - i - 1)});
                 i = j + 1;
             }
-        } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
-                                        !QualifierDot(out))) {
+        } else if (std::isdigit(c) ||
+                   (c == '.' && i + 1 < n && (std::isdigit(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '.') &&
+                    !QualifierDot(out))) {
             // A number runs on over every digit, dot and letter that touches
-            // it, so that "1..5", "1.2.3" or "1.5E3" are refused as a whole
-            // instead of being read as something else.
+            // it, so that "1..5", "..5", "1.2.3" or "1.5E3" are refused as a
+            // whole instead of being read as something else.
             while (i < n && (IsIdentChar(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
             const std::string number = s.substr(start, i - start);
             const bool integer = number.find_first_not_of("0123456789") == std::string::npos;
-            if (!integer && !IsDecimal(number)) {
+            // A dot that ends a name cannot also start a number ("T..5").
+            const bool afterDot = c == '.' && !out.empty() && out.back().type == Tok::Op && out.back().text == ".";
+            if ((!integer && !IsDecimal(number)) || afterDot) {
                 Refuse(3075, "Syntax error in number in query expression '" + number + "'.");
             }
             out.push_back({Tok::Number, number});
@@ -196,6 +199,15 @@ std::string DateLiteral(const std::string& body) {
         std::snprintf(buf, sizeof buf, "1899-12-30 %02d:%02d:%02d", h, mi, se);
     }
     return QuoteString(buf);
+}
+
+// Digits that make a 64-bit integer, the range of every whole-number and
+// money column.
+bool FitsInteger(const std::string& digits) {
+    const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const std::string significant = digits.substr(first);
+    const std::string max = std::to_string(std::numeric_limits<std::int64_t>::max());
+    return significant.size() < max.size() || (significant.size() == max.size() && significant <= max);
 }
 
 // A number with a decimal point is a currency literal: the count of
@@ -367,6 +379,17 @@ void RefuseTextAfterEnd(const std::vector<Token>& t) {
     }
 }
 
+// The size of a column type, "TEXT(n)": the definition refuses it itself.
+bool IsFieldSize(const std::vector<Token>& t, size_t i) {
+    auto before = [&](size_t j) {
+        while (j > 0 && t[j - 1].type == Tok::Space) --j;
+        return j == 0 ? t.size() : j - 1;
+    };
+    const size_t open = before(i);
+    const size_t type = open < t.size() && IsOp(t[open], "(") ? before(open) : t.size();
+    return type < t.size() && t[type].type == Tok::Ident && JetTypeCode(DaoUpper(t[type].text)) != 0;
+}
+
 // Token rules that hold in every statement and expression.
 std::vector<Token> RewriteTokens(std::vector<Token> t) {
     for (size_t i = 0; i < t.size(); ++i) {
@@ -375,6 +398,10 @@ std::vector<Token> RewriteTokens(std::vector<Token> t) {
             k = {Tok::Op, DateLiteral(k.text)};
         } else if (k.type == Tok::Number && k.text.find('.') != std::string::npos) {
             k.text = CurrencyLiteral(k.text);
+        } else if (k.type == Tok::Number && !FitsInteger(k.text) && !IsFieldSize(t, i)) {
+            // The engine would take it for a floating-point number, which no
+            // column of the file holds (money least of all).
+            Refuse(3075, "Syntax error in number in query expression '" + k.text + "'.");
         } else if (k.type == Tok::Op && k.text == "&") {
             k.text = "||";
         } else if (k.type == Tok::Ident) {

@@ -19,6 +19,8 @@ void FromStat(const struct stat& st, OsFileStatus& status)
     status.bLink = S_ISLNK(st.st_mode);
     status.nSize = static_cast<std::int64_t>(st.st_size);
     status.nMode = st.st_mode;
+    status.nDevice = static_cast<std::uint64_t>(st.st_dev);
+    status.nInode = static_cast<std::uint64_t>(st.st_ino);
     status.accessed = st.st_atim;
     status.modified = st.st_mtim;
 }
@@ -161,6 +163,21 @@ BOOL OsRemoveFile(const std::string& path)
 BOOL OsMakeFolder(const std::string& path, unsigned mode)
 {
     return ::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
+
+BOOL OsMakeFolderPath(const std::string& path, unsigned mode)
+{
+    struct stat st {};
+    if (path.empty() || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+        return !path.empty();
+    const std::size_t slash = path.find_last_not_of('/') == std::string::npos
+                                  ? std::string::npos
+                                  : path.rfind('/', path.find_last_not_of('/'));
+    if (slash != std::string::npos && slash > 0 && !OsMakeFolderPath(path.substr(0, slash), mode))
+        return FALSE;
+    if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0)
+        return TRUE;
+    return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 BOOL OsRemoveFolder(const std::string& path)

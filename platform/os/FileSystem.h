@@ -32,6 +32,8 @@ struct OsFileStatus {
     BOOL bLink = FALSE;             // only from OsLinkStatus
     std::int64_t nSize = 0;
     unsigned nMode = 0;             // type and permission bits (st_mode)
+    std::uint64_t nDevice = 0;      // device and inode tell one file
+    std::uint64_t nInode = 0;
     std::timespec accessed{};
     std::timespec modified{};
 };
@@ -65,6 +67,9 @@ BOOL OsRename(const std::string& from, const std::string& to);
 BOOL OsRenameNoReplace(const std::string& from, const std::string& to);
 BOOL OsRemoveFile(const std::string& path);
 BOOL OsMakeFolder(const std::string& path, unsigned mode = 0777);
+// Makes the folder and every missing folder above it with mode; TRUE when
+// the folder exists afterwards.
+BOOL OsMakeFolderPath(const std::string& path, unsigned mode);
 BOOL OsRemoveFolder(const std::string& path);
 // Creates and opens a new file from a template ending in "XXXXXX", which is
 // replaced by the name taken; the descriptor or -1.

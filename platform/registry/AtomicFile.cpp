@@ -1,5 +1,6 @@
 #include "platform/registry/AtomicFile.h"
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/Spawn.h"
 
 #include <algorithm>
@@ -13,8 +14,7 @@
 
 CFileChangeLock::CFileChangeLock(const std::string& path)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    OsMakeFolderPath(std::filesystem::path(path).parent_path().string(), kOwnerOnlyFolder);
     m_fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_fd < 0)
         return;
@@ -107,22 +107,21 @@ void RemoveStaleReplacements(const std::string& path)
 
 std::vector<std::string> SplitLines(const std::string& content)
 {
+    // A byte-order mark that an editor put in front is no part of the first line.
+    const std::size_t first = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     std::vector<std::string> lines;
-    for (std::size_t start = 0; start < content.size();) {
-        std::size_t end = std::min(content.find('\n', start), content.size());
+    for (std::size_t start = first; start < content.size();) {
+        const std::size_t end = std::min(content.find_first_of("\r\n", start), content.size());
         lines.push_back(content.substr(start, end - start));
-        if (!lines.back().empty() && lines.back().back() == '\r')
-            lines.back().pop_back();
-        start = end + 1;
+        start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
 }
 
 bool ReplaceFile(const std::string& path, const std::string& content)
 {
-    std::error_code ec;
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    std::filesystem::create_directories(folder, ec);
+    OsMakeFolderPath(folder, kOwnerOnlyFolder);
     RemoveStaleReplacements(path);
     std::string temp = path + ".new." + std::to_string(::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The settings and the folders that hold them are their owner's only.
+inline constexpr unsigned kOwnerOnlyFolder = 0700;
+
 // An exclusive lock on "<path>.lock" for the life of the object; the kernel
 // drops it when the process ends.
 class CFileChangeLock {
@@ -24,13 +27,14 @@ private:
 // with true).
 bool ReadWholeFile(const std::string& path, std::string& content);
 
-// The lines of a text file; a line ends in "\n" or "\r\n".
+// The lines of a text file; a line ends in "\n", "\r\n" or a lone "\r", and a
+// UTF-8 byte-order mark at the start is dropped.
 std::vector<std::string> SplitLines(const std::string& content);
 
 // Writes the content into a new file "<path>.new.<pid>" beside the target
 // (mode 0600), flushes it to disk, renames it over the target and flushes the
 // folder, so the new name survives a power cut; creates the folder when
-// missing. Call it holding the file's change lock: it first removes the
+// missing (mode 0700). Call it holding the file's change lock: it first removes the
 // leftovers of writers that died (RemoveStaleReplacements).
 bool ReplaceFile(const std::string& path, const std::string& content);
 

@@ -1,6 +1,8 @@
 #include "platform/registry/Folders.h"
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/Module.h"
+#include "platform/registry/AtomicFile.h"
 #include "platform/registry/Registry.h"
 
 #include <cstdlib>
@@ -78,8 +80,8 @@ bool EnsureInstallationValues()
             value = d.folder();
             ok = CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, d.name, value) && ok;
         }
-        std::error_code ec;
-        std::filesystem::create_directories(value, ec);
+        // The data and export folders hold payroll data: their owner's only.
+        OsMakeFolderPath(value, kOwnerOnlyFolder);
     }
     return ok;
 }

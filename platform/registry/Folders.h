@@ -22,9 +22,9 @@ std::string GetDefaultRootFolder();
 
 // Writes the defaults for "DataDir" and "ExportDir" below HKEY_LOCAL_MACHINE
 // "Software\Brindelwerk\zirbo" where a value is missing and creates the data
-// and export folders; what the setup does on an installation. "RootDir" is
-// the installer's to write: a program that recorded its own folder there
-// would be lost once it is moved or copied.
+// and export folders (mode 0700: they hold payroll data); what the setup does
+// on an installation. "RootDir" is the installer's to write: a program that
+// recorded its own folder there would be lost once it is moved or copied.
 bool EnsureInstallationValues();
 
 // The installation folder for the "RootDir" recorded in the machine hive:

@@ -50,7 +50,7 @@ void CHeadlessHost::SetKeyDown(int vk, bool down)
 size_t CHeadlessHost::PendingAnswers() const
 {
     size_t pending = m_boxAnswers.size() + m_taskAnswers.size() + m_fileAnswers.size() + m_folderAnswers.size() +
-                     m_popupAnswers.size();
+                     m_popupAnswers.size() + m_linkClicks.size();
     for (const auto& [id, actions] : m_dialogActions)
         pending += actions.size();
     return pending;
@@ -74,6 +74,7 @@ void CHeadlessHost::Reset()
     m_fileAnswers.clear();
     m_folderAnswers.clear();
     m_popupAnswers.clear();
+    m_linkClicks.clear();
     m_dialogActions.clear();
     m_keysDown.clear();
     m_clipboard.clear();
@@ -144,6 +145,11 @@ TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogSpec& re
     if (!m_taskAnswers.empty()) {
         answer = m_taskAnswers.front();
         m_taskAnswers.pop_front();
+    }
+    if (!m_linkClicks.empty() && request.onLink) {
+        const std::string link = m_linkClicks.front();
+        m_linkClicks.pop_front();
+        request.onLink(link);
     }
     m_taskDialogs.push_back(TaskDialogRecord{request, answer});
     return answer;

@@ -52,6 +52,9 @@ public:
     // ---- scripts ----
     void AnswerMessageBox(int button) { m_boxAnswers.push_back(button); }
     void AnswerTaskDialog(TaskDialogResult answer) { m_taskAnswers.push_back(answer); }
+    // The next task dialog with a link gets a click on it with this address
+    // before it is answered.
+    void ClickTaskDialogLink(const std::string& address) { m_linkClicks.push_back(address); }
     void AnswerFileDialog(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
     void AnswerFolderDialog(std::optional<std::string> path) { m_folderAnswers.push_back(std::move(path)); }
     // The command chosen from the next popup menu (0: dismissed). A popup
@@ -103,6 +106,7 @@ public:
 private:
     std::deque<int> m_boxAnswers;
     std::deque<TaskDialogResult> m_taskAnswers;
+    std::deque<std::string> m_linkClicks;
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::deque<std::optional<std::string>> m_folderAnswers;
     std::deque<UINT> m_popupAnswers;

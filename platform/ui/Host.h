@@ -10,6 +10,7 @@
 
 #include "platform/ui/WinUser.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ struct TaskDialogSpec {
     bool commandLinks = false;
     bool allowCancel = false;
     int width = 0;  // dialog units, 0 = automatic
+    // The footer may hold one link, written <a href="address">text</a>; a
+    // click on it calls onLink with the address while the dialog stays open
+    // (the dialog itself opens nothing). Without onLink the text shows plain.
+    std::function<void(const std::string&)> onLink;
 };
 
 struct TaskDialogResult {

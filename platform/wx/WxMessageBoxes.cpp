@@ -114,7 +114,28 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
         verify->SetValue(request.verificationChecked);
         sizer->Add(verify, 0, wxALL, 8);
     }
-    addText(request.footer, false);
+    // A link of the footer, <a href="address">text</a>, is a link control
+    // that hands its address to the caller.
+    const std::string& footer = request.footer;
+    const size_t open = footer.find("<a href=\"");
+    const size_t quote = open == std::string::npos ? open : footer.find('"', open + 9);
+    const size_t label = quote == std::string::npos ? quote : footer.find('>', quote);
+    const size_t close = label == std::string::npos ? label : footer.find("</a>", label);
+    if (close == std::string::npos) {
+        addText(footer, false);
+    } else {
+        const std::string address = footer.substr(open + 9, quote - open - 9);
+        const std::string text = footer.substr(label + 1, close - label - 1);
+        addText(footer.substr(0, open), false);
+        if (request.onLink) {
+            auto* link = new wxHyperlinkCtrl(&dlg, wxID_ANY, W(text), W(address));
+            link->Bind(wxEVT_HYPERLINK, [&request, address](wxHyperlinkEvent&) { request.onLink(address); });
+            sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
+        } else {
+            addText(text, false);
+        }
+        addText(footer.substr(close + 4), false);
+    }
     dlg.SetSizerAndFit(sizer);
     dlg.Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& ev) {
         if (request.allowCancel)

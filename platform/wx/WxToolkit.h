@@ -32,6 +32,7 @@
 #include <wx/gauge.h>
 #include <wx/generic/calctrlg.h>
 #include <wx/graphics.h>
+#include <wx/hyperlink.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -13,9 +14,14 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <random>
 #include <string>
+#include <thread>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -73,6 +79,7 @@ public:
     std::deque<BOOL> answers;              // OK unless told otherwise
     std::function<void(const std::string&)> onQuestion;
     int pumpsBeforeCancel = -1;           // -1: never cancel
+    int killAtStep = -1;                  // the process kills itself at this step
     std::vector<std::string> statusCaptions;
     DWORD range = 0;
     int steps = 0;
@@ -98,7 +105,8 @@ public:
     void SetProgressRange(DWORD r) override { range = r; }
     BOOL StepProgress() override
     {
-        ++steps;
+        if (++steps == killAtStep)
+            ::raise(SIGKILL);
         return TRUE;
     }
     void PumpWaitingMessages() override
@@ -158,12 +166,12 @@ protected:
         return engine.Close() && restored;
     }
 
-    // Files the restore may have left beside the target.
+    // Temporary files a backup or restore may have left beside its files.
     std::vector<std::string> Leftovers() const
     {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(m_dir))
-            if (entry.path().filename().string().rfind("zirbo", 0) == 0)
+            if (entry.path().filename().string().rfind(".", 0) == 0)
                 names.push_back(entry.path().filename().string());
         return names;
     }
@@ -315,16 +323,117 @@ TEST_F(BackupArchiveTest, SplitArchiveAsksForEveryVolumeInTurn)
     EXPECT_EQ(restoreHost.statusCaptions, (std::vector<std::string>(3, "Rücksicherung")));
 }
 
-TEST_F(BackupArchiveTest, FullFixedDriveKeepsTheIncompleteVolumeAndSaysSo)
+// A backup that does not fit on a fixed drive cannot go on on another
+// medium: it says so and leaves the previous archive of that name as it was,
+// without a part of the new one.
+TEST_F(BackupArchiveTest, FullFixedDriveKeepsThePreviousArchiveAndSaysSo)
 {
+    WriteAll(Path("db.zirbo"), RandomBytes(500, 4));
+    TestHost first;
+    ASSERT_TRUE(Backup(first, Path("db.zirbo"), Path("a.zirbobackup")));
+    const Bytes previous = ReadAll(Path("a.zirbobackup"));
+
     WriteAll(Path("db.zirbo"), RandomBytes(5000, 4));
     TestHost host;
     EXPECT_FALSE(Backup(host, Path("db.zirbo"), Path("a.zirbobackup"), 1056 + 2000, FALSE));
     EXPECT_EQ(host.errors, (std::vector<std::string>{"Zuwenig Platz, um Datenbank zu sichern!"}));
-    Bytes volume = ReadAll(Path("a.zirbobackup"));
-    ASSERT_EQ(volume.size(), 1056u + 2000);
-    EXPECT_EQ(volume[1036], 0);
     EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(ReadAll(Path("a.zirbobackup")), previous);
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+// A backup killed at any moment (kill -9) leaves the previous archive of its
+// name restorable byte for byte, as one volume and as a set of volumes on
+// one medium. Half of the kills come at a random step of the writing, the
+// others at a random moment up to a little after the writing would end, so
+// that they also meet the volumes taking their names: each time the archive
+// restores the old file, or the new one where the kill came after the new
+// set had taken its name. The next backup removes what the killed ones left
+// beside the archive.
+TEST_F(BackupArchiveTest, AKilledBackupLeavesThePreviousArchiveRestorable)
+{
+    const Bytes before = SqliteDatabase(m_dir);
+    Bytes after = before;
+    std::reverse(after.begin(), after.end());
+    const fs::path source = Path("db.zirbo");
+    struct Set {
+        fs::path archive;
+        ULONGLONG limit;  // 0: one volume
+        int steps;        // progress steps of a whole backup
+    };
+    Set sets[] = {{Path("Einzeln.zirbobackup"), 0, 0}, {Path("Satz.zirbobackup"), 0, 0}};
+    // Writes every volume of the set on one fixed medium.
+    auto write = [&](Set& set, int killAtStep) {
+        TestHost host;
+        host.killAtStep = killAtStep;
+        CBackupHeader header = MakeHeader(source);
+        CBackupArchive engine(host);
+        engine.SetVolumeLimit(set.limit);
+        BOOL last = FALSE;
+        BOOL ok = engine.OpenSource(source.string(), header.GetData(), CBackupHeader::kSize);
+        for (UINT number = 1; ok && !last; ++number)
+            ok = engine.WriteVolume(CBackupArchive::GetVolumeName(set.archive.string(), number), last);
+        set.steps = host.steps;
+        return engine.Close() && ok;
+    };
+    auto restored = [&](const fs::path& archive) {
+        TestHost host;
+        fs::remove(Path("r.zirbo"));
+        return Restore(host, archive, Path("r.zirbo")) ? ReadAll(Path("r.zirbo")) : Bytes{};
+    };
+    WriteAll(source, before);
+    std::chrono::steady_clock::duration slowest{};
+    for (Set& set : sets) {
+        if (&set != &sets[0])  // three volumes
+            set.limit = CArchiveVolumeHeader::kSize + fs::file_size(sets[0].archive) / 3 + 100;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(write(set, -1));
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        ASSERT_GT(set.steps, 1);
+        ASSERT_EQ(restored(set.archive), before);
+    }
+    ASSERT_GT(fs::file_size(CBackupArchive::GetVolumeName(sets[1].archive.string(), 3)), 0u);
+    WriteAll(source, after);
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(slowest).count();
+    std::uniform_int_distribution<long> moment(0, window + window / 5);
+    int killedBefore = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        Set& set = sets[kill % 2];
+        const bool atStep = kill % 4 < 2;
+        const int step = std::uniform_int_distribution<int>(1, set.steps)(random);
+        const long wait = moment(random);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            ::_exit(write(set, atStep ? step : -1) ? 0 : 1);
+        if (!atStep) {
+            std::this_thread::sleep_for(std::chrono::microseconds(wait));
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (atStep) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << " at step " << step;
+        }
+        const Bytes got = restored(set.archive);
+        ASSERT_TRUE(got == before || got == after) << "kill " << kill << " left nothing restorable";
+        if (got == before) {
+            ++killedBefore;
+        } else {
+            // The new archive is complete: the next kill must again leave it.
+            ASSERT_FALSE(atStep) << "kill " << kill << " at step " << step << " while writing";
+            WriteAll(source, before);
+            ASSERT_TRUE(write(set, -1));
+            WriteAll(source, after);
+        }
+    }
+    EXPECT_GE(killedBefore, 25);
+    ASSERT_TRUE(write(sets[0], -1));
+    EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
 }
 
 TEST_F(BackupArchiveTest, MediumThatCannotTakeTheHeader)
@@ -343,14 +452,21 @@ TEST_F(BackupArchiveTest, MediumThatCannotTakeTheHeader)
               std::vector<std::string>{"Fehler beim Schreiben der Datei '" + volume + "'! (Datenträger ist voll)"});
     EXPECT_FALSE(fs::exists(volume));
 
-    // Exactly one header: each volume still takes one stream byte.
+    // Exactly one header: each volume still takes one stream byte. The
+    // volumes take their names together, once the last one is complete.
     TestHost oneByte;
     CBackupArchive engine(oneByte);
     engine.SetVolumeLimit(CArchiveVolumeHeader::kSize);
     ASSERT_TRUE(engine.OpenSource(Path("db.zirbo").string(), header.GetData(), CBackupHeader::kSize));
-    ASSERT_TRUE(engine.WriteVolume(volume, last));
-    EXPECT_FALSE(last);
+    UINT number = 1;
+    for (last = FALSE; !last && number < 100; ++number) {
+        ASSERT_TRUE(engine.WriteVolume(CBackupArchive::GetVolumeName(volume, number), last));
+        EXPECT_EQ(fs::exists(volume), last);
+    }
+    ASSERT_TRUE(engine.Close());
+    EXPECT_GT(number, 3u);
     EXPECT_EQ(fs::file_size(volume), 1057u);
+    EXPECT_TRUE(Leftovers().empty());
 }
 
 TEST_F(BackupArchiveTest, DamagedVolumesAreRefusedWithTheirMessage)
@@ -499,12 +615,12 @@ TEST_F(BackupArchiveTest, FailedRestoreLeavesTheTargetUntouched)
     EXPECT_EQ(ReadAll(target), old);
     EXPECT_TRUE(Leftovers().empty());
 
-    // A successful restore replaces the file and keeps its access rights.
+    // A successful restore replaces the file; the restored payroll data are
+    // their owner's only, whatever the old file allowed.
     TestHost good;
     ASSERT_TRUE(Restore(good, volumes[0], target, TRUE));
     EXPECT_EQ(ReadAll(target), ReadAll(Path("db.zirbo")));
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(BackupArchiveTest, CancelStopsBothDirectionsWithoutMessage)
@@ -546,7 +662,7 @@ TEST_F(BackupArchiveTest, TargetThatCannotBeReplacedStaysAndTheTemporaryFileGoes
     TestHost host;
     EXPECT_FALSE(Restore(host, Path("a.zirbobackup"), Path("target.zirbo")));
     ASSERT_EQ(host.errors.size(), 1u);
-    EXPECT_EQ(host.errors[0].rfind("Datei '" + m_dir.string() + "/zirbo", 0), 0u);
+    EXPECT_EQ(host.errors[0].rfind("Datei '" + m_dir.string() + "/.target.zirbo.restore-", 0), 0u) << host.errors[0];
     EXPECT_NE(host.errors[0].find("' konnte nicht in '" + Path("target.zirbo").string() + "' umbenannt werden!"),
               std::string::npos);
     EXPECT_EQ(ReadAll(Path("target.zirbo") / "inside"), Bytes{42});

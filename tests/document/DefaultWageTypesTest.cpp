@@ -1,6 +1,7 @@
 // Keeping "Lohnart" in line with the default wage types: the reset of the
 // write-protected rows at the current version, the wage types each version
 // adds, the full set of a new database and the links to the base wage types.
+#include "db/TableIds.h"
 #include "document/DefaultWageTypes.h"
 
 #include "db/DBData.h"
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr WORD kLohnart = 229;
-constexpr WORD kLohnartBefore185 = 65156;
 
 // A copy of wage type "100" under another number and name.
 std::string CopyOfGehalt(const std::string& nr, const std::string& name)
@@ -45,7 +43,7 @@ TEST_F(DefaultWageTypesTest, TheUpdatePassesBringLohnartToTheVersion)
 {
     const Case cases[] = {
         {"the reset at the current version restores what the program owns and keeps what the user tunes",
-         true, kLohnart,
+         true, DBID_LOHNART,
          {"UPDATE Lohnart SET Bezeichnung = 'Eigener Name', Brutto = FALSE, Pfaendung = 0, Abrechnungprioritaet = 300, "
           "Standard = 7, Vorzug = TRUE, Steuer = 2, COV19InnerhalbBruttoGarantie = FALSE WHERE Nr = '670'"},
          215, TRUE, FALSE,
@@ -55,7 +53,7 @@ TEST_F(DefaultWageTypesTest, TheUpdatePassesBringLohnartToTheVersion)
           {"FROM Lohnart WHERE Nr = '670' AND Standard = 7 AND Vorzug AND Steuer = 2 AND "
            "NOT COV19InnerhalbBruttoGarantie", 1}}},
         {"a wage type without write protection stays as the user left it and its surcharges get no base",
-         true, kLohnart,
+         true, DBID_LOHNART,
          {"UPDATE Lohnart SET Schreibschutz = FALSE, Bezeichnung = 'Meine Mehrstunden' WHERE Nr = '105'",
           "UPDATE Lohnart SET Grundlohnart = NULL"},
          215, TRUE, FALSE,
@@ -65,7 +63,7 @@ TEST_F(DefaultWageTypesTest, TheUpdatePassesBringLohnartToTheVersion)
           {"FROM Lohnart WHERE Nr = '681' AND Grundlohnart = (SELECT LohnartNr FROM Lohnart WHERE Nr = '680')", 1},
           {"FROM Lohnart WHERE Grundlohnart IS NOT NULL", 4}}},
         {"an unknown number is left alone; of two rows with one number only the first is reset",
-         true, kLohnart,
+         true, DBID_LOHNART,
          {CopyOfGehalt("999", "Eigene Lohnart"), CopyOfGehalt("100", "Zweites Gehalt"),
           "UPDATE Lohnart SET Bezeichnung = 'Erstes Gehalt' WHERE Bezeichnung = 'Gehalt'"},
          215, TRUE, FALSE,
@@ -74,25 +72,25 @@ TEST_F(DefaultWageTypesTest, TheUpdatePassesBringLohnartToTheVersion)
           {"FROM Lohnart WHERE Nr = '100' AND Bezeichnung = 'Gehalt'", 1},
           {"FROM Lohnart WHERE Nr = '100' AND Bezeichnung = 'Zweites Gehalt'", 1}}},
         {"a step adds the wage types of its version, write-protected, without links",
-         false, kLohnart, {}, 197, FALSE, FALSE,
+         false, DBID_LOHNART, {}, 197, FALSE, FALSE,
          {{"FROM Lohnart", 2},
           {"FROM Lohnart WHERE Nr = '595' AND Bezeichnung = 'Öffi-Ticket' AND LSt = 38 AND Brutto AND Standard = 0", 1},
           {"FROM Lohnart WHERE Nr = '596' AND Standard = 12 AND StandardFix = 300 AND Eingabe = 1 AND "
            "StandardSatz = 10000 AND LSt = 40", 1},
           {"FROM Lohnart WHERE Schreibschutz AND Steuer = 0 AND Grundlohnart IS NULL", 2}}},
-        {"the step to 214 adds the three car benefits", false, kLohnart, {}, 214, FALSE, FALSE,
+        {"the step to 214 adds the three car benefits", false, DBID_LOHNART, {}, 214, FALSE, FALSE,
          {{"FROM Lohnart", 3}, {"FROM Lohnart WHERE Nr IN ('133', '134', '136') AND Sachbezug", 3}}},
-        {"from 185 on the COVID-19 columns are written", false, kLohnart, {}, 185, FALSE, FALSE,
+        {"from 185 on the COVID-19 columns are written", false, DBID_LOHNART, {}, 185, FALSE, FALSE,
          {{"FROM Lohnart", 3},
           {"FROM Lohnart WHERE Nr = '670' AND COV19InnerhalbBruttoGarantie AND autoaliquot AND NOT COV19KeineBasis", 1},
           {"FROM Lohnart WHERE Nr = '671' AND COV19KeineBasis AND AKU AND NOT KommSt", 1},
           {"FROM Lohnart WHERE Nr = '673' AND COV19KeineBasis AND MV = 1", 1}}},
         {"before 185 the record without the COVID-19 columns adds its version's wage types",
-         false, kLohnartBefore185, {}, 173, FALSE, FALSE,
+         false, DBID_LOHNART_BEFORE185, {}, 173, FALSE, FALSE,
          {{"FROM Lohnart", 2},
           {"FROM Lohnart WHERE Nr IN ('112', '303') AND Schreibschutz AND Standard = 4 AND Abrechnungprioritaet IN "
            "(100, 200) AND NOT COV19InnerhalbBruttoGarantie", 2}}},
-        {"the full set fills an empty table and links every surcharge to its base", false, kLohnart, {}, 215, TRUE,
+        {"the full set fills an empty table and links every surcharge to its base", false, DBID_LOHNART, {}, 215, TRUE,
          TRUE,
          {{"FROM Lohnart WHERE Schreibschutz", 172},
           {"FROM Lohnart WHERE Nr IN ('106', '107', '109', '112') AND "

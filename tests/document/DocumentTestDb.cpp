@@ -2,6 +2,7 @@
 
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "platform/dao/DaoRecordset.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr WORD kLohnart = 229;
 // Stands for the base wage type's number until every row's number is known.
 constexpr char kBasePlaceholder = '\x01';
 
@@ -71,7 +71,7 @@ std::string DefaultWageTypeText(const DEFAULTLOHNART& r)
 
 std::vector<std::string> LohnartRowTexts(CDBDatabase& db)
 {
-    CDBData row(kLohnart, &db);
+    CDBData row(DBID_LOHNART, &db);
     std::map<LONG, std::string> numbers;
     std::vector<std::pair<LONG, std::string>> rows;
     for (BOOL ok = row.MoveFirst(); ok && !row.IsEOF(); ok = row.MoveNext()) {

@@ -4,6 +4,7 @@
 // when the decision was saved.
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "document/FollowUpChecks.h"
 #include "platform/dao/DaoRecordset.h"
@@ -17,9 +18,6 @@
 #include <set>
 
 namespace {
-
-constexpr WORD kFirma = 192;
-constexpr WORD kAbrechnung = 150;
 
 std::string Text(CDaoDatabase& db, const std::string& sql)
 {
@@ -37,7 +35,7 @@ protected:
         ASSERT_TRUE(m_db.OpenDatabase(m_path, kFixturePassword, FALSE));
         app.Document().m_pDatabase = &m_db;
         ASSERT_TRUE(app.Start());
-        m_pFirma = CDBData::GetOrCreate(kFirma, &m_db);
+        m_pFirma = CDBData::GetOrCreate(DBID_FIRMA, &m_db);
         CDBDataList& list = GetDBDataList();
         for (CDBData* p = list.GetFirst(); p; p = list.GetNext())
             m_records.insert(p);
@@ -177,7 +175,7 @@ public:
     BOOL CalcAndSaveAbrechnung() override
     {
         ++m_nCalculated;
-        CDBData* pAbrechnung = FindDBData(kAbrechnung);
+        CDBData* pAbrechnung = FindDBData(DBID_ABRECHNUNG);
         CTypePtr<CMoney>(pAbrechnung, "WF") = CTypePtr<CMoney>(pAbrechnung, "WF").GetValue() + 100000;
         CTypePtr<CMoney>(pAbrechnung, "BMGLWF") = 250000000;
         return pAbrechnung->Update();
@@ -203,7 +201,7 @@ TEST_F(FollowUpChecksTest, TheHousingContributionIsCorrectedFrom2019OnAndOnlyOnc
     CDBData::GetSyncTables(nTable, nPartner);
     CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX);
     Firma("WFKorrekturErledigt = FALSE");
-    CDBData* pAbrechnung = CDBData::GetOrCreate(kAbrechnung, &m_db);
+    CDBData* pAbrechnung = CDBData::GetOrCreate(DBID_ABRECHNUNG, &m_db);
     ASSERT_TRUE(pAbrechnung->Open());
     CRaisingRecalculation recalculation;
     RegisterPayrollRecalculation(&recalculation);

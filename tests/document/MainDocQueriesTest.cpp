@@ -4,6 +4,7 @@
 // state select the right rows.
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/document/DocumentTestDb.h"
 #include "tests/support/RecordSeed.h"
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr WORD kGemeinde = 197;
-constexpr WORD kBetrieb = 163;
-constexpr WORD kDienstnehmer = 170;
-constexpr WORD kEinAustritt = 184;
-constexpr WORD kAbrechnung = 150;
 
 class MainDocQueriesTest : public DocumentDbTest {
 protected:
@@ -37,8 +32,8 @@ protected:
         m_path = m_folder.File("Firma.zirbo");
         CopyNewEmployerDatabase(m_path);
         Open(m_path);
-        m_gemeinde = InsertRecord(m_db, kGemeinde, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
-        m_betrieb = InsertRecord(m_db, kBetrieb, {{"Bezeichnung", "Hotel"}, {"GemeindeNr", N(m_gemeinde)}});
+        m_gemeinde = InsertRecord(m_db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
+        m_betrieb = InsertRecord(m_db, DBID_BETRIEB, {{"Bezeichnung", "Hotel"}, {"GemeindeNr", N(m_gemeinde)}});
     }
 
     static std::string N(LONG n) { return std::to_string(n); }
@@ -49,20 +44,20 @@ protected:
                                 {"Geburtsdatum", "15.05.1985"}, {"BetriebNr", N(m_betrieb)},
                                 {"GemeindeArbeitsstaetteNr", N(m_gemeinde)}};
         values.insert(values.end(), more.begin(), more.end());
-        return InsertRecord(m_db, kDienstnehmer, values);
+        return InsertRecord(m_db, DBID_DIENSTNEHMER, values);
     }
     LONG Employment(LONG employee, const std::string& entry, TRecordValues more = {})
     {
         TRecordValues values = {{"DienstnehmerNr", N(employee)}, {"Eintritt", entry}};
         values.insert(values.end(), more.begin(), more.end());
-        return InsertRecord(m_db, kEinAustritt, values);
+        return InsertRecord(m_db, DBID_EINAUSTRITT, values);
     }
     LONG Payroll(LONG employment, const std::string& month, TRecordValues more = {})
     {
         TRecordValues values = {{"EinAustrittNr", N(employment)}, {"BetriebNr", N(m_betrieb)},
                                 {"GemeindeArbeitsstaetteNr", N(m_gemeinde)}, {"Monat", month}, {"Datum", month}};
         values.insert(values.end(), more.begin(), more.end());
-        return InsertRecord(m_db, kAbrechnung, values);
+        return InsertRecord(m_db, DBID_ABRECHNUNG, values);
     }
 
     // The rows of a saved query, each as "value|value|..." of the columns.

@@ -28,7 +28,7 @@ void FormsTest::SetUp()
     app.Document().m_pDatabase = &db;
     ASSERT_TRUE(app.Start());
     Sql("INSERT INTO MultiUser (DataCounter) VALUES (0)");
-    multiUser = CDBData::GetOrCreate(DBID_MULTIUSER_TABLE, &db);
+    multiUser = CDBData::GetOrCreate(DBID_MULTIUSER, &db);
     ASSERT_TRUE(multiUser->Open());
     RegisterPageSetupTemplates();
     RegisterDialogTemplates({&kAuswahl});

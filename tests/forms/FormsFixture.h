@@ -6,6 +6,7 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "forms/DBDlg.h"
 #include "tests/forms/PageSetupTemplates.h"
 #include "tests/support/AppDriver.h"
@@ -19,9 +20,6 @@
 enum : WORD {
     IDD_FIBU_LIST = 190,    // form record: list of bookkeeping accounts
     IDD_UNION_LIST = 201,   // form record: list of unions, from a query
-    DBID_FIBUKONTO = 191,   // table FIBUKonto
-    DBID_GEWERKSCHAFT = 202,
-    DBID_MULTIUSER_TABLE = 65437,
 };
 
 // The selection list of the bookkeeping accounts, with its search edit

@@ -70,13 +70,13 @@ TEST_F(LayoutPersistence, ColumnWidthsAreStoredOnClosingAndRestoredOnOpening)
 
 TEST_F(LayoutPersistence, TheActiveTabIsStoredByOkAndCancelAlike)
 {
-    CDBData printer(DBID_PRINTER, nullptr);
+    CDBData printer(DBID_PRINTERSETTINGS, nullptr);
     for (CType* field = printer.GetFirstField(); field; field = printer.GetNextField())
         field->SetText("0,00");
     for (int button : {IDOK, IDCANCEL}) {
         const int tab = button == IDOK ? 1 : 0;
         CDBDlg dlg(&printer, nullptr, FALSE, FALSE, FALSE);
-        ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+        ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
             ui.Select(d, 1028, tab);
             ui.Click(d, button);
         });

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,204 @@ TEST(LookupLists, TheCodeListsHoldTheirTablesInOrder)
     }
 }
 
+using Rows = std::vector<std::pair<LONG, std::string>>;
+
+// The code lists of the program hold every row, key and text as their
+// descriptions give them, in that order.
+TEST(LookupLists, TheCodeListsHoldEveryRowAsDescribed)
+{
+    struct {
+        const char* name;
+        std::unique_ptr<CComboData> list;
+        Rows rows;
+    } cases[] = {
+        {"Bundesland", std::make_unique<CBundesland>(), {
+         {0, "Burgenland"},
+         {1, "Kärnten"},
+         {2, "Niederösterreich"},
+         {3, "Oberösterreich"},
+         {4, "Salzburg"},
+         {5, "Steiermark"},
+         {6, "Tirol"},
+         {7, "Vorarlberg"},
+         {8, "Wien"},
+        }},
+        {"AnmeldungGesetz", std::make_unique<CAnmeldungGesetz>(), {
+         {1, "Entgeltfortzahlungsgesetz"},
+         {2, "Angestelltengesetz"},
+         {3, "Gutsangestelltengesetz"},
+         {4, "Vertragsbedienstetengesetz"},
+         {5, "Journalistengesetz"},
+         {6, "Schauspielergesetz"},
+         {7, "Landarbeitsgesetz"},
+         {8, "Hausbesorgergesetz"},
+         {9, "Hausgehilfen- und Hausangestelltengesetz"},
+         {10, "Heimarbeitsgesetz"},
+         {11, "Berufsausbildungsgesetz"},
+         {12, "freier Dienstvertrag gem. § 4 Abs. 4 ASVG"},
+         {13, "Unterrichtspraktikumsgesetz (UPG)"},
+         {14, "Rechtspraktikantengesetz (RPG)"},
+         {15, "Zahnärzlicher Lehrgang (BGBl. 184/86)"},
+         {16, "Universitätsorganisationsgesetz (UOG)"},
+         {17, "Wehrgesetz (WehrG)"},
+         {18, "Zivildienstgesetz (ZDG)"},
+         {19, "BG Veterinärmedizin (BGBl. 430/75 § 10 Abs. 4)"},
+         {20, "§ 9 ASVG (gem. Verordnung des BM für Inneres)"},
+         {21, "Bauarbeiter Urlaubs- und Abfertigungsgesetz (BUAG)"},
+         {22, "Sozialhilfeempfänger(in) (§ 9 ASVG, gem. § 1 der Einbeziehungsverordnung)"},
+         {23, "Gesundheits- und Krankenpflegegesetz"},
+         {24, "ABGB mit EFZG"},
+         {99, "anderes Gesetz"},
+        }},
+        {"FreieDNLeistungen", std::make_unique<CFreieDNLeistungen>(), {
+         {0, "Leistungen als Mitgl. d. Aufsichts-, Verwaltungsrates und andere Leist. von mit der Überw. der GF beauftr. Pers. (im Sinne des § 6 Abs. 1 Z 9 lit. b UStG 1994)"},
+         {1, "Leistungen als Bausparkassenvertreter und Versicherungsvertreter (im Sinne des § 6 Abs. 1 Z 13 UStG 1994)"},
+         {2, "Leistungen als Stiftungsvorstand (§ 15 Privatstiftungsgesetz)"},
+         {3, "Leistungen als Vortragender, Lehrender und Unterrichtender"},
+         {4, "Leistungen als Kolporteur und Zeitungszusteller"},
+         {5, "Leistungen als Privatgeschäftsvermittler"},
+         {6, "Leistungen als Funktionär von öffentlich-rechtlichen Körperschaften, wenn die Tätigkeit zu Funktionsgebühren nach § 29 Z 4 EStG 1988 führt"},
+         {7, "sonstige Leistungen, die im Rahmen eines freien Dienstvertrages erbracht werden und der Versicherungspflicht gemäß § 4 Abs. 4 ASVG unterliegen"},
+        }},
+        {"AbmeldungGrund", std::make_unique<CAbmeldungGrund>(), {
+         {1, "01 Kündigung durch den Dienstgeber"},
+         {2, "02 Kündigung durch den Dienstnehmer"},
+         {3, "03 Einvernehmliche Lösung"},
+         {4, "04 Zeitablauf"},
+         {5, "05 Berechtigter vorzeitiger Austritt"},
+         {6, "06 Fristlose Entlassung"},
+         {7, "07 Karenzurlaub nach MSchG"},
+         {8, "08 Präsenzdienstleistung im Bundesheer"},
+         {9, "09 Zivildienst"},
+         {10, "10 Pragmatisierung"},
+         {11, "11 Länger als 1 Monat währender unbezahlter Urlaub"},
+         {12, "12 Ummeldung"},
+         {13, "13 Tod des Dienstnehmers"},
+         {14, "14 Änderung der SV-Pflicht"},
+         {15, "15 Truppenübung"},
+         {16, "16 Pensionierung"},
+         {17, "17 Ende freier Dienstvertrag gemäß § 4 Abs. 4 ASVG"},
+         {18, "18 Enthebung von der Gerichtspraxis"},
+         {19, "19 Unterbrechung der Gerichtspraxis"},
+         {20, "20 Entlassung aus der Bundesbetreuung"},
+         {21, "21 Kündigung durch DN während ETZ nach MSchG oder VKG"},
+         {22, "22 Unberechtigter vorzeitiger Austritt"},
+         {23, "23 Bildungskarenz gemäß § 11 AVRAG"},
+         {24, "24 Vorzeitiger Austritt gemäß § 25 IO durch Dienstnehmer"},
+         {25, "25 Kündigung gemäß § 25 IO durch Insolvenzverwalter/in"},
+         {26, "26* Kündigung durch Dienstnehmer gemäß § 20c AO"},
+         {27, "27 Kündigung gemäß § 25 IO durch Dienstgeber"},
+         {28, "28* Wiedereinstellungszusage bei aufrechtem Arbeitsverhältnis"},
+         {29, "29 SV-Ende - Beschäftigung aufrecht"},
+         {30, "30 Lösung in der Probezeit durch Dienstgeber"},
+         {31, "31 Pflegekarenz"},
+         {32, "32 Bildungskarenz gemäß § 12 AVRAG"},
+         {33, "33 Familienhospizkarenz (für Neugewährungen ab 2014)"},
+         {34, "34 Lösung in der Probezeit durch Dienstnehmer"},
+         {0, "00 sonstiger Grund mit Ende des Beschäftigungsverhältnisses"},
+        }},
+        {"SchwerarbeitTaetigkeiten", std::make_unique<CSchwerarbeitTaetigkeiten>(), {
+         {1, "Schicht- oder Wechseldienst"},
+         {2, "regelmäßige Hitze oder Kälte"},
+         {4, "schwere körperliche Arbeit"},
+         {5, "berufsbedingte Pflege"},
+         {6, "Anspruch auf Pflegegeld (mindestens Stufe 3)"},
+        }},
+        {"NeugruendungTyp", std::make_unique<CNeugruendungTyp>(), {
+         {1, "Kein Anspruch auf Begünstigung"},
+         {2, "Zeitraum mit keiner Beschränkung der DN-Anzahl"},
+         {3, "Zeitraum mit Beschränkung der DN-Anzahl"},
+        }},
+        {"AuszahlungsnachweisTyp", std::make_unique<CAuszahlungsnachweisTyp>(), {
+         {0, "A5 Doppelnutzen"},
+         {1, "A4"},
+         {2, "A4 mit Briefkopf"},
+        }},
+        {"FIBUTyp", std::make_unique<CFIBUTyp>(), {
+         {1, "Masterfinanz® II"},
+         {2, "RS-Fibu"},
+         {3, "Einfach (Tab getrennt)"},
+         {4, "SelectLine"},
+         {5, "dvo"},
+         {6, "Orlando FIBU"},
+        }},
+        {"RSBMGL", std::make_unique<CRSBMGL>(), {
+         {1, "Standard"},
+         {2, "Letzter Monatsbezug"},
+         {3, "Schnitt 1"},
+         {4, "Schnitt 2"},
+         {5, "Schnitt 3"},
+        }},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(ComboRows(*c.list), c.rows) << c.name;
+}
+
+// The rows of the large lists whose keys and texts the program fixes, in
+// spite of what the reference data they are built from say.
+TEST(LookupLists, TheLargeListsHoldTheirFixedRows)
+{
+    CTitelVorne before;
+    CTitelHinten after;
+    CStaat countries;
+    CISOStaat iso;
+    CBLZ codes;
+    struct {
+        CComboData& list;
+        LONG key;
+        const char* text;
+        int row;  // -1: anywhere
+    } cases[] = {
+        {before,    2,     "DI",                                  -1},
+        {before,    10,    "DDr.",                                -1},
+        {before,    11,    "DIDr.",                               -1},
+        {after,     0,     "B.",                                  0},
+        {after,     1,     "B.A.",                                1},
+        {after,     2,     "B.Arch.",                             2},
+        {countries, 0,     "Staatenlos",                          0},
+        {countries, 1,     "(A) Österreich",                      1},
+        {countries, 2,     "(D) Deutschland",                     2},
+        {countries, 262,   "(PAL) Palästina/Westjordanland-Gaza", -1},
+        {iso,       2,     "Afghanistan (AF)",                    0},
+        {iso,       3,     "Ägypten (EG)",                        1},
+        {iso,       4,     "Aland (AX)",                          2},
+        {codes,     10000, "ATKONTROLLBANK",                      -1},
+        {codes,     11000, "ATCABV",                              -1},
+    };
+    for (const auto& c : cases) {
+        const int row = c.list.FindKey(c.key);
+        ASSERT_GE(row, 0) << c.text;
+        EXPECT_STREQ(c.list.GetText(row), c.text);
+        if (c.row >= 0) {
+            EXPECT_EQ(row, c.row) << c.text;
+        }
+    }
+
+    const struct {
+        LONG key;
+        const char* code;
+        const char* iso3;
+    } signs[] = {{0, "", "stl"}, {1, "A", "AUT"}, {2, "D", "DEU"}, {262, "PAL", "PSE"}};
+    for (const auto& s : signs) {
+        EXPECT_STREQ(countries.FindCode(s.key), s.code) << s.key;
+        EXPECT_STREQ(countries.FindIso3(s.key), s.iso3) << s.key;
+    }
+    EXPECT_STREQ(countries.GetText(countries.GetCount() - 1), "(PAL) Palästina/Westjordanland-Gaza");
+    EXPECT_STREQ(iso.FindCode(4), "AX");
+
+    CBIC banks;
+    EXPECT_STREQ(banks.GetColumnText(0, 0), "ABAGATWW");
+    EXPECT_EQ(banks.GetBLZ(0), 19960);
+    EXPECT_STREQ(banks.GetColumnText(0, 2), "Adria Bank Aktiengesellschaft");
+    EXPECT_STREQ(banks.GetColumnText(0, 3), "Wien");
+
+    CGemeinde places;
+    EXPECT_EQ(places.FormatRowAlt(1), "10101\t7000\tEisenstadt\t2\tKleinhöflein im Burgenland");
+    const FINANZAMT_ROW* office = FindFinanzamtByNr(15);
+    ASSERT_NE(office, nullptr);
+    EXPECT_STREQ(office->pszName, "Finanzamt Amstetten Melk Scheibbs");
+}
+
 TEST(LookupLists, KeysOfRowNumbersAnswerWithoutASearchAndOthersAreSearched)
 {
     CBundesland states;
@@ -115,12 +316,17 @@ TEST(LookupLists, TheConfirmationReasonsAreDeregistrationReasons)
     CAbmeldungGrund reasons;
     const std::vector<LONG> sicknessKeys = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                             21, 22, 23, 24, 25, 27, 30, 31, 32, 33, 34, 0};
-    std::vector<LONG> keys;
-    for (const auto& [key, text] : ComboRows(sickness)) {
-        keys.push_back(key);
-        EXPECT_STREQ(text.c_str(), reasons.FindText(key));
-    }
-    EXPECT_EQ(keys, sicknessKeys);
+    const std::vector<LONG> maternityKeys = {2, 3, 4, 5, 6, 7, 10, 22, 24, 0};
+    auto keysOf = [&](CComboData& list) {
+        std::vector<LONG> keys;
+        for (const auto& [key, text] : ComboRows(list)) {
+            keys.push_back(key);
+            EXPECT_STREQ(text.c_str(), reasons.FindText(key));
+        }
+        return keys;
+    };
+    EXPECT_EQ(keysOf(sickness), sicknessKeys);
+    EXPECT_EQ(keysOf(maternity), maternityKeys);
     EXPECT_TRUE(sickness.HasKey(27));
     EXPECT_FALSE(sickness.HasKey(26));
     EXPECT_TRUE(maternity.HasKey(22));
@@ -230,10 +436,10 @@ TEST(LookupLists, ACountryIsFoundByItsKey)
     EXPECT_STREQ(countries.FindIso3(1), "AUT");
     EXPECT_STREQ(countries.FindText(2), "(D) Deutschland");
     EXPECT_STREQ(countries.FindIso3(2), "DEU");
-    const LONG last = countries.GetCount() - 1;
-    EXPECT_STREQ(countries.FindText(last), "(PAL) Palästina/Westjordanland-Gaza");
-    EXPECT_STREQ(countries.FindIso3(last), "PSE");
-    for (LONG key : {CComboData::EMPTY_KEY, LONG(last + 1), LONG(-5)}) {
+    EXPECT_STREQ(countries.FindText(262), "(PAL) Palästina/Westjordanland-Gaza");
+    EXPECT_STREQ(countries.FindIso3(262), "PSE");
+    // The keys between the last row number and Palestine's belong to no row.
+    for (LONG key : {CComboData::EMPTY_KEY, LONG(countries.GetCount() - 1), LONG(261), LONG(263), LONG(-5)}) {
         EXPECT_STREQ(countries.FindText(key), "");
         EXPECT_STREQ(countries.FindCode(key), "");
         EXPECT_STREQ(countries.FindIso3(key), "");
@@ -285,15 +491,29 @@ TEST(LookupLists, TitlesBeforeAndAfterTheName)
                 return true;
         return false;
     };
-    for (const char* t : {"Dr.", "DDr.", "Dipl.-Ing.", "Mag. iur.", "Dr. med. vet."}) {
+    for (const char* t : {"Dr.", "DDr.", "Dipl.-Ing.", "Mag. iur.", "Dr. med. vet.", "Mag.", "Ing.", "DI", "Prof.",
+                          "MMag.", "Dr.in"}) {
         EXPECT_TRUE(has(before, t)) << t;
         EXPECT_FALSE(has(after, t)) << t;
     }
-    for (const char* t : {"BSc", "B.A.", "Bakk. phil.", "MBA", "M.Sc.", "LL.M."}) {
+    for (const char* t : {"BSc", "B.A.", "Bakk. phil.", "MBA", "M.Sc.", "LL.M.", "MSc", "PhD"}) {
         EXPECT_TRUE(has(after, t)) << t;
         EXPECT_FALSE(has(before, t)) << t;
     }
     EXPECT_FALSE(has(before, "Master of Arts"));  // a degree's name, no title
+    // Every title once over both lists, also when the sources write it with
+    // blanks between its parts ("B. A." beside "B.A."), and every key once.
+    std::set<std::string> titles;
+    std::set<LONG> keys;
+    for (auto* list : {static_cast<CComboData*>(&before), static_cast<CComboData*>(&after)})
+        for (const auto& [key, title] : ComboRows(*list)) {
+            std::string compact;
+            std::copy_if(title.begin(), title.end(), std::back_inserter(compact), [](char c) { return c != ' '; });
+            EXPECT_TRUE(titles.insert(compact).second) << title;
+            if (list == &before) {
+                EXPECT_TRUE(keys.insert(key).second) << title;
+            }
+        }
     for (int row = 0; row < after.GetCount(); ++row)
         ASSERT_EQ(after.GetKey(row), row);
     EXPECT_STREQ(before.FindText(before.GetKey(5)), before.GetText(5));

@@ -9,7 +9,7 @@ constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
 constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kArrows = UDS_AUTOBUDDY;
 
-const DialogTemplate kPageSetup{DBID_PRINTER, "Seite einrichten", kDialog, 0, 0, {
+const DialogTemplate kPageSetup{DBID_PRINTERSETTINGS, "Seite einrichten", kDialog, 0, 0, {
     {1028,  "SysTabControl32", "",            WS_TABSTOP,                    0, 0, 0, 0},
     {1334,  "Button",          "&Standard",   WS_TABSTOP,                    0, 0, 0, 0},
     {IDOK,  "Button",          "&Ok",         BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},

@@ -3,10 +3,10 @@
 // pages 245 and 246), the frames of each page side by side.
 #pragma once
 
+#include "db/TableIds.h"
 #include "platform/base/WinTypes.h"
 
 enum : WORD {
-    DBID_PRINTER = 244,  // PrinterSettings with the pages 245 and 246
     IDD_JUSTIERUNG = 245,
     IDD_RAENDER = 246,
 };

@@ -7,6 +7,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "forms/DBDlg.h"
 #include "forms/ListText.h"
 #include "platform/ui/ListCtrl.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr WORD kFibuListForm = 190;
 const char* const kTerm = "st";
 
 double g_bareSeconds = 0;
@@ -88,9 +88,9 @@ void BM_RecordListOpenAndSearch(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         {
-            CDBData form(kFibuListForm, &db);
+            CDBData form(DBID_FIBUKONTO_STAMM, &db);
             CDBDlg dlg(&form, nullptr, TRUE, FALSE, FALSE);
-            ui.OnDialog(kFibuListForm, [&](CDialog& d) {
+            ui.OnDialog(DBID_FIBUKONTO_STAMM, [&](CDialog& d) {
                 ui.Type(d, 1721, kTerm);
                 nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
                 ui.PressCancel(d);

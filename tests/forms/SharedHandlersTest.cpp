@@ -202,9 +202,9 @@ TEST_F(SharedHandlers, MonthButtonsANeighbourAndAnEndCode)
 // tab there is no topic; anywhere else the dialog's own.
 TEST_F(SharedHandlers, TheHelpTopicIsThatOfThePageUnderThePointer)
 {
-    CDBData printer(DBID_PRINTER, &db);
+    CDBData printer(DBID_PRINTERSETTINGS, &db);
     CDBDlg dlg(&printer, nullptr, FALSE, FALSE, FALSE);
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         auto* tab = dynamic_cast<CTabCtrl*>(d.GetDlgItem(1028));
         ASSERT_NE(tab, nullptr);
         ASSERT_EQ(dlg.GetPageCount(), 2);
@@ -229,7 +229,7 @@ TEST_F(SharedHandlers, TheHelpTopicIsThatOfThePageUnderThePointer)
         EXPECT_EQ(dlg.GetHelpTopic(outside), 0u);
         HELPINFO other = at(0);
         other.iCtrlId = 1505;
-        EXPECT_EQ(dlg.GetHelpTopic(other), topic(DBID_PRINTER));
+        EXPECT_EQ(dlg.GetHelpTopic(other), topic(DBID_PRINTERSETTINGS));
         other.iCtrlId = -1;
         EXPECT_EQ(dlg.GetHelpTopic(other), 0u);
         ui.PressCancel(d);

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum : UINT { IDD_OHNE_REITER = 9510, DBID_BETRIEB = 163, IDC_STANDARD = 1334 };
+enum : UINT { IDD_OHNE_REITER = 9510, IDC_STANDARD = 1334 };
 
 // A record dialog of the page-setup record without a tab control.
 const DialogTemplate kOhneReiter{IDD_OHNE_REITER, "Ohne Reiter", WS_POPUP | WS_CAPTION, 0, 0, {
@@ -73,7 +73,7 @@ protected:
         RegisterDialogTemplates({&kOhneReiter, &kBetrieb});
         for (const DialogTemplate& page : kBetriebPages)
             RegisterDialogTemplate(page);
-        printer = std::make_unique<CDBData>(DBID_PRINTER, nullptr);
+        printer = std::make_unique<CDBData>(DBID_PRINTERSETTINGS, nullptr);
         for (CType* field = printer->GetFirstField(); field; field = printer->GetNextField())
             field->SetText("1,00");
     }
@@ -101,7 +101,7 @@ TEST_F(TabPages, ThePagesOfTheRegistryStandInTheTabControlAndTheFirstAllowedOneS
 {
     CPageSetupDlg dlg(printer.get());
     dlg.forbidden = {IDD_JUSTIERUNG};
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         EXPECT_EQ(dlg.GetPageCount(), 2);
         EXPECT_EQ(Tab(d).GetItemText(0), "Justierung");
         EXPECT_EQ(Tab(d).GetItemText(1), "Seitenränder");
@@ -128,12 +128,12 @@ TEST_F(TabPages, TheStoredTabOpensUnlessItIsOutOfRangeOrForbidden)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         if (c.stored != -1)
-            StoreTab(DBID_PRINTER, c.stored);
+            StoreTab(DBID_PRINTERSETTINGS, c.stored);
         CPageSetupDlg dlg(printer.get());
         if (c.forbidFirst)
             dlg.forbidden = {IDD_JUSTIERUNG};
         int shown = -2;
-        ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+        ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
             shown = dlg.GetActivePage();
             d.EndDialog(IDCANCEL);  // closes without storing the tab
         });
@@ -146,7 +146,7 @@ TEST_F(TabPages, ADialogWithoutTabControlHasNoPages)
 {
     struct CMapped : CPageSetupDlg {
         using CPageSetupDlg::CPageSetupDlg;
-        WORD MapLayoutID(WORD) override { return DBID_PRINTER; }
+        WORD MapLayoutID(WORD) override { return DBID_PRINTERSETTINGS; }
     } dlg(printer.get());
     ui.OnDialog(IDD_OHNE_REITER, [&](CDialog& d) {
         EXPECT_EQ(dlg.GetPageCount(), 0);
@@ -159,7 +159,7 @@ TEST_F(TabPages, AClickOnTheTabOfAForbiddenPageIsRefused)
 {
     CPageSetupDlg dlg(printer.get());
     dlg.forbidden = {IDD_RAENDER};
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         ui.Select(d, 1028, 1);
         EXPECT_EQ(ui.LastMessage(), "Sie sind nicht berechtigt, diese Seite anzuzeigen!");
         EXPECT_EQ(ui.Messages().back().icon, MB_ICONINFORMATION);
@@ -174,7 +174,7 @@ TEST_F(TabPages, AClickOnTheTabOfAForbiddenPageIsRefused)
 TEST_F(TabPages, CtrlTabAndCtrlShiftTabSwitchPagesAndWrapAround)
 {
     CPageSetupDlg dlg(printer.get());
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         Tab(d).SetFocus();
         ui.SetKeyDown(VK_CONTROL, true);
         ui.Press(VK_TAB);
@@ -195,7 +195,7 @@ TEST_F(TabPages, CtrlTabAndCtrlShiftTabSwitchPagesAndWrapAround)
 TEST_F(TabPages, TabAndShiftTabEnterAndLeaveThePageAtItsEnds)
 {
     CPageSetupDlg dlg(printer.get());
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         CWnd& page = Page(d, IDD_JUSTIERUNG);
         Tab(d).SetFocus();
         ui.Press(VK_TAB);  // from the tab control into the page
@@ -220,7 +220,7 @@ TEST_F(TabPages, TabAndShiftTabEnterAndLeaveThePageAtItsEnds)
 TEST_F(TabPages, AValueThatDoesNotParseKeepsTheDialogOpenOnItsPageAndControl)
 {
     CPageSetupDlg dlg(printer.get());
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         CWnd& raender = Page(d, IDD_RAENDER);
         ui.Select(d, 1028, 1);
         ui.Type(raender, IDC_PORTRAIT_LEFT, "zwei");
@@ -245,7 +245,7 @@ TEST_F(TabPages, ClosingAsksEveryPageBeforeTheDialogAndStopsAtARefusal)
 {
     CPageSetupDlg dlg(printer.get());
     dlg.refusing = {IDD_RAENDER};
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         ui.PressOK(d);
         EXPECT_FALSE(dlg.IsEnded());
         EXPECT_EQ(dlg.closing, (std::vector<std::string>{"245", "246"}));
@@ -260,7 +260,7 @@ TEST_F(TabPages, ClosingAsksEveryPageBeforeTheDialogAndStopsAtARefusal)
 TEST_F(TabPages, EnterOrOkOnAPageClosesTheOwnerThroughItsOkPath)
 {
     CPageSetupDlg dlg(printer.get());
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         Page(d, IDD_JUSTIERUNG).GetDlgItem(1505)->SetFocus();
         ui.Press(VK_RETURN);
         EXPECT_TRUE(dlg.IsEnded());
@@ -269,7 +269,7 @@ TEST_F(TabPages, EnterOrOkOnAPageClosesTheOwnerThroughItsOkPath)
     EXPECT_EQ(dlg.DoModalEx(), IDOK);
 
     CPageSetupDlg second(printer.get());
-    ui.OnDialog(DBID_PRINTER, [&](CDialog&) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog&) {
         second.GetPage(0)->OnOK();  // posts the owner's OK
         EXPECT_FALSE(second.IsEnded());
         ui.Pump();
@@ -281,7 +281,7 @@ TEST_F(TabPages, EnterOrOkOnAPageClosesTheOwnerThroughItsOkPath)
 TEST_F(TabPages, ANewRecordStartsOnItsFirstPageAnExistingOneOnTheStoredTab)
 {
     StoreTab(DBID_BETRIEB, 2);
-    StoreTab(DBID_PRINTER, 1);
+    StoreTab(DBID_PRINTERSETTINGS, 1);
     CDBData betrieb(DBID_BETRIEB, &db);
     ASSERT_TRUE(betrieb.AddNew());
     CDBDlg neu(&betrieb, nullptr, FALSE, FALSE, FALSE);
@@ -294,7 +294,7 @@ TEST_F(TabPages, ANewRecordStartsOnItsFirstPageAnExistingOneOnTheStoredTab)
     betrieb.CancelUpdate();
 
     CPageSetupDlg vorhanden(printer.get());
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         EXPECT_EQ(vorhanden.GetActivePage(), 1);
         d.EndDialog(IDCANCEL);
     });
@@ -304,7 +304,7 @@ TEST_F(TabPages, ANewRecordStartsOnItsFirstPageAnExistingOneOnTheStoredTab)
 TEST_F(TabPages, DialogsLeadTheUserToAPageControlAndSwitchAPagesControls)
 {
     CPageSetupDlg dlg(printer.get());
-    ui.OnDialog(DBID_PRINTER, [&](CDialog& d) {
+    ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         dlg.GotoPageControl(IDD_RAENDER, IDC_PORTRAIT_LEFT);
         EXPECT_EQ(dlg.GetActivePage(), 1);
         EXPECT_EQ(CWnd::GetFocus(), Page(d, IDD_RAENDER).GetDlgItem(IDC_PORTRAIT_LEFT));

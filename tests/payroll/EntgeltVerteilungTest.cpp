@@ -1,6 +1,7 @@
 // The pay distribution of a casual worker over the records of the month's
 // employments, and the employment list it reads, on copies of the
 // full-schema database.
+#include "db/TableIds.h"
 #include "payroll/EntgeltVerteilung.h"
 
 #include "db/DBRowList.h"
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace {
-
-constexpr WORD DBID_VFALLWEISEEINAUSTRITTSTAMM = 65199;
 
 class EntgeltVerteilungTest : public LaufTest {
 protected:

@@ -2,6 +2,7 @@
 
 #include "platform/registry/Folders.h"
 #include "platform/ui/Afx.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
 
@@ -53,6 +54,18 @@ void CAppDriver::PostCommand(UINT id)
         main->PostMessage(WM_COMMAND, id, 0);
 }
 
+BOOL CAppDriver::ChooseMenuItem(const std::vector<std::string>& path)
+{
+    CFrameWnd* frame = MainFrame();
+    return frame && m_ui.ChooseMenuItem(*frame, path);
+}
+
+bool CAppDriver::IsMenuItemEnabled(const std::vector<std::string>& path)
+{
+    CFrameWnd* frame = MainFrame();
+    return frame && m_ui.IsMenuItemEnabled(*frame, path);
+}
+
 void CAppDriver::Pump()
 {
     m_ui.Pump();
@@ -72,6 +85,11 @@ int CAppDriver::Stop()
 CWnd* CAppDriver::MainWindow() const
 {
     return AfxGetMainWnd();
+}
+
+CFrameWnd* CAppDriver::MainFrame() const
+{
+    return dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
 }
 
 std::string CAppDriver::DataFolder() const

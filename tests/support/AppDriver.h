@@ -41,6 +41,11 @@ public:
     // A menu command to the main window, sent now or posted for the next pump.
     void SendCommand(UINT id);
     void PostCommand(UINT id);
+    // The user's click on an item of the main window's menu, by the texts of
+    // its popups and item ({"E&xtras", "&Monatsabschluss..."}); FALSE, and
+    // nothing sent, when the item is missing or greyed.
+    BOOL ChooseMenuItem(const std::vector<std::string>& path);
+    bool IsMenuItemEnabled(const std::vector<std::string>& path);
     // Posted messages, due timers and idle passes (the application's OnIdle).
     void Pump();
     // Closes the main window, lets the loop end and runs ExitInstance; the
@@ -51,6 +56,7 @@ public:
     // The fake document of the default template.
     CFakeDocument& Document() { return m_document; }
     CWnd* MainWindow() const;
+    CFrameWnd* MainFrame() const;
     // ZIRBO_HOME of this run and the data folder below it.
     const CTempFolder& Home() const { return m_home; }
     std::string DataFolder() const;

@@ -29,7 +29,7 @@ int CProgramRun::Run(const std::function<void(CWnd& frame)>& started,
                      const std::function<void(CMainDoc* doc, CWnd& frame)>& opened)
 {
     CQDLohnApp app;
-    auto docTemplate = std::make_unique<CMainDocTemplate>();
+    auto docTemplate = std::make_unique<CMainDocTemplate>(nullptr, m_makeView);
     CMainDocTemplate* created = docTemplate.get();
     app.SetDocTemplate(std::move(docTemplate));
     app.SetCommandLine({m_path});

@@ -8,9 +8,11 @@
 #include "tests/support/TempFolder.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CMainDoc;
+class CView;
 class CWnd;
 
 class CProgramRun {
@@ -21,6 +23,9 @@ public:
     CProgramRun& operator=(const CProgramRun&) = delete;
 
     const CTempFolder& Home() const { return m_home; }
+    // The view the document template makes over the document (a plain view
+    // when not set).
+    void SetViewMaker(std::function<std::unique_ptr<CView>(CMainDoc*)> makeView) { m_makeView = std::move(makeView); }
     const std::string& DatabasePath() const { return m_path; }
 
     // Starts the application (a failed start counts as a test failure and
@@ -34,4 +39,5 @@ public:
 private:
     CTempFolder m_home;
     std::string m_path;
+    std::function<std::unique_ptr<CView>(CMainDoc*)> m_makeView;
 };

@@ -237,6 +237,58 @@ TEST_F(AppLogTest, LoggingWhileTheLogShutsDownStaysInTheLog)
     }
 }
 
+// The debug switch changes while another thread writes: each entry is
+// written whole in the form of the switch as it stood when the entry began,
+// a Debug entry always with process and thread id.
+TEST_F(AppLogTest, TheDebugSwitchMayChangeWhileAnotherThreadWrites)
+{
+    CAppLog log;
+    ASSERT_TRUE(log.OpenFile(logDir + "/umschalten.log", FALSE));
+    std::atomic<bool> stop {false};
+    std::thread writer([&] {
+        for (int i = 0; !stop; ++i) {
+            log.Debug("Debug %d", i);
+            log.Info("Info %d", i);
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        log.SetDebug(i % 2 == 0);
+        if (log.IsDebug() != (i % 2 == 0))
+            ADD_FAILURE() << "switch " << i;
+        std::this_thread::yield();
+    }
+    stop = true;
+    writer.join();
+    log.CloseFile();
+    const std::regex debugForm(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\.\d{3}/\d+/\d+ (Debug|Info): \w+ \d+)");
+    const std::regex plainForm(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\.\d{3} Info: Info \d+)");
+    std::vector<std::string> lines = Lines(logDir + "/umschalten.log");
+    ASSERT_GT(lines.size(), 1u);
+    lines.pop_back();  // the closing line
+    for (const std::string& line : lines)
+        ASSERT_TRUE(std::regex_match(line, debugForm) || std::regex_match(line, plainForm)) << line;
+}
+
+// Entries name employees and amounts: the file is its owner's only, under
+// an ordinary umask and also where an earlier run left it readable for others.
+TEST_F(AppLogTest, TheFileIsItsOwnersOnly)
+{
+    const std::string existing = logDir + "/alt.log";
+    std::ofstream(existing) << "alt\r\n";
+    ::chmod(existing.c_str(), 0644);
+    const mode_t saved = ::umask(022);
+    for (const std::string& file : {logDir + "/neu.log", existing}) {
+        CAppLog log;
+        ASSERT_TRUE(log.OpenFile(file, FALSE));
+        log.Info("Huber Anna: Gehalt 3.000,00");
+        log.CloseFile();
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
+    ::umask(saved);
+}
+
 TEST_F(AppLogTest, OldFilesBeyondTheKeepDaysAreDeletedAtStart)
 {
     std::string keep31 = Aged("zirbo_20000101.log", 31);

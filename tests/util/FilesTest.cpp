@@ -139,6 +139,34 @@ TEST_F(FilesTest, ExistenceAndMoves)
     EXPECT_FALSE(CopyFileForce(dir + "/c.txt", dir + "/c.txt", TRUE));
     EXPECT_TRUE(CopyFileForce(dir + "/c.txt", dir + "/kopie.txt", TRUE));
     EXPECT_EQ(5, GetFileSizeByName(dir + "/kopie.txt"));
+    EXPECT_FALSE(CopyFileForce(dir + "/c.txt", dir + "/c.txt", FALSE));  // never onto itself
+    EXPECT_EQ(5, GetFileSizeByName(dir + "/c.txt"));
+}
+
+// What the helpers make holds payroll data: a copy is its owner's only,
+// whatever the source or the file it overwrites allowed (a read-only one
+// included), and so is every folder a path needs.
+TEST_F(FilesTest, CopiesAndFoldersAreTheirOwnersOnly)
+{
+    const mode_t saved = ::umask(022);
+    const std::string source = Make("lohn.zirbo", "Daten");
+    ::chmod(source.c_str(), 0644);
+    const std::string open = Make("offen.zirbo", "alt");
+    ::chmod(open.c_str(), 0666);
+    const std::string readOnly = Make("schreibgeschuetzt.zirbo", "alt");
+    ::chmod(readOnly.c_str(), 0444);
+    EXPECT_TRUE(CreateFolderPath(dir + "/neu/tief"));
+    const std::string copies[] = {dir + "/neu/tief/kopie.zirbo", open, readOnly};
+    for (const std::string& target : copies)
+        EXPECT_TRUE(CopyFileForce(source, target, FALSE)) << target;
+    ::umask(saved);
+    for (const std::string& target : copies) {
+        EXPECT_EQ(5, GetFileSizeByName(target)) << target;
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << target;
+    }
+    for (const std::string& folder : {dir + "/neu", dir + "/neu/tief"})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
 }
 
 TEST_F(FilesTest, FolderTrees)

@@ -7,6 +7,7 @@
 // the casual-worker calendar is dragged larger by the user.
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/FallweiseDatePickerControl.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-enum : WORD { IDD_FIBU_LIST = 190, DBID_FIBUKONTO = 191, DBID_GEWERKSCHAFT = 202 };
+enum : WORD { IDD_FIBU_LIST = 190 };
 
 class FormsOnWx : public CWxTest {
 protected:
@@ -170,7 +171,7 @@ TEST_F(FormsOnWx, TheGenericRecordDialogOfAUnionWithItsChoiceLists)
 
 TEST_F(FormsOnWx, ADialogWithTabPagesShowsEachPageInsideTheNotebook)
 {
-    CDBData printer(DBID_PRINTER, nullptr);
+    CDBData printer(DBID_PRINTERSETTINGS, nullptr);
     for (CType* field = printer.GetFirstField(); field; field = printer.GetNextField())
         field->SetText("1,00");
     CDBDlg dlg(&printer, nullptr, FALSE, FALSE, FALSE);

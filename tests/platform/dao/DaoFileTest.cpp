@@ -5,6 +5,8 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTextFile.h"
+#include "platform/dao/DaoWorkspace.h"
+#include "platform/os/TemporaryFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,37 +155,61 @@ TEST_F(DaoFileTest, FileErrorsNameTheFile)
 }
 
 // The hidden copy a compaction writes is personal data: when the process
-// dies during the compaction (kill -9), the next open or compaction removes
-// it, while the copy of a compaction still running stays.
+// dies during the compaction (kill -9), in the change on the copy with its
+// journal beside it or right before the copy replaces the file, the next
+// open or compaction removes both, while the copy of a compaction still
+// running stays. Opening only for reading removes nothing.
 TEST_F(DaoFileTest, CopiesOfAKilledCompactionAreRemoved)
 {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        DaoSetCompactBeforeReplace([] { raise(SIGKILL); });
-        DaoCompactDatabase(m_path, "");
-        _exit(0);
+    const std::function<void()> kills[] = {
+        [&] {
+            DaoCompactAndChange(m_path, "", [](const std::string& copy) {
+                CDaoDatabase db;
+                db.Open(copy, TRUE);
+                db.m_pWorkspace->BeginTrans();
+                db.Execute("UPDATE Urlaub SET Grund = 'Winter'");
+                raise(SIGKILL);
+                return true;
+            });
+        },
+        [&] {
+            DaoSetCompactBeforeReplace([] { raise(SIGKILL); });
+            DaoCompactDatabase(m_path, "");
+        },
+    };
+    // Each compaction removes what the one killed before it left.
+    const std::size_t leftovers[] = {2, 1};  // copy and journal; copy
+    for (std::size_t k = 0; k < 2; ++k) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            kills[k]();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const std::vector<std::string> entries = FolderEntries(m_folder.Path());
+        ASSERT_EQ(entries.size(), leftovers[k] + 1);
+        for (std::size_t i = 0; i < leftovers[k]; ++i) {
+            EXPECT_EQ(entries[i].rfind(".r.zirbo.compact-", 0), 0u) << entries[i];
+            struct stat st{};
+            ASSERT_EQ(stat(m_folder.File(entries[i]).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+        }
+        if (leftovers[k] == 2) {
+            EXPECT_EQ(entries[0] + "-journal", entries[1]);
+        }
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    std::vector<std::string> entries = FolderEntries(m_folder.Path());
-    ASSERT_EQ(entries.size(), 2u);
-    const std::string leftover = m_folder.File(entries[0]);
-    EXPECT_EQ(entries[0].rfind(".r.zirbo.compact-", 0), 0u);
-    struct stat st{};
-    ASSERT_EQ(stat(leftover.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    // A running compaction's copy (locked), and files that only look alike.
-    const std::string running = m_folder.File(".r.zirbo.compact-Lauft1");
-    const int lock = open(running.c_str(), O_CREAT | O_RDWR, 0600);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    // A running compaction's copy (this process's), and files that only look alike.
+    const std::string running = std::filesystem::path(OsTemporaryName(m_path, "compact")).filename().string();
+    std::ofstream(m_folder.File(running)) << "x";
     std::ofstream(m_folder.File(".r.zirbo.compact-zulang7")) << "x";
     std::ofstream(m_folder.File(".s.zirbo.compact-abcdef")) << "x";
 
     CDaoDatabase(nullptr).Open(m_path, FALSE, TRUE);  // reading only removes nothing
-    EXPECT_TRUE(std::filesystem::exists(leftover));
+    EXPECT_EQ(FolderEntries(m_folder.Path()).size(), 5u);
     {
         CDaoDatabase db;
         db.Open(m_path);
@@ -192,15 +217,9 @@ TEST_F(DaoFileTest, CopiesOfAKilledCompactionAreRemoved)
         rs.Open(dbOpenTable, "Urlaub");
         EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
     }
-    EXPECT_EQ(FolderEntries(m_folder.Path()),
-              (std::vector<std::string>{".r.zirbo.compact-Lauft1", ".r.zirbo.compact-zulang7",
-                                        ".s.zirbo.compact-abcdef", "r.zirbo"}));
-
-    // The next compaction removes what a killed one left.
-    close(lock);
-    DaoCompactDatabase(m_path, "");
-    EXPECT_EQ(FolderEntries(m_folder.Path()),
-              (std::vector<std::string>{".r.zirbo.compact-zulang7", ".s.zirbo.compact-abcdef", "r.zirbo"}));
+    std::vector<std::string> left = {running, ".r.zirbo.compact-zulang7", ".s.zirbo.compact-abcdef", "r.zirbo"};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(FolderEntries(m_folder.Path()), left);
 }
 
 // A change made on the compacted copy: while it runs, the file stays held

@@ -27,6 +27,7 @@ const Case kCases[] = {
     {"UPDATE A SET Betrag = 12.3450 WHERE X = -0.0005", "UPDATE A SET Betrag = 123450 WHERE X = -5"},
     {"UPDATE A SET Betrag = 0.0000", "UPDATE A SET Betrag = 0"},
     {"UPDATE A SET Betrag = 922337203685477.5807, B = .5, C = 12.", "UPDATE A SET Betrag = 9223372036854775807, B = 5000, C = 120000"},
+    {"UPDATE A SET Betrag = 9223372036854775807, N = 007", "UPDATE A SET Betrag = 9223372036854775807, N = 007"},
     {"SELECT T.5, [T].[5] FROM T", "SELECT T.5, [T].[5] FROM T"},
     {"UPDATE A SET T = #29.2.2024#", "UPDATE A SET T = '2024-02-29'"},
     {"SELECT * FROM A WHERE Schreibschutz = TRUE AND Markiert = false", "SELECT * FROM A WHERE Schreibschutz = -1 AND Markiert = 0"},
@@ -143,11 +144,15 @@ TEST(JetSql, MalformedStatementsAreSyntaxErrors)
         {"CREATE TABLE T(X TEXT(99999999999999999999))", 3292},
         // numbers that are none, and currency beyond the 64-bit range
         {"UPDATE A SET X = 1..5", 3075},
+        {"UPDATE A SET X = ..5", 3075},
+        {"UPDATE A SET X = T..5", 3075},
         {"UPDATE A SET X = 1.2.3", 3075},
         {"UPDATE A SET X = 1.5E3", 3075},
         {"UPDATE A SET Betrag = 99999999999999999999.5", 3075},
         {"UPDATE A SET Betrag = 922337203685477.99999", 3075},
         {"UPDATE A SET Betrag = 922337203685477.58075", 3075},
+        {"UPDATE A SET Betrag = 99999999999999999999", 3075},
+        {"UPDATE A SET Betrag = 9223372036854775808", 3075},
         // dates that name no day, texts and names without their end
         {"SELECT * FROM A WHERE D = #2/30/2024#", 3075},
         {"SELECT * FROM A WHERE D = #99999999999-1-1#", 3075},

@@ -210,6 +210,40 @@ TEST_F(RegistryTest, HandEditedHiveKeepsEverySettingAndLine)
               ReadFile(hive));
 }
 
+// Hives from other editors: one that starts with a UTF-8 byte-order mark
+// (before its first key or its header line) and one with a lone CR as line
+// end show every key and value; so does a profile file with the mark.
+TEST_F(RegistryTest, AByteOrderMarkOrLoneCarriageReturnsHideNothing)
+{
+    const std::string hive = CRegistry::GetHivePath(HKEY_CURRENT_USER);
+    const std::string kBom = "\xEF\xBB\xBF";
+    const std::string cases[] = {
+        kBom + "[Software\\Brindelwerk\\zirbo]\n\"RootDir\"=\"/opt/zirbo\"\n[Software\\Brindelwerk\\zirbo\\Settings]\n"
+               "\"Return\"=\"1\"\n",
+        kBom + "; zirbo registry hive\r\n[Software\\Brindelwerk\\zirbo]\r\n\"RootDir\"=\"/opt/zirbo\"\r\n"
+               "[Software\\Brindelwerk\\zirbo\\Settings]\r\n\"Return\"=\"1\"\r\n",
+        "; zirbo registry hive\r[Software\\Brindelwerk\\zirbo]\r\"RootDir\"=\"/opt/zirbo\"\r\r"
+        "[Software\\Brindelwerk\\zirbo\\Settings]\r\"Return\"=\"1\"",
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        WriteFile(hive, content);
+        std::string root, ret;
+        EXPECT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, kKey, "RootDir", root));
+        EXPECT_EQ("/opt/zirbo", root);
+        EXPECT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Return", ret));
+        EXPECT_EQ("1", ret);
+        // A change keeps both and writes ordinary lines.
+        ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey, "Neu", "ja"));
+        EXPECT_EQ(2u, CRegistry::GetValues(HKEY_CURRENT_USER, kKey).size());
+        EXPECT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Return", ret));
+        EXPECT_EQ(ReadFile(hive).find('\r'), std::string::npos);
+        EXPECT_EQ(ReadFile(hive).find(kBom), std::string::npos);
+    }
+    WriteFile(GetPrivateProfilePath("zirbo.ini"), kBom + "[Settings]\r\nReturn=1\r\n");
+    EXPECT_EQ("1", GetPrivateProfileString("Settings", "Return", "", "zirbo.ini"));
+}
+
 // A line that is not wholly one value is no value: it is not read, and it
 // stays in the file, in its key, through every change.
 TEST_F(RegistryTest, LinesNotUnderstoodAreKeptInTheirKey)

@@ -60,4 +60,26 @@ TEST(FileFilter, ASavedNameGetsTheExtensionOfTheChosenEntry)
     }
 }
 
+// The toolkit's file dialog takes the filter's pairs without the separators
+// that close the list, and a save dialog without a filter completes a name
+// without extension with the default one.
+TEST(FileDialogSpec, FilterPairsAndTheDefaultExtension)
+{
+    EXPECT_EQ(Entries("zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|"),
+              "zirbo Datenbanken (*.zirbo) = *.zirbo\nAlle Dateien (*.*) = *.*\n");
+    EXPECT_EQ(Entries("Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"), "Text (*.txt) = *.txt\nAlle Dateien (*.*) = *.*\n");
+    const struct {
+        const char* chosen;
+        const char* ext;
+        const char* path;
+    } cases[] = {
+        {"/daten/Tischlerei Berger", "zirbo", "/daten/Tischlerei Berger.zirbo"},
+        {"/daten/Tischlerei Berger.qdl", "zirbo", "/daten/Tischlerei Berger.qdl"},
+        {"/daten.alt/Tischlerei", "zirbo", "/daten.alt/Tischlerei.zirbo"},
+        {"/daten/Tischlerei", "", "/daten/Tischlerei"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithFilterExtension(c.chosen, {}, 0, c.ext), c.path) << c.chosen;
+}
+
 }  // namespace

@@ -1,0 +1,327 @@
+// CMainView: construction, the message map's command wrapper, the enabling
+// of the command ranges and the small hooks of the framework. The database
+// and tool commands are in MainViewDatabase.cpp and MainViewTools.cpp, the
+// master-data and administration commands in MainViewMasterData.cpp, the
+// payroll commands in MainViewPayroll.cpp.
+#include "reports/MainView.h"
+
+#include "app/AppDocument.h"
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBRecordset.h"
+#include "db/TableIds.h"
+#include "dialogs/master/MasterDialogs.h"
+#include "dialogs/payroll/PayrollDialogs.h"
+#include "document/MainDoc.h"
+#include "platform/ui/Afx.h"
+#include "platform/ui/Wnd.h"
+#include "reports/ExportLayout.h"
+#include "reports/MainViewCommands.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/data/MainViewCommandTables.h"
+#include "reports/data/MainViewIdMaps.h"
+#include "util/MessageBox.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The wage slip with contribution bases, a report id that names its data.
+constexpr WORD DATAID_LOHNZETTEL_GESAMT = 65308;
+// Reports whose end re-opens a dialog.
+constexpr WORD REPORT_SEPA_UMSTELLUNG = 65283;
+constexpr WORD REPORT_MBGM_UMSTELLUNG = 65197;
+constexpr WORD REPORT_DIENSTNEHMER_ADRESSLISTE = 65191;
+
+constexpr WORD kNoId = 0xFFFF;
+
+// A command to the main frame through the message queue, so that it runs
+// after the current command has ended.
+void PostCommand(UINT nId)
+{
+    if (CWnd* frame = AfxGetMainWnd())
+        frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nId), 0), 0);
+}
+
+// A column of the current row is empty: NULL or an empty text. The
+// columns of a saved query's row are read from its recordset; a column the
+// row does not have counts as not empty.
+BOOL IsColumnEmpty(CDBData* pData, const char* pszName)
+{
+    if (const CType* field = pData->FindField(pszName))
+        return field->IsEmpty();
+    const CDBRecordset* rows = pData->GetRecordset();
+    if (!rows || !rows->IsOpen() || !pData->IsOnRecord())
+        return FALSE;
+    try {
+        const CDaoValue value = rows->GetFieldValue(pszName);
+        return value.IsNull() || value.AsText().empty();
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<CView> MakeMainView(CMainDoc* document)
+{
+    return std::make_unique<CMainView>(document);
+}
+
+CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(document)
+{
+    RegisterDatabaseCommands();
+    RegisterPayrollCommands();
+    RegisterEnabling();
+    RegisterMasterDialogs(m_dialogs);
+    RegisterPayrollDialogs(m_dialogs);
+    RegisterMainView(this);
+}
+
+CMainView::~CMainView()
+{
+    if (GetMainView() == this)
+        RegisterMainView(nullptr);
+}
+
+// ---- the command wrapper ----------------------------------------------------------------
+
+void CMainView::Command(UINT nId, void (CMainView::*handler)())
+{
+    Command(nId, [this, handler] { (this->*handler)(); });
+}
+
+void CMainView::Command(UINT nId, std::function<void()> handler)
+{
+    HandleCommand(nId, 0, [this, nId, handler = std::move(handler)] {
+        if (CheckCommand(nId))
+            handler();
+    });
+}
+
+void CMainView::CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT))
+{
+    HandleCommandRange(nFirst, nLast, [this, handler](UINT nId) {
+        if (CheckCommand(nId))
+            (this->*handler)(nId);
+    });
+}
+
+BOOL CMainView::CheckCommand(UINT nId)
+{
+    const ECommandRight right = FindCommandRight(nId);
+    const CCommandState state = GetCommandState();
+    if (!IsCommandPermitted(right, state)) {
+        const CQDLohnApp* app = GetQDLohnApp();
+        MessageBoxF(MB_ICONEXCLAMATION, "%s",
+                    GetRefusalText(right, state, app ? app->GetUserName() : std::string()).c_str());
+        return FALSE;
+    }
+    // A command whose dialog is not there stays greyed; sent anyway, it
+    // does nothing.
+    const UINT dialog = FindCommandDialog(nId);
+    return dialog == 0 || m_dialogs.IsRegistered(dialog);
+}
+
+// ---- enabling -------------------------------------------------------------------------------
+
+void CMainView::RegisterEnabling()
+{
+    for (const CCommandRange& range : g_CommandRanges)
+        HandleUpdateCommandRange(range.nFirst, range.nLast, [this](CCmdUI* ui) { UpdateCommand(ui); });
+}
+
+CCommandState CMainView::GetCommandState() const
+{
+    CCommandState state;
+    state.bOpen = m_pMainDoc && m_pMainDoc->IsDatabaseOpen();
+    if (const CQDLohnApp* app = GetQDLohnApp()) {
+        state.bFullRights = app->HasAllRights();
+        state.bExportRights = app->IsExportOnly();
+        state.bEntryExitRight = app->HasRightEinAustritt();
+        state.bAdministrationRight = app->HasRightVerwaltung();
+    }
+    return state;
+}
+
+BOOL CMainView::IsCommandAvailable(UINT nId)
+{
+    if (!CView::HasCommandHandler(nId))
+        return FALSE;
+    const UINT dialog = FindCommandDialog(nId);
+    return dialog == 0 || m_dialogs.IsRegistered(dialog);
+}
+
+BOOL CMainView::IsCommandEnabled(UINT nId)
+{
+    return IsCommandPermitted(FindCommandRight(nId), GetCommandState()) && IsCommandAvailable(nId);
+}
+
+void CMainView::UpdateCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsCommandEnabled(pCmdUI->m_nID));
+    if (pCmdUI->m_nID >= ID_FILTER_WORKERS && pCmdUI->m_nID <= ID_FILTER_SHORT_TIME)
+        CMainDoc::UpdateEmployeeFilterItem(pCmdUI);
+}
+
+INT_PTR CMainView::RunDialog(UINT nDialogId, CDBData* pRecord, CNrSelection* pSelection, int nMode, BOOL bFlag)
+{
+    CDialogRequest request;
+    request.pRecord = pRecord;
+    request.pParent = AfxGetMainWnd();
+    request.pSelection = pSelection;
+    request.nMode = nMode;
+    request.bFlag = bFlag;
+    return m_dialogs.Run(nDialogId, request);
+}
+
+// ---- hooks: ids -------------------------------------------------------------------------------
+
+BOOL CMainView::UsePrintPreview(WORD)
+{
+    const CQDLohnApp* app = GetQDLohnApp();
+    return app && app->IsPreview();
+}
+
+CDBDatabase* CMainView::GetReportDatabase(WORD)
+{
+    return m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+}
+
+WORD CMainView::GetDataId(WORD nId)
+{
+    return FindMappedId(g_DataIdMap, nId, nId);
+}
+
+WORD CMainView::GetExportLayoutId(WORD nExportId)
+{
+    return FindMappedId(g_ExportLayoutIdMap, nExportId, nExportId);
+}
+
+WORD CMainView::GetReportLayoutId(WORD nReportId)
+{
+    return FindMappedId(g_ReportLayoutIdMap, nReportId, nReportId);
+}
+
+WORD CMainView::GetSecondaryDataId(WORD nId, WORD nDefaultId)
+{
+    return FindMappedId(g_SecondaryDataIdMap, nId, nDefaultId);
+}
+
+WORD CMainView::GetSelectionDialogId(WORD nId, BOOL bPrint)
+{
+    for (const CSelectionDialogRow& row : g_SelectionDialogs)
+        if (row.ids.empty() || std::find(row.ids.begin(), row.ids.end(), nId) != row.ids.end())
+            return bPrint ? row.nPrintDialog : row.nExportDialog;
+    return kNoId;
+}
+
+WORD CMainView::GetReportSelectionId(WORD nReportId)
+{
+    return FindMappedId(g_DateRangeSelectionMap, nReportId, GetSelectionDialogId(nReportId, TRUE));
+}
+
+WORD CMainView::GetExportSelectionId(WORD nExportId)
+{
+    return GetSelectionDialogId(nExportId, FALSE);
+}
+
+// ---- hooks: rows and the end of a run ------------------------------------------------------------
+
+BOOL CMainView::GetFieldOverride(REPORTFIELDREQUEST* pRequest, const EXPORTRECORD* pSeparator)
+{
+    if (!pRequest || !pRequest->pData || !pSeparator)
+        return FALSE;
+    const WORD dataId = pRequest->pData->GetTableId();
+    if (dataId != DATAID_LOHNZETTEL_GESAMT && dataId != DBID_VLOHNZETTELGESAMT)
+        return FALSE;
+    if (pSeparator->nKind > 1 || pSeparator->nFieldCount == 0 || !pSeparator->pFields)
+        return FALSE;
+    // The passes introduced by the record codes 40, 42, 45 and 46.
+    const EXPORTFIELD& first = pSeparator->pFields[0];
+    const char* code = first.pszText;
+    if (first.nType != 0 || first.nWidth != 2 || !code || code[0] != '4' || code[1] == '\0' ||
+        !std::strchr("0256", code[1]))
+        return FALSE;
+    return IsColumnEmpty(pRequest->pData, "KassaDGKontoNr");
+}
+
+BOOL CMainView::SkipItem(REPORTFIELDREQUEST* pRequest)
+{
+    return pRequest && pRequest->pData && pRequest->pData->GetTableId() == DBID_VKOSTENSTELLENBELEGFIRMAORLANDO &&
+           IsColumnEmpty(pRequest->pData, "KoStNr");
+}
+
+void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*, int nArgument, BOOL bAgain)
+{
+    // Print was pressed in the preview: the printing goes on.
+    if (nArgument)
+        return;
+    switch (nId) {
+    case REPORT_SEPA_UMSTELLUNG:
+        PostCommand(ID_SEPA_UMSTELLUNG);
+        return;
+    case REPORT_MBGM_UMSTELLUNG:
+        PostCommand(ID_MBGM_UMSTELLUNG);
+        return;
+    case REPORT_DIENSTNEHMER_ADRESSLISTE:
+        // The confirmation of the address conversion belongs to the
+        // follow-up of the outputs; the list is never run again.
+        return;
+    default:
+        // The command again, for the records not ticked this time (0 and
+        // 0xFFFF: no command started the run).
+        if (bAgain && nCommandId != 0 && nCommandId != kNoId)
+            PostCommand(nCommandId);
+        return;
+    }
+}
+
+// ---- hooks the report families fill -----------------------------------------------------------------
+
+BOOL CMainView::GetExportTarget(int nKind, std::string& strPath, std::string& strProtocolFolder, BOOL& bAppend,
+                                BOOL& bConfirmOverwrite, BOOL& bProtocolCopy, BOOL& bAllowEmpty)
+{
+    return CDBView::GetExportTarget(nKind, strPath, strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy,
+                                    bAllowEmpty);
+}
+
+void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& strPath,
+                                 const std::string& strProtocolFolder, BOOL bProtocolResult,
+                                 const std::string& strCopyName, const std::string& strMessage, WORD nExportId,
+                                 REPORTFIELDREQUEST* pRequest)
+{
+    CDBView::OnExportFinished(nKind, bSuccess, strPath, strProtocolFolder, bProtocolResult, strCopyName, strMessage,
+                              nExportId, pRequest);
+}
+
+BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout)
+{
+    return CDBView::CustomizeLayout(nId, pReportLayout, pExportLayout);
+}
+
+BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
+{
+    return CDBView::PrepareReportData(pRequest);
+}
+
+BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    return CDBView::GetReportFieldValue(pRequest);
+}
+
+void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
+{
+    CDBView::ReleaseReportData(pRequest);
+}
+
+void CMainView::OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain)
+{
+    CDBView::OnReportPrinted(nId, nCommandId, pRequest, nArgument, bAgain);
+}
+
+BOOL CMainView::GetCommonFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    return CDBView::GetCommonFieldValue(pRequest);
+}

@@ -1,0 +1,180 @@
+// CMainView: the one view of the main window. It shows nothing of its own;
+// it is the command target of every command of the main menu, the toolbar
+// and the accelerators, and the CDBView that answers the hooks of the report
+// and export framework.
+//
+// Commands. The message map is grouped by the owner of each group of
+// commands: the database and tool commands with the employee filters, the
+// master-data, payroll and administration commands, and the update handlers
+// that enable every command range by the state of the program (an open
+// database, the rights of the logged-in user; see CommandRights.h). A
+// command is enabled only when it is permitted and the program can carry it
+// out: somebody takes it, and the dialog it opens is registered. Every
+// handler checks the rights again before it acts, so a command posted by
+// other means does nothing without them and says why.
+//
+// Dialogs. The view owns the registry of the dialogs it opens, filled by the
+// dialog folders (RegisterMasterDialogs, RegisterPayrollDialogs); it opens
+// every dialog through it, with the record whose table id is the dialog's id
+// and the main frame as parent. The payroll list dialog (140) serves both
+// payroll commands: with a selection in the request it is the automatic
+// payroll's, without one the manual payroll's.
+//
+// Hooks. The view maps report and export ids to their data, layouts,
+// secondary data and selection lists (tables in reports/data), answers the
+// wage slips' and vouchers' pass and row overrides, re-posts commands when a
+// report run ends, and opens the preview as the option "Preview" says. The
+// hooks that the report families fill (targets, preparation, fields,
+// marking) are declared here with the framework's defaults.
+//
+// User-interface thread only. The view registers itself as the main view
+// (GetMainView) for its lifetime.
+#pragma once
+
+#include "forms/DialogRegistry.h"
+#include "reports/CommandRights.h"
+#include "reports/DBView.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+class CCmdUI;
+class CDBData;
+class CMainDoc;
+class CProgressGuard;
+class CWnd;
+
+class CMainView : public CDBView {
+public:
+    explicit CMainView(CMainDoc* document);
+    ~CMainView() override;
+
+    CMainDoc* GetMainDocument() const { return m_pMainDoc; }
+    CDialogRegistry& GetDialogRegistry() { return m_dialogs; }
+
+    // ---- enabling ---------------------------------------------------------------------
+    // The database state and the rights of the logged-in user.
+    CCommandState GetCommandState() const;
+    // Somebody takes the command and the dialog it opens is registered.
+    BOOL IsCommandAvailable(UINT nId);
+    // Permitted in the current state and available.
+    BOOL IsCommandEnabled(UINT nId);
+
+    // ---- hooks of the framework -----------------------------------------------------
+    // The option "Preview".
+    BOOL UsePrintPreview(WORD nId) override;
+    // The open document's database.
+    CDBDatabase* GetReportDatabase(WORD nId) override;
+    WORD GetDataId(WORD nId) override;
+    WORD GetExportLayoutId(WORD nExportId) override;
+    WORD GetReportLayoutId(WORD nReportId) override;
+    WORD GetSecondaryDataId(WORD nId, WORD nDefaultId) override;
+    WORD GetReportSelectionId(WORD nReportId) override;
+    WORD GetExportSelectionId(WORD nExportId) override;
+    // The record-selection dialog of a run: print or export dialog by id.
+    static WORD GetSelectionDialogId(WORD nId, BOOL bPrint);
+    // The wage slip with contribution bases (data 65308, 65419) leaves out
+    // the passes introduced by the record codes 40, 42, 45 and 46 for a row
+    // without the health insurer's employer account.
+    BOOL GetFieldOverride(REPORTFIELDREQUEST* pRequest, const EXPORTRECORD* pSeparator) override;
+    // The cost-centre voucher (data 65226) skips its data records for a row
+    // without cost centre.
+    BOOL SkipItem(REPORTFIELDREQUEST* pRequest) override;
+    // Re-opens the conversion dialogs after their control lists, and runs a
+    // report's command again for the records not yet ticked.
+    void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
+                          BOOL bAgain) override;
+    // Filled by the report families; the framework's defaults until then.
+    BOOL GetExportTarget(int nKind, std::string& strPath, std::string& strProtocolFolder, BOOL& bAppend,
+                         BOOL& bConfirmOverwrite, BOOL& bProtocolCopy, BOOL& bAllowEmpty) override;
+    void OnExportFinished(int nKind, BOOL bSuccess, const std::string& strPath, const std::string& strProtocolFolder,
+                          BOOL bProtocolResult, const std::string& strCopyName, const std::string& strMessage,
+                          WORD nExportId, REPORTFIELDREQUEST* pRequest) override;
+    BOOL CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout) override;
+    BOOL PrepareReportData(REPORTFIELDREQUEST* pRequest) override;
+    BOOL GetReportFieldValue(REPORTFIELDREQUEST* pRequest) override;
+    void ReleaseReportData(REPORTFIELDREQUEST* pRequest) override;
+    void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
+                         BOOL bAgain) override;
+    BOOL GetCommonFieldValue(REPORTFIELDREQUEST* pRequest) override;
+
+    // ---- database and tool commands, employee filters -------------------------------------
+    void OnNewDatabase();
+    void OnOpenDatabase();
+    void OnCloseDatabase();
+    void OnRepairDatabase();
+    void OnBackupDatabase();
+    void OnRestoreDatabase();
+    void OnLockAndLogin();
+    void OnOpenDatabaseFolder();
+    void OnCopyDatabasePath();
+    void OnOpenRecentDatabase(UINT nId);
+    void OnCalculator();
+    void OnAutoUpdateCheck();
+    void OnStartRemoteSupport();
+    void OnEmployeeFilter(UINT nId);
+    // A link of the remote-support consent: opened only as a web address
+    // (http or https); anything else is refused with a message.
+    static BOOL OpenWebLink(const std::string& address);
+
+    // ---- master data, payroll and administration ---------------------------------------------
+    // The list commands of the master data and the administration: their
+    // list query's parameters, the dialog, nothing afterwards.
+    void OnListCommand(UINT nId);
+    // 40207 and 40213 (opened to choose the tax office).
+    void OnFirma(BOOL bChooseTaxOffice);
+    void OnInfoAbrechnung();
+    void OnFallweise();
+    void OnOptionen();
+    void OnEinstellungen();
+    void OnPageSetup();
+    void OnCheckError();
+    void OnDatabaseQuery();
+    void OnTeuerungsAufrollungen();
+    // The manual (FALSE) and the automatic (TRUE) payroll.
+    void OpenAbrechnung(BOOL bAutomatic);
+    // The questions before a payroll of the month; FALSE ends the command.
+    BOOL CheckPayrollPreconditions();
+
+private:
+    // The message map, by owner.
+    void RegisterDatabaseCommands();
+    void RegisterPayrollCommands();
+    void RegisterEnabling();
+    // A command whose handler runs only when the command is permitted now
+    // (else the user is told why) and available.
+    void Command(UINT nId, void (CMainView::*handler)());
+    void Command(UINT nId, std::function<void()> handler);
+    void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
+    BOOL CheckCommand(UINT nId);
+    // A command of the document, once the installation's folders are known.
+    void RunDocumentCommand(const std::function<void()>& command);
+    void UpdateCommand(CCmdUI* pCmdUI);
+
+    // Runs the dialog of the id on the record, with the main frame as parent.
+    INT_PTR RunDialog(UINT nDialogId, CDBData* pRecord, CNrSelection* pSelection = nullptr, int nMode = 0,
+                      BOOL bFlag = FALSE);
+    // Asks the question on the reduced employer contribution of 2023 and
+    // 2024 when it is due; FALSE when storing the answer failed.
+    BOOL AskReducedContribution();
+    // "Es sind keine aktiven %s vorhanden!" with the filter's caption.
+    static void ShowNoActiveEmployees();
+    BOOL StoreReducedContribution(BOOL bReduced);
+    void RunAutomaticPayroll(CDBData* pList, CProgressGuard& guard);
+
+    CMainDoc* m_pMainDoc;
+    CDialogRegistry m_dialogs;
+    // The target that the user picked for the exports whose file name is
+    // asked for, the last export file written and the last social-insurance
+    // data file (the export follow-up fills them).
+    std::string m_strUserExportPath;
+    std::string m_strLastExportPath;
+    std::string m_strLastSVExportPath;
+    // The garnishment transfers of the current pass.
+    std::set<DWORD> m_transferKeys;
+};
+
+// The view of the program's document template (CMainDocTemplate).
+std::unique_ptr<CView> MakeMainView(CMainDoc* document);

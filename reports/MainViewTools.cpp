@@ -1,0 +1,131 @@
+// CMainView: the tools of the menu "Extras" that start other programs (the
+// calculator, the remote-support launcher) and the daily update check.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "app/SingleInstance.h"
+#include "platform/registry/Folders.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/Afx.h"
+#include "platform/ui/Host.h"
+#include "util/Files.h"
+#include "util/MessageBox.h"
+#include "util/OutsideProgram.h"
+#include "util/Process.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+namespace {
+
+// The remote-support launcher: its program beside ours and its
+// single-instance marker.
+constexpr const char* kLauncherProgram = "zirboSupportLauncher";
+constexpr const char* kLauncherMutexId = "{92FD7084-DDD0-4e5e-B793-FEF13CDD6C80}";
+constexpr const char* kRemoteSupportTitle = "zirbo Hotline Remote-Unterstützung";
+// The installation's values shown in the consent: the hotline's telephone
+// number and the maker's page on data protection.
+constexpr const char* kHotlinePhoneValue = "HotlineTelefon";
+constexpr const char* kDataProtectionValue = "DatenschutzAdresse";
+
+constexpr int ID_CONSENT_YES = 1;
+constexpr int ID_CONSENT_NO = 2;
+
+std::string InstallationValue(const char* name)
+{
+    std::string value;
+    CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, name, value);
+    return value;
+}
+
+// The consent before a remote-maintenance session; TRUE for the first
+// command link.
+BOOL AskRemoteSupportConsent()
+{
+    const std::string phone = InstallationValue(kHotlinePhoneValue);
+    const std::string page = InstallationValue(kDataProtectionValue);
+    TaskDialogSpec spec;
+    spec.windowTitle = kRemoteSupportTitle;
+    spec.mainInstruction = "Einrichten einer Fernwartungssitzung mit der zirbo Hotline";
+    spec.mainIcon = MB_ICONINFORMATION;
+    spec.width = 250;
+    spec.content = "Mit dieser Funktion wird über TeamViewer eine Fernwartungsverbindung mit der zirbo Hotline "
+                   "aufgebaut.\n\nBitte rufen Sie vorher die zirbo Hotline an" +
+                   (phone.empty() ? std::string() : " (Telefon " + phone + ")") +
+                   ", damit die Verbindungsdaten vereinbart werden können.";
+    if (!page.empty()) {
+        spec.footer = "Informationen zu Datenschutz, Datensicherheit und den übertragenen Daten finden Sie auf der "
+                      "<a href=\"" + page + "\">Seite des Herstellers</a>.";
+        spec.onLink = [](const std::string& address) { CMainView::OpenWebLink(address); };
+    }
+    spec.commandLinks = true;
+    spec.buttons = {{ID_CONSENT_YES, "Ja, den Verbindungsaufbau starten"},
+                    {ID_CONSENT_NO, "Nein, keine Verbindung aufbauen"}};
+    spec.defaultButton = ID_CONSENT_YES;
+    return GetHost().TaskDialog(AfxGetMainWnd(), spec).button == ID_CONSENT_YES;
+}
+
+// "http://" or "https://" and something after it, in any case.
+BOOL IsWebAddress(const std::string& address)
+{
+    std::string lower(address.size(), '\0');
+    std::transform(address.begin(), address.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const std::string scheme : {"http://", "https://"})
+        if (lower.size() > scheme.size() && lower.compare(0, scheme.size(), scheme) == 0)
+            return TRUE;
+    return FALSE;
+}
+
+}  // namespace
+
+void CMainView::OnCalculator()
+{
+    std::string reason;
+    if (!StartCalculator(reason))
+        MessageBoxF(MB_ICONERROR, "%s\n\n%s", "Rechner (CALC.EXE) konnte nicht gestartet werden!", reason.c_str());
+}
+
+void CMainView::OnAutoUpdateCheck()
+{
+    if (CQDLohnApp* app = GetQDLohnApp())
+        app->StartAutoUpdateCheck();
+}
+
+void CMainView::OnStartRemoteSupport()
+{
+    // The launcher runs when its marker exists. Its window belongs to
+    // another program, which this one cannot bring to the front.
+    const CSingleInstanceMutex launcher(std::string(kLauncherProgram) + "_" + kLauncherMutexId + "_LimitSingleInstance",
+                                        TRUE);
+    if (launcher.IsAnotherInstanceRunning()) {
+        MessageBoxF(MB_ICONERROR, "Es läuft bereits eine TeamViewer-Instanz, aber diese konnte nicht aktiviert "
+                                  "werden! Bitte versuchen Sie es in ein paar Sekunden erneut.");
+        return;
+    }
+    if (!AskRemoteSupportConsent())
+        return;
+    CProcess process;
+    if (!process.CreateArgs({CombinePath(GetModuleFolder(), kLauncherProgram), "/Silent"}))
+        MessageBoxF(MB_ICONERROR, "%s\n\n%s", "TeamViewer konnte nicht gestartet werden!",
+                    process.GetErrorText().c_str());
+}
+
+BOOL CMainView::OpenWebLink(const std::string& address)
+{
+    // The address is a setting: it opens only as a web page, never as a
+    // program or a local file.
+    if (!IsWebAddress(address)) {
+        MessageBoxF(MB_ICONERROR, "Die Adresse '%s' wird nicht geöffnet: es können nur Web-Adressen (http oder "
+                                  "https) geöffnet werden!",
+                    address.c_str());
+        return FALSE;
+    }
+    std::string reason;
+    if (OpenWebAddress(address, reason))
+        return TRUE;
+    MessageBoxF(MB_ICONERROR, "Beim Öffnen der URL '%s' ist der Fehler 0x%08X aufgetreten!", address.c_str(),
+                static_cast<unsigned>(errno));
+    return FALSE;
+}

@@ -1,0 +1,101 @@
+// Which commands of the main menu the view enables, by the state of the
+// program and the rights of the logged-in user, and that a command posted
+// past its greyed menu item does nothing without the right and says why.
+#include "app/QDLohnApp.h"
+#include "reports/MainViewCommands.h"
+#include "tests/reports/MainViewFixture.h"
+
+namespace {
+
+using MainViewEnablingTest = MainViewTest;
+
+// The commands of the table: the first ones the program carries out today,
+// the last ones (print, export, the manual update check, a master-data
+// dialog not built yet) it does not, so they stay greyed whatever the
+// rules permit.
+const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
+                          40407, 40448, 41573, 41745, 40210};
+constexpr size_t kCarriedOut = 9;
+
+}  // namespace
+
+TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
+{
+    for (UINT dialog : {169u, 250u, 218u, 228u, 140u})
+        RecordDialog(dialog);
+    struct Case {
+        const char* user;
+        bool open;
+        int rechte;
+        bool einAustritt;
+        bool verwaltung;
+        const char* permitted;  // per command of kCommands: 1 permitted, 0 not
+    };
+    const Case cases[] = {
+        {"all rights",                true,  0, false, false, "11111111111111"},
+        {"export rights",             true,  2, false, false, "11110000000110"},
+        {"entry and exit",            true,  1, true,  false, "11111000010010"},
+        {"employee administration",   true,  1, false, true,  "11110100001010"},
+        {"no rights",                 true,  1, false, false, "11110000000010"},
+        {"entry/exit with all rights", true, 0, true,  true,  "11111111111111"},
+        {"without a database",        false, 0, false, false, "11100000000010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        if (c.open)
+            SetRights(c.rechte, c.einAustritt, c.verwaltung);
+        else
+            Driver().SendCommand(ID_CLOSE_DATABASE);
+        ASSERT_EQ(Doc().IsDatabaseOpen(), c.open);
+        const CCommandState state = View().GetCommandState();
+        for (size_t i = 0; i < std::size(kCommands); ++i) {
+            const UINT id = kCommands[i];
+            const bool permitted = c.permitted[i] == '1';
+            EXPECT_EQ(IsCommandPermitted(FindCommandRight(id), state) != FALSE, permitted) << id;
+            EXPECT_EQ(Frame().IsCommandEnabled(id) != FALSE, permitted && i < kCarriedOut) << id;
+        }
+    }
+}
+
+// The menu shows what the frame enables: a master-data dialog that is not
+// registered stays greyed, and is enabled once it is.
+TEST_F(MainViewEnablingTest, AMenuItemIsGreyedUntilItsDialogIsRegistered)
+{
+    const std::vector<std::string> employees{"&Stammdaten", "&Dienstnehmer..."};
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(employees));
+    RecordDialog(169, 65451);
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(employees));
+    EXPECT_TRUE(Driver().ChooseMenuItem(employees));
+    ASSERT_EQ(m_calls.size(), 1u);
+    EXPECT_EQ(m_calls[0].nDialogId, 169u);
+}
+
+TEST_F(MainViewEnablingTest, APostedCommandWithoutTheRightDoesNothingAndSaysWhy)
+{
+    RecordDialog(228);
+    RecordDialog(140);
+    SetRights(1, true, false);
+    Driver().PostCommand(ID_LOHNARTEN);
+    Driver().PostCommand(ID_AUTOMATISCHE_ABRECHNUNG);
+    Driver().Pump();
+    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ(Messages(), "Der Benutzer 'Administrator' darf diesen Menüpunkt nicht ausführen: dafür sind alle "
+                          "Rechte nötig!\n"
+                          "Der Benutzer 'Administrator' darf diesen Menüpunkt nicht ausführen: dafür sind alle "
+                          "Rechte nötig!\n");
+
+    // A greyed accelerator is not even sent.
+    ui.ClearMessages();
+    Frame().SetFocus();
+    ui.SetKeyDown(VK_CONTROL, true);
+    ui.Press('L');
+    ui.SetKeyDown(VK_CONTROL, false);
+    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ(Messages(), "");
+
+    Driver().SendCommand(ID_CLOSE_DATABASE);
+    ui.ClearMessages();
+    Driver().PostCommand(ID_MONATSABSCHLUSS);
+    Driver().Pump();
+    EXPECT_EQ(Messages(), "Dieser Menüpunkt steht erst zur Verfügung, wenn eine Datenbank geöffnet ist!\n");
+}

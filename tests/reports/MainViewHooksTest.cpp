@@ -1,0 +1,143 @@
+// The hooks of the main view that the report and export runs ask: the
+// data, layouts and selection lists of an id, the passes and records an
+// export leaves out for a row, and what follows the end of a report.
+#include "db/DBData.h"
+#include "db/TableIds.h"
+#include "db/DBDatabase.h"
+#include "reports/ExportLayout.h"
+#include "reports/ReportFieldRequest.h"
+#include "tests/reports/MainViewFixture.h"
+
+namespace {
+
+using MainViewHooksTest = MainViewTest;
+
+}  // namespace
+
+TEST_F(MainViewHooksTest, IdsMapToTheirDataLayoutsAndSelectionLists)
+{
+    struct Case {
+        WORD id;
+        WORD data;
+        WORD exportLayout;
+        WORD reportLayout;
+        WORD secondary;  // asked with the default 4711
+        WORD printSelection;
+        WORD exportSelection;
+    };
+    const Case cases[] = {
+        // An id that no table names keeps itself and gets the narrow lists.
+        {65238, 65238, 65238, 65238, 4711,  183, 189},
+        {65329, 65410, 65329, 65410, 4711,  183, 189},
+        {65188, 65188, 65183, 65188, 4711,  183, 189},
+        {65200, 65202, 65200, 65200, 65201, 403, 404},
+        {65171, 65171, 65421, 65171, 65449, 314, 315},
+        {65311, 65311, 65311, 65311, 65310, 296, 189},
+        {65475, 65476, 65475, 65476, 4711,  314, 315},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(View().GetDataId(c.id), c.data);
+        EXPECT_EQ(View().GetExportLayoutId(c.id), c.exportLayout);
+        EXPECT_EQ(View().GetReportLayoutId(c.id), c.reportLayout);
+        EXPECT_EQ(View().GetSecondaryDataId(c.id, 4711), c.secondary);
+        EXPECT_EQ(View().GetReportSelectionId(c.id), c.printSelection);
+        EXPECT_EQ(View().GetExportSelectionId(c.id), c.exportSelection);
+    }
+}
+
+// The wage slip with contribution bases leaves out the passes of the record
+// codes 40, 42, 45 and 46 for an employee without the health insurer's
+// employer account, and writes them for every other.
+TEST_F(MainViewHooksTest, TheWageSlipLeavesOutTheContributionPassesWithoutEmployerAccount)
+{
+    ASSERT_TRUE(Db().CreateQueryDef("VLohnzettelGesamt",
+                                    "SELECT 1 AS Nr, NULL AS KassaDGKontoNr, Param0 AS P0, Param1 AS P1 FROM Firma "
+                                    "UNION ALL SELECT 2, 4711, Param0, Param1 FROM Firma ORDER BY 1"));
+    CDBData slips(DBID_VLOHNZETTELGESAMT, &Db());
+    ASSERT_TRUE(slips.Open());
+    REPORTFIELDREQUEST request;
+    request.pData = &slips;
+    struct Case {
+        const char* name;
+        EXPORTFIELD first;
+        DWORD kind;
+        bool withoutAccount;  // left out for the row without account
+    };
+    const Case cases[] = {
+        {"40", {2, 0, "40"}, 0, true},
+        {"42", {2, 0, "42"}, 1, true},
+        {"45", {2, 0, "45"}, 0, true},
+        {"46", {2, 0, "46"}, 0, true},
+        {"41", {2, 0, "41"}, 0, false},
+        {"4", {2, 0, "4"}, 0, false},
+        {"40 as a value", {2, 1, "40"}, 0, false},
+        {"40 of width 3", {3, 0, "40"}, 0, false},
+        {"40 in a record of kind 3", {2, 0, "40"}, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EXPORTRECORD separator{c.kind, &c.first, 1};
+        ASSERT_TRUE(slips.MoveFirst());
+        EXPECT_EQ(View().GetFieldOverride(&request, &separator) != FALSE, c.withoutAccount);
+        ASSERT_TRUE(slips.MoveNext());
+        EXPECT_FALSE(View().GetFieldOverride(&request, &separator));
+    }
+    const EXPORTRECORD withoutFields{0, nullptr, 0};
+    ASSERT_TRUE(slips.MoveFirst());
+    EXPECT_FALSE(View().GetFieldOverride(&request, &withoutFields));
+    EXPECT_FALSE(View().SkipItem(&request));
+}
+
+TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
+{
+    ASSERT_TRUE(Db().CreateQueryDef("VKostenstellenbelegFirmaOrlando",
+                                    "SELECT 1 AS Nr, NULL AS KoStNr FROM Firma UNION ALL SELECT 2, '' FROM Firma "
+                                    "UNION ALL SELECT 3, 'K1' FROM Firma ORDER BY 1"));
+    CDBData vouchers(DBID_VKOSTENSTELLENBELEGFIRMAORLANDO, &Db());
+    ASSERT_TRUE(vouchers.Open());
+    REPORTFIELDREQUEST request;
+    request.pData = &vouchers;
+    std::string skipped;
+    for (BOOL on = vouchers.MoveFirst(); on && !vouchers.IsEOF(); on = vouchers.MoveNext())
+        skipped += View().SkipItem(&request) ? "J" : "N";
+    EXPECT_EQ(skipped, "JJN");
+}
+
+// A report's end posts the follow-up command to the main window: the
+// conversion dialogs after their control lists, and the command of a run
+// over the records not ticked yet. Print pressed in the preview posts
+// nothing.
+TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
+{
+    std::vector<UINT> posted;
+    for (UINT id : {41748u, 41752u, 40459u, 40546u})
+        Frame().HandleCommand(id, 0, [&posted, id] { posted.push_back(id); });
+    struct Case {
+        const char* name;
+        WORD report;
+        WORD command;
+        int argument;
+        BOOL again;
+        std::vector<UINT> posted;
+    };
+    const Case cases[] = {
+        {"SEPA control list", 65283, 41748, 0, FALSE, {41748}},
+        {"SEPA control list printed", 65283, 41748, 1, FALSE, {}},
+        {"mBGM control list", 65197, 41752, 0, FALSE, {41752}},
+        {"address list", 65191, 40546, 0, TRUE, {}},
+        {"payment proof again", 65476, 40459, 0, TRUE, {40459}},
+        {"payment proof, all ticked", 65476, 40459, 0, FALSE, {}},
+        {"payment proof printed", 65476, 40459, 1, TRUE, {}},
+        {"no command", 65476, 0, 0, TRUE, {}},
+        {"no command, as the framework also writes it", 65476, 0xFFFF, 0, TRUE, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        posted.clear();
+        View().OnReportFinished(c.report, c.command, nullptr, c.argument, c.again);
+        EXPECT_TRUE(posted.empty());  // posted, not sent
+        Driver().Pump();
+        EXPECT_EQ(posted, c.posted);
+    }
+}

@@ -1,0 +1,72 @@
+// The main window on the real toolkit after the administrator's login: the
+// month and filter panes, and the commands the main view enables for an
+// administrator; saved as a screenshot under build/screenshots.
+#include "app/StatusFilter.h"
+#include "app/StatusMonat.h"
+#include "document/MainDoc.h"
+#include "platform/ui/Afx.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/ToolBar.h"
+#include "reports/MainView.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/WxTest.h"
+
+#include <algorithm>
+
+namespace {
+
+using MainViewOnWx = CWxTest;
+
+// The enabled state of each item of a popup of the menu bar, after the
+// popup has been brought up to date as it opens, by label.
+std::vector<std::string> EnabledItems(CWxHost& host, CWnd& frame, int position)
+{
+    std::vector<std::string> enabled;
+    EXPECT_TRUE(host.OpenMenu(frame, position));
+    const std::vector<std::string> labels = host.MenuItemLabels(frame, position);
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (!labels[i].empty() && host.MenuItemEnabled(frame, position, static_cast<int>(i)))
+            enabled.push_back(labels[i]);
+    return enabled;
+}
+
+TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCommands)
+{
+    CProgramRun program;
+    program.SetViewMaker(MakeMainView);
+    bool looked = false;
+    const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
+        looked = true;
+        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
+        host->Pump();
+        ASSERT_NE(doc->GetMonthPane(), nullptr);
+        ASSERT_NE(doc->GetFilterPane(), nullptr);
+        EXPECT_TRUE(host->WidgetShown(*doc->GetMonthPane()));
+        EXPECT_TRUE(host->WidgetShown(*doc->GetFilterPane()));
+
+        // The runs of the month and the tools are there; the data dialogs,
+        // print and export are not built yet.
+        EXPECT_EQ(EnabledItems(*host, frame, 5),
+                  (std::vector<std::string>{"&Monatsabschluss...", "Monatsabschluss &rückgängig...",
+                                            "Monatsabschluss (bis zum aktuell gewählten Monat) ...",
+                                            "Monatsabschluss rückgängig (bis zum aktuell gewählten Monat) ...",
+                                            "Abrechnungen &löschen...", "Rückstellung BMGL berechnen",
+                                            "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
+                                            "Korrektur (§ 77/4a) anlegen...",
+                                            "&Rechner...", "&TeamViewer starten..."}));
+        EXPECT_TRUE(EnabledItems(*host, frame, 1).empty());
+        CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
+        host->Pump();
+        EXPECT_TRUE(host->WidgetEnabled(*toolbar));
+        EXPECT_TRUE(host->SaveScreenshot(frame, Screenshot("hauptfenster-nach-anmeldung.png")));
+
+        const std::vector<std::string> file = host->MenuItemLabels(frame, 0);
+        const auto beenden = std::find(file.begin(), file.end(), "&Beenden");
+        ASSERT_NE(beenden, file.end());
+        EXPECT_TRUE(host->UserChooseMenuItem(frame, 0, static_cast<int>(beenden - file.begin())));
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(looked);
+}
+
+}  // namespace
