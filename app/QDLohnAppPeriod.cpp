@@ -61,7 +61,11 @@ BOOL CQDLohnApp::IsPayrollMonthFrom2017() const
 
 CDateTime CQDLohnApp::GetBalanceSheetDateInPeriodYear() const
 {
-    return CDateTime(m_dtPeriod.m_nYear, m_options.dtBilanzstichtag.m_nMonth, m_options.dtBilanzstichtag.m_nDay);
+    CDateTime date(m_dtPeriod.m_nYear, m_options.dtBilanzstichtag.m_nMonth, m_options.dtBilanzstichtag.m_nDay);
+    // 29 February of a leap year stands for the last day of February.
+    if (date.m_nMonth == 2 && date.m_nDay == 29 && date.GetDaysInMonth() < 29)
+        date.m_nDay = 28;
+    return date;
 }
 
 // ---- employee filter ----------------------------------------------------------------------

@@ -4,9 +4,11 @@
 
 namespace {
 
+// The date without its time; an empty date stays empty.
 CDateTime OhneZeit(CDateTime date)
 {
-    date.ClearTime();
+    if (!date.IsEmpty())
+        date.ClearTime();
     return date;
 }
 

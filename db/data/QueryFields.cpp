@@ -980,6 +980,18 @@ CDBFieldDesc g_Fields65392[] = {
     {nullptr,     12, 1, 65535, 65535, 0, 0, nullptr},
 };
 
+// 65367 VGemeindeKommStCount
+CDBFieldDesc g_Fields65367[] = {
+    {"Anzahl", 8, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65349 VGrundlohnarten
+CDBFieldDesc g_Fields65349[] = {
+    {"LohnartNr",   7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",          12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Bezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+};
+
 // 65448 VLohnartStamm
 CDBFieldDesc g_Fields65448[] = {
     {"LohnartNr",                    7,  0, 65535, 65535, 0, 0, nullptr},

@@ -338,6 +338,8 @@ extern CDBFieldDesc g_Fields65186[1];
 extern CDBFieldDesc g_Fields65174[1];
 extern CDBFieldDesc g_Fields65410[1];
 extern CDBFieldDesc g_Fields65228[4];
+extern CDBFieldDesc g_Fields65349[3];
+extern CDBFieldDesc g_Fields65367[1];
 extern CDBFieldDesc g_Fields65448[49];
 extern CDBFieldDesc g_Fields65237[55];
 extern CDBFieldDesc g_Fields65236[23];

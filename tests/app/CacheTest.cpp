@@ -102,6 +102,19 @@ TEST_F(CacheTest, StoredOptionsAreCachedAndTheBalanceSheetDateMovesIntoThePeriod
     EXPECT_EQ(app.App().GetBalanceSheetDateInPeriodYear(), CDateTime(2024, 6, 30));
 }
 
+TEST_F(CacheTest, ABalanceSheetDateOn29FebruaryIs28FebruaryInACommonYear)
+{
+    Sql("INSERT INTO Optionen (KScheinStichtag, Bilanzstichtag, Zinssatz, PrintAuszahlungsnachweisTyp, ExportFIBUTyp, "
+        "ExportKassaNr, ExportSVProgTyp, ExportSVProgDir) VALUES (31, #2/29/2024#, 400, 1, 1, 'ED', 1, '/sv')");
+    app.App().LoadOptions();
+    const std::pair<int, CDateTime> cases[] = {
+        {2025, CDateTime(2025, 2, 28)}, {2028, CDateTime(2028, 2, 29)}, {2027, CDateTime(2027, 2, 28)}};
+    for (const auto& [year, date] : cases) {
+        app.App().SetCurrentPeriod(CDateTime(year, 3, 1));
+        EXPECT_EQ(app.App().GetBalanceSheetDateInPeriodYear(), date) << year;
+    }
+}
+
 TEST_F(CacheTest, TheCompanyCacheHandsTheReducedDBRateToTheStatutoryData)
 {
     Sql("INSERT INTO Firma (Bezeichnung, Centausgleich, DVRNr, FANr, FASteuerNr, Monat, FASEPAAktiv, "

@@ -1,4 +1,4 @@
-// The templates of the page-setup dialog as its description gives them: a
+// The templates of the page-setup dialog (the program's own): a
 // record with two tab pages of framed amounts with arrows (dialog 244,
 // pages 245 and 246), the frames of each page side by side.
 #pragma once

@@ -10,11 +10,11 @@ namespace {
 using MainViewEnablingTest = MainViewTest;
 
 // The commands of the table: the first ones the program carries out today,
-// the last ones (print, export, the manual update check, a master-data
-// dialog not built yet) it does not, so they stay greyed whatever the
+// the last ones (print, export, the manual update check, the garnishments,
+// whose dialog is not built yet) it does not, so they stay greyed whatever the
 // rules permit.
 const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
-                          40407, 40448, 41573, 41745, 40210};
+                          40407, 40448, 41573, 41745, 40305};
 constexpr size_t kCarriedOut = 9;
 
 }  // namespace

@@ -44,8 +44,9 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
         EXPECT_TRUE(host->WidgetShown(*doc->GetMonthPane()));
         EXPECT_TRUE(host->WidgetShown(*doc->GetFilterPane()));
 
-        // The runs of the month and the tools are there; the data dialogs,
-        // print and export are not built yet.
+        // The runs of the month, the options, the settings, the tools, the
+        // master tables and the users are there; the employees, print and
+        // export are not built yet.
         EXPECT_EQ(EnabledItems(*host, frame, 5),
                   (std::vector<std::string>{"&Monatsabschluss...", "Monatsabschluss &rückgängig...",
                                             "Monatsabschluss (bis zum aktuell gewählten Monat) ...",
@@ -53,8 +54,14 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "Abrechnungen &löschen...", "Rückstellung BMGL berechnen",
                                             "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
                                             "Korrektur (§ 77/4a) anlegen...",
-                                            "&Rechner...", "&TeamViewer starten..."}));
-        EXPECT_TRUE(EnabledItems(*host, frame, 1).empty());
+                                            "&Optionen (mandantenspezifisch) ...",
+                                            "&Einstellungen (mandantenübergreifend) ...", "&Rechner...",
+                                            "&TeamViewer starten..."}));
+        EXPECT_EQ(EnabledItems(*host, frame, 1),
+                  (std::vector<std::string>{"&Lohnarten...\tCtrl+L", "&Firma...", "&Betriebe...",
+                                            "&Krankenkassen...", "&Gemeinden...", "G&ewerkschaften...",
+                                            "B&ankkonten...", "F&IBU-Konten...", "K&ostenstellen...",
+                                            "B&enutzer..."}));
         CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
         host->Pump();
         EXPECT_TRUE(host->WidgetEnabled(*toolbar));

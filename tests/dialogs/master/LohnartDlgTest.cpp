@@ -1,0 +1,378 @@
+// The wage-type list and record dialog, driven like a user on the
+// full-schema file: the defaults of a new wage type, the write protection of
+// the built-in ones, the enables of the pages, the save checks and the
+// update of the employees' automatic lines after a changed default value.
+#include "tests/dialogs/master/MasterFixture.h"
+
+#include "db/TableIds.h"
+#include "dialogs/master/wagetypes/LohnartDlg.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListCtrl.h"
+
+#include <functional>
+
+namespace {
+
+class LohnartDlgTest : public MasterTest {
+protected:
+    void SetUp() override
+    {
+        MasterTest::SetUp();
+        if (HasFailure())
+            return;
+        form = ListForm(IDD_LOHNART_LISTE);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        MasterTest::TearDown();
+    }
+
+    LONG Lohnart(const std::string& nr, const std::string& name, const TRecordValues& values = {})
+    {
+        TRecordValues all = {{"Nr", nr}, {"Bezeichnung", name}};
+        all.insert(all.end(), values.begin(), values.end());
+        return Insert(DBID_LOHNART, all);
+    }
+    // Runs the list; its action acts on it, then the list is closed.
+    void RunList(std::function<void(CDialog&)> action)
+    {
+        form = ListForm(IDD_LOHNART_LISTE);
+        CLohnartDlg dlg(form.get(), nullptr);
+        ui.OnDialog(IDD_LOHNART_LISTE, [&, action](CDialog& d) {
+            action(d);
+            ui.PressOK(d);
+        });
+        EXPECT_EQ(dlg.DoModalEx(), IDOK);
+    }
+    // New in the list; the record dialog gets number and name typed, then
+    // the action.
+    void NewLohnart(std::function<void(CDialog&)> action)
+    {
+        ui.OnDialog(IDD_LOHNART, [&, action](CDialog& d) {
+            ui.Type(d, 1048, "900");
+            ui.Type(d, 1015, "Neue Lohnart");
+            action(d);
+        });
+        RunList([&](CDialog& d) { ui.Click(d, 1027); });
+    }
+    void EditFirst(std::function<void(CDialog&)> action)
+    {
+        ui.OnDialog(IDD_LOHNART, action);
+        RunList([&](CDialog& d) {
+            ui.Select(d, 1040, 0);
+            ui.Click(d, 1128);
+        });
+    }
+
+    std::unique_ptr<CDBData> form;
+};
+
+}  // namespace
+
+TEST_F(LohnartDlgTest, ANewWageTypeOpensWithTheDefaultsOfACurrentWageAndCancelLeavesTheFile)
+{
+    const std::string before = Content();
+    NewLohnart([&](CDialog& d) {
+        struct Expected {
+            UINT page;
+            UINT id;
+            bool checked;
+        };
+        const Expected checks[] = {
+            {230, 1104, true},  {230, 1103, false}, {230, 1854, true},  {231, 2302, true},  {231, 1739, false},
+            {232, 1119, true},  {232, 1746, true},  {232, 1069, true},  {232, 1025, true},  {232, 1198, true},
+            {232, 1154, true},  {232, 1308, true},  {232, 1309, true},  {232, 1734, false}, {232, 1992, false},
+            {233, 1374, true},  {233, 1321, true},  {233, 1297, false}, {233, 1345, true},  {234, 1125, true},
+            {235, 1626, false}, {280, 2039, true},
+        };
+        for (const Expected& e : checks)
+            EXPECT_EQ(Checked(d, e.page, e.id), e.checked) << e.page << "/" << e.id;
+        EXPECT_EQ(Text(d, 233, 1690), "100,00");
+        EXPECT_EQ(d.GetWindowText(), "Lohnart bearbeiten");
+        // Default "keiner": no percentage, no fixed value; no tax, no rate.
+        EXPECT_FALSE(Enabled(d, 233, 1690));
+        EXPECT_FALSE(Enabled(d, 233, 1701));
+        EXPECT_FALSE(Enabled(d, 234, 1127));
+        EXPECT_FALSE(Enabled(d, 231, 2201));
+        ui.PressCancel(d);
+    });
+    EXPECT_EQ(Content(), before);
+}
+
+TEST_F(LohnartDlgTest, ANewWageTypeIsSavedWithItsDefaultsAndPriority)
+{
+    NewLohnart([&](CDialog& d) { ui.PressOK(d); });
+    EXPECT_EQ(Rows("SELECT Nr, SV, MV, LSt, Brutto, AKU, Angestellter, StandardSatz, autoaliquot, "
+                   "Abrechnungprioritaet, Schreibschutz FROM Lohnart"),
+              "900\t1\t1\t1\t-1\t0\t2\t10000\t-1\t100\t0\n");
+    EXPECT_EQ(Scalar("SELECT DataCounter FROM MultiUser"), 1);
+}
+
+TEST_F(LohnartDlgTest, ABuiltInWageTypeChangesOnlyItsInputDefaultAccountsAndAliquotChoice)
+{
+    Lohnart("100", "Gehalt", {{"Schreibschutz", "J"}, {"SV", "1"}, {"LSt", "1"}});
+    EditFirst([&](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "Lohnart bearbeiten (Schreibgeschützt)");
+        struct Expected {
+            UINT page;
+            UINT id;
+            bool enabled;
+        };
+        const Expected enables[] = {
+            {0, 1048, false},   {0, 1015, false},   {0, 1118, false},  {0, 1715, true},   {230, 1104, false},
+            {230, 1853, false}, {231, 2302, false}, {231, 1739, false}, {231, 2201, false}, {232, 1119, false},
+            {232, 1992, false}, {232, 1741, true},  {232, 1742, true},  {232, 1743, true},  {280, 2040, false},
+            {233, 1211, true},  {233, 1212, true},  {233, 1345, true},  {233, 1297, true},  {234, 1155, true},
+            {234, 1125, true},  {235, 1600, true},  {235, 1626, true},
+        };
+        for (const Expected& e : enables)
+            EXPECT_EQ(Enabled(d, e.page, e.id), e.enabled) << e.page << "/" << e.id;
+        ui.PressCancel(d);
+    });
+}
+
+// "Abzug" takes the insurance, wage-tax and assessment pages away and allows
+// both input kinds for every wage-tax kind.
+TEST_F(LohnartDlgTest, TheDeductionFlagDisablesThePagesItMakesMeaningless)
+{
+    Lohnart("100", "Überstundengrundlohn", {{"LSt", "10"}, {"Eingabe", "1"}});
+    EditFirst([&](CDialog& d) {
+        EXPECT_TRUE(Enabled(d, 231, 2302));
+        EXPECT_FALSE(Enabled(d, 233, 1211));  // kind 10: quantity and rate only
+        ui.Click(d, 1118);
+        for (UINT page : {230u, 231u, 232u})
+            EXPECT_FALSE(Enabled(d, page, page == 230 ? 1103 : page == 231 ? 2302 : 1119)) << page;
+        EXPECT_TRUE(Enabled(d, 233, 1211));
+        ui.Click(d, 1118);
+        EXPECT_TRUE(Enabled(d, 231, 2302));
+        EXPECT_FALSE(Enabled(d, 233, 1211));
+        ui.PressCancel(d);
+    });
+}
+
+TEST_F(LohnartDlgTest, OvertimeSupplementsNeedABasicWageTypeOfKindTen)
+{
+    Lohnart("200", "Überstundengrundlohn 1", {{"LSt", "10"}});
+    Lohnart("201", "Überstundengrundlohn 2", {{"LSt", "10"}});
+    Lohnart("300", "Prämie", {{"LSt", "1"}});
+    NewLohnart([&](CDialog& d) {
+        CWnd& lst = OpenPage(d, 231);
+        ui.Click(lst, 2312);
+        EXPECT_TRUE(Enabled(d, 231, 2201));
+        auto& combo = *dynamic_cast<CComboBox*>(&PageItem(d, 231, 2201));
+        std::vector<std::string> choices;
+        for (int i = 0; i < combo.GetCount(); ++i)
+            choices.push_back(combo.GetLBText(i));
+        EXPECT_EQ(choices, (std::vector<std::string>{"(Kein)", "200 Überstundengrundlohn 1",
+                                                     "201 Überstundengrundlohn 2"}));
+        // Kind 11 is entered as quantity and rate only.
+        EXPECT_FALSE(Enabled(d, 233, 1211));
+        EXPECT_TRUE(Checked(d, 233, 1212));
+        ui.PressOK(d);
+        EXPECT_EQ(ui.LastMessage(), "Es muss ein Wert für 'Grundlohnart' eingegeben werden!");
+        EXPECT_EQ(Focus(), (FocusAt{231, 2201}));
+        ui.Select(lst, 2201, "201 Überstundengrundlohn 2");
+        ui.PressOK(d);
+    });
+    EXPECT_EQ(Rows("SELECT Lohnart.LSt, Lohnart.Eingabe, Basis.Nr FROM Lohnart INNER JOIN Lohnart AS Basis ON "
+                   "Lohnart.Grundlohnart = Basis.LohnartNr"),
+              "11\t1\t201\n");
+}
+
+// The refusals of the pages, each with its message and where the focus
+// lands; the § 26 kinds Z 5b and Z 9 save without gross pay.
+TEST_F(LohnartDlgTest, TheSaveChecksOfThePages)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CDialog&)> input;
+        const char* message;  // null: saved
+        FocusAt focus;
+    };
+    auto lst = [this](UINT id, bool brutto) {
+        return [this, id, brutto](CDialog& d) {
+            ui.SetCheck(OpenPage(d, 232), 1119, brutto ? BST_CHECKED : BST_UNCHECKED);
+            ui.Click(OpenPage(d, 231), static_cast<int>(id));
+        };
+    };
+    const char* const kBrutto = "Für Lohnarten mit einer Lohnsteuer-Berechnung laut § 26 muss Brutto ausgewählt sein!";
+    const Case cases[] = {
+        {"§ 26 Z 4", lst(2338, false), kBrutto, {232, 1119}},
+        {"§ 26 Z 5b", lst(2339, false), nullptr, {}},
+        {"§ 26 Z 7", lst(2340, false), kBrutto, {232, 1119}},
+        {"§ 26 Z 9", lst(2341, false), nullptr, {}},
+        {"§ 26 sonstige", lst(2342, false), kBrutto, {232, 1119}},
+        {"§ 26 sonstige mit Brutto", lst(2342, true), nullptr, {}},
+        {"Fixwert ohne Betrag", [this](CDialog& d) { ui.Click(OpenPage(d, 233), 1357); },
+         "Es muss ein Wert für 'Fixbetrag' eingegeben werden!", {233, 1701}},
+        {"Fixwert mit Betrag",
+         [this](CDialog& d) {
+             CWnd& page = OpenPage(d, 233);
+             ui.Click(page, 1357);
+             ui.Type(page, 1701, "12,50");
+         },
+         nullptr, {}},
+        {"Vorsteuer ohne Satz", [this](CDialog& d) { ui.Click(OpenPage(d, 234), 1126); },
+         "Es muss ein Wert für 'Steuersatz' eingegeben werden!", {234, 1127}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM Lohnart");
+        ui.ClearMessages();
+        NewLohnart([&](CDialog& d) {
+            c.input(d);
+            ui.PressOK(d);
+            if (c.message) {
+                EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+                EXPECT_EQ(ui.Messages().back().icon, MB_ICONERROR);
+                EXPECT_EQ(Focus(), c.focus);
+                ui.PressCancel(d);
+            }
+        });
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Lohnart"), c.message ? 0 : 1);
+    }
+}
+
+TEST_F(LohnartDlgTest, TheDependentControlsFollowTheirClicks)
+{
+    Insert(DBID_KOSTENSTELLE, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
+    NewLohnart([&](CDialog& d) {
+        CWnd& eingabe = OpenPage(d, 233);
+        ui.Click(eingabe, 1352);  // Stundenentgelt: a percentage, no fixed value
+        EXPECT_TRUE(Enabled(d, 233, 1690));
+        EXPECT_FALSE(Enabled(d, 233, 1701));
+        EXPECT_EQ(Focus(), (FocusAt{233, 1690}));
+        ui.Click(eingabe, 1357);
+        EXPECT_EQ(Focus(), (FocusAt{233, 1701}));
+
+        CWnd& bmgl = OpenPage(d, 232);
+        ui.Click(bmgl, 1992);
+        ui.Click(bmgl, 1993);
+        EXPECT_FALSE(Checked(d, 232, 1992));
+        ui.Click(bmgl, 1992);
+        EXPECT_FALSE(Checked(d, 232, 1993));
+
+        CWnd& kore = OpenPage(d, 235);
+        auto& combo = *dynamic_cast<CComboBox*>(&PageItem(d, 235, 1600));
+        EXPECT_EQ(combo.GetLBText(0), "(Aufteilung nach Dienstnehmer-Schlüssel)");
+        ui.Click(kore, 1626);
+        EXPECT_FALSE(Enabled(d, 235, 1600));
+        ui.Click(kore, 1626);
+        ui.Select(kore, 1600, "10 Verwaltung");
+        EXPECT_FALSE(Enabled(d, 235, 1626));
+        EXPECT_TRUE(Enabled(d, 235, 1627));
+
+        ui.Click(OpenPage(d, 234), 1126);
+        EXPECT_TRUE(Enabled(d, 234, 1127));
+        EXPECT_TRUE(Enabled(d, 234, 1156));
+        EXPECT_EQ(Focus(), (FocusAt{234, 1127}));
+        ui.PressCancel(d);
+    });
+}
+
+TEST_F(LohnartDlgTest, TheListShowsPreferredWageTypesFirstAndRetiredOnesOnRequest)
+{
+    Lohnart("100", "Gehalt");
+    Lohnart("050", "Prämie", {{"Vorzug", "J"}});
+    Lohnart("090", "Alt", {{"ausgereiht", "J"}});
+    RunList([&](CDialog& d) {
+        EXPECT_EQ(ListRows(d), (std::vector<std::string>{"050\tPrämie", "100\tGehalt"}));
+        ui.Select(d, 1040, 1);
+        ui.Click(d, 1715);
+        EXPECT_EQ(ListRows(d), (std::vector<std::string>{"050\tPrämie", "090 *\tAlt", "100\tGehalt"}));
+        EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 2);  // still "Gehalt"
+        ui.Click(d, 1715);
+        EXPECT_EQ(ListRows(d).size(), 2u);
+    });
+}
+
+// A copy of a built-in wage type, pasted, opens with the copied values and
+// is saved without the write protection.
+TEST_F(LohnartDlgTest, APastedCopyOfABuiltInWageTypeIsNotWriteProtected)
+{
+    Lohnart("100", "Gehalt", {{"Schreibschutz", "J"}, {"LSt", "2"}});
+    ui.OnDialog(IDD_LOHNART, [&](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "Lohnart bearbeiten");
+        EXPECT_TRUE(Checked(d, 231, 2303));
+        EXPECT_TRUE(Enabled(d, 0, 1015));
+        ui.Type(d, 1048, "101");
+        ui.PressOK(d);
+    });
+    RunList([&](CDialog& d) {
+        ui.Select(d, 1040, 0);
+        d.SendMessage(WM_COMMAND, 57634, 0);  // copy
+        d.SendMessage(WM_COMMAND, 57637, 0);  // paste
+    });
+    EXPECT_EQ(Rows("SELECT Nr, LSt, Schreibschutz FROM Lohnart ORDER BY Nr"), "100\t2\t-1\n101\t2\t0\n");
+}
+
+// Employees with an hourly wage, and one without, each with an automatic
+// line of the wage type.
+class LohnartFolgeTest : public LohnartDlgTest {
+protected:
+    void SetUp() override
+    {
+        LohnartDlgTest::SetUp();
+        if (HasFailure())
+            return;
+        const LONG gemeinde = SeedGemeinde("Wien", 8);
+        const LONG betrieb = SeedBetrieb(gemeinde);
+        lohnart = Lohnart("500", "Überstunden", {{"Standard", "9"}, {"StandardSatz", "100,00"}, {"Eingabe", "1"}});
+        const LONG mitStunden = SeedDienstnehmer(betrieb, gemeinde, {{"Stundenentgelt", "14,05"}});
+        const LONG ohneStunden = SeedDienstnehmer(betrieb, gemeinde, {{"Nr", "2"}, {"Monatsentgelt", "2000,00"}});
+        Insert(DBID_AUTOLOHNART, {{"DienstnehmerNr", std::to_string(mitStunden)}, {"LohnartNr", std::to_string(lohnart)},
+                     {"Menge", "2,50"}, {"Satz", "1,000"}, {"Betrag", "2,50"}});
+        Insert(DBID_AUTOLOHNART, {{"DienstnehmerNr", std::to_string(ohneStunden)}, {"LohnartNr", std::to_string(lohnart)},
+                     {"Menge", "1,00"}, {"Satz", "9,000"}, {"Betrag", "9,00"}});
+    }
+    std::string Zeilen() { return Rows("SELECT Menge, Satz, Betrag FROM AutoLohnart ORDER BY AutoLohnartNr"); }
+
+    LONG lohnart = 0;
+};
+
+TEST_F(LohnartFolgeTest, ANewHourlyDefaultAsksAndYesRewritesTheLinesOfTheEmployeesWithAnHourlyWage)
+{
+    const std::string vorher = Zeilen();
+    // 150 % of the hourly wage.
+    auto aendern = [this](CDialog& d) {
+        CWnd& page = OpenPage(d, 233);
+        ui.Click(page, 1352);
+        ui.Type(page, 1690, "150,00");
+        ui.PressOK(d);
+    };
+    ui.AnswerNextMessageBox(IDNO);
+    EditFirst(aendern);
+    ASSERT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "Wollen Sie die Beträge der automatischen Lohnart 'Überstunden' im Dienstnehmer-Stamm "
+                                  "für zukünftige Abrechnungen mit dem Standardwert 'Stundenentgelt' des jeweiligen "
+                                  "Dienstnehmers aktualisieren?"});
+    EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
+    EXPECT_EQ(Zeilen(), vorher);
+    EXPECT_EQ(Scalar("SELECT Standard FROM Lohnart"), 7);
+
+    // Back to "Schnitt 2" asks nothing; then the hourly default again, Yes.
+    ui.ClearMessages();
+    EditFirst([&](CDialog& d) {
+        ui.Click(OpenPage(d, 233), 1354);
+        ui.PressOK(d);
+    });
+    EXPECT_TRUE(ui.Messages().empty());
+    ui.AnswerNextMessageBox(IDYES);
+    EditFirst(aendern);
+    // 14,05 × 150 % = 21,075: the rate 21,080, 2,50 × 21,075 = 52,6875 → 52,69.
+    EXPECT_EQ(Zeilen(), "250\t21080\t5269\n" + vorher.substr(vorher.find('\n') + 1));
+}
+
+TEST_F(LohnartFolgeTest, ChangingOnlyTheNameAsksNothing)
+{
+    const std::string vorher = Zeilen();
+    EditFirst([&](CDialog& d) {
+        ui.Type(d, 1015, "Mehrstunden");
+        ui.PressOK(d);
+    });
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(Zeilen(), vorher);
+    EXPECT_EQ(Rows("SELECT Bezeichnung FROM Lohnart"), "Mehrstunden\n");
+}

@@ -1,0 +1,359 @@
+// The payee dialogs of health-insurance funds, municipalities and unions:
+// their bank pages, the save checks side by side, the municipal-tax target,
+// the directory of municipality codes, the individual municipal-tax rate,
+// the contribution accounts of a fund and its payment reference.
+#include "tests/dialogs/master/MasterFixture.h"
+
+#include "db/TableIds.h"
+#include "calc/BerDaten.h"
+#include "dialogs/master/accounts/AccountTemplates.h"
+#include "dialogs/master/accounts/GemeindeDlg.h"
+#include "dialogs/master/accounts/GewerkschaftDlg.h"
+#include "dialogs/master/accounts/KassaDlg.h"
+#include "dialogs/master/search/SearchTemplates.h"
+
+#include <functional>
+
+namespace {
+
+class PayeeDlgTest : public MasterTest {
+protected:
+    void SetUp() override
+    {
+        MasterTest::SetUp();
+        if (HasFailure())
+            return;
+        Insert(DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "20111"}});
+    }
+    void TearDown() override
+    {
+        g_BerDaten.ClearParams();
+        MasterTest::TearDown();
+    }
+
+    // The list dialog of the form, New or Edit of its first row, and the
+    // action on the record dialog of that id.
+    template <class TList>
+    void Run(WORD formId, WORD recordId, UINT command, std::function<void(CDialog&)> action)
+    {
+        auto form = ListForm(formId);
+        TList dlg(form.get(), nullptr);
+        ui.OnDialog(recordId, action);
+        ui.OnDialog(formId, [&](CDialog& d) {
+            if (command == IDC_DB_EDIT)
+                ui.Select(d, 1040, 0);
+            ui.Click(d, static_cast<int>(command));
+            ui.PressOK(d);
+        });
+        EXPECT_EQ(dlg.DoModalEx(), IDOK);
+    }
+    void NewGemeinde(std::function<void(CDialog&)> action)
+    {
+        Run<CGemeindeDlg>(IDD_GEMEINDE_LISTE, IDD_GEMEINDE, IDC_DB_NEW, [&, action](CDialog& d) {
+            ui.Type(d, 1015, "Eisenstadt");
+            ui.Type(d, 1137, "7000");
+            ui.Type(d, 1026, "Eisenstadt");
+            ui.Select(d, 1241, "Burgenland");
+            ui.Type(d, 2053, "10101");
+            ui.Type(OpenPage(d, IDD_GEMEINDE_ALLG), 1336, "4711");
+            action(d);
+        });
+    }
+    void NewKassa(std::function<void(CDialog&)> action)
+    {
+        Run<CKassaDlg>(IDD_KASSA_LISTE, IDD_KASSA, IDC_DB_NEW, [&, action](CDialog& d) {
+            ui.Type(d, 1015, "BKK Muster");
+            ui.Type(d, 1026, "Wien");
+            ui.Type(OpenPage(d, IDD_KASSA_PARAMETER), 1473, "19");
+            action(d);
+        });
+    }
+    void NewGewerkschaft(std::function<void(CDialog&)> action)
+    {
+        Run<CGewerkschaftDlg>(IDD_GEWERKSCHAFT_LISTE, IDD_GEWERKSCHAFT, IDC_DB_NEW, [&, action](CDialog& d) {
+            ui.Type(d, 1015, "GPA");
+            ui.Type(d, 1137, "1030");
+            ui.Type(d, 1026, "Wien");
+            ui.Type(OpenPage(d, IDD_GEWERKSCHAFT_PARAMETER), 1308, "1,00");
+            action(d);
+        });
+    }
+};
+
+}  // namespace
+
+TEST(KassaZahlungsreferenz, PrefixOfTheExportNumberAndTheLastTwelveCharacters)
+{
+    struct Case {
+        const char* kassaNrExp;
+        const char* dgKontoNr;
+        const char* referenz;
+    };
+    const Case cases[] = {
+        {"11", "1234567", "010001234567"},
+        {"12", "1234567", "000001234567"},
+        {"15", "99-1", "110000000991"},
+        {"11", "123456789012", "123456789012"},  // "01" + 12 digits: the last twelve
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatKassaZahlungsreferenz(c.kassaNrExp, c.dgKontoNr), c.referenz) << c.dgKontoNr;
+}
+
+// A new municipality or union starts its bank page on "IBAN:", a new fund
+// on account number and bank code.
+TEST_F(PayeeDlgTest, TheBankPagesOfNewPayees)
+{
+    struct Expected {
+        UINT page;
+        bool iban;
+    };
+    auto check = [&](UINT page, bool iban) {
+        return [this, page, iban](CDialog& d) {
+            EXPECT_EQ(Enabled(d, page, 2361), iban) << page;
+            EXPECT_EQ(Enabled(d, page, 2362), iban) << page;
+            EXPECT_EQ(Enabled(d, page, 1029), !iban) << page;
+            EXPECT_EQ(Enabled(d, page, 1013), !iban) << page;
+            EXPECT_EQ(Checked(d, page, 4051), iban) << page;
+            ui.Click(OpenPage(d, page), iban ? 4050 : 4051);
+            EXPECT_EQ(Enabled(d, page, 2361), !iban) << page;
+            ui.PressCancel(d);
+        };
+    };
+    NewGemeinde(check(IDD_GEMEINDE_BANK, true));
+    NewGewerkschaft(check(IDD_GEWERKSCHAFT_BANK, true));
+    NewKassa(check(IDD_KASSA_BANK, false));
+}
+
+TEST_F(PayeeDlgTest, AViennaMunicipalityOpensItsUBahnTaxAccount)
+{
+    NewGemeinde([&](CDialog& d) {
+        EXPECT_FALSE(Enabled(d, IDD_GEMEINDE_FIBU, 1405));
+        ui.Select(d, 1241, "Wien");
+        EXPECT_TRUE(Enabled(d, IDD_GEMEINDE_FIBU, 1405));
+        EXPECT_TRUE(Enabled(d, IDD_GEMEINDE_FIBU, 1406));
+        ui.PressCancel(d);
+    });
+}
+
+TEST_F(PayeeDlgTest, OnlyOneMunicipalityReceivesTheMunicipalTaxReturn)
+{
+    SeedGemeinde("Wien", 8);
+    Sql("UPDATE Gemeinde SET GemeindeKommSt = TRUE");
+    // The municipality that has it saves again without a word.
+    Run<CGemeindeDlg>(IDD_GEMEINDE_LISTE, IDD_GEMEINDE, IDC_DB_EDIT, [&](CDialog& d) {
+        EXPECT_TRUE(Checked(d, 0, 2057));
+        ui.Type(d, 2053, "90001");
+        ui.PressOK(d);
+    });
+    EXPECT_TRUE(ui.Messages().empty());
+    NewGemeinde([&](CDialog& d) {
+        EXPECT_FALSE(Checked(d, 0, 2057));
+        ui.Click(d, 2057);
+        ui.PressOK(d);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                      "Es ist bereits eine Gemeinde als Zielgemeinde der Kommunalsteuer-Erklärung "
+                                      "angegeben.\nÜberprüfen Sie die Einstellungen der anderen Gemeinden!"});
+        EXPECT_EQ(Focus(), (FocusAt{0, 2057}));
+        ui.PressCancel(d);
+    });
+}
+
+// The code is compared as typed: a leading zero is not in the directory.
+TEST_F(PayeeDlgTest, AMunicipalityCodeWithALeadingZeroAsks)
+{
+    const std::string question = "Die Gemeinde-Kennziffer konnte nicht im Gemeindeverzeichnis gefunden werden!\n\nSind "
+                                 "Sie sicher, dass Sie trotzdem fortfahren wollen?";
+    NewGemeinde([&](CDialog& d) {
+        ui.Type(d, 2053, "010101");
+        ui.AnswerNextMessageBox(IDNO);
+        ui.PressOK(d);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
+        EXPECT_EQ(Focus(), (FocusAt{0, 2053}));
+        ui.Type(d, 2053, "10101");
+        ui.PressOK(d);
+    });
+    EXPECT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(Rows("SELECT GemeindeKennziffer FROM Gemeinde"), "10101\n");
+}
+
+TEST_F(PayeeDlgTest, TheCodeSearchTakesCodeAndNameFromTheDirectory)
+{
+    ui.OnDialog(IDD_SEARCH_GEMEINDE, [&](CDialog& s) {
+        EXPECT_EQ(s.GetDlgItemText(1721), "7000");
+        ASSERT_FALSE(ListRows(s).empty());
+        EXPECT_EQ(ListRows(s)[0].substr(0, 10), "10101\t7000");
+        ui.PressOK(s);
+    });
+    NewGemeinde([&](CDialog& d) {
+        ui.Type(d, 2053, "");
+        ui.Click(d, 2056);
+        EXPECT_EQ(d.GetDlgItemText(2053), "10101");
+        EXPECT_EQ(d.GetDlgItemText(2206), "Eisenstadt");
+        ui.PressCancel(d);
+    });
+}
+
+// A municipality with a rate of its own for the payroll month names it.
+TEST_F(PayeeDlgTest, AnIndividualMunicipalTaxRateIsNamed)
+{
+    const LONG eigen = SeedGemeinde("Wien", 8);
+    SeedGemeinde("Graz", 5);
+    CDateTime monat = app.App().GetPeriod();
+    monat.SetFirstDayOfMonth();
+    g_BerDaten.AddBerDatenParam(1, monat, CDateTime(), eigen, 250);
+    auto form = ListForm(IDD_GEMEINDE_LISTE);
+    CGemeindeDlg dlg(form.get(), nullptr);
+    std::vector<std::string> texts;
+    ui.OnDialog(IDD_GEMEINDE, [&](CDialog& d) {
+        texts.push_back(Text(d, IDD_GEMEINDE_ALLG, 2296));
+        ui.PressCancel(d);
+    });
+    ui.OnDialog(IDD_GEMEINDE, [&](CDialog& d) {
+        texts.push_back(Text(d, IDD_GEMEINDE_ALLG, 2296));
+        ui.PressCancel(d);
+    });
+    ui.OnDialog(IDD_GEMEINDE_LISTE, [&](CDialog& d) {
+        for (const char* name : {"Graz", "Wien"}) {
+            ui.Select(d, 1040, name);
+            ui.Click(d, 1128);
+        }
+        ui.PressOK(d);
+    });
+    dlg.DoModalEx();
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "Berechnung der KommSt erfolgt mittels dem individuellen Satz idHv "
+                                                   "2,5%."}));
+    EXPECT_EQ(FormatKommStSatz(300), "3");
+    EXPECT_EQ(FormatKommStSatz(275), "2,75");
+}
+
+// The bank checks of the three payees side by side: a fund and a
+// municipality only with a sender account, a union always.
+TEST_F(PayeeDlgTest, TheBankChecksOfFundsMunicipalitiesAndUnions)
+{
+    const char* const kKonto =
+        "Bei Angabe einer Kontoverbindung müssen sowohl \"Konto-Nr.\" als auch \"BLZ\" befüllt werden!";
+    const char* const kGemeindeKonto = "Bei Angabe einer Absender-Kontoverbindung und Auswahl einer "
+                                       "Inlandsüberweisung müssen sowohl \"Konto-Nr.\" als auch \"BLZ\" befüllt "
+                                       "werden!";
+    const std::string bankErrorStart = "Bei Auswahl eines Bankkontos und Angabe einer SEPA-Kontoverbindung";
+    const char* const kIban =
+        "Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
+    enum Payee { KASSA, GEMEINDE, GEWERKSCHAFT };
+    struct Case {
+        const char* name;
+        Payee payee;
+        bool sender;
+        bool sepa;
+        std::vector<std::pair<int, std::string>> values;
+        std::vector<int> answers;
+        std::vector<std::string> messages;
+        UINT focus;  // 0: saved
+    };
+    const Case cases[] = {
+        {"Kasse mit Absender ohne Konto", KASSA, true, false, {}, {}, {kKonto}, 1029},
+        {"Kasse ohne Absender ohne Konto", KASSA, false, false, {}, {IDYES}, {}, 0},
+        {"Kasse mit Absender, nur BLZ", KASSA, true, false, {{1013, "20111"}}, {}, {kKonto}, 1029},
+        {"Gemeinde mit Absender, nur Konto", GEMEINDE, true, false, {{1029, "123"}}, {}, {kGemeindeKonto}, 1013},
+        {"Gemeinde mit Absender, IBAN ohne BIC", GEMEINDE, true, true, {{2361, "AT611904300234573201"}}, {},
+         {bankErrorStart}, 2362},
+        {"Gemeinde mit Absender, falsche IBAN", GEMEINDE, true, true,
+         {{2361, "AT621904300234573201"}, {2362, "X"}}, {IDNO}, {kIban}, 2361},
+        {"Gewerkschaft nur BLZ", GEWERKSCHAFT, false, false, {{1013, "20111"}}, {}, {kKonto}, 1029},
+        {"Gewerkschaft ohne Konto und BLZ", GEWERKSCHAFT, false, false, {}, {}, {}, 0},
+        {"Gewerkschaft ohne IBAN und BIC", GEWERKSCHAFT, false, true, {}, {}, {}, 0},
+        {"Gewerkschaft nur BIC", GEWERKSCHAFT, false, true, {{2362, "X"}}, {}, {bankErrorStart}, 2361},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.ClearMessages();
+        const UINT page = c.payee == KASSA ? IDD_KASSA_BANK : c.payee == GEMEINDE ? IDD_GEMEINDE_BANK
+                                                                                  : IDD_GEWERKSCHAFT_BANK;
+        const std::string before = Content();
+        auto input = [&](CDialog& d) {
+            CWnd& bank = OpenPage(d, page);
+            if (c.sender)
+                SelectStarting(bank, 1102, "Hausbank");
+            ui.Click(bank, c.sepa ? 4051 : 4050);
+            for (const auto& [id, text] : c.values)
+                ui.Type(bank, id, text);
+            for (int answer : c.answers)
+                ui.AnswerNextMessageBox(answer);
+            ui.PressOK(d);
+            if (c.focus) {
+                EXPECT_EQ(Focus(), (FocusAt{page, c.focus}));
+                ui.PressCancel(d);
+            }
+        };
+        if (c.payee == KASSA)
+            NewKassa(input);
+        else if (c.payee == GEMEINDE)
+            NewGemeinde(input);
+        else
+            NewGewerkschaft(input);
+        std::vector<std::string> shown = MessageTexts();
+        for (std::string& text : shown)
+            if (text.rfind(bankErrorStart, 0) == 0)
+                text = bankErrorStart;
+        if (c.payee == KASSA && !c.focus)
+            shown.pop_back();  // the question about the missing contribution account
+        EXPECT_EQ(shown, c.messages);
+        if (c.focus) {
+            EXPECT_EQ(Content(), before);
+        }
+    }
+}
+
+// Without a contribution account a fund asks and, on No, shows the list of
+// accounts with the focus on "&Neu"; a retired fund does not ask.
+TEST_F(PayeeDlgTest, AFundWithoutContributionAccountAsks)
+{
+    const std::string question = "Die Krankenkasse kann nicht verwendet werden, wenn keine Beitragskontonummer "
+                                 "eingegeben wird!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
+    NewKassa([&](CDialog& d) {
+        ui.AnswerNextMessageBox(IDNO);
+        ui.PressOK(d);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
+        EXPECT_EQ(Focus(), (FocusAt{IDD_KASSA_DGKONTEN, 1027}));
+        ui.Click(d, 1715);
+        ui.PressOK(d);
+    });
+    EXPECT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Kassa WHERE ausgereiht <> FALSE"), 1);
+}
+
+// A contribution account entered while the fund is new belongs to it once
+// the fund is saved, and the fund saves without the question.
+TEST_F(PayeeDlgTest, AContributionAccountOfANewFundBelongsToIt)
+{
+    ui.OnDialog(IDD_KASSA_DGKONTO, [&](CDialog& k) {
+        ui.Type(k, 1015, "Arbeiter");
+        ui.Type(k, 1063, "123456789");
+        ui.PressOK(k);
+    });
+    NewKassa([&](CDialog& d) {
+        ui.Click(OpenPage(d, IDD_KASSA_DGKONTEN), 1027);
+        EXPECT_EQ(ListRows(OpenPage(d, IDD_KASSA_DGKONTEN)), std::vector<std::string>{"Arbeiter\t123456789"});
+        ui.PressOK(d);
+    });
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(Rows("SELECT Kassa.Bezeichnung, KassaDGKonto.DGKontoNr FROM KassaDGKonto INNER JOIN Kassa ON "
+                   "KassaDGKonto.KassaNr = Kassa.KassaNr"),
+              "BKK Muster\t123456789\n");
+
+    // Opened again, the fund lists its own accounts only.
+    const LONG andere = Scalar("SELECT MIN(KassaNr) FROM Kassa");
+    Insert(DBID_KASSADGKONTO, {{"KassaNr", std::to_string(andere)}, {"Bezeichnung", "Fremd"}, {"DGKontoNr", "9"}});
+    auto form = ListForm(IDD_KASSA_LISTE);
+    CKassaDlg dlg(form.get(), nullptr);
+    ui.OnDialog(IDD_KASSA, [&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(1015), "BKK Muster");
+        EXPECT_EQ(ListRows(OpenPage(d, IDD_KASSA_DGKONTEN)), std::vector<std::string>{"Arbeiter\t123456789"});
+        ui.PressCancel(d);
+    });
+    ui.OnDialog(IDD_KASSA_LISTE, [&](CDialog& d) {
+        ui.Select(d, 1040, "BKK Muster");
+        ui.Click(d, 1128);
+        ui.PressOK(d);
+    });
+    dlg.DoModalEx();
+}
