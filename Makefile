@@ -2,6 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The X server of the GUI tests; a shared machine may name its own display
+# (XVFB="xvfb-run --server-num=21").
+XVFB ?= xvfb-run -a
 
 .PHONY: deps configure build run test bench sanitize fuzz tsan clean
 
@@ -18,13 +21,18 @@ run: build
 	$(BUILD)/program/zirbo $(ARGS)
 
 test: build
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(XVFB) -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
 
-# On-demand benchmarks (not part of `make test`).
+# On-demand benchmarks (not part of `make test`): each program prints its own
+# figures; one table of every comparison (measure, program, bare, ratio,
+# goal) follows at the end, with the machine's load average.
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DZIRBO_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
-	@for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do echo "== $$b"; $$b; done
+	@table=$(abspath $(BUILD)-bench)/bench-table.tsv; : > $$table; \
+	for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do \
+	  echo "== $$b"; ZIRBO_BENCH_TABLE=$$table $$b || exit 1; done; \
+	echo; tools/bench-table $$table; echo "load average: $$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
 # its own build folder; any finding stops the test that made it. Leaks of the
@@ -37,7 +45,7 @@ SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_init_order=1:d
 sanitize: deps
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
-	cd $(BUILD)-sanitize && $(SANITIZE_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) $(XVFB) -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
 
 # On-demand fuzzing of the Jet SQL translation with libFuzzer (clang 14),
 # under AddressSanitizer and UndefinedBehaviorSanitizer, for FUZZ_SECONDS,

@@ -24,34 +24,7 @@ constexpr LONG kBundeslandWien = 8;
 constexpr std::string_view kLetters = "äöüÄÖÜßáéíóúÁÉÍÓÚàèìòùÀÈÌÒÙ";
 constexpr std::string_view kCapitals = "ÄÖÜÁÉÍÓÚÀÈÌÒÙ";
 
-// The characters of a UTF-8 text, each as its bytes; a stray continuation
-// byte counts as a character of its own.
-std::vector<std::string_view> Characters(std::string_view text)
-{
-    std::vector<std::string_view> chars;
-    for (size_t i = 0; i < text.size();) {
-        size_t n = 1;
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80 &&
-               static_cast<unsigned char>(text[i]) >= 0xC0)
-            ++n;
-        chars.push_back(text.substr(i, n));
-        i += n;
-    }
-    return chars;
-}
-
 bool IsOneOf(std::string_view c, std::string_view set) { return set.find(c) != std::string_view::npos; }
-
-bool IsLetter(std::string_view c)
-{
-    return (c.size() == 1 && ((c[0] >= 'a' && c[0] <= 'z') || (c[0] >= 'A' && c[0] <= 'Z'))) ||
-           (c.size() > 1 && IsOneOf(c, kLetters));
-}
-
-bool IsCapital(std::string_view c)
-{
-    return (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') || (c.size() > 1 && IsOneOf(c, kCapitals));
-}
 
 struct NameFaults {
     bool invalidCharacter = false;
@@ -65,12 +38,12 @@ struct NameFaults {
 NameFaults FindNameFaults(const std::string& name, std::string_view allowed)
 {
     NameFaults faults;
-    const std::vector<std::string_view> chars = Characters(name);
+    const std::vector<std::string_view> chars = SplitCharacters(name);
     for (size_t i = 0; i < chars.size(); ++i) {
         const std::string_view c = chars[i];
-        const bool afterLetter = i > 0 && IsLetter(chars[i - 1]);
-        const bool beforeLetter = i + 1 < chars.size() && IsLetter(chars[i + 1]);
-        if (!IsLetter(c)) {
+        const bool afterLetter = i > 0 && IsNameLetter(chars[i - 1]);
+        const bool beforeLetter = i + 1 < chars.size() && IsNameLetter(chars[i + 1]);
+        if (!IsNameLetter(c)) {
             if (!IsOneOf(c, allowed))
                 faults.invalidCharacter = true;
             if (!afterLetter)
@@ -78,7 +51,7 @@ NameFaults FindNameFaults(const std::string& name, std::string_view allowed)
             if (!beforeLetter)
                 faults.letterMissingAfter = true;
         }
-        if (afterLetter ? IsCapital(c) : !IsCapital(c))
+        if (afterLetter ? IsNameCapital(c) : !IsNameCapital(c))
             faults.capitalisation = true;
     }
     return faults;
@@ -123,6 +96,31 @@ int TwoDigits(const std::string& text, size_t pos)
 }
 
 }  // namespace
+
+std::vector<std::string_view> SplitCharacters(std::string_view text)
+{
+    std::vector<std::string_view> chars;
+    for (size_t i = 0; i < text.size();) {
+        size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80 &&
+               static_cast<unsigned char>(text[i]) >= 0xC0)
+            ++n;
+        chars.push_back(text.substr(i, n));
+        i += n;
+    }
+    return chars;
+}
+
+bool IsNameLetter(std::string_view c)
+{
+    return (c.size() == 1 && ((c[0] >= 'a' && c[0] <= 'z') || (c[0] >= 'A' && c[0] <= 'Z'))) ||
+           (c.size() > 1 && IsOneOf(c, kLetters));
+}
+
+bool IsNameCapital(std::string_view c)
+{
+    return (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') || (c.size() > 1 && IsOneOf(c, kCapitals));
+}
 
 BOOL CheckNameText(const std::string& name, const char* pszAllowed, const char* pszFieldName,
                    const char* pszAllowedShown)

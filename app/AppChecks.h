@@ -10,10 +10,21 @@
 #include "platform/base/WinTypes.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class CDBData;
 
 // ---- names -------------------------------------------------------------------
+
+// The characters of a UTF-8 text, each as its bytes; a stray continuation
+// byte counts as a character of its own.
+std::vector<std::string_view> SplitCharacters(std::string_view text);
+// Letters of names and addresses: a to z, A to Z and the umlauts, ß and the
+// accented vowels; capitals: A to Z and the capital umlauts and accented
+// vowels. Every other character is a special character.
+bool IsNameLetter(std::string_view c);
+bool IsNameCapital(std::string_view c);
 
 // Checks the spelling of a person's name: letters (umlauts, ß and the accented
 // vowels included) and the allowed special characters (pszAllowed, e.g.

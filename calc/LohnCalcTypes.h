@@ -10,6 +10,7 @@
 // calculation, and copying an input shares them.
 #pragma once
 
+#include "calc/LohnCalcJahressummen.h"
 #include "platform/base/WinTypes.h"
 #include "values/DateTime.h"
 
@@ -19,7 +20,7 @@
 struct TLohnCalcLohnart;
 struct TLohnCalcFamilienbonus;
 
-struct TLohnCalcInput {
+struct TLohnCalcInput : TLohnCalcJahressummen {
     CDateTime Monat;
     CDateTime Eintritt;
     CDateTime Austritt;
@@ -114,34 +115,7 @@ struct TLohnCalcInput {
     LONG MVAnwartschaft;
     LONG MitSV_LSt67_8c;
     LONGLONG SV_LSt67_8c;
-    LONGLONG AnzahlKSG;
-    LONGLONG AnzahlKSGBar;
-    LONGLONG AnzahlECardGebuehr;
-    LONGLONG AnzahlAufloesungsAbgabe;
-    LONGLONG SummeBMGLJ6;
-    LONGLONG SummeBMGLSVSZ;
-    LONGLONG SummeBruttoLStSZ;
-    LONGLONG SummeBruttoLStSZUnterJ6;
-    LONGLONG SummeBMGLLStSZ;
-    LONGLONG SummeBMGLLStSZAkt;
-    LONGLONG SummeLStSZ;
-    LONGLONG SummeFB67_1;
-    LONGLONG SummeZS3_1_15;
-    LONGLONG SummeMARabatt3_1_21;
-    LONGLONG BruttoLStSZMonat[13];
-    LONGLONG BruttoLStSZUnterJ6Monat[13];
-    LONGLONG J6UeberMonat[13];
-    LONGLONG SummeJ6Ueber;
-    LONGLONG BMGLJ6Monat[13];
-    LONGLONG J6KorrekturMonat[13];
     LONGLONG J6Korrektur;
-    LONGLONG SummeBMGLLSt26_9;
-    LONGLONG SummeBMGLLSt124bZ408;
-    LONGLONG SummeBMGLLSt3_1_35;
-    LONGLONG SummeBMGLLSt3_1_13b;
-    LONG SummeTageLSt26_9;
-    LONG KeineAufrollung;
-    LONG MitJ6Korrektur;
     LONGLONG GepfaendeterBetrag;
     LONGLONG PfaendungFreibetrag;
     LONGLONG PfaendungFreibetragUHF;

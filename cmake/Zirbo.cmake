@@ -181,8 +181,10 @@ function(zirbo_tests name)
     set(props PROPERTIES LABELS "${Z_LABELS}")
     # The tests on the toolkit share the one X server of the run: one at a
     # time, so that no window covers another's screenshot.
+    # A test that waits for a window that never comes fails after two
+    # minutes instead of holding the run.
     if("gui" IN_LIST Z_LABELS)
-      list(APPEND props RESOURCE_LOCK x-display)
+      list(APPEND props RESOURCE_LOCK x-display TIMEOUT 120)
     endif()
   endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST

@@ -12,9 +12,11 @@
 #include "values/FormatSafe.h"
 #include "values/Type.h"
 #include "values/TypeBool.h"
+#include "values/TypeFamily.h"
 #include "values/TypeNum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <mutex>
 
@@ -53,6 +55,16 @@ bool IsSyncName(const char* pszName)
     return pszName && pszName[0] == 'S' && std::strncmp(pszName, "Sync:", 5) == 0;
 }
 
+// The field's exchange with its column's position known (-1: by the name).
+// The position is for the field's own column only: a field that names none
+// does not pass it on to the next.
+void ExchangeKnown(CDaoFieldExchange* pFX, CType* pField, int nColumn)
+{
+    pFX->m_nKnownColumn = nColumn;
+    pField->DoFieldExchange(pFX);
+    pFX->m_nKnownColumn = -1;
+}
+
 }  // namespace
 
 // The value of a key as the record layer compares it: the empty marker of
@@ -61,7 +73,7 @@ LONG DBDataKeyOf(const CType* pField)
 {
     if (!pField || pField->IsEmpty())
         return EMPTY_LONG;
-    if (const auto* pNum = dynamic_cast<const CBaseNum*>(pField))
+    if (const auto* pNum = TypeFamily<CBaseNum>(pField))
         return pNum->GetValue();
     return EMPTY_LONG;
 }
@@ -119,7 +131,7 @@ CDBData::CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDB
         }
         CType* pField = CreateFieldObject(pFieldDesc);
         m_fields.push_back(pField);
-        if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField))
+        if (auto* pBoolEx = TypeFamily<CBoolEx>(pField))
             pBoolEx->SetHost(&m_nSharedLong);
         if (pFieldDesc->nRefTableId != DB_NO_ID) {
             CDBData* pRelated = pParent && pParent->GetTableId() == pFieldDesc->nRefTableId
@@ -140,6 +152,15 @@ CDBData::CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDB
     }
 
     m_pFieldPlaces = FieldPlaces(m_pDesc, m_fields);
+    if (m_pSync) {
+        for (CType* pField : m_fields) {
+            const CDBFieldDesc* pFieldDesc = pField->GetFieldDesc();
+            if (!pFieldDesc->bSynced || !pFieldDesc->pszName)
+                continue;
+            if (CType* pPartnerField = m_pSync->FindField(pFieldDesc->pszName))
+                m_syncFields.emplace_back(pField, pPartnerField);
+        }
+    }
 
     if (m_pDesc->nKind != DBKIND_MEMORY && pDatabase)
         m_pRecordset = std::make_unique<CDBRecordset>(pDatabase, this, nColumns, nParams);
@@ -151,6 +172,7 @@ CDBData::~CDBData()
         CType* pPartnerKey = m_pSync->GetKeyField();
         if (pPartnerKey && pPartnerKey->GetLookupRecord() == this)
             pPartnerKey->SetLookupRecord(nullptr);
+        m_syncFields.clear();
         m_pSync.reset();
     }
     Close();
@@ -172,8 +194,10 @@ CDBData::~CDBData()
         }
         if (p->m_pParentRecord == this)
             p->m_pParentRecord = nullptr;
-        if (p->m_pSync.get() == this)
+        if (p->m_pSync.get() == this) {
             (void)p->m_pSync.release();
+            p->m_syncFields.clear();
+        }
     }
 
     for (CType* pField : m_fields) {
@@ -184,7 +208,7 @@ CDBData::~CDBData()
         delete pField;
     }
     m_fields.clear();
-    m_recentFields.fill({});
+    m_recentFields.clear();
     m_childKeys.clear();
     std::vector<CDBData*> children;
     children.swap(m_children);
@@ -259,7 +283,10 @@ CType* CDBData::FindField(const char* pszName) const
 {
     if (!pszName)
         return nullptr;
-    RecentField& recent = m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) % m_recentFields.size()];
+    if (m_recentFields.empty())
+        m_recentFields.resize(std::bit_ceil(std::max<size_t>(64, 2 * m_fields.size())));
+    RecentField& recent =
+        m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) & (m_recentFields.size() - 1)];
     if (recent.pszName == pszName) {
         const char* pszField = recent.pField->GetFieldName();
         if (pszField && std::strcmp(pszField, pszName) == 0)
@@ -479,14 +506,16 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         for (CType* pField : m_fields) {
             if (!pField->HasSharedColumn())
                 continue;
-            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField)) {
+            if (auto* pBoolEx = TypeFamily<CBoolEx>(pField)) {
                 pBoolEx->SetHost(&m_nSharedLong);
                 pBoolEx->SyncBinding(TRUE);
             }
         }
     }
     bool bSharedDone = false;
-    for (CType* pField : m_fields) {
+    const bool bKnown = (bLoading || bMarking) && KnowsColumns(pFX);
+    for (size_t nField = 0; nField < m_fields.size(); ++nField) {
+        CType* pField = m_fields[nField];
         const CDBFieldDesc* pDesc = pField->GetFieldDesc();
         if (pDesc->bSynced && pDesc->pszName)
             continue;  // below, once the partner stands on this key
@@ -500,17 +529,17 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             continue;
         }
         if (pField->HasSharedColumn()) {
-            if (auto* pBoolEx = dynamic_cast<CBoolEx*>(pField))
+            if (auto* pBoolEx = TypeFamily<CBoolEx>(pField))
                 pBoolEx->SetHost(&m_nSharedLong);
             if (!bSharedDone) {
                 bSharedDone = true;
-                pField->DoFieldExchange(pFX);
+                ExchangeKnown(pFX, pField, bKnown ? KnownColumn(nField) : -1);
             } else if (bLoading) {
                 pField->SyncBinding(FALSE);
             }
             continue;
         }
-        pField->DoFieldExchange(pFX);
+        ExchangeKnown(pFX, pField, bKnown ? KnownColumn(nField) : -1);
     }
 
     // The partner's columns. Our bound values arrive through this exchange,
@@ -519,19 +548,38 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         return;
     if (!m_bSyncSuspended && op == CDaoFieldExchange::Fixup)
         SyncPartnerAfterMove();
-    for (CType* pField : m_fields) {
-        const CDBFieldDesc* pDesc = pField->GetFieldDesc();
-        if (!pDesc->bSynced || !pDesc->pszName)
-            continue;
-        if (CType* pPartnerField = m_pSync->FindField(pDesc->pszName)) {
-            if (op == CDaoFieldExchange::SetFieldNull)
-                pPartnerField->SetEmpty();
-            if (bMarking)
-                pPartnerField->Assign(*pField);
-            if (bLoading)
-                pField->Assign(*pPartnerField);
-        }
+    for (const auto& [pField, pPartnerField] : m_syncFields) {
+        if (op == CDaoFieldExchange::SetFieldNull)
+            pPartnerField->SetEmpty();
+        if (bMarking)
+            pPartnerField->Assign(*pField);
+        if (bLoading)
+            pField->Assign(*pPartnerField);
     }
+}
+
+bool CDBData::KnowsColumns(const CDaoFieldExchange* pFX)
+{
+    if (!m_pRecordset || pFX->m_prs != m_pRecordset.get() || !m_pRecordset->ColumnsId())
+        return false;
+    if (m_pColumnsToken.get() != m_pRecordset->ColumnsId()) {
+        m_pColumnsToken = m_pRecordset->ColumnsToken();
+        m_knownColumns.assign(m_fields.size(), KnownColumnAt{});
+    }
+    return true;
+}
+
+int CDBData::KnownColumn(size_t nField)
+{
+    const CType* pField = m_fields[nField];
+    const char* pszColumn =
+        pField->HasSharedColumn() ? pField->GetFieldDesc()->pszSharedColumn : pField->GetFieldDesc()->pszName;
+    KnownColumnAt& known = m_knownColumns[nField];
+    if (known.pszColumn != pszColumn) {
+        known.pszColumn = pszColumn;
+        known.nColumn = m_pRecordset->FindColumn(pszColumn);
+    }
+    return known.nColumn;
 }
 
 LONG CDBData::KeyValue() const { return DBDataKeyOf(GetKeyField()); }

@@ -36,7 +36,6 @@
 #include "platform/base/WinTypes.h"
 #include "values/Type.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -211,6 +210,11 @@ public:
     BOOL LoadToMemory();
     BOOL SaveMemoryRows();
     void DiscardMemoryRows();
+    // Memory mode with the rows given, the cursor on the first, without the
+    // database; and the memory rows taken out, which leaves memory mode
+    // (null when the record is not in memory mode).
+    void UseMemoryRows(std::unique_ptr<CDBRowList> pRows);
+    std::unique_ptr<CDBRowList> TakeMemoryRows();
     BOOL LoadChildrenToMemory();
     BOOL SaveChildrenMemoryRows();
     void DiscardChildrenMemoryRows();
@@ -248,6 +252,11 @@ private:
     BOOL SyncPartnerAfterMove();
     BOOL InMemory() const { return m_nMemState != DBMEM_NONE; }
     BOOL ExecuteChildSql(bool bDelete);
+    // Whether the exchange runs on the record's own recordset, whose column
+    // positions m_knownColumns then holds (looked up again for a new set of
+    // columns); and the position of a field's column, -1 when unknown.
+    bool KnowsColumns(const CDaoFieldExchange* pFX);
+    int KnownColumn(size_t nField);
 
     std::string m_strTitle;
     CDBData* m_pNext = nullptr;
@@ -269,10 +278,26 @@ private:
         const char* pszName = nullptr;
         CType* pField = nullptr;
     };
-    mutable std::array<RecentField, 64> m_recentFields{};
+    // Room for every field of a wide record twice over (a power of two),
+    // made at the first look-up.
+    mutable std::vector<RecentField> m_recentFields;
+    // Each field's column position in the recordset's columns, looked up by
+    // name once per set of columns (the token keeps that set): the exchange
+    // of a wide record then names no column by its text. Kept with the
+    // column name it was found for; a field whose name changed is looked up
+    // again.
+    struct KnownColumnAt {
+        const char* pszColumn = nullptr;
+        int nColumn = -1;
+    };
+    std::shared_ptr<const void> m_pColumnsToken;
+    std::vector<KnownColumnAt> m_knownColumns;
     std::vector<CDBData*> m_children;
     std::vector<CType*> m_childKeys;
     std::unique_ptr<CDBData> m_pSync;
+    // Each field the partner holds, beside the partner's field, in field
+    // order: found once, not by name at every exchange.
+    std::vector<std::pair<CType*, CType*>> m_syncFields;
     BOOL m_bSyncSuspended = FALSE;
     const CDBListColumn* m_pListColumns = nullptr;
     short m_nListColumns = 0;

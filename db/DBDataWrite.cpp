@@ -251,6 +251,19 @@ void CDBData::DiscardMemoryRows()
     m_nMemState = DBMEM_NONE;
 }
 
+void CDBData::UseMemoryRows(std::unique_ptr<CDBRowList> pRows)
+{
+    m_pRows = std::move(pRows);
+    m_pRows->MoveFirst();
+    m_nMemState = DBMEM_IDLE;
+}
+
+std::unique_ptr<CDBRowList> CDBData::TakeMemoryRows()
+{
+    m_nMemState = DBMEM_NONE;
+    return std::move(m_pRows);
+}
+
 BOOL CDBData::LoadChildrenToMemory()
 {
     for (CDBData* pChild : m_children) {

@@ -263,6 +263,14 @@ BOOL CDBDatabase::ExecuteSQL(const std::string& sql, const std::vector<CDaoValue
     return m_nAffected >= 0;
 }
 
+BOOL CDBDatabase::SkipAutoNumbers(const std::string& table, long count)
+{
+    return RunReported(table, [&] {
+        CDaoDatabase::SkipAutoNumbers(table, count);
+        return 0L;
+    }) >= 0;
+}
+
 BOOL CDBDatabase::ExecuteSQLCount(const std::string& sql, long& count)
 {
     if (!ExecuteSQL(sql))

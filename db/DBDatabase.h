@@ -61,6 +61,10 @@ public:
     BOOL ExecuteSQL(const std::string& sql, const std::vector<CDaoValue>& params);
     long GetRecordsAffected() const { return m_nAffected; }
     BOOL ExecuteSQLCount(const std::string& sql, long& count);
+    // The next rows of the AutoNumber table get keys count higher, as if
+    // count rows had been added and deleted (CDaoDatabase::SkipAutoNumbers);
+    // errors are reported as ExecuteSQL's.
+    BOOL SkipAutoNumbers(const std::string& table, long count);
     BOOL DropTable(const std::string& name);
 
     // Schema steps (defined with the schema extras).

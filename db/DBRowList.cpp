@@ -2,6 +2,7 @@
 
 #include "db/DBData.h"
 #include "values/Type.h"
+#include "values/TypeFamily.h"
 #include "values/TypeNum.h"
 
 LONG DBDataKeyOf(const CType* pField);
@@ -62,7 +63,7 @@ void CDBRowList::Append(CDBData* pRecord)
     m_rows.emplace_back();
     m_nCursor = m_rows.size() - 1;
     if (pRecord->IsAutoNumber()) {
-        if (auto* pKey = dynamic_cast<CBaseNum*>(pRecord->GetKeyField())) {
+        if (auto* pKey = TypeFamily<CBaseNum>(pRecord->GetKeyField())) {
             if (pKey->IsEmpty())
                 pKey->SetValue(++m_nKeyCounter);
             else if (pKey->GetValue() > m_nKeyCounter)
@@ -88,6 +89,23 @@ BOOL CDBRowList::AppendAll(CDBData* pRecord)
             return FALSE;
     }
     return TRUE;
+}
+
+std::unique_ptr<CDBRowList> CDBRowList::Clone() const
+{
+    auto copy = std::make_unique<CDBRowList>();
+    copy->m_rows.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        Row& target = copy->m_rows.emplace_back();
+        target.reserve(row.size());
+        for (const std::unique_ptr<CType>& value : row) {
+            std::unique_ptr<CType> field(CreateFieldObject(value->GetFieldDesc()));
+            field->Assign(*value);
+            target.push_back(std::move(field));
+        }
+    }
+    copy->m_nKeyCounter = m_nKeyCounter;
+    return copy;
 }
 
 void CDBRowList::RemoveCurrent()

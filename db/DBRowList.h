@@ -39,6 +39,8 @@ public:
     BOOL AppendAll(CDBData* pRecord);
     void RemoveCurrent();
     void RemoveAll();
+    // A copy of the rows and the key counter, the cursor on the first row.
+    std::unique_ptr<CDBRowList> Clone() const;
 
     std::size_t GetCount() const { return m_rows.size(); }
     LONG GetKeyCounter() const { return m_nKeyCounter; }

@@ -19,6 +19,7 @@
 #include "values/Type.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
+#include "values/TypeFamily.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -196,9 +197,11 @@ private:
         return new typename Traits::temp_type(static_cast<CDBFieldDesc*>(nullptr));
     }
 
-    static field_type* Checked(CType* pField, const CDBData* pRecord, const std::string& what)
+    // what names the field in the message; it is made into a text only then.
+    template <class TWhat>
+    static field_type* Checked(CType* pField, const CDBData* pRecord, const TWhat& what)
     {
-        auto* p = dynamic_cast<field_type*>(pField);
+        auto* p = TypeFamily<field_type>(pField);
         if (!p)
             throw std::logic_error(TypePtrMissingField(pRecord, what));
         return p;

@@ -9,7 +9,8 @@
 // The choice is remembered per kind of file (user settings, section
 // "Settings", value "ExportAction" + kind: "E", "C", "X" or "N") when the
 // user leaves the box "Diese Einstellung speichern ..." ticked, and it is the
-// preselected action next time.
+// preselected action next time. A click on another action unticks the box, a
+// click on the preselected one ticks it again.
 #pragma once
 
 #include "platform/ui/Host.h"
@@ -36,6 +37,7 @@ public:
     void SetMainIcon(UINT icon) { m_dialog.mainIcon = icon; }
     void SetMainInstruction(const std::string& text) { m_dialog.mainInstruction = text; }
     void SetContent(const std::string& text) { m_dialog.content = text; }
+    const std::string& GetContent() const { return m_dialog.content; }
 
     // IDOK with the chosen action readable, or IDCANCEL (nothing stored).
     INT_PTR DoModal();
@@ -48,5 +50,5 @@ private:
     BOOL m_bTransferOption;
     int m_nDefaultAction;
     int m_nSelected = 0;
-    TaskDialogSpec m_dialog;
+    TaskDialogDesc m_dialog;
 };

@@ -84,9 +84,9 @@ BOOL StoreDecision(CDBData* pFirma, const char* pszColumn, BYTE nState)
     return pFirma->Update();
 }
 
-TaskDialogSpec MakeQuestion(const char* pszTitle, const std::string& content)
+TaskDialogDesc MakeQuestion(const char* pszTitle, const std::string& content)
 {
-    TaskDialogSpec dialog;
+    TaskDialogDesc dialog;
     dialog.windowTitle = pszTitle;
     dialog.mainInstruction = pszTitle;
     dialog.mainIcon = kProgramIcon;
@@ -126,7 +126,7 @@ BYTE TaxOfficeStateOf(int answer)
 
 int AskTaxOfficeConversion(const std::string& nr, const CFinanzamtBank& office, BOOL bSepa)
 {
-    TaskDialogSpec dialog = MakeQuestion(
+    TaskDialogDesc dialog = MakeQuestion(
         "Kontoverbindungen Finanzämter",
         FormatSafe("Für die Finanzämter wurden neue Kontoverbindungen veröffentlicht, welche bis spätestens "
                    "30.9.2013 genutzt werden müssen. Die Kontoverbindung dieser Firma für das Finanzamt '%s' wurde "
@@ -299,7 +299,7 @@ BOOL CheckAddressSplit()
     if (nStored != 0 && nStored != kAddressAskLater)
         return TRUE;
     CloseSplashWindow();
-    TaskDialogSpec dialog = MakeQuestion(
+    TaskDialogDesc dialog = MakeQuestion(
         "Aktualisierung des Dienstnehmerstamms",
         "Aufgrund der neuen SV-Meldung \"Adresse Versicherter\" ist es erforderlich,\ndass die "
         "Dienstnehmer-Stammdaten für Straßenname, Hausnummer und Stiege/Stock/Tür\nin getrennten Feldern "

@@ -77,7 +77,7 @@ void RefuseUnconvertible(const std::string& path, DWORD version)
 // anything else for cancel.
 int AskForBackup(const std::string& path, DWORD version)
 {
-    TaskDialogSpec dialog;
+    TaskDialogDesc dialog;
     dialog.windowTitle = FormatSafe("Datenbankaktualisierung für %s erforderlich", ProgramName());
     dialog.mainIcon = kProgramIcon;
     dialog.mainInstruction = FormatSafe("Die Datenbank '%s' wurde mit einer früheren Version von %s erstellt.",

@@ -15,15 +15,9 @@ CAbrechnungCalc::CAbrechnungCalc(LONG modus)
 void CAbrechnungCalc::Reset(LONG modus)
 {
     Modus = modus;
-    AnzahlKSG = AnzahlKSGBar = AnzahlECardGebuehr = AnzahlAufloesungsAbgabe = 0;
-    SummeBMGLJ6 = SummeBMGLSVSZ = SummeBruttoLStSZ = SummeBruttoLStSZUnterJ6 = 0;
-    SummeBMGLLStSZ = SummeBMGLLStSZAkt = SummeLStSZ = SummeFB67_1 = 0;
-    SummeZS3_1_15 = SummeMARabatt3_1_21 = SummeJ6Ueber = 0;
-    for (LONGLONG* monate : {BruttoLStSZMonat, BruttoLStSZUnterJ6Monat, J6UeberMonat, BMGLJ6Monat, J6KorrekturMonat})
-        std::fill_n(monate, 13, 0);
+    static_cast<TLohnCalcJahressummen&>(*this) = TLohnCalcJahressummen{};
     std::fill(std::begin(SchnittBMGL), std::end(SchnittBMGL), 0);
-    SummeBMGLLSt26_9 = SummeBMGLLSt124bZ408 = SummeBMGLLSt3_1_35 = SummeBMGLLSt3_1_13b = 0;
-    SummeTageLSt26_9 = KeineAufrollung = MitJ6Korrektur = COV19J6ErhoehungUm15Prozent = 0;
+    COV19J6ErhoehungUm15Prozent = 0;
     SchnittMonate = 0;
     SummeSchnittLohnarten = SummeSZAliquot1 = SummeSZAliquot2 = SummeCOV19Garantie = SummeSV1oder4 = 0;
     AnzahlCOV19Garantie = AnzahlCOV19Basis = AnzahlEigeneLohnarten = SVTage = 0;

@@ -23,6 +23,7 @@
 // User-interface thread only.
 #pragma once
 
+#include "calc/LohnCalcJahressummen.h"
 #include "platform/base/WinTypes.h"
 
 #include <string>
@@ -47,7 +48,10 @@ enum : LONG {
 // Number of the calculation result's values kept in ErgebnisKennzeichen.
 inline constexpr int ABR_ERGEBNISKENNZEICHEN = 5;
 
-class CAbrechnungCalc {
+// The counts and year-to-date values of the record (the inherited
+// TLohnCalcJahressummen) are written by Load and handed to the calculation
+// as they are.
+class CAbrechnungCalc : public TLohnCalcJahressummen {
 public:
     explicit CAbrechnungCalc(LONG modus);
 
@@ -68,35 +72,8 @@ public:
     // the employee's names.
     BOOL MBGMMitNamen() const;
 
-    // Counts and year-to-date values of the record, written by Load.
-    LONG AnzahlKSG;
-    LONG AnzahlKSGBar;
-    LONG AnzahlECardGebuehr;
-    LONG AnzahlAufloesungsAbgabe;
-    LONGLONG SummeBMGLJ6;
-    LONGLONG SummeBMGLSVSZ;
-    LONGLONG SummeBruttoLStSZ;
-    LONGLONG SummeBruttoLStSZUnterJ6;
-    LONGLONG SummeBMGLLStSZ;
-    LONGLONG SummeBMGLLStSZAkt;
-    LONGLONG SummeLStSZ;
-    LONGLONG SummeFB67_1;
-    LONGLONG SummeZS3_1_15;
-    LONGLONG SummeMARabatt3_1_21;
-    LONGLONG BruttoLStSZMonat[13];         // by month number 1..12; index 0 stays 0
-    LONGLONG BruttoLStSZUnterJ6Monat[13];
-    LONGLONG J6UeberMonat[13];
-    LONGLONG BMGLJ6Monat[13];
-    LONGLONG SummeJ6Ueber;
-    LONGLONG J6KorrekturMonat[13];
+    // Further values of the record, written by Load.
     LONGLONG SchnittBMGL[4];               // three averages and one sum
-    LONGLONG SummeBMGLLSt26_9;
-    LONGLONG SummeBMGLLSt124bZ408;
-    LONGLONG SummeBMGLLSt3_1_35;
-    LONGLONG SummeBMGLLSt3_1_13b;
-    LONG SummeTageLSt26_9;
-    LONG KeineAufrollung;
-    LONG MitJ6Korrektur;
     LONG COV19J6ErhoehungUm15Prozent;
     BYTE SchnittMonate;
 

@@ -311,7 +311,6 @@ void CAbrechnungEingabe::FuelleWeitere()
 {
     CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
     TLohnCalcInput& in = m_in;
-    const CAbrechnungCalc& c = m_calc;
 
     in.NeuFoeGBefreiung = 0;
     in.SchnittMonatsentgelt = LeseGeld(r, "SchnittMonatsentgelt");
@@ -325,33 +324,7 @@ void CAbrechnungEingabe::FuelleWeitere()
     in.MitSV_LSt67_8c = !IsSpalteLeer(r, "SV_LSt67_8c");
     in.SV_LSt67_8c = LeseGeld(r, "SV_LSt67_8c");
 
-    in.AnzahlKSG = c.AnzahlKSG;
-    in.AnzahlKSGBar = c.AnzahlKSGBar;
-    in.AnzahlECardGebuehr = c.AnzahlECardGebuehr;
-    in.AnzahlAufloesungsAbgabe = c.AnzahlAufloesungsAbgabe;
-    in.SummeBMGLJ6 = c.SummeBMGLJ6;
-    in.SummeBMGLSVSZ = c.SummeBMGLSVSZ;
-    in.SummeBruttoLStSZ = c.SummeBruttoLStSZ;
-    in.SummeBruttoLStSZUnterJ6 = c.SummeBruttoLStSZUnterJ6;
-    in.SummeBMGLLStSZ = c.SummeBMGLLStSZ;
-    in.SummeBMGLLStSZAkt = c.SummeBMGLLStSZAkt;
-    in.SummeLStSZ = c.SummeLStSZ;
-    in.SummeFB67_1 = c.SummeFB67_1;
-    in.SummeZS3_1_15 = c.SummeZS3_1_15;
-    in.SummeMARabatt3_1_21 = c.SummeMARabatt3_1_21;
-    std::copy_n(c.BruttoLStSZMonat, 13, in.BruttoLStSZMonat);
-    std::copy_n(c.BruttoLStSZUnterJ6Monat, 13, in.BruttoLStSZUnterJ6Monat);
-    std::copy_n(c.J6UeberMonat, 13, in.J6UeberMonat);
-    in.SummeJ6Ueber = c.SummeJ6Ueber;
-    std::copy_n(c.BMGLJ6Monat, 13, in.BMGLJ6Monat);
-    std::copy_n(c.J6KorrekturMonat, 13, in.J6KorrekturMonat);
-    in.SummeBMGLLSt26_9 = c.SummeBMGLLSt26_9;
-    in.SummeBMGLLSt124bZ408 = c.SummeBMGLLSt124bZ408;
-    in.SummeBMGLLSt3_1_35 = c.SummeBMGLLSt3_1_35;
-    in.SummeBMGLLSt3_1_13b = c.SummeBMGLLSt3_1_13b;
-    in.SummeTageLSt26_9 = c.SummeTageLSt26_9;
-    in.KeineAufrollung = c.KeineAufrollung;
-    in.MitJ6Korrektur = c.MitJ6Korrektur;
+    static_cast<TLohnCalcJahressummen&>(in) = m_calc;
 
     in.AufrKSG = LeseGeld(r, "AufrKSG");
     in.AufrECardGebuehr = LeseGeld(r, "AufrECardGebuehr");

@@ -52,7 +52,7 @@ void AppendMoneyChange(LONGLONG neu, LONGLONG alt, std::string& text, const char
     const std::string altText = CTypePtr<CMoney>(alt).GetText();
     const std::string neuText = CTypePtr<CMoney>(neu).GetText();
     const std::string differenz = CTypePtr<CMoney>(neu - alt).GetText();
-    AppendLine(text, FormatSafe("%s\t%s\t%s\t%s", label, altText.c_str(), neuText.c_str(), differenz.c_str()));
+    AppendLine(text, std::string(label) + "\t" + altText + "\t" + neuText + "\t" + differenz);
 }
 
 void SetAndLogBool(CDBData* record, const char* column, BOOL value, std::string& text, CDBData* previous)

@@ -9,20 +9,28 @@
 #include "payroll/Geringfuegig.h"
 #include "payroll/Grundlagen.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/MBGMCheck.h"
 #include "payroll/NeueAbrechnung.h"
+#include "payroll/Spalten.h"
 #include "payroll/StandardLohnarten.h"
+#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
 namespace {
 
 // One employment's turn: the new record from its basis to the rows tied to it.
-BOOL RechneAb(LONG einAustrittNr, const CDateTime& periode, CProgressGuard& guard, std::vector<LONG>& neue)
+// Its mBGM rows are kept by the run until the record is saved.
+BOOL RechneAb(CLaufKontext& lauf, LONG einAustrittNr, const CDateTime& periode, CProgressGuard& guard,
+              std::vector<LONG>& neue)
 {
     if (!BeginneNeueAbrechnung(einAustrittNr, periode))
         return FALSE;
+    lauf.MBGMZeilen().Beginne();
     const BOOL ok = CopyGrundlagenFromStamm(FALSE) && CreateStandardLohnarten(TRUE, FALSE) &&
                     CalcAndSaveAbrechnung(guard, ABRMODUS_AUTOMATIK, FALSE, FALSE, TRUE) &&
+                    lauf.MBGMZeilen().Schreibe(FindLiveRecord(DBID_ABRMBGMZEILE),
+                                               LeseSchluessel(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
                     BindeNeueAbrechnung(neue) && UpdateAufrollungen();
     EndeNeueAbrechnung();
     return ok;
@@ -36,7 +44,7 @@ BOOL RechneAlle(const std::vector<LONG>& auswahl, CDBDatabase* db, const CDateTi
 {
     CLaufKontext lauf(db, auswahl.size());
     for (LONG nummer : auswahl) {
-        if (!RechneAb(-1 - nummer, periode, guard, neue))
+        if (!RechneAb(lauf, -1 - nummer, periode, guard, neue))
             return FALSE;
     }
     return TRUE;

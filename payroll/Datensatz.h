@@ -32,6 +32,8 @@ public:
     CDatensatzObjekt& operator=(const CDatensatzObjekt&) = delete;
 
     CDBData* Get() const { return m_pRecord; }
+    // Whether the object is the step's own (no live one was there).
+    BOOL Eigenes() const { return m_pOwn != nullptr; }
     CDBData* operator->() const { return m_pRecord; }
     operator CDBData*() const { return m_pRecord; }
 

@@ -17,25 +17,25 @@ struct TSchnittFenster {
 
 // A year-to-date sum and the column it adds up.
 struct TJahressumme {
-    LONGLONG CAbrechnungCalc::*pSumme;
+    LONGLONG TLohnCalcJahressummen::*pSumme;
     const char* pszSpalte;
 };
 
 constexpr TJahressumme g_Jahressummen[] = {
-    {&CAbrechnungCalc::SummeBMGLJ6,          "BMGLJ6"},
-    {&CAbrechnungCalc::SummeBMGLSVSZ,        "BMGLSVSZ"},
-    {&CAbrechnungCalc::SummeBruttoLStSZ,     "BruttoLStSZ"},
-    {&CAbrechnungCalc::SummeBruttoLStSZUnterJ6, "BruttoLStSZUnterJ6"},
-    {&CAbrechnungCalc::SummeBMGLLStSZ,       "BMGLLStSZ"},
-    {&CAbrechnungCalc::SummeBMGLLStSZAkt,    "BMGLLStSZAkt"},
-    {&CAbrechnungCalc::SummeLStSZ,           "LStSZ"},
-    {&CAbrechnungCalc::SummeFB67_1,          "FB67_1"},
-    {&CAbrechnungCalc::SummeZS3_1_15,        "ZS3_1_15"},
-    {&CAbrechnungCalc::SummeMARabatt3_1_21,  "MARabatt3_1_21"},
-    {&CAbrechnungCalc::SummeBMGLLSt26_9,     "BMGLLSt26_9"},
-    {&CAbrechnungCalc::SummeBMGLLSt124bZ408, "BMGLLSt124bZ408"},
-    {&CAbrechnungCalc::SummeBMGLLSt3_1_35,   "BMGLLSt3_1_35"},
-    {&CAbrechnungCalc::SummeBMGLLSt3_1_13b,  "BMGLLSt3_1_13b"},
+    {&TLohnCalcJahressummen::SummeBMGLJ6,             "BMGLJ6"},
+    {&TLohnCalcJahressummen::SummeBMGLSVSZ,           "BMGLSVSZ"},
+    {&TLohnCalcJahressummen::SummeBruttoLStSZ,        "BruttoLStSZ"},
+    {&TLohnCalcJahressummen::SummeBruttoLStSZUnterJ6, "BruttoLStSZUnterJ6"},
+    {&TLohnCalcJahressummen::SummeBMGLLStSZ,          "BMGLLStSZ"},
+    {&TLohnCalcJahressummen::SummeBMGLLStSZAkt,       "BMGLLStSZAkt"},
+    {&TLohnCalcJahressummen::SummeLStSZ,              "LStSZ"},
+    {&TLohnCalcJahressummen::SummeFB67_1,             "FB67_1"},
+    {&TLohnCalcJahressummen::SummeZS3_1_15,           "ZS3_1_15"},
+    {&TLohnCalcJahressummen::SummeMARabatt3_1_21,     "MARabatt3_1_21"},
+    {&TLohnCalcJahressummen::SummeBMGLLSt26_9,        "BMGLLSt26_9"},
+    {&TLohnCalcJahressummen::SummeBMGLLSt124bZ408,    "BMGLLSt124bZ408"},
+    {&TLohnCalcJahressummen::SummeBMGLLSt3_1_35,      "BMGLLSt3_1_35"},
+    {&TLohnCalcJahressummen::SummeBMGLLSt3_1_13b,     "BMGLLSt3_1_13b"},
 };
 
 // Keys compare as stored numbers; the empty-key marker of a record not yet

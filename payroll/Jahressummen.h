@@ -17,6 +17,8 @@
 
 class CAbrechnungCalc;
 
-// Fills every member of calc from AnzahlAufloesungsAbgabe to SchnittMonate
-// (its sums start at 0). FALSE when moving through the records fails.
+// Fills the year-to-date values of calc (every member of its
+// TLohnCalcJahressummen but the counts of sickness slips and e-card fees),
+// COV19J6ErhoehungUm15Prozent, SchnittBMGL and SchnittMonate (its sums start
+// at 0). FALSE when moving through the records fails.
 BOOL LoadJahressummen(CAbrechnungCalc* calc);

@@ -4,6 +4,7 @@
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
 #include "db/TypePtr.h"
+#include "payroll/MBGMCheck.h"
 #include "payroll/TableIds.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ BOOL NurGelesen(const CDBData* record)
 CLaufKontext::CLaufKontext(CDBDatabase* db, size_t dienstverhaeltnisse)
     : m_pDatabase(db),
       m_nZeilenGrenze(static_cast<long>(std::max<size_t>(1000, 16 * dienstverhaeltnisse))),
-      m_pVorher(g_pAktiv)
+      m_pVorher(g_pAktiv),
+      m_pMBGMZeilen(std::make_unique<CMBGMVormerkung>())
 {
     g_pAktiv = this;
 }

@@ -25,11 +25,13 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
 class CDBData;
 class CDBDatabase;
+class CMBGMVormerkung;
 
 class CLaufKontext {
 public:
@@ -70,6 +72,9 @@ public:
     // one is left where the walk would have put it) and no rows.
     BOOL OhneZeilen(WORD tableId, LONG dienstnehmerNr);
 
+    // The mBGM rows of the record the run is adding (CMBGMVormerkung).
+    CMBGMVormerkung& MBGMZeilen() { return *m_pMBGMZeilen; }
+
 private:
     struct TDienstnehmerZeilen {
         BOOL gelesen = FALSE;
@@ -83,4 +88,5 @@ private:
     std::unordered_map<const CDBData*, LONG> m_positionen;
     std::map<LONG, LONG> m_bundesland;
     std::map<WORD, TDienstnehmerZeilen> m_zeilen;
+    std::unique_ptr<CMBGMVormerkung> m_pMBGMZeilen;
 };

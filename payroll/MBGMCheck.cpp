@@ -1,10 +1,13 @@
 #include "payroll/MBGMCheck.h"
 
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
+#include "db/DBRowList.h"
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 #include "util/AppLog.h"
@@ -62,6 +65,73 @@ BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& b, std::string& text, std::string& type,
     return TRUE;
 }
 
+CMBGMVormerkung::CMBGMVormerkung() = default;
+
+CMBGMVormerkung::~CMBGMVormerkung() = default;
+
+void CMBGMVormerkung::Beginne()
+{
+    m_stand = EStand::Offen;
+    m_pZeilen = std::make_unique<CDBRowList>();
+    m_nGeschrieben = 0;
+}
+
+BOOL CMBGMVormerkung::Haelt(CDBData* rows, LONG recordKey)
+{
+    if (m_stand == EStand::Offen) {
+        // Rows of the record in the file would be compared and deleted by
+        // the check: then the turn goes through the file.
+        const BOOL leer = (rows->IsFilteredByValue("AbrechnungNr", recordKey) ||
+                           rows->SeekFilter("AbrechnungNr", recordKey)) &&
+                          rows->MoveFirst() && rows->IsEOF();
+        m_stand = leer ? EStand::Haelt : EStand::Durch;
+    }
+    return m_stand == EStand::Haelt;
+}
+
+std::unique_ptr<CDBRowList> CMBGMVormerkung::Kopie() const
+{
+    return m_pZeilen->Clone();
+}
+
+void CMBGMVormerkung::Gespeichert(std::unique_ptr<CDBRowList> rows)
+{
+    m_nGeschrieben += static_cast<long>(rows->GetCount());
+    m_pZeilen = std::move(rows);
+}
+
+void CMBGMVormerkung::Geloescht()
+{
+    m_pZeilen = std::make_unique<CDBRowList>();
+}
+
+BOOL CMBGMVormerkung::Schreibe(CDBData* rows, LONG recordKey)
+{
+    const EStand stand = m_stand;
+    m_stand = EStand::Durch;
+    if (stand != EStand::Haelt)
+        return TRUE;
+    const long anzahl = static_cast<long>(m_pZeilen->GetCount());
+    if (m_nGeschrieben > anzahl &&
+        !rows->GetDatabase()->SkipAutoNumbers(rows->GetTableName(), m_nGeschrieben - anzahl))
+        return FALSE;
+    if (anzahl == 0)
+        return TRUE;
+    // As the check stores them: in place of the rows of the record being
+    // added in the file, which has none.
+    if (!rows->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) && !rows->SeekFilter("AbrechnungNr", EMPTY_LONG))
+        return FALSE;
+    rows->UseMemoryRows(std::move(m_pZeilen));
+    if (recordKey != EMPTY_LONG) {
+        for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+            rows->Edit();
+            SchreibeZahl(rows, "AbrechnungNr", recordKey);
+            rows->Update();
+        }
+    }
+    return rows->SaveMemoryRows();
+}
+
 CMBGMCheck::CMBGMCheck(CAbrechnungCalc& calc, LONG ohneLohnartNr, BOOL covidBasis)
     : m_calc(calc),
       m_ohneLohnartNr(ohneLohnartNr),
@@ -91,8 +161,15 @@ LONG CMBGMCheck::RecordKey() const
 BOOL CMBGMCheck::Vorbereiten()
 {
     m_pRows->DiscardMemoryRows();
+    CDBRecordset* rs = m_pRecord->GetRecordset();
+    const BOOL neu = rs && rs->IsAddingNew();
+    if (CLaufKontext* lauf = CLaufKontext::Aktiv();
+        lauf && neu && !m_bMemory && !Skip() && lauf->MBGMZeilen().Haelt(m_pRows, RecordKey())) {
+        m_pVormerkung = &lauf->MBGMZeilen();
+        m_pRows->UseMemoryRows(m_pVormerkung->Kopie());
+    }
     m_pBuilder = std::make_unique<CMBGMZeilenBuilder>(m_pRows, CTypePtr<CKey>(m_pRecord, "AbrechnungNr"));
-    if (!m_pRows->LoadToMemory())
+    if (!m_pVormerkung && !m_pRows->LoadToMemory())
         return FALSE;
     m_bNamen = m_calc.MBGMMitNamen();
     m_alt.clear();
@@ -102,8 +179,7 @@ BOOL CMBGMCheck::Vorbereiten()
     if (!Skip()) {
         if (!DumpMBGMZeilen(*m_pBuilder, m_alt, m_altTyp, TRUE, m_bNamen))
             return FALSE;
-        CDBRecordset* rs = m_pRecord->GetRecordset();
-        if (!(rs && rs->IsAddingNew()) && !LeseBasis())
+        if (!neu && !LeseBasis())
             return FALSE;
     }
     if (!m_calc.MBGMTextAlt.empty()) {
@@ -170,10 +246,23 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
     std::string neu, neuTyp;
     if (!DumpMBGMZeilen(*m_pBuilder, neu, neuTyp, FALSE, m_bNamen))
         return FALSE;
+    if (m_pVormerkung && folgemonate != 0) {
+        // The follow-up records write rows of their own: what is kept goes
+        // into the file first, and the turn goes on through the file.
+        std::unique_ptr<CDBRowList> gebaut = m_pRows->TakeMemoryRows();
+        if (!m_pVormerkung->Schreibe(m_pRows, EMPTY_LONG))
+            return FALSE;
+        m_pRows->UseMemoryRows(std::move(gebaut));
+        m_pVormerkung = nullptr;
+    }
 
     if (neu == m_basis) {
         log.Info("mBGM-Check (%ld): Keine Änderung zum Original -> Zeilen löschen", key);
         m_pRows->DiscardMemoryRows();
+        if (m_pVormerkung) {
+            m_pVormerkung->Geloescht();
+            return TRUE;
+        }
         return LoescheGespeicherte() && (!m_bMemory || m_pRows->LoadToMemory());
     }
     if (neu == m_alt) {
@@ -193,7 +282,9 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
     // A write that fails ends the calculation like every other database
     // failure, so the caller rolls back instead of saving a record whose
     // rows or change log are missing.
-    if (!m_bMemory && !m_pRows->SaveMemoryRows())
+    if (m_pVormerkung)
+        m_pVormerkung->Gespeichert(m_pRows->TakeMemoryRows());
+    else if (!m_bMemory && !m_pRows->SaveMemoryRows())
         return FALSE;
     if (key != EMPTY_LONG) {
         CDBData* changelog = FindLiveRecord(DBID_MBGMCHANGELOG);

@@ -33,6 +33,8 @@
 
 class CAbrechnungCalc;
 class CDBData;
+class CDBRowList;
+class CMBGMVormerkung;
 
 // The text of the builder's current row: its values joined by TAB.
 std::string FormatMBGMZeile(CMBGMZeilenBuilder& builder, BOOL includeNames);
@@ -43,6 +45,55 @@ std::string FormatMBGMZeile(CMBGMZeilenBuilder& builder, BOOL includeNames);
 // as they are read.
 BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& builder, std::string& text, std::string& type, BOOL bDelete,
                     BOOL includeNames);
+
+// The rows the checks would have stored for the record an automatic run is
+// adding, kept in memory until the record is saved.
+//
+// Each calculation of a new record rebuilds its rows and, when they changed,
+// stores them in place of the ones it found; the run calculates every new
+// record at least twice, so the rows of all but the last calculation were
+// written only to be read back and deleted. Here the checks of one turn of
+// the run compare against the rows kept in memory, and Schreibe stores the
+// last ones when the record has been saved, with the record's key, which a
+// check's rows would have received from the record right after. The file
+// ends as the checks would have left it, row keys included: the rows written
+// and deleted on the way still use up their AutoNumbers.
+//
+// A turn keeps its rows here only while the file has no rows of the new
+// record and nothing else writes mBGM rows: a calculation that builds
+// follow-up records (which write their own rows) first stores what is kept
+// and the rest of the turn writes through as outside a run.
+class CMBGMVormerkung {
+public:
+    CMBGMVormerkung();
+    ~CMBGMVormerkung();
+    CMBGMVormerkung(const CMBGMVormerkung&) = delete;
+    CMBGMVormerkung& operator=(const CMBGMVormerkung&) = delete;
+
+    // A new turn: nothing kept, nothing stored.
+    void Beginne();
+    // Stores the rows kept, with the record's key (EMPTY_LONG while it has
+    // none, as a check stores them), and ends keeping them for this turn.
+    // FALSE after a database failure (shown by the record layer).
+    BOOL Schreibe(CDBData* rows, LONG recordKey);
+
+    // For the check of a calculation of the record being added: whether it
+    // keeps its rows here. The first call of a turn looks whether the file
+    // holds rows of the record; then the rows object is filtered on it.
+    BOOL Haelt(CDBData* rows, LONG recordKey);
+    // A copy of the rows as stored.
+    std::unique_ptr<CDBRowList> Kopie() const;
+    // The check stored these rows (in place of the kept ones), or deleted
+    // the kept ones.
+    void Gespeichert(std::unique_ptr<CDBRowList> rows);
+    void Geloescht();
+
+private:
+    enum class EStand { Offen, Haelt, Durch };
+    EStand m_stand = EStand::Durch;
+    std::unique_ptr<CDBRowList> m_pZeilen;
+    long m_nGeschrieben = 0;  // rows stored in this turn, deleted ones included
+};
 
 class CMBGMCheck {
 public:
@@ -66,6 +117,7 @@ private:
     LONG RecordKey() const;
     BOOL LeseBasis();
     BOOL LoescheGespeicherte();
+    BOOL VorbereitenAusVormerkung();
     void Protokolliere();
 
     CAbrechnungCalc& m_calc;
@@ -75,6 +127,7 @@ private:
     CDBData* m_pRows;
     BOOL m_bMemory = FALSE;
     BOOL m_bNamen = FALSE;
+    CMBGMVormerkung* m_pVormerkung = nullptr;  // the rows are kept by the run
     std::unique_ptr<CMBGMZeilenBuilder> m_pBuilder;
     std::string m_alt, m_altTyp, m_basis, m_basisTyp;
 };

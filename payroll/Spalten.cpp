@@ -24,9 +24,9 @@ LONG LeseFlag(CDBData* record, const char* column)
     const CType* field = FindSpalte(record, column);
     if (field->IsEmpty())
         return 0;
-    if (const auto* flag = dynamic_cast<const CBool*>(field))
+    if (const auto* flag = TypeFamily<CBool>(field))
         return flag->GetValue() != 0;
-    if (const auto* bit = dynamic_cast<const CBoolEx*>(field))
+    if (const auto* bit = TypeFamily<CBoolEx>(field))
         return bit->GetValue() != 0;
     return SpalteAls<CBaseNum>(record, column)->GetValue() != 0;
 }
@@ -62,7 +62,7 @@ std::string LeseText(CDBData* record, const char* column)
 void SchreibeFlag(CDBData* record, const char* column, BOOL value)
 {
     CType* field = FindSpalte(record, column);
-    if (auto* flag = dynamic_cast<CBool*>(field))
+    if (auto* flag = TypeFamily<CBool>(field))
         flag->SetValue(value);
     else
         SpalteAls<CBoolEx>(record, column)->SetValue(value);

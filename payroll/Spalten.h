@@ -13,17 +13,23 @@
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "platform/base/WinTypes.h"
+#include "values/TypeFamily.h"
 
 #include <stdexcept>
 #include <string>
 
 CType* FindSpalte(CDBData* record, const char* column);
 
-// The column as a field of the family T (CBaseNum, CBaseMoney, ...).
+// The column as a field of the family T (CBaseNum, CBaseMoney, ...) or of a
+// class below it.
 template <class T>
 T* SpalteAls(CDBData* record, const char* column)
 {
-    auto* field = dynamic_cast<T*>(FindSpalte(record, column));
+    T* field = nullptr;
+    if constexpr (kIsTypeFamily<T>)
+        field = TypeFamily<T>(FindSpalte(record, column));
+    else
+        field = dynamic_cast<T*>(FindSpalte(record, column));
     if (!field)
         throw std::logic_error(TypePtrMissingField(record, column));
     return field;

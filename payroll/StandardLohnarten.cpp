@@ -7,10 +7,13 @@
 #include "payroll/Berechnung.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/LohnartBetragDB.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
 #include "payroll/TableIds.h"
+
+#include <functional>
 
 namespace {
 
@@ -38,13 +41,34 @@ public:
     {
     }
 
+    // The employee's entries are read once, into memory rows, and walked
+    // there by every pass: nothing writes them while the lines are made. A
+    // live object (unless it is in memory mode already) then ends where the
+    // walks in the file would have left it, except in an automatic run,
+    // where no step but this one uses the object and the next turn filters
+    // it anew.
     BOOL Erstelle()
     {
+        const BOOL liesEinmal = m_pEintraege->GetMemoryState() == DBMEM_NONE;
+        BOOL ok = Erstelle(liesEinmal);
+        if (liesEinmal) {
+            m_pEintraege->DiscardMemoryRows();
+            m_bEinmal = m_bGelesen = FALSE;
+            if (ok && !m_pEintraege.Eigenes() && !CLaufKontext::Aktiv())
+                ok = Filtere() && Durchlaufe(nullptr);
+        }
+        return ok;
+    }
+
+private:
+    BOOL Erstelle(BOOL liesEinmal)
+    {
+        m_bEinmal = liesEinmal;
         if (!Filtere() || !Berechne() || !Filtere())
             return FALSE;
         for (int durchgang = FIXE; durchgang <= SONDERZAHLUNGEN; ++durchgang) {
             for (;;) {
-                if (!m_pEintraege->MoveFirst() || !Durchlaufe(static_cast<EDurchgang>(durchgang)))
+                if (!m_pEintraege->MoveFirst() || !Durchlaufe([&] { return Bearbeite(static_cast<EDurchgang>(durchgang)); }))
                     return FALSE;
                 if (m_offen == EMPTY_LONG)
                     break;
@@ -56,20 +80,27 @@ public:
         return TRUE;
     }
 
-private:
     BOOL Filtere()
     {
-        return m_pEintraege->SeekFilter("DienstnehmerNr",
-                                        LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr"));
+        CDBData* e = m_pEintraege;
+        if (m_bGelesen)
+            return e->MoveFirst();
+        if (!e->SeekFilter("DienstnehmerNr", LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr")))
+            return FALSE;
+        if (!m_bEinmal)
+            return TRUE;
+        m_bGelesen = e->LoadToMemory();
+        return m_bGelesen && e->MoveFirst();
     }
 
     BOOL Berechne() { return m_calc.Load(FALSE) && DoBerechnung(&m_calc, -1, -1, FALSE); }
 
-    BOOL Durchlaufe(EDurchgang durchgang)
+    // Every entry of the month, to the end of the employee's entries.
+    BOOL Durchlaufe(const std::function<BOOL()>& bearbeite)
     {
         CDBData* e = m_pEintraege;
         while (!e->IsEOF()) {
-            if (LeseFlag(e, g_MonatsSpalten[m_monat - 1]) && !Bearbeite(durchgang))
+            if (bearbeite && LeseFlag(e, g_MonatsSpalten[m_monat - 1]) && !bearbeite())
                 return FALSE;
             if (!e->MoveNext())
                 return FALSE;
@@ -151,6 +182,8 @@ private:
     CDBData* m_pLohnart;
     LONGLONG m_teiler[LOHNART_TEILER] = {};
     LONG m_offen = EMPTY_LONG;  // the computed entry to take after the next calculation
+    BOOL m_bEinmal = FALSE;     // the entries are read into memory rows once
+    BOOL m_bGelesen = FALSE;    // and have been
 };
 
 }  // namespace

@@ -46,14 +46,14 @@ void StoreSpalte(CDBData* record, CDBData* previous, const TErgebnisSpalte& s, L
     const BOOL bLog = s.nProtokoll == PROTOKOLL_IMMER || (s.nProtokoll == PROTOKOLL_VOR_2019 && jahr < 2019);
     const char* label = jahr >= 2019 && s.pszLabelAb2019 ? s.pszLabelAb2019 : s.pszLabel;
     CType* field = record->FindField(column);
-    if (auto* money = dynamic_cast<CBaseMoney*>(field)) {
+    if (auto* money = TypeFamily<CBaseMoney>(field)) {
         // Most result columns are amounts, and the record is mostly its own
         // comparison: the column is looked up once.
         const LONGLONG alt =
             previous == record ? (money->IsEmpty() ? 0 : money->GetValue()) : LeseGeld(previous, column);
         SetAndLogMoney(money, alt, wert, text, bLog, label ? label : column);
     }
-    else if (dynamic_cast<CBool*>(field) || dynamic_cast<CBoolEx*>(field))
+    else if (TypeFamily<CBool>(field) || TypeFamily<CBoolEx>(field))
         SetAndLogBool(record, column, wert != 0, text, previous);
     else if (dynamic_cast<CBaseByte*>(field))
         SetAndLogByte(record, column, static_cast<BYTE>(wert), text, previous, label);

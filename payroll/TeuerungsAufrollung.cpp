@@ -38,9 +38,9 @@ int JahrMonat(const CDateTime& d)
 
 // The run's task dialog: its explanation behind the expander, as plain text
 // with bullets (the host shows no markup).
-TaskDialogSpec Dialog(const TTeuerungsLauf& lauf, const std::string& anweisung)
+TaskDialogDesc Dialog(const TTeuerungsLauf& lauf, const std::string& anweisung)
 {
-    TaskDialogSpec d;
+    TaskDialogDesc d;
     d.windowTitle = lauf.pszTitel;
     d.mainInstruction = anweisung;
     d.mainIcon = MB_ICONINFORMATION;
@@ -63,7 +63,7 @@ TaskDialogSpec Dialog(const TTeuerungsLauf& lauf, const std::string& anweisung)
     return d;
 }
 
-int Zeige(const TaskDialogSpec& d)
+int Zeige(const TaskDialogDesc& d)
 {
     return GetHost().TaskDialog(AfxGetMainWnd(), d).button;
 }
@@ -193,7 +193,7 @@ void CTeuerungsLauf::Starte()
         Zeige(Dialog(m_lauf, m_lauf.pszKeineDienstnehmer));
         return;
     }
-    TaskDialogSpec frage = Dialog(m_lauf, m_lauf.pszFrage);
+    TaskDialogDesc frage = Dialog(m_lauf, m_lauf.pszFrage);
     frage.content = "Bitte fahren Sie nur fort, wenn Sie unmittelbar vor dem ersten Aufruf dieser Funktion eine "
                     "Sicherung der Datenbank angelegt haben, da es keine Möglichkeit gibt, diese Funktion rückgängig "
                     "zu machen!";

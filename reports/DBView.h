@@ -29,7 +29,9 @@
 
 class CDBDatabase;
 class CDBExport;
+class CDBPreviewView;
 class CDBReport;
+class CType;
 struct EXPORTLAYOUT;
 struct EXPORTRECORD;
 struct REPORTDRAWITEM;
@@ -123,9 +125,41 @@ public:
     BOOL IsFirstPagePrinted() const { return m_bFirstPagePrinted; }
     BOOL IsLastPagePrinted() const { return m_bLastPagePrinted; }
 
+    // ---- the report run (reports/DBViewRun.cpp) --------------------------------
+    // Runs report nReportId for the command nCommandId with the filter values
+    // (in the order of the data's query parameters); with a selection title
+    // the user ticks the records first. TRUE when the preview opened or the
+    // print printed the first and the last page of its range.
+    BOOL RunReport(WORD nReportId, WORD nCommandId, UINT nParams, CType** ppParams, const char* pszSelectionTitle,
+                   BOOL bAlwaysOfferSelection, int nCheckboxOption, int nDialogOption, int nUnused,
+                   BOOL bCorrectionMode);
+    // The preview of the last report shown in preview (closed or not).
+    CDBPreviewView* GetPreview() const { return m_pPreview.get(); }
+    // The running sum of a field of the current report (0 without one).
+    LONGLONG GetReportSum(const char* pszName, int nKind, int nLevel) const;
+
+    // ---- printing and preview (reports/DBViewRun.cpp) ---------------------------
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewFrame* pPreview) override;
+    // The print command (the print dialog) and the direct print (the default
+    // printer, no dialog).
+    void OnFilePrint(BOOL bDirect = FALSE);
+    // Lets the preview and the current report go (the view's end).
+    void PostNcDestroy();
+
 protected:
     std::shared_ptr<CDBReport> m_pReport;
     CDBExport* m_pExport = nullptr;
     BOOL m_bFirstPagePrinted = FALSE;
     BOOL m_bLastPagePrinted = FALSE;
+    // Shared, so that the view need not know the preview to let it go.
+    std::shared_ptr<CDBPreviewView> m_pPreview;
+
+private:
+    BOOL OpenPreview();
+    void DeleteReport();
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/Wnd.h"
 #include "reports/ExportLayout.h"
+#include "reports/ExportProtocol.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/data/MainViewCommandTables.h"
@@ -73,6 +74,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
 {
     RegisterDatabaseCommands();
     RegisterPayrollCommands();
+    RegisterExportCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     RegisterPayrollDialogs(m_dialogs);
@@ -266,8 +268,8 @@ void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*,
         PostCommand(ID_MBGM_UMSTELLUNG);
         return;
     case REPORT_DIENSTNEHMER_ADRESSLISTE:
-        // The confirmation of the address conversion belongs to the
-        // follow-up of the outputs; the list is never run again.
+        // The list is never run again.
+        ConfirmEmployeeAddressConversion();
         return;
     default:
         // The command again, for the records not ticked this time (0 and
@@ -283,17 +285,9 @@ void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*,
 BOOL CMainView::GetExportTarget(int nKind, std::string& strPath, std::string& strProtocolFolder, BOOL& bAppend,
                                 BOOL& bConfirmOverwrite, BOOL& bProtocolCopy, BOOL& bAllowEmpty)
 {
-    return CDBView::GetExportTarget(nKind, strPath, strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy,
-                                    bAllowEmpty);
-}
-
-void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& strPath,
-                                 const std::string& strProtocolFolder, BOOL bProtocolResult,
-                                 const std::string& strCopyName, const std::string& strMessage, WORD nExportId,
-                                 REPORTFIELDREQUEST* pRequest)
-{
-    CDBView::OnExportFinished(nKind, bSuccess, strPath, strProtocolFolder, bProtocolResult, strCopyName, strMessage,
-                              nExportId, pRequest);
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    return GetExportTargetOfKind(nKind, pApp ? pApp->GetExportPaths() : CExportPaths(), m_strUserExportPath, strPath,
+                                 strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy, bAllowEmpty);
 }
 
 BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout)

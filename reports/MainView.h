@@ -34,6 +34,7 @@
 #include "forms/DialogRegistry.h"
 #include "reports/CommandRights.h"
 #include "reports/DBView.h"
+#include "reports/ExportFollowUp.h"
 
 #include <functional>
 #include <memory>
@@ -119,6 +120,33 @@ public:
     // (http or https); anything else is refused with a message.
     static BOOL OpenWebLink(const std::string& address);
 
+    // ---- exports: the last export file, the database copies, the marking -----------------------
+    // The last export file (or the last social-insurance data file).
+    const std::string& GetLastExportPath(BOOL bSocialInsurance) const
+    {
+        return m_exportFollowUp.GetLastExportPath(bSocialInsurance);
+    }
+    void OnShowExportFile();
+    void OnCopyExportPath();
+    void OnSVTransfer();
+    void OnStartELDADialog();
+    // 41573 and 41581: the master and payroll tables copied into a database
+    // file the user names; the copy gets the follow-up of the export kind 12.
+    void OnExportAccess(UINT nId);
+    // After a registration run (exported, or printed): asks whether its
+    // employment periods are to be marked as reported (or, for
+    // cancellations, unmarked) and marks all of them in one transaction;
+    // one failing row leaves none marked. Other runs return at once.
+    void AskMarkRegistrationsReported(WORD nId, BOOL bExported, REPORTFIELDREQUEST* pRequest);
+    // After the employee address list: asks, until it was confirmed once,
+    // whether the employees' addresses were converted correctly, and keeps
+    // the answer in the company record (1 yes, 2 ask again, 5 otherwise).
+    void ConfirmEmployeeAddressConversion();
+    // Before an mBGM run: TRUE when every payroll record of the current month
+    // with a health insurer's employer account has its mBGM lines; otherwise
+    // names up to ten of the employees and returns FALSE.
+    BOOL CheckMBGMCompleteness();
+
     // ---- master data, payroll and administration ---------------------------------------------
     // The list commands of the master data and the administration: their
     // list query's parameters, the dialog, nothing afterwards.
@@ -132,6 +160,7 @@ public:
     void OnPageSetup();
     void OnCheckError();
     void OnDatabaseQuery();
+    void OnSchnellDruck();
     void OnTeuerungsAufrollungen();
     // The manual (FALSE) and the automatic (TRUE) payroll.
     void OpenAbrechnung(BOOL bAutomatic);
@@ -149,6 +178,9 @@ private:
     void Command(UINT nId, std::function<void()> handler);
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
+    void RegisterExportCommands();
+    // The options of the social-insurance transfer programs.
+    CTransferProgramSettings GetTransferProgramSettings() const;
     // A command of the document, once the installation's folders are known.
     void RunDocumentCommand(const std::function<void()>& command);
     void UpdateCommand(CCmdUI* pCmdUI);
@@ -167,11 +199,11 @@ private:
     CMainDoc* m_pMainDoc;
     CDialogRegistry m_dialogs;
     // The target that the user picked for the exports whose file name is
-    // asked for, the last export file written and the last social-insurance
-    // data file (the export follow-up fills them).
+    // asked for.
     std::string m_strUserExportPath;
-    std::string m_strLastExportPath;
-    std::string m_strLastSVExportPath;
+    // The last export file written and the last social-insurance data file,
+    // and the follow-up actions on them.
+    CExportFollowUp m_exportFollowUp;
     // The garnishment transfers of the current pass.
     std::set<DWORD> m_transferKeys;
 };

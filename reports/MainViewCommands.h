@@ -53,6 +53,17 @@ inline constexpr UINT ID_CHECK_FOR_UPDATES = 41745;
 inline constexpr UINT ID_REMOTE_SUPPORT = 41746;
 inline constexpr UINT ID_TEUERUNG_AUFROLLUNGEN = 41747;
 inline constexpr UINT ID_SEPA_UMSTELLUNG = 41748;
+// No menu entry, accelerator or prompt: the quick print.
+inline constexpr UINT ID_SCHNELLDRUCK = 41750;
 inline constexpr UINT ID_MBGM_UMSTELLUNG = 41752;
 // No menu entry: posted once a day at start-up.
 inline constexpr UINT ID_AUTO_UPDATE_CHECK_CMD = 41791;
+
+// Menu "Export": the commands on the last export file and the copies of the
+// database.
+inline constexpr UINT ID_SV_TRANSFER = 41541;
+inline constexpr UINT ID_ELDA_DIALOG = 41542;
+inline constexpr UINT ID_EXPORT_ACCESS97 = 41573;
+inline constexpr UINT ID_EXPORT_ACCESS2000 = 41581;
+inline constexpr UINT ID_SHOW_EXPORT_FILE = 41635;
+inline constexpr UINT ID_COPY_EXPORT_PATH = 41636;

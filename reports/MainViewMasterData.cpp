@@ -48,6 +48,7 @@ void CMainView::RegisterPayrollCommands()
     Command(ID_EINSTELLUNGEN, &CMainView::OnEinstellungen);
     Command(ID_PAGE_SETUP, &CMainView::OnPageSetup);
     Command(ID_DATABASE_QUERY, &CMainView::OnDatabaseQuery);
+    Command(ID_SCHNELLDRUCK, &CMainView::OnSchnellDruck);
 }
 
 // ---- list dialogs ---------------------------------------------------------------------------------
@@ -155,6 +156,15 @@ void CMainView::OnDatabaseQuery()
         return;
     CDBData record(DBID_ABFRAGE, m_pMainDoc->GetDatabase());
     RunDialog(DBID_ABFRAGE, &record);
+}
+
+// The dialog runs the printouts chosen in it. Its record is the memory
+// record 400.
+void CMainView::OnSchnellDruck()
+{
+    constexpr WORD kSchnellDruck = 400;
+    CDBData record(kSchnellDruck, m_pMainDoc->GetDatabase());
+    RunDialog(kSchnellDruck, &record);
 }
 
 // The family-bonus run while Shift is held when the command arrives.

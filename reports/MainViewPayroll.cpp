@@ -145,24 +145,24 @@ BOOL CMainView::AskReducedContribution()
     const int year = app.GetPeriod().m_nYear;
     if (app.IsDBVerringert2023_2024() || app.IsDBVerringert2023_2024_Bestaetigt() || year < 2023 || year >= 2025)
         return TRUE;
-    TaskDialogSpec spec;
-    spec.windowTitle = "Verringerter DB für 2023 und 2024";
-    spec.mainInstruction = "Soll für 2023 und 2024 der verringerte DB mit 3,7 % verwendet werden?";
-    spec.content =
+    TaskDialogDesc desc;
+    desc.windowTitle = "Verringerter DB für 2023 und 2024";
+    desc.mainInstruction = "Soll für 2023 und 2024 der verringerte DB mit 3,7 % verwendet werden?";
+    desc.content =
         "Gemäß § 41 Abs. 5a Z 7 Familienlastenausgleichsgesetz kann durch eine innerbetriebliche Aktennotiz "
         "festgelegt werden, dass für 2023/24 ein verringerter Dienstgeberbeitrag von 3,7 % (statt 3,9 %) verwendet "
         "werden kann.\r\n\r\nBitte bestätigen Sie, dass Sie eine Aktennotiz wie folgt in Ihre Unterlagen übernommen "
         "haben:\r\n\r\n„Gemäß § 41 Abs. 5a Z 7 Familienlastenausgleichsgesetz wird der Dienstgeberbeitrag für alle "
         "Dienstnehmer, für die der Beitrag zu entrichten ist, in den Jahren 2023 und 2024 mit 3,7 % der "
         "Beitragsgrundlage festgelegt.“";
-    spec.buttons = {{ID_DB_REDUCED, "Aktennotiz angelegt, verringerten DB mit 3,7 % verwenden"},
+    desc.buttons = {{ID_DB_REDUCED, "Aktennotiz angelegt, verringerten DB mit 3,7 % verwenden"},
                     {ID_DB_NORMAL, "Aktennotiz noch nicht angelegt, normalen DB mit 3,9 % verwenden"}};
-    spec.commandLinks = true;
-    spec.defaultButton = ID_DB_NORMAL;
-    spec.allowCancel = true;
-    spec.width = 300;
-    spec.verificationText = "Diese Abfrage nicht mehr anzeigen";
-    const TaskDialogResult answer = GetHost().TaskDialog(AfxGetMainWnd(), spec);
+    desc.commandLinks = true;
+    desc.defaultButton = ID_DB_NORMAL;
+    desc.allowCancel = true;
+    desc.width = 300;
+    desc.verificationText = "Diese Abfrage nicht mehr anzeigen";
+    const TaskDialogResult answer = GetHost().TaskDialog(AfxGetMainWnd(), desc);
     if (answer.button == ID_DB_REDUCED)
         return StoreReducedContribution(TRUE);
     // The normal rate without the tick: the question comes again next time.

@@ -45,25 +45,25 @@ BOOL AskRemoteSupportConsent()
 {
     const std::string phone = InstallationValue(kHotlinePhoneValue);
     const std::string page = InstallationValue(kDataProtectionValue);
-    TaskDialogSpec spec;
-    spec.windowTitle = kRemoteSupportTitle;
-    spec.mainInstruction = "Einrichten einer Fernwartungssitzung mit der zirbo Hotline";
-    spec.mainIcon = MB_ICONINFORMATION;
-    spec.width = 250;
-    spec.content = "Mit dieser Funktion wird über TeamViewer eine Fernwartungsverbindung mit der zirbo Hotline "
+    TaskDialogDesc desc;
+    desc.windowTitle = kRemoteSupportTitle;
+    desc.mainInstruction = "Einrichten einer Fernwartungssitzung mit der zirbo Hotline";
+    desc.mainIcon = MB_ICONINFORMATION;
+    desc.width = 250;
+    desc.content = "Mit dieser Funktion wird über TeamViewer eine Fernwartungsverbindung mit der zirbo Hotline "
                    "aufgebaut.\n\nBitte rufen Sie vorher die zirbo Hotline an" +
                    (phone.empty() ? std::string() : " (Telefon " + phone + ")") +
                    ", damit die Verbindungsdaten vereinbart werden können.";
     if (!page.empty()) {
-        spec.footer = "Informationen zu Datenschutz, Datensicherheit und den übertragenen Daten finden Sie auf der "
+        desc.footer = "Informationen zu Datenschutz, Datensicherheit und den übertragenen Daten finden Sie auf der "
                       "<a href=\"" + page + "\">Seite des Herstellers</a>.";
-        spec.onLink = [](const std::string& address) { CMainView::OpenWebLink(address); };
+        desc.onLink = [](const std::string& address) { CMainView::OpenWebLink(address); };
     }
-    spec.commandLinks = true;
-    spec.buttons = {{ID_CONSENT_YES, "Ja, den Verbindungsaufbau starten"},
+    desc.commandLinks = true;
+    desc.buttons = {{ID_CONSENT_YES, "Ja, den Verbindungsaufbau starten"},
                     {ID_CONSENT_NO, "Nein, keine Verbindung aufbauen"}};
-    spec.defaultButton = ID_CONSENT_YES;
-    return GetHost().TaskDialog(AfxGetMainWnd(), spec).button == ID_CONSENT_YES;
+    desc.defaultButton = ID_CONSENT_YES;
+    return GetHost().TaskDialog(AfxGetMainWnd(), desc).button == ID_CONSENT_YES;
 }
 
 // "http://" or "https://" and something after it, in any case.

@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev libpugixml-dev libboost-dev zlib1g-dev libpng-dev
   libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-liberation2 libxml2-utils
+  fontconfig libfreetype-dev fonts-dejavu-core poppler-utils
   locales wx3.2-i18n xdg-utils
 )
 

@@ -604,7 +604,7 @@ BOOL PromptFileName(CWnd* parent, BOOL open, const std::string& title, const std
         startName = sep == std::string::npos ? startFolder : startFolder.substr(sep + 1);
         startFolder = sep == std::string::npos ? std::string() : startFolder.substr(0, sep);
     }
-    FileDialogSpec request;
+    FileDialogDesc request;
     request.open = open != FALSE;
     request.title = title;
     request.initialFolder = startFolder;
@@ -621,7 +621,7 @@ BOOL PromptFileName(CWnd* parent, BOOL open, const std::string& title, const std
 
 BOOL BrowseForFolder(CWnd* owner, const std::string& title, std::string& path)
 {
-    FolderDialogSpec request;
+    FolderDialogDesc request;
     request.prompt = title;
     request.initialFolder = GetPathFolder(EnsureTrailingBackslash(path));
     std::optional<std::string> chosen = GetHost().BrowseForFolder(owner, request);

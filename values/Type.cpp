@@ -34,10 +34,6 @@ void CType::SetText(const std::string& text)
     Parse(text.substr(nFirst, nLast - nFirst + 1));
 }
 
-BOOL CType::IsParameter() const { return !m_pDesc || !m_pDesc->pszName; }
-
-BOOL CType::HasSharedColumn() const { return m_pDesc && m_pDesc->pszName && m_pDesc->pszSharedColumn; }
-
 std::string CType::GetSharedColumn() const
 {
     return m_pDesc && m_pDesc->pszSharedColumn ? m_pDesc->pszSharedColumn : "";

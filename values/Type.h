@@ -210,8 +210,8 @@ public:
     // (db/TypeLookup.cpp).
     std::string GetLookupText(BOOL bListMode, BOOL bBlankSeparated) const;
 
-    BOOL IsParameter() const;
-    BOOL HasSharedColumn() const;
+    BOOL IsParameter() const { return !m_pDesc || !m_pDesc->pszName; }
+    BOOL HasSharedColumn() const { return m_pDesc && m_pDesc->pszName && m_pDesc->pszSharedColumn; }
     std::string GetSharedColumn() const;
     // The descriptor's column name, null without a descriptor.
     const char* GetFieldName() const;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "values/FormatSafe.h"
+#include "values/TypeFamily.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ std::string CBool::FormatInvalidValueMessage(const std::string& strLabel) const 
 
 void CBool::Assign(const CType& other)
 {
-    if (const auto* pBool = dynamic_cast<const CBool*>(&other))
+    if (const auto* pBool = TypeFamily<CBool>(&other))
         m_nValue = pBool->m_nValue;
-    else if (const auto* pBoolEx = dynamic_cast<const CBoolEx*>(&other))
+    else if (const auto* pBoolEx = TypeFamily<CBoolEx>(&other))
         m_nValue = pBoolEx->GetValue();
     else
         AssignOther(other);
@@ -78,9 +79,9 @@ void CBoolEx::SyncBinding(BOOL bToBuffer)
 
 void CBoolEx::Assign(const CType& other)
 {
-    if (const auto* pBoolEx = dynamic_cast<const CBoolEx*>(&other))
+    if (const auto* pBoolEx = TypeFamily<CBoolEx>(&other))
         m_nValue = pBoolEx->m_nValue;
-    else if (const auto* pBool = dynamic_cast<const CBool*>(&other))
+    else if (const auto* pBool = TypeFamily<CBool>(&other))
         m_nValue = pBool->GetValue();
     else
         AssignOther(other);

@@ -1,5 +1,7 @@
 #include "values/TypeDate.h"
 
+#include "values/TypeFamily.h"
+
 void CBaseDate::Parse(const std::string& text)
 {
     ParseValue(text);
@@ -31,7 +33,7 @@ BOOL CBaseDate::IsInRange() const
 
 void CBaseDate::Assign(const CType& other)
 {
-    if (const auto* pDate = dynamic_cast<const CBaseDate*>(&other))
+    if (const auto* pDate = TypeFamily<CBaseDate>(&other))
         m_value = pDate->m_value;
     else
         AssignOther(other);

@@ -1,10 +1,11 @@
 #include "values/TypeMoney.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
-#include "platform/locale/Locale.h"
 #include "values/FormatSafe.h"
+#include "values/TypeFamily.h"
 
 BOOL g_bForceWith3Dec = FALSE;
 
@@ -16,15 +17,26 @@ U64 Magnitude(LONGLONG nRaw) { return nRaw < 0 ? U64(0) - static_cast<U64>(nRaw)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// sign, integer part, separator, fraction padded to the decimals
+// sign, integer part, separator, fraction padded to the decimals (every
+// amount of a change list goes through here: no printf)
 std::string Compose(LONGLONG nRaw, const MoneyTypeLimits& limits, const char* pszSeparator)
 {
     const U64 nMagnitude = Magnitude(nRaw);
     const U64 nScale = static_cast<U64>(limits.nScale);
-    std::string text = FormatSafe("%s%llu", nRaw < 0 ? "-" : "", static_cast<unsigned long long>(nMagnitude / nScale));
-    if (limits.nDecimals > 0)
-        text += FormatSafe("%s%0*llu", pszSeparator, static_cast<int>(limits.nDecimals),
-                           static_cast<unsigned long long>(nMagnitude % nScale));
+    char digits[24];
+    std::string text;
+    if (nRaw < 0)
+        text += '-';
+    const char* end = std::to_chars(digits, digits + sizeof digits, nMagnitude / nScale).ptr;
+    text.append(digits, static_cast<size_t>(end - digits));
+    if (limits.nDecimals > 0) {
+        text += pszSeparator;
+        end = std::to_chars(digits, digits + sizeof digits, nMagnitude % nScale).ptr;
+        const size_t nDigits = static_cast<size_t>(end - digits);
+        if (nDigits < limits.nDecimals)
+            text.append(limits.nDecimals - nDigits, '0');
+        text.append(digits, nDigits);
+    }
     return text;
 }
 
@@ -38,14 +50,38 @@ std::string DropThirdDecimalZero(std::string text)
 
 }  // namespace
 
+// The currency format of the locale without a symbol ("-1.234,50"), written
+// directly: the change list of a payroll calculation shows hundreds of
+// amounts, and the locale formatter takes the number apart from its text.
+// Equal to GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA) with NumDigits = the
+// decimals, LeadingZero 1, Grouping 3, "," and ".", NegativeOrder 1,
+// PositiveOrder 0 and no symbol (a test holds the two side by side).
 std::string CBaseMoney::FormatDisplay() const
 {
     const MoneyTypeLimits& limits = GetTypeLimits();
-    const CURRENCYFMT format = {limits.nDecimals, 1, 3, ",", ".", 1, 0, ""};
+    const U64 nMagnitude = Magnitude(m_nValue);
+    const U64 nScale = static_cast<U64>(limits.nScale);
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, nMagnitude / nScale).ptr;
+    const size_t nDigits = static_cast<size_t>(end - digits);
     std::string text;
-    if (GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, Compose(m_nValue, limits, "."), &format, text))
-        return text;
-    return FormatPlain();
+    text.reserve(nDigits + nDigits / 3 + limits.nDecimals + 2);
+    if (m_nValue < 0)
+        text += '-';
+    for (size_t i = 0; i < nDigits; ++i) {
+        if (i > 0 && (nDigits - i) % 3 == 0)
+            text += '.';
+        text += digits[i];
+    }
+    if (limits.nDecimals > 0) {
+        text += ',';
+        end = std::to_chars(digits, digits + sizeof digits, nMagnitude % nScale).ptr;
+        const size_t nFraction = static_cast<size_t>(end - digits);
+        if (nFraction < limits.nDecimals)
+            text.append(limits.nDecimals - nFraction, '0');
+        text.append(digits, nFraction);
+    }
+    return text;
 }
 
 std::string CBaseMoney::FormatPlainRaw(LONGLONG nRaw) const { return Compose(nRaw, GetTypeLimits(), ","); }
@@ -134,7 +170,7 @@ BOOL CBaseMoney::IsInRange() const
 
 void CBaseMoney::Assign(const CType& other)
 {
-    if (const auto* pMoney = dynamic_cast<const CBaseMoney*>(&other))
+    if (const auto* pMoney = TypeFamily<CBaseMoney>(&other))
         m_nValue = pMoney->m_nValue;
     else
         AssignOther(other);

@@ -4,6 +4,7 @@
 
 #include "platform/locale/Locale.h"
 #include "values/FormatSafe.h"
+#include "values/TypeFamily.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ BOOL CBaseNum::IsInRange() const
 
 void CBaseNum::Assign(const CType& other)
 {
-    if (const auto* pNum = dynamic_cast<const CBaseNum*>(&other))
+    if (const auto* pNum = TypeFamily<CBaseNum>(&other))
         m_nValue = pNum->m_nValue;
     else
         AssignOther(other);

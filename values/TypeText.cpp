@@ -1,6 +1,7 @@
 #include "values/TypeText.h"
 
 #include "values/FormatSafe.h"
+#include "values/TypeFamily.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ BOOL CBaseText::IsInRange() const { return CountChars(m_strValue) <= GetWidth();
 
 void CBaseText::Assign(const CType& other)
 {
-    if (const auto* pText = dynamic_cast<const CBaseText*>(&other))
+    if (const auto* pText = TypeFamily<CBaseText>(&other))
         m_strValue = pText->m_strValue;
     else
         AssignOther(other);

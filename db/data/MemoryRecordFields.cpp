@@ -7,7 +7,7 @@
 
 // 167
 CDBFieldDesc g_Fields167[] = {
-    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1696, 65535, 0, 0, nullptr},
 };
 
 // 156
@@ -177,12 +177,12 @@ CDBFieldDesc g_Fields153[] = {
 
 // 183
 CDBFieldDesc g_Fields183[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 189
 CDBFieldDesc g_Fields189[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 250
@@ -213,7 +213,7 @@ CDBFieldDesc g_Fields255[] = {
 
 // 264
 CDBFieldDesc g_Fields264[] = {
-    {"Jahr", 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"Jahr", 7, 0, 2270, 65535, 0, 0, nullptr},
 };
 
 // 266
@@ -244,7 +244,7 @@ CDBFieldDesc g_Fields290[] = {
 
 // 296
 CDBFieldDesc g_Fields296[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 298
@@ -259,12 +259,12 @@ CDBFieldDesc g_Fields301[] = {
 
 // 314
 CDBFieldDesc g_Fields314[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 315
 CDBFieldDesc g_Fields315[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 323
@@ -280,7 +280,7 @@ CDBFieldDesc g_Fields325[] = {
 
 // 400
 CDBFieldDesc g_Fields400[] = {
-    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 4156, 65535, 0, 0, nullptr},
 };
 
 // 330
@@ -301,12 +301,12 @@ CDBFieldDesc g_Fields401[] = {
 
 // 403
 CDBFieldDesc g_Fields403[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 404
 CDBFieldDesc g_Fields404[] = {
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 406
@@ -321,9 +321,9 @@ CDBFieldDesc g_Fields408[] = {
 
 // 411
 CDBFieldDesc g_Fields411[] = {
-    {nullptr,     7,  1, 1040,  65535, 0, 0, nullptr},
-    {"DBAbfrage", 45, 1, 65535, 65535, 0, 0, nullptr},
-    {"Kennwort",  45, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DBAbfrage", 45, 1, 4266,  65535, 0, 0, nullptr},
+    {"Kennwort",  45, 1, 1327,  65535, 0, 0, nullptr},
 };
 
 // 409 COV19Kurzarbeit

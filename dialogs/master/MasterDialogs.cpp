@@ -4,10 +4,12 @@
 #include "dialogs/master/MasterTableDialogs.h"
 #include "dialogs/master/users/BenutzerDlg.h"
 #include "dialogs/master/users/data/BenutzerTemplates.h"
+#include "dialogs/master/employee/EmployeeDialogs.h"
 #include "forms/DialogRegistry.h"
 
 void RegisterMasterDialogs(CDialogRegistry& registry)
 {
+    RegisterEmployeeDialogs(registry);
     RegisterMasterTableDialogs(registry);
     RegisterDialogTemplates({&g_BenutzerListTemplate, &g_BenutzerStammTemplate});
     registry.Register(DBID_BENUTZER_STAMM, [](const CDialogRequest& request) -> INT_PTR {

@@ -2,31 +2,62 @@
 
 #include "app/AppDocument.h"
 #include "db/TableIds.h"
+#include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/record/ZeitraumStammDlg.h"
+#include "dialogs/payroll/tools/CheckErrorDlg.h"
+#include "dialogs/payroll/tools/DBAbfrageDlg.h"
 #include "dialogs/payroll/tools/EinstellungenDlg.h"
+#include "dialogs/payroll/tools/JahrLoeschenDlg.h"
 #include "dialogs/payroll/tools/OptionenDlg.h"
 #include "dialogs/payroll/tools/PageSetupDlg.h"
+#include "dialogs/payroll/tools/SchnellDruckDlg.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "dialogs/payroll/tools/data/EinstellungenTemplate.h"
 #include "dialogs/payroll/tools/data/OptionenTemplates.h"
 #include "dialogs/payroll/tools/data/PageSetupTemplates.h"
 #include "document/MainDoc.h"
 #include "forms/DialogRegistry.h"
 
-void RegisterPayrollDialogs(CDialogRegistry& registry)
+namespace {
+
+// Records whose dialog the main view opens on the request's record.
+template <class TDialog>
+DialogFactory Plain()
 {
+    return [](const CDialogRequest& request) -> INT_PTR {
+        TDialog dlg(request.pRecord, request.pParent);
+        return dlg.DoModalEx();
+    };
+}
+
+}  // namespace
+
+void RegisterPayrollTemplates()
+{
+    RegisterToolTemplates();
+    RegisterZeitraumTemplates();
+    RegisterSchwerarbeitTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
-    registry.Register(DBID_OPTIONEN, [](const CDialogRequest& request) -> INT_PTR {
-        COptionenDlg dlg(request.pRecord, request.pParent);
-        return dlg.DoModalEx();
-    });
+}
+
+void RegisterPayrollDialogs(CDialogRegistry& registry)
+{
+    RegisterPayrollTemplates();
+    registry.Register(DBID_CHECKERROR, Plain<CCheckErrorDlg>());
+    registry.Register(DBID_ABFRAGE, Plain<CDBAbfrageDlg>());
+    registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
+    registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {
         const CMainDoc* doc = GetMainDoc();
         CEinstellungenDlg dlg(request.pRecord, request.pParent, doc ? doc->GetDefaultExportDir() : std::string());
         return dlg.DoModalEx();
     });
-    registry.Register(DBID_PRINTERSETTINGS, [](const CDialogRequest& request) -> INT_PTR {
-        CPageSetupDlg dlg(request.pRecord, request.pParent);
-        return dlg.DoModalEx();
-    });
+    registry.Register(DBID_PRINTERSETTINGS, Plain<CPageSetupDlg>());
+    // The deletion of past years asks for its year through this dialog; it
+    // holds nothing, so one shared instance serves every view.
+    static CJahrLoeschenAnzeige jahrLoeschen;
+    RegisterJahrLoeschenDlg(&jahrLoeschen);
 }

@@ -223,6 +223,22 @@ void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
     m_rowid = sqlite3_column_int64(stmt, 0);
     m_row.resize(Columns().size());
     for (size_t i = 0; i < m_row.size(); ++i) DaoReadColumn(stmt, static_cast<int>(i + 1), m_row[i]);
+    StampRow();
+}
+
+void CDaoTableCursor::StampRow() {
+    sqlite3* db = m_engine.Handle();
+    m_rowChanges = sqlite3_get_autocommit(db) ? -1 : sqlite3_total_changes64(db);
+    m_rowEpoch = m_streams->m_epoch;
+}
+
+// Inside the transaction the row was read in, no other connection can change
+// the file; a change through this one (a write, other SQL, the end of the
+// transaction) moves the epoch or the count of changes.
+bool CDaoTableCursor::RowStillRead() const {
+    sqlite3* db = m_engine.Handle();
+    return m_rowChanges >= 0 && m_rowEpoch == m_streams->m_epoch && !sqlite3_get_autocommit(db) &&
+           sqlite3_total_changes64(db) == m_rowChanges;
 }
 
 bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
@@ -350,12 +366,21 @@ long CDaoTableCursor::Count() {
 
 bool CDaoTableCursor::GoBookmark(CDaoBookmark b) {
     ParkStream();
+    sqlite3* db = m_engine.Handle();
+    if (m_insertedChanges >= 0 && b == m_insertedRowid && m_insertedEpoch == m_streams->m_epoch &&
+        sqlite3_total_changes64(db) == m_insertedChanges && !sqlite3_get_autocommit(db)) {
+        m_insertedChanges = -1;
+        m_rowid = b;
+        m_row.swap(m_inserted);
+        StampRow();
+        return true;
+    }
     sqlite3_stmt* s = Statement(OpById, 0, nullptr);
     sqlite3_bind_int64(s, 1, b);
     return Load(s);
 }
 
-bool CDaoTableCursor::Refresh() { return GoBookmark(m_rowid); }
+bool CDaoTableCursor::Refresh() { return RowStillRead() || GoBookmark(m_rowid); }
 
 bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDaoValue>& keys) {
     if (m_key.empty()) throw CDaoException(3019, "Operation invalid without a current index.");
@@ -418,7 +443,10 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
                  .first;
     }
     sqlite3_stmt* s = it->second;
-    BindDirty(m_engine.Handle(), s, values, dirty);
+    sqlite3* db = m_engine.Handle();
+    BindDirty(db, s, values, dirty);
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(db);
+    m_insertedChanges = -1;
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {
         try {
@@ -431,7 +459,38 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
     }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
-    return sqlite3_last_insert_rowid(m_engine.Handle());
+    const std::int64_t rowid = sqlite3_last_insert_rowid(db);
+    // The bookmark of a new row is mostly read back at once: inside a
+    // transaction, where no other connection can change the row, and when
+    // the insert changed this row alone (no trigger wrote), the row is what
+    // the values give it, unless the engine converts a value or a column
+    // left out has a default that is no plain literal.
+    if (!sqlite3_get_autocommit(db) && sqlite3_total_changes64(db) == changesBefore + 1 &&
+        InsertedRow(values, dirty, rowid)) {
+        m_insertedRowid = rowid;
+        m_insertedEpoch = m_streams->m_epoch;
+        m_insertedChanges = changesBefore + 1;
+    }
+    return rowid;
+}
+
+bool CDaoTableCursor::InsertedRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty,
+                                  std::int64_t rowid) {
+    const std::vector<CDaoColumnDef>& columns = m_table.columns;
+    m_inserted.resize(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const CDaoColumnDef& c = columns[i];
+        if (c.rowidAlias) {
+            m_inserted[i] = CDaoValue(static_cast<long long>(rowid));
+        } else if (i < dirty.size() && dirty[i]) {
+            if (!DaoStoredValue(values[i], c.affinity, m_inserted[i])) return false;
+        } else if (c.knownDefault) {
+            m_inserted[i] = c.defaultValue;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {

@@ -40,6 +40,7 @@ public:
     int FindColumnAt(size_t n, const char* name) const { return m_columnSet->FindAt(n, name); }
     const std::vector<std::string>& Columns() const { return m_columnSet->names; }
     const std::vector<CDaoFieldInfo>& FieldInfos() const { return m_columnSet->infos; }
+    const std::shared_ptr<const CDaoColumnSet>& ColumnSet() const { return m_columnSet; }
 
     std::vector<CDaoValue> m_row;
 
@@ -86,6 +87,9 @@ private:
     void ForgetStaleStatements();
     std::vector<CDaoValue> CurrentKey() const;
     void ReadRow(sqlite3_stmt* stmt);
+    // The row an insert wrote, as a read of it would give it back, when that
+    // follows from the values alone (see Insert); false when it does not.
+    bool InsertedRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty, std::int64_t rowid);
 
     // First and forward moves step one running statement in the index order
     // instead of asking for each neighbour anew. It stands on the current row
@@ -122,6 +126,19 @@ private:
     unsigned m_streamEpoch = 0;
     unsigned m_streamGeneration = 0;
     sqlite3_int64 m_streamChanges = 0;
+    // The row of the last insert (see Insert): valid while nothing else has
+    // run on the connection since, inside the transaction.
+    std::vector<CDaoValue> m_inserted;
+    std::int64_t m_insertedRowid = 0;
+    unsigned m_insertedEpoch = 0;
+    sqlite3_int64 m_insertedChanges = -1;
+    // When the current row was read inside a transaction: the state of the
+    // connection then. While nothing has run on it since, the row in the
+    // file is the row read (see Refresh); -1: read outside a transaction.
+    unsigned m_rowEpoch = 0;
+    sqlite3_int64 m_rowChanges = -1;
+    void StampRow();
+    bool RowStillRead() const;
 };
 
 class CDaoResultCursor : public CDaoCursor {

@@ -154,6 +154,20 @@ void CDaoDatabase::ExecuteWithParams(const std::string& sql, const std::vector<C
     m_nRecordsAffected = m_engine->ExecuteJet(sql, params);
 }
 
+void CDaoDatabase::SkipAutoNumbers(const std::string& table, long count) {
+    if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    const CDaoTableInfo* info = m_engine->FindTable(table);
+    if (!info || !info->autoIncrement || count <= 0) return;
+    // The engine hands out one more than the larger of the counter it keeps
+    // for the table and the highest key.
+    const std::string highest =
+        "MAX(IFNULL(seq, 0), (SELECT IFNULL(MAX(rowid), 0) FROM " + DaoQuoteIdent(info->name) + ")) + ?2";
+    const std::vector<CDaoValue> values = {CDaoValue(info->name), CDaoValue(count)};
+    if (m_engine->Exec("UPDATE sqlite_sequence SET seq = " + highest + " WHERE name = ?1", values) == 0)
+        m_engine->Exec("INSERT INTO sqlite_sequence (name, seq) SELECT ?1, " + highest + " FROM (SELECT NULL AS seq)",
+                       values);
+}
+
 void CDaoDatabase::SetPassword(const std::string& oldPassword, const std::string& newPassword) {
     if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     if (!m_engine->CheckPassword(oldPassword)) throw CDaoException(3031, "Not a valid password.");

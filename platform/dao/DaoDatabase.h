@@ -54,6 +54,11 @@ public:
     // again, whatever the values.
     void ExecuteWithParams(const std::string& sql, const std::vector<CDaoValue>& params);
     long GetRecordsAffected() const { return m_nRecordsAffected; }
+    // The next rows added to the AutoNumber table get keys count higher, as
+    // if count rows had been added and deleted again (a table whose keys
+    // are taken again after a delete, or no such table: nothing changes).
+    // Inside the caller's transaction.
+    void SkipAutoNumbers(const std::string& table, long count);
 
     // Changes the database password (3031 when the old one is wrong).
     void SetPassword(const std::string& oldPassword, const std::string& newPassword);

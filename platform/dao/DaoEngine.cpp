@@ -460,6 +460,100 @@ void CDaoEngine::Exec(const std::string& sql) {
     if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, sql);
 }
 
+long CDaoEngine::Exec(const std::string& sql, const std::vector<CDaoValue>& values) {
+    m_streams->ResetAll();
+    CDaoStatement s = PrepareKept(sql);
+    for (size_t i = 0; i < values.size(); ++i) s.Bind(static_cast<int>(i) + 1, values[i]);
+    s.Step();
+    return static_cast<long>(sqlite3_changes(m_db));
+}
+
+char DaoAffinity(const std::string& declType) {
+    const std::string u = DaoUpper(declType);
+    if (u.find("INT") != std::string::npos) return 'I';
+    if (u.find("CHAR") != std::string::npos || u.find("CLOB") != std::string::npos ||
+        u.find("TEXT") != std::string::npos)
+        return 'T';
+    if (u.empty() || u.find("BLOB") != std::string::npos) return 'B';
+    if (u.find("REAL") != std::string::npos || u.find("FLOA") != std::string::npos ||
+        u.find("DOUB") != std::string::npos)
+        return 'R';
+    return 'N';
+}
+
+namespace {
+
+// A text the engine would take for a number in a numeric column: blanks,
+// a sign, digits with a point, an exponent (the engine's own test is no
+// wider).
+bool ReadsAsNumber(const std::string& text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    auto blanks = [&] {
+        while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    };
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    blanks();
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool any = digits();
+    if (i < n && text[i] == '.') {
+        ++i;
+        any = digits() || any;
+    }
+    if (!any) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    blanks();
+    return i == n;
+}
+
+}  // namespace
+
+bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored) {
+    if (value.IsNull() || affinity == 'B') {
+        stored = value;
+        return true;
+    }
+    if (value.IsInteger() && (affinity == 'I' || affinity == 'N')) {
+        stored = value;
+        return true;
+    }
+    if (value.IsReal() && affinity == 'R') {
+        stored = value;
+        return true;
+    }
+    if (const std::string* text = value.TextPtr()) {
+        if (affinity == 'T' || ((affinity == 'I' || affinity == 'N') && !ReadsAsNumber(*text))) {
+            stored = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DaoLiteralDefault(const std::string* sql, char affinity, CDaoValue& value) {
+    if (!sql) {
+        value = CDaoValue();
+        return true;
+    }
+    const std::string& s = *sql;
+    if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'' && s.find('\'', 1) == s.size() - 1)
+        return DaoStoredValue(CDaoValue(s.substr(1, s.size() - 2)), affinity, value);
+    size_t i = s.size() > 1 && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size() || s.size() - i > 18) return false;
+    for (size_t k = i; k < s.size(); ++k) {
+        if (s[k] < '0' || s[k] > '9') return false;
+    }
+    return DaoStoredValue(CDaoValue(static_cast<long long>(std::stoll(s))), affinity, value);
+}
+
 void DaoReleaseReads() {
     const std::thread::id self = std::this_thread::get_id();
     OpenEngines& opened = Opened();
@@ -705,6 +799,9 @@ const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
             c.declType = cols.Column(2).AsText();
             c.notNull = cols.Column(3).AsInt64() != 0;
             c.rowidAlias = cols.Column(5).AsInt64() == 1 && DaoUpper(c.declType) == "INTEGER";
+            c.affinity = DaoAffinity(c.declType);
+            const CDaoValue dflt = cols.Column(4);
+            c.knownDefault = DaoLiteralDefault(dflt.IsNull() ? nullptr : dflt.TextPtr(), c.affinity, c.defaultValue);
             if (c.rowidAlias) info->rowidAlias = static_cast<int>(info->columns.size());
             info->columns.push_back(c);
         }

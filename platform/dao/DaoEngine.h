@@ -74,7 +74,28 @@ struct CDaoColumnDef {
     std::string declType;
     bool notNull = false;
     bool rowidAlias = false;
+    // The type affinity the engine gives the declared type: 'I' integer,
+    // 'T' text, 'B' blob (none), 'R' real, 'N' numeric.
+    char affinity = 'B';
+    // The value a row that leaves the column out gets, when the default is
+    // NULL or a plain literal of the column's kind; knownDefault false
+    // otherwise.
+    bool knownDefault = true;
+    CDaoValue defaultValue;
 };
+
+// The engine's affinity of a declared column type ('I', 'T', 'B', 'R', 'N').
+char DaoAffinity(const std::string& declType);
+// The value a column of the affinity holds after the value was written into
+// it, as a read gives it back: false where the engine would convert it (a
+// number into a text column, a text that reads as a number into a numeric
+// one, a real anywhere but a real or blob column), which the caller then
+// reads from the file.
+bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored);
+// A column's default as the table info gives it (null: none): NULL, an
+// integer or a quoted text literal stored unchanged by the affinity; false
+// for any other default.
+bool DaoLiteralDefault(const std::string* sql, char affinity, CDaoValue& value);
 
 struct CDaoIndexDef {
     std::string name;
@@ -204,6 +225,8 @@ public:
 
     // Runs engine SQL directly (layer-internal statements).
     void Exec(const std::string& sql);
+    // The same with values for ?1, ?2, ...; returns the rows changed.
+    long Exec(const std::string& sql, const std::vector<CDaoValue>& values);
     // Outside a transaction this ends the running reads first (EndReads).
     CDaoStatement Prepare(const std::string& sql);
     // The same for SQL that is run again and again: a kept statement of the

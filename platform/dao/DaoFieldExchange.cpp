@@ -12,19 +12,26 @@ int ColumnOf(CDaoRecordset* prs, int place, const char* name) {
 
 }  // namespace
 
+int CDaoFieldExchange::NextColumn(const char* name) {
+    const int place = m_nColumn++;
+    const int known = m_nKnownColumn;
+    m_nKnownColumn = -1;
+    return known >= 0 ? known : ColumnOf(m_prs, place, name);
+}
+
 void CDaoFieldExchange::Column(const char* name, CDaoValue& value) {
     if (m_nOperation == BindParam) return;
     if (IsLoading()) {
         value = LoadColumn(name);
         return;
     }
-    const int index = ColumnOf(m_prs, m_nColumn++, name);
+    const int index = NextColumn(name);
     if (IsMarking()) m_prs->MarkColumn(index, value);
 }
 
 const CDaoValue& CDaoFieldExchange::LoadColumn(const char* name) {
     static const CDaoValue kNull;
-    const int index = ColumnOf(m_prs, m_nColumn++, name);
+    const int index = NextColumn(name);
     return m_nOperation == Fixup ? m_prs->ColumnValue(index) : kNull;
 }
 

@@ -35,4 +35,11 @@ public:
     CDaoRecordset* m_prs;
     int m_nParam = 0;
     int m_nColumn = 0;  // columns named so far
+    // The position of the column the next Column or LoadColumn names, when
+    // the caller knows it (looked up once under the recordset's
+    // ColumnsToken); -1: found by the name. Used once.
+    int m_nKnownColumn = -1;
+
+private:
+    int NextColumn(const char* name);
 };

@@ -389,6 +389,12 @@ int CDaoRecordset::FindColumn(const char* name) const {
     return index;
 }
 
+std::shared_ptr<const void> CDaoRecordset::ColumnsToken() const {
+    return m_cursor ? std::shared_ptr<const void>(m_cursor->ColumnSet()) : nullptr;
+}
+
+const void* CDaoRecordset::ColumnsId() const { return m_cursor ? m_cursor->ColumnSet().get() : nullptr; }
+
 int CDaoRecordset::FindColumnAt(int n, const char* name) const {
     CheckOpen();
     return m_cursor->FindColumnAt(static_cast<size_t>(n), name);

@@ -114,6 +114,14 @@ public:
 
     // Used by the field exchange.
     int FindColumn(const char* name) const;
+    // Stands for the columns of the open recordset: the same token as long
+    // as the column positions FindColumn gives hold (it keeps them alive);
+    // null when closed. Owners of bound values that name their columns in a
+    // fixed order can look each one up once and hand the positions to the
+    // exchange (CDaoFieldExchange::m_nKnownColumn).
+    std::shared_ptr<const void> ColumnsToken() const;
+    // The token's address alone, to tell whether a kept token still holds.
+    const void* ColumnsId() const;
     // The same for the n-th column an exchange names.
     int FindColumnAt(int n, const char* name) const;
     const CDaoValue& ColumnValue(int index) const;

@@ -75,9 +75,18 @@ std::string CDateTimeCtrl::GetWindowText() const
     if (m_none)
         return {};
     char text[32];
-    std::snprintf(text, sizeof text, "%02u.%02u.%04u", unsigned{m_date.wDay}, unsigned{m_date.wMonth},
-                  unsigned{m_date.wYear});
+    if (m_monthYear)
+        std::snprintf(text, sizeof text, "%02u.%04u", unsigned{m_date.wMonth}, unsigned{m_date.wYear});
+    else
+        std::snprintf(text, sizeof text, "%02u.%02u.%04u", unsigned{m_date.wDay}, unsigned{m_date.wMonth},
+                      unsigned{m_date.wYear});
     return text;
+}
+
+void CDateTimeCtrl::SetFormat(const std::string& format)
+{
+    m_monthYear = format == "MM.yyyy";
+    Changed(WindowChange::Text);
 }
 
 BOOL CDateTimeCtrl::Pick(const SYSTEMTIME* st)

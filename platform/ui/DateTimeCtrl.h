@@ -1,7 +1,8 @@
 // CDateTimeCtrl: a date picker. It holds a valid date, or none when it has
 // DTS_SHOWNONE and its box is cleared. Setting the date from code does not
 // notify; the user's pick sends DTN_DATETIMECHANGE. The window text is the
-// date as "dd.mm.yyyy" (empty with none).
+// date as "dd.mm.yyyy" (empty with none), or as "mm.yyyy" with the display
+// format "MM.yyyy" (SetFormat).
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -23,6 +24,9 @@ public:
     BOOL SetTime(const SYSTEMTIME* st);
     DWORD GetTime(SYSTEMTIME& st) const;
     std::string GetWindowText() const override;
+    // The display format: "MM.yyyy" shows month and year; anything else the
+    // whole date.
+    void SetFormat(const std::string& format);
 
     // The user picks a date, or clears the box (null).
     BOOL Pick(const SYSTEMTIME* st);
@@ -30,4 +34,5 @@ public:
 private:
     SYSTEMTIME m_date{2026, 1, 0, 1};
     BOOL m_none = FALSE;
+    BOOL m_monthYear = FALSE;
 };

@@ -206,8 +206,10 @@ void CLayout::Parse(const std::vector<LayoutControl>& controls)
             continue;
         }
         if (cell.kind == Kind::Label) {
-            const bool labelsField = i + 1 < controls.size() && KindOf(*controls[i + 1].pWnd) == Kind::Field &&
-                                     !(controls[i + 1].pItem->layout & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP));
+            const bool labelsField =
+                i + 1 < controls.size() &&
+                (KindOf(*controls[i + 1].pWnd) == Kind::Field || (controls[i + 1].pItem->layout & LAYOUT_VALUE)) &&
+                !(controls[i + 1].pItem->layout & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP));
             if (labelsField) {
                 Row& row = NewRow(true);
                 row.label = cell;

@@ -9,7 +9,9 @@
 //   Fields, labels and buttons hinted LAYOUT_SAMEROW join the row to the
 //   right; an up-down control and a "..." button always do.
 // - Check boxes and radio buttons stand one a row in the field column.
-// - A static text followed by anything else is a text row of its own.
+// - A static text followed by anything else is a text row of its own; a
+//   static text hinted LAYOUT_VALUE (a value the dialog shows) counts as a
+//   field.
 // - Lists, list boxes, multi-line edits, tab controls and calendars take the
 //   whole width on a row of their own and share the height the dialog gains
 //   when it grows (LAYOUT_GROW gives any other row that share too).

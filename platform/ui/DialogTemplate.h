@@ -22,6 +22,7 @@ enum : WORD {
     LAYOUT_GROW = 0x0008,       // takes a share of the height the dialog gains
     LAYOUT_FIXED = 0x0010,      // keeps its natural (or given) width instead of filling its row
     LAYOUT_INLINE = 0x0020,     // a push button that stays in the form, not in the button row
+    LAYOUT_VALUE = 0x0040,      // a static text showing a value: in the field column, as a field
 };
 
 struct DialogItem {

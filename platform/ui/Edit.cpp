@@ -15,6 +15,23 @@ std::string LeftChars(const std::string& text, size_t count)
     return text;
 }
 
+// ES_UPPERCASE: a to z and the umlauts typed become capitals.
+std::string Capitals(std::string text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 'a' && c <= 'z')
+            text[i] = static_cast<char>(c - 'a' + 'A');
+        else if (c == 0xC3 && i + 1 < text.size()) {
+            const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+            if (next == 0xA4 || next == 0xB6 || next == 0xBC)  // ä ö ü
+                text[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string CodePointToUtf8(char32_t c)
@@ -67,7 +84,7 @@ BOOL CEdit::Type(const std::string& text)
     if (!TakesInput())
         return FALSE;
     SetFocus();
-    SetWindowText(LeftChars(text, m_limit));
+    SetWindowText(LeftChars((m_style & ES_UPPERCASE) ? Capitals(text) : text, m_limit));
     m_edit.SetSel(-1, -1);
     return TRUE;
 }
@@ -116,6 +133,12 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (TakesInput())
             ReplaceSel(std::string());
         return 0;
+    case WM_SETFOCUS:
+        NotifyParent(EN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        NotifyParent(EN_KILLFOCUS);
+        return 0;
     case WM_PASTE:
         if (TakesInput())
             if (std::optional<std::string> text = GetHost().GetClipboard("text"))
@@ -129,9 +152,15 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (!(isChar || isDelete) || !TakesInput())
         return CWnd::WindowProc(message, wParam, lParam);
     std::string text = m_text;
+    std::string typed = wParam >= 0x20 ? CodePointToUtf8(static_cast<char32_t>(wParam)) : std::string();
+    if (m_style & ES_UPPERCASE)
+        typed = Capitals(typed);
+    // A multi-line edit takes Enter as a line break.
+    if (isChar && wParam == VK_RETURN && (m_style & ES_MULTILINE))
+        typed = "\n";
     bool changed = isDelete                 ? m_edit.Delete(text)
                    : wParam == VK_BACK      ? m_edit.Backspace(text)
-                   : wParam >= 0x20         ? m_edit.Type(text, CodePointToUtf8(static_cast<char32_t>(wParam)))
+                   : !typed.empty()         ? m_edit.Type(text, typed)
                                             : false;
     if (changed && LeftChars(text, m_limit) == text)
         SetWindowText(text);

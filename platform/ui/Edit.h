@@ -2,12 +2,16 @@
 // well as by typing, notifies the parent (EN_UPDATE, then EN_CHANGE), unless
 // the text stays the same. Typing is refused on a read-only, disabled or
 // hidden edit and is cut at the text limit; text set from code is not cut.
-// Keystrokes (WM_CHAR, Backspace as character 8, WM_KEYDOWN of Delete)
+// Gaining and losing the focus notify the parent (EN_SETFOCUS,
+// EN_KILLFOCUS). Keystrokes (WM_CHAR, Backspace as character 8, WM_KEYDOWN
+// of Delete)
 // edit the text at the selection. The edit commands WM_CUT, WM_COPY,
 // WM_PASTE and WM_CLEAR act on the selection through the host's clipboard
 // (plain text, format "text"); EM_SETSEL selects, EM_SETCUEBANNER sets the
 // hint shown while the edit is empty. The model keeps no undo: EM_CANUNDO
-// answers 0 and EM_UNDO does nothing.
+// answers 0 and EM_UNDO does nothing. An edit of style ES_UPPERCASE turns
+// the letters typed into capitals (a to z, ä, ö, ü); a multi-line edit
+// takes the character of Enter as a line break ("\n").
 #pragma once
 
 #include "platform/ui/EditText.h"

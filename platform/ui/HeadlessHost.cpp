@@ -50,7 +50,7 @@ void CHeadlessHost::SetKeyDown(int vk, bool down)
 size_t CHeadlessHost::PendingAnswers() const
 {
     size_t pending = m_boxAnswers.size() + m_taskAnswers.size() + m_fileAnswers.size() + m_folderAnswers.size() +
-                     m_popupAnswers.size() + m_linkClicks.size();
+                     m_popupAnswers.size() + m_printAnswers.size() + m_linkClicks.size();
     for (const auto& [id, actions] : m_dialogActions)
         pending += actions.size();
     return pending;
@@ -63,6 +63,7 @@ void CHeadlessHost::ClearRecords()
     m_dialogsRun.clear();
     m_fileDialogs.clear();
     m_popupMenus.clear();
+    m_printDialogs.clear();
     m_problems.clear();
 }
 
@@ -74,6 +75,7 @@ void CHeadlessHost::Reset()
     m_fileAnswers.clear();
     m_folderAnswers.clear();
     m_popupAnswers.clear();
+    m_printAnswers.clear();
     m_linkClicks.clear();
     m_dialogActions.clear();
     m_keysDown.clear();
@@ -131,7 +133,7 @@ int CHeadlessHost::MessageBox(CWnd* owner, const std::string& text, const std::s
     return record.answer;
 }
 
-TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
+TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
 {
     TaskDialogResult answer;
     answer.button = request.defaultButton;
@@ -143,8 +145,28 @@ TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogSpec& re
                                      : (!request.radioButtons.empty() ? request.radioButtons.front().id : 0);
     answer.verified = request.verificationChecked;
     if (!m_taskAnswers.empty()) {
-        answer = m_taskAnswers.front();
+        const TaskScript script = m_taskAnswers.front();
         m_taskAnswers.pop_front();
+        if (!script.byClicks) {
+            answer = script.answer;
+        } else {
+            answer.button = script.answer.button;
+            for (int radio : script.radioClicks) {
+                if (std::none_of(request.radioButtons.begin(), request.radioButtons.end(),
+                                 [radio](const TaskDialogButton& offered) { return offered.id == radio; })) {
+                    m_problems.push_back("Optionsfeld " + std::to_string(radio) + " fehlt in der Aufgabe \"" +
+                                         request.mainInstruction + "\"");
+                    continue;
+                }
+                answer.radio = radio;
+                if (request.onRadioClick)
+                    request.onRadioClick(radio, answer.verified);
+            }
+            if (script.verificationClick && request.verificationText.empty())
+                m_problems.push_back("die Aufgabe \"" + request.mainInstruction + "\" hat kein Bestätigungsfeld");
+            else if (script.verificationClick)
+                answer.verified = !answer.verified;
+        }
     }
     if (!m_linkClicks.empty() && request.onLink) {
         const std::string link = m_linkClicks.front();
@@ -169,13 +191,13 @@ std::optional<std::string> TakeAnswer(std::deque<std::optional<std::string>>& an
 
 }  // namespace
 
-std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
+std::optional<std::string> CHeadlessHost::PromptFileName(CWnd* owner, const FileDialogDesc& request)
 {
     m_fileDialogs.push_back(request);
     return TakeAnswer(m_fileAnswers);
 }
 
-std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
+std::optional<std::string> CHeadlessHost::BrowseForFolder(CWnd* owner, const FolderDialogDesc& request)
 {
     return TakeAnswer(m_folderAnswers);
 }
@@ -219,4 +241,29 @@ SYSTEMTIME CHeadlessHost::GetLocalTime()
     st.wMinute = static_cast<WORD>(local.tm_min);
     st.wSecond = static_cast<WORD>(local.tm_sec);
     return st;
+}
+
+bool CHeadlessHost::PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault)
+{
+    if (bReturnDefault)
+        return Host::PrintDialog(owner, data, true);
+    m_printDialogs.push_back(data);
+    if (m_printAnswers.empty())
+        return false;
+    std::optional<CPrintDialogData> answer = std::move(m_printAnswers.front());
+    m_printAnswers.pop_front();
+    if (!answer)
+        return false;
+    data = *answer;
+    return true;
+}
+
+void CHeadlessHost::ShowPreview(CPreviewFrame& preview)
+{
+    m_previews.push_back(&preview);
+}
+
+void CHeadlessHost::ClosePreview(CPreviewFrame& preview)
+{
+    m_previews.erase(std::remove(m_previews.begin(), m_previews.end(), &preview), m_previews.end());
 }

@@ -41,7 +41,7 @@ struct PopupMenuRecord {
 };
 
 struct TaskDialogRecord {
-    TaskDialogSpec request;
+    TaskDialogDesc request;
     TaskDialogResult answer;
 };
 
@@ -51,7 +51,16 @@ public:
 
     // ---- scripts ----
     void AnswerMessageBox(int button) { m_boxAnswers.push_back(button); }
-    void AnswerTaskDialog(TaskDialogResult answer) { m_taskAnswers.push_back(answer); }
+    void AnswerTaskDialog(TaskDialogResult answer) { m_taskAnswers.push_back({answer, {}, false, false}); }
+    // In place of an answer: the user of that task dialog clicks these radio
+    // buttons in order (each selects its radio and runs the dialog's radio
+    // hook, which may tick or untick the verification box), then clicks the
+    // verification box when `thenClickVerification`, and ends the dialog with
+    // `button`. The answer is the dialog as the clicks left it.
+    void ClickTaskDialogRadios(std::vector<int> radios, int button, bool thenClickVerification = false)
+    {
+        m_taskAnswers.push_back({TaskDialogResult{button, 0, false}, std::move(radios), thenClickVerification, true});
+    }
     // The next task dialog with a link gets a click on it with this address
     // before it is answered.
     void ClickTaskDialogLink(const std::string& address) { m_linkClicks.push_back(address); }
@@ -60,6 +69,10 @@ public:
     // The command chosen from the next popup menu (0: dismissed). A popup
     // without an answer is dismissed.
     void AnswerPopupMenu(UINT id) { m_popupAnswers.push_back(id); }
+    // The choices the next print dialog returns (nullopt: cancelled). An
+    // unscripted print dialog is cancelled; one in return-default mode
+    // answers with the default printer.
+    void AnswerPrintDialog(std::optional<CPrintDialogData> data) { m_printAnswers.push_back(std::move(data)); }
     // The next run of the dialog with this template id gets `action`, which
     // acts as the user would (and usually ends it). Several actions for one
     // id serve its successive runs; the action may open further dialogs.
@@ -72,8 +85,12 @@ public:
     const std::vector<MessageRecord>& Messages() const { return m_messages; }
     const std::vector<TaskDialogRecord>& TaskDialogs() const { return m_taskDialogs; }
     const std::vector<UINT>& DialogsRun() const { return m_dialogsRun; }
-    const std::vector<FileDialogSpec>& FileDialogs() const { return m_fileDialogs; }
+    const std::vector<FileDialogDesc>& FileDialogs() const { return m_fileDialogs; }
     const std::vector<PopupMenuRecord>& PopupMenus() const { return m_popupMenus; }
+    // The print dialogs shown (not those of return-default mode).
+    const std::vector<CPrintDialogData>& PrintDialogs() const { return m_printDialogs; }
+    // The previews shown and not yet closed, the last one last.
+    const std::vector<CPreviewFrame*>& OpenPreviews() const { return m_previews; }
     const std::vector<std::string>& Problems() const { return m_problems; }
     bool IsBusyCursor() const { return m_busy; }
     size_t PendingAnswers() const;
@@ -85,9 +102,9 @@ public:
     void EndModal(CDialog& dlg, INT_PTR result) override {}
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
-    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
-    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) override;
-    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) override;
+    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
+    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;
+    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) override;
     UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;
     void SetClipboard(const std::string& format, const std::string& data) override { m_clipboard[format] = data; }
     std::optional<std::string> GetClipboard(const std::string& format) override;
@@ -96,6 +113,9 @@ public:
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override { m_busy = busy; }
     PrinterMetrics GetPrinterMetrics() override { return m_printer; }
+    bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override;
+    void ShowPreview(CPreviewFrame& preview) override;
+    void ClosePreview(CPreviewFrame& preview) override;
     int GetScreenDpi() override { return m_dpi; }
     CRect GetScreenRect() override { return m_screen; }
 
@@ -105,11 +125,20 @@ public:
 
 private:
     std::deque<int> m_boxAnswers;
-    std::deque<TaskDialogResult> m_taskAnswers;
+    struct TaskScript {
+        TaskDialogResult answer;
+        std::vector<int> radioClicks;
+        bool verificationClick = false;
+        bool byClicks = false;
+    };
+    std::deque<TaskScript> m_taskAnswers;
     std::deque<std::string> m_linkClicks;
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::deque<std::optional<std::string>> m_folderAnswers;
     std::deque<UINT> m_popupAnswers;
+    std::deque<std::optional<CPrintDialogData>> m_printAnswers;
+    std::vector<CPrintDialogData> m_printDialogs;
+    std::vector<CPreviewFrame*> m_previews;
     std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
     std::set<int> m_keysDown;
     std::map<std::string, std::string> m_clipboard;
@@ -119,7 +148,7 @@ private:
     std::vector<MessageRecord> m_messages;
     std::vector<TaskDialogRecord> m_taskDialogs;
     std::vector<UINT> m_dialogsRun;
-    std::vector<FileDialogSpec> m_fileDialogs;
+    std::vector<FileDialogDesc> m_fileDialogs;
     std::vector<PopupMenuRecord> m_popupMenus;
     std::vector<std::string> m_problems;
 };

@@ -115,3 +115,20 @@ RECT Host::GetTabPageInsets()
 {
     return {4, 28, 4, 4};
 }
+
+bool Host::PrintDialog(CWnd*, CPrintDialogData& data, bool bReturnDefault)
+{
+    // Without a dialog: the default printer and the whole document.
+    if (!bReturnDefault)
+        return false;
+    const PrinterMetrics printer = GetPrinterMetrics();
+    if (!printer.available)
+        return false;
+    data.printerName = printer.name;
+    return true;
+}
+
+int Host::PrintOnPrinter(CWnd*, const CPrintDialogData&, const std::string&, CPrinterPages&)
+{
+    return -1;
+}

@@ -8,6 +8,7 @@
 // finds the hook missing.
 #pragma once
 
+#include "platform/ui/PrintInfo.h"
 #include "platform/ui/WinUser.h"
 
 #include <functional>
@@ -17,6 +18,7 @@
 
 class CDialog;
 class CMenu;
+class CPreviewFrame;
 
 struct TaskDialogButton {
     int id = 0;
@@ -25,7 +27,7 @@ struct TaskDialogButton {
 
 // A task dialog as the program describes it. Icons use the MB_ICON* flags;
 // common buttons are given as ids in `commonButtons` (IDOK, IDCANCEL, ...).
-struct TaskDialogSpec {
+struct TaskDialogDesc {
     std::string windowTitle;
     std::string mainInstruction;
     std::string content;
@@ -48,6 +50,11 @@ struct TaskDialogSpec {
     // click on it calls onLink with the address while the dialog stays open
     // (the dialog itself opens nothing). Without onLink the text shows plain.
     std::function<void(const std::string&)> onLink;
+    // A click on a radio button calls onRadioClick with the radio's id while
+    // the dialog stays open; the hook may tick or untick the verification box
+    // through `verified`, as the dialog's click-verification message does,
+    // without moving the focus.
+    std::function<void(int radio, bool& verified)> onRadioClick;
 };
 
 struct TaskDialogResult {
@@ -56,7 +63,7 @@ struct TaskDialogResult {
     bool verified = false;
 };
 
-struct FileDialogSpec {
+struct FileDialogDesc {
     bool open = true;  // FALSE: a save dialog
     std::string title;
     std::string initialFolder;
@@ -65,12 +72,13 @@ struct FileDialogSpec {
     std::string filter;  // "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"
 };
 
-struct FolderDialogSpec {
+struct FolderDialogDesc {
     std::string prompt;
     std::string initialFolder;
 };
 
-// What the report layer needs to know of the printer before it draws.
+// What the report layer needs to know of the printer before it draws, for
+// the portrait page (a landscape page is the same turned).
 struct PrinterMetrics {
     bool available = true;
     std::string name = "PDF";
@@ -80,6 +88,20 @@ struct PrinterMetrics {
     int pageHeight = 7015;
     int offsetX = 0;        // unprintable margin in device units
     int offsetY = 0;
+    int physicalWidth = 4960;   // the whole sheet in device units
+    int physicalHeight = 7015;
+};
+
+// The pages of a job on the toolkit's printer: the host starts each page
+// of the chosen range and calls back with the page's drawing context (a
+// cairo context, which the drawing layer wraps) and the printer's page.
+class CPrinterPages {
+public:
+    virtual ~CPrinterPages() = default;
+    // The document's page range, asked once the job has started.
+    virtual void GetPageRange(UINT& nMinPage, UINT& nMaxPage) = 0;
+    // Draws page nPage; FALSE aborts the job.
+    virtual BOOL PrintPage(UINT nPage, void* nativeContext, const PrinterMetrics& page) = 0;
 };
 
 // What changed on a window, so a presenter can mirror it.
@@ -110,9 +132,9 @@ public:
     // A message box with the caller's flags; returns the pressed button.
     virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                            UINT helpId) = 0;
-    virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) = 0;
-    virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) = 0;
-    virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) = 0;
+    virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) = 0;
+    virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) = 0;
+    virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) = 0;
     // Shows a popup menu at a screen position until the user chose one of
     // its commands or dismissed it; returns the chosen command, 0 for none.
     virtual UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) { return 0; }
@@ -127,6 +149,19 @@ public:
     virtual SYSTEMTIME GetLocalTime() = 0;
     virtual void SetBusyCursor(bool busy) = 0;
     virtual PrinterMetrics GetPrinterMetrics() = 0;
+    // The print dialog: printer, page range, copies, collation, print to
+    // file. With bReturnDefault no dialog shows and the default printer's
+    // data come back. False when the user cancelled or no printer exists.
+    virtual bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault);
+    // Prints the pages on the toolkit's printer with the dialog's choices;
+    // 1 when the job was printed, 0 when it was aborted, -1 when it could
+    // not be started (no printer here).
+    virtual int PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std::string& documentName,
+                               CPrinterPages& pages);
+    // The print preview: shown, changed (page, zoom, pages shown), gone.
+    virtual void ShowPreview(CPreviewFrame& preview) {}
+    virtual void PreviewChanged(CPreviewFrame& preview) {}
+    virtual void ClosePreview(CPreviewFrame& preview) {}
     // Horizontal dots per inch of the screen (column widths scale by it).
     virtual int GetScreenDpi() { return 96; }
     // The natural size in pixels of a control of the window class and style

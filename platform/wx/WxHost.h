@@ -20,6 +20,7 @@
 #include <vector>
 
 class CWnd;
+class wxWindow;
 
 // Starts wx for a program or a test (FALSE without a display).
 BOOL WxInitialize(int& argc, char** argv);
@@ -44,9 +45,9 @@ public:
     int RunMessageLoop() override;
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
-    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogSpec& request) override;
-    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogSpec& request) override;
-    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogSpec& request) override;
+    TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
+    std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;
+    std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) override;
     UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;
     void SetClipboard(const std::string& format, const std::string& data) override;
     std::optional<std::string> GetClipboard(const std::string& format) override;
@@ -55,6 +56,12 @@ public:
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override;
     PrinterMetrics GetPrinterMetrics() override;
+    bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override;
+    int PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std::string& documentName,
+                       CPrinterPages& pages) override;
+    void ShowPreview(CPreviewFrame& preview) override;
+    void PreviewChanged(CPreviewFrame& preview) override;
+    void ClosePreview(CPreviewFrame& preview) override;
     SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text) override;
     RECT GetTabPageInsets() override;
     CRect GetScreenRect() override;
@@ -104,9 +111,31 @@ public:
     // month and " Nachbartage" where it shows days of neighbouring months.
     std::vector<std::string> WidgetMonths(const CWnd& wnd) const;
     bool UserSelect(CWnd& wnd, int index);
-    // The user types a name into the file dialog on screen and confirms it
-    // with Enter, as on the keyboard; false when no file dialog is shown.
+    // The user types a name into the save dialog on screen and confirms it
+    // with Enter, as on the keyboard. The name is typed once the dialog is
+    // on screen and read back from its name field before Enter; typed again
+    // when it did not arrive, and set into the field when typing twice did
+    // not reach it. False when no file dialog came up within five seconds or
+    // it did not close with the name; the dialog may then still be shown.
     bool UserAnswerFileDialog(const std::string& typed);
+    // The user closes the file dialog on screen with its Cancel button;
+    // false when none is shown.
+    bool UserCancelFileDialog();
+    // The task dialog on screen: the user's click on one of its radio
+    // buttons (by the program's id) and on one of its buttons, the radio
+    // selected and the verification box's tick (nullopt while no task
+    // dialog is shown), and a picture of it as a PNG file.
+    bool UserClickTaskDialogRadio(int id);
+    bool UserPressTaskDialogButton(int id);
+    std::optional<TaskDialogResult> TaskDialogState() const;
+    bool SaveTaskDialogScreenshot(const std::string& path);
+    // The preview's window: whether it is shown, the user's click on a
+    // tool-bar button (false when it is disabled), its status text, and a
+    // picture of the whole window as a PNG file.
+    bool HasPreviewWindow(const CPreviewFrame& preview) const;
+    bool UserPreviewCommand(CPreviewFrame& preview, UINT id);
+    std::string PreviewStatusText(CPreviewFrame& preview) const;
+    bool SavePreviewScreenshot(CPreviewFrame& preview, const std::string& path);
     // Saves what the window shows on screen as a PNG file.
     bool SaveScreenshot(const CWnd& wnd, const std::string& path);
     // The faults of the widgets of a shown window as the toolkit placed
@@ -133,6 +162,9 @@ public:
     bool UserMouse(CWnd& wnd, UINT message, int x, int y);
 
 private:
+    // What the widget shows on screen as a PNG file.
+    bool SaveWidgetScreenshot(wxWindow* widget, const std::string& path);
+
     struct Impl;
     std::unique_ptr<Impl> m;
 };

@@ -11,13 +11,18 @@
 #include "platform/ui/WinUser.h"
 #include "platform/wx/WxToolkit.h"
 
+#include <wx/cmndata.h>
+
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CFrameWnd;
+class CPreviewFrame;
 class CTabCtrl;
+class CWxPreviewWindow;
 class CToolBar;
 class CMenu;
 class wxDialog;
@@ -106,6 +111,9 @@ private:
 struct CWxHost::Impl {
     std::map<HWND, wxWindow*> widgets;
     std::map<HWND, wxDialog*> modal;
+    std::map<CPreviewFrame*, CWxPreviewWindow*> previews;
+    // The choices of the last print dialog, for the job that follows it.
+    std::unique_ptr<wxPrintData> printData;
     std::map<std::string, std::string> privateClipboard;
     int syncing = 0;
     std::atomic<bool> wakePending{false};
@@ -169,8 +177,22 @@ struct CWxHost::Impl {
     bool PlaceOverStatusPane(CWnd& wnd, wxWindow* widget);
 
     // ---- the pickers (WxPickers.cpp) ----
-    // The file dialog on screen, while one is.
+    // The file dialog on screen, while one is, and whether a user's answer
+    // to it is being given (the answer lets the toolkit run, which may call
+    // for the answer again).
     wxFileDialog* fileDialog = nullptr;
+    bool answeringFileDialog = false;
+
+    // ---- the message boxes (WxMessageBoxes.cpp) ----
+    // The task dialog on screen, while one is: its radio buttons, buttons
+    // and verification box with the program's ids.
+    struct ShownTaskDialog {
+        wxDialog* dialog = nullptr;
+        std::vector<std::pair<wxRadioButton*, int>> radios;
+        std::vector<std::pair<wxButton*, int>> buttons;
+        wxCheckBox* verify = nullptr;
+    };
+    ShownTaskDialog* taskDialog = nullptr;
 
     // ---- dialog layout and tab pages (WxHost.cpp) ----
     // Hidden samples of each control kind that the layout measures, and

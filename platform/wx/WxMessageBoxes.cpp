@@ -68,7 +68,7 @@ int CWxHost::MessageBox(CWnd* owner, const std::string& text, const std::string&
     }
 }
 
-TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
+TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
 {
     wxDialog dlg(owner ? m->Widget(*owner) : nullptr, wxID_ANY, W(request.windowTitle));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -83,13 +83,24 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
     };
     addText(request.mainInstruction, true);
     addText(request.content, false);
-    std::vector<std::pair<wxRadioButton*, int>> radios;
+    Impl::ShownTaskDialog shown;
+    shown.dialog = &dlg;
+    std::vector<std::pair<wxRadioButton*, int>>& radios = shown.radios;
     for (const TaskDialogButton& r : request.radioButtons) {
         auto* radio = new wxRadioButton(&dlg, wxID_ANY, W(r.text), wxDefaultPosition, wxDefaultSize,
                                         radios.empty() ? wxRB_GROUP : 0);
         radio->SetValue(r.id == request.defaultRadio || (request.defaultRadio == 0 && radios.empty()));
         radios.emplace_back(radio, r.id);
         sizer->Add(radio, 0, wxLEFT | wxRIGHT, 16);
+        // The program may tick or untick the verification box on the click;
+        // the box takes it without the focus moving.
+        if (request.onRadioClick)
+            radio->Bind(wxEVT_RADIOBUTTON, [&request, &shown, id = r.id](wxCommandEvent&) {
+                bool verified = shown.verify && shown.verify->GetValue();
+                request.onRadioClick(id, verified);
+                if (shown.verify)
+                    shown.verify->SetValue(verified);
+            });
     }
     int chosen = IDCANCEL;
     auto addButton = [&](int id, const std::string& text) {
@@ -101,6 +112,7 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
         if (id == request.defaultButton)
             button->SetDefault();
         sizer->Add(button, 0, wxALL | (request.commandLinks ? wxEXPAND : 0), 4);
+        shown.buttons.emplace_back(button, id);
     };
     for (const TaskDialogButton& b : request.buttons)
         addButton(b.id, b.text);
@@ -108,11 +120,10 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
                                                   {IDNO, "&Nein"}, {IDRETRY, "&Wiederholen"}, {IDCLOSE, "&Schließen"}};
     for (int id : request.commonButtons)
         addButton(id, common.count(id) ? common.at(id) : "OK");
-    wxCheckBox* verify = nullptr;
     if (!request.verificationText.empty()) {
-        verify = new wxCheckBox(&dlg, wxID_ANY, W(request.verificationText));
-        verify->SetValue(request.verificationChecked);
-        sizer->Add(verify, 0, wxALL, 8);
+        shown.verify = new wxCheckBox(&dlg, wxID_ANY, W(request.verificationText));
+        shown.verify->SetValue(request.verificationChecked);
+        sizer->Add(shown.verify, 0, wxALL, 8);
     }
     // A link of the footer, <a href="address">text</a>, is a link control
     // that hands its address to the caller.
@@ -143,12 +154,59 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogSpec& request)
         else
             ev.Veto();
     });
+    Impl::ShownTaskDialog* const outer = m->taskDialog;
+    m->taskDialog = &shown;
     dlg.ShowModal();
+    m->taskDialog = outer;
     TaskDialogResult result;
     result.button = chosen;
     for (auto& [radio, id] : radios)
         if (radio->GetValue())
             result.radio = id;
-    result.verified = verify && verify->GetValue();
+    result.verified = shown.verify && shown.verify->GetValue();
     return result;
+}
+
+bool CWxHost::UserClickTaskDialogRadio(int id)
+{
+    if (!m->taskDialog)
+        return false;
+    for (auto& [radio, radioId] : m->taskDialog->radios) {
+        if (radioId != id)
+            continue;
+        radio->SetValue(true);
+        RaiseCommand(radio, wxEVT_RADIOBUTTON, 1);
+        return true;
+    }
+    return false;
+}
+
+bool CWxHost::UserPressTaskDialogButton(int id)
+{
+    if (!m->taskDialog)
+        return false;
+    for (auto& [button, buttonId] : m->taskDialog->buttons) {
+        if (buttonId == id) {
+            RaiseCommand(button, wxEVT_BUTTON, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<TaskDialogResult> CWxHost::TaskDialogState() const
+{
+    if (!m->taskDialog)
+        return std::nullopt;
+    TaskDialogResult state;
+    for (auto& [radio, id] : m->taskDialog->radios)
+        if (radio->GetValue())
+            state.radio = id;
+    state.verified = m->taskDialog->verify && m->taskDialog->verify->GetValue();
+    return state;
+}
+
+bool CWxHost::SaveTaskDialogScreenshot(const std::string& path)
+{
+    return m->taskDialog && SaveWidgetScreenshot(m->taskDialog->dialog, path);
 }

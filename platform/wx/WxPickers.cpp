@@ -9,6 +9,7 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/FileFilter.h"
 
+#include <functional>
 
 namespace {
 
@@ -37,19 +38,36 @@ private:
     wxFileDialog*& m_slot;
 };
 
-// Lets the toolkit handle what arrived for a moment, as a user's pause.
-void Settle()
+// Lets the toolkit handle what arrives until `done` holds, at most `ms`
+// milliseconds; whether it came to hold.
+bool SettleUntil(const std::function<bool()>& done, int ms)
 {
-    const wxLongLong end = wxGetLocalTimeMillis() + 300;
-    while (wxGetLocalTimeMillis() < end) {
+    const wxLongLong end = wxGetLocalTimeMillis() + ms;
+    while (!done()) {
+        if (wxGetLocalTimeMillis() >= end)
+            return false;
         wxTheApp->Yield(true);
         wxMilliSleep(20);
     }
+    return true;
+}
+
+// Lets the toolkit handle what arrived for a moment, as a user's pause.
+void Settle()
+{
+    SettleUntil([] { return false; }, 300);
+}
+
+// The name in the field of a save dialog on screen: the last part of the
+// path the dialog would return now.
+std::string NameField(const wxFileDialog& dlg)
+{
+    return U(wxFileName(dlg.GetPath()).GetFullName());
 }
 
 }  // namespace
 
-std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogSpec& request)
+std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogDesc& request)
 {
     const std::vector<FileFilterEntry> filter = ParseFileFilter(request.filter);
     const long style = request.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : wxFD_SAVE;
@@ -81,7 +99,7 @@ std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialog
     }
 }
 
-std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogSpec& request)
+std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogDesc& request)
 {
     wxDirDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.prompt), W(request.initialFolder));
     if (dlg.ShowModal() != wxID_OK)
@@ -91,14 +109,56 @@ std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDia
 
 bool CWxHost::UserAnswerFileDialog(const std::string& typed)
 {
-    if (!m->fileDialog)
+    if (m->answeringFileDialog)
         return false;
-    m->fileDialog->Raise();
+    m->answeringFileDialog = true;
+    struct CAnswered {
+        bool& flag;
+        ~CAnswered() { flag = false; }
+    } answered{m->answeringFileDialog};
+
+    // The dialog comes up from the command that asks for it: the keys go to
+    // it only once it is on screen and has the keyboard.
+    if (!SettleUntil([this] { return m->fileDialog && m->fileDialog->IsShown(); }, 5000))
+        return false;
+    wxFileDialog* dlg = m->fileDialog;
+    if (!dlg->HasFlag(wxFD_SAVE))
+        return false;
+    const auto shown = [this, dlg] { return m->fileDialog == dlg && dlg->IsShown(); };
     wxUIActionSimulator user;
-    user.Text(typed.c_str());
+    for (int attempt = 0; attempt < 3 && shown() && NameField(*dlg) != typed; ++attempt) {
+        dlg->Raise();
+        Settle();
+        dlg->SetFilename(wxString());
+        if (attempt < 2)
+            user.Text(typed.c_str());
+        else
+            dlg->SetFilename(W(typed));
+        SettleUntil([&] { return !shown() || NameField(*dlg) == typed; }, 1500);
+    }
+    if (!shown() || NameField(*dlg) != typed)
+        return false;
     // The name field completes what was typed after a moment; Enter before
     // that only closes the completion.
     Settle();
-    user.Char(WXK_RETURN);
+    for (int attempt = 0; attempt < 2 && shown(); ++attempt) {
+        user.Char(WXK_RETURN);
+        SettleUntil([&] { return !shown(); }, 2000);
+    }
+    if (shown()) {
+        // The keyboard did not reach the dialog: its OK button.
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(dlg);
+        dlg->GetEventHandler()->ProcessEvent(ok);
+    }
+    return !shown();
+}
+
+bool CWxHost::UserCancelFileDialog()
+{
+    wxFileDialog* dlg = m->fileDialog;
+    if (!dlg || !dlg->IsShown() || !dlg->IsModal())
+        return false;
+    dlg->EndModal(wxID_CANCEL);
     return true;
 }

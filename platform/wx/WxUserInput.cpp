@@ -300,8 +300,11 @@ bool CWxHost::UserSelect(CWnd& wnd, int index)
 bool CWxHost::SaveScreenshot(const CWnd& wnd, const std::string& path)
 {
     wxWindow* w = m->Widget(wnd);
-    if (!w)
-        return false;
+    return w && SaveWidgetScreenshot(w, path);
+}
+
+bool CWxHost::SaveWidgetScreenshot(wxWindow* w, const std::string& path)
+{
     w->Raise();
     // The toolkit paints on its frame clock: give it a few rounds, so the
     // picture shows what the widgets hold (nothing checks the pixels).

@@ -28,6 +28,7 @@ const std::vector<CCommandDialogRow> g_CommandDialogs{
     {41740, 239},  // "&Einstellungen (mandantenübergreifend) ..."
     {40108, 244},  // "Seite ein&richten..."
     {40112, 411},  // "Datenbank-Abfrage..."
+    {41750, 400},  // the quick print (no menu entry)
 };
 
 UINT FindCommandDialog(UINT nCommand)

@@ -2,8 +2,11 @@
 // wage-type lines each (current pay, overtime base pay and premium, a benefit
 // in kind, tax-free allowances, a deduction and a special payment).
 #include "LohnCalcFixture.h"
+#include "tests/support/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 using namespace LohnCalcTest;
 
@@ -48,13 +51,18 @@ void BM_Berechne(benchmark::State& state)
         m.Binde();
     TLohnCalcResult res{};
     std::string meldung;
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         for (const TMonat& m : monate) {
             CLohnCalc calc(m.In, &res, &meldung);
             calc.Berechne();
             benchmark::DoNotOptimize(res.Netto);
         }
+        spent += std::chrono::steady_clock::now() - start;
     }
+    BenchTableRow("Berechne, one employee-month of ten lines",
+                  BenchTime(BenchSeconds(spent) / static_cast<double>(state.iterations()) / ANZAHL), "", 0, "< 20 us");
     state.SetItemsProcessed(state.iterations() * ANZAHL);
     state.counters["us_per_employee_month"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * ANZAHL,

@@ -1,12 +1,14 @@
 // Walking 100,000 rows with MoveFirst / MoveNext through a record object,
-// reading five fields of each, beside the same walk on the bare engine in
-// the same run; "x_bare" is the walk's time over the bare engine's.
+// reading five fields of each, beside the same walk on the bare engine (a
+// connection with the program's own settings) in the same run; the closing
+// table of `make bench` shows the walk's time over the bare engine's.
 #include "db/DBData.h"
 
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
 #include "db/TypePtr.h"
 #include "platform/dao/DaoTableDef.h"
+#include "tests/support/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -25,8 +27,6 @@ const char* const kPassword = "?!4";
 
 // Seconds per walk of the bare engine, measured first.
 double g_bareSeconds = 0;
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The holiday table of an employer file with kRows rows, built once.
 const std::string& BenchFile()
@@ -84,7 +84,7 @@ const std::string& BenchFile()
 
 // bInTransaction: the walk runs inside a workspace transaction, as the
 // reports and payroll runs do.
-void WalkRecords(benchmark::State& state, bool bInTransaction)
+void WalkRecords(benchmark::State& state, bool bInTransaction, const char* pszMeasure)
 {
     CDBDatabase db;
     db.OpenDatabase(BenchFile(), kPassword, FALSE);
@@ -114,18 +114,23 @@ void WalkRecords(benchmark::State& state, bool bInTransaction)
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
     state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
-    if (g_bareSeconds > 0)
-        state.counters["x_bare"] = Seconds(spent) / static_cast<double>(state.iterations()) / g_bareSeconds;
+    BenchTableRow(pszMeasure, BenchSeconds(spent) / static_cast<double>(state.iterations()), g_bareSeconds, "<= 3x");
 }
 
-void BM_RecordObjectFirstNext(benchmark::State& state) { WalkRecords(state, false); }
+void BM_RecordObjectFirstNext(benchmark::State& state)
+{
+    WalkRecords(state, false, "record object, first/next over 100,000 rows, five fields");
+}
 
-void BM_RecordObjectFirstNextInTransaction(benchmark::State& state) { WalkRecords(state, true); }
+void BM_RecordObjectFirstNextInTransaction(benchmark::State& state)
+{
+    WalkRecords(state, true, "the same inside a transaction");
+}
 
 void BM_BareEngineStep(benchmark::State& state)
 {
-    sqlite3* pDb = nullptr;
-    sqlite3_open_v2(BenchFile().c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr);
+    CBareConnection bare(BenchFile());
+    sqlite3* pDb = bare.Get();
     long long nRows = 0;
     std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
@@ -151,8 +156,7 @@ void BM_BareEngineStep(benchmark::State& state)
         benchmark::DoNotOptimize(nSum);
         spent += std::chrono::steady_clock::now() - start;
     }
-    sqlite3_close(pDb);
-    g_bareSeconds = Seconds(spent) / static_cast<double>(state.iterations());
+    g_bareSeconds = BenchSeconds(spent) / static_cast<double>(state.iterations());
     state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
 }
 

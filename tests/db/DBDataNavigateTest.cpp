@@ -81,6 +81,33 @@ TEST_F(DBDataNavigateTest, KeyRangeVisitsOneParentsChildRowsInIndexOrder)
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
+// A record object finds each field's column once per set of columns: a table
+// built again with its columns in another order, reopened, still gives
+// every field its own column, reading and writing.
+TEST_F(DBDataNavigateTest, FieldsKeepTheirColumnsWhenTheTableComesBackInAnotherOrder)
+{
+    Exec("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('7', 'Werkstatt', -1)");
+    CDBData kostenstelle(217, &m_db);
+    const CTypePtr<CBaseText> nr(&kostenstelle, "Nr");
+    const CTypePtr<CBaseText> bezeichnung(&kostenstelle, "Bezeichnung");
+    const CTypePtr<CBool> ausgereiht(&kostenstelle, "ausgereiht");
+    ASSERT_TRUE(kostenstelle.MoveFirst());
+    EXPECT_EQ(nr.GetValue() + " " + bezeichnung.GetValue(), "7 Werkstatt");
+
+    kostenstelle.Close();
+    Exec("DROP TABLE Kostenstelle");
+    Exec("CREATE TABLE Kostenstelle (Bezeichnung TEXT(50), ausgereiht BIT, Nr TEXT(10), KostenstelleNr COUNTER)");
+    Exec("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('8', 'Lager', 0)");
+    ASSERT_TRUE(kostenstelle.MoveFirst()) << LastMessage();
+    EXPECT_EQ(nr.GetValue() + " " + bezeichnung.GetValue() + " " + std::to_string(ausgereiht.GetValue()),
+              "8 Lager 0");
+    ASSERT_TRUE(kostenstelle.AddNew());
+    CTypePtr<CBaseText>(&kostenstelle, "Nr") = "9";
+    CTypePtr<CBaseText>(&kostenstelle, "Bezeichnung") = "Büro";
+    ASSERT_TRUE(kostenstelle.Update()) << LastMessage();
+    EXPECT_EQ(Count("FROM Kostenstelle WHERE Nr = '9' AND Bezeichnung = 'Büro'"), 1);
+}
+
 TEST_F(DBDataNavigateTest, SortOrderSeeksAndLookupTexts)
 {
     CDBData employee(170, &m_db);

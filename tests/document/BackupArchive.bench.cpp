@@ -1,12 +1,15 @@
 // Compressing and expanding a 50 MB database file through the backup archive,
 // beside gzip -6 on the same file. Throughput is the original size per
-// second; "ratio" is the compressed size over the original size.
+// second; "ratio" is the compressed size over the original size. The closing
+// table of `make bench` shows the archive's time over gzip's.
 #include "document/BackupArchive.h"
 #include "document/BackupHeader.h"
+#include "tests/support/BenchSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +72,15 @@ const fs::path& Database()
     return file;
 }
 
+// Seconds of the archive's compress and expand, measured before gzip's.
+double g_compressSeconds = 0;
+double g_expandSeconds = 0;
+
+double Seconds(std::chrono::steady_clock::time_point start, const benchmark::State& state)
+{
+    return BenchSeconds(std::chrono::steady_clock::now() - start) / static_cast<double>(state.iterations());
+}
+
 void Report(benchmark::State& state, std::uintmax_t original, std::uintmax_t compressed)
 {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * original));
@@ -80,6 +92,7 @@ void BM_ArchiveCompress(benchmark::State& state)
 {
     const fs::path archive = Folder() / "Firma.zirbobackup";
     const fs::path& database = Database();  // made before the clock runs
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         QuietHost host;
         CBackupHeader header;
@@ -92,6 +105,7 @@ void BM_ArchiveCompress(benchmark::State& state)
         if (!ok)
             state.SkipWithError(host.errors.c_str());
     }
+    g_compressSeconds = Seconds(start, state);
     Report(state, fs::file_size(Database()), fs::file_size(archive));
 }
 
@@ -103,6 +117,7 @@ void BM_ArchiveExpand(benchmark::State& state)
         state.SkipWithError("no archive: run the compress benchmark first");
         return;
     }
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         QuietHost host;
         CBackupHeader header;
@@ -113,6 +128,7 @@ void BM_ArchiveExpand(benchmark::State& state)
         if (!ok)
             state.SkipWithError(host.errors.c_str());
     }
+    g_expandSeconds = Seconds(start, state);
     if (std::system(("cmp -s '" + Database().string() + "' '" + target.string() + "'").c_str()) != 0)
         state.SkipWithError("restored file differs");
     Report(state, fs::file_size(Database()), fs::file_size(archive));
@@ -122,9 +138,12 @@ void BM_Gzip6Compress(benchmark::State& state)
 {
     const fs::path gz = Folder() / "Firma.zirbo.gz";
     const std::string command = "gzip -6 -c '" + Database().string() + "' > '" + gz.string() + "'";
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("gzip failed");
+    BenchTableRow("backup archive of 50 MB: compress (bare: gzip -6)", g_compressSeconds, Seconds(start, state),
+                  "<= 7.5x");
     Report(state, fs::file_size(Database()), fs::file_size(gz));
 }
 
@@ -132,9 +151,12 @@ void BM_Gzip6Expand(benchmark::State& state)
 {
     const fs::path gz = Folder() / "Firma.zirbo.gz";
     const std::string command = "gzip -d -c '" + gz.string() + "' > '" + (Folder() / "gunzip.out").string() + "'";
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("gunzip failed");
+    BenchTableRow("backup archive of 50 MB: expand (bare: gzip -d)", g_expandSeconds, Seconds(start, state),
+                  "<= 10x");
     Report(state, fs::file_size(Database()), fs::file_size(gz));
 }
 

@@ -191,7 +191,7 @@ TEST_F(BackupRestoreTest, AfterABackupFromTheMenuTheUserMayCopyThePathOfTheArchi
     m_host.AnswerTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
     ASSERT_TRUE(BackupDatabase(doc, m_archive, FALSE));
     ASSERT_EQ(1u, m_host.TaskDialogs().size());
-    const TaskDialogSpec& dialog = m_host.TaskDialogs()[0].request;
+    const TaskDialogDesc& dialog = m_host.TaskDialogs()[0].request;
     EXPECT_EQ("Datenbank erfolgreich gesichert", dialog.mainInstruction);
     EXPECT_EQ("Die Datenbank '" + m_path + "' wurde erfolgreich nach '" + m_archive + "' gesichert!", dialog.content);
     EXPECT_EQ(IDC_EXPORT_ACTION_SHOW_FILE, dialog.defaultRadio);

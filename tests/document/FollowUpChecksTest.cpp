@@ -96,7 +96,7 @@ TEST_F(FollowUpChecksTest, TheAddressReviewAsksWithItsCommandLinks)
     ui.AnswerNextTaskDialog({2});
     ASSERT_TRUE(CheckAddressSplit());
     ASSERT_EQ(1u, ui.Host().TaskDialogs().size());
-    const TaskDialogSpec& dialog = ui.Host().TaskDialogs()[0].request;
+    const TaskDialogDesc& dialog = ui.Host().TaskDialogs()[0].request;
     EXPECT_EQ("Aktualisierung des Dienstnehmerstamms", dialog.windowTitle);
     EXPECT_EQ("Aktualisierung des Dienstnehmerstamms", dialog.mainInstruction);
     EXPECT_EQ(0u, dialog.content.find("Aufgrund der neuen SV-Meldung \"Adresse Versicherter\" ist es erforderlich,\n"));
@@ -123,7 +123,7 @@ TEST_F(FollowUpChecksTest, TheTaxOfficeAccountIsConvertedAsTheUserChooses)
     ui.AnswerNextTaskDialog({1});
     EXPECT_TRUE(CheckTaxOfficeAccounts());
     ASSERT_EQ(1u, ui.Host().TaskDialogs().size());
-    const TaskDialogSpec& dialog = ui.Host().TaskDialogs()[0].request;
+    const TaskDialogDesc& dialog = ui.Host().TaskDialogs()[0].request;
     EXPECT_EQ("Kontoverbindungen Finanzämter", dialog.mainInstruction);
     EXPECT_NE(std::string::npos, dialog.content.find("für das Finanzamt '03' wurde noch nicht umgestellt. Wir "
                                                      "empfehlen im Zuge dieser Umstellung auch gleich die "

@@ -63,6 +63,11 @@ class KilledUpgradeTest : public MainDocFixture {};
 
 TEST_F(KilledUpgradeTest, AKillBeforeAnyReplacementLeavesAFileTheNextOpenCompletes)
 {
+    auto RemoveSafetyCopies = [this] {
+        for (const auto& entry : fs::directory_iterator(Driver().DataFolder()))
+            if (entry.path().extension() == ".bak")
+                fs::remove(entry.path());
+    };
     const std::string reference = NewFile("Referenz.zirbo");
     MakeOldDatabase(reference, 213);
     ui.AnswerNextTaskDialog({7});
@@ -78,6 +83,9 @@ TEST_F(KilledUpgradeTest, AKillBeforeAnyReplacementLeavesAFileTheNextOpenComplet
     for (int replacement = 1;; ++replacement) {
         SCOPED_TRACE("killed before replacement " + std::to_string(replacement));
         MakeOldDatabase(path, 213);
+        // The safety copies of the runs before: the next one may start in the
+        // same second and would find its name taken.
+        RemoveSafetyCopies();
         const bool killed = KilledInChild([&] {
             int replaced = 0;
             DaoSetCompactBeforeReplace([&] {
@@ -90,10 +98,7 @@ TEST_F(KilledUpgradeTest, AKillBeforeAnyReplacementLeavesAFileTheNextOpenComplet
         if (!killed)
             break;
         ++kills;
-        // The safety copy of the killed run (the next one may start in the same second).
-        for (const auto& entry : fs::directory_iterator(Driver().DataFolder()))
-            if (entry.path().extension() == ".bak")
-                fs::remove(entry.path());
+        RemoveSafetyCopies();
         if (ReadVersion(path) < 215)
             ui.AnswerNextTaskDialog({7});
         ASSERT_TRUE(Doc().OpenDatabase(path)) << Messages();

@@ -279,7 +279,7 @@ TEST_F(SchemaUpgradeTest, TheBackupOfferComesBeforeAnUpgradeAndItsCancelLeavesTh
         doc.GetDBDatabase().Close();
     }
     ASSERT_EQ(1u, m_host.TaskDialogs().size());
-    const TaskDialogSpec& offer = m_host.TaskDialogs()[0].request;
+    const TaskDialogDesc& offer = m_host.TaskDialogs()[0].request;
     EXPECT_EQ("Datenbankaktualisierung für zirbo erforderlich", offer.windowTitle);
     EXPECT_EQ("Die Datenbank 'Firma.zirbo' wurde mit einer früheren Version von zirbo erstellt.",
               offer.mainInstruction);

@@ -2,7 +2,8 @@
 // and name as the accounts' number and text): the list dialog opens (one
 // full fill) and the user types a two-letter search term (a fill from the
 // row cache), beside a bare engine reading the same rows in the same order
-// and filtering them by the same term in the same run. "x_bare" is the
+// and filtering them by the same term in the same run, on a connection with
+// the program's own settings. The closing table of `make bench` shows the
 // list's time over the bare engine's.
 #include "db/DBData.h"
 #include "db/DBDataList.h"
@@ -11,6 +12,7 @@
 #include "forms/DBDlg.h"
 #include "forms/ListText.h"
 #include "platform/ui/ListCtrl.h"
+#include "tests/support/BenchSupport.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/SchemaFixture.h"
 
@@ -18,7 +20,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -30,8 +31,6 @@ namespace {
 const char* const kTerm = "st";
 
 double g_bareSeconds = 0;
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 std::string Quoted(const std::string& text)
 {
@@ -102,22 +101,16 @@ void BM_RecordListOpenAndSearch(benchmark::State& state)
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
     state.counters["shown"] = static_cast<double>(nShown);
-    if (g_bareSeconds > 0)
-        state.counters["x_bare"] = Seconds(spent) / static_cast<double>(state.iterations()) / g_bareSeconds;
+    BenchTableRow("record list of 19,350 rows: open and search",
+                  BenchSeconds(spent) / static_cast<double>(state.iterations()), g_bareSeconds, "<= 3x");
 }
 
 // The same rows in the same order (the accounts' sort index), each row
 // text upper-cased and tested for the term.
 void BM_BareEngineSelectAndFilter(benchmark::State& state)
 {
-    sqlite3* pDb = nullptr;
-    sqlite3_open_v2(BenchFile().c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr);
-    // Only the index order is read; the comparison is never called.
-    sqlite3_create_collation(pDb, "DE", SQLITE_UTF8, nullptr,
-                             [](void*, int n1, const void* p1, int n2, const void* p2) {
-                                 const int c = std::memcmp(p1, p2, static_cast<size_t>(std::min(n1, n2)));
-                                 return c != 0 ? c : n1 - n2;
-                             });
+    CBareConnection bare(BenchFile());
+    sqlite3* pDb = bare.Get();
     const std::string term = UpperDE(kTerm);
     long long nShown = 0;
     std::chrono::steady_clock::duration spent{};
@@ -138,8 +131,7 @@ void BM_BareEngineSelectAndFilter(benchmark::State& state)
         sqlite3_finalize(pSelect);
         spent += std::chrono::steady_clock::now() - start;
     }
-    sqlite3_close(pDb);
-    g_bareSeconds = Seconds(spent) / static_cast<double>(state.iterations());
+    g_bareSeconds = BenchSeconds(spent) / static_cast<double>(state.iterations());
     state.counters["shown"] = static_cast<double>(nShown);
 }
 

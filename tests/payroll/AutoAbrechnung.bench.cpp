@@ -1,15 +1,25 @@
 // The automatic payroll of a whole employer in one run: ZIRBO_BENCH_DIENSTNEHMER
 // salaried employees (default 10,000), each with the salary as automatic wage
-// type, calculated and saved in one transaction; beside it a bare engine
-// inserting exactly the rows the run wrote (payroll records and their
-// partner rows, lines, mBGM rows, ...) with prepared statements in one
-// transaction, in the same run. "x_bare" is the run's time over the bare
-// inserts' time, with the program's connection settings on both sides
-// (and once more against the engine's defaults).
+// type, calculated and saved in one transaction; beside it, in the same run,
+// the storage work of that run done by a bare engine program.
 //
-// Both sides start from the same seeded file and commit with the engine's
-// default durability; the bare side has the program's collation and
-// functions registered, as the file's indexes need them.
+// The bare side does what a program must do at the least to store the same
+// results: per payroll record, it reads by key every master row that the
+// record's rows name through the file's relations (the employment, the
+// employee, the establishment, the municipality, the fund account and fund,
+// the wage types of the lines, and the rows these name in turn) and the
+// employee's automatic wage types and dependants, then inserts the record's
+// rows (the record, its partner row, its lines, its mBGM rows, ...); at the
+// end it updates the rows the run changed (the change counter). The rows
+// come from what the run really stored: every row of the run's file after the
+// seeded file's last row is an insert, every older row that differs is an
+// update. Both sides start from the same seeded file, work in one
+// transaction, commit with the engine's default durability and use the
+// program's own connection settings; the bare side checks at the end that
+// its file holds exactly the rows of the run's file.
+//
+// The closing table of `make bench` shows the run's time over the bare
+// side's.
 #include "app/AppDocument.h"
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
@@ -22,6 +32,7 @@
 #include "platform/ui/WinUser.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/payroll/PayrollSeed.h"
+#include "tests/support/BenchSupport.h"
 #include "tests/support/FakeDocument.h"
 #include "tests/support/SchemaFixture.h"
 
@@ -33,8 +44,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -44,8 +57,6 @@ namespace fs = std::filesystem;
 
 double g_laufSeconds = 0;
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 long Dienstnehmerzahl()
 {
     const char* text = std::getenv("ZIRBO_BENCH_DIENSTNEHMER");
@@ -54,6 +65,15 @@ long Dienstnehmerzahl()
 }
 
 std::string N(long long n) { return std::to_string(n); }
+
+// 10000 as "10,000".
+std::string Tausender(long long n)
+{
+    std::string text = N(n);
+    for (int i = static_cast<int>(text.size()) - 3; i > 0; i -= 3)
+        text.insert(static_cast<size_t>(i), ",");
+    return text;
+}
 
 fs::path Ordner()
 {
@@ -67,82 +87,43 @@ fs::path Ordner()
     return *ordner;
 }
 
-// ---- the bare engine ----
-
-class CRoh {
-public:
-    CRoh(const std::string& path, bool wieProgramm)
-    {
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + path);
-        DaoRegisterFunctions(m_db);
-        // The settings of the program's connections (page cache, temporary
-        // data in memory), so both sides keep the same pages in memory; or
-        // the engine's own defaults, to show what the settings alone bring.
-        if (wieProgramm)
-            for (const char* pragma : kDaoConnectionPragmas)
-                sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr);
-    }
-    ~CRoh() { sqlite3_close(m_db); }
-    CRoh(const CRoh&) = delete;
-    CRoh& operator=(const CRoh&) = delete;
-
-    void Exec(const std::string& sql)
-    {
-        char* fehler = nullptr;
-        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &fehler) != SQLITE_OK) {
-            const std::string text = fehler ? fehler : "?";
-            sqlite3_free(fehler);
-            throw std::runtime_error(sql + ": " + text);
-        }
-    }
-    sqlite3_stmt* Prepare(const std::string& sql)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sql + ": " + sqlite3_errmsg(m_db));
-        return stmt;
-    }
-    long long Zahl(const std::string& sql)
-    {
-        sqlite3_stmt* stmt = Prepare(sql);
-        const long long n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-        sqlite3_finalize(stmt);
-        return n;
-    }
-    std::vector<std::string> Tabellen()
-    {
-        std::vector<std::string> namen;
-        sqlite3_stmt* stmt = Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                     "'sqlite%' AND name NOT LIKE 'zirbo%' ORDER BY name");
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            namen.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-        return namen;
-    }
-    std::vector<std::string> Spalten(const std::string& tabelle)
-    {
-        std::vector<std::string> namen;
-        sqlite3_stmt* stmt = Prepare("PRAGMA table_info(\"" + tabelle + "\")");
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            namen.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
-        sqlite3_finalize(stmt);
-        return namen;
-    }
-    sqlite3* Get() const { return m_db; }
-
-private:
-    sqlite3* m_db = nullptr;
-};
+std::string Quote(const std::string& name) { return "\"" + name + "\""; }
 
 std::string Liste(const std::vector<std::string>& namen, const std::map<std::string, std::string>& ersetzt = {})
 {
     std::string text;
     for (const auto& name : namen) {
         const auto it = ersetzt.find(name);
-        text += (text.empty() ? "" : ", ") + (it != ersetzt.end() ? it->second : "\"" + name + "\"");
+        text += (text.empty() ? "" : ", ") + (it != ersetzt.end() ? it->second : Quote(name));
     }
     return text;
+}
+
+std::string Text(sqlite3_stmt* stmt, int spalte)
+{
+    const unsigned char* text = sqlite3_column_text(stmt, spalte);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::vector<std::string> Tabellen(CBareConnection& db)
+{
+    std::vector<std::string> namen;
+    sqlite3_stmt* stmt = db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                    "'sqlite%' AND name NOT LIKE 'zirbo%' ORDER BY name");
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        namen.push_back(Text(stmt, 0));
+    sqlite3_finalize(stmt);
+    return namen;
+}
+
+std::vector<std::string> Spalten(CBareConnection& db, const std::string& tabelle)
+{
+    std::vector<std::string> namen;
+    sqlite3_stmt* stmt = db.Prepare("PRAGMA table_info(" + Quote(tabelle) + ")");
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        namen.push_back(Text(stmt, 1));
+    sqlite3_finalize(stmt);
+    return namen;
 }
 
 // ---- the seeded employer ----
@@ -197,17 +178,15 @@ const TVorlage& Vorlage()
         db.Close();
     }
 
-    CRoh roh(v.Pfad, true);
-    const std::vector<std::string> dnSpalten = roh.Spalten("Dienstnehmer");
-    const std::vector<std::string> eaSpalten = roh.Spalten("EinAustritt");
-    const std::vector<std::string> alSpalten = roh.Spalten("AutoLohnart");
-    auto ohne = [](std::vector<std::string> spalten, const std::string& schluessel) {
+    CBareConnection roh(v.Pfad);
+    auto ohne = [&](const std::string& tabelle, const std::string& schluessel) {
+        std::vector<std::string> spalten = Spalten(roh, tabelle);
         std::erase(spalten, schluessel);
         return spalten;
     };
-    const auto dnZiel = ohne(dnSpalten, "DienstnehmerNr");
-    const auto eaZiel = ohne(eaSpalten, "EinAustrittNr");
-    const auto alZiel = ohne(alSpalten, "AutoLohnartNr");
+    const auto dnZiel = ohne("Dienstnehmer", "DienstnehmerNr");
+    const auto eaZiel = ohne("EinAustritt", "EinAustrittNr");
+    const auto alZiel = ohne("AutoLohnart", "AutoLohnartNr");
     sqlite3_stmt* dn = roh.Prepare("INSERT INTO Dienstnehmer (" + Liste(dnZiel) + ") SELECT " +
                                    Liste(dnZiel, {{"Nr", "?2"}, {"Vorname", "'Max' || ?2"}}) +
                                    " FROM Dienstnehmer WHERE DienstnehmerNr = ?1");
@@ -242,8 +221,8 @@ const TVorlage& Vorlage()
     while (sqlite3_step(alle) == SQLITE_ROW)
         v.Auswahl.push_back(static_cast<LONG>(-1 - sqlite3_column_int64(alle, 0)));
     sqlite3_finalize(alle);
-    for (const auto& tabelle : roh.Tabellen())
-        v.LetzteZeile[tabelle] = roh.Zahl("SELECT IFNULL(MAX(rowid), 0) FROM \"" + tabelle + "\"");
+    for (const auto& tabelle : Tabellen(roh))
+        v.LetzteZeile[tabelle] = roh.Number("SELECT IFNULL(MAX(rowid), 0) FROM " + Quote(tabelle));
     return v;
 }
 
@@ -254,57 +233,245 @@ std::string Kopie(const std::string& name)
     return pfad;
 }
 
-// The rows the run wrote: per table, those after the seeded file's last row.
-struct TNeueZeilen {
-    std::string Tabelle;
-    std::vector<std::string> Spalten;
-    std::vector<std::vector<CDaoValue>> Zeilen;
-};
-std::vector<TNeueZeilen> g_neu;
+// ---- the storage work of the run ----
 
-void MerkeNeueZeilen(const std::string& pfad)
-{
-    g_neu.clear();
-    CRoh roh(pfad, true);
-    for (const auto& [tabelle, letzte] : Vorlage().LetzteZeile) {
-        TNeueZeilen t{tabelle, roh.Spalten(tabelle), {}};
-        sqlite3_stmt* stmt = roh.Prepare("SELECT " + Liste(t.Spalten) + " FROM \"" + tabelle +
-                                         "\" WHERE rowid > " + N(letzte) + " ORDER BY rowid");
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            std::vector<CDaoValue> zeile;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                zeile.push_back(DaoColumnValue(stmt, i));
-            t.Zeilen.push_back(std::move(zeile));
-        }
-        sqlite3_finalize(stmt);
-        if (!t.Zeilen.empty())
-            g_neu.push_back(std::move(t));
+using TWerteZeile = std::vector<CDaoValue>;
+
+// A master row read by key: the table and the column the key is sought in.
+struct TLesen {
+    std::string Tabelle;
+    std::string Spalte;
+    CDaoValue Schluessel;
+    bool operator<(const TLesen& o) const
+    {
+        return std::tie(Tabelle, Spalte) < std::tie(o.Tabelle, o.Spalte) ||
+               (std::tie(Tabelle, Spalte) == std::tie(o.Tabelle, o.Spalte) && Schluessel.AsText() < o.Schluessel.AsText());
     }
-    // A table's related rows must be there before its own: the tables a
-    // relation names as primary come first.
-    std::vector<std::pair<std::string, std::string>> beziehungen;
-    sqlite3_stmt* stmt = roh.Prepare("SELECT PrimaryTable, ForeignTable FROM zirbo_Relations");
+};
+
+struct TSchreiben {
+    size_t Tabelle;  // into TArbeit::Tabellen
+    long long Rowid;
+    TWerteZeile Werte;
+};
+
+// One payroll record: the master rows it is made from, then its rows.
+struct TEinheit {
+    std::vector<TLesen> Lesen;
+    std::vector<TSchreiben> Einfuegen;
+};
+
+struct TArbeit {
+    std::vector<std::string> Tabellen;  // in the order of the relations
+    std::vector<std::vector<std::string>> Spalten;
+    std::vector<TEinheit> Einheiten;
+    std::vector<TSchreiben> Einfuegen;  // rows of no payroll record
+    std::vector<TSchreiben> Aendern;
+    std::map<std::string, long long> Anzahl;  // counters of the table
+};
+TArbeit g_arbeit;
+
+// The employee's rows the run takes beside the rows the record names: the
+// automatic wage types (its lines) and the dependants (its family bonus).
+const char* const kJeDienstnehmer[] = {"AutoLohnart", "Angehoeriger"};
+
+struct TBeziehung {
+    std::string Primaer, PrimaerSpalte, Fremd, FremdSpalte;
+};
+
+std::vector<TBeziehung> Beziehungen(CBareConnection& db)
+{
+    std::vector<TBeziehung> b;
+    sqlite3_stmt* stmt = db.Prepare("SELECT PrimaryTable, PrimaryField, ForeignTable, ForeignField FROM zirbo_Relations");
     while (sqlite3_step(stmt) == SQLITE_ROW)
-        beziehungen.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                                 reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+        b.push_back({Text(stmt, 0), Text(stmt, 1), Text(stmt, 2), Text(stmt, 3)});
     sqlite3_finalize(stmt);
-    std::vector<TNeueZeilen> geordnet;
-    while (!g_neu.empty()) {
-        const auto frei = std::find_if(g_neu.begin(), g_neu.end(), [&](const TNeueZeilen& t) {
-            return std::none_of(beziehungen.begin(), beziehungen.end(), [&](const auto& b) {
-                return b.second == t.Tabelle && b.first != t.Tabelle &&
-                       std::any_of(g_neu.begin(), g_neu.end(), [&](const TNeueZeilen& o) { return o.Tabelle == b.first; });
+    return b;
+}
+
+// The tables in an order in which every table's related rows come first.
+std::vector<std::string> InBeziehungsfolge(std::vector<std::string> tabellen, const std::vector<TBeziehung>& bez)
+{
+    std::vector<std::string> geordnet;
+    while (!tabellen.empty()) {
+        const auto frei = std::find_if(tabellen.begin(), tabellen.end(), [&](const std::string& t) {
+            return std::none_of(bez.begin(), bez.end(), [&](const TBeziehung& b) {
+                return b.Fremd == t && b.Primaer != t &&
+                       std::find(tabellen.begin(), tabellen.end(), b.Primaer) != tabellen.end();
             });
         });
-        if (frei == g_neu.end())
+        if (frei == tabellen.end())
             throw std::runtime_error("the run's tables relate in a circle");
-        geordnet.push_back(std::move(*frei));
-        g_neu.erase(frei);
+        geordnet.push_back(*frei);
+        tabellen.erase(frei);
     }
-    g_neu = std::move(geordnet);
+    return geordnet;
+}
+
+TWerteZeile LeseZeile(sqlite3_stmt* stmt)
+{
+    TWerteZeile zeile;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+        zeile.push_back(DaoColumnValue(stmt, i));
+    return zeile;
+}
+
+// What the run stored, compared with the seeded file, as the bare side's work.
+void MerkeArbeit(const std::string& laufPfad)
+{
+    g_arbeit = TArbeit{};
+    CBareConnection lauf(laufPfad);
+    lauf.Exec("ATTACH DATABASE '" + Vorlage().Pfad + "' AS vorlage");
+    const std::vector<TBeziehung> bez = Beziehungen(lauf);
+
+    std::vector<std::string> geschrieben;
+    std::map<std::string, std::vector<std::pair<long long, TWerteZeile>>> neu, geaendert;
+    for (const auto& [tabelle, letzte] : Vorlage().LetzteZeile) {
+        const std::vector<std::string> spalten = Spalten(lauf, tabelle);
+        sqlite3_stmt* stmt = lauf.Prepare("SELECT rowid, " + Liste(spalten) + " FROM " + Quote(tabelle) +
+                                          " WHERE rowid > " + N(letzte) + " ORDER BY rowid");
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            TWerteZeile z = LeseZeile(stmt);
+            const long long rowid = z.front().AsInt64();
+            z.erase(z.begin());
+            neu[tabelle].emplace_back(rowid, std::move(z));
+        }
+        sqlite3_finalize(stmt);
+        std::string gleich, auswahl;
+        for (const std::string& s : spalten) {
+            gleich += (gleich.empty() ? "" : " AND ") + ("m." + Quote(s) + " IS v." + Quote(s));
+            auswahl += ", m." + Quote(s);
+        }
+        stmt = lauf.Prepare("SELECT m.rowid" + auswahl + " FROM main." + Quote(tabelle) + " AS m JOIN vorlage." +
+                            Quote(tabelle) + " AS v ON m.rowid = v.rowid WHERE NOT (" + gleich + ") ORDER BY m.rowid");
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            TWerteZeile z = LeseZeile(stmt);
+            const long long rowid = z.front().AsInt64();
+            z.erase(z.begin());
+            geaendert[tabelle].emplace_back(rowid, std::move(z));
+        }
+        sqlite3_finalize(stmt);
+        if (lauf.Number("SELECT COUNT(*) FROM vorlage." + Quote(tabelle) + " WHERE rowid NOT IN (SELECT rowid FROM main." +
+                        Quote(tabelle) + ")") != 0)
+            throw std::runtime_error("the run deleted rows of " + tabelle + ": the bare side does not delete");
+        if (neu.count(tabelle) || geaendert.count(tabelle))
+            geschrieben.push_back(tabelle);
+    }
+    g_arbeit.Tabellen = InBeziehungsfolge(geschrieben, bez);
+    for (const std::string& t : g_arbeit.Tabellen)
+        g_arbeit.Spalten.push_back(Spalten(lauf, t));
+
+    // A payroll record's rows: the record and every row that names it.
+    auto spalteVon = [&](size_t t, const std::string& name) -> int {
+        const auto& s = g_arbeit.Spalten[t];
+        const auto it = std::find(s.begin(), s.end(), name);
+        return it == s.end() ? -1 : static_cast<int>(it - s.begin());
+    };
+    std::map<long long, size_t> einheitVon;  // AbrechnungNr -> unit
+    for (size_t t = 0; t < g_arbeit.Tabellen.size(); ++t) {
+        const std::string& tabelle = g_arbeit.Tabellen[t];
+        const bool abrechnung = tabelle == "Abrechnung";
+        int verweis = abrechnung ? spalteVon(t, "AbrechnungNr") : -1;
+        for (const TBeziehung& b : bez)
+            if (!abrechnung && b.Fremd == tabelle && b.Primaer == "Abrechnung")
+                verweis = spalteVon(t, b.FremdSpalte);
+        for (auto& [rowid, werte] : neu[tabelle]) {
+            ++g_arbeit.Anzahl["insert_" + tabelle];
+            const auto it = verweis >= 0 && !werte[verweis].IsNull() ? einheitVon.find(werte[verweis].AsInt64())
+                                                                      : einheitVon.end();
+            if (abrechnung) {
+                einheitVon[werte[verweis].AsInt64()] = g_arbeit.Einheiten.size();
+                g_arbeit.Einheiten.emplace_back();
+                g_arbeit.Einheiten.back().Einfuegen.push_back({t, rowid, std::move(werte)});
+            } else if (it != einheitVon.end()) {
+                g_arbeit.Einheiten[it->second].Einfuegen.push_back({t, rowid, std::move(werte)});
+            } else {
+                g_arbeit.Einfuegen.push_back({t, rowid, std::move(werte)});
+            }
+        }
+        for (auto& [rowid, werte] : geaendert[tabelle]) {
+            ++g_arbeit.Anzahl["update_" + tabelle];
+            g_arbeit.Aendern.push_back({t, rowid, std::move(werte)});
+        }
+    }
+
+    // The master rows of each record: what its rows name through the
+    // relations, and what those rows name in turn.
+    std::map<std::pair<std::string, std::string>, sqlite3_stmt*> lesen;
+    auto zeile = [&](const std::string& tabelle, const std::string& spalte, const CDaoValue& wert,
+                     std::vector<TWerteZeile>& zeilen) {
+        sqlite3_stmt*& stmt = lesen[{tabelle, spalte}];
+        if (!stmt)
+            stmt = lauf.Prepare("SELECT * FROM main." + Quote(tabelle) + " WHERE " + Quote(spalte) + " = ?1");
+        DaoBind(lauf.Get(), stmt, 1, wert);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            zeilen.push_back(LeseZeile(stmt));
+        sqlite3_reset(stmt);
+    };
+    std::map<std::string, std::vector<std::string>> spaltenVon;
+    auto spaltenDer = [&](const std::string& tabelle) -> const std::vector<std::string>& {
+        auto& s = spaltenVon[tabelle];
+        if (s.empty())
+            s = Spalten(lauf, tabelle);
+        return s;
+    };
+    for (TEinheit& e : g_arbeit.Einheiten) {
+        std::set<TLesen> gesehen;
+        std::vector<std::pair<std::string, TWerteZeile>> offen;
+        for (const TSchreiben& s : e.Einfuegen)
+            offen.emplace_back(g_arbeit.Tabellen[s.Tabelle], s.Werte);
+        while (!offen.empty()) {
+            const auto [tabelle, werte] = offen.back();
+            offen.pop_back();
+            const std::vector<std::string>& spalten = spaltenDer(tabelle);
+            for (const TBeziehung& b : bez) {
+                if (b.Fremd != tabelle || b.Primaer == "Abrechnung")
+                    continue;
+                const auto it = std::find(spalten.begin(), spalten.end(), b.FremdSpalte);
+                if (it == spalten.end() || werte[static_cast<size_t>(it - spalten.begin())].IsNull())
+                    continue;
+                TLesen l{b.Primaer, b.PrimaerSpalte, werte[static_cast<size_t>(it - spalten.begin())]};
+                if (!gesehen.insert(l).second)
+                    continue;
+                e.Lesen.push_back(l);
+                ++g_arbeit.Anzahl["read_" + l.Tabelle];
+                std::vector<TWerteZeile> zeilen;
+                zeile(l.Tabelle, l.Spalte, l.Schluessel, zeilen);
+                for (TWerteZeile& z : zeilen)
+                    offen.emplace_back(l.Tabelle, std::move(z));
+                if (l.Tabelle == "Dienstnehmer") {
+                    for (const char* je : kJeDienstnehmer) {
+                        e.Lesen.push_back({je, "DienstnehmerNr", l.Schluessel});
+                        ++g_arbeit.Anzahl[std::string("read_") + je];
+                    }
+                }
+            }
+        }
+    }
+    for (auto& [art, stmt] : lesen)
+        sqlite3_finalize(stmt);
+}
+
+// The bare side's file holds the same rows as the run's in every table the
+// run wrote.
+std::string Vergleiche(const std::string& rohPfad, const std::string& laufPfad)
+{
+    CBareConnection roh(rohPfad);
+    roh.Exec("ATTACH DATABASE '" + laufPfad + "' AS lauf");
+    for (const std::string& t : g_arbeit.Tabellen) {
+        const std::string q = Quote(t);
+        if (roh.Number("SELECT COUNT(*) FROM (SELECT rowid, * FROM main." + q + " EXCEPT SELECT rowid, * FROM lauf." + q +
+                       ")") != 0 ||
+            roh.Number("SELECT COUNT(*) FROM (SELECT rowid, * FROM lauf." + q + " EXCEPT SELECT rowid, * FROM main." + q +
+                       ")") != 0)
+            return "the bare side's rows of " + t + " differ from the run's";
+    }
+    return "";
 }
 
 // ---- the two sides ----
+
+std::string g_laufPfad;
 
 void BM_AutomatischeAbrechnung(benchmark::State& state)
 {
@@ -312,12 +479,11 @@ void BM_AutomatischeAbrechnung(benchmark::State& state)
     SetHost(&host);
     const TVorlage& vorlage = Vorlage();
     std::chrono::steady_clock::duration spent{};
-    std::string pfad;
     for (auto _ : state) {
         state.PauseTiming();
-        pfad = Kopie("Lauf.zirbo");
+        g_laufPfad = Kopie("Lauf.zirbo");
         CDBDatabase db;
-        if (!db.OpenDatabase(pfad, kFixturePassword, FALSE))
+        if (!db.OpenDatabase(g_laufPfad, kFixturePassword, FALSE))
             throw std::runtime_error("no run file");
         CQDLohnApp app;
         app.SetCurrentPeriod(CDateTime(2026, 3, 1));
@@ -352,61 +518,104 @@ void BM_AutomatischeAbrechnung(benchmark::State& state)
         state.ResumeTiming();
     }
     SetHost(nullptr);
-    MerkeNeueZeilen(pfad);
-    long long zeilen = 0;
-    for (const auto& t : g_neu) {
-        zeilen += static_cast<long long>(t.Zeilen.size());
-        state.counters["rows_" + t.Tabelle] = static_cast<double>(t.Zeilen.size());
-    }
+    MerkeArbeit(g_laufPfad);
+    for (const auto& [was, anzahl] : g_arbeit.Anzahl)
+        state.counters[was] = static_cast<double>(anzahl);
     state.counters["employees"] = static_cast<double>(vorlage.Auswahl.size());
-    state.counters["rows"] = static_cast<double>(zeilen);
-    const double lauf = Seconds(spent) / static_cast<double>(state.iterations());
-    state.counters["ms_per_employee"] = lauf * 1000 / static_cast<double>(vorlage.Auswahl.size());
-    g_laufSeconds = lauf;
+    g_laufSeconds = BenchSeconds(spent) / static_cast<double>(state.iterations());
+    state.counters["ms_per_employee"] = g_laufSeconds * 1000 / static_cast<double>(vorlage.Auswahl.size());
 }
 
-void BM_RoheEinfuegungen(benchmark::State& state)
+// The bare side: per record the master rows by key, then its rows; the rows
+// of no record and the changed rows at the end; one transaction.
+void BM_Speicherarbeit(benchmark::State& state)
 {
     std::chrono::steady_clock::duration spent{};
-    long long zeilen = 0;
+    std::string rohPfad;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string pfad = Kopie("Roh.zirbo");
-        CRoh roh(pfad, state.range(0) != 0);
-        state.ResumeTiming();
+        rohPfad = Kopie("Roh.zirbo");
+        {
+            CBareConnection roh(rohPfad);
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
 
-        const auto start = std::chrono::steady_clock::now();
-        roh.Exec("BEGIN");
-        zeilen = 0;
-        for (const auto& t : g_neu) {
-            std::string fragen;
-            for (size_t i = 0; i < t.Spalten.size(); ++i)
-                fragen += i ? ", ?" : "?";
-            sqlite3_stmt* stmt =
-                roh.Prepare("INSERT INTO \"" + t.Tabelle + "\" (" + Liste(t.Spalten) + ") VALUES (" + fragen + ")");
-            for (const auto& zeile : t.Zeilen) {
-                for (size_t i = 0; i < zeile.size(); ++i)
-                    DaoBind(roh.Get(), stmt, static_cast<int>(i + 1), zeile[i]);
-                if (sqlite3_step(stmt) != SQLITE_DONE)
-                    throw std::runtime_error(t.Tabelle + ": " + sqlite3_errmsg(roh.Get()));
-                sqlite3_reset(stmt);
-                ++zeilen;
+            std::map<std::pair<std::string, std::string>, sqlite3_stmt*> lesen;
+            std::vector<sqlite3_stmt*> einfuegen, aendern;
+            for (size_t t = 0; t < g_arbeit.Tabellen.size(); ++t) {
+                const auto& spalten = g_arbeit.Spalten[t];
+                std::string fragen;
+                for (size_t i = 0; i < spalten.size(); ++i)
+                    fragen += i ? ", ?" : "?";
+                einfuegen.push_back(roh.Prepare("INSERT INTO " + Quote(g_arbeit.Tabellen[t]) + " (" +
+                                                Liste(spalten) + ") VALUES (" + fragen + ")"));
+                std::string setzen;
+                for (const auto& s : spalten)
+                    setzen += (setzen.empty() ? "" : ", ") + Quote(s) + " = ?";
+                aendern.push_back(roh.Prepare("UPDATE " + Quote(g_arbeit.Tabellen[t]) + " SET " + setzen +
+                                              " WHERE rowid = ?"));
             }
-            sqlite3_finalize(stmt);
+            // An insert gives every column, the key included; an update
+            // finds its row by the row's number.
+            auto schreibe = [&](sqlite3_stmt* stmt, const TSchreiben& s, bool aendern) {
+                int n = 1;
+                for (const CDaoValue& w : s.Werte)
+                    DaoBind(roh.Get(), stmt, n++, w);
+                if (aendern)
+                    sqlite3_bind_int64(stmt, n, s.Rowid);
+                if (sqlite3_step(stmt) != SQLITE_DONE)
+                    throw std::runtime_error(g_arbeit.Tabellen[s.Tabelle] + ": " + sqlite3_errmsg(roh.Get()));
+                sqlite3_reset(stmt);
+            };
+            long long gelesen = 0;
+            TWerteZeile zeile;
+            roh.Exec("BEGIN");
+            for (const TEinheit& e : g_arbeit.Einheiten) {
+                for (const TLesen& l : e.Lesen) {
+                    sqlite3_stmt*& stmt = lesen[{l.Tabelle, l.Spalte}];
+                    if (!stmt)
+                        stmt = roh.Prepare("SELECT * FROM " + Quote(l.Tabelle) + " WHERE " + Quote(l.Spalte) + " = ?1");
+                    DaoBind(roh.Get(), stmt, 1, l.Schluessel);
+                    while (sqlite3_step(stmt) == SQLITE_ROW) {
+                        zeile.resize(static_cast<size_t>(sqlite3_column_count(stmt)));
+                        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                            DaoReadColumn(stmt, i, zeile[static_cast<size_t>(i)]);
+                        ++gelesen;
+                    }
+                    sqlite3_reset(stmt);
+                }
+                for (const TSchreiben& s : e.Einfuegen)
+                    schreibe(einfuegen[s.Tabelle], s, false);
+            }
+            for (const TSchreiben& s : g_arbeit.Einfuegen)
+                schreibe(einfuegen[s.Tabelle], s, false);
+            for (const TSchreiben& s : g_arbeit.Aendern)
+                schreibe(aendern[s.Tabelle], s, true);
+            roh.Exec("COMMIT");
+            spent += std::chrono::steady_clock::now() - start;
+
+            state.PauseTiming();
+            for (auto& [art, stmt] : lesen)
+                sqlite3_finalize(stmt);
+            for (sqlite3_stmt* stmt : einfuegen)
+                sqlite3_finalize(stmt);
+            for (sqlite3_stmt* stmt : aendern)
+                sqlite3_finalize(stmt);
+            state.counters["rows_read"] = static_cast<double>(gelesen);
         }
-        roh.Exec("COMMIT");
-        spent += std::chrono::steady_clock::now() - start;
+        state.ResumeTiming();
     }
-    state.counters["rows"] = static_cast<double>(zeilen);
-    if (g_laufSeconds > 0)
-        state.counters["x_bare"] = g_laufSeconds / (Seconds(spent) / static_cast<double>(state.iterations()));
+    if (const std::string fehler = Vergleiche(rohPfad, g_laufPfad); !fehler.empty())
+        state.SkipWithError(fehler.c_str());
+    const double roh = BenchSeconds(spent) / static_cast<double>(state.iterations());
+    BenchTableRow("automatic payroll of " + Tausender(static_cast<long long>(Vorlage().Auswahl.size())) +
+                      " employees (bare: its storage work)",
+                  g_laufSeconds, roh, "<= 3x");
 }
 
 }  // namespace
 
-// The run first: its file tells the bare side what to insert, and the bare
-// side reports the ratio.
+// The run first: its file tells the bare side what to do, and the bare side
+// reports the ratio.
 BENCHMARK(BM_AutomatischeAbrechnung)->Iterations(1)->Unit(benchmark::kMillisecond);
-// wie_programm:1 is the comparison (the program's connection settings on
-// both sides); wie_programm:0 inserts with the engine's defaults.
-BENCHMARK(BM_RoheEinfuegungen)->ArgName("wie_programm")->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Speicherarbeit)->Iterations(3)->Unit(benchmark::kMillisecond);

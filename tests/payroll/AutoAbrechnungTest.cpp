@@ -116,11 +116,14 @@ TEST_F(AutoAbrechnungTest, AFailureOrACancelInTheMiddleLeavesNothingBehind)
     }
 }
 
-// A run looks each establishment's federal state and each master row up once
-// and skips the tables an employee has no rows in; every record must still
-// come out exactly as the same steps give it one employment at a time,
-// outside a run: employees in two federal states, taking turns, and one
-// with sickness slips, holidays, sick leave and a garnishment of her own.
+// A run looks each establishment's federal state and each master row up once,
+// skips the tables an employee has no rows in and keeps the mBGM rows of a
+// new record in memory until it is saved; every record must still come out
+// exactly as the same steps give it one employment at a time, outside a run,
+// row keys included: employees in two federal states, taking turns, one with
+// sickness slips, holidays, sick leave and a garnishment of her own, and one
+// who left with pay for holidays not taken, whose follow-up records write
+// mBGM rows of their own.
 TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
 {
     Optionen({{"KScheinStichtag", "15"}});
@@ -137,10 +140,21 @@ TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
     m_seed.Zeile(DBID_KRANKENSTAND, {{"DienstnehmerNr", dnNr}, {"Von", "16.03.2026"}, {"Bis", "17.03.2026"},
                                      {"Arbeitstage", "2,00"}});
     m_seed.Pfaendung(std::stol(dnNr), {{"Betrag", "100,00"}});
+    m_seed.Lohnart("538", {{"Schreibschutz", "J"}, {"SV", "1"}});
+    m_seed.Lohnart("539", {{"Schreibschutz", "J"}, {"SV", "2"}});
+    const LONG ersatz = m_seed.Lohnart("610", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
+                                               {"KommSt", "J"}, {"UEL", "J"}});
+    const LONG ausgetreten = WeitererDienstnehmer("5");
+    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE EinAustritt SET Austritt = #3/20/2026#, Entgeltanspruch = #5/15/2026# "
+                                "WHERE EinAustrittNr = " + N(ausgetreten)));
+    const std::string dn5 = Rows("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(ausgetreten));
+    TWerte ersatzAutomatisch = {{"DienstnehmerNr", dn5.substr(0, dn5.size() - 1)}, {"LohnartNr", N(ersatz)},
+                                {"Betrag", "4500,00"}, {"Maerz", "J"}};
+    m_seed.Zeile(DBID_AUTOLOHNART, ersatzAutomatisch);
     for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
         ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
     const std::vector<LONG> auswahl{Auswahl(m_muster.EinAustritt), Auswahl(inWien), Auswahl(inTirol),
-                                    Auswahl(mitZeilen)};
+                                    Auswahl(mitZeilen), Auswahl(ausgetreten)};
     ErstelleDatensatzobjekte();
     // Everything the records and the rows tied to them hold, by employment.
     // The time of day of the save and of a change log entry may differ
@@ -188,6 +202,9 @@ TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
     EXPECT_EQ(Count("FROM KScheinPrakt WHERE AbrechnungNr IN " + ihre), 1);
     EXPECT_EQ(Count("FROM KScheinFach WHERE AbrechnungNr IN " + ihre), 1);
     EXPECT_EQ(Rows("SELECT EinAustrittNr FROM Abrechnung WHERE PfaendungFreibetrag > 0"), N(mitZeilen) + "\n");
+    const std::string folge = "(SELECT AbrechnungNr FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NOT NULL)";
+    EXPECT_EQ(Count("FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NOT NULL AND EinAustrittNr = " + N(ausgetreten)), 2);
+    EXPECT_GT(Count("FROM AbrmBGMZeile WHERE AbrechnungNr IN " + folge), 0);
 }
 
 class CalcAndSaveTest : public LaufTest {

@@ -9,13 +9,13 @@ namespace {
 
 using MainViewEnablingTest = MainViewTest;
 
-// The commands of the table: the first ones the program carries out today,
-// the last ones (print, export, the manual update check, the garnishments,
-// whose dialog is not built yet) it does not, so they stay greyed whatever the
-// rules permit.
+// The commands of the table: the first ones the program carries out today
+// (the database copy 41573 among them), the last ones (print, export runs,
+// the manual update check, the garnishments, whose dialog is not built yet)
+// it does not, so they stay greyed whatever the rules permit.
 const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
-                          40407, 40448, 41573, 41745, 40305};
-constexpr size_t kCarriedOut = 9;
+                          41573, 40407, 40448, 41745, 40305};
+constexpr size_t kCarriedOut = 10;
 
 }  // namespace
 
@@ -33,9 +33,9 @@ TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
     };
     const Case cases[] = {
         {"all rights",                true,  0, false, false, "11111111111111"},
-        {"export rights",             true,  2, false, false, "11110000000110"},
-        {"entry and exit",            true,  1, true,  false, "11111000010010"},
-        {"employee administration",   true,  1, false, true,  "11110100001010"},
+        {"export rights",             true,  2, false, false, "11110000010010"},
+        {"entry and exit",            true,  1, true,  false, "11111000001010"},
+        {"employee administration",   true,  1, false, true,  "11110100000110"},
         {"no rights",                 true,  1, false, false, "11110000000010"},
         {"entry/exit with all rights", true, 0, true,  true,  "11111111111111"},
         {"without a database",        false, 0, false, false, "11100000000010"},
@@ -61,13 +61,13 @@ TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
 // registered stays greyed, and is enabled once it is.
 TEST_F(MainViewEnablingTest, AMenuItemIsGreyedUntilItsDialogIsRegistered)
 {
-    const std::vector<std::string> employees{"&Stammdaten", "&Dienstnehmer..."};
-    EXPECT_FALSE(Driver().IsMenuItemEnabled(employees));
-    RecordDialog(169, 65451);
-    EXPECT_TRUE(Driver().IsMenuItemEnabled(employees));
-    EXPECT_TRUE(Driver().ChooseMenuItem(employees));
+    const std::vector<std::string> info{"&Abrechnung", "&Informationsabrechnung..."};
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(info));
+    RecordDialog(207, 0, IDCANCEL);
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(info));
+    EXPECT_TRUE(Driver().ChooseMenuItem(info));
     ASSERT_EQ(m_calls.size(), 1u);
-    EXPECT_EQ(m_calls[0].nDialogId, 169u);
+    EXPECT_EQ(m_calls[0].nDialogId, 207u);
 }
 
 TEST_F(MainViewEnablingTest, APostedCommandWithoutTheRightDoesNothingAndSaysWhy)

@@ -39,6 +39,15 @@ void MainViewTest::StartProgram(const std::vector<std::string>& arguments)
     m_app->Pump();
 }
 
+void MainViewTest::RestartProgram(const std::vector<std::string>& arguments)
+{
+    ASSERT_TRUE(m_app);
+    EXPECT_EQ(m_app->Stop(), 0);
+    m_app.reset();
+    m_pTemplate = nullptr;
+    StartProgram(arguments);
+}
+
 void MainViewTest::SetUp()
 {
     const std::string path = m_files.File("Tischlerei Berger.zirbo");

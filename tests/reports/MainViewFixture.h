@@ -26,6 +26,8 @@ protected:
     void TearDown() override;
     // Starts the program with the arguments of its command line.
     void StartProgram(const std::vector<std::string>& arguments);
+    // Ends the running program (its exit code 0) and starts it again.
+    void RestartProgram(const std::vector<std::string>& arguments);
 
     CMainView& View() { return *static_cast<CMainView*>(m_pTemplate->GetView()); }
     CMainDoc& Doc() { return *m_pTemplate->GetDocument(); }

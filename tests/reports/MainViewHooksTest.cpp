@@ -141,3 +141,17 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
         EXPECT_EQ(posted, c.posted);
     }
 }
+
+TEST_F(MainViewHooksTest, AnExportGoesToItsKindsFileInTheDatabasesExportFolder)
+{
+    std::string path, protocol;
+    BOOL bAppend = FALSE, bConfirm = FALSE, bProtocol = FALSE, bAllowEmpty = TRUE;
+    ASSERT_TRUE(View().GetExportTarget(1, path, protocol, bAppend, bConfirm, bProtocol, bAllowEmpty));
+    EXPECT_EQ(path, App().GetBankXmlPath());
+    EXPECT_EQ(protocol, App().GetProtokollPath());
+    EXPECT_FALSE(path.empty());
+    EXPECT_TRUE(bConfirm && bProtocol && !bAppend && !bAllowEmpty);
+    // A kind whose file the user names refuses while none was named.
+    EXPECT_FALSE(View().GetExportTarget(7, path, protocol, bAppend, bConfirm, bProtocol, bAllowEmpty));
+    EXPECT_NE(Messages().find("Fehlende Datei- bzw. Pfad-Angabe für diesen Export!"), std::string::npos);
+}

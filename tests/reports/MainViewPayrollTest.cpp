@@ -116,7 +116,7 @@ TEST_F(MainViewPayrollTest, TheReducedContributionQuestionIsAskedUntilItsAnswerI
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
         ASSERT_EQ(ui.Host().TaskDialogs().size(), c.button ? 1u : 0u);
         if (c.button) {
-            const TaskDialogSpec& asked = ui.Host().TaskDialogs()[0].request;
+            const TaskDialogDesc& asked = ui.Host().TaskDialogs()[0].request;
             EXPECT_EQ(asked.windowTitle, "Verringerter DB für 2023 und 2024");
             EXPECT_EQ(asked.defaultButton, 2);
             EXPECT_TRUE(asked.allowCancel);

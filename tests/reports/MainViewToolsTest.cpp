@@ -154,7 +154,7 @@ TEST_F(MainViewToolsTest, RemoteSupportAsksForConsentAndItsLinkOpensOnlyWebAddre
         ui.AnswerNextTaskDialog(TaskDialogResult{2, 0, false});
         Driver().SendCommand(ID_REMOTE_SUPPORT);
         ASSERT_EQ(ui.Host().TaskDialogs().size(), 1u);
-        const TaskDialogSpec& consent = ui.Host().TaskDialogs()[0].request;
+        const TaskDialogDesc& consent = ui.Host().TaskDialogs()[0].request;
         EXPECT_EQ(consent.windowTitle, "zirbo Hotline Remote-Unterstützung");
         EXPECT_NE(consent.content.find("(Telefon +43 512 000000)"), std::string::npos);
         EXPECT_NE(consent.footer.find(std::string("<a href=\"") + c.address + "\">"), std::string::npos);

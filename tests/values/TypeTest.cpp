@@ -2,11 +2,15 @@
 // the families' own rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/locale/Locale.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
+#include "values/TypeFamily.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -213,6 +217,29 @@ TEST(TypeCodes, PlainTextReadsBackAsTheSameValue)
     }
 }
 
+// The family a value names itself by is the family class dynamic_cast finds,
+// for every type code and each of the six families.
+TEST(TypeCodes, EveryValueNamesItsOwnFamily)
+{
+    for (LONG nCode = 0; nCode < TYPE_COUNT; ++nCode) {
+        SCOPED_TRACE("type code " + std::to_string(nCode));
+        CDBFieldDesc desc = MakeDesc(nCode);
+        std::unique_ptr<CType> value(CreateFieldObject(&desc));
+        CType* p = value.get();
+        EXPECT_EQ(TypeFamily<CBaseNum>(p), dynamic_cast<CBaseNum*>(p));
+        EXPECT_EQ(TypeFamily<CBaseMoney>(p), dynamic_cast<CBaseMoney*>(p));
+        EXPECT_EQ(TypeFamily<CBaseText>(p), dynamic_cast<CBaseText*>(p));
+        EXPECT_EQ(TypeFamily<CBaseDate>(p), dynamic_cast<CBaseDate*>(p));
+        EXPECT_EQ(TypeFamily<CBool>(p), dynamic_cast<CBool*>(p));
+        EXPECT_EQ(TypeFamily<CBoolEx>(p), dynamic_cast<CBoolEx*>(p));
+        const int families = (TypeFamily<CBaseNum>(p) != nullptr) + (TypeFamily<CBaseMoney>(p) != nullptr) +
+                             (TypeFamily<CBaseText>(p) != nullptr) + (TypeFamily<CBaseDate>(p) != nullptr) +
+                             (TypeFamily<CBool>(p) != nullptr) + (TypeFamily<CBoolEx>(p) != nullptr);
+        EXPECT_EQ(families, 1);
+    }
+    EXPECT_EQ(TypeFamily<CBaseNum>(static_cast<CType*>(nullptr)), nullptr);
+}
+
 TEST(TypeCodes, UnknownCodesCreateNothing)
 {
     for (LONG nCode : {57, 58, 1000, -1}) {
@@ -370,6 +397,40 @@ TEST(MoneyValues, ParseAndFormat)
         EXPECT_EQ(pMoney->GetDisplayText(), c.pszDisplay);
         EXPECT_EQ(pMoney->GetPlainText(), c.pszPlain);
         EXPECT_EQ(pMoney->GetSqlText(), c.pszSql);
+    }
+}
+
+// An amount as the locale formatter takes it: "-1234.50".
+std::string PointDecimal(LONGLONG raw, const MoneyTypeLimits& limits)
+{
+    const unsigned long long magnitude = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : raw;
+    const unsigned long long scale = static_cast<unsigned long long>(limits.nScale);
+    std::string fraction = std::to_string(magnitude % scale);
+    fraction.insert(0, limits.nDecimals - std::min<size_t>(fraction.size(), limits.nDecimals), '0');
+    return (raw < 0 ? "-" : "") + std::to_string(magnitude / scale) + (limits.nDecimals ? "." + fraction : "");
+}
+
+// The display text of an amount is the locale's currency format without a
+// symbol, for every money type and the edges of its grouping.
+TEST(MoneyValues, DisplayTextIsTheLocalesCurrencyFormat)
+{
+    const LONGLONG raws[] = {0,     1,      -1,       99,       -100,         999,              1000,
+                             -1001, 123456, -9999999, 10000000, 123456789012, -987654321098765, INT64_MAX};
+    for (LONG nCode : {TYPE_MONEY, TYPE_MONEY3, TYPE_UMONEY, TYPE_CURRENCY, TYPE_UMONEY250T, TYPE_MONEY0,
+                       TYPE_MONEYVZ}) {
+        CDBFieldDesc desc = MakeDesc(nCode);
+        std::unique_ptr<CType> value(CreateFieldObject(&desc));
+        auto* pMoney = dynamic_cast<CBaseMoney*>(value.get());
+        ASSERT_NE(pMoney, nullptr);
+        const MoneyTypeLimits& limits = pMoney->GetTypeLimits();
+        const CURRENCYFMT format = {limits.nDecimals, 1, 3, ",", ".", 1, 0, ""};
+        for (LONGLONG raw : raws) {
+            SCOPED_TRACE("code " + std::to_string(nCode) + " raw " + std::to_string(raw));
+            pMoney->SetValue(raw);
+            std::string expected;
+            ASSERT_TRUE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, PointDecimal(raw, limits), &format, expected));
+            EXPECT_EQ(pMoney->CBaseMoney::FormatDisplay(), expected);
+        }
     }
 }
 

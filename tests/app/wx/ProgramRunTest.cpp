@@ -114,22 +114,35 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
     const std::string created = program.Home().File("data/Neue Firma.zirbo");
     std::string openedPath;
     bool answered = false;
+    bool cancelled = false;
     // The file dialog is answered from the timer of a window of the test
     // while its modal loop runs in the toolkit; once the new file is open,
-    // the program ends from the file menu.
+    // the program ends from the file menu. A dialog that did not take the
+    // name is cancelled, so that the test fails instead of waiting for ever
+    // behind it.
     CFrameWnd helper;
     int ticks = 0;
+    bool busy = false;
     const int exitCode = program.Run([&](CWnd&) { ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10))); },
                                      [&](CMainDoc* doc, CWnd& frame) {
         ASSERT_TRUE(doc && doc->IsDatabaseOpen());
         helper.HandleMessage(WM_TIMER, [&, doc](WPARAM, LPARAM) -> LRESULT {
-            if (!answered)
+            // Answering lets the toolkit run, and with it this timer.
+            if (busy)
+                return 0;
+            busy = true;
+            if (!answered && !cancelled) {
                 answered = host->UserAnswerFileDialog("Neue Firma");
-            else if (doc->IsDatabaseOpen() && doc->GetDatabasePath() == created)
+                if (!answered)
+                    cancelled = host->UserCancelFileDialog();
+            }
+            if (answered && doc->IsDatabaseOpen() && doc->GetDatabasePath() == created)
                 openedPath = created;
-            if (openedPath.empty() && ++ticks < 100)
+            busy = false;
+            if (openedPath.empty() && !cancelled && ++ticks < 50)
                 return 0;
             helper.KillTimer(1);
+            EXPECT_FALSE(host->UserCancelFileDialog()) << "the file dialog was still shown";
             if (!openedPath.empty()) {
                 EXPECT_TRUE(host->SaveScreenshot(frame, Screenshot("neue-datenbank.png")));
             }
@@ -141,7 +154,8 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
     });
     helper.DestroyWindow();
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(answered) << "the file dialog did not take the name";
+    EXPECT_FALSE(cancelled);
     EXPECT_EQ(openedPath, created);
     EXPECT_TRUE(std::filesystem::exists(created));
     EXPECT_FALSE(std::filesystem::exists(program.Home().File("data/Neue Firma")));

@@ -8,10 +8,10 @@
 // record carries the municipality, the municipal tax and the U-Bahn tax that
 // the master data entered give.
 //
-// The employee dialogs and the payroll list dialog are not part of this
-// program yet: the employee is seeded through the record objects with the
-// keys the dialogs created, and the payroll list is a stand-in that takes
-// the preselection of the automatic payroll.
+// The employee is seeded through the record objects with the keys the
+// dialogs created (the employee dialogs have their own end-to-end tests),
+// and the payroll list, not part of this program yet, is a stand-in that
+// takes the preselection of the automatic payroll.
 #include "app/QDLohnApp.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/TableIds.h"

@@ -1,13 +1,19 @@
 // 100,000 inserts through a table-type recordset in one transaction,
-// 100,000 seeks on a named index and a walk of 100,000 rows in index order
-// outside a transaction, each beside the same work done with bare prepared
-// engine statements in the same run ("x_bare": the layer's time over the
-// bare engine's).
+// 100,000 seeks on a named index inside one read transaction, and a walk of
+// 100,000 rows in index order outside a transaction, each beside the same
+// work done with bare prepared engine statements in the same run, on a
+// connection with the program's own settings. The closing table of
+// `make bench` shows each ratio (the layer's time over the bare engine's).
+//
+// The seeks run inside a transaction on both sides so that they measure the
+// seeks: outside one, every seek takes and releases the file's read lock,
+// and those locking calls outweigh the seek itself on both sides.
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoFieldExchange.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
 #include "platform/dao/DaoWorkspace.h"
+#include "tests/support/BenchSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +26,16 @@
 namespace {
 
 constexpr int kRows = 100000;
+
+// Seconds per iteration of each bare side, measured before its program side.
+double g_bareInsertSeconds = 0;
+double g_bareSeekSeconds = 0;
+double g_bareWalkSeconds = 0;
+
+double PerIteration(std::chrono::steady_clock::duration spent, const benchmark::State& state)
+{
+    return BenchSeconds(spent) / static_cast<double>(state.iterations());
+}
 
 // A file in a folder of this run's own (two runs at once never meet), which
 // goes with everything in it when the run ends.
@@ -63,6 +79,7 @@ public:
 
 void BM_InsertThroughTableRecordset(benchmark::State& state)
 {
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
         state.PauseTiming();
         CDaoDatabase db;
@@ -71,6 +88,7 @@ void BM_InsertThroughTableRecordset(benchmark::State& state)
         BoundBuchung rs(&db);
         rs.Open(dbOpenTable, "Buchung");
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         db.m_pWorkspace->BeginTrans();
         for (int i = 0; i < kRows; ++i) {
             rs.AddNew();
@@ -81,12 +99,16 @@ void BM_InsertThroughTableRecordset(benchmark::State& state)
             rs.Update();
         }
         db.m_pWorkspace->CommitTrans();
+        spent += std::chrono::steady_clock::now() - start;
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+    BenchTableRow("100,000 inserts, table recordset, one transaction", PerIteration(spent, state),
+                  g_bareInsertSeconds, "<= 2x");
 }
 
 void BM_InsertBarePrepared(benchmark::State& state)
 {
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
         state.PauseTiming();
         const std::string path = FreshPath("bare.zirbo");
@@ -95,31 +117,28 @@ void BM_InsertBarePrepared(benchmark::State& state)
             db.Create(path);
             CreateTable(db);
         }
-        sqlite3* h = nullptr;
-        sqlite3_open(path.c_str(), &h);
-        sqlite3_create_collation(h, "DE", SQLITE_UTF8, nullptr,
-                                 [](void*, int n1, const void* a, int n2, const void* b) {
-                                     return std::string(static_cast<const char*>(a), static_cast<size_t>(n1))
-                                         .compare(std::string(static_cast<const char*>(b), static_cast<size_t>(n2)));
-                                 });
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO Buchung (Nr, Text, Betrag, Datum) VALUES (?1, ?2, ?3, ?4)", -1, &st, nullptr);
-        state.ResumeTiming();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 0; i < kRows; ++i) {
-            sqlite3_bind_int64(st, 1, i);
-            sqlite3_bind_text(st, 2, "Lohn Jänner", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(i) * 10000);
-            sqlite3_bind_text(st, 4, "2026-01-31", -1, SQLITE_TRANSIENT);
-            sqlite3_step(st);
-            sqlite3_reset(st);
+        {
+            CBareConnection bare(path);
+            sqlite3_stmt* st = bare.Prepare("INSERT INTO Buchung (Nr, Text, Betrag, Datum) VALUES (?1, ?2, ?3, ?4)");
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            bare.Exec("BEGIN");
+            for (int i = 0; i < kRows; ++i) {
+                sqlite3_bind_int64(st, 1, i);
+                sqlite3_bind_text(st, 2, "Lohn Jänner", -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(i) * 10000);
+                sqlite3_bind_text(st, 4, "2026-01-31", -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            bare.Exec("COMMIT");
+            spent += std::chrono::steady_clock::now() - start;
+            state.PauseTiming();
+            sqlite3_finalize(st);
         }
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        state.PauseTiming();
-        sqlite3_finalize(st);
-        sqlite3_close(h);
         state.ResumeTiming();
     }
+    g_bareInsertSeconds = PerIteration(spent, state);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -149,14 +168,21 @@ void BM_SeekOnNamedIndex(benchmark::State& state)
     rs.Open(dbOpenTable, "Buchung");
     rs.SetCurrentIndex("IDX_Buchung_Nr");
     long long sum = 0;
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        db.m_pWorkspace->BeginTrans();
         for (int i = 0; i < kRows; ++i) {
             if (rs.Seek("=", CDaoValue((i * 31) % kRows)))
                 sum += rs.m_amount.AsInt64();
         }
+        db.m_pWorkspace->CommitTrans();
+        spent += std::chrono::steady_clock::now() - start;
     }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRows);
+    BenchTableRow("100,000 seeks, named index, one read transaction", PerIteration(spent, state),
+                  g_bareSeekSeconds, "<= 2x");
 }
 
 // What the bound fields of a recordset take from a row: the texts and the amount.
@@ -169,17 +195,9 @@ long long ReadBareRow(sqlite3_stmt* st)
 
 // One statement on the seek file through a bare engine connection.
 struct BareQuery {
-    explicit BareQuery(const char* sql)
-    {
-        sqlite3_open(SeekFile().c_str(), &h);
-        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
-    }
-    ~BareQuery()
-    {
-        sqlite3_finalize(st);
-        sqlite3_close(h);
-    }
-    sqlite3* h = nullptr;
+    explicit BareQuery(const char* sql) : bare(SeekFile()), st(bare.Prepare(sql)) {}
+    ~BareQuery() { sqlite3_finalize(st); }
+    CBareConnection bare;
     sqlite3_stmt* st = nullptr;
 };
 
@@ -188,20 +206,23 @@ void BM_SeekBarePrepared(benchmark::State& state)
     BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung WHERE Nr = ?1 LIMIT 1");
     sqlite3_stmt* st = q.st;
     long long sum = 0;
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        q.bare.Exec("BEGIN");
         for (int i = 0; i < kRows; ++i) {
             sqlite3_bind_int64(st, 1, (i * 31) % kRows);
             if (sqlite3_step(st) == SQLITE_ROW)
                 sum += ReadBareRow(st);
             sqlite3_reset(st);
         }
+        q.bare.Exec("COMMIT");
+        spent += std::chrono::steady_clock::now() - start;
     }
+    g_bareSeekSeconds = PerIteration(spent, state);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-
-// Seconds per walk of the bare engine, measured first.
-double g_bareWalkSeconds = 0;
 
 void BM_WalkBarePrepared(benchmark::State& state)
 {
@@ -236,16 +257,16 @@ void BM_WalkThroughTableRecordset(benchmark::State& state)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                            static_cast<double>(state.iterations());
-    if (g_bareWalkSeconds > 0)
-        state.counters["x_bare"] = seconds / g_bareWalkSeconds;
+    BenchTableRow("walk of 100,000 rows in index order, no transaction", seconds, g_bareWalkSeconds, "<= 3x");
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(BM_InsertThroughTableRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each bare side first: its program side reports the ratio.
 BENCHMARK(BM_InsertBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SeekOnNamedIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsertThroughTableRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SeekBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SeekOnNamedIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WalkBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WalkThroughTableRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
 

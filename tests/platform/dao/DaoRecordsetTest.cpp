@@ -306,6 +306,122 @@ TEST_F(DaoRecordsetTest, ColumnsLeftEmptyOnAddNewTakeTheirDefault)
     EXPECT_EQ(JetError([&] { rs.Update(); }), 3314);  // a Required text still needs a value
 }
 
+// Skipped AutoNumbers are the keys that rows added and deleted again would
+// have used up: the next row takes the key after them, also in a table that
+// never had a row; a table that takes keys again after a delete keeps its
+// next key, and a rollback takes the skip back.
+TEST_F(DaoRecordsetTest, SkippedAutoNumbersAreTheKeysOfRowsAddedAndDeleted)
+{
+    auto naechster = [this](const std::string& tabelle, const std::string& spalte) {
+        m_db.Execute("INSERT INTO " + tabelle + " (" + spalte + ") VALUES (1)");
+        CDaoRecordset rs(&m_db);
+        rs.Open(dbOpenSnapshot, "SELECT MAX(rowid) AS N FROM " + tabelle);
+        return rs.GetFieldValue("N").AsInt64();
+    };
+    m_db.SkipAutoNumbers("Urlaub", 3);
+    EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 10);
+    m_db.Execute("DELETE FROM Urlaub WHERE UrlaubNr = 10");
+    m_db.SkipAutoNumbers("Urlaub", 2);
+    EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 13);
+
+    CDaoTableDef neu(&m_db);
+    neu.Create("Neu");
+    neu.CreateField("NeuNr", dbLong, 0, dbAutoIncrField);
+    neu.CreateField("Wert", dbLong, 0);
+    neu.Append();
+    m_db.SkipAutoNumbers("Neu", 2);
+    EXPECT_EQ(naechster("Neu", "Wert"), 3);
+
+    m_db.Execute("CREATE TABLE Ohne (Wert LONG)");
+    m_db.Execute("INSERT INTO Ohne (Wert) VALUES (1)");
+    m_db.SkipAutoNumbers("Ohne", 4);
+    EXPECT_EQ(naechster("Ohne", "Wert"), 2);
+    m_db.SkipAutoNumbers("Gibtesnicht", 4);
+
+    m_db.m_pWorkspace->BeginTrans();
+    m_db.SkipAutoNumbers("Urlaub", 5);
+    m_db.m_pWorkspace->Rollback();
+    EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 14);
+}
+
+// A new row read back at once through its bookmark is the row as the file
+// holds it, whatever the engine makes of the values (a number into a text
+// column, a text that reads as a number into a numeric one, a whole number
+// into a real one), of the defaults of the columns left out and of a
+// trigger that writes the row again; inside a transaction and outside.
+TEST_F(DaoRecordsetTest, ANewRowReadBackIsTheRowAsTheFileHoldsIt)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE Werte (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Zahl LONG INTEGER, "
+                           "Text TEXT(20), Datum DATETIME TEXT, Flag BIT INTEGER DEFAULT 0, Wert DOUBLE REAL, Roh, "
+                           "Herkunft TEXT DEFAULT 'Import');"
+                           "CREATE TABLE Protokoll (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Text TEXT(20), "
+                           "Zeit TEXT DEFAULT CURRENT_TIMESTAMP);"
+                           "CREATE TABLE Zaehler (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Stand LONG INTEGER);"
+                           "CREATE TRIGGER ZaehlerNeu AFTER INSERT ON Zaehler BEGIN "
+                           "UPDATE Zaehler SET Stand = Stand + 1 WHERE Nr = NEW.Nr; END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    const std::string spalten = "Nr, Zahl, Text, Datum, Flag, Wert, Roh, Herkunft";
+    struct TFall {
+        const char* pszSpalte;
+        CDaoValue wert;
+    };
+    const TFall faelle[] = {
+        {"Zahl", CDaoValue(7)},          {"Zahl", CDaoValue("12")},  {"Zahl", CDaoValue(" 1.5e3 ")},
+        {"Zahl", CDaoValue("2026-03-01")}, {"Zahl", CDaoValue(2.0)}, {"Text", CDaoValue(42)},
+        {"Text", CDaoValue("Lohn")},     {"Datum", CDaoValue("2026-03-01")}, {"Wert", CDaoValue(1.5)},
+        {"Wert", CDaoValue(3)},          {"Roh", CDaoValue(5)},      {"Flag", CDaoValue(-1)},
+        {"Herkunft", CDaoValue()},
+    };
+    auto zeile = [&](CDaoRecordset& rs) {
+        std::vector<CDaoValue> werte;
+        for (const char* name : {"Nr", "Zahl", "Text", "Datum", "Flag", "Wert", "Roh", "Herkunft"})
+            werte.push_back(rs.GetFieldValue(name));
+        return werte;
+    };
+    for (const bool transaktion : {true, false}) {
+        for (const TFall& f : faelle) {
+            SCOPED_TRACE(std::string(f.pszSpalte) + (transaktion ? " in a transaction" : ""));
+            if (transaktion)
+                m_db.m_pWorkspace->BeginTrans();
+            CDaoRecordset rs(&m_db);
+            rs.Open(dbOpenTable, "Werte");
+            rs.AddNew();
+            rs.SetFieldValue(f.pszSpalte, f.wert);
+            rs.Update();
+            rs.SetBookmark(rs.GetLastModifiedBookmark());
+            const std::vector<CDaoValue> gelesen = zeile(rs);
+            CDaoRecordset frisch(&m_db);
+            frisch.Open(dbOpenSnapshot,
+                        "SELECT " + spalten + " FROM Werte WHERE Nr = " + gelesen.front().AsText());
+            EXPECT_EQ(gelesen, zeile(frisch));
+            if (transaktion)
+                m_db.m_pWorkspace->CommitTrans();
+        }
+    }
+    m_db.m_pWorkspace->BeginTrans();
+    CDaoRecordset zaehler(&m_db);
+    zaehler.Open(dbOpenTable, "Zaehler");
+    zaehler.AddNew();
+    zaehler.SetFieldValue("Stand", CDaoValue(1));
+    zaehler.Update();
+    zaehler.SetBookmark(zaehler.GetLastModifiedBookmark());
+    EXPECT_EQ(zaehler.GetFieldValue("Stand").AsInt64(), 2);
+    CDaoRecordset protokoll(&m_db);
+    protokoll.Open(dbOpenTable, "Protokoll");
+    protokoll.AddNew();
+    protokoll.SetFieldValue("Text", CDaoValue("Lauf"));
+    protokoll.Update();
+    protokoll.SetBookmark(protokoll.GetLastModifiedBookmark());
+    EXPECT_EQ(protokoll.GetFieldValue("Zeit").AsText().size(), 19u);
+    m_db.m_pWorkspace->CommitTrans();
+}
+
 TEST_F(DaoRecordsetTest, DynasetWithFilterSortFindAndRequery)
 {
     CDaoRecordset rs(&m_db);
@@ -408,6 +524,88 @@ TEST_F(DaoRecordsetTest, BoundValuesFollowMovesAndGoIntoUpdates)
     rs.m_reason = CDaoValue();
     rs.Update();
     EXPECT_TRUE(rs.GetFieldValue("Grund").IsNull());
+}
+
+// A re-read shows the row as the file holds it, whatever happened since the
+// row was read: a change through another recordset, SQL of the same
+// connection, another connection's change before the transaction began or
+// between two transactions, an inner level rolled back, a deletion.
+TEST_F(DaoRecordsetTest, AReReadShowsEveryChangeSinceTheRowWasRead)
+{
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    auto grund = [&](CDaoDatabase& db, const char* text) {
+        db.Execute(std::string("UPDATE Urlaub SET Grund = '") + text + "' WHERE UrlaubNr = 2");
+    };
+    auto anderes = [&](const char* text) {
+        CDaoDatabase other;
+        other.Open(m_path);
+        grund(other, text);
+    };
+    struct TFall {
+        const char* pszName;
+        std::function<void()> vorher;    // before the row is read
+        std::function<void()> nachher;   // after it was read
+        const char* pszErwartet;         // nullptr: the row is gone
+        std::function<void()> ende;
+    };
+    const TFall faelle[] = {
+        {"another recordset", [&] { ws.BeginTrans(); },
+         [&] {
+             BoundUrlaub zweites(&m_db);
+             zweites.Open(dbOpenTable, "Urlaub");
+             zweites.SetCurrentIndex("PK_Urlaub");
+             ASSERT_TRUE(zweites.Seek("=", CDaoValue(2)));
+             zweites.Edit();
+             zweites.m_reason = CDaoValue("Pfingsten");
+             zweites.Update();
+         },
+         "Pfingsten", [&] { ws.CommitTrans(); }},
+        {"SQL of the connection", [&] { ws.BeginTrans(); }, [&] { grund(m_db, "Fronleichnam"); }, "Fronleichnam",
+         [&] { ws.CommitTrans(); }},
+        {"another connection before the transaction", [] {},
+         [&] {
+             anderes("Allerheiligen");
+             ws.BeginTrans();
+         },
+         "Allerheiligen", [&] { ws.CommitTrans(); }},
+        {"another connection between transactions", [&] { ws.BeginTrans(); },
+         [&] {
+             ws.CommitTrans();
+             anderes("Nikolo");
+             ws.BeginTrans();
+         },
+         "Nikolo", [&] { ws.CommitTrans(); }},
+        {"an inner level rolled back",
+         [&] {
+             ws.BeginTrans();
+             ws.BeginTrans();
+             grund(m_db, "verworfen");
+         },
+         [&] { ws.Rollback(); }, "Nikolo", [&] { ws.CommitTrans(); }},
+        {"a deletion", [&] { ws.BeginTrans(); }, [&] { m_db.Execute("DELETE FROM Urlaub WHERE UrlaubNr = 2"); },
+         nullptr, [&] { ws.CommitTrans(); }},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.pszName);
+        f.vorher();
+        {
+            BoundUrlaub rs(&m_db);
+            rs.Open(dbOpenTable, "Urlaub");
+            rs.SetCurrentIndex("PK_Urlaub");
+            ASSERT_TRUE(rs.Seek("=", CDaoValue(2)));
+            f.nachher();
+            if (f.pszErwartet) {
+                rs.RefreshCurrent();
+                EXPECT_EQ(rs.m_reason.AsText(), f.pszErwartet);
+                rs.Edit();
+                EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), f.pszErwartet);
+                rs.CancelUpdate();
+            } else {
+                EXPECT_EQ(JetError([&] { rs.RefreshCurrent(); }), 3167);
+            }
+        }
+        f.ende();
+    }
 }
 
 // Binds other columns in another order, one name in other case.

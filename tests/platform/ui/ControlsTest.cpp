@@ -89,7 +89,8 @@ TEST_F(Controls, UserInputNotifies)
     auto* kasse = Get<CComboBox>(IDC_KASSE);
     kasse->AddString("Wien");
     ui.Select(dlg, IDC_KASSE, 0);
-    EXPECT_EQ(dlg.notices, (std::vector<Notice>{{IDC_NAME, EN_UPDATE}, {IDC_NAME, EN_CHANGE}, {IDC_AKTIV, BN_CLICKED},
+    EXPECT_EQ(dlg.notices, (std::vector<Notice>{{IDC_NAME, EN_SETFOCUS}, {IDC_NAME, EN_UPDATE}, {IDC_NAME, EN_CHANGE},
+                                               {IDC_NAME, EN_KILLFOCUS}, {IDC_AKTIV, BN_CLICKED},
                                                {IDC_KASSE, CBN_SELCHANGE}, {IDC_KASSE, CBN_SELENDOK}}));
 }
 
@@ -417,6 +418,34 @@ TEST_F(Controls, KeystrokesEditAtTheSelection)
     edit->SetSel(0, 0);
     ui.Press(VK_DELETE);
     EXPECT_EQ(edit->GetWindowText(), "sch");
+}
+
+TEST_F(Controls, EditsReportTheFocusAndKeepTheirCaseAndLines)
+{
+    auto* name = Get<CEdit>(IDC_NAME);
+    auto* ort = Get<CEdit>(IDC_ORT);
+    name->SetFocus();
+    dlg.notices.clear();
+    ort->SetFocus();
+    EXPECT_EQ(dlg.notices, (std::vector<Notice>{{IDC_NAME, EN_KILLFOCUS}, {IDC_ORT, EN_SETFOCUS}}));
+
+    // Capitals: typed letters, umlauts included, whatever way they come.
+    ort->ModifyStyle(0, ES_UPPERCASE);
+    EXPECT_TRUE(ort->Type("bic"));
+    ort->SetSel(3, 3);
+    ui.TypeKeys("xä1");
+    EXPECT_EQ(ort->GetWindowText(), "BICXÄ1");
+
+    // Enter is a line break in a multi-line edit only.
+    ort->SetWindowText("");
+    ort->SetSel(0, 0);
+    ui.TypeKeys("a");
+    ort->SendMessage(WM_CHAR, VK_RETURN, 0);
+    EXPECT_EQ(ort->GetWindowText(), "A");
+    ort->ModifyStyle(ES_UPPERCASE, ES_MULTILINE);
+    ort->SendMessage(WM_CHAR, VK_RETURN, 0);
+    ui.TypeKeys("b");
+    EXPECT_EQ(ort->GetWindowText(), "A\nb");
 }
 
 TEST_F(Controls, ComboEditReportsKeystrokesToASubclassFirst)

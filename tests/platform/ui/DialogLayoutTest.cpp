@@ -15,7 +15,7 @@ enum : UINT {
     IDD_LAYOUT = 9601, IDD_SPALTEN = 9602,
     IDC_RAHMEN = 100, IDC_NAME = 101, IDC_PLZ = 102, IDC_ORT = 103, IDC_SUCHE = 104, IDC_AKTIV = 105,
     IDC_KASSE = 106, IDC_PFEIL = 107, IDC_LISTE = 108, IDC_WEITER = 109, IDC_LINKS = 110, IDC_RECHTS = 111,
-    IDC_RAHMEN2 = 112
+    IDC_RAHMEN2 = 112, IDD_WERT = 9603, IDC_SUMME = 113
 };
 
 const DialogTemplate kLayout{IDD_LAYOUT, "Formular", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, {
@@ -45,13 +45,20 @@ const DialogTemplate kSpalten{IDD_SPALTEN, "Spalten", WS_POPUP | WS_CAPTION, 0, 
     {IDC_RECHTS,  "Edit",   "",           WS_TABSTOP | WS_BORDER, 0, 0, 0, 0},
 }};
 
+const DialogTemplate kWert{IDD_WERT, "Summe", WS_POPUP | WS_CAPTION, 0, 0, {
+    {0xFFFF,    "Static", "Betrag:",          SS_LEFT,                0, 0, 0,  0},
+    {IDC_NAME,  "Edit",   "",                 WS_TABSTOP | WS_BORDER, 0, 0, 50, 0},
+    {0xFFFF,    "Static", "Summe der Beträge:", SS_LEFT,              0, 0, 0,  0},
+    {IDC_SUMME, "Static", "1.234,56",         SS_RIGHT,               0, 0, 50, 0, LAYOUT_VALUE},
+}};
+
 class DialogLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
         CMessageQueue::Get().Reset();
         SetHost(&host);
-        RegisterDialogTemplates({&kLayout, &kSpalten});
+        RegisterDialogTemplates({&kLayout, &kSpalten, &kWert});
     }
     void TearDown() override { SetHost(nullptr); }
     static CRect At(CDialog& d, UINT id) { return d.GetDlgItem(static_cast<int>(id))->GetWindowRect(); }
@@ -140,4 +147,14 @@ TEST_F(DialogLayout, TheCheckFindsOverlapsProtrusionsAndSqueezedControls)
                                         "110 überlappt 65535 \"Links:\"",  // the label beside
                                         "112 \"Querformat\" ragt aus 0 \"Spalten\" hinaus",
                                         "112 \"Querformat\" ist kleiner als sein Inhalt"}));
+}
+
+TEST_F(DialogLayout, AValueShownInAStaticStandsUnderTheFields)
+{
+    CDialog d;
+    ASSERT_TRUE(d.Create(IDD_WERT));
+    EXPECT_EQ(At(d, IDC_SUMME).left, At(d, IDC_NAME).left);
+    EXPECT_EQ(At(d, IDC_SUMME).Width(), At(d, IDC_NAME).Width());
+    EXPECT_GT(At(d, IDC_SUMME).top, At(d, IDC_NAME).bottom);
+    EXPECT_EQ(CheckDialogLayout(d), std::vector<std::string>{});
 }

@@ -63,7 +63,7 @@ TEST(FileFilter, ASavedNameGetsTheExtensionOfTheChosenEntry)
 // The toolkit's file dialog takes the filter's pairs without the separators
 // that close the list, and a save dialog without a filter completes a name
 // without extension with the default one.
-TEST(FileDialogSpec, FilterPairsAndTheDefaultExtension)
+TEST(FileDialogDesc, FilterPairsAndTheDefaultExtension)
 {
     EXPECT_EQ(Entries("zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|"),
               "zirbo Datenbanken (*.zirbo) = *.zirbo\nAlle Dateien (*.*) = *.*\n");

@@ -10,7 +10,7 @@
 TEST(HeadlessHost, TaskDialogTakesDefaultsOrTheScriptedAnswerAndIsRecorded)
 {
     CHeadlessDriver ui;
-    TaskDialogSpec request;
+    TaskDialogDesc request;
     request.windowTitle = "Datenbankaktualisierung";
     request.mainInstruction = "Soll vorher gesichert werden?";
     request.buttons = {{6, "&Ja, jetzt sichern"}, {7, "&Nein, ohne Sicherung"}, {2, "&abbrechen"}};
@@ -38,11 +38,11 @@ TEST(HeadlessHost, TaskDialogTakesDefaultsOrTheScriptedAnswerAndIsRecorded)
 TEST(HeadlessHost, PickersAreCancelledUnlessScripted)
 {
     CHeadlessDriver ui;
-    EXPECT_FALSE(GetHost().PromptFileName(nullptr, FileDialogSpec{}));
+    EXPECT_FALSE(GetHost().PromptFileName(nullptr, FileDialogDesc{}));
     ui.Host().AnswerFileDialog(std::string("/tmp/lohn.zirbo"));
-    EXPECT_EQ(GetHost().PromptFileName(nullptr, FileDialogSpec{}).value_or(""), "/tmp/lohn.zirbo");
+    EXPECT_EQ(GetHost().PromptFileName(nullptr, FileDialogDesc{}).value_or(""), "/tmp/lohn.zirbo");
     ui.Host().AnswerFolderDialog(std::string("/tmp"));
-    EXPECT_EQ(GetHost().BrowseForFolder(nullptr, FolderDialogSpec{}).value_or(""), "/tmp");
+    EXPECT_EQ(GetHost().BrowseForFolder(nullptr, FolderDialogDesc{}).value_or(""), "/tmp");
 }
 
 TEST(HeadlessHost, ClipboardKeepsEachFormat)

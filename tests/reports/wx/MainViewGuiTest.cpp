@@ -45,8 +45,9 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
         EXPECT_TRUE(host->WidgetShown(*doc->GetFilterPane()));
 
         // The runs of the month, the options, the settings, the tools, the
-        // master tables and the users are there; the employees, print and
-        // export are not built yet.
+        // employees, the master tables and the users are there; print and
+        // export are not built yet. The toolkit gives the accelerator of a
+        // label in its own words.
         EXPECT_EQ(EnabledItems(*host, frame, 5),
                   (std::vector<std::string>{"&Monatsabschluss...", "Monatsabschluss &rückgängig...",
                                             "Monatsabschluss (bis zum aktuell gewählten Monat) ...",
@@ -55,13 +56,13 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
                                             "Korrektur (§ 77/4a) anlegen...",
                                             "&Optionen (mandantenspezifisch) ...",
-                                            "&Einstellungen (mandantenübergreifend) ...", "&Rechner...",
+                                            "&Einstellungen (mandantenübergreifend) ...", "&Rechner...", "&Fehlerbehebung...",
                                             "&TeamViewer starten..."}));
         EXPECT_EQ(EnabledItems(*host, frame, 1),
-                  (std::vector<std::string>{"&Lohnarten...\tCtrl+L", "&Firma...", "&Betriebe...",
-                                            "&Krankenkassen...", "&Gemeinden...", "G&ewerkschaften...",
-                                            "B&ankkonten...", "F&IBU-Konten...", "K&ostenstellen...",
-                                            "B&enutzer..."}));
+                  (std::vector<std::string>{"&Dienstnehmer...\tCtrl+D", "&Lohnarten...\tCtrl+L", "&Firma...",
+                                            "&Betriebe...", "&Krankenkassen...", "&Gemeinden...",
+                                            "G&ewerkschaften...", "B&ankkonten...", "F&IBU-Konten...",
+                                            "K&ostenstellen...", "B&enutzer..."}));
         CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
         host->Pump();
         EXPECT_TRUE(host->WidgetEnabled(*toolbar));

@@ -1,0 +1,62 @@
+#include "dialogs/master/employee/EmployeeDialogs.h"
+
+#include "db/DBData.h"
+#include "dialogs/master/employee/DienstnehmerDlg.h"
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employee/EmployeeTemplates.h"
+#include "forms/DBDlg.h"
+#include "forms/DialogRegistry.h"
+#include "db/TableIds.h"
+#include "util/MessageBox.h"
+
+namespace {
+
+void ShowNotYetAvailable(const char* pszWhat)
+{
+    MessageBoxF(MB_ICONINFORMATION, "%s können in dieser Version noch nicht bearbeitet werden.", pszWhat);
+}
+
+}  // namespace
+
+BOOL EditEstablishment(CDBDlg&)
+{
+    ShowNotYetAvailable("Betriebe");
+    return FALSE;
+}
+
+BOOL EditMunicipality(CDBDlg&)
+{
+    ShowNotYetAvailable("Gemeinden");
+    return FALSE;
+}
+
+BOOL EditBankAccount(CDBDlg& dialog)
+{
+    CDBData account(DBID_BANKKONTO, dialog.GetRecord()->GetDatabase());
+    CDBDlg record(&account, &dialog, FALSE, FALSE, FALSE);
+    return dialog.EditFieldWithDialog(&account, "BankKontoNr", &record, TRUE,
+                                      [](BOOL, CDBData*, CDialog* pDialog) -> INT_PTR {
+                                          return static_cast<CDBDlg*>(pDialog)->DoModalEx();
+                                      });
+}
+
+BOOL RunEinAustrittDialog(CDBData*, CWnd*, UINT, const CDateTime&, const CDateTime&, const CDateTime&)
+{
+    ShowNotYetAvailable("Ein- und Austritte");
+    return FALSE;
+}
+
+BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent)
+{
+    CDBDlg dlg(pRow, pParent, FALSE, FALSE, FALSE);
+    return dlg.DoModalEx() == IDOK;
+}
+
+void RegisterEmployeeDialogs(CDialogRegistry& registry)
+{
+    RegisterEmployeeTemplates();
+    registry.Register(IDD_DIENSTNEHMER_LISTE, [](const CDialogRequest& request) -> INT_PTR {
+        CDienstnehmerDlg dlg(request.pRecord, request.pParent);
+        return dlg.DoModalEx();
+    });
+}

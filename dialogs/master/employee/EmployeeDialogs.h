@@ -1,0 +1,37 @@
+// The record dialogs of other master data that the employee dialogs open
+// (an establishment or municipality from the "*" buttons, a paying account,
+// an employment period, an automatic wage-type line, a notification, a rest
+// period), in one place, and the registration of the employee list with the
+// dialogs the main view opens.
+//
+// An employment period, an establishment and a municipality have record
+// dialogs with pages of their own that are still to come: until then the
+// user is told so and nothing changes. The other rows are edited in the
+// framework's record dialog of their table.
+#pragma once
+
+#include "values/DateTime.h"
+#include "platform/base/WinTypes.h"
+
+class CDBData;
+class CDBDlg;
+class CDialogRegistry;
+class CWnd;
+
+// "*" beside a field: a new establishment, municipality or paying account,
+// whose key the field then takes. TRUE when one was saved.
+BOOL EditEstablishment(CDBDlg& dialog);
+BOOL EditMunicipality(CDBDlg& dialog);
+BOOL EditBankAccount(CDBDlg& dialog);
+
+// The record dialog of an employment period: focus on the control named
+// (0xFFFF none), the employee's birth date and the period's entry and exit
+// as they were before. TRUE when it ended with OK.
+BOOL RunEinAustrittDialog(CDBData* pPeriod, CWnd* pParent, UINT nFocusCtrl, const CDateTime& birthDate,
+                          const CDateTime& oldEintritt, const CDateTime& oldAustritt);
+// The record dialog of a row of a child table of the employee (an automatic
+// wage-type line, a notification, a rest period). TRUE when it ended with OK.
+BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent);
+
+// The employee list (169) for the main view's command 40205.
+void RegisterEmployeeDialogs(CDialogRegistry& registry);

@@ -1,0 +1,42 @@
+// Template 171: page "Persönliche Daten" of the employee record dialog.
+#include "dialogs/master/employee/EmployeeTemplates.h"
+
+using namespace employee_tmpl;
+
+const DialogTemplate g_DienstnehmerAllgTemplate{171, "Persönliche Daten", kPage, 0, 0, {
+    {0xFFFF, "Static",        "Str./Nr./St.Tür:",     kLabel,      0, 0, 0,  0},
+    {1024,   "Edit",          "",                     kEdit,       0, 0, 0,  0},
+    {4201,   "Edit",          "",                     kEdit,       0, 0, 30, 0, kSameRow},
+    {4202,   "Edit",          "",                     kEdit,       0, 0, 30, 0, kSameRow},
+    {0xFFFF, "Static",        "Land/PLZ/Ort:",        kLabel,      0, 0, 0,  0},
+    {1487,   "Edit",          "",                     kEdit,       0, 0, 20, 0},
+    {1137,   "Edit",          "",                     kEdit,       0, 0, 30, 0, kSameRow},
+    {1026,   "Edit",          "",                     kEdit,       0, 0, 0,  0, kSameRow},
+    {0xFFFF, "Static",        "Staatsangehörigkeit:", kLabel,      0, 0, 0,  0},
+    {1146,   "ComboBox",      "",                     kChoice,     0, 0, 0,  0},
+    {0xFFFF, "Static",        "Telefon 1:",           kLabel,      0, 0, 0,  0},
+    {1687,   "Edit",          "",                     kEdit,       0, 0, 0,  0},
+    {0xFFFF, "Static",        "Telefon 2:",           kLabel,      0, 0, 0,  0},
+    {1685,   "Edit",          "",                     kEdit,       0, 0, 0,  0},
+    {0xFFFF, "Static",        "Telefon 3:",           kLabel,      0, 0, 0,  0},
+    {1686,   "Edit",          "",                     kEdit,       0, 0, 0,  0},
+    {0xFFFF, "Static",        "E-Mail:",              kLabel,      0, 0, 0,  0},
+    {1788,   "Edit",          "",                     kEdit,       0, 0, 0,  0},
+    {0xFFFF, "Static",        "Pensionsstichtag:",    kLabel,      0, 0, 0,  0},
+    {2402,   "Edit",          "",                     kEdit,       0, 0, 60, 0},
+    {0xFFFF, "Button",        "Geschlecht",           kGroup,      0, 0, 0,  0, kNewColumn},
+    {1050,   "Button",        "männlich",             kRadioFirst, 0, 0, 0,  0},
+    {1051,   "Button",        "weiblich",             kRadio,      0, 0, 0,  0, kSameRow},
+    {1052,   "Button",        "divers",               kRadio,      0, 0, 0,  0, kSameRow},
+    {1053,   "Button",        "offen",                kRadio,      0, 0, 0,  0},
+    {1054,   "Button",        "inter",                kRadio,      0, 0, 0,  0, kSameRow},
+    {1055,   "Button",        "keine Angabe",         kRadio,      0, 0, 0,  0, kSameRow},
+    {1688,   "Button",        "behindert zu",         kCheck | WS_GROUP, 0, 0, 0, 0, LAYOUT_ENDGROUP},
+    {1689,   "Edit",          "",                     kEdit,       0, 0, 30, 0, kSameRow},
+    {0xFFFF, "Static",        "%",                    kLabel,      0, 0, 0,  0, kSameRow},
+    {0xFFFF, "Button",        "Ein-/Austrittsdaten",  kGroup,      0, 0, 0,  0},
+    {1040,   "SysListView32", "",                     kList,       0, 0, 0,  70},
+    {1027,   "Button",        "&Ein-/Austritt",       kButton,     0, 0, 0,  0, kInline},
+    {1128,   "Button",        "&Bearbeiten",          kButton,     0, 0, 0,  0, kSameRow | kInline},
+    {1032,   "Button",        "&Löschen",             kButton,     0, 0, 0,  0, kSameRow | kInline},
+}};

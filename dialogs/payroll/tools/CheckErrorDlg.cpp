@@ -1,0 +1,55 @@
+#include "dialogs/payroll/tools/CheckErrorDlg.h"
+
+#include "db/DBDatabase.h"
+#include "forms/ListWrapper.h"
+#include "db/DBData.h"
+#include "platform/ui/ListCtrl.h"
+#include "util/MessageBox.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr UINT kListe = 1696;
+constexpr UINT kKopieren = 2229;
+
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+CCheckErrorDlg::CCheckErrorDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
+{
+    HandleCommand(kKopieren, BN_CLICKED, [this] { OnKopieren(); });
+}
+
+BOOL CCheckErrorDlg::InitDialog()
+{
+    if (!CDBDlg::InitDialog())
+        return FALSE;
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe));
+    if (!pList)
+        return FALSE;
+    std::istringstream report(GetDllVersionReport());
+    LONG nRow = 0;
+    for (std::string line; std::getline(report, line);)
+        ListViewAddRow(pList, line, nRow++);
+    if (pList->GetItemCount() > 0)
+        ListViewSetCurSel(pList, 0);
+    return TRUE;
+}
+
+void CCheckErrorDlg::OnKopieren()
+{
+    const std::string text = WithCrLf("Element\tWert vorhanden\tWert empfohlen\tStatus\tPfad\n" + GetDllVersionReport());
+    CopyTextToClipboard(this, text);
+    MessageBoxF(MB_ICONINFORMATION, "Der Text für die Fehlerbehebung wurde erfolgreich in die Zwischenablage kopiert.");
+}

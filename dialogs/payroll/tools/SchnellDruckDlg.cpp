@@ -1,0 +1,143 @@
+#include "dialogs/payroll/tools/SchnellDruckDlg.h"
+
+#include "forms/ListText.h"
+#include "forms/ListWrapper.h"
+#include "forms/SharedHandlers.h"
+#include "platform/ui/ListCtrl.h"
+#include "util/MessageBox.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr UINT kSuche = 1721;
+constexpr UINT kListe = 4156;
+constexpr UINT kAlle = 1987;
+constexpr UINT kKeine = 1988;
+constexpr UINT kDrucken = 1034;
+constexpr size_t kOhneFrage = 5;
+
+std::string Zeile(const CSchnellDruckZeile& row)
+{
+    char nr[24];
+    std::snprintf(nr, sizeof nr, "%ld", static_cast<long>(row.nNr));
+    return std::string(nr) + "\t" + row.pszTitel + "\n";
+}
+
+bool IstEineNummer(const std::string& search, LONG nr)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(nr));
+    size_t start = 0;
+    while (start <= search.size()) {
+        const size_t comma = search.find(',', start);
+        const size_t end = comma == std::string::npos ? search.size() : comma;
+        if (search.compare(start, end - start, text) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<const CSchnellDruckZeile*> FindSchnellDruckZeilen(const std::string& search)
+{
+    const std::string upper = UpperDE(search);
+    std::vector<const CSchnellDruckZeile*> rows;
+    for (const CSchnellDruckZeile& row : g_SchnellDruck) {
+        if (search.empty() || UpperDE(Zeile(row)).find(upper) != std::string::npos || IstEineNummer(search, row.nNr))
+            rows.push_back(&row);
+    }
+    return rows;
+}
+
+CSchnellDruckDlg::CSchnellDruckDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
+{
+    HandleCommand(kSuche, EN_CHANGE, [this] { FillList(FALSE); });
+    HandleCommand(kAlle, BN_CLICKED, [this] { SelectAll(TRUE); });
+    HandleCommand(kKeine, BN_CLICKED, [this] { SelectAll(FALSE); });
+    HandleCommand(kDrucken, BN_CLICKED, [this] { OnDrucken(); });
+    BindResizableDialog(*this, m_resize);
+}
+
+BOOL CSchnellDruckDlg::InitDialog()
+{
+    if (!CDBDlg::InitDialog())
+        return FALSE;
+    if (CWnd* pSuche = GetDlgItem(kSuche))
+        pSuche->SendMessage(EM_SETCUEBANNER, TRUE,
+                            reinterpret_cast<LPARAM>("Suche mit Stichwort nach Ausdruck oder mit Nummer nach mehreren "
+                                                     "Ausdrucken (z.B.: 1,4,5)"));
+    FillList(TRUE);
+    InitResizableDialog(*this, m_resize,
+                        {{kSuche, kAnchorTopLeft, kAnchorTopRight},
+                         {kListe, kAnchorTopLeft, kAnchorBottomRight},
+                         {kAlle, kAnchorBottomRight, kAnchorBottomRight},
+                         {kKeine, kAnchorBottomRight, kAnchorBottomRight},
+                         {kDrucken, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
+    return TRUE;
+}
+
+void CSchnellDruckDlg::FillList(BOOL bForce)
+{
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe));
+    if (!pList)
+        return;
+    const std::string search = GetDlgItemText(kSuche);
+    if (!bForce && search == m_strLastSearch)
+        return;
+    m_strLastSearch = search;
+    pList->DeleteAllItems();
+    m_listed.clear();
+    for (const CSchnellDruckZeile* row : FindSchnellDruckZeilen(search)) {
+        ListViewAddRow(pList, Zeile(*row), row->nNr);
+        m_listed.push_back(row->nCommand);
+    }
+    if (pList->GetItemCount() > 0) {
+        ListViewSetCurSel(pList, 0);
+        ListViewSetFocusItem(pList, 0);
+    }
+    UpdateControls(FALSE);
+}
+
+void CSchnellDruckDlg::SelectAll(BOOL bSelect)
+{
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe));
+    if (!pList)
+        return;
+    pList->SetRedraw(FALSE);
+    for (int i = 0; i < pList->GetItemCount(); ++i)
+        ListViewSetSelected(pList, i, bSelect);
+    pList->SetRedraw(TRUE);
+    if (pList->GetItemCount() > 0)
+        ListViewSetFocusItem(pList, 0);
+    UpdateControls(FALSE);
+}
+
+void CSchnellDruckDlg::OnDrucken()
+{
+    m_chosen.clear();
+    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe)))
+        for (int i = 0; i < pList->GetItemCount() && i < static_cast<int>(m_listed.size()); ++i)
+            if (ListViewIsSelected(pList, i))
+                m_chosen.push_back(m_listed[static_cast<size_t>(i)]);
+    CloseDialog(IDOK);
+}
+
+INT_PTR RunSchnellDruck(CDBData* pRecord, CWnd* pParent)
+{
+    CSchnellDruckDlg dlg(pRecord, pParent);
+    const INT_PTR result = dlg.DoModalEx();
+    const std::vector<UINT>& chosen = dlg.GetChosenCommands();
+    if (result != IDOK || chosen.empty())
+        return result;
+    if (chosen.size() > kOhneFrage &&
+        MessageBoxF(MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2,
+                    "Sie haben mehr als 5 Ausdrucke ausgewählt und die Verarbeitung kann nicht unterbrochen werden. "
+                    "Möchten Sie trotzdem fortfahren?") != IDYES)
+        return result;
+    MessageBoxF(MB_ICONINFORMATION, "Das Drucken der Ausdrucke ist in dieser Version noch nicht verfügbar.");
+    return result;
+}

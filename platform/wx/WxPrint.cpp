@@ -1,0 +1,207 @@
+// The print preview and the printer of the wx host.
+#include "platform/wx/WxHostImpl.h"
+#include "platform/wx/WxPreview.h"
+
+#include "platform/ui/Dialog.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/cmndata.h>
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+namespace {
+
+// A job's pages as the toolkit's print loop asks for them.
+class CWxPrintout : public wxPrintout {
+public:
+    CWxPrintout(const std::string& name, CPrinterPages& pages, const CPrintDialogData& data)
+        : wxPrintout(W(name)), m_pages(pages), m_data(data)
+    {
+    }
+
+    void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override
+    {
+        UINT nMin = 1, nMax = 1;
+        m_pages.GetPageRange(nMin, nMax);
+        *minPage = static_cast<int>(nMin);
+        *maxPage = static_cast<int>(nMax);
+        *fromPage = static_cast<int>(m_data.bPageRange ? m_data.nFromPage : nMin);
+        *toPage = static_cast<int>(m_data.bPageRange ? m_data.nToPage : nMax);
+    }
+
+    bool HasPage(int page) override
+    {
+        UINT nMin = 1, nMax = 1;
+        m_pages.GetPageRange(nMin, nMax);
+        return page >= static_cast<int>(nMin) && page <= static_cast<int>(nMax);
+    }
+
+    bool OnPrintPage(int page) override
+    {
+        wxDC* dc = GetDC();
+        if (!dc)
+            return false;
+        void* cairo = dc->GetImpl() ? dc->GetImpl()->GetCairoContext() : nullptr;
+        if (!cairo)
+            cairo = dc->GetHandle();
+        if (!cairo)
+            return false;
+        int ppiX = 0, ppiY = 0;
+        GetPPIPrinter(&ppiX, &ppiY);
+        int width = 0, height = 0;
+        GetPageSizePixels(&width, &height);
+        const wxRect paper = GetPaperRectPixels();
+        PrinterMetrics metrics;
+        metrics.dpiX = ppiX > 0 ? ppiX : 600;
+        metrics.dpiY = ppiY > 0 ? ppiY : 600;
+        metrics.pageWidth = width;
+        metrics.pageHeight = height;
+        metrics.offsetX = -paper.x;
+        metrics.offsetY = -paper.y;
+        metrics.physicalWidth = paper.width;
+        metrics.physicalHeight = paper.height;
+        return m_pages.PrintPage(static_cast<UINT>(page), cairo, metrics) != FALSE;
+    }
+
+private:
+    CPrinterPages& m_pages;
+    CPrintDialogData m_data;
+};
+
+}  // namespace
+
+bool CWxHost::PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault)
+{
+    if (bReturnDefault)
+        return Host::PrintDialog(owner, data, true);
+    wxPrintDialogData dialogData;
+    if (m->printData)
+        dialogData.SetPrintData(*m->printData);
+    dialogData.GetPrintData().SetOrientation(data.bLandscape ? wxLANDSCAPE : wxPORTRAIT);
+    dialogData.SetMinPage(static_cast<int>(data.nMinPage));
+    dialogData.SetMaxPage(static_cast<int>(data.nMaxPage));
+    dialogData.SetFromPage(static_cast<int>(data.nFromPage));
+    dialogData.SetToPage(static_cast<int>(std::min<UINT>(data.nToPage, data.nMaxPage)));
+    dialogData.SetAllPages(true);
+    dialogData.EnablePageNumbers(true);
+    dialogData.EnablePrintToFile(true);
+    wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
+    wxPrintDialog dialog(parent, &dialogData);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
+    data.bPageRange = !chosen.GetAllPages();
+    data.nFromPage = static_cast<UINT>(chosen.GetFromPage());
+    data.nToPage = static_cast<UINT>(chosen.GetToPage());
+    data.nCopies = static_cast<UINT>(std::max(1, chosen.GetNoCopies()));
+    data.bCollate = chosen.GetCollate();
+    data.bPrintToFile = chosen.GetPrintToFile();
+    data.bDriverCopies = true;
+    data.printerName = U(chosen.GetPrintData().GetPrinterName());
+    m->printData = std::make_unique<wxPrintData>(chosen.GetPrintData());
+    return true;
+}
+
+int CWxHost::PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std::string& documentName,
+                            CPrinterPages& pages)
+{
+    wxPrintDialogData dialogData;
+    if (m->printData)
+        dialogData.SetPrintData(*m->printData);
+    dialogData.GetPrintData().SetOrientation(data.bLandscape ? wxLANDSCAPE : wxPORTRAIT);
+    dialogData.SetAllPages(!data.bPageRange);
+    dialogData.SetFromPage(static_cast<int>(data.nFromPage));
+    dialogData.SetToPage(static_cast<int>(data.nToPage));
+    dialogData.SetNoCopies(static_cast<int>(data.nCopies));
+    dialogData.SetCollate(data.bCollate);
+    wxPrinter printer(&dialogData);
+    CWxPrintout printout(documentName, pages, data);
+    wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
+    if (printer.Print(parent, &printout, false))
+        return 1;
+    return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? 0 : -1;
+}
+
+void CWxHost::ShowPreview(CPreviewFrame& preview)
+{
+    ClosePreview(preview);
+    CDialog* owner = CMessageQueue::Get().GetTopModal();
+    wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
+    auto* window = new CWxPreviewWindow(parent, preview);
+    m->previews[&preview] = window;
+    window->Show();
+    window->Raise();
+}
+
+void CWxHost::PreviewChanged(CPreviewFrame& preview)
+{
+    const auto it = m->previews.find(&preview);
+    if (it != m->previews.end())
+        it->second->Sync();
+}
+
+void CWxHost::ClosePreview(CPreviewFrame& preview)
+{
+    const auto it = m->previews.find(&preview);
+    if (it == m->previews.end())
+        return;
+    it->second->Destroy();
+    m->previews.erase(it);
+}
+
+bool CWxHost::HasPreviewWindow(const CPreviewFrame& preview) const
+{
+    return m->previews.count(const_cast<CPreviewFrame*>(&preview)) != 0;
+}
+
+bool CWxHost::UserPreviewCommand(CPreviewFrame& preview, UINT id)
+{
+    const auto it = m->previews.find(&preview);
+    if (it == m->previews.end())
+        return false;
+    wxButton* button = it->second->Button(id);
+    if (!button || !button->IsEnabled())
+        return false;
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+    Pump();
+    return true;
+}
+
+std::string CWxHost::PreviewStatusText(CPreviewFrame& preview) const
+{
+    const auto it = m->previews.find(&preview);
+    if (it == m->previews.end() || !it->second->GetStatusBar())
+        return {};
+    return U(it->second->GetStatusBar()->GetStatusText());
+}
+
+bool CWxHost::SavePreviewScreenshot(CPreviewFrame& preview, const std::string& path)
+{
+    const auto it = m->previews.find(&preview);
+    if (it == m->previews.end())
+        return false;
+    wxFrame* window = it->second;
+    window->Raise();
+    for (int round = 0; round < 10; ++round) {
+        window->Refresh();
+        window->Update();
+        Pump();
+        wxMilliSleep(20);
+    }
+    const wxRect area = window->GetScreenRect();
+    wxBitmap bitmap(area.width, area.height);
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.SaveFile(W(path), wxBITMAP_TYPE_PNG);
+}

@@ -1,0 +1,20 @@
+// CDBPreviewView: the print preview of a report. Its print command marks
+// that the user printed from the preview (the report then stays for the
+// print job, which formats it again for the printer) and prints.
+#pragma once
+
+#include "platform/gdi/Printer.h"
+
+class CDBView;
+
+class CDBPreviewView : public CPreviewView {
+public:
+    explicit CDBPreviewView(CDBView& view);
+
+    BOOL IsPrintPressed() const { return m_bPrintPressed; }
+    void OnPreviewPrint() override;
+
+private:
+    CDBView& m_reportView;
+    BOOL m_bPrintPressed = FALSE;
+};

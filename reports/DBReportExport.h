@@ -1,0 +1,95 @@
+// CDBReportExport: what a report run and an export run share. It owns the
+// run's main data (built from the view's data id on the run's database)
+// and, where the derived class builds one, its secondary data, the run's
+// timestamp and the field request through which the view answers. The
+// selection step (SelectData, SelectRecords) and the field lookup
+// (GetFieldValue) are the same for both runs.
+//
+// Destroying a run object deletes the secondary data, lets the view release
+// its run context (when it stored one), then deletes the main data and the
+// last answer. User-interface thread only.
+#pragma once
+
+#include "reports/ReportFieldRequest.h"
+#include "values/DateTime.h"
+
+#include <string>
+
+class CDBData;
+class CDBDatabase;
+class CDBView;
+class CType;
+class CWnd;
+
+class CDBReportExport {
+public:
+    CDBReportExport(CDBView* pView, WORD nId, WORD nSubId, CDBDatabase* pDatabase);
+    virtual ~CDBReportExport();
+    CDBReportExport(const CDBReportExport&) = delete;
+    CDBReportExport& operator=(const CDBReportExport&) = delete;
+
+    // ---- the virtual operations, in their order -------------------------------------
+    // Lets the view check or change the layout; TRUE in the base.
+    virtual BOOL CheckLayout();
+    // The run has ended: tells the view (OnReportFinished).
+    virtual void OnRunFinished(int nArgument);
+
+    // ---- the selection --------------------------------------------------------------
+    // Puts the filter values into the data, opens it, offers the record
+    // selection under the title, lets the view check the layout and prepare
+    // the run. FALSE: no rows (the no-data message was shown), the user
+    // cancelled, the data failed or the view stopped the run.
+    BOOL SelectData(UINT nParams, CType** ppParams, const char* pszNoDataMessage, WORD nSelectionId,
+                    const char* pszSelectionTitle, CWnd* pParent, BOOL bReport, int nCheckboxOption,
+                    BOOL bAllowEmpty, BOOL bAlwaysOfferSelection, int nDialogOption, BOOL bCorrectionMode);
+    BOOL SelectRecords(CDBData* pSelect, WORD nSelectionId, const char* pszTitle, CWnd* pParent,
+                       CType* pSelectionParam, BOOL bAlwaysOfferSelection, BOOL bReport, int nCheckboxOption,
+                       int nDialogOption);
+
+    // ---- fields ---------------------------------------------------------------------------
+    // The value of a field: the view's answer, else the main data's column,
+    // else an empty text. Never null; valid until the next lookup. The
+    // colour, when given, goes to the view and comes back as it left it.
+    CType* GetFieldValue(const char* pszName, COLORREF* pColour);
+    // A date field's value; without a name the run's timestamp.
+    CDateTime GetDateTimeField(const char* pszName);
+
+    // ---- the view's hooks -------------------------------------------------------------------
+    BOOL PrepareData();
+    BOOL ComputeFieldValue(BOOL bPass);
+    // Ends a record (the view's hook) and moves to the next.
+    BOOL NextRecord();
+    void NotifyPrinted(int nArgument);
+
+    REPORTFIELDREQUEST* GetRequest() { return &m_request; }
+    CDBView* GetView() const { return m_pView; }
+    WORD GetId() const { return m_nId; }
+    WORD GetSubId() const { return m_nSubId; }
+    CDBData* GetMainData() const { return m_pMain; }
+    CDBData* GetSecondaryData() const { return m_pSecondary; }
+    const CDateTime& GetRunTime() const { return m_runTime; }
+    BOOL IsPartialSelection() const { return m_bPartialSelection; }
+    // The again flag: option "PreviewAgain" set and fewer records ticked
+    // than the list offered.
+    BOOL IsAgain() const;
+
+protected:
+    // The monthly contribution-basis export: a month reported and not
+    // cancelled may only be sent again with its cancellation.
+    BOOL CheckReexport(BOOL bCorrectionMode);
+
+    CDBView* m_pView;
+    WORD m_nId;
+    WORD m_nSubId;
+    CDBDatabase* m_pDatabase;
+    CDBData* m_pMain = nullptr;
+    CDBData* m_pSecondary = nullptr;
+    CDateTime m_runTime;
+    REPORTFIELDREQUEST m_request;
+    BOOL m_bPartialSelection = FALSE;
+
+private:
+    std::string m_strFieldName;
+    std::string m_strFullFieldName;
+    std::unique_ptr<CType> m_pEmpty;
+};

@@ -1,0 +1,326 @@
+#include "reports/ExportFormat.h"
+
+#include "values/FormatSafe.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The umlauts and "ß" spelled out, by their byte in one code page.
+struct Spelling {
+    unsigned char cByte;
+    const char* pszText;
+};
+
+const Spelling kWindows1252Umlauts[] = {
+    {0xE4, "ae"}, {0xF6, "oe"}, {0xFC, "ue"}, {0xC4, "Ae"}, {0xD6, "Oe"}, {0xDC, "Ue"}, {0xDF, "ss"},
+};
+
+const Spelling kOem850Umlauts[] = {
+    {0x84, "ae"}, {0x94, "oe"}, {0x81, "ue"}, {0x8E, "Ae"}, {0x99, "Oe"}, {0x9A, "Ue"}, {0xE1, "ss"},
+};
+
+const char* SpellUmlaut(unsigned char c, ECodePage page)
+{
+    if (page == ECodePage::Windows1252) {
+        for (const Spelling& s : kWindows1252Umlauts)
+            if (s.cByte == c)
+                return s.pszText;
+    } else {
+        for (const Spelling& s : kOem850Umlauts)
+            if (s.cByte == c)
+                return s.pszText;
+    }
+    return nullptr;
+}
+
+bool IsAlphaNum(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+void Blanks(unsigned nWidth, std::string& out)
+{
+    out.assign(nWidth, ' ');
+}
+
+// The text left-aligned in width blanks, cut at the width.
+void LeftAligned(std::string_view text, unsigned nWidth, std::string& out)
+{
+    Blanks(nWidth, out);
+    out.replace(0, std::min<size_t>(text.size(), nWidth), text.substr(0, nWidth));
+}
+
+// Fixed-width output of a text that the formatter may have made shorter or
+// longer: cut, or filled with blanks.
+void FixWidth(std::string& out, unsigned nWidth)
+{
+    out.resize(nWidth, ' ');
+}
+
+}  // namespace
+
+const EXPORTNUMBERTYPE* FindExportNumberType(DWORD nType)
+{
+    for (int i = 0; i < g_nExportNumberTypes; ++i)
+        if (g_ExportNumberTypes[i].nType == nType)
+            return &g_ExportNumberTypes[i];
+    return nullptr;
+}
+
+BOOL IsTrimmedExportType(DWORD nType)
+{
+    return nType == 2 || nType == 15 || (nType >= 17 && nType <= 26);
+}
+
+BOOL IsOemExportType(DWORD nType)
+{
+    return nType == 1 || nType == 2 || nType == 3 || nType == 17 || nType == 18 || nType == 19;
+}
+
+void CopyConst(std::string_view constant, unsigned nWidth, std::string& out)
+{
+    LeftAligned(constant, nWidth, out);
+}
+
+void FormatTextField(DWORD nType, std::string_view text, unsigned nWidth, ECodePage page, std::string& out)
+{
+    std::string value;
+    if (nType == 3 || nType == 18) {
+        for (char c : text)
+            if (IsAlphaNum(c))
+                value += c;
+    } else {
+        value.assign(text);
+    }
+    if (nType == 1 || nType == 3) {
+        LeftAligned(value, nWidth, out);
+        return;
+    }
+    // Cut, strip the trailing white space, frame in quotes (type 2) and cut
+    // again: a long text loses its closing quote.
+    if (value.size() > nWidth)
+        value.resize(nWidth);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r' ||
+                              value.back() == '\n'))
+        value.pop_back();
+    if (nType == 2)
+        value = '"' + value + '"';
+    if (value.size() > nWidth)
+        value.resize(nWidth);
+    if (nType == 19)
+        out = std::move(value);
+    else
+        EscapeEdifact(value, nWidth, page, out);
+}
+
+void FormatNumberField(const EXPORTNUMBERTYPE& type, const CExportNumber& number, unsigned nWidth, ECodePage page,
+                       std::string& out)
+{
+    std::string digits;
+    bool bNegative = false;
+    bool bZero = true;
+    if (type.bText) {
+        // The text counts as zero: it gets no sign.
+        if (type.bDigitsOnly) {
+            for (char c : number.strText)
+                if (c >= '0' && c <= '9')
+                    digits += c;
+        } else {
+            digits = number.strText;
+        }
+        if (type.bTrimmed) {
+            const size_t first = digits.find_first_not_of('0');
+            digits.erase(0, first == std::string::npos ? digits.size() : first);
+        }
+    } else {
+        LONGLONG nValue = number.nValue;
+        if (type.nDecimals == 0 && number.nDecimals == 2)
+            nValue /= 100;
+        else if (type.nDecimals == 2 && number.nDecimals == 0)
+            nValue *= 100;
+        else if (type.nDecimals == 3 && number.nDecimals == 2)
+            nValue *= 10;
+        bNegative = nValue < 0;
+        bZero = nValue == 0;
+        const ULONGLONG nAbs = bNegative ? 0 - static_cast<ULONGLONG>(nValue) : static_cast<ULONGLONG>(nValue);
+        char buffer[48];
+        if (type.bTrimmed && type.nDecimals == 2)
+            std::snprintf(buffer, sizeof buffer, "%llu%c%02u", static_cast<unsigned long long>(nAbs / 100), type.bComma ? ',' : '.',
+                          static_cast<unsigned>(nAbs % 100));
+        else
+            std::snprintf(buffer, sizeof buffer, "%llu", static_cast<unsigned long long>(nAbs));
+        digits = buffer;
+    }
+    // Fitting: zero-filled to the width unless trimmed; a longer text keeps
+    // its rightmost characters.
+    if (digits.size() > nWidth)
+        digits.erase(0, digits.size() - nWidth);
+    else if (!type.bTrimmed)
+        digits.insert(0, nWidth - digits.size(), '0');
+    char cSign = 0;
+    if (bNegative)
+        cSign = '-';
+    else if (type.bSign)
+        cSign = bZero ? (type.bPlusForZero ? '+' : ' ') : '+';
+    if (type.bTrimmed) {
+        if (cSign && cSign != ' ')
+            digits.insert(digits.begin(), cSign);
+        EscapeEdifact(digits, nWidth, page, out);
+    } else {
+        if (cSign && !digits.empty())
+            digits[0] = cSign;
+        out = std::move(digits);
+        FixWidth(out, nWidth);
+    }
+}
+
+void FormatDateField(DWORD nType, const CDateTime& date, unsigned nWidth, ECodePage page, std::string& out)
+{
+    const bool bTrimmed = nType == 15;
+    if (date.IsEmpty()) {
+        if (bTrimmed)
+            out.clear();
+        else
+            out.assign(nWidth, '0');
+        return;
+    }
+    const unsigned y = static_cast<unsigned>(date.m_nYear), m = date.m_nMonth, d = date.m_nDay;
+    std::string text;
+    switch (nWidth) {
+    case 2:
+        text = FormatSafe("%02u", m);
+        break;
+    case 4:
+        text = FormatSafe("%04u", y);
+        break;
+    case 6:
+        text = nType == 14 ? FormatSafe("%02u%02u%02u", y % 100, m, d) : FormatSafe("%02u%02u%02u", d, m, y % 100);
+        break;
+    case 8:
+        text = nType == 14 ? FormatSafe("%04u%02u%02u", y, m, d) : FormatSafe("%02u%02u%04u", d, m, y);
+        break;
+    case 10:
+        text = nType == 15 ? FormatSafe("%02u.%02u.%04u", d, m, y) : FormatSafe("%04u-%02u-%02u", y, m, d);
+        break;
+    default:
+        break;
+    }
+    if (bTrimmed) {
+        EscapeEdifact(text, nWidth, page, out);
+    } else {
+        out = std::move(text);
+        FixWidth(out, nWidth);
+    }
+}
+
+void FormatTimeField(const CDateTime& time, unsigned nWidth, std::string& out)
+{
+    if (time.IsEmpty() || (nWidth != 4 && nWidth != 6 && nWidth != 8)) {
+        Blanks(nWidth, out);
+        return;
+    }
+    out = nWidth == 8 ? FormatSafe("%02u:%02u:%02u", time.m_nHour, time.m_nMinute, time.m_nSecond)
+                      : FormatSafe("%02u%02u%02u", time.m_nHour, time.m_nMinute, time.m_nSecond);
+    FixWidth(out, nWidth);
+}
+
+void FormatIsoDateTimeField(const CDateTime& value, unsigned nWidth, std::string& out)
+{
+    if (value.IsEmpty()) {
+        Blanks(nWidth, out);
+        return;
+    }
+    out = FormatSafe("%04u-%02u-%02uT%02u:%02u:%02u", static_cast<unsigned>(value.m_nYear), value.m_nMonth,
+                     value.m_nDay, value.m_nHour, value.m_nMinute, value.m_nSecond);
+    if (out.size() > nWidth)
+        out.resize(nWidth);
+}
+
+void FormatIsoDateField(const CDateTime& value, unsigned nWidth, std::string& out)
+{
+    if (value.IsEmpty()) {
+        Blanks(nWidth, out);
+        return;
+    }
+    out = FormatSafe("%04u-%02u-%02u", static_cast<unsigned>(value.m_nYear), value.m_nMonth, value.m_nDay);
+    if (out.size() > nWidth)
+        out.resize(nWidth);
+}
+
+void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const char* piece = nullptr;
+        char single[2] = {static_cast<char>(c), 0};
+        switch (c) {
+        case '&': piece = "&amp;"; break;
+        case '<': piece = "&lt;"; break;
+        case '>': piece = "&gt;"; break;
+        case '"': piece = "&quot;"; break;
+        case '\'': piece = "&apos;"; break;
+        case 0xC3:
+            // The umlauts and "ß" are U+00C4 to U+00FC: C3 and one byte.
+            if (i + 1 < utf8.size()) {
+                switch (static_cast<unsigned char>(utf8[i + 1])) {
+                case 0xA4: piece = "ae"; break;
+                case 0xB6: piece = "oe"; break;
+                case 0xBC: piece = "ue"; break;
+                case 0x84: piece = "Ae"; break;
+                case 0x96: piece = "Oe"; break;
+                case 0x9C: piece = "Ue"; break;
+                case 0x9F: piece = "ss"; break;
+                default: break;
+                }
+            }
+            break;
+        default:
+            // ASCII stays, except the control characters that XML forbids.
+            if (c < 0x80 && (c >= 0x20 || c == '\t' || c == '\n' || c == '\r'))
+                piece = single;
+            break;
+        }
+        if (c >= 0x80) {
+            // Every other character beyond ASCII is dropped whole.
+            while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+                ++i;
+        }
+        if (!piece)
+            continue;
+        // An entity is written whole or not at all.
+        const size_t length = std::char_traits<char>::length(piece);
+        if (out.size() + length > nWidth) {
+            if (piece[0] != '&')
+                out.append(piece, nWidth - out.size());
+            break;
+        }
+        out += piece;
+    }
+}
+
+void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::string& out)
+{
+    out.clear();
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        char piece[3] = {0, 0, 0};
+        if (c == '\'' || c == '+' || c == ':' || c == '?') {
+            piece[0] = '?';
+            piece[1] = ch;
+        } else if (const char* spelled = SpellUmlaut(c, page)) {
+            piece[0] = spelled[0];
+            piece[1] = spelled[1];
+        } else if (c >= 32 && c < 127) {
+            piece[0] = ch;
+        } else {
+            continue;
+        }
+        const size_t length = piece[1] ? 2 : 1;
+        if (out.size() + length > nWidth)
+            break;
+        out.append(piece, length);
+    }
+}

@@ -1,0 +1,421 @@
+#include "reports/ExportWriter.h"
+
+#include "platform/ui/WinUser.h"
+#include "reports/ExportFormat.h"
+#include "reports/ExportLayouts.h"
+#include "reports/ExportRun.h"
+#include "util/Files.h"
+#include "util/MessageBox.h"
+#include "values/TypeDate.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The code-page marker: two blanks, "01", "windows-1252" and 38 blanks.
+constexpr char kCodePageMarker[] = "  01windows-1252                                      ";
+static_assert(sizeof(kCodePageMarker) - 1 == 54);
+
+constexpr const char* kBlanks64 = "                                                                ";
+
+bool IsSeparator(DWORD nKind)
+{
+    return nKind == EXPORT_KIND_GROUPED_PASS || nKind == EXPORT_KIND_ROW_PASS;
+}
+
+bool IsNumberType(DWORD nType)
+{
+    return (nType >= 4 && nType <= 12) || (nType >= 20 && nType <= 23);
+}
+
+bool IsDateType(DWORD nType)
+{
+    return (nType >= 13 && nType <= 16) || nType == 24 || nType == 25;
+}
+
+}  // namespace
+
+CExportWriter::CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, const std::string& targetPath)
+    : m_run(run), m_layout(layout), m_strTarget(targetPath)
+{
+}
+
+CExportWriter::CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, std::string* pMemory)
+    : m_run(run), m_layout(layout), m_pMemory(pMemory)
+{
+}
+
+CExportWriter::~CExportWriter()
+{
+    if (m_bOpen)
+        CloseFile();
+}
+
+// ---- the file -----------------------------------------------------------------------
+
+BOOL CExportWriter::CreateFile(BOOL bAppend, BOOL bConfirmOverwrite)
+{
+    m_bAppend = bAppend;
+    if (m_pMemory) {
+        if (!bAppend)
+            m_pMemory->clear();
+        m_bOpen = TRUE;
+        return TRUE;
+    }
+    if (bConfirmOverwrite && !ConfirmOverwrite(m_strTarget))
+        return FALSE;
+    m_pFile = std::fopen(m_strTarget.c_str(), bAppend ? "ab" : "wb");
+    if (!m_pFile) {
+        MessageBoxF(MB_ICONERROR, "Fehler beim Erstellen der Datei '%s'!", m_strTarget.c_str());
+        return FALSE;
+    }
+    std::setvbuf(m_pFile, nullptr, _IOFBF, 1 << 16);
+    m_bOpen = TRUE;
+    return TRUE;
+}
+
+BOOL CExportWriter::WriteBytes(const char* pBytes, size_t nCount)
+{
+    if (nCount == 0)
+        return TRUE;
+    if (m_pMemory) {
+        m_pMemory->append(pBytes, nCount);
+        return TRUE;
+    }
+    return m_pFile && std::fwrite(pBytes, 1, nCount, m_pFile) == nCount;
+}
+
+BOOL CExportWriter::WriteBlanks(size_t nCount)
+{
+    while (nCount > 0) {
+        const size_t n = std::min<size_t>(nCount, 64);
+        if (!WriteBytes(kBlanks64, n))
+            return FALSE;
+        nCount -= n;
+    }
+    return TRUE;
+}
+
+BOOL CExportWriter::WriteFailed()
+{
+    MessageBoxF(MB_ICONERROR, "Fehler beim Schreiben der Datei '%s'!", m_strTarget.c_str());
+    return FALSE;
+}
+
+BOOL CExportWriter::CloseFile()
+{
+    if (!m_bOpen)
+        return TRUE;
+    m_bOpen = FALSE;
+    if (m_pMemory)
+        return TRUE;
+    const int result = std::fclose(m_pFile);
+    m_pFile = nullptr;
+    if (result != 0) {
+        MessageBoxF(MB_ICONERROR, "Fehler beim Schließen der Datei '%s'!", m_strTarget.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// ---- the passes -------------------------------------------------------------------------
+
+BOOL CExportWriter::WriteFile(BOOL bAppend, BOOL bConfirmOverwrite)
+{
+    if (!CreateFile(bAppend, bConfirmOverwrite))
+        return FALSE;
+    m_nRecordCounter = 0;
+    if ((m_layout.nFormatFlags & EXPORT_FLAG_CODE_PAGE_MARKER) && m_bCodePageMarker) {
+        if (!WriteBytes(kCodePageMarker, sizeof(kCodePageMarker) - 1))
+            return WriteFailed();
+        ++m_nRecordCounter;
+    }
+    DWORD nPasses = 1;
+    for (DWORD i = 1; i < m_layout.nRecordCount; ++i)
+        if (IsSeparator(m_layout.pRecords[i].nKind))
+            ++nPasses;
+    m_nLongestRecord = GetLongestExportRecord(m_layout);
+    for (DWORD nPass = 1; nPass <= nPasses; ++nPass)
+        if (!WritePass(FindPass(nPass)))
+            return FALSE;
+    if (!CloseFile())
+        return FALSE;
+    m_run.OnFileClosed();
+    return TRUE;
+}
+
+// A section starts at the first record and at every separator; the pass's
+// records run from its start (after its separator) to the next separator.
+CExportWriter::Pass CExportWriter::FindPass(DWORD nPass) const
+{
+    Pass pass;
+    DWORD nSection = 0;
+    for (DWORD i = 0; i < m_layout.nRecordCount; ++i) {
+        const EXPORTRECORD& record = m_layout.pRecords[i];
+        if (i != 0 && !IsSeparator(record.nKind))
+            continue;
+        if (++nSection != nPass)
+            continue;
+        pass.nBegin = i;
+        if (IsSeparator(record.nKind)) {
+            pass.nBegin = i + 1;
+            pass.bGrouped = record.nKind == EXPORT_KIND_GROUPED_PASS;
+            if (record.nFieldCount > 0)
+                pass.pSeparator = &record;
+        }
+        break;
+    }
+    pass.nEnd = pass.nBegin;
+    while (pass.nEnd < m_layout.nRecordCount && !IsSeparator(m_layout.pRecords[pass.nEnd].nKind))
+        ++pass.nEnd;
+    return pass;
+}
+
+BOOL CExportWriter::WritePass(const Pass& pass)
+{
+    m_nRecordLength = GetExportRecordLength(m_layout.pMainFields, m_layout.nMainFieldCount);
+    if (pass.pSeparator)
+        m_nRecordLength = GetExportRecordLength(pass.pSeparator->pFields, pass.pSeparator->nFieldCount);
+    if (!m_run.MoveFirst())
+        return FALSE;
+    BOOL bFirstGroup = TRUE;
+    while (!m_run.IsEOF()) {
+        if (!m_run.ComputeFieldValue(bFirstGroup))
+            return FALSE;
+        const Key groupKey = KeyOf(m_run.GetKeyField());
+        const BOOL bOverride = pass.pSeparator ? m_run.GetFieldOverride(pass.pSeparator) : FALSE;
+        BOOL bSkip = FALSE;
+        for (DWORD i = pass.nBegin; i < pass.nEnd; ++i) {
+            const EXPORTRECORD& record = m_layout.pRecords[i];
+            m_nRowCounter = 1;
+            switch (record.nKind) {
+            case EXPORT_KIND_ONCE:
+            case EXPORT_KIND_GROUP:
+                if (bOverride)
+                    break;
+                if (record.nKind == EXPORT_KIND_GROUP || (bFirstGroup && !m_bAppend))
+                    if (!WriteRecord(record.pFields, record.nFieldCount))
+                        return FALSE;
+                bSkip = m_run.SkipItem();
+                break;
+            case EXPORT_KIND_DATA:
+                if (!WriteDataRows(record, pass, groupKey, bOverride || bSkip))
+                    return FALSE;
+                break;
+            case EXPORT_KIND_PACKAGE:
+                if (!WritePackage())
+                    return FALSE;
+                break;
+            default:
+                // Package sub-records and trailers belong to a package record.
+                break;
+            }
+        }
+        if (!m_run.MoveNext())
+            return FALSE;
+        while (pass.bGrouped && !m_run.IsEOF() && KeyOf(m_run.GetKeyField()) == groupKey)
+            if (!m_run.MoveNext())
+                return FALSE;
+        bFirstGroup = FALSE;
+    }
+    return TRUE;
+}
+
+// The data record for every row of the group (the current row alone when
+// rows are not grouped); afterwards the cursor stands on the group's last
+// row again, so that the records after it read that row.
+BOOL CExportWriter::WriteDataRows(const EXPORTRECORD& record, const Pass& pass, const Key& groupKey, BOOL bLeaveOut)
+{
+    for (;;) {
+        if (!bLeaveOut && !WriteRecordOfRow(record))
+            return FALSE;
+        if (!m_run.MoveNext())
+            return FALSE;
+        ++m_nRowCounter;
+        if (m_run.IsEOF() || !pass.bGrouped || !(KeyOf(m_run.GetKeyField()) == groupKey))
+            break;
+    }
+    return m_run.IsEOF() ? m_run.MoveLast() : m_run.MovePrev();
+}
+
+BOOL CExportWriter::WriteRecordOfRow(const EXPORTRECORD& record)
+{
+    if (!m_run.OnRecordStart())
+        return FALSE;
+    if (!WriteRecord(record.pFields, record.nFieldCount))
+        return FALSE;
+    return m_run.OnRecordEnd();
+}
+
+// The rows of the contribution-basis files: every row is written with the
+// sub-record whose selector names its "Satzart"; a change of
+// "Paketreferenzwert" from one row to the next writes the package trailers.
+BOOL CExportWriter::WritePackage()
+{
+    std::string package = m_run.GetFieldValue("Paketreferenzwert")->FormatDisplay();
+    while (!m_run.IsEOF()) {
+        const Key detail = KeyOf(m_run.GetFieldValue("mBGMDetailNr"));
+        for (DWORD i = 0; i < m_layout.nRecordCount && !m_run.IsEOF(); ++i) {
+            const EXPORTRECORD& record = m_layout.pRecords[i];
+            if ((record.nKind != EXPORT_KIND_PACKAGE && record.nKind != EXPORT_KIND_PACKAGE_SUB) ||
+                record.nFieldCount == 0 || record.pFields[0].nType != 27)
+                continue;
+            if (m_run.GetFieldValue("Satzart")->FormatDisplay() != record.pFields[0].pszText)
+                continue;
+            if (!WriteRecordOfRow(record) || !m_run.MoveNext())
+                return FALSE;
+        }
+        if (!m_run.IsEOF() && KeyOf(m_run.GetFieldValue("mBGMDetailNr")) == detail && !m_run.MoveNext())
+            return FALSE;
+        if (m_run.IsEOF())
+            break;
+        const std::string next = m_run.GetFieldValue("Paketreferenzwert")->FormatDisplay();
+        if (next == package)
+            continue;
+        // Written on the new package's first row: their "V_" fields read the
+        // old package's last row.
+        for (DWORD i = 0; i < m_layout.nRecordCount; ++i) {
+            const EXPORTRECORD& record = m_layout.pRecords[i];
+            if (record.nKind == EXPORT_KIND_PACKAGE_TRAILER && !WriteRecord(record.pFields, record.nFieldCount))
+                return FALSE;
+        }
+        package = next;
+    }
+    return m_run.MoveLast();
+}
+
+CExportWriter::Key CExportWriter::KeyOf(const CType* pValue)
+{
+    Key key;
+    if (const auto* pNum = dynamic_cast<const CBaseNum*>(pValue))
+        key.nValue = pNum->GetValue();
+    else if (const auto* pMoney = dynamic_cast<const CBaseMoney*>(pValue))
+        key.nValue = pMoney->GetValue();
+    else if (pValue)
+        key.strText = pValue->FormatDisplay();
+    return key;
+}
+
+// ---- one record ------------------------------------------------------------------------------
+
+BOOL CExportWriter::WriteRecord(const EXPORTFIELD* pFields, DWORD nCount)
+{
+    ++m_nRecordCounter;
+    unsigned nSum = 0;
+    for (DWORD i = 0; i < nCount; ++i) {
+        const EXPORTFIELD& field = pFields[i];
+        if (field.nType == 27)
+            continue;
+        if (field.nType == 28) {
+            if (nSum < m_nLongestRecord && !WriteBlanks(m_nLongestRecord - nSum))
+                return WriteFailed();
+            continue;
+        }
+        unsigned nWidth = field.nWidth;
+        FormatField(field, nWidth);
+        if (!WriteBytes(m_field.data(), m_field.size()))
+            return WriteFailed();
+        nSum += nWidth;
+    }
+    if (nSum < m_nRecordLength && !(m_layout.nFormatFlags & EXPORT_FLAG_NO_PADDING) &&
+        !WriteBlanks(m_nRecordLength - nSum))
+        return WriteFailed();
+    BOOL bWritten = TRUE;
+    if (m_layout.nFormatFlags & EXPORT_FLAG_NO_LINE_END)
+        bWritten = TRUE;
+    else if (m_layout.nFormatFlags & EXPORT_FLAG_CR_ONLY)
+        bWritten = WriteBytes("\r", 1);
+    else
+        bWritten = WriteBytes("\r\n", 2);
+    return bWritten ? TRUE : WriteFailed();
+}
+
+CCodePageConverter& CExportWriter::PageOf(DWORD nType)
+{
+    return (m_layout.nFormatFlags & EXPORT_FLAG_ANSI) || !IsOemExportType(nType) ? m_ansi : m_oem;
+}
+
+// The value's display text in the field's code page.
+void CExportWriter::DisplayText(const EXPORTFIELD& field, std::string& out)
+{
+    PageOf(field.nType).Convert(m_run.GetFieldValue(field.pszText)->FormatDisplay(), out);
+}
+
+unsigned CExportWriter::MeasureField(const EXPORTFIELD& field)
+{
+    if (field.nType == 0) {
+        m_ansi.Convert(field.pszText, m_text);
+        return static_cast<unsigned>(m_text.size());
+    }
+    if (field.nType == 26)
+        return static_cast<unsigned>(m_run.GetFieldValue(field.pszText)->FormatDisplay().size());
+    DisplayText(field, m_text);
+    return static_cast<unsigned>(m_text.size());
+}
+
+void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
+{
+    if (nWidth == EXPORT_WIDTH_VARIABLE)
+        nWidth = MeasureField(field);
+    const DWORD nType = field.nType;
+    const ECodePage page = PageOf(nType).GetPage();
+    if (nType == 0) {
+        m_ansi.Convert(field.pszText, m_text);
+        CopyConst(m_text, nWidth, m_field);
+    } else if (nType == 1 || nType == 2 || nType == 3 || (nType >= 17 && nType <= 19)) {
+        DisplayText(field, m_text);
+        FormatTextField(nType, m_text, nWidth, page, m_field);
+    } else if (IsNumberType(nType)) {
+        FormatNumber(field, nWidth);
+    } else if (IsDateType(nType)) {
+        const CDateTime value = m_run.GetDateTimeField(field.pszText);
+        if (nType == 16)
+            FormatTimeField(value, nWidth, m_field);
+        else if (nType == 24)
+            FormatIsoDateTimeField(value, nWidth, m_field);
+        else if (nType == 25)
+            FormatIsoDateField(value, nWidth, m_field);
+        else
+            FormatDateField(nType, value, nWidth, page, m_field);
+    } else if (nType == 26) {
+        FormatXmlField(m_run.GetFieldValue(field.pszText)->FormatDisplay(), nWidth, m_field);
+    } else {
+        m_field.assign(nWidth, ' ');
+    }
+}
+
+void CExportWriter::FormatNumber(const EXPORTFIELD& field, unsigned nWidth)
+{
+    EXPORTNUMBERTYPE type = *FindExportNumberType(field.nType);
+    CExportNumber number;
+    const char* pszName = field.pszText;
+    if (std::strcmp(pszName, "&NN") == 0)
+        m_nRecordCounter = 1;
+    const bool bCounter = std::strcmp(pszName, "&N") == 0 || std::strcmp(pszName, "&NN") == 0;
+    if (bCounter || std::strcmp(pszName, "&R") == 0) {
+        // A counter is its digits, unscaled and without a sign.
+        type.bText = TRUE;
+        type.bDigitsOnly = FALSE;
+        number.strText = std::to_string(bCounter ? m_nRecordCounter : m_nRowCounter);
+    } else if (type.bText) {
+        DisplayText(field, number.strText);
+    } else {
+        const CType* pValue = m_run.GetFieldValue(pszName);
+        if (pValue->IsEmpty()) {
+            number.nValue = 0;
+        } else if (const auto* pMoney = dynamic_cast<const CBaseMoney*>(pValue)) {
+            number.nValue = pMoney->GetValue();
+            number.nDecimals = pMoney->GetTypeLimits().nDecimals;
+        } else if (const auto* pNum = dynamic_cast<const CBaseNum*>(pValue)) {
+            number.nValue = pNum->GetValue();
+            number.nDecimals = pNum->GetTypeLimits().nDecimals;
+        } else {
+            // A text that a provider answered for a number: its whole number.
+            number.nValue = std::strtoll(pValue->FormatDisplay().c_str(), nullptr, 10);
+        }
+    }
+    FormatNumberField(type, number, nWidth, PageOf(field.nType).GetPage(), m_field);
+}

@@ -1,0 +1,132 @@
+// CExportWriter: writes the data file of an export run after its export
+// layout (reports/ExportLayout.h), to a file or to memory. It walks the
+// run's rows in passes, one per section of the layout's record list, groups
+// them by key or writes every row on its own, writes each record kind at its
+// point (kind 2 once per pass and never when appending, kind 3 per row group,
+// kind 4 per row, the package records 5 to 7 of the contribution-basis
+// layouts) and asks the run's hooks where the view may take part.
+//
+// Texts: the program's UTF-8 texts are converted into the layout's code
+// page before they are cut to their widths, so widths count the bytes of
+// the file: Windows-1252 where the layout keeps ANSI texts (format flag
+// 0x04) and for the types that never go to the OEM page, page 850 for the
+// text types 1, 2, 3, 17, 18 and 19 of the other layouts. XML texts (type
+// 26) are ASCII after their escaping.
+//
+// Counters: the record counter ("&N", the code-page marker included) and
+// the row counter ("&R") are 32-bit, so a file of more than 65,535 records
+// keeps counting.
+//
+// Failures: a file that cannot be opened, written or closed is reported
+// with the target's name ("Fehler beim Erstellen der Datei '%s'!", "... beim
+// Schreiben ...", "... beim Schließen ..."); a hook that stops or a failed
+// move ends the writing silently. What was written stays in the file; the
+// destructor closes a file still open. User-interface thread only.
+#pragma once
+
+#include "platform/locale/CodePage.h"
+#include "reports/ExportLayout.h"
+
+#include <cstdio>
+#include <string>
+
+class CExportRun;
+class CType;
+
+// Format flags of a layout.
+inline constexpr WORD EXPORT_FLAG_CR_ONLY = 0x01;
+inline constexpr WORD EXPORT_FLAG_NO_LINE_END = 0x02;
+inline constexpr WORD EXPORT_FLAG_ANSI = 0x04;
+inline constexpr WORD EXPORT_FLAG_NO_PADDING = 0x08;
+inline constexpr WORD EXPORT_FLAG_CODE_PAGE_MARKER = 0x10;
+
+// The record kinds.
+enum : DWORD {
+    EXPORT_KIND_GROUPED_PASS = 0,
+    EXPORT_KIND_ROW_PASS = 1,
+    EXPORT_KIND_ONCE = 2,
+    EXPORT_KIND_GROUP = 3,
+    EXPORT_KIND_DATA = 4,
+    EXPORT_KIND_PACKAGE = 5,
+    EXPORT_KIND_PACKAGE_SUB = 6,
+    EXPORT_KIND_PACKAGE_TRAILER = 7,
+};
+
+class CExportWriter {
+public:
+    // Writes to the file of the path.
+    CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, const std::string& targetPath);
+    // Writes into the text (appending keeps what it holds).
+    CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, std::string* pMemory);
+    ~CExportWriter();
+    CExportWriter(const CExportWriter&) = delete;
+    CExportWriter& operator=(const CExportWriter&) = delete;
+
+    // The option "ELDAHeader": layouts with format flag 0x10 then begin with
+    // the 54-character code-page marker.
+    void SetCodePageMarker(BOOL bMarker) { m_bCodePageMarker = bMarker; }
+
+    // Writes the whole file and closes it; TRUE on success. FALSE also when
+    // the user declined to overwrite an existing file (no message then).
+    BOOL WriteFile(BOOL bAppend, BOOL bConfirmOverwrite);
+
+    BOOL CreateFile(BOOL bAppend, BOOL bConfirmOverwrite);
+    BOOL WriteBytes(const char* pBytes, size_t nCount);
+    BOOL WriteRecord(const EXPORTFIELD* pFields, DWORD nCount);
+    // Closes the file; a failing close is reported.
+    BOOL CloseFile();
+
+    const std::string& GetTargetPath() const { return m_strTarget; }
+    DWORD GetRecordCounter() const { return m_nRecordCounter; }
+    // The layout as the writer uses it (the view may have changed its copy).
+    EXPORTLAYOUT& GetLayout() { return m_layout; }
+
+private:
+    struct Pass {
+        DWORD nBegin = 0;
+        DWORD nEnd = 0;
+        BOOL bGrouped = TRUE;
+        const EXPORTRECORD* pSeparator = nullptr;  // a separator with fields
+    };
+    // The value that tells row groups apart.
+    struct Key {
+        LONGLONG nValue = 0;
+        std::string strText;
+        bool operator==(const Key&) const = default;
+    };
+
+    Pass FindPass(DWORD nPass) const;
+    BOOL WritePass(const Pass& pass);
+    BOOL WriteDataRows(const EXPORTRECORD& record, const Pass& pass, const Key& groupKey, BOOL bLeaveOut);
+    BOOL WritePackage();
+    BOOL WriteRecordOfRow(const EXPORTRECORD& record);
+    static Key KeyOf(const CType* pValue);
+
+    // One field's bytes into m_field; nWidth becomes the measured width of a
+    // variable field.
+    void FormatField(const EXPORTFIELD& field, unsigned& nWidth);
+    unsigned MeasureField(const EXPORTFIELD& field);
+    void FormatNumber(const EXPORTFIELD& field, unsigned nWidth);
+    CCodePageConverter& PageOf(DWORD nType);
+    void DisplayText(const EXPORTFIELD& field, std::string& out);
+    BOOL WriteBlanks(size_t nCount);
+    BOOL WriteFailed();
+
+    CExportRun& m_run;
+    EXPORTLAYOUT m_layout;
+    std::string m_strTarget;
+    std::string* m_pMemory = nullptr;
+    std::FILE* m_pFile = nullptr;
+    BOOL m_bOpen = FALSE;
+    BOOL m_bAppend = FALSE;
+    BOOL m_bCodePageMarker = FALSE;
+    unsigned m_nRecordLength = 0;
+    unsigned m_nLongestRecord = 0;
+    DWORD m_nRecordCounter = 0;
+    DWORD m_nRowCounter = 0;
+    CCodePageConverter m_ansi{ECodePage::Windows1252};
+    CCodePageConverter m_oem{ECodePage::Oem850};
+    // Buffers reused from field to field.
+    std::string m_text;
+    std::string m_field;
+};

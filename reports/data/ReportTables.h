@@ -1,0 +1,35 @@
+// The tables of the report definition, one per file in this folder.
+#pragma once
+
+#include "reports/ReportLayout.h"
+
+#include <cstddef>
+
+extern const REPORTFONT g_ReportFonts[];
+extern const WORD g_nReportFonts;
+extern const LONG g_ReportPens[];
+extern const WORD g_nReportPens;
+
+// The page header and footer most lists share.
+extern const REPORTITEM g_StandardPageHeader[];
+extern const WORD g_nStandardPageHeader;
+extern const REPORTITEM g_StandardPageFooter[];
+extern const WORD g_nStandardPageFooter;
+
+// The sections of the layouts, one file per layout.
+extern const REPORTSECTION g_Sections65238[];
+extern const WORD g_nSections65238;
+extern const REPORTITEM g_PageHeader65311[];
+extern const WORD g_nPageHeader65311;
+extern const REPORTSECTION g_Sections65311[];
+extern const WORD g_nSections65311;
+
+extern REPORTLAYOUT g_ReportLayouts[];
+extern const WORD g_nReportLayouts;
+
+// The count of a list of items or sections, for the rows that point to it.
+template <class T, size_t N>
+constexpr WORD ItemCount(const T (&)[N])
+{
+    return static_cast<WORD>(N);
+}

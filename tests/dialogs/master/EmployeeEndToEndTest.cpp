@@ -1,0 +1,156 @@
+// The employee dialogs as the main view opens them, through the registry of
+// the master-data dialogs: a user creates an employee with the pages filled
+// in, saves, opens it again, changes it, and deletes it; a user without all
+// rights opens the same list and sees only the personal data.
+#include "tests/dialogs/master/EmployeeFixture.h"
+
+#include "db/DBDataList.h"
+#include "db/TypePtr.h"
+#include "dialogs/master/MasterDialogs.h"
+#include "forms/DBDlg.h"
+#include "forms/DBPageDlg.h"
+#include "forms/DialogRegistry.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/TabCtrl.h"
+
+#include <string>
+
+namespace {
+
+CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+
+}  // namespace
+
+class EmployeeEndToEnd : public EmployeeTest {
+protected:
+    void SetUp() override
+    {
+        EmployeeTest::SetUp();
+        RegisterMasterDialogs(registry);
+        InsertRecord(db, 217, {{"Nr", "100"}, {"Bezeichnung", "Verwaltung"}});
+        InsertRecord(db, 229, {{"Nr", "100"}, {"Bezeichnung", "Gehalt"}});
+    }
+    // The list as the command "Dienstnehmer..." opens it: the list query
+    // set to the main window's filter, then the registered dialog.
+    INT_PTR OpenList(const std::function<void(CDialog&)>& action)
+    {
+        CDBData* form = FindDBData(169);
+        CDBData* query = form->GetFirstFieldRelation();
+        CTypePtr<CBool>(query, 0) = FALSE;
+        CTypePtr<CByte>(query, 1) = static_cast<BYTE>(app.App().MapEmployeeFilterMode());
+        CTypePtr<CKey>(query, 2) = 255;
+        CTypePtr<CBool>(query, 3) = FALSE;
+        EXPECT_TRUE(query->Requery());
+        ui.OnDialog(169, [&](CDialog& d) {
+            action(d);
+            ui.PressOK(d);
+        });
+        CDialogRequest request;
+        request.pRecord = form;
+        return registry.Run(169, request);
+    }
+
+    CDialogRegistry registry;
+};
+
+TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
+{
+    EXPECT_TRUE(registry.IsRegistered(169));
+    OpenList([&](CDialog& list) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            EXPECT_EQ(r.GetDlgItem(1048)->GetWindowText(), "1");
+            ui.Type(r, 1138, "Huber");
+            ui.Type(r, 1014, "Anna");
+            ui.Type(r, 1139, "01.02.1980");
+            ui.Type(r, 1018, "Buchhalterin");
+            CDialog& allg = Page(r, 171);
+            ui.Type(allg, 1024, "Hauptstraße");
+            ui.Type(allg, 4201, "5");
+            ui.Type(allg, 1137, "8010");
+            ui.Type(allg, 1026, "Graz");
+            ui.Type(allg, 1687, "0316 123456");
+            ui.Click(allg, 1051);
+            CDialog& loehne = Page(r, 175);
+            ui.Type(loehne, 1021, "40,00");
+            ui.Type(loehne, 1136, "173,00");
+            ui.Type(loehne, 1130, "2000");
+            ui.OnDialog(159, [&](CDialog& line) {
+                ui.Select(line, 1153, "100 Gehalt");
+                ui.Type(line, 1161, "2000,00");
+                ui.PressOK(line);
+            });
+            ui.Click(loehne, 1027);
+            EXPECT_EQ(ListOf(loehne).GetItemCount(), 1);
+            ui.Type(Page(r, 181), 1484, "12000");
+            ui.Type(Page(r, 181), 1678, "4");
+            ui.Type(Page(r, 172), 1030, "Bitte Konto prüfen");
+            CDialog& kore = Page(r, 174);
+            ui.OnDialog(215, [&](CDialog& share) {
+                ui.Select(share, 1602, "100 Verwaltung");
+                ui.Type(share, 1603, "100");
+                ui.PressOK(share);
+            });
+            ui.Click(kore, 1027);
+            ui.Type(Page(r, 333), 4200, "VS-2024-17");
+            ui.AnswerNextMessageBox(IDYES);  // no entry date yet
+            ui.PressOK(r);
+        });
+        ui.Click(list, 1027);
+        EXPECT_EQ(ListOf(list).GetRowText(0), "1\tHuber\tAnna\t01.02.1980\tZentrale");
+    });
+    EXPECT_EQ(Text("SELECT Nachname || ' ' || Beruf || ' ' || Strasse || ' ' || Hausnummer || ' ' || PLZ || ' ' || "
+                   "Ort || ' ' || Geschlecht || ' ' || Stundenentgelt || ' ' || AbfMonatsentgeltSchnitt || ' ' || "
+                   "VDJ6 || ' ' || Bemerkung || ' ' || ReferenzVSNrAnf FROM Dienstnehmer"),
+              "Huber Buchhalterin Hauptstraße 5 8010 Graz 1 1156 233333 600000 Bitte Konto prüfen VS-2024-17");
+    const std::string key = std::to_string(Scalar("SELECT DienstnehmerNr FROM Dienstnehmer"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM AutoLohnart WHERE DienstnehmerNr = " + key), 1);
+    EXPECT_EQ(Scalar("SELECT SUM(AnteilSatz) FROM KoStAnteil WHERE DienstnehmerNr = " + key), 10000);
+
+    OpenList([&](CDialog& list) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            EXPECT_EQ(Page(r, 171).GetDlgItem(1026)->GetWindowText(), "Graz");
+            EXPECT_EQ(Page(r, 175).GetDlgItem(1143)->GetWindowText(), "11,56");
+            EXPECT_EQ(ListOf(Page(r, 174)).GetRowText(0), "100\tVerwaltung\t100,00 %");
+            ui.Type(Page(r, 175), 1130, "2200");
+            ui.Type(Page(r, 171), 1026, "Leoben");
+            ui.AnswerNextMessageBox(IDYES);
+            ui.PressOK(r);
+        });
+        ui.Select(list, 1040, "1");
+        ui.Click(list, 1128);
+    });
+    EXPECT_EQ(Text("SELECT Ort || ' ' || Monatsentgelt || ' ' || Stundenentgelt FROM Dienstnehmer"),
+              "Leoben 220000 1272");
+
+    OpenList([&](CDialog& list) {
+        ui.Select(list, 1040, "1");
+        ui.AnswerNextMessageBox(IDYES);
+        ui.Click(list, 1032);
+        EXPECT_EQ(ListOf(list).GetItemCount(), 0);
+    });
+    EXPECT_EQ(ui.Messages().back().text, "Sind Sie sicher, dass Sie den Datensatz löschen wollen?");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM AutoLohnart"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM KoStAnteil"), 0);
+}
+
+TEST_F(EmployeeEndToEnd, ARestrictedUserSeesOnlyThePersonalData)
+{
+    AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}});
+    LogIn(1);
+    std::vector<std::string> shown;
+    OpenList([&](CDialog& list) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            auto& record = dynamic_cast<CDBDlg&>(r);
+            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(1028));
+            for (int i = 0; i < tab.GetItemCount(); ++i) {
+                tab.ClickTab(i);
+                shown.push_back(std::to_string(record.GetPage(record.GetActivePage())->GetDlgID()));
+            }
+            ui.PressCancel(r);
+        });
+        ui.Select(list, 1040, "1");
+        ui.Click(list, 1128);
+    });
+    EXPECT_EQ(shown, std::vector<std::string>(11, "171"));
+}

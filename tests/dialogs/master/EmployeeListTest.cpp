@@ -1,0 +1,327 @@
+// The employee list driven like a user: the number and the defaults of a new
+// employee, the number taken again when the employee is saved, the retired
+// employees, the sort order kept for every list, the rights of a restricted
+// user, and Cancel leaving the file as it was.
+#include "tests/dialogs/master/EmployeeFixture.h"
+
+#include "db/TypePtr.h"
+#include "forms/DBDlg.h"
+#include "forms/DBPageDlg.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/TabCtrl.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kNoEntryDate = "Der Dienstnehmer kann nicht abgerechnet werden, wenn kein Eintrittsdatum eingegeben "
+                                 "wird!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
+
+CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+
+std::vector<std::string> Rows(CDialog& d)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < List(d).GetItemCount(); ++i)
+        rows.push_back(List(d).GetRowText(i));
+    return rows;
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+CDBData* RecordOf(CDialog& d) { return dynamic_cast<CDBDlg&>(d).GetRecord(); }
+
+}  // namespace
+
+class EmployeeList : public EmployeeTest {
+protected:
+    // The user fills the record dialog of a new employee with what the save
+    // check accepts.
+    void FillNewEmployee(CDialog& r, const std::string& nachname)
+    {
+        ui.Type(r, 1138, nachname);
+        ui.Type(r, 1014, "Anna");
+        ui.Type(r, 1139, "01.02.1980");
+        ui.Type(Page(r, 171), 1024, "Hauptstraße");
+        ui.Type(Page(r, 171), 1026, "Graz");
+    }
+    // The employee has no period yet, and no automatic wage-type line for
+    // its automatic payroll; the user goes on all the same.
+    void AcceptNoPeriodNoLines()
+    {
+        ui.AnswerNextMessageBox(IDYES);
+        ui.AnswerNextMessageBox(IDYES);
+    }
+};
+
+TEST_F(EmployeeList, ANewEmployeeIsNumberedOneAboveTheHighestNumber)
+{
+    const struct {
+        std::vector<const char*> numbers;
+        const char* proposed;
+    } cases[] = {
+        {{}, "1"},
+        {{"7", "12", "A3"}, "13"},
+        {{"0099", "12B"}, "100"},
+    };
+    for (const auto& c : cases) {
+        Sql("DELETE FROM Dienstnehmer");
+        for (const char* nr : c.numbers)
+            AddEmployee({{"Nr", nr}});
+        std::string shown;
+        RunList([&](CDialog& d) {
+            ui.OnDialog(170, [&](CDialog& r) {
+                shown = r.GetDlgItem(1048)->GetWindowText();
+                ui.PressCancel(r);
+            });
+            ui.Click(d, 1027);
+        });
+        EXPECT_EQ(shown, c.proposed);
+    }
+}
+
+// The reference days are those of today's year, whatever payroll month is
+// open.
+TEST_F(EmployeeList, ANewEmployeeStartsWithTheUsualLeviesAndAveragingPeriods)
+{
+    SetPeriod(CDateTime(2023, 5, 1));
+    RunList([&](CDialog& d) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            CDBData* e = RecordOf(r);
+            EXPECT_EQ(e->FindField("Stichtag")->GetPlainText(), "31.12.2024");
+            EXPECT_EQ(e->FindField("KSStichtag")->GetPlainText(), "31.12.2024");
+            for (const char* flag : {"SZAnspruch", "ECardGebuehr", "DB", "KommSt", "UBahnSt", "AutoAbrechnung"})
+                EXPECT_TRUE(CTypePtr<CBool>(e, flag).GetValue()) << flag;
+            EXPECT_EQ(CTypePtr<CByte>(e, "DZ").GetValue(), 1);
+            EXPECT_EQ(Page(r, 171).GetDlgItem(1487)->GetWindowText(), "A");
+            EXPECT_EQ(Page(r, 171).GetDlgItem(1146)->GetWindowText(), "(A) Österreich");
+            CDialog& loehne = Page(r, 175);
+            std::vector<std::string> schnitte;
+            for (int id : {1158, 1159, 1160, 1692})
+                schnitte.push_back(loehne.GetDlgItem(id)->GetWindowText());
+            EXPECT_EQ(schnitte, (std::vector<std::string>{"3", "6", "12", "6"}));
+            EXPECT_EQ(Page(r, 178).IsDlgButtonChecked(4021), static_cast<UINT>(BST_CHECKED));
+            ui.PressCancel(r);
+        });
+        ui.Click(d, 1027);
+    });
+}
+
+TEST_F(EmployeeList, NewEditAndDeleteWriteTheEmployeeAndMoveTheChangeCounter)
+{
+    RunList([&](CDialog& d) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            FillNewEmployee(r, "Huber");
+            AcceptNoPeriodNoLines();
+            ui.PressOK(r);
+        });
+        ui.Click(d, 1027);
+        EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tHuber\tAnna\t01.02.1980\tZentrale"}));
+        EXPECT_EQ(ui.Messages()[0].text, kNoEntryDate);
+
+        ui.OnDialog(170, [&](CDialog& r) {
+            EXPECT_EQ(r.GetDlgItem(1138)->GetWindowText(), "Huber");
+            ui.Type(r, 1138, "Huber-Maier");
+            AcceptNoPeriodNoLines();
+            ui.PressOK(r);
+        });
+        ui.Select(d, 1040, 0);
+        ui.Click(d, 1128);
+        EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tHuber-Maier\tAnna\t01.02.1980\tZentrale"}));
+    });
+    EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer"), "Huber-Maier");
+    EXPECT_EQ(Scalar("SELECT DataCounter FROM MultiUser"), 2);
+    // The fields of the pages still to come hold what an untouched page saves.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer WHERE Dienstverh = 0 AND SVBonus = 0 AND Absetzbetrag = 0 "
+                     "AND NeugruendungZeitraum = 1 AND UeberweisungsTyp = 1"),
+              1);
+
+    RunList([&](CDialog& d) {
+        ui.Select(d, 1040, 0);
+        ui.AnswerNextMessageBox(IDYES);
+        ui.Click(d, 1032);
+        EXPECT_TRUE(Rows(d).empty());
+    });
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer"), 0);
+    EXPECT_EQ(Scalar("SELECT DataCounter FROM MultiUser"), 3);
+}
+
+// Another workstation saves an employee under the proposed number while the
+// user still fills in the new one: neither is lost, the new one takes the
+// next number when it is saved.
+TEST_F(EmployeeList, TheNumberIsTakenAgainWhenTheNewEmployeeIsSaved)
+{
+    AddEmployee({{"Nr", "4"}, {"Nachname", "Berger"}});
+    RunList([&](CDialog& d) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            EXPECT_EQ(r.GetDlgItem(1048)->GetWindowText(), "5");
+            AddEmployee({{"Nr", "5"}, {"Nachname", "Auer"}});
+            FillNewEmployee(r, "Huber");
+            AcceptNoPeriodNoLines();
+            ui.PressOK(r);
+        });
+        ui.Click(d, 1027);
+    });
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(Nr || ' ' || Nachname, ', ') FROM (SELECT Nr, Nachname FROM Dienstnehmer "
+                   "ORDER BY Nr)"),
+              "4 Berger, 5 Auer, 6 Huber");
+}
+
+// A number the user types that another employee has is refused before
+// anything is written; the dialog opens again with what was entered.
+TEST_F(EmployeeList, ANumberTypedThatAnotherEmployeeHasIsRefused)
+{
+    const LONG berger = AddEmployee(
+        {{"Nr", "4"}, {"Nachname", "Berger"}, {"Vorname", "Hans"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"}});
+    int opened = 0;
+    RunList([&](CDialog& d) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            ++opened;
+            FillNewEmployee(r, "Huber");
+            ui.Type(r, 1048, "4");
+            AcceptNoPeriodNoLines();
+            ui.PressOK(r);
+        });
+        ui.OnDialog(170, [&](CDialog& r) {
+            ++opened;
+            EXPECT_EQ(r.GetDlgItem(1138)->GetWindowText(), "Huber");
+            ui.Type(r, 1048, "41");
+            AcceptNoPeriodNoLines();
+            ui.PressOK(r);
+        });
+        ui.Click(d, 1027);
+        EXPECT_EQ(ui.Messages()[2].text, "Die Nr. 4 ist bereits an einen anderen Dienstnehmer vergeben!");
+        EXPECT_EQ(ui.Messages()[2].icon, MB_ICONERROR);
+    });
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(Nr || ' ' || Nachname, ', ') FROM (SELECT Nr, Nachname FROM Dienstnehmer "
+                   "ORDER BY Nr)"),
+              "4 Berger, 41 Huber");
+    // An employee edited keeps its own number.
+    ui.ClearMessages();
+    RunList([&](CDialog& d) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            ui.Type(r, 1138, "Berger-Auer");
+            ui.AnswerNextMessageBox(IDYES);
+            ui.PressOK(r);
+        });
+        ui.Select(d, 1040, "4");
+        ui.Click(d, 1128);
+    });
+    EXPECT_EQ(ui.LastMessage(), kNoEntryDate);
+    EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(berger)),
+              "Berger-Auer");
+}
+
+TEST_F(EmployeeList, RetiredEmployeesShowWhenAskedForWithAStar)
+{
+    AddEmployee({{"Nr", "1"}, {"Nachname", "Aktiv"}});
+    AddEmployee({{"Nr", "2"}, {"Nachname", "Alt"}, {"ausgereiht", "J"}});
+    RunList([&](CDialog& d) {
+        EXPECT_EQ(Rows(d).size(), 1u);
+        ui.SetCheck(d, 1715, BST_CHECKED);
+        EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tAktiv\t-\t01.01.2000\tZentrale",
+                                                      "2 *\tAlt\t-\t01.01.2000\tZentrale"}));
+        ui.SetCheck(d, 1715, BST_UNCHECKED);
+        EXPECT_EQ(Rows(d).size(), 1u);
+    });
+}
+
+TEST_F(EmployeeList, TheTitleNamesTheEmployeeFilter)
+{
+    std::string plain;
+    RunList([&](CDialog& d) { plain = d.GetWindowText(); });
+    EXPECT_EQ(plain, "Dienstnehmer-Stamm bearbeiten");
+    app.App().SetEmployeeFilterGroup(1);
+    std::string filtered;
+    RunList([&](CDialog& d) { filtered = d.GetWindowText(); });
+    EXPECT_EQ(filtered, "Dienstnehmer-Stamm bearbeiten" + app.App().GetEmployeeFilterTextParen());
+    EXPECT_NE(app.App().GetEmployeeFilterTextParen(), "");
+}
+
+// The order the user sorted the list in becomes every list's order.
+TEST_F(EmployeeList, TheSortOrderOfTheListIsKeptForEveryList)
+{
+    AddEmployee({{"Nr", "1"}, {"Nachname", "Zeller"}});
+    AddEmployee({{"Nr", "2"}, {"Nachname", "Auer"}});
+    AddEmployee({{"Nr", "3"}, {"Nachname", "Maier"}});
+    RunList([&](CDialog& d) {
+        List(d).ClickColumn(1);
+        ui.Click(d, 2098);
+    });
+    EXPECT_EQ(ui.LastMessage(), "Die Sortierung der Dienstnehmer wurde für alle weiteren Dienstnehmer-Listen sowie "
+                                "für diverse Auswertungen gespeichert.");
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(Nachname, ' ') FROM (SELECT Nachname FROM Dienstnehmer ORDER BY DNSortNr)"),
+              "Auer Maier Zeller");
+    RunList([&](CDialog& d) {
+        EXPECT_EQ(List(d).GetItemText(0, 1), "Auer");
+        EXPECT_EQ(List(d).GetItemText(2, 1), "Zeller");
+    });
+}
+
+// A user without all rights keeps the employees, sees only the personal
+// data and may change nothing there but the employment periods.
+TEST_F(EmployeeList, ARestrictedUserSeesOnlyThePersonalDataAndAddsNoEmployee)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    LogIn(1);
+    RunList([&](CDialog& d) {
+        auto& dlg = dynamic_cast<CDBDlg&>(d);
+        EXPECT_FALSE(d.GetDlgItem(1027)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(1032)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(1128)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.HasContextMenu());
+        ui.OnDialog(170, [&](CDialog& r) {
+            auto& record = dynamic_cast<CDBDlg&>(r);
+            EXPECT_EQ(record.GetPage(record.GetActivePage())->GetDlgID(), 171);
+            for (int id : {1048, 1138, 1014, 1841, 1842, 1139, 1101, 1018})
+                EXPECT_FALSE(r.GetDlgItem(id)->IsWindowEnabled()) << id;
+            CDBPageDlg& allg = *record.FindPage(171);
+            for (int id : {1024, 1026, 1146, 1688, 1050})
+                EXPECT_FALSE(allg.GetDlgItem(id)->IsWindowEnabled()) << id;
+            for (int id : {1040, 1027, 1128})
+                EXPECT_TRUE(allg.GetDlgItem(id)->IsWindowEnabled()) << id;
+            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(1028));
+            EXPECT_EQ(tab.GetItemCount(), 11);
+            tab.ClickTab(3);
+            EXPECT_EQ(ui.LastMessage(), "Sie sind nicht berechtigt, diese Seite anzuzeigen!");
+            EXPECT_EQ(record.GetPage(record.GetActivePage())->GetDlgID(), 171);
+            ui.PressCancel(r);
+        });
+        ui.Select(d, 1040, 0);
+        ui.Click(d, 1128);
+    });
+    EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)), "Huber");
+}
+
+// Cancel in the record dialog, of a new employee as of one being edited,
+// leaves every byte of the file as it was.
+TEST_F(EmployeeList, CancelLeavesTheFileAsItWas)
+{
+    AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}});
+    const std::string before = FileBytes(path);
+    RunList([&](CDialog& d) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            FillNewEmployee(r, "Neu");
+            ui.Type(Page(r, 175), 1130, "2000");
+            ui.PressCancel(r);
+        });
+        ui.Click(d, 1027);
+        ui.OnDialog(170, [&](CDialog& r) {
+            ui.Type(r, 1138, "Anders");
+            ui.Type(Page(r, 175), 1130, "2000");
+            ui.PressCancel(r);
+        });
+        ui.Select(d, 1040, 0);
+        ui.Click(d, 1128);
+    });
+    ui.ClearMessages();
+    EXPECT_EQ(FileBytes(path), before);
+}

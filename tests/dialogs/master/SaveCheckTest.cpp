@@ -1,0 +1,393 @@
+// The save check of the employee record dialog, driven like a user: values
+// typed into the pages, OK pressed, the questions answered. Each refusal
+// shows its message word for word and leaves the focus on its page and
+// control; the steps on the social-insurance and tax data run here with
+// pages that carry just their controls, as those pages are still to come.
+#include "tests/dialogs/master/EmployeeFixture.h"
+
+#include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeChecks.h"
+#include "forms/DBDlg.h"
+#include "forms/DBPageDlg.h"
+#include "platform/ui/DialogTemplate.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
+constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+
+// The controls of the social-insurance and tax pages the save check reads.
+const DialogTemplate kSVControls{176, "Sozialversicherung", kPage, 0, 0, {
+    {0xFFFF, "Static", "Beitragskonto:",               SS_LEFT, 0, 0, 0, 0},
+    {1723,   "Edit",   "",                             kEdit,   0, 0, 0, 0},
+    {0xFFFF, "Static", "SV-Nr.:",                      SS_LEFT, 0, 0, 0, 0},
+    {1114,   "Edit",   "",                             kEdit,   0, 0, 0, 0},
+    {0xFFFF, "Static", "Beschäftigungsgruppe:",        SS_LEFT, 0, 0, 0, 0},
+    {4198,   "Edit",   "",                             kEdit,   0, 0, 0, 0},
+    {4181,   "Button", "PV Halb. § 51 Abs. 7",         kCheck,  0, 0, 0, 0},
+    {4277,   "Button", "PV Entfall DNA § 54b Abs. 1",  kCheck,  0, 0, 0, 0},
+}};
+
+const DialogTemplate kAbgabenControls{177, "Abgaben", kPage, 0, 0, {
+    {0xFFFF, "Static", "FA-/Steuer-Nr:",                  SS_LEFT,                  0, 0, 0, 0},
+    {1070,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
+    {1044,   "Edit",   "",                                kEdit,                    0, 0, 0, 0, LAYOUT_SAMEROW},
+    {1069,   "Button", "Zuschlag zum Dienstgeberbeitrag", kCheck,                   0, 0, 0, 0},
+    {2410,   "Button", "Reduzierter DZ (20 % der BMGL)",  kCheck,                   0, 0, 0, 0},
+    {0xFFFF, "Static", "Pendlerpauschale:",               SS_LEFT,                  0, 0, 0, 0},
+    {1129,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
+    {0xFFFF, "Static", "Pendlereuro (km):",               SS_LEFT,                  0, 0, 0, 0},
+    {2371,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
+    {1035,   "Button", "Kein",                            BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, 0, 0, 0},
+    {1036,   "Button", "Alleinverdiener",                 BS_AUTORADIOBUTTON,       0, 0, 0, 0},
+    {1037,   "Button", "Alleinerzieher",                  BS_AUTORADIOBUTTON,       0, 0, 0, 0},
+    {0xFFFF, "Static", "Kinder:",                         SS_LEFT | WS_GROUP,       0, 0, 0, 0},
+    {1973,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
+    {0xFFFF, "Static", "Gatte/Kind:",                     SS_LEFT,                  0, 0, 0, 0},
+    {2214,   "Edit",   "",                                kEdit | ES_READONLY,      0, 0, 0, 0},
+    {0xFFFF, "Static", "Gewerkschaft:",                   SS_LEFT,                  0, 0, 0, 0},
+    {1469,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
+    {1680,   "Button", "Fixbetrag:",                      kCheck,                   0, 0, 0, 0},
+    {1682,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
+    {1309,   "Button", "Betriebsratsumlage",              kCheck,                   0, 0, 0, 0},
+    {1679,   "Button", "Fixbetrag:",                      kCheck,                   0, 0, 0, 0},
+    {1683,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
+}};
+
+const char* const kIbanBicRequired =
+    "Bei Auswahl eines Bankkontos und Angabe einer SEPA-Kontoverbindung müssen sowohl \"IBAN\" als auch \"BIC\" "
+    "befüllt werden. \r\n\r\nAlternativ können Sie unter Extras > Optionen (mandantenspezifisch) > Export die Option "
+    "\"SEPA Rulebook 6.0\" aktivieren, um die BIC nicht mehr erfassen zu müssen. Dies erfordert eine aktuelle Version "
+    "Ihrer Telebanking-Software.";
+const char* const kForeign = "Bei Auswahl eines Bankkontos und Angabe einer Auslands-Kontoverbindung müssen IBAN, "
+                             "Swift-Code und ISO-Code angegeben werden!";
+const char* const kFixbetrag = "Es muss ein Wert für 'Fixbetrag' eingegeben werden!";
+
+// Where the focus is: the page (0 for the dialog itself) and the control.
+struct CFocus {
+    WORD page;
+    UINT ctrl;
+    bool operator==(const CFocus&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CFocus& focus)
+{
+    return out << focus.page << "/" << focus.ctrl;
+}
+
+CFocus FocusOf(CDialog& record)
+{
+    CWnd* focus = CWnd::GetFocus();
+    if (!focus)
+        return {0, 0};
+    CWnd* parent = focus->GetParent();
+    const bool onPage = parent && parent != &record && dynamic_cast<CDBPageDlg*>(parent);
+    if (onPage) {
+        auto& dlg = dynamic_cast<CDBDlg&>(record);
+        const int active = dlg.GetActivePage();
+        if (active < 0 || dlg.GetPage(active) != parent)
+            return {0xFFFF, static_cast<UINT>(focus->GetDlgCtrlID())};  // focus on a hidden page
+    }
+    return {static_cast<WORD>(onPage ? parent->GetDlgCtrlID() : 0), static_cast<UINT>(focus->GetDlgCtrlID())};
+}
+
+}  // namespace
+
+class SaveCheck : public EmployeeTest {
+protected:
+    void SetUp() override
+    {
+        EmployeeTest::SetUp();
+        RegisterDialogTemplates({&kSVControls, &kAbgabenControls});
+        bankKonto = InsertRecord(db, 161, {{"Bezeichnung", "Hausbank"}});
+        kostenstelle = InsertRecord(db, 217, {{"Nr", "100"}, {"Bezeichnung", "Verwaltung"}});
+        gewerkschaft = InsertRecord(db, 202, {{"Bezeichnung", "GPA"}});
+        partner = InsertRecord(db, 154, {{"Nachname", "Huber"}, {"Vorname", "Max"}, {"Grad", "0"}});
+        beitragskonto = std::to_string(InsertRecord(db, 256, {{"Bezeichnung", "ÖGK Steiermark"}, {"DGKontoNr", "1"}}));
+    }
+
+    // An employee every step accepts, with an open employment period.
+    LONG AddValidEmployee(const TRecordValues& more = {})
+    {
+        TRecordValues values = {{"Nr", std::to_string(++nextNr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"},
+                                {"Staat", "1"}, {"Pendlerpauschale", "0"}};
+        values.insert(values.end(), more.begin(), more.end());
+        const LONG key = AddEmployee(values);
+        AddPeriod(key, "01.01.2020", "");
+        return key;
+    }
+
+    LONG bankKonto = 0;
+    LONG kostenstelle = 0;
+    LONG gewerkschaft = 0;
+    LONG partner = 0;
+    std::string beitragskonto;
+    int nextNr = 0;
+};
+
+TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
+{
+    const std::string bank = std::to_string(bankKonto);
+    struct Case {
+        const char* name;
+        TRecordValues stored;                          // the employee as stored
+        std::function<void(CDialog&)> act;             // what the user does
+        std::vector<int> answers;                      // to the questions asked
+        std::string message;                           // the last message
+        CFocus focus;
+    };
+    auto type = [this](WORD page, int id, const std::string& text) {
+        return [this, page, id, text](CDialog& r) { ui.Type(page ? Page(r, page) : r, id, text); };
+    };
+    auto check = [this](WORD page, int id) {
+        return [this, page, id](CDialog& r) { ui.SetCheck(Page(r, page), id, BST_CHECKED); };
+    };
+    auto both = [](std::function<void(CDialog&)> a, std::function<void(CDialog&)> b) {
+        return [a, b](CDialog& r) {
+            a(r);
+            b(r);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"1 surname", {}, type(0, 1138, "müller"), {IDNO},
+         "Der Nachname enthält folgende(n) Fehler:\n\n-) am Anfang und nach Sonderzeichen muss ein großer Buchstaben "
+         "enthalten sein und ansonsten klein geschrieben werden\n\nSind Sie sicher, dass Sie den fehlerhaften Namen "
+         "verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. zum FA führen)?",
+         {0, 1138}},
+        {"2 first name", {}, type(0, 1014, "Anna#"), {IDNO},
+         "Der Vorname enthält folgende(n) Fehler:\n\n-) ungültige Zeichen (erlaubt sind: Buchstaben inkl. Umlaute, "
+         "Leerzeichen, ß, -)\n-) nach jedem Sonderzeichen muss ein Buchstabe folgen\n\nSind Sie sicher, dass Sie den "
+         "fehlerhaften Namen verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. zum FA "
+         "führen)?",
+         {0, 1014}},
+        {"3 street", {}, type(171, 1024, ""), {IDNO},
+         "Das Feld \"Straße\" enthält folgende(n) Fehler:\n\nDas Feld ist leer.\nSind Sie sicher, dass Sie den "
+         "fehlerhaften Wert verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. zum FA "
+         "führen)?",
+         {171, 1024}},
+        {"4 town", {}, type(171, 1026, "GRAZ"), {IDNO},
+         "Das Feld \"Ort\" enthält folgende(n) Fehler:\n\nGroß-/Kleinschreibung wurde nicht beachtet\nSind Sie sicher, "
+         "dass Sie den fehlerhaften Wert verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. "
+         "zum FA führen)?",
+         {171, 1026}},
+        {"5 birth date", {}, type(0, 1139, "16.03.2024"), {IDNO},
+         "Das Geburtsdatum liegt in der Zukunft!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?", {0, 1139}},
+        {"6 insurance number", {}, type(176, 1114, "12345"), {}, "Die SVNr muss entweder 4 oder 10 Stellen haben!",
+         {176, 1114}},
+        {"7 periods", {{"Geburtsdatum", "01.01.2021"}}, nullptr, {},
+         PeriodVerdictText(EPeriodVerdict::PeriodBeforeBirth), {171, 1027}},
+        {"8 employment group", {}, type(176, 1723, beitragskonto), {}, "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben "
+         "werden!", {176, 4198}},
+        {"9.1 domestic account", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "0"}, {"BLZ", "12000"}}, nullptr, {},
+         kIbanBicRequired, {178, 1029}},
+        {"9.2 foreign IBAN", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "2"}, {"ISOCode", "5"}, {"SwiftCode", "X"}},
+         nullptr, {}, kForeign, {178, 2222}},
+        {"9.2 foreign ISO code", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "2"}, {"IBAN", "DE89370400440532013000"},
+         {"SwiftCode", "COBADEFF"}}, nullptr, {}, kForeign, {178, 2221}},
+        {"9.2 foreign SWIFT", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "2"}, {"IBAN", "DE89370400440532013000"},
+         {"ISOCode", "5"}}, nullptr, {}, kForeign, {178, 2220}},
+        {"9.3 SEPA IBAN", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "1"}, {"SEPABIC", "BKAUATWW"}}, nullptr, {},
+         kIbanBicRequired, {178, 2216}},
+        {"9.3 SEPA BIC", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "1"}, {"SEPAIBAN", "AT611904300234573201"}},
+         nullptr, {}, kIbanBicRequired, {178, 2219}},
+        {"9.3 check digits", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "1"}, {"SEPABIC", "BKAUATWW"},
+         {"SEPAIBAN", "AT001904300234573201"}}, nullptr, {IDNO},
+         "Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren "
+         "wollen?", {178, 2216}},
+        {"10 tax office", {}, type(177, 1070, "109"), {IDNO},
+         "Die FA-Nr. darf maximal 2 numerische Zeichen enthalten!\n\nSind Sie sicher, dass Sie die fehlerhafte FA-Nr. "
+         "verwenden wollen (dies kann zu Problemen bei der Datenübertragung zum FA führen)?", {177, 1070}},
+        {"11 automatic payroll", {{"AutoAbrechnung", "J"}}, nullptr, {IDNO},
+         "Der Dienstnehmer kann nicht automatisch abgerechnet werden, wenn keine automatischen Lohnarten eingegeben "
+         "werden!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?", {175, 1027}},
+        {"12 pay day", {}, type(175, 2191, "32"), {},
+         "Der Auszahlungstag muss im Bereich vom 1. bis zum 31. des Monats liegen!", {175, 2191}},
+        {"14.1 commuter km", {{"Pendlerpauschale", "1"}}, nullptr, {IDYES},
+         "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den Pendlereuro erfasst (einfache "
+         "Wegstrecke). Wollen Sie das jetzt nachholen?", {177, 2371}},
+        {"14.2 commuter range", {{"Pendlerpauschale", "1"}, {"PendlerEuroKm", "15"}}, nullptr, {IDYES},
+         "Die Pendlerpauschale '58,00 (kl. Pendlerp., mind. 20 km)' gilt nur für eine einfache Wegstrecke von 20 bis "
+         "40 km. Wollen Sie die Pendlerpauschale oder die KM-Anzahl für den Pendlereuro korrigieren?", {177, 2371}},
+        {"15 partner", {{"Absetzbetrag", "1"}, {"AnzahlKinder", "1"}}, nullptr, {},
+         "Es müssen die erforderlichen Angehörigen angelegt werden, damit ein Eintrag für 'Gatte/Kind' eingestellt "
+         "werden kann!", {177, 2214}},
+        {"16 sole earner", {{"Absetzbetrag", "1"}, {"GatteNr", std::to_string(partner)}}, nullptr, {},
+         "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind berücksichtigt werden "
+         "(Budgetbegleitgesetz 2011).", {177, 1036}},
+        {"18 union fee", {{"GewerkschaftNr", std::to_string(gewerkschaft)}}, check(177, 1680), {}, kFixbetrag, {177, 1682}},
+        {"19 works council", {}, both(check(177, 1309), check(177, 1679)), {}, kFixbetrag, {177, 1683}},
+        {"20 pension options", {}, both(check(176, 4181), check(176, 4277)), {},
+         "Die Optionen 'PV Halb. § 51 Abs. 7' und 'PV Entfall DNA § 54b Abs. 1' dürfen nicht gleichzeitig aktiv sein!",
+         {176, 4277}},
+        {"22 cost-centre shares", {{"Nr", "shares"}}, nullptr, {},
+         "Die Summe der Kostenstellen-Anteile ergibt nicht 100,00 % (sondern 90,00 %)!", {174, 1040}},
+        {"23 retired", {}, [this](CDialog& r) { ui.SetCheck(r, 1715, BST_CHECKED); }, {IDNO},
+         "Der Dienstnehmer ist ausgereiht, obwohl er noch nicht ausgetreten ist!\n\nSind Sie sicher, dass Sie trotzdem "
+         "fortfahren wollen?", {0, 1715}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordValues stored = c.stored;
+        const bool shares = !stored.empty() && stored[0].second == "shares";
+        if (shares)
+            stored.clear();
+        const LONG key = AddValidEmployee(stored);
+        if (shares)
+            for (const char* satz : {"60,00", "30,00"})
+                InsertRecord(db, 215, {{"DienstnehmerNr", std::to_string(key)}, {"KostenstelleNr",
+                                       std::to_string(kostenstelle)}, {"AnteilSatz", satz}});
+        ui.ClearMessages();
+        CFocus focus{};
+        bool open = false;
+        const INT_PTR result = RunRecord(key, [&](CDialog& r) {
+            if (c.act)
+                c.act(r);
+            for (int answer : c.answers)
+                ui.AnswerNextMessageBox(answer);
+            ui.PressOK(r);
+            open = !r.IsEnded();
+            focus = FocusOf(r);
+            if (open)
+                ui.PressCancel(r);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(open);
+        EXPECT_EQ(ui.LastMessage(), c.message);
+        EXPECT_EQ(focus, c.focus);
+    }
+}
+
+// Where a step draws its line: the cases on both sides of it.
+TEST_F(SaveCheck, TheLimitsOfTheStepsInThePayrollMonthAndTheValues)
+{
+    struct Case {
+        const char* name;
+        CDateTime period;
+        TRecordValues stored;
+        std::vector<int> answers;
+        bool accepted;
+        std::string message;  // the last message, "" for none
+    };
+    const char* const kPayDay = "Der Auszahlungstag muss im Bereich vom 1. bis zum 31. des Monats liegen!";
+    const char* const kSoleEarner = "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind "
+                                    "berücksichtigt werden (Budgetbegleitgesetz 2011).";
+    const char* const kNoKm = "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den Pendlereuro "
+                              "erfasst (einfache Wegstrecke). Wollen Sie das jetzt nachholen?";
+    const std::string partnerKey = std::to_string(partner);
+    const CDateTime march2024(2024, 3, 1);
+    const std::vector<Case> cases = {
+        {"pay day 0", march2024, {{"Auszahlungstag", "0"}}, {}, false, kPayDay},
+        {"pay day 32", march2024, {{"Auszahlungstag", "32"}}, {}, false, kPayDay},
+        {"pay day 31", march2024, {{"Auszahlungstag", "31"}}, {}, true, ""},
+        {"no pay day", march2024, {}, {}, true, ""},
+        {"last day of the month", march2024, {{"Auszahlungstag", "32"}, {"MonatsLetzter", "J"}}, {}, true, ""},
+        {"sole earner in December 2010", CDateTime(2010, 12, 1), {{"Absetzbetrag", "1"}, {"GatteNr", partnerKey}}, {},
+         true, ""},
+        {"sole earner in January 2011", CDateTime(2011, 1, 1), {{"Absetzbetrag", "1"}, {"GatteNr", partnerKey}}, {},
+         false, kSoleEarner},
+        {"sole earner with a child", march2024,
+         {{"Absetzbetrag", "1"}, {"GatteNr", partnerKey}, {"AnzahlKinder", "1"}}, {}, true, ""},
+        {"commuter in January 2013", CDateTime(2013, 1, 1), {{"Pendlerpauschale", "1"}}, {}, true, ""},
+        {"commuter in February 2013", CDateTime(2013, 2, 1), {{"Pendlerpauschale", "1"}}, {IDYES}, false, kNoKm},
+        {"commuter km later", CDateTime(2013, 2, 1), {{"Pendlerpauschale", "1"}}, {IDNO}, true, kNoKm},
+        {"commuter over 60 km at 50", march2024, {{"Pendlerpauschale", "3"}, {"PendlerEuroKm", "50"}}, {IDYES}, false,
+         "Die Pendlerpauschale '168,00 (kl. Pendlerp., über 60 km)' gilt nur für eine einfache Wegstrecke ab 60 km. "
+         "Wollen Sie die Pendlerpauschale oder die KM-Anzahl für den Pendlereuro korrigieren?"},
+        {"commuter within its range", march2024, {{"Pendlerpauschale", "1"}, {"PendlerEuroKm", "25"}}, {}, true, ""},
+        {"no commuter allowance", march2024, {{"Pendlerpauschale", "0"}}, {}, true, ""},
+        {"one pension option", march2024, {{"PVRueckverrechnung", "J"}}, {}, true, ""},
+        {"surcharge fix amount given", march2024, {{"BRU", "J"}, {"BRUFix", "J"}, {"BRUFixBetrag", "12,00"}}, {}, true,
+         ""},
+        {"employment group before 2019", CDateTime(2018, 12, 1), {{"KassaDGKontoNr", "1"}}, {}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPeriod(c.period);
+        TRecordValues stored = c.stored;
+        const bool insurer = !stored.empty() && stored[0].first == "KassaDGKontoNr";
+        if (insurer)
+            stored.clear();
+        const LONG key = AddValidEmployee(stored);
+        ui.ClearMessages();
+        const INT_PTR result = RunRecord(key, [&](CDialog& r) {
+            if (insurer)
+                ui.Type(Page(r, 176), 1723, beitragskonto);
+            for (int answer : c.answers)
+                ui.AnswerNextMessageBox(answer);
+            ui.PressOK(r);
+            if (!r.IsEnded())
+                ui.PressCancel(r);
+        });
+        EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
+        EXPECT_EQ(ui.LastMessage(), c.message);
+    }
+}
+
+TEST_F(SaveCheck, InConversionModeTheEmploymentGroupIsRequiredInEveryMonth)
+{
+    SetPeriod(CDateTime(2018, 6, 1));
+    const LONG key = AddValidEmployee();
+    const INT_PTR result = RunRecord(
+        key,
+        [&](CDialog& r) {
+            ui.Type(Page(r, 176), 1723, beitragskonto);
+            ui.PressOK(r);
+            EXPECT_FALSE(r.IsEnded());
+            EXPECT_EQ(FocusOf(r), (CFocus{176, 4198}));
+            ui.PressCancel(r);
+        },
+        TRUE);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(ui.LastMessage(), "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben werden!");
+}
+
+// Shift held while the user says No: the corrected IBAN is on the
+// clipboard to paste, and the save is refused all the same.
+TEST_F(SaveCheck, AWrongIbanRefusedWithShiftPutsTheCorrectedOneOnTheClipboard)
+{
+    const LONG key = AddValidEmployee({{"BankKontoNr", std::to_string(bankKonto)}, {"UeberweisungsTyp", "1"},
+                                       {"SEPABIC", "BKAUATWW"}});
+    for (bool shift : {false, true}) {
+        ui.Host().SetClipboard("text", "vorher");
+        const INT_PTR result = RunRecord(key, [&](CDialog& r) {
+            ui.Type(Page(r, 178), 2216, "at001904300234573201");
+            ui.SetKeyDown(VK_SHIFT, shift);
+            ui.AnswerNextMessageBox(IDNO);
+            ui.PressOK(r);
+            ui.SetKeyDown(VK_SHIFT, false);
+            EXPECT_EQ(FocusOf(r), (CFocus{178, 2216}));
+            ui.PressCancel(r);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(ui.Host().GetClipboard("text"), shift ? "AT611904300234573201" : "vorher");
+    }
+    // Yes keeps the IBAN as typed.
+    const INT_PTR result = RunRecord(key, [&](CDialog& r) {
+        ui.Type(Page(r, 178), 2216, "AT001904300234573201");
+        ui.AnswerNextMessageBox(IDYES);
+        ui.PressOK(r);
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
+// Before 2019 the save counts the dependants with a duty of maintenance
+// into the employee; from 2019 the family bonus rows do, and the record
+// keeps its count.
+TEST_F(SaveCheck, BeforeTwoThousandNineteenTheDependantsWithMaintenanceAreCounted)
+{
+    for (const auto& [month, expected] : {std::pair{CDateTime(2018, 12, 1), 2}, std::pair{CDateTime(2019, 1, 1), 5}}) {
+        SetPeriod(month);
+        const LONG key = AddValidEmployee({{"AnzahlUnterhaltspflichtige", "5"}});
+        for (const char* duty : {"J", "J", "N"})
+            InsertRecord(db, 154, {{"DienstnehmerNr", std::to_string(key)}, {"Nachname", "Huber"}, {"Vorname", "Kim"},
+                                   {"Grad", "1"}, {"Unterhaltspflicht", duty}});
+        EXPECT_EQ(RunRecord(key, [&](CDialog& r) { ui.PressOK(r); }), IDOK);
+        EXPECT_EQ(CTypePtr<CLong>(employee.get(), "AnzahlUnterhaltspflichtige").GetValue(), expected);
+    }
+}

@@ -1,0 +1,163 @@
+// The employee dialogs on the real toolkit: the list, the record dialog with
+// each of its pages, the cost-centre share and the references to choose
+// from, each saved as a screenshot under build/screenshots; no two visible
+// controls overlap and none is cut off, as the model placed them and as the
+// toolkit did.
+#include "tests/dialogs/master/EmployeeFixture.h"
+
+#include "db/DBDataList.h"
+#include "db/TypePtr.h"
+#include "dialogs/master/employee/DienstnehmerDlg.h"
+#include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "dialogs/master/employee/KoStAnteilStammDlg.h"
+#include "dialogs/master/employee/MeldungReferenzDlg.h"
+#include "forms/DBPageDlg.h"
+#include "forms/NrSelection.h"
+#include "platform/ui/DialogLayout.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/TabCtrl.h"
+#include "platform/wx/WxHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Screenshot(const std::string& name)
+{
+    std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    return (shots / name).string();
+}
+
+std::string Joined(const std::vector<std::string>& faults)
+{
+    std::string text;
+    for (const std::string& fault : faults)
+        text += fault + "\n";
+    return text;
+}
+
+// The employee fixture's file and application, with the dialogs shown on
+// the toolkit.
+class EmployeeWx : public EmployeeTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
+    }
+    void SetUp() override
+    {
+        EmployeeTest::SetUp();
+        if (!s_ready)
+            GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
+        CMessageQueue::Get().Reset();
+        host = std::make_unique<CWxHost>();
+        SetHost(host.get());
+    }
+    void TearDown() override
+    {
+        if (host) {
+            SetHost(&ui.Host());
+            host.reset();
+        }
+        EmployeeTest::TearDown();
+    }
+    void Inspect(CWnd& dlg, const std::string& shot)
+    {
+        host->Pump();
+        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot)));
+        EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+    }
+
+    static inline bool s_ready = false;
+    std::unique_ptr<CWxHost> host;
+};
+
+}  // namespace
+
+TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                  {"Geburtsdatum", "01.02.1980"}, {"Strasse", "Hauptstraße"}, {"Hausnummer", "5"},
+                                  {"PLZ", "8010"}, {"Ort", "Graz"}, {"Staat", "1"}, {"Monatsteiler", "173,00"},
+                                  {"Monatsentgelt", "2500,00"}, {"Stundenentgelt", "14,45"},
+                                  {"AbfMonatsentgelt", "2500,00"}, {"AbfSonderzahlung", "416,67"},
+                                  {"AbfMonatsentgeltSchnitt", "2916,67"}, {"AbfBerechtigtAb", "01.01.2023"}});
+    AddPeriod(key, "01.01.2020", "");
+    AddEmployee({{"Nr", "2"}, {"Nachname", "Berger"}, {"Vorname", "Hans"}, {"Geburtsdatum", "03.04.1975"}});
+
+    CDBData& form = *FindDBData(169);
+    CDBData* query = form.GetFirstFieldRelation();
+    CTypePtr<CBool>(query, 0) = FALSE;
+    CTypePtr<CByte>(query, 1) = 2;
+    CTypePtr<CKey>(query, 2) = 255;
+    CTypePtr<CBool>(query, 3) = FALSE;
+    ASSERT_TRUE(query->Requery());
+    CDienstnehmerDlg list(&form, nullptr);
+    list.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        Inspect(list, "dienstnehmer-liste.png");
+        host->UserClick(*list.GetDlgItem(IDOK));
+        return 0;
+    });
+    list.DoModalEx();
+
+    employee = std::make_unique<CDBData>(170, &db);
+    ASSERT_TRUE(employee->SeekKey(key));
+    ASSERT_TRUE(employee->FilterChildren());
+    ASSERT_TRUE(employee->Edit());
+    CDienstnehmerStammDlg record(employee.get(), nullptr, FALSE);
+    record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(1028));
+        for (int i = 0; i < record.GetPageCount(); ++i) {
+            host->UserSelect(tab, i);
+            host->Pump();
+            EXPECT_EQ(record.GetActivePage(), i);
+            Inspect(record, "dienstnehmer-seite-" + std::to_string(record.GetPage(i)->GetDlgID()) + ".png");
+        }
+        host->UserClick(*record.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(record.DoModalEx(), IDCANCEL);
+}
+
+TEST_F(EmployeeWx, TheShareAndTheReferenceDialogs)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    InsertRecord(db, 217, {{"Nr", "100"}, {"Bezeichnung", "Verwaltung"}});
+    CDBData share(215, &db);
+    ASSERT_TRUE(share.AddNew());
+    CKoStAnteilStammDlg shareDlg(&share, nullptr);
+    shareDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        Inspect(shareDlg, "kostenstellen-anteil.png");
+        host->UserClick(*shareDlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(shareDlg.DoModalEx(), IDCANCEL);
+    share.CancelUpdate();
+
+    for (const char* referenz : {"2024-0001-VS", "2024-0002-VS"})
+        InsertRecord(db, 334, {{"DienstnehmerNr", std::to_string(key)}, {"Typ", "VS"}, {"Zeitpunkt", "01.03.2024"},
+                               {"Referenz", referenz}});
+    // The references of the employee's insurance-number requests, as the
+    // page "Sonstiges" filters them.
+    CDBData& form = *FindDBData(401);
+    ASSERT_TRUE(form.GetField(0)->GetLookupRecord()->SetFilter(
+        "DienstnehmerNr = " + std::to_string(key) + " AND Typ = 'VS'"));
+    CNrSelection selection;
+    CMeldungReferenzDlg references(&form, &selection, nullptr);
+    references.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        Inspect(references, "meldung-referenzen.png");
+        host->UserClick(*references.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(references.DoModalEx(), IDCANCEL);
+}

@@ -1,0 +1,120 @@
+// The quick print: the search over the 115 printouts, the selection buttons,
+// the choice "&Drucken" hands on, and the question before more than five.
+#include "tests/dialogs/payroll/PayrollDialogFixture.h"
+
+#include "db/DBData.h"
+#include "dialogs/payroll/tools/SchnellDruckDlg.h"
+#include "forms/ListWrapper.h"
+#include "platform/ui/ListCtrl.h"
+
+#include <functional>
+
+namespace {
+
+std::vector<std::string> Titles(const std::string& search)
+{
+    std::vector<std::string> titles;
+    for (const CSchnellDruckZeile* row : FindSchnellDruckZeilen(search))
+        titles.push_back(std::to_string(row->nNr) + " " + row->pszTitel);
+    return titles;
+}
+
+class SchnellDruckDlgTest : public PayrollDialogTest {
+protected:
+    std::vector<UINT> Run(const std::function<void(CDialog&)>& action)
+    {
+        CDBData record(400, &db);
+        CSchnellDruckDlg dlg(&record, nullptr);
+        ui.OnDialog(400, action);
+        dlg.DoModalEx();
+        return dlg.GetChosenCommands();
+    }
+    // Runs the dialog as the main view does; the user selects the first
+    // rows of the search and prints.
+    void PrintFirst(const std::string& search, int count)
+    {
+        CDBData record(400, &db);
+        ui.OnDialog(400, [&](CDialog& d) {
+            ui.Type(d, 1721, search);
+            for (int i = 0; i < count; ++i)
+                ListViewSetSelected(&List(d, 4156), i, TRUE);
+            ui.Click(d, 1034);
+        });
+        RunSchnellDruck(&record, nullptr);
+    }
+};
+
+}  // namespace
+
+TEST(SchnellDruckTabelle, TheSearchTakesWordsOfTheLineOrWholeNumbers)
+{
+    EXPECT_EQ(FindSchnellDruckZeilen("").size(), 115u);
+    const std::vector<std::string> numbers = {"100 Auszahlungsnachweis", "2700 Finanzamtsabrechnung"};
+    EXPECT_EQ(Titles("100,2700"), numbers);
+    const std::vector<std::string> l16 = {"5800 Lohnzettel und Beitragsgrundlagennachweis (L16)",
+                                          "5800 Lohnzettel (L16) ab 2019"};
+    EXPECT_EQ(Titles("5800"), l16);
+    // A word in another letter case, anywhere in the title.
+    const std::vector<std::string> zahlschein = Titles("zahlschein");
+    EXPECT_EQ(zahlschein.size(), 15u);
+    for (const std::string& title : zahlschein)
+        EXPECT_NE(title.find("Zahlschein"), std::string::npos) << title;
+    EXPECT_EQ(Titles("über")[0], "600 Überweisungsliste Dienstnehmer");
+    // A number is also found inside the line ("100" in "1000", "1100" ...).
+    EXPECT_EQ(Titles("100").size(), 15u);
+    EXPECT_TRUE(Titles("gibt es nicht").empty());
+}
+
+TEST_F(SchnellDruckDlgTest, TheListFollowsTheSearchAndStartsWithTheFirstRowSelected)
+{
+    const std::vector<UINT> chosen = Run([&](CDialog& d) {
+        EXPECT_EQ(List(d, 4156).GetColumnCount(), 2);
+        EXPECT_EQ(List(d, 4156).GetColumnWidth(0), 50);
+        EXPECT_EQ(List(d, 4156).GetColumnWidth(1), 350);
+        EXPECT_EQ(ListRows(d, 4156).size(), 115u);
+        EXPECT_EQ(SelectedRows(d, 4156), std::vector<int>{0});
+        ui.Type(d, 1721, "100,2700");
+        const std::vector<std::string> rows = {"100\tAuszahlungsnachweis", "2700\tFinanzamtsabrechnung"};
+        EXPECT_EQ(ListRows(d, 4156), rows);
+        EXPECT_EQ(SelectedRows(d, 4156), std::vector<int>{0});
+        ui.Click(d, 1987);
+        EXPECT_EQ(SelectedRows(d, 4156), (std::vector<int>{0, 1}));
+        ui.Click(d, 1988);
+        EXPECT_TRUE(SelectedRows(d, 4156).empty());
+        ui.Click(d, 1987);
+        ui.Click(d, 1034);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(chosen, (std::vector<UINT>{40459, 40432}));
+}
+
+TEST_F(SchnellDruckDlgTest, CloseChoosesNothing)
+{
+    EXPECT_TRUE(Run([&](CDialog& d) {
+                    ui.Click(d, 1987);
+                    ui.PressCancel(d);
+                }).empty());
+}
+
+// Five printouts run without a question, six only after a Yes; printing
+// itself is not there yet and says so.
+TEST_F(SchnellDruckDlgTest, MoreThanFivePrintoutsAskFirst)
+{
+    const std::string question =
+        "Sie haben mehr als 5 Ausdrucke ausgewählt und die Verarbeitung kann nicht unterbrochen werden. Möchten Sie "
+        "trotzdem fortfahren?";
+    const std::string notYet = "Das Drucken der Ausdrucke ist in dieser Version noch nicht verfügbar.";
+    PrintFirst("liste", 5);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{notYet});
+    ui.ClearMessages();
+
+    ui.AnswerNextMessageBox(IDNO);
+    PrintFirst("liste", 6);
+    ASSERT_EQ(MessageTexts(), std::vector<std::string>{question});
+    EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
+    ui.ClearMessages();
+
+    ui.AnswerNextMessageBox(IDYES);
+    PrintFirst("liste", 6);
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{question, notYet}));
+}

@@ -1,0 +1,106 @@
+// The report fonts: the layouts' faces land on the pinned Liberation files,
+// their metrics are those of the Windows faces they stand in for, and what
+// is measured is what is drawn.
+#include "platform/gdi/CairoDC.h"
+#include "platform/gdi/FontLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+CFontDesc Font(const char* face, int weight = FW_NORMAL, bool italic = false, bool symbol = false)
+{
+    CFontDesc font;
+    font.face = face;
+    font.weight = weight;
+    font.italic = italic;
+    font.symbol = symbol;
+    return font;
+}
+
+}  // namespace
+
+TEST(FontLibrary, FacesAreDrawnWithThePinnedFonts)
+{
+    CFontLibrary fonts;
+    ASSERT_TRUE(fonts.IsPinned()) << "fonts-liberation2 oder fonts-dejavu-core fehlen";
+    const struct {
+        CFontDesc font;
+        const char* file;
+    } cases[] = {
+        {Font("Arial"),                             "/LiberationSans-Regular.ttf"},
+        {Font("Arial", FW_BOLD),                    "/LiberationSans-Bold.ttf"},
+        {Font("Arial", FW_BOLD, true),              "/LiberationSans-BoldItalic.ttf"},
+        {Font("Times New Roman", FW_NORMAL, true),  "/LiberationSerif-Italic.ttf"},
+        {Font("Courier New"),                       "/LiberationMono-Regular.ttf"},
+        {Font("ClearRead Mono"),                    "/LiberationMono-Regular.ttf"},
+        {Font("Wingdings", FW_NORMAL, false, true), "/DejaVuSans.ttf"},
+        {Font("MS Sans Serif"),                     "/LiberationSans-Regular.ttf"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = fonts.GetFontFile(c.font);
+        EXPECT_TRUE(file.ends_with(c.file)) << c.font.face << " " << c.font.weight << ": " << file;
+    }
+}
+
+// The published metrics of Arial (2048 units per em): advances H 1479,
+// e 1139, l 455, o 1139; Windows ascent 1854, descent 434, line gap 67,
+// average character width 904.
+TEST(FontLibrary, ArialMeasuresAsTheWindowsFace)
+{
+    CFontLibrary fonts;
+    const CFontDesc arial = Font("Arial");
+    EXPECT_DOUBLE_EQ(fonts.GetTextWidth(arial, 2048, "Hello"), 4667);
+    EXPECT_DOUBLE_EQ(fonts.GetTextWidth(arial, 1024, "Hello"), 2333.5);
+    // No kerning: "AV" is the sum of its letters (1366 each).
+    EXPECT_DOUBLE_EQ(fonts.GetTextWidth(arial, 2048, "AV"), 2732);
+    const CDeviceFontMetrics m = fonts.GetMetrics(arial, 2048);
+    EXPECT_DOUBLE_EQ(m.ascent, 1854);
+    EXPECT_DOUBLE_EQ(m.descent, 434);
+    EXPECT_DOUBLE_EQ(m.externalLeading, 67);
+    EXPECT_DOUBLE_EQ(m.aveCharWidth, 904);
+}
+
+TEST(FontLibrary, SymbolCodesBecomeTheirMarks)
+{
+    EXPECT_EQ(CFontLibrary::MapSymbols("\xC3\xBB"), "\u2717");     // 0xFB as UTF-8: the cross
+    EXPECT_EQ(CFontLibrary::MapSymbols("\xFB"), "\u2717");         // 0xFB as a lone byte
+    EXPECT_EQ(CFontLibrary::MapSymbols("\xC3\xBC"), "\u2713");     // 0xFC: the check mark
+    EXPECT_EQ(CFontLibrary::MapSymbols("a\xC3\xBB" "b"), "a\u2717b");
+    EXPECT_EQ(CFontLibrary::MapSymbols("Summe"), "Summe");
+}
+
+// A text drawn into an image covers the width it was measured with: its ink
+// lies within the advance, less only the side bearings of its first and
+// last letter.
+TEST(FontLibrary, MeasuredWidthIsDrawnWidth)
+{
+    CFontLibrary fonts;
+    CDeviceCaps caps = CDeviceCaps::ForPaper(2100, 2970, 254);  // one device unit = 0.1 mm
+    for (const CFontDesc& font : {Font("Arial"), Font("Times New Roman", FW_BOLD), Font("Courier New", FW_NORMAL, true)}) {
+        CImageDC image(caps, fonts, caps.physicalWidth);  // one pixel per device unit
+        CFontDesc desc = font;
+        desc.height = -60;
+        image.SelectFont(desc);
+        const std::string text = "Kostenstellenauswertung nach Lohnarten";
+        const SIZE extent = image.GetTextExtent(text);
+        image.TextOut(100, 100, text);
+        const unsigned char* pixels = image.GetPixels();
+        int inkLeft = image.GetWidth(), inkRight = -1;
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<size_t>(y) * image.GetStride());
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if ((row[x] & 0xFFFFFF) != 0xFFFFFF) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        }
+        ASSERT_GE(inkRight, inkLeft) << desc.face;
+        EXPECT_GE(inkLeft, 100) << desc.face;
+        EXPECT_LE(inkRight, 100 + extent.cx) << desc.face;
+        EXPECT_GE(inkRight - inkLeft + 1, extent.cx - 12) << desc.face;
+    }
+}

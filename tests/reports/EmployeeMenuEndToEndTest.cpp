@@ -1,0 +1,142 @@
+// The employee's road through the main menu on a real file: "Dienstnehmer..."
+// opens the list on the employer's database the program opened at start-up,
+// a new employee is written with its pages, the program ends and starts
+// again on the same file, Ctrl+D opens the list, the employee is changed,
+// and after the next start the toolbar's button opens the list and the
+// record dialog shows the change.
+#include "db/TableIds.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/ToolBar.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/DialogPages.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int IDC_LISTE = 1040;
+constexpr int IDC_NEU = 1027;
+constexpr int IDC_BEARBEITEN = 1128;
+
+enum class Route { Menu, Accelerator, Toolbar };
+
+CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_LISTE)); }
+
+class EmployeeMenuEndToEndTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        m_path = Doc().GetPathName();
+        const LONG gemeinde = InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", "Graz"}, {"Bundesland", "5"}});
+        InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+    }
+
+    // The list as the user opens it, by the menu, Ctrl+D or the toolbar;
+    // the action acts on it, then OK closes it.
+    void OpenList(Route route, const std::function<void(CDialog&)>& action)
+    {
+        bool opened = false;
+        ui.OnDialog(169, [&](CDialog& list) {
+            opened = true;
+            action(list);
+            ui.PressOK(list);
+        });
+        if (route == Route::Accelerator) {
+            Frame().SetFocus();
+            ui.SetKeyDown(VK_CONTROL, true);
+            ui.Press('D');
+            ui.SetKeyDown(VK_CONTROL, false);
+        } else if (route == Route::Toolbar) {
+            CToolBar* toolbar = Frame().GetToolBars().front();
+            Driver().Pump();  // the idle pass brings the buttons up to date
+            EXPECT_TRUE(toolbar->ClickButton(toolbar->CommandToIndex(40205)));
+        } else {
+            EXPECT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
+        }
+        EXPECT_TRUE(opened) << Messages();
+    }
+
+    void Restart()
+    {
+        RestartProgram({m_path});
+        ASSERT_TRUE(Doc().IsDatabaseOpen()) << Messages();
+        ASSERT_EQ(Doc().GetPathName(), m_path);
+        ui.ClearMessages();
+    }
+
+    std::string m_path;
+};
+
+}  // namespace
+
+TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProgramStartsAgain)
+{
+    ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Stammdaten", "&Dienstnehmer..."}));
+    OpenList(Route::Menu, [&](CDialog& list) {
+        EXPECT_EQ(ListOf(list).GetItemCount(), 0);
+        ui.OnDialog(170, [&](CDialog& r) {
+            EXPECT_EQ(r.GetDlgItem(1048)->GetWindowText(), "1");
+            ui.Type(r, 1138, "Berger");
+            ui.Type(r, 1014, "Lukas");
+            ui.Type(r, 1139, "12.07.1990");
+            ui.Type(r, 1018, "Tischler");
+            CDialog& allg = ShowPage(r, 171);
+            ui.Type(allg, 1024, "Annenstraße");
+            ui.Type(allg, 4201, "12");
+            ui.Type(allg, 1137, "8020");
+            ui.Type(allg, 1026, "Graz");
+            ui.Click(allg, 1051);
+            CDialog& loehne = ShowPage(r, 175);
+            ui.Type(loehne, 1021, "40,00");
+            ui.Type(loehne, 1136, "173,00");
+            ui.Type(loehne, 1130, "2000");
+            ui.Type(ShowPage(r, 172), 1030, "Lehrabschluss 2008");
+            ui.AnswerNextMessageBox(IDYES);  // no entry date yet
+            ui.AnswerNextMessageBox(IDYES);  // no automatic wage types yet
+            ui.PressOK(r);
+        });
+        ui.Click(list, IDC_NEU);
+        ASSERT_EQ(ListOf(list).GetItemCount(), 1) << Messages();
+        EXPECT_EQ(ListOf(list).GetRowText(0), "1\tBerger\tLukas\t12.07.1990\tZentrale");
+    });
+    EXPECT_EQ(Value("SELECT Nr || ' ' || Nachname || ' ' || Ort || ' ' || Monatsentgelt || ' ' || Stundenentgelt "
+                    "|| ' ' || Bemerkung FROM Dienstnehmer"),
+              "1 Berger Graz 200000 1156 Lehrabschluss 2008");
+
+    // The program ends and starts again on the file; Ctrl+D opens the list
+    // and the employee is changed.
+    Restart();
+    OpenList(Route::Accelerator, [&](CDialog& list) {
+        ASSERT_EQ(ListOf(list).GetItemCount(), 1);
+        ui.OnDialog(170, [&](CDialog& r) {
+            EXPECT_EQ(ShowPage(r, 171).GetDlgItem(1024)->GetWindowText(), "Annenstraße");
+            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1143)->GetWindowText(), "11,56");
+            ui.Type(ShowPage(r, 171), 1024, "Griesplatz");
+            ui.Type(ShowPage(r, 175), 1130, "2200");
+            ui.AnswerNextMessageBox(IDYES);
+            ui.AnswerNextMessageBox(IDYES);
+            ui.PressOK(r);
+        });
+        ui.Select(list, IDC_LISTE, "1");
+        ui.Click(list, IDC_BEARBEITEN);
+    });
+
+    // After the next start the record dialog shows what was saved; Cancel
+    // leaves it as it is.
+    Restart();
+    OpenList(Route::Toolbar, [&](CDialog& list) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            EXPECT_EQ(ShowPage(r, 171).GetDlgItem(1024)->GetWindowText(), "Griesplatz");
+            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1130)->GetWindowText(), "2200,00");
+            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1143)->GetWindowText(), "12,72");
+            ui.PressCancel(r);
+        });
+        ui.Select(list, IDC_LISTE, "1");
+        ui.Click(list, IDC_BEARBEITEN);
+    });
+    EXPECT_EQ(Value("SELECT COUNT(*) || ' ' || MAX(Strasse) || ' ' || MAX(Monatsentgelt) FROM Dienstnehmer"),
+              "1 Griesplatz 220000");
+}

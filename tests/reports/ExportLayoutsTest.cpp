@@ -1,0 +1,132 @@
+// The table of the export layouts against their listing: ids, format flags,
+// record kinds, field counts and record lengths.
+#include "reports/ExportLayouts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct RecordShape {
+    DWORD nKind;
+    DWORD nFields;
+};
+
+struct LayoutShape {
+    std::vector<WORD> ids;
+    WORD nFlags;
+    std::vector<RecordShape> records;
+    unsigned nRecordLength;  // of the main fields; 0 without
+};
+
+const std::vector<LayoutShape> kShapes = {
+    {{65464, 65440, 65436, 65435, 65438, 65427, 65272}, 2, {{3, 69}, {4, 45}, {3, 22}}, 0},
+    {{65331}, 2, {{3, 99}, {4, 53}, {3, 22}}, 0},
+    {{65228}, 2, {{3, 21}, {4, 30}, {3, 2}}, 0},
+    {{65280, 65277, 65274, 65275, 65230, 65239}, 2, {{3, 21}, {4, 32}, {3, 2}}, 0},
+    {{65273}, 2, {{3, 21}, {4, 38}, {3, 2}}, 0},
+    {{65278}, 2, {{3, 21}, {4, 31}, {3, 2}}, 0},
+    {{65254}, 4, {{3, 12}, {4, 7}}, 0},
+    {{65509}, 1, {{3, 14}, {4, 13}}, 0},
+    {{65490}, 1, {{3, 20}, {4, 19}}, 0},
+    {{65409, 65408}, 4, {{4, 38}}, 0},
+    {{65394}, 4, {{4, 15}}, 0},
+    {{65393}, 4, {{4, 17}}, 0},
+    {{65364}, 4, {{4, 14}}, 0},
+    {{65363}, 4, {{4, 16}}, 0},
+    {{65321}, 4, {{3, 14}, {3, 11}, {4, 13}, {3, 3}}, 0},
+    {{65320}, 4, {{3, 14}, {3, 11}, {4, 15}, {3, 3}}, 0},
+    {{65227}, 4, {{4, 91}}, 0},
+    {{65226}, 4, {{3, 91}, {4, 40}}, 0},
+    {{65225, 65223, 65224, 65222}, 4, {{4, 1}}, 0},
+    {{65369}, 4, {{2, 50}, {4, 19}, {0, 0}, {2, 3}}, 194},
+    {{65465}, 4, {{2, 3}, {4, 69}, {0, 0}, {2, 2}}, 913},
+    {{65343}, 4, {{2, 41}, {3, 41}}, 484},
+    {{65344}, 4, {{1, 0}, {2, 799}, {3, 799}}, 5263},
+};
+
+const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
+{
+    const EXPORTLAYOUT* pLayout = FindExportLayout(nId);
+    return pLayout->pRecords[nRecord - 1].pFields[nField - 1];
+}
+
+}  // namespace
+
+TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
+{
+    std::set<WORD> listed;
+    for (const LayoutShape& shape : kShapes) {
+        for (WORD nId : shape.ids) {
+            listed.insert(nId);
+            const EXPORTLAYOUT* pLayout = FindExportLayout(nId);
+            ASSERT_NE(pLayout, nullptr) << nId;
+            EXPECT_EQ(pLayout->nFormatFlags, shape.nFlags) << nId;
+            ASSERT_EQ(pLayout->nRecordCount, shape.records.size()) << nId;
+            for (size_t i = 0; i < shape.records.size(); ++i) {
+                EXPECT_EQ(pLayout->pRecords[i].nKind, shape.records[i].nKind) << nId << " record " << i + 1;
+                EXPECT_EQ(pLayout->pRecords[i].nFieldCount, shape.records[i].nFields) << nId << " record " << i + 1;
+            }
+            EXPECT_EQ(GetExportRecordLength(pLayout->pMainFields, pLayout->nMainFieldCount), shape.nRecordLength)
+                << nId;
+        }
+    }
+    // The 38 layouts that are not messages of the social insurance, and no other.
+    EXPECT_EQ(listed.size(), 38u);
+    EXPECT_EQ(g_nExportLayouts, 38);
+    EXPECT_EQ(FindExportLayout(12345), nullptr);
+}
+
+TEST(ExportLayouts, DerivedLayoutsDifferWhereTheListingSays)
+{
+    // The cost-centre vouchers of RS-Fibu: the thirtieth field.
+    EXPECT_EQ(Field(65409, 1, 30).nType, 0u);
+    EXPECT_STREQ(Field(65409, 1, 30).pszText, "000000000");
+    EXPECT_EQ(Field(65408, 1, 30).nWidth, 9);
+    EXPECT_EQ(Field(65408, 1, 30).nType, 5u);
+    EXPECT_STREQ(Field(65408, 1, 30).pszText, "KoStRSFiBu");
+    // The tax office's transfer: its own reference, the purpose code before
+    // the remittance text and its own remittance text.
+    EXPECT_STREQ(Field(65278, 2, 4).pszText, "Ordnungsbegriff");
+    EXPECT_STREQ(Field(65278, 2, 25).pszText, "<Purp><Cd>TAXS</Cd></Purp>");
+    EXPECT_STREQ(Field(65278, 2, 28).pszText, "FAVerwendungszweck");
+    EXPECT_STREQ(Field(65280, 2, 12).pszText, "GemeindeSEPABIC");
+    EXPECT_STREQ(Field(65280, 2, 29).pszText, "Text2");
+    // The municipality's name in the municipal-tax return is an XML text.
+    EXPECT_EQ(Field(65369, 2, 9).nType, 26u);
+    EXPECT_STREQ(Field(65369, 2, 9).pszText, "GemeindeBezeichnung");
+}
+
+TEST(ExportLayouts, ThePayrollAccountHeadingNamesItsValues)
+{
+    const EXPORTLAYOUT* pLayout = FindExportLayout(65344);
+    ASSERT_NE(pLayout, nullptr);
+    const EXPORTRECORD& heading = pLayout->pRecords[1];
+    const EXPORTRECORD& values = pLayout->pRecords[2];
+    std::vector<std::string> names;
+    for (DWORD i = 0; i < heading.nFieldCount; ++i) {
+        const EXPORTFIELD& h = heading.pFields[i];
+        const EXPORTFIELD& v = values.pFields[i];
+        if (i % 2 == 1) {
+            // A tab between each two.
+            EXPECT_STREQ(h.pszText, "\t");
+            EXPECT_STREQ(v.pszText, "\t");
+            EXPECT_EQ(v.nWidth, 1);
+            continue;
+        }
+        EXPECT_EQ(h.nType, 0u);
+        EXPECT_EQ(h.nWidth, EXPORT_WIDTH_VARIABLE);
+        EXPECT_NE(v.nType, 0u);
+        names.push_back(std::string(v.pszText) + "=" + h.pszText);
+    }
+    ASSERT_EQ(names.size(), 400u);
+    EXPECT_EQ(names[0], "Nr=Nr");
+    EXPECT_EQ(names[5], "SVNrExp=SVNr");
+    EXPECT_EQ(names[16], "Summe1=SummeLohnart1");
+    EXPECT_EQ(names[16 + 7 * 12], "SummeNettoRichtig1=SummeNetto1");
+    EXPECT_EQ(names[16 + 10 * 12 + 11], "SummeNetto12=SummeAuszahlungsbetrag12");
+    EXPECT_EQ(names[399], "NutzungFirmenKFZ12=NutzungFirmenKFZ12");
+}

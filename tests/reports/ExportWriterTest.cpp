@@ -1,0 +1,300 @@
+// The export writer on small layouts of its own: passes and row groups,
+// record kinds 0 to 7, the counters, padding, line ends, code pages and
+// the file's failures.
+#include "reports/ExportRun.h"
+#include "reports/ExportWriter.h"
+#include "tests/reports/ExportTestRun.h"
+#include "tests/support/TempFolder.h"
+
+#include "platform/ui/HeadlessHost.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Row = CExportTestRun::Row;
+
+std::shared_ptr<CType> Key(LONG n)
+{
+    return std::make_shared<CLong>(n);
+}
+
+std::shared_ptr<CType> Text(const std::string& text)
+{
+    return std::make_shared<CText>(text);
+}
+
+std::shared_ptr<CType> Money(LONGLONG raw)
+{
+    return std::make_shared<CMoney>(raw);
+}
+
+// Rows of (key, name).
+CExportTestRun MakeRun(const std::vector<std::pair<LONG, std::string>>& rows)
+{
+    CExportTestRun run({"Nr", "Name"});
+    for (const auto& [key, name] : rows)
+        run.AddRow({Key(key), Text(name)});
+    return run;
+}
+
+std::string Write(CExportTestRun& run, const EXPORTLAYOUT& layout, BOOL bAppend = FALSE,
+                  const std::string& before = std::string(), BOOL bMarker = FALSE)
+{
+    std::string out = before;
+    CExportWriter writer(run, layout, &out);
+    writer.SetCodePageMarker(bMarker);
+    EXPECT_TRUE(writer.WriteFile(bAppend, FALSE));
+    return out;
+}
+
+// The layout of the pass tests: a heading once, a line per key, a line per
+// row, a closing line per key; after the separator a closing line of the
+// file once.
+const EXPORTFIELD kHeading[] = {{1, 0, "H"}, {2, 4, "&N"}};
+const EXPORTFIELD kGroup[] = {{1, 0, "G"}, {2, 4, "Nr"}};
+const EXPORTFIELD kData[] = {{1, 0, "D"}, {2, 20, "&R"}, {1, 0, " "}, {6, 1, "Name"}};
+const EXPORTFIELD kGroupEnd[] = {{1, 0, "S"}, {6, 1, "Name"}};
+const EXPORTFIELD kEnd[] = {{1, 0, "E"}, {3, 4, "&N"}};
+const EXPORTRECORD kPassRecords[] = {
+    {2, kHeading, 2}, {3, kGroup, 2}, {4, kData, 4}, {3, kGroupEnd, 2}, {0, nullptr, 0}, {2, kEnd, 2},
+};
+const EXPORTLAYOUT kPassLayout{1, kPassRecords, 6, nullptr, 0, 0};
+
+}  // namespace
+
+TEST(ExportWriter, GroupsRowsByKeyAndWritesEveryKindAtItsPoint)
+{
+    CExportTestRun run = MakeRun({{1, "Anna"}, {1, "Bernd"}, {2, "Clara"}});
+    EXPECT_EQ(Write(run, kPassLayout),
+              "H01\r\n"
+              "G01\r\nD1 Anna  \r\nD2 Bernd \r\nSBernd \r\n"  // the closing line reads the group's last row
+              "G02\r\nD1 Clara \r\nSClara \r\n"
+              "E009\r\n");
+    // The view hears of each row group, the pass's first with TRUE, and of
+    // each data row; the heading and group records ask whether to skip.
+    const std::vector<std::string> expected{
+        "pass 1", "skip", "skip", "start", "end", "start", "end", "skip",  // key 1
+        "pass 0", "skip", "skip", "start", "end", "skip",                  // key 2
+        "pass 1", "skip", "pass 0", "skip",                                // the closing pass
+        "closed"};
+    EXPECT_EQ(run.calls, expected);
+}
+
+TEST(ExportWriter, AppendingLeavesOutTheRecordsWrittenOncePerPass)
+{
+    CExportTestRun run = MakeRun({{3, "Dora"}});
+    EXPECT_EQ(Write(run, kPassLayout, TRUE, "before\r\n"), "before\r\nG03\r\nD1 Dora  \r\nSDora  \r\n");
+}
+
+TEST(ExportWriter, AnUngroupedPassWritesEveryRowOnItsOwnAndSkipItemLeavesOutDataRecords)
+{
+    const EXPORTRECORD records[] = {{1, nullptr, 0}, {3, kGroup, 2}, {4, kData, 4}};
+    const EXPORTLAYOUT layout{2, records, 3, nullptr, 0, EXPORT_FLAG_CR_ONLY};
+    CExportTestRun run = MakeRun({{1, "Anna"}, {1, "Bernd"}, {2, "Clara"}});
+    run.skipItem = [&run] { return run.GetCurrentRow() == 1; };
+    EXPECT_EQ(Write(run, layout), "G01\rD1 Anna  \rG01\rG02\rD1 Clara \r");
+}
+
+TEST(ExportWriter, ASeparatorWithFieldsSetsThePaddingAndMayLeaveOutARowGroup)
+{
+    // Without main fields nothing is padded; after the separator every
+    // record is padded to its width sum (10).
+    const EXPORTFIELD separator[] = {{4, 1, "Nr"}, {6, 1, "Name"}};
+    const EXPORTRECORD records[] = {{3, kGroup, 2}, {0, separator, 2}, {3, kGroup, 2}, {4, kData, 4}};
+    const EXPORTLAYOUT layout{3, records, 4, nullptr, 0, EXPORT_FLAG_NO_LINE_END};
+    CExportTestRun run = MakeRun({{1, "Anna"}, {2, "Bernd"}});
+    const EXPORTRECORD* pSeen = nullptr;
+    run.fieldOverride = [&](const EXPORTRECORD* pSeparator) {
+        pSeen = pSeparator;
+        return run.GetCurrentRow() == 0;
+    };
+    EXPECT_EQ(Write(run, layout), "G01G02" "G02       " "D1 Bernd ");
+    EXPECT_EQ(pSeen, &records[1]);
+}
+
+TEST(ExportWriter, CountersRunAcrossTheFileAndTheMarkerCountsAsItsFirstRecord)
+{
+    // A header that restarts the count and a trailer that carries it, in a
+    // layout with the code-page marker (the option "ELDAHeader").
+    const EXPORTFIELD header[] = {{2, 0, "00"}, {7, 4, "&NN"}};
+    const EXPORTFIELD data[] = {{2, 0, "01"}, {7, 4, "&N"}, {3, 4, "&R"}};
+    const EXPORTFIELD trailer[] = {{2, 0, "99"}, {7, 4, "&N"}, {6, 4, "&N"}};
+    const EXPORTRECORD records[] = {{3, header, 2}, {4, data, 3}, {3, trailer, 3}};
+    const EXPORTLAYOUT layout{4, records, 3, nullptr, 0, EXPORT_FLAG_ANSI | EXPORT_FLAG_CODE_PAGE_MARKER};
+    CExportTestRun run = MakeRun({{1, "A"}, {1, "B"}});
+    const std::string marker = "  01windows-1252" + std::string(38, ' ');
+    EXPECT_EQ(Write(run, layout, FALSE, std::string(), TRUE),
+              marker + "000000001\r\n010000002001\r\n010000003002\r\n990000004000004\r\n");
+    // Without the option there is no marker.
+    CExportTestRun plain = MakeRun({{1, "A"}});
+    EXPECT_EQ(Write(plain, layout), "000000001\r\n010000002001\r\n990000003000003\r\n");
+}
+
+TEST(ExportWriter, TheRecordCounterDoesNotWrapAfter65535Records)
+{
+    const EXPORTFIELD data[] = {{7, 4, "&N"}};
+    const EXPORTRECORD records[] = {{4, data, 1}};
+    const EXPORTLAYOUT layout{5, records, 1, nullptr, 0, EXPORT_FLAG_NO_LINE_END};
+    CExportTestRun run({"Nr"});
+    for (LONG i = 0; i < 70000; ++i)
+        run.AddRow({Key(1)});
+    const std::string out = Write(run, layout);
+    ASSERT_EQ(out.size(), 70000u * 7);
+    EXPECT_EQ(out.substr(65535 * 7, 7), "0065536");
+    EXPECT_EQ(out.substr(out.size() - 7), "0070000");
+}
+
+TEST(ExportWriter, PaddingComparesTheWidthsOfTheFieldsWithTheRecordLength)
+{
+    // Main fields of 12 characters; a record of trimmed fields whose widths
+    // reach 12 is not padded however short its text; a shorter one is,
+    // unless the layout says no padding.
+    const EXPORTFIELD main[] = {{6, 17, "Name"}, {6, 17, "Name"}};
+    const EXPORTFIELD shorter[] = {{4, 17, "Name"}};
+    const EXPORTRECORD records[] = {{4, main, 2}, {3, shorter, 1}};
+    struct Case {
+        WORD nFlags;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {EXPORT_FLAG_CR_ONLY, "AnnaAnna\rAnna        \r"},
+        {EXPORT_FLAG_CR_ONLY | EXPORT_FLAG_NO_PADDING, "AnnaAnna\rAnna\r"},
+    };
+    for (const Case& c : cases) {
+        const EXPORTLAYOUT layout{6, records, 2, main, 2, c.nFlags};
+        CExportTestRun run = MakeRun({{1, "Anna"}});
+        EXPECT_EQ(Write(run, layout), c.expected) << c.nFlags;
+    }
+}
+
+TEST(ExportWriter, APadFieldFillsUpToTheLongestRecordOfTheLayout)
+{
+    const EXPORTFIELD longest[] = {{12, 1, "Name"}};
+    const EXPORTFIELD padded[] = {{2, 0, "P:"}, {1, 0, "|"}, {64999, 28, ""}};
+    const EXPORTRECORD records[] = {{4, longest, 1}, {3, padded, 3}};
+    const EXPORTLAYOUT layout{6, records, 2, nullptr, 0, EXPORT_FLAG_CR_ONLY | EXPORT_FLAG_NO_PADDING};
+    CExportTestRun run = MakeRun({{1, "Anna"}});
+    EXPECT_EQ(Write(run, layout), "Anna        \rP:|         \r");
+}
+
+TEST(ExportWriter, LineEndsByFormatFlags)
+{
+    const EXPORTFIELD data[] = {{1, 0, "x"}};
+    const EXPORTRECORD records[] = {{4, data, 1}};
+    const std::pair<WORD, const char*> cases[] = {
+        {0, "x\r\nx\r\n"}, {EXPORT_FLAG_CR_ONLY, "x\rx\r"}, {EXPORT_FLAG_NO_LINE_END, "xx"},
+    };
+    for (const auto& [flags, expected] : cases) {
+        const EXPORTLAYOUT layout{7, records, 1, nullptr, 0, flags};
+        CExportTestRun run = MakeRun({{1, "a"}, {2, "b"}});
+        EXPECT_EQ(Write(run, layout), expected);
+    }
+}
+
+TEST(ExportWriter, TextsGoToTheLayoutsCodePageBeforeTheirWidthsAreCut)
+{
+    // Six characters, seven bytes of UTF-8: the field holds all six.
+    const EXPORTFIELD data[] = {{6, 1, "Name"}, {1, 0, "|"}, {8, 17, "Name"}, {1, 0, "|"}, {6, 6, "Name"}};
+    const EXPORTRECORD records[] = {{4, data, 5}};
+    struct Case {
+        WORD nFlags;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // ANSI: Windows-1252 throughout
+        {EXPORT_FLAG_ANSI | EXPORT_FLAG_NO_LINE_END, "M\xFCller|Mueller|M\xFCller"},
+        // OEM: the text types in page 850, type 6 stays in Windows-1252
+        {EXPORT_FLAG_NO_LINE_END, "M\x81ller|Mueller|M\xFCller"},
+    };
+    for (const Case& c : cases) {
+        const EXPORTLAYOUT layout{8, records, 1, nullptr, 0, c.nFlags};
+        CExportTestRun run = MakeRun({{1, "Müller"}});
+        EXPECT_EQ(Write(run, layout), c.expected);
+    }
+}
+
+TEST(ExportWriter, VariableWidthsMeasureTheConstantOrTheValue)
+{
+    const EXPORTFIELD data[] = {{65535, 0, "<a>"}, {65535, 1, "Name"}, {65535, 0, "</a>"}};
+    const EXPORTRECORD records[] = {{4, data, 3}};
+    const EXPORTLAYOUT layout{9, records, 1, nullptr, 0, EXPORT_FLAG_ANSI | EXPORT_FLAG_NO_LINE_END};
+    CExportTestRun run = MakeRun({{1, "Jörg Maier"}});
+    int asked = 0;
+    run.answer = [&asked](const std::string& name, CExportTestRun&) -> CType* {
+        asked += name == "Name";
+        return nullptr;
+    };
+    EXPECT_EQ(Write(run, layout), "<a>J\xF6rg Maier</a>");
+    // Once to measure, once to format.
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(ExportWriter, PackagesWriteTheirSubRecordsByRecordTypeAndTrailersAtEachChange)
+{
+    // The contribution-basis form: a package record, sub-records chosen by
+    // the row's "Satzart", a trailer whenever "Paketreferenzwert" changes
+    // (reading the old package's last row), and a closing record once.
+    const EXPORTFIELD package[] = {{0, 27, "01"}, {2, 0, "P:"}, {3, 1, "Text"}};
+    const EXPORTFIELD sub[] = {{0, 27, "02"}, {2, 0, "S:"}, {3, 1, "Text"}};
+    const EXPORTFIELD trailer[] = {{2, 0, "T:"}, {3, 1, "V_Paketreferenzwert"}};
+    const EXPORTFIELD closing[] = {{2, 0, "Z:"}, {3, 4, "&N"}};
+    const EXPORTRECORD records[] = {{5, package, 3}, {6, sub, 3}, {7, trailer, 2}, {2, closing, 2}};
+    const EXPORTLAYOUT layout{10, records, 4, nullptr, 0, EXPORT_FLAG_CR_ONLY};
+    CExportTestRun run({"Nr", "Paketreferenzwert", "mBGMDetailNr", "Satzart", "Text"});
+    run.AddRow({Key(1), Text("AAA"), Key(1), Text("01"), Text("a1")});
+    run.AddRow({Key(2), Text("AAA"), Key(2), Text("02"), Text("a2")});
+    run.AddRow({Key(3), Text("BBB"), Key(3), Text("01"), Text("b1")});
+    run.AddRow({Key(4), Text("BBB"), Key(4), Text("99"), Text("b?")});
+    run.AddRow({Key(5), Text("CCC"), Key(5), Text("02"), Text("c2")});
+    EXPECT_EQ(Write(run, layout), "P:a1 \rS:a2 \rT:AAA\rP:b1 \rT:BBB\rS:c2 \rZ:007\r");
+}
+
+TEST(ExportWriter, NumbersOfMoneyAndWholeNumberValues)
+{
+    const EXPORTFIELD data[] = {{10, 9, "Betrag"}, {1, 0, "|"}, {15, 22, "Betrag"}, {1, 0, "|"},
+                                {5, 4, "Anzahl"}, {1, 0, "|"}, {4, 4, "Leer"}};
+    const EXPORTRECORD records[] = {{4, data, 7}};
+    const EXPORTLAYOUT layout{11, records, 1, nullptr, 0, EXPORT_FLAG_NO_LINE_END};
+    CExportTestRun run({"Nr", "Betrag", "Anzahl", "Leer"});
+    auto empty = std::make_shared<CLong>(0);
+    empty->SetEmpty();
+    run.AddRow({Key(1), Money(-1234), std::make_shared<CLong>(42), empty});
+    EXPECT_EQ(Write(run, layout), "-000001234|-12.34|00042|0000");
+}
+
+TEST(ExportWriter, FileFailuresNameTheFile)
+{
+    CHeadlessHost host;
+    SetHost(&host);
+    CTempFolder folder;
+    CExportTestRun run = MakeRun({{1, "Anna"}});
+    const std::string missing = folder.File("fehlt/Bank.txt");
+    {
+        CExportWriter writer(run, kPassLayout, missing);
+        EXPECT_FALSE(writer.WriteFile(FALSE, FALSE));
+    }
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "Fehler beim Erstellen der Datei '" + missing + "'!");
+    EXPECT_EQ(host.Messages()[0].icon, MB_ICONERROR);
+
+    // An existing file: overwriting is asked, and refusing writes nothing.
+    const std::string target = folder.File("Bank.txt");
+    std::ofstream(target) << "alt";
+    host.AnswerMessageBox(IDNO);
+    {
+        CExportWriter writer(run, kPassLayout, target);
+        EXPECT_FALSE(writer.WriteFile(FALSE, TRUE));
+    }
+    std::stringstream kept;
+    kept << std::ifstream(target).rdbuf();
+    EXPECT_EQ(kept.str(), "alt");
+    EXPECT_EQ(host.Messages().size(), 2u);
+    SetHost(nullptr);
+}

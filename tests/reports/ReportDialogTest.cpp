@@ -1,0 +1,138 @@
+// The record selections of the runs: the plain list (183/189), the month
+// range of the yearly reports (296) and the filter of the contribution-basis
+// list that hides cancelled messages until "stornierte" is ticked (403).
+#include "db/DBData.h"
+#include "db/TableIds.h"
+#include "forms/NrSelection.h"
+#include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/ListCtrl.h"
+
+#include <vector>
+#include "reports/DBReportDlg.h"
+#include "tests/reports/ReportDbFixture.h"
+#include "tests/support/AppDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+class ReportDialog : public ReportDbTest {
+protected:
+    // The accounts to select from: Bank and Kasse.
+    void AddAccounts()
+    {
+        Sql("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('2800', 'Bank')");
+        Sql("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('2700', 'Kasse')");
+    }
+};
+
+CListCtrl& List(CDialog& d)
+{
+    return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+}
+
+}  // namespace
+
+TEST_F(ReportDialog, PlainSelectionHandsBackTheTickedKeys)
+{
+    AddAccounts();
+    CDBData data(DBID_FIBUKONTO, &db);
+    ASSERT_TRUE(data.Open());
+    const int accounts = static_cast<int>(Scalar("SELECT COUNT(*) FROM FIBUKonto"));
+    for (const auto& [id, okText] : {std::pair{183, "&Drucken"}, std::pair{189, "&Exportieren"}}) {
+        SCOPED_TRACE(id);
+        CDBData selectionRecord(static_cast<WORD>(id), nullptr);
+        ASSERT_NE(selectionRecord.FindFieldByCtrlId(1040), nullptr);
+        selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(&data);
+        CNrSelection selection;
+        CDBReportDlg dlg(&selectionRecord, &selection, nullptr, "Konten auswählen", "");
+        ui.OnDialog(static_cast<UINT>(id), [&, text = std::string(okText)](CDialog& d) {
+            EXPECT_EQ(d.GetWindowText(), "Konten auswählen");
+            EXPECT_EQ(d.GetDlgItemText(IDOK), text);
+            EXPECT_EQ(d.GetDlgItemText(1332), "&Alle");
+            EXPECT_EQ(d.GetDlgItemText(1333), "&Keine");
+            EXPECT_EQ(List(d).GetItemCount(), accounts);
+            ui.Select(d, 1040, 0);
+            ui.Pump();
+            ui.PressOK(d);
+        });
+        EXPECT_EQ(dlg.DoModalEx(), IDOK);
+        selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(nullptr);
+        ASSERT_EQ(selection.GetCount(), 1u);
+        EXPECT_FALSE(selection.m_bAll);
+        EXPECT_EQ(selection.m_nShown, 0u);
+    }
+}
+
+// Opened in March 2025 the range is 01.2025 to 12.2025; a year and a day is
+// allowed (01.01.2024 to 01.01.2025 are 366 days), a day more is refused
+// and keeps the dialog open.
+TEST_F(ReportDialog, MonthRangeSpansAtMost366Days)
+{
+    AddAccounts();
+    ASSERT_TRUE(app.App().SetCurrentPeriod(CDateTime(2025, 3, 1)));
+    CDBData data(DBID_FIBUKONTO, &db);
+    ASSERT_TRUE(data.Open());
+    CDBData selectionRecord(IDD_REPORT_MONTHRANGE, nullptr);
+    selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(&data);
+    CNrSelection selection;
+    CDBReportLohnjournalJahrDlg dlg(&selectionRecord, &selection, nullptr, "Lohnjournal", 65481, &data, &data,
+                                    [](const CDateTime&, const CDateTime&) { return TRUE; });
+    ui.OnDialog(IDD_REPORT_MONTHRANGE, [&](CDialog& d) {
+        auto& from = *dynamic_cast<CDateTimeCtrl*>(d.GetDlgItem(IDC_RANGE_FROM));
+        auto& to = *dynamic_cast<CDateTimeCtrl*>(d.GetDlgItem(IDC_RANGE_TO));
+        EXPECT_EQ(from.GetWindowText(), "01.2025");
+        EXPECT_EQ(to.GetWindowText(), "12.2025");
+        const SYSTEMTIME first{2024, 1, 0, 1};
+        const SYSTEMTIME tooLate{2025, 2, 0, 1};
+        const SYSTEMTIME lastAllowed{2025, 1, 0, 1};
+        from.Pick(&first);
+        to.Pick(&tooLate);
+        ui.Select(d, 1040, 0);
+        ui.Pump();
+        ui.PressOK(d);
+        EXPECT_EQ(ui.LastMessage(), "Der Datumsbereich darf maximal 12 Monate umfassen und das Bis-Datum darf nicht "
+                                    "kleiner als das Von-Datum sein!");
+        EXPECT_TRUE(d.IsWindowVisible());
+        ui.ClearMessages();
+        to.Pick(&lastAllowed);
+        ui.PressOK(d);
+    });
+    EXPECT_EQ(dlg.DoModalEx(), IDOK);
+    selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(nullptr);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// Cancellations ("St_...") and messages cancelled later are hidden while
+// the filter is on (the contribution-basis list of messages with the
+// first option, or the second option alone); without it every row shows.
+TEST_F(ReportDialog, CancelledMessagesAreHiddenByTheFilter)
+{
+    Sql("INSERT INTO mBGMMeldung (mBGMReferenz, ExportAm) VALUES ('R1', '2025-02-15')");
+    Sql("INSERT INTO mBGMMeldung (mBGMReferenz, ExportAm) VALUES ('St_R0', '2025-02-15')");
+    Sql("INSERT INTO mBGMMeldung (mBGMReferenz, ExportAm, StorniertAm) VALUES ('R2', '2025-02-15', '2025-03-01')");
+    CDBData data(DBID_MBGMMELDUNG, &db);
+    ASSERT_TRUE(data.Open());
+    CDBData selectionRecord(IDD_REPORT_SELECTION_MBGM, nullptr);
+    CNrSelection selection;
+    const struct {
+        BOOL flag1, flag2;
+        std::vector<bool> shown;
+    } cases[] = {
+        {FALSE, TRUE,  {true, false, false}},
+        {TRUE,  TRUE,  {true, true, true}},   // the first option acts on the list of messages only
+        {FALSE, FALSE, {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        CDBReportCheckboxDlg dlg(&selectionRecord, &selection, nullptr, "mBGM", 65200, &data, &data, c.flag1,
+                                 c.flag2);
+        std::vector<bool> shown;
+        for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext()) {
+            std::string text = "Zeile";
+            EXPECT_TRUE(dlg.FilterRecord(&data, text));
+            shown.push_back(!text.empty());
+        }
+        EXPECT_EQ(shown, c.shown) << c.flag1 << c.flag2;
+    }
+}

@@ -1,0 +1,303 @@
+// A list report of 10,000 rows (about 200 landscape pages) formatted and
+// written to PDF, beside a bare cairo program that draws the same strings
+// at the same places with the same fonts into a PDF, in the same run;
+// "x_bare" is the report's time over the bare program's (the fastest of
+// five runs each). "peak_mb" is the run's peak resident memory above its
+// start: the pages are replayed one at a time and never kept as pictures,
+// so the 2,500-row run and the 10,000-row run differ only by the display
+// list, a few megabytes.
+#include "platform/gdi/CairoDC.h"
+#include "reports/ReportEngine.h"
+#include "reports/data/ReportTables.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace rc;
+
+namespace {
+
+constexpr BYTE NP = REPORT_NO_PEN;
+
+const REPORTITEM kColumns[] = {
+    {0,    10,  250, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3A2,  0, 1,  "Nr"},
+    {250,   0,  900, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3B0,  0, 2,  "Nachname"},
+    {900,   0, 1500, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3B0,  0, 3,  "Vorname"},
+    {1500,  0, 2300, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3B0,  0, 4,  "Lohnart"},
+    {2300,  0, 2770, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF392,  0, 5,  "Betrag"},
+};
+const REPORTITEM kDetail[] = {
+    {0,     0, 2770, 10, Au, Fu, Au, Sl, ITEM_RECT,      48, NP, 0, 0xA00,   0, 10, ""},
+    {0,     0,  250, 10, Au, Nu, Au, Sl, ITEM_FIELD,     48, 0,  0, 0x3022,  0, 11, "Nr"},
+    {250,   0,  900, 10, Au, Nu, Au, Sl, ITEM_FIELD,     48, 0,  0, 0x3030,  0, 12, "Nachname"},
+    {900,   0, 1500, 10, Au, Nu, Au, Sl, ITEM_FIELD,     48, 0,  0, 0x3030,  0, 13, "Vorname"},
+    {1500,  0, 2300, 10, Au, Nu, Au, Sl, ITEM_FIELD,     48, 0,  0, 0x3030,  0, 14, "Lohnart"},
+    {2300,  0, 2770, 10, Au, Nu, Au, Sl, ITEM_FIELD,     48, 0,  0, 0x13012, 0, 15, "Betrag"},
+    {0,     0,    0,  0, Au, Fu, Au, Su, ITEM_SETRECT,   48, NP, 0, 0x0,     0, 16, ""},
+};
+const REPORTITEM kTotal[] = {
+    {0,     0, 2300, 10, Au, Mu, Au, Sl, ITEM_CONSTTEXT, 55, 0,  0, 0xF040,  0, 20, "Summe"},
+    {2300,  0, 2770, 10, Au, Nu, Au, Sl, ITEM_FIELD,     55, 0,  0, 0xF042,  0, 21, "Sum:Betrag"},
+};
+const REPORTSECTION kSections[] = {
+    {SECTION_DETAILTOP,    kColumns, ItemCount(kColumns)},
+    {SECTION_REPORTFOOTER, kTotal,   ItemCount(kTotal)},
+    {SECTION_DETAIL,       kDetail,  ItemCount(kDetail)},
+};
+
+const char* const kNames[] = {"Huber", "Gruber", "Maier", "Bauer", "Wagner", "Pichler", "Steiner", "Moser"};
+const char* const kFirst[] = {"Anna", "Josef", "Maria", "Franz", "Elisabeth", "Johann", "Theresia", "Karl"};
+const char* const kWage[] = {"Gehalt", "Überstunden 50 %", "Prämie", "Fahrtkostenzuschuss", "Sachbezug PKW"};
+
+// The rows of the list, made as they are read.
+class CListSource : public CReportSource {
+public:
+    explicit CListSource(int rows) : m_rows(rows) {}
+    BOOL IsMemoryData() override { return FALSE; }
+    BOOL MoveFirst() override { m_row = 0; return TRUE; }
+    BOOL MoveNext() override { ++m_row; return TRUE; }
+    BOOL MovePrev() override { --m_row; return TRUE; }
+    BOOL MoveLast() override { m_row = m_rows - 1; return TRUE; }
+    BOOL IsEOF() override { return m_row >= m_rows; }
+    LONG GetKeyColumn(int) override { return m_row; }
+    CType* FindDataField(const char*) override { return nullptr; }
+    CType* GetFieldValue(const char* name, COLORREF*) override
+    {
+        const std::string field = name;
+        if (field == "Nr")
+            m_value = std::make_unique<CLong>(m_row + 1);
+        else if (field == "Nachname")
+            m_value = std::make_unique<CText>(kNames[m_row % 8]);
+        else if (field == "Vorname")
+            m_value = std::make_unique<CText>(kFirst[(m_row / 8) % 8]);
+        else if (field == "Lohnart")
+            m_value = std::make_unique<CText>(kWage[m_row % 5]);
+        else if (field == "Betrag")
+            m_value = std::make_unique<CMoney>(static_cast<LONGLONG>(12345 + (m_row * 7919) % 300000));
+        else if (field == "Firma")
+            m_value = std::make_unique<CText>("Muster GmbH");
+        else
+            m_value = std::make_unique<CText>("");
+        return m_value.get();
+    }
+    BOOL OnGroupStart(BOOL) override { return TRUE; }
+    BOOL OnPageStart() override { return TRUE; }
+    BOOL OnRecordStart() override { return TRUE; }
+    BOOL OnRecordEnd(BYTE&) override { return TRUE; }
+    BOOL OnCustomDraw(const CReportDrawState&) override { return FALSE; }
+    CDateTime GetRunTime() override { return CDateTime(2026, 1, 16, 10, 30); }
+    std::string GetAppName() override { return "zirbo"; }
+
+private:
+    int m_rows;
+    int m_row = 0;
+    std::unique_ptr<CType> m_value;
+};
+
+REPORTLAYOUT ListLayout()
+{
+    return REPORTLAYOUT{"Lohnartenliste", 1, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+                        g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+                        kSections, ItemCount(kSections), REPORT_PAGE_BREAKS};
+}
+
+CDeviceCaps Landscape()
+{
+    return CDeviceCaps::ForPaper(2100, 2970, 600).Turned();
+}
+
+CPageMapping Mapping(const REPORTLAYOUT& layout)
+{
+    CPageMappingInput in;
+    in.caps = Landscape();
+    in.left = in.right = 150;
+    in.top = in.bottom = 100;
+    in.flags = layout.flags;
+    in.designWidth = layout.right;
+    in.designHeight = layout.bottom;
+    return ComputePageMapping(in);
+}
+
+std::string PdfPath()
+{
+    return (std::filesystem::temp_directory_path() / ("zirbo-bench-" + std::to_string(getpid()) + ".pdf")).string();
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Resets the peak resident memory of the process; false where the system
+// does not allow it.
+bool ResetPeak()
+{
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    return static_cast<bool>(out);
+}
+
+// A size line of /proc/self/status ("VmHWM", "VmRSS") in megabytes.
+double StatusMegabytes(const char* key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stod(line.substr(prefix.size())) / 1024.0;
+    return 0;
+}
+
+// One string of the bare program: page, place in device units (the top of
+// its cell), font and text.
+struct BareText {
+    int page;
+    double x, y;
+    const char* family;
+    bool bold, italic;
+    double em;
+    std::string text;
+};
+
+// The strings of the formatted list as the report draws them, so that the
+// bare program draws the same ones at the same places.
+std::vector<BareText> BareTexts(int rows)
+{
+    CFontLibrary fonts;
+    REPORTLAYOUT layout = ListLayout();
+    REPORTDEFINITION definition = GetReportDefinition();
+    CListSource source(rows);
+    CReportEngine engine(definition, layout, source);
+    engine.SetPageMapping(Mapping(layout));
+    CImageDC dc(Landscape(), fonts, 8);
+    engine.BeginPrinting(dc);
+    std::vector<BareText> texts;
+    const CPageMapping& m = engine.GetPageMapping();
+    int page = 1;
+    for (const REPORTELEMENT& e : engine.GetElements()) {
+        if (e.IsPageBreak()) {
+            ++page;
+            continue;
+        }
+        if (e.frame || e.text.empty())
+            continue;
+        const REPORTFONT& f = definition.fonts[e.item->font];
+        const double em = (f.size * 254 / 72) * static_cast<double>(m.viewportExt.cy) / m.windowExt.cy;
+        texts.push_back({page, m.viewportOrg.x + e.rect.left * static_cast<double>(m.viewportExt.cx) / m.windowExt.cx,
+                         m.viewportOrg.y + e.rect.top * static_cast<double>(m.viewportExt.cy) / m.windowExt.cy,
+                         CFontLibrary::MapFace(f.face, f.symbol != 0), f.weight >= 600, f.italic != 0, em, e.text});
+    }
+    return texts;
+}
+
+// Draws the strings into a PDF as a bare cairo program would; seconds.
+double RunBare(const std::vector<BareText>& texts, const std::string& path)
+{
+    const CDeviceCaps caps = Landscape();
+    const auto start = std::chrono::steady_clock::now();
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.dpiX,
+                                                        caps.physicalHeight * 72.0 / caps.dpiY);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 72.0 / caps.dpiX, 72.0 / caps.dpiY);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    int page = 1;
+    for (const BareText& t : texts) {
+        if (t.page != page) {
+            cairo_show_page(cr);
+            page = t.page;
+        }
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, t.family);
+        pango_font_description_set_weight(desc, t.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(desc, t.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_font_description_set_absolute_size(desc, t.em * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+        pango_layout_set_text(layout, t.text.c_str(), static_cast<int>(t.text.size()));
+        cairo_move_to(cr, t.x, t.y);
+        pango_cairo_show_layout(cr, layout);
+    }
+    cairo_show_page(cr);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+// Formats the list and writes it to a PDF as a print to file does;
+// seconds, with the formatting's share and the page count.
+double RunReport(int rows, const std::string& path, double& formatting, int& pages)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CFontLibrary fonts;
+    REPORTLAYOUT layout = ListLayout();
+    REPORTDEFINITION definition = GetReportDefinition();
+    CListSource source(rows);
+    CReportEngine engine(definition, layout, source);
+    engine.SetPageMapping(Mapping(layout));
+    CPdfDC pdf(path, Landscape(), fonts);
+    engine.BeginPrinting(pdf);
+    formatting = Seconds(std::chrono::steady_clock::now() - start);
+    pdf.StartDoc("Lohnartenliste");
+    pages = engine.GetPageCount();
+    for (int page = 1; page <= pages; ++page) {
+        pdf.StartPage();
+        engine.PrepareDC(pdf);
+        engine.PrintPage(pdf, page);
+        pdf.EndPage();
+    }
+    pdf.EndDoc();
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+// Each iteration runs the bare program and the report one after the
+// other; the fastest run of each counts (the least disturbed by the rest
+// of the machine).
+void BM_ListReportPdf(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const std::vector<BareText> texts = BareTexts(rows);
+    const std::string path = PdfPath();
+    const double before = StatusMegabytes("VmRSS");
+    const bool peak = ResetPeak();
+    double bare = 1e9;
+    double report = 1e9;
+    double formatting = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        bare = std::min(bare, RunBare(texts, path));
+        double format = 0;
+        const double spent = RunReport(rows, path, format, pages);
+        if (spent < report) {
+            report = spent;
+            formatting = format;
+        }
+    }
+    state.counters["pages"] = pages;
+    state.counters["strings"] = static_cast<double>(texts.size());
+    state.counters["report_ms"] = report * 1000;
+    state.counters["format_ms"] = formatting * 1000;
+    state.counters["bare_ms"] = bare * 1000;
+    state.counters["x_bare"] = report / bare;
+    if (peak)
+        state.counters["peak_mb"] = StatusMegabytes("VmHWM") - before;
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ListReportPdf)->Arg(2500)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListReportPdf)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);

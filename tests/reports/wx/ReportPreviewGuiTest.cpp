@@ -1,0 +1,142 @@
+// The print preview on the real toolkit: a two-page list of accounts (the
+// cost-centre list's layout over the accounts table) opens in its window,
+// is paged to page 2 by the tool bar's button and saved as a screenshot;
+// printing from the preview to a file gives the pages of the direct run.
+// The print and file dialogs answer as a user choosing "print to file".
+#include "db/DBDatabase.h"
+#include "platform/dao/DaoRecordset.h"
+#include "db/TableIds.h"
+#include "reports/DBPreviewView.h"
+#include "reports/DBReport.h"
+#include "reports/DBView.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/SchemaFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WxTest.h"
+#include "values/TypeText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr WORD kCostCentreList = 65238;
+
+// The wx host with the print and file dialogs answered: print to a file,
+// the next of the given paths.
+class CPrintToFileHost : public CWxHost {
+public:
+    std::deque<std::string> files;
+
+    bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override
+    {
+        if (bReturnDefault)
+            return CWxHost::PrintDialog(owner, data, true);
+        data.bPrintToFile = true;
+        data.printerName = "PDF";
+        return true;
+    }
+    std::optional<std::string> PromptFileName(CWnd*, const FileDialogDesc&) override
+    {
+        if (files.empty())
+            return std::nullopt;
+        std::string file = files.front();
+        files.pop_front();
+        return file;
+    }
+};
+
+class CAccountsView : public CDBView {
+public:
+    CAccountsView(CDBDatabase& db, CDocument* document, BOOL preview)
+        : CDBView(document), m_db(db), m_preview(preview)
+    {
+    }
+    BOOL UsePrintPreview(WORD) override { return m_preview; }
+    CDBDatabase* GetReportDatabase(WORD) override { return &m_db; }
+    WORD GetDataId(WORD) override { return DBID_FIBUKONTO; }
+    BOOL GetCommonFieldValue(REPORTFIELDREQUEST* pRequest) override
+    {
+        if (std::string(pRequest->pszFieldName) != "Firma")
+            return FALSE;
+        pRequest->SetValue(new CText(std::string("Muster GmbH")));
+        return TRUE;
+    }
+
+private:
+    CDBDatabase& m_db;
+    BOOL m_preview;
+};
+
+class ReportPreviewOnWx : public CWxTest {
+protected:
+    void SetUp() override
+    {
+        CWxTest::SetUp();
+        if (IsSkipped())
+            return;
+        SetHost(nullptr);
+        auto scripted = std::make_unique<CPrintToFileHost>();
+        printHost = scripted.get();
+        host = std::move(scripted);
+        SetHost(host.get());
+        path = home.File("Firma.zirbo");
+        CopyFullSchemaDatabase(path);
+        ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
+        // Accounts enough for two pages.
+        for (int i = 0; i < 60; ++i)
+            ASSERT_TRUE(db.ExecuteSQL("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('9" + std::to_string(100 + i) +
+                                      "', 'Konto " + std::to_string(i) + "')"));
+    }
+    void TearDown() override
+    {
+        db.Close();
+        CWxTest::TearDown();
+    }
+
+    CTempFolder home;
+    CDBDatabase db;
+    CDocument document;
+    std::string path;
+    CPrintToFileHost* printHost = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
+{
+    const std::string direct = home.File("direkt.prn");
+    const std::string fromPreview = home.File("vorschau.prn");
+    {
+        CAccountsView view(db, &document, FALSE);
+        printHost->files.push_back(direct);
+        ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
+    }
+    ASSERT_TRUE(std::filesystem::exists(direct));
+
+    CAccountsView view(db, &document, TRUE);
+    ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
+    CDBPreviewView* preview = view.GetPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(host->HasPreviewWindow(*preview));
+    host->Pump();
+    EXPECT_EQ(host->PreviewStatusText(*preview), "Seite 1 von 2");
+    EXPECT_FALSE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PREV));  // disabled on page 1
+    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_NEXT));
+    EXPECT_EQ(preview->GetPage(), 2);
+    EXPECT_EQ(host->PreviewStatusText(*preview), "Seite 2 von 2");
+    EXPECT_TRUE(host->SavePreviewScreenshot(*preview, Screenshot("report-preview-page2.png")));
+
+    printHost->files.push_back(fromPreview);
+    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
+    EXPECT_FALSE(host->HasPreviewWindow(*preview));
+    EXPECT_EQ(view.GetCurrentReport(), nullptr);
+    const std::string pages = PdfBoxes(direct);
+    ASSERT_NE(pages.find("<page"), std::string::npos);
+    EXPECT_EQ(PdfBoxes(fromPreview), pages);
+}

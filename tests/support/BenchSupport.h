@@ -1,0 +1,146 @@
+// What the on-demand benchmarks share (header only, for the bench programs):
+//
+// - CBareConnection: the bare side of a comparison, a plain engine
+//   connection given the program's own connection settings (the collation
+//   and functions every connection registers, and the pragmas of
+//   kDaoConnectionPragmas), so that both sides keep the same pages in memory
+//   and journal the same way;
+// - BenchTableRow: one line of the table that `make bench` prints at the end
+//   (measure, program, bare, ratio, goal). Under `make bench` the rows go to
+//   the file ZIRBO_BENCH_TABLE names when the bench program ends; a bench
+//   program run by hand prints them at its end.
+#pragma once
+
+#include "platform/dao/DaoEngine.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CBareConnection {
+public:
+    explicit CBareConnection(const std::string& path, bool readOnly = false)
+    {
+        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            throw std::runtime_error("cannot open " + path);
+        }
+        sqlite3_extended_result_codes(m_db, 1);
+        DaoRegisterFunctions(m_db);
+        for (const char* pragma : kDaoConnectionPragmas)
+            Exec(pragma);
+    }
+    ~CBareConnection() { sqlite3_close(m_db); }
+    CBareConnection(const CBareConnection&) = delete;
+    CBareConnection& operator=(const CBareConnection&) = delete;
+
+    sqlite3* Get() const { return m_db; }
+
+    void Exec(const std::string& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string text = error ? error : "?";
+            sqlite3_free(error);
+            throw std::runtime_error(sql + ": " + text);
+        }
+    }
+    // The caller finalizes the statement.
+    sqlite3_stmt* Prepare(const std::string& sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(m_db));
+        return stmt;
+    }
+    // The first column of the first row as a number (0 without a row).
+    long long Number(const std::string& sql)
+    {
+        sqlite3_stmt* stmt = Prepare(sql);
+        const long long n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+        sqlite3_finalize(stmt);
+        return n;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+inline double BenchSeconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// A time as the table shows it: milliseconds, or microseconds below one.
+inline std::string BenchTime(double seconds)
+{
+    char text[32];
+    if (seconds >= 0.001)
+        std::snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.2f us", seconds * 1e6);
+    return text;
+}
+
+// The rows of this bench program, in the order first reported; a measure
+// reported again (the benchmark library runs a function until its timing
+// settles) keeps its last figures. Written when the program ends.
+class CBenchTable {
+public:
+    static CBenchTable& Get()
+    {
+        static CBenchTable table;
+        return table;
+    }
+    void Set(const std::string& measure, const std::string& line)
+    {
+        for (auto& row : m_rows) {
+            if (row.first == measure) {
+                row.second = line;
+                return;
+            }
+        }
+        m_rows.emplace_back(measure, line);
+    }
+    ~CBenchTable()
+    {
+        const char* file = std::getenv("ZIRBO_BENCH_TABLE");
+        FILE* out = file && *file ? std::fopen(file, "a") : nullptr;
+        for (const auto& row : m_rows)
+            std::fputs(out ? row.second.c_str() : ("| " + row.second).c_str(), out ? out : stdout);
+        if (out)
+            std::fclose(out);
+    }
+
+private:
+    CBenchTable() = default;
+    std::vector<std::pair<std::string, std::string>> m_rows;
+};
+
+// One line of the closing table. program and bare are the two sides'
+// figures as shown; ratio is program over bare (0: none); goal what the
+// ratio or the figure must stay within.
+inline void BenchTableRow(const std::string& measure, const std::string& program, const std::string& bare,
+                          double ratio, const std::string& goal)
+{
+    char ratioText[32] = "-";
+    if (ratio > 0)
+        std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
+    CBenchTable::Get().Set(measure, measure + "\t" + program + "\t" + (bare.empty() ? "-" : bare) + "\t" +
+                                        ratioText + "\t" + goal + "\n");
+}
+
+// A comparison of two times in seconds.
+inline void BenchTableRow(const std::string& measure, double programSeconds, double bareSeconds,
+                          const std::string& goal)
+{
+    BenchTableRow(measure, BenchTime(programSeconds), BenchTime(bareSeconds),
+                  bareSeconds > 0 ? programSeconds / bareSeconds : 0, goal);
+}
