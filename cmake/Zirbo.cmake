@@ -182,9 +182,14 @@ function(zirbo_tests name)
     # The tests on the toolkit share the one X server of the run: one at a
     # time, so that no window covers another's screenshot.
     # A test that waits for a window that never comes fails after two
-    # minutes instead of holding the run.
+    # minutes (eight under the sanitizers, which slow the toolkit down)
+    # instead of holding the run.
     if("gui" IN_LIST Z_LABELS)
-      list(APPEND props RESOURCE_LOCK x-display TIMEOUT 120)
+      if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+        list(APPEND props RESOURCE_LOCK x-display TIMEOUT 480)
+      else()
+        list(APPEND props RESOURCE_LOCK x-display TIMEOUT 120)
+      endif()
     endif()
   endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST

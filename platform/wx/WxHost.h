@@ -111,12 +111,14 @@ public:
     // month and " Nachbartage" where it shows days of neighbouring months.
     std::vector<std::string> WidgetMonths(const CWnd& wnd) const;
     bool UserSelect(CWnd& wnd, int index);
+    // Whether a file dialog is on screen.
+    bool HasFileDialog() const;
     // The user types a name into the save dialog on screen and confirms it
-    // with Enter, as on the keyboard. The name is typed once the dialog is
-    // on screen and read back from its name field before Enter; typed again
-    // when it did not arrive, and set into the field when typing twice did
-    // not reach it. False when no file dialog came up within five seconds or
-    // it did not close with the name; the dialog may then still be shown.
+    // with Enter, as on the keyboard. The name is read back from the
+    // dialog's name field before Enter; typed again when it did not arrive,
+    // and set into the field when typing twice did not reach it. False at
+    // once when no save dialog is shown, and when the dialog did not close
+    // with the name (it may then still be shown).
     bool UserAnswerFileDialog(const std::string& typed);
     // The user closes the file dialog on screen with its Cancel button;
     // false when none is shown.

@@ -117,13 +117,11 @@ bool CWxHost::UserAnswerFileDialog(const std::string& typed)
         ~CAnswered() { flag = false; }
     } answered{m->answeringFileDialog};
 
-    // The dialog comes up from the command that asks for it: the keys go to
-    // it only once it is on screen and has the keyboard.
-    if (!SettleUntil([this] { return m->fileDialog && m->fileDialog->IsShown(); }, 5000))
+    // The keys go to the dialog only once it is on screen and has the
+    // keyboard: it is raised and given a moment first.
+    if (!HasFileDialog() || !m->fileDialog->HasFlag(wxFD_SAVE))
         return false;
     wxFileDialog* dlg = m->fileDialog;
-    if (!dlg->HasFlag(wxFD_SAVE))
-        return false;
     const auto shown = [this, dlg] { return m->fileDialog == dlg && dlg->IsShown(); };
     wxUIActionSimulator user;
     for (int attempt = 0; attempt < 3 && shown() && NameField(*dlg) != typed; ++attempt) {
@@ -152,6 +150,11 @@ bool CWxHost::UserAnswerFileDialog(const std::string& typed)
         dlg->GetEventHandler()->ProcessEvent(ok);
     }
     return !shown();
+}
+
+bool CWxHost::HasFileDialog() const
+{
+    return m->fileDialog && m->fileDialog->IsShown();
 }
 
 bool CWxHost::UserCancelFileDialog()

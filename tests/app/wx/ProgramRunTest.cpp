@@ -118,10 +118,10 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
     // The file dialog is answered from the timer of a window of the test
     // while its modal loop runs in the toolkit; once the new file is open,
     // the program ends from the file menu. A dialog that did not take the
-    // name is cancelled, so that the test fails instead of waiting for ever
-    // behind it.
+    // name is cancelled, and so is one still shown after a minute, so that
+    // the test fails instead of waiting for ever behind it.
     CFrameWnd helper;
-    int ticks = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool busy = false;
     const int exitCode = program.Run([&](CWnd&) { ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10))); },
                                      [&](CMainDoc* doc, CWnd& frame) {
@@ -131,7 +131,7 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
             if (busy)
                 return 0;
             busy = true;
-            if (!answered && !cancelled) {
+            if (!answered && !cancelled && host->HasFileDialog()) {
                 answered = host->UserAnswerFileDialog("Neue Firma");
                 if (!answered)
                     cancelled = host->UserCancelFileDialog();
@@ -139,7 +139,7 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
             if (answered && doc->IsDatabaseOpen() && doc->GetDatabasePath() == created)
                 openedPath = created;
             busy = false;
-            if (openedPath.empty() && !cancelled && ++ticks < 50)
+            if (openedPath.empty() && !cancelled && std::chrono::steady_clock::now() < deadline)
                 return 0;
             helper.KillTimer(1);
             EXPECT_FALSE(host->UserCancelFileDialog()) << "the file dialog was still shown";
