@@ -281,8 +281,9 @@ BOOL CalcWorkingDays(DWORD& sum, CDBData* record, const CDateTime& from, const C
         return FALSE;
     while (!record->IsEOF()) {
         const CDateTime von = CTypePtr<CSDate>(record, "Von").GetValue();
-        if ((from.IsEmpty() || !(von < from)) && (to.IsEmpty() || !(von > to)))
-            sum += static_cast<DWORD>(CTypePtr<CLong>(record, "Arbeitstage").GetValue());
+        const CTypePtr<CLong> tage(record, "Arbeitstage");
+        if ((from.IsEmpty() || !(von < from)) && (to.IsEmpty() || !(von > to)) && !tage.IsEmpty())
+            sum += static_cast<DWORD>(tage.GetValue());
         if (!record->MoveNext())
             return FALSE;
     }

@@ -44,6 +44,9 @@ class CAbmeldungGrund : public CComboTable {
 public:
     CAbmeldungGrund();
     using CComboTable::FindText;
+    // The text of the reason, the empty text for an unknown key (the
+    // deregistration page copies a reason's text).
+    const char* GetReasonText(LONG key) { return FindText(key); }
 };
 
 // A list of some deregistration reasons, given by their keys, with the texts

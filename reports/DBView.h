@@ -138,6 +138,19 @@ public:
     // The running sum of a field of the current report (0 without one).
     LONGLONG GetReportSum(const char* pszName, int nKind, int nLevel) const;
 
+    // ---- the export run (reports/DBViewExport.cpp) --------------------------------
+    // Writes export nExportId of the export kind (0 to 11) for the command
+    // nCommandId: the view names the target (GetExportTarget), the filter
+    // values go into the data's query parameters, the user ticks the records
+    // under the selection title when one is given, the writer writes the
+    // file, the protocol copy is made when the kind asks for one, and
+    // OnExportFinished hears of the end, written or not (but not when the
+    // target was refused). pszNoDataMessage, when given, replaces
+    // GetNoDataMessage. TRUE when the file was written.
+    BOOL RunExport(int nKind, WORD nExportId, WORD nCommandId, UINT nParams, CType** ppParams,
+                   const char* pszSelectionTitle, BOOL bAlwaysOfferSelection, int nCheckboxOption, int nDialogOption,
+                   BOOL bCorrectionMode, const char* pszNoDataMessage);
+
     // ---- printing and preview (reports/DBViewRun.cpp) ---------------------------
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;

@@ -62,6 +62,10 @@ BOOL CExportWriter::CreateFile(BOOL bAppend, BOOL bConfirmOverwrite)
     if (m_pMemory) {
         if (!bAppend)
             m_pMemory->clear();
+        // The records written once per file head an empty file also when
+        // it is appended to (a year's journal whose first months had no
+        // rows).
+        m_bAppend = bAppend && !m_pMemory->empty();
         m_bOpen = TRUE;
         return TRUE;
     }
@@ -72,6 +76,8 @@ BOOL CExportWriter::CreateFile(BOOL bAppend, BOOL bConfirmOverwrite)
         MessageBoxF(MB_ICONERROR, "Fehler beim Erstellen der Datei '%s'!", m_strTarget.c_str());
         return FALSE;
     }
+    if (bAppend && std::fseek(m_pFile, 0, SEEK_END) == 0 && std::ftell(m_pFile) == 0)
+        m_bAppend = FALSE;
     std::setvbuf(m_pFile, nullptr, _IOFBF, 1 << 16);
     m_bOpen = TRUE;
     return TRUE;

@@ -4,7 +4,10 @@
 // them by key or writes every row on its own, writes each record kind at its
 // point (kind 2 once per pass and never when appending, kind 3 per row group,
 // kind 4 per row, the package records 5 to 7 of the contribution-basis
-// layouts) and asks the run's hooks where the view may take part.
+// layouts) and asks the run's hooks where the view may take part. Appending
+// to a file that holds nothing yet writes the kind-2 records as a new file
+// would, so that a file built over several runs has its heading even when
+// the first runs had no rows.
 //
 // Texts: the program's UTF-8 texts are converted into the layout's code
 // page before they are cut to their widths, so widths count the bytes of

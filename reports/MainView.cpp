@@ -75,6 +75,8 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterDatabaseCommands();
     RegisterPayrollCommands();
     RegisterExportCommands();
+    RegisterExportRunCommands();
+    RegisterPrintCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     RegisterPayrollDialogs(m_dialogs);
@@ -123,7 +125,7 @@ BOOL CMainView::CheckCommand(UINT nId)
     // A command whose dialog is not there stays greyed; sent anyway, it
     // does nothing.
     const UINT dialog = FindCommandDialog(nId);
-    return dialog == 0 || m_dialogs.IsRegistered(dialog);
+    return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
 }
 
 // ---- enabling -------------------------------------------------------------------------------
@@ -151,8 +153,10 @@ BOOL CMainView::IsCommandAvailable(UINT nId)
 {
     if (!CView::HasCommandHandler(nId))
         return FALSE;
+    if (!IsPrintReportAvailable(nId))
+        return FALSE;
     const UINT dialog = FindCommandDialog(nId);
-    return dialog == 0 || m_dialogs.IsRegistered(dialog);
+    return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
 }
 
 BOOL CMainView::IsCommandEnabled(UINT nId)
@@ -260,6 +264,11 @@ void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*,
     // Print was pressed in the preview: the printing goes on.
     if (nArgument)
         return;
+    FollowUpReport(nId, nCommandId, bAgain);
+}
+
+void CMainView::FollowUpReport(WORD nId, WORD nCommandId, BOOL bAgain)
+{
     switch (nId) {
     case REPORT_SEPA_UMSTELLUNG:
         PostCommand(ID_SEPA_UMSTELLUNG);
@@ -290,32 +299,3 @@ BOOL CMainView::GetExportTarget(int nKind, std::string& strPath, std::string& st
                                  strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy, bAllowEmpty);
 }
 
-BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout)
-{
-    return CDBView::CustomizeLayout(nId, pReportLayout, pExportLayout);
-}
-
-BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::PrepareReportData(pRequest);
-}
-
-BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::GetReportFieldValue(pRequest);
-}
-
-void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
-{
-    CDBView::ReleaseReportData(pRequest);
-}
-
-void CMainView::OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain)
-{
-    CDBView::OnReportPrinted(nId, nCommandId, pRequest, nArgument, bAgain);
-}
-
-BOOL CMainView::GetCommonFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return CDBView::GetCommonFieldValue(pRequest);
-}

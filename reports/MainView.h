@@ -35,14 +35,20 @@
 #include "reports/CommandRights.h"
 #include "reports/DBView.h"
 #include "reports/ExportFollowUp.h"
+#include "reports/fields/ReportClock.h"
+#include "reports/fields/ReportFieldState.h"
 
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class CCmdUI;
 class CDBData;
+class CReportRowList;
+class CReportSumList;
+class CType;
 class CMainDoc;
 class CProgressGuard;
 class CWnd;
@@ -87,19 +93,70 @@ public:
     // report's command again for the records not yet ticked.
     void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
                           BOOL bAgain) override;
+    // The layout changes of the payment proofs and the sick notes; always TRUE.
+    BOOL CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout) override;
+    // After printing (argument 0): the printed health-insurance vouchers are
+    // marked, the wage slips, registrations and garnishment transfers of the
+    // run are marked when the user says so, and the report's follow-up runs
+    // (as at the end of a preview). After an export file was closed
+    // (argument 1): the registrations and cancellation advices it carries
+    // get their export date. Each marking in one transaction of its own.
+    void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
+                         BOOL bAgain) override;
     // Filled by the report families; the framework's defaults until then.
     BOOL GetExportTarget(int nKind, std::string& strPath, std::string& strProtocolFolder, BOOL& bAppend,
                          BOOL& bConfirmOverwrite, BOOL& bProtocolCopy, BOOL& bAllowEmpty) override;
     void OnExportFinished(int nKind, BOOL bSuccess, const std::string& strPath, const std::string& strProtocolFolder,
                           BOOL bProtocolResult, const std::string& strCopyName, const std::string& strMessage,
                           WORD nExportId, REPORTFIELDREQUEST* pRequest) override;
-    BOOL CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout) override;
     BOOL PrepareReportData(REPORTFIELDREQUEST* pRequest) override;
     BOOL GetReportFieldValue(REPORTFIELDREQUEST* pRequest) override;
     void ReleaseReportData(REPORTFIELDREQUEST* pRequest) override;
-    void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
-                         BOOL bAgain) override;
     BOOL GetCommonFieldValue(REPORTFIELDREQUEST* pRequest) override;
+
+    // ---- report fields, per-run contexts and work tables (reports/fields) ------------------------
+    // A field provider of a report family: with the request alone, or with
+    // the request and the mode (TRUE: prepare the pass, FALSE: one field).
+    // A null request resets what the provider sums over a run.
+    using FieldProvider = BOOL (CMainView::*)(REPORTFIELDREQUEST*);
+    using ModeFieldProvider = BOOL (CMainView::*)(REPORTFIELDREQUEST*, BOOL);
+    // The common fields, then the provider of the data id; a text error of
+    // a field's computation becomes the field's text.
+    BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The clock of the reference numbers and customer references (null:
+    // the system's), and the counters of the reference numbers.
+    void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
+    CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
+
+    // Per-run contexts and the services of the report families.
+    BOOL PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase);
+    static BOOL WriteLevyRow(CDBData* pData, LONG nBetriebNr, LONG nGemeindeArbeitsstaetteNr, LONG nAbrechnungNr,
+                             BYTE nAngestellter, BYTE nTyp, LONGLONG nBetrag);
+    LONG MatchReportedRuns();
+    static void AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth);
+    static std::string GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName);
+    static BOOL AddUeberweisungslisteDGRow(CDBData* pData, std::string Bezeichnung, std::string Bank,
+                                           std::string BLZ, std::string KontoNr, std::string AuftraggeberBank,
+                                           std::string AuftraggeberBLZ, std::string AuftraggeberKontoNr,
+                                           BYTE UeberweisungsTyp, std::string BetragText, LONGLONG Betrag,
+                                           std::string BetragText2, LONGLONG Betrag2, std::string BetragText3,
+                                           LONGLONG Betrag3, std::string SummeText, LONGLONG Summe,
+                                           std::string Kundendaten, std::string Verwendungszweck,
+                                           std::string ZusatzInformation);
+
+    // The pre-aggregations: in memory for a run, or into work tables inside
+    // the caller's transaction.
+    BOOL PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL bEstablishment);
+    BOOL PrepareKommStDeclaration(CReportRowList& list);
+    BOOL PrepareBookingVoucher(const CDateTime& month);
+    BOOL ComputeCostCentreShares(const CDateTime& month, BOOL bEmptyFirst);
+    BOOL ComputeLevySumsForPeriod(const CDateTime& firstMonth, const CDateTime& lastMonth);
+    BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
+                                 BOOL bStorno);
 
     // ---- database and tool commands, employee filters -------------------------------------
     void OnNewDatabase();
@@ -133,6 +190,38 @@ public:
     // 41573 and 41581: the master and payroll tables copied into a database
     // file the user names; the copy gets the follow-up of the export kind 12.
     void OnExportAccess(UINT nId);
+    // The exports whose file the user names (reports/MainViewExportRun.cpp):
+    // 41580 the employee master for the ELDA capture program, 41616 the
+    // payroll account as text, 41617 the payroll journal as text, one file
+    // written month by month over the payroll year (January creates it,
+    // the later months append; the loop ends at the first month that
+    // fails). Cancelling the file prompt ends the command.
+    void OnExportDienstnehmerELDA();
+    void OnExportLohnkontoText();
+    void OnExportLohnjournalText();
+    // An export command can run: its export has a layout and the data it
+    // reads is in the open database (a saved query whose text the file
+    // holds). Other commands: TRUE.
+    BOOL IsExportDataAvailable(UINT nId);
+    // After a written mBGM export (65202, 65200): stores its messages, their
+    // lines and the cancellations of the sent storno rows, and points the
+    // payroll lines at the messages that reported them, in one transaction
+    // (a failing step leaves nothing marked). Other ids: TRUE at once.
+    BOOL MarkMBGMReported(WORD nExportId, CDBData* pSent);
+    // After printed or exported wage slips (the eight wage-slip runs): asks
+    // whether they are to be recorded as reported (a storno run: as
+    // cancelled) and records them in one transaction; a failing step leaves
+    // nothing recorded. Other ids return at once.
+    void MarkLohnzettelReported(WORD nId, BOOL bExport, CDBData* pData);
+    // The garnishment transfers a payment form or transfer file carried
+    // (the settlement rows' keys, each once), recorded while the run asks
+    // for their fields; after the printed forms (65272, 65273) or their
+    // written file, MarkPfaendungTransfers asks whether they were paid and
+    // marks them, in one transaction, and the list starts empty again.
+    // Other ids: FALSE at once.
+    void RecordPfaendungTransfer(LONG nKey);
+    BOOL MarkPfaendungTransfers(WORD nId, BOOL bExported);
+    BOOL AskMarkPfaendungTransfersPaid(CWnd* pParent, const std::string& verb, const std::string& participle);
     // After a registration run (exported, or printed): asks whether its
     // employment periods are to be marked as reported (or, for
     // cancellations, unmarked) and marks all of them in one transaction;
@@ -146,6 +235,14 @@ public:
     // with a health insurer's employer account has its mBGM lines; otherwise
     // names up to ten of the employees and returns FALSE.
     BOOL CheckMBGMCompleteness();
+
+    // ---- print commands (reports/print) -------------------------------------------------
+    // A print command of the table: its refusal by payroll month, its report
+    // id, filter values and selection title, then the report run.
+    void OnPrintCommand(UINT nId);
+    // FALSE for a print command whose report (as chosen now) has no layout;
+    // TRUE for every other command.
+    BOOL IsPrintReportAvailable(UINT nId);
 
     // ---- master data, payroll and administration ---------------------------------------------
     // The list commands of the master data and the administration: their
@@ -161,6 +258,7 @@ public:
     void OnCheckError();
     void OnDatabaseQuery();
     void OnSchnellDruck();
+    void OnSchwerarbeitszeitenUebernehmen();
     void OnTeuerungsAufrollungen();
     // The manual (FALSE) and the automatic (TRUE) payroll.
     void OpenAbrechnung(BOOL bAutomatic);
@@ -179,6 +277,15 @@ private:
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
     void RegisterExportCommands();
+    void RegisterPrintCommands();
+    void RegisterExportRunCommands();
+    // What follows the end of a report: the conversion dialogs again after
+    // their control lists, the address question after the address list, or
+    // the command again for the records not yet ticked.
+    void FollowUpReport(WORD nId, WORD nCommandId, BOOL bAgain);
+    // Asks for the file of an export the user names; it becomes the target
+    // of the export kinds 2 and 7 to 11. FALSE when the user cancelled.
+    BOOL PromptExportPath(const std::string& title, const char* pszFilter);
     // The options of the social-insurance transfer programs.
     CTransferProgramSettings GetTransferProgramSettings() const;
     // A command of the document, once the installation's folders are known.
@@ -206,6 +313,13 @@ private:
     CExportFollowUp m_exportFollowUp;
     // The garnishment transfers of the current pass.
     std::set<DWORD> m_transferKeys;
+    // The report fields: the clock (null: the system's) and the state the
+    // providers keep between calls.
+    CReportClock* m_pReportClock = nullptr;
+    CReportFieldState m_fieldState;
+    CReportClock& ReportClock();
+    BOOL GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest);
+    BOOL GetCustomerReference(REPORTFIELDREQUEST* pRequest);
 };
 
 // The view of the program's document template (CMainDocTemplate).

@@ -35,8 +35,7 @@ void CMainView::RegisterDatabaseCommands()
     CommandRange(ID_FILTER_WORKERS, ID_FILTER_ALL_EMPLOYEES, &CMainView::OnEmployeeFilter);
     CommandRange(ID_FILTER_ALL_KINDS, ID_FILTER_SHORT_TIME, &CMainView::OnEmployeeFilter);
     // Not taken, so greyed: the manual update check (41745) until the online
-    // services exist, and the take-over of the heavy-labour periods (41744)
-    // until the employee administration provides it.
+    // services exist.
 }
 
 // ---- the database file ----------------------------------------------------------------------

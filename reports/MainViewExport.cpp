@@ -19,6 +19,7 @@
 #include "platform/ui/Host.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportRow.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 
@@ -29,26 +30,6 @@ namespace {
 constexpr int kAccessCopyKind = 12;
 constexpr WORD kNoExportId = 0xFFFF;
 constexpr UINT kQuestionIcon = 128;
-
-// The key of the current row of a run's data: its field, or the column of a
-// saved query's row.
-LONG ReadRowKey(CDBData* pData, const char* pszName)
-{
-    if (pData->FindField(pszName))
-        return LeseSchluessel(pData, pszName);
-    const CDBRecordset* rows = pData->GetRecordset();
-    return static_cast<LONG>(rows->GetFieldValue(pszName).AsInt64());
-}
-
-// A text column of the current row: its field, or the column of a saved
-// query's row.
-std::string ReadRowText(CDBData* pData, const char* pszName)
-{
-    if (pData->FindField(pszName))
-        return LeseText(pData, pszName);
-    const CDaoValue value = pData->GetRecordset()->GetFieldValue(pszName);
-    return value.IsNull() ? std::string() : value.AsText();
-}
 
 // Marks the employment period of every row of the data in one transaction:
 // a registration stamps the column unless it holds a stamp already, a
@@ -118,7 +99,10 @@ void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& st
         return;
     m_exportFollowUp.OnExportFinished(nKind, bSuccess, strPath, strProtocolFolder, bProtocolResult, strCopyName,
                                       strMessage, GetTransferProgramSettings(), AfxGetMainWnd());
+    MarkMBGMReported(nExportId, pRequest ? pRequest->pData : nullptr);
+    MarkLohnzettelReported(nExportId, TRUE, pRequest ? pRequest->pData : nullptr);
     AskMarkRegistrationsReported(nExportId, TRUE, pRequest);
+    MarkPfaendungTransfers(nExportId, TRUE);
 }
 
 void CMainView::OnShowExportFile()

@@ -11,6 +11,8 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "db/DBDatabase.h"
+#include "dialogs/payroll/administration/SchwerarbeitImport.h"
 #include "document/MainDoc.h"
 #include "payroll/JahrLoeschen.h"
 #include "payroll/Monatsabschluss.h"
@@ -49,6 +51,9 @@ void CMainView::RegisterPayrollCommands()
     Command(ID_PAGE_SETUP, &CMainView::OnPageSetup);
     Command(ID_DATABASE_QUERY, &CMainView::OnDatabaseQuery);
     Command(ID_SCHNELLDRUCK, &CMainView::OnSchnellDruck);
+    Command(ID_SCHWERARBEIT_UEBERNEHMEN, &CMainView::OnSchwerarbeitszeitenUebernehmen);
+    Command(ID_MBGM_UMSTELLUNG, [this] { RunDialog(332, FindDBData(332)); });
+    Command(ID_SEPA_UMSTELLUNG, [this] { RunDialog(323, FindDBData(323)); });
 }
 
 // ---- list dialogs ---------------------------------------------------------------------------------
@@ -174,4 +179,22 @@ void CMainView::OnTeuerungsAufrollungen()
         CreateTEPAufrollungenFaBo();
     else
         CreateTEPAufrollungen();
+}
+
+// ---- heavy labour -------------------------------------------------------------------------------
+
+// The take-over of the heavy-labour periods of every employee, in one
+// transaction of its own.
+void CMainView::OnSchwerarbeitszeitenUebernehmen()
+{
+    CDBDatabase* pDatabase = m_pMainDoc->GetDatabase();
+    if (!pDatabase || !pDatabase->BeginTrans())
+        return;
+    if (ImportSchwerarbeitFromAbrechnungen(pDatabase, 0, TRUE)) {
+        if (!pDatabase->CommitTrans())
+            pDatabase->Rollback();
+        return;
+    }
+    MessageBoxF(MB_ICONERROR, "Die Übernahme der Schwerarbeitszeiten ist fehlgeschlagen!");
+    pDatabase->Rollback();
 }

@@ -173,8 +173,10 @@ CDBFieldDesc g_Fields65347[] = {
 
 // 65521 VAufrollung
 CDBFieldDesc g_Fields65521[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
+    {"Monat",        4, 1, 65535, 65535, 1, 0, nullptr},
+    {nullptr,        4, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,        7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65243 VAufrollungenPendlerFoederung
@@ -1193,8 +1195,66 @@ CDBFieldDesc g_Fields65519[] = {
 
 // 65202 VMBGM
 CDBFieldDesc g_Fields65202[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"ListeNr",                 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Info",                    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Quelle",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeitragsMonat",           4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AufrollungMonat",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Paketreferenzwert",       44, 1, 65535, 65535, 0, 0, nullptr},
+    {"Paketkennung",            43, 1, 65535, 65535, 0, 0, nullptr},
+    {"GeringfJaehrlich",        0,  1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMMeldungNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMReferenz",            44, 1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMReferenzUrspr",       44, 1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMReferenzVSNrAnf",     44, 1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMDetailNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"mBGMPaketNr",             7,  1, 65535, 65535, 0, 0, nullptr},
+    {"ExportAm",                4,  1, 65535, 65535, 0, 0, nullptr},
+    {"StorniertAm",             4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbrmBGMZeileNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"SortId",                  7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GroupInfo",               37, 1, 65535, 65535, 0, 0, nullptr},
+    {"Storno",                  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Satzart",                 37, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                      12, 1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",                8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeschaeftigtenGruppe",    39, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeschaeftigtenGruppeErg", 43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Von",                     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bis",                     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KEoderUE",                0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LeererTarifblock",        0,  1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechbTyp",             37, 1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechbBetrag",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechPosTyp",           38, 1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechPosProz",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"VerrechPosBetrag",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Verrechnungsgrundlage",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaNrExp",              37, 1, 65535, 65535, 0, 0, nullptr},
+    {"DGKontoNr",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaTyp",                2,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",                40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaMail",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterBezeichnung",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterStrasse",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterPLZ",              40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterOrt",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterTelefon",          13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterMail",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterDVRNr",            41, 1, 65535, 65535, 0, 0, nullptr},
+    {"VorigeExportAm",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"VorigeStorniertAm",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                   4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                   7,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65167 VMBGMAbrechnungCheck
@@ -1325,9 +1385,18 @@ CDBFieldDesc g_Fields65415[] = {
 
 // 65378 VPfaendung
 CDBFieldDesc g_Fields65378[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Geburtsdatum",   4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Anzahl",         8,  1, 65535, 65535, 1, 0, nullptr},
+    {"AnzahlOffen",    8,  1, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",    17, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          2,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          7,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65375 VPfaendungAbrechnungBezahlt
@@ -1529,6 +1598,12 @@ CDBFieldDesc g_Fields65354[] = {
 
 // 65457 VVerwaltung
 CDBFieldDesc g_Fields65457[] = {
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Geburtsdatum",   4,  0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter",    17, 0, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -1599,4 +1674,34 @@ CDBFieldDesc g_Fields65285[] = {
     {"Von",                4, 0, 65535, 65535, 0, 0, nullptr},
     {"Bis",                4, 0, 65535, 65535, 0, 0, nullptr},
     {"AnzahlAbrechnungen", 8, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65197 VMBGMUmstellung
+CDBFieldDesc g_Fields65197[] = {
+    {"ListeNr",               7,  0, 65535, 65535, 0, 0, nullptr},
+    {"PK",                    7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                    12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",               14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",              14, 0, 65535, 65535, 1, 0, nullptr},
+    {"SVGruppe",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KU",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LK",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"WF",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"IE",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"NB",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SW",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Ausgereiht",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",           17, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65283 VSEPAUmstellung
+CDBFieldDesc g_Fields65283[] = {
+    {"ListeNr",     7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Typ",         14, 0, 65535, 65535, 1, 0, nullptr},
+    {"DataCounter", 17, 0, 65535, 65535, 0, 0, nullptr},
+    {"PK",          7,  0, 65535, 65535, 1, 0, nullptr},
+    {"Name",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BLZ",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"KontoNr",     14, 1, 65535, 65535, 1, 0, nullptr},
 };

@@ -3,7 +3,13 @@
 #include "app/AppDocument.h"
 #include "db/TableIds.h"
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/administration/AdministrationTemplates.h"
+#include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
+#include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
+#include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
@@ -18,6 +24,7 @@
 #include "dialogs/payroll/tools/data/PageSetupTemplates.h"
 #include "document/MainDoc.h"
 #include "forms/DialogRegistry.h"
+#include "forms/SVGruppenMappingData.h"
 
 namespace {
 
@@ -38,6 +45,8 @@ void RegisterPayrollTemplates()
     RegisterToolTemplates();
     RegisterZeitraumTemplates();
     RegisterSchwerarbeitTemplates();
+    RegisterAdministrationTemplates();
+    RegisterGarnishmentTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
@@ -48,6 +57,12 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     RegisterPayrollTemplates();
     registry.Register(DBID_CHECKERROR, Plain<CCheckErrorDlg>());
     registry.Register(DBID_ABFRAGE, Plain<CDBAbfrageDlg>());
+    registry.Register(218, Plain<CVerwaltungDlg>());
+    registry.Register(332, [](const CDialogRequest& request) {
+        CSVGruppenMappingData mapping;
+        return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping);
+    });
+    registry.Register(323, [](const CDialogRequest& request) { return RunSEPAUmstellung(request.pRecord, request.pParent); });
     registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
     registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {
@@ -56,6 +71,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         return dlg.DoModalEx();
     });
     registry.Register(DBID_PRINTERSETTINGS, Plain<CPageSetupDlg>());
+    registry.Register(272, Plain<CPfaendungDlg>());
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;

@@ -29,6 +29,8 @@ const std::vector<CCommandDialogRow> g_CommandDialogs{
     {40108, 244},  // "Seite ein&richten..."
     {40112, 411},  // "Datenbank-Abfrage..."
     {41750, 400},  // the quick print (no menu entry)
+    {41748, 323},  // "SEPA-Umstellung..."
+    {41752, 332},  // "mBGM-Umstellung..."
 };
 
 UINT FindCommandDialog(UINT nCommand)

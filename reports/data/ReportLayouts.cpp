@@ -3,6 +3,16 @@
 #include "reports/data/ReportTables.h"
 
 REPORTLAYOUT g_ReportLayouts[] = {
+    // The accounts list has the columns of the cost-centre list.
+    {"FIBU-Konten - Liste", 191, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65238, g_nSections65238, 0x2},
+    {"Bankkonten - Liste", 65232, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65232, g_nSections65232, 0x2},
+    {"Krankenkassen - Liste", 65235, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65235, g_nSections65235, 0x2},
     {"Kostenstellen - Liste", 65238, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65238, g_nSections65238, 0x2},

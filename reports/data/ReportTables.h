@@ -19,6 +19,10 @@ extern const WORD g_nStandardPageFooter;
 // The sections of the layouts, one file per layout.
 extern const REPORTSECTION g_Sections65238[];
 extern const WORD g_nSections65238;
+extern const REPORTSECTION g_Sections65232[];
+extern const WORD g_nSections65232;
+extern const REPORTSECTION g_Sections65235[];
+extern const WORD g_nSections65235;
 extern const REPORTITEM g_PageHeader65311[];
 extern const WORD g_nPageHeader65311;
 extern const REPORTSECTION g_Sections65311[];

@@ -236,9 +236,11 @@ TEST(SchemaDefsTest, QueriesStillWithoutSqlAreListed)
 namespace {
 
 // A query that a record list opens shows its display fields, one per list
-// column; queries without written columns yet are left out.
+// column, and the columns its dialog appends to every row itself (the
+// conversion dialogs); queries without written columns yet are left out.
 TEST(SchemaDefsTest, WrittenQueriesShowOneDisplayFieldPerListColumn)
 {
+    const std::map<WORD, int> appended = {{65197, 5}, {65283, 2}};
     int checked = 0;
     for (WORD i = 0; i < CTableRegistry::GetCount(); ++i) {
         const CDBTableDesc& d = CTableRegistry::GetTables()[i];
@@ -252,7 +254,8 @@ TEST(SchemaDefsTest, WrittenQueriesShowOneDisplayFieldPerListColumn)
         if (named == 0)
             continue;
         ++checked;
-        EXPECT_EQ(display, d.nListColumns) << d.pszName;
+        const auto it = appended.find(d.nId);
+        EXPECT_EQ(display + (it == appended.end() ? 0 : it->second), d.nListColumns) << d.pszName;
     }
     EXPECT_GE(checked, 9);
 

@@ -332,6 +332,10 @@ TEST(LookupLists, TheConfirmationReasonsAreDeregistrationReasons)
     EXPECT_TRUE(maternity.HasKey(22));
     EXPECT_FALSE(maternity.HasKey(1));
     EXPECT_FALSE(maternity.HasKey(CComboData::EMPTY_KEY));
+    // The text a deregistration copies; nothing for a reason not in the list.
+    EXPECT_STREQ(reasons.GetReasonText(26), "26* Kündigung durch Dienstnehmer gemäß § 20c AO");
+    EXPECT_STREQ(reasons.GetReasonText(0), "00 sonstiger Grund mit Ende des Beschäftigungsverhältnisses");
+    EXPECT_STREQ(reasons.GetReasonText(35), "");
 }
 
 // The first row of the list with the postcode and its municipality code.

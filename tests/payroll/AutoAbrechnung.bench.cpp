@@ -18,8 +18,9 @@
 // program's own connection settings; the bare side checks at the end that
 // its file holds exactly the rows of the run's file.
 //
-// The closing table of `make bench` shows the run's time over the bare
-// side's.
+// The two sides take turns, three each, and the closing table of `make
+// bench` shows the run's fastest turn over the bare side's fastest (every
+// turn's time is in the benchmark's label).
 #include "app/AppDocument.h"
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -54,8 +56,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double g_laufSeconds = 0;
 
 long Dienstnehmerzahl()
 {
@@ -224,13 +224,6 @@ const TVorlage& Vorlage()
     for (const auto& tabelle : Tabellen(roh))
         v.LetzteZeile[tabelle] = roh.Number("SELECT IFNULL(MAX(rowid), 0) FROM " + Quote(tabelle));
     return v;
-}
-
-std::string Kopie(const std::string& name)
-{
-    const std::string pfad = (Ordner() / name).string();
-    fs::copy_file(Vorlage().Pfad, pfad, fs::copy_options::overwrite_existing);
-    return pfad;
 }
 
 // ---- the storage work of the run ----
@@ -471,151 +464,171 @@ std::string Vergleiche(const std::string& rohPfad, const std::string& laufPfad)
 
 // ---- the two sides ----
 
-std::string g_laufPfad;
+// The run and its storage work take turns, each turn on a fresh copy of the
+// seeded file, and each side's fastest turn counts. The machine is shared:
+// a turn that other work slowed down says nothing about either side, and
+// turns taken in alternation meet the same changes of load.
+constexpr int kRunden = 3;
 
+// One automatic payroll over every employment of the seeded employer.
+double Lauf(CHeadlessHost& host, const std::string& pfad)
+{
+    fs::copy_file(Vorlage().Pfad, pfad, fs::copy_options::overwrite_existing);
+    CDBDatabase db;
+    if (!db.OpenDatabase(pfad, kFixturePassword, FALSE))
+        throw std::runtime_error("no run file");
+    CQDLohnApp app;
+    app.SetCurrentPeriod(CDateTime(2026, 3, 1));
+    {
+        CDBData firma(192, &db);
+        app.LoadCompanyCache();
+    }
+    CFakeDocument doc;
+    doc.m_pDatabase = &db;
+    RegisterMainDoc(nullptr, &doc);
+    new CDBData(DBID_ABRECHNUNG, &db);
+    new CDBData(DBID_ABRECHNUNG, &db);
+    new CDBData(DBID_ABRMBGMZEILE, &db);
+    if (!FindDBData(DBID_MBGMCHANGELOG))
+        new CDBData(DBID_MBGMCHANGELOG, &db);
+    host.AnswerMessageBox(IDYES);
+
+    const auto start = std::chrono::steady_clock::now();
+    const BOOL ok = AbrechnenAlle(Vorlage().Auswahl);
+    const auto spent = std::chrono::steady_clock::now() - start;
+
+    while (CDBData* p = GetDBDataList().GetHead())
+        delete p;
+    RegisterMainDoc(nullptr, nullptr);
+    db.Close();
+    if (!ok)
+        throw std::runtime_error("the run failed: " + (host.Messages().empty() ? "" : host.Messages().back().text));
+    return BenchSeconds(spent);
+}
+
+// The bare side: per record the master rows by key, then its rows; the rows
+// of no record and the changed rows at the end; one transaction.
+double Speicherarbeit(const std::string& rohPfad, long long& gelesen)
+{
+    fs::copy_file(Vorlage().Pfad, rohPfad, fs::copy_options::overwrite_existing);
+    CBareConnection roh(rohPfad);
+    const auto start = std::chrono::steady_clock::now();
+
+    std::map<std::pair<std::string, std::string>, sqlite3_stmt*> lesen;
+    std::vector<sqlite3_stmt*> einfuegen, aendern;
+    for (size_t t = 0; t < g_arbeit.Tabellen.size(); ++t) {
+        const auto& spalten = g_arbeit.Spalten[t];
+        std::string fragen;
+        for (size_t i = 0; i < spalten.size(); ++i)
+            fragen += i ? ", ?" : "?";
+        einfuegen.push_back(roh.Prepare("INSERT INTO " + Quote(g_arbeit.Tabellen[t]) + " (" + Liste(spalten) +
+                                        ") VALUES (" + fragen + ")"));
+        std::string setzen;
+        for (const auto& s : spalten)
+            setzen += (setzen.empty() ? "" : ", ") + Quote(s) + " = ?";
+        aendern.push_back(
+            roh.Prepare("UPDATE " + Quote(g_arbeit.Tabellen[t]) + " SET " + setzen + " WHERE rowid = ?"));
+    }
+    // An insert gives every column, the key included; an update finds its
+    // row by the row's number.
+    auto schreibe = [&](sqlite3_stmt* stmt, const TSchreiben& s, bool aendern) {
+        int n = 1;
+        for (const CDaoValue& w : s.Werte)
+            DaoBind(roh.Get(), stmt, n++, w);
+        if (aendern)
+            sqlite3_bind_int64(stmt, n, s.Rowid);
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            throw std::runtime_error(g_arbeit.Tabellen[s.Tabelle] + ": " + sqlite3_errmsg(roh.Get()));
+        sqlite3_reset(stmt);
+    };
+    gelesen = 0;
+    TWerteZeile zeile;
+    roh.Exec("BEGIN");
+    for (const TEinheit& e : g_arbeit.Einheiten) {
+        for (const TLesen& l : e.Lesen) {
+            sqlite3_stmt*& stmt = lesen[{l.Tabelle, l.Spalte}];
+            if (!stmt)
+                stmt = roh.Prepare("SELECT * FROM " + Quote(l.Tabelle) + " WHERE " + Quote(l.Spalte) + " = ?1");
+            DaoBind(roh.Get(), stmt, 1, l.Schluessel);
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                zeile.resize(static_cast<size_t>(sqlite3_column_count(stmt)));
+                for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                    DaoReadColumn(stmt, i, zeile[static_cast<size_t>(i)]);
+                ++gelesen;
+            }
+            sqlite3_reset(stmt);
+        }
+        for (const TSchreiben& s : e.Einfuegen)
+            schreibe(einfuegen[s.Tabelle], s, false);
+    }
+    for (const TSchreiben& s : g_arbeit.Einfuegen)
+        schreibe(einfuegen[s.Tabelle], s, false);
+    for (const TSchreiben& s : g_arbeit.Aendern)
+        schreibe(aendern[s.Tabelle], s, true);
+    roh.Exec("COMMIT");
+    const auto spent = std::chrono::steady_clock::now() - start;
+
+    for (auto& [art, stmt] : lesen)
+        sqlite3_finalize(stmt);
+    for (sqlite3_stmt* stmt : einfuegen)
+        sqlite3_finalize(stmt);
+    for (sqlite3_stmt* stmt : aendern)
+        sqlite3_finalize(stmt);
+    return BenchSeconds(spent);
+}
+
+std::string Millisekunden(const std::vector<double>& zeiten)
+{
+    std::string text;
+    for (double z : zeiten)
+        text += (text.empty() ? "" : " ") + N(std::llround(z * 1000));
+    return text;
+}
+
+// The run's first turn tells the bare side what to do; then the two take
+// turns. The bare side's file must hold exactly the rows of the run's.
 void BM_AutomatischeAbrechnung(benchmark::State& state)
 {
     CHeadlessHost host;
     SetHost(&host);
     const TVorlage& vorlage = Vorlage();
-    std::chrono::steady_clock::duration spent{};
+    const std::string ersterLauf = (Ordner() / "Lauf1.zirbo").string();
+    const std::string lauf = (Ordner() / "Lauf.zirbo").string();
+    const std::string rohPfad = (Ordner() / "Roh.zirbo").string();
+    std::vector<double> laeufe, rohe;
+    long long gelesen = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        g_laufPfad = Kopie("Lauf.zirbo");
-        CDBDatabase db;
-        if (!db.OpenDatabase(g_laufPfad, kFixturePassword, FALSE))
-            throw std::runtime_error("no run file");
-        CQDLohnApp app;
-        app.SetCurrentPeriod(CDateTime(2026, 3, 1));
-        {
-            CDBData firma(192, &db);
-            app.LoadCompanyCache();
+        try {
+            for (int runde = 0; runde < kRunden; ++runde) {
+                laeufe.push_back(Lauf(host, runde == 0 ? ersterLauf : lauf));
+                if (runde == 0)
+                    MerkeArbeit(ersterLauf);
+                rohe.push_back(Speicherarbeit(rohPfad, gelesen));
+            }
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            SetHost(nullptr);
+            return;
         }
-        CFakeDocument doc;
-        doc.m_pDatabase = &db;
-        RegisterMainDoc(nullptr, &doc);
-        new CDBData(DBID_ABRECHNUNG, &db);
-        new CDBData(DBID_ABRECHNUNG, &db);
-        new CDBData(DBID_ABRMBGMZEILE, &db);
-        if (!FindDBData(DBID_MBGMCHANGELOG))
-            new CDBData(DBID_MBGMCHANGELOG, &db);
-        host.AnswerMessageBox(IDYES);
-        state.ResumeTiming();
-
-        const auto start = std::chrono::steady_clock::now();
-        const BOOL ok = AbrechnenAlle(vorlage.Auswahl);
-        spent += std::chrono::steady_clock::now() - start;
-
-        state.PauseTiming();
-        if (!ok) {
-            const std::string letzte = host.Messages().empty() ? "" : host.Messages().back().text;
-            state.SkipWithError(("the run failed: " + letzte).c_str());
-        }
-        while (CDBData* p = GetDBDataList().GetHead())
-            delete p;
-        RegisterMainDoc(nullptr, nullptr);
-        db.Close();
-        state.ResumeTiming();
     }
     SetHost(nullptr);
-    MerkeArbeit(g_laufPfad);
+    if (const std::string fehler = Vergleiche(rohPfad, ersterLauf); !fehler.empty()) {
+        state.SkipWithError(fehler.c_str());
+        return;
+    }
     for (const auto& [was, anzahl] : g_arbeit.Anzahl)
         state.counters[was] = static_cast<double>(anzahl);
     state.counters["employees"] = static_cast<double>(vorlage.Auswahl.size());
-    g_laufSeconds = BenchSeconds(spent) / static_cast<double>(state.iterations());
-    state.counters["ms_per_employee"] = g_laufSeconds * 1000 / static_cast<double>(vorlage.Auswahl.size());
-}
-
-// The bare side: per record the master rows by key, then its rows; the rows
-// of no record and the changed rows at the end; one transaction.
-void BM_Speicherarbeit(benchmark::State& state)
-{
-    std::chrono::steady_clock::duration spent{};
-    std::string rohPfad;
-    for (auto _ : state) {
-        state.PauseTiming();
-        rohPfad = Kopie("Roh.zirbo");
-        {
-            CBareConnection roh(rohPfad);
-            state.ResumeTiming();
-            const auto start = std::chrono::steady_clock::now();
-
-            std::map<std::pair<std::string, std::string>, sqlite3_stmt*> lesen;
-            std::vector<sqlite3_stmt*> einfuegen, aendern;
-            for (size_t t = 0; t < g_arbeit.Tabellen.size(); ++t) {
-                const auto& spalten = g_arbeit.Spalten[t];
-                std::string fragen;
-                for (size_t i = 0; i < spalten.size(); ++i)
-                    fragen += i ? ", ?" : "?";
-                einfuegen.push_back(roh.Prepare("INSERT INTO " + Quote(g_arbeit.Tabellen[t]) + " (" +
-                                                Liste(spalten) + ") VALUES (" + fragen + ")"));
-                std::string setzen;
-                for (const auto& s : spalten)
-                    setzen += (setzen.empty() ? "" : ", ") + Quote(s) + " = ?";
-                aendern.push_back(roh.Prepare("UPDATE " + Quote(g_arbeit.Tabellen[t]) + " SET " + setzen +
-                                              " WHERE rowid = ?"));
-            }
-            // An insert gives every column, the key included; an update
-            // finds its row by the row's number.
-            auto schreibe = [&](sqlite3_stmt* stmt, const TSchreiben& s, bool aendern) {
-                int n = 1;
-                for (const CDaoValue& w : s.Werte)
-                    DaoBind(roh.Get(), stmt, n++, w);
-                if (aendern)
-                    sqlite3_bind_int64(stmt, n, s.Rowid);
-                if (sqlite3_step(stmt) != SQLITE_DONE)
-                    throw std::runtime_error(g_arbeit.Tabellen[s.Tabelle] + ": " + sqlite3_errmsg(roh.Get()));
-                sqlite3_reset(stmt);
-            };
-            long long gelesen = 0;
-            TWerteZeile zeile;
-            roh.Exec("BEGIN");
-            for (const TEinheit& e : g_arbeit.Einheiten) {
-                for (const TLesen& l : e.Lesen) {
-                    sqlite3_stmt*& stmt = lesen[{l.Tabelle, l.Spalte}];
-                    if (!stmt)
-                        stmt = roh.Prepare("SELECT * FROM " + Quote(l.Tabelle) + " WHERE " + Quote(l.Spalte) + " = ?1");
-                    DaoBind(roh.Get(), stmt, 1, l.Schluessel);
-                    while (sqlite3_step(stmt) == SQLITE_ROW) {
-                        zeile.resize(static_cast<size_t>(sqlite3_column_count(stmt)));
-                        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                            DaoReadColumn(stmt, i, zeile[static_cast<size_t>(i)]);
-                        ++gelesen;
-                    }
-                    sqlite3_reset(stmt);
-                }
-                for (const TSchreiben& s : e.Einfuegen)
-                    schreibe(einfuegen[s.Tabelle], s, false);
-            }
-            for (const TSchreiben& s : g_arbeit.Einfuegen)
-                schreibe(einfuegen[s.Tabelle], s, false);
-            for (const TSchreiben& s : g_arbeit.Aendern)
-                schreibe(aendern[s.Tabelle], s, true);
-            roh.Exec("COMMIT");
-            spent += std::chrono::steady_clock::now() - start;
-
-            state.PauseTiming();
-            for (auto& [art, stmt] : lesen)
-                sqlite3_finalize(stmt);
-            for (sqlite3_stmt* stmt : einfuegen)
-                sqlite3_finalize(stmt);
-            for (sqlite3_stmt* stmt : aendern)
-                sqlite3_finalize(stmt);
-            state.counters["rows_read"] = static_cast<double>(gelesen);
-        }
-        state.ResumeTiming();
-    }
-    if (const std::string fehler = Vergleiche(rohPfad, g_laufPfad); !fehler.empty())
-        state.SkipWithError(fehler.c_str());
-    const double roh = BenchSeconds(spent) / static_cast<double>(state.iterations());
-    BenchTableRow("automatic payroll of " + Tausender(static_cast<long long>(Vorlage().Auswahl.size())) +
-                      " employees (bare: its storage work)",
-                  g_laufSeconds, roh, "<= 3x");
+    state.counters["rows_read_bare"] = static_cast<double>(gelesen);
+    const double lauf1 = *std::min_element(laeufe.begin(), laeufe.end());
+    const double roh1 = *std::min_element(rohe.begin(), rohe.end());
+    state.counters["ms_per_employee"] = lauf1 * 1000 / static_cast<double>(vorlage.Auswahl.size());
+    state.SetLabel("turns in ms, run: " + Millisekunden(laeufe) + "; bare: " + Millisekunden(rohe));
+    BenchTableRow("automatic payroll of " + Tausender(static_cast<long long>(vorlage.Auswahl.size())) +
+                      " employees (bare: its storage work; best of " + N(kRunden) + " turns each)",
+                  lauf1, roh1, "<= 3x");
 }
 
 }  // namespace
 
-// The run first: its file tells the bare side what to do, and the bare side
-// reports the ratio.
 BENCHMARK(BM_AutomatischeAbrechnung)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Speicherarbeit)->Iterations(3)->Unit(benchmark::kMillisecond);

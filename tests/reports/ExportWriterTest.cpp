@@ -91,6 +91,10 @@ TEST(ExportWriter, AppendingLeavesOutTheRecordsWrittenOncePerPass)
 {
     CExportTestRun run = MakeRun({{3, "Dora"}});
     EXPECT_EQ(Write(run, kPassLayout, TRUE, "before\r\n"), "before\r\nG03\r\nD1 Dora  \r\nSDora  \r\n");
+    // Appended to nothing, the file gets its heading and closing records as
+    // a new one.
+    EXPECT_EQ(Write(run, kPassLayout, TRUE), Write(run, kPassLayout, FALSE));
+    EXPECT_EQ(Write(run, kPassLayout, TRUE).substr(0, 5), "H01\r\n");
 }
 
 TEST(ExportWriter, AnUngroupedPassWritesEveryRowOnItsOwnAndSkipItemLeavesOutDataRecords)

@@ -111,7 +111,8 @@ TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
 TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
 {
     std::vector<UINT> posted;
-    for (UINT id : {41748u, 41752u, 40459u, 40546u})
+    // 40545 (the mBGM print) stands for any command the view itself does not take.
+    for (UINT id : {41748u, 41752u, 40545u, 40546u})
         Frame().HandleCommand(id, 0, [&posted, id] { posted.push_back(id); });
     struct Case {
         const char* name;
@@ -126,15 +127,21 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
         {"SEPA control list printed", 65283, 41748, 1, FALSE, {}},
         {"mBGM control list", 65197, 41752, 0, FALSE, {41752}},
         {"address list", 65191, 40546, 0, TRUE, {}},
-        {"payment proof again", 65476, 40459, 0, TRUE, {40459}},
-        {"payment proof, all ticked", 65476, 40459, 0, FALSE, {}},
-        {"payment proof printed", 65476, 40459, 1, TRUE, {}},
+        {"report again", 65200, 40545, 0, TRUE, {40545}},
+        {"report, all ticked", 65200, 40545, 0, FALSE, {}},
+        {"report printed", 65200, 40545, 1, TRUE, {}},
         {"no command", 65476, 0, 0, TRUE, {}},
         {"no command, as the framework also writes it", 65476, 0xFFFF, 0, TRUE, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         posted.clear();
+        // The view takes the conversions itself: their dialogs open again.
+        if ((c.command == 41752 || c.command == 41748) && !c.posted.empty())
+            ui.OnDialog(c.command == 41752 ? 332 : 323, [&posted, this, id = c.command](CDialog& d) {
+                posted.push_back(id);
+                ui.PressCancel(d);
+            });
         View().OnReportFinished(c.report, c.command, nullptr, c.argument, c.again);
         EXPECT_TRUE(posted.empty());  // posted, not sent
         Driver().Pump();

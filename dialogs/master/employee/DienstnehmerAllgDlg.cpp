@@ -6,6 +6,7 @@
 #include "dialogs/master/employee/EmployeeChecks.h"
 #include "dialogs/master/employee/EmployeeDialogs.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EinAustrittDefaults.h"
 #include "forms/ListWrapper.h"
 #include "forms/Staat.h"
 
@@ -81,7 +82,7 @@ BOOL CDienstnehmerAllgDlg::EditRecordDialog()
     const CDateTime oldAustritt = CTypePtr<CSDate>(pPeriod, "Austritt");
     UINT nFocus = 0xFFFF;
     if (IsAdding()) {
-        // The defaults of a new period are the entry/exit dialog's own.
+        InitNewEinAustritt(pPeriod, GetRecord(), GetToday());
         nFocus = IDC_EINTRITT;
     } else if (m_nOpenPeriod != EMPTY_LONG) {
         const CDateTime today = GetToday();

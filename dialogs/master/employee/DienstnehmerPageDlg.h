@@ -22,4 +22,10 @@ protected:
     CDienstnehmerStammDlg* GetStammDlg() const;
     // Whether the record is a new employee not saved yet.
     BOOL IsNewRecord() const;
+    // Whether the page works on a payroll record (the calculation basis).
+    BOOL IsPayrollRecord() const;
+    // A key, flag or number of the record; 0 when empty or missing.
+    LONG Value(const char* pszColumn) const;
+    // Ticks or unticks a box by code, when the page has it.
+    void Tick(UINT nCtrlId, BOOL bOn);
 };

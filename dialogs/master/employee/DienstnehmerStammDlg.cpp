@@ -8,19 +8,23 @@
 #include "db/DBRecordset.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerAbfertigungDlg.h"
+#include "dialogs/master/employee/DienstnehmerAbgabenDlg.h"
 #include "dialogs/master/employee/DienstnehmerAllgDlg.h"
 #include "dialogs/master/employee/DienstnehmerBankDlg.h"
 #include "dialogs/master/employee/DienstnehmerBemerkungDlg.h"
 #include "dialogs/master/employee/DienstnehmerKOREDlg.h"
 #include "dialogs/master/employee/DienstnehmerLoehneDlg.h"
+#include "dialogs/master/employee/DienstnehmerSVDlg.h"
 #include "dialogs/master/employee/DienstnehmerSonstigesDlg.h"
 #include "dialogs/master/employee/DienstnehmerVorbezugDlg.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
 #include "dialogs/master/employee/EmployeeDialogs.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/AngehoerigerDlg.h"
 #include "forms/ComboLists.h"
 #include "forms/DBPageDlg.h"
 #include "forms/IBAN.h"
+#include "forms/ListWrapper.h"
 #include "forms/SharedHandlers.h"
 #include "payroll/Abfrage.h"
 #include "platform/ui/Afx.h"
@@ -97,6 +101,23 @@ BOOL CDienstnehmerStammDlg::InitDialog()
     OnBetriebChanged(FALSE);
     if (auto* pAllg = dynamic_cast<CDienstnehmerAllgDlg*>(FindPage(IDD_DN_ALLG)))
         pAllg->OnBehindert();
+    const BOOL bNew = IsNewRecord();
+    if (auto* pSV = dynamic_cast<CDienstnehmerSVDlg*>(FindPage(IDD_DN_SV))) {
+        if (bNew)
+            SelectSecondEntry(*pSV, IDC_DN_KASSADGKONTO);
+        pSV->OnSelchangeKrankenkasse();
+    }
+    if (auto* pAbgaben = dynamic_cast<CDienstnehmerAbgabenDlg*>(FindPage(IDD_DN_ABGABEN))) {
+        if (bNew) {
+            SelectSecondEntry(*pAbgaben, IDC_DN_LSTTYP);
+            CListWrapper extent(pAbgaben->GetDlgItem(IDC_DN_PENDLER_AUSMASS), CTRL_COMBOBOX);
+            const int nRow = extent.FindItemData(2);
+            extent.SetCurSel(nRow >= 0 ? nRow : 0);
+        }
+        pAbgaben->OnSelchangeLStTyp();
+        pAbgaben->OnSelchangeGewerkschaft();
+        pAbgaben->OnBetriebsratsumlage();
+    }
     if (auto* pBank = dynamic_cast<CDienstnehmerBankDlg*>(FindPage(IDD_DN_BANK))) {
         pBank->OnSelchangeBankKonto();
         pBank->OnUeberweisungsTyp();
@@ -104,6 +125,13 @@ BOOL CDienstnehmerStammDlg::InitDialog()
     if (!UserHasAllRights())
         LockForRestrictedUser();
     return TRUE;
+}
+
+void CDienstnehmerStammDlg::SelectSecondEntry(CWnd& page, UINT nCtrlId)
+{
+    CListWrapper list(page.GetDlgItem(static_cast<int>(nCtrlId)), CTRL_COMBOBOX);
+    if (list.GetCount() > 0)
+        list.SetCurSel(list.GetCount() > 1 ? 1 : 0);
 }
 
 void CDienstnehmerStammDlg::FillTitles(UINT nCtrlId, CComboData&& titles)
@@ -149,6 +177,12 @@ CDBPageDlg* CDienstnehmerStammDlg::CreatePage(WORD nPageId)
         return new CDienstnehmerKOREDlg(pRecord, this);
     case IDD_DN_SONSTIGES:
         return new CDienstnehmerSonstigesDlg(pRecord, this);
+    case IDD_DN_ANGEHOERIGE:
+        return new CDienstnehmerAngehoerigerDlg(pRecord, this);
+    case IDD_DN_SV:
+        return new CDienstnehmerSVDlg(pRecord, this, m_bConversion ? CDateTime(2019, 1, 1) : GetPeriod(), m_bConversion);
+    case IDD_DN_ABGABEN:
+        return new CDienstnehmerAbgabenDlg(pRecord, this, GetPeriod(), "BRU");
     default:
         return CDBDlg::CreatePage(nPageId);
     }
@@ -189,9 +223,8 @@ void CDienstnehmerStammDlg::OnBetriebChanged(BOOL bForce)
 
 void CDienstnehmerStammDlg::UpdateUBahnStExemption(BOOL bChanged)
 {
-    // The tax page that derives the exemption is still to come; its values
-    // stay as stored until then.
-    (void)bChanged;
+    if (auto* pAbgaben = dynamic_cast<CDienstnehmerAbgabenDlg*>(FindPage(IDD_DN_ABGABEN)))
+        pAbgaben->UpdateUBahnStExemption(bChanged);
 }
 
 void CDienstnehmerStammDlg::OnChangeGeburtsdatum()
@@ -230,7 +263,6 @@ BOOL CDienstnehmerStammDlg::CanClose()
     if (!CheckPendlerpauschale() || !CheckAbsetzbetrag() || !CountUnterhaltspflichtige() || !CheckFixbetraege() ||
         !CheckPensionOptions() || !CheckBetriebAndShares() || !CheckAusgereiht())
         return FALSE;
-    CompleteFieldsOfMissingPages();
     return TRUE;
 }
 
@@ -509,27 +541,4 @@ BOOL CDienstnehmerStammDlg::CheckAusgereiht()
     if (!CheckAusgereihtWithoutAustritt(Flag(GetRecord(), "ausgereiht"), PageRows(IDD_DN_ALLG)))
         return Refuse(0, IDC_DN_AUSGEREIHT);
     return TRUE;
-}
-
-void CDienstnehmerStammDlg::CompleteFieldsOfMissingPages()
-{
-    CDBData* r = GetRecord();
-    for (WORD i = 0; i < r->GetFieldCount(); ++i) {
-        CType* pField = r->GetField(i);
-        const CDBFieldDesc* pDesc = pField->GetFieldDesc();
-        if (!pDesc || pDesc->nCtrlId == 0xFFFF || pField->MayBeEmpty() || !pField->IsEmpty() ||
-            GetDlgItem(pDesc->nCtrlId))
-            continue;
-        bool shown = false;
-        for (int n = 0; n < GetPageCount() && !shown; ++n)
-            shown = GetPage(n)->GetDlgItem(pDesc->nCtrlId) != nullptr;
-        if (shown)
-            continue;
-        // No box ticked, 0 for a choice: the first button of a group, the
-        // first step of a list counted from 0.
-        if (auto* pFlag = dynamic_cast<CBool*>(pField))
-            pFlag->SetValue(0);
-        else if (auto* pNumber = dynamic_cast<CBaseNum*>(pField))
-            pNumber->SetValue(0);
-    }
 }

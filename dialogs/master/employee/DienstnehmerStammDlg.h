@@ -7,9 +7,8 @@
 //
 // The save check runs its steps in a fixed order; the first refusal has
 // shown its message, moves the focus to the page and control concerned and
-// keeps the dialog open. A step whose control is on none of the pages (the
-// pages of the social-insurance, tax and dependants data are still to come)
-// does not run.
+// keeps the dialog open. A step whose control is on none of the pages does
+// not run (a page of another layout may leave it out).
 //
 // A user without all rights sees only the personal-data page and can change
 // nothing there but the employment periods.
@@ -50,6 +49,8 @@ private:
     void OnEditGemeinde();
     void LockForRestrictedUser();
     void FillTitles(UINT nCtrlId, CComboData&& titles);
+    // A new employee starts with the first real entry of a page's list.
+    static void SelectSecondEntry(CWnd& page, UINT nCtrlId);
 
     // ---- the save check, in its order ----
     BOOL CheckNamesAndAddress();       // steps 1 to 4
@@ -69,9 +70,6 @@ private:
     BOOL CheckPensionOptions();        // 20
     BOOL CheckBetriebAndShares();      // 21, 22
     BOOL CheckAusgereiht();            // 23
-    // The required fields of pages still to come get neutral values (no box
-    // ticked, 0 for a choice), so that the employee can be saved.
-    void CompleteFieldsOfMissingPages();
 
     // Whether the page shows the control (the step needs it).
     BOOL HasPageControl(WORD nPageId, UINT nCtrlId);

@@ -1,5 +1,7 @@
 #include "dialogs/master/employee/EmployeeTemplates.h"
 
+#include "dialogs/master/employment/EmploymentTemplates.h"
+
 void RegisterEmployeeTemplates()
 {
     RegisterDialogTemplates({
@@ -19,4 +21,6 @@ void RegisterEmployeeTemplates()
         &g_DienstnehmerSonstigesTemplate,
         &g_MeldungReferenzTemplate,
     });
+    // The dependants' dialogs that page 173 opens.
+    RegisterEmploymentTemplates();
 }

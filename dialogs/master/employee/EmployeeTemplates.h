@@ -1,9 +1,8 @@
 // The templates of the employee dialogs, one data file each in data/, in the
 // order the controls are listed for them, laid out from that order: the
-// list 169, the record dialog 170 with its pages (171 to 181, 257, 333; the
-// pages of the social-insurance, tax and dependants data, 176, 177 and 173,
-// say that they are still to come), the cost-centre share 215 and the
-// references of sent messages 401.
+// list 169, the record dialog 170 with its pages (171 to 181, 257, 333),
+// the cost-centre share 215 and the references of sent messages 401; the
+// dependants' dialogs that page 173 opens have theirs in employment/.
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"

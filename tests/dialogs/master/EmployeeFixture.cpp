@@ -12,6 +12,8 @@
 #include "platform/ui/HeadlessHost.h"
 #include "tests/support/DialogPages.h"
 
+#include <algorithm>
+
 void EmployeeTest::SetUp()
 {
     path = app.Home().File("Firma A.zirbo");
@@ -89,8 +91,18 @@ void EmployeeTest::LogIn(int rechte)
 
 LONG EmployeeTest::AddEmployee(const TRecordValues& values)
 {
-    TRecordValues all = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
-    all.insert(all.end(), values.begin(), values.end());
+    // The choices every saved employee has made, unless the test gives them.
+    TRecordValues all = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)},
+                         {"Dienstverh", "0"}, {"SVGruppe", "0"}, {"Angestellter", "0"}, {"Lehrling", "0"},
+                         {"Absetzbetrag", "0"}, {"Pendlerpauschale", "0"}, {"PendlerpauschaleAnteil", "2"},
+                         {"NeugruendungZeitraum", "1"}};
+    for (const auto& value : values) {
+        auto same = std::find_if(all.begin(), all.end(), [&](const auto& v) { return v.first == value.first; });
+        if (same != all.end())
+            same->second = value.second;
+        else
+            all.push_back(value);
+    }
     return InsertRecord(db, 170, all);
 }
 

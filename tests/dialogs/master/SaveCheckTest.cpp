@@ -1,8 +1,7 @@
 // The save check of the employee record dialog, driven like a user: values
 // typed into the pages, OK pressed, the questions answered. Each refusal
 // shows its message word for word and leaves the focus on its page and
-// control; the steps on the social-insurance and tax data run here with
-// pages that carry just their controls, as those pages are still to come.
+// control.
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/TypePtr.h"
@@ -16,48 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
-constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-
-// The controls of the social-insurance and tax pages the save check reads.
-const DialogTemplate kSVControls{176, "Sozialversicherung", kPage, 0, 0, {
-    {0xFFFF, "Static", "Beitragskonto:",               SS_LEFT, 0, 0, 0, 0},
-    {1723,   "Edit",   "",                             kEdit,   0, 0, 0, 0},
-    {0xFFFF, "Static", "SV-Nr.:",                      SS_LEFT, 0, 0, 0, 0},
-    {1114,   "Edit",   "",                             kEdit,   0, 0, 0, 0},
-    {0xFFFF, "Static", "Beschäftigungsgruppe:",        SS_LEFT, 0, 0, 0, 0},
-    {4198,   "Edit",   "",                             kEdit,   0, 0, 0, 0},
-    {4181,   "Button", "PV Halb. § 51 Abs. 7",         kCheck,  0, 0, 0, 0},
-    {4277,   "Button", "PV Entfall DNA § 54b Abs. 1",  kCheck,  0, 0, 0, 0},
-}};
-
-const DialogTemplate kAbgabenControls{177, "Abgaben", kPage, 0, 0, {
-    {0xFFFF, "Static", "FA-/Steuer-Nr:",                  SS_LEFT,                  0, 0, 0, 0},
-    {1070,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
-    {1044,   "Edit",   "",                                kEdit,                    0, 0, 0, 0, LAYOUT_SAMEROW},
-    {1069,   "Button", "Zuschlag zum Dienstgeberbeitrag", kCheck,                   0, 0, 0, 0},
-    {2410,   "Button", "Reduzierter DZ (20 % der BMGL)",  kCheck,                   0, 0, 0, 0},
-    {0xFFFF, "Static", "Pendlerpauschale:",               SS_LEFT,                  0, 0, 0, 0},
-    {1129,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
-    {0xFFFF, "Static", "Pendlereuro (km):",               SS_LEFT,                  0, 0, 0, 0},
-    {2371,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
-    {1035,   "Button", "Kein",                            BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, 0, 0, 0},
-    {1036,   "Button", "Alleinverdiener",                 BS_AUTORADIOBUTTON,       0, 0, 0, 0},
-    {1037,   "Button", "Alleinerzieher",                  BS_AUTORADIOBUTTON,       0, 0, 0, 0},
-    {0xFFFF, "Static", "Kinder:",                         SS_LEFT | WS_GROUP,       0, 0, 0, 0},
-    {1973,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
-    {0xFFFF, "Static", "Gatte/Kind:",                     SS_LEFT,                  0, 0, 0, 0},
-    {2214,   "Edit",   "",                                kEdit | ES_READONLY,      0, 0, 0, 0},
-    {0xFFFF, "Static", "Gewerkschaft:",                   SS_LEFT,                  0, 0, 0, 0},
-    {1469,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
-    {1680,   "Button", "Fixbetrag:",                      kCheck,                   0, 0, 0, 0},
-    {1682,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
-    {1309,   "Button", "Betriebsratsumlage",              kCheck,                   0, 0, 0, 0},
-    {1679,   "Button", "Fixbetrag:",                      kCheck,                   0, 0, 0, 0},
-    {1683,   "Edit",   "",                                kEdit,                    0, 0, 0, 0},
-}};
 
 const char* const kIbanBicRequired =
     "Bei Auswahl eines Bankkontos und Angabe einer SEPA-Kontoverbindung müssen sowohl \"IBAN\" als auch \"BIC\" "
@@ -103,12 +60,28 @@ protected:
     void SetUp() override
     {
         EmployeeTest::SetUp();
-        RegisterDialogTemplates({&kSVControls, &kAbgabenControls});
         bankKonto = InsertRecord(db, 161, {{"Bezeichnung", "Hausbank"}});
         kostenstelle = InsertRecord(db, 217, {{"Nr", "100"}, {"Bezeichnung", "Verwaltung"}});
         gewerkschaft = InsertRecord(db, 202, {{"Bezeichnung", "GPA"}});
-        partner = InsertRecord(db, 154, {{"Nachname", "Huber"}, {"Vorname", "Max"}, {"Grad", "0"}});
-        beitragskonto = std::to_string(InsertRecord(db, 256, {{"Bezeichnung", "ÖGK Steiermark"}, {"DGKontoNr", "1"}}));
+        const LONG kassa = InsertRecord(db, 209, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}});
+        beitragskonto = std::to_string(InsertRecord(
+            db, 256, {{"Bezeichnung", "ÖGK Steiermark"}, {"DGKontoNr", "1"}, {"KassaNr", std::to_string(kassa)}}));
+    }
+
+    // The user chooses the insurer account on page 176 (the first entry is
+    // "(Kein)").
+    void ChooseAccount(CDialog& r) { ui.Select(Page(r, 176), 1723, 1); }
+    // A partner and children of the employee, stored.
+    void AddDependants(LONG key, const std::vector<std::pair<int, std::string>>& gradAndBirth)
+    {
+        for (const auto& [grad, birth] : gradAndBirth) {
+            const LONG dependant =
+                InsertRecord(db, 154, {{"DienstnehmerNr", std::to_string(key)}, {"Nachname", "Huber"},
+                                       {"Vorname", grad == 0 ? "Max" : "Kim"}, {"Grad", std::to_string(grad)},
+                                       {"Geburtsdatum", birth}});
+            if (grad == 0)
+                partner = dependant;
+        }
     }
 
     // An employee every step accepts, with an open employment period.
@@ -141,6 +114,7 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
         std::vector<int> answers;                      // to the questions asked
         std::string message;                           // the last message
         CFocus focus;
+        std::vector<std::pair<int, std::string>> dependants = {};  // stored: degree and birth date
     };
     auto type = [this](WORD page, int id, const std::string& text) {
         return [this, page, id, text](CDialog& r) { ui.Type(page ? Page(r, page) : r, id, text); };
@@ -182,8 +156,12 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
          {176, 1114}},
         {"7 periods", {{"Geburtsdatum", "01.01.2021"}}, nullptr, {},
          PeriodVerdictText(EPeriodVerdict::PeriodBeforeBirth), {171, 1027}},
-        {"8 employment group", {}, type(176, 1723, beitragskonto), {}, "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben "
-         "werden!", {176, 4198}},
+        {"8 employment group", {},
+         [this](CDialog& r) {
+             ChooseAccount(r);
+             ui.Select(Page(r, 176), 4198, 0);  // the empty entry
+         },
+         {}, "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben werden!", {176, 4198}},
         {"9.1 domestic account", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "0"}, {"BLZ", "12000"}}, nullptr, {},
          kIbanBicRequired, {178, 1029}},
         {"9.2 foreign IBAN", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "2"}, {"ISOCode", "5"}, {"SwiftCode", "X"}},
@@ -214,15 +192,18 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
         {"14.2 commuter range", {{"Pendlerpauschale", "1"}, {"PendlerEuroKm", "15"}}, nullptr, {IDYES},
          "Die Pendlerpauschale '58,00 (kl. Pendlerp., mind. 20 km)' gilt nur für eine einfache Wegstrecke von 20 bis "
          "40 km. Wollen Sie die Pendlerpauschale oder die KM-Anzahl für den Pendlereuro korrigieren?", {177, 2371}},
-        {"15 partner", {{"Absetzbetrag", "1"}, {"AnzahlKinder", "1"}}, nullptr, {},
-         "Es müssen die erforderlichen Angehörigen angelegt werden, damit ein Eintrag für 'Gatte/Kind' eingestellt "
-         "werden kann!", {177, 2214}},
-        {"16 sole earner", {{"Absetzbetrag", "1"}, {"GatteNr", std::to_string(partner)}}, nullptr, {},
+        {"15 partner", {{"LStTyp", "0"}, {"Absetzbetrag", "1"}}, nullptr, {},
+         "Es müssen die erforderlichen Angehörigen angelegt werden, damit ein Eintrag für 'Gatte' eingestellt "
+         "werden kann!", {177, 2214}, {{1, "01.01.2015"}}},
+        {"15 youngest child", {{"LStTyp", "0"}, {"Absetzbetrag", "2"}}, nullptr, {},
+         "Es müssen die erforderlichen Angehörigen angelegt werden, damit ein Eintrag für 'jüngstes Kind' "
+         "eingestellt werden kann!", {177, 2214}, {{0, "01.01.1981"}}},
+        {"16 sole earner", {{"LStTyp", "0"}, {"Absetzbetrag", "1"}}, nullptr, {},
          "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind berücksichtigt werden "
-         "(Budgetbegleitgesetz 2011).", {177, 1036}},
+         "(Budgetbegleitgesetz 2011).", {177, 1036}, {{0, "01.01.1981"}}},
         {"18 union fee", {{"GewerkschaftNr", std::to_string(gewerkschaft)}}, check(177, 1680), {}, kFixbetrag, {177, 1682}},
         {"19 works council", {}, both(check(177, 1309), check(177, 1679)), {}, kFixbetrag, {177, 1683}},
-        {"20 pension options", {}, both(check(176, 4181), check(176, 4277)), {},
+        {"20 pension options", {{"PVRueckverrechnung", "J"}, {"PVEntfallDNA", "J"}}, nullptr, {},
          "Die Optionen 'PV Halb. § 51 Abs. 7' und 'PV Entfall DNA § 54b Abs. 1' dürfen nicht gleichzeitig aktiv sein!",
          {176, 4277}},
         {"22 cost-centre shares", {{"Nr", "shares"}}, nullptr, {},
@@ -238,6 +219,7 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
         if (shares)
             stored.clear();
         const LONG key = AddValidEmployee(stored);
+        AddDependants(key, c.dependants);
         if (shares)
             for (const char* satz : {"60,00", "30,00"})
                 InsertRecord(db, 215, {{"DienstnehmerNr", std::to_string(key)}, {"KostenstelleNr",
@@ -273,26 +255,27 @@ TEST_F(SaveCheck, TheLimitsOfTheStepsInThePayrollMonthAndTheValues)
         std::vector<int> answers;
         bool accepted;
         std::string message;  // the last message, "" for none
+        std::vector<std::pair<int, std::string>> dependants = {};  // stored: degree and birth date
     };
     const char* const kPayDay = "Der Auszahlungstag muss im Bereich vom 1. bis zum 31. des Monats liegen!";
     const char* const kSoleEarner = "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind "
                                     "berücksichtigt werden (Budgetbegleitgesetz 2011).";
     const char* const kNoKm = "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den Pendlereuro "
                               "erfasst (einfache Wegstrecke). Wollen Sie das jetzt nachholen?";
-    const std::string partnerKey = std::to_string(partner);
     const CDateTime march2024(2024, 3, 1);
+    const std::vector<std::pair<int, std::string>> partnerOnly = {{0, "01.01.1981"}};
     const std::vector<Case> cases = {
         {"pay day 0", march2024, {{"Auszahlungstag", "0"}}, {}, false, kPayDay},
         {"pay day 32", march2024, {{"Auszahlungstag", "32"}}, {}, false, kPayDay},
         {"pay day 31", march2024, {{"Auszahlungstag", "31"}}, {}, true, ""},
         {"no pay day", march2024, {}, {}, true, ""},
         {"last day of the month", march2024, {{"Auszahlungstag", "32"}, {"MonatsLetzter", "J"}}, {}, true, ""},
-        {"sole earner in December 2010", CDateTime(2010, 12, 1), {{"Absetzbetrag", "1"}, {"GatteNr", partnerKey}}, {},
-         true, ""},
-        {"sole earner in January 2011", CDateTime(2011, 1, 1), {{"Absetzbetrag", "1"}, {"GatteNr", partnerKey}}, {},
-         false, kSoleEarner},
-        {"sole earner with a child", march2024,
-         {{"Absetzbetrag", "1"}, {"GatteNr", partnerKey}, {"AnzahlKinder", "1"}}, {}, true, ""},
+        {"sole earner in December 2010", CDateTime(2010, 12, 1), {{"LStTyp", "0"}, {"Absetzbetrag", "1"}}, {}, true,
+         "", partnerOnly},
+        {"sole earner in January 2011", CDateTime(2011, 1, 1), {{"LStTyp", "0"}, {"Absetzbetrag", "1"}}, {}, false,
+         kSoleEarner, partnerOnly},
+        {"sole earner with a child", march2024, {{"LStTyp", "0"}, {"Absetzbetrag", "1"}}, {}, true, "",
+         {{0, "01.01.1981"}, {1, "01.01.2015"}}},
         {"commuter in January 2013", CDateTime(2013, 1, 1), {{"Pendlerpauschale", "1"}}, {}, true, ""},
         {"commuter in February 2013", CDateTime(2013, 2, 1), {{"Pendlerpauschale", "1"}}, {IDYES}, false, kNoKm},
         {"commuter km later", CDateTime(2013, 2, 1), {{"Pendlerpauschale", "1"}}, {IDNO}, true, kNoKm},
@@ -314,10 +297,11 @@ TEST_F(SaveCheck, TheLimitsOfTheStepsInThePayrollMonthAndTheValues)
         if (insurer)
             stored.clear();
         const LONG key = AddValidEmployee(stored);
+        AddDependants(key, c.dependants);
         ui.ClearMessages();
         const INT_PTR result = RunRecord(key, [&](CDialog& r) {
             if (insurer)
-                ui.Type(Page(r, 176), 1723, beitragskonto);
+                ChooseAccount(r);
             for (int answer : c.answers)
                 ui.AnswerNextMessageBox(answer);
             ui.PressOK(r);
@@ -336,7 +320,8 @@ TEST_F(SaveCheck, InConversionModeTheEmploymentGroupIsRequiredInEveryMonth)
     const INT_PTR result = RunRecord(
         key,
         [&](CDialog& r) {
-            ui.Type(Page(r, 176), 1723, beitragskonto);
+            ChooseAccount(r);
+            ui.Select(Page(r, 176), 4198, 0);
             ui.PressOK(r);
             EXPECT_FALSE(r.IsEnded());
             EXPECT_EQ(FocusOf(r), (CFocus{176, 4198}));

@@ -1,7 +1,7 @@
-// The templates of the employee dialogs: every control the dialogs' code
-// touches is there, every column of the employee with a control is on one
-// of the pages built here (the social-insurance and tax pages are still to
-// come), and the laid-out dialogs are tidy.
+// The templates of the employee dialogs and of the dependants' dialogs:
+// every control the dialogs' code touches is there, every column of the
+// employee, the dependant and the family-bonus period with a control is on
+// its dialog or one of its pages, and the laid-out dialogs are tidy.
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/TableRegistry.h"
@@ -27,18 +27,10 @@ std::set<UINT> TemplateIds(UINT templateId)
     return ids;
 }
 
-// The columns of the employee on the social-insurance page (176) and on the
-// tax page (177).
-const std::set<std::string> kColumnsOfPagesToCome = {
-    "KassaDGKontoNr", "Dienstverh", "SZAnspruch", "ECardGebuehr", "Angestellter", "Lehrling", "SVGruppe", "SVNr",
-    "Geschaeftsfuehrer", "SVBonus", "PauschalierteDGA", "MVPflichtig", "KU", "WF", "LK", "SW", "IE", "NB", "AKU",
-    "WFF", "SchwerarbeitTaetigkeit", "ArbeitsUeberlassung", "PVRueckverrechnung", "AKUMinimum", "AKUMaximum",
-    "AKUProzent", "WFFMinimum", "WFFMaximum", "WFFProzent", "Beschaeftigungsgruppe", "AVEntfall", "PVEntfallDNA",
-    "LStTyp", "Pendlerpauschale", "PendlerpauschaleAnteil", "FANr", "FASteuerNr", "Freibetrag", "PendlerEuroKm",
-    "Absetzbetrag", "AnzahlKinder", "DB", "KommSt", "UBahnSt", "UBahnStGrund", "LandarbeiterFreibetrag",
-    "NutzungWerkverkehr", "NutzungFirmenKFZ", "GewerkschaftNr", "GWBFix", "GWBFixBetrag", "BRU", "BRUFix",
-    "BRUFixBetrag", "NeugruendungZeitraum",
-};
+// The columns of a table whose registry entry names a control the dialog
+// does not show: the dependant's duty of maintenance is kept with the
+// family-bonus periods.
+const std::set<std::string> kColumnsWithoutControl = {"Unterhaltspflicht"};
 
 }  // namespace
 
@@ -53,7 +45,16 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
         {174, {2208, 1040, 1027, 1128, 1032}},
         {175, {1021, 1132, 1136, 1134, 1858, 1130, 1143, 1335, 2265, 1158, 1159, 1160, 1692, 2191, 2192, 1040, 1027,
                1128, 1032}},
+        {173, {1040, 1027, 1128, 1032}},
+        {176, {1723, 1113, 1879, 2007, 1372, 1373, 2420, 2421, 2422, 2423, 2424, 2425, 2294, 4198, 1114, 2295, 1301,
+               1337, 1851, 4181, 4225, 4277, 1076, 1095, 1080, 1097, 1099, 1100, 1734, 4186, 4187, 4188, 1738, 4189,
+               4190, 4191, 2217, 2400}},
+        {177, {1371, 1129, 2366, 1070, 1044, 1144, 2371, 1035, 1036, 1037, 1973, 1470, 2214, 1746, 1069, 2410, 1025,
+               1150, 1702, 2258, 2372, 2373, 1469, 1719, 1680, 1682, 1309, 1679, 1683, 2264}},
         {178, {1102, 1720, 1031, 4020, 4021, 4022, 1029, 1013, 2216, 2219, 2222, 2220, 2221}},
+        {154, {1138, 1014, 1841, 1842, 1139, 1114, 2000, 2001, 2002, 1256, 1242, 2008, 1028, IDOK, IDCANCEL}},
+        {405, {1599, 4203, 4210, 4211, 4212, 1146, 4217, 4218, 4281, IDOK, IDCANCEL}},
+        {406, {1040, 1027, 1128, 1032}},
         {181, {1484, 1678, 1620, 1621, 1306, 1305, 1040, 1027, 1128, 1032}},
         {215, {1602, 1603, IDOK, IDCANCEL}},
         {257, {1727, 1728, 1729, 1730, 1731, 1732, 1733, 1877}},
@@ -68,7 +69,9 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
     // The radio groups run over consecutive buttons, so that their index is
     // the value.
     for (const auto& [templateId, first, count] :
-         {std::tuple{171u, 1050u, 6}, std::tuple{178u, 4020u, 3}}) {
+         {std::tuple{171u, 1050u, 6}, std::tuple{178u, 4020u, 3}, std::tuple{176u, 1372u, 2},
+          std::tuple{176u, 2420u, 6}, std::tuple{177u, 1035u, 3}, std::tuple{154u, 2000u, 3},
+          std::tuple{405u, 4210u, 3}}) {
         const DialogTemplate* tmpl = FindDialogTemplate(templateId);
         auto at = std::find_if(tmpl->items.begin(), tmpl->items.end(),
                                [first = first](const DialogItem& item) { return item.id == first; });
@@ -79,28 +82,32 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
     }
 }
 
-TEST_F(EmployeeTest, EveryColumnWithAControlIsOnAPageBuiltHere)
+TEST_F(EmployeeTest, EveryColumnWithAControlIsOnItsDialog)
 {
-    std::set<UINT> onPages;
-    for (UINT id : {170u, 171u, 172u, 174u, 175u, 178u, 181u, 257u, 333u})
-        for (UINT control : TemplateIds(id))
-            onPages.insert(control);
-    const CDBTableDesc* dienstnehmer = CTableRegistry::Find(170);
-    ASSERT_NE(dienstnehmer, nullptr);
-    std::vector<std::string> missing;
-    std::vector<std::string> unexpected;
-    for (WORD i = 0; i < dienstnehmer->nFields; ++i) {
-        const CDBFieldDesc& field = dienstnehmer->pFields[i];
-        if (field.nCtrlId == 0xFFFF)
-            continue;
-        const bool toCome = kColumnsOfPagesToCome.count(field.pszName) != 0;
-        if (!toCome && !onPages.count(field.nCtrlId))
-            missing.push_back(field.pszName);
-        if (toCome && onPages.count(field.nCtrlId))
-            unexpected.push_back(field.pszName);
+    struct Case {
+        WORD table;
+        std::vector<UINT> templates;  // the dialog and its pages
+    };
+    const std::vector<Case> cases = {
+        {170, {170, 171, 172, 173, 174, 175, 176, 177, 178, 181, 257, 333}},
+        {154, {154, 406}},
+        {405, {405}},
+    };
+    for (const Case& c : cases) {
+        std::set<UINT> shown;
+        for (UINT id : c.templates)
+            for (UINT control : TemplateIds(id))
+                shown.insert(control);
+        const CDBTableDesc* table = CTableRegistry::Find(c.table);
+        ASSERT_NE(table, nullptr);
+        std::vector<std::string> missing;
+        for (WORD i = 0; i < table->nFields; ++i) {
+            const CDBFieldDesc& field = table->pFields[i];
+            if (field.nCtrlId != 0xFFFF && !shown.count(field.nCtrlId) && !kColumnsWithoutControl.count(field.pszName))
+                missing.push_back(field.pszName);
+        }
+        EXPECT_EQ(missing, std::vector<std::string>{}) << "table " << c.table;
     }
-    EXPECT_EQ(missing, std::vector<std::string>{});
-    EXPECT_EQ(unexpected, std::vector<std::string>{});
     const std::set<UINT> share = TemplateIds(215);
     EXPECT_TRUE(share.count(1602) && share.count(1603));
 }
@@ -127,6 +134,16 @@ TEST_F(EmployeeTest, TheDialogsAreTidy)
             ui.PressCancel(share);
         });
         ui.Click(Page(r, 174), 1027);
+        ui.OnDialog(154, [&](CDialog& dependant) {
+            EXPECT_EQ(faults(dependant), "");
+            ui.OnDialog(405, [&](CDialog& bonus) {
+                EXPECT_EQ(faults(bonus), "");
+                ui.PressCancel(bonus);
+            });
+            ui.Click(Page(dependant, 406), 1027);
+            ui.PressCancel(dependant);
+        });
+        ui.Click(Page(r, 173), 1027);
         ui.PressCancel(r);
     });
 }

@@ -106,3 +106,33 @@ TEST_F(ToolCommandsTest, TheYearOfTheDeletionIsChosenInItsDialog)
     EXPECT_EQ(anzeige.Zeige(2015, 2024, jahr), IDOK);
     EXPECT_EQ(jahr, 2020u);
 }
+
+// The employee administration and the take-over of the heavy-labour periods
+// are no longer greyed; without an active employee the administration says
+// so, and without payroll records the take-over finds nothing.
+TEST_F(ToolCommandsTest, TheAdministrationCommands)
+{
+    const std::vector<std::string> verwaltung = {"&Abrechnung", "Dienstnehmer - &Verwaltung..."};
+    const std::vector<std::string> uebernehmen = {"E&xtras", "Schwerarbeitszeiten übernehmen"};
+    ASSERT_TRUE(app->IsMenuItemEnabled(verwaltung));
+    ASSERT_TRUE(app->IsMenuItemEnabled(uebernehmen));
+    EXPECT_TRUE(app->ChooseMenuItem(verwaltung));
+    EXPECT_EQ(ui.LastMessage(), "Es sind keine aktiven Dienstnehmer vorhanden!");
+    ui.AnswerNextMessageBox(IDYES);
+    EXPECT_TRUE(app->ChooseMenuItem(uebernehmen));
+    EXPECT_EQ(ui.LastMessage(), "Im aktuellen Jahr sind keine Abrechnungen mit Schwerarbeitszeiten vorhanden!");
+}
+
+TEST_F(ToolCommandsTest, TheMBGMConversionOpensFromItsCommand)
+{
+    const std::vector<std::string> umstellung = {"E&xtras", "mBGM-Umstellung..."};
+    ASSERT_TRUE(app->IsMenuItemEnabled(umstellung));
+    std::string title;
+    ui.OnDialog(332, [&](CDialog& d) {
+        title = d.GetWindowText();
+        ui.Click(d, 4199);
+    });
+    EXPECT_TRUE(app->ChooseMenuItem(umstellung));
+    EXPECT_EQ(title, "mBGM-Umstellung");
+    EXPECT_EQ(ui.LastMessage(), "Das Drucken der Kontrollliste ist in dieser Version noch nicht verfügbar.");
+}

@@ -1,5 +1,7 @@
 #include "tests/dialogs/payroll/PayrollDialogFixture.h"
 
+#include "db/DBData.h"
+#include "db/DBDataList.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "forms/ListWrapper.h"
 #include "platform/dao/DaoRecordset.h"
@@ -18,7 +20,19 @@ void PayrollDialogTest::SetUp()
 
 void PayrollDialogTest::TearDown()
 {
+    const bool shared = form != nullptr;
+    CDBData::Release(form);
+    form = nullptr;
     app.Stop();
+    // The records the form's records kept alive go with the file.
+    while (shared) {
+        CDBData* p = GetDBDataList().GetFirst();
+        while (p && p->GetDatabase() != &db)
+            p = GetDBDataList().GetNext();
+        if (!p)
+            break;
+        delete p;
+    }
     db.Close();
 }
 

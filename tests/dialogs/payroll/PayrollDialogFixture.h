@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class CDBData;
 class CListCtrl;
 
 class PayrollDialogTest : public ::testing::Test {
@@ -37,6 +38,10 @@ protected:
     static std::vector<int> SelectedRows(CWnd& dlg, UINT id);
     static std::vector<std::string> ComboTexts(CWnd& dlg, UINT id);
 
+    // The form record of a list dialog under test, made before the rows it
+    // lists (so that the records written share its records); released with
+    // the test, together with the shared records it kept alive.
+    CDBData* form = nullptr;
     CHeadlessDriver ui;
     CAppDriver app{ui};
     CDBDatabase db;

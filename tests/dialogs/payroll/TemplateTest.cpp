@@ -46,6 +46,12 @@ const Dialog kDialogs[] = {
     {223, "Krankenstand bearbeiten", {1081, 1184, 1096, IDOK, IDCANCEL}},
     {243, "Ruhezeit bearbeiten",     {1081, 1184, IDOK, IDCANCEL}},
     {297, "Schwerarbeitszeit bearbeiten", {1081, 1184, 2217, IDOK, IDCANCEL}},
+    {218, "Dienstnehmer-Verwaltung", {1721, 1040, 1128, IDOK}},
+    {179, "Urlaub",                  {1040, 1027, 1128, 1032, 1697, 1079, 1151, 1145, 1142, 1016, 1707, 1708}},
+    {180, "Krankenstand",            {1040, 1027, 1128, 1032, 1874, 1872, 1871, 1303, 1873, 1698, 1699}},
+    {298, "Schwerarbeitszeiten",     {1040, 1027, 1128, 1032, 2218}},
+    {332, "mBGM-Umstellung",         {1721, 1040, 1987, 1988, 4221, 1128, 2358, 4199, 1715, IDCANCEL}},
+    {323, "SEPA-Umstellung",         {1721, 1040, 1987, 1988, 1492, 4067, 2358, 4068, IDCANCEL}},
 };
 
 }  // namespace
@@ -86,6 +92,11 @@ TEST_F(TemplateTest, TheListsHaveTheirColumns)
     const Columns cases[] = {
         {167, {{"Element", 125}, {"Wert vorhanden", 140}, {"Wert empfohlen", 140}, {"Status", 57}, {"Pfad", 400}}},
         {400, {{"Nr", 50}, {"Bezeichnung", 350}}},
+        {65457, {{"Nr", 40}, {"Nachname", 120}, {"Vorname", 120}, {"Geburtsdatum", 77}}},
+        {65197, {{"Nr", 30}, {"Vorname", 80}, {"Nachname", 80}, {"SV-Gruppe", 75}, {"Umlagen", 110},
+                 {"Besch.-Gruppe", 95}, {"Besch.-Gruppe Vorschlag", 140}, {"Hinweis", 95}}},
+        {65283, {{"Nr", 40}, {"Typ", 35}, {"Name", 225}, {"BLZ", 60}, {"KontoNr", 100}, {"BIC", 100},
+                 {"IBAN", 160}}},
     };
     for (const Columns& c : cases) {
         const CDBTableDesc* desc = CTableRegistry::Find(c.id);
@@ -94,6 +105,29 @@ TEST_F(TemplateTest, TheListsHaveTheirColumns)
         for (size_t i = 0; i < c.columns.size(); ++i) {
             EXPECT_EQ(desc->pListColumns[i].pszCaption, c.columns[i].first);
             EXPECT_EQ(desc->pListColumns[i].nWidth, c.columns[i].second);
+        }
+    }
+}
+
+// The administration record dialog 219 shows its fields on its pages; the
+// employee's number, names and birth date stand in its title only.
+TEST_F(TemplateTest, TheAdministrationShowsEveryFieldOnItsPages)
+{
+    const DialogTemplate* tmpl = FindDialogTemplate(219);
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_STREQ(tmpl->caption, "Dienstnehmer-Verwaltung");
+    std::set<UINT> controls = Controls(219);
+    EXPECT_TRUE(controls.count(1028) && controls.count(IDOK) && controls.count(IDCANCEL));
+    for (UINT page : {179u, 180u, 298u})
+        for (UINT id : Controls(page))
+            controls.insert(id);
+    const std::set<std::string> titleOnly = {"Nr", "Nachname", "Vorname", "Geburtsdatum"};
+    const CDBTableDesc* desc = CTableRegistry::Find(219);
+    ASSERT_NE(desc, nullptr);
+    for (WORD i = 0; i < desc->nFields; ++i) {
+        const CDBFieldDesc& field = desc->pFields[i];
+        if (field.nCtrlId != 65535 && !titleOnly.count(field.pszName)) {
+            EXPECT_TRUE(controls.count(field.nCtrlId)) << field.pszName;
         }
     }
 }

@@ -53,8 +53,10 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "Monatsabschluss (bis zum aktuell gewählten Monat) ...",
                                             "Monatsabschluss rückgängig (bis zum aktuell gewählten Monat) ...",
                                             "Abrechnungen &löschen...", "Rückstellung BMGL berechnen",
+                                            "Schwerarbeitszeiten übernehmen",
                                             "Aufrollungen für die Teuerungsprämie und die Pflichtaufrollungs-"
                                             "Korrektur (§ 77/4a) anlegen...",
+                                            "SEPA-Umstellung...", "mBGM-Umstellung...",
                                             "&Optionen (mandantenspezifisch) ...",
                                             "&Einstellungen (mandantenübergreifend) ...", "&Rechner...", "&Fehlerbehebung...",
                                             "&TeamViewer starten..."}));

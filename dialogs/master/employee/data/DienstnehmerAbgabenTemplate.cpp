@@ -1,9 +1,51 @@
-// Template 177: page "Abgaben" of the employee record dialog. Its data are
-// entered in a later version; until then the page says so.
+// Template 177: page "Abgaben" of the employee record dialog. The label 1470
+// names the partner or the youngest child shown in 2214.
 #include "dialogs/master/employee/EmployeeTemplates.h"
 
 using namespace employee_tmpl;
 
 const DialogTemplate g_DienstnehmerAbgabenTemplate{177, "Abgaben", kPage, 0, 0, {
-    {0xFFFF, "Static", "Die Angaben dieser Seite können in dieser Version noch nicht bearbeitet werden.", kLabel, 0, 0, 0, 0},
+    {0xFFFF, "Static",   "LSt-Berechnung:",                  kLabel,      0, 0, 0,   0},
+    {1371,   "ComboBox", "",                                 kChoice,     0, 0, 150, 0},
+    {0xFFFF, "Static",   "Pendlerpauschale:",                kLabel,      0, 0, 0,   0},
+    {1129,   "ComboBox", "",                                 kChoice,     0, 0, 150, 0},
+    {0xFFFF, "Static",   "Ausmaß:",                          kLabel,      0, 0, 0,   0},
+    {2366,   "ComboBox", "",                                 kChoice,     0, 0, 150, 0},
+    {0xFFFF, "Static",   "Pendlereuro (km):",                kLabel,      0, 0, 0,   0},
+    {2371,   "Edit",     "",                                 kEdit,       0, 0, 30,  0},
+    {0xFFFF, "Static",   "FA-/Steuer-Nr:",                   kLabel,      0, 0, 0,   0},
+    {1070,   "Edit",     "",                                 kEdit,       0, 0, 20,  0},
+    {1044,   "Edit",     "",                                 kEdit,       0, 0, 0,   0, kSameRow},
+    {0xFFFF, "Static",   "Freibetrag:",                      kLabel,      0, 0, 0,   0},
+    {1144,   "Edit",     "",                                 kEdit,       0, 0, 50,  0},
+    {0xFFFF, "Static",   "Zeitraum Neugründung:",            kLabel,      0, 0, 0,   0},
+    {2264,   "ComboBox", "",                                 kChoice,     0, 0, 150, 0},
+    {2258,   "Button",   "Landarbeiterfreibetrag",           kCheck,      0, 0, 0,   0},
+    {2372,   "Button",   "Nutzung Werkverkehr",              kCheck,      0, 0, 0,   0},
+    {2373,   "Button",   "Nutzung Firmen-KFZ",               kCheck,      0, 0, 0,   0},
+    {0xFFFF, "Button",   "Absetzbetrag",                     kGroup,      0, 0, 0,   0},
+    {1035,   "Button",   "Kein",                             kRadioFirst, 0, 0, 0,   0},
+    {1036,   "Button",   "Alleinverdiener",                  kRadio,      0, 0, 0,   0, kSameRow},
+    {1037,   "Button",   "Alleinerzieher",                   kRadio,      0, 0, 0,   0, kSameRow},
+    {0xFFFF, "Static",   "Anzahl der Kinder:",               kLabel | WS_GROUP, 0, 0, 0, 0},
+    {1973,   "Edit",     "",                                 kReadOnly,   0, 0, 20,  0},
+    {1470,   "Static",   "Gatte/Kind:",                      kLabel,      0, 0, 0,   0},
+    {2214,   "Edit",     "",                                 kReadOnly,   0, 0, 0,   0},
+    {0xFFFF, "Button",   "Lohnnebenkosten",                  kGroup,      0, 0, 0,   0, kNewColumn},
+    {1746,   "Button",   "Dienstgeberbeitrag",               kCheck | WS_GROUP, 0, 0, 0, 0},
+    {1069,   "Button",   "Zuschlag zum Dienstgeberbeitrag",  kCheck,      0, 0, 0,   0},
+    {2410,   "Button",   "Reduzierter DZ (20 % der BMGL)",   kCheck,      0, 0, 0,   0},
+    {1025,   "Button",   "Kommunalsteuer",                   kCheck,      0, 0, 0,   0},
+    {1150,   "Button",   "U-Bahnsteuer",                     kCheck,      0, 0, 0,   0},
+    {0xFFFF, "Static",   "U-BahnSt befreit, weil",           kLabel,      0, 0, 0,   0},
+    {1702,   "Edit",     "",                                 kEdit,       0, 0, 0,   0},
+    {0xFFFF, "Button",   "Gewerkschaft und Betriebsrat",     kGroup,      0, 0, 0,   0},
+    {0xFFFF, "Static",   "Gewerkschaft:",                    kLabel,      0, 0, 0,   0},
+    {1469,   "ComboBox", "",                                 kChoice,     0, 0, 150, 0},
+    {1719,   "Button",   "*",                                kButton,     0, 0, 12,  0, kSameRow | kInline},
+    {1680,   "Button",   "Fixbetrag:",                       kCheck,      0, 0, 0,   0},
+    {1682,   "Edit",     "",                                 kEdit,       0, 0, 50,  0, kSameRow},
+    {1309,   "Button",   "Betriebsratsumlage:",              kCheck,      0, 0, 0,   0},
+    {1679,   "Button",   "Fixbetrag:",                       kCheck,      0, 0, 0,   0},
+    {1683,   "Edit",     "",                                 kEdit,       0, 0, 50,  0, kSameRow},
 }};

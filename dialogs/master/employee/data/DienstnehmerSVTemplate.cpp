@@ -1,9 +1,57 @@
-// Template 176: page "Sozialversicherung" of the employee record dialog. Its data are
-// entered in a later version; until then the page says so.
+// Template 176: page "Sozialversicherung" of the employee record dialog. The
+// two group combos stand on rows of their own; the page hides the one of the
+// group column not in use, with its label.
 #include "dialogs/master/employee/EmployeeTemplates.h"
 
 using namespace employee_tmpl;
 
 const DialogTemplate g_DienstnehmerSVTemplate{176, "Sozialversicherung", kPage, 0, 0, {
-    {0xFFFF, "Static", "Die Angaben dieser Seite können in dieser Version noch nicht bearbeitet werden.", kLabel, 0, 0, 0, 0},
+    {0xFFFF, "Static",   "Krankenkasse:",                               kLabel,      0, 0, 0,   0},
+    {1723,   "ComboBox", "",                                            kChoice,     0, 0, 200, 0},
+    {0xFFFF, "Static",   "Dienstverhältnis:",                           kLabel,      0, 0, 0,   0},
+    {1113,   "ComboBox", "",                                            kChoice,     0, 0, 150, 0},
+    {0xFFFF, "Static",   "Gruppe:",                                     kLabel,      0, 0, 0,   0},
+    {2294,   "ComboBox", "",                                            kChoice,     0, 0, 150, 0},
+    {0xFFFF, "Static",   "Gruppe:",                                     kLabel,      0, 0, 0,   0},
+    {4198,   "ComboBox", "",                                            kChoice,     0, 0, 150, 0},
+    {0xFFFF, "Static",   "SV-Nr.:",                                     kLabel,      0, 0, 0,   0},
+    {1114,   "Edit",     "",                                            kEdit,       0, 0, 60,  0},
+    {0xFFFF, "Static",   "Schwerarbeit:",                               kLabel,      0, 0, 0,   0},
+    {2217,   "ComboBox", "",                                            kChoice,     0, 0, 150, 0},
+    {1879,   "Button",   "Dienstverhältnis mit Sonderzahlungsanspruch", kCheck,      0, 0, 0,   0},
+    {2007,   "Button",   "E-Card Gebühr verrechnen",                    kCheck,      0, 0, 0,   0},
+    {2400,   "Button",   "Arbeitskräfteüberlassung",                    kCheck,      0, 0, 0,   0},
+    {0xFFFF, "Button",   "Dienstnehmergruppe",                          kGroup,      0, 0, 0,   0},
+    {1372,   "Button",   "Arbeiter",                                    kRadioFirst, 0, 0, 0,   0},
+    {1373,   "Button",   "Angestellter",                                kRadio,      0, 0, 0,   0, kSameRow},
+    {0xFFFF, "Button",   "Lehrling",                                    kGroup,      0, 0, 0,   0},
+    {2420,   "Button",   "Kein",                                        kRadioFirst, 0, 0, 0,   0},
+    {2421,   "Button",   "1. Lehrjahr",                                 kRadio,      0, 0, 0,   0},
+    {2422,   "Button",   "2. Lehrjahr",                                 kRadio,      0, 0, 0,   0, kSameRow},
+    {2423,   "Button",   "3. Lehrjahr",                                 kRadio,      0, 0, 0,   0},
+    {2424,   "Button",   "Letztes Lehrjahr",                            kRadio,      0, 0, 0,   0, kSameRow},
+    {2425,   "Button",   "Lehrzeitbeginn ab 2016",                      kRadio,      0, 0, 0,   0},
+    {0xFFFF, "Button",   "Merkmale",                                    kGroup,      0, 0, 0,   0, kNewColumn},
+    {2295,   "Button",   "Pauschalierte Dienstgeberabgabe",             kCheck | WS_GROUP, 0, 0, 0, 0},
+    {1301,   "Button",   "Bonus",                                       kCheck,      0, 0, 0,   0},
+    {1337,   "Button",   "Geschäftsführer",                             kCheck,      0, 0, 0,   0},
+    {1851,   "Button",   "BV-pflichtig",                                kCheck,      0, 0, 0,   0},
+    {4181,   "Button",   "PV Halb. § 51 Abs. 7",                        kCheck,      0, 0, 0,   0},
+    {4225,   "Button",   "Entfall AV § 22 Abs. 1",                      kCheck,      0, 0, 0,   0},
+    {4277,   "Button",   "PV Entfall DNA § 54b Abs. 1",                 kCheck,      0, 0, 0,   0},
+    {0xFFFF, "Button",   "Umlagen",                                     kGroup,      0, 0, 0,   0},
+    {1076,   "Button",   "Arbeiterkammerumlage (AK)",                   kCheck,      0, 0, 0,   0},
+    {1095,   "Button",   "Wohnbauförderungsbeitrag (WF)",               kCheck,      0, 0, 0,   0},
+    {1080,   "Button",   "Landarbeiterkammerumlage (LK)",               kCheck,      0, 0, 0,   0},
+    {1097,   "Button",   "Schlechtwetterentschädigungsb. (SW)",         kCheck,      0, 0, 0,   0},
+    {1099,   "Button",   "Insolvenz-Entgeltsicherungszuschlag (IE)",    kCheck,      0, 0, 0,   0},
+    {1100,   "Button",   "Nachtschwerarbeitsbeitrag (NB)",              kCheck,      0, 0, 0,   0},
+    {1734,   "Button",   "Ärzte-KU Min/Max/%",                          kCheck,      0, 0, 0,   0},
+    {4186,   "Edit",     "",                                            kEdit,       0, 0, 40,  0},
+    {4187,   "Edit",     "",                                            kEdit,       0, 0, 40,  0, kSameRow},
+    {4188,   "Edit",     "",                                            kEdit,       0, 0, 30,  0, kSameRow},
+    {1738,   "Button",   "Wohlfahrtfonds (w.o.)",                       kCheck,      0, 0, 0,   0},
+    {4189,   "Edit",     "",                                            kEdit,       0, 0, 40,  0},
+    {4190,   "Edit",     "",                                            kEdit,       0, 0, 40,  0, kSameRow},
+    {4191,   "Edit",     "",                                            kEdit,       0, 0, 30,  0, kSameRow},
 }};

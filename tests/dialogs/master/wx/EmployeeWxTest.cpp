@@ -1,6 +1,7 @@
 // The employee dialogs on the real toolkit: the list, the record dialog with
-// each of its pages, the cost-centre share and the references to choose
-// from, each saved as a screenshot under build/screenshots; no two visible
+// each of its pages, the cost-centre share, the references to choose from,
+// the dependant with its family-bonus page and the family-bonus period, each
+// saved as a screenshot under build/screenshots; no two visible
 // controls overlap and none is cut off, as the model placed them and as the
 // toolkit did.
 #include "tests/dialogs/master/EmployeeFixture.h"
@@ -11,6 +12,7 @@
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
 #include "dialogs/master/employee/KoStAnteilStammDlg.h"
 #include "dialogs/master/employee/MeldungReferenzDlg.h"
+#include "dialogs/master/employment/AngehoerigerDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/NrSelection.h"
 #include "platform/ui/DialogLayout.h"
@@ -94,6 +96,15 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
                                   {"AbfMonatsentgeltSchnitt", "2916,67"}, {"AbfBerechtigtAb", "01.01.2023"}});
     AddPeriod(key, "01.01.2020", "");
     AddEmployee({{"Nr", "2"}, {"Nachname", "Berger"}, {"Vorname", "Hans"}, {"Geburtsdatum", "03.04.1975"}});
+    // An insurer account and a child for the social-insurance, tax and
+    // dependants pages.
+    const LONG kassa = InsertRecord(db, 209, {{"Bezeichnung", "ÖGK Steiermark"}, {"KassaTyp", "0"}});
+    const LONG konto = InsertRecord(db, 256, {{"Bezeichnung", "Dienstgeberkonto"}, {"DGKontoNr", "7654321"},
+                                              {"KassaNr", std::to_string(kassa)}});
+    InsertRecord(db, 154, {{"DienstnehmerNr", std::to_string(key)}, {"Nachname", "Huber"}, {"Vorname", "Lena"},
+                           {"Grad", "1"}, {"Geburtsdatum", "12.04.2015"}});
+    Sql("UPDATE Dienstnehmer SET KassaDGKontoNr = " + std::to_string(konto) + ", Angestellter = 1, LStTyp = 0, "
+        "Absetzbetrag = 2 WHERE DienstnehmerNr = " + std::to_string(key));
 
     CDBData& form = *FindDBData(169);
     CDBData* query = form.GetFirstFieldRelation();
@@ -160,4 +171,42 @@ TEST_F(EmployeeWx, TheShareAndTheReferenceDialogs)
         return 0;
     });
     EXPECT_EQ(references.DoModalEx(), IDCANCEL);
+}
+
+TEST_F(EmployeeWx, TheDependantAndItsFamilyBonusDialogs)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    const LONG child = InsertRecord(db, 154, {{"DienstnehmerNr", std::to_string(key)}, {"Nachname", "Huber"},
+                                              {"Vorname", "Lena"}, {"Grad", "1"}, {"Geburtsdatum", "12.04.2015"}});
+    for (const auto& [ab, bis] : {std::pair{"01.01.2019", "31.12.2022"}, std::pair{"01.01.2023", ""}}) {
+        TRecordValues values = {{"AngehoerigerNr", std::to_string(child)}, {"AenderungAb", ab}, {"Bonustyp", "1"},
+                                {"Wohnsitzstaat", "1"}, {"Unterhaltspflicht", "J"},
+                                {"FamilienbeihilfeBezieher", "J"}, {"ZuschussKB", "N"}};
+        if (*bis)
+            values.push_back({"AenderungBis", bis});
+        InsertRecord(db, 405, values);
+    }
+    CDBData dependant(154, &db);
+    ASSERT_TRUE(dependant.SeekKey(child));
+    ASSERT_TRUE(dependant.FilterChildren());
+    ASSERT_TRUE(dependant.Edit());
+    CAngehoerigerStammDlg dependantDlg(&dependant, nullptr, key);
+    dependantDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        Inspect(dependantDlg, "angehoeriger.png");
+        host->UserClick(*dependantDlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(dependantDlg.DoModalEx(), IDCANCEL);
+    dependant.CancelUpdate();
+
+    CDBData bonus(405, &db);
+    ASSERT_TRUE(bonus.AddNew());
+    CFamilienbonusDlg bonusDlg(&bonus, nullptr, child);
+    bonusDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        Inspect(bonusDlg, "familienbonus.png");
+        host->UserClick(*bonusDlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(bonusDlg.DoModalEx(), IDCANCEL);
+    bonus.CancelUpdate();
 }

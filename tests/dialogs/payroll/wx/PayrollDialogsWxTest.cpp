@@ -6,12 +6,23 @@
 #include "db/DBDatabase.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
+#include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
+#include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "forms/NrSelection.h"
+#include "forms/SVGruppenMappingData.h"
+#include "dialogs/payroll/administration/VerwaltungStammDlg.h"
+#include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "tests/support/DialogPages.h"
+#include "tests/support/RecordSeed.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
 #include "dialogs/payroll/tools/JahrLoeschenDlg.h"
 #include "dialogs/payroll/tools/SchnellDruckDlg.h"
 #include "platform/ui/DialogLayout.h"
+#include "platform/ui/ListCtrl.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -97,4 +108,89 @@ TEST_F(PayrollDialogsOnWx, ThePeriodDialogs)
     CSchwerarbeitStammDlg dlg(&record, nullptr);
     Inspect(dlg, "schwerarbeitszeit", IDCANCEL);
     record.CancelUpdate();
+}
+
+// The employee administration: its list and the record dialog with each
+// of its three pages.
+TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
+{
+    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+    const LONG betrieb =
+        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+    const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                                          {"BetriebNr", std::to_string(betrieb)},
+                                                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(dn)}, {"Eintritt", "01.01.2020"}});
+    // The administration record first: the vacation written below shares
+    // its records, as the records of an open document are shared.
+    CDBData record(219, &db);
+    InsertRecord(db, 248, {{"DienstnehmerNr", std::to_string(dn)}, {"Von", "06.05.2024"}, {"Bis", "10.05.2024"},
+                           {"Arbeitstage", "5,00"}, {"Bemerkung", "Sommerurlaub"}});
+    ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
+    ASSERT_TRUE(record.Open() && record.SeekKey(dn) && record.FilterChildren() && record.Edit());
+    CVerwaltungStammDlg dlg(&record, nullptr);
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        // The first page last, once the toolkit has drawn the dialog.
+        const std::pair<WORD, const char*> pages[] = {{180, "verwaltung-krankenstand"},
+                                                      {298, "verwaltung-schwerarbeit"}, {179, "verwaltung-urlaub"}};
+        for (const auto& [page, shot] : pages) {
+            CDialog& shown = ShowPage(dlg, page);
+            host->Pump();
+            EXPECT_GT(dynamic_cast<CListCtrl*>(shown.GetDlgItem(1040))->GetColumnCount(), 0) << shot;
+            EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(std::string(shot) + ".png")));
+            EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
+            EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        }
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    dlg.DoModalEx();
+    record.CancelUpdate();
+    {
+        CDBData form(218, &db);
+        CDBData* query = form.GetFirstFieldRelation();
+        CTypePtr<CSDate>(query, 0) = CDateTime(2024, 5, 1);
+        CTypePtr<CByte>(query, 1) = 2;
+        CTypePtr<CKey>(query, 2) = 255;
+        ASSERT_TRUE(query->Requery());
+        CVerwaltungDlg list(&form, nullptr);
+        Inspect(list, "dienstnehmer-verwaltung", IDOK);
+    }
+}
+
+TEST_F(PayrollDialogsOnWx, TheMBGMConversion)
+{
+    ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
+    CDBData form(332, &db);
+    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+    const LONG betrieb =
+        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+    InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"SVGruppe", "1"},
+                                         {"BetriebNr", std::to_string(betrieb)},
+                                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
+    MBGMUmstellungCache cache;
+    CSVGruppenMappingData mapping;
+    CNrSelection selection;
+    CMBGMUmstellungDlg dlg(&form, &selection, nullptr, &cache, &mapping);
+    Inspect(dlg, "mbgm-umstellung", IDCANCEL);
+}
+
+TEST_F(PayrollDialogsOnWx, TheSEPAConversion)
+{
+    ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
+    CDBData form(323, &db);
+    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+    ASSERT_TRUE(db.ExecuteSQL("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901'"));
+    const LONG betrieb =
+        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+    InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                         {"Geburtsdatum", "01.02.1980"}, {"BetriebNr", std::to_string(betrieb)},
+                                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    ASSERT_TRUE(db.ExecuteSQL("UPDATE Dienstnehmer SET BLZ = '12000', KontoNr = '1234567'"));
+    ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
+    CSEPAUmstellung umstellung;
+    CNrSelection selection;
+    CSEPAUmstellungDlg dlg(&form, &selection, nullptr, &umstellung);
+    Inspect(dlg, "sepa-umstellung", IDCANCEL);
 }

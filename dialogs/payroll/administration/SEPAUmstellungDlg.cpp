@@ -1,0 +1,148 @@
+#include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
+
+#include "db/DBData.h"
+#include "db/TypePtr.h"
+#include "forms/ListWrapper.h"
+#include "forms/NrSelection.h"
+#include "forms/SharedHandlers.h"
+#include "platform/ui/ListCtrl.h"
+#include "util/MessageBox.h"
+
+namespace {
+
+constexpr UINT kSuche = 1721;
+constexpr UINT kListe = 1040;
+constexpr UINT kAlle = 1987;
+constexpr UINT kKeine = 1988;
+constexpr UINT kExport = 1492;
+constexpr UINT kImport = 4067;
+constexpr UINT kAutomatisch = 2358;
+constexpr UINT kKontrollliste = 4068;
+
+// The list's columns: Nr, Typ, Name, BLZ, KontoNr, BIC, IBAN.
+enum { kSpalteNr, kSpalteTyp, kSpalteName, kSpalteBLZ, kSpalteKonto, kSpalteBIC, kSpalteIBAN };
+
+std::string Text(CDBData* pRow, const char* pszField) { return pRow->FindField(pszField)->FormatDisplay(); }
+
+}  // namespace
+
+CSEPAUmstellungDlg::CSEPAUmstellungDlg(CDBData* pRecord, CNrSelection* pSelection, CWnd* pParent,
+                                       CSEPAUmstellung* pUmstellung)
+    : CDBDlg(pRecord, pSelection, pParent, TRUE), m_pUmstellung(pUmstellung)
+{
+    HandleCommand(kAlle, BN_CLICKED, [this] { MarkAll(); });
+    HandleCommand(kKeine, BN_CLICKED, [this] { MarkNone(); });
+    HandleCommand(kExport, BN_CLICKED, [this] { OnExport(); });
+    HandleCommand(kImport, BN_CLICKED, [this] { OnImport(); });
+    HandleCommand(kAutomatisch, BN_CLICKED, [this] { OnAutomatisch(); });
+    HandleCommand(kKontrollliste, BN_CLICKED, [this] { EndDialogSaving(ID_SEPA_KONTROLLLISTE); });
+    BindResizableDialog(*this, m_resize);
+}
+
+BOOL CSEPAUmstellungDlg::InitDialog()
+{
+    if (!CDBDlg::InitDialog())
+        return FALSE;
+    MarkAll();
+    InitResizableDialog(*this, m_resize,
+                        {{kSuche, kAnchorTopLeft, kAnchorTopRight},
+                         {kListe, kAnchorTopLeft, kAnchorBottomRight},
+                         {kAlle, kAnchorTopRight, kAnchorTopRight},
+                         {kKeine, kAnchorTopRight, kAnchorTopRight},
+                         {kExport, kAnchorBottomRight, kAnchorBottomRight},
+                         {kImport, kAnchorBottomRight, kAnchorBottomRight},
+                         {kAutomatisch, kAnchorBottomRight, kAnchorBottomRight},
+                         {kKontrollliste, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
+    return TRUE;
+}
+
+BOOL CSEPAUmstellungDlg::FilterRecord(CDBData* pLookup, std::string& text)
+{
+    if (!pLookup || !m_pUmstellung)
+        return TRUE;
+    CSEPAAccountRow row;
+    row.BLZ = Text(pLookup, "BLZ");
+    row.KontoNr = Text(pLookup, "KontoNr");
+    m_pUmstellung->ConvertAccount(row);
+    text = Text(pLookup, "PK") + "\t" + Text(pLookup, "Typ") + "\t" + Text(pLookup, "Name") + "\t" + row.BLZ + "\t" +
+           row.KontoNr + "\t" + row.BIC + "\t" + row.IBAN;
+    return TRUE;
+}
+
+void CSEPAUmstellungDlg::BuildConversionList()
+{
+    std::vector<CSEPAAccountRow>& konten = m_pUmstellung->Konten();
+    konten.clear();
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe));
+    for (int i = 0; pList && i < pList->GetItemCount(); ++i) {
+        if (!ListViewIsSelected(pList, i))
+            continue;
+        CSEPAAccountRow row;
+        row.BLZ = pList->GetItemText(i, kSpalteBLZ);
+        row.KontoNr = pList->GetItemText(i, kSpalteKonto);
+        row.BIC = pList->GetItemText(i, kSpalteBIC);
+        row.IBAN = pList->GetItemText(i, kSpalteIBAN);
+        row.Typ = pList->GetItemText(i, kSpalteTyp);
+        row.Schluessel = pList->GetItemText(i, kSpalteNr);
+        row.nUebernehmen = 1;
+        konten.push_back(row);
+    }
+}
+
+void CSEPAUmstellungDlg::Requery()
+{
+    CDBData* pQuery = GetRecord()->GetFirstFieldRelation();
+    if (!pQuery || !pQuery->Requery())
+        return;
+    ReloadListKeepSelection(TRUE);
+    UpdateControls(FALSE);
+}
+
+void CSEPAUmstellungDlg::OnExport()
+{
+    MessageBoxF(MB_ICONINFORMATION, "Der Export der Kontodaten für die Bank ist in dieser Version noch nicht "
+                                    "verfügbar.");
+}
+
+void CSEPAUmstellungDlg::OnImport()
+{
+    BuildConversionList();
+    const std::string path = AskSEPAImportFileName(this);
+    if (path.empty())
+        return;
+    if (m_pUmstellung->LoadBankReturnFile(path) && m_pUmstellung->ConvertAllAccounts() &&
+        m_pUmstellung->SaveIBANBIC(GetRecord()->GetDatabase()))
+        Requery();
+}
+
+void CSEPAUmstellungDlg::OnAutomatisch()
+{
+    if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                    "Die automatische SEPA-Umstellung ist ein Mittel zur Arbeitserleichterung für Betriebe mit "
+                    "wenigen Dienstnehmern und sollte nicht ohne vorherige Überprüfung mittels Kontrollliste "
+                    "durchgeführt werden.\r\nWir empfehlen Ihnen das IBAN-Umrechnungsservice Ihrer Hausbank in "
+                    "Anspruch zu nehmen, da bei einigen Instituten Ausnahmen bei der Umrechnung möglich sind. Bitte "
+                    "beachten Sie, dass je nach Institut Kosten in unterschiedlicher Höhe dafür anfallen können. Die "
+                    "benötigte Export-Datei können Sie mittels Klick auf \"Export\" erstellen.\r\n\r\nFür die "
+                    "Richtigkeit der automatisch umgerechneten Daten wird keine Haftung übernommen! Möchten Sie mit "
+                    "der automatischen Umrechnung dennoch fortfahren?") != IDYES)
+        return;
+    BuildConversionList();
+    if (m_pUmstellung->SaveIBANBIC(GetRecord()->GetDatabase()))
+        Requery();
+}
+
+INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent)
+{
+    CDBData* pQuery = pForm ? pForm->GetFirstFieldRelation() : nullptr;
+    if (!pQuery || !pQuery->Requery())
+        return IDCANCEL;
+    CSEPAUmstellung umstellung;
+    CNrSelection selection;
+    CSEPAUmstellungDlg dlg(pForm, &selection, pParent, &umstellung);
+    const INT_PTR result = dlg.DoModalEx();
+    if (result == ID_SEPA_KONTROLLLISTE)
+        MessageBoxF(MB_ICONINFORMATION, "Das Drucken der Kontrollliste ist in dieser Version noch nicht verfügbar.");
+    return result;
+}

@@ -1,0 +1,42 @@
+// Templates 332 and 323 of the conversions of the employment groups and of
+// the bank accounts.
+#include "dialogs/payroll/administration/AdministrationTemplates.h"
+
+#include "dialogs/payroll/PayrollTemplates.h"
+
+namespace {
+
+using namespace payroll_styles;
+
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr WORD kSameRow = LAYOUT_SAMEROW;
+constexpr WORD kInline = LAYOUT_INLINE;
+
+}  // namespace
+
+const DialogTemplate g_MBGMUmstellungTemplate{332, "mBGM-Umstellung", kResizable, 0, 0, {
+    {kNoId,    "Static",        "&Suchen:",                                kLabel,     0, 0, 0,   0},
+    {1721,     "Edit",          "",                                        kEdit,      0, 0, 0,   0},
+    {1987,     "Button",        "Alle",                                    kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {1988,     "Button",        "Keine",                                   kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {1040,     "SysListView32", "",                                        kMultiList, 0, 0, 560, 200, LAYOUT_GROW},
+    {4221,     "Button",        "Vorschläge für Land-\nund Forstwirtschaft", kCheck,   0, 0, 0,   0},
+    {1715,     "Button",        "ausgereiht",                              kCheck,     0, 0, 0,   0, kSameRow},
+    {1128,     "Button",        "DN bearbeiten",                           kButton,    0, 0, 0,   0},
+    {2358,     "Button",        "Speichern",                               kButton,    0, 0, 0,   0},
+    {4199,     "Button",        "Kontrollliste &drucken",                  kButton,    0, 0, 0,   0},
+    {IDCANCEL, "Button",        "&Schließen",                              kButton,    0, 0, 0,   0},
+}};
+
+const DialogTemplate g_SEPAUmstellungTemplate{323, "SEPA-Umstellung", kResizable, 0, 0, {
+    {kNoId,    "Static",        "&Suchen:",               kLabel,     0, 0, 0,   0},
+    {1721,     "Edit",          "",                       kEdit,      0, 0, 0,   0},
+    {1987,     "Button",        "Alle",                   kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {1988,     "Button",        "Keine",                  kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {1040,     "SysListView32", "",                       kMultiList, 0, 0, 620, 200, LAYOUT_GROW},
+    {1492,     "Button",        "Export für Bank",        kButton,    0, 0, 0,   0},
+    {4067,     "Button",        "Import von Bank",        kButton,    0, 0, 0,   0},
+    {2358,     "Button",        "autom. umrechnen",       kButton,    0, 0, 0,   0},
+    {4068,     "Button",        "Kontrollliste &drucken", kButton,    0, 0, 0,   0},
+    {IDCANCEL, "Button",        "&Schließen",             kButton,    0, 0, 0,   0},
+}};

@@ -1,0 +1,134 @@
+#include "reports/DBExport.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "reports/DBView.h"
+#include "reports/ExportLayouts.h"
+#include "reports/ExportProtocol.h"
+#include "reports/ExportWriter.h"
+#include "util/MessageBox.h"
+
+namespace {
+
+constexpr WORD kNoSecondaryData = 0xFFFF;
+
+}  // namespace
+
+CDBExport::CDBExport(const std::string& targetPath, CDBView* pView, WORD nExportId, WORD nCommandId,
+                     CDBDatabase* pDatabase)
+    : CDBReportExport(pView, nExportId, nCommandId, pDatabase), m_strTarget(targetPath)
+{
+    if (const EXPORTLAYOUT* pLayout = FindExportLayout(pView->GetExportLayoutId(nExportId))) {
+        m_layout = *pLayout;
+        m_bLayout = TRUE;
+    }
+    const WORD nSecondary = pView->GetSecondaryDataId(nExportId, kNoSecondaryData);
+    if (nSecondary != kNoSecondaryData)
+        m_pSecondary = new CDBData(nSecondary, pDatabase);
+}
+
+// The writer goes first: a file still open is closed (a failing close is
+// reported) before the data sources and the run context go.
+CDBExport::~CDBExport()
+{
+    m_pWriter.reset();
+}
+
+BOOL CDBExport::CheckLayout()
+{
+    if (!m_bLayout) {
+        MessageBoxF(MB_OK | MB_ICONERROR, "Für den Export %u ist kein Layout vorhanden!", static_cast<unsigned>(m_nId));
+        return FALSE;
+    }
+    return m_pView->CustomizeLayout(m_nId, nullptr, &m_layout);
+}
+
+BOOL CDBExport::WriteFile(BOOL bAppend, BOOL bConfirmOverwrite)
+{
+    if (!m_bLayout)
+        return CheckLayout();
+    m_pWriter = std::make_unique<CExportWriter>(*this, m_layout, m_strTarget);
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    m_pWriter->SetCodePageMarker(pApp && pApp->IsELDAHeader());
+    return m_pWriter->WriteFile(bAppend, bConfirmOverwrite);
+}
+
+BOOL CDBExport::WriteProtocolCopy(const std::string& protocolFolder, std::string& copyPath, std::string& message)
+{
+    CDateTime now;
+    now.SetNow();
+    return ::WriteProtocolCopy(m_strTarget, protocolFolder, now, copyPath, message);
+}
+
+// ---- the rows, fields and hooks of the writer ------------------------------------------
+
+BOOL CDBExport::MoveFirst()
+{
+    return m_pMain->MoveFirst();
+}
+
+BOOL CDBExport::MoveNext()
+{
+    return m_pMain->MoveNext();
+}
+
+BOOL CDBExport::MovePrev()
+{
+    return m_pMain->MovePrev();
+}
+
+BOOL CDBExport::MoveLast()
+{
+    return m_pMain->MoveLast();
+}
+
+BOOL CDBExport::IsEOF()
+{
+    return m_pMain->IsEOF();
+}
+
+CType* CDBExport::GetKeyField()
+{
+    return m_pMain->GetKeyField();
+}
+
+CType* CDBExport::GetFieldValue(const char* pszName)
+{
+    return CDBReportExport::GetFieldValue(pszName, nullptr);
+}
+
+CDateTime CDBExport::GetDateTimeField(const char* pszName)
+{
+    return CDBReportExport::GetDateTimeField(pszName && *pszName ? pszName : nullptr);
+}
+
+BOOL CDBExport::ComputeFieldValue(BOOL bPass)
+{
+    return CDBReportExport::ComputeFieldValue(bPass);
+}
+
+BOOL CDBExport::GetFieldOverride(const EXPORTRECORD* pSeparator)
+{
+    return m_pView->GetFieldOverride(&m_request, pSeparator);
+}
+
+BOOL CDBExport::SkipItem()
+{
+    return m_pView->SkipItem(&m_request);
+}
+
+BOOL CDBExport::OnRecordStart()
+{
+    return m_pView->OnReportRecordStart(&m_request);
+}
+
+BOOL CDBExport::OnRecordEnd()
+{
+    m_request.nGroupBreak = 0;
+    return m_pView->OnReportRecordEnd(&m_request);
+}
+
+void CDBExport::OnFileClosed()
+{
+    NotifyPrinted(1);
+}

@@ -1,0 +1,163 @@
+// CMainView: the exports whose file the user names in a save prompt before
+// the run: the employee master for the ELDA capture program (41580), the
+// payroll account (41616) and the payroll journal (41617) as text for a
+// tax audit. Their filter values are the payroll month, the status bar's
+// employee group and employment kind; the journal writes the twelve months
+// of the payroll year into one file.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBDatabase.h"
+#include "db/TableRegistry.h"
+#include "document/MainDoc.h"
+#include "platform/dao/DaoDefs.h"
+#include "platform/ui/Afx.h"
+#include "reports/ExportLayouts.h"
+#include "reports/MainViewCommands.h"
+#include "util/Files.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr WORD kExportDienstnehmerELDA = 65501;
+constexpr WORD kExportLohnkonto = 65344;
+constexpr WORD kExportLohnjournal = 65343;
+
+// The export kinds of the user-named files (the targets' table).
+constexpr int kKindLohnkonto = 7;
+constexpr int kKindJournalFirst = 8;
+constexpr int kKindJournalMiddle = 9;
+constexpr int kKindJournalLast = 10;
+constexpr int kKindDienstnehmerELDA = 11;
+
+constexpr const char* kTextFilter = "Text Export (*.txt)|*.txt|Alle Dateien (*.*)|*.*|";
+
+// The export each command runs, for its availability.
+struct EXPORTCOMMAND {
+    UINT nCommand;
+    WORD nExportId;
+};
+constexpr EXPORTCOMMAND kExportCommands[] = {
+    {ID_EXPORT_DIENSTNEHMER_ELDA, kExportDienstnehmerELDA},
+    {ID_EXPORT_LOHNKONTO_TEXT,    kExportLohnkonto},
+    {ID_EXPORT_LOHNJOURNAL_TEXT,  kExportLohnjournal},
+};
+
+// The filter values of a run, owned, with the array RunExport takes.
+class CFilterValues {
+public:
+    template <class T, class V>
+    void Add(V value)
+    {
+        m_values.push_back(std::make_unique<T>(value));
+        m_pointers.push_back(m_values.back().get());
+    }
+    UINT GetCount() const { return static_cast<UINT>(m_pointers.size()); }
+    CType** GetArray() { return m_pointers.data(); }
+
+private:
+    std::vector<std::unique_ptr<CType>> m_values;
+    std::vector<CType*> m_pointers;
+};
+
+// The status bar's employee group (1 workers, 0 salaried, 2 all).
+BYTE EmployeeGroup(const CQDLohnApp& app)
+{
+    return static_cast<BYTE>(app.MapEmployeeFilterMode());
+}
+
+// The status bar's employment kind, 255 for none.
+LONG EmploymentKind(const CQDLohnApp& app)
+{
+    return static_cast<LONG>(app.GetEmployeeFilter().nCode);
+}
+
+}  // namespace
+
+void CMainView::RegisterExportRunCommands()
+{
+    Command(ID_EXPORT_DIENSTNEHMER_ELDA, &CMainView::OnExportDienstnehmerELDA);
+    Command(ID_EXPORT_LOHNKONTO_TEXT, &CMainView::OnExportLohnkontoText);
+    Command(ID_EXPORT_LOHNJOURNAL_TEXT, &CMainView::OnExportLohnjournalText);
+}
+
+BOOL CMainView::IsExportDataAvailable(UINT nId)
+{
+    for (const EXPORTCOMMAND& command : kExportCommands) {
+        if (command.nCommand != nId)
+            continue;
+        CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+        const CDBTableDesc* pDesc = CTableRegistry::Find(GetDataId(command.nExportId));
+        if (!pDatabase || !pDesc || !FindExportLayout(GetExportLayoutId(command.nExportId)))
+            return FALSE;
+        if (pDesc->nKind != DBKIND_QUERY && pDesc->nKind != DBKIND_DYNASET)
+            return TRUE;
+        try {
+            CDaoQueryDefInfo info;
+            pDatabase->GetQueryDefInfo(pDesc->pszName, info);
+            return TRUE;
+        } catch (const CDaoException&) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CMainView::PromptExportPath(const std::string& title, const char* pszFilter)
+{
+    std::string folder;
+    std::string fileName;
+    if (!PromptFileName(AfxGetMainWnd(), FALSE, title, "txt", pszFilter, folder, fileName, FALSE))
+        return FALSE;
+    m_strUserExportPath = CombinePath(folder, fileName);
+    return TRUE;
+}
+
+void CMainView::OnExportDienstnehmerELDA()
+{
+    const char* pszTitle = "Dienstnehmer-Stamm für ELDA-Erfassungsprogramm exportieren";
+    if (!PromptExportPath(pszTitle, "Text-Dateien (*.txt;*.dat)|*.txt;*.dat|Alle Dateien (*.*)|*.*|"))
+        return;
+    RunExport(kKindDienstnehmerELDA, kExportDienstnehmerELDA, ID_EXPORT_DIENSTNEHMER_ELDA, 0, nullptr, pszTitle, FALSE,
+              0, 0, FALSE, nullptr);
+}
+
+void CMainView::OnExportLohnkontoText()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp || !PromptExportPath("Lohnkonto in Text-Datei exportieren" + pApp->GetEmployeeFilterTextParen(),
+                                   kTextFilter))
+        return;
+    CFilterValues values;
+    values.Add<CSDate>(pApp->GetPeriod());
+    values.Add<CByte>(EmployeeGroup(*pApp));
+    values.Add<CKey>(EmploymentKind(*pApp));
+    values.Add<CKey>(0);
+    RunExport(kKindLohnkonto, kExportLohnkonto, ID_EXPORT_LOHNKONTO_TEXT, values.GetCount(), values.GetArray(), nullptr,
+              FALSE, 0, 0, FALSE, nullptr);
+}
+
+void CMainView::OnExportLohnjournalText()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp || !PromptExportPath("Lohnjournal in Text-Datei exportieren" + pApp->GetEmployeeFilterTextParen(),
+                                   kTextFilter))
+        return;
+    const int nYear = pApp->GetPeriod().m_nYear;
+    for (int nMonth = 1; nMonth <= 12; ++nMonth) {
+        CFilterValues values;
+        values.Add<CSDate>(CDateTime(nYear, nMonth, 1));
+        values.Add<CByte>(EmployeeGroup(*pApp));
+        values.Add<CBool>(nMonth == 12 ? TRUE : FALSE);
+        values.Add<CKey>(EmploymentKind(*pApp));
+        const int nKind = nMonth == 1 ? kKindJournalFirst : nMonth == 12 ? kKindJournalLast : kKindJournalMiddle;
+        if (!RunExport(nKind, kExportLohnjournal, ID_EXPORT_LOHNJOURNAL_TEXT, values.GetCount(), values.GetArray(),
+                       nullptr, FALSE, 0, 0, FALSE, nullptr))
+            return;
+    }
+}

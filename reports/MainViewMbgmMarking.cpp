@@ -1,0 +1,174 @@
+// CMainView: what an mBGM export sent, stored once its file was written:
+// one package and one message per message of the file with a copy of every
+// line, the cancellation time of the messages a storno row cancelled, and
+// the message on the payroll lines it reported. All of it in one
+// transaction: a failing step leaves nothing of the export marked.
+#include "reports/MainView.h"
+
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/TableIds.h"
+#include "document/MainDoc.h"
+#include "values/Type.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
+
+namespace {
+
+constexpr WORD kMbgmExport = 65202;
+constexpr WORD kMbgmStornoExport = 65200;
+constexpr WORD kTableMbgmPaket = 338;
+constexpr WORD kTableMbgmDetail = 339;
+
+// The columns of a sent line that its stored copy keeps.
+constexpr const char* kDetailColumns[] = {
+    "AbrmBGMZeileNr", "SortId", "DienstnehmerNr", "GroupInfo", "Satzart", "Nachname", "Vorname", "SVNr",
+    "BeschaeftigtenGruppe", "BeschaeftigtenGruppeErg", "Von", "Bis", "KEoderUE", "LeererTarifblock", "VerrechbTyp",
+    "VerrechbBetrag", "VerrechPosTyp", "VerrechPosProz", "VerrechPosBetrag", "Verrechnungsgrundlage", "KassaNrExp",
+    "DGKontoNr", "KassaTyp",
+};
+
+// Copies the column of the sent row into the field of the same name; FALSE
+// when either has no such column.
+BOOL CopyColumn(CDBData& target, const char* pszTarget, CDBData& source, const char* pszSource)
+{
+    CType* pTo = target.FindField(pszTarget);
+    const CType* pFrom = source.FindField(pszSource);
+    if (!pTo || !pFrom)
+        return FALSE;
+    if (pFrom->IsEmpty())
+        pTo->SetEmpty();
+    else
+        pTo->Assign(*pFrom);
+    return TRUE;
+}
+
+BOOL IsTrue(CDBData& data, const char* pszName)
+{
+    const auto* pFlag = dynamic_cast<const CBool*>(data.FindField(pszName));
+    return pFlag && !pFlag->IsEmpty() && pFlag->GetValue() != 0;
+}
+
+LONG KeyOf(CDBData& data, const char* pszName)
+{
+    const auto* pNum = dynamic_cast<const CBaseNum*>(data.FindField(pszName));
+    return pNum && !pNum->IsEmpty() ? pNum->GetValue() : EMPTY_LONG;
+}
+
+BOOL SetText(CDBData& data, const char* pszName, const std::string& text)
+{
+    CType* pField = data.FindField(pszName);
+    if (!pField)
+        return FALSE;
+    if (text.empty())
+        pField->SetEmpty();
+    else
+        pField->Parse(text);
+    return TRUE;
+}
+
+BOOL SetDate(CDBData& data, const char* pszName, const CDateTime& when)
+{
+    auto* pDate = dynamic_cast<CBaseDate*>(data.FindField(pszName));
+    if (!pDate)
+        return FALSE;
+    pDate->SetValue(when);
+    return TRUE;
+}
+
+// One message of the file: its package and its message row; the new
+// message's number.
+BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDateTime& now, LONG& nMessage)
+{
+    const BOOL bStorno = IsTrue(sent, "Storno");
+    if (!packages.AddNew() || !CopyColumn(packages, "Monat", sent, "BeitragsMonat") ||
+        !CopyColumn(packages, "Paketreferenzwert", sent, "Paketreferenzwert") ||
+        !CopyColumn(packages, "Paketkennung", sent, "Paketkennung") ||
+        !CopyColumn(packages, "GeringfJaehrlich", sent, "GeringfJaehrlich"))
+        return FALSE;
+    if (auto* pFlag = dynamic_cast<CBool*>(packages.FindField("GeringfJaehrlich")); pFlag && pFlag->IsEmpty())
+        pFlag->SetValue(FALSE);
+    auto* pStorno = dynamic_cast<CBool*>(packages.FindField("Storno"));
+    if (!pStorno)
+        return FALSE;
+    pStorno->SetValue(bStorno ? TRUE : FALSE);
+    if (!packages.Update())
+        return FALSE;
+    const LONG nPackage = packages.KeyValue();
+
+    const CType* pReference = sent.FindField("mBGMReferenz");
+    const std::string reference = pReference && !pReference->IsEmpty() ? pReference->FormatPlain() : std::string();
+    auto* pPackageKey = dynamic_cast<CBaseNum*>(messages.FindField("mBGMPaketNr"));
+    if (!messages.AddNew() || !pPackageKey)
+        return FALSE;
+    pPackageKey->SetValue(nPackage);
+    // A cancellation is stored under "St_" and the reference it cancels.
+    if (!SetText(messages, "mBGMReferenz", bStorno ? "St_" + reference : reference) ||
+        !SetText(messages, "mBGMReferenzUrspr", bStorno ? reference : std::string()) ||
+        !SetText(messages, "mBGMReferenzVSNrAnf", std::string()) || !SetDate(messages, "ExportAm", now) ||
+        !SetText(messages, "StorniertAm", std::string()) ||
+        !CopyColumn(messages, "AufrollungMonat", sent, "AufrollungMonat") || !messages.Update())
+        return FALSE;
+    nMessage = messages.KeyValue();
+    if (!bStorno)
+        return TRUE;
+    // The message the storno row cancels, found by its key.
+    const LONG nCancelled = KeyOf(sent, "mBGMMeldungNr");
+    CDBData cancelled(DBID_MBGMMELDUNG, messages.GetDatabase());
+    return nCancelled != EMPTY_LONG && cancelled.SeekKey(nCancelled) && cancelled.KeyValue() == nCancelled &&
+           cancelled.Edit() && SetDate(cancelled, "StorniertAm", now) && cancelled.Update();
+}
+
+BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
+{
+    CDBData packages(kTableMbgmPaket, &db);
+    CDBData messages(DBID_MBGMMELDUNG, &db);
+    CDBData details(kTableMbgmDetail, &db);
+    if (!sent.MoveFirst() || !packages.Open() || !messages.Open() || !details.Open())
+        return FALSE;
+    CDateTime now;
+    now.SetNow();
+    LONG nLastPackage = 0;
+    LONG nMessage = EMPTY_LONG;
+    for (; !sent.IsEOF();) {
+        const LONG nPackage = KeyOf(sent, "mBGMPaketNr");
+        if (nPackage != nLastPackage) {
+            if (!AddMessage(sent, packages, messages, now, nMessage))
+                return FALSE;
+            nLastPackage = nPackage;
+        }
+        const LONG nRecord = KeyOf(sent, "AbrechnungNr");
+        if (!IsTrue(sent, "Storno") && nRecord != EMPTY_LONG &&
+            !db.ExecuteSQL("UPDATE AbrmBGMZeile SET mBGMMeldungNr = Param0 WHERE AbrechnungNr = Param1",
+                           {CDaoValue(static_cast<long>(nMessage)), CDaoValue(static_cast<long>(nRecord))}))
+            return FALSE;
+        auto* pMessageKey = dynamic_cast<CBaseNum*>(details.FindField("mBGMMeldungNr"));
+        if (!details.AddNew() || !pMessageKey)
+            return FALSE;
+        pMessageKey->SetValue(nMessage);
+        for (const char* pszColumn : kDetailColumns)
+            if (!CopyColumn(details, pszColumn, sent, pszColumn))
+                return FALSE;
+        if (!details.Update() || !sent.MoveNext())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CMainView::MarkMBGMReported(WORD nExportId, CDBData* pSent)
+{
+    if (nExportId != kMbgmExport && nExportId != kMbgmStornoExport)
+        return TRUE;
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pSent || !pDatabase || !pDatabase->BeginTrans())
+        return FALSE;
+    if (!MarkSentRows(*pSent, *pDatabase)) {
+        pDatabase->Rollback();
+        return FALSE;
+    }
+    return pDatabase->CommitTrans();
+}

@@ -1,0 +1,109 @@
+// The dispatch tables of the report fields, in the order of their source.
+// A null member: the family's provider is not part of the program yet.
+#include "reports/data/FieldProviders.h"
+
+#include <algorithm>
+
+namespace {
+
+using V = CMainView;
+constexpr WORD kNone = 0;
+
+}  // namespace
+
+// clang-format off
+const std::vector<CPassProviderRow> g_PassProviders = {
+    {{65172, 65173, 65213, 65214, 65217, 65218, 65414},        nullptr,                                      nullptr,                            "GetSVMeldungFieldValue"},
+    {{65228, 65281, 65282, 65331, 65461, 65464, 65520},        nullptr,                                      nullptr,                            "GetDNUeberweisungFieldValue"},
+    {{65230},                                                  nullptr,                                      nullptr,                            "GetGewerkschaftFieldValue"},
+    {{65239, 65314, 65512},                                    nullptr,                                      nullptr,                            "GetBetriebsratFieldValue"},
+    {{65271, 65272, 65273, 65374},                             nullptr,                                      nullptr,                            "GetPfaendungUeberweisungFieldValue"},
+    {{65274, 65277, 65435, 65436, 65516, 65517, 65518},        nullptr,                                      nullptr,                            "GetKassaUeberweisungFieldValue"},
+    {{65275, 65427},                                           nullptr,                                      nullptr,                            "GetUBahnStFieldValue"},
+    {{65278, 65438, 65500},                                    nullptr,                                      nullptr,                            "GetFinanzamtFieldValue"},
+    {{65280, 65342, 65440, 65499},                             nullptr,                                      nullptr,                            "GetGemeindeFieldValue"},
+    {{65311},                                                  &V::GetKostenstellenNachLohnartenFieldValue,  nullptr,                            "GetKostenstellenNachLohnartenFieldValue"},
+    {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                      nullptr,                            "GetBuchungsbelegFieldValue"},
+    {{65343, 65479, 65480, 65481, 65482},                      nullptr,                                      nullptr,                            "GetLohnjournalFieldValue"},
+    {{65369, 65492},                                           nullptr,                                      nullptr,                            "GetKommStErklaerungFieldValue"},
+    {{65472},                                                  nullptr,                                      &V::GetMuenzListeFieldValue,        "GetMuenzListeFieldValue"},
+    {{65519},                                                  nullptr,                                      nullptr,                            "GetLohnzettelSVFieldValue"},
+};
+
+const std::vector<CFieldProviderRow> g_FieldProviders = {
+    {{197},                                                    nullptr,                                  nullptr,                                     "GetBundeslandFieldValue",                  kNone},
+    {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  nullptr,                                     "GetDNUeberweisungFieldValue",              kNone},
+    {{65166},                                                  nullptr,                                  nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
+    {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
+    {{65172, 65173},                                           nullptr,                                  nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},
+    {{65174},                                                  nullptr,                                  nullptr,                                     "GetVSNrAnforderungFieldValue",             kNone},
+    {{65183, 65184, 65185, 65186, 65187, 65188, 65189, 65190}, nullptr,                                  nullptr,                                     "GetMeldungExportFieldValue",               kNone},
+    {{65191, 65502, 65503, 65504},                             nullptr,                                  nullptr,                                     "GetDienstnehmerStammblattFieldValue",      kNone},
+    {{65192},                                                  nullptr,                                  nullptr,                                     "GetAdresseVersicherterFieldValue",         kNone},
+    {{65197},                                                  nullptr,                                  nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
+    {{65200, 65202},                                           nullptr,                                  nullptr,                                     "GetMBGMFieldValue",                        kNone},
+    {{65213, 65214, 65217, 65218, 65287, 65288, 65302, 65365, 65366, 65381, 65413, 65414, 65439, 65468, 65469, 65501, 65522, 65523, 65524, 65525, 65529},
+                                                               nullptr,                                  nullptr,                                     "GetSVMeldungFieldValue",                   kNone},
+    {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                  nullptr,                                     "GetBuchungsbelegFieldValue",               kNone},
+    {{65230},                                                  nullptr,                                  nullptr,                                     "GetGewerkschaftFieldValue",                kNone},
+    {{65239, 65314, 65512},                                    nullptr,                                  nullptr,                                     "GetBetriebsratFieldValue",                 kNone},
+    {{65240, 65241, 65395, 65396},                             nullptr,                                  nullptr,                                     "GetArbeitsEntgeltbestaetigungFieldValue",  kNone},
+    {{65249, 65424},                                           nullptr,                                  nullptr,                                     "GetBVMeldungFieldValue",                   kNone},
+    {{65271, 65272, 65273, 65374},                             nullptr,                                  nullptr,                                     "GetPfaendungUeberweisungFieldValue",       kNone},
+    {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518},
+                                                               nullptr,                                  nullptr,                                     "GetKassaUeberweisungFieldValue",           kNone},
+    {{65275, 65427, 65458, 65466},                             nullptr,                                  nullptr,                                     "GetUBahnStFieldValue",                     kNone},
+    {{65278, 65438, 65500},                                    nullptr,                                  nullptr,                                     "GetFinanzamtFieldValue",                   kNone},
+    {{65280, 65342, 65440, 65499},                             nullptr,                                  nullptr,                                     "GetGemeindeFieldValue",                    kNone},
+    {{65283},                                                  nullptr,                                  nullptr,                                     "GetSEPAUmstellungFieldValue",              kNone},
+    {{65309, 65417, 65421, 65493},                             nullptr,                                  nullptr,                                     "GetLohnzettelFieldValue",                  kNone},
+    {{65311},                                                  nullptr,                                  &V::GetKostenstellenNachLohnartenFieldValue, "GetKostenstellenNachLohnartenFieldValue",  kNone},
+    {{65324},                                                  nullptr,                                  nullptr,                                     "GetLohnkontoBetriebFieldValue",            kNone},
+    {{65327, 65328},                                           nullptr,                                  nullptr,                                     "GetAVKuerzungFieldValue",                  kNone},
+    {{65329, 65330, 65410},                                    nullptr,                                  nullptr,                                     "GetWerkvertragsmeldungFieldValue",         kNone},
+    {{65333, 65334},                                           nullptr,                                  nullptr,                                     "GetSchwerarbeitsmeldungFieldValue",        kNone},
+    {{65343, 65479, 65480, 65481, 65482},                      nullptr,                                  nullptr,                                     "GetLohnjournalFieldValue",                 kNone},
+    {{65344, 65478},                                           nullptr,                                  nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
+    {{65346, 65347},                                           nullptr,                                  nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
+    {{65350},                                                  nullptr,                                  nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
+    {{65354},                                                  nullptr,                                  nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},
+    {{65362},                                                  nullptr,                                  nullptr,                                     "GetDrittschuldnererklaerungFieldValue",    kNone},
+    {{65369, 65492},                                           nullptr,                                  nullptr,                                     "GetKommStErklaerungFieldValue",            kNone},
+    {{65373},                                                  nullptr,                                  nullptr,                                     "GetPfaendungListeFieldValue",              kNone},
+    {{65379, 65412, 65485, 65486, 65487},                      nullptr,                                  nullptr,                                     "GetServiceEntgeltFieldValue",              65487},
+    {{65389},                                                  nullptr,                                  nullptr,                                     "GetDGUeberweisungslisteFieldValue",        kNone},
+    {{65390},                                                  nullptr,                                  nullptr,                                     "GetDBDZJahreslisteFieldValue",             kNone},
+    {{65415},                                                  nullptr,                                  nullptr,                                     "GetNettolohnbestaetigungAMSFieldValue",    kNone},
+    {{65418, 65519},                                           nullptr,                                  nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},
+    {{65442},                                                  &V::GetAerztekammerabrechnungFieldValue,  nullptr,                                     "GetAerztekammerabrechnungFieldValue",      kNone},
+    {{65443},                                                  nullptr,                                  nullptr,                                     "GetAbfertigungsrueckstellungFieldValue",   kNone},
+    {{65444},                                                  nullptr,                                  nullptr,                                     "GetUrlaubsblattFieldValue",                kNone},
+    {{65447},                                                  nullptr,                                  nullptr,                                     "GetLohnartStammblattFieldValue",           kNone},
+    {{65465},                                                  nullptr,                                  nullptr,                                     "GetDienstgeberabgabeFieldValue",           kNone},
+    {{65472},                                                  &V::GetMuenzListeFieldValue,              nullptr,                                     "GetMuenzListeFieldValue",                  kNone},
+    {{65474, 65476, 65511},                                    nullptr,                                  nullptr,                                     "GetAuszahlungsnachweisFieldValue",         kNone},
+};
+// clang-format on
+
+namespace {
+
+template <class Row>
+const Row* FindRow(const std::vector<Row>& table, WORD nDataId)
+{
+    for (const Row& row : table)
+        if (std::find(row.ids.begin(), row.ids.end(), nDataId) != row.ids.end())
+            return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+const CPassProviderRow* FindPassProvider(WORD nDataId)
+{
+    return FindRow(g_PassProviders, nDataId);
+}
+
+const CFieldProviderRow* FindFieldProvider(WORD nDataId)
+{
+    return FindRow(g_FieldProviders, nDataId);
+}

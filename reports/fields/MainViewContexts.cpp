@@ -1,0 +1,308 @@
+// CMainView: the per-run contexts of the report fields (built after the
+// record selection of a run, freed when the run object dies) and the small
+// services that the report families call: the contribution list, the levy
+// rows of the booking voucher, the matching of payroll records to reported
+// wage slips, the month sums, the insurance-number serial and the rows of
+// the employer's transfer list.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/LohnCalcReport.h"
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
+#include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "document/MainDoc.h"
+#include "payroll/Spalten.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportRow.h"
+#include "values/TypeDate.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr WORD DBID_VMELDUNGPASSENDZEITRAUMKORREKTUR = 65284;
+constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
+constexpr WORD DBID_VBEITRAGSNACHWEISTMP2MVBERECHNUNG = 65420;
+constexpr WORD DBID_VBEITRAGSNACHWEISTMP3GFUNTERJAEHRIG = 65371;
+constexpr WORD DBID_VLOHNKONTOTMP = 65477;
+constexpr WORD DBID_VLOHNKONTOBETRIEBTMP = 65323;
+
+// The data ids of the runs with a context, by its kind.
+// clang-format off
+constexpr WORD kCountIds[]        = {65171, 65308, 65309, 65410, 65417, 65419, 65421, 65493};
+constexpr WORD kDayTableIds[]     = {65172, 65173, 65213, 65214, 65217, 65218, 65414};
+constexpr WORD kContributionIds[] = {65274, 65277, 65436, 65517, 65518};
+constexpr WORD kEmptySumListIds[] = {65435, 65516};
+constexpr WORD kLohnkontoIds[]    = {65344, 65478};
+constexpr WORD kLohnkontoBetriebId = 65324;
+constexpr WORD kKommStIds[]       = {65369};
+constexpr WORD kCostCentreByWageTypeId = 65311;
+// clang-format on
+
+template <size_t N>
+bool Lists(const WORD (&ids)[N], WORD nId)
+{
+    return std::find(std::begin(ids), std::end(ids), nId) != std::end(ids);
+}
+
+// The key in the first column of the current row: the record's key field,
+// or the first column of a saved query's row.
+LONG ReadFirstColumnKey(CDBData* pData)
+{
+    const CType* key = pData->GetKeyField();
+    if (key && key->GetFieldName()) {
+        const auto* number = dynamic_cast<const CBaseNum*>(key);
+        return !number || key->IsEmpty() ? EMPTY_LONG : number->GetValue();
+    }
+    const CDBRecordset* rows = pData->GetRecordset();
+    if (!rows || !rows->IsOpen() || rows->GetFieldCount() == 0)
+        return EMPTY_LONG;
+    const CDaoValue value = rows->GetFieldValue(0);
+    return value.IsNull() ? EMPTY_LONG : static_cast<LONG>(value.AsInt64());
+}
+
+// Row and group counts: a group for every change of the first field's key.
+BOOL CountRowsAndGroups(CDBData* pData, CReportRunCounts& counts)
+{
+    if (!pData->MoveFirst())
+        return FALSE;
+    LONG previous = 0;
+    while (!pData->IsEOF()) {
+        const LONG value = ReadFirstColumnKey(pData);
+        if (value != previous)
+            ++counts.nGroups;
+        ++counts.nRows;
+        previous = value;
+        if (!pData->MoveNext())
+            return FALSE;
+    }
+    return pData->MoveFirst();
+}
+
+}  // namespace
+
+CReportRunContext* GetRunContext(const REPORTFIELDREQUEST* pRequest)
+{
+    return pRequest ? static_cast<CReportRunContext*>(pRequest->pContext) : nullptr;
+}
+
+BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
+{
+    if (!pRequest || !pRequest->pData)
+        return TRUE;
+    const WORD nId = pRequest->pData->GetTableId();
+    if (nId == kCostCentreByWageTypeId) {
+        // Every run starts its first group afresh.
+        m_fieldState.costCentre = CCostCentreGroupState();
+        return TRUE;
+    }
+    const bool bCounts = Lists(kCountIds, nId);
+    const bool bDays = Lists(kDayTableIds, nId);
+    const bool bContribution = Lists(kContributionIds, nId);
+    const bool bEmptySums = Lists(kEmptySumListIds, nId);
+    const bool bLohnkonto = Lists(kLohnkontoIds, nId) || nId == kLohnkontoBetriebId;
+    const bool bKommSt = Lists(kKommStIds, nId);
+    if (!bCounts && !bDays && !bContribution && !bEmptySums && !bLohnkonto && !bKommSt)
+        return TRUE;
+
+    auto* pContext = new CReportRunContext();
+    pRequest->pContext = pContext;
+    if (bCounts || bDays) {
+        pContext->pCounts = std::make_unique<CReportRunCounts>();
+        return bCounts ? CountRowsAndGroups(pRequest->pData, *pContext->pCounts) : TRUE;
+    }
+    if (bContribution || bEmptySums) {
+        pContext->pSums = std::make_unique<CReportSumList>();
+        return bEmptySums || PrepareContributionList(*pContext->pSums, m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr);
+    }
+    if (bLohnkonto) {
+        pContext->pSums = std::make_unique<CReportSumList>();
+        const CQDLohnApp* pApp = GetQDLohnApp();
+        CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+        if (!pApp || !pDatabase)
+            return FALSE;
+        const BOOL bEstablishment = nId == kLohnkontoBetriebId;
+        CDBData query(bEstablishment ? DBID_VLOHNKONTOBETRIEBTMP : DBID_VLOHNKONTOTMP, pDatabase);
+        CTypePtr<CSDate>(&query, 0) = pApp->GetPeriod();
+        if (!bEstablishment) {
+            CTypePtr<CByte>(&query, 1) = static_cast<BYTE>(pApp->MapEmployeeFilterMode());
+            CTypePtr<CKey>(&query, 2) = pApp->GetEmployeeFilter().nCode;
+        }
+        return query.Open() && query.MoveFirst() && PrepareLohnkontoSums(*pContext->pSums, query, bEstablishment);
+    }
+    pContext->pRows = std::make_unique<CReportRowList>();
+    return PrepareKommStDeclaration(*pContext->pRows);
+}
+
+void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
+{
+    if (!pRequest)
+        return;
+    if (CReportRunContext* pContext = GetRunContext(pRequest)) {
+        if (pContext->pSums)
+            pContext->pSums->FreeLargeNodes();
+        delete pContext;
+    }
+    pRequest->pContext = nullptr;
+}
+
+// ---- the contribution list -------------------------------------------------------------------------------
+
+BOOL CMainView::PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp || !pDatabase)
+        return FALSE;
+    const CDateTime period = pApp->GetPeriod();
+    const auto NodeOf = [&list](CDBData& rows) {
+        const LONG key1 = ReadRowKey(&rows, "TmpListeNr");
+        const LONG key2 = ReadRowKey(&rows, "ListeNr");
+        return list.FindPair(key1, key2) ? list.GetPair() : list.AddPair(key1, key2);
+    };
+    // Walks the rows of one of the three queries of the month.
+    const auto EachRow = [&](WORD nQueryId, const auto& step) {
+        CDBData rows(nQueryId, pDatabase);
+        CTypePtr<CSDate>(&rows, 0) = period;
+        if (!rows.Open() || !rows.MoveFirst())
+            return FALSE;
+        while (!rows.IsEOF()) {
+            step(rows, *NodeOf(rows));
+            if (!rows.MoveNext())
+                return FALSE;
+        }
+        return TRUE;
+    };
+    const BOOL bMalus = EachRow(DBID_VBEITRAGSNACHWEISTMP1MALUS, [](CDBData& rows, CReportPairNode& node) {
+        const LONG sex = ReadRowLong(&rows, "Geschlecht");
+        const LONGLONG amount =
+            CalcAltersabhaengigerBetrag(ReadRowDate(&rows, "Eintritt"), ReadRowDate(&rows, "Austritt"),
+                                        ReadRowDate(&rows, "Geburtsdatum"), static_cast<BYTE>(sex),
+                                        ReadRowMoney(&rows, "BMGLMalus"));
+        if (ReadRowLong(&rows, "Angestellter") == 0) {
+            node.nSum1 += amount;
+            ++node.nCount1;
+        } else {
+            node.nSum2 += amount;
+            ++node.nCount2;
+        }
+    });
+    if (!bMalus)
+        return FALSE;
+    if (!EachRow(DBID_VBEITRAGSNACHWEISTMP2MVBERECHNUNG,
+                 [](CDBData& rows, CReportPairNode& node) { node.nTotal += ReadRowMoney(&rows, "MV"); }))
+        return FALSE;
+    return EachRow(DBID_VBEITRAGSNACHWEISTMP3GFUNTERJAEHRIG, [](CDBData& rows, CReportPairNode& node) {
+        const LONGLONG mv = ReadRowMoney(&rows, "MV");
+        node.nTotal += mv;
+        node.nSum4 += mv;
+    });
+}
+
+// ---- services of the report families ------------------------------------------------------------------------
+
+BOOL CMainView::WriteLevyRow(CDBData* pData, LONG nBetriebNr, LONG nGemeindeArbeitsstaetteNr, LONG nAbrechnungNr,
+                             BYTE nAngestellter, BYTE nTyp, LONGLONG nBetrag)
+{
+    if (!pData || !pData->AddNew())
+        return FALSE;
+    if (nBetriebNr != -1)
+        SchreibeZahl(pData, "BetriebNr", nBetriebNr);
+    if (nGemeindeArbeitsstaetteNr != -1)
+        SchreibeZahl(pData, "GemeindeArbeitsstaetteNr", nGemeindeArbeitsstaetteNr);
+    SchreibeZahl(pData, "AbrechnungNr", nAbrechnungNr);
+    SchreibeZahl(pData, "Angestellter", nAngestellter);
+    SchreibeZahl(pData, "Typ", nTyp);
+    SchreibeGeld(pData, "Betrag", nBetrag);
+    return pData->Update();
+}
+
+LONG CMainView::MatchReportedRuns()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pApp || !pDatabase)
+        return -1;
+    CDBData records(DBID_ABRECHNUNG, pDatabase);
+    CDBData matches(DBID_VMELDUNGPASSENDZEITRAUMKORREKTUR, pDatabase);
+    CTypePtr<CSDate>(&matches, 0) = pApp->GetPeriod();
+    if (!records.Open() || !matches.Open() || !matches.MoveFirst())
+        return -1;
+    LONG nCount = 0;
+    while (!matches.IsEOF()) {
+        if (!IsRowColumnEmpty(&matches, "Passend")) {
+            ++nCount;
+            const LONG record = ReadRowKey(&matches, "AbrechnungNr");
+            if (!records.SeekKey(record) || records.KeyValue() != record || !records.Edit())
+                return -1;
+            SchreibeZahl(&records, "MeldungNr", ReadRowKey(&matches, "Passend"));
+            if (!records.Update())
+                return -1;
+        }
+        if (!matches.MoveNext())
+            return -1;
+    }
+    return nCount;
+}
+
+void CMainView::AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth)
+{
+    const auto Add = [&sums, nAmount](size_t i) {
+        if (sums[i] == EMPTY_MONEY)
+            sums[i] = 0;
+        sums[i] += nAmount;
+    };
+    Add(static_cast<size_t>(nMonth + 12));
+    if (bToMonth)
+        Add(static_cast<size_t>(nMonth));
+}
+
+std::string CMainView::GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName)
+{
+    const std::string text = ReadRowText(pRequest->pData, pszFieldName);
+    return text.size() < 4 ? std::string("0000") : text.substr(0, 4);
+}
+
+// ---- the employer's transfer list ----------------------------------------------------------------------------
+
+BOOL CMainView::AddUeberweisungslisteDGRow(CDBData* pData, std::string Bezeichnung, std::string Bank,
+                                           std::string BLZ, std::string KontoNr, std::string AuftraggeberBank,
+                                           std::string AuftraggeberBLZ, std::string AuftraggeberKontoNr,
+                                           BYTE UeberweisungsTyp, std::string BetragText, LONGLONG Betrag,
+                                           std::string BetragText2, LONGLONG Betrag2, std::string BetragText3,
+                                           LONGLONG Betrag3, std::string SummeText, LONGLONG Summe,
+                                           std::string Kundendaten, std::string Verwendungszweck,
+                                           std::string ZusatzInformation)
+{
+    if (!pData || !pData->AddNew())
+        return FALSE;
+    const struct {
+        const char* pszColumn;
+        const std::string& value;
+    } texts[] = {
+        {"Bezeichnung", Bezeichnung},
+        {"Bank", Bank},
+        {"BLZ", BLZ},
+        {"KontoNr", KontoNr},
+        {"AuftraggeberBank", AuftraggeberBank},
+        {"AuftraggeberBLZ", AuftraggeberBLZ},
+        {"AuftraggeberKontoNr", AuftraggeberKontoNr},
+        {"BetragText", BetragText},
+        {"BetragText2", BetragText2},
+        {"BetragText3", BetragText3},
+        {"SummeText", SummeText},
+        {"Kundendaten", Kundendaten},
+        {"Verwendungszweck", Verwendungszweck},
+        {"ZusatzInformation", ZusatzInformation},
+    };
+    for (const auto& text : texts)
+        SchreibeText(pData, text.pszColumn, text.value);
+    SchreibeZahl(pData, "UeberweisungsTyp", UeberweisungsTyp);
+    SchreibeGeld(pData, "Betrag", Betrag);
+    SchreibeGeld(pData, "Betrag2", Betrag2);
+    SchreibeGeld(pData, "Betrag3", Betrag3);
+    SchreibeGeld(pData, "Summe", Summe);
+    return pData->Update();
+}

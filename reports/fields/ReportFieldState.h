@@ -1,0 +1,53 @@
+// What the main view's field providers keep between calls, and the run
+// context that CMainView::PrepareReportData stores in a run's field request.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+#include "reports/fields/ReportClock.h"
+#include "reports/fields/ReportSumList.h"
+
+#include <array>
+#include <memory>
+
+// The (month, employee, wage type) group of the cost-centre evaluation by
+// wage type: the wage type's totals show on the first row of each group.
+// Reset at the start of every run, so that a run whose first row continues
+// the last group of the run before still shows its totals.
+struct CCostCentreGroupState {
+    BOOL bKnown = FALSE;
+    LONG nMonat = 0;
+    LONG nDienstnehmer = 0;
+    LONG nLohnart = 0;
+    BOOL bFirstQuantityPending = FALSE;
+    BOOL bFirstAmountPending = FALSE;
+};
+
+struct CReportFieldState {
+    // The coin list's totals per denomination, since the last reset.
+    std::array<LONG, 15> coins{};
+    CCostCentreGroupState costCentre;
+    CReferenceCounters counters;
+    // The last customer reference issued in a run: the run (the view's
+    // current report, else its current export) and the time.
+    const void* pCustomerReferenceRun = nullptr;
+    CDateTime lastCustomerReference;
+};
+
+// The day table of the printed registrations and the row and group counts
+// of the wage slips.
+struct CReportRunCounts {
+    std::array<LONG, 31> days{};
+    LONG nRows = 0;
+    LONG nGroups = 0;
+};
+
+// The context of one run: the part its data id needs.
+struct CReportRunContext {
+    std::unique_ptr<CReportRunCounts> pCounts;
+    std::unique_ptr<CReportSumList> pSums;
+    std::unique_ptr<CReportRowList> pRows;
+};
+
+// The run context of a request, or null.
+struct REPORTFIELDREQUEST;
+CReportRunContext* GetRunContext(const REPORTFIELDREQUEST* pRequest);

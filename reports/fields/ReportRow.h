@@ -1,0 +1,28 @@
+// Reading a column of the current row of a run's data by its name. A table
+// or a query with field definitions answers through its field; the result
+// columns of a saved query that has field definitions for its parameters
+// only are read from the query's row.
+//
+// A column the row does not have reads as empty: an empty text, 0, the empty
+// key marker for a key, an empty date. Money is the raw amount in cents.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
+
+#include <string>
+
+class CDBData;
+
+BOOL HasRowColumn(CDBData* pData, const char* pszName);
+BOOL IsRowColumnEmpty(CDBData* pData, const char* pszName);
+// The display text of the column (the empty text for an empty value).
+std::string ReadRowText(CDBData* pData, const char* pszName);
+// A number; 0 when empty.
+LONG ReadRowLong(CDBData* pData, const char* pszName);
+// A key; the empty key marker when empty.
+LONG ReadRowKey(CDBData* pData, const char* pszName);
+// Money in cents; 0 when empty.
+LONGLONG ReadRowMoney(CDBData* pData, const char* pszName);
+// A date; every part 99 when empty.
+CDateTime ReadRowDate(CDBData* pData, const char* pszName);

@@ -1,0 +1,63 @@
+// CMainView: the print commands of the menu "Druck". One handler runs every
+// row of the table in reports/print: the row's refusal for the payroll
+// month, the choice of the report id, the filter values in the order of the
+// report's query parameters and the report run with the row's selection
+// title. A command whose report has no layout stays greyed.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "reports/ReportLayout.h"
+#include "reports/print/PrintCommands.h"
+#include "util/MessageBox.h"
+#include "values/Type.h"
+
+void CMainView::RegisterPrintCommands()
+{
+    for (const CPrintCommandRow& row : g_PrintCommands)
+        Command(row.nCommand, [this, id = row.nCommand] { OnPrintCommand(id); });
+}
+
+BOOL CMainView::IsPrintReportAvailable(UINT nId)
+{
+    const CPrintCommandRow* row = FindPrintCommand(nId);
+    if (!row)
+        return TRUE;
+    const CQDLohnApp* app = GetQDLohnApp();
+    if (!app)
+        return FALSE;
+    return FindReportLayout(GetReportDefinition(), GetReportLayoutId(ChoosePrintReport(*row, *app))) != nullptr;
+}
+
+void CMainView::OnPrintCommand(UINT nId)
+{
+    const CPrintCommandRow* row = FindPrintCommand(nId);
+    const CQDLohnApp* app = GetQDLohnApp();
+    if (!row || !app || !IsPrintReportAvailable(nId))
+        return;
+    if (row->refusal != EPrintRefusal::None && app->IsPeriodFrom2019()) {
+        MessageBoxF(row->refusal == EPrintRefusal::MarginalEmployed ? MB_ICONERROR : MB_ICONINFORMATION, "%s",
+                    GetPrintRefusalText(row->refusal));
+        return;
+    }
+    const WORD reportId = ChoosePrintReport(*row, *app);
+    BOOL ok = FALSE;
+    std::vector<std::unique_ptr<CType>> values = MakePrintFilterValues(row->pszFilter, *app, ok);
+    if (!ok)
+        return;
+    std::vector<CType*> params;
+    for (const std::unique_ptr<CType>& value : values)
+        params.push_back(value.get());
+    std::string title;
+    if (row->pszTitle)
+        title = row->pszTitle + (row->bTitleWithFilter ? app->GetEmployeeFilterTextParen() : std::string());
+    RunReport(reportId, static_cast<WORD>(nId), static_cast<UINT>(params.size()),
+              params.empty() ? nullptr : params.data(), row->pszTitle ? title.c_str() : nullptr,
+              row->bAlwaysOfferSelection, 0, 0, 0, FALSE);
+}
+
+BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT*)
+{
+    if (pReportLayout)
+        ApplyLayoutChange(nId, *pReportLayout);
+    return TRUE;
+}

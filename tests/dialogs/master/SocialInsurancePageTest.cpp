@@ -1,0 +1,370 @@
+// The social-insurance page (176) of the employee record dialog, driven like
+// a user: the employment kinds and contribution groups that the statutory
+// data of the reference date offer, the levies the group presets, the
+// options that exclude each other and the reduced page without an insurer.
+#include "tests/dialogs/master/EmployeeFixture.h"
+
+#include "db/TypePtr.h"
+#include "dialogs/master/employee/DienstnehmerSVDlg.h"
+#include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "forms/DBPageDlg.h"
+#include "platform/ui/ComboBox.h"
+#include "values/TypeBool.h"
+#include "values/TypeNum.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The levy boxes in the order the group presets them.
+const std::vector<int> kLevies = {1076, 1095, 1080, 1097, 1099, 1100};
+
+class SocialInsurancePage : public EmployeeTest {
+protected:
+    void SetUp() override
+    {
+        EmployeeTest::SetUp();
+        const LONG kassa = InsertRecord(db, 209, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}});
+        konto = InsertRecord(db, 256, {{"Bezeichnung", "Beitragskonto Graz"}, {"DGKontoNr", "1"},
+                                       {"KassaNr", std::to_string(kassa)}});
+    }
+
+    LONG NewEmployee(const TRecordValues& more = {})
+    {
+        TRecordValues values = {{"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"},
+                                {"Staat", "1"}};
+        values.insert(values.end(), more.begin(), more.end());
+        const LONG key = AddEmployee(values);
+        AddPeriod(key, "01.01.2015", "");
+        return key;
+    }
+
+    static std::string Selected(CWnd& page, int id)
+    {
+        auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+        return combo && combo->GetCurSel() >= 0 ? combo->GetLBText(combo->GetCurSel()) : "";
+    }
+    // The levy boxes as 1 (ticked) and 0, AK to NB.
+    static std::string Levies(CWnd& page)
+    {
+        std::string ticks;
+        for (int id : kLevies)
+            ticks += page.IsDlgButtonChecked(id) == BST_CHECKED ? '1' : '0';
+        return ticks;
+    }
+    static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
+
+    LONG konto = 0;
+    int nr = 0;
+};
+
+}  // namespace
+
+// The first insurer account of an employee: the kinds of the insurer
+// appear, the contribution group follows kind and worker or salaried in the
+// groups of the reference date, and the group presets the levies; saved,
+// the record holds what the page showed.
+TEST_F(SocialInsurancePage, TheGroupOfTheEmploymentAndItsLeviesAtEachReferenceDate)
+{
+    struct Case {
+        CDateTime period;
+        const char* kind;
+        int salaried;          // the radio clicked: 1372 + salaried
+        const char* group;     // the group shown
+        const char* levies;    // AK WF LK SW IE NB
+        LONG column;           // the key stored in the active group column
+    };
+    const std::vector<Case> cases = {
+        {CDateTime(2018, 6, 1), "vollversichert", 0, "A1", "110010", 1},
+        {CDateTime(2018, 6, 1), "vollversichert", 1, "D1", "110010", 0},
+        {CDateTime(2018, 6, 1), "geringfügig beschäftigt", 1, "N24", "000000", 0},
+        {CDateTime(2018, 6, 1), "frei beschäftigt", 0, "L1r", "100010", 0},
+        {CDateTime(2019, 1, 1), "vollversichert", 0, "B001 - Arb.", "110010", 20000006},
+        {CDateTime(2019, 1, 1), "vollversichert", 1, "B002 - Ang.", "110010", 20000007},
+        {CDateTime(2024, 3, 1), "vollversichert", 1, "B002 - Ang.", "110010", 20000007},
+        {CDateTime(2024, 3, 1), "geringfügig beschäftigt", 0, "B010 - Gfg. Arb.", "000000", 0},
+        {CDateTime(2024, 3, 1), "frei beschäftigt", 1, "B053 - Fr. DN Ang.", "100010", 0},
+        {CDateTime(2026, 1, 1), "vollversichert", 0, "B001 - Arb.", "110010", 20000006},
+        {CDateTime(2026, 1, 1), "geringfügig frei beschäftigt", 1, "B061 - Gfg. Fr. DN Ang.", "000000", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.period.m_nYear) + " " + c.kind + " " + std::to_string(c.salaried));
+        SetPeriod(c.period);
+        const bool mbgm = c.period.m_nYear >= 2019;
+        const LONG key = NewEmployee();
+        std::string shownKind;
+        const INT_PTR result = RunRecord(key, [&](CDialog& r) {
+            CWnd& sv = Page(r, 176);
+            EXPECT_FALSE(Enabled(sv, 1113));
+            ui.Select(sv, 1723, 1);
+            EXPECT_EQ(sv.IsDlgButtonChecked(1851), static_cast<UINT>(BST_CHECKED));  // "BV-pflichtig"
+            ui.Select(sv, 1113, c.kind);
+            ui.Click(sv, 1372 + c.salaried);
+            const int active = mbgm ? 4198 : 2294;
+            EXPECT_TRUE(sv.GetDlgItem(active)->IsWindowVisible());
+            EXPECT_FALSE(sv.GetDlgItem(mbgm ? 2294 : 4198)->IsWindowVisible());
+            EXPECT_EQ(Selected(sv, active), c.group);
+            EXPECT_EQ(Levies(sv), c.levies);
+            shownKind = Selected(sv, 1113);
+            ui.PressOK(r);
+        });
+        EXPECT_EQ(result, IDOK) << ui.LastMessage();
+        EXPECT_EQ(shownKind, c.kind);
+        EXPECT_EQ(CTypePtr<CKey>(employee.get(), "KassaDGKontoNr").GetValue(), konto);
+        EXPECT_EQ(CTypePtr<CByte>(employee.get(), "Angestellter").GetValue(), c.salaried);
+        if (c.column != 0) {
+            EXPECT_EQ(CTypePtr<CKey>(employee.get(), mbgm ? "Beschaeftigungsgruppe" : "SVGruppe").GetValue(), c.column);
+        }
+        EXPECT_EQ(CTypePtr<CBool>(employee.get(), "KU").GetValue() != 0, c.levies[0] == '1');
+        EXPECT_EQ(CTypePtr<CBool>(employee.get(), "IE").GetValue() != 0, c.levies[4] == '1');
+        EXPECT_EQ(CTypePtr<CBool>(employee.get(), "MVPflichtig").GetValue() != 0, true);
+    }
+}
+
+// What the employment kind allows: marginal employment offers the flat-rate
+// employer levy but no bonus, managing director, levies or apprenticeship;
+// from 2021 the apprentice years are closed and only the start from 2016
+// stays; "(Kein)" as insurer leaves the reduced page.
+TEST_F(SocialInsurancePage, TheKindDecidesWhatCanBeChosen)
+{
+    struct Case {
+        CDateTime period;
+        const char* kind;  // nullptr: the insurer "(Kein)" chosen after one
+        std::vector<int> enabled;
+        std::vector<int> disabled;
+    };
+    const std::vector<int> years = {2421, 2422, 2423, 2424};
+    const std::vector<Case> cases = {
+        {CDateTime(2020, 12, 1), "vollversichert", {1301, 1337, 1076, 2420, 2421, 2424, 2425, 1879}, {2295}},
+        {CDateTime(2021, 1, 1), "vollversichert", {2420, 2425}, {2421, 2422, 2423, 2424}},
+        {CDateTime(2024, 3, 1), "geringfügig beschäftigt", {2295, 1372, 1373},
+         {1301, 1337, 1076, 1095, 1080, 1097, 1099, 1100, 1734, 2420, 2425}},
+        {CDateTime(2024, 3, 1), nullptr, {}, {1113, 2294, 4198, 1879, 1301, 2295, 1337, 1076, 2420}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind ? c.kind : "(Kein)");
+        SetPeriod(c.period);
+        const LONG key = NewEmployee();
+        RunRecord(key, [&](CDialog& r) {
+            CWnd& sv = Page(r, 176);
+            ui.Select(sv, 1723, 1);
+            if (c.kind) {
+                ui.Select(sv, 1113, c.kind);
+            } else {
+                ui.Select(sv, 1723, 0);
+                EXPECT_NE(sv.IsDlgButtonChecked(1851), static_cast<UINT>(BST_CHECKED));
+                EXPECT_EQ(Levies(sv), "000000");
+            }
+            for (int id : c.enabled)
+                EXPECT_TRUE(Enabled(sv, id)) << id;
+            for (int id : c.disabled)
+                EXPECT_FALSE(Enabled(sv, id)) << id;
+            ui.PressCancel(r);
+        });
+    }
+}
+
+// An employment kind for salaried employees only forces "Angestellter".
+TEST_F(SocialInsurancePage, AKindForSalariedEmployeesOnlyForcesSalaried)
+{
+    SetPeriod(CDateTime(2018, 6, 1));
+    const LONG key = NewEmployee();
+    RunRecord(key, [&](CDialog& r) {
+        CWnd& sv = Page(r, 176);
+        ui.Select(sv, 1723, 1);
+        ui.Select(sv, 1113, "Rechtsanwaltsanwärter");
+        EXPECT_EQ(sv.IsDlgButtonChecked(1373), static_cast<UINT>(BST_CHECKED));
+        EXPECT_FALSE(Enabled(sv, 1372));
+        ui.PressOK(r);
+    });
+    EXPECT_EQ(CTypePtr<CByte>(employee.get(), "Angestellter").GetValue(), 1);
+}
+
+// The options that exclude each other, as the user clicks them.
+TEST_F(SocialInsurancePage, OptionsThatExcludeEachOther)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> clicks;
+        std::vector<int> ticked;
+        std::vector<int> unticked;
+        std::vector<int> enabled;
+        std::vector<int> disabled;
+    };
+    const std::vector<Case> cases = {
+        {"PV halving, then PV drop", {4181, 4277}, {4277}, {4181}, {}, {}},
+        {"PV drop, then PV halving", {4277, 4181}, {4181}, {4277}, {}, {}},
+        {"AK ticked: no doctors' levy", {}, {1076}, {1734}, {1076}, {1734, 4186, 1738}},
+        {"AK off: the doctors' levy offered", {1076}, {}, {1076, 1734}, {1734}, {4186, 4187, 4188, 1738}},
+        {"doctors' levy: no AK, its amounts and the fund",
+         {1076, 1734},
+         {1734},
+         {1076},
+         {4186, 4187, 4188, 1738},
+         {1076, 4189}},
+        {"doctors' fund with its amounts", {1076, 1734, 1738}, {1734, 1738}, {1076}, {4189, 4190, 4191}, {1076}},
+        {"doctors' levy off again: AK back, the fund closed", {1076, 1734, 1738, 1734}, {}, {1734, 1738},
+         {1076}, {4186, 1738, 4189}},
+    };
+    SetPeriod(CDateTime(2024, 3, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LONG key = NewEmployee();
+        RunRecord(key, [&](CDialog& r) {
+            CWnd& sv = Page(r, 176);
+            ui.Select(sv, 1723, 1);  // vollversichert, AK preset
+            for (int id : c.clicks)
+                ui.Click(sv, id);
+            for (int id : c.ticked)
+                EXPECT_EQ(sv.IsDlgButtonChecked(id), static_cast<UINT>(BST_CHECKED)) << id;
+            for (int id : c.unticked)
+                EXPECT_NE(sv.IsDlgButtonChecked(id), static_cast<UINT>(BST_CHECKED)) << id;
+            for (int id : c.enabled)
+                EXPECT_TRUE(Enabled(sv, id)) << id;
+            for (int id : c.disabled)
+                EXPECT_FALSE(Enabled(sv, id)) << id;
+            ui.PressOK(r);
+        });
+        EXPECT_FALSE(CTypePtr<CBool>(employee.get(), "PVRueckverrechnung").GetValue() &&
+                     CTypePtr<CBool>(employee.get(), "PVEntfallDNA").GetValue());
+        EXPECT_FALSE(CTypePtr<CBool>(employee.get(), "KU").GetValue() && CTypePtr<CBool>(employee.get(), "AKU").GetValue());
+    }
+}
+
+// In conversion mode the employment groups of January 2019 are listed while
+// the payroll month is still in 2018; a stored group the reference date
+// does not know gives way to the first valid one, which is saved.
+TEST_F(SocialInsurancePage, ConversionModeAndAStoredGroupNoLongerValid)
+{
+    SetPeriod(CDateTime(2018, 6, 1));
+    const LONG key = NewEmployee({{"KassaDGKontoNr", std::to_string(konto)}, {"Angestellter", "1"},
+                                  {"Beschaeftigungsgruppe", "99999999"}});
+    const INT_PTR result = RunRecord(
+        key,
+        [&](CDialog& r) {
+            CWnd& sv = Page(r, 176);
+            EXPECT_TRUE(sv.GetDlgItem(4198)->IsWindowVisible());
+            EXPECT_FALSE(sv.GetDlgItem(2294)->IsWindowVisible());
+            EXPECT_EQ(Selected(sv, 4198), "B002 - Ang.");
+            ui.PressOK(r);
+        },
+        TRUE);
+    EXPECT_EQ(result, IDOK) << ui.LastMessage();
+    EXPECT_EQ(CTypePtr<CKey>(employee.get(), "Beschaeftigungsgruppe").GetValue(), 20000007);
+}
+
+// The E-Card fee is not offered for marginal employment (bit 0x80 of the
+// kind), and a change of kind ticks the special-payment entitlement.
+TEST_F(SocialInsurancePage, TheKindSetsECardFeeAndSpecialPayments)
+{
+    SetPeriod(CDateTime(2024, 3, 1));
+    const LONG key = NewEmployee({{"KassaDGKontoNr", std::to_string(konto)}, {"Beschaeftigungsgruppe", "20000006"}});
+    RunRecord(key, [&](CDialog& r) {
+        CWnd& sv = Page(r, 176);
+        ui.SetCheck(sv, 1879, BST_UNCHECKED);
+        ui.Select(sv, 1113, "geringfügig beschäftigt");
+        EXPECT_FALSE(Enabled(sv, 2007));
+        EXPECT_EQ(sv.IsDlgButtonChecked(1879), static_cast<UINT>(BST_CHECKED));
+        ui.Select(sv, 1113, "vollversichert");
+        EXPECT_TRUE(Enabled(sv, 2007));
+        ui.PressCancel(r);
+    });
+}
+
+namespace {
+
+// A page of another record's month, as the calculation basis of a payroll
+// record derives it: its own reference date, its own insurer type, and
+// every hook it replaces is called where the page's rules call it.
+class CMonthPage : public CDienstnehmerSVDlg {
+public:
+    CMonthPage(CDBData* pRecord, CWndDBExt* pOwner, std::vector<std::string>& calls)
+        : CDienstnehmerSVDlg(pRecord, pOwner, CDateTime(2018, 7, 1), FALSE), m_calls(calls)
+    {
+    }
+    BOOL LoadKassaTyp() override
+    {
+        m_calls.push_back("LoadKassaTyp");
+        return CDienstnehmerSVDlg::LoadKassaTyp();
+    }
+    void EnableInsurerControls(BOOL bEnable) override
+    {
+        m_calls.push_back(bEnable ? "EnableInsurerControls(1)" : "EnableInsurerControls(0)");
+        CDienstnehmerSVDlg::EnableInsurerControls(bEnable);
+    }
+    void AfterLevyDefaults() override { m_calls.push_back("AfterLevyDefaults"); }
+    CDateTime GetRuleMonth() override { return CDateTime(2018, 7, 1); }
+    void UpdateUBahnSt() override { m_calls.push_back("UpdateUBahnSt"); }
+    BOOL GetKU() override
+    {
+        ++m_nKU;
+        return CDienstnehmerSVDlg::GetKU();
+    }
+    void OnPVHalb() override
+    {
+        m_calls.push_back("OnPVHalb");
+        CDienstnehmerSVDlg::OnPVHalb();
+    }
+    int m_nKU = 0;
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+class CMonthRecordDlg : public CDienstnehmerStammDlg {
+public:
+    CMonthRecordDlg(CDBData* pRecord, std::vector<std::string>& calls)
+        : CDienstnehmerStammDlg(pRecord, nullptr, FALSE), m_calls(calls)
+    {
+    }
+    CDBPageDlg* CreatePage(WORD nPageId) override
+    {
+        if (nPageId == 176)
+            return m_pPage = new CMonthPage(GetRecord(), this, m_calls);
+        return CDienstnehmerStammDlg::CreatePage(nPageId);
+    }
+    CMonthPage* m_pPage = nullptr;
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+}  // namespace
+
+// The page's rules run through its hooks, and its lists come from its own
+// reference date, not from the payroll month.
+TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
+{
+    SetPeriod(CDateTime(2024, 3, 1));
+    const LONG key = NewEmployee();
+    std::vector<std::string> calls;
+    employee = std::make_unique<CDBData>(170, &db);
+    ASSERT_TRUE(employee->SeekKey(key));
+    ASSERT_TRUE(employee->FilterChildren());
+    ASSERT_TRUE(employee->Edit());
+    CMonthRecordDlg dlg(employee.get(), calls);
+    std::string group;
+    ui.OnDialog(170, [&](CDialog& r) {
+        calls.clear();
+        CWnd& sv = Page(r, 176);
+        ui.Select(sv, 1723, 1);
+        ui.Click(sv, 1373);
+        group = Selected(sv, 4198);  // the active column of 2024, filled ...
+        ui.Click(sv, 2421);          // an apprentice year: allowed in 2018
+        ui.Click(sv, 4181);
+        ui.PressCancel(r);
+    });
+    EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
+    employee->CancelUpdate();
+    // ... with the groups of the page's own time.
+    EXPECT_EQ(group, "D1");
+    ASSERT_NE(dlg.m_pPage, nullptr);
+    EXPECT_GT(dlg.m_pPage->m_nKU, 0);
+    for (const char* hook : {"LoadKassaTyp", "EnableInsurerControls(1)", "AfterLevyDefaults", "UpdateUBahnSt",
+                             "OnPVHalb"})
+        EXPECT_NE(std::find(calls.begin(), calls.end(), hook), calls.end()) << hook;
+}

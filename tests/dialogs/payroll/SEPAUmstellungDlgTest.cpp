@@ -1,0 +1,185 @@
+// The conversion of legacy bank details: the derivation of IBAN and BIC,
+// the list of the accounts still to convert, the automatic conversion of the
+// selected rows (rows with a failure text skipped) and the import of the
+// bank's return file.
+#include "tests/dialogs/payroll/PayrollDialogFixture.h"
+
+#include "db/DBData.h"
+#include "db/DBDataList.h"
+#include "db/TableIds.h"
+#include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
+#include "forms/NrSelection.h"
+#include "tests/support/RecordSeed.h"
+
+#include <fstream>
+#include <functional>
+
+TEST(SEPADerivation, IBANAndBICFromTheLegacyBankDetails)
+{
+    struct Case {
+        const char* blz;
+        const char* konto;
+        const char* iban;
+        const char* bic;
+    };
+    const Case cases[] = {
+        {"19043",  "00234573201", "AT611904300234573201",             nullptr},
+        {"19043",  "234573201",   "AT611904300234573201",             nullptr},
+        {"12000",  "1234567",     "AT771200000001234567",             "BKAUATWW"},
+        {"123456", "1",           "Fehler! Bitte manuell umstellen!", nullptr},
+        {"99999",  "1",           "AT049999900000000001",             "Unbekannt!"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeriveIBANFromKontoNr(c.blz, c.konto), c.iban) << c.blz << " " << c.konto;
+        if (c.bic) {
+            EXPECT_EQ(DeriveBICFromBLZ(c.blz), c.bic) << c.blz;
+        }
+    }
+}
+
+namespace {
+
+class SEPAUmstellungDlgTest : public PayrollDialogTest {
+protected:
+    void SetUp() override
+    {
+        PayrollDialogTest::SetUp();
+        Sql("INSERT INTO MultiUser (DataCounter) VALUES (0)");
+        form = new CDBData(323, &db);
+        gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+        Sql("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901'");
+        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"},
+                                                              {"GemeindeNr", std::to_string(gemeinde)}});
+        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
+        auer = Employee("Auer", "BLZ = '12000', KontoNr = '1234567'");
+        brandl = Employee("Brandl", "BLZ = '99999', KontoNr = '1'");
+        Employee("Csar", "BLZ = '12000', KontoNr = '7654321', UeberweisungsTyp = 1");
+    }
+    LONG Employee(const char* name, const std::string& bank)
+    {
+        TRecordValues values = {{"Nr", name}, {"Nachname", name}, {"Vorname", "Anna"}, {"Geburtsdatum", "01.02.1980"}};
+        values.insert(values.end(), arbeitsstaette.begin(), arbeitsstaette.end());
+        const LONG key = InsertRecord(db, DBID_DIENSTNEHMER, values);
+        Sql("UPDATE Dienstnehmer SET " + bank + " WHERE DienstnehmerNr = " + std::to_string(key));
+        return key;
+    }
+    INT_PTR Run(const std::function<void(CDialog&)>& action)
+    {
+        EXPECT_TRUE(form->GetFirstFieldRelation()->Requery());
+        CNrSelection selection;
+        CSEPAUmstellungDlg dlg(form, &selection, nullptr, &umstellung);
+        ui.OnDialog(323, [&](CDialog& d) { action(d); });
+        return dlg.DoModalEx();
+    }
+    TRecordValues arbeitsstaette;
+    LONG gemeinde = 0;
+    LONG auer = 0;
+    LONG brandl = 0;
+    CSEPAUmstellung umstellung;
+};
+
+const char* const kFrage = "Die automatische SEPA-Umstellung ist ein Mittel zur Arbeitserleichterung für Betriebe "
+                           "mit wenigen Dienstnehmern und sollte nicht ohne vorherige Überprüfung mittels "
+                           "Kontrollliste durchgeführt werden.\r\nWir empfehlen Ihnen das IBAN-Umrechnungsservice "
+                           "Ihrer Hausbank in Anspruch zu nehmen, da bei einigen Instituten Ausnahmen bei der "
+                           "Umrechnung möglich sind. Bitte beachten Sie, dass je nach Institut Kosten in "
+                           "unterschiedlicher Höhe dafür anfallen können. Die benötigte Export-Datei können Sie "
+                           "mittels Klick auf \"Export\" erstellen.\r\n\r\nFür die Richtigkeit der automatisch "
+                           "umgerechneten Daten wird keine Haftung übernommen! Möchten Sie mit der automatischen "
+                           "Umrechnung dennoch fortfahren?";
+
+}  // namespace
+
+// Every selected row is written but the one whose bank code is unknown;
+// written accounts leave the list, the employee who is paid otherwise
+// (transfer kind 1) is never listed.
+TEST_F(SEPAUmstellungDlgTest, TheAutomaticConversionWritesTheSelectedRows)
+{
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    Run([&](CDialog& d) {
+        before = ListRows(d, 1040);
+        ui.AnswerNextMessageBox(IDYES);
+        ui.Click(d, 2358);
+        after = ListRows(d, 1040);
+        ui.PressCancel(d);
+    });
+    EXPECT_EQ(before, (std::vector<std::string>{
+                          std::to_string(auer) + "\tDN\tAuer, Anna (01.02.1980)\t12000\t1234567\tBKAUATWW\t"
+                                                 "AT771200000001234567",
+                          std::to_string(brandl) + "\tDN\tBrandl, Anna (01.02.1980)\t99999\t1\tUnbekannt!\t"
+                                                   "Fehler! Bitte manuell umstellen!",
+                          std::to_string(gemeinde) + "\tGM\tWien\t20111\t82345678901\tGIBAATWW\tAT322011182345678901",
+                      }));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kFrage, "IBAN/BIC für 2 Einträge erfolgreich übernommen!"}));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer WHERE SEPAIBAN = 'AT771200000001234567' AND "
+                     "SEPABIC = 'BKAUATWW' AND UeberweisungsTyp = 1"),
+              1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Gemeinde WHERE SEPAIBAN = 'AT322011182345678901' AND SEPAAktiv = 1"), 1);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].substr(0, after[0].find('\t')), std::to_string(brandl));
+}
+
+// Only the rows in the selected state are converted: none selected writes
+// none, one selected writes that one; No to the question writes nothing.
+TEST_F(SEPAUmstellungDlgTest, OnlyTheSelectedRowsAreConverted)
+{
+    const std::string unchanged = Content();
+    Run([&](CDialog& d) {
+        ui.AnswerNextMessageBox(IDNO);
+        ui.Click(d, 2358);
+        ui.Click(d, 1988);
+        ui.AnswerNextMessageBox(IDYES);
+        ui.Click(d, 2358);
+        ui.PressCancel(d);
+    });
+    EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 0 Einträge erfolgreich übernommen!");
+    EXPECT_EQ(Content(), unchanged);
+    Run([&](CDialog& d) {
+        ui.Click(d, 1988);
+        ui.Select(d, 1040, 2);
+        ui.AnswerNextMessageBox(IDYES);
+        ui.Click(d, 2358);
+        ui.PressCancel(d);
+    });
+    EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 1 Einträge erfolgreich übernommen!");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Gemeinde WHERE SEPABIC = 'GIBAATWW'"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer WHERE SEPABIC IS NOT NULL"), 0);
+}
+
+// The bank's return file: a confirmed account (CMPT) takes the bank's IBAN
+// and BIC, one the bank refused keeps its status and is not written. A file
+// that is no return file is refused and changes nothing.
+TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
+{
+    const std::string path = app.Home().File("rueckgabe.csv");
+    std::ofstream(path) << "RTRN;1200000012345678;USRT;2024-05-02;10:00:00;1-1\r\n"
+                           "99999;00000000001;TESTATWW;AT000000000000000001;;CMPT\r\n"
+                           "12000;1234567;;;;ACNX\r\n";
+    std::vector<std::string> after;
+    Run([&](CDialog& d) {
+        ui.Host().AnswerFileDialog(path);
+        ui.Click(d, 4067);
+        after = ListRows(d, 1040);
+        ui.PressCancel(d);
+    });
+    EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 1 Einträge erfolgreich übernommen!");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer WHERE SEPABIC = 'TESTATWW' AND "
+                     "SEPAIBAN = 'AT000000000000000001' AND DienstnehmerNr = " + std::to_string(brandl)),
+              1);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], std::to_string(auer) + "\tDN\tAuer, Anna (01.02.1980)\t12000\t1234567\tImport von Bank\t"
+                                              "Konto existiert nicht!");
+
+    const std::string unchanged = Content();
+    std::ofstream(path) << "REQS;1;USRT;2024-05-02;10:00:00;1-1\r\n";
+    ui.ClearMessages();
+    Run([&](CDialog& d) {
+        ui.Host().AnswerFileDialog(path);
+        ui.Click(d, 4067);
+        ui.PressCancel(d);
+    });
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Datei '" + path + "' ist keine korrekte SEPA-Import-"
+                                                       "Datei! Der Import der Datei wird abgebrochen."});
+    EXPECT_EQ(Content(), unchanged);
+}

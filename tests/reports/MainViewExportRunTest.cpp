@@ -1,0 +1,191 @@
+// The exports whose file the user names, started from the menu "Export" of
+// the running program: the file prompt, the run's filter values, the file,
+// its protocol copy and the follow-up; the payroll journal's twelve months
+// in one file. Their data queries are written by the report families; here
+// the fixture file gets queries of its own under their names, which take
+// the run's filter values as their parameters and return rows only when
+// every value is the one expected.
+#include "db/DBDatabase.h"
+#include "document/ExportTaskDialog.h"
+#include "reports/MainViewCommands.h"
+#include "tests/reports/MainViewFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+size_t CountLines(const std::string& text)
+{
+    size_t n = 0;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++n;
+    return n;
+}
+
+// The files of a folder.
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> files;
+    if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files.push_back(entry.path().string());
+    return files;
+}
+
+const std::vector<std::string> kJournal = {"&Export", "Lohn&journal (BAO)..."};
+const std::vector<std::string> kAccount = {"&Export", "Lohn&konto (BAO)..."};
+const std::vector<std::string> kElda = {"&Export", "Dienstnehmer-Stamm für ELDA-Erfassungsprogramm"};
+
+class MainViewExportRunTest : public MainViewTest {
+protected:
+    // Two employees with their March payroll, written by the automatic
+    // payroll.
+    void SeedPayroll()
+    {
+        SeedEmployee("1");
+        SeedEmployee("2");
+        RecordDialog(140);
+        ui.AnswerNextMessageBox(IDYES);
+        Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
+        ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "2") << Messages();
+        ui.ClearMessages();
+    }
+    // The query of the name, replaced by the text.
+    void UseQuery(const char* pszName, const std::string& sql)
+    {
+        Db().DropQueryDef(pszName);
+        ASSERT_TRUE(Db().CreateQueryDef(pszName, sql.c_str())) << Messages();
+    }
+    std::string Group() { return std::to_string(App().MapEmployeeFilterMode()); }
+    std::string Kind() { return std::to_string(App().GetEmployeeFilter().nCode); }
+    // One row for the month the first parameter names when it has payroll
+    // records and the other parameters are the journal's: group, December
+    // flag, kind. (The query's descriptor has no columns of its own, so
+    // its rows make one line each.)
+    void UseJournalQuery()
+    {
+        UseQuery("VLohnjournal", "SELECT MIN(AbrechnungNr) AS AbrechnungNr FROM Abrechnung WHERE YEAR(Monat) = "
+                                 "YEAR(Param0) AND MONTH(Monat) = MONTH(Param0) AND DAY(Param0) = 1 AND Param1 = " +
+                                     Group() + " AND IIF(MONTH(Param0) = 12, Param2 <> 0, Param2 = 0) AND Param3 = " +
+                                     Kind() + " GROUP BY MONTH(Monat)");
+    }
+    std::string Protocol() { return App().GetExportPaths().strProtokoll; }
+};
+
+}  // namespace
+
+// The journal writes the twelve months of the payroll year into the file
+// the user named: the heading once at its top (January has no rows), the
+// lines of February and March, one protocol copy of the whole file and one
+// follow-up, after December.
+TEST_F(MainViewExportRunTest, TheJournalOfTheYearIsOneFileWithOneCopyAndOneFollowUp)
+{
+    SeedPayroll();
+    Sql("UPDATE Abrechnung SET Monat = '2026-02-01' WHERE AbrechnungNr = (SELECT MIN(AbrechnungNr) FROM Abrechnung)");
+    // Without its data query the command is greyed.
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(kJournal));
+    UseJournalQuery();
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(kJournal));
+
+    const std::string file = Driver().DataFolder() + "/Lohnjournal 2026.txt";
+    ui.Host().AnswerFileDialog(file);
+    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
+    ASSERT_TRUE(Driver().ChooseMenuItem(kJournal));
+    EXPECT_EQ(Messages(), "");
+    ASSERT_EQ(ui.Host().FileDialogs().size(), 1u);
+    EXPECT_EQ(ui.Host().FileDialogs()[0].title,
+              "Lohnjournal in Text-Datei exportieren" + App().GetEmployeeFilterTextParen());
+    EXPECT_EQ(ui.Host().FileDialogs()[0].filter, "Text Export (*.txt)|*.txt|Alle Dateien (*.*)|*.*|");
+    EXPECT_FALSE(ui.Host().FileDialogs()[0].open);
+
+    const std::string written = ReadFile(file);
+    EXPECT_TRUE(written.starts_with("BetriebBezeichnung  \tMonatExport         \tDienstnehmerNr      \t"))
+        << written.substr(0, 80);
+    EXPECT_EQ(CountLines(written), 3u);
+
+    const std::vector<std::string> copies = FilesIn(Protocol());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(std::filesystem::path(copies[0]).filename().string().starts_with("Lohnjournal 2026_"));
+    EXPECT_EQ(ReadFile(copies[0]), written);
+
+    ASSERT_EQ(ui.Host().TaskDialogs().size(), 1u);
+    const TaskDialogDesc& followUp = ui.Host().TaskDialogs()[0].request;
+    EXPECT_EQ(followUp.content, "Die Datei '" + file + "' wurde erfolgreich erstellt und im Verzeichnis '" +
+                                    Protocol() + "' protokolliert!\r\n\r\nBitte wählen Sie eine der folgenden Optionen:");
+    EXPECT_EQ(followUp.verificationText, "Diese Einstellung speichern und für weitere sonstige Exporte verwenden");
+    EXPECT_EQ(ui.Host().GetClipboard("text"), file);
+    EXPECT_EQ(View().GetLastExportPath(FALSE), file);
+
+    // Again into the same file: the prompt asked before overwriting, so
+    // January starts it anew.
+    ui.Host().AnswerFileDialog(file);
+    ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+    ASSERT_TRUE(Driver().ChooseMenuItem(kJournal));
+    EXPECT_EQ(ReadFile(file), written);
+}
+
+// A month that fails ends the journal: the later months are not run, no
+// copy is made and no follow-up is offered. Cancelling the prompt runs
+// nothing.
+TEST_F(MainViewExportRunTest, AFailingMonthEndsTheJournal)
+{
+    SeedPayroll();
+    UseJournalQuery();
+    ui.Host().AnswerFileDialog(std::nullopt);
+    ASSERT_TRUE(Driver().ChooseMenuItem(kJournal));
+    EXPECT_EQ(Messages(), "");
+
+    // A folder where the file should be: January cannot create it.
+    const std::string file = Driver().DataFolder() + "/Journal.txt";
+    std::filesystem::create_directories(file);
+    ui.Host().AnswerFileDialog(file);
+    ASSERT_TRUE(Driver().ChooseMenuItem(kJournal));
+    EXPECT_EQ(Messages(), "Fehler beim Erstellen der Datei '" + file + "'!\n");
+    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+    EXPECT_TRUE(FilesIn(Protocol()).empty());
+}
+
+// The payroll account goes with the payroll month, the status bar's group
+// and employment kind and a key 0 into a file of its own, a line per row
+// after the heading, with its protocol copy and follow-up. The employee
+// master for the capture program stays greyed: its record layout is a
+// message layout of the social insurance, which the program does not have.
+TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
+{
+    SeedPayroll();
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(kAccount));
+    UseQuery("VLohnkonto", "SELECT Dienstnehmer.DienstnehmerNr FROM Dienstnehmer WHERE YEAR(Param0) = 2026 AND "
+                           "MONTH(Param0) = 3 AND Param1 = " + Group() + " AND Param2 = " + Kind() +
+                               " AND Param3 = 0 ORDER BY Dienstnehmer.DienstnehmerNr");
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(kAccount));
+    const std::string file = Driver().DataFolder() + "/Lohnkonto.txt";
+    ui.Host().AnswerFileDialog(file);
+    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+    ASSERT_TRUE(Driver().ChooseMenuItem(kAccount));
+    EXPECT_EQ(Messages(), "");
+    ASSERT_EQ(ui.Host().FileDialogs().size(), 1u);
+    EXPECT_EQ(ui.Host().FileDialogs()[0].title,
+              "Lohnkonto in Text-Datei exportieren" + App().GetEmployeeFilterTextParen());
+    const std::string written = ReadFile(file);
+    EXPECT_TRUE(written.starts_with("Nr\tTitelVorne\tNachname\t")) << written.substr(0, 80);
+    EXPECT_EQ(CountLines(written), 3u);
+    ASSERT_EQ(FilesIn(Protocol()).size(), 1u);
+    EXPECT_EQ(ReadFile(FilesIn(Protocol())[0]), written);
+    EXPECT_EQ(ui.Host().TaskDialogs().size(), 1u);
+
+    UseQuery("VELDADienstnehmer", "SELECT DienstnehmerNr FROM Dienstnehmer");
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(kElda));
+}

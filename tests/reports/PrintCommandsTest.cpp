@@ -1,0 +1,193 @@
+// The print commands of the menu "Druck": the filter values they hand to the
+// report's query, the choice of the report id, the layout changes before a
+// run, and a master-data list printed from the menu while the commands
+// whose report has no layout stay greyed.
+#include "app/QDLohnApp.h"
+#include "reports/ReportLayout.h"
+#include "reports/print/PrintCommands.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/PdfTools.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <filesystem>
+
+namespace {
+
+using PrintCommandsTest = MainViewTest;
+
+// The values as text: dates plain, numbers and booleans by value.
+std::string ValuesText(const std::vector<std::unique_ptr<CType>>& values)
+{
+    std::string text;
+    for (const std::unique_ptr<CType>& value : values) {
+        if (!text.empty())
+            text += " ";
+        if (auto* date = dynamic_cast<CSDate*>(value.get()))
+            text += date->FormatPlain();
+        else if (auto* number = dynamic_cast<CBaseNum*>(value.get()))
+            text += std::to_string(number->GetValue());
+        else if (auto* flag = dynamic_cast<CBool*>(value.get()))
+            text += flag->GetValue() ? "TRUE" : "FALSE";
+        else
+            text += "?";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(PrintCommandsTest, FilterValuesFollowThePayrollMonthAndTheStatusBarFilter)
+{
+    struct Case {
+        const char* name;
+        CDateTime month;
+        BYTE group;  // of the status bar: 0 workers, 1 salaried, 2 all
+        const char* codes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"workers keep G 1", CDateTime(2026, 11, 1), 0, "M G Dz V", "01.11.2026 1 FALSE 255"},
+        {"salaried keep G 0", CDateTime(2026, 11, 1), 1, "G", "0"},
+        {"no group filter, December", CDateTime(2026, 12, 1), 2, "M G Dz V", "01.12.2026 2 TRUE 255"},
+        {"transfer types and F", CDateTime(2026, 3, 1), 2, "T0 T1 T2 F", "0 1 2 FALSE"},
+        {"cost centres by wage type in May 2024", CDateTime(2024, 5, 1), 2, "Y1 Y12 G V",
+         "01.01.2024 01.12.2024 2 255"},
+        {"no filter", CDateTime(2026, 3, 1), 2, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPeriod(c.month, c.month);
+        App().GetEmployeeFilter().nGroup = c.group;
+        BOOL ok = FALSE;
+        EXPECT_EQ(ValuesText(MakePrintFilterValues(c.codes, App(), ok)), c.expected);
+        EXPECT_TRUE(ok);
+    }
+    BOOL ok = TRUE;
+    EXPECT_TRUE(MakePrintFilterValues("M X", App(), ok).empty());
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(PrintCommandsTest, ReportIdsAreChosenByOptionAndPayrollMonth)
+{
+    const CPrintCommandRow* proof = FindPrintCommand(40459);
+    const CPrintCommandRow* retro = FindPrintCommand(40460);
+    const CPrintCommandRow* certificate = FindPrintCommand(40406);
+    const CPrintCommandRow* minimum = FindPrintCommand(40517);
+    ASSERT_TRUE(proof && retro && certificate && minimum);
+    const std::pair<int, std::pair<WORD, WORD>> proofs[] = {{1, {65475, 65473}}, {2, {65253, 65252}},
+                                                            {0, {65476, 65474}}, {7, {65476, 65474}}};
+    for (const auto& [type, ids] : proofs) {
+        Sql("UPDATE Optionen SET PrintAuszahlungsnachweisTyp = " + std::to_string(type));
+        Sql("UPDATE Optionen SET PrintEntgelt = " + std::string(type == 1 ? "-1" : "0"));
+        App().LoadOptions();
+        EXPECT_EQ(ChoosePrintReport(*proof, App()), ids.first) << type;
+        EXPECT_EQ(ChoosePrintReport(*retro, App()), ids.second) << type;
+        EXPECT_EQ(ChoosePrintReport(*certificate, App()), type == 1 ? 65522 : 65523) << type;
+    }
+    SetPeriod(CDateTime(2016, 12, 1), CDateTime(2016, 12, 1));
+    EXPECT_EQ(ChoosePrintReport(*minimum, App()), 65213);
+    SetPeriod(CDateTime(2017, 1, 1), CDateTime(2017, 1, 1));
+    EXPECT_EQ(ChoosePrintReport(*minimum, App()), 65217);
+}
+
+// The payment proofs get their orientation and flags before each run, so
+// the last run decides the shared layout; other ids stay as they are.
+TEST_F(PrintCommandsTest, CustomizeLayoutSetsThePaymentProofsAndSickNotes)
+{
+    struct Case {
+        WORD id;
+        LONG orientation;
+        DWORD flags;
+    };
+    const Case cases[] = {
+        {65475, 0, 34}, {65473, 0, 34}, {65476, 1, 38}, {65474, 1, 38},
+        {65452, 1, 0x7}, {65487, 0, 0x7}, {65253, 5, 0x7}, {65238, 5, 0x7},
+    };
+    for (const Case& c : cases) {
+        REPORTLAYOUT layout{};
+        layout.orientation = 5;
+        layout.flags = 0x7;
+        if (c.id == 65487)
+            layout.orientation = 1;
+        EXPECT_TRUE(View().CustomizeLayout(c.id, &layout, nullptr)) << c.id;
+        EXPECT_EQ(layout.orientation, c.orientation) << c.id;
+        EXPECT_EQ(layout.flags, c.flags) << c.id;
+    }
+    EXPECT_TRUE(View().CustomizeLayout(65476, nullptr, nullptr));
+}
+
+// Each master-data list runs from its menu item to a PDF that holds its
+// title and the rows of the fixture; the lists with the filter F leave the
+// retired rows out.
+TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
+{
+    Sql("DELETE FROM Kostenstelle");
+    Sql("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('100', 'Werkstatt', 0)");
+    Sql("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('300', 'Altes Lager', -1)");
+    Sql("DELETE FROM FIBUKonto");
+    Sql("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('3600', 'Verrechnung Finanzamt')");
+    Sql("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('6200', 'Gehälter')");
+    Sql("UPDATE Kassa SET BankKontoNr = NULL");
+    Sql("UPDATE Gemeinde SET BankKontoNr = NULL");
+    Sql("DELETE FROM BankKonto");
+    Sql("INSERT INTO BankKonto (Bezeichnung, Strasse, PLZ, Ort, BLZ, KontoNr, SEPAIBAN, SEPABIC, ausgereiht) VALUES "
+        "('Raiffeisenbank Leoben', 'Hauptplatz 3', '8700', 'Leoben', '38000', '12345678', "
+        "'AT483800000012345678', 'RZSTAT2G', 0)");
+    Sql("INSERT INTO BankKonto (Bezeichnung, Ort, ausgereiht) VALUES ('Geschlossene Bank', 'Wien', -1)");
+    Sql("UPDATE Kassa SET ausgereiht = -1");
+    Sql("INSERT INTO Kassa (Bezeichnung, Strasse, PLZ, Ort, KassaTyp, KassaNrExp, SEPAAktiv, SVKontoNr, ausgereiht) VALUES "
+        "('Gesundheitskasse Steiermark', 'Josef-Pongratz-Platz 1', '8010', 'Graz', 1, 'X', 0, "
+        "(SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '3600'), 0)");
+    Sql("UPDATE Optionen SET Preview = 0");
+    App().LoadOptions();
+    // A report without a layout keeps its command greyed.
+    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Stammdaten", "&Betriebe - Liste"}));
+
+    struct Case {
+        const char* item;
+        bool landscape;  // the print dialog keeps the layout's orientation
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"Ko&stenstellen - Liste", false, {"Kostenstellen - Liste", "Werkstatt"}, {"Altes Lager"}},
+        {"FIB&U-Konten - Liste", false, {"FIBU-Konten - Liste", "3600", "Verrechnung Finanzamt", "Gehälter"}, {}},
+        {"B&ankkonten - Liste", true,
+         {"Bankkonten - Liste", "Raiffeisenbank Leoben", "Hauptplatz 3", "8700 Leoben", "38000", "12345678",
+          "AT483800000012345678", "RZSTAT2G"},
+         {"Geschlossene Bank"}},
+        {"&Krankenkassen - Liste", true,
+         {"Krankenkassen - Liste", "Gesundheitskasse Steiermark", "Josef-Pongratz-Platz 1", "8010 Graz",
+          "Vorschreibeverfahren", "Verrechnung Finanzamt"},
+         {"Selbstabrechner"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::vector<std::string> item{"D&ruck", "&Stammdaten", c.item};
+        ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+        const std::string file = Driver().DataFolder() + "/liste" + std::to_string(++n) + ".pdf";
+        CPrintDialogData data;
+        data.bPrintToFile = true;
+        data.printerName = "PDF";
+        data.bLandscape = c.landscape;
+        ui.Host().AnswerPrintDialog(data);
+        ui.Host().AnswerFileDialog(file);
+        ASSERT_TRUE(Driver().ChooseMenuItem(item));
+        Driver().Pump();
+        ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+        const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
+        for (const std::string& present : c.present)
+            EXPECT_NE(text.find(present), std::string::npos) << present << "\n" << text;
+        for (const std::string& absent : c.absent)
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+        EXPECT_EQ(Messages(), "");
+        // The first page, to be looked at.
+        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
+                      (shots / ("print-list-" + std::to_string(n))).string() + "'");
+    }
+}

@@ -1,0 +1,378 @@
+// The field road of the main view: the common fields of every report and
+// export, the dispatch to the providers by data id, and the providers of
+// the coin list and the cost-centre evaluation by wage type. Rows come from
+// saved queries that the tests write over the registered query names.
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/DBDataList.h"
+#include "db/TableIds.h"
+#include "platform/registry/Folders.h"
+#include "platform/registry/Registry.h"
+#include "reports/MainViewCommands.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/data/FieldProviders.h"
+#include "reports/fields/TypeHolder.h"
+#include "tests/reports/MainViewFixture.h"
+#include "values/TypeBool.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr WORD kRowsQuery = 65490;        // VKostenstellenbelegFirma: no provider of its own
+constexpr WORD kCoinList = 65472;         // VMuenzListe
+constexpr WORD kCostCentreByWageType = 65311;
+constexpr WORD kCostCentreList = 65238;
+
+// A clock that gives the times it holds, the last one again and again, and
+// counts the milliseconds it was asked to wait.
+class CFixedClock : public CReportClock {
+public:
+    explicit CFixedClock(std::vector<CDateTime> times) : m_times(std::move(times)) {}
+    CDateTime Now() override { return m_times[std::min(m_next++, m_times.size() - 1)]; }
+    void Wait(DWORD nMilliseconds) override { m_waited += nMilliseconds; }
+    DWORD Waited() const { return m_waited; }
+
+private:
+    std::vector<CDateTime> m_times;
+    size_t m_next = 0;
+    DWORD m_waited = 0;
+};
+
+class ReportFieldsTest : public MainViewTest {
+protected:
+    // The answer of the view for a field of the data's current row, as its
+    // display text; "-" when the view leaves the field to the data.
+    std::string Field(CDBData& data, const char* name)
+    {
+        REPORTFIELDREQUEST request;
+        request.pData = &data;
+        request.pszFieldName = name;
+        request.pszFullFieldName = name;
+        if (!View().GetCommonFieldValue(&request))
+            return "-";
+        return request.GetValue() ? request.GetValue()->GetDisplayText() : "<none>";
+    }
+
+    // The rows of a saved query written here over the registered name.
+    std::unique_ptr<CDBData> Rows(WORD nId, const char* name, const std::string& sql)
+    {
+        Db().DropQueryDef(name);
+        EXPECT_TRUE(Db().CreateQueryDef(name, sql.c_str())) << Messages();
+        auto rows = std::make_unique<CDBData>(nId, &Db());
+        EXPECT_TRUE(rows->Open() && rows->MoveFirst()) << Messages();
+        return rows;
+    }
+
+    // The company's row as stored: the live record read again, and the cache.
+    void LoadCompany()
+    {
+        if (CDBData* firma = FindDBData(DBID_FIRMA)) {
+            firma->Requery();
+            firma->MoveFirst();
+        }
+        App().LoadCompanyCache();
+    }
+
+    void SetOption(const std::string& column, bool on)
+    {
+        Sql("UPDATE Optionen SET " + column + " = " + (on ? "-1" : "0"));
+        App().LoadOptions();
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportFieldsTest, ReferenceNumbersCountPerKindAndStartAgainAtOneMillion)
+{
+    CFixedClock clock({CDateTime(2026, 12, 15, 10, 11, 12, 345)});
+    View().SetReportClock(&clock);
+    View().GetReferenceCounters() = {};
+    auto rows = Rows(kRowsQuery, "VKostenstellenbelegFirma", "SELECT 1 AS Nr FROM Firma");
+
+    const struct {
+        const char* field;
+        LONG svBefore;
+        const char* expected;
+    } cases[] = {
+        {"ReferenzNummerSV", -1,     "1S65490,20261215,101112,000001"},
+        {"ReferenzNummerFA", -1,     "1F65490,20261215,101112,000001"},
+        {"ReferenzNummerSV", -1,     "1S65490,20261215,101112,000002"},
+        {"ReferenzNummerSV", 999998, "1S65490,20261215,101112,999999"},
+        {"ReferenzNummerSV", -1,     "1S65490,20261215,101112,000001"},
+        {"ReferenzNummerFA", -1,     "1F65490,20261215,101112,000002"},
+    };
+    for (const auto& c : cases) {
+        if (c.svBefore >= 0)
+            View().GetReferenceCounters().nSV = c.svBefore;
+        EXPECT_EQ(Field(*rows, c.field), c.expected);
+    }
+    View().SetReportClock(nullptr);
+}
+
+TEST_F(ReportFieldsTest, CommonFieldsOfTheCompanyThePeriodAndTheRow)
+{
+    Sql("UPDATE Firma SET DVRNr = '12 34', ExportSteuerberater = 0");
+    LoadCompany();
+    auto rows = Rows(kRowsQuery, "VKostenstellenbelegFirma",
+                     "SELECT 1 AS Nr, 'Huber' AS Nachname, 'Anna' AS Vorname, 'Dr.' AS TitelVorne, "
+                     "'MSc' AS TitelHinten, 7 AS ListeNr, 12 AS DienstnehmerNr FROM Firma "
+                     "UNION ALL SELECT 2, 'Huber', '', '', 'MSc', 8, NULL FROM Firma ORDER BY 1");
+    const std::map<std::string, std::string> first = {
+        {"Firma", "Musterfirma"},
+        {"Monat", "März 2026"},
+        {"MonatKurz", "Mär. 2026"},
+        {"Jahr", "2026"},
+        {"DVRNr", "0001234"},
+        {"FilterReportText", ""},
+        {"Name", "Huber Anna"},
+        {"Titel", "Dr. MSc"},
+        {"ListeNr,DienstnehmerNr", "7,12"},
+        {"ExportProjekt", "DM"},
+        {"SWIDNr", "zirbo Version 3.70.01 / 16.01.2026, , "},
+        {"ReqdExctnDtBegin", ""},
+        {"OptSALAHeader", ""},
+        {"Nr", "-"},
+        {"KundenReferenz", "-"},
+    };
+    for (const auto& [field, expected] : first)
+        EXPECT_EQ(Field(*rows, field.c_str()), expected) << field;
+
+    // No blank without a first name or a title before the name; an empty
+    // key prints as its marker.
+    ASSERT_TRUE(rows->MoveNext());
+    EXPECT_EQ(Field(*rows, "Name"), "Huber");
+    EXPECT_EQ(Field(*rows, "Titel"), "MSc");
+    EXPECT_EQ(Field(*rows, "ListeNr,DienstnehmerNr"), "8,1246576928");
+
+    SetOption("ExportBankRulebook90", true);
+    SetOption("ExportSVTest", true);
+    EXPECT_EQ(Field(*rows, "ReqdExctnDtBegin"), "<Dt>");
+    EXPECT_EQ(Field(*rows, "ReqdExctnDtEnd"), "</Dt>");
+    EXPECT_EQ(Field(*rows, "ExportProjekt"), "TM");
+}
+
+// The sender of the social-insurance and tax data files: the tax adviser
+// when the company says so and the row names one, else the company.
+TEST_F(ReportFieldsTest, TheSenderBlockIsTheAdvisersOnlyWhenTheCompanySaysSoAndTheRowNamesOne)
+{
+    Sql("UPDATE Firma SET DVRNr = '12 34'");
+    auto rows = Rows(kRowsQuery, "VKostenstellenbelegFirma",
+                     "SELECT 1 AS Nr, 'Kanzlei Berger' AS BeraterBezeichnung, 'Ring 1' AS BeraterStrasse, "
+                     "'0987654' AS BeraterDVRNr, 'Gasse 2' AS FirmaStrasse FROM Firma "
+                     "UNION ALL SELECT 2, '', 'Ring 1', '0987654', 'Gasse 2' FROM Firma ORDER BY 1");
+    const struct {
+        bool flag;
+        int row;
+        const char* name;
+        const char* street;
+        const char* dvr;
+    } cases[] = {
+        {false, 1, "Musterfirma",    "Gasse 2", "12 34"},
+        {true,  1, "Kanzlei Berger", "Ring 1",  "0987654"},
+        {true,  2, "Musterfirma",    "Gasse 2", "12 34"},
+    };
+    for (const auto& c : cases) {
+        Sql(std::string("UPDATE Firma SET ExportSteuerberater = ") + (c.flag ? "-1" : "0"));
+        LoadCompany();
+        ASSERT_TRUE(rows->MoveFirst());
+        if (c.row == 2) {
+            ASSERT_TRUE(rows->MoveNext());
+        }
+        EXPECT_EQ(Field(*rows, "Hersteller"), c.name) << c.flag << c.row;
+        EXPECT_EQ(Field(*rows, "HerstellerStrasse"), c.street) << c.flag << c.row;
+        EXPECT_EQ(Field(*rows, "HerstellerDVRNr"), c.dvr) << c.flag << c.row;
+    }
+    // A name of the block's form that it does not know is nobody's field.
+    EXPECT_EQ(Field(*rows, "HerstellerLand"), "-");
+}
+
+// Two customer references asked within one hundredth of a second in one
+// run differ: the second waits and takes the time again.
+TEST_F(ReportFieldsTest, CustomerReferencesOfOneRunDiffer)
+{
+    Sql("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('100', 'Werkstatt', 0)");
+    Sql("UPDATE Optionen SET Preview = -1");
+    SetOption("ExportBankSEPATimestamp", true);
+    CBool withRetired(0);
+    CType* params[] = {&withRetired};
+    ASSERT_TRUE(View().RunReport(kCostCentreList, ID_KOSTENSTELLEN, 1, params, nullptr, FALSE, 0, 0, 0, FALSE))
+        << Messages();
+    ASSERT_TRUE(View().GetCurrentReport());
+
+    CFixedClock clock({CDateTime(2026, 12, 15, 10, 11, 12, 345), CDateTime(2026, 12, 15, 10, 11, 12, 349),
+                       CDateTime(2026, 12, 15, 10, 11, 12, 361)});
+    View().SetReportClock(&clock);
+    auto rows = Rows(kRowsQuery, "VKostenstellenbelegFirma", "SELECT 1 AS Nr FROM Firma");
+    EXPECT_EQ(Field(*rows, "KundenReferenz"), "261215-10111234");
+    EXPECT_EQ(clock.Waited(), 0u);
+    EXPECT_EQ(Field(*rows, "KundenReferenz"), "261215-10111236");
+    EXPECT_EQ(clock.Waited(), 11u);
+    View().SetReportClock(nullptr);
+}
+
+TEST_F(ReportFieldsTest, TheCoinListCountsNotesAndCoinsAndSumsThemUntilTheReset)
+{
+    auto rows = Rows(kCoinList, "VMuenzListe",
+                     "SELECT 1 AS Nr, 123456 AS Betrag FROM Firma UNION ALL SELECT 2, -123456 FROM Firma "
+                     "UNION ALL SELECT 3, NULL FROM Firma ORDER BY 1");
+    REPORTFIELDREQUEST pass;
+    pass.pData = rows.get();
+    ASSERT_TRUE(View().GetReportFieldValue(&pass));  // the start of the report resets the totals
+
+    const char* names[] = {"Anzahl500", "Anzahl200", "Anzahl100", "Anzahl50",  "Anzahl20",
+                           "Anzahl10",  "Anzahl5",   "Anzahl2",   "Anzahl1",   "Anzahl05",
+                           "Anzahl02",  "Anzahl01",  "Anzahl005", "Anzahl002", "Anzahl001"};
+    const auto Counts = [&] {
+        std::string counts;
+        for (const char* name : names)
+            counts += Field(*rows, name) + "|";
+        return counts;
+    };
+    // 1.234,56 = 2 x 500, 200, 20, 10, 2 x 2, 0,50, 0,05, 0,01.
+    EXPECT_EQ(Counts(), "2|1|||1|1||2||1|||1||1|");
+    ASSERT_TRUE(rows->MoveNext());
+    EXPECT_EQ(Counts(), "-2|-1|||-1|-1||-2||-1|||-1||-1|");
+    ASSERT_TRUE(rows->MoveNext());
+    EXPECT_EQ(Counts(), "|||||||||||||||");
+    EXPECT_EQ(Field(*rows, "SummeAnzahl500"), "");  // 2 - 2
+    EXPECT_EQ(Field(*rows, "Betrag"), "-");
+
+    ASSERT_TRUE(rows->MoveFirst());
+    Counts();
+    EXPECT_EQ(Field(*rows, "SummeAnzahl2"), "2");
+    ASSERT_TRUE(View().GetReportFieldValue(&pass));
+    EXPECT_EQ(Field(*rows, "SummeAnzahl2"), "");
+}
+
+// One row per cost-centre share of a wage type of an employee in a month:
+// the wage type's totals on the first row of each group, every row its
+// share. A new run starts its first group afresh, also when it begins with
+// the group the run before ended with.
+TEST_F(ReportFieldsTest, CostCentreSharesShowTheTotalsOnTheFirstRowOfEachGroupInEveryRun)
+{
+    auto rows = Rows(kCostCentreByWageType, "VKostenstellenNachLohnarten",
+                     "SELECT 1 AS Nr, 3 AS MonatNr, 7 AS DienstnehmerNr, 9 AS LohnartNr, 150 AS Menge, "
+                     "300 AS SumLohnartMenge, 20002 AS SumLohnartBetrag, 10001 AS Betrag, 5000 AS AnteilSatz FROM Firma "
+                     "UNION ALL SELECT 2, 3, 7, 9, NULL, 300, 20002, 10001, 5000 FROM Firma "
+                     "UNION ALL SELECT 3, 3, 7, 10, 100, 100, 5000, 5000, 10000 FROM Firma "
+                     "UNION ALL SELECT 4, 3, 7, 10, 100, 100, 900000000000000000, 900000000000000000, 3333 FROM Firma "
+                     "ORDER BY 1");
+    REPORTFIELDREQUEST request;
+    request.pData = rows.get();
+    const auto Row = [&] {
+        EXPECT_TRUE(View().GetReportFieldValue(&request));
+        std::string text;
+        for (const char* name : {"FirstSumLohnartMenge", "FirstSumLohnartBetrag", "AnteilMenge",
+                                 "AnteilSumLohnartMenge", "AnteilBetrag", "AnteilSumLohnartBetrag"})
+            text += Field(*rows, name) + "|";
+        return text;
+    };
+    ASSERT_TRUE(View().PrepareReportData(&request));
+    ASSERT_TRUE(rows->MoveFirst());
+    EXPECT_EQ(Row(), "3,00|200,02|0,75|1,50|50,01|100,01|");
+    ASSERT_TRUE(rows->MoveNext());
+    EXPECT_EQ(Row(), "0,00|0,00||1,50|50,01|100,01|");
+    ASSERT_TRUE(rows->MoveNext());
+    EXPECT_EQ(Row(), "1,00|50,00|1,00|1,00|50,00|50,00|");
+    ASSERT_TRUE(rows->MoveNext());
+    // An overflow shows as the field's text, and the run goes on.
+    EXPECT_EQ(Field(*rows, "AnteilBetrag"), "Überlauf bei Berechnung!");
+    EXPECT_EQ(Field(*rows, "AnteilMenge"), "0,33");
+    View().ReleaseReportData(&request);
+
+    // The next run starts with the group the last one ended with.
+    ASSERT_TRUE(View().PrepareReportData(&request));
+    ASSERT_TRUE(rows->MoveFirst() && rows->MoveNext() && rows->MoveNext());
+    EXPECT_EQ(Row(), "1,00|50,00|1,00|1,00|50,00|50,00|");
+    View().ReleaseReportData(&request);
+}
+
+// Both dispatch tables name each data id once; a data id that neither
+// names leaves every field to the data.
+TEST_F(ReportFieldsTest, TheDispatchTablesNameEachDataIdOnce)
+{
+    const auto Check = [](const auto& table, const char* name) {
+        std::set<WORD> seen;
+        for (const auto& row : table)
+            for (WORD id : row.ids)
+                EXPECT_TRUE(seen.insert(id).second) << name << " lists " << id << " twice";
+    };
+    Check(g_PassProviders, "pass");
+    Check(g_FieldProviders, "field");
+
+    auto rows = Rows(kRowsQuery, "VKostenstellenbelegFirma", "SELECT 1 AS Nr FROM Firma");
+    CDBData unknown(DBID_KOSTENSTELLE, &Db());
+    REPORTFIELDREQUEST request;
+    request.pData = &unknown;
+    EXPECT_TRUE(View().GetReportFieldValue(&request));
+    request.pszFieldName = request.pszFullFieldName = "Bezeichnung";
+    EXPECT_FALSE(View().GetCommonFieldValue(&request));
+}
+
+// The holders the providers print through: the display text of the held
+// value, empty for an empty value or none.
+TEST(ReportTypeHolderTest, HoldersPrintTheirValuesDisplayText)
+{
+    CTypeHolder holder;
+    EXPECT_EQ(holder.FormatText(), "");
+    static_cast<CDec&>(holder.CreateDec()).SetValue(-150);
+    std::string text;
+    EXPECT_EQ(holder.FormatInto(text), "-1,50");
+    EXPECT_EQ(text, "-1,50");
+    static_cast<CMoney&>(holder.CreateMoney()).SetValue(123456);
+    EXPECT_EQ(holder.FormatText(), "1.234,56");
+    holder.CreateMoney();
+    EXPECT_EQ(holder.FormatText(), "");
+
+    const CMoney amount(static_cast<LONGLONG>(-5));
+    EXPECT_EQ(CFieldRef(&amount).FormatText(), "-0,05");
+    EXPECT_EQ(CFieldRef().FormatText(), "");
+}
+
+// "V_" names show the previous row's value and leave the data on its row;
+// the creation date of the data files is the clock's, or in test mode the
+// user's test date when it parses.
+TEST_F(ReportFieldsTest, PreviousRowFieldsAndTheCreationDate)
+{
+    auto rows = Rows(kRowsQuery, "VKostenstellenbelegFirma",
+                     "SELECT 1 AS Nr, 'Huber' AS Nachname, 'Anna' AS Vorname FROM Firma "
+                     "UNION ALL SELECT 2, 'Berger', 'Max' FROM Firma ORDER BY 1");
+    ASSERT_TRUE(rows->MoveNext());
+    REPORTFIELDREQUEST previous;
+    previous.pData = rows.get();
+    previous.pszFieldName = "Name";
+    previous.pszFullFieldName = "V_Name";
+    previous.bPreviousRow = TRUE;
+    ASSERT_TRUE(View().GetCommonFieldValue(&previous));
+    EXPECT_EQ(previous.GetValue()->GetDisplayText(), "Huber Anna");
+    EXPECT_EQ(Field(*rows, "Name"), "Berger Max");
+
+    CFixedClock clock({CDateTime(2026, 12, 15, 10, 11, 12, 345)});
+    View().SetReportClock(&clock);
+    const struct {
+        bool test;
+        const char* stored;  // null: no value
+        const char* expected;
+    } cases[] = {
+        {false, "01.02.2026", "15.12.2026"},
+        {true,  nullptr,      "15.12.2026"},
+        {true,  "01.02.2026", "01.02.2026"},
+        {true,  "kein Datum", "15.12.2026"},
+    };
+    for (const auto& c : cases) {
+        SetOption("ExportSVTest", c.test);
+        CRegistry::DeleteValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum");
+        if (c.stored) {
+            ASSERT_TRUE(CRegistry::SetValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum",
+                                            RegValue::String(c.stored)));
+        }
+        EXPECT_EQ(Field(*rows, "ExportErstellungsdatum"), c.expected) << c.test << (c.stored ? c.stored : "-");
+    }
+    CRegistry::DeleteValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum");
+    View().SetReportClock(nullptr);
+}

@@ -1,0 +1,60 @@
+// The saved queries of the report preparations run on the full schema and
+// give the columns that their readers ask for.
+#include "db/DBData.h"
+#include "db/TypePtr.h"
+#include "reports/fields/ReportRow.h"
+#include "tests/reports/ReportDbFixture.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <vector>
+
+namespace {
+
+struct QueryCase {
+    WORD id;
+    const char* name;
+    std::vector<const char*> columns;
+};
+
+// clang-format off
+const QueryCase kQueries[] = {
+    {65477, "VLohnkontoTmp",                       {"ListeNr", "Monat", "SummeBrutto", "SummeSVLfd", "SummeSVSZ", "SummeLStLfd", "SummeLStSZ", "SummeLStFest", "SummeLStGesamt", "SummeSVGesamt", "SummeAufrAltersteilzeitDNA", "SummeEinbehalteneSV", "SummeSonstAbzuege", "SummeCentausgleich", "SummeNetto", "MaxJ6", "SummeMV", "SummeBMGLSVLfd", "SummeBMGLSVSZ", "SummeBMGLLStLfd", "SummeBMGLLStSZ", "SummeBMGLLStFest", "SummeBMGLDB", "SummeBMGLDZ", "SummeBMGLKommSt", "SummeBMGLMV", "SummeWF", "PendlerEuro", "SummeSVTage", "SummeLStTage", "SummeUeberstunden", "Pendlerpauschale", "PendlerpauschaleAnteil", "PendlerEuroKm", "Bundesland", "NutzungWerkverkehr", "NutzungFirmenKFZ", "TageLSt26_9", "GemeindeArbeitsstaetteNr", "Betrieb", "GemeindePLZ", "Gemeinde", "GKK"}},
+    {65323, "VLohnkontoBetriebTmp",                {"ListeNr", "Monat", "SummeBrutto", "SummeSVDGA", "SummeBMGLDB", "SummeBMGLDZ", "SummeBMGLKommSt", "GesamtBMGLDB", "GesamtBMGLDZ", "SummeWochenUBahnSt", "MaxAnzDN", "Bundesland", "GemeindeArbeitsstaetteNr"}},
+    {65322, "VLohnkontoBetriebTmp2",               {"ListeNr", "Monat", "Pendlerpauschale", "PendlerpauschaleAnteil", "LStTage"}},
+    {65368, "VKommSt1Tmp",                         {"GemeindeNr", "GemeindeKennziffer", "GemeindePLZ", "GemeindeBezeichnung", "Monat", "SummeBMGLKommSt", "GesamtBMGLKommSt", "AnzahlGemeinden"}},
+    {65336, "VLohnjournalJahrTmp",                 {"BetriebNr", "EinAustrittNr", "GemeindeArbeitsstaetteNr", "Monat", "BMGLDB", "BMGLDZ", "BMGLKommSt", "WochenUBahnSt"}},
+    {65488, "VKostenstellenbelegTmp",              {"BetriebNr", "AbrechnungNr", "KontoNr", "KostenstelleNr", "Soll", "AnteilSatz"}},
+    {65195, "VMBGMExpandTmp",                      {"AbrechnungNr", "AbrmBGMZeileNr", "DienstnehmerNr", "Monat", "GroupInfo", "Satzart"}},
+    {65284, "VMeldungPassendZeitraumKorrektur",    {"AbrechnungNr", "Passend"}},
+    {65515, "VBeitragsnachweisTmp1Malus",          {"TmpListeNr", "ListeNr", "Eintritt", "Austritt", "Geburtsdatum", "Geschlecht", "BMGLMalus", "Angestellter"}},
+    {65420, "VBeitragsnachweisTmp2MVBerechnung",   {"TmpListeNr", "ListeNr", "MV"}},
+    {65371, "VBeitragsnachweisTmp3GFUnterJaehrig", {"TmpListeNr", "ListeNr", "MV"}},
+};
+// clang-format on
+
+}  // namespace
+
+TEST_F(ReportDbTest, TheQueriesOfTheReportPreparationsRunWithTheirColumns)
+{
+    for (const QueryCase& q : kQueries) {
+        CDBData query(q.id, &db);
+        ASSERT_EQ(std::string(query.GetTableName()), q.name);
+        // The month first; the employee kind 2 and the filter 255 (all) where
+        // the query takes them.
+        for (int i = 0; i < query.GetUnnamedFieldCount(); ++i) {
+            CType* param = query.GetUnnamedField(i);
+            if (dynamic_cast<CBaseDate*>(param))
+                CTypePtr<CSDate>(&query, i) = CDateTime(2026, 3, 1);
+            else if (dynamic_cast<CBaseByte*>(param))
+                CTypePtr<CByte>(&query, i) = 2;
+            else
+                CTypePtr<CKey>(&query, i) = q.id == 65195 ? 14 : 255;
+        }
+        ASSERT_TRUE(query.Open()) << q.name << ": " << ui.LastMessage();
+        for (const char* column : q.columns)
+            EXPECT_TRUE(HasRowColumn(&query, column)) << q.name << "." << column;
+        EXPECT_FALSE(HasRowColumn(&query, "Fehlt")) << q.name;
+        query.Close();
+    }
+}
