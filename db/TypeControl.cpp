@@ -129,17 +129,26 @@ BOOL ExchangeText(CType& value, CWnd* pControl, BOOL bSave)
     return TRUE;
 }
 
-// Check boxes show a boolean: checked exactly for a non-empty 1.
+// Check boxes show a boolean: checked exactly for a non-empty 1. A box
+// with three states shows the empty value as its third state.
 template <class T>
 BOOL ExchangeCheckBox(T& value, CWnd* pControl, BOOL bSave)
 {
     auto* pButton = dynamic_cast<CButton*>(pControl);
     if (value.GetControlKind() != CTRL_CHECKBOX || !pButton)
         return ExchangeText(value, pControl, bSave);
-    if (bSave)
-        value.SetValue(pButton->GetCheck() == BST_CHECKED ? 1 : 0);
-    else
+    const DWORD kind = pButton->GetStyle() & 0xF;
+    const BOOL bThreeStates = kind == BS_3STATE || kind == BS_AUTO3STATE;
+    if (bSave) {
+        if (bThreeStates && pButton->GetCheck() == BST_INDETERMINATE)
+            value.SetEmpty();
+        else
+            value.SetValue(pButton->GetCheck() == BST_CHECKED ? 1 : 0);
+    } else if (bThreeStates && value.IsEmpty()) {
+        pButton->SetCheck(BST_INDETERMINATE);
+    } else {
         pButton->SetCheck(!value.IsEmpty() && value.GetValue() == 1 ? BST_CHECKED : BST_UNCHECKED);
+    }
     return TRUE;
 }
 

@@ -34,6 +34,19 @@ CDBFieldDesc g_Fields65288[] = {
 
 // 65527 VAbrechnung
 CDBFieldDesc g_Fields65527[] = {
+    {"VAbrechnungNr",  7,  0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"EinAustrittNr",  7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Eintritt",       4,  0, 65535, 65535, 1, 0, nullptr},
+    {"Austritt",       4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Datum",          4,  1, 65535, 65535, 1, 0, nullptr},
+    {"AutoAbrechnung", 0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Aufrollungen",   0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Dienstverh",     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",    17, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
@@ -76,6 +89,9 @@ CDBFieldDesc g_Fields65157[] = {
 
 // 65526 VAbrNachricht
 CDBFieldDesc g_Fields65526[] = {
+    {"NachrichtNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Datum",       4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Nachricht",   14, 1, 65535, 65535, 1, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -1366,6 +1382,13 @@ CDBFieldDesc g_Fields65357[] = {
 
 // 65471 VNachricht
 CDBFieldDesc g_Fields65471[] = {
+    {"NachrichtNr",    7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Datum",          4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Nachricht",      14, 1, 65535, 65535, 1, 0, nullptr},
+    {"DienstnehmerNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},

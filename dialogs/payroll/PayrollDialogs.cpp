@@ -10,6 +10,11 @@
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
+#include "dialogs/payroll/record/AbrechnungDlg.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/AenderungDlg.h"
+#include "dialogs/payroll/record/NachrichtDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
@@ -45,6 +50,8 @@ void RegisterPayrollTemplates()
     RegisterToolTemplates();
     RegisterZeitraumTemplates();
     RegisterSchwerarbeitTemplates();
+    RegisterRecordTemplates();
+    RegisterAbrechnungStammTemplate();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
@@ -71,6 +78,22 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         return dlg.DoModalEx();
     });
     registry.Register(DBID_PRINTERSETTINGS, Plain<CPageSetupDlg>());
+    // The payroll list: with a selection the automatic payroll's, without
+    // one the manual payroll's, which opens the record's further dialogs
+    // through this registry.
+    registry.Register(DBID_ABRECHNUNG_LISTE, [&registry](const CDialogRequest& request) -> INT_PTR {
+        if (request.pSelection) {
+            CAutoAbrechnungDlg dlg(request.pRecord, request.pSelection, request.pParent);
+            return dlg.DoModal();
+        }
+        CAbrechnungDlg dlg(request.pRecord, request.pParent, &registry);
+        return dlg.DoModalEx();
+    });
+    registry.Register(236, [](const CDialogRequest& request) -> INT_PTR {
+        CNachrichtDlg dlg(request.pRecord, request.pParent, request.nMode != 0);
+        return dlg.DoModalEx();
+    });
+    RegisterAenderungAnzeige();
     registry.Register(272, Plain<CPfaendungDlg>());
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.

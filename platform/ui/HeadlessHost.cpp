@@ -70,6 +70,7 @@ void CHeadlessHost::ClearRecords()
 void CHeadlessHost::Reset()
 {
     ClearRecords();
+    m_windowHook = nullptr;
     m_boxAnswers.clear();
     m_taskAnswers.clear();
     m_fileAnswers.clear();

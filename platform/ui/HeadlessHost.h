@@ -78,6 +78,10 @@ public:
     // id serve its successive runs; the action may open further dialogs.
     void OnDialog(UINT templateId, std::function<void(CDialog&)> action);
     void SetKeyDown(int vk, bool down);
+    // Called on every change of a window the model reports (a test that
+    // acts in the middle of a long run, as a user watching the status bar
+    // would); an empty function removes it.
+    void OnWindowChanged(std::function<void(CWnd&, WindowChange)> hook) { m_windowHook = std::move(hook); }
     void AdvanceClock(ULONGLONG ms) { m_tick += ms; }
     void SetLocalTime(const SYSTEMTIME& st) { m_localTime = st; }
 
@@ -116,6 +120,11 @@ public:
     bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override;
     void ShowPreview(CPreviewFrame& preview) override;
     void ClosePreview(CPreviewFrame& preview) override;
+    void WindowChanged(CWnd& wnd, WindowChange change) override
+    {
+        if (m_windowHook)
+            m_windowHook(wnd, change);
+    }
     int GetScreenDpi() override { return m_dpi; }
     CRect GetScreenRect() override { return m_screen; }
 
@@ -141,6 +150,7 @@ private:
     std::vector<CPreviewFrame*> m_previews;
     std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
     std::set<int> m_keysDown;
+    std::function<void(CWnd&, WindowChange)> m_windowHook;
     std::map<std::string, std::string> m_clipboard;
     ULONGLONG m_tick = 1000000;
     std::optional<SYSTEMTIME> m_localTime;

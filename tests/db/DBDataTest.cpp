@@ -134,7 +134,8 @@ TEST_F(DBDataTest, TitlesAndTableWalk)
     EXPECT_EQ("ID=251/251", login.GetTitle());
     EXPECT_EQ(nullptr, query.GetRecordset());
     EXPECT_EQ(5, query.GetUnnamedFieldCount());
-    EXPECT_EQ(query.GetField(3), query.GetUnnamedField(3));
+    // The parameters follow the query's 13 columns.
+    EXPECT_EQ(query.GetField(13 + 3), query.GetUnnamedField(3));
 
     WORD nFirst = CDBData::GetFirstTableId();
     int n = 1;

@@ -99,8 +99,9 @@ TEST_F(TypePtrTest, TemporariesAndPositions)
     CDBData query(65527, nullptr);
     CTypePtr<CSDate> month(&query, 0);
     CTypePtr<CKey> employeeParam(&query, 3);
-    EXPECT_EQ(query.GetField(0), month.GetField());
-    EXPECT_EQ(query.GetField(3), employeeParam.GetField());
+    // The parameters follow the query's 13 columns.
+    EXPECT_EQ(query.GetField(13 + 0), month.GetField());
+    EXPECT_EQ(query.GetField(13 + 3), employeeParam.GetField());
 
     EXPECT_THROW(CTypePtr<CKey>(&m_employee(), "dienstnehmerNr"), std::logic_error);
     EXPECT_THROW(CTypePtr<CBaseText>(&m_employee(), "DienstnehmerNr"), std::logic_error);

@@ -4,6 +4,7 @@
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
+#include "dialogs/master/employment/EinAustrittStammDlg.h"
 #include "forms/DBDlg.h"
 #include "forms/DialogRegistry.h"
 #include "db/TableIds.h"
@@ -40,10 +41,11 @@ BOOL EditBankAccount(CDBDlg& dialog)
                                       });
 }
 
-BOOL RunEinAustrittDialog(CDBData*, CWnd*, UINT, const CDateTime&, const CDateTime&, const CDateTime&)
+BOOL RunEinAustrittDialog(CDBData* pPeriod, CWnd* pParent, UINT nFocusCtrl, const CDateTime& birthDate,
+                          const CDateTime& oldEintritt, const CDateTime& oldAustritt)
 {
-    ShowNotYetAvailable("Ein- und Austritte");
-    return FALSE;
+    CEinAustrittStammDlg dlg(pPeriod, pParent, nFocusCtrl, FALSE, birthDate, oldEintritt, oldAustritt);
+    return dlg.DoModalEx() == IDOK;
 }
 
 BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent)

@@ -4,9 +4,9 @@
 // period), in one place, and the registration of the employee list with the
 // dialogs the main view opens.
 //
-// An employment period, an establishment and a municipality have record
-// dialogs with pages of their own that are still to come: until then the
-// user is told so and nothing changes. The other rows are edited in the
+// An establishment and a municipality have record dialogs with pages of
+// their own that are still to come: until then the user is told so and
+// nothing changes. The other rows are edited in the
 // framework's record dialog of their table.
 #pragma once
 

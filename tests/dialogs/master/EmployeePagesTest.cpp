@@ -179,10 +179,15 @@ TEST_F(EmployeePages, ThePeriodButtonReadsEntryOrExit)
             ui.PressCancel(r);
         });
     }
-    // The entry/exit dialog is still to come: the user is told so.
+    // "Austritt" opens the open period on its exit, dated today; Cancel
+    // keeps it open.
     RunRecord(open, [&](CDialog& r) {
+        ui.OnDialog(184, [&](CDialog& period) {
+            EXPECT_EQ(CWnd::GetFocus(), Page(period, 186).GetDlgItem(1141));
+            EXPECT_EQ(TextOf(Page(period, 186), 1141), "15.03.2024");
+            ui.PressCancel(period);
+        });
         ui.Click(Page(r, 171), 1027);
-        EXPECT_EQ(ui.LastMessage(), "Ein- und Austritte können in dieser Version noch nicht bearbeitet werden.");
         ui.PressCancel(r);
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EinAustritt WHERE Austritt IS NULL"), 1);

@@ -44,12 +44,12 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
         EXPECT_TRUE(host->WidgetShown(*doc->GetMonthPane()));
         EXPECT_TRUE(host->WidgetShown(*doc->GetFilterPane()));
 
-        // The runs of the month, the options, the settings, the tools, the
-        // employees, the master tables and the users are there; print and
-        // export are not built yet. The toolkit gives the accelerator of a
-        // label in its own words.
+        // The notifications, the runs of the month, the options, the
+        // settings, the tools, the employees, the master tables and the users
+        // are there; print and export are not built yet. The toolkit gives
+        // the accelerator of a label in its own words.
         EXPECT_EQ(EnabledItems(*host, frame, 5),
-                  (std::vector<std::string>{"&Monatsabschluss...", "Monatsabschluss &rückgängig...",
+                  (std::vector<std::string>{"Aktuelle &Benachrichtigungen anzeigen...", "&Monatsabschluss...", "Monatsabschluss &rückgängig...",
                                             "Monatsabschluss (bis zum aktuell gewählten Monat) ...",
                                             "Monatsabschluss rückgängig (bis zum aktuell gewählten Monat) ...",
                                             "Abrechnungen &löschen...", "Rückstellung BMGL berechnen",

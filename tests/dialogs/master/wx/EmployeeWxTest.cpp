@@ -1,6 +1,7 @@
 // The employee dialogs on the real toolkit: the list, the record dialog with
 // each of its pages, the cost-centre share, the references to choose from,
-// the dependant with its family-bonus page and the family-bonus period, each
+// the dependant with its family-bonus page and the family-bonus period, the
+// employment period with each of its pages and as one page for casual workers, each
 // saved as a screenshot under build/screenshots; no two visible
 // controls overlap and none is cut off, as the model placed them and as the
 // toolkit did.
@@ -13,6 +14,7 @@
 #include "dialogs/master/employee/KoStAnteilStammDlg.h"
 #include "dialogs/master/employee/MeldungReferenzDlg.h"
 #include "dialogs/master/employment/AngehoerigerDlg.h"
+#include "dialogs/master/employment/EinAustrittStammDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/NrSelection.h"
 #include "platform/ui/DialogLayout.h"
@@ -209,4 +211,34 @@ TEST_F(EmployeeWx, TheDependantAndItsFamilyBonusDialogs)
     });
     EXPECT_EQ(bonusDlg.DoModalEx(), IDCANCEL);
     bonus.CancelUpdate();
+}
+
+TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    const LONG nr = InsertRecord(db, 184, {{"DienstnehmerNr", std::to_string(key)}, {"Eintritt", "01.01.2024"},
+                                           {"Gesetz", "1"}});
+    for (const BOOL bCasual : {FALSE, TRUE}) {
+        CDBData period(184, &db);
+        ASSERT_TRUE(period.SeekKey(nr));
+        ASSERT_TRUE(period.Edit());
+        CEinAustrittStammDlg dlg(&period, nullptr, 0, bCasual, CDateTime(1980, 1, 1), CDateTime(2024, 1, 1),
+                                 CDateTime());
+        dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+            if (bCasual) {
+                Inspect(dlg, "einaustritt-fallweise.png");
+            } else {
+                auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+                for (int i = 0; i < dlg.GetPageCount(); ++i) {
+                    host->UserSelect(tab, i);
+                    host->Pump();
+                    Inspect(dlg, "einaustritt-seite-" + std::to_string(dlg.GetPage(i)->GetDlgID()) + ".png");
+                }
+            }
+            host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+            return 0;
+        });
+        EXPECT_EQ(dlg.DoModalEx(bCasual ? 306 : -1), IDCANCEL);
+        period.CancelUpdate();
+    }
 }

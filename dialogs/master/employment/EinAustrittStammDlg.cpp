@@ -1,0 +1,652 @@
+#include "dialogs/master/employment/EinAustrittStammDlg.h"
+
+#include "calc/LohnCalc.h"
+#include "db/DBData.h"
+#include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeChecks.h"
+#include "dialogs/master/employment/EinAustrittDefaults.h"
+#include "forms/ComboLists.h"
+#include "payroll/Abfrage.h"
+#include "util/MessageBox.h"
+#include "values/TypeBool.h"
+#include "values/TypeNum.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr WORD DBID_VABRECHNUNGSELBESMONAT = 65157;
+
+constexpr UINT IDC_EINTRITT = 1140;
+constexpr UINT IDC_AUSTRITT = 1141;
+constexpr UINT IDC_GESETZ = 1488;
+constexpr UINT IDC_ANDERES_GESETZ = 1489;
+constexpr UINT IDC_VERWANDT = 1431;
+constexpr UINT IDC_VERWANDT_GRUND = 1433;
+
+// Cut-off dates of the save check.
+constexpr CDateTime kMalusEnd(2009, 9, 1);
+constexpr CDateTime kGrund28End(2010, 1, 1);
+constexpr CDateTime kGrund26End(2010, 7, 1);
+constexpr CDateTime kLastPayNeededUntil(2018, 12, 31);
+constexpr CDateTime kReducedChangeFrom(2019, 1, 1);
+constexpr CDateTime kLevyAskedUntil(2020, 1, 1);
+constexpr CDateTime kAusspracheFrom(2025, 1, 1);
+
+constexpr const char* kBothDates = "Es muss sowohl das Von-Datum als auch das Bis-Datum eingegeben werden!";
+constexpr const char* kBisAfterVon = "Das Bis-Datum muss nach dem Von-Datum liegen!";
+
+// A date range of the pages: both dates or none, the end not before the
+// start. A range whose end control is disabled on its page is not asked.
+struct DateRange {
+    const char* pszVon;
+    const char* pszBis;
+    WORD nPage;
+    UINT nVonCtrl;
+    UINT nBisCtrl;
+    const char* pszBoth;
+    const char* pszOrder;
+    bool bBisOptional;
+};
+
+const DateRange kDateRanges[] = {
+    {"LehrjahrVon", "LehrzeitEnde", 185, 1426, 1429,
+     "Wenn das Ende der Lehrzeit eingeben wurde, muss auch der Beginn der Lehrzeit eingegeben werden!",
+     "Das Ende der Lehre muss nach dem Beginn der Lehre liegen!", true},
+    {"LehrjahrVon", "LehrjahrBis", 185, 1426, 1427,
+     "Es muss sowohl der Beginn der Lehrzeit als auch das Ende des 1. Lehrjahres eingegeben werden!",
+     "Das Ende des 1. Lehrjahres muss nach dem Beginn der Lehre liegen!", false},
+    {"VordienstzeitenVon", "VordienstzeitenBis", 186, 1953, 1954, kBothDates, kBisAfterVon, false},
+    {"KuendigungsentschVon", "KuendigungsentschBis", 186, 1428, 1432, kBothDates, kBisAfterVon, false},
+    {"ErsatzleistungVon", "ErsatzleistungBis", 186, 1434, 1443, kBothDates, kBisAfterVon, false},
+    {"FreiwilligeFortzahlungVon", "FreiwilligeFortzahlungBis", 186, 1955, 1956, kBothDates, kBisAfterVon, false},
+    {"UrlaubABVon", "UrlaubABBis", 187, 1581, 1582, kBothDates, kBisAfterVon, false},
+    {"UnbUrlaubVon", "UnbUrlaubBis", 263, 2004, 2005, kBothDates, kBisAfterVon, false},
+    {"GeldbezuegeVom", "GeldbezuegeBis", 188, 1934, 1935, kBothDates, kBisAfterVon, false},
+    {"SachbezuegeVom1", "SachbezuegeBis1", 188, 1940, 1941, kBothDates, kBisAfterVon, false},
+    {"SachbezuegeVom2", "SachbezuegeBis2", 188, 1942, 1943, kBothDates, kBisAfterVon, false},
+    {"SachbezuegeVom3", "SachbezuegeBis3", 188, 1944, 1945, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom1", "VorerkrankungBis1", 188, 1892, 1898, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom2", "VorerkrankungBis2", 188, 1893, 1899, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom3", "VorerkrankungBis3", 188, 1894, 1900, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom4", "VorerkrankungBis4", 188, 1895, 1901, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom5", "VorerkrankungBis5", 188, 1896, 1902, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom6", "VorerkrankungBis6", 188, 1897, 1903, kBothDates, kBisAfterVon, false},
+    {"TeilentgeltDatumVom1", "TeilentgeltDatumBis1", 188, 1904, 1906, kBothDates, kBisAfterVon, false},
+    {"TeilentgeltDatumVom2", "TeilentgeltDatumBis2", 188, 1905, 1907, kBothDates, kBisAfterVon, false},
+};
+
+// A field that must be filled before a confirmation can be sent.
+struct RequiredField {
+    const char* pszField;
+    WORD nPage;
+    UINT nCtrlId;
+    const char* pszMessage;
+};
+
+const RequiredField kKrankengeldFields[] = {
+    {"Wochentage", 185, 1513, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld müssen die Beschäftigungstage/Woche angegeben werden!"},
+    {"TageTurnus", 185, 1957, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss der Tagesturnus angegeben werden!"},
+    {"LetzterArbeitstag", 188, 1971, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss der letzte Arbeitstag angegeben werden!"},
+    {"VollesEntgeltBis", 188, 1928, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld \"volles Entgelt bis\" befüllt werden!"},
+    {"GeldbezuegeVom", 188, 1934, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug vom, bis und Betrag angegeben werden!"},
+    {"GeldbezuegeBis", 188, 1935, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug bis und Betrag angegeben werden!"},
+    {"GeldbezuegeBetrag", 188, 1946, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug Betrag angegeben werden!"},
+};
+
+const RequiredField kWochengeldFields[] = {
+    {"Wochentage", 185, 1513, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld müssen die Beschäftigungstage angegeben werden!"},
+    {"TageTurnus", 185, 1957, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss der Tagesturnus angegeben werden!"},
+    {"WochGLetzterArbeitstag", 326, 4138, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss der letzte Arbeitstag angegeben werden!"},
+    {"WochGArbeitsVerdienstVon", 326, 4100, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst von\" angegeben werden!"},
+    {"WochGArbeitsVerdienstBis", 326, 4101, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst bis\" angegeben werden!"},
+};
+
+BOOL IsEmptyField(CDBData* pRecord, const char* pszName)
+{
+    const CType* pField = pRecord->FindField(pszName);
+    return !pField || pField->IsEmpty();
+}
+
+BOOL IsTrue(CDBData* pRecord, const char* pszName)
+{
+    const CTypePtr<CBool> value(pRecord, pszName);
+    return !value.IsEmpty() && value.GetValue();
+}
+
+LONG KeyOf(CDBData* pRecord, const char* pszName)
+{
+    const CTypePtr<CKey> value(pRecord, pszName);
+    return value.IsEmpty() ? EMPTY_LONG : static_cast<LONG>(value.GetValue());
+}
+
+CDateTime DateOf(CDBData* pRecord, const char* pszName) { return CTypePtr<CSDate>(pRecord, pszName); }
+
+// Exactly one of the two fields filled.
+BOOL OnlyOneFilled(CDBData* pRecord, const char* pszA, const char* pszB)
+{
+    return IsEmptyField(pRecord, pszA) != IsEmptyField(pRecord, pszB);
+}
+
+// The lists of the combo boxes of the pages.
+struct PageList {
+    WORD nPage;
+    const char* pszField;
+    CComboData* (*make)();
+};
+
+const PageList kPageLists[] = {
+    {185, "Gesetz", [] { return static_cast<CComboData*>(new CAnmeldungGesetz()); }},
+    {185, "LeistungFreieDN", [] { return static_cast<CComboData*>(new CFreieDNLeistungen()); }},
+    {186, "Grund", [] { return static_cast<CComboData*>(new CAbmeldungGrund()); }},
+    {188, "GrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundKrankG()); }},
+    {326, "WochGGrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundWochG()); }},
+};
+
+// The controls of page 188 that its "aktiviert" box opens and closes: every
+// input control but the box itself and the radios 4258 and 4259.
+const UINT kKrankengeldGroup[] = {
+    1968, 1969, 1970, 1967, 1971, 1972, 2350, 2351, 4276, 4264, 1879, 4256, 4257, 4097, 1950, 1934,
+    1935, 1946, 1940, 1941, 1947, 1942, 1943, 1948, 1944, 1945, 1949, 1928, 1924, 1925, 1926, 1927,
+    2352, 2353, 2354, 2355, 2356, 2357, 1892, 1898, 1893, 1899, 1894, 1900, 1895, 1901, 1896, 1902,
+    1897, 1903, 4160, 4161, 4162, 4163, 4164, 4165, 4166, 4167, 1910, 1911, 1912, 1913, 1914, 1915,
+    1908, 1904, 1906, 1909, 1905, 1907, 4170, 4171, 4172, 4173, 4174, 4175, 4176, 4177, 4178, 4179,
+};
+
+}  // namespace
+
+BOOL CEinAustrittPageDlg::InitDialog()
+{
+    for (const PageList& list : kPageLists)
+        if (list.nPage == GetDlgID())
+            std::unique_ptr<CComboData>(list.make())->FillComboBox(this, list.pszField);
+    return CDBPageDlg::InitDialog();
+}
+
+CEinAustrittUrlaubPageDlg::CEinAustrittUrlaubPageDlg(CDBData* pRecord, CWndDBExt* pOwner, WORD nOtherPage)
+    : CEinAustrittPageDlg(pRecord, pOwner), m_pStamm(pOwner), m_nOtherPage(nOtherPage)
+{
+    HandleCommandRange(1610, 1615, [this](UINT) { OnUrlaub(); });
+    HandleCommand(1595, EN_CHANGE, [this] { OnUrlaubTageChanged(); });
+}
+
+void CEinAustrittUrlaubPageDlg::OnUrlaub()
+{
+    if (!UpdateControl(TRUE, 1610))
+        return;
+    const CTypePtr<CByte> urlaub(GetRecord(), "Urlaub");
+    const BOOL bPaid = urlaub.IsEmpty() || urlaub.GetValue() == 0;
+    if (EnableControl(1595, bPaid) && bPaid)
+        GotoControl(1595);
+    if (auto* pOther = dynamic_cast<CEinAustrittUrlaubPageDlg*>(m_pStamm->FindPage(m_nOtherPage))) {
+        pOther->EnableControl(1595, bPaid);
+        pOther->UpdateControl(FALSE, 1610);
+    }
+}
+
+void CEinAustrittUrlaubPageDlg::OnUrlaubTageChanged()
+{
+    if (m_bMirroring)
+        return;
+    auto* pOther = dynamic_cast<CEinAustrittUrlaubPageDlg*>(m_pStamm->FindPage(m_nOtherPage));
+    if (!pOther)
+        return;
+    pOther->m_bMirroring = TRUE;
+    pOther->SetDlgItemText(1595, GetDlgItemText(1595));
+    pOther->m_bMirroring = FALSE;
+}
+
+CEinAustrittABDlg::CEinAustrittABDlg(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittUrlaubPageDlg(pRecord, pOwner, CEinAustrittStammDlg::IDD_ABMELDUNG)
+{
+    HandleCommandRange(1583, 1590, [this](UINT) { OnGrundAB(); });
+}
+
+void CEinAustrittABDlg::OnGrundAB()
+{
+    if (!UpdateControl(TRUE, 1583))
+        return;
+    const CTypePtr<CByte> grund(GetRecord(), "GrundAB");
+    const int nGrund = grund.IsEmpty() ? 0 : grund.GetValue();
+    EnableControl(1577, nGrund == 4);
+    EnableControl(1578, nGrund == 5);
+    for (UINT id : {1579u, 1580u, 1581u, 1582u})
+        EnableControl(id, nGrund == 7);
+    if (nGrund == 4 || nGrund == 5 || nGrund == 7)
+        GotoControl(nGrund == 4 ? 1577 : nGrund == 5 ? 1578 : 1579);
+}
+
+CEinAustrittArbeitEntgeltB::CEinAustrittArbeitEntgeltB(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittPageDlg(pRecord, pOwner)
+{
+    HandleCommand(2350, CBN_SELCHANGE, [this] { OnGrund(TRUE); });
+    HandleCommand(1972, EN_CHANGE, [this] { OnGrund(FALSE); });
+    HandleCommand(4097, BN_CLICKED, [this] { OnSachbezuege(); });
+    HandleCommand(4278, BN_CLICKED, [this] { OnAktiviert(); });
+}
+
+BOOL CEinAustrittArbeitEntgeltB::InitDialog()
+{
+    if (!CEinAustrittPageDlg::InitDialog())
+        return FALSE;
+    OnGrund(FALSE);
+    // The employee's special-payment entitlement is shown, never edited.
+    CDBData employee(DBID_DIENSTNEHMER, GetRecord()->GetDatabase());
+    const BOOL bSZ = employee.SeekKey(KeyOf(GetRecord(), "DienstnehmerNr")) && IsTrue(&employee, "SZAnspruch");
+    CheckDlgButton(1879, bSZ ? BST_CHECKED : BST_UNCHECKED);
+    EnableControl(1879, FALSE);
+    OnSachbezuege();
+    OnAktiviert();
+    return TRUE;
+}
+
+void CEinAustrittArbeitEntgeltB::OnGrund(BOOL bFocus)
+{
+    if (!UpdateControl(TRUE, 2350))
+        return;
+    const BOOL bGeloest = !GetDlgItemText(1972).empty();
+    const BOOL bSonstiger = KeyOf(GetRecord(), "GrundAEBestaetigung") == 0 && bGeloest;
+    EnableControl(2350, bGeloest);
+    if (EnableControl(2351, bSonstiger) && bSonstiger && bFocus)
+        GotoControl(2351);
+}
+
+void CEinAustrittArbeitEntgeltB::OnSachbezuege()
+{
+    if (!UpdateControl(TRUE, 4097))
+        return;
+    const BOOL bEnthalten = IsTrue(GetRecord(), "SachbezuegeEnthalten");
+    for (UINT id : {4258u, 4259u, 1950u})
+        EnableControl(id, bEnthalten);
+}
+
+void CEinAustrittArbeitEntgeltB::OnAktiviert()
+{
+    if (!UpdateControl(TRUE, 4278))
+        return;
+    const BOOL bAktiviert = IsTrue(GetRecord(), "AEKrankGAktiviert");
+    for (UINT id : kKrankengeldGroup)
+        EnableControl(id, bAktiviert);
+    if (bAktiviert) {
+        OnSachbezuege();
+        OnGrund(FALSE);
+    }
+}
+
+void EnableAnderesGesetz(CWndDBExt& form, CDBData* pRecord)
+{
+    if (!form.UpdateControl(TRUE, IDC_GESETZ))
+        return;
+    const BOOL bOther = KeyOf(pRecord, "Gesetz") == 99;
+    if (form.EnableControl(IDC_ANDERES_GESETZ, bOther) && bOther)
+        form.GotoControl(IDC_ANDERES_GESETZ);
+}
+
+void EnableVerwandtGrund(CWndDBExt& form, CDBData* pRecord)
+{
+    if (!form.UpdateControl(TRUE, IDC_VERWANDT))
+        return;
+    const BOOL bVerwandt = IsTrue(pRecord, "Verwandt");
+    if (form.EnableControl(IDC_VERWANDT_GRUND, bVerwandt) && bVerwandt)
+        form.GotoControl(IDC_VERWANDT_GRUND);
+}
+
+CEinAustrittStammDlg::CEinAustrittStammDlg(CDBData* pRecord, CWnd* pParent, UINT nFocusCtrl, BOOL bFallweise,
+                                           const CDateTime& birthDate, const CDateTime& storedEintritt,
+                                           const CDateTime& storedAustritt)
+    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE),
+      m_nFocusCtrl(nFocusCtrl),
+      m_bFallweise(bFallweise),
+      m_birthDate(birthDate),
+      m_storedEintritt(storedEintritt),
+      m_storedAustritt(storedAustritt)
+{
+    HandleCommand(IDC_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
+    HandleCommand(IDC_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
+}
+
+WORD CEinAustrittStammDlg::MapLayoutID(WORD nDlgId) { return m_bFallweise ? WORD{IDD_EINAUSTRITT_KEINE_SEITEN} : nDlgId; }
+
+CDBPageDlg* CEinAustrittStammDlg::CreatePage(WORD nPageId)
+{
+    switch (nPageId) {
+    case IDD_ABMELDUNG:
+        return new CEinAustrittUrlaubPageDlg(GetRecord(), this, IDD_ARBEITSBESCH);
+    case IDD_ARBEITSBESCH:
+        return new CEinAustrittABDlg(GetRecord(), this);
+    case IDD_AE_KRANKENGELD:
+        return new CEinAustrittArbeitEntgeltB(GetRecord(), this);
+    default:
+        return new CEinAustrittPageDlg(GetRecord(), this);
+    }
+}
+
+BOOL CEinAustrittStammDlg::InitDialog()
+{
+    if (m_bFallweise)
+        CAnmeldungGesetz().FillComboBox(this, "Gesetz");
+    if (!CDBDlg::InitDialog())
+        return FALSE;
+    if (m_bFallweise) {
+        EnableAnderesGesetz(*this, GetRecord());
+        EnableVerwandtGrund(*this, GetRecord());
+        return TRUE;
+    }
+    if (auto* pAB = dynamic_cast<CEinAustrittABDlg*>(FindPage(IDD_ARBEITSBESCH)))
+        pAB->OnGrundAB();
+    return TRUE;
+}
+
+BOOL CEinAustrittStammDlg::OnInitDialog()
+{
+    if (!CDBDlg::OnInitDialog())
+        return FALSE;
+    if (m_nFocusCtrl != IDC_EINTRITT && m_nFocusCtrl != IDC_AUSTRITT)
+        return TRUE;
+    GotoField(m_nFocusCtrl == IDC_EINTRITT ? WORD{IDD_ANMELDUNG} : WORD{IDD_ABMELDUNG}, m_nFocusCtrl);
+    return FALSE;
+}
+
+void CEinAustrittStammDlg::GotoField(WORD nPageId, UINT nCtrlId)
+{
+    if (m_bFallweise)
+        GotoControl(nCtrlId);
+    else
+        GotoPageControl(nPageId, nCtrlId);
+}
+
+BOOL CEinAustrittStammDlg::Refuse(WORD nPageId, UINT nCtrlId, const char* pszMessage, UINT nIcon)
+{
+    MessageBoxF(nIcon, "%s", pszMessage);
+    GotoPageControl(nPageId, nCtrlId);
+    return FALSE;
+}
+
+BOOL CEinAustrittStammDlg::RefuseField(WORD nPageId, UINT nCtrlId, const char* pszMessage)
+{
+    MessageBoxF(MB_ICONERROR, "%s", pszMessage);
+    GotoField(nPageId, nCtrlId);
+    return FALSE;
+}
+
+BOOL CEinAustrittStammDlg::CheckConfirmations()
+{
+    CDBData* r = GetRecord();
+    if (IsTrue(r, "AEKrankGAktiviert")) {
+        for (const RequiredField& f : kKrankengeldFields)
+            if (IsEmptyField(r, f.pszField))
+                return Refuse(f.nPage, f.nCtrlId, f.pszMessage);
+        const LONG nGrund = KeyOf(r, "GrundAEBestaetigung");
+        if ((nGrund == 1 || nGrund == 3) && !(DateOf(r, "Austritt") < kAusspracheFrom) &&
+            IsEmptyField(r, "KrankGAusspracheLoesung"))
+            return Refuse(IDD_AE_KRANKENGELD, 4276,
+                          "Bei Angabe des Abmeldegrundes 01 oder 03 ist für die \"Aussprache der Lösung des "
+                          "Beschäftigungsverhältnisses\" zwingend ein Datum anzugeben!");
+    }
+    if (IsTrue(r, "AEWochGAktiviert")) {
+        for (const RequiredField& f : kWochengeldFields)
+            if (IsEmptyField(r, f.pszField))
+                return Refuse(f.nPage, f.nCtrlId, f.pszMessage);
+        if (IsEmptyField(r, "WochGArbeitsVerdienstNetto") && IsEmptyField(r, "WochGArbeitsVerdienstBrutto"))
+            return Refuse(IDD_AE_WOCHENGELD, 4102,
+                          "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss eines der Felder "
+                          "\"Arbeitsverdienst (inkl. Trinkgeld) ... Brutto/Netto\" angegeben werden!");
+    }
+    return TRUE;
+}
+
+void CEinAustrittStammDlg::SetFallweiseDefaults()
+{
+    CDBData* r = GetRecord();
+    CTypePtr<CSDate>(r, "Entgeltanspruch") = DateOf(r, "Austritt");
+    if (IsEmptyField(r, "Grund")) {
+        CTypePtr<CKey>(r, "Grund") = 4;
+        CTypePtr<CBool>(r, "AufloesungsAbgabe") = FALSE;
+    }
+    if (IsEmptyField(r, "GrundAEBestaetigung"))
+        CTypePtr<CKey>(r, "GrundAEBestaetigung") = 4;
+    CTypePtr<CBool>(r, "AustrittAusgeben") = TRUE;
+    for (const auto& [pszField, nValue] : {std::pair{"Urlaub", 1}, std::pair{"GrundAB", 0}, std::pair{"Kuendigung", 1},
+                                           std::pair{"UnfallKrankheit", 0}, std::pair{"Provision", 0},
+                                           std::pair{"AnspruchWochen", 0}, std::pair{"BerechnetJahr", 0},
+                                           std::pair{"BerechnetTag", 0}})
+        if (IsEmptyField(r, pszField))
+            CTypePtr<CByte>(r, pszField) = static_cast<BYTE>(nValue);
+    if (DateOf(r, "Eintritt") > kLastPayNeededUntil)
+        CTypePtr<CBool>(r, "GfgKurzVereinbart") = TRUE;
+}
+
+BOOL CEinAustrittStammDlg::CheckCorrections()
+{
+    CDBData* r = GetRecord();
+    if (IsTrue(r, "EintrittHistorieAktiv") && IsEmptyField(r, "EintrittHistorie"))
+        return Refuse(IDD_ANMELDUNG, 2231,
+                      "Wenn \"Berichtigung Anmeldung\" aktiv ist, muss das ursprüngliche Anmeldedatum eingegeben "
+                      "werden!");
+    if (!IsTrue(r, "EntgeltAnspruchHistorieAktiv"))
+        return TRUE;
+    if (IsEmptyField(r, "EntgeltAnspruchHistorie"))
+        return Refuse(IDD_ABMELDUNG, 2232,
+                      "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss das ursprüngliche Abmeldedatum eingegeben "
+                      "werden!");
+    if (IsEmptyField(r, "Austritt"))
+        return Refuse(IDD_ABMELDUNG, IDC_AUSTRITT,
+                      "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss auch ein Wert im Feld \"Arbeitsrechtliches "
+                      "Ende des Beschäftigungsverhältnisses\" angegeben werden!");
+    if (IsEmptyField(r, "Entgeltanspruch"))
+        return Refuse(IDD_ABMELDUNG, 1463,
+                      "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss auch ein Wert im Feld \"Ende des "
+                      "Entgeltanspruches\" angegeben werden!");
+    return TRUE;
+}
+
+BOOL CEinAustrittStammDlg::CheckExit()
+{
+    CDBData* r = GetRecord();
+    const CDateTime austritt = DateOf(r, "Austritt");
+    const CDateTime anspruch = DateOf(r, "Entgeltanspruch");
+    if (austritt.IsEmpty() && anspruch.IsEmpty() && IsEmptyField(r, "MVBis"))
+        return TRUE;
+    if (m_bFallweise) {
+        if (austritt.IsEmpty())
+            return RefuseField(IDD_ABMELDUNG, IDC_AUSTRITT,
+                               "Bitte geben Sie das Ende des Beschäftigungsverhältnisses ein!");
+    } else {
+        if (austritt.IsEmpty() || anspruch.IsEmpty())
+            return Refuse(IDD_ABMELDUNG, austritt.IsEmpty() ? IDC_AUSTRITT : 1463,
+                          "Bitte geben Sie sowohl das Ende des Beschäftigungsverhältnisses als auch das Ende des "
+                          "Entgeltanspruches ein!");
+        if (IsEmptyField(r, "GeldbezuegeEnde") && !(anspruch > kLastPayNeededUntil))
+            return Refuse(IDD_ABMELDUNG, 1464,
+                          "Bitte geben Sie das volle gebührende Entgelt exkl. SZ im Feld \"zuletzt bezogenes "
+                          "Entgelt\" an!");
+    }
+    const LONG nGrund = KeyOf(r, "Grund");
+    if (nGrund == 28 && !(austritt < kGrund28End))
+        return Refuse(IDD_ABMELDUNG, 1157, "Der Abmeldegrund 28 darf ab dem 1.1.2010 nicht mehr verwendet werden!");
+    if (nGrund == 26 && !(austritt < kGrund26End))
+        return Refuse(IDD_ABMELDUNG, 1157, "Der Abmeldegrund 26 darf ab dem 1.7.2010 nicht mehr verwendet werden!");
+    if (!m_bFallweise && IsTrue(r, "SVMalus") && !(austritt < kMalusEnd))
+        return Refuse(IDD_ABMELDUNG, 1302, "Ab dem 1.9.2009 darf kein Malus mehr verhängt werden!");
+    if (DateOf(r, "Eintritt") > austritt)
+        return RefuseField(IDD_ABMELDUNG, IDC_AUSTRITT, "Das Austrittsdatum darf nicht vor dem Eintrittsdatum liegen!");
+    if (m_bFallweise && !IsSameMonth(DateOf(r, "Eintritt"), austritt, FALSE))
+        return RefuseField(IDD_ABMELDUNG, IDC_AUSTRITT,
+                           "Das Austrittsdatum darf bei fallweisen Beschäftigten nicht in einem anderen Monat wie das "
+                           "Eintrittsdatum liegen!");
+    if (IsEmptyField(r, "MVVon") && !IsEmptyField(r, "MVBis"))
+        return RefuseField(IDD_ABMELDUNG, 1850,
+                           "Da kein Datum für 'BV-Beitragszahlung ab' eingegeben wurde, darf auch kein Datum für "
+                           "'Ende der Zahlung des BV-Beitrages' eingegeben werden!");
+    if (!IsEmptyField(r, "MVVon") && IsEmptyField(r, "MVBis"))
+        return RefuseField(IDD_ABMELDUNG, 1850, "Bitte geben Sie ein Datum für 'Ende der Zahlung des BV-Beitrages' ein!");
+    return TRUE;
+}
+
+BOOL CEinAustrittStammDlg::IsEnabledOnPage(WORD nPageId, UINT nCtrlId)
+{
+    CDBPageDlg* pPage = FindPage(nPageId);
+    const CWnd* pControl = pPage ? pPage->GetDlgItem(static_cast<int>(nCtrlId)) : nullptr;
+    return pControl && pControl->IsWindowEnabled();
+}
+
+BOOL CEinAustrittStammDlg::CheckDateRanges()
+{
+    CDBData* r = GetRecord();
+    for (const DateRange& range : kDateRanges) {
+        const CDateTime von = DateOf(r, range.pszVon);
+        const CDateTime bis = DateOf(r, range.pszBis);
+        if ((von.IsEmpty() && bis.IsEmpty()) || !IsEnabledOnPage(range.nPage, range.nBisCtrl))
+            continue;
+        if (von.IsEmpty())
+            return Refuse(range.nPage, range.nVonCtrl, range.pszBoth);
+        if (bis.IsEmpty()) {
+            if (range.bBisOptional)
+                continue;
+            return Refuse(range.nPage, range.nBisCtrl, range.pszBoth);
+        }
+        if (von > bis)
+            return Refuse(range.nPage, range.nBisCtrl, range.pszOrder);
+    }
+    return TRUE;
+}
+
+BOOL CEinAustrittStammDlg::CheckReducedChange()
+{
+    CDBData* r = GetRecord();
+    const CDateTime aenderung = DateOf(r, "Aenderung");
+    if (aenderung.IsEmpty() || aenderung < kReducedChangeFrom)
+        return TRUE;
+    int nTicked = 0;
+    for (const char* pszField : {"Red_Beschaeftigungsbereich", "Red_Geringfuegigkeit", "Red_FreierDienstvertrag"})
+        nTicked += IsTrue(r, pszField) ? 1 : 0;
+    if (nTicked == 0 || nTicked == 3)
+        return TRUE;
+    return Refuse(IDD_AENDMELDUNG, 4213,
+                  "Bei Änderungen im Bereich der SV sind immer alle Werte anzugeben („Beschäftigungsbereich“, "
+                  "„Geringfügigkeit“ und „Freier Dienstvertrag“), auch wenn sich nur ein Wert verändert.",
+                  MB_ICONINFORMATION);
+}
+
+BOOL CEinAustrittStammDlg::NoteGarnishments()
+{
+    CDBData* r = GetRecord();
+    CAbfrage query(DBID_VDNPFAENDUNGEXISTS, r->GetDatabase());
+    CTypePtr<CKey>(query.Get(), 0) = KeyOf(r, "DienstnehmerNr");
+    CTypePtr<CSDate>(query.Get(), 1) = DateOf(r, "Eintritt");
+    LONG nAnzahl = 0;
+    if (!query.Open() || (!query.IsEOF() && !query.Lese("Anzahl", nAnzahl)))
+        return FALSE;
+    if (nAnzahl > 0)
+        MessageBoxF(MB_ICONINFORMATION, "Bitte überprüfen Sie die Angaben der bereits vorhandenen Pfändungen des "
+                                        "Dienstnehmers auf Korrektheit, bevor Sie für diesen Dienstehmer "
+                                        "Abrechnungen anlegen!");
+    return TRUE;
+}
+
+BOOL CEinAustrittStammDlg::NoteExitMonthPayroll()
+{
+    CDBData* r = GetRecord();
+    const CDateTime austritt = DateOf(r, "Austritt");
+    // A row not yet stored has no exit to change.
+    const BOOL bChanged = !m_storedEintritt.IsEmpty() && austritt != m_storedAustritt;
+    CAbfrage query(DBID_VABRECHNUNGSELBESMONAT, r->GetDatabase());
+    CDateTime month = austritt;
+    month.SetFirstDayOfMonth();
+    CTypePtr<CSDate>(query.Get(), 0) = month;
+    CTypePtr<CKey>(query.Get(), 1) = KeyOf(r, "DienstnehmerNr");
+    if (!query.Open())
+        return FALSE;
+    if (!query.IsEOF() && bChanged)
+        MessageBoxF(MB_ICONINFORMATION,
+                    "Für das Austrittsmonat ist bereits eine Abrechnung angelegt. Bitte öffnen Sie diese und klicken "
+                    "Sie auf Berechnungsgrundlagen – „Neu kopieren“, damit die geänderten Daten auch in die "
+                    "Abrechnung übernommen werden!");
+    return TRUE;
+}
+
+BOOL CEinAustrittStammDlg::CanClose()
+{
+    CDBData* r = GetRecord();
+    if (!m_bFallweise && !CheckConfirmations())
+        return FALSE;
+    if (m_bFallweise)
+        SetFallweiseDefaults();
+    if (!CheckCorrections() || !CheckExit())
+        return FALSE;
+    const LONG nNr = KeyOf(r, "EinAustrittNr");
+    if (!CheckEintrittPayroll(r, nNr, DateOf(r, "Eintritt"))) {
+        GotoField(IDD_ANMELDUNG, IDC_EINTRITT);
+        return FALSE;
+    }
+    if (!CheckAustrittPayroll(r, nNr, DateOf(r, "Austritt"))) {
+        GotoField(IDD_ABMELDUNG, IDC_AUSTRITT);
+        return FALSE;
+    }
+    if (!m_bFallweise) {
+        if (!IsEmptyField(r, "Austritt") && IsEmptyField(r, "AufloesungsAbgabe") &&
+            DateOf(r, "Austritt") < kLevyAskedUntil)
+            return Refuse(IDD_ABMELDUNG, 2401,
+                          "Wählen Sie bitte aus, ob für diesen Dienstnehmer die Auflösungsabgabe abgeführt werden "
+                          "muss!");
+        if (OnlyOneFilled(r, "Sachbezuege", "SachbezuegeText"))
+            return Refuse(IDD_ANMELDUNG, 1438,
+                          "Es muss ein Wert für 'Text Sachbezüge' eingegeben werden, wenn Sachbezüge eingegeben "
+                          "werden (und umgekehrt)!");
+    }
+    if (OnlyOneFilled(r, "SachbezuegeEnde", "SachbezuegeTextEnde"))
+        return RefuseField(IDD_ABMELDUNG, 1711,
+                           "Es muss ein Wert für 'Text Sachbezüge' eingegeben werden, wenn Sachbezüge eingegeben "
+                           "werden (und umgekehrt)!");
+    if (!m_bFallweise) {
+        if (IsTrue(r, "SVMalus") && IsEmptyField(r, "BMGLMalus"))
+            return Refuse(IDD_ABMELDUNG, 1439, "Es muss ein Wert für 'Beitragsgrundlage Malus' eingegeben werden!");
+        if (!CheckDateRanges())
+            return FALSE;
+        const CTypePtr<CByte> geloest(r, "WochGGeloestMit");
+        if (!geloest.IsEmpty() && geloest.GetValue() == 1 && IsEmptyField(r, "WochGGrundAEBestaetigung")) {
+            GotoPageControl(IDD_AE_WOCHENGELD, 4139);
+            MessageBoxF(MB_ICONERROR, "Bitte geben Sie einen Grund für die Lösung des Beschäftigungsverhältnisses an!");
+            return FALSE;
+        }
+        const CTypePtr<CByte> urlaub(r, "Urlaub");
+        const CTypePtr<CUShort> tage(r, "UrlaubTage");
+        if (!urlaub.IsEmpty() && urlaub.GetValue() == 0 && !tage.IsEmpty() && tage.GetValue() != 0) {
+            if (IsEmptyField(r, "ErsatzleistungVon")) {
+                GotoPageControl(IDD_ABMELDUNG, 1434);
+                MessageBoxF(MB_ICONERROR, "Bitte geben Sie einen Beginn für die Zahlung der Ersatzleistung an!");
+                return FALSE;
+            }
+            if (IsEmptyField(r, "ErsatzleistungBis")) {
+                GotoPageControl(IDD_ABMELDUNG, 1443);
+                MessageBoxF(MB_ICONERROR, "Bitte geben Sie ein Ende für die Zahlung der Ersatzleistung an!");
+                return FALSE;
+            }
+        }
+    }
+    if (m_bFallweise) {
+        CDBData employee(DBID_DIENSTNEHMER, r->GetDatabase());
+        if (!employee.SeekKey(KeyOf(r, "DienstnehmerNr")) ||
+            !CheckEinAustrittPeriods(&employee, m_birthDate, r, nullptr, nullptr))
+            return FALSE;
+    }
+    int nWhich = 0;
+    if (!CheckLohnzettelAlreadyReported(r, KeyOf(r, "DienstnehmerNr"), nNr, m_storedEintritt, DateOf(r, "Eintritt"),
+                                        m_storedAustritt, DateOf(r, "Austritt"), nWhich)) {
+        if (nWhich == 1)
+            GotoField(IDD_ABMELDUNG, IDC_AUSTRITT);
+        else
+            GotoField(IDD_ANMELDUNG, IDC_EINTRITT);
+        return FALSE;
+    }
+    if (!m_bFallweise && !CheckReducedChange())
+        return FALSE;
+    if (m_storedEintritt.IsEmpty() && !NoteGarnishments())
+        return FALSE;
+    if (IsEmptyField(r, "Austritt"))
+        return TRUE;
+    return NoteExitMonthPayroll();
+}

@@ -1,0 +1,121 @@
+// The record dialog of an employment period (table EinAustritt): the entry
+// with its registration data, changes, the exit with its deregistration,
+// the work certificate, the two work and earnings confirmations and the
+// message references, on seven pages (template 184), or for a casual
+// worker the few fields of one page (template 306).
+//
+// Its save check runs the rules of a period in a fixed order; the first
+// failing rule shows one box, moves the focus to the control it names and
+// keeps the dialog open.
+#pragma once
+
+#include "forms/DBDlg.h"
+#include "forms/DBPageDlg.h"
+#include "values/DateTime.h"
+
+// A page of the record: fills the lists of its combo boxes before the data
+// exchange.
+class CEinAustrittPageDlg : public CDBPageDlg {
+public:
+    CEinAustrittPageDlg(CDBData* pRecord, CWndDBExt* pOwner) : CDBPageDlg(pRecord, pOwner) {}
+
+    BOOL InitDialog() override;
+};
+
+// Pages 186 and 187 both show the holiday compensation (radios 1610-1615,
+// "Werktage" 1595): the days are open while it was paid, and each page
+// mirrors what is typed into its "Werktage" to the other.
+class CEinAustrittUrlaubPageDlg : public CEinAustrittPageDlg {
+public:
+    CEinAustrittUrlaubPageDlg(CDBData* pRecord, CWndDBExt* pOwner, WORD nOtherPage);
+
+    void OnUrlaub();
+
+private:
+    void OnUrlaubTageChanged();
+
+    CWndDBExt* m_pStamm;
+    WORD m_nOtherPage;
+    BOOL m_bMirroring = FALSE;
+};
+
+// Page 187 "Arbeitsbesch.": the paragraph of a dismissal or early exit and
+// the maternity-leave details are open for their reason only.
+class CEinAustrittABDlg : public CEinAustrittUrlaubPageDlg {
+public:
+    CEinAustrittABDlg(CDBData* pRecord, CWndDBExt* pOwner);
+
+    void OnGrundAB();
+};
+
+// Page 188 "A&&E für Krankeng.": its controls are open while the
+// confirmation is activated, each then by its own rule.
+class CEinAustrittArbeitEntgeltB : public CEinAustrittPageDlg {
+public:
+    CEinAustrittArbeitEntgeltB(CDBData* pRecord, CWndDBExt* pOwner);
+
+    BOOL InitDialog() override;
+    void OnGrund(BOOL bFocus);
+    void OnSachbezuege();
+    void OnAktiviert();
+};
+
+class CEinAustrittStammDlg : public CDBDlg {
+public:
+    enum : WORD {
+        IDD_EINAUSTRITT = 184,
+        IDD_EINAUSTRITT_FALLWEISE = 306,
+        IDD_EINAUSTRITT_KEINE_SEITEN = 305,  // no pages in the registry's sense: the one-page form
+        IDD_ANMELDUNG = 185,
+        IDD_AENDMELDUNG = 263,
+        IDD_ABMELDUNG = 186,
+        IDD_ARBEITSBESCH = 187,
+        IDD_AE_KRANKENGELD = 188,
+        IDD_AE_WOCHENGELD = 326,
+        IDD_SONSTIGES = 402,
+    };
+
+    // nFocusCtrl: 0 (or 0xFFFF) none, 1140 the entry, 1141 the exit. The
+    // stored dates are those the row had when the dialog opened, empty for
+    // a new row.
+    CEinAustrittStammDlg(CDBData* pRecord, CWnd* pParent, UINT nFocusCtrl, BOOL bFallweise,
+                         const CDateTime& birthDate, const CDateTime& storedEintritt,
+                         const CDateTime& storedAustritt);
+
+    BOOL OnInitDialog() override;
+    BOOL CanClose() override;
+    BOOL InitDialog() override;
+    WORD MapLayoutID(WORD nDlgId) override;
+    CDBPageDlg* CreatePage(WORD nPageId) override;
+
+    BOOL IsFallweise() const { return m_bFallweise; }
+    // The focus of a refusal: in the one-page form the page is ignored.
+    void GotoField(WORD nPageId, UINT nCtrlId);
+
+private:
+    BOOL Refuse(WORD nPageId, UINT nCtrlId, const char* pszMessage, UINT nIcon = MB_ICONERROR);
+    BOOL RefuseField(WORD nPageId, UINT nCtrlId, const char* pszMessage);
+    BOOL CheckConfirmations();
+    void SetFallweiseDefaults();
+    BOOL CheckCorrections();
+    BOOL CheckExit();
+    BOOL CheckDateRanges();
+    BOOL IsEnabledOnPage(WORD nPageId, UINT nCtrlId);
+    BOOL CheckReducedChange();
+    BOOL NoteGarnishments();
+    BOOL NoteExitMonthPayroll();
+
+    UINT m_nFocusCtrl;
+    BOOL m_bFallweise;
+    CDateTime m_birthDate;
+    CDateTime m_storedEintritt;
+    CDateTime m_storedAustritt;
+};
+
+// Combo 1488 into `Gesetz`: "anderes Gesetz" (1489) is open for the other
+// law (99) only, and gets the focus when it opens. Shared by the one-page
+// form and page 185.
+void EnableAnderesGesetz(CWndDBExt& form, CDBData* pRecord);
+// Check box 1431 into `Verwandt`: the relation (1433) is open while it is
+// ticked, and gets the focus when it opens.
+void EnableVerwandtGrund(CWndDBExt& form, CDBData* pRecord);

@@ -1,0 +1,52 @@
+// CAbrechnungDlg: the manual payroll of the current month (form record and
+// template 140). "&Neu" on an employment without a record creates its record
+// (on a row with a record it asks first: a further record of the month),
+// "&Bearbeiten" opens a record, "&Löschen" deletes one after its checks and
+// clean-up; each inside one transaction that the record dialog's changes
+// share, and under the employee lock (the live Dienstnehmer record in edit
+// mode) in an open month. In a closed month records are only shown
+// ("A&nzeigen").
+//
+// OpenAbrechnungStammDlg prepares a record and decides whether it may be
+// changed: closed month, rolled-up and follow-up records, records of 2019
+// on calculated before the mBGM rows, and records reported by an mBGM
+// message that is not cancelled.
+#pragma once
+
+#include "dialogs/payroll/record/AbrechnungBaseDlg.h"
+
+class CDialogRegistry;
+
+class CAbrechnungDlg : public CAbrechnungBaseDlg {
+public:
+    // The registry runs the further dialogs of a payroll record.
+    CAbrechnungDlg(CDBData* pForm, CWnd* pParent, const CDialogRegistry* pRegistry);
+
+    BOOL InitDialog() override;
+    BOOL CanDeleteRecord() override;
+    BOOL CanModifyList() override;
+    BOOL OnBeforeSave() override;
+    BOOL OnAfterSave() override;
+    BOOL OnListDblClk() override;
+    BOOL OnListReturn() override;
+    void UpdateButtons() override;
+    BOOL IsCommandEnabled(UINT nCommand) override;
+    BOOL EditRecordDialog() override;
+    void OnNewRecord() override;
+    void OnEditRecord() override;
+    void OnDeleteRecord() override;
+
+    void OnAufrollung();
+
+private:
+    void ReleaseEmployeeLock();
+
+    const CDialogRegistry* m_pRegistry;
+};
+
+// Prepares the payroll record (the live Abrechnung object, being added with
+// bNew or edited) and runs its record dialog; TRUE when it ended with IDOK.
+BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry);
+
+// The payroll records of the month of the employee who owns the employment.
+LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr);

@@ -1,0 +1,176 @@
+// The payroll lists, the automatic payroll selection, the payroll record,
+// the notification dialogs and the change list on the wx presenter: each
+// shown, saved as a screenshot under build/screenshots, and checked for
+// overlapping and clipped controls as the model and the toolkit placed them.
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBDataList.h"
+#include "db/DBDatabase.h"
+#include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/record/AbrechnungDlg.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/AenderungDlg.h"
+#include "dialogs/payroll/record/NachrichtDlg.h"
+#include "forms/NrSelection.h"
+#include "platform/ui/DialogLayout.h"
+#include "tests/support/RecordSeed.h"
+#include "tests/support/SchemaFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WxTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string N(LONG n)
+{
+    return std::to_string(n);
+}
+
+class RecordDialogsOnWx : public CWxTest {
+protected:
+    void SetUp() override
+    {
+        CWxTest::SetUp();
+        if (IsSkipped())
+            return;
+        // The dialog sizes the resizable dialogs keep go to this test's folder.
+        if (const char* saved = std::getenv("ZIRBO_HOME"))
+            savedHome = saved;
+        ::setenv("ZIRBO_HOME", home.Path().c_str(), 1);
+        RegisterPayrollTemplates();
+        app = std::make_unique<CQDLohnApp>();
+        app->SetCurrentPeriod(CDateTime(2026, 3, 1));
+        app->SetMonthCloseBoundary(CDateTime(2026, 3, 1));
+        path = home.File("Firma.zirbo");
+        CopyFullSchemaDatabase(path);
+        ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
+        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
+        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)}});
+        const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
+        const LONG konto = InsertRecord(db, DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
+                                                               {"KassaNr", N(kassa)}});
+        dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                                  {"BetriebNr", N(betrieb)}, {"GemeindeArbeitsstaetteNr", N(gemeinde)},
+                                                  {"KassaDGKontoNr", N(konto)}});
+        InsertRecord(db, DBID_NACHRICHT, {{"DienstnehmerNr", std::to_string(dn)}, {"Datum", "20.03.2026"},
+                                          {"Nachricht", "Prämie nicht vergessen"}});
+    }
+    void TearDown() override
+    {
+        db.Close();
+        app.reset();
+        if (savedHome.empty())
+            ::unsetenv("ZIRBO_HOME");
+        else
+            ::setenv("ZIRBO_HOME", savedHome.c_str(), 1);
+        CWxTest::TearDown();
+    }
+
+    // Shows the dialog, checks its look and closes it with the button.
+    void Inspect(CDBDlg& dlg, const std::string& shot, UINT close, int templateId = -1)
+    {
+        dlg.HandleMessage(WM_FIRSTSHOWN, [&, shot, close](WPARAM, LPARAM) -> LRESULT {
+            EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
+            EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
+            EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+            host->UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
+            return 0;
+        });
+        EXPECT_NE(dlg.DoModalEx(templateId), -1) << shot;
+    }
+    // The parameters of a notification query: the month, no reminders of
+    // cut-off dates, the employee.
+    void SetNotificationParams(WORD query)
+    {
+        CDBData* q = FindDBData(query);
+        ASSERT_NE(q, nullptr);
+        CTypePtr<CSDate>(q, 0) = CDateTime(2026, 3, 1);
+        CTypePtr<CBool>(q, 1) = FALSE;
+        CTypePtr<CKey>(q, 2) = dn;
+        CTypePtr<CSDate>(q, 3) = CDateTime(2025, 12, 1);
+        CTypePtr<CSDate>(q, 4) = CDateTime(2026, 5, 1);
+        q->Requery();
+    }
+
+    CTempFolder home;
+    std::string savedHome;
+    CDBDatabase db;
+    std::string path;
+    std::unique_ptr<CQDLohnApp> app;
+    LONG dn = 0;
+};
+
+}  // namespace
+
+TEST_F(RecordDialogsOnWx, ThePayrollListsAndTheRecord)
+{
+    CDBData form(DBID_ABRECHNUNG_LISTE, &db);
+    CDBData* list = FindDBData(DBID_VABRECHNUNG);
+    ASSERT_NE(list, nullptr);
+    CTypePtr<CSDate>(list, 0) = CDateTime(2026, 3, 1);
+    CTypePtr<CByte>(list, 1) = 2;
+    CTypePtr<CBool>(list, 2) = FALSE;
+    CTypePtr<CByte>(list, 3) = 255;
+    CTypePtr<CBool>(list, 4) = FALSE;
+    {
+        CAbrechnungDlg dlg(&form, nullptr, nullptr);
+        Inspect(dlg, "manuelle-abrechnung", IDOK);
+    }
+    {
+        CNrSelection selection;
+        CAutoAbrechnungDlg dlg(&form, &selection, nullptr);
+        Inspect(dlg, "automatische-abrechnung", IDCANCEL, 157);
+    }
+    {
+        CDBData record(DBID_ABRECHNUNG, &db);
+        ASSERT_TRUE(record.Open() && record.AddNew() && record.FilterChildren());
+        CTypePtr<CSDate>(&record, "Monat") = CDateTime(2026, 3, 1);
+        CAbrechnungStammDlg dlg(&record, nullptr, TRUE, nullptr);
+        Inspect(dlg, "abrechnung-anzeigen", IDCANCEL);
+        record.CancelUpdate();
+    }
+}
+
+TEST_F(RecordDialogsOnWx, TheNotificationsAndTheChangeLists)
+{
+    {
+        CDBData form(236, &db);
+        SetNotificationParams(65471);
+        CNachrichtDlg dlg(&form, nullptr, TRUE);
+        Inspect(dlg, "benachrichtigungen", IDOK);
+    }
+    {
+        CDBData form(158, &db);
+        SetNotificationParams(65471);
+        CNachrichtDlg dlg(&form, nullptr, FALSE);
+        Inspect(dlg, "benachrichtigungen-markierte", IDCANCEL);
+    }
+    {
+        CDBData form(153, &db);
+        SetNotificationParams(DBID_VABRNACHRICHT);
+        CAbrechnungNachrichtDlg dlg(&form, nullptr, CDateTime(2026, 3, 1), TRUE);
+        Inspect(dlg, "benachrichtigungen-dienstnehmer", IDOK);
+    }
+    {
+        CDBData record(DBID_NACHRICHT, &db);
+        ASSERT_TRUE(record.Open() && record.AddNew());
+        CNachrichtStammDlg dlg(&record, nullptr);
+        Inspect(dlg, "benachrichtigung-bearbeiten", IDCANCEL);
+        record.CancelUpdate();
+    }
+    const std::string changes = "Brutto\t3.000,00\t3.650,00\t650,00\nAuszahlungsbetrag\t2.487,90\t2.900,00\t412,10";
+    for (const auto& [id, shot, close] : {std::tuple{253, "aenderungen-anzeigen", IDOK},
+                                          std::tuple{254, "aenderungen-frage", IDCANCEL},
+                                          std::tuple{266, "aenderungen-gruppen", IDCANCEL}}) {
+        CDBData form(static_cast<WORD>(id), &db);
+        class CAenderungDlg dlg(&form, nullptr, changes, "", FALSE);
+        Inspect(dlg, shot, static_cast<UINT>(close));
+    }
+}
