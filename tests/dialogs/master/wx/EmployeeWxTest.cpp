@@ -21,6 +21,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/wx/WxHost.h"
+#include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +51,7 @@ std::string Joined(const std::vector<std::string>& faults)
 // the toolkit.
 class EmployeeWx : public EmployeeTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
+    static void SetUpTestSuite() { s_ready = StartToolkitForTests(); }
     void SetUp() override
     {
         EmployeeTest::SetUp();
