@@ -89,6 +89,10 @@ public:
     // Input on the widget as the toolkit delivers it (value set, then the
     // widget's own event raised).
     bool UserType(CWnd& wnd, const std::string& text);
+    // The user puts the keyboard on the widget and types the text key by
+    // key, through the X server as from the keyboard; false when the widget
+    // did not get the keyboard.
+    bool UserTypeKeys(CWnd& wnd, const std::string& text);
     bool UserClick(CWnd& wnd);
     // A key pressed on the widget (a virtual key); true when it went on to
     // the widget's own handling, false when a model window took it.

@@ -14,6 +14,7 @@
 #include <wx/cmndata.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,12 @@ inline int VirtualKey(int key)
     default: return 0;
     }
 }
+
+// Lets the toolkit handle what arrives until `done` holds, at most `ms`
+// milliseconds; whether it came to hold. Settle: for a moment, as a user's
+// pause.
+bool SettleUntil(const std::function<bool()>& done, int ms);
+void Settle();
 
 // The command event a widget raises on the user's input.
 inline void RaiseCommand(wxWindow* widget, wxEventType type, int value)

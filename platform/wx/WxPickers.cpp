@@ -38,8 +38,15 @@ private:
     wxFileDialog*& m_slot;
 };
 
-// Lets the toolkit handle what arrives until `done` holds, at most `ms`
-// milliseconds; whether it came to hold.
+// The name in the field of a save dialog on screen: the last part of the
+// path the dialog would return now.
+std::string NameField(const wxFileDialog& dlg)
+{
+    return U(wxFileName(dlg.GetPath()).GetFullName());
+}
+
+}  // namespace
+
 bool SettleUntil(const std::function<bool()>& done, int ms)
 {
     const wxLongLong end = wxGetLocalTimeMillis() + ms;
@@ -52,20 +59,10 @@ bool SettleUntil(const std::function<bool()>& done, int ms)
     return true;
 }
 
-// Lets the toolkit handle what arrived for a moment, as a user's pause.
 void Settle()
 {
     SettleUntil([] { return false; }, 300);
 }
-
-// The name in the field of a save dialog on screen: the last part of the
-// path the dialog would return now.
-std::string NameField(const wxFileDialog& dlg)
-{
-    return U(wxFileName(dlg.GetPath()).GetFullName());
-}
-
-}  // namespace
 
 std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogDesc& request)
 {

@@ -127,6 +127,23 @@ bool CWxHost::UserType(CWnd& wnd, const std::string& text)
     return false;
 }
 
+bool CWxHost::UserTypeKeys(CWnd& wnd, const std::string& text)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w)
+        return false;
+    if (wxWindow* top = wxGetTopLevelParent(w))
+        top->Raise();
+    w->SetFocus();
+    if (!SettleUntil([w] { return wxWindow::FindFocus() == w; }, 2000))
+        return false;
+    Settle();
+    wxUIActionSimulator keyboard;
+    keyboard.Text(text.c_str());
+    Settle();
+    return true;
+}
+
 bool CWxHost::UserClose(CWnd& wnd)
 {
     wxWindow* w = m->Widget(wnd);

@@ -451,3 +451,18 @@ TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
     EXPECT_EQ(host->WidgetHint(name), "Suchen …");
     EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("cue_banner.png")));
 }
+
+TEST_F(WxPresenter, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
+{
+    CSchauDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU));
+    host->Pump();
+    // The edit that has the focus first, and one the keyboard moves to.
+    for (UINT id : {IDC_NAME, IDC_ANZAHL}) {
+        CWnd& edit = *dlg.GetDlgItem(id);
+        ASSERT_TRUE(host->UserTypeKeys(edit, "Lena")) << id;
+        EXPECT_EQ(host->WidgetText(edit), "Lena") << id;
+        EXPECT_EQ(edit.GetWindowText(), "Lena") << id;
+        EXPECT_EQ(dlg.Count(id, EN_CHANGE), 4u) << id;
+    }
+}
