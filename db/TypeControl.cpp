@@ -153,8 +153,9 @@ BOOL ExchangeCheckBox(T& value, CWnd* pControl, BOOL bSave)
 }
 
 // A radio group shows the index of its checked button. The group runs from
-// the given first button through the following radio buttons up to the
-// next group-style window.
+// the given first button up to the next group-style window; other controls
+// between its buttons (the date beside a choice) are passed over and not
+// counted.
 BOOL ExchangeRadioGroup(CByte& value, CWnd* pControl, BOOL bSave)
 {
     if (value.GetControlKind() != CTRL_RADIO || !pControl)
@@ -165,18 +166,16 @@ BOOL ExchangeRadioGroup(CByte& value, CWnd* pControl, BOOL bSave)
         value.SetValue(0);
     LONG nIndex = 0;
     for (CWnd* pWnd = pControl;;) {
-        if (auto* pButton = dynamic_cast<CButton*>(pWnd)) {
+        auto* pButton = dynamic_cast<CButton*>(pWnd);
+        if (pButton && (pWnd == pControl || pButton->IsRadio())) {
             if (!bSave)
                 pButton->SetCheck(nIndex == value.GetValue() ? BST_CHECKED : BST_UNCHECKED);
             else if (pButton->GetCheck() == BST_CHECKED)
                 value.SetValue(nIndex);
+            ++nIndex;
         }
-        ++nIndex;
         pWnd = pWnd->GetWindow(GW_HWNDNEXT);
         if (!pWnd || (pWnd->GetStyle() & WS_GROUP) || pWnd == pControl)
-            break;
-        DWORD nLow = pWnd->GetStyle() & 0xFFFF;
-        if (nLow != BS_AUTORADIOBUTTON && nLow != BS_RADIOBUTTON)
             break;
     }
     if (bSave && value.IsEmpty() && !value.MayBeEmpty()) {

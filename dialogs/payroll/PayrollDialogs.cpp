@@ -10,6 +10,7 @@
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
+#include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
@@ -52,6 +53,7 @@ void RegisterPayrollTemplates()
     RegisterSchwerarbeitTemplates();
     RegisterRecordTemplates();
     RegisterAbrechnungStammTemplate();
+    RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
@@ -93,6 +95,8 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         CNachrichtDlg dlg(request.pRecord, request.pParent, request.nMode != 0);
         return dlg.DoModalEx();
     });
+    // A notification of the employee's remarks page.
+    registry.Register(DBID_NACHRICHT, Plain<CNachrichtStammDlg>());
     RegisterAenderungAnzeige();
     registry.Register(272, Plain<CPfaendungDlg>());
     // The deletion of past years asks for its year through this dialog; it

@@ -2,9 +2,12 @@
 
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeDialogs.h"
+#include "dialogs/master/employee/DienstnehmerStammDlg.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "forms/DialogRegistry.h"
 
 BOOL CDienstnehmerBemerkungDlg::EditRecordDialog()
 {
@@ -15,6 +18,17 @@ BOOL CDienstnehmerBemerkungDlg::EditRecordDialog()
         datum.AddMonths(2);
         datum.SubtractDays(1);
         CTypePtr<CSDate>(pNachricht, "Datum") = datum;
+    }
+    // The notification's own dialog (with its question about a date nobody
+    // is reminded of any more) belongs to the payroll dialogs, registered
+    // with the main view.
+    const CDienstnehmerStammDlg* pStamm = GetStammDlg();
+    const CDialogRegistry* pRegistry = pStamm ? pStamm->GetRegistry() : nullptr;
+    if (pRegistry && pRegistry->IsRegistered(DBID_NACHRICHT)) {
+        CDialogRequest request;
+        request.pRecord = pNachricht;
+        request.pParent = this;
+        return pRegistry->Run(DBID_NACHRICHT, request) == IDOK;
     }
     return RunChildRecordDialog(pNachricht, this);
 }

@@ -86,7 +86,8 @@ BOOL ScanEmployeeNumbers(CDBDatabase* pDatabase, const std::string& asked, LONG 
     return TRUE;
 }
 
-CDienstnehmerDlg::CDienstnehmerDlg(CDBData* pForm, CWnd* pParent) : CDBDlg(pForm, pParent, TRUE, TRUE, FALSE)
+CDienstnehmerDlg::CDienstnehmerDlg(CDBData* pForm, CWnd* pParent, const CDialogRegistry* pRegistry)
+    : CDBDlg(pForm, pParent, TRUE, TRUE, FALSE), m_pRegistry(pRegistry)
 {
     HandleCommand(IDC_DN_AUSGEREIHT, BN_CLICKED, [this] { OnAusgereiht(); });
     HandleCommand(IDC_DN_SORTIERUNG, BN_CLICKED, [this] { OnSortierung(); });
@@ -169,7 +170,7 @@ BOOL CDienstnehmerDlg::EditRecordDialog()
         return FALSE;
     // The dialog opens again after a refused number, with what was entered.
     for (;;) {
-        CDienstnehmerStammDlg dlg(pEmployee, this, FALSE);
+        CDienstnehmerStammDlg dlg(pEmployee, this, FALSE, m_pRegistry);
         if (dlg.DoModalEx() != IDOK)
             return FALSE;
         if (TakeNumber(pEmployee))

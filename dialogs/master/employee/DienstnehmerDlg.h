@@ -21,10 +21,14 @@
 #include <string>
 
 class CDBDatabase;
+class CDialogRegistry;
 
 class CDienstnehmerDlg : public CDBDlg {
 public:
-    CDienstnehmerDlg(CDBData* pForm, CWnd* pParent);
+    // The registry of the main view opens the dialogs of other layers that
+    // the employee's pages show (a notification); none in the tests of the
+    // master data alone.
+    CDienstnehmerDlg(CDBData* pForm, CWnd* pParent, const CDialogRegistry* pRegistry = nullptr);
 
     BOOL InitDialog() override;
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
@@ -45,6 +49,7 @@ private:
     BOOL TakeNumber(CDBData* pEmployee);
 
     std::string m_proposedNr;
+    const CDialogRegistry* m_pRegistry;
 };
 
 // One above the highest number of the employees, each number read as an

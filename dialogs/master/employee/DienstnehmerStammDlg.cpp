@@ -59,8 +59,9 @@ BOOL IsKeySet(CDBData* pRecord, const char* pszName) { return !IsEmpty(pRecord, 
 
 }  // namespace
 
-CDienstnehmerStammDlg::CDienstnehmerStammDlg(CDBData* pRecord, CWnd* pParent, BOOL bConversion)
-    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE), m_bConversion(bConversion)
+CDienstnehmerStammDlg::CDienstnehmerStammDlg(CDBData* pRecord, CWnd* pParent, BOOL bConversion,
+                                             const CDialogRegistry* pRegistry)
+    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE), m_bConversion(bConversion), m_pRegistry(pRegistry)
 {
     HandleCommand(IDC_DN_GEBURTSDATUM, EN_CHANGE, [this] { OnChangeGeburtsdatum(); });
     HandleCommand(IDC_DN_BETRIEB, CBN_SELCHANGE, [this] { OnBetriebChanged(FALSE); });

@@ -22,10 +22,12 @@
 #include "values/DateTime.h"
 
 class CComboData;
+class CDialogRegistry;
 
 class CDienstnehmerStammDlg : public CDBDlg {
 public:
-    CDienstnehmerStammDlg(CDBData* pRecord, CWnd* pParent, BOOL bConversion);
+    CDienstnehmerStammDlg(CDBData* pRecord, CWnd* pParent, BOOL bConversion,
+                          const CDialogRegistry* pRegistry = nullptr);
 
     BOOL InitDialog() override;
     CDBPageDlg* CreatePage(WORD nPageId) override;
@@ -34,6 +36,8 @@ public:
 
     BOOL IsNewRecord() const;
     BOOL IsConversion() const { return m_bConversion; }
+    // The registry the pages open dialogs of other layers through; may be null.
+    const CDialogRegistry* GetRegistry() const { return m_pRegistry; }
     // A new establishment (or force): the new-business period and the
     // workplace municipality come from the establishment.
     void OnBetriebChanged(BOOL bForce);
@@ -82,4 +86,5 @@ private:
     CDateTime GetPeriod() const;
 
     BOOL m_bConversion;
+    const CDialogRegistry* m_pRegistry;
 };

@@ -57,8 +57,8 @@ BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent)
 void RegisterEmployeeDialogs(CDialogRegistry& registry)
 {
     RegisterEmployeeTemplates();
-    registry.Register(IDD_DIENSTNEHMER_LISTE, [](const CDialogRequest& request) -> INT_PTR {
-        CDienstnehmerDlg dlg(request.pRecord, request.pParent);
+    registry.Register(IDD_DIENSTNEHMER_LISTE, [&registry](const CDialogRequest& request) -> INT_PTR {
+        CDienstnehmerDlg dlg(request.pRecord, request.pParent, &registry);
         return dlg.DoModalEx();
     });
 }

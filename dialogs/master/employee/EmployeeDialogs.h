@@ -30,7 +30,8 @@ BOOL EditBankAccount(CDBDlg& dialog);
 BOOL RunEinAustrittDialog(CDBData* pPeriod, CWnd* pParent, UINT nFocusCtrl, const CDateTime& birthDate,
                           const CDateTime& oldEintritt, const CDateTime& oldAustritt);
 // The record dialog of a row of a child table of the employee (an automatic
-// wage-type line, a notification, a rest period). TRUE when it ended with OK.
+// wage-type line, a rest period; a notification where the main view's
+// registry has no dialog of its own for it). TRUE when it ended with OK.
 BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent);
 
 // The employee list (169) for the main view's command 40205.

@@ -2,16 +2,23 @@
 
 #include "calc/LohnCalc.h"
 #include "db/DBData.h"
+#include "db/DBRecordset.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
+#include "dialogs/master/employee/MeldungReferenzDlg.h"
 #include "dialogs/master/employment/EinAustrittDefaults.h"
 #include "forms/ComboLists.h"
+#include "forms/NrSelection.h"
 #include "payroll/Abfrage.h"
 #include "util/MessageBox.h"
+#include "values/FormatSafe.h"
 #include "values/TypeBool.h"
 #include "values/TypeNum.h"
+#include "values/TypeText.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -156,6 +163,79 @@ const UINT kKrankengeldGroup[] = {
     1908, 1904, 1906, 1909, 1905, 1907, 4170, 4171, 4172, 4173, 4174, 4175, 4176, 4177, 4178, 4179,
 };
 
+// The controls of page 263 for a change up to the end of 2018, and those of
+// the reduced change from 2019.
+const UINT kAenderungBis2018[] = {
+    1760, 1864, 1865, 1761, 1763, 1762, 1866, 1765, 1766, 1857, 1867, 1868, 1869,
+    1870, 1759, 1769, 1770, 1771, 1772, 1773, 1767, 1768, 2004, 2005, 2006,
+};
+const UINT kAenderungAb2019[] = {4213, 4214, 4215, 4216};
+
+// What "Felder leeren" clears on page 263: the flags of the changes, then
+// their dates, each with its control.
+struct BoundField {
+    const char* pszField;
+    UINT nCtrlId;
+};
+
+const BoundField kAenderungFlags[] = {
+    {"NameAend", 1760},        {"BerufAend", 1864},         {"BeschaeftigungsortAend", 1865},
+    {"AdresseAend", 1761},     {"VollversicherungAend", 1763}, {"AngestellterAend", 1762},
+    {"LehrzeitAend", 1866},    {"SVGruppeAend", 1765},      {"MVAend", 1857},
+    {"UmlagenAend", 1867},     {"GesetzAend", 1868},        {"VerwandtAend", 1869},
+    {"BeteiligtAend", 1870},   {"EntgeltAend", 1759},       {"LehrjahrAend", 1769},
+    {"LehrjahrEndeAend", 1770}, {"LehrlingEndeAend", 1771}, {"PruefungAend", 1772},
+    {"KuendigungsentschAend", 1767}, {"ErsatzleistungAend", 1768}, {"UnbUrlaubEnde", 2006},
+    {"Red_Beschaeftigungsbereich", 4213}, {"Red_Geringfuegigkeit", 4214}, {"Red_FreierDienstvertrag", 4215},
+    {"Red_BetrieblicheVorsorge", 4216},
+};
+const BoundField kAenderungDates[] = {
+    {"Aenderung", 1599},    {"AenderungBis", 4203},    {"UnbUrlaubVon", 2004},
+    {"UnbUrlaubBis", 2005}, {"SVGruppeAendVon", 1766}, {"PruefungAmAend", 1773},
+};
+
+// Deregistration reasons for which the levy is not due (box 2401 unticked);
+// for every other reason the clerk decides.
+const LONG kGrundOhneAbgabe[] = {2, 6, 7, 8, 9, 13, 15, 16, 22, 24, 25, 27};
+// Deregistration reasons whose end under labour law is not printed.
+const LONG kGrundOhneArbeitsrechtlichesEnde[] = {7, 8, 9, 11, 12, 15, 23, 29};
+
+// The controls of page 326 that its "aktiviert" box opens and closes: every
+// input control but the box itself.
+const UINT kWochengeldGroup[] = {
+    4137, 4138, 4110, 4111, 4112, 4115, 4099, 4113, 4114, 4139, 4100, 4101, 4102, 4103, 4131, 4104, 4130,
+    4260, 4261, 4273, 4274, 4275, 4105, 4106, 4116, 4117, 4118, 4119, 4120, 4121, 4122, 4123, 4124, 4125,
+    4126, 4127, 4128, 4129, 4142, 4108, 4107, 4262, 4263, 4132, 4133, 4134, 4140, 4141, 4135, 4136,
+};
+
+template <size_t N>
+bool Contains(const LONG (&keys)[N], LONG key)
+{
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+BYTE ByteOf(CDBData* pRecord, const char* pszName)
+{
+    const CTypePtr<CByte> value(pRecord, pszName);
+    return value.IsEmpty() ? BYTE{0} : value.GetValue();
+}
+
+// The first nMax characters of a UTF-8 text.
+std::string CutChars(const std::string& text, size_t nMax)
+{
+    size_t nChars = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && nChars++ == nMax)
+            return text.substr(0, i);
+    return text;
+}
+
+BOOL IsNewRow(CDBData* pRecord)
+{
+    const CDBRecordset* pRecordset = pRecord ? pRecord->GetRecordset() : nullptr;
+    return pRecordset && pRecordset->IsOpen() && pRecordset->IsAddingNew();
+}
+
 }  // namespace
 
 BOOL CEinAustrittPageDlg::InitDialog()
@@ -164,6 +244,112 @@ BOOL CEinAustrittPageDlg::InitDialog()
         if (list.nPage == GetDlgID())
             std::unique_ptr<CComboData>(list.make())->FillComboBox(this, list.pszField);
     return CDBPageDlg::InitDialog();
+}
+
+CEinAustrittAnmeldungDlg::CEinAustrittAnmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittPageDlg(pRecord, pOwner)
+{
+    HandleCommand(IDC_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
+    HandleCommand(IDC_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
+    HandleCommand(1435, BN_CLICKED, [this] { OnBeteiligt(); });
+    HandleCommand(2233, BN_CLICKED, [this] { OnEintrittHistorie(); });
+}
+
+BOOL CEinAustrittAnmeldungDlg::InitDialog()
+{
+    if (!CEinAustrittPageDlg::InitDialog())
+        return FALSE;
+    EnableControl(2231, IsTrue(GetRecord(), "EintrittHistorieAktiv"));
+    return TRUE;
+}
+
+void CEinAustrittAnmeldungDlg::OnBeteiligt()
+{
+    if (!UpdateControl(TRUE, 1435))
+        return;
+    const BOOL bBeteiligt = IsTrue(GetRecord(), "Beteiligt");
+    const UINT ids[] = {1436, 1856};
+    EnableControls(ids, 2, bBeteiligt);
+    if (bBeteiligt)
+        GotoControl(1436);
+}
+
+void CEinAustrittAnmeldungDlg::OnEintrittHistorie()
+{
+    if (!UpdateControl(TRUE, 2233))
+        return;
+    CDBData* r = GetRecord();
+    const BOOL bAktiv = IsTrue(r, "EintrittHistorieAktiv");
+    EnableControl(2231, bAktiv);
+    if (bAktiv && IsEmptyField(r, "EintrittHistorie")) {
+        CTypePtr<CSDate>(r, "EintrittHistorie") = DateOf(r, "Eintritt");
+        UpdateControl(FALSE, 2231);
+    }
+}
+
+CEinAustrittAendmeldungDlg::CEinAustrittAendmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittPageDlg(pRecord, pOwner)
+{
+    HandleCommand(1599, EN_KILLFOCUS, [this] { OnAenderung(); });
+    HandleCommand(1765, BN_CLICKED, [this] { EnableSVGruppeAend(FALSE, TRUE); });
+    HandleCommand(1772, BN_CLICKED, [this] { EnablePruefungAend(FALSE, TRUE); });
+    HandleCommand(2293, BN_CLICKED, [this] { OnFelderLeeren(); });
+}
+
+void CEinAustrittAendmeldungDlg::OnAenderung()
+{
+    if (!UpdateControl(TRUE, 1599))
+        return;
+    if (GetDlgItemText(1599).empty()) {
+        for (UINT id : kAenderungBis2018)
+            EnableControl(id, FALSE);
+        for (UINT id : kAenderungAb2019)
+            EnableControl(id, FALSE);
+        return;
+    }
+    const BOOL bBis2018 = DateOf(GetRecord(), "Aenderung") < kReducedChangeFrom;
+    for (UINT id : kAenderungBis2018)
+        EnableControl(id, bBis2018);
+    for (UINT id : kAenderungAb2019)
+        EnableControl(id, !bBis2018);
+    if (bBis2018) {
+        EnableSVGruppeAend(FALSE, FALSE);
+        EnablePruefungAend(FALSE, FALSE);
+    }
+}
+
+void CEinAustrittAendmeldungDlg::EnableDetail(UINT nBoxId, const char* pszField, UINT nDetailId,
+                                              BOOL bForceDisable, BOOL bFocus)
+{
+    if (!UpdateControl(TRUE, nBoxId))
+        return;
+    const BOOL bOpen = !bForceDisable && IsTrue(GetRecord(), pszField);
+    if (EnableControl(nDetailId, bOpen) && bOpen && bFocus)
+        GotoControl(nDetailId);
+}
+
+void CEinAustrittAendmeldungDlg::EnableSVGruppeAend(BOOL bForceDisable, BOOL bFocus)
+{
+    EnableDetail(1765, "SVGruppeAend", 1766, bForceDisable, bFocus);
+}
+
+void CEinAustrittAendmeldungDlg::EnablePruefungAend(BOOL bForceDisable, BOOL bFocus)
+{
+    EnableDetail(1772, "PruefungAend", 1773, bForceDisable, bFocus);
+}
+
+void CEinAustrittAendmeldungDlg::OnFelderLeeren()
+{
+    CDBData* r = GetRecord();
+    for (const BoundField& flag : kAenderungFlags) {
+        CTypePtr<CBool>(r, flag.pszField) = FALSE;
+        UpdateControl(FALSE, flag.nCtrlId);
+    }
+    for (const BoundField& date : kAenderungDates) {
+        r->FindField(date.pszField)->SetEmpty();
+        UpdateControl(FALSE, date.nCtrlId);
+    }
+    OnAenderung();
 }
 
 CEinAustrittUrlaubPageDlg::CEinAustrittUrlaubPageDlg(CDBData* pRecord, CWndDBExt* pOwner, WORD nOtherPage)
@@ -197,6 +383,101 @@ void CEinAustrittUrlaubPageDlg::OnUrlaubTageChanged()
     pOther->m_bMirroring = TRUE;
     pOther->SetDlgItemText(1595, GetDlgItemText(1595));
     pOther->m_bMirroring = FALSE;
+}
+
+CEinAustrittAbmeldungDlg::CEinAustrittAbmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittUrlaubPageDlg(pRecord, pOwner, CEinAustrittStammDlg::IDD_ARBEITSBESCH)
+{
+    HandleCommand(1157, CBN_SELCHANGE, [this] { OnGrund(FALSE); });
+    HandleCommand(1302, BN_CLICKED, [this] { OnMalus(); });
+    HandleCommand(2234, BN_CLICKED, [this] { OnEntgeltAnspruchHistorie(); });
+}
+
+BOOL CEinAustrittAbmeldungDlg::InitDialog()
+{
+    CDBData* r = GetRecord();
+    if (!CEinAustrittPageDlg::InitDialog())
+        return FALSE;
+    EnableControl(2232, IsTrue(r, "EntgeltAnspruchHistorieAktiv"));
+    if (IsNewRow(r) || IsEmptyField(r, "Austritt")) {
+        SetAufloesungsAbgabeDefault();
+        return TRUE;
+    }
+    // An exit entered for the first time gets the default; a stored exit
+    // keeps the stored decision.
+    CDBData stored(DBID_EINAUSTRITT, r->GetDatabase());
+    if (!stored.SeekKey(KeyOf(r, "EinAustrittNr")))
+        return FALSE;
+    if (IsEmptyField(&stored, "Austritt"))
+        SetAufloesungsAbgabeDefault();
+    return TRUE;
+}
+
+void CEinAustrittAbmeldungDlg::SetAufloesungsAbgabeDefault()
+{
+    const CTypePtr<CKey> grund(GetRecord(), "Grund");
+    const BOOL bKeine = !grund.IsEmpty() && Contains(kGrundOhneAbgabe, static_cast<LONG>(grund.GetValue()));
+    CheckDlgButton(2401, bKeine ? BST_UNCHECKED : BST_INDETERMINATE);
+}
+
+void CEinAustrittAbmeldungDlg::SetAustrittAusgebenDefault()
+{
+    if (!UpdateControl(TRUE, 2003))
+        return;
+    if (IsEmptyField(GetRecord(), "Austritt"))
+        CheckDlgButton(2003, BST_CHECKED);
+}
+
+void CEinAustrittAbmeldungDlg::OnGrund(BOOL bInitialising)
+{
+    if (!UpdateControl(TRUE, 1157))
+        return;
+    CDBData* r = GetRecord();
+    const LONG nGrund = KeyOf(r, "Grund");
+    if (!bInitialising) {
+        CheckDlgButton(2003, Contains(kGrundOhneArbeitsrechtlichesEnde, nGrund) ? BST_UNCHECKED : BST_CHECKED);
+        CTypePtr<CKey> grundAE(r, "GrundAEBestaetigung");
+        CTypePtr<CBaseText> grundAEText(r, "GrundAEBestaetigungText");
+        if (nGrund != EMPTY_LONG && CArbeitsEngeltbestaetigungGrundKrankG().HasKey(nGrund)) {
+            grundAE = nGrund;
+            grundAEText = std::string();
+        } else {
+            grundAE = 0;
+            grundAEText = CutChars(CAbmeldungGrund().GetReasonText(nGrund), 50);
+        }
+        if (auto* pAE = dynamic_cast<CEinAustrittArbeitEntgeltB*>(m_pStamm->FindPage(
+                CEinAustrittStammDlg::IDD_AE_KRANKENGELD))) {
+            if (!pAE->UpdateControl(FALSE, 2350) || !pAE->UpdateControl(FALSE, 2351))
+                return;
+            pAE->OnGrund(FALSE);
+        }
+        SetAufloesungsAbgabeDefault();
+    }
+    const BOOL bSonstige = nGrund == 0;
+    if (EnableControl(1462, bSonstige) && bSonstige && !bInitialising)
+        GotoControl(1462);
+}
+
+void CEinAustrittAbmeldungDlg::OnMalus()
+{
+    if (!UpdateControl(TRUE, 1302))
+        return;
+    const BOOL bMalus = IsTrue(GetRecord(), "SVMalus");
+    if (EnableControl(1439, bMalus) && bMalus)
+        GotoControl(1439);
+}
+
+void CEinAustrittAbmeldungDlg::OnEntgeltAnspruchHistorie()
+{
+    if (!UpdateControl(TRUE, 2234))
+        return;
+    CDBData* r = GetRecord();
+    const BOOL bAktiv = IsTrue(r, "EntgeltAnspruchHistorieAktiv");
+    EnableControl(2232, bAktiv);
+    if (bAktiv && IsEmptyField(r, "EntgeltAnspruchHistorie")) {
+        CTypePtr<CSDate>(r, "EntgeltAnspruchHistorie") = DateOf(r, "Entgeltanspruch");
+        UpdateControl(FALSE, 2232);
+    }
 }
 
 CEinAustrittABDlg::CEinAustrittABDlg(CDBData* pRecord, CWndDBExt* pOwner)
@@ -233,9 +514,13 @@ BOOL CEinAustrittArbeitEntgeltB::InitDialog()
     if (!CEinAustrittPageDlg::InitDialog())
         return FALSE;
     OnGrund(FALSE);
-    // The employee's special-payment entitlement is shown, never edited.
+    // The employee's special-payment entitlement is shown, never edited. An
+    // employee not stored yet has none to show (and is no error).
     CDBData employee(DBID_DIENSTNEHMER, GetRecord()->GetDatabase());
-    const BOOL bSZ = employee.SeekKey(KeyOf(GetRecord(), "DienstnehmerNr")) && IsTrue(&employee, "SZAnspruch");
+    const LONG nEmployee = KeyOf(GetRecord(), "DienstnehmerNr");
+    const BOOL bSZ = nEmployee != EMPTY_LONG &&
+                     employee.SetFilter(FormatSafe("DienstnehmerNr = %ld", static_cast<long>(nEmployee))) &&
+                     !employee.IsEOF() && IsTrue(&employee, "SZAnspruch");
     CheckDlgButton(1879, bSZ ? BST_CHECKED : BST_UNCHECKED);
     EnableControl(1879, FALSE);
     OnSachbezuege();
@@ -276,6 +561,139 @@ void CEinAustrittArbeitEntgeltB::OnAktiviert()
     }
 }
 
+CEinAustrittArbeitEntgeltBWochG::CEinAustrittArbeitEntgeltBWochG(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittPageDlg(pRecord, pOwner)
+{
+    HandleCommand(4142, BN_CLICKED, [this] { OnSZAnspruch(); });
+    HandleCommand(4130, BN_CLICKED, [this] { OnSachbezuegeWeiter(); });
+    HandleCommand(4273, BN_CLICKED, [this] { OnPraemien(); });
+    HandleCommandRange(4110, 4112, [this](UINT) { OnGeloestMit(); });
+    HandleCommandRange(4132, 4134, [this](UINT) { OnFortbezug(); });
+    HandleCommandRange(4140, 4141, [this](UINT) { OnFortbezug(); });
+    HandleCommand(4279, BN_CLICKED, [this] { OnAktiviert(); });
+}
+
+BOOL CEinAustrittArbeitEntgeltBWochG::InitDialog()
+{
+    if (!CEinAustrittPageDlg::InitDialog())
+        return FALSE;
+    OnGeloestMit();
+    OnFortbezug();
+    OnSZAnspruch();
+    OnSachbezuegeWeiter();
+    OnPraemien();
+    OnAktiviert();
+    return TRUE;
+}
+
+void CEinAustrittArbeitEntgeltBWochG::OnGeloestMit()
+{
+    if (!UpdateControl(TRUE, 4110))
+        return;
+    CDBData* r = GetRecord();
+    const BYTE nGeloest = ByteOf(r, "WochGGeloestMit");
+    EnableControl(4115, nGeloest == 1);
+    EnableControl(4099, nGeloest == 2);
+    EnableControl(4139, nGeloest != 0);
+    if (nGeloest == 1 || nGeloest == 2)
+        GotoControl(nGeloest == 1 ? 4115 : 4099);
+    if (nGeloest == 1)
+        return;
+    // Pragmatised: the reason is fixed; not resolved: there is none.
+    CTypePtr<CKey> grund(r, "WochGGrundAEBestaetigung");
+    if (nGeloest == 2)
+        grund = 10;
+    else
+        grund.SetEmpty();
+    UpdateControl(FALSE, 4139);
+    EnableControl(4139, FALSE);
+}
+
+void CEinAustrittArbeitEntgeltBWochG::OnFortbezug()
+{
+    if (!UpdateControl(TRUE, 4132))
+        return;
+    const BOOL bFortbezug = ByteOf(GetRecord(), "WochGFortbezug") != 0;
+    EnableControl(4140, bFortbezug);
+    EnableControl(4141, bFortbezug);
+    if (!UpdateControl(TRUE, 4140))
+        return;
+    const BYTE nArt = ByteOf(GetRecord(), "WochGAnspruchsArt");
+    EnableControl(4135, bFortbezug && nArt == 0);
+    EnableControl(4136, bFortbezug && nArt == 1);
+}
+
+void CEinAustrittArbeitEntgeltBWochG::OnSZAnspruch()
+{
+    if (!UpdateControl(TRUE, 4142))
+        return;
+    const BOOL bAnspruch = IsTrue(GetRecord(), "WochGSZAnspruch");
+    EnableControl(4108, bAnspruch);
+    EnableControl(4107, bAnspruch);
+}
+
+void CEinAustrittArbeitEntgeltBWochG::OnSachbezuegeWeiter()
+{
+    if (!UpdateControl(TRUE, 4130))
+        return;
+    const BOOL bWeiter = IsTrue(GetRecord(), "WochGSachbezuegeWeiter");
+    EnableControl(4260, bWeiter);
+    EnableControl(4261, bWeiter);
+}
+
+void CEinAustrittArbeitEntgeltBWochG::OnPraemien()
+{
+    if (UpdateControl(TRUE, 4273))
+        EnableControl(4274, IsTrue(GetRecord(), "WochGPraemProvEnth"));
+}
+
+void CEinAustrittArbeitEntgeltBWochG::OnAktiviert()
+{
+    if (!UpdateControl(TRUE, 4279))
+        return;
+    const BOOL bAktiviert = IsTrue(GetRecord(), "AEWochGAktiviert");
+    for (UINT id : kWochengeldGroup)
+        EnableControl(id, bAktiviert);
+    if (!bAktiviert)
+        return;
+    OnGeloestMit();
+    OnFortbezug();
+    OnSZAnspruch();
+    OnSachbezuegeWeiter();
+    OnPraemien();
+}
+
+CEinAustrittSonstiges::CEinAustrittSonstiges(CDBData* pRecord, CWndDBExt* pOwner)
+    : CEinAustrittPageDlg(pRecord, pOwner)
+{
+    HandleCommand(4205, BN_CLICKED, [this] { ChooseReferenz(TRUE); });
+    HandleCommand(4206, BN_CLICKED, [this] { ChooseReferenz(FALSE); });
+}
+
+void CEinAustrittSonstiges::ChooseReferenz(BOOL bAnmeldung)
+{
+    CDBData* r = GetRecord();
+    CDBData form(DBID_MELDUNGREFERENZ_AUSWAHL, r->GetDatabase());
+    CDBData* pReferenzen = form.GetField(0)->GetLookupRecord();
+    if (!pReferenzen || !pReferenzen->ClearFilter() ||
+        !pReferenzen->SetFilter(FormatSafe("DienstnehmerNr = %ld AND (Typ = '%s' OR Typ = '%s')",
+                                           static_cast<long>(KeyOf(r, "DienstnehmerNr")),
+                                           bAnmeldung ? "M3" : "M4", bAnmeldung ? "M8" : "M9")))
+        return;
+    CNrSelection selection;
+    CMeldungReferenzDlg dlg(&form, &selection, this);
+    if (dlg.DoModalEx() != IDOK)
+        return;
+    const UINT nEdit = bAnmeldung ? 4207 : 4208;
+    CTypePtr<CBaseText> referenz(r, bAnmeldung ? "ReferenzAnmeldung" : "ReferenzAbmeldung");
+    referenz.SetEmpty();
+    if (selection.GetCount() == 1 &&
+        pReferenzen->SetFilter(FormatSafe("MeldungReferenzNr=%lu", static_cast<unsigned long>(selection.m_numbers[0]))) &&
+        !pReferenzen->IsEOF())
+        referenz = CTypePtr<CBaseText>(pReferenzen, "Referenz").GetValue();
+    UpdateControl(FALSE, nEdit);
+}
+
 void EnableAnderesGesetz(CWndDBExt& form, CDBData* pRecord)
 {
     if (!form.UpdateControl(TRUE, IDC_GESETZ))
@@ -313,12 +731,20 @@ WORD CEinAustrittStammDlg::MapLayoutID(WORD nDlgId) { return m_bFallweise ? WORD
 CDBPageDlg* CEinAustrittStammDlg::CreatePage(WORD nPageId)
 {
     switch (nPageId) {
+    case IDD_ANMELDUNG:
+        return new CEinAustrittAnmeldungDlg(GetRecord(), this);
+    case IDD_AENDMELDUNG:
+        return new CEinAustrittAendmeldungDlg(GetRecord(), this);
     case IDD_ABMELDUNG:
-        return new CEinAustrittUrlaubPageDlg(GetRecord(), this, IDD_ARBEITSBESCH);
+        return new CEinAustrittAbmeldungDlg(GetRecord(), this);
     case IDD_ARBEITSBESCH:
         return new CEinAustrittABDlg(GetRecord(), this);
     case IDD_AE_KRANKENGELD:
         return new CEinAustrittArbeitEntgeltB(GetRecord(), this);
+    case IDD_AE_WOCHENGELD:
+        return new CEinAustrittArbeitEntgeltBWochG(GetRecord(), this);
+    case IDD_SONSTIGES:
+        return new CEinAustrittSonstiges(GetRecord(), this);
     default:
         return new CEinAustrittPageDlg(GetRecord(), this);
     }
@@ -335,8 +761,23 @@ BOOL CEinAustrittStammDlg::InitDialog()
         EnableVerwandtGrund(*this, GetRecord());
         return TRUE;
     }
-    if (auto* pAB = dynamic_cast<CEinAustrittABDlg*>(FindPage(IDD_ARBEITSBESCH)))
+    if (auto* pAnmeldung = dynamic_cast<CEinAustrittAnmeldungDlg*>(FindPage(IDD_ANMELDUNG))) {
+        EnableAnderesGesetz(*pAnmeldung, GetRecord());
+        EnableVerwandtGrund(*pAnmeldung, GetRecord());
+        pAnmeldung->OnBeteiligt();
+    }
+    if (auto* pAbmeldung = dynamic_cast<CEinAustrittAbmeldungDlg*>(FindPage(IDD_ABMELDUNG))) {
+        pAbmeldung->OnGrund(TRUE);
+        pAbmeldung->OnMalus();
+        pAbmeldung->SetAustrittAusgebenDefault();
+        pAbmeldung->OnUrlaub();
+    }
+    if (auto* pAB = dynamic_cast<CEinAustrittABDlg*>(FindPage(IDD_ARBEITSBESCH))) {
         pAB->OnGrundAB();
+        pAB->OnUrlaub();
+    }
+    if (auto* pAE = dynamic_cast<CEinAustrittArbeitEntgeltB*>(FindPage(IDD_AE_KRANKENGELD)))
+        pAE->OnGrund(FALSE);
     return TRUE;
 }
 
@@ -552,7 +993,7 @@ BOOL CEinAustrittStammDlg::NoteExitMonthPayroll()
     CDBData* r = GetRecord();
     const CDateTime austritt = DateOf(r, "Austritt");
     // A row not yet stored has no exit to change.
-    const BOOL bChanged = !m_storedEintritt.IsEmpty() && austritt != m_storedAustritt;
+    const BOOL bChanged = !IsNewRow(r) && austritt != m_storedAustritt;
     CAbfrage query(DBID_VABRECHNUNGSELBESMONAT, r->GetDatabase());
     CDateTime month = austritt;
     month.SetFirstDayOfMonth();
@@ -644,7 +1085,7 @@ BOOL CEinAustrittStammDlg::CanClose()
     }
     if (!m_bFallweise && !CheckReducedChange())
         return FALSE;
-    if (m_storedEintritt.IsEmpty() && !NoteGarnishments())
+    if (IsNewRow(r) && !NoteGarnishments())
         return FALSE;
     if (IsEmptyField(r, "Austritt"))
         return TRUE;

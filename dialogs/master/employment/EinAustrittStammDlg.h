@@ -22,6 +22,33 @@ public:
     BOOL InitDialog() override;
 };
 
+// Page 185 "Anmeldung": the participation and the correction of the
+// registration open their fields when ticked.
+class CEinAustrittAnmeldungDlg : public CEinAustrittPageDlg {
+public:
+    CEinAustrittAnmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner);
+
+    BOOL InitDialog() override;
+    void OnBeteiligt();
+    void OnEintrittHistorie();
+};
+
+// Page 263 "Änderungsm.": the change date decides which of the two change
+// registrations is open, the one up to the end of 2018 or the reduced one
+// from 2019; "Felder leeren" clears every change.
+class CEinAustrittAendmeldungDlg : public CEinAustrittPageDlg {
+public:
+    CEinAustrittAendmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner);
+
+    void OnAenderung();
+    void EnableSVGruppeAend(BOOL bForceDisable, BOOL bFocus);
+    void EnablePruefungAend(BOOL bForceDisable, BOOL bFocus);
+    void OnFelderLeeren();
+
+private:
+    void EnableDetail(UINT nBoxId, const char* pszField, UINT nDetailId, BOOL bForceDisable, BOOL bFocus);
+};
+
 // Pages 186 and 187 both show the holiday compensation (radios 1610-1615,
 // "Werktage" 1595): the days are open while it was paid, and each page
 // mirrors what is typed into its "Werktage" to the other.
@@ -31,12 +58,30 @@ public:
 
     void OnUrlaub();
 
+protected:
+    CWndDBExt* m_pStamm;
+
 private:
     void OnUrlaubTageChanged();
 
-    CWndDBExt* m_pStamm;
     WORD m_nOtherPage;
     BOOL m_bMirroring = FALSE;
+};
+
+// Page 186 "Abmeldung": the reason of the deregistration sets the reason of
+// the confirmation for sickness benefit, the termination levy's default and
+// whether the end under labour law is printed.
+class CEinAustrittAbmeldungDlg : public CEinAustrittUrlaubPageDlg {
+public:
+    CEinAustrittAbmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner);
+
+    BOOL InitDialog() override;
+    // bInitialising: at opening only "sonstige Gründe:" follows the reason.
+    void OnGrund(BOOL bInitialising);
+    void OnMalus();
+    void OnEntgeltAnspruchHistorie();
+    void SetAufloesungsAbgabeDefault();
+    void SetAustrittAusgebenDefault();
 };
 
 // Page 187 "Arbeitsbesch.": the paragraph of a dismissal or early exit and
@@ -58,6 +103,33 @@ public:
     void OnGrund(BOOL bFocus);
     void OnSachbezuege();
     void OnAktiviert();
+};
+
+// Page 326 "A&&E für Wocheng.": like page 188, open while activated, each
+// control then by its own rule.
+class CEinAustrittArbeitEntgeltBWochG : public CEinAustrittPageDlg {
+public:
+    CEinAustrittArbeitEntgeltBWochG(CDBData* pRecord, CWndDBExt* pOwner);
+
+    BOOL InitDialog() override;
+    void OnGeloestMit();
+    void OnFortbezug();
+    void OnSZAnspruch();
+    void OnSachbezuegeWeiter();
+    void OnPraemien();
+    void OnAktiviert();
+};
+
+// Page 402 "Sonstiges": the reference of a sent registration or
+// deregistration that the exports use instead of the newest one, chosen
+// from the references of the employee's messages.
+class CEinAustrittSonstiges : public CEinAustrittPageDlg {
+public:
+    CEinAustrittSonstiges(CDBData* pRecord, CWndDBExt* pOwner);
+
+    // bAnmeldung: a registration ("M3", "M8"), else a deregistration ("M4",
+    // "M9").
+    void ChooseReferenz(BOOL bAnmeldung);
 };
 
 class CEinAustrittStammDlg : public CDBDlg {

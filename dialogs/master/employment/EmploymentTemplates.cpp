@@ -15,5 +15,6 @@ void RegisterEmploymentTemplates()
         &g_EinAustrittArbeitEntgeltBTemplate,
         &g_EinAustrittArbeitEntgeltBWochGTemplate,
         &g_EinAustrittSonstigesTemplate,
+        &g_StornoAvisoAnAbmeldungTemplate,
     });
 }

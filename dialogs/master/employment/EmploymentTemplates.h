@@ -2,7 +2,8 @@
 // periods, one data file each in data/, laid out from the order of their
 // controls: the dependant 154 with its family-bonus page 406 and the
 // family-bonus period 405; the entry/exit record 184 with its seven pages
-// and its one-page form 306 for casual workers. They share the styles of
+// and its one-page form 306 for casual workers; the cancellation of a
+// minimum-data registration 322. They share the styles of
 // the employee dialogs' templates.
 #pragma once
 
@@ -20,6 +21,7 @@ extern const DialogTemplate g_EinAustrittABTemplate;               // 187
 extern const DialogTemplate g_EinAustrittArbeitEntgeltBTemplate;   // 188
 extern const DialogTemplate g_EinAustrittArbeitEntgeltBWochGTemplate;  // 326
 extern const DialogTemplate g_EinAustrittSonstigesTemplate;        // 402
+extern const DialogTemplate g_StornoAvisoAnAbmeldungTemplate;      // 322
 
 // Registers every template above (again: a later registration replaces).
 void RegisterEmploymentTemplates();

@@ -9,6 +9,7 @@
 #include "dialogs/master/wagetypes/LohnartCalcDlg.h"
 #include "dialogs/payroll/garnishment/GarnishmentIds.h"
 #include "dialogs/payroll/garnishment/PfaendungUebersichtDlg.h"
+#include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
 #include "dialogs/payroll/record/NachrichtDlg.h"
 #include "forms/DialogRegistry.h"
@@ -16,6 +17,7 @@
 #include "forms/SharedHandlers.h"
 #include "payroll/Aufrollung.h"
 #include "payroll/Berechnung.h"
+#include "payroll/COV19Lohnarten.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "platform/ui/ListCtrl.h"
 #include "util/AppLog.h"
@@ -161,6 +163,7 @@ CAbrechnungStammDlg::CAbrechnungStammDlg(CDBData* pRecord, CWnd* pParent, BOOL b
     HandleCommand(IDC_ABR_NACHRICHTEN, BN_CLICKED, [this] { OnNachrichten(); });
     HandleCommand(IDC_ABR_AENDERUNGEN, BN_CLICKED, [this] { OnAenderungen(); });
     HandleCommand(IDC_ABR_PFAENDUNG, BN_CLICKED, [this] { OnPfaendung(); });
+    HandleCommand(IDC_ABR_COVID, BN_CLICKED, [this] { OnCOV19Kurzarbeit(); });
     BindResizableDialog(*this, m_resize);
 }
 
@@ -222,8 +225,6 @@ BOOL CAbrechnungStammDlg::InitDialog()
     m_bAustritt = einAustritt && !CTypePtr<CSDate>(einAustritt, "Austritt").IsEmpty();
     if (CWnd* covid = GetDlgItem(IDC_ABR_COVID))
         covid->ShowWindow(m_bCovid ? SW_SHOW : SW_HIDE);
-    // The COVID-19 short-time work dialog is not part of this program yet.
-    EnableControl(IDC_ABR_COVID, FALSE);
 
     SetInitialSort(0, FALSE);
     if (!CDBDlg::InitDialog())
@@ -588,6 +589,186 @@ void CAbrechnungStammDlg::OnPfaendung()
         dlg.DoModalEx();
     }
     UpdateControls(TRUE);
+}
+
+// ---- COVID-19 short-time work ---------------------------------------------------------------------
+
+namespace {
+
+// The wage types of the three COVID-19 groups: the last of each group, 0
+// when the group has none. FALSE when the wage types cannot be read.
+BOOL FindeCOV19Lohnarten(CDBDatabase* db, LONG (&lohnarten)[3])
+{
+    using TGruppe = BOOL (*)(const CTypePtr<CByte>&, const CTypePtr<CByte>&, const CTypePtr<CByte>&,
+                             const CTypePtr<CBool>&);
+    const TGruppe gruppen[3] = {IsCOV19Gruppe1, IsCOV19Gruppe2, IsCOV19Gruppe3};
+    std::fill(std::begin(lohnarten), std::end(lohnarten), 0);
+    CDBData lohnart(DBID_LOHNART, db);
+    if (!lohnart.Open() || !lohnart.MoveFirst())
+        return FALSE;
+    while (!lohnart.IsEOF()) {
+        const CTypePtr<CByte> sv(&lohnart, "SV");
+        const CTypePtr<CByte> mv(&lohnart, "MV");
+        const CTypePtr<CByte> lst(&lohnart, "LSt");
+        const CTypePtr<CBool> keineBasis(&lohnart, "COV19KeineBasis");
+        for (int i = 0; i < 3; ++i)
+            if (gruppen[i](sv, mv, lst, keineBasis))
+                lohnarten[i] = lohnart.KeyValue();
+        if (!lohnart.MoveNext())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL IstBasisLohnart(CDBData* lohnart)
+{
+    const auto art = [lohnart](const char* name) {
+        const CTypePtr<CByte> field(lohnart, name);
+        return static_cast<BYTE>(field.IsEmpty() ? 0 : field.GetValue());
+    };
+    return IsCOV19BasisLohnart(art("SV"), art("LSt"), art("MV"), Flag(lohnart, "COV19KeineBasis"));
+}
+
+}  // namespace
+
+// Offers to mark the first line of a COVID-19 basis wage type as inside the
+// gross guarantee and recalculates the record with it. FALSE when a step
+// failed (the error text is set).
+BOOL CAbrechnungStammDlg::MarkiereErsteBasisLohnart()
+{
+    CDBData* line = GetListDataRecord();
+    CDBData* lohnart = FindDBData(DBID_LOHNART);
+    if (!line || !lohnart || !line->MoveFirst())
+        return FALSE;
+    for (; !line->IsEOF(); line->MoveNext()) {
+        if (!lohnart->SeekKey(Lies(line, "LohnartNr")))
+            return FALSE;
+        if (!IstBasisLohnart(lohnart))
+            continue;
+        std::string name;
+        lohnart->GetDisplayText(name, FALSE, TRUE);
+        if (MessageBoxF(MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2,
+                        "Sie haben keine Lohnarten mit der Option 'Innerhalb Covid-KUA Bruttogarantie' markiert. Um "
+                        "eine korrekte Covid-KUA-Abrechnung erstellen zu können, muss bei mindestens einer Lohnart die "
+                        "Option gesetzt sein. Soll die Option für die erste laufende Lohnart '%s' automatisch gesetzt "
+                        "werden?%s",
+                        name.c_str(),
+                        m_calc.AnzahlEigeneLohnarten >= 2
+                            ? "\n\nBitte beachten Sie, dass die Option bei anderen Lohnarten u.U. selbst setzen müssen!"
+                            : "") != IDYES)
+            return TRUE;
+        if (!line->Edit())
+            return FALSE;
+        CTypePtr<CBool>(line, "COV19InnerhalbBruttoGarantie") = TRUE;
+        return line->Update() && DoBerechnung(&m_calc, -1, -1, TRUE);
+    }
+    return TRUE;
+}
+
+BOOL CAbrechnungStammDlg::ApplyCOV19GroupLine(const std::vector<LONG>& zeilen, LONG& geaendert, LONGLONG betrag,
+                                              LONG lohnartNr)
+{
+    if (lohnartNr == 0)
+        return TRUE;
+    CDBData* line = GetListDataRecord();
+    const auto gemerkt = [&] {
+        if (geaendert == 0)
+            geaendert = line->KeyValue();
+        return TRUE;
+    };
+    BOOL ok = line != nullptr;
+    if (ok && zeilen.empty() && betrag > 0) {
+        ok = line->AddNew();
+        if (ok) {
+            CTypePtr<CKey>(line, "AbrechnungNr") = GetRecord()->KeyValue();
+            CTypePtr<CKey>(line, "LohnartNr") = lohnartNr;
+            CTypePtr<CMoney>(line, "Betrag") = betrag;
+            for (const char* flag : {"autoaliquot", "Aufrollung", "Summiert", "COV19InnerhalbBruttoGarantie"})
+                CTypePtr<CBool>(line, flag) = FALSE;
+            ok = line->Update() && gemerkt();
+        }
+    }
+    for (size_t i = 0; ok && i < zeilen.size(); ++i) {
+        ok = line->SeekKey(zeilen[i]);
+        if (!ok)
+            break;
+        if (i == 0 && betrag > 0) {
+            CTypePtr<CMoney> zeilenBetrag(line, "Betrag");
+            if (!zeilenBetrag.IsEmpty() && zeilenBetrag.GetValue() == betrag)
+                continue;
+            ok = line->Edit();
+            if (ok) {
+                zeilenBetrag = betrag;
+                ok = line->Update() && gemerkt();
+            }
+        } else {
+            ok = line->Delete();
+        }
+    }
+    if (!ok)
+        m_calc.FehlerText = kBerechnungsFehler;
+    return ok;
+}
+
+void CAbrechnungStammDlg::OnCOV19Kurzarbeit()
+{
+    if (m_bReadOnly)
+        return;
+    GetAppLog().Info("CAbrechnungStammDlg::OnCOV19Kurzarbeit - begin");
+    if (!DoBerechnung(&m_calc, -1, -1, TRUE)) {
+        m_calc.FehlerText = kBerechnungsFehler;
+        return;
+    }
+    if (m_calc.AnzahlEigeneLohnarten == 0) {
+        MessageBoxF(MB_ICONINFORMATION, "Bitte fügen Sie zuerst Lohnarten mit der Option 'Innerhalb Covid-KUA "
+                                        "Bruttogarantie' in die Abrechnung ein.");
+    } else {
+        if (m_calc.AnzahlCOV19Basis > 0 && m_calc.AnzahlCOV19Garantie == 0 && !MarkiereErsteBasisLohnart()) {
+            m_calc.FehlerText = kBerechnungsFehler;
+            return;
+        }
+        if (!RunCOV19Assistent())
+            return;
+    }
+    UpdateControls(TRUE);
+    Recalculate();
+    GetAppLog().Info("CAbrechnungStammDlg::OnCOV19Kurzarbeit - end");
+}
+
+// The assistant, and after its IDOK the lines of the three groups. FALSE
+// when a step failed and the command ends at once.
+BOOL CAbrechnungStammDlg::RunCOV19Assistent()
+{
+    CDBData* record = GetRecord();
+    CDBData form(IDD_COV19_KURZARBEIT, record->GetDatabase());
+    CCOV19KurzarbeitDlg dlg(&form, this, record, &m_calc);
+    if (dlg.DoModalEx() != IDOK)
+        return TRUE;
+    // The warning speaks of missing marked lines, and so does its condition:
+    // without a line inside the guarantee there is nothing the support
+    // could top up.
+    if (m_calc.AnzahlCOV19Garantie == 0) {
+        MessageBoxF(MB_ICONWARNING,
+                    "Es können keine Covid-KUA-Lohnarten automatisch in die Abrechnung eingefügt werden, da es keine "
+                    "Lohnarten mit der Option 'Innerhalb Covid-KUA Bruttogarantie' gibt. Bitte bearbeiten Sie mind. "
+                    "eine der Lohnarten und setzen Sie die Option.");
+        return TRUE;
+    }
+    LONG lohnarten[3];
+    if (!FindeCOV19Lohnarten(record->GetDatabase(), lohnarten)) {
+        m_calc.FehlerText = kBerechnungsFehler;
+        return FALSE;
+    }
+    // The calculation's line lists, copied: a line added below changes nothing in them.
+    const std::vector<LONG> gruppen[3] = {m_calc.COV19LohnartenGruppe1, m_calc.COV19LohnartenGruppe2,
+                                          m_calc.COV19LohnartenGruppe3};
+    const LONGLONG betraege[3] = {dlg.ErgebnisUnterstuetzung, dlg.ErgebnisErhoehungSV, dlg.ErgebnisErhoehungBV};
+    LONG geaendert = 0;
+    for (int i = 0; i < 3; ++i)
+        ApplyCOV19GroupLine(gruppen[i], geaendert, betraege[i], lohnarten[i]);
+    if (geaendert != 0)
+        ReloadList(geaendert, TRUE);
+    return TRUE;
 }
 
 INT_PTR RunAbrechnungStammDlg(CDBData* pAbrechnung, CWnd* pParent, BOOL bReadOnly, const CDialogRegistry* pRegistry)

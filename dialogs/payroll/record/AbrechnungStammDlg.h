@@ -22,6 +22,7 @@
 #include "platform/ui/ResizeHelper.h"
 
 #include <string>
+#include <vector>
 
 class CDialogRegistry;
 
@@ -74,6 +75,15 @@ public:
     void OnNachrichten();
     void OnAenderungen();
     void OnPfaendung();
+    // "&Covid-KUA": the short-time work assistant, whose amounts become the
+    // lines of the three COVID-19 groups.
+    void OnCOV19Kurzarbeit();
+    // The lines of one COVID-19 group (their keys in zeilen) brought to one
+    // line of the amount on the group's wage type: added, changed or
+    // deleted; a line of 0 or less is none. The first line added or changed
+    // is remembered in geaendert (when it is still 0). No wage type (0):
+    // nothing. FALSE after a failure, with the error text set.
+    BOOL ApplyCOV19GroupLine(const std::vector<LONG>& zeilen, LONG& geaendert, LONGLONG betrag, LONG lohnartNr);
 
     CAbrechnungCalc& GetCalc() { return m_calc; }
 
@@ -81,6 +91,8 @@ private:
     void ShowCalcError();
     void ShowOptionalResults();
     void RunRegistered(UINT nDialogId);
+    BOOL MarkiereErsteBasisLohnart();
+    BOOL RunCOV19Assistent();
 
     BOOL m_bReadOnly;
     const CDialogRegistry* m_pRegistry;

@@ -8,11 +8,17 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "db/TypePtr.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
 #include "forms/DBPageDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ListCtrl.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
 
 #include <algorithm>
 #include <map>
@@ -91,17 +97,22 @@ protected:
     // Opens the period (entry 01.01.2009, no exit) of a new employee, enters
     // the inputs, presses OK and hands the dialog to `check` while it is
     // still open; then Cancel.
-    void Run(BOOL bCasual, const std::vector<Input>& inputs, const std::function<void(CDialog&)>& check)
+    // The stored row may carry more columns; seed writes rows of the period.
+    void Run(BOOL bCasual, const std::vector<Input>& inputs, const std::function<void(CDialog&)>& check,
+             const TRecordValues& stored = {}, const std::function<void(LONG)>& seed = nullptr)
     {
-        const LONG emp = AddEmployee({{"Nr", std::to_string(++m_nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                      {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"}});
-        const LONG key = InsertRecord(db, DBID_EINAUSTRITT,
-                                      {{"DienstnehmerNr", std::to_string(emp)}, {"Eintritt", "01.01.2009"},
-                                       {"Gesetz", "1"}});
+        m_employee = AddEmployee({{"Nr", std::to_string(++m_nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                  {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"}});
+        TRecordValues values = {{"DienstnehmerNr", std::to_string(m_employee)}, {"Eintritt", "01.01.2009"},
+                                {"Gesetz", "1"}};
+        values.insert(values.end(), stored.begin(), stored.end());
+        const LONG key = InsertRecord(db, DBID_EINAUSTRITT, values);
+        if (seed)
+            seed(key);
         CDBData period(DBID_EINAUSTRITT, &db);
         ASSERT_TRUE(period.SeekKey(key));
         CEinAustrittStammDlg dlg(&period, nullptr, 0, bCasual, CDateTime(1980, 1, 1), CDateTime(2009, 1, 1),
-                                 CDateTime());
+                                 CTypePtr<CSDate>(&period, "Austritt"));
         ui.OnDialog(bCasual ? 306 : 184, [&](CDialog& d) {
             for (const Input& in : inputs)
                 Enter(d, in);
@@ -138,14 +149,17 @@ protected:
     }
 
     int m_nr = 0;
+    LONG m_employee = 0;
 };
 
-// An exit that passes the exit rules (levy decided, last pay given).
+// An exit that passes the exit rules (levy decided, last pay given), after
+// the other inputs (a reason chosen sets the levy's default).
 std::vector<Input> Exit(const std::string& date, std::vector<Input> more = {})
 {
-    std::vector<Input> inputs = {{186, 1141, date}, {186, 1463, date}, {186, 2401, "-"}, {186, 1464, "2000"}};
-    inputs.insert(inputs.end(), more.begin(), more.end());
-    return inputs;
+    for (const Input& exit : {Input{186, 1141, date}, Input{186, 1463, date}, Input{186, 2401, "-"},
+                              Input{186, 1464, "2000"}})
+        more.push_back(exit);
+    return more;
 }
 
 }  // namespace
@@ -155,13 +169,19 @@ TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
     const std::map<UINT, std::vector<UINT>> touched = {
         {184, {1028, IDOK, IDCANCEL}},
         {306, {1140, 1849, 1488, 1489, 1430, 1431, 1433, 1141, 1850, 1464, 1711, 1710, IDOK, IDCANCEL}},
-        {185, {1140, 1513, 1957, 1438, 2231, 1426, 1427, 1429, 1488, 1489, 1431, 1433, 1991}},
-        {263, {4213, 2004, 2005}},
+        {185, {1140, 1513, 1957, 1438, 2231, 1426, 1427, 1429, 1488, 1489, 1431, 1433, 1991, 1435, 1436, 1856,
+               2233}},
+        {263, {1599, 4203, 2293, 1760, 1864, 1865, 1761, 1763, 1762, 1866, 1765, 1766, 1857, 1867, 1868, 1869,
+               1870, 1759, 1769, 1770, 1771, 1772, 1773, 1767, 1768, 2004, 2005, 2006, 4213, 4214, 4215, 4216}},
         {186, {1141, 1463, 1464, 1157, 1302, 1439, 1711, 1850, 2232, 2401, 1953, 1954, 1428, 1432, 1434, 1443,
-               1955, 1956}},
+               1955, 1956, 1462, 2003, 2234, 1595, 1610}},
         {187, {1577, 1578, 1579, 1580, 1581, 1582}},
         {188, {4278, 1971, 1928, 1934, 1935, 1946, 4276, 1972, 2350, 2351, 4097, 4258, 4259, 1950, 1879}},
-        {326, {4138, 4100, 4101, 4102, 4139}},
+        {326, {4137, 4138, 4110, 4111, 4112, 4115, 4099, 4113, 4114, 4139, 4100, 4101, 4102, 4103, 4131, 4104,
+               4130, 4260, 4261, 4273, 4274, 4275, 4105, 4106, 4116, 4117, 4118, 4119, 4120, 4121, 4122, 4123,
+               4124, 4125, 4126, 4127, 4128, 4129, 4142, 4108, 4107, 4262, 4263, 4132, 4133, 4134, 4140, 4141,
+               4135, 4136, 4279}},
+        {322, {2259, 2260, IDOK, IDCANCEL}},
         {402, {4205, 4206, 4207, 4208}},
     };
     for (const auto& [templateId, ids] : touched) {
@@ -366,5 +386,325 @@ TEST_F(EinAustrittDlg, ThePageRulesOpenWhatTheirChoiceNeeds)
         Enter(d, {187, 1611, "x"});
         EXPECT_FALSE(enabled(186, 1595));
         EXPECT_FALSE(enabled(187, 1595));
+    });
+}
+
+// The deregistration reason on page 186 gives the reason of the sickness
+// confirmation, whether the end under labour law is printed, and the
+// levy's default; "sonstige Gründe:" is open for reason 0 only.
+TEST_F(EinAustrittDlg, TheDeregistrationReasonSetsItsFollowers)
+{
+    struct Case {
+        const char* reason;
+        LONG grundAE;
+        const char* grundAEText;
+        int levy;
+        int printEnd;
+        bool otherOpen;
+    };
+    const Case cases[] = {
+        {"13", 0, "13 Tod des Dienstnehmers", BST_UNCHECKED, BST_CHECKED, false},
+        {"01", 1, "", BST_INDETERMINATE, BST_CHECKED, false},
+        {"07", 7, "", BST_UNCHECKED, BST_UNCHECKED, false},
+        {"00", 0, "", BST_INDETERMINATE, BST_CHECKED, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Run(FALSE, {}, [&](CDialog& d) {
+            Enter(d, {186, 1157, c.reason});
+            CDBData* r = dynamic_cast<CDBDlg&>(d).GetRecord();
+            CWnd& page = FieldHost(d, 186);
+            EXPECT_EQ(CTypePtr<CKey>(r, "GrundAEBestaetigung").GetValue(), c.grundAE);
+            EXPECT_EQ(CTypePtr<CBaseText>(r, "GrundAEBestaetigungText").GetValue(), c.grundAEText);
+            EXPECT_EQ(page.IsDlgButtonChecked(2401), c.levy);
+            EXPECT_EQ(page.IsDlgButtonChecked(2003), c.printEnd);
+            EXPECT_EQ(page.GetDlgItem(1462)->IsWindowEnabled(), c.otherOpen);
+            if (c.otherOpen) {
+                EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1462));
+            }
+            // Page 188 shows the reason and opens its text for reason 0.
+            CWnd& krankG = FieldHost(d, 188);
+            EXPECT_EQ(krankG.GetDlgItemText(2351), c.grundAEText);
+        }, {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "31.03.2024"}, {"Grund", "4"}});
+    }
+}
+
+// Opening a period: a stored exit keeps its levy decision, a period without
+// one gets the default of its reason.
+TEST_F(EinAustrittDlg, TheLevyDefaultAppliesToAnExitNotYetStored)
+{
+    const struct {
+        const char* name;
+        TRecordValues stored;
+        int levy;
+    } cases[] = {
+        {"stored exit, levy due", {{"Austritt", "31.03.2024"}, {"Grund", "13"}, {"AufloesungsAbgabe", "J"}},
+         BST_CHECKED},
+        {"no exit, reason 13", {{"Grund", "13"}, {"AufloesungsAbgabe", "J"}}, BST_UNCHECKED},
+        {"no exit, reason 1", {{"Grund", "1"}, {"AufloesungsAbgabe", "N"}}, BST_INDETERMINATE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(FALSE, {}, [&](CDialog& d) { EXPECT_EQ(FieldHost(d, 186).IsDlgButtonChecked(2401), c.levy); }, c.stored);
+    }
+}
+
+// Page 185: the participation and the registration correction open their
+// fields; the correction takes the entry date. Page 186: the malus opens
+// its base, the deregistration correction takes the end of pay.
+TEST_F(EinAustrittDlg, TheRegistrationPagesOpenTheirDetails)
+{
+    Run(FALSE, {}, [&](CDialog& d) {
+        CWnd& anmeldung = FieldHost(d, 185);
+        CWnd& abmeldung = FieldHost(d, 186);
+        auto enabled = [](CWnd& page, UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); };
+        EXPECT_FALSE(enabled(anmeldung, 1436));
+        EXPECT_FALSE(enabled(anmeldung, 2231));
+        EXPECT_FALSE(enabled(abmeldung, 1439));
+        EXPECT_FALSE(enabled(abmeldung, 2232));
+
+        Enter(d, {185, 1435, "x"});
+        EXPECT_TRUE(enabled(anmeldung, 1436));
+        EXPECT_TRUE(enabled(anmeldung, 1856));
+        EXPECT_EQ(CWnd::GetFocus(), anmeldung.GetDlgItem(1436));
+        Enter(d, {185, 1435, "-"});
+        EXPECT_FALSE(enabled(anmeldung, 1856));
+
+        Enter(d, {185, 2233, "x"});
+        EXPECT_TRUE(enabled(anmeldung, 2231));
+        EXPECT_EQ(anmeldung.GetDlgItemText(2231), "01.01.2009");
+        Enter(d, {185, 2231, "01.12.2008"});
+        Enter(d, {185, 2233, "-"});
+        Enter(d, {185, 2233, "x"});
+        EXPECT_EQ(anmeldung.GetDlgItemText(2231), "01.12.2008");  // a date of the clerk's is kept
+
+        Enter(d, {186, 1302, "x"});
+        EXPECT_TRUE(enabled(abmeldung, 1439));
+        EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(1439));
+
+        Enter(d, {186, 2234, "x"});
+        EXPECT_TRUE(enabled(abmeldung, 2232));
+    }, {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "30.04.2024"}});
+}
+
+// Page 263: the change date opens the change registration of its time;
+// "Felder leeren" clears every change and closes both.
+TEST_F(EinAustrittDlg, TheChangeDateOpensItsRegistration)
+{
+    Run(FALSE, {}, [&](CDialog& d) {
+        CDBData* r = dynamic_cast<CDBDlg&>(d).GetRecord();
+        CWnd& page = FieldHost(d, 263);
+        auto enabled = [&](UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); };
+        // The date is taken when the focus leaves it.
+        auto changeDate = [&](const std::string& date) {
+            Enter(d, {263, 1599, date});
+            page.GetDlgItem(4203)->SetFocus();
+        };
+        changeDate("31.12.2018");
+        EXPECT_TRUE(enabled(1760));
+        EXPECT_TRUE(enabled(2005));
+        EXPECT_FALSE(enabled(1766));  // until its box is ticked
+        EXPECT_FALSE(enabled(4213));
+        Enter(d, {263, 1765, "x"});
+        EXPECT_TRUE(enabled(1766));
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1766));
+        Enter(d, {263, 1760, "x"});
+        Enter(d, {263, 1766, "01.12.2018"});
+
+        changeDate("01.01.2019");
+        EXPECT_FALSE(enabled(1760));
+        EXPECT_FALSE(enabled(2005));
+        EXPECT_TRUE(enabled(4213));
+        EXPECT_TRUE(enabled(4216));
+        Enter(d, {263, 4214, "x"});
+
+        ui.Click(page, 2293);
+        for (UINT id : {1760u, 1765u, 2004u, 4213u, 4214u})
+            EXPECT_FALSE(enabled(id)) << id;
+        EXPECT_EQ(page.GetDlgItemText(1599), "");
+        EXPECT_EQ(page.IsDlgButtonChecked(1760), BST_UNCHECKED);
+        EXPECT_EQ(page.IsDlgButtonChecked(4214), BST_UNCHECKED);
+        for (const char* flag : {"NameAend", "SVGruppeAend", "Red_Geringfuegigkeit"})
+            EXPECT_FALSE(CTypePtr<CBool>(r, flag).GetValue()) << flag;
+        EXPECT_TRUE(r->FindField("SVGruppeAendVon")->IsEmpty());
+        EXPECT_TRUE(CTypePtr<CSDate>(r, "Aenderung").IsEmpty());
+    });
+}
+
+// Page 326: "pragmatisiert ab" fixes the reason, "nicht gelöst" empties it;
+// the continued pay opens its kind and the kind its date.
+TEST_F(EinAustrittDlg, TheMaternityConfirmationFollowsItsChoices)
+{
+    Run(FALSE, {}, [&](CDialog& d) {
+        CDBData* r = dynamic_cast<CDBDlg&>(d).GetRecord();
+        CWnd& page = FieldHost(d, 326);
+        auto enabled = [&](UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); };
+        EXPECT_FALSE(enabled(4138));
+        Enter(d, {326, 4279, "x"});
+        EXPECT_TRUE(enabled(4138));
+        EXPECT_FALSE(enabled(4139));  // not resolved
+
+        Enter(d, {326, 4112, "x"});  // "pragmatisiert ab"
+        EXPECT_EQ(CTypePtr<CKey>(r, "WochGGrundAEBestaetigung").GetValue(), 10);
+        EXPECT_FALSE(enabled(4139));
+        EXPECT_TRUE(enabled(4099));
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(4099));
+        Enter(d, {326, 4111, "x"});  // "gelöst mit": the clerk chooses
+        EXPECT_TRUE(enabled(4139));
+        EXPECT_TRUE(enabled(4115));
+        Enter(d, {326, 4110, "x"});  // "nicht gelöst"
+        EXPECT_TRUE(CTypePtr<CKey>(r, "WochGGrundAEBestaetigung").IsEmpty());
+        EXPECT_FALSE(enabled(4139));
+
+        // Continued pay "kein": neither kind nor date.
+        for (UINT id : {4140u, 4141u, 4135u, 4136u})
+            EXPECT_FALSE(enabled(id)) << id;
+        Enter(d, {326, 4133, "x"});
+        Enter(d, {326, 4140, "x"});
+        EXPECT_TRUE(enabled(4135));
+        EXPECT_FALSE(enabled(4136));
+        Enter(d, {326, 4141, "x"});
+        EXPECT_FALSE(enabled(4135));
+        EXPECT_TRUE(enabled(4136));
+        Enter(d, {326, 4132, "x"});
+        for (UINT id : {4140u, 4141u, 4135u, 4136u})
+            EXPECT_FALSE(enabled(id)) << id;
+
+        for (const auto& [box, opened] : {std::pair{4142u, 4108u}, std::pair{4130u, 4260u}, std::pair{4273u, 4274u}}) {
+            EXPECT_FALSE(enabled(opened)) << box;
+            Enter(d, {326, box, "x"});
+            EXPECT_TRUE(enabled(opened)) << box;
+        }
+        Enter(d, {326, 4279, "-"});
+        for (UINT id : {4138u, 4108u, 4274u, 4135u})
+            EXPECT_FALSE(enabled(id)) << id;
+    });
+}
+
+// Page 402: a reference of the employee's registrations (or
+// deregistrations) is chosen; two chosen empty the field, closing keeps it.
+TEST_F(EinAustrittDlg, TheReferenceIsChosenFromTheMessagesSent)
+{
+    const struct {
+        UINT button;
+        UINT edit;
+        std::vector<int> rows;
+        int close;
+        const char* expected;
+    } cases[] = {
+        {4205, 4207, {0}, IDOK, "ANM-1"},
+        {4205, 4207, {0, 1}, IDOK, ""},
+        {4205, 4207, {1}, IDCANCEL, "vorher"},
+        {4206, 4208, {0}, IDOK, "ABM-1"},
+    };
+    for (const auto& c : cases) {
+        int shown = 0;
+        Run(FALSE, {}, [&](CDialog& d) {
+            for (const auto& [typ, text] : {std::pair{"M3", "ANM-1"}, std::pair{"M8", "ANM-2"},
+                                            std::pair{"M4", "ABM-1"}, std::pair{"VS", "SONST"}})
+                InsertRecord(db, DBID_MELDUNGREFERENZ, {{"DienstnehmerNr", std::to_string(m_employee)}, {"Typ", typ},
+                                                        {"Zeitpunkt", "01.03.2024"}, {"Referenz", text}});
+            CWnd& page = FieldHost(d, 402);
+            Enter(d, {402, c.edit, "vorher"});
+            ui.OnDialog(401, [&](CDialog& choice) {
+                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(1040));
+                shown = list.GetItemCount();
+                for (size_t i = 0; i < c.rows.size(); ++i)
+                    list.ClickItem(c.rows[i], i > 0);
+                ui.Pump();
+                ui.Click(choice, c.close);
+            });
+            ui.Click(page, static_cast<int>(c.button));
+            EXPECT_EQ(page.GetDlgItemText(c.edit), c.expected) << c.button;
+        });
+        EXPECT_EQ(shown, c.button == 4205 ? 2 : 1);
+    }
+}
+
+// The two notices at the end of the save never block it: an open
+// garnishment dated up to the entry month of a new period, and a payroll
+// already made for the month of an exit that changed.
+TEST_F(EinAustrittDlg, TheGarnishmentAndExitMonthNoticesLetTheSaveGoOn)
+{
+    const char* const kGarnishment = "Bitte überprüfen Sie die Angaben der bereits vorhandenen Pfändungen des "
+                                     "Dienstnehmers auf Korrektheit, bevor Sie für diesen Dienstehmer Abrechnungen "
+                                     "anlegen!";
+    const char* const kExitMonth = "Für das Austrittsmonat ist bereits eine Abrechnung angelegt. Bitte öffnen Sie "
+                                   "diese und klicken Sie auf Berechnungsgrundlagen – „Neu kopieren“, damit die "
+                                   "geänderten Daten auch in die Abrechnung übernommen werden!";
+    // A new period entered on 01.03.2024 for an employee with one garnishment.
+    const struct {
+        const char* name;
+        TRecordValues garnishment;
+        const char* message;  // nullptr: none
+    } newPeriods[] = {
+        {"open, dated in the entry month", {{"Datum", "31.03.2024"}}, kGarnishment},
+        {"open, dated the year before", {{"Datum", "15.11.2023"}}, kGarnishment},
+        {"open, dated after the entry month", {{"Datum", "01.04.2024"}}, nullptr},
+        {"closed", {{"Datum", "01.02.2024"}, {"Abgeschlossen", "J"}}, nullptr},
+        {"inactive", {{"Datum", "01.02.2024"}, {"Inaktiv", "J"}}, nullptr},
+    };
+    for (const auto& c : newPeriods) {
+        SCOPED_TRACE(c.name);
+        const LONG emp = AddEmployee({{"Nr", std::to_string(++m_nr)}, {"Geburtsdatum", "01.01.1980"}});
+        TRecordValues garnishment = {{"DienstnehmerNr", std::to_string(emp)}};
+        garnishment.insert(garnishment.end(), c.garnishment.begin(), c.garnishment.end());
+        InsertRecord(db, DBID_PFAENDUNG, garnishment);
+        CDBData period(DBID_EINAUSTRITT, &db);
+        ASSERT_TRUE(period.AddNew());
+        FillRecord(&period, {{"DienstnehmerNr", std::to_string(emp)}, {"Eintritt", "01.03.2024"}, {"Gesetz", "1"}});
+        CEinAustrittStammDlg dlg(&period, nullptr, 1140, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+        ui.OnDialog(184, [&](CDialog& d) {
+            ui.ClearMessages();
+            ui.PressOK(d);
+            EXPECT_TRUE(d.IsEnded()) << ui.LastMessage();
+            if (!d.IsEnded())
+                ui.PressCancel(d);
+        });
+        EXPECT_EQ(dlg.DoModalEx(), IDOK);
+        period.CancelUpdate();
+        EXPECT_EQ(ui.LastMessage(), c.message ? c.message : "");
+        EXPECT_EQ(ui.Messages().size(), c.message ? 1u : 0u);
+    }
+    // A stored period with an exit on 31.03.2024 and the March payroll.
+    const struct {
+        const char* name;
+        const char* exit;
+        const char* message;
+    } exits[] = {
+        {"exit moved within its month", "30.03.2024", kExitMonth},
+        {"exit kept", "31.03.2024", nullptr},
+    };
+    for (const auto& c : exits) {
+        SCOPED_TRACE(c.name);
+        Run(FALSE, Exit(c.exit), [&](CDialog& d) {
+            EXPECT_TRUE(d.IsEnded());
+            EXPECT_EQ(ui.LastMessage(), c.message ? c.message : "");
+            EXPECT_EQ(ui.Messages().size(), c.message ? 1u : 0u);
+        }, {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "31.03.2024"}, {"AufloesungsAbgabe", "N"}},
+            [&](LONG period) {
+                InsertRecord(db, DBID_ABRECHNUNG, {{"EinAustrittNr", std::to_string(period)}, {"Monat", "01.03.2024"},
+                                                   {"BetriebNr", std::to_string(betrieb)},
+                                                   {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+            });
+    }
+}
+
+// The first entry of an employee not stored yet: the sickness confirmation
+// has no entitlement to show, and opening says nothing.
+TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
+{
+    RunNewRecord([&](CDialog& r) {
+        bool opened = false;
+        ui.OnDialog(184, [&](CDialog& period) {
+            opened = true;
+            EXPECT_EQ(ui.LastMessage(), "");
+            EXPECT_EQ(FieldHost(period, 188).IsDlgButtonChecked(1879), BST_UNCHECKED);
+            ui.PressCancel(period);
+        });
+        ui.ClearMessages();
+        ui.Click(Page(r, 171), 1027);
+        EXPECT_TRUE(opened);
+        ui.PressCancel(r);
     });
 }

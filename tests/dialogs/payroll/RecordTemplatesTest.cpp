@@ -75,6 +75,10 @@ TEST_F(RecordTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAnd
         {253, 253, "Änderungen der Abrechnung", {1599, IDOK}, {1040}},
         {254, 254, "Änderungen der Abrechnung", {1599, 1604, 6, 7, IDCANCEL}, {1040}},
         {266, 266, "Änderungen der Abrechnung", {1599, IDOK, IDCANCEL}, {1040}},
+        {409, 409, "Lohnarten-Assistent Covid-19-Kurzarbeit",
+         {4251, 4236, 4237, 4238, 4239, 4242, 1574, 1136, 4250, 4243, 4244, 4245, 4249, 4252, 4246, 4247, 4248, IDOK,
+          IDCANCEL},
+         {}},
     };
     for (const Dialog& dialog : dialogs) {
         SCOPED_TRACE(dialog.id);

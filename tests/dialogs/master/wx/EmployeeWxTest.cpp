@@ -8,6 +8,7 @@
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
@@ -15,6 +16,7 @@
 #include "dialogs/master/employee/MeldungReferenzDlg.h"
 #include "dialogs/master/employment/AngehoerigerDlg.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
+#include "dialogs/master/employment/StornoAvisoAnAbmeldungDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/NrSelection.h"
 #include "platform/ui/DialogLayout.h"
@@ -279,4 +281,21 @@ TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
         EXPECT_EQ(dlg.DoModalEx(bCasual ? 306 : -1), IDCANCEL);
         period.CancelUpdate();
     }
+}
+
+TEST_F(EmployeeWx, TheCancellationOfAMinimumDataRegistration)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Dienstverh", "32"}});
+    CDBData storno(DBID_STORNOAVISOANABMELDUNG, &db);
+    ASSERT_TRUE(storno.AddNew());
+    FillRecord(&storno, {{"DienstnehmerNr", std::to_string(key)}, {"StornoVon", "10.03.2024"},
+                         {"StornoBis", "11.03.2024"}});
+    CStornoAvisoAnAbmeldungDlg dlg(&storno, nullptr, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        Inspect(dlg, "storno-mindestangaben.png");
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
+    storno.CancelUpdate();
 }

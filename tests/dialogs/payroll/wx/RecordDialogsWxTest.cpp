@@ -9,11 +9,13 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
 #include "dialogs/payroll/record/NachrichtDlg.h"
 #include "forms/NrSelection.h"
+#include "payroll/AbrechnungCalc.h"
 #include "platform/ui/DialogLayout.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
@@ -173,4 +175,32 @@ TEST_F(RecordDialogsOnWx, TheNotificationsAndTheChangeLists)
         class CAenderungDlg dlg(&form, nullptr, changes, "", FALSE);
         Inspect(dlg, shot, static_cast<UINT>(close));
     }
+}
+
+// The short-time work assistant with the amounts of a month that began
+// short-time work on the 16th.
+TEST_F(RecordDialogsOnWx, TheShortTimeWorkAssistant)
+{
+    // The live employee record, as the payroll record dialog positions it.
+    CDBData* dienstnehmer = CDBData::GetOrCreate(DBID_DIENSTNEHMER, &db);
+    ASSERT_TRUE(dienstnehmer->SeekKey(dn) && dienstnehmer->Edit());
+    CTypePtr<CSDate>(dienstnehmer, "COV19BeginnKurzarbeit") = CDateTime(2026, 3, 16);
+    CTypePtr<CMoney>(dienstnehmer, "COV19BMGLSVVorKurzarbeit") = 600000;
+    CTypePtr<CMoney>(dienstnehmer, "COV19BMGLBVVorKurzarbeit") = 650000;
+    CTypePtr<CMoney>(dienstnehmer, "COV19BruttoBasisVorKurzarbeit") = 1074000;
+    CDBData record(DBID_ABRECHNUNG, &db);
+    ASSERT_TRUE(record.Open() && record.AddNew());
+    CTypePtr<CSDate>(&record, "Monat") = CDateTime(2026, 3, 1);
+    CTypePtr<CKey>(&record, "SVTage") = 30;
+    CTypePtr<CKey>(&record, "Lehrling") = 0;
+    CTypePtr<CMoney>(&record, "Brutto") = 300000;
+    CAbrechnungCalc calc(ABRMODUS_ABRECHNUNG_DLG);
+    calc.SummeCOV19Garantie = 300000;
+    CDBData form(IDD_COV19_KURZARBEIT, &db);
+    CCOV19KurzarbeitDlg dlg(&form, nullptr, &record, &calc);
+    Inspect(dlg, "covid-kua-assistent", IDCANCEL);
+    EXPECT_EQ(dlg.ErgebnisUnterstuetzung, 118444);
+    record.CancelUpdate();
+    dienstnehmer->CancelUpdate();
+    CDBData::Release(dienstnehmer);
 }

@@ -1,0 +1,134 @@
+// An employment from its entry to its exit on the running program: the
+// clerk enters the entry of an employee through the employee dialog's
+// period list, the automatic payroll pays January and February 2026, the
+// exit on 15 March 2026 is entered the same way, and the March payroll is
+// an aliquot month with the payments of an exit.
+#include "db/TableIds.h"
+#include "platform/ui/ListCtrl.h"
+#include "reports/MainViewCommands.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/DialogPages.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int IDC_LISTE = 1040;
+constexpr int IDC_NEU = 1027;
+constexpr int IDC_BEARBEITEN = 1128;
+
+class EmploymentEndToEnd : public MainViewTest {
+protected:
+    // The employee's record opened from the list of the menu; the action
+    // acts on the personal-data page, then OK closes record and list.
+    void EditEmployee(const std::function<void(CDialog& record, CDialog& allg)>& action)
+    {
+        bool opened = false;
+        ui.OnDialog(169, [&](CDialog& list) {
+            ui.OnDialog(170, [&](CDialog& r) {
+                opened = true;
+                action(r, ShowPage(r, 171));
+                ui.PressOK(r);
+                EXPECT_TRUE(r.IsEnded()) << Messages();
+            });
+            ui.Select(list, IDC_LISTE, 0);
+            ui.Click(list, IDC_BEARBEITEN);
+            ui.PressOK(list);
+        });
+        EXPECT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
+        EXPECT_TRUE(opened) << Messages();
+    }
+
+    // The automatic payroll of the month with its preselection, kept.
+    void PayMonth(const CDateTime& month)
+    {
+        SetPeriod(month, month);
+        bool selected = false;
+        ui.OnDialog(157, [&](CDialog& sel) {
+            selected = true;
+            ui.PressOK(sel);
+        });
+        ui.AnswerNextMessageBox(IDYES);  // keep the records
+        Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
+        EXPECT_TRUE(selected) << Messages();
+    }
+};
+
+}  // namespace
+
+TEST_F(EmploymentEndToEnd, AnEntryIsPaidUntilItsExitMonth)
+{
+    SeedEmployee("1", {{"NeugruendungZeitraum", "1"}, {"Strasse", "Maria-Theresien-Straße"}, {"Hausnummer", "5"},
+                       {"PLZ", "6020"}, {"Ort", "Innsbruck"}, {"Geschlecht", "1"}, {"SZAnspruch", "J"}});
+    Sql("DELETE FROM EinAustritt");
+    // The salary is pro-rated in a month of entry or exit; the special
+    // payments still due are paid with the exit.
+    Sql("UPDATE AutoLohnart SET autoaliquot = TRUE");
+    const LONG aliquoteSZ = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9500"}, {"Bezeichnung", "Aliquote Sonderzahlung"},
+                                                             {"Standard", "14"}, {"StandardSatz", "100,00"},
+                                                             {"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"},
+                                                             {"SZAliquot", "2"}});
+    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                                          {"LohnartNr", std::to_string(aliquoteSZ)}, {"Maerz", "J"}});
+    SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
+
+    // The entry: "Eintritt" of the period list opens the new period on its
+    // registration page.
+    EditEmployee([&](CDialog&, CDialog& allg) {
+        EXPECT_EQ(allg.GetDlgItemText(IDC_NEU), "E&intritt");
+        ui.OnDialog(184, [&](CDialog& period) {
+            CDialog& anmeldung = ShowPage(period, 185);
+            ui.Type(anmeldung, 1140, "01.01.2026");
+            ui.Type(anmeldung, 1849, "01.02.2026");
+            ui.PressOK(period);
+            EXPECT_TRUE(period.IsEnded()) << Messages();
+        });
+        ui.Click(allg, IDC_NEU);
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(allg.GetDlgItem(IDC_LISTE))->GetItemCount(), 1);
+    });
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt WHERE Eintritt = #1/1/2026# AND MVVon = #2/1/2026# AND "
+                    "Austritt IS NULL"),
+              "1");
+
+    PayMonth(CDateTime(2026, 1, 1));
+    PayMonth(CDateTime(2026, 2, 1));
+
+    // The exit: "Austritt" opens the open period on its deregistration page.
+    EditEmployee([&](CDialog&, CDialog& allg) {
+        EXPECT_EQ(allg.GetDlgItemText(IDC_NEU), "A&ustritt");
+        ui.OnDialog(184, [&](CDialog& period) {
+            CDialog& abmeldung = ShowPage(period, 186);
+            ui.Type(abmeldung, 1141, "15.03.2026");
+            ui.Type(abmeldung, 1463, "15.03.2026");
+            ui.Type(abmeldung, 1850, "15.03.2026");
+            ui.Select(abmeldung, 1157, "02 Kündigung durch den Dienstnehmer");
+            ui.PressOK(period);
+            EXPECT_TRUE(period.IsEnded()) << Messages();
+        });
+        ui.Click(allg, IDC_NEU);
+    });
+    EXPECT_EQ(Value("SELECT Grund & ' ' & GrundAEBestaetigung FROM EinAustritt WHERE Austritt = #3/15/2026# AND "
+                    "Entgeltanspruch = #3/15/2026#"),
+              "2 2");
+
+    PayMonth(CDateTime(2026, 3, 1));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "3") << Messages();
+    // Social-insurance days and gross pay of January to March.
+    std::string months;
+    for (const char* month : {"#1/1/2026#", "#2/1/2026#", "#3/1/2026#"})
+        months += Value(std::string("SELECT SVTage & ' ' & Brutto FROM Abrechnung WHERE Monat = ") + month) + "\n";
+    EXPECT_EQ(months, "30 300000\n30 300000\n15 271644\n");
+    // The lines in the order written: in March half the salary (15 of 30
+    // days) and the special payments due for 74 days of the year (1 January
+    // to 15 March): 2 x 3000,00 x 74 / 365 = 1216,44.
+    std::string lines;
+    for (int i = 0; i < 4; ++i)
+        lines += Value("SELECT Format(Abrechnung.Monat, 'mm') & ' ' & Lohnart.Nr & ' ' & AbrLohnart.Betrag FROM "
+                       "(AbrLohnart INNER JOIN Lohnart ON AbrLohnart.LohnartNr = Lohnart.LohnartNr) INNER JOIN "
+                       "Abrechnung ON AbrLohnart.AbrechnungNr = Abrechnung.AbrechnungNr WHERE AbrLohnart.AbrLohnartNr "
+                       "= (SELECT MIN(AbrLohnartNr) FROM AbrLohnart) + " + std::to_string(i)) + "\n";
+    EXPECT_EQ(lines, "2026-01-01 9100 300000\n2026-02-01 9100 300000\n2026-03-01 9100 150000\n"
+                     "2026-03-01 9500 121644\n");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrLohnart"), "4");
+}

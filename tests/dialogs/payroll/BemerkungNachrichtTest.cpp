@@ -1,0 +1,43 @@
+// A notification entered on the employee's remarks page opens the
+// notification's own dialog (237), with its question about a date of which
+// nobody will be reminded any more.
+#include "reports/MainViewCommands.h"
+#include "tests/dialogs/payroll/PayrollFlows.h"
+#include "tests/support/DialogPages.h"
+
+#include <gtest/gtest.h>
+
+TEST_F(ManualPayrollTest, TheRemarksPageOpensTheNotificationsOwnDialog)
+{
+    SeedEmployee("1");
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    bool stillOpen = false;
+    std::vector<std::string> rows;
+    ui.OnDialog(169, [&](CDialog& list) {
+        ui.Select(list, 1040, 0);
+        ui.OnDialog(170, [&](CDialog& record) {
+            CDialog& page = ShowPage(record, 172);
+            ui.OnDialog(237, [&](CDialog& nachricht) {
+                ui.Type(nachricht, 1072, "20.03.2026");
+                ui.Type(nachricht, 1074, "Urlaubsanspruch prüfen");
+                ui.AnswerNextMessageBox(IDNO);
+                ui.PressOK(nachricht);
+                stillOpen = !nachricht.IsEnded();
+                ui.Type(nachricht, 1072, "20.04.2026");
+                ui.PressOK(nachricht);
+            });
+            ui.Click(page, 1027);
+            rows = Rows(page, 1040);
+            ui.PressCancel(record);
+        });
+        ui.Click(list, 1128);
+        ui.PressOK(list);
+    });
+    Driver().SendCommand(ID_DIENSTNEHMER);
+    EXPECT_TRUE(stillOpen) << Messages();
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages()[0].text,
+              "Das Datum liegt bereits in der Vergangenheit oder im aktuellen Monat, und Sie werden daher nicht mehr "
+              "benachrichtigt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?");
+    EXPECT_EQ(rows, (std::vector<std::string>{"20.04.2026|Urlaubsanspruch prüfen"}));
+}
