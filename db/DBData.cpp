@@ -19,9 +19,6 @@
 #include <bit>
 #include <cstring>
 #include <mutex>
-#include <unordered_map>
-#include <unordered_set>
-#include <vector>
 
 namespace {
 
@@ -237,55 +234,10 @@ void CDBData::Release(CDBData* pRecord)
     if (!pRecord || !GetDBDataList().Contains(pRecord))
         return;
     --pRecord->m_nRefCount;
-    if (pRecord->m_nRefCount <= 0 || pRecord->m_nRefCount == static_cast<short>(pRecord->m_children.size()) ||
-        pRecord->HeldOnlyByItsOwn()) {
+    if (pRecord->m_nRefCount <= 0 || pRecord->m_nRefCount == static_cast<short>(pRecord->m_children.size())) {
         pRecord->m_nRefCount = 0;
         delete pRecord;
     }
-}
-
-std::vector<CDBData*> CDBData::HeldRecords() const
-{
-    std::vector<CDBData*> held;
-    for (CType* pField : m_fields) {
-        CDBData* pRelated = pField->GetLookupRecord();
-        if (pRelated && pRelated != this && pRelated != m_pParentRecord)
-            held.push_back(pRelated);
-    }
-    for (CDBData* pChild : m_children)
-        if (pChild)
-            held.push_back(pChild);
-    return held;
-}
-
-bool CDBData::HeldOnlyByItsOwn() const
-{
-    // The records reachable through references, with the references each
-    // gets from among them; a reachable record with more references than
-    // that is held from outside, and so is whatever it reaches.
-    std::unordered_map<const CDBData*, short> inner{{this, 0}};
-    std::vector<const CDBData*> reached{this};
-    for (size_t i = 0; i < reached.size(); ++i) {
-        for (CDBData* pHeld : reached[i]->HeldRecords()) {
-            auto [it, added] = inner.try_emplace(pHeld, 0);
-            ++it->second;
-            if (added)
-                reached.push_back(pHeld);
-        }
-    }
-    std::vector<const CDBData*> alive;
-    std::unordered_set<const CDBData*> kept;
-    for (const CDBData* pRecord : reached)
-        if (pRecord->m_nRefCount > inner[pRecord] && kept.insert(pRecord).second)
-            alive.push_back(pRecord);
-    for (size_t i = 0; i < alive.size(); ++i) {
-        if (alive[i] == this)
-            return false;
-        for (CDBData* pHeld : alive[i]->HeldRecords())
-            if (kept.insert(pHeld).second)
-                alive.push_back(pHeld);
-    }
-    return true;
 }
 
 void CDBData::SetSyncTables(WORD nTableId, WORD nPartnerId)

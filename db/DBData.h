@@ -10,11 +10,8 @@
 // Because a child's key field refers back to its parent, parent and children
 // hold references to each other; a record is therefore deleted when its count
 // drops to 0 or to its number of children (only its own children still refer
-// to it), and also when every reference left on it comes from records that
-// only it keeps alive (a related record whose own relations lead back to it,
-// as the cash office's account rows lead back to the cash office). Records a
-// caller constructs are deleted by their owner; records obtained through
-// GetOrCreate are released.
+// to it). Records a caller constructs are deleted by their owner; records
+// obtained through GetOrCreate are released.
 //
 // Failures: every member that touches the database catches CDaoException,
 // shows it through CDBDatabase::ReportDaoException and returns FALSE (-1 for
@@ -259,13 +256,6 @@ private:
     // positions m_knownColumns then holds (looked up again for a new set of
     // columns); and the position of a field's column, -1 when unknown.
     bool KnowsColumns(const CDaoFieldExchange* pFX);
-    // The records this one holds a reference on: the related records of its
-    // fields (not itself, not its parent record) and its children, one entry
-    // per reference, as the destructor releases them.
-    std::vector<CDBData*> HeldRecords() const;
-    // Whether only records that this one keeps alive still refer to it: no
-    // record that it reaches through its references is held from outside.
-    bool HeldOnlyByItsOwn() const;
     int KnownColumn(size_t nField);
 
     std::string m_strTitle;
