@@ -16,6 +16,8 @@
 #include <map>
 
 class CDBData;
+class CDBRowList;
+class CDateTime;
 class CWnd;
 class CNrSelection;
 
@@ -24,13 +26,18 @@ class CNrSelection;
 // to the automatic payroll (record 140 with a selection is the automatic
 // payroll's list, without one the manual payroll's), the mode 1 to the
 // notifications (236) and the flag to the company (192) when it is opened
-// to choose the tax office.
+// to choose the tax office. The retro-calculation list (155) reports its
+// start month through pMonth; the pay distribution (310) prepares a casual
+// worker's payroll record (new with bFlag, the day count in nMode) and fills
+// pRows with the lines it was confirmed with.
 struct CDialogRequest {
     CDBData* pRecord = nullptr;
     CWnd* pParent = nullptr;
     CNrSelection* pSelection = nullptr;
     int nMode = 0;
     BOOL bFlag = FALSE;
+    CDateTime* pMonth = nullptr;
+    CDBRowList* pRows = nullptr;
 };
 
 using DialogFactory = std::function<INT_PTR(const CDialogRequest&)>;

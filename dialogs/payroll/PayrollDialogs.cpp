@@ -1,6 +1,7 @@
 #include "dialogs/payroll/PayrollDialogs.h"
 
 #include "app/AppDocument.h"
+#include "db/DBRowList.h"
 #include "db/TableIds.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
@@ -8,6 +9,8 @@
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/VerwaltungDlg.h"
+#include "dialogs/payroll/basis/AbrechnungGrundlagenDlg.h"
+#include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
@@ -17,6 +20,8 @@
 #include "dialogs/payroll/record/NachrichtDlg.h"
 #include "dialogs/payroll/record/RecordTemplates.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
+#include "dialogs/payroll/retro/AufrollungDlg.h"
+#include "dialogs/payroll/retro/RetroTemplates.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
 #include "dialogs/payroll/tools/EinstellungenDlg.h"
@@ -53,9 +58,11 @@ void RegisterPayrollTemplates()
     RegisterSchwerarbeitTemplates();
     RegisterRecordTemplates();
     RegisterAbrechnungStammTemplate();
+    RegisterBasisTemplates();
     RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
+    RegisterRetroTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
@@ -98,7 +105,22 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     // A notification of the employee's remarks page.
     registry.Register(DBID_NACHRICHT, Plain<CNachrichtStammDlg>());
     RegisterAenderungAnzeige();
+    RegisterBasisDialogs(registry);
     registry.Register(272, Plain<CPfaendungDlg>());
+    // The retro-calculations of the employment of the payroll record the
+    // manual payroll stands on; their start month goes back to it.
+    registry.Register(IDD_AUFROLLUNG, [&registry](const CDialogRequest& request) -> INT_PTR {
+        return RunAufrollungDlg(request.pRecord, request.pParent, request.pMonth, &registry);
+    });
+    // The pay distribution on a casual worker's payroll record (new with
+    // bFlag, nMode the day count); the confirmed lines go into the row list.
+    registry.Register(IDD_ENTGELT_VERTEILEN, [&registry](const CDialogRequest& request) -> INT_PTR {
+        if (!request.pRows)
+            return IDCANCEL;
+        OpenAbrechnungStammDlg(request.bFlag, request.pRecord, request.pParent, &registry, request.pRows,
+                               static_cast<DWORD>(request.nMode));
+        return request.pRows->GetCount() != 0 ? IDOK : IDCANCEL;
+    });
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.
     static CJahrLoeschenAnzeige jahrLoeschen;

@@ -245,13 +245,17 @@ TEST_F(AppLogTest, TheDebugSwitchMayChangeWhileAnotherThreadWrites)
     CAppLog log;
     ASSERT_TRUE(log.OpenFile(logDir + "/umschalten.log", FALSE));
     std::atomic<bool> stop {false};
+    std::atomic<int> written {0};
     std::thread writer([&] {
         for (int i = 0; !stop; ++i) {
             log.Debug("Debug %d", i);
             log.Info("Info %d", i);
+            ++written;
         }
     });
-    for (int i = 0; i < 2000; ++i) {
+    // On a busy machine the writer may start late: switch until it has
+    // written a good number of pairs while the switch was changing.
+    for (int i = 0; i < 2000 || written < 200; ++i) {
         log.SetDebug(i % 2 == 0);
         if (log.IsDebug() != (i % 2 == 0))
             ADD_FAILURE() << "switch " << i;

@@ -15,6 +15,7 @@
 #include "values/TypeNum.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -120,8 +121,22 @@ void CDienstnehmerAbgabenDlg::OnAbsetzbetrag()
 {
     if (!UpdateControl(TRUE, IDC_ABSETZ_KEIN))
         return;
-    // The dependants as the dependants page holds them, saved or just added.
-    CDBData* pDependants = CDBData::GetStorageData(GetRecord()->FindChild(IDD_DN_ANGEHOERIGE));
+    // The dependants as the dependants page holds them, saved or just added;
+    // on a payroll record those stored with the record's employee.
+    CDBData* pDependants = nullptr;
+    std::unique_ptr<CDBData> pStored;
+    if (IsPayrollRecord()) {
+        CDBDatabase* pDatabase = GetRecord()->GetDatabase();
+        CDBData period(DBID_EINAUSTRITT, pDatabase);
+        pStored = std::make_unique<CDBData>(DBID_ANGEHOERIGER, pDatabase);
+        const CType* pPeriodKey = GetRecord()->FindField("EinAustrittNr");
+        if (pPeriodKey && !pPeriodKey->IsEmpty() && period.SeekKey(CTypePtr<CKey>(GetRecord(), "EinAustrittNr")) &&
+            pStored->Open() &&
+            pStored->SeekFilter("DienstnehmerNr", CTypePtr<CKey>(&period, "DienstnehmerNr")))
+            pDependants = pStored.get();
+    } else {
+        pDependants = CDBData::GetStorageData(GetRecord()->FindChild(IDD_DN_ANGEHOERIGE));
+    }
     BYTE nChildren = 0;
     std::string partner;
     std::string youngest;

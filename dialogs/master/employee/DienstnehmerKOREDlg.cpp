@@ -26,7 +26,7 @@ void CDienstnehmerKOREDlg::OnAutomKostenstellen()
         return;
     static const UINT kShareControls[] = {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE};
     EnableControls(kShareControls, static_cast<BYTE>(std::size(kShareControls)),
-                   !CTypePtr<CBool>(GetRecord(), "AutomKostenstellen"));
+                   !Value("AutomKostenstellen"));
 }
 
 BOOL CDienstnehmerKOREDlg::FilterRecord(CDBData* pLookup, std::string& text)

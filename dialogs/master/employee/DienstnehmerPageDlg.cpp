@@ -39,6 +39,8 @@ LONG CDienstnehmerPageDlg::Value(const char* pszColumn) const
         return pKey->GetValue();
     if (auto* pFlag = dynamic_cast<CBool*>(pField))
         return pFlag->GetValue() ? 1 : 0;
+    if (auto* pBit = dynamic_cast<CBoolEx*>(pField))
+        return pBit->GetValue() ? 1 : 0;
     if (auto* pNumber = dynamic_cast<CBaseNum*>(pField))
         return static_cast<LONG>(pNumber->GetValue());
     return 0;

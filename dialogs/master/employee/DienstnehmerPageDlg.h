@@ -24,7 +24,8 @@ protected:
     BOOL IsNewRecord() const;
     // Whether the page works on a payroll record (the calculation basis).
     BOOL IsPayrollRecord() const;
-    // A key, flag or number of the record; 0 when empty or missing.
+    // A key, flag (also a bit of a payroll record's flag word) or number of
+    // the record; 0 when empty or missing.
     LONG Value(const char* pszColumn) const;
     // Ticks or unticks a box by code, when the page has it.
     void Tick(UINT nCtrlId, BOOL bOn);

@@ -3,20 +3,29 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/RecordTemplates.h"
+#include "dialogs/payroll/retro/EntgeltVerteilungDlg.h"
+#include "dialogs/payroll/retro/RetroTemplates.h"
+#include "forms/DialogRegistry.h"
 #include "forms/ListWrapper.h"
 #include "payroll/AbrechnungSpeichern.h"
+#include "payroll/Aufrollung.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/Grundlagen.h"
 #include "payroll/StandardLohnarten.h"
 #include "util/MessageBox.h"
+#include "util/ProgressGuard.h"
 #include "values/FormatSafe.h"
 
 namespace {
+
+constexpr WORD DBID_VAUFROLLUNG_MBGM_STATUS = 65159;
 
 CQDLohnApp& App()
 {
@@ -77,12 +86,17 @@ LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr)
     return anzahl;
 }
 
-BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry)
+BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry,
+                            CDBRowList* pRows, DWORD nTage)
 {
     if (bNew) {
         CTypePtr<CSDate>(pAbrechnung, "Monat") = App().GetPeriod();
         CTypePtr<CByte>(pAbrechnung, "TETage") = 0;
-        if (!CopyGrundlagenFromStamm(FALSE) || !CreateStandardLohnarten(FALSE, FALSE))
+        if (!CopyGrundlagenFromStamm(FALSE))
+            return FALSE;
+        if (pRows && (nTage & 0xFFFF) != 0 && !SetSVLStTage(static_cast<WORD>(nTage & 0xFFFF)))
+            return FALSE;
+        if (!CreateStandardLohnarten(FALSE, pRows != nullptr))
             return FALSE;
     }
     BOOL readOnly = App().IsPeriodClosed();
@@ -102,6 +116,10 @@ BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, cons
         return FALSE;
     if (!readOnly && !bNew)
         readOnly = IsMBGMLocked(Lies(pAbrechnung, "AbrechnungNr"), FALSE);
+    if (pRows) {
+        RunEntgeltVerteilung(pAbrechnung, pParent, *pRows);
+        return FALSE;
+    }
     return RunAbrechnungStammDlg(pAbrechnung, pParent, readOnly, pRegistry) == IDOK;
 }
 
@@ -267,13 +285,111 @@ void CAbrechnungDlg::OnDeleteRecord()
     ReleaseEmployeeLock();
 }
 
-// The retro-calculation dialogs are not part of this program yet: the
-// command stops after the checks that need none of them.
+BOOL CAbrechnungDlg::CollectMBGMStatus(LONG einAustrittNr, std::vector<TMBGMStatus>& status)
+{
+    status.clear();
+    CDBData* abrechnung = GetListDataRecord();
+    if (!abrechnung)
+        return FALSE;
+    CDBData query(DBID_VAUFROLLUNG_MBGM_STATUS, abrechnung->GetDatabase());
+    CTypePtr<CSDate>(&query, 0) = App().GetPeriod();
+    CTypePtr<CKey>(&query, 1) = einAustrittNr;
+    if (!query.Requery())
+        return FALSE;
+    // The query's columns have no fields of their own: read them by name.
+    const CDBRecordset* rs = query.GetRecordset();
+    if (!rs)
+        return FALSE;
+    try {
+        for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext()) {
+            const std::string monat = rs->GetFieldValue("Monat").AsText();
+            if (monat.size() < 10)
+                continue;
+            AddMBGMStatus(status, CDateTime(std::stoi(monat.substr(0, 4)), std::stoi(monat.substr(5, 2)),
+                                            std::stoi(monat.substr(8, 2))),
+                          static_cast<LONG>(rs->GetFieldValue("MBGMMeldungNr").AsInt64()));
+        }
+    } catch (const std::exception&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The retro-calculations always belong to the first record of the
+// employment in the month; after the list changed them, the caller's
+// record carries them again from the start month on.
 void CAbrechnungDlg::OnAufrollung()
 {
     if (App().GetPeriod().m_nMonth == 1) {
         MessageBoxF(MB_ICONINFORMATION, "Im Jänner können keine Aufrollungen durchgeführt werden!");
         return;
     }
-    MessageBoxF(MB_ICONINFORMATION, "Die Aufrollung ist in dieser Programmversion noch nicht verfügbar.");
+    CProgressGuard wait;
+    CDBData* abrechnung = GetListDataRecord();
+    CDBData* liste = FindDBData(DBID_VABRECHNUNG);
+    CDBData* aufrollungen = FindDBData(DBID_VAUFROLLUNG);
+    CDBData* form = FindDBData(IDD_AUFROLLUNG);
+    CListWrapper list = GetRecordList();
+    const int row = list.GetCurSel();
+    if (!abrechnung || !liste || !aufrollungen || !form || row == -1 || list.GetItemData(row) < 0 ||
+        !abrechnung->SeekKey(list.GetItemData(row)))
+        return;
+    const LONG einAustrittNr = Lies(abrechnung, "EinAustrittNr");
+    if (!liste->FindFirstOrError(FormatSafe("EinAustrittNr=%lu", static_cast<unsigned long>(einAustrittNr))))
+        return;
+    const LONG erste = Lies(liste, "VAbrechnungNr");
+    if (erste != Lies(abrechnung, "AbrechnungNr") && !abrechnung->SeekKey(erste))
+        return;
+    const LONG abrechnungNr = Lies(abrechnung, "AbrechnungNr");
+
+    CTypePtr<CSDate>(aufrollungen, 0) = App().GetPeriod();
+    CTypePtr<CKey>(aufrollungen, 1) = einAustrittNr;
+    CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER);
+    if (!aufrollungen->Requery() || !SeekEinAustritt(einAustrittNr, FALSE, App().GetPeriod()) || !dienstnehmer)
+        return;
+    if (!dienstnehmer->Edit())
+        return;
+    auto freigeben = [&] {
+        ReleaseEmployeeLock();
+        abrechnung->MoveFirst();
+    };
+    std::vector<TMBGMStatus> vorher;
+    std::vector<TMBGMStatus> nachher;
+    if (!abrechnung->SeekKey(abrechnungNr) || !CollectMBGMStatus(einAustrittNr, vorher)) {
+        freigeben();
+        return;
+    }
+    wait.End();
+    CDateTime startMonat;
+    CDialogRequest request;
+    request.pRecord = form;
+    request.pParent = this;
+    request.pMonth = &startMonat;
+    if (m_pRegistry)
+        m_pRegistry->Run(IDD_AUFROLLUNG, request);
+
+    if (CollectMBGMStatus(einAustrittNr, nachher) && HasMBGMStatusChanged(vorher, nachher)) {
+        std::string name;
+        dienstnehmer->GetDisplayText(name, FALSE, TRUE);
+        CProgressGuard status;
+        status.SetStatusText("Aufrollungen für Dienstnehmer %s", name.c_str());
+        status.End();
+        MessageBoxF(MB_ICONINFORMATION,
+                    "Die mBGM-Daten des Dienstnehmers\n    %s\nwurden geändert. Bitte senden Sie die mBGM mit Hilfe "
+                    "des Korrekturmodus erneut!",
+                    name.c_str());
+    }
+    if (!startMonat.IsEmpty()) {
+        CProgressGuard rechnen;
+        CDBDatabase* db = abrechnung->GetDatabase();
+        if (db && db->BeginTrans()) {
+            if (CalcAufrollung(startMonat, abrechnungNr, nullptr) && IncrementDataCounter() && db->CommitTrans()) {
+                if (abrechnung->SeekKey(abrechnungNr))
+                    OnRecordEdited(list, list.GetCurSel());
+            } else {
+                db->Rollback();
+            }
+        }
+    }
+    freigeben();
 }

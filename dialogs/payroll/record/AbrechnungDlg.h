@@ -14,7 +14,11 @@
 #pragma once
 
 #include "dialogs/payroll/record/AbrechnungBaseDlg.h"
+#include "dialogs/payroll/record/AbrechnungFunktionen.h"
 
+#include <vector>
+
+class CDBRowList;
 class CDialogRegistry;
 
 class CAbrechnungDlg : public CAbrechnungBaseDlg {
@@ -37,6 +41,9 @@ public:
     void OnDeleteRecord() override;
 
     void OnAufrollung();
+    // The months of the employment's retro-calculations in the current
+    // month with their mBGM messages (the newer number of a month wins).
+    BOOL CollectMBGMStatus(LONG einAustrittNr, std::vector<TMBGMStatus>& status);
 
 private:
     void ReleaseEmployeeLock();
@@ -46,7 +53,12 @@ private:
 
 // Prepares the payroll record (the live Abrechnung object, being added with
 // bNew or edited) and runs its record dialog; TRUE when it ended with IDOK.
-BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry);
+// With a row list (a casual worker's pay) a new record takes the day count
+// (its low 16 bits, when not 0) as social-insurance and wage-tax days, and
+// the pay distribution runs instead: the row list receives its lines on OK
+// and is emptied otherwise, and the result is FALSE either way.
+BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry,
+                            CDBRowList* pRows = nullptr, DWORD nTage = 0);
 
 // The payroll records of the month of the employee who owns the employment.
 LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr);

@@ -1,0 +1,74 @@
+// A wage garnishment from entry to payroll, as the clerk does it in January
+// 2026: the garnishment is entered in the employee's garnishments, the
+// month's payroll record is made in the manual payroll, and the record
+// stores the settlement: the protected amount and the creditor's share,
+// which the garnishment's settlement rows and totals carry as well.
+#include "app/QDLohnApp.h"
+#include "tests/dialogs/payroll/PayrollFlows.h"
+#include "tests/support/DialogPages.h"
+
+TEST_F(ManualPayrollTest, AGarnishedEmployeeIsPaidAndTheSettlementIsStored)
+{
+    SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
+    SYSTEMTIME heute{};
+    heute.wYear = 2026;
+    heute.wMonth = 1;
+    heute.wDay = 15;
+    ui.Host().SetLocalTime(heute);
+    const LONG einAustritt = SeedEmployee("1");
+    // The salary is current pay for the garnishment ("Laufend").
+    Sql("UPDATE Lohnart SET Pfaendung = 1 WHERE Nr = '9100'");
+
+    ui.OnDialog(272, [&](CDialog& employees) {
+        ui.Select(employees, 1040, 0);
+        ui.Click(employees, 1128);
+        ui.PressOK(employees);
+    });
+    ui.OnDialog(273, [&](CDialog& garnishments) {
+        ui.OnDialog(275, [&](CDialog& d) {
+            CDialog& daten = ShowPage(d, 277);
+            ui.Type(daten, 2180, "Bezirksgericht Innere Stadt");
+            ui.Type(daten, 2061, "12 E 345/25");
+            ui.Type(daten, 2011, "1");
+            ui.Type(daten, 2012, "10000,00");
+            ui.Type(ShowPage(d, 288), 2018, "Inkasso GmbH");
+            ui.Type(ShowPage(d, 282), 2067, "10000,00");
+            ShowPage(d, 277);
+            ui.PressOK(d);
+        });
+        ui.Click(garnishments, 1027);
+        ui.PressOK(garnishments);
+    });
+    ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Dienstnehmer - Pfändung..."}));
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Pfaendung"), "1");
+    ui.ClearMessages();
+
+    ui.OnDialog(140, [&](CDialog& list) {
+        ui.OnDialog(150, [&](CDialog& rec) { ui.PressOK(rec); });
+        ui.Select(list, 1040, 0);
+        ui.Click(list, 1027);
+        ui.PressOK(list);
+    });
+    ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Manuelle Abrechnung..."}));
+    EXPECT_EQ(Messages(), "");
+
+    const std::string nr = Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + std::to_string(einAustritt));
+    ASSERT_FALSE(nr.empty());
+    // The claim exceeds what can be garnished: the employee keeps exactly the
+    // protected amount, and the creditor gets the rest, the cost
+    // reimbursement first.
+    const std::string geschuetzt = Value("SELECT PfaendungFreibetrag FROM Abrechnung");
+    const std::string gepfaendet = Value("SELECT GepfaendeterBetrag FROM Abrechnung");
+    EXPECT_GT(std::stoll(geschuetzt), 0);
+    EXPECT_GT(std::stoll(gepfaendet), 0);
+    EXPECT_EQ(Money(Value("SELECT Netto FROM Abrechnung")), Money(geschuetzt));
+    EXPECT_EQ(Money(Value("SELECT Kostenersatz FROM Abrechnung")), "35,00");
+    // The creditor's share is the record's settlement row, and with the cost
+    // reimbursement the garnishment's total.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE AbrechnungNr = " + nr), "1");
+    EXPECT_EQ(Money(Value("SELECT Betrag FROM PfaendungAbrechnung WHERE AbrechnungNr = " + nr)), Money(gepfaendet));
+    EXPECT_EQ(Value("SELECT GepfaendeterBetrag FROM Pfaendung"),
+              std::to_string(std::stoll(gepfaendet) + std::stoll(Value("SELECT Kostenersatz FROM Abrechnung"))));
+    // What the record stores is what the engine computes for it.
+    EXPECT_EQ(Recalculated(std::stol(nr)), "");
+}
