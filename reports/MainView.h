@@ -126,6 +126,8 @@ public:
     BOOL GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The clock of the reference numbers and customer references (null:
     // the system's), and the counters of the reference numbers.
@@ -203,6 +205,9 @@ public:
     // reads is in the open database (a saved query whose text the file
     // holds). Other commands: TRUE.
     BOOL IsExportDataAvailable(UINT nId);
+    // TRUE when the open file holds the data of the id: a stored table, or a
+    // saved query whose SQL the file has.
+    BOOL HasDataInFile(WORD nDataId);
     // After a written mBGM export (65202, 65200): stores its messages, their
     // lines and the cancellations of the sent storno rows, and points the
     // payroll lines at the messages that reported them, in one transaction

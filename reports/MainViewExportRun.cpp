@@ -91,21 +91,26 @@ BOOL CMainView::IsExportDataAvailable(UINT nId)
     for (const EXPORTCOMMAND& command : kExportCommands) {
         if (command.nCommand != nId)
             continue;
-        CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-        const CDBTableDesc* pDesc = CTableRegistry::Find(GetDataId(command.nExportId));
-        if (!pDatabase || !pDesc || !FindExportLayout(GetExportLayoutId(command.nExportId)))
-            return FALSE;
-        if (pDesc->nKind != DBKIND_QUERY && pDesc->nKind != DBKIND_DYNASET)
-            return TRUE;
-        try {
-            CDaoQueryDefInfo info;
-            pDatabase->GetQueryDefInfo(pDesc->pszName, info);
-            return TRUE;
-        } catch (const CDaoException&) {
-            return FALSE;
-        }
+        return FindExportLayout(GetExportLayoutId(command.nExportId)) && HasDataInFile(GetDataId(command.nExportId));
     }
     return TRUE;
+}
+
+BOOL CMainView::HasDataInFile(WORD nDataId)
+{
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    const CDBTableDesc* pDesc = CTableRegistry::Find(nDataId);
+    if (!pDatabase || !pDesc)
+        return FALSE;
+    if (pDesc->nKind != DBKIND_QUERY && pDesc->nKind != DBKIND_DYNASET)
+        return TRUE;
+    try {
+        CDaoQueryDefInfo info;
+        pDatabase->GetQueryDefInfo(pDesc->pszName, info);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
 }
 
 BOOL CMainView::PromptExportPath(const std::string& title, const char* pszFilter)

@@ -24,7 +24,7 @@ const std::vector<CPassProviderRow> g_PassProviders = {
     {{65280, 65342, 65440, 65499},                             nullptr,                                      nullptr,                            "GetGemeindeFieldValue"},
     {{65311},                                                  &V::GetKostenstellenNachLohnartenFieldValue,  nullptr,                            "GetKostenstellenNachLohnartenFieldValue"},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                      nullptr,                            "GetBuchungsbelegFieldValue"},
-    {{65343, 65479, 65480, 65481, 65482},                      nullptr,                                      nullptr,                            "GetLohnjournalFieldValue"},
+    {{65343, 65479, 65480, 65481, 65482},                      nullptr,                                      &V::GetLohnjournalFieldValue,       "GetLohnjournalFieldValue"},
     {{65369, 65492},                                           nullptr,                                      nullptr,                            "GetKommStErklaerungFieldValue"},
     {{65472},                                                  nullptr,                                      &V::GetMuenzListeFieldValue,        "GetMuenzListeFieldValue"},
     {{65519},                                                  nullptr,                                      nullptr,                            "GetLohnzettelSVFieldValue"},
@@ -62,7 +62,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65327, 65328},                                           nullptr,                                  nullptr,                                     "GetAVKuerzungFieldValue",                  kNone},
     {{65329, 65330, 65410},                                    nullptr,                                  nullptr,                                     "GetWerkvertragsmeldungFieldValue",         kNone},
     {{65333, 65334},                                           nullptr,                                  nullptr,                                     "GetSchwerarbeitsmeldungFieldValue",        kNone},
-    {{65343, 65479, 65480, 65481, 65482},                      nullptr,                                  nullptr,                                     "GetLohnjournalFieldValue",                 kNone},
+    {{65343, 65479, 65480, 65481, 65482},                      &V::GetLohnjournalFieldValue,             nullptr,                                     "GetLohnjournalFieldValue",                 kNone},
     {{65344, 65478},                                           nullptr,                                  nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
     {{65346, 65347},                                           nullptr,                                  nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
     {{65350},                                                  nullptr,                                  nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
@@ -81,7 +81,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65447},                                                  nullptr,                                  nullptr,                                     "GetLohnartStammblattFieldValue",           kNone},
     {{65465},                                                  nullptr,                                  nullptr,                                     "GetDienstgeberabgabeFieldValue",           kNone},
     {{65472},                                                  &V::GetMuenzListeFieldValue,              nullptr,                                     "GetMuenzListeFieldValue",                  kNone},
-    {{65474, 65476, 65511},                                    nullptr,                                  nullptr,                                     "GetAuszahlungsnachweisFieldValue",         kNone},
+    {{65474, 65476, 65511},                                    &V::GetAuszahlungsnachweisFieldValue,     nullptr,                                     "GetAuszahlungsnachweisFieldValue",         kNone},
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "platform/registry/Folders.h"
+#include "reports/DBExport.h"
 #include "reports/DBReport.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportFieldRequest.h"
@@ -199,9 +200,13 @@ BOOL CMainView::GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest)
     if (name == "ExportProjekt")
         return AnswerText(pRequest, pApp && pApp->IsExportSVTest() ? "TM" : "DM");
     if (name == "ExportErstellungsdatum") {
-        // The creation time of the running export; the export run object
-        // has no timestamp the view can read yet, so the clock's time.
-        CDateTime created = ReportClock().Now();
+        // The start of the running export (or report): the time its run
+        // object was made, the same for every row; the clock's time only
+        // outside a run.
+        const CDBReportExport* pRun = GetCurrentExport();
+        if (!pRun)
+            pRun = GetCurrentReport().get();
+        CDateTime created = pRun ? pRun->GetRunTime() : ReportClock().Now();
         std::string test;
         if (pApp && pApp->IsExportSVTest() &&
             RegQueryStringValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, kTestCreationDateValue, test)) {

@@ -22,10 +22,23 @@ struct CCostCentreGroupState {
     BOOL bFirstAmountPending = FALSE;
 };
 
+// The payroll journals' levies: the side costs of the current line (begun
+// by its DB field) and the running totals since the last reset.
+struct CJournalState {
+    LONGLONG nSideCosts = 0;
+    LONGLONG nDB = 0;
+    LONGLONG nDZ = 0;
+    LONGLONG nKommSt = 0;
+    LONGLONG nUBahnSt = 0;
+    LONGLONG nLNK = 0;
+    LONGLONG nKosten = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
     CCostCentreGroupState costCentre;
+    CJournalState journal;
     CReferenceCounters counters;
     // The last customer reference issued in a run: the run (the view's
     // current report, else its current export) and the time.

@@ -101,3 +101,19 @@ CDateTime ReadRowDate(CDBData* pData, const char* pszName)
     const CDaoValue value = QueryColumn(pData, pszName);
     return value.IsNull() ? CDateTime() : DateFromIsoText(value.AsText());
 }
+
+std::string FormatStreetLine(const std::string& street, const std::string& number, const std::string& door)
+{
+    std::string text = street + " " + number + (door.empty() ? "" : "/") + door;
+    // One pass over double blanks, as a blank street or number leaves them.
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')
+            ++i;
+        line += text[i];
+    }
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}

@@ -26,3 +26,7 @@ LONG ReadRowKey(CDBData* pData, const char* pszName);
 LONGLONG ReadRowMoney(CDBData* pData, const char* pszName);
 // A date; every part 99 when empty.
 CDateTime ReadRowDate(CDBData* pData, const char* pszName);
+
+// The street line of an address: street, house number and, after "/", the
+// door; one blank where two meet, none at either end ("Hauptstraße 3/7").
+std::string FormatStreetLine(const std::string& street, const std::string& number, const std::string& door);

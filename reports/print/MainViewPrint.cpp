@@ -2,7 +2,8 @@
 // row of the table in reports/print: the row's refusal for the payroll
 // month, the choice of the report id, the filter values in the order of the
 // report's query parameters and the report run with the row's selection
-// title. A command whose report has no layout stays greyed.
+// title. A command whose report has no layout, or whose data query the
+// open file does not hold, stays greyed.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -25,7 +26,10 @@ BOOL CMainView::IsPrintReportAvailable(UINT nId)
     const CQDLohnApp* app = GetQDLohnApp();
     if (!app)
         return FALSE;
-    return FindReportLayout(GetReportDefinition(), GetReportLayoutId(ChoosePrintReport(*row, *app))) != nullptr;
+    // The report needs its layout and its data query in the open file.
+    const WORD nReport = ChoosePrintReport(*row, *app);
+    return FindReportLayout(GetReportDefinition(), GetReportLayoutId(nReport)) != nullptr &&
+           HasDataInFile(GetDataId(nReport));
 }
 
 void CMainView::OnPrintCommand(UINT nId)

@@ -96,6 +96,7 @@ TEST_F(MainViewExportRunTest, TheJournalOfTheYearIsOneFileWithOneCopyAndOneFollo
     SeedPayroll();
     Sql("UPDATE Abrechnung SET Monat = '2026-02-01' WHERE AbrechnungNr = (SELECT MIN(AbrechnungNr) FROM Abrechnung)");
     // Without its data query the command is greyed.
+    Db().DropQueryDef("VLohnjournal");
     EXPECT_FALSE(Driver().IsMenuItemEnabled(kJournal));
     UseJournalQuery();
     ASSERT_TRUE(Driver().IsMenuItemEnabled(kJournal));

@@ -41,6 +41,31 @@ const CatalogueRow kCatalogue[] = {
      "SumGroup2:FirstSumLohnartBetrag SumGroup1:FirstSumLohnartMenge SumGroup1:FirstSumLohnartBetrag "
      "FilterReportText Von Bis Sum:FirstSumLohnartMenge Sum:FirstSumLohnartBetrag FirstSumLohnartMenge "
      "FirstSumLohnartBetrag AnteilMenge Satz AnteilBetrag Firma"},
+    {65476, "Auszahlungsnachweis", 1, 0x26, "15:7", 131, "42 44 45 47 48 54 61 62 63 64 65",
+     "LohnartNr Bezeichnung Menge Satz Abzug Betrag Ueberschrift BetriebBezeichnung Vorname Nachname Titel "
+     "BetriebStrasse PLZ Ort StrasseExp BetriebPLZ BetriebOrt SVNr Geburtsdatum DVRNr Beruf Monatsentgelt Freibetrag "
+     "DienstverhKurz SVGruppeReport Pendlerpauschale PendlerEuroKm Eintritt Absetzbetrag Austritt Kassatyp Bemerkung "
+     "UrlaubText KostenText BankText EinbehalteneSVText FamilienbonusPlusText BMGLMV MV UrlaubKrankenstandRep SVTage "
+     "LStTage Ueberstunden BGLSVSZ FB68_1Ueber J6Ueber FB68_1 FB68_2 J6Frei FB67_1 J6 Netto NettoATS "
+     "CentausgleichText Centausgleich SonstAbzuege RealNettoATS RealNetto AufrLStLfd AufrLStSZ AufrLStFest LStGesamt "
+     "AufrBMGLLStLfd AufrBMGLLStSZ AufrBMGLLStFest AufrFreiLSt LStLfd LStSZ LStFest BMGLLStLfd BMGLLStSZ BMGLLStFest "
+     "FreiLSt AufrSVLfd AufrSVSZ SVGesamt AufrBMGLSVLfd AufrBMGLSVSZ AufrFreiSV SVLfd SVSZ BMGLSVLfd BMGLSVSZ FreiSV "
+     "Brutto BruttoATS"},
+    {65253, "Auszahlungsnachweis Briefkopf", 0, 0x22, "15:6", 140, "42 44 45 47 48 54 61 62 63 64 65",
+     "LohnartNr Bezeichnung Menge Satz Abzug Betrag Ueberschrift UeberschriftAufr BetriebBezeichnung BetriebStrasse "
+     "BetriebPLZ BetriebOrt TitelVorneLeer Vorname Nachname TitelHintenLeer StrasseExp PLZ Ort DVRNr Kassatyp Beruf "
+     "SVNr Geburtsdatum DienstverhKurz SVGruppeReport Eintritt Freibetrag Austritt Pendlerpauschale PendlerEuroKm "
+     "Monatsentgelt Absetzbetrag Bemerkung UrlaubText KostenText BankText EinbehalteneSVText FamilienbonusPlusText "
+     "BMGLMV MV UrlaubKrankenstandRep SVTage LStTage Ueberstunden BGLSVSZ FB68_1Ueber J6Ueber FB68_1 FB68_2 J6Frei "
+     "FB67_1 J6 Netto NettoATS CentausgleichText Centausgleich SonstAbzuege RealNettoATS RealNetto AufrLStLfd "
+     "AufrLStSZ AufrLStFest LStGesamt AufrBMGLLStLfd AufrBMGLLStSZ AufrBMGLLStFest AufrFreiLSt LStLfd LStSZ LStFest "
+     "BMGLLStLfd BMGLLStSZ BMGLLStFest FreiLSt AufrSVLfd AufrSVSZ SVGesamt AufrBMGLSVLfd AufrBMGLSVSZ AufrFreiSV SVLfd "
+     "SVSZ BMGLSVLfd BMGLSVSZ FreiSV Brutto BruttoATS"},
+    {65482, "Lohnjournal Betrieb", 1, 0x22, "3:4 7:15 9:18 15:16", 62, "41 42 43 46 52 54",
+     "FilterReportText Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Brutto "
+     "SumGroup1:SVGesamt SumGroup1:LStGesamt SumGroup1:SonstAbzuege SumGroup1:Netto SumGroup1:DGASV SumGroup1:DB "
+     "SumGroup1:DZ SumGroup1:KommSt SumGroup1:UBahnSt SumGroup1:LNK SumGroup1:Kosten Nr Vorname Nachname Titel Brutto "
+     "SVGesamt LStGesamt SonstAbzuege Netto DGASV DB DZ KommSt UBahnSt SVTage LStTage LNK Kosten Firma"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

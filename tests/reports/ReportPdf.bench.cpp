@@ -1,14 +1,16 @@
-// A list report of 10,000 rows (about 200 landscape pages) formatted and
-// written to PDF, beside a bare cairo program that draws the same strings
-// at the same places with the same fonts into a PDF, in the same run;
-// "x_bare" is the report's time over the bare program's (the fastest of
-// five runs each). "peak_mb" is the run's peak resident memory above its
+// A list report of 10,000 rows (about 200 landscape pages), and the payslips
+// of 10,000 employees (layout 65476, two copies to a landscape sheet),
+// formatted and written to PDF, each beside a bare cairo program that draws
+// the same strings at the same places with the same fonts into a PDF, in
+// the same run; "x_bare" is the report's time over the bare program's (the
+// fastest of five runs each). "peak_mb" is the run's peak resident memory above its
 // start: the pages are replayed one at a time and never kept as pictures,
 // so the 2,500-row run and the 10,000-row run differ only by the display
 // list, a few megabytes.
 #include "platform/gdi/CairoDC.h"
 #include "reports/ReportEngine.h"
 #include "reports/data/ReportTables.h"
+#include "tests/support/BenchSupport.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -102,9 +105,75 @@ public:
     CDateTime GetRunTime() override { return CDateTime(2026, 1, 16, 10, 30); }
     std::string GetAppName() override { return "zirbo"; }
 
+protected:
+    int Row() const { return m_row; }
+
 private:
     int m_rows;
     int m_row = 0;
+    std::unique_ptr<CType> m_value;
+};
+
+// The payslips: three lines per employee, the employee's number the key
+// of the group. Texts where the payslip prints texts, amounts elsewhere.
+class CPayslipSource : public CListSource {
+public:
+    explicit CPayslipSource(int employees) : CListSource(employees * kLines), m_employees(employees) {}
+    LONG GetKeyColumn(int) override { return Row() / kLines; }
+    CType* GetFieldValue(const char* name, COLORREF*) override
+    {
+        const std::string field = name;
+        const int employee = Row() / kLines;
+        const int line = Row() % kLines;
+        for (const auto& [textField, text] : kTexts)
+            if (field == textField) {
+                m_value = std::make_unique<CText>(text);
+                return m_value.get();
+            }
+        if (field == "Nachname")
+            m_value = std::make_unique<CText>(kNames[employee % 8]);
+        else if (field == "Vorname")
+            m_value = std::make_unique<CText>(kFirst[(employee / 8) % 8]);
+        else if (field == "Bezeichnung")
+            m_value = std::make_unique<CText>(kLineNames[line]);
+        else if (field == "LohnartNr")
+            m_value = std::make_unique<CText>(kLineNumbers[line]);
+        else if (field == "Abzug" || field == "Betrag")
+            m_value = (field == "Abzug") == (line == kLines - 1)
+                          ? std::make_unique<CMoney>(static_cast<LONGLONG>(1234 + (employee * 7919) % 300000))
+                          : std::make_unique<CMoney>(static_cast<LONGLONG>(0));
+        else if (field == "Absetzbetrag" || field == "Kassatyp")
+            m_value = std::make_unique<CLong>(employee % 2);
+        else
+            m_value = std::make_unique<CMoney>(static_cast<LONGLONG>(100000 + (employee * 7919 + Hash(field)) % 400000));
+        return m_value.get();
+    }
+
+private:
+    static constexpr int kLines = 3;
+    static int Hash(const std::string& text)
+    {
+        int h = 0;
+        for (char c : text)
+            h = h * 31 + static_cast<unsigned char>(c);
+        return h & 0xFFFF;
+    }
+    static constexpr const char* kLineNames[kLines] = {"Gehalt", "Überstunden 50 %", "Gewerkschaftsbeitrag"};
+    static constexpr const char* kLineNumbers[kLines] = {"100", "210", "800"};
+    static constexpr std::pair<const char*, const char*> kTexts[] = {
+        {"Ueberschrift", "Auszahlungsnachweis für Jänner 2026"}, {"BetriebBezeichnung", "Werkstatt Innsbruck"},
+        {"BetriebStrasse", "Museumstraße 12"}, {"BetriebPLZ", "6020"}, {"BetriebOrt", "Innsbruck"},
+        {"DVRNr", "0123456"}, {"Titel", "Mag."}, {"PLZ", "6020"}, {"Ort", "Innsbruck"},
+        {"StrasseExp", "Anichstraße 5/3"}, {"SVNr", "1234"}, {"Geburtsdatum", "15.05.1985"},
+        {"Beruf", "Buchhalterin"}, {"DienstverhKurz", "vollversichert"}, {"SVGruppeReport", "B002 - Ang."},
+        {"Eintritt", "01.03.2015"}, {"Austritt", ""}, {"PendlerEuroKm", "12"}, {"CentausgleichText", ""},
+        {"Centausgleich", ""}, {"BruttoATS", ""}, {"NettoATS", ""}, {"RealNettoATS", ""},
+        {"SVTage", "30"}, {"LStTage", "30"}, {"UrlaubKrankenstandRep", "25,00 / 0,00"},
+        {"Bemerkung", ""}, {"UrlaubText", ""}, {"EinbehalteneSVText", ""}, {"FamilienbonusPlusText", ""},
+        {"KostenText", "Gesamtkosten des Dienstnehmers: 3.611,40, davon Lohnnebenkosten: 611,40"},
+        {"BankText", "Überweisung des Betrages an AT611904300234573201 bei BKAUATWW Testbank"},
+    };
+    int m_employees;
     std::unique_ptr<CType> m_value;
 };
 
@@ -113,6 +182,29 @@ REPORTLAYOUT ListLayout()
     return REPORTLAYOUT{"Lohnartenliste", 1, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
                         g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
                         kSections, ItemCount(kSections), REPORT_PAGE_BREAKS};
+}
+
+// The payslip layout as the program ships it: A5, two copies to the sheet.
+REPORTLAYOUT PayslipLayout()
+{
+    REPORTDEFINITION& definition = GetReportDefinition();
+    return *FindReportLayout(definition, 65476);
+}
+
+// A report of the bench: its layout and a new source of its rows.
+struct BenchReport {
+    REPORTLAYOUT layout;
+    std::function<std::unique_ptr<CReportSource>()> source;
+};
+
+BenchReport ListReport(int rows)
+{
+    return {ListLayout(), [rows] { return std::make_unique<CListSource>(rows); }};
+}
+
+BenchReport PayslipReport(int employees)
+{
+    return {PayslipLayout(), [employees] { return std::make_unique<CPayslipSource>(employees); }};
 }
 
 CDeviceCaps Landscape()
@@ -173,13 +265,13 @@ struct BareText {
 
 // The strings of the formatted list as the report draws them, so that the
 // bare program draws the same ones at the same places.
-std::vector<BareText> BareTexts(int rows)
+std::vector<BareText> BareTexts(const BenchReport& report)
 {
     CFontLibrary fonts;
-    REPORTLAYOUT layout = ListLayout();
+    REPORTLAYOUT layout = report.layout;
     REPORTDEFINITION definition = GetReportDefinition();
-    CListSource source(rows);
-    CReportEngine engine(definition, layout, source);
+    const std::unique_ptr<CReportSource> source = report.source();
+    CReportEngine engine(definition, layout, *source);
     engine.SetPageMapping(Mapping(layout));
     CImageDC dc(Landscape(), fonts, 8);
     engine.BeginPrinting(dc);
@@ -237,21 +329,21 @@ double RunBare(const std::vector<BareText>& texts, const std::string& path)
     return Seconds(std::chrono::steady_clock::now() - start);
 }
 
-// Formats the list and writes it to a PDF as a print to file does;
+// Formats the report and writes it to a PDF as a print to file does;
 // seconds, with the formatting's share and the page count.
-double RunReport(int rows, const std::string& path, double& formatting, int& pages)
+double RunReport(const BenchReport& report, const std::string& path, double& formatting, int& pages)
 {
     const auto start = std::chrono::steady_clock::now();
     CFontLibrary fonts;
-    REPORTLAYOUT layout = ListLayout();
+    REPORTLAYOUT layout = report.layout;
     REPORTDEFINITION definition = GetReportDefinition();
-    CListSource source(rows);
-    CReportEngine engine(definition, layout, source);
+    const std::unique_ptr<CReportSource> source = report.source();
+    CReportEngine engine(definition, layout, *source);
     engine.SetPageMapping(Mapping(layout));
     CPdfDC pdf(path, Landscape(), fonts);
     engine.BeginPrinting(pdf);
     formatting = Seconds(std::chrono::steady_clock::now() - start);
-    pdf.StartDoc("Lohnartenliste");
+    pdf.StartDoc(layout.title);
     pages = engine.GetPageCount();
     for (int page = 1; page <= pages; ++page) {
         pdf.StartPage();
@@ -266,38 +358,52 @@ double RunReport(int rows, const std::string& path, double& formatting, int& pag
 // Each iteration runs the bare program and the report one after the
 // other; the fastest run of each counts (the least disturbed by the rest
 // of the machine).
-void BM_ListReportPdf(benchmark::State& state)
+void RunComparison(benchmark::State& state, const BenchReport& report, const std::string& measure)
 {
-    const int rows = static_cast<int>(state.range(0));
-    const std::vector<BareText> texts = BareTexts(rows);
+    const std::vector<BareText> texts = BareTexts(report);
     const std::string path = PdfPath();
     const double before = StatusMegabytes("VmRSS");
     const bool peak = ResetPeak();
     double bare = 1e9;
-    double report = 1e9;
+    double spentBest = 1e9;
     double formatting = 0;
     int pages = 0;
     for (auto _ : state) {
         bare = std::min(bare, RunBare(texts, path));
         double format = 0;
-        const double spent = RunReport(rows, path, format, pages);
-        if (spent < report) {
-            report = spent;
+        const double spent = RunReport(report, path, format, pages);
+        if (spent < spentBest) {
+            spentBest = spent;
             formatting = format;
         }
     }
     state.counters["pages"] = pages;
     state.counters["strings"] = static_cast<double>(texts.size());
-    state.counters["report_ms"] = report * 1000;
+    state.counters["report_ms"] = spentBest * 1000;
     state.counters["format_ms"] = formatting * 1000;
     state.counters["bare_ms"] = bare * 1000;
-    state.counters["x_bare"] = report / bare;
+    state.counters["x_bare"] = spentBest / bare;
     if (peak)
         state.counters["peak_mb"] = StatusMegabytes("VmHWM") - before;
+    if (!measure.empty())
+        BenchTableRow(measure, spentBest, bare, "<= 3");
     std::filesystem::remove(path);
+}
+
+void BM_ListReportPdf(benchmark::State& state)
+{
+    RunComparison(state, ListReport(static_cast<int>(state.range(0))), "");
+}
+
+void BM_PayslipPdf(benchmark::State& state)
+{
+    const int employees = static_cast<int>(state.range(0));
+    RunComparison(state, PayslipReport(employees),
+                  "payslips of " + std::to_string(employees) + " employees to one PDF");
 }
 
 }  // namespace
 
 BENCHMARK(BM_ListReportPdf)->Arg(2500)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListReportPdf)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayslipPdf)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);

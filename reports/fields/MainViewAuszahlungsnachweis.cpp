@@ -1,0 +1,251 @@
+// The derived fields of the payslips and the gross-pay list: titles by the
+// running report, group and employment-kind texts, the real net pay, the
+// schilling amounts, the payout, leave and employer-cost lines of the
+// remarks. Every other field prints from the row of the payslip query.
+//
+// Period-dependent lookups use the current payroll month, also on a retro
+// payslip. A field answered without a value prints empty.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "reports/DBReport.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+#include "values/MulDiv.h"
+#include "values/TypeMoney.h"
+#include "values/TypeText.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// The report ids the payslip titles depend on.
+constexpr WORD kMonthlyLandscape = 65476;
+constexpr WORD kMonthlyPortrait = 65475;
+constexpr WORD kMonthlyLetterhead = 65253;
+constexpr WORD kRetroLandscape = 65474;
+constexpr WORD kRetroPortrait = 65473;
+constexpr WORD kRetroLetterhead = 65252;
+
+BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
+{
+    pRequest->SetValue(new CText(text));
+    return TRUE;
+}
+
+// Answered, but printed empty.
+BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
+{
+    pRequest->SetValue(nullptr);
+    return TRUE;
+}
+
+std::string AmountText(LONGLONG amount)
+{
+    return CMoney(amount).GetDisplayText();
+}
+
+// "(" amount in schilling " ATS)".
+std::string SchillingText(LONGLONG amount)
+{
+    return "(" + AmountText(EuroToSchilling64(amount)) + " ATS)";
+}
+
+std::string MonthText(const CDateTime& month)
+{
+    return month.FormatMonthName(TRUE);
+}
+
+std::string Text(const char* psz)
+{
+    return psz ? psz : "";
+}
+
+// The text of a contribution group for the month; empty when unknown.
+std::string GroupText(LONG key, const CDateTime& month)
+{
+    std::int32_t rate = 0;
+    return Text(GetBeitragsgruppeText(key, month, &rate));
+}
+
+// The payout line of a record with a payout account: domestic by account
+// number and bank code, else by IBAN and BIC.
+std::string PayoutText(CDBData* pData)
+{
+    const std::string bank = ReadRowText(pData, "Bank");
+    if (ReadRowLong(pData, "UeberweisungsTyp") == 0) {
+        const std::string account = ReadRowText(pData, "KontoNr");
+        const std::string code = ReadRowText(pData, "BLZ");
+        if (bank.empty() && account.empty() && code.empty())
+            return std::string();
+        return "Überweisung des Betrages an " + (account.empty() ? "" : account + " bei ") +
+               (code.empty() ? "" : code + " ") + bank;
+    }
+    const std::string iban = ReadRowText(pData, "IBAN");
+    const std::string bic = ReadRowText(pData, "SwiftCode");
+    if (bank.empty() && iban.empty() && bic.empty())
+        return std::string();
+    std::string text = "Überweisung des Betrages an ";
+    if (!iban.empty())
+        text += iban + (bic.empty() && bank.empty() ? "" : " bei ");
+    return text + (bic.empty() ? "" : bic + " ") + bank;
+}
+
+std::string LeaveText(CDBData* pData)
+{
+    const BOOL bEntitlement = !IsRowColumnEmpty(pData, "Anspruch");
+    const BOOL bRest = !IsRowColumnEmpty(pData, "RestUrlaub");
+    std::string text;
+    if (bEntitlement)
+        text = "Urlaubsanspruch: " + ReadRowText(pData, "Anspruch") + " Tag(e)";
+    if (bEntitlement && bRest)
+        text += ", ";
+    if (bRest) {
+        text += "verfügbarer Urlaub";
+        if (!IsRowColumnEmpty(pData, "Stichtag"))
+            text += " bis " + ReadRowText(pData, "Stichtag");
+        text += ": " + ReadRowText(pData, "RestUrlaub") + " Tag(e)";
+    }
+    return text;
+}
+
+// Gross pay plus the employer's side costs of the record, for the month.
+std::string CostText(CDBData* pData, const CDateTime& month, BOOL bSchilling)
+{
+    const auto money = [pData](const char* column) { return ReadRowMoney(pData, column); };
+    const LONGLONG subway =
+        ReadRowLong(pData, "UBahnSt") != 0 ? CalcUBahnSt(ReadRowLong(pData, "WochenUBahnSt"), month, FALSE) : 0;
+    const LONGLONG municipal = CalcKommSt(money("BMGLKommSt") + money("AufrBMGLKommSt"),
+                                          ReadRowKey(pData, "GemeindeArbeitsstaetteNr"), month, FALSE);
+    const LONGLONG surcharge = CalcDZ(money("BMGLDZ") + money("AufrBMGLDZ"),
+                                      static_cast<int>(ReadRowLong(pData, "Bundesland")), month, FALSE);
+    const LONGLONG levy = CalcDB(money("BMGLDB") + money("AufrBMGLDB"), month, FALSE);
+    const LONGLONG retroSubway = CalcUBahnSt(ReadRowLong(pData, "AufrWochenUBahnSt"), month, FALSE);
+    const LONGLONG side = municipal + surcharge + levy + retroSubway + money("AufrDGASV") + money("DGASV") + subway;
+    const LONGLONG total = money("Brutto") + side;
+    return "Gesamtkosten des Dienstnehmers: " + AmountText(total) +
+           (bSchilling ? " (" + AmountText(EuroToSchilling64(total)) + " ATS)" : "") +
+           ", davon Lohnnebenkosten: " + AmountText(side) +
+           (bSchilling ? " (" + AmountText(EuroToSchilling64(side)) + " ATS)" : "");
+}
+
+}  // namespace
+
+BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest->pData;
+    const char* pszName = pRequest->pszFieldName;
+    const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const BOOL bSchilling = pApp && pApp->IsPrintATS();
+    const WORD nReport = GetCurrentReport() ? GetCurrentReport()->GetId() : 0;
+    const BOOL bCashier = !IsRowColumnEmpty(pData, "KassaDGKontoNr");
+
+    if (is("Ueberschrift")) {
+        const std::string title = "Auszahlungsnachweis für ";
+        switch (nReport) {
+        case kMonthlyPortrait:
+        case kMonthlyLandscape: return AnswerText(pRequest, title + MonthText(month));
+        case kRetroPortrait:
+        case kRetroLandscape:
+            return AnswerText(pRequest, title + MonthText(ReadRowDate(pData, "Monat")) + " (Aufrollung " +
+                                            MonthText(month) + ")");
+        case kRetroLetterhead: return AnswerText(pRequest, title + MonthText(ReadRowDate(pData, "Monat")));
+        case kMonthlyLetterhead: return AnswerText(pRequest, " ");
+        default: return AnswerText(pRequest, std::string());
+        }
+    }
+    if (is("UeberschriftAufr")) {
+        if (nReport == kRetroLetterhead)
+            return AnswerText(pRequest, "(Aufrollung " + MonthText(month) + ")");
+        if (nReport == kMonthlyLetterhead)
+            return AnswerText(pRequest, "Auszahlungsnachweis für " + MonthText(month));
+        return AnswerText(pRequest, std::string());
+    }
+    if (is("TitelVorneLeer") || is("TitelHintenLeer")) {
+        const std::string title = ReadRowText(pData, is("TitelVorneLeer") ? "TitelVorne" : "TitelHinten");
+        return AnswerText(pRequest, title.empty() ? title : title + " ");
+    }
+    if (is("Dienstverh") || is("DienstverhKurz")) {
+        if (!bCashier)
+            return AnswerText(pRequest, std::string());
+        const LONG kind = ReadRowLong(pData, "Dienstverh");
+        return AnswerText(pRequest, Text(is("Dienstverh") ? GetDVATextLatest(kind) : GetDVATextLatest2(kind)));
+    }
+    if (is("SVGruppe"))
+        return AnswerText(pRequest, bCashier ? GroupText(ReadRowLong(pData, "SVGruppe"), month) : std::string());
+    if (is("StrasseExp"))
+        return AnswerText(pRequest, FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
+                                                     ReadRowText(pData, "StockTuer")));
+    if (is("SVGruppeReport")) {
+        if (!bCashier)
+            return AnswerText(pRequest, std::string());
+        const LONG group = ReadRowLong(pData, "SVGruppe");
+        const LONG own = ReadRowLong(pData, "DienstnehmerSVGruppe");
+        if (group == own)
+            return AnswerText(pRequest, GroupText(group, month));
+        return AnswerText(pRequest, FormatSafe("%s (%s)", GroupText(own, month).c_str(), GroupText(group, month).c_str()));
+    }
+    if (is("Pendlerpauschale"))
+        return AnswerText(pRequest, AmountText(GetPendlerpauschaleBetrag(
+                                        static_cast<int>(ReadRowLong(pData, "Pendlerpauschale")), month)));
+    if (is("CentausgleichText"))
+        return AnswerText(pRequest, ReadRowMoney(pData, "Centausgleich") != 0 ? "Centausgleich:" : "");
+    if (is("Centausgleich"))
+        return ReadRowMoney(pData, "Centausgleich") == 0 ? AnswerNothing(pRequest) : FALSE;
+    if (is("BruttoATS"))
+        return bSchilling ? AnswerText(pRequest, SchillingText(ReadRowMoney(pData, "Brutto"))) : AnswerNothing(pRequest);
+    if (std::strncmp(pszName, "RealNetto", 9) == 0) {
+        const LONGLONG retained = ReadRowMoney(pData, "EinbehalteneSV");
+        const LONGLONG real = ReadRowMoney(pData, "Brutto") + ReadRowMoney(pData, "SVGesamt") +
+                              ReadRowMoney(pData, "LStGesamt") + (retained < 0 ? -retained : 0);
+        if (is("RealNetto")) {
+            pRequest->SetValue(new CMoney(real));
+            return TRUE;
+        }
+        return bSchilling ? AnswerText(pRequest, SchillingText(real)) : AnswerNothing(pRequest);
+    }
+    if (is("NettoATS"))
+        return bSchilling ? AnswerText(pRequest, SchillingText(ReadRowMoney(pData, "Netto"))) : AnswerNothing(pRequest);
+    if (is("BankText")) {
+        if (IsRowColumnEmpty(pData, "BankKontoNr"))
+            return AnswerText(pRequest, std::string());
+        const std::string text = PayoutText(pData);
+        return text.empty() ? AnswerNothing(pRequest) : AnswerText(pRequest, text);
+    }
+    if (is("UrlaubText")) {
+        const std::string text = pApp && pApp->IsPrintUrlaub() ? LeaveText(pData) : std::string();
+        return text.empty() ? AnswerNothing(pRequest) : AnswerText(pRequest, text);
+    }
+    if (is("UrlaubKrankenstandRep")) {
+        if (pApp && pApp->IsUrlaubKSNichtVerw())
+            return AnswerText(pRequest, "anderwärtig geführt");
+        return AnswerText(pRequest, ReadRowText(pData, "UrlaubAkt") + " / " + ReadRowText(pData, "KSTageAkt"));
+    }
+    if (is("KostenText")) {
+        if (!pApp || !pApp->IsPrintKosten())
+            return AnswerNothing(pRequest);
+        // Outside the statutory data the line is left out; the report goes on.
+        try {
+            return AnswerText(pRequest, CostText(pData, month, bSchilling));
+        } catch (const std::exception&) {
+            return AnswerNothing(pRequest);
+        }
+    }
+    if (is("EinbehalteneSVText")) {
+        const LONGLONG retained = ReadRowMoney(pData, "EinbehalteneSV");
+        return retained > 0 ? AnswerText(pRequest, "Einbehaltene SV: " + AmountText(retained)) : AnswerNothing(pRequest);
+    }
+    if (is("FamilienbonusPlusText")) {
+        const LONGLONG bonus = ReadRowMoney(pData, "FamilienbonusPlus");
+        return bonus > 0 ? AnswerText(pRequest, "Berücksichtigter Familienbonus Plus: " + AmountText(bonus))
+                         : AnswerNothing(pRequest);
+    }
+    return FALSE;
+}

@@ -1,0 +1,138 @@
+// The levy columns of the payroll journals: DB, DZ, municipal and U-Bahn
+// tax of a line from its stored bases at the rates of the current payroll
+// month, the line's side costs and total cost, and their running totals.
+// A line's fields are asked in the order of the layouts: its side costs
+// begin with DB (or DBJahr) and end with LNK and Kosten.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportRow.h"
+#include "values/MulDiv.h"
+#include "values/TypeMoney.h"
+#include "values/TypeText.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr WORD kYearCostCentres = 65480;
+constexpr WORD kYearEstablishments = 65481;
+
+BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
+{
+    pRequest->SetValue(new CMoney(amount));
+    return TRUE;
+}
+
+BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
+{
+    pRequest->SetValue(new CText(text));
+    return TRUE;
+}
+
+// The U-Bahn tax of weeks held in hundredths, rounded to the cent after
+// the division.
+LONGLONG UBahnStOfHundredths(LONG hundredths, const CDateTime& date)
+{
+    return MulDivRound64(CalcUBahnSt(hundredths, date, FALSE), 1, 100);
+}
+
+}  // namespace
+
+BOOL CMainView::GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CJournalState& journal = m_fieldState.journal;
+    if (!pRequest) {
+        const LONGLONG side = journal.nSideCosts;
+        journal = CJournalState();
+        journal.nSideCosts = side;
+        return TRUE;
+    }
+    CDBData* pData = pRequest->pData;
+    const char* pszName = pRequest->pszFieldName;
+    const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
+    const auto money = [pData](const char* column) { return ReadRowMoney(pData, column); };
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+
+    if (is("DB")) {
+        const LONGLONG d = CalcDB(money("BMGLDB"), month, FALSE);
+        journal.nSideCosts = d + money("DGASV");
+        journal.nDB += d;
+        return AnswerMoney(pRequest, d);
+    }
+    if (is("DZ")) {
+        const LONGLONG z = CalcDZ(money("BMGLDZ"), static_cast<int>(ReadRowLong(pData, "Bundesland")), month, FALSE);
+        journal.nSideCosts += z;
+        journal.nDZ += z;
+        return AnswerMoney(pRequest, z);
+    }
+    if (is("KommSt")) {
+        const LONGLONG k = CalcKommSt(money("BMGLKommSt"), ReadRowKey(pData, "GemeindeArbeitsstaetteNr"), month, FALSE);
+        journal.nSideCosts += k;
+        journal.nKommSt += k;
+        return AnswerMoney(pRequest, k);
+    }
+    if (is("UBahnSt")) {
+        const LONGLONG u = CalcUBahnSt(ReadRowLong(pData, "WochenUBahnSt"), month, FALSE);
+        journal.nSideCosts += u;
+        journal.nUBahnSt += u;
+        return AnswerMoney(pRequest, u);
+    }
+    if (is("UBahnStAnteil")) {
+        const WORD nData = pData ? pData->GetTableId() : 0;
+        LONGLONG u = 0;
+        if (nData == kYearCostCentres || nData == kYearEstablishments) {
+            // 2012 changed the rate in June: the weeks before count at May's.
+            const BOOL b2012 = month.m_nYear == 2012;
+            u = UBahnStOfHundredths(ReadRowLong(pData, "WochenUBahnStBisMai2012Anteil"),
+                                    b2012 ? CDateTime(2012, 5, 1) : month) +
+                UBahnStOfHundredths(ReadRowLong(pData, "WochenUBahnStAbJuni2012Anteil"),
+                                    b2012 ? CDateTime(2012, 6, 1) : month);
+        } else {
+            u = UBahnStOfHundredths(ReadRowLong(pData, "WochenUBahnStAnteil"), month);
+        }
+        journal.nSideCosts += u;
+        journal.nUBahnSt += u;
+        return AnswerMoney(pRequest, u);
+    }
+    if (is("DBJahr")) {
+        journal.nSideCosts = money("DBJahr") + money("DGASV");
+        return FALSE;
+    }
+    if (is("DZJahr") || is("KommStJahr")) {
+        journal.nSideCosts += money(pszName);
+        return FALSE;
+    }
+    if (is("UBahnStJahr")) {
+        journal.nSideCosts += money("UBahnStJahr");
+        journal.nUBahnSt += money("UBahnStJahr");
+        return FALSE;
+    }
+    if (is("LNK")) {
+        journal.nLNK += journal.nSideCosts;
+        return AnswerMoney(pRequest, journal.nSideCosts);
+    }
+    if (is("Kosten")) {
+        const LONGLONG c = money("Brutto") + journal.nSideCosts;
+        journal.nKosten += c;
+        return AnswerMoney(pRequest, c);
+    }
+    const struct {
+        const char* pszName;
+        LONGLONG CJournalState::*total;
+    } totals[] = {
+        {"SummeDB", &CJournalState::nDB},           {"SummeDZ", &CJournalState::nDZ},
+        {"SummeKommSt", &CJournalState::nKommSt},   {"SummeUBahnSt", &CJournalState::nUBahnSt},
+        {"SummeLNK", &CJournalState::nLNK},         {"SummeKosten", &CJournalState::nKosten},
+    };
+    for (const auto& total : totals)
+        if (is(total.pszName))
+            return AnswerText(pRequest, CMoney(journal.*total.total).GetDisplayText());
+    if (is("Von") || is("Bis"))
+        return AnswerText(pRequest, ReadRowDate(pData, pszName).FormatMonthName(TRUE));
+    return FALSE;
+}

@@ -1,0 +1,209 @@
+// The payroll journal of the establishments: two employees paid by the
+// automatic payroll for January 2026, the journal printed from the menu to
+// a PDF whose lines and sums hold the stored records' amounts, the levies
+// computed from their bases; the marginal employees' employer share in the
+// query.
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/TableIds.h"
+#include "db/TableRegistry.h"
+#include "db/TypePtr.h"
+#include "payroll/AutoAbrechnung.h"
+#include "reports/fields/ReportRow.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/PdfTools.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+constexpr WORD kJournalQuery = 65482;
+
+std::string N(long long n)
+{
+    return std::to_string(n);
+}
+
+// An amount in cents as the journal shows it: "1.234,56".
+std::string Euro(long long cents)
+{
+    const bool negative = cents < 0;
+    const long long value = negative ? -cents : cents;
+    std::string whole = std::to_string(value / 100);
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(static_cast<size_t>(i), ".");
+    const long long rest = value % 100;
+    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+std::string OneBlank(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+class PayrollJournalTest : public MainViewTest {
+protected:
+    void PayJanuary()
+    {
+        const LONG huber = SeedEmployee("7", {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
+        const LONG berger =
+            SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"}, {"KommSt", "J"},
+                               {"DB", "J"}, {"DZ", "1"}});
+        Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt "
+            "WHERE EinAustrittNr = " + N(berger) + ")");
+        SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
+        ui.AnswerNextMessageBox(IDYES);
+        ASSERT_TRUE(AbrechnenAlle({-(huber + 1), -(berger + 1)})) << Messages();
+    }
+    // The sum of a column over the January records, negated where the
+    // journal shows a deduction as a positive amount.
+    long long Sum(const std::string& expression)
+    {
+        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE Monat = '2026-01-01'");
+        return v.empty() ? 0 : std::stoll(v);
+    }
+    long long Of(const char* nr, const std::string& expression)
+    {
+        const std::string v = Value("SELECT " + expression +
+                                    " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = "
+                                    "E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
+                                    "D.DienstnehmerNr WHERE D.Nr = '" + nr + "'");
+        return v.empty() ? 0 : std::stoll(v);
+    }
+};
+
+}  // namespace
+
+// From the menu to a PDF: one line per employee with the stored amounts,
+// deductions shown positive, the municipal tax at 3 % of its base, side
+// costs and total cost that add up, and the establishment's sums.
+TEST_F(PayrollJournalTest, TheJournalOfJanuaryPrintsTheStoredRecordsFromTheMenu)
+{
+    PayJanuary();
+    Sql("UPDATE Optionen SET Preview = 0");
+    App().LoadOptions();
+    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Lohnjournal Betrieb..."};
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+    const std::string file = Driver().DataFolder() + "/lohnjournal.pdf";
+    CPrintDialogData data;
+    data.bPrintToFile = true;
+    data.printerName = "PDF";
+    data.bLandscape = true;
+    ui.Host().AnswerPrintDialog(data);
+    ui.Host().AnswerFileDialog(file);
+    const std::string before = Messages();
+    ASSERT_TRUE(Driver().ChooseMenuItem(item));
+    Driver().Pump();
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    EXPECT_EQ(Messages(), before);
+    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+
+    EXPECT_NE(text.find("Lohnjournal Betrieb"), std::string::npos) << text;
+    EXPECT_NE(text.find("für Jänner 2026"), std::string::npos) << text;
+    EXPECT_NE(text.find("Werkstatt"), std::string::npos) << text;
+    for (const char* nr : {"7", "8"}) {
+        SCOPED_TRACE(nr);
+        // 3 % of the base, rounded to the cent.
+        const long long kommSt = (Of(nr, "A.BMGLKommSt") * 3 + 50) / 100;
+        const std::string line = std::string(nr) + " " + (std::string(nr) == "7" ? "Anna Huber" : "Bernd Berger") +
+                                 " " + Euro(Of(nr, "A.Brutto")) + " " + Euro(-Of(nr, "A.SVGesamt")) + " " +
+                                 Euro(-Of(nr, "A.LStGesamt")) + " " + Euro(-Of(nr, "A.SonstAbzuege")) + " " +
+                                 Euro(Of(nr, "A.Netto")) + " " + Euro(Of(nr, "A.DGASV")) + " ";
+        const size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << text;
+        // DB DZ KommSt UBahnSt Tage LNK Kosten follow on the line.
+        std::istringstream rest(text.substr(at + line.size(), text.find('\n', at) - at - line.size()));
+        std::string db, dz, komm, ubahn, days, lnk, kosten;
+        rest >> db >> dz >> komm >> ubahn >> days >> lnk >> kosten;
+        const auto Cents = [](const std::string& amount) {
+            std::string digits;
+            for (char c : amount)
+                if (c >= '0' && c <= '9')
+                    digits += c;
+            return digits.empty() ? 0LL : std::stoll(digits);
+        };
+        EXPECT_EQ(komm, Euro(kommSt));
+        EXPECT_EQ(ubahn, "0,00");
+        EXPECT_EQ(days, "30/30");
+        EXPECT_EQ(Cents(lnk), Cents(db) + Cents(dz) + kommSt + Of(nr, "A.DGASV"));
+        EXPECT_EQ(Cents(kosten), Of(nr, "A.Brutto") + Cents(lnk));
+    }
+    const std::string sums = "Summen: " + Euro(Sum("Brutto")) + " " + Euro(-Sum("SVGesamt")) + " " +
+                             Euro(-Sum("LStGesamt")) + " " + Euro(-Sum("SonstAbzuege")) + " " + Euro(Sum("Netto")) +
+                             " " + Euro(Sum("DGASV"));
+    EXPECT_NE(text.find(sums), std::string::npos) << sums << "\n" << text;
+    EXPECT_NE(text.find("Eventuell angefallene BV-Zuschläge werden nicht berücksichtigt."), std::string::npos);
+
+    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
+                  (shots / "print-payroll-journal").string() + "'");
+}
+
+// A marginal employee whose employer share and severance-fund contribution
+// are settled once a year: 0 from January to November, in December the
+// year's share and the contributions of all months once; one who leaves in
+// May has the contributions up to May in May. A record of a marginal
+// employee settled monthly shows its share every month. Amounts in cents.
+TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecemberOrAtTheExit)
+{
+    PayJanuary();
+    const std::string huber =
+        Value("SELECT E.EinAustrittNr FROM EinAustritt AS E INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
+              "D.DienstnehmerNr WHERE D.Nr = '7'");
+    const std::string january = Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + huber);
+    // Copies of January for February to December: share 100,00 with a
+    // contribution of 10,00 each month, marginal, settled yearly.
+    std::string columns;
+    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
+        if (!column.bAutoIncrement && column.strName != "Monat")
+            columns += ", " + column.strName;
+    for (int month = 2; month <= 12; ++month) {
+        char date[16];
+        std::snprintf(date, sizeof date, "'2026-%02d-01'", month);
+        Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT " + date + columns +
+            " FROM Abrechnung WHERE AbrechnungNr = " + january);
+    }
+    const std::string marginal = "UPDATE Abrechnung SET Dienstverh = 128, DGASV = 10000, AufrDGASV = 0, MV = 1000, "
+                                 "GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE EinAustrittNr = " + huber;
+    Sql(marginal);
+
+    const auto Share = [&](int month) {
+        CDBData query(kJournalQuery, &Db());
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, month, 1);
+        CTypePtr<CByte>(&query, 1) = 2;
+        CTypePtr<CBool>(&query, 2) = month == 12;
+        CTypePtr<CKey>(&query, 3) = 255;
+        EXPECT_TRUE(query.Open()) << Messages();
+        std::string shares;
+        for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
+            if (ReadRowText(&query, "Nr") == "7")
+                shares += (shares.empty() ? "" : " ") + N(ReadRowMoney(&query, "DGASV"));
+        return shares;
+    };
+    // The year's share is 12 × (100,00 − 10,00); the contributions 12 × 10,00.
+    EXPECT_EQ(Share(5), "0");
+    EXPECT_EQ(Share(12), N(12 * 9000 + 12 * 1000));
+
+    // Settled monthly: the share and the contribution every month, nothing
+    // more in December.
+    Sql("UPDATE Abrechnung SET GeringfMonatlich = -1, GeringfMVMonatlich = -1 WHERE EinAustrittNr = " + huber);
+    EXPECT_EQ(Share(5), "10000");
+    EXPECT_EQ(Share(12), "10000");
+
+    // Leaving in May: the records end there; May shows the contributions
+    // of January to May, December has no line of the employment.
+    Sql(marginal);
+    Sql("DELETE FROM Abrechnung WHERE EinAustrittNr = " + huber + " AND Monat > '2026-05-01'");
+    Sql("UPDATE EinAustritt SET Austritt = '2026-05-31' WHERE EinAustrittNr = " + huber);
+    EXPECT_EQ(Share(5), N(5 * 1000));
+    EXPECT_EQ(Share(12), N(5 * 9000));
+}
