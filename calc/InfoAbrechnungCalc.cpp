@@ -75,12 +75,13 @@ void CInfoAbrechnungCalc::Calc(BOOL mitJahr)
     TInfoAbrechnungResult& r = *m_pRes;
     std::memset(static_cast<void*>(&r), 0, sizeof(r));
 
+    // A yearly gross is spread over the twelve months and the special
+    // payments; the current pay is the month's gross either way.
     LONGLONG brutto = m_In.Brutto;
-    if (m_In.Jaehrlich) {
+    if (m_In.Jaehrlich)
         brutto = MulDivRound64(brutto, 1, 12 + m_In.AnzahlSZ);
-        r.LfdMonat = brutto;
-        r.LfdJahr = 12 * brutto;
-    }
+    r.LfdMonat = brutto;
+    r.LfdJahr = 12 * brutto;
 
     TLohnCalcInput in;
     in.Monat = m_In.Monat;
@@ -209,8 +210,14 @@ void CInfoAbrechnungCalc::CalcBruttoFromNetto(LONGLONG netto)
         m_In.Brutto += netto - n;
         n = rechne();
     }
+    // The descent never goes below a gross of 0: the engine refuses a
+    // negative gross, and no net is reached by one.
     LONGLONG schritt = 1000;
     for (int runde = 0; runde < MAX_RUNDEN && m_In.Brutto >= 0 && schritt > 0; ++runde) {
+        if (m_In.Brutto < schritt) {
+            schritt /= 10;
+            continue;
+        }
         m_In.Brutto -= schritt;
         if (rechne() != netto) {
             m_In.Brutto += schritt;

@@ -46,6 +46,8 @@ class CDialogRegistry {
 public:
     void Register(UINT nDialogId, DialogFactory factory);
     BOOL IsRegistered(UINT nDialogId) const;
+    // Takes the dialog away again; its command is greyed from then on.
+    void Unregister(UINT nDialogId) { m_factories.erase(nDialogId); }
     // Runs the dialog registered under the id; -1 when there is none.
     INT_PTR Run(UINT nDialogId, const CDialogRequest& request) const;
 

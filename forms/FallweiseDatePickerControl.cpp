@@ -1,5 +1,7 @@
 #include "forms/FallweiseDatePickerControl.h"
 
+#include <algorithm>
+
 namespace {
 
 int OppositeArrow(int vk)
@@ -45,4 +47,21 @@ void CFallweiseDatePickerControl::OnMonthGridBuilt(std::vector<MonthCalItem>& it
     items.front().scrollRight = FALSE;
     items[firstRowEnd - 1].scrollLeft = FALSE;
     items[firstRowEnd - 1].scrollRight = FALSE;
+}
+
+BOOL CFallweiseDatePickerControl::GetDayLook(const SYSTEMTIME& day, MonthCalDayLook& look) const
+{
+    return m_dayMetrics && m_dayMetrics(day, look);
+}
+
+BOOL CFallweiseDatePickerControl::SetSelection(const SYSTEMTIME& first, const SYSTEMTIME& last)
+{
+    const int limit = GetMaxSelCount();
+    const long long count = DaysFromDate(last) - DaysFromDate(first) + 1;
+    if (count < 1)
+        return FALSE;
+    SetMaxSelCount(static_cast<int>(std::max<long long>(count, limit)));
+    const BOOL done = SetSelRange(first, last);
+    SetMaxSelCount(limit);
+    return done;
 }

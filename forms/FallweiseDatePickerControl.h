@@ -7,15 +7,31 @@
 // after it exactly as the neighbouring-days setting says.
 //
 // The dialog creates it over its template's place (Create) and sets the
-// grid and the first month.
+// grid and the first month. With MCS_DAYSTATE the dialog's day-metrics
+// callback gives each day its look. The dialog sets and clears the
+// selection silently; SetSelection is not held to the maximum count, which
+// limits what the user selects.
 #pragma once
 
 #include "platform/ui/MonthCalCtrl.h"
 
+#include <functional>
+
 class CFallweiseDatePickerControl : public CMonthCalCtrl {
 public:
+    using DayMetrics = std::function<BOOL(const SYSTEMTIME& day, MonthCalDayLook& look)>;
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void SetDayMetricsCallback(DayMetrics callback) { m_dayMetrics = std::move(callback); }
+    BOOL GetDayLook(const SYSTEMTIME& day, MonthCalDayLook& look) const override;
+    // The range first to last, whatever the maximum count; FALSE for a
+    // range that is not one.
+    BOOL SetSelection(const SYSTEMTIME& first, const SYSTEMTIME& last);
 
 protected:
     void OnMonthGridBuilt(std::vector<MonthCalItem>& items) override;
+
+private:
+    DayMetrics m_dayMetrics;
 };

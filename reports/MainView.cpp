@@ -79,7 +79,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterPrintCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
-    RegisterPayrollDialogs(m_dialogs);
+    RegisterPayrollDialogs(m_dialogs, [this] { ExportSEPAAccountData(); });
     RegisterMainView(this);
 }
 

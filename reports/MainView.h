@@ -129,6 +129,9 @@ public:
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The bank's request file of the SEPA conversion (65254): the columns of
+    // its query's row (reports/MainViewExportRun.cpp).
+    BOOL GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest);
     // The clock of the reference numbers and customer references (null:
     // the system's), and the counters of the reference numbers.
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
@@ -201,6 +204,12 @@ public:
     void OnExportDienstnehmerELDA();
     void OnExportLohnkontoText();
     void OnExportLohnjournalText();
+    // "Export für Bank" of the SEPA conversion (dialog 323): the list of the
+    // accounts still to convert, for the bank whose account the user orders
+    // it from (the only one, else the one chosen in dialog 324 and kept in
+    // the option "SEPAUmstellungBankKontoNr"), into a file the user names
+    // (export 65254, kind 2). Refused without any bank account.
+    void ExportSEPAAccountData();
     // An export command can run: its export has a layout and the data it
     // reads is in the open database (a saved query whose text the file
     // holds). Other commands: TRUE.
@@ -290,7 +299,7 @@ private:
     void FollowUpReport(WORD nId, WORD nCommandId, BOOL bAgain);
     // Asks for the file of an export the user names; it becomes the target
     // of the export kinds 2 and 7 to 11. FALSE when the user cancelled.
-    BOOL PromptExportPath(const std::string& title, const char* pszFilter);
+    BOOL PromptExportPath(const std::string& title, const char* pszFilter, const char* pszExtension = "txt");
     // The options of the social-insurance transfer programs.
     CTransferProgramSettings GetTransferProgramSettings() const;
     // A command of the document, once the installation's folders are known.

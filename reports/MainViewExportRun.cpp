@@ -3,21 +3,30 @@
 // payroll account (41616) and the payroll journal (41617) as text for a
 // tax audit. Their filter values are the payroll month, the status bar's
 // employee group and employment kind; the journal writes the twelve months
-// of the payroll year into one file.
+// of the payroll year into one file. Also the account list for the bank's
+// SEPA conversion, which the conversion dialog starts.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBDataList.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "db/TypePtr.h"
 #include "document/MainDoc.h"
 #include "platform/dao/DaoDefs.h"
 #include "platform/ui/Afx.h"
 #include "reports/ExportLayouts.h"
 #include "reports/MainViewCommands.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportRow.h"
 #include "util/Files.h"
+#include "util/MessageBox.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
+#include "values/TypeText.h"
 
 #include <memory>
 #include <vector>
@@ -27,8 +36,12 @@ namespace {
 constexpr WORD kExportDienstnehmerELDA = 65501;
 constexpr WORD kExportLohnkonto = 65344;
 constexpr WORD kExportLohnjournal = 65343;
+constexpr WORD kExportSEPAUmstellung = 65254;
+// The options' one field that keeps the bank of the SEPA conversion.
+constexpr WORD kSEPABankOption = 324;
 
 // The export kinds of the user-named files (the targets' table).
+constexpr int kKindSEPAUmstellung = 2;
 constexpr int kKindLohnkonto = 7;
 constexpr int kKindJournalFirst = 8;
 constexpr int kKindJournalMiddle = 9;
@@ -113,11 +126,11 @@ BOOL CMainView::HasDataInFile(WORD nDataId)
     }
 }
 
-BOOL CMainView::PromptExportPath(const std::string& title, const char* pszFilter)
+BOOL CMainView::PromptExportPath(const std::string& title, const char* pszFilter, const char* pszExtension)
 {
     std::string folder;
     std::string fileName;
-    if (!PromptFileName(AfxGetMainWnd(), FALSE, title, "txt", pszFilter, folder, fileName, FALSE))
+    if (!PromptFileName(AfxGetMainWnd(), FALSE, title, pszExtension, pszFilter, folder, fileName, FALSE))
         return FALSE;
     m_strUserExportPath = CombinePath(folder, fileName);
     return TRUE;
@@ -165,4 +178,53 @@ void CMainView::OnExportLohnjournalText()
                        nullptr, FALSE, 0, 0, FALSE, nullptr))
             return;
     }
+}
+
+void CMainView::ExportSEPAAccountData()
+{
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pDatabase)
+        return;
+    CDBData konten(DBID_BANKKONTO, pDatabase);
+    if (!konten.Open() || !konten.MoveFirst())
+        return;
+    if (konten.IsEOF()) {
+        MessageBoxF(MB_ICONERROR, "Um den Export durchführen zu können, müssen Sie in den Stammdaten mindestens ein "
+                                  "Bankkonto angelegt haben.");
+        return;
+    }
+    LONG nAuftraggeber = konten.KeyValue();
+    if (!konten.MoveNext())
+        return;
+    if (!konten.IsEOF()) {
+        CDBData* pOption = FindDBData(kSEPABankOption);
+        if (!pOption || !pOption->MoveFirst() || pOption->IsEOF() || !pOption->Edit())
+            return;
+        if (RunDialog(kSEPABankOption, pOption) != IDOK) {
+            pOption->CancelUpdate();
+            return;
+        }
+        nAuftraggeber = CTypePtr<CKey>(pOption, "SEPAUmstellungBankKontoNr");
+        if (!pOption->Update())
+            return;
+        if (CQDLohnApp* pApp = GetQDLohnApp())
+            pApp->LoadOptions();
+    }
+    if (!PromptExportPath("Kontodaten in Text-Datei exportieren",
+                          "CSV-Datei (*.csv)|*.csv|Text-Datei (*.txt)|*.txt|Alle Dateien (*.*)|*.*|", "csv"))
+        return;
+    CFilterValues values;
+    values.Add<CKey>(nAuftraggeber);
+    RunExport(kKindSEPAUmstellung, kExportSEPAUmstellung, ID_SEPA_UMSTELLUNG, values.GetCount(), values.GetArray(),
+              nullptr, FALSE, 0, 0, FALSE, nullptr);
+}
+
+BOOL CMainView::GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    // Its query declares its parameter only: the bank codes and account
+    // numbers are the columns of the row.
+    if (!HasRowColumn(pRequest->pData, pRequest->pszFieldName))
+        return FALSE;
+    pRequest->SetValue(new CText(ReadRowText(pRequest->pData, pRequest->pszFieldName)));
+    return TRUE;
 }

@@ -7,6 +7,19 @@
 
 // 65199 VFallweiseEinAustrittStamm
 CDBFieldDesc g_Fields65199[] = {
+    {"ListeNr",                  7,  0, 65535, 65535, 0, 0, nullptr},
+    {"EinAustrittNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"StornoAvisoAnAbmeldungNr", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Eintritt",                 4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Austritt",                 4,  1, 65535, 65535, 1, 0, nullptr},
+    {"MindestangabenExportAm",   4,  1, 65535, 65535, 1, 0, nullptr},
+    {"AbgerechnetAm",            4,  1, 65535, 65535, 1, 0, nullptr},
+    {"AnmeldungExportAm",        4,  1, 65535, 65535, 1, 0, nullptr},
+    {"AbrechnungNr",             7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Dienstverh",               7,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBrutto",              10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeNetto",               10, 1, 65535, 65535, 0, 0, nullptr},
+    {"NormalAbrechnungNr",       7,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
@@ -979,11 +992,20 @@ CDBFieldDesc g_Fields65254[] = {
 
 // 302 VFallweise
 CDBFieldDesc g_Fields302[] = {
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Geburtsdatum",   4,  1, 65535, 65535, 1, 0, nullptr},
+    {"EinAustritte",   17, 1, 65535, 65535, 1, 0, nullptr},
+    {"Abrechnungen",   17, 1, 65535, 65535, 1, 0, nullptr},
+    {"Dienstverh",     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DataCounter",    17, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr, 7, 1, 1040,  65199, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 

@@ -234,8 +234,8 @@ const CDBListColumn g_ListColumns248[] = {
 };
 
 const CDBListColumn g_ListColumns65199[] = {
-    {"Eintritt",         70,  0},
-    {"Austritt",         70,  0},
+    {"Von",              70,  0},
+    {"Bis",              70,  0},
     {"Fallw. Beschäft.", 90,  0},
     {"Mindestang. am",   87,  1},
     {"Abgerechnet am",   90,  1},

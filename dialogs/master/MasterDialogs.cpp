@@ -2,6 +2,8 @@
 
 #include "db/TableIds.h"
 #include "dialogs/master/MasterTableDialogs.h"
+#include "dialogs/master/casual/CasualTemplates.h"
+#include "dialogs/master/casual/FallweiseDlg.h"
 #include "dialogs/master/users/BenutzerDlg.h"
 #include "dialogs/master/users/data/BenutzerTemplates.h"
 #include "dialogs/master/employee/EmployeeDialogs.h"
@@ -16,4 +18,9 @@ void RegisterMasterDialogs(CDialogRegistry& registry)
         CBenutzerDlg dlg(request.pRecord, request.pParent);
         return dlg.DoModalEx();
     });
+    // The casual workers; the payroll layer registers them again with the
+    // operations on their payroll records.
+    RegisterCasualTemplates();
+    registry.Register(DBID_FALLWEISE_VERWALTUNG,
+                      [](const CDialogRequest& request) { return RunFallweiseDlg(request, nullptr); });
 }

@@ -3,6 +3,9 @@
 #include "app/AppDocument.h"
 #include "db/DBRowList.h"
 #include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "dialogs/master/casual/FallweiseDlg.h"
+#include "dialogs/master/casual/FallweiseStammDlg.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
@@ -13,8 +16,11 @@
 #include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
+#include "dialogs/payroll/info/InfoAbrechnungDlg.h"
+#include "dialogs/payroll/info/InfoTemplates.h"
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 #include "dialogs/payroll/record/AbrechnungDlg.h"
+#include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
 #include "dialogs/payroll/record/NachrichtDlg.h"
@@ -34,6 +40,7 @@
 #include "dialogs/payroll/tools/data/OptionenTemplates.h"
 #include "dialogs/payroll/tools/data/PageSetupTemplates.h"
 #include "document/MainDoc.h"
+#include "forms/DBDlg.h"
 #include "forms/DialogRegistry.h"
 #include "forms/SVGruppenMappingData.h"
 
@@ -62,13 +69,14 @@ void RegisterPayrollTemplates()
     RegisterKurzarbeitTemplates();
     RegisterAdministrationTemplates();
     RegisterGarnishmentTemplates();
+    RegisterInfoAbrechnungTemplates();
     RegisterRetroTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
                              &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
 }
 
-void RegisterPayrollDialogs(CDialogRegistry& registry)
+void RegisterPayrollDialogs(CDialogRegistry& registry, std::function<void()> exportSEPAAccounts)
 {
     RegisterPayrollTemplates();
     registry.Register(DBID_CHECKERROR, Plain<CCheckErrorDlg>());
@@ -78,7 +86,14 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         CSVGruppenMappingData mapping;
         return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping);
     });
-    registry.Register(323, [](const CDialogRequest& request) { return RunSEPAUmstellung(request.pRecord, request.pParent); });
+    registry.Register(323, [exportSEPAAccounts](const CDialogRequest& request) {
+        return RunSEPAUmstellung(request.pRecord, request.pParent, exportSEPAAccounts);
+    });
+    // The bank for the SEPA conversion: the options' one field, edited by the caller.
+    registry.Register(324, [](const CDialogRequest& request) -> INT_PTR {
+        CDBDlg dlg(request.pRecord, request.pParent, FALSE, FALSE, FALSE);
+        return dlg.DoModalEx();
+    });
     registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
     registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {
@@ -107,6 +122,9 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
     RegisterAenderungAnzeige();
     RegisterBasisDialogs(registry);
     registry.Register(272, Plain<CPfaendungDlg>());
+    registry.Register(DBID_INFOABRECHNUNG, Plain<CInfoAbrechnungDlg>());
+    // The rest periods of the employee's earlier-earnings page.
+    registry.Register(DBID_RUHEZEIT, Plain<CZeitraumStammDlg>());
     // The retro-calculations of the employment of the payroll record the
     // manual payroll stands on; their start month goes back to it.
     registry.Register(IDD_AUFROLLUNG, [&registry](const CDialogRequest& request) -> INT_PTR {
@@ -120,6 +138,30 @@ void RegisterPayrollDialogs(CDialogRegistry& registry)
         OpenAbrechnungStammDlg(request.bFlag, request.pRecord, request.pParent, &registry, request.pRows,
                                static_cast<DWORD>(request.nMode));
         return request.pRows->GetCount() != 0 ? IDOK : IDCANCEL;
+    });
+    // The casual workers' month with the operations on its payroll records;
+    // the pay distribution once its dialog (310) is registered.
+    registry.Register(DBID_FALLWEISE_VERWALTUNG, [&registry](const CDialogRequest& request) {
+        CFallweiseAbrechnung ops;
+        ops.open = [&registry](BOOL bNew, CDBData* abrechnung, CWnd* parent) {
+            return OpenAbrechnungStammDlg(bNew, abrechnung, parent, &registry);
+        };
+        if (registry.IsRegistered(310))
+            ops.verteilen = [&registry](CDBData* abrechnung, CWnd* parent, CDBRowList& zeilen, WORD tage) {
+                CDialogRequest verteilung{abrechnung, parent};
+                // A distribution always makes a new record; nMode carries the days.
+                verteilung.bFlag = TRUE;
+                verteilung.pRows = &zeilen;
+                verteilung.nMode = tage;
+                return registry.Run(310, verteilung) == IDOK;
+            };
+        ops.linkMarkedRows = [](CDBData* abrechnung) {
+            return LinkMarkedRowsToAbrechnung(CTypePtr<CKey>(abrechnung, "AbrechnungNr").GetValue());
+        };
+        ops.afterSave = [](CDBData* abrechnung) { return CheckPayrollAfterSave(abrechnung, TRUE, FALSE); };
+        ops.canDelete = CanDeleteAbrechnung;
+        ops.deleteDependents = DeleteAbrechnungDependents;
+        return RunFallweiseDlg(request, &ops);
     });
     // The deletion of past years asks for its year through this dialog; it
     // holds nothing, so one shared instance serves every view.

@@ -2,6 +2,10 @@
 // registered by dialog id.
 #pragma once
 
+#include <functional>
+
 class CDialogRegistry;
 
-void RegisterPayrollDialogs(CDialogRegistry& registry);
+// exportSEPAAccounts writes the account list for the bank's SEPA conversion
+// (the button "Export für Bank" of dialog 323); the main view hands it in.
+void RegisterPayrollDialogs(CDialogRegistry& registry, std::function<void()> exportSEPAAccounts = {});

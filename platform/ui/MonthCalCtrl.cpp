@@ -44,6 +44,7 @@ BOOL CMonthCalCtrl::SetCurSel(const SYSTEMTIME& st)
         return FALSE;
     m_first = m_last = m_anchor = m_focus = DaysFromDate(st);
     m_hasFocus = TRUE;
+    m_hasSel = TRUE;
     BringIntoView(m_first);
     Announce(WindowChange::Selection);
     return TRUE;
@@ -66,6 +67,7 @@ BOOL CMonthCalCtrl::SetSelRange(const SYSTEMTIME& first, const SYSTEMTIME& last)
     m_first = m_anchor = m_focus = a;
     m_last = b;
     m_hasFocus = TRUE;
+    m_hasSel = TRUE;
     BringIntoView(m_first);
     Announce(WindowChange::Selection);
     return TRUE;
@@ -75,7 +77,23 @@ BOOL CMonthCalCtrl::GetSelRange(SYSTEMTIME& first, SYSTEMTIME& last) const
 {
     first = DateFromDays(m_first);
     last = DateFromDays(m_last);
-    return IsMultiSelect();
+    return IsMultiSelect() && m_hasSel;
+}
+
+void CMonthCalCtrl::ClearSel()
+{
+    m_hasSel = FALSE;
+    Announce(WindowChange::Selection);
+}
+
+BOOL CMonthCalCtrl::GetDayLook(const SYSTEMTIME&, MonthCalDayLook&) const
+{
+    return FALSE;
+}
+
+void CMonthCalCtrl::RedrawDays()
+{
+    Announce(WindowChange::State);
 }
 
 BOOL CMonthCalCtrl::SetMaxSelCount(int count)
@@ -104,6 +122,7 @@ BOOL CMonthCalCtrl::ClickDay(const SYSTEMTIME& st, BOOL extend)
     }
     m_focus = day;
     m_hasFocus = TRUE;
+    m_hasSel = TRUE;
     Announce(WindowChange::Selection);
     NotifySelection(TRUE);
     return TRUE;
@@ -186,6 +205,7 @@ LRESULT CMonthCalCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (vk == VK_SPACE) {
         if (m_hasFocus) {
             m_first = m_last = m_anchor = m_focus;
+            m_hasSel = TRUE;
             Announce(WindowChange::Selection);
             NotifySelection(TRUE);
         }
@@ -213,6 +233,7 @@ LRESULT CMonthCalCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     m_first = m_last = m_anchor = m_focus = day;
     m_hasFocus = TRUE;
+    m_hasSel = TRUE;
     // The months scroll only where the first row has the button for it.
     const std::vector<MonthCalItem>& items = GetMonthItems();
     if ((day < FirstVisibleDay() && items.front().scrollLeft) ||
@@ -248,6 +269,7 @@ void CMonthCalCtrl::SelectDayAlone(long long day)
 {
     m_first = m_last = m_anchor = m_focus = day;
     m_hasFocus = TRUE;
+    m_hasSel = TRUE;
     Announce(WindowChange::Selection);
 }
 

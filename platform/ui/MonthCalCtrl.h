@@ -22,6 +22,12 @@
 // the days after exactly when the neighbouring days are to be shown; the
 // first row's first month has the left and its last month the right scroll
 // button. A subclass adjusts them in OnMonthGridBuilt.
+//
+// With MCS_DAYSTATE each day has a look of its own (background colour,
+// bold), which a subclass answers in GetDayLook; RedrawDays tells the
+// presenter that the looks changed. The selection can be cleared from code
+// (silently, like every change from code); until a day is selected again
+// HasSel is FALSE and GetSelRange returns FALSE.
 #pragma once
 
 #include "platform/ui/DateTimeCtrl.h"
@@ -38,6 +44,13 @@ struct MonthCalItem {
     bool operator==(const MonthCalItem&) const = default;
 };
 
+// How a day is drawn: CLR_NONE keeps the calendar's own background.
+struct MonthCalDayLook {
+    COLORREF background = CLR_NONE;
+    BOOL bold = FALSE;
+    bool operator==(const MonthCalDayLook&) const = default;
+};
+
 class CMonthCalCtrl : public CWnd {
 public:
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id)
@@ -51,6 +64,12 @@ public:
     BOOL SetSelRange(const SYSTEMTIME& first, const SYSTEMTIME& last);
     BOOL GetSelRange(SYSTEMTIME& first, SYSTEMTIME& last) const;
     BOOL SetMaxSelCount(int count);
+    BOOL HasSel() const { return m_hasSel; }
+    void ClearSel();
+    BOOL HasDayState() const { return (m_style & MCS_DAYSTATE) != 0; }
+    // The look of a day (MCS_DAYSTATE); FALSE: the calendar's own.
+    virtual BOOL GetDayLook(const SYSTEMTIME& day, MonthCalDayLook& look) const;
+    void RedrawDays();
     int GetMaxSelCount() const { return m_maxSel; }
 
     BOOL ClickDay(const SYSTEMTIME& st, BOOL extend = FALSE);
@@ -103,6 +122,7 @@ private:
     int m_maxSel = 7;
     long long m_focus = m_first;
     BOOL m_hasFocus = FALSE;
+    BOOL m_hasSel = TRUE;
     int m_rows = 1;
     int m_columns = 1;
     int m_firstMonth = 2026 * 12;  // year * 12 + month - 1

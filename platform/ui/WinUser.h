@@ -301,6 +301,7 @@ constexpr DWORD UDS_AUTOBUDDY = 0x0010;
 constexpr DWORD UDS_HORZ = 0x0040;
 
 constexpr DWORD DTS_SHOWNONE = 0x0002;
+constexpr DWORD MCS_DAYSTATE = 0x0001;
 constexpr DWORD MCS_MULTISELECT = 0x0002;
 
 // ---- control notifications (WM_COMMAND, high word of wParam) ----

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/ui/Host.h"
+#include "platform/ui/MonthCalCtrl.h"
 
 #include <functional>
 #include <memory>
@@ -106,6 +107,10 @@ public:
     // its month, else on the first one that may page there (the grid then
     // moves to that month). False when no calendar can show the day.
     bool UserPickDay(CWnd& wnd, const SYSTEMTIME& day);
+    // How a calendar with day looks (MCS_DAYSTATE) drew a day, and whether
+    // the day is framed as selected; the plain look for any other widget.
+    MonthCalDayLook WidgetDayLook(const CWnd& wnd, const SYSTEMTIME& day) const;
+    bool WidgetDayFramed(const CWnd& wnd, const SYSTEMTIME& day) const;
     // Where the widget stands in its parent; the least client size of a
     // top-level window (0 x 0 without one).
     CRect WidgetRect(const CWnd& wnd) const;

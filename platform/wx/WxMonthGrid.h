@@ -39,9 +39,18 @@ public:
     std::function<void(int year, int month)> onFirstMonth;
     std::function<void(wxKeyEvent&)> onKey;
 
+protected:
+    // Marks the selected days and moves each calendar to its month; a
+    // subclass draws the days its own way.
+    virtual void ShowDays();
+    const std::vector<MonthCalItem>& Months() const { return m_months; }
+    const wxDateTime& SelectionFirst() const { return m_first; }
+    const wxDateTime& SelectionLast() const { return m_last; }
+    const wxDateTime& FocusDay() const { return m_focus; }
+    void SetShowing(bool showing) { m_showing = showing; }
+
 private:
     void Rebuild();
-    void ShowDays();
 
     int m_rows = 0;
     int m_columns = 0;

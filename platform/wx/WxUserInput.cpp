@@ -4,6 +4,7 @@
 #include "platform/wx/WxHostImpl.h"
 
 #include "platform/wx/WxDatePicker.h"
+#include "platform/wx/WxDayCalendar.h"
 #include "platform/wx/WxMonthGrid.h"
 
 #include "platform/ui/Button.h"
@@ -190,6 +191,18 @@ bool CWxHost::UserPickDay(CWnd& wnd, const SYSTEMTIME& day)
     target->HandleWindowEvent(ev);
     Pump();
     return true;
+}
+
+MonthCalDayLook CWxHost::WidgetDayLook(const CWnd& wnd, const SYSTEMTIME& day) const
+{
+    auto* days = dynamic_cast<CWxDayCalendar*>(m->Widget(wnd));
+    return days ? days->GetShownLook(day.wYear, day.wMonth, day.wDay) : MonthCalDayLook{};
+}
+
+bool CWxHost::WidgetDayFramed(const CWnd& wnd, const SYSTEMTIME& day) const
+{
+    auto* days = dynamic_cast<CWxDayCalendar*>(m->Widget(wnd));
+    return days && days->IsFramed(day.wYear, day.wMonth, day.wDay);
 }
 
 CRect CWxHost::WidgetRect(const CWnd& wnd) const

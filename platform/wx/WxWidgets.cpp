@@ -4,6 +4,7 @@
 #include "platform/wx/WxHostImpl.h"
 
 #include "platform/wx/WxDatePicker.h"
+#include "platform/wx/WxDayCalendar.h"
 #include "platform/wx/WxMonthGrid.h"
 
 #include "platform/ui/Button.h"
@@ -24,7 +25,31 @@
 #include "platform/ui/ToolBar.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+
+namespace {
+
+// The model's look of every day of the calendar's months.
+std::map<int, MonthCalDayLook> DayLooks(const CMonthCalCtrl& cal)
+{
+    std::map<int, MonthCalDayLook> looks;
+    for (const MonthCalItem& m : cal.GetMonthItems()) {
+        const int days = wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(m.month - 1), m.year);
+        for (int day = 1; day <= days; ++day) {
+            SYSTEMTIME st{};
+            st.wYear = static_cast<WORD>(m.year);
+            st.wMonth = static_cast<WORD>(m.month);
+            st.wDay = static_cast<WORD>(day);
+            MonthCalDayLook look;
+            if (cal.GetDayLook(st, look))
+                looks[DayLookKey(m.year, m.month, day)] = look;
+        }
+    }
+    return looks;
+}
+
+}  // namespace
 
 wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
 {
@@ -116,6 +141,8 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
                                 ((style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL) | wxSP_ARROW_KEYS);
     if (cls == "SysDateTimePick32")
         return new CWxDatePicker(parent, pos, wxSize(size.x, -1), (style & DTS_SHOWNONE) != 0);
+    if (cls == "SysMonthCal32" && (style & MCS_DAYSTATE))
+        return new CWxDayCalendar(parent, pos, size);
     if (cls == "SysMonthCal32")
         return new CWxMonthGrid(parent, pos, size);
     if (cls == "msctls_progress32")
@@ -303,9 +330,14 @@ void CWxHost::Impl::SyncState(CWnd& wnd, wxWindow* widget)
     } else if (auto* cal = dynamic_cast<CMonthCalCtrl*>(&wnd)) {
         auto* grid = static_cast<CWxMonthGrid*>(widget);
         grid->ShowMonths(cal->GetGridRows(), cal->GetGridColumns(), cal->GetMonthItems());
+        if (auto* days = dynamic_cast<CWxDayCalendar*>(grid))
+            days->SetDayLooks(DayLooks(*cal));
         SYSTEMTIME first, last, focus;
         cal->GetSelRange(first, last);
-        grid->ShowSelection(ToWx(first), ToWx(last), cal->GetFocusedDay(focus) ? ToWx(focus) : ToWx(first));
+        if (!cal->HasSel())
+            grid->ShowSelection(wxDateTime(), wxDateTime(), wxDateTime());
+        else
+            grid->ShowSelection(ToWx(first), ToWx(last), cal->GetFocusedDay(focus) ? ToWx(focus) : ToWx(first));
     } else if (auto* status = dynamic_cast<CStatusBar*>(&wnd)) {
         auto* sb = static_cast<wxStatusBar*>(widget);
         for (int i = 0; i < status->GetPaneCount() && i < sb->GetFieldsCount(); ++i)

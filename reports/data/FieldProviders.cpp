@@ -49,6 +49,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65239, 65314, 65512},                                    nullptr,                                  nullptr,                                     "GetBetriebsratFieldValue",                 kNone},
     {{65240, 65241, 65395, 65396},                             nullptr,                                  nullptr,                                     "GetArbeitsEntgeltbestaetigungFieldValue",  kNone},
     {{65249, 65424},                                           nullptr,                                  nullptr,                                     "GetBVMeldungFieldValue",                   kNone},
+    {{65254},                                                  &V::GetSEPAExportFieldValue,              nullptr,                                     "GetSEPAExportFieldValue",                  kNone},
     {{65271, 65272, 65273, 65374},                             nullptr,                                  nullptr,                                     "GetPfaendungUeberweisungFieldValue",       kNone},
     {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518},
                                                                nullptr,                                  nullptr,                                     "GetKassaUeberweisungFieldValue",           kNone},

@@ -82,6 +82,9 @@ TEST(InfoAbrechnung, MonthOnlyLeavesTheYearEmpty)
     ASSERT_EQ(t.Fehler, "");
     EXPECT_EQ(t.Res.BruttoMonat, 300000);
     EXPECT_GT(t.Res.NettoMonat, 0);
+    // the current pay stands beside a monthly gross too
+    EXPECT_EQ(t.Res.LfdMonat, 300000);
+    EXPECT_EQ(t.Res.LfdJahr, 3600000);
     EXPECT_EQ(t.Res.BruttoJahr, 0);
     EXPECT_EQ(t.Res.NettoJahr, 0);
     EXPECT_EQ(t.Res.KommStMonat, 9000);   // 3 %
@@ -106,6 +109,21 @@ TEST(InfoAbrechnung, GrossFoundForAMonthlyNet)
     // the smallest such gross: a cent less nets less
     TInfoAbrechnungInput weniger = Angestellter2026(t.Res.BruttoMonat - 1, FALSE);
     EXPECT_LT(Rechne(weniger, FALSE).Res.NettoMonat, 200000);
+}
+
+// A net too small for the descent's steps, or none at all, is searched
+// without ever running the engine on a negative gross.
+TEST(InfoAbrechnung, ASmallNetFindsItsGrossWithoutANegativeRun)
+{
+    for (LONGLONG netto : {0LL, 500LL, 999LL}) {
+        const TInfo t = Rechne(Angestellter2026(0, FALSE), TRUE, netto);
+        ASSERT_EQ(t.Fehler, "") << netto;
+        EXPECT_EQ(t.Res.NettoMonat, netto);
+        EXPECT_GE(t.Res.BruttoMonat, netto);
+        if (netto == 0) {
+            EXPECT_EQ(t.Res.BruttoMonat, 0);
+        }
+    }
 }
 
 TEST(InfoAbrechnung, GrossFoundForAYearlyNet)

@@ -237,11 +237,12 @@ namespace {
 
 // A query that a record list opens shows its display fields, one per list
 // column, and the columns its dialog appends to every row itself (the
-// conversion dialogs, the payroll list's "Aufrollung"); queries without
+// conversion dialogs, the payroll list's "Aufrollung", the casual month's
+// "Fallw. Beschäft."); queries without
 // written columns yet are left out.
 TEST(SchemaDefsTest, WrittenQueriesShowOneDisplayFieldPerListColumn)
 {
-    const std::map<WORD, int> appended = {{65197, 5}, {65283, 2}, {65527, 1}};
+    const std::map<WORD, int> appended = {{65197, 5}, {65199, 1}, {65283, 2}, {65527, 1}};
     int checked = 0;
     for (WORD i = 0; i < CTableRegistry::GetCount(); ++i) {
         const CDBTableDesc& d = CTableRegistry::GetTables()[i];

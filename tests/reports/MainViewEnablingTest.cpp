@@ -61,6 +61,9 @@ TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
 // registered stays greyed, and is enabled once it is.
 TEST_F(MainViewEnablingTest, AMenuItemIsGreyedUntilItsDialogIsRegistered)
 {
+    // Every command has its dialog by now: the information payroll's is
+    // taken away for the test.
+    View().GetDialogRegistry().Unregister(207);
     const std::vector<std::string> info{"&Abrechnung", "&Informationsabrechnung..."};
     EXPECT_FALSE(Driver().IsMenuItemEnabled(info));
     RecordDialog(207, 0, IDCANCEL);

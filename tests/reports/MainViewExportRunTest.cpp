@@ -7,12 +7,15 @@
 // every value is the one expected.
 #include "db/DBDatabase.h"
 #include "document/ExportTaskDialog.h"
+#include "platform/ui/ComboBox.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,4 +192,138 @@ TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
 
     UseQuery("VELDADienstnehmer", "SELECT DienstnehmerNr FROM Dienstnehmer");
     EXPECT_FALSE(Driver().IsMenuItemEnabled(kElda));
+}
+
+namespace {
+
+const char* const kKeinBankkonto = "Um den Export durchführen zu können, müssen Sie in den Stammdaten mindestens "
+                                   "ein Bankkonto angelegt haben.";
+
+// The SEPA conversion's list of accounts: only those of the test, the
+// fixture's own bank details cleared.
+class SEPAExportTest : public MainViewExportRunTest {
+protected:
+    void SetUp() override
+    {
+        MainViewExportRunTest::SetUp();
+        for (const char* table : {"Kassa", "Gemeinde", "Gewerkschaft", "Dienstnehmer"})
+            Sql(std::string("UPDATE ") + table + " SET BLZ = NULL");
+        Sql("UPDATE Firma SET FABLZ = NULL");
+        Sql("UPDATE Pfaendung SET GlaeubigerBLZ = NULL, VertreterBLZ = NULL, KostenersatzBLZ = NULL");
+        Sql("UPDATE Kassa SET BankKontoNr = NULL");
+        Sql("UPDATE Gemeinde SET BankKontoNr = NULL");
+        Sql("DELETE FROM BankKonto");
+    }
+    LONG Bankkonto(const std::string& name, const std::string& blz, const std::string& konto, const std::string& bic)
+    {
+        Sql("INSERT INTO BankKonto (Bezeichnung, Ort, BLZ, KontoNr, SEPABIC, ausgereiht) VALUES ('" + name +
+            "', 'Wien', '" + blz + "', '" + konto + "', " + (bic.empty() ? "NULL" : "'" + bic + "'") + ", 0)");
+        return std::stol(Value("SELECT MAX(BankKontoNr) FROM BankKonto"));
+    }
+    // Opens the conversion and clicks "Export für Bank"; `choose` answers
+    // dialog 324 when it comes.
+    void Export(const std::function<void(CDialog&)>& choose = {})
+    {
+        m_bChosen = false;
+        if (choose)
+            ui.OnDialog(324, [&](CDialog& d) {
+                m_bChosen = true;
+                choose(d);
+            });
+        ui.OnDialog(323, [this](CDialog& d) {
+            ui.Click(d, 1492);
+            ui.PressCancel(d);
+        });
+        Driver().SendCommand(ID_SEPA_UMSTELLUNG);
+    }
+    std::string Option() { return Value("SELECT SEPAUmstellungBankKontoNr FROM Optionen"); }
+    bool m_bChosen = false;
+};
+
+}  // namespace
+
+// The bank's request file: the header with the ordering account chosen in
+// dialog 324, then every account still to convert once (the second
+// employee's equal account is dropped), ordered by bank code and account
+// number, numbers padded with zeros and cut to their rightmost digits;
+// accounts that have their BIC stay out. The choice is kept in the options
+// and offered again next time; Cancel there writes nothing.
+TEST_F(SEPAExportTest, TheRequestFileListsTheAccountsForTheChosenBank)
+{
+    Bankkonto("Hausbank", "12000", "1234567", "");
+    const LONG sparkasse = Bankkonto("Sparkasse", "20111", "82345678901", "GIBAATWW");
+    const LONG dn1 = SeedEmployee("1");
+    const LONG dn2 = SeedEmployee("2");
+    Sql("UPDATE Dienstnehmer SET BLZ = '19043', KontoNr = '234573201', UeberweisungsTyp = 0 WHERE DienstnehmerNr IN (" +
+        std::to_string(dn1) + ", " + std::to_string(dn2) + ")");
+    Sql("UPDATE Gemeinde SET BLZ = '123456', KontoNr = '123456789012'");
+    Sql("UPDATE Kassa SET BLZ = '38000', KontoNr = '555', SEPABIC = 'RZSTAT2G'");
+
+    const std::string file = Driver().DataFolder() + "/SEPA.csv";
+    ui.Host().AnswerFileDialog(file);
+    ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+    Export([&](CDialog& d) {
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(4096));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->GetCount(), 2);
+        for (int i = 0; i < combo->GetCount(); ++i)
+            if (combo->GetLBText(i).find("Sparkasse") != std::string::npos)
+                ui.Select(d, 4096, i);
+        ui.PressOK(d);
+    });
+    EXPECT_TRUE(m_bChosen);
+    EXPECT_EQ(Messages(), "");
+    ASSERT_EQ(ui.Host().FileDialogs().size(), 1u);
+    EXPECT_EQ(ui.Host().FileDialogs()[0].title, "Kontodaten in Text-Datei exportieren");
+    EXPECT_EQ(ui.Host().FileDialogs()[0].filter,
+              "CSV-Datei (*.csv)|*.csv|Text-Datei (*.txt)|*.txt|Alle Dateien (*.*)|*.*|");
+    EXPECT_FALSE(ui.Host().FileDialogs()[0].open);
+    EXPECT_EQ(Option(), std::to_string(sparkasse));
+
+    const std::string written = ReadFile(file);
+    const std::string kopf = "REQS;2011182345678901;USRT;";
+    ASSERT_TRUE(written.starts_with(kopf)) << written;
+    // The creation date and time of the run, then the fixed end.
+    const std::string stempel = written.substr(kopf.size(), 19);
+    EXPECT_TRUE(std::regex_match(stempel, std::regex(R"(\d{4}-\d{2}-\d{2};\d{2}:\d{2}:\d{2})"))) << stempel;
+    EXPECT_EQ(written.substr(kopf.size() + 19), ";1-1\r\n"
+                                                "12000;00001234567;;;;\r\n"
+                                                "23456;23456789012;;;;\r\n"
+                                                "19043;00234573201;;;;\r\n");
+    EXPECT_EQ(FilesIn(Protocol()).size(), 1u);
+
+    // Next time the kept account is preselected; Cancel ends the export.
+    std::string vorgewaehlt;
+    Export([&](CDialog& d) {
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(4096));
+        ASSERT_NE(combo, nullptr);
+        vorgewaehlt = combo->GetCurSel() >= 0 ? combo->GetLBText(combo->GetCurSel()) : "";
+        ui.PressCancel(d);
+    });
+    EXPECT_NE(vorgewaehlt.find("Sparkasse"), std::string::npos) << vorgewaehlt;
+    EXPECT_EQ(ui.Host().FileDialogs().size(), 1u);
+    EXPECT_EQ(Option(), std::to_string(sparkasse));
+}
+
+// Without a bank account the export is refused before anything is asked;
+// with exactly one, that one orders it without dialog 324.
+TEST_F(SEPAExportTest, TheBankAccountIsRequiredAndTheOnlyOneIsTakenWithoutAsking)
+{
+    const LONG dn = SeedEmployee("1");
+    Sql("UPDATE Dienstnehmer SET BLZ = '19043', KontoNr = '234573201', UeberweisungsTyp = 0 WHERE DienstnehmerNr = " +
+        std::to_string(dn));
+    Export();
+    EXPECT_EQ(Messages(), std::string(kKeinBankkonto) + "\n");
+    EXPECT_TRUE(ui.Host().FileDialogs().empty());
+    ui.ClearMessages();
+
+    Bankkonto("Hausbank", "12000", "1234567", "BKAUATWW");
+    const std::string file = Driver().DataFolder() + "/Bank.txt";
+    ui.Host().AnswerFileDialog(file);
+    ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+    Export();
+    EXPECT_EQ(Messages(), "");
+    const std::string written = ReadFile(file);
+    EXPECT_TRUE(written.starts_with("REQS;1200000001234567;USRT;")) << written;
+    EXPECT_TRUE(written.ends_with(";1-1\r\n19043;00234573201;;;;\r\n")) << written;
 }

@@ -2,12 +2,10 @@
 
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
-#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeDialogs.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
 #include "dialogs/master/employee/EmployeeIds.h"
-#include "forms/DialogRegistry.h"
 
 BOOL CDienstnehmerBemerkungDlg::EditRecordDialog()
 {
@@ -23,14 +21,7 @@ BOOL CDienstnehmerBemerkungDlg::EditRecordDialog()
     // is reminded of any more) belongs to the payroll dialogs, registered
     // with the main view.
     const CDienstnehmerStammDlg* pStamm = GetStammDlg();
-    const CDialogRegistry* pRegistry = pStamm ? pStamm->GetRegistry() : nullptr;
-    if (pRegistry && pRegistry->IsRegistered(DBID_NACHRICHT)) {
-        CDialogRequest request;
-        request.pRecord = pNachricht;
-        request.pParent = this;
-        return pRegistry->Run(DBID_NACHRICHT, request) == IDOK;
-    }
-    return RunChildRecordDialog(pNachricht, this);
+    return RunChildRecordDialog(pNachricht, this, pStamm ? pStamm->GetRegistry() : nullptr);
 }
 
 BOOL CDienstnehmerBemerkungDlg::OnReturnKey(UINT nFocusId)

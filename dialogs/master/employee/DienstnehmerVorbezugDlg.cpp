@@ -3,6 +3,7 @@
 #include "calc/LohnCalc.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/DienstnehmerStammDlg.h"
 #include "dialogs/master/employee/EmployeeDialogs.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 
@@ -30,5 +31,6 @@ void CDienstnehmerVorbezugDlg::UpdateJahressechstel()
 
 BOOL CDienstnehmerVorbezugDlg::EditRecordDialog()
 {
-    return RunChildRecordDialog(GetListDataRecord(), this);
+    // A rest period opens in the payroll's period dialog.
+    return RunChildRecordDialog(GetListDataRecord(), this, GetStammDlg() ? GetStammDlg()->GetRegistry() : nullptr);
 }

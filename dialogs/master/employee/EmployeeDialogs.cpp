@@ -48,8 +48,14 @@ BOOL RunEinAustrittDialog(CDBData* pPeriod, CWnd* pParent, UINT nFocusCtrl, cons
     return dlg.DoModalEx() == IDOK;
 }
 
-BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent)
+BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent, const CDialogRegistry* pRegistry)
 {
+    if (pRow && pRegistry && pRegistry->IsRegistered(pRow->GetTableId())) {
+        CDialogRequest request;
+        request.pRecord = pRow;
+        request.pParent = pParent;
+        return pRegistry->Run(pRow->GetTableId(), request) == IDOK;
+    }
     CDBDlg dlg(pRow, pParent, FALSE, FALSE, FALSE);
     return dlg.DoModalEx() == IDOK;
 }

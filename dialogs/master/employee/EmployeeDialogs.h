@@ -30,9 +30,10 @@ BOOL EditBankAccount(CDBDlg& dialog);
 BOOL RunEinAustrittDialog(CDBData* pPeriod, CWnd* pParent, UINT nFocusCtrl, const CDateTime& birthDate,
                           const CDateTime& oldEintritt, const CDateTime& oldAustritt);
 // The record dialog of a row of a child table of the employee (an automatic
-// wage-type line, a rest period; a notification where the main view's
-// registry has no dialog of its own for it). TRUE when it ended with OK.
-BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent);
+// wage-type line, a rest period, a notification): the dialog the registry
+// (when given) holds for the row's table, as the period dialog of a rest
+// period, else the generic record dialog. TRUE when it ended with OK.
+BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent, const CDialogRegistry* pRegistry = nullptr);
 
 // The employee list (169) for the main view's command 40205.
 void RegisterEmployeeDialogs(CDialogRegistry& registry);

@@ -2,7 +2,8 @@
 // data/, in the order the controls are listed for them, laid out from that
 // order: the list 218, the record dialog 219 and its pages 179 "Urlaub",
 // 180 "Krankenstand" and 298 "Schwerarbeitszeiten"; the conversions of the
-// employment groups 332 and of the bank accounts 323.
+// employment groups 332 and of the bank accounts 323, with the choice of
+// the bank that converts them 324.
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"
@@ -14,5 +15,6 @@ extern const DialogTemplate g_VerwaltungKSTemplate;             // 180
 extern const DialogTemplate g_VerwaltungSchwerarbeitTemplate;   // 298
 extern const DialogTemplate g_MBGMUmstellungTemplate;           // 332
 extern const DialogTemplate g_SEPAUmstellungTemplate;           // 323
+extern const DialogTemplate g_SEPABankTemplate;                 // 324
 
 void RegisterAdministrationTemplates();

@@ -8,6 +8,8 @@
 #include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
 
+#include <utility>
+
 namespace {
 
 constexpr UINT kSuche = 1721;
@@ -27,8 +29,8 @@ std::string Text(CDBData* pRow, const char* pszField) { return pRow->FindField(p
 }  // namespace
 
 CSEPAUmstellungDlg::CSEPAUmstellungDlg(CDBData* pRecord, CNrSelection* pSelection, CWnd* pParent,
-                                       CSEPAUmstellung* pUmstellung)
-    : CDBDlg(pRecord, pSelection, pParent, TRUE), m_pUmstellung(pUmstellung)
+                                       CSEPAUmstellung* pUmstellung, std::function<void()> exportForBank)
+    : CDBDlg(pRecord, pSelection, pParent, TRUE), m_pUmstellung(pUmstellung), m_exportForBank(std::move(exportForBank))
 {
     HandleCommand(kAlle, BN_CLICKED, [this] { MarkAll(); });
     HandleCommand(kKeine, BN_CLICKED, [this] { MarkNone(); });
@@ -101,8 +103,8 @@ void CSEPAUmstellungDlg::Requery()
 
 void CSEPAUmstellungDlg::OnExport()
 {
-    MessageBoxF(MB_ICONINFORMATION, "Der Export der Kontodaten für die Bank ist in dieser Version noch nicht "
-                                    "verfügbar.");
+    if (m_exportForBank)
+        m_exportForBank();
 }
 
 void CSEPAUmstellungDlg::OnImport()
@@ -133,14 +135,14 @@ void CSEPAUmstellungDlg::OnAutomatisch()
         Requery();
 }
 
-INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent)
+INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent, std::function<void()> exportForBank)
 {
     CDBData* pQuery = pForm ? pForm->GetFirstFieldRelation() : nullptr;
     if (!pQuery || !pQuery->Requery())
         return IDCANCEL;
     CSEPAUmstellung umstellung;
     CNrSelection selection;
-    CSEPAUmstellungDlg dlg(pForm, &selection, pParent, &umstellung);
+    CSEPAUmstellungDlg dlg(pForm, &selection, pParent, &umstellung, std::move(exportForBank));
     const INT_PTR result = dlg.DoModalEx();
     if (result == ID_SEPA_KONTROLLLISTE)
         MessageBoxF(MB_ICONINFORMATION, "Das Drucken der Kontrollliste ist in dieser Version noch nicht verfügbar.");

@@ -13,11 +13,14 @@
 #include "forms/DBDlg.h"
 #include "platform/ui/ResizeHelper.h"
 
+#include <functional>
+
 inline constexpr INT_PTR ID_SEPA_KONTROLLLISTE = 4068;
 
 class CSEPAUmstellungDlg : public CDBDlg {
 public:
-    CSEPAUmstellungDlg(CDBData* pRecord, CNrSelection* pSelection, CWnd* pParent, CSEPAUmstellung* pUmstellung);
+    CSEPAUmstellungDlg(CDBData* pRecord, CNrSelection* pSelection, CWnd* pParent, CSEPAUmstellung* pUmstellung,
+                       std::function<void()> exportForBank = {});
 
     BOOL InitDialog() override;
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
@@ -31,9 +34,10 @@ private:
     void OnAutomatisch();
 
     CSEPAUmstellung* m_pUmstellung;
+    std::function<void()> m_exportForBank;
     CResizeHelper m_resize;
 };
 
 // The conversion as command 41748 runs it: the list requeried, the dialog
 // with a new selection; the check list waits for the reports.
-INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent);
+INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent, std::function<void()> exportForBank = {});

@@ -1,5 +1,5 @@
 // Templates 332 and 323 of the conversions of the employment groups and of
-// the bank accounts.
+// the bank accounts, and 324, the choice of the bank that converts them.
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"
@@ -39,4 +39,11 @@ const DialogTemplate g_SEPAUmstellungTemplate{323, "SEPA-Umstellung", kResizable
     {2358,     "Button",        "autom. umrechnen",       kButton,    0, 0, 0,   0},
     {4068,     "Button",        "Kontrollliste &drucken", kButton,    0, 0, 0,   0},
     {IDCANCEL, "Button",        "&Schließen",             kButton,    0, 0, 0,   0},
+}};
+
+const DialogTemplate g_SEPABankTemplate{324, "SEPA-Umstellung: Bank auswählen", kDialog, 0, 0, {
+    {kNoId,    "Static",   "Bitte wählen Sie ein Konto der Bank aus, welche die SEPA-Umrechnung der Kontodaten durchführen soll. Bitte beachten Sie, dass sich die Konditionen zw. den einzelnen Banken teilweise erheblich unterscheiden und Sie deshalb vorab die Kosten erfragen sollten.", kLabel, 0, 0, 300, 0},
+    {4096,     "ComboBox", "",           kCombo,     0, 0, 300, 0},
+    {IDOK,     "Button",   "&Ok",        kDefButton, 0, 0, 0,   0},
+    {IDCANCEL, "Button",   "&Abbrechen", kButton,    0, 0, 0,   0},
 }};

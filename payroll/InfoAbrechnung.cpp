@@ -1,0 +1,136 @@
+#include "payroll/InfoAbrechnung.h"
+
+#include "app/AppChecks.h"
+#include "calc/InfoAbrechnungCalc.h"
+#include "payroll/Spalten.h"
+#include "util/MessageBox.h"
+
+#include <string>
+
+namespace {
+
+// The 32-bit flags of the input, read 1 when set, 0 when not or empty.
+struct TFlagSpalte {
+    const char* pszSpalte;
+    LONG TInfoAbrechnungInput::*pFeld;
+};
+
+const TFlagSpalte kFlags[] = {
+    {"KeineSV",                      &TInfoAbrechnungInput::KeineSV},
+    {"KeineLSt",                     &TInfoAbrechnungInput::KeineLSt},
+    {"DienstnehmerPauschalierteDGA", &TInfoAbrechnungInput::DienstnehmerPauschalierteDGA},
+    {"GfgKurzVereinbart",            &TInfoAbrechnungInput::GfgKurzVereinbart},
+    {"SZAnspruch",                   &TInfoAbrechnungInput::SZAnspruch},
+    {"Geschaeftsfuehrer",            &TInfoAbrechnungInput::Geschaeftsfuehrer},
+    {"SVBonus",                      &TInfoAbrechnungInput::SVBonus},
+    {"MVPflichtig",                  &TInfoAbrechnungInput::MVPflichtig},
+    {"PVRueckverrechnung",           &TInfoAbrechnungInput::PVRueckverrechnung},
+    {"PVEntfallDNA",                 &TInfoAbrechnungInput::PVEntfallDNA},
+    {"AVEntfall",                    &TInfoAbrechnungInput::AVEntfall},
+    {"KU",                           &TInfoAbrechnungInput::KU},
+    {"WF",                           &TInfoAbrechnungInput::WF},
+    {"LK",                           &TInfoAbrechnungInput::LK},
+    {"SW",                           &TInfoAbrechnungInput::SW},
+    {"IE",                           &TInfoAbrechnungInput::IE},
+    {"NB",                           &TInfoAbrechnungInput::NB},
+    {"AKU",                          &TInfoAbrechnungInput::AKU},
+    {"WFF",                          &TInfoAbrechnungInput::WFF},
+    {"DB",                           &TInfoAbrechnungInput::DB},
+    {"KommSt",                       &TInfoAbrechnungInput::KommSt},
+    {"UBahnSt",                      &TInfoAbrechnungInput::UBahnSt},
+};
+
+// The result columns, written under the names of the result block.
+struct TErgebnisSpalte {
+    const char* pszSpalte;
+    LONGLONG TInfoAbrechnungResult::*pFeld;
+};
+
+const TErgebnisSpalte kErgebnisse[] = {
+    {"LfdMonat",          &TInfoAbrechnungResult::LfdMonat},
+    {"LfdJahr",           &TInfoAbrechnungResult::LfdJahr},
+    {"SZJahr",            &TInfoAbrechnungResult::SZJahr},
+    {"BruttoMonat",       &TInfoAbrechnungResult::BruttoMonat},
+    {"BruttoJahr",        &TInfoAbrechnungResult::BruttoJahr},
+    {"SVDNAMonat",        &TInfoAbrechnungResult::SVDNAMonat},
+    {"SVDNAJahr",         &TInfoAbrechnungResult::SVDNAJahr},
+    {"LStMonat",          &TInfoAbrechnungResult::LStMonat},
+    {"LStJahr",           &TInfoAbrechnungResult::LStJahr},
+    {"NettoMonat",        &TInfoAbrechnungResult::NettoMonat},
+    {"NettoJahr",         &TInfoAbrechnungResult::NettoJahr},
+    {"FB67_1Jahr",        &TInfoAbrechnungResult::FB67_1Jahr},
+    {"J6Jahr",            &TInfoAbrechnungResult::J6Jahr},
+    {"NettoSchnittMonat", &TInfoAbrechnungResult::NettoSchnittMonat},
+    {"SVDGAMonat",        &TInfoAbrechnungResult::SVDGAMonat},
+    {"SVDGAJahr",         &TInfoAbrechnungResult::SVDGAJahr},
+    {"DBMonat",           &TInfoAbrechnungResult::DBMonat},
+    {"DBJahr",            &TInfoAbrechnungResult::DBJahr},
+    {"DZMonat",           &TInfoAbrechnungResult::DZMonat},
+    {"DZJahr",            &TInfoAbrechnungResult::DZJahr},
+    {"KommStMonat",       &TInfoAbrechnungResult::KommStMonat},
+    {"KommStJahr",        &TInfoAbrechnungResult::KommStJahr},
+    {"UBahnStMonat",      &TInfoAbrechnungResult::UBahnStMonat},
+    {"UBahnStJahr",       &TInfoAbrechnungResult::UBahnStJahr},
+    {"LNKMonat",          &TInfoAbrechnungResult::LNKMonat},
+    {"LNKJahr",           &TInfoAbrechnungResult::LNKJahr},
+    {"KostenMonat",       &TInfoAbrechnungResult::KostenMonat},
+    {"KostenJahr",        &TInfoAbrechnungResult::KostenJahr},
+};
+
+TInfoAbrechnungInput LeseEingabe(CDBData* r, BOOL bJaehrlich, LONG nBundesland)
+{
+    TInfoAbrechnungInput in;
+    in.Jaehrlich = bJaehrlich ? 1 : 0;
+    for (const TFlagSpalte& f : kFlags)
+        in.*f.pFeld = LeseFlag(r, f.pszSpalte);
+    in.Brutto = LeseGeld(r, bJaehrlich ? "BruttoJahr" : "BruttoMonat");
+    in.SVTage = static_cast<WORD>(LeseZahl(r, "SVTage"));
+    in.LStTage = static_cast<BYTE>(LeseZahl(r, "LStTage"));
+    in.MVTage = static_cast<BYTE>(LeseZahl(r, "MVTage"));
+    in.AnzahlSZ = static_cast<BYTE>(LeseZahl(r, "AnzahlSZ"));
+    in.Dienstverh = LeseSchluessel(r, "Dienstverh");
+    in.SVGruppe = LeseSchluessel(r, "SVGruppe");
+    in.DienstnehmerSVGruppe = LeseSchluessel(r, "DienstnehmerSVGruppe");
+    in.Lehrling = static_cast<BYTE>(LeseZahl(r, "Lehrling"));
+    in.Angestellter = static_cast<BYTE>(LeseZahl(r, "Angestellter"));
+    in.LStTyp = LeseSchluessel(r, "LStTyp");
+    in.Pendlerpauschale = LeseZahl(r, "Pendlerpauschale");
+    in.PendlerpauschaleAnteil = LeseZahl(r, "PendlerpauschaleAnteil");
+    in.PendlerEuroKm = static_cast<WORD>(LeseZahl(r, "PendlerEuroKm"));
+    in.Absetzbetrag = static_cast<BYTE>(LeseZahl(r, "Absetzbetrag"));
+    in.AnzahlKinder = static_cast<BYTE>(LeseZahl(r, "AnzahlKinder"));
+    in.DZ = static_cast<BYTE>(LeseZahl(r, "DZ"));
+    in.Bundesland = nBundesland;
+    in.Monat = LeseDatum(r, "Monat");
+    in.Geburtsdatum = LeseDatum(r, "Geburtsdatum");
+    return in;
+}
+
+}  // namespace
+
+BOOL BerechneInfoAbrechnung(CDBData* pRecord, BOOL bJaehrlich, BOOL bAusNetto)
+{
+    long nBundesland = 0;
+    if (!pRecord || !GetBetriebBundesland(LeseZahl(pRecord, "BetriebNr"), nBundesland))
+        return FALSE;
+    TInfoAbrechnungResult res{};
+    std::string meldung;
+    CInfoAbrechnungCalc calc(LeseEingabe(pRecord, bJaehrlich, static_cast<LONG>(nBundesland)), &res, &meldung);
+    try {
+        if (bAusNetto)
+            calc.CalcBruttoFromNetto(LeseGeld(pRecord, bJaehrlich ? "NettoJahr" : "NettoMonat"));
+        else
+            calc.Calc(TRUE);
+    } catch (const std::exception& e) {
+        meldung = e.what();
+    }
+    if (!meldung.empty()) {
+        if (meldung.front() == '\r')
+            meldung.erase(0, 1);
+        MessageBoxF(MB_ICONERROR, "%s", meldung.c_str());
+        return FALSE;
+    }
+    for (const TErgebnisSpalte& s : kErgebnisse)
+        SchreibeGeld(pRecord, s.pszSpalte, res.*s.pFeld);
+    return TRUE;
+}

@@ -1,0 +1,222 @@
+// The casual workers' dialogs driven like a user from the menu command, in
+// February 2026: the list with its counts and filters, the worker's month
+// with the calendar, runs made from a selected range (the one-page layout
+// for a short run, the full one for a longer run), the day map's colours,
+// the commands' enabling, and the pay distribution over three runs.
+#include "db/DBData.h"
+#include "db/DBRowList.h"
+#include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "dialogs/master/casual/FallweiseMonat.h"
+#include "dialogs/master/casual/FallweiseStammDlg.h"
+#include "forms/DialogRegistry.h"
+#include "forms/WndDBExt.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/MonthCalCtrl.h"
+#include "tests/reports/MainViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const std::vector<std::string> kMenu = {"&Abrechnung", "&Fallweise (tageweise) Beschäftigte - Verwaltung..."};
+
+std::vector<std::string> ListRows(CWnd& dlg, UINT id)
+{
+    auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(static_cast<int>(id)));
+    std::vector<std::string> rows;
+    for (int i = 0; list && i < list->GetItemCount(); ++i) {
+        std::string row;
+        for (int c = 0; c < list->GetColumnCount(); ++c)
+            row += (c > 0 ? "\t" : "") + list->GetItemText(i, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+SYSTEMTIME Feb(int day)
+{
+    SYSTEMTIME st{};
+    st.wYear = 2026;
+    st.wMonth = 2;
+    st.wDay = static_cast<WORD>(day);
+    return st;
+}
+
+using Action = std::function<void(CDialog&)>;
+
+class CasualDlgTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        const LONG einAustritt = SeedEmployee("1", {{"Dienstverh", "32"}, {"Angestellter", "0"}});
+        worker = std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
+                                 std::to_string(einAustritt)));
+        Sql("DELETE FROM EinAustritt");
+        Sql("DELETE FROM AutoLohnart");
+        SetPeriod(CDateTime(2026, 2, 1), CDateTime(2026, 2, 1));
+        ui.ClearMessages();
+    }
+    // The worker's month from the list, `inMonth` run in it, closed.
+    void InMonth(Action inMonth)
+    {
+        ui.OnDialog(301, [&, inMonth](CDialog& list) {
+            listRows = ListRows(list, 1040);
+            listTitle = list.GetWindowText();
+            ui.OnDialog(302, [&, inMonth](CDialog& d) {
+                inMonth(d);
+                ui.PressOK(d);
+            });
+            ui.Select(list, 1040, 0);
+            ui.Click(list, 1128);
+            ui.PressOK(list);
+        });
+        ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kMenu)) << Messages();
+    }
+    static CMonthCalCtrl& Calendar(CDialog& d) { return *dynamic_cast<CMonthCalCtrl*>(d.GetDlgItem(2232)); }
+    // A range clicked in the calendar: the first day, then the last with Shift.
+    void Pick(CDialog& d, int von, int bis)
+    {
+        Calendar(d).ClickDay(Feb(von));
+        if (bis != von)
+            Calendar(d).ClickDay(Feb(bis), TRUE);
+        ui.Pump();
+    }
+    // A run over the days with "Ein- &und Austritt anlegen"; the layout of
+    // its record dialog is kept.
+    void NewRun(CDialog& d, int von, int bis, UINT layout, bool ok = true)
+    {
+        Pick(d, von, bis);
+        ui.OnDialog(layout, [this, layout, ok](CDialog& run) {
+            layouts.push_back(layout);
+            CDBData* period = dynamic_cast<CWndDBExt&>(run).GetRecord();
+            entries.push_back(CTypePtr<CSDate>(period, "Eintritt").GetText() + "-" +
+                              CTypePtr<CSDate>(period, "Austritt").GetText());
+            if (ok)
+                ui.PressOK(run);
+            if (!run.IsEnded())
+                ui.PressCancel(run);
+        });
+        ui.Click(d, 1027);
+    }
+    static std::string Enabled(CDialog& d)
+    {
+        std::string text;
+        for (UINT id : {1027u, 2237u, 2238u, 1128u, 1032u, 2249u, 2247u, 2250u, 2252u, 41637u})
+            text += d.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() ? "1" : "0";
+        return text;
+    }
+
+    LONG worker = 0;
+    std::vector<std::string> listRows;
+    std::string listTitle;
+    std::vector<UINT> layouts;
+    std::vector<std::string> entries;
+};
+
+}  // namespace
+
+// The command is enabled; a short run over the 12th to the 14th opens the
+// one-page layout 306 with those dates and is stored; a run over the 16th
+// to the 20th opens the full layout 184.
+TEST_F(CasualDlgTest, ARangeOfTheCalendarBecomesARunInTheLayoutOfItsLength)
+{
+    ASSERT_TRUE(ui.IsMenuItemEnabled(Frame(), kMenu));
+    std::string title, daysAfter;
+    std::vector<std::string> rows;
+    InMonth([&](CDialog& d) {
+        title = d.GetWindowText();
+        EXPECT_FALSE(Calendar(d).HasSel());
+        NewRun(d, 12, 14, 306);
+        NewRun(d, 16, 20, 184, false);
+        rows = ListRows(d, 1040);
+    });
+    EXPECT_EQ(listTitle, "Fallweise (tageweise) Beschäftigte - Verwaltung (Februar 2026)");
+    EXPECT_EQ(listRows, std::vector<std::string>{"1\tHuber\tAnna\t15.05.1985\t\t"});
+    EXPECT_EQ(title.rfind("Fallweise (tageweise) Beschäftigte - Verwaltung (Februar 2026) - [", 0), 0u) << title;
+    EXPECT_EQ(layouts, (std::vector<UINT>{306, 184}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"12.02.2026-14.02.2026", "16.02.2026-20.02.2026"}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt"), "1") << Messages();
+    EXPECT_EQ(Value("SELECT Eintritt || ' ' || Austritt || ' ' || Entgeltanspruch FROM EinAustritt"),
+              "2026-02-12 2026-02-14 2026-02-14");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "12.02.2026\t14.02.2026\tvollversichert\t\t\t");
+}
+
+// The day map drawn: consecutive runs blue and green, the selected row
+// bold; a click on a run's day selects its row and enables its commands;
+// a range over a run shrinks to the free days.
+TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
+{
+    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", "28.01.2026"},
+                                          {"Austritt", "03.02.2026"}, {"Entgeltanspruch", "03.02.2026"}});
+    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", "05.02.2026"},
+                                          {"Austritt", "06.02.2026"}, {"Entgeltanspruch", "06.02.2026"}});
+    InMonth([&](CDialog& d) {
+        auto& month = dynamic_cast<CFallweiseStammDlg&>(d);
+        auto& cal = month.GetCalendar();
+        MonthCalDayLook look;
+        ASSERT_TRUE(cal.GetDayLook(Feb(1), look));
+        EXPECT_EQ(look.background, RGB(214, 230, 247));
+        ASSERT_TRUE(cal.GetDayLook(Feb(5), look));
+        EXPECT_EQ(look.background, RGB(215, 247, 222));
+        ASSERT_TRUE(cal.GetDayLook(Feb(4), look));
+        EXPECT_EQ(look.background, CLR_NONE);
+        // The first row is selected as the list opens; "Entgelt &verteilen"
+        // (2252) is open, as the pay distribution dialog is registered.
+        EXPECT_EQ(Enabled(d), "1001110010");
+
+        Pick(d, 6, 6);  // a day of the second run
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetNextItem(-1, LVNI_SELECTED), 1);
+        ASSERT_TRUE(cal.GetDayLook(Feb(5), look));
+        EXPECT_TRUE(look.bold);
+        SYSTEMTIME a, b;
+        ASSERT_TRUE(cal.GetSelRange(a, b));
+        EXPECT_EQ(a.wDay, 6);
+        EXPECT_EQ(b.wDay, 6);
+        EXPECT_EQ(Enabled(d), "1101110010");
+
+        Pick(d, 4, 8);  // over the run of the 5th and 6th: the 7th and 8th stay
+        ASSERT_TRUE(cal.GetSelRange(a, b));
+        EXPECT_EQ(a.wDay, 7);
+        EXPECT_EQ(b.wDay, 8);
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetNextItem(-1, LVNI_SELECTED), -1);
+    });
+}
+
+// Three runs of February are paid with one monthly pay: the pay
+// distribution makes one casual payroll record per run, and together they
+// carry the entered amount to the cent. The pay-distribution dialog (310)
+// is another dialog's; here a stand-in confirms it with one line.
+TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
+{
+    for (const auto& [von, bis] : std::vector<std::pair<std::string, std::string>>{
+             {"02.02.2026", "03.02.2026"}, {"09.02.2026", "11.02.2026"}, {"23.02.2026", "24.02.2026"}})
+        InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", von},
+                                              {"Austritt", bis}, {"Entgeltanspruch", bis}});
+    const std::string gehalt = Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'");
+    WORD tage = 0;
+    View().GetDialogRegistry().Register(310, [&](const CDialogRequest& request) -> INT_PTR {
+        tage = static_cast<WORD>(request.nMode);
+        CDBData zeile(DBID_ABRLOHNART, &Db());
+        FillRecord(&zeile, {{"LohnartNr", gehalt}, {"Betrag", "1000,00"}});
+        request.pRows->Append(&zeile);
+        return IDOK;
+    });
+    std::string brutto;
+    InMonth([&](CDialog& d) {
+        ASSERT_TRUE(d.GetDlgItem(2252)->IsWindowEnabled());
+        ui.Click(d, 2252);
+        brutto = d.GetDlgItem(2256)->GetWindowText();
+    });
+    EXPECT_EQ(tage, 7);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = '2026-02-01'"), "3") << Messages();
+    EXPECT_EQ(Value("SELECT SUM(Betrag) FROM AbrLohnart"), "100000");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE (Dienstverh % 64) >= 32"), "3");
+    EXPECT_EQ(Value("SELECT GROUP_CONCAT(Betrag, ' ') FROM (SELECT Betrag FROM AbrLohnart ORDER BY AbrLohnartNr)"),
+              "28571 42857 28572");
+    EXPECT_EQ(brutto, "1.000,00");
+}

@@ -1,0 +1,36 @@
+// A rest period of the employee's page "Vorbezüge/Ruhezeiten" opens in the
+// period dialog: its save check asks about a start on a weekend day.
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/DialogPages.h"
+
+#include <gtest/gtest.h>
+
+using RestPeriodDialogTest = MainViewTest;
+
+TEST_F(RestPeriodDialogTest, ARestPeriodOpensInThePeriodDialog)
+{
+    SeedEmployee("1");
+    bool asked = false;
+    ui.OnDialog(169, [&](CDialog& list) {
+        ui.OnDialog(170, [&](CDialog& record) {
+            CDialog& page = ShowPage(record, 181);
+            ui.OnDialog(243, [&](CDialog& period) {
+                ui.Type(period, 1081, "18.01.2025");  // a Saturday
+                ui.Type(period, 1157, "Karenz");
+                ui.AnswerNextMessageBox(IDNO);
+                ui.PressOK(period);
+                asked = !period.IsEnded();
+                ui.PressCancel(period);
+            });
+            ui.Click(page, 1027);
+            ui.PressCancel(record);
+        });
+        ui.Click(list, 1128);
+        ui.PressOK(list);
+    });
+    ASSERT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."})) << Messages();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Messages(), "Von-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem "
+                          "fortfahren wollen?\n");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Ruhezeit"), "0");
+}
