@@ -108,9 +108,14 @@ CWxHost::CWxHost() : m(std::make_unique<Impl>())
     Impl::s_live = m.get();
     if (wxTheApp)
         m->Calibrate();
-    // The model's timers and posted messages run from the event loop.
-    Impl* impl = m.get();
-    m->timer.Bind(wxEVT_TIMER, [impl](wxTimerEvent&) { impl->DispatchModel(); });
+    // The model's timers and posted messages run from the toolkit's queue of
+    // pending calls (Wake), which every loop of the toolkit serves, the loops
+    // of its own modal dialogs (file, colour and font pickers, message boxes)
+    // included. The toolkit's clock only wakes that queue: its callback is
+    // not entered again while it runs, so a modal dialog opened by a model
+    // message dispatched from inside it would stop the model's timers until
+    // the dialog closed.
+    m->timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Wake(); });
     m->timer.Start(50);
 }
 
