@@ -1192,6 +1192,26 @@ CDBFieldDesc g_Fields65488[] = {
 
 // 65311 VKostenstellenNachLohnarten
 CDBFieldDesc g_Fields65311[] = {
+    {"MonatNr",                  8,  1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"LohnartNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KostenstelleNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"MonatText",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Von",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bis",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNummer",       12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"LohnartNummer",            12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Lohnart",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KostenstelleNummer",       12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kostenstelle",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Menge",                    27, 1, 65535, 65535, 0, 0, nullptr},
+    {"Satz",                     11, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                   10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AnteilSatz",               8,  1, 65535, 65535, 0, 0, nullptr},
+    {"SumLohnartMenge",          27, 1, 65535, 65535, 0, 0, nullptr},
+    {"SumLohnartBetrag",         10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
@@ -1200,6 +1220,10 @@ CDBFieldDesc g_Fields65311[] = {
 
 // 65310 VKostenstellenNachLohnartenSelect
 CDBFieldDesc g_Fields65310[] = {
+    {"DienstnehmerNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                       12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",                 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                  14, 1, 65535, 65535, 1, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
@@ -1627,6 +1651,17 @@ CDBFieldDesc g_Fields65217[] = {
 
 // 65472 VMuenzListe
 CDBFieldDesc g_Fields65472[] = {
+    {"ListeNr",                  7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Betrieb",                  14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Ort",                      14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                       12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                   10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
