@@ -1,5 +1,6 @@
 // Templates 332 and 323 of the conversions of the employment groups and of
-// the bank accounts, and 324, the choice of the bank that converts them.
+// the bank accounts, 324, the choice of the bank that converts them, and
+// 330, the payroll records of the BV correction.
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"
@@ -46,4 +47,18 @@ const DialogTemplate g_SEPABankTemplate{324, "SEPA-Umstellung: Bank auswählen",
     {4096,     "ComboBox", "",           kCombo,     0, 0, 300, 0},
     {IDOK,     "Button",   "&Ok",        kDefButton, 0, 0, 0,   0},
     {IDCANCEL, "Button",   "&Abbrechen", kButton,    0, 0, 0,   0},
+}};
+
+const DialogTemplate g_BVKorrekturTemplate{330, "Betroffene Abrechnungen für eine erforderliche BV-Korrektur aufgrund des OGH-Urteils vom 10.06.2016 anzeigen", kResizable, 0, 0, {
+    {kNoId,    "Static",        "&Suchen:",                          kLabel,     0, 0, 0,   0},
+    {1721,     "Edit",          "",                                  kEdit,      0, 0, 0,   0},
+    {1332,     "Button",        "&Alle",                             kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {1333,     "Button",        "&Keine",                            kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {4183,     "Button",        "An-/Abmeldung\nexportieren",        kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {4182,     "Button",        "Storno\nAn-/Abmeldung\nexportieren", kButton,  0, 0, 0,   0, kSameRow | kInline},
+    {1040,     "SysListView32", "",                                  kMultiList, 0, 0, 760, 240, LAYOUT_GROW},
+    {kNoId,    "Static",        "ausgewählt:",                       kLabel,     0, 0, 0,   0},
+    {1876,     "Static",        "0",                                 kLabel,     0, 0, 40,  0, kSameRow | kInline},
+    {1128,     "Button",        "&Durchführen",                      kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {IDOK,     "Button",        "&Schließen",                        kButton,    0, 0, 0,   0, kSameRow | kInline},
 }};
