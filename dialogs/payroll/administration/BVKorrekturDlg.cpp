@@ -242,7 +242,7 @@ BOOL CAbrechnungBVOGHUmstellungDlg::RunCorrection(BOOL bCurrentOnly)
 {
     if (!m_bAenderungsmodus)
         return FALSE;
-    CProgressGuard guard(this, TRUE);
+    CProgressGuard guard(nullptr, TRUE);
     CDBDatabase* db = GetRecord()->GetDatabase();
     CAbfrage liste(DBID_VABRECHNUNGLISTE, db);
     CTypePtr<CSDate>(liste.Get(), 0) = kBVKorrekturListeAb;

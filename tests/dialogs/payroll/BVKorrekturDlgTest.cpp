@@ -9,6 +9,7 @@
 #include "db/TableIds.h"
 #include "tests/support/RecordSeed.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/StatusBar.h"
 #include "reports/MainViewCommands.h"
 
 #include <functional>
@@ -92,6 +93,14 @@ protected:
             }
         ui.Pump();
     }
+    // The shown entry dates in a form no date parser reads: the rule and
+    // the correction take the dates from the employment records.
+    static void Unlesbar(CDialog& d)
+    {
+        CListCtrl& list = Liste(d);
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            list.SetItemText(i, 4, "Juli '25");
+    }
     // Number, status and BV days of every row.
     static std::vector<std::string> Status(CDialog& d)
     {
@@ -173,16 +182,23 @@ TEST_F(BVKorrekturDlgTest, RefusedChoicesChangeNothing)
     struct Case {
         const char* name;
         std::set<LONG> rows;
+        bool doubleClick;
         bool asks;
         std::string message;
     };
     const Case cases[] = {
-        {"a later employment without the earlier open one", {septAbr, oktAbr}, true,
+        {"a later employment without the earlier open one", {septAbr, oktAbr}, false, true,
          "Bei teilweiser Selektion müssen auch immer sämtliche vorherige (offene) Abrechnungen eines Dienstnehmers "
          "selektiert werden, um die Freibeträge korrekt berücksichtigen zu können!\n\nErste nicht gewählte aber "
          "offene Abrechnung: 01.07.2025, Huber, Anna"},
-        {"only a row for a manual correction", {-gruberAbr}, false,
+        {"the double click on a later employment", {oktAbr}, true, true,
+         "Bei teilweiser Selektion müssen auch immer sämtliche vorherige (offene) Abrechnungen eines Dienstnehmers "
+         "selektiert werden, um die Freibeträge korrekt berücksichtigen zu können!\n\nErste nicht gewählte aber "
+         "offene Abrechnung: 01.07.2025, Huber, Anna"},
+        {"only a row for a manual correction", {-gruberAbr}, false, false,
          "Es sind keine gültigen Einträge zur Korrektur gewählt. Bitte wählen Sie Zeilen mit Status \"Offen\"!"},
+        {"the double click on a row for a manual correction", {-gruberAbr}, true, false,
+         "Es sind keine gültigen Einträge gewählt. Bitte wählen Sie nur Zeilen mit Status \"Offen\"!"},
     };
     const std::string before = Stammdaten();
     for (const Case& c : cases) {
@@ -190,9 +206,14 @@ TEST_F(BVKorrekturDlgTest, RefusedChoicesChangeNothing)
         ui.ClearMessages();
         Run(6, {[&](CDialog& d) {
             Choose(d, c.rows);
+            Unlesbar(d);
             if (c.asks)
                 ui.AnswerNextMessageBox(IDYES);
-            ui.Click(d, 1128);
+            if (c.doubleClick)
+                Liste(d).DoubleClickItem(Liste(d).GetNextItem(-1, LVNI_SELECTED));
+            else
+                ui.Click(d, 1128);
+            ui.Pump();
             ui.Click(d, IDOK);
         }});
         ASSERT_FALSE(ui.Messages().empty());
@@ -209,6 +230,7 @@ TEST_F(BVKorrekturDlgTest, TheEarlierEmploymentIsCorrectedAloneAndShowsAsCorrect
     std::string frage;
     Run(6, {[&](CDialog& d) {
                 Choose(d, {juliAbr});
+                Unlesbar(d);
                 ui.AnswerNextMessageBox(IDYES);
                 ui.Click(d, 1128);
                 frage = ui.LastMessage();
@@ -226,4 +248,29 @@ TEST_F(BVKorrekturDlgTest, TheEarlierEmploymentIsCorrectedAloneAndShowsAsCorrect
     EXPECT_EQ(nachher, (std::vector<std::string>{N(septAbr) + " Offen 0", N(oktAbr) + " Offen 0",
                                                  N(-gruberAbr) + " n. fallw.! 0", N(-juliAbr) + " Korr. 3"}));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BVKorrekturReadOnly WHERE Lauf = 2"), "3");
+}
+
+// A failure in the recalculation of the last entry (here the user stops it)
+// takes back every change of the run, and the dialog stays open.
+TEST_F(BVKorrekturDlgTest, AFailureInTheLastRecalculationRollsEverythingBack)
+{
+    const std::string before = Stammdaten();
+    std::string frage;
+    ui.Host().OnWindowChanged([&](CWnd& wnd, WindowChange change) {
+        if (change == WindowChange::Text && dynamic_cast<CStatusBar*>(&wnd) &&
+            static_cast<CStatusBar&>(wnd).GetPaneText(0).find("Oktober 2025") != std::string::npos)
+            ui.SetKeyDown(VK_ESCAPE, true);
+    });
+    Run(6, {[&](CDialog& d) {
+        Choose(d, {juliAbr, septAbr, oktAbr});
+        ui.AnswerNextMessageBox(IDYES);
+        ui.Click(d, 1128);
+        frage = ui.Messages().size() >= 2 ? ui.Messages()[ui.Messages().size() - 2].text : "";
+        ui.SetKeyDown(VK_ESCAPE, false);
+        ui.Click(d, IDOK);
+    }});
+    ui.Host().OnWindowChanged({});
+    EXPECT_EQ(frage, "Möchten Sie die Änderung für die gewählten 3 Abrechnungen starten?");
+    EXPECT_EQ(ui.LastMessage(), "Fehler beim Berechnen der Abrechnung!");
+    EXPECT_EQ(Stammdaten(), before);
 }
