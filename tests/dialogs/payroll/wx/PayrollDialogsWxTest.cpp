@@ -63,6 +63,19 @@ protected:
         dlg.DoModalEx();
     }
 
+    // Employee 1, Anna Huber, of the establishment "Zentrale" in Vienna.
+    LONG Huber(const TRecordValues& more)
+    {
+        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+        const LONG betrieb =
+            InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        TRecordValues values = {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                {"BetriebNr", std::to_string(betrieb)},
+                                {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
+        values.insert(values.end(), more.begin(), more.end());
+        return InsertRecord(db, DBID_DIENSTNEHMER, values);
+    }
+
     CTempFolder home;
     CDBDatabase db;
     std::string path;
@@ -163,12 +176,7 @@ TEST_F(PayrollDialogsOnWx, TheMBGMConversion)
 {
     ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
     CDBData form(332, &db);
-    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
-    const LONG betrieb =
-        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
-    InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"SVGruppe", "1"},
-                                         {"BetriebNr", std::to_string(betrieb)},
-                                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    Huber({{"SVGruppe", "1"}});
     ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
     MBGMUmstellungCache cache;
     CSVGruppenMappingData mapping;
@@ -200,8 +208,6 @@ TEST_F(PayrollDialogsOnWx, TheSEPAConversion)
 // options' record as the export edits it.
 TEST_F(PayrollDialogsOnWx, TheBankOfTheSEPAConversion)
 {
-    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
-    (void)gemeinde;
     InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Raiffeisen Tirol"}, {"BLZ", "36000"}, {"KontoNr", "1234567"}});
     InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Erste Bank"}, {"BLZ", "20111"}, {"KontoNr", "82345678901"}});
     CDBData option(324, &db);
@@ -216,12 +222,7 @@ TEST_F(PayrollDialogsOnWx, TheBVCorrection)
 {
     ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
     CDBData form(330, &db);
-    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
-    const LONG betrieb =
-        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
-    const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                         {"BetriebNr", std::to_string(betrieb)},
-                                                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    const LONG dn = Huber({});
     for (int i = 0; i < 2; ++i)
         InsertRecord(db, DBID_BVKORREKTUR, {{"AbrechnungNr", std::to_string(100 + i)}, {"DienstnehmerNr", std::to_string(dn)},
                                             {"Eintritt", "01.07.2025"}, {"Monat", i == 0 ? "01.07.2025" : "01.08.2025"},
