@@ -2031,6 +2031,27 @@ CDBFieldDesc g_Fields65197[] = {
     {"DataCounter",           17, 0, 65535, 65535, 0, 0, nullptr},
 };
 
+// 65211 VBVKorrektur
+CDBFieldDesc g_Fields65211[] = {
+    {"ListeNr",            7,  0, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr",       7,  0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",     7,  0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNummer", 12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Betrieb",            14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",           14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",            14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Eintritt",           4,  0, 65535, 65535, 1, 0, nullptr},
+    {"Austritt",           4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Monat",              4,  0, 65535, 65535, 1, 0, nullptr},
+    {"SVTage",             7,  1, 65535, 65535, 1, 0, nullptr},
+    {"BVTage",             7,  1, 65535, 65535, 1, 0, nullptr},
+    {"BVPflichtig",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"BV",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BMGLBVLfd",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BMGLBVSZ",           10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Status",             14, 0, 65535, 65535, 1, 0, nullptr},
+};
+
 // 65283 VSEPAUmstellung
 CDBFieldDesc g_Fields65283[] = {
     {"ListeNr",     7,  0, 65535, 65535, 0, 0, nullptr},

@@ -230,7 +230,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65411, "VBuchungsbelegTmp4",                                3, 0, 0, g_Fields65411, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65386, "VBuchungsbelegTmp5",                                3, 0, 0, g_Fields65386, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65370, "VBuchungsbelegTmp6",                                3, 0, 0, g_Fields65370, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
-    {65211, "VBVKorrektur",                                      3, 0, 0, nullptr,       0,   nullptr,       0, g_ListColumns65211, 11, nullptr,    0},
+    {65211, "VBVKorrektur",                                      3, 0, 0, g_Fields65211, 17,  nullptr,       0, g_ListColumns65211, 11, nullptr,    0},
     {65207, "VBVKorrekturAufrollungen",                          3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65212, "VBVKorrekturBetroffeneAbr",                         3, 0, 0, nullptr,       0,   nullptr,       0, g_ListColumns65212, 11, nullptr,    0},
     {65205, "VBVKorrekturCountReadOnly",                         3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},

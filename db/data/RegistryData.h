@@ -331,6 +331,7 @@ extern CDBFieldDesc g_Fields65444[1];
 extern CDBFieldDesc g_Fields65354[1];
 extern CDBFieldDesc g_Fields65457[9];
 extern CDBFieldDesc g_Fields65197[15];
+extern CDBFieldDesc g_Fields65211[17];
 extern CDBFieldDesc g_Fields65283[7];
 extern CDBFieldDesc g_Fields65189[1];
 extern CDBFieldDesc g_Fields65187[1];
