@@ -30,6 +30,10 @@ const QueryCase kQueries[] = {
     {65515, "VBeitragsnachweisTmp1Malus",          {"TmpListeNr", "ListeNr", "Eintritt", "Austritt", "Geburtsdatum", "Geschlecht", "BMGLMalus", "Angestellter"}},
     {65420, "VBeitragsnachweisTmp2MVBerechnung",   {"TmpListeNr", "ListeNr", "MV"}},
     {65371, "VBeitragsnachweisTmp3GFUnterJaehrig", {"TmpListeNr", "ListeNr", "MV"}},
+    {65503, "VDienstnehmerListe",                  {"Nr", "Nachname", "Vorname", "TitelVorne", "Strasse", "Hausnummer", "StockTuer", "PLZ", "Ort", "SVNr", "Geburtsdatum", "Beruf", "Eintritt", "Austritt", "Anzahl"}},
+    {65502, "VDienstnehmerListeName",              {"Nr", "Nachname", "Vorname", "Eintritt", "Austritt", "Anzahl"}},
+    {65513, "VBetriebListe",                       {"BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "GemeindeBezeichnung"}},
+    {65447, "VLohnart",                            {"Nr", "Bezeichnung", "SV", "LSt", "ArbKeineKoSt", "ArbKoStNr", "AngKeineKoSt", "AngKoStNr", "Pfaendung"}},
 };
 // clang-format on
 
