@@ -12,7 +12,7 @@ constexpr BYTE NP = REPORT_NO_PEN;
 
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
 const REPORTITEM kDetail[] = {
-    {   0,  0,    0,  0, Au, Au, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0,  1, "&N"},
+    {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0,  1, "&N"},
     {   0, 10, 1800, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,   50, 0,  0, 0xF380, 0,  2, "Betrieb"},
     {   0,  3,  430, 10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,   45, NP, 0, 0x1000, 0,  3, "Bezeichnung:"},
     { 430,  0,  880, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, NP, 0, 0x1000, 0,  4, "Bezeichnung"},
