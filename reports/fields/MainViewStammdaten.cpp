@@ -1,13 +1,21 @@
 // The derived fields of the master-data sheets and lists: the street line of
-// an address, the federal state's name and the cost-centre assignment of a
-// wage type. Every other field prints from the row of the report's data.
+// an address, the texts of the employee's keys and accounts, the federal
+// state's name and the cost-centre assignment of a wage type. Every other
+// field prints from the row of the report's data.
+//
+// These reports are printed, never exported: IBAN and BIC print as stored.
 #include "reports/MainView.h"
 
+#include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
 #include "db/DBData.h"
 #include "forms/ComboLists.h"
+#include "forms/Staat.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
 #include "values/TypeBool.h"
+#include "values/TypeMoney.h"
 #include "values/TypeText.h"
 
 #include <cstring>
@@ -51,12 +59,69 @@ std::string KoStText(CDBData* pData, const char* pszNone, const char* pszKey)
     return ReadRowText(pData, pszKey);
 }
 
+std::string Text(const char* psz)
+{
+    return psz ? psz : "";
+}
+
+// "UeberweisungsTyp" of an employee: 0 domestic, 1 SEPA, 2 abroad.
+constexpr LONG kTransferAbroad = 2;
+
+// The payout account: by IBAN and BIC, or domestic by account number and
+// bank code; empty without BIC, or without bank code.
+std::string PayoutAccountText(CDBData* pData)
+{
+    if (ReadRowLong(pData, "UeberweisungsTyp") != 0) {
+        if (IsRowColumnEmpty(pData, "BankKontoSEPABIC"))
+            return std::string();
+        return FormatSafe("%s, %s, %s", ReadRowText(pData, "BankKontoSEPAIBAN").c_str(),
+                          ReadRowText(pData, "BankKontoSEPABIC").c_str(),
+                          ReadRowText(pData, "BankKontoBezeichnung").c_str());
+    }
+    if (IsRowColumnEmpty(pData, "BankKontoBLZ"))
+        return std::string();
+    return FormatSafe("%s, %s, %s", ReadRowText(pData, "BankKontoKontoNr").c_str(),
+                      ReadRowText(pData, "BankKontoBLZ").c_str(), ReadRowText(pData, "BankKontoBezeichnung").c_str());
+}
+
 }  // namespace
 
 BOOL CMainView::GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest)
 {
+    CDBData* pData = pRequest->pData;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const bool abroad = ReadRowLong(pData, "UeberweisungsTyp") == kTransferAbroad;
+    if (Is(pRequest, "Staat")) {
+        const LONG key = ReadRowKey(pData, "Staat");
+        return AnswerText(pRequest, key == EMPTY_LONG ? std::string() : Text(CStaat().GetTextByKey(key)));
+    }
+    if (Is(pRequest, "Dienstverh"))
+        return AnswerText(pRequest, Text(GetDVATextLatest(ReadRowLong(pData, "Dienstverh"))));
+    if (Is(pRequest, "LStTyp"))
+        return AnswerText(pRequest, Text(GetLStTypTextLatest(ReadRowLong(pData, "LStTyp"))));
+    if (Is(pRequest, "Pendlerpauschale")) {
+        pRequest->SetValue(
+            new CMoney(GetPendlerpauschaleBetrag(static_cast<int>(ReadRowLong(pData, "Pendlerpauschale")), month)));
+        return TRUE;
+    }
     if (Is(pRequest, "StrasseExp"))
         return AnswerStrasseExp(pRequest);
+    if (Is(pRequest, "Pendlerpauschale_Drittel")) {
+        const int step = static_cast<int>(ReadRowLong(pData, "Pendlerpauschale"));
+        if (step == 0)
+            return AnswerText(pRequest, std::string());
+        const std::string amount = CMoney(GetPendlerpauschaleBetrag(step, month)).GetDisplayText();
+        const std::string share = Text(
+            GetPendlerpauschaleAnteilTextLatest(static_cast<int>(ReadRowLong(pData, "PendlerpauschaleAnteil"))));
+        return AnswerText(pRequest, FormatSafe("%s - %s", amount.c_str(), share.c_str()));
+    }
+    if (Is(pRequest, "IBANText"))
+        return AnswerText(pRequest, ReadRowText(pData, abroad ? "IBAN" : "SEPAIBAN"));
+    if (Is(pRequest, "SwiftCodeText"))
+        return AnswerText(pRequest, ReadRowText(pData, abroad ? "SwiftCode" : "SEPABIC"));
+    if (Is(pRequest, "AuszahlungAufText"))
+        return AnswerText(pRequest, PayoutAccountText(pData));
     return FALSE;
 }
 

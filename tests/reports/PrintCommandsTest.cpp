@@ -3,6 +3,8 @@
 // run, and a master-data list printed from the menu while the commands
 // whose report has no layout stay greyed.
 #include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -165,6 +167,11 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         "PLZ = '6020', Ort = 'Innsbruck', Centausgleich = 3, FABezeichnung = 'Finanzamt Österreich', FANr = '81', "
         "FASteuerNr = '123/4567', FASEPAIBAN = 'AT830100000005504374', "
         "MFKontoNr = (SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '6200')");
+    // The company's record and the cache read again, as after its dialog.
+    if (CDBData* firma = FindDBData(DBID_FIRMA)) {
+        firma->Requery();
+        firma->MoveFirst();
+    }
     App().LoadCompanyCache();
     const std::string gemeinde = Value("SELECT GemeindeNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'");
     InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Lager Hall"}, {"PLZ", "6060"}, {"Ort", "Hall in Tirol"},
@@ -220,7 +227,7 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
           "Gesamtkosten"},
          {}},
         {"&Firma - Stammblatt", false,
-         {"Firma - Stammblatt", "Holzbau Gruber GmbH", "Lindenweg 5", "6020 Innsbruck",
+         {"Firma - Stammblatt", "Holzbau Gruber GmbH", "1234567", "Lindenweg 5", "6020 Innsbruck",
           "auf ganze 10 Cent kaufmännisch runden", "Finanzamt Österreich", "81", "123/4567", "AT830100000005504374",
           "Gehälter"},
          {}},
