@@ -134,6 +134,12 @@ public:
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
+    // GetStammlisteFieldValue serves the lists of unions and municipalities.
+    BOOL GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetLohnartStammblattFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetBundeslandFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetStammlisteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The bank's request file of the SEPA conversion (65254): the columns of
     // its query's row (reports/MainViewExportRun.cpp).
     BOOL GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest);
@@ -267,6 +273,8 @@ public:
     // The list commands of the master data and the administration: their
     // list query's parameters, the dialog, nothing afterwards.
     void OnListCommand(UINT nId);
+    // 40546: the employees' address list, then the employee list.
+    void OnDienstnehmerNachkontrolle();
     // 40207 and 40213 (opened to choose the tax office).
     void OnFirma(BOOL bChooseTaxOffice);
     void OnInfoAbrechnung();

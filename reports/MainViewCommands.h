@@ -26,6 +26,9 @@ inline constexpr UINT ID_KRANKENKASSEN = 40210;
 inline constexpr UINT ID_KOSTENSTELLEN = 40211;
 // No menu entry: the document posts it to choose the tax office.
 inline constexpr UINT ID_FIRMA_FINANZAMT = 40213;
+// No menu entry: the document posts it after an upgrade, to check the
+// employees' addresses now.
+inline constexpr UINT ID_DIENSTNEHMER_NACHKONTROLLE = 40546;
 
 // Menu "Abrechnung".
 inline constexpr UINT ID_AUTOMATISCHE_ABRECHNUNG = 40301;

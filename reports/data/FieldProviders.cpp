@@ -31,14 +31,14 @@ const std::vector<CPassProviderRow> g_PassProviders = {
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
-    {{197},                                                    nullptr,                                  nullptr,                                     "GetBundeslandFieldValue",                  kNone},
+    {{197},                                                    &V::GetBundeslandFieldValue,              nullptr,                                     "GetBundeslandFieldValue",                  kNone},
     {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  nullptr,                                     "GetDNUeberweisungFieldValue",              kNone},
     {{65166},                                                  nullptr,                                  nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
     {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
     {{65172, 65173},                                           nullptr,                                  nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},
     {{65174},                                                  nullptr,                                  nullptr,                                     "GetVSNrAnforderungFieldValue",             kNone},
     {{65183, 65184, 65185, 65186, 65187, 65188, 65189, 65190}, nullptr,                                  nullptr,                                     "GetMeldungExportFieldValue",               kNone},
-    {{65191, 65502, 65503, 65504},                             nullptr,                                  nullptr,                                     "GetDienstnehmerStammblattFieldValue",      kNone},
+    {{65191, 65502, 65503, 65504},                             &V::GetDienstnehmerStammblattFieldValue,  nullptr,                                     "GetDienstnehmerStammblattFieldValue",      kNone},
     {{65192},                                                  nullptr,                                  nullptr,                                     "GetAdresseVersicherterFieldValue",         kNone},
     {{65197},                                                  nullptr,                                  nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
     {{65200, 65202},                                           nullptr,                                  nullptr,                                     "GetMBGMFieldValue",                        kNone},
@@ -46,6 +46,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
                                                                nullptr,                                  nullptr,                                     "GetSVMeldungFieldValue",                   kNone},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                  nullptr,                                     "GetBuchungsbelegFieldValue",               kNone},
     {{65230},                                                  nullptr,                                  nullptr,                                     "GetGewerkschaftFieldValue",                kNone},
+    {{65234, 65236},                                           &V::GetStammlisteFieldValue,              nullptr,                                     "GetStammlisteFieldValue",                  kNone},
     {{65239, 65314, 65512},                                    nullptr,                                  nullptr,                                     "GetBetriebsratFieldValue",                 kNone},
     {{65240, 65241, 65395, 65396},                             nullptr,                                  nullptr,                                     "GetArbeitsEntgeltbestaetigungFieldValue",  kNone},
     {{65249, 65424},                                           nullptr,                                  nullptr,                                     "GetBVMeldungFieldValue",                   kNone},
@@ -79,7 +80,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65442},                                                  &V::GetAerztekammerabrechnungFieldValue,  nullptr,                                     "GetAerztekammerabrechnungFieldValue",      kNone},
     {{65443},                                                  nullptr,                                  nullptr,                                     "GetAbfertigungsrueckstellungFieldValue",   kNone},
     {{65444},                                                  nullptr,                                  nullptr,                                     "GetUrlaubsblattFieldValue",                kNone},
-    {{65447},                                                  nullptr,                                  nullptr,                                     "GetLohnartStammblattFieldValue",           kNone},
+    {{65447},                                                  &V::GetLohnartStammblattFieldValue,       nullptr,                                     "GetLohnartStammblattFieldValue",           kNone},
     {{65465},                                                  nullptr,                                  nullptr,                                     "GetDienstgeberabgabeFieldValue",           kNone},
     {{65472},                                                  &V::GetMuenzListeFieldValue,              nullptr,                                     "GetMuenzListeFieldValue",                  kNone},
     {{65474, 65476, 65511},                                    &V::GetAuszahlungsnachweisFieldValue,     nullptr,                                     "GetAuszahlungsnachweisFieldValue",         kNone},

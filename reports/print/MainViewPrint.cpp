@@ -7,6 +7,7 @@
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
+#include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
@@ -16,6 +17,7 @@ void CMainView::RegisterPrintCommands()
 {
     for (const CPrintCommandRow& row : g_PrintCommands)
         Command(row.nCommand, [this, id = row.nCommand] { OnPrintCommand(id); });
+    Command(ID_DIENSTNEHMER_NACHKONTROLLE, &CMainView::OnDienstnehmerNachkontrolle);
 }
 
 BOOL CMainView::IsPrintReportAvailable(UINT nId)
@@ -57,6 +59,18 @@ void CMainView::OnPrintCommand(UINT nId)
     RunReport(reportId, static_cast<WORD>(nId), static_cast<UINT>(params.size()),
               params.empty() ? nullptr : params.data(), row->pszTitle ? title.c_str() : nullptr,
               row->bAlwaysOfferSelection, 0, 0, 0, FALSE);
+}
+
+// The address list prints without filter and without selection; the
+// employee list opens also when the print was cancelled or failed.
+void CMainView::OnDienstnehmerNachkontrolle()
+{
+    constexpr WORD kAdressliste = 65191;
+    if (FindReportLayout(GetReportDefinition(), GetReportLayoutId(kAdressliste)) != nullptr &&
+        HasDataInFile(GetDataId(kAdressliste)))
+        RunReport(kAdressliste, static_cast<WORD>(ID_DIENSTNEHMER_NACHKONTROLLE), 0, nullptr, nullptr, FALSE, 0, 0, 0,
+                  FALSE);
+    OnListCommand(ID_DIENSTNEHMER);
 }
 
 BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT*)

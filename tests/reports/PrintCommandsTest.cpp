@@ -3,6 +3,11 @@
 // run, and a master-data list printed from the menu while the commands
 // whose report has no layout stay greyed.
 #include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBDataList.h"
+#include "db/TableIds.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
 #include "reports/ReportLayout.h"
 #include "reports/print/PrintCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -140,10 +145,47 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     Sql("INSERT INTO Kassa (Bezeichnung, Strasse, PLZ, Ort, KassaTyp, KassaNrExp, SEPAAktiv, SVKontoNr, ausgereiht) VALUES "
         "('Gesundheitskasse Steiermark', 'Josef-Pongratz-Platz 1', '8010', 'Graz', 1, 'X', 0, "
         "(SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '3600'), 0)");
+    Sql("DELETE FROM Gewerkschaft");
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, Strasse, PLZ, Ort, GWB, MaxGWB, FIBUKontoNr, SEPAAktiv, ausgereiht) VALUES "
+        "('Gewerkschaft Bau-Holz', 'Johann-Böhm-Platz 1', '1020', 'Wien', 100, 3200, "
+        "(SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '3600'), 0, 0)");
+    Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht) VALUES ('Aufgelöste Gewerkschaft', 0, 0, -1)");
+    // Employees: Anna Huber left and came back; her latest entry and its
+    // open exit are listed. Bernd Berger is retired.
+    const LONG huber = SeedEmployee("7", {{"Strasse", "Maria-Theresien-Straße"}, {"Hausnummer", "12"},
+                                          {"StockTuer", "4"}, {"PLZ", "6020"}, {"Ort", "Innsbruck"},
+                                          {"SVNr", "1234"}, {"Beruf", "Buchhalterin"}});
+    Sql("UPDATE EinAustritt SET Austritt = '2025-06-30' WHERE EinAustrittNr = " + std::to_string(huber));
+    InsertRecord(Db(), DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
+                                           std::to_string(huber))},
+                  {"Eintritt", "01.02.2026"}});
+    SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"ausgereiht", "J"}});
+    Sql("UPDATE Lohnart SET ausgereiht = -1 WHERE Nr <> '9100'");
+    InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9900"}, {"Bezeichnung", "Vorschuss"}, {"Abzug", "J"}, {"ArbKeineKoSt", "J"}});
+    Sql("UPDATE Firma SET Bezeichnung = 'Holzbau Gruber GmbH', DVRNr = '1234567', Strasse = 'Lindenweg 5', "
+        "PLZ = '6020', Ort = 'Innsbruck', Centausgleich = 3, FABezeichnung = 'Finanzamt Österreich', FANr = '81', "
+        "FASteuerNr = '123/4567', FASEPAIBAN = 'AT830100000005504374', "
+        "MFKontoNr = (SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '6200')");
+    // The company's record and the cache read again, as after its dialog.
+    if (CDBData* firma = FindDBData(DBID_FIRMA)) {
+        firma->Requery();
+        firma->MoveFirst();
+    }
+    App().LoadCompanyCache();
+    const std::string gemeinde = Value("SELECT GemeindeNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'");
+    InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Lager Hall"}, {"PLZ", "6060"}, {"Ort", "Hall in Tirol"},
+                                      {"GemeindeNr", gemeinde}});
+    InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Altes Werk"}, {"GemeindeNr", gemeinde}, {"ausgereiht", "J"}});
+    Sql("UPDATE Betrieb SET DienstnehmerKontoNr = (SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '6200')");
+    InsertRecord(Db(), DBID_INFOABRECHNUNG,
+                 {{"DienstnehmerName", "Probe Paula"},
+                  {"BetriebNr", Value("SELECT BetriebNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'")},
+                  {"Angestellter", "1"}, {"DZ", "2"}, {"LfdMonat", "2400,00"}, {"LfdJahr", "33600,00"}});
     Sql("UPDATE Optionen SET Preview = 0");
     App().LoadOptions();
     // A report without a layout keeps its command greyed.
-    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Stammdaten", "&Betriebe - Liste"}));
+    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Stammdaten", "Dienst&nehmer/Kostenstellen - Liste"}));
 
     struct Case {
         const char* item;
@@ -162,11 +204,44 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
          {"Krankenkassen - Liste", "Gesundheitskasse Steiermark", "Josef-Pongratz-Platz 1", "8010 Graz",
           "Vorschreibeverfahren", "Verrechnung Finanzamt"},
          {"Selbstabrechner"}},
+        {"Ge&werkschaften - Liste", true,
+         {"Gewerkschaften - Liste", "Gewerkschaft Bau-Holz", "Johann-Böhm-Platz 1", "1020 Wien", "1,00 / 32,00",
+          "Verrechnung Finanzamt"},
+         {"Aufgelöste"}},
+        {"&Gemeinden - Liste", true, {"Gemeinden - Liste", "Innsbruck", "Tirol"}, {}},
+        {"&Betriebe - Liste", true, {"Betriebe - Liste", "Werkstatt", "Innsbruck", "6060 Hall in Tirol"}, {"Altes Werk"}},
+        {"D&ienstnehmer - Liste (Nr)", true,
+         {"Dienstnehmer - Liste", "Anna Huber", "6020 Innsbruck, Maria-Theresien-Straße 12/4", "1234", "15.05.1985",
+          "Buchhalterin", "01.02.2026", "1 Dienstnehmer"},
+         {"Berger", "01.03.2015", "30.06.2025"}},
+        {"Di&enstnehmer - Liste (Name)", true, {"Dienstnehmer - Liste", "Anna Huber", "01.02.2026"}, {"Berger"}},
+        {"Di&enstnehmer - Adressliste (Name)", true,
+         {"Dienstnehmer - Adressliste", "Anna Huber", "Maria-Theresien-Straße", "6020", "Innsbruck", "1 Dienstnehmer"},
+         {"Berger"}},
+        {"Be&triebe - Stammblatt", false,
+         {"Betriebe - Stammblatt", "Werkstatt", "Innsbruck", "Gehälter", "FIBU-Konten Arbeiter und Angestellte",
+          "Lager Hall", "Altes Werk"},
+         {}},
+        {"&Informationsabrechnung", false,
+         {"Informationsabrechnung", "Probe Paula", "Werkstatt", "Angestellter", "2.400,00", "33.600,00", "Reduziert",
+          "Gesamtkosten"},
+         {}},
+        {"&Firma - Stammblatt", false,
+         {"Firma - Stammblatt", "Holzbau Gruber GmbH", "1234567", "Lindenweg 5", "6020 Innsbruck",
+          "auf ganze 10 Cent kaufmännisch runden", "Finanzamt Österreich", "81", "123/4567", "AT830100000005504374",
+          "Gehälter"},
+         {}},
+        {"&Lohnarten - Stammblatt", false,
+         {"Lohnarten - Stammblatt", "9100", "Gehalt", "laufend", "Unpfändbar", "Keine Aufteilung",
+          "Aufteilung nach Dienstnehmer-Schlüssel", "Vorschuss"},
+         {}},
+        {"L&ohnarten - Liste", true, {"Lohnarten - Liste", "9100", "Gehalt", "9900", "Vorschuss", "\u2713"}, {}},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        const std::vector<std::string> item{"D&ruck", "&Stammdaten", c.item};
+        const bool other = std::string(c.item) == "&Informationsabrechnung";
+        const std::vector<std::string> item{"D&ruck", other ? "S&onstige" : "&Stammdaten", c.item};
         ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
         const std::string file = Driver().DataFolder() + "/liste" + std::to_string(++n) + ".pdf";
         CPrintDialogData data;
@@ -175,6 +250,17 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         data.bLandscape = c.landscape;
         ui.Host().AnswerPrintDialog(data);
         ui.Host().AnswerFileDialog(file);
+        // The establishments' sheet offers its selection list: all of them;
+        // the list comes again afterwards, and is closed.
+        if (std::string(c.item) == "Be&triebe - Stammblatt") {
+            ui.OnDialog(183, [&](CDialog& d) {
+                EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), 3);
+                ui.Click(d, 1332);  // "&Alle"
+                ui.Pump();
+                ui.PressOK(d);
+            });
+            ui.OnDialog(183, [&](CDialog& d) { ui.PressCancel(d); });
+        }
         ASSERT_TRUE(Driver().ChooseMenuItem(item));
         Driver().Pump();
         ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
@@ -190,4 +276,36 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
                       (shots / ("print-list-" + std::to_string(n))).string() + "'");
     }
+}
+
+// The check of the employees' addresses after an upgrade prints the address
+// list and then opens the employee list, also when the print is cancelled.
+TEST_F(PrintCommandsTest, TheAddressCheckPrintsTheAddressListThenOpensTheEmployees)
+{
+    SeedEmployee("7", {{"Strasse", "Museumstraße"}, {"Hausnummer", "3"}, {"PLZ", "6020"}, {"Ort", "Innsbruck"}});
+    Sql("UPDATE Optionen SET Preview = 0");
+    App().LoadOptions();
+    RecordDialog(169, 0, IDCANCEL);
+    const std::string file = Driver().DataFolder() + "/adressen.pdf";
+    CPrintDialogData data;
+    data.bPrintToFile = true;
+    data.printerName = "PDF";
+    data.bLandscape = true;
+    ui.Host().AnswerPrintDialog(data);
+    ui.Host().AnswerFileDialog(file);
+    Driver().SendCommand(40546);
+    Driver().Pump();
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
+    EXPECT_NE(text.find("Dienstnehmer - Adressliste"), std::string::npos) << text;
+    EXPECT_NE(text.find("Museumstraße"), std::string::npos) << text;
+    ASSERT_EQ(m_calls.size(), 1u) << Messages();
+    EXPECT_EQ(m_calls[0].nDialogId, 169u);
+
+    m_calls.clear();
+    ui.Host().AnswerPrintDialog(std::nullopt);
+    Driver().SendCommand(40546);
+    Driver().Pump();
+    ASSERT_EQ(m_calls.size(), 1u) << Messages();
+    EXPECT_EQ(m_calls[0].nDialogId, 169u);
 }

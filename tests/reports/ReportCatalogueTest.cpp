@@ -33,6 +33,36 @@ const CatalogueRow kCatalogue[] = {
      "Bezeichnung PLZ Ort Strasse BLZ KontoNr SEPABIC SEPAIBAN Firma"},
     {65235, "Krankenkassen - Liste", 1, 0x2, "1:1 7:5 15:6", 21, "41 42 45 48",
      "Bezeichnung PLZ Ort Strasse KassaTyp SVKontoNr KSGKontoNr Firma"},
+    {163, "Betriebe - Stammblatt", 0, 0x22, "15:54", 63, "41 42 45 48 50",
+     "Bezeichnung GemeindeNr Strasse Telefon PLZ Ort BRU ArbDGAKontoNr ArbKommStKontoNr ArbDBKontoNr ArbUBahnStKontoNr "
+     "ArbDZKontoNr AngDGAKontoNr AngKommStKontoNr AngDBKontoNr AngUBahnStKontoNr AngDZKontoNr DienstnehmerKontoNr "
+     "SachbezugKontoNr BRUKontoNr CentausgleichKontoNr DBKontoNr LStKontoNr DZKontoNr AKUKontoNr WFFKontoNr Firma"},
+    {192, "Firma - Stammblatt", 0, 0x2, "0:63", 72, "41 42 45 48 50",
+     "Bezeichnung DVRNr Strasse Telefon PLZ Ort Centausgleich MVKBezeichnung MVKStrasse MVKLeitzahl MVKPLZ MVKOrt "
+     "FABezeichnung FABank FAStrasse FABLZ FAPLZ FAOrt FAKontoNr FANr FASEPAIBAN FASteuerNr FASEPABIC BeraterBezeichnung "
+     "BeraterFANr BeraterStrasse BeraterFASteuerNr BeraterPLZ BeraterOrt BeraterDVRNr BNWCentausgleichKontoNr MFKontoNr "
+     "Firma"},
+    {207, "Informationsabrechnung", 0, 0x20, "15:75", 84, "41 42 45 48 50 51",
+     "DienstnehmerName DB BetriebNr DZ Angestellter KommSt AnzahlSZ UBahnSt LfdMonat LfdJahr SZJahr BruttoMonat "
+     "BruttoJahr SVDNAMonat SVDNAJahr LStMonat LStJahr NettoMonat NettoJahr FB67_1Jahr J6Jahr NettoSchnittMonat "
+     "SVDGAMonat SVDGAJahr DBMonat DBJahr DZMonat DZJahr KommStMonat KommStJahr UBahnStMonat UBahnStJahr LNKMonat "
+     "LNKJahr KostenMonat KostenJahr Firma"},
+    {65191, "Dienstnehmer - Adressliste", 1, 0x2, "1:1 7:7 14:2 15:8", 27, "41 42 45 48",
+     "Anzahl Nr Vorname Nachname Titel Strasse Hausnummer StockTuer PLZ Ort Firma"},
+    {65234, "Gewerkschaften - Liste", 1, 0x2, "1:1 7:5 15:6", 21, "41 42 45 48",
+     "Bezeichnung PLZ Ort StrasseExp GWB MaxGWB FIBUKontoNr Firma"},
+    {65236, "Gemeinden - Liste", 1, 0x2, "1:1 7:6 15:7", 23, "41 42 45 48",
+     "Bezeichnung PLZ Ort StrasseExp Bundesland GemeindeNummer KommStKontoNr UBahnStKontoNr Firma"},
+    {65447, "Lohnarten - Stammblatt", 0, 0x2, "1:1 15:68", 78, "41 42 45 48 50",
+     "Nr Bezeichnung Abzug SV LSt MV ZeitraumMonat Brutto Schnitt DB GWB DZ BRU KommSt AKU J6 USt UEL Sachbezug UELFM "
+     "SZAliquot Eingabe Vorzug Angestellter autoaliquot Standard ArbKontoNr Steuersatz AngKontoNr SteuerKontoNr ArbKoSt "
+     "AngKoSt Pfaendung Firma"},
+    {65483, "Lohnarten - Liste", 1, 0x2, "1:1 7:16 15:17", 43, "41 42 45 48 59",
+     "Nr Bezeichnung Abzug SV MV LSt Brutto DB DZ KommSt J6 Schnitt GWB BRU Vorzug autoaliquot Firma"},
+    {65503, "Dienstnehmer - Liste", 1, 0x2, "1:1 7:8 14:2 15:9", 29, "41 42 45 48",
+     "Anzahl Nr Vorname Nachname Titel PLZ Ort StrasseExp SVNr Geburtsdatum Beruf Eintritt Austritt Firma"},
+    {65513, "Betriebe - Liste", 1, 0x2, "1:1 7:3 15:4", 17, "41 42 45 48",
+     "BetriebBezeichnung BetriebPLZ BetriebOrt BetriebStrasse GemeindeBezeichnung Firma"},
     {65238, "Kostenstellen - Liste", 0, 0x2, "1:1 7:2 15:3", 15, "41 42 45 48", "Nr Bezeichnung Firma"},
     {65311, "Kostenstellenauswertung nach Lohnarten", 1, 0x5FA2, "3:2 2:10 4:5 5:4 6:4 12:5 11:5 10:5 9:5 14:4 15:7",
      65, "41 42 44 47 55",

@@ -432,3 +432,42 @@ TEST_F(ReportFieldsTest, TheCombinedWageSlipChainsTheFieldsOfTheWageSlips)
                           {"ArbeiterAngestellter", "7"}})
         EXPECT_EQ(Field(*ended, c.first), c.second) << c.first;
 }
+
+// The employee sheet's bank lines: a foreign account shows IBAN and BIC as
+// entered, a SEPA account its SEPA pair; the payout account needs its BIC
+// (SEPA) or its bank code (domestic), else it prints empty.
+TEST_F(ReportFieldsTest, TheEmployeeSheetShowsTheAccountsByTransferKind)
+{
+    struct Case {
+        const char* columns;
+        const char* field;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"2 AS UeberweisungsTyp, 'DE89370400440532013000' AS IBAN, 'COBADEFFXXX' AS SwiftCode, "
+         "'AT611904300234573201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC", "IBANText", "DE89370400440532013000"},
+        {"2 AS UeberweisungsTyp, 'DE89370400440532013000' AS IBAN, 'COBADEFFXXX' AS SwiftCode, "
+         "'AT611904300234573201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC", "SwiftCodeText", "COBADEFFXXX"},
+        {"1 AS UeberweisungsTyp, 'DE89370400440532013000' AS IBAN, 'COBADEFFXXX' AS SwiftCode, "
+         "'AT61 1904 3002 3457 3201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC", "IBANText", "AT61 1904 3002 3457 3201"},
+        {"1 AS UeberweisungsTyp, NULL AS IBAN, NULL AS SwiftCode, NULL AS SEPAIBAN, 'BKAUATWW' AS SEPABIC",
+         "SwiftCodeText", "BKAUATWW"},
+        {"1 AS UeberweisungsTyp, 'AT483800000012345678' AS BankKontoSEPAIBAN, NULL AS BankKontoSEPABIC, "
+         "'Raiffeisenbank' AS BankKontoBezeichnung", "AuszahlungAufText", ""},
+        {"1 AS UeberweisungsTyp, 'AT483800000012345678' AS BankKontoSEPAIBAN, 'RZSTAT2G' AS BankKontoSEPABIC, "
+         "'Raiffeisenbank' AS BankKontoBezeichnung", "AuszahlungAufText",
+         "AT483800000012345678, RZSTAT2G, Raiffeisenbank"},
+        {"0 AS UeberweisungsTyp, '12345678' AS BankKontoKontoNr, NULL AS BankKontoBLZ, "
+         "'Raiffeisenbank' AS BankKontoBezeichnung", "AuszahlungAufText", ""},
+        {"0 AS UeberweisungsTyp, '12345678' AS BankKontoKontoNr, '38000' AS BankKontoBLZ, "
+         "'Raiffeisenbank' AS BankKontoBezeichnung", "AuszahlungAufText", "12345678, 38000, Raiffeisenbank"},
+        {"0 AS Pendlerpauschale, 1 AS PendlerpauschaleAnteil", "Pendlerpauschale_Drittel", ""},
+        {"NULL AS Staat", "Staat", ""},
+        {"'Museumstraße' AS Strasse, '3' AS Hausnummer, '7' AS StockTuer", "StrasseExp", "Museumstraße 3/7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        auto rows = Rows(65504, "VDienstnehmer", std::string("SELECT ") + c.columns + " FROM Firma");
+        EXPECT_EQ(Field(*rows, c.field), c.expected);
+    }
+}

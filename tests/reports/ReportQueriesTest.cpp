@@ -33,6 +33,10 @@ const QueryCase kQueries[] = {
     {65472, "VMuenzListe",                         {"ListeNr", "Betrieb", "Ort", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Nachname", "Vorname", "Betrag"}},
     {65311, "VKostenstellenNachLohnarten",         {"MonatNr", "DienstnehmerNr", "LohnartNr", "KostenstelleNr", "MonatText", "DienstnehmerNummer", "Nachname", "Vorname", "LohnartNummer", "Lohnart", "KostenstelleNummer", "Kostenstelle", "Menge", "Satz", "Betrag", "AnteilSatz", "SumLohnartMenge", "SumLohnartBetrag"}},
     {65310, "VKostenstellenNachLohnartenSelect",   {"DienstnehmerNr", "Nr", "Nachname", "Vorname"}},
+    {65503, "VDienstnehmerListe",                  {"Nr", "Nachname", "Vorname", "TitelVorne", "Strasse", "Hausnummer", "StockTuer", "PLZ", "Ort", "SVNr", "Geburtsdatum", "Beruf", "Eintritt", "Austritt", "Anzahl"}},
+    {65502, "VDienstnehmerListeName",              {"Nr", "Nachname", "Vorname", "Eintritt", "Austritt", "Anzahl"}},
+    {65513, "VBetriebListe",                       {"BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "GemeindeBezeichnung"}},
+    {65447, "VLohnart",                            {"Nr", "Bezeichnung", "SV", "LSt", "ArbKeineKoSt", "ArbKoStNr", "AngKeineKoSt", "AngKoStNr", "Pfaendung"}},
 };
 // clang-format on
 

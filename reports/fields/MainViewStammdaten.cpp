@@ -1,0 +1,151 @@
+// The derived fields of the master-data sheets and lists: the street line of
+// an address, the texts of the employee's keys and accounts, the federal
+// state's name and the cost-centre assignment of a wage type. Every other
+// field prints from the row of the report's data.
+//
+// These reports are printed, never exported: IBAN and BIC print as stored.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
+#include "db/DBData.h"
+#include "forms/ComboLists.h"
+#include "forms/Staat.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+#include "values/TypeBool.h"
+#include "values/TypeMoney.h"
+#include "values/TypeText.h"
+
+#include <cstring>
+
+namespace {
+
+BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
+{
+    pRequest->SetValue(new CText(text));
+    return TRUE;
+}
+
+bool Is(const REPORTFIELDREQUEST* pRequest, const char* pszField)
+{
+    return std::strcmp(pRequest->pszFieldName, pszField) == 0;
+}
+
+// "StrasseExp": street, house number and door of the row; a row without house
+// number or door columns gives its street.
+BOOL AnswerStrasseExp(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest->pData;
+    return AnswerText(pRequest, FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
+                                                 ReadRowText(pData, "StockTuer")));
+}
+
+// A yes/no column of the row; an empty or missing one reads as no.
+bool ReadRowFlag(CDBData* pData, const char* pszName)
+{
+    const auto* flag = dynamic_cast<const CBool*>(pData ? pData->FindField(pszName) : nullptr);
+    return flag && !flag->IsEmpty() && flag->GetValue() != 0;
+}
+
+// The cost-centre assignment of a wage type for one employee kind.
+std::string KoStText(CDBData* pData, const char* pszNone, const char* pszKey)
+{
+    if (ReadRowFlag(pData, pszNone))
+        return "Keine Aufteilung";
+    if (IsRowColumnEmpty(pData, pszKey))
+        return "Aufteilung nach Dienstnehmer-Schlüssel";
+    return ReadRowText(pData, pszKey);
+}
+
+std::string Text(const char* psz)
+{
+    return psz ? psz : "";
+}
+
+// "UeberweisungsTyp" of an employee: 0 domestic, 1 SEPA, 2 abroad.
+constexpr LONG kTransferAbroad = 2;
+
+// The payout account: by IBAN and BIC, or domestic by account number and
+// bank code; empty without BIC, or without bank code.
+std::string PayoutAccountText(CDBData* pData)
+{
+    if (ReadRowLong(pData, "UeberweisungsTyp") != 0) {
+        if (IsRowColumnEmpty(pData, "BankKontoSEPABIC"))
+            return std::string();
+        return FormatSafe("%s, %s, %s", ReadRowText(pData, "BankKontoSEPAIBAN").c_str(),
+                          ReadRowText(pData, "BankKontoSEPABIC").c_str(),
+                          ReadRowText(pData, "BankKontoBezeichnung").c_str());
+    }
+    if (IsRowColumnEmpty(pData, "BankKontoBLZ"))
+        return std::string();
+    return FormatSafe("%s, %s, %s", ReadRowText(pData, "BankKontoKontoNr").c_str(),
+                      ReadRowText(pData, "BankKontoBLZ").c_str(), ReadRowText(pData, "BankKontoBezeichnung").c_str());
+}
+
+}  // namespace
+
+BOOL CMainView::GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest->pData;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const bool abroad = ReadRowLong(pData, "UeberweisungsTyp") == kTransferAbroad;
+    if (Is(pRequest, "Staat")) {
+        const LONG key = ReadRowKey(pData, "Staat");
+        return AnswerText(pRequest, key == EMPTY_LONG ? std::string() : Text(CStaat().GetTextByKey(key)));
+    }
+    if (Is(pRequest, "Dienstverh"))
+        return AnswerText(pRequest, Text(GetDVATextLatest(ReadRowLong(pData, "Dienstverh"))));
+    if (Is(pRequest, "LStTyp"))
+        return AnswerText(pRequest, Text(GetLStTypTextLatest(ReadRowLong(pData, "LStTyp"))));
+    if (Is(pRequest, "Pendlerpauschale")) {
+        pRequest->SetValue(
+            new CMoney(GetPendlerpauschaleBetrag(static_cast<int>(ReadRowLong(pData, "Pendlerpauschale")), month)));
+        return TRUE;
+    }
+    if (Is(pRequest, "StrasseExp"))
+        return AnswerStrasseExp(pRequest);
+    if (Is(pRequest, "Pendlerpauschale_Drittel")) {
+        const int step = static_cast<int>(ReadRowLong(pData, "Pendlerpauschale"));
+        if (step == 0)
+            return AnswerText(pRequest, std::string());
+        const std::string amount = CMoney(GetPendlerpauschaleBetrag(step, month)).GetDisplayText();
+        const std::string share = Text(
+            GetPendlerpauschaleAnteilTextLatest(static_cast<int>(ReadRowLong(pData, "PendlerpauschaleAnteil"))));
+        return AnswerText(pRequest, FormatSafe("%s - %s", amount.c_str(), share.c_str()));
+    }
+    if (Is(pRequest, "IBANText"))
+        return AnswerText(pRequest, ReadRowText(pData, abroad ? "IBAN" : "SEPAIBAN"));
+    if (Is(pRequest, "SwiftCodeText"))
+        return AnswerText(pRequest, ReadRowText(pData, abroad ? "SwiftCode" : "SEPABIC"));
+    if (Is(pRequest, "AuszahlungAufText"))
+        return AnswerText(pRequest, PayoutAccountText(pData));
+    return FALSE;
+}
+
+BOOL CMainView::GetLohnartStammblattFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (Is(pRequest, "ArbKoSt"))
+        return AnswerText(pRequest, KoStText(pRequest->pData, "ArbKeineKoSt", "ArbKoStNr"));
+    if (Is(pRequest, "AngKoSt"))
+        return AnswerText(pRequest, KoStText(pRequest->pData, "AngKeineKoSt", "AngKoStNr"));
+    return FALSE;
+}
+
+BOOL CMainView::GetBundeslandFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (!Is(pRequest, "Bundesland"))
+        return FALSE;
+    const LONG key = ReadRowKey(pRequest->pData, "Bundesland");
+    const char* pszText = CBundesland().GetTextByKey(key);
+    return AnswerText(pRequest, pszText ? pszText : "");
+}
+
+BOOL CMainView::GetStammlisteFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (Is(pRequest, "StrasseExp"))
+        return AnswerStrasseExp(pRequest);
+    return GetBundeslandFieldValue(pRequest);
+}
