@@ -128,6 +128,7 @@ public:
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The bank's request file of the SEPA conversion (65254): the columns of
     // its query's row (reports/MainViewExportRun.cpp).
