@@ -37,7 +37,7 @@ const REPORTITEM kGroupHeader1[] = {
     {    0,   0,  420,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x0,     0, 19, "Austrittsdatum:"},
     {  420,   0,  900,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, NP, 0, 0x0,     0, 20, "Austritt"},
     {  900,   0, 1320,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x0,     0, 21, "Abrechnungsart:"},
-    { 1320,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, NP, 0, 0x0,     0, 22, "Kassatyp"},
+    { 1320,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CHOICEFIELD,   48, NP, 0, 0x0,     0, 22, "Kassatyp\rSelbstabrechner\rVorschreibeverfahren"},
     {    0,   0,  420,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x0,     0, 23, "berücksichtigte SV/LSt-Tage:"},
     {  420,   0,  900,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x0,     0, 24, "&F/&F\rSVTage\rLStTage"},
     {  900,   0, 1320,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x0,     0, 25, "Wochenstunden:"},

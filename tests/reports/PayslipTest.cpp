@@ -274,7 +274,8 @@ TEST_F(PayslipTest, TheGrossPayListPrintsEveryRecordOfTheMonth)
     for (const std::string& p :
          {std::string("Bruttobezugsliste für Jänner 2026"), std::string("7, Anna Huber, Mag., 6020 Innsbruck"),
           std::string("Beruf: Buchhalterin"), std::string("Eintrittsdatum: 01.03.2015"),
-          std::string("berücksichtigte SV/LSt-Tage: 30/30"), std::string("9100 Gehalt"),
+          std::string("berücksichtigte SV/LSt-Tage: 30/30"), std::string("Abrechnungsart: Vorschreibeverfahren"),
+          std::string("9100 Gehalt"),
           "Brutto: " + Euro(Stored(abrechnung, "Brutto")), std::string("8, Bernd Berger"),
           "Brutto: " + Euro(std::stoll(berger))})
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
