@@ -133,6 +133,7 @@ public:
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
     // GetStammlisteFieldValue serves the lists of unions and municipalities.

@@ -65,7 +65,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65329, 65330, 65410},                                    nullptr,                                  nullptr,                                     "GetWerkvertragsmeldungFieldValue",         kNone},
     {{65333, 65334},                                           nullptr,                                  nullptr,                                     "GetSchwerarbeitsmeldungFieldValue",        kNone},
     {{65343, 65479, 65480, 65481, 65482},                      &V::GetLohnjournalFieldValue,             nullptr,                                     "GetLohnjournalFieldValue",                 kNone},
-    {{65344, 65478},                                           nullptr,                                  nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
+    {{65344, 65478},                                           &V::GetLohnkontoFieldValue,               nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
     {{65346, 65347},                                           nullptr,                                  nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
     {{65350},                                                  nullptr,                                  nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
     {{65354},                                                  nullptr,                                  nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},

@@ -61,6 +61,12 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Betriebe - Liste", 65513, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
      g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65513, g_nSections65513, 0x2},
+    {"Lohnkonto", 65478, 65450, 1, 0, 0, 2770, 1800,
+     g_PageHeader65478, g_nPageHeader65478, g_PageFooter65478, g_nPageFooter65478,
+     g_Sections65478, g_nSections65478, 0x22},
+    {"Bruttobezugsliste", 65511, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65511, g_nPageHeader65511, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65511, g_nSections65511, 0x62},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

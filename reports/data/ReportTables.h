@@ -67,6 +67,16 @@ extern const REPORTITEM g_PageHeader65472[];
 extern const WORD g_nPageHeader65472;
 extern const REPORTSECTION g_Sections65472[];
 extern const WORD g_nSections65472;
+extern const REPORTITEM g_PageHeader65478[];
+extern const WORD g_nPageHeader65478;
+extern const REPORTITEM g_PageFooter65478[];
+extern const WORD g_nPageFooter65478;
+extern const REPORTSECTION g_Sections65478[];
+extern const WORD g_nSections65478;
+extern const REPORTITEM g_PageHeader65511[];
+extern const WORD g_nPageHeader65511;
+extern const REPORTSECTION g_Sections65511[];
+extern const WORD g_nSections65511;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

@@ -34,12 +34,20 @@ struct CJournalState {
     LONGLONG nKosten = 0;
 };
 
+// The payroll account's commuter rows: the running totals of the months
+// printed so far on the page, printed and cleared by the year field.
+struct CLohnkontoState {
+    LONGLONG nPendlerpauschale = 0;
+    LONGLONG nPendlerEuro = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
     CCostCentreGroupState costCentre;
     LONG nLohnzettelNr = 1;  // the running number of the SV wage slip
     CJournalState journal;
+    CLohnkontoState lohnkonto;
     CReferenceCounters counters;
     // The last customer reference issued in a run: the run (the view's
     // current report, else its current export) and the time.

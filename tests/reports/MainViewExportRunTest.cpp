@@ -170,6 +170,8 @@ TEST_F(MainViewExportRunTest, AFailingMonthEndsTheJournal)
 TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
 {
     SeedPayroll();
+    // Without its data query the command is greyed.
+    Db().DropQueryDef("VLohnkonto");
     EXPECT_FALSE(Driver().IsMenuItemEnabled(kAccount));
     UseQuery("VLohnkonto", "SELECT Dienstnehmer.DienstnehmerNr FROM Dienstnehmer WHERE YEAR(Param0) = 2026 AND "
                            "MONTH(Param0) = 3 AND Param1 = " + Group() + " AND Param2 = " + Kind() +

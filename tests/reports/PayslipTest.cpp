@@ -4,6 +4,7 @@
 // the derived fields of the payslip provider.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr WORD kPayslipQuery = 65476;
 constexpr UINT kWideSelection = 314;
+constexpr UINT kSelection = 183;
 
 std::string N(long long n)
 {
@@ -161,7 +163,8 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         {0, true, 2, {"Anna Huber, Mag.", "6020 Innsbruck, Museumstraße 12/3"}, "print-payslip"},
     };
     const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."};
-    // The retro payslip has the layouts but no data query yet: greyed.
+    // A payslip whose data query the file lacks stays greyed.
+    Db().DropQueryDef("VAuszahlungsnachweisAufrollung");
     EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis für Aufrollung..."}));
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.option);
@@ -234,6 +237,53 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / kind.shot).string() +
                       "'");
     }
+}
+
+// The gross-pay list from the menu: a block per record of the month with
+// the employee, the calculation basis, the lines and the gross pay of the
+// stored record, every employee ticked in the selection.
+TEST_F(PayslipTest, TheGrossPayListPrintsEveryRecordOfTheMonth)
+{
+    const LONG abrechnung = PayJanuary();
+    Sql("UPDATE Optionen SET Preview = 0");
+    App().LoadOptions();
+    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Bruttobezugsliste"};
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+    const std::string file = Driver().DataFolder() + "/bruttobezugsliste.pdf";
+    CPrintDialogData data;
+    data.bPrintToFile = true;
+    data.printerName = "PDF";
+    ui.Host().AnswerPrintDialog(data);
+    ui.Host().AnswerFileDialog(file);
+    ui.OnDialog(kSelection, [&](CDialog& d) {
+        ui.Click(d, 1332);  // "&Alle"
+        ui.Pump();
+        ui.PressOK(d);
+    });
+    // The list is offered again after the run: done.
+    ui.OnDialog(kSelection, [&](CDialog& d) { ui.PressCancel(d); });
+    const std::string before = Messages();
+    ASSERT_TRUE(Driver().ChooseMenuItem(item));
+    Driver().Pump();
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    EXPECT_EQ(Messages(), before);
+    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+    const std::string berger = Value("SELECT A.Brutto FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON "
+                                     "A.EinAustrittNr = E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON "
+                                     "E.DienstnehmerNr = D.DienstnehmerNr WHERE D.Nr = '8'");
+    for (const std::string& p :
+         {std::string("Bruttobezugsliste für Jänner 2026"), std::string("7, Anna Huber, Mag., 6020 Innsbruck"),
+          std::string("Beruf: Buchhalterin"), std::string("Eintrittsdatum: 01.03.2015"),
+          std::string("berücksichtigte SV/LSt-Tage: 30/30"), std::string("Abrechnungsart: Vorschreibeverfahren"),
+          std::string("9100 Gehalt"),
+          "Brutto: " + Euro(Stored(abrechnung, "Brutto")), std::string("8, Bernd Berger"),
+          "Brutto: " + Euro(std::stoll(berger))})
+        EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+
+    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
+                  (shots / "print-gross-pay-list").string() + "'");
 }
 
 // The derived fields of the payslip provider on the row of a stored record,

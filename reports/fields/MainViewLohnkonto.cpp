@@ -1,0 +1,334 @@
+// The derived fields of the payroll account: the texts of the calculation
+// basis, the dependants, and the year sums of the employee, read from the
+// run's sum list (a node per employee, entry 1 to 12 the months, entry 0
+// the year). The field "Nr" opens every account page and moves the list's
+// cursor to the page's employee; every sum field of the page reads that
+// node. Every other field prints from the row of the account's query.
+//
+// A sum field answered without a value prints empty. The commuter rows keep
+// running totals of the months for their year field (CLohnkontoState).
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "db/TypePtr.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportFieldState.h"
+#include "reports/fields/ReportRow.h"
+#include "reports/fields/ReportSumList.h"
+#include "values/FormatSafe.h"
+#include "values/TypeBool.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr WORD DBID_VANGEHOERIGE = 65384;
+
+// The sums a field name may begin with, in the order they are tested: a
+// longer name comes before a shorter one it begins with.
+enum class Sum {
+    Brutto, SVLfd, SVSZ, LStLfd, LStSZ, LStFest, NettoRichtig, SonstAbzuege, Centausgleich, Netto, MaxJ6, SVTage,
+    LStTage, Ueberstunden, MV, BMGLSVLfd, BMGLSVSZ, BMGLLStLfd, BMGLLStSZ, BMGLLStFest, BMGLDB, DB, BMGLDZ, DZ,
+    BMGLKommSt, KommSt, BMGLMV, WF, Pendlerpauschale, PendlerEuro, NutzungWerkverkehr, NutzungFirmenKFZ,
+    TageLSt26_9, Betrieb, Gemeinde, GKK,
+};
+
+struct CSumName {
+    const char* pszName;
+    Sum sum;
+};
+
+// clang-format off
+constexpr CSumName kSumNames[] = {
+    {"SummeBrutto",        Sum::Brutto},
+    {"SummeSVLfd",         Sum::SVLfd},
+    {"SummeSVSZ",          Sum::SVSZ},
+    {"SummeLStLfd",        Sum::LStLfd},
+    {"SummeLStSZ",         Sum::LStSZ},
+    {"SummeLStFest",       Sum::LStFest},
+    {"SummeNettoRichtig",  Sum::NettoRichtig},
+    {"SummeSonstAbzuege",  Sum::SonstAbzuege},
+    {"SummeCentausgleich", Sum::Centausgleich},
+    {"SummeNetto",         Sum::Netto},
+    {"MaxJ6",              Sum::MaxJ6},
+    {"SummeSVTage",        Sum::SVTage},
+    {"SummeLStTage",       Sum::LStTage},
+    {"SummeUeberstunden",  Sum::Ueberstunden},
+    {"SummeMV",            Sum::MV},
+    {"SummeBMGLSVLfd",     Sum::BMGLSVLfd},
+    {"SummeBMGLSVSZ",      Sum::BMGLSVSZ},
+    {"SummeBMGLLStLfd",    Sum::BMGLLStLfd},
+    {"SummeBMGLLStSZ",     Sum::BMGLLStSZ},
+    {"SummeBMGLLStFest",   Sum::BMGLLStFest},
+    {"SummeBMGLDB",        Sum::BMGLDB},
+    {"SummeDB",            Sum::DB},
+    {"SummeBMGLDZ",        Sum::BMGLDZ},
+    {"SummeDZ",            Sum::DZ},
+    {"SummeBMGLKommSt",    Sum::BMGLKommSt},
+    {"SummeKommSt",        Sum::KommSt},
+    {"SummeBMGLMV",        Sum::BMGLMV},
+    {"SummeWF",            Sum::WF},
+    {"Pendlerpauschale",   Sum::Pendlerpauschale},
+    {"PendlerEuro",        Sum::PendlerEuro},
+    {"NutzungWerkverkehr", Sum::NutzungWerkverkehr},
+    {"NutzungFirmenKFZ",   Sum::NutzungFirmenKFZ},
+    {"TageLSt26_9",        Sum::TageLSt26_9},
+    {"Betrieb",            Sum::Betrieb},
+    {"Gemeinde",           Sum::Gemeinde},
+    {"GKK",                Sum::GKK},
+};
+// clang-format on
+
+BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
+{
+    pRequest->SetValue(new CText(text));
+    return TRUE;
+}
+
+BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
+{
+    pRequest->SetValue(new CMoney(amount));
+    return TRUE;
+}
+
+// Answered, but printed empty.
+BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
+{
+    pRequest->SetValue(nullptr);
+    return TRUE;
+}
+
+std::string Text(const char* psz)
+{
+    return psz ? psz : "";
+}
+
+// A yes/no column of the row: set when it holds any value but 0.
+BOOL RowFlag(CDBData* pData, const char* pszName)
+{
+    const auto* flag = dynamic_cast<const CBool*>(pData->FindField(pszName));
+    return flag && !flag->IsEmpty() && flag->GetValue() != 0;
+}
+
+std::string GroupText(LONG key, const CDateTime& month)
+{
+    std::int32_t rate = 0;
+    return Text(GetBeitragsgruppeText(key, month, &rate));
+}
+
+// The month of the rest of a sum field's name: 0 for the year, 1 to 12;
+// -1 when the rest is no month.
+int MonthOfRest(const char* pszRest)
+{
+    const size_t n = std::strlen(pszRest);
+    if (n == 0)
+        return 0;
+    if (n == 1 && pszRest[0] >= '1' && pszRest[0] <= '9')
+        return pszRest[0] - '0';
+    if (n == 2 && pszRest[0] == '1' && pszRest[1] >= '0' && pszRest[1] <= '2')
+        return 10 + (pszRest[1] - '0');
+    return -1;
+}
+
+// The dependants of the account's header: with the sole-earner allowance
+// the partner and the children, with the single-parent allowance the
+// children, the youngest marked; nothing without an allowance.
+std::string DependantsText(CDBData* pDependants, LONG absetzbetrag)
+{
+    std::string text;
+    BOOL bFirstChild = TRUE;
+    for (BOOL ok = pDependants->MoveFirst(); ok && !pDependants->IsEOF(); ok = pDependants->MoveNext()) {
+        if (!text.empty())
+            text += "; ";
+        const LONG grad = ReadRowLong(pDependants, "Grad");
+        const BOOL bChild = grad == 1;
+        if (!bChild && !(grad == 0 && absetzbetrag == 1))
+            continue;
+        text += ReadRowText(pDependants, "Nachname") + " " + ReadRowText(pDependants, "Vorname");
+        const std::string svnr = ReadRowText(pDependants, "SVNr");
+        const std::string born = ReadRowText(pDependants, "Geburtsdatum");
+        text += svnr.empty() ? " / " + born : " / " + svnr + " " + born;
+        if (!bChild)
+            text += " ((Ehe-)Partner)";
+        if (bChild && bFirstChild && absetzbetrag == 2)
+            text += " (Jüngstes Kind)";
+        if (bChild)
+            bFirstChild = FALSE;
+    }
+    return text;
+}
+
+}  // namespace
+
+BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest->pData;
+    const char* pszName = pRequest->pszFieldName;
+    const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime period = pApp ? pApp->GetPeriod() : CDateTime();
+    CReportRunContext* pContext = GetRunContext(pRequest);
+    CReportSumList* pSums = pContext ? pContext->pSums.get() : nullptr;
+
+    if (is("Dienstverh"))
+        return AnswerText(pRequest, Text(GetDVATextLatest(ReadRowLong(pData, "Dienstverh"))));
+    if (is("SVGruppe"))
+        return AnswerText(pRequest, Text(GetBeitragsgruppeTextLatest(ReadRowLong(pData, "SVGruppe"))));
+    if (is("LStTyp"))
+        return AnswerText(pRequest, Text(GetLStTypTextLatest2(ReadRowLong(pData, "LStTyp"))));
+    if (is("DienstverhKurz"))
+        return AnswerText(pRequest, Text(GetDVATextLatest2(ReadRowLong(pData, "Dienstverh"))));
+    if (is("SVGruppeReport")) {
+        const LONG group = ReadRowLong(pData, "SVGruppe");
+        const LONG own = ReadRowLong(pData, "DienstnehmerSVGruppe");
+        if (group == own)
+            return AnswerText(pRequest, GroupText(group, period));
+        return AnswerText(pRequest,
+                          FormatSafe("%s (%s)", GroupText(own, period).c_str(), GroupText(group, period).c_str()));
+    }
+    if (is("Auszahlungstag")) {
+        if (RowFlag(pData, "MonatsLetzter"))
+            return AnswerText(pRequest, "Monatsletzter");
+        if (IsRowColumnEmpty(pData, "Auszahlungstag"))
+            return AnswerText(pRequest, std::string());
+        return AnswerText(pRequest, FormatSafe("am %ld. des Monats", static_cast<long>(ReadRowLong(pData, "Auszahlungstag"))));
+    }
+    if (is("SVNrExp"))
+        return AnswerText(pRequest, GetSVNrSerial(pRequest, "SVNr"));
+    if (is("StrasseExp"))
+        return AnswerText(pRequest, FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
+                                                     ReadRowText(pData, "StockTuer")));
+    if (is("Nr")) {
+        if (pSums)
+            pSums->FindKeyLarge(ReadRowKey(pData, "ListeNr"));
+        return FALSE;
+    }
+    if (is("Angehoerige")) {
+        CDBData dependants(DBID_VANGEHOERIGE, pData->GetDatabase());
+        CTypePtr<CKey>(&dependants, 0) = ReadRowKey(pData, "DienstnehmerNr");
+        if (!dependants.Open())
+            return FALSE;
+        const LONG absetzbetrag = IsRowColumnEmpty(pData, "Absetzbetrag") ? 0 : ReadRowLong(pData, "Absetzbetrag");
+        return AnswerText(pRequest, absetzbetrag != 0 ? DependantsText(&dependants, absetzbetrag) : std::string());
+    }
+
+    // The year sums.
+    const CSumName* pSum = nullptr;
+    for (const CSumName& candidate : kSumNames)
+        if (std::strncmp(pszName, candidate.pszName, std::strlen(candidate.pszName)) == 0) {
+            pSum = &candidate;
+            break;
+        }
+    if (!pSum)
+        return FALSE;
+    const char* pszRest = pszName + std::strlen(pSum->pszName);
+    const int m = MonthOfRest(pszRest);
+    if (m < 0)
+        return FALSE;
+    CLohnkontoState& totals = m_fieldState.lohnkonto;
+    if (std::strcmp(pszRest, "1") == 0 && pSum->sum != Sum::PendlerEuro)
+        totals = CLohnkontoState();
+    const CLohnkontoSums* pNode = pSums ? pSums->GetLarge() : nullptr;
+    if (!pNode)
+        return AnswerNothing(pRequest);
+    const size_t i = static_cast<size_t>(m);
+    // The levies of a month at its rates; the year's at January's.
+    const CDateTime day(static_cast<short>(period.m_nYear), static_cast<WORD>(m == 0 ? 1 : m), 1);
+    try {
+        switch (pSum->sum) {
+        case Sum::Brutto: return AnswerMoney(pRequest, pNode->SummeBrutto[i]);
+        // The payroll records keep these deductions as positive amounts (the
+        // totals SVGesamt and LStGesamt negative): they print as stored.
+        case Sum::SVLfd: return AnswerMoney(pRequest, pNode->SummeSVLfd[i]);
+        case Sum::SVSZ: return AnswerMoney(pRequest, pNode->SummeSVSZ[i]);
+        case Sum::LStLfd: return AnswerMoney(pRequest, pNode->SummeLStLfd[i]);
+        case Sum::LStSZ: return AnswerMoney(pRequest, pNode->SummeLStSZ[i]);
+        case Sum::LStFest: return AnswerMoney(pRequest, pNode->SummeLStFest[i]);
+        case Sum::NettoRichtig: return AnswerMoney(pRequest, pNode->Kombiniert[i]);
+        case Sum::SonstAbzuege: return AnswerMoney(pRequest, pNode->SummeSonstAbzuege[i]);
+        case Sum::Centausgleich: return AnswerMoney(pRequest, pNode->SummeCentausgleich[i]);
+        case Sum::Netto: return AnswerMoney(pRequest, pNode->SummeNetto[i]);
+        case Sum::MaxJ6: return AnswerMoney(pRequest, pNode->MaxJ6[i]);
+        case Sum::SVTage:
+        case Sum::LStTage: {
+            const short days = pSum->sum == Sum::SVTage ? pNode->SummeSVTage[i] : pNode->SummeLStTage[i];
+            if (days == 0)
+                return AnswerNothing(pRequest);
+            pRequest->SetValue(new CUShort(days));
+            return TRUE;
+        }
+        case Sum::Ueberstunden:
+            if (pNode->SummeUeberstunden[i] == 0)
+                return AnswerNothing(pRequest);
+            pRequest->SetValue(new CUDec(pNode->SummeUeberstunden[i]));
+            return TRUE;
+        case Sum::MV: return AnswerMoney(pRequest, pNode->SummeMV[i]);
+        case Sum::BMGLSVLfd: return AnswerMoney(pRequest, pNode->SummeBMGLSVLfd[i]);
+        case Sum::BMGLSVSZ: return AnswerMoney(pRequest, pNode->SummeBMGLSVSZ[i]);
+        case Sum::BMGLLStLfd: return AnswerMoney(pRequest, pNode->SummeBMGLLStLfd[i]);
+        case Sum::BMGLLStSZ: return AnswerMoney(pRequest, pNode->SummeBMGLLStSZ[i]);
+        case Sum::BMGLLStFest: return AnswerMoney(pRequest, pNode->SummeBMGLLStFest[i]);
+        case Sum::BMGLDB: return AnswerMoney(pRequest, pNode->SummeBMGLDB[i]);
+        case Sum::DB: return AnswerMoney(pRequest, CalcDB(pNode->SummeBMGLDB[i], day, FALSE));
+        case Sum::BMGLDZ: return AnswerMoney(pRequest, pNode->SummeBMGLDZ[i]);
+        case Sum::DZ:
+            return AnswerMoney(pRequest,
+                               CalcDZ(pNode->SummeBMGLDZ[i], static_cast<int>(pNode->Bundesland[i]), day, FALSE));
+        case Sum::BMGLKommSt: return AnswerMoney(pRequest, pNode->SummeBMGLKommSt[i]);
+        case Sum::KommSt: return AnswerMoney(pRequest, pNode->KommSt[i]);
+        case Sum::BMGLMV: return AnswerMoney(pRequest, pNode->SummeBMGLMV[i]);
+        case Sum::WF: return AnswerMoney(pRequest, pNode->SummeWF[i]);
+        case Sum::Pendlerpauschale: {
+            if (m == 0) {
+                const LONGLONG total = totals.nPendlerpauschale;
+                totals.nPendlerpauschale = 0;
+                return AnswerMoney(pRequest, total);
+            }
+            const LONGLONG amount =
+                GetPendlerpauschaleAliquot(static_cast<int>(pNode->PendlerpauschaleStufe[i]),
+                                           static_cast<int>(pNode->PendlerpauschaleAnteil[i]), day,
+                                           pNode->SummeLStTage[i]);
+            totals.nPendlerpauschale += amount;
+            return AnswerMoney(pRequest, amount);
+        }
+        case Sum::PendlerEuro: {
+            if (m == 0) {
+                const LONGLONG total = totals.nPendlerEuro;
+                totals.nPendlerEuro = 0;
+                return AnswerMoney(pRequest, total);
+            }
+            totals.nPendlerEuro += pNode->PendlerEuro[i];
+            return AnswerMoney(pRequest, pNode->PendlerEuro[i]);
+        }
+        case Sum::NutzungWerkverkehr:
+        case Sum::NutzungFirmenKFZ: {
+            if (!pNode->MonatMitDaten[i])
+                return AnswerNothing(pRequest);
+            const LONG used = pSum->sum == Sum::NutzungWerkverkehr ? pNode->NutzungWerkverkehr[i]
+                                                                    : pNode->NutzungFirmenKFZ[i];
+            return AnswerText(pRequest, used != 0 ? "Ja" : "Nein");
+        }
+        case Sum::TageLSt26_9: {
+            const LONG days = pNode->TageLSt26_9[i];
+            if (days == 0 || days == EMPTY_LONG)
+                return AnswerNothing(pRequest);
+            return AnswerText(pRequest, std::to_string(days));
+        }
+        case Sum::Betrieb: return AnswerText(pRequest, pNode->Betrieb[i]);
+        case Sum::Gemeinde: return AnswerText(pRequest, pNode->Gemeinde[i]);
+        case Sum::GKK: return AnswerText(pRequest, pNode->GKK[i]);
+        }
+    } catch (const std::exception&) {
+        // Outside the statutory data a levy stays empty; the account goes on.
+        return AnswerNothing(pRequest);
+    }
+    return FALSE;
+}

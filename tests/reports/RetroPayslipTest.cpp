@@ -1,0 +1,165 @@
+// The retro payslip: an employee paid by the automatic payroll for January
+// to March 2026 whose months from January are rolled up in March through
+// "Aufrollung" of the manual payroll; the payslip of a retro-calculation
+// record printed from the menu "Druck" holds the recalculated record's
+// amounts, titled with both months.
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/TypePtr.h"
+#include "payroll/AutoAbrechnung.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
+#include "reports/MainViewCommands.h"
+#include "reports/fields/ReportRow.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/PdfTools.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr WORD kRetroQuery = 65474;
+constexpr UINT kWideSelection = 314;
+
+std::string N(long long n)
+{
+    return std::to_string(n);
+}
+
+std::string Euro(long long cents)
+{
+    const bool negative = cents < 0;
+    const long long value = negative ? -cents : cents;
+    std::string whole = std::to_string(value / 100);
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(static_cast<size_t>(i), ".");
+    const long long rest = value % 100;
+    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+std::string OneBlank(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+class RetroPayslipTest : public MainViewTest {
+protected:
+    // Anna Huber paid for January to March; in March her months from
+    // January are rolled up.
+    void PayAndRollUp()
+    {
+        m_huber = SeedEmployee("7", {{"LStTyp", "0"}});
+        for (int month = 1; month <= 3; ++month) {
+            SetPeriod(CDateTime(2026, month, 1), CDateTime(2026, month, 1));
+            ui.AnswerNextMessageBox(IDYES);
+            ASSERT_TRUE(AbrechnenAlle({-(m_huber + 1)})) << month << Messages();
+        }
+        ui.OnDialog(140, [&](CDialog& list) {
+            ui.Select(list, 1040, 0);
+            ui.OnDialog(155, [&](CDialog& retro) {
+                ui.OnDialog(156, [&](CDialog& month) {
+                    ui.Click(month, 1262);
+                    ui.PressOK(month);
+                });
+                ui.Click(retro, 1027);
+                ui.PressOK(retro);
+            });
+            ui.Click(list, 1515);
+            ui.PressOK(list);
+        });
+        Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
+        Driver().Pump();
+        ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE AufrollungMonat = '2026-03-01' AND "
+                        "AufrollungAbrechnungNr IS NOT NULL"),
+                  "2")
+            << Messages();
+    }
+    long long Retro(int month, const char* column)
+    {
+        const std::string v = Value(std::string("SELECT ") + column + " FROM Abrechnung WHERE AufrollungMonat = "
+                                    "'2026-03-01' AND AufrollungAbrechnungNr IS NOT NULL AND Monat = '2026-0" +
+                                    N(month) + "-01'");
+        return v.empty() ? 0 : std::stoll(v);
+    }
+    LONG m_huber = 0;
+};
+
+}  // namespace
+
+// The query lists the retro-calculation records made in the month with
+// the recalculated month, and their wage-type lines; the month's regular
+// records stay out.
+TEST_F(RetroPayslipTest, TheQueryListsTheRetroRecordsOfTheMonth)
+{
+    PayAndRollUp();
+    CDBData query(kRetroQuery, &Db());
+    CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+    CTypePtr<CByte>(&query, 1) = 2;
+    CTypePtr<CKey>(&query, 2) = 255;
+    ASSERT_TRUE(query.Open()) << Messages();
+    std::string lines;
+    for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
+        lines += ReadRowText(&query, "Monat") + "|" + ReadRowText(&query, "LohnartNr") + "|" +
+                 ReadRowText(&query, "Bezeichnung") + "|" + ReadRowText(&query, "Betrag") + " ";
+    EXPECT_EQ(lines, "01.01.2026|9100|Gehalt|3.000,00 01.02.2026|9100|Gehalt|3.000,00 ");
+    query.Close();
+    // Nothing was rolled up in February.
+    CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 2, 1);
+    ASSERT_TRUE(query.Open());
+    EXPECT_TRUE(query.IsEOF());
+}
+
+// From the menu to a PDF: the retro payslip of January, ticked in the
+// selection, titled with the recalculated month and the month of the
+// retro-calculation, with the recalculated record's amounts.
+TEST_F(RetroPayslipTest, TheRetroPayslipPrintsTheRecalculatedRecordFromTheMenu)
+{
+    PayAndRollUp();
+    Sql("UPDATE Optionen SET Preview = 0, PrintKosten = 0, PrintATS = 0, PrintAuszahlungsnachweisTyp = 0");
+    App().LoadOptions();
+    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis für Aufrollung..."};
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+    const std::string file = Driver().DataFolder() + "/aufrollung.pdf";
+    CPrintDialogData data;
+    data.bPrintToFile = true;
+    data.printerName = "PDF";
+    data.bLandscape = true;
+    ui.Host().AnswerPrintDialog(data);
+    ui.Host().AnswerFileDialog(file);
+    int listed = -1;
+    ui.OnDialog(kWideSelection, [&](CDialog& d) {
+        listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+        ui.Select(d, 1040, 0);
+        ui.Pump();
+        ui.PressOK(d);
+    });
+    ui.OnDialog(kWideSelection, [&](CDialog& d) { ui.PressCancel(d); });
+    const std::string before = Messages();
+    ASSERT_TRUE(Driver().ChooseMenuItem(item));
+    Driver().Pump();
+    EXPECT_EQ(listed, 2);
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    EXPECT_EQ(Messages(), before);
+    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+    const long long brutto = Retro(1, "Brutto");
+    const long long sv = Retro(1, "SVGesamt");
+    const long long lst = Retro(1, "LStGesamt");
+    EXPECT_EQ(brutto, 300000);
+    for (const std::string& p :
+         {std::string("Auszahlungsnachweis für Jänner 2026 (Aufrollung März 2026)"), std::string("Gehalt"),
+          "Brutto: " + Euro(brutto), "SV gesamt: " + Euro(sv), "LSt gesamt: " + Euro(lst),
+          "Netto: " + Euro(brutto + sv + lst), "Auszahlungsbetrag: " + Euro(Retro(1, "Netto"))})
+        EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+    EXPECT_EQ(text.find("Februar 2026"), std::string::npos) << text;
+
+    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" +
+                  (shots / "print-payslip-retro").string() + "'");
+}
