@@ -9,6 +9,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/payroll/basis/BasisIds.h"
 #include "forms/ComboLists.h"
+#include "platform/ui/ComboBox.h"
 #include "forms/ISOStaat.h"
 #include "payroll/Kostenstellen.h"
 #include "payroll/Neugruendung.h"
@@ -199,6 +200,8 @@ BOOL CAbrechnungGrundlagenSVDlg::InitDialog()
             CRect rect = pGruppe->GetWindowRect();
             rect.right = pVerr->GetWindowRect().right;
             pGruppe->MoveWindow(rect);
+            if (auto* pCombo = dynamic_cast<CComboBox*>(pGruppe))
+                pCombo->SetDroppedWidth(270);
         }
     }
     return TRUE;

@@ -8,6 +8,7 @@
 #include "dialogs/payroll/info/InfoAbrechnungLStDlg.h"
 #include "dialogs/payroll/info/InfoAbrechnungSVDlg.h"
 #include "dialogs/payroll/info/InfoIds.h"
+#include "platform/ui/ComboBox.h"
 #include "values/TypeBool.h"
 #include "values/TypeNum.h"
 
@@ -64,6 +65,10 @@ BOOL CInfoAbrechnungDlg::InitDialog()
         return FALSE;
     if (auto* pLSt = dynamic_cast<CInfoAbrechnungLStDlg*>(FindPage(IDD_IA_LST)))
         pLSt->OnKeineLSt();
+    // The group names are longer than the combo is wide.
+    if (CDBPageDlg* pSV = FindPage(IDD_IA_SV))
+        if (auto* pGruppe = dynamic_cast<CComboBox*>(pSV->GetDlgItem(IDC_IA_GRUPPE)))
+            pGruppe->SetDroppedWidth(270);
     if (auto* pAnzeige = dynamic_cast<CInfoAbrechnungAnzeigeDlg*>(FindPage(IDD_IA_ANZEIGE)); pAnzeige && bNeu)
         pAnzeige->OnSelchangeBetrieb();
     return TRUE;

@@ -12,6 +12,7 @@
 #include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "forms/DBPageDlg.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/TabCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
@@ -724,4 +725,37 @@ TEST_F(CalcBasisTest, AnUnknownUnionKeepsTheRecordsRates)
         EXPECT_EQ(record->FindField("GewerkschaftGWB")->FormatDisplay(), "2,00");
         EXPECT_EQ(record->FindField("MaxGWB")->FormatDisplay(), "20,00");
     });
+}
+
+// Before 2019 the one group combo takes the settlement group's room and
+// drops down wide; from 2019 the short-agreement box goes instead.
+TEST_F(CalcBasisTest, TheGroupsOfThePeriodBeforeAndFrom2019)
+{
+    SeedEmployee("1");
+    struct Case {
+        int year;
+        bool verrechnung;
+        bool kurz;
+        int dropped;
+    };
+    const Case cases[] = {{2018, false, true, 270}, {2026, true, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        WithNewRecord([&](CAbrechnungStammDlg& rec) {
+            SetPeriod(CDateTime(c.year, 12, 1), CDateTime(2026, 3, 1));
+            RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+                CWnd& sv = Page(dlg, 143);
+                EXPECT_EQ((sv.GetDlgItem(1111)->GetStyle() & WS_VISIBLE) != 0, c.verrechnung);
+                EXPECT_EQ((sv.GetDlgItem(4219)->GetStyle() & WS_VISIBLE) != 0, c.kurz);
+                auto* gruppe = dynamic_cast<CComboBox*>(sv.GetDlgItem(2294));
+                ASSERT_NE(gruppe, nullptr);
+                if (c.dropped)
+                    EXPECT_EQ(gruppe->GetDroppedWidth(), c.dropped);
+                else
+                    EXPECT_EQ(gruppe->GetDroppedWidth(), gruppe->GetWindowRect().Width());
+                dlg.EndDialog(IDCANCEL);
+            });
+            SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+        });
+    }
 }

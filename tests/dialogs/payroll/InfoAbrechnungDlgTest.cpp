@@ -167,6 +167,7 @@ TEST_F(InfoAbrechnungTest, ANewRowStartsWithItsDefaultsAndCancelKeepsTheFile)
         ASSERT_NE(gruppe, nullptr);
         ASSERT_GE(gruppe->GetCurSel(), 0);
         EXPECT_EQ(static_cast<LONG>(gruppe->GetItemData(gruppe->GetCurSel())), 20000007);
+        EXPECT_EQ(gruppe->GetDroppedWidth(), 270);
         EXPECT_TRUE(Checked(sv, 1373));  // Angestellter
         EXPECT_TRUE(Checked(sv, 2118));
         EXPECT_TRUE(Checked(sv, 2117));
