@@ -16,6 +16,7 @@
 #include "values/TypeText.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -277,6 +278,15 @@ CDateTime CDBReportExport::GetDateTimeField(const char* pszName)
 {
     if (!pszName)
         return m_runTime;
+    // "V_" names: the date of the previous row, as for the other fields.
+    const std::string_view name = pszName;
+    if (name.size() > 3 && name.starts_with("V_")) {
+        if (!m_pMain->MovePrev())
+            return CDateTime();
+        const CDateTime value = GetDateTimeField(pszName + 2);
+        m_pMain->MoveNext();
+        return value;
+    }
     const auto* pDate = dynamic_cast<const CBaseDate*>(m_pMain->FindField(pszName));
     return pDate ? pDate->GetValue() : CDateTime();
 }

@@ -43,6 +43,8 @@ extern const REPORTITEM g_PageHeader65482[];
 extern const WORD g_nPageHeader65482;
 extern const REPORTSECTION g_Sections65482[];
 extern const WORD g_nSections65482;
+extern const REPORTSECTION g_Sections65202[];
+extern const WORD g_nSections65202;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

@@ -115,7 +115,7 @@ BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, cons
     if (!readOnly && !bNew && !CheckAlteVersion(pAbrechnung, readOnly))
         return FALSE;
     if (!readOnly && !bNew)
-        readOnly = IsMBGMLocked(Lies(pAbrechnung, "AbrechnungNr"), FALSE);
+        readOnly = IsMBGMLocked(Lies(pAbrechnung, "AbrechnungNr"), FALSE, pRegistry);
     if (pRows) {
         RunEntgeltVerteilung(pAbrechnung, pParent, *pRows);
         return FALSE;
@@ -159,7 +159,7 @@ BOOL CAbrechnungDlg::CanDeleteRecord()
         return einAustritt->SeekKey(Lies(abrechnung, "EinAustrittNr")) &&
                dienstnehmer->SeekKey(Lies(einAustritt, "DienstnehmerNr"));
     };
-    if (!position() || IsMBGMLocked(Lies(abrechnung, "AbrechnungNr"), TRUE))
+    if (!position() || IsMBGMLocked(Lies(abrechnung, "AbrechnungNr"), TRUE, m_pRegistry))
         return FALSE;
     if (!position() || !dienstnehmer->Edit())
         return FALSE;
