@@ -46,9 +46,13 @@ BOOL IsSet(const CDateTime& date)
     return !date.IsEmpty();
 }
 
-BOOL ReadFlag(CDBData* pRow, const char* pszName)
+// A flag of the row: a yes/no field, or a number column of the query row
+// (any non-zero value is set).
+BOOL ReadFlag(CDBData* pData, const char* pszName)
 {
-    return !IsRowColumnEmpty(pRow, pszName) && ReadRowLong(pRow, pszName) != 0;
+    if (const auto* pFlag = dynamic_cast<const CBool*>(pData->FindField(pszName)))
+        return !pFlag->IsEmpty() && pFlag->GetValue() != 0;
+    return !IsRowColumnEmpty(pData, pszName) && ReadRowLong(pData, pszName) != 0;
 }
 
 // The query row's column into the work table's field of the same name, by

@@ -9,6 +9,7 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
+#include "values/TypeBool.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -46,8 +47,12 @@ constexpr CGroupKind kGroupKinds[] = {
 };
 // clang-format on
 
+// A flag of the row: a yes/no field, or a number column of the query row
+// (any non-zero value is set).
 BOOL IsTrue(CDBData* pData, const char* pszName)
 {
+    if (const auto* pFlag = dynamic_cast<const CBool*>(pData->FindField(pszName)))
+        return !pFlag->IsEmpty() && pFlag->GetValue() != 0;
     return !IsRowColumnEmpty(pData, pszName) && ReadRowLong(pData, pszName) != 0;
 }
 

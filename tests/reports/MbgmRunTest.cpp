@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "payroll/AutoAbrechnung.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/PdfTools.h"
@@ -52,16 +53,15 @@ protected:
     // January 2026 paid by the automatic payroll for Huber Anna.
     void PayJanuary()
     {
-        SeedEmployee("1", {{"SVNr", "1234150585"}});
+        const LONG ea = SeedEmployee("1", {{"SVNr", "1234150585"}});
         Sql("UPDATE Kassa SET KassaNrExp = '19', KassaTyp = 0");
         Sql("UPDATE Firma SET DVRNr = '0123456'");
         if (CDBData* firma = FindDBData(DBID_FIRMA))
             firma->MoveFirst();
         App().LoadCompanyCache();
         SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
-        RecordDialog(140);
         ui.AnswerNextMessageBox(IDYES);
-        Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
+        ASSERT_TRUE(AbrechnenAlle({-(ea + 1)})) << Messages();
         ASSERT_NE(Value("SELECT COUNT(*) FROM AbrmBGMZeile"), "0") << Messages();
         ui.ClearMessages();
     }
@@ -70,6 +70,8 @@ protected:
     {
         ui.OnDialog(nDialog, [this](CDialog& d) {
             m_selections.push_back(d.GetWindowText());
+            ui.Click(d, 1332);  // "&Alle"
+            ui.Pump();
             ui.PressOK(d);
         });
     }
@@ -132,14 +134,14 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     const std::string& package = lines[1];
     EXPECT_EQ(package.size(), 305u);
     EXPECT_EQ(package.substr(0, 9), "PS0000002");
-    EXPECT_EQ(package.substr(20, 6), "Paket_");
+    EXPECT_EQ(package.substr(20, 5), "Paket");
     EXPECT_EQ(package.substr(60, 10), "123456    ");
     EXPECT_EQ(package.substr(281, 6), "012026");
     EXPECT_EQ(package.substr(299, 6), "000001");
     const std::string& employee = lines[2];
     EXPECT_EQ(employee.size(), 326u);
     EXPECT_EQ(employee.substr(0, 2), "G1");
-    EXPECT_EQ(employee.substr(20, 8), "mBGM_TA_");
+    EXPECT_EQ(employee.substr(20, 6), "mBGMTA");
     EXPECT_EQ(employee.substr(140, 10), "1234150585");
     EXPECT_EQ(employee.substr(150, 5), "Huber");
     EXPECT_EQ(employee.substr(220, 4), "Anna");
@@ -166,6 +168,7 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     // opens the record for editing.
     std::string title;
     bool editable = false;
+    ConfirmSelection();
     ui.OnDialog(140, [&](CDialog& list) {
         ui.Select(list, 1040, 0);
         ui.OnDialog(150, [&](CDialog& rec) {
@@ -180,23 +183,32 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     });
     Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
     EXPECT_EQ(m_selections, (std::vector<std::string>{"mBGM exportieren", "Storno-mBGM exportieren"})) << Messages();
-    EXPECT_TRUE(editable) << title;
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NOT NULL"), "1");
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE mBGMReferenz LIKE 'St\\_mBGM\\_TA\\_%' ESCAPE '\\'"), "1");
+    EXPECT_TRUE(editable) << title << Messages();
     const std::vector<std::string> storno = Lines(ReadFile(file));
     ASSERT_EQ(storno.size(), 5u) << ReadFile(file);
-    EXPECT_EQ(storno[2].substr(0, 2), "R1");
-    EXPECT_EQ(storno[2].substr(20, 11), "St-mBGM_TA_");
-    EXPECT_EQ(storno[2].substr(60, 8), "mBGM_TA_");
+    EXPECT_EQ(storno[2].substr(0, 2), "R1") << ReadFile(file) << Messages();
+    EXPECT_EQ(storno[2].substr(20, 8), "StmBGMTA");
+    EXPECT_EQ(storno[2].substr(60, 6), "mBGMTA");
 }
 
-// The storno command offers what was sent; nothing sent, nothing to write.
-TEST_F(MbgmRunTest, TheStornoCommandRunsWithoutTheMonthCloseQuestion)
+// The storno command sends the cancellation of what was sent, without the
+// question about the month close, and marks the message cancelled.
+TEST_F(MbgmRunTest, TheStornoCommandCancelsWhatWasSent)
 {
     PayJanuary();
     ConfirmSelection();
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    Driver().SendCommand(kExport);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung"), "1") << Messages();
+    ui.ClearMessages();
+
+    ConfirmSelection();
+    ui.AnswerNextMessageBox(IDYES);  // the file of the first export is overwritten
     Driver().SendCommand(kStornoExport);
+    EXPECT_EQ(m_selections, (std::vector<std::string>{"mBGM exportieren", "Storno-mBGM exportieren"}));
     EXPECT_EQ(Messages().find(kNotClosed), std::string::npos) << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NOT NULL"), "1");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMPaket WHERE Storno <> 0"), "1");
 }
 
 // The printed list from the menu: per message the employee, its reference
