@@ -16,8 +16,8 @@ constexpr BYTE NP = REPORT_NO_PEN;
 const REPORTITEM kGroupHeader1[] = {
     {    0,   7,  700,  10, Au, Fl, Au, Sl, ITEM_FIELD,     51, NP, 0, 0x0,     0,  1, "NameGesamt"},
     {  700,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_FIELD,     51, NP, 0, 0x0,     0,  2, "StorniertAmExportiertAm"},
-    {    0,   0,  700,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT, 51, NP, 0, 0x0,     0,  3, "SVNr: &F &F\rSVNrExp\rGeburtsdatumExp6"},
-    {  700,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 51, NP, 0, 0x0,     0,  4, "Referenz: &F\rmBGMReferenzRep"},
+    {    0,   0,  700,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT, 51, NP, 0, 0x0,     0,  3, "Referenz: &F\rmBGMReferenzRep"},
+    {  700,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 51, NP, 0, 0x0,     0,  4, "SVNr: &F &F\rSVNrExp\rGeburtsdatumExp6"},
     {    0,   0,  700,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT, 51, NP, 0, 0x0,     0,  5, "Beitragsmonat: &F\rBeitragsMonat"},
     {  700,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_FIELD,     51, NP, 0, 0x0,     0,  6, "AufrollungMonatRep"},
 };
