@@ -2,6 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The X server of the GUI tests; a shared machine may name its own display
+# (XVFB="xvfb-run --server-num=21").
+XVFB ?= xvfb-run -a
 
 .PHONY: deps configure build run test bench sanitize fuzz tsan clean
 
@@ -18,7 +21,7 @@ run: build
 	$(BUILD)/program/zirbo $(ARGS)
 
 test: build
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(XVFB) -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
 
 # On-demand benchmarks (not part of `make test`): each program prints its own
 # figures; one table of every comparison (measure, program, bare, ratio,
@@ -42,7 +45,7 @@ SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_init_order=1:d
 sanitize: deps
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
-	cd $(BUILD)-sanitize && $(SANITIZE_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) $(XVFB) -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
 
 # On-demand fuzzing of the Jet SQL translation with libFuzzer (clang 14),
 # under AddressSanitizer and UndefinedBehaviorSanitizer, for FUZZ_SECONDS,

@@ -56,8 +56,17 @@ BOOL CAnmeldungDlg::InitDialog()
 BOOL CAnmeldungDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (!InitDialog())
+    if (!InitDialog()) {
         EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    // With a user chosen, what the user types first is the password.
+    auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_ANMELDUNG_BENUTZER));
+    CWnd* pPassword = GetDlgItem(IDC_ANMELDUNG_KENNWORT);
+    if (pCombo && pPassword && pCombo->GetCurSel() >= 0) {
+        GotoDlgCtrl(pPassword);
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -7,7 +7,8 @@
 //
 // On opening, the remembered user of the record is selected (the first user
 // when none or an unknown one is), and a database with exactly one user who
-// has no password logs that user in without showing the dialog.
+// has no password logs that user in without showing the dialog. With a user
+// selected, the dialog opens with the focus in the password field.
 #pragma once
 
 #include "platform/ui/Dialog.h"

@@ -52,6 +52,9 @@ int CDBFrameWnd::OnCreate()
                                              : std::vector<UINT>(4, 0);
     if (!m_statusBar.SetIndicators(indicators.data(), static_cast<int>(indicators.size())))
         return -1;
+    // The first pane says the program is ready from the start, not only
+    // once a menu has been opened and closed.
+    SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE));
     RecalcLayout();
     return 0;
 }

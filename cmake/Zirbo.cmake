@@ -5,6 +5,26 @@ if(ZIRBO_WERROR)
   list(APPEND ZIRBO_WARNINGS -Werror)
 endif()
 
+# ccache caches a compilation that uses a precompiled header only when it may
+# take the header's macros and times as they are; the C library's own
+# headers then need no check of their times either.
+foreach(_lang C CXX)
+  if(CMAKE_${_lang}_COMPILER_LAUNCHER MATCHES "ccache")
+    set(CMAKE_${_lang}_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        ${CMAKE_${_lang}_COMPILER_LAUNCHER})
+  endif()
+endforeach()
+
+# Precompiles headers for a target (target_precompile_headers: headers, or
+# REUSE_FROM another target), in the form ccache can cache: GCC preprocesses
+# through the precompiled header, clang leaves its time stamp out.
+function(zirbo_precompile target)
+  target_precompile_headers(${target} ${ARGN})
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>
+                         "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+endfunction()
+
 # Where the public reference data lies (outside the repository, beside it).
 set(ZIRBO_SHARED_DATA "${CMAKE_SOURCE_DIR}/../shared/data" CACHE PATH "Public reference data")
 
@@ -108,6 +128,40 @@ function(zirbo_library name)
   endif()
 endfunction()
 
+# What the test code is compiled with beside the warnings: the definitions it
+# uses, and in a release build -Og (the code under test keeps its -O2; the
+# tests' own code is mostly expanded assertions, which cost the most to
+# optimise and gain nothing from it).
+set(ZIRBO_TEST_DEFINITIONS
+    ZIRBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ZIRBO_SHARED_DATA="${ZIRBO_SHARED_DATA}"
+    ZIRBO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+set(ZIRBO_TEST_OPTIONS ${ZIRBO_WARNINGS} $<$<CONFIG:Release>:-Og>)
+
+# Compiles a target as test code; with PCH, over the test framework's
+# precompiled header, made once (zirbo_test_pch) for all test targets.
+function(zirbo_test_code target)
+  target_compile_options(${target} PRIVATE ${ZIRBO_TEST_OPTIONS})
+  target_compile_definitions(${target} PRIVATE ${ZIRBO_TEST_DEFINITIONS})
+  # The libraries of the tests go into test programs only: compiled as those
+  # are (-fPIE, not -fPIC), so that all take the same precompiled header.
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "EXECUTABLE")
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+  endif()
+  if(NOT TARGET zirbo_test_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zirbo_test_pch.cpp CONTENT "// the test framework's precompiled header\n")
+    add_library(zirbo_test_pch OBJECT ${CMAKE_BINARY_DIR}/zirbo_test_pch.cpp)
+    set_target_properties(zirbo_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(zirbo_test_pch PRIVATE ${ZIRBO_TEST_OPTIONS} ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    target_compile_definitions(zirbo_test_pch PRIVATE ${ZIRBO_TEST_DEFINITIONS})
+    target_link_libraries(zirbo_test_pch PRIVATE GTest::gtest)
+    zirbo_precompile(zirbo_test_pch PRIVATE <gtest/gtest.h>)
+  endif()
+  zirbo_precompile(${target} REUSE_FROM zirbo_test_pch)
+endfunction()
+
 # zirbo_tests(<name> [DEPS ...] [LABELS ...])
 # One GoogleTest executable from the *.cpp of the current test folder
 # (benchmarks, *.bench.cpp, excluded). Tests are listed before they run.
@@ -120,19 +174,22 @@ function(zirbo_tests name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
-  target_compile_options(test_${name} PRIVATE ${ZIRBO_WARNINGS})
-  target_compile_definitions(test_${name} PRIVATE
-    ZIRBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ZIRBO_SHARED_DATA="${ZIRBO_SHARED_DATA}"
-    ZIRBO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  zirbo_test_code(test_${name})
   target_link_libraries(test_${name} PRIVATE ${Z_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(props "")
   if(Z_LABELS)
     set(props PROPERTIES LABELS "${Z_LABELS}")
     # The tests on the toolkit share the one X server of the run: one at a
     # time, so that no window covers another's screenshot.
+    # A test that waits for a window that never comes fails after two
+    # minutes (eight under the sanitizers, which slow the toolkit down)
+    # instead of holding the run.
     if("gui" IN_LIST Z_LABELS)
-      list(APPEND props RESOURCE_LOCK x-display)
+      if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+        list(APPEND props RESOURCE_LOCK x-display TIMEOUT 480)
+      else()
+        list(APPEND props RESOURCE_LOCK x-display TIMEOUT 120)
+      endif()
     endif()
   endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST

@@ -69,6 +69,17 @@ BOOL ExportToAccessFile(CDocumentFile& doc, const std::string& target, const cha
                         int format)
 {
     BOOL bOpened = FALSE;
+    // An export copies a database that exists; it never makes one (an open
+    // without a file would offer to create it).
+    if (!doc.IsDatabaseOpen() && doc.GetDatabasePath().empty()) {
+        MessageBoxF(MB_ICONERROR, "Es ist keine Datenbank für den Export angegeben!\nNennen Sie die Datenbank auf der "
+                                  "Kommandozeile vor /Export:.");
+        return FALSE;
+    }
+    if (!doc.IsDatabaseOpen() && !FileExists(doc.GetDatabasePath())) {
+        MessageBoxF(MB_ICONERROR, "Die Datenbank '%s' für den Export existiert nicht!", doc.GetDatabasePath().c_str());
+        return FALSE;
+    }
     if (!doc.IsDatabaseOpen()) {
         const CQDLohnApp* pApp = GetQDLohnApp();
         if (!doc.OpenDatabase(TRUE, pApp ? pApp->GetUserNr() : -1, user, password, FALSE))

@@ -13,6 +13,8 @@
 #include "document/DocumentFile.h"
 #include "document/ExportTaskDialog.h"
 #include "platform/os/RemovableMedia.h"
+#include "platform/registry/Folders.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
@@ -176,13 +178,25 @@ void SetBackupMediumForTest(std::optional<CBackupMedium> medium)
     s_testMedium = medium;
 }
 
+std::string GetBackupStartFolder()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const std::string configured = pApp ? pApp->GetBackupPath() : std::string();
+    if (!configured.empty())
+        return EnsureTrailingBackslash(GetPathFolder(configured));
+    std::string data;
+    if (!CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "DataDir", data) || data.empty())
+        data = GetDefaultDataFolder();
+    return EnsureTrailingBackslash(data);
+}
+
 BOOL SelectBackupFile(CDocumentFile& doc, std::string& path)
 {
     CQDLohnApp* pApp = GetQDLohnApp();
     path = pApp ? pApp->GetBackupPath() : std::string();
     if (!path.empty() && pApp->IsUseConfiguredBackupFile())
         return ConfirmOverwrite(path);
-    std::string folder = GetPathFolder(path);
+    std::string folder = GetBackupStartFolder();
     std::string name = GetPathTitle(doc.GetDatabasePath()) + ".zirbobackup";
     if (!PromptFileName(AfxGetMainWnd(), FALSE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter, folder,
                         name, TRUE))

@@ -26,9 +26,13 @@ extern const char* const g_pszBackupFileFilter;
 
 // Chooses the archive to write: the configured backup file when the setting
 // "UseConfiguredBackupFile" is on (only confirming its overwrite), otherwise
-// a save dialog in its folder named after the open database. FALSE when the
-// user cancelled.
+// a save dialog in its folder (GetBackupStartFolder) named after the open
+// database. FALSE when the user cancelled.
 BOOL SelectBackupFile(CDocumentFile& doc, std::string& path);
+// Where the prompts for an archive start: the folder of the configured
+// backup file, else the installation's data folder; never the folder the
+// program happened to be started from. Ends with "/".
+std::string GetBackupStartFolder();
 // Writes the backup of the database file to target. Unless quiet, the user is
 // then offered to copy the archive's path or to show it in the file manager.
 BOOL BackupDatabase(CDocumentFile& doc, const std::string& target, BOOL quiet);

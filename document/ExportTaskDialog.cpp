@@ -78,6 +78,11 @@ CExportTaskDialog::CExportTaskDialog(CWnd* pParent, const std::string& kind, int
         }
     }
     m_dialog.defaultRadio = m_nDefaultAction;
+    // Only the preselected action keeps the box ticked: another one is kept
+    // for next time only when the user ticks the box again.
+    m_dialog.onRadioClick = [defaultAction = m_nDefaultAction](int radio, bool& verified) {
+        verified = radio == defaultAction;
+    };
     m_dialog.verificationText = FormatSafe("Diese Einstellung speichern und für weitere %s verwenden", groupText.c_str());
     m_dialog.verificationChecked = true;
     m_dialog.commonButtons = {IDOK};

@@ -9,7 +9,8 @@
 // The choice is remembered per kind of file (user settings, section
 // "Settings", value "ExportAction" + kind: "E", "C", "X" or "N") when the
 // user leaves the box "Diese Einstellung speichern ..." ticked, and it is the
-// preselected action next time.
+// preselected action next time. A click on another action unticks the box, a
+// click on the preselected one ticks it again.
 #pragma once
 
 #include "platform/ui/Host.h"

@@ -172,15 +172,20 @@ BOOL CMainDoc::ReadInstallPaths()
     struct Value {
         const char* name;
         std::string* folder;
+        bool required;
     };
+    // Until an installer records the installation folder, it is the running
+    // program's own.
     const Value values[] = {
-        {"RootDir", &m_strRootFolder},
-        {"DataDir", &m_strDataFolder},
-        {"ExportDir", &m_strInstallExportFolder},
+        {"RootDir", &m_strRootFolder, false},
+        {"DataDir", &m_strDataFolder, true},
+        {"ExportDir", &m_strInstallExportFolder, true},
     };
     for (const Value& v : values) {
         RegValue value;
         if (!CRegistry::GetValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, v.name, value)) {
+            if (!v.required)
+                continue;
             registryError = kRegistryNotFound;
             return fail();
         }
@@ -196,17 +201,19 @@ BOOL CMainDoc::ReadInstallPaths()
     }
 
     stage = 3;
-    m_strRootFolder = EnsureTrailingBackslash(m_strRootFolder);
+    // Folders of the installation are absolute (a share is mounted into the
+    // tree like any other folder).
+    if (!m_strRootFolder.empty() && m_strRootFolder.front() != '/')
+        return fail();
+    // A recorded folder that does not hold this very program (the program
+    // was moved, or another copy runs) is not trusted.
+    m_strRootFolder = EnsureTrailingBackslash(GetInstallationFolder(m_strRootFolder));
     m_strDataFolder = EnsureTrailingBackslash(m_strDataFolder);
     m_strInstallExportFolder = EnsureTrailingBackslash(m_strInstallExportFolder);
     if (m_strExportFolder.empty())
         m_strExportFolder = m_strInstallExportFolder;
     const std::string programFile = m_strRootFolder + GetModuleFileNamePart();
     const std::string manualFile = m_strRootFolder + kManualFile;
-    // Folders of the installation are absolute (a share is mounted into the
-    // tree like any other folder).
-    if (m_strRootFolder.front() != '/')
-        return fail();
 
     stage = 4;
     if (!FileExists(programFile))

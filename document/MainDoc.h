@@ -91,8 +91,10 @@ public:
 
     // ---- installation ---------------------------------------------------------------
     // Reads "RootDir", "DataDir" and "ExportDir" of the machine hive (each a
-    // text of at most 260 bytes); the root folder must be absolute and hold
-    // the program file. TRUE at once once the root folder is known. On
+    // text of at most 260 bytes); a recorded root folder must be absolute,
+    // and it counts only where it holds the running program: otherwise, and
+    // without one, the root folder is the program's own folder
+    // (GetInstallationFolder). TRUE at once once the root folder is known. On
     // failure shows "%s wurde nicht richtig installiert (%u/%X)!\nFühren Sie
     // SETUP aus ..." with the stage reached and the last registry error, and
     // forgets the root folder.

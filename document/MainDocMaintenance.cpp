@@ -154,7 +154,8 @@ void CMainDoc::OnRestoreDatabase()
     const CQDLohnApp* app = GetQDLohnApp();
     std::string archive = app && app->IsUseConfiguredBackupFile() ? app->GetBackupPath() : std::string();
     if (archive.empty()) {
-        archive = ChooseArchive(app ? app->GetBackupPath() : std::string());
+        const std::string configured = app ? app->GetBackupPath() : std::string();
+        archive = ChooseArchive(configured.empty() ? GetBackupStartFolder() : configured);
         if (archive.empty())
             return;
     }

@@ -13,6 +13,7 @@
 #include "document/UpgradeStatements.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
+#include "util/AppLog.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
@@ -47,7 +48,10 @@ BOOL ReadVersion(CDBDatabase& db, DWORD& version)
     try {
         if (!db.HasTableDef("Version"))
             return FALSE;
-    } catch (const CDaoException&) {
+    } catch (const CDaoException& e) {
+        // The user is told that the file is none of ours; the log keeps the
+        // engine's reason.
+        GetAppLog().Error("CMainDoc::CheckDatabaseVersion: %s", CDBDatabase::BuildDaoErrorText(e, "").c_str());
         return FALSE;
     }
     CDBData row(DBID_VERSION, &db);

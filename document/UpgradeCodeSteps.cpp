@@ -10,6 +10,7 @@
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/dao/DaoTableDef.h"
+#include "util/AppLog.h"
 #include "util/Files.h"
 #include "util/ProgressGuard.h"
 
@@ -462,7 +463,11 @@ BOOL CheckEmployeeTables(CDBDatabase& db)
             const std::string name = FindColumn(db, column[0], column[1]);
             if (!name.empty())
                 db.Execute(std::string("ALTER TABLE ") + column[0] + " DROP COLUMN " + name);
-        } catch (const CDaoException&) {
+        } catch (const CDaoException& e) {
+            // A column that cannot be dropped does no harm: the upgrade goes
+            // on, and the log keeps why.
+            GetAppLog().Warning("CMainDoc::CheckEmployeeTables: Spalte %s.%s: %s", column[0], column[1],
+                                CDBDatabase::BuildDaoErrorText(e, "").c_str());
         }
     }
     return TRUE;

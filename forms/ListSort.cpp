@@ -56,7 +56,9 @@ std::string TextKey(std::string text)
 
 int CompareBytes(std::string_view a, std::string_view b)
 {
-    const int m = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    // An empty text may have no data at all, which memcmp must not get.
+    const size_t n = std::min(a.size(), b.size());
+    const int m = n ? std::memcmp(a.data(), b.data(), n) : 0;
     return m ? m : (a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0);
 }
 

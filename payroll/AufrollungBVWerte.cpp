@@ -30,20 +30,24 @@ BOOL HatAbfrage(CDBDatabase* db, const char* name)
     }
 }
 
-BOOL HatPrimaerschluessel(CDBDatabase* db, const char* tabelle)
+// Whether the table has a primary key; FALSE with the error shown when its
+// definition cannot be read (a key made then could replace the file's own).
+BOOL PruefePrimaerschluessel(CDBDatabase* db, const char* tabelle, BOOL& vorhanden)
 {
+    vorhanden = FALSE;
     try {
         CDaoTableDef def(db);
         def.Open(tabelle);
-        for (int i = 0; i < def.GetIndexCount(); ++i) {
+        for (int i = 0; i < def.GetIndexCount() && !vorhanden; ++i) {
             CDaoIndexInfo info;
             def.GetIndexInfo(i, info);
-            if (info.m_bPrimary)
-                return TRUE;
+            vorhanden = info.m_bPrimary;
         }
-    } catch (const CDaoException&) {
+    } catch (const CDaoException& e) {
+        CDBDatabase::ReportDaoException(e, tabelle);
+        return FALSE;
     }
-    return FALSE;
+    return TRUE;
 }
 
 // The saved queries and the primary key the run needs, made where the file
@@ -62,7 +66,10 @@ public:
                 return FALSE;
             m_bAbfrage[i] = TRUE;
         }
-        if (HatPrimaerschluessel(m_pDb, m_pAbrechnung->pszName))
+        BOOL vorhanden = FALSE;
+        if (!PruefePrimaerschluessel(m_pDb, m_pAbrechnung->pszName, vorhanden))
+            return FALSE;
+        if (vorhanden)
             return TRUE;
         if (!CreateStoredPrimaryKey(*m_pDb, *m_pAbrechnung))
             return FALSE;

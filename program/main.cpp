@@ -7,6 +7,7 @@
 #include "platform/ui/Host.h"
 #include "platform/wx/WxHost.h"
 #include "reports/MainView.h"
+#include "util/AppLog.h"
 
 #include <cstdio>
 #include <memory>
@@ -22,6 +23,10 @@ int main(int argc, char** argv)
     // The checks after an open recalculate payroll records and look up tax
     // offices through the layers above the document.
     RegisterFollowUpServices();
+
+    // A failed check inside the toolkit is the program's fault, not the
+    // user's: it goes to the log, never onto the screen.
+    SetToolkitAssertionLog([](const std::string& text) { GetAppLog().Error("CWxHost: %s", text.c_str()); });
 
     // The program's arguments are its own; the toolkit gets none of them.
     int toolkitArgc = 1;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Uses apt-get as root and sudo otherwise; does nothing when all are there.
+# As root it installs them with apt-get; any other user is told which
+# packages are missing and how to install them, and the script fails (a
+# fresh machine may have no sudo). Does nothing when all are there.
 set -euo pipefail
 
 packages=(
@@ -10,7 +12,7 @@ packages=(
   libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-liberation2 libxml2-utils
   fontconfig libfreetype-dev fonts-dejavu-core poppler-utils
-  locales wx3.2-i18n
+  locales wx3.2-i18n xdg-utils
 )
 
 # The user interface is German whatever the system's locale: dates, month and
@@ -20,11 +22,14 @@ german_locale() {
   locale -a 2>/dev/null | grep -qi '^de_AT\.utf-\?8$' && return 0
   [[ -f /etc/locale.gen ]] || return 0
   command -v locale-gen >/dev/null || return 0
-  local sudo=()
-  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  "${sudo[@]}" sed -i 's/^# *\(de_AT\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_AT\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_AT.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-  "${sudo[@]}" locale-gen >/dev/null || true
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "Note: the locale de_AT.UTF-8 is missing; generate it as root with:" >&2
+    echo "  sed -i 's/^# *\(de_AT\.UTF-8 UTF-8\)/\1/' /etc/locale.gen && locale-gen" >&2
+    return 0
+  fi
+  sed -i 's/^# *\(de_AT\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_AT\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_AT.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null || true
 }
 
 missing=()
@@ -37,9 +42,14 @@ if [[ ${#missing[@]} -eq 0 ]]; then
   exit 0
 fi
 
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Missing Debian packages: ${missing[*]}" >&2
+  echo "Install them as root with:" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
 echo "Installing: ${missing[*]}"
-if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"
 german_locale

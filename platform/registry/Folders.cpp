@@ -70,7 +70,6 @@ bool EnsureInstallationValues()
         std::string (*folder)();
     };
     static const Default defaults[] = {
-        {"RootDir", GetDefaultRootFolder},
         {"DataDir", GetDefaultDataFolder},
         {"ExportDir", GetDefaultExportFolder},
     };
@@ -82,8 +81,18 @@ bool EnsureInstallationValues()
             ok = CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, d.name, value) && ok;
         }
         // The data and export folders hold payroll data: their owner's only.
-        if (d.folder != GetDefaultRootFolder)
-            OsMakeFolderPath(value, kOwnerOnlyFolder);
+        OsMakeFolderPath(value, kOwnerOnlyFolder);
     }
     return ok;
+}
+
+std::string GetInstallationFolder(const std::string& recorded)
+{
+    const std::filesystem::path program = GetProgramPath();
+    if (!recorded.empty() && program.has_filename()) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(std::filesystem::path(recorded) / program.filename(), program, ec))
+            return Trimmed(recorded);
+    }
+    return GetDefaultRootFolder();
 }

@@ -146,8 +146,28 @@ TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& re
                                      : (!request.radioButtons.empty() ? request.radioButtons.front().id : 0);
     answer.verified = request.verificationChecked;
     if (!m_taskAnswers.empty()) {
-        answer = m_taskAnswers.front();
+        const TaskScript script = m_taskAnswers.front();
         m_taskAnswers.pop_front();
+        if (!script.byClicks) {
+            answer = script.answer;
+        } else {
+            answer.button = script.answer.button;
+            for (int radio : script.radioClicks) {
+                if (std::none_of(request.radioButtons.begin(), request.radioButtons.end(),
+                                 [radio](const TaskDialogButton& offered) { return offered.id == radio; })) {
+                    m_problems.push_back("Optionsfeld " + std::to_string(radio) + " fehlt in der Aufgabe \"" +
+                                         request.mainInstruction + "\"");
+                    continue;
+                }
+                answer.radio = radio;
+                if (request.onRadioClick)
+                    request.onRadioClick(radio, answer.verified);
+            }
+            if (script.verificationClick && request.verificationText.empty())
+                m_problems.push_back("die Aufgabe \"" + request.mainInstruction + "\" hat kein Bestätigungsfeld");
+            else if (script.verificationClick)
+                answer.verified = !answer.verified;
+        }
     }
     if (!m_linkClicks.empty() && request.onLink) {
         const std::string link = m_linkClicks.front();

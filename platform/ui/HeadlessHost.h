@@ -51,7 +51,16 @@ public:
 
     // ---- scripts ----
     void AnswerMessageBox(int button) { m_boxAnswers.push_back(button); }
-    void AnswerTaskDialog(TaskDialogResult answer) { m_taskAnswers.push_back(answer); }
+    void AnswerTaskDialog(TaskDialogResult answer) { m_taskAnswers.push_back({answer, {}, false, false}); }
+    // In place of an answer: the user of that task dialog clicks these radio
+    // buttons in order (each selects its radio and runs the dialog's radio
+    // hook, which may tick or untick the verification box), then clicks the
+    // verification box when `thenClickVerification`, and ends the dialog with
+    // `button`. The answer is the dialog as the clicks left it.
+    void ClickTaskDialogRadios(std::vector<int> radios, int button, bool thenClickVerification = false)
+    {
+        m_taskAnswers.push_back({TaskDialogResult{button, 0, false}, std::move(radios), thenClickVerification, true});
+    }
     // The next task dialog with a link gets a click on it with this address
     // before it is answered.
     void ClickTaskDialogLink(const std::string& address) { m_linkClicks.push_back(address); }
@@ -125,7 +134,13 @@ public:
 
 private:
     std::deque<int> m_boxAnswers;
-    std::deque<TaskDialogResult> m_taskAnswers;
+    struct TaskScript {
+        TaskDialogResult answer;
+        std::vector<int> radioClicks;
+        bool verificationClick = false;
+        bool byClicks = false;
+    };
+    std::deque<TaskScript> m_taskAnswers;
     std::deque<std::string> m_linkClicks;
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::deque<std::optional<std::string>> m_folderAnswers;

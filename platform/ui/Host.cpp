@@ -26,21 +26,6 @@ void SetHost(Host* host)
     g_host = host;
 }
 
-std::string FileDialogFilterPairs(const std::string& filter)
-{
-    const size_t end = filter.find_last_not_of('|');
-    return end == std::string::npos ? std::string() : filter.substr(0, end + 1);
-}
-
-std::string AddDefaultExtension(const std::string& path, const std::string& defaultExt)
-{
-    const size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (defaultExt.empty() || name.empty() || name.find('.') != std::string::npos)
-        return path;
-    return path + "." + defaultExt;
-}
-
 void Host::PumpWaiting()
 {
     CMessageQueue::Get().DispatchWaiting();

@@ -50,6 +50,11 @@ struct TaskDialogDesc {
     // click on it calls onLink with the address while the dialog stays open
     // (the dialog itself opens nothing). Without onLink the text shows plain.
     std::function<void(const std::string&)> onLink;
+    // A click on a radio button calls onRadioClick with the radio's id while
+    // the dialog stays open; the hook may tick or untick the verification box
+    // through `verified`, as the dialog's click-verification message does,
+    // without moving the focus.
+    std::function<void(int radio, bool& verified)> onRadioClick;
 };
 
 struct TaskDialogResult {
@@ -66,14 +71,6 @@ struct FileDialogDesc {
     std::string defaultExt;
     std::string filter;  // "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"
 };
-
-// The filter's pairs of description and patterns without the separators
-// that close the list ("...|*.*|" and "...|*.*||" both end after "*.*").
-std::string FileDialogFilterPairs(const std::string& filter);
-// The name chosen in a save dialog with the default extension added when the
-// file name has none, as the system's file dialog of the program's design
-// completes it.
-std::string AddDefaultExtension(const std::string& path, const std::string& defaultExt);
 
 struct FolderDialogDesc {
     std::string prompt;

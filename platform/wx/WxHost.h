@@ -15,15 +15,21 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/MonthCalCtrl.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CWnd;
+class wxWindow;
 
 // Starts wx for a program or a test (FALSE without a display).
 BOOL WxInitialize(int& argc, char** argv);
 void WxShutdown();
+// Where the toolkit's failed assertions go, never onto the user's screen:
+// the program hands them to its log, the tests on the toolkit fail on them.
+// Without a receiver they go to the standard error.
+void SetToolkitAssertionLog(std::function<void(const std::string& text)> log);
 
 class CWxHost : public Host {
 public:
@@ -77,11 +83,17 @@ public:
     int WidgetSelection(const CWnd& wnd) const;
     bool WidgetEnabled(const CWnd& wnd) const;
     bool WidgetShown(const CWnd& wnd) const;
+    // Whether keyboard input goes to the widget (or a part of it).
+    bool WidgetFocused(const CWnd& wnd) const;
     // The grey hint an empty edit shows.
     std::string WidgetHint(const CWnd& wnd) const;
     // Input on the widget as the toolkit delivers it (value set, then the
     // widget's own event raised).
     bool UserType(CWnd& wnd, const std::string& text);
+    // The user puts the keyboard on the widget and types the text key by
+    // key, through the X server as from the keyboard; false when the widget
+    // did not get the keyboard.
+    bool UserTypeKeys(CWnd& wnd, const std::string& text);
     bool UserClick(CWnd& wnd);
     // A key pressed on the widget (a virtual key); true when it went on to
     // the widget's own handling, false when a model window took it.
@@ -108,6 +120,26 @@ public:
     // month and " Nachbartage" where it shows days of neighbouring months.
     std::vector<std::string> WidgetMonths(const CWnd& wnd) const;
     bool UserSelect(CWnd& wnd, int index);
+    // Whether a file dialog is on screen.
+    bool HasFileDialog() const;
+    // The user types a name into the save dialog on screen and confirms it
+    // with Enter, as on the keyboard. The name is read back from the
+    // dialog's name field before Enter; typed again when it did not arrive,
+    // and set into the field when typing twice did not reach it. False at
+    // once when no save dialog is shown, and when the dialog did not close
+    // with the name (it may then still be shown).
+    bool UserAnswerFileDialog(const std::string& typed);
+    // The user closes the file dialog on screen with its Cancel button;
+    // false when none is shown.
+    bool UserCancelFileDialog();
+    // The task dialog on screen: the user's click on one of its radio
+    // buttons (by the program's id) and on one of its buttons, the radio
+    // selected and the verification box's tick (nullopt while no task
+    // dialog is shown), and a picture of it as a PNG file.
+    bool UserClickTaskDialogRadio(int id);
+    bool UserPressTaskDialogButton(int id);
+    std::optional<TaskDialogResult> TaskDialogState() const;
+    bool SaveTaskDialogScreenshot(const std::string& path);
     // The preview's window: whether it is shown, the user's click on a
     // tool-bar button (false when it is disabled), its status text, and a
     // picture of the whole window as a PNG file.
@@ -141,6 +173,9 @@ public:
     bool UserMouse(CWnd& wnd, UINT message, int x, int y);
 
 private:
+    // What the widget shows on screen as a PNG file.
+    bool SaveWidgetScreenshot(wxWindow* widget, const std::string& path);
+
     struct Impl;
     std::unique_ptr<Impl> m;
 };

@@ -8,12 +8,13 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
 
+#include "platform/ui/WinUser.h"
+#include "platform/wx/WxToolkit.h"
+
 #include <wx/cmndata.h>
-#include <wx/evtloop.h>
-#include <wx/timer.h>
-#include <wx/window.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,9 +27,83 @@ class CWxPreviewWindow;
 class CToolBar;
 class CMenu;
 class wxDialog;
+class wxFileDialog;
 class wxFrame;
 class wxMenu;
 class wxNotebook;
+
+// Texts cross between the program (UTF-8) and the toolkit here.
+inline wxString W(const std::string& text)
+{
+    return wxString::FromUTF8(text.c_str());
+}
+
+inline std::string U(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
+
+inline wxDateTime ToWx(const SYSTEMTIME& st)
+{
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(st.wDay), static_cast<wxDateTime::Month>(st.wMonth - 1),
+                      static_cast<int>(st.wYear));
+}
+
+inline SYSTEMTIME FromWx(const wxDateTime& dt)
+{
+    SYSTEMTIME st;
+    st.wYear = static_cast<WORD>(dt.GetYear());
+    st.wMonth = static_cast<WORD>(dt.GetMonth() + 1);
+    st.wDay = static_cast<WORD>(dt.GetDay());
+    return st;
+}
+
+// wxComboBox derives from wxChoice on some ports: a choice is a wxChoice
+// that is not a combo box.
+inline wxChoice* AsChoice(wxWindow* w)
+{
+    return dynamic_cast<wxComboBox*>(w) ? nullptr : dynamic_cast<wxChoice*>(w);
+}
+
+// The virtual key of a wx key code; 0 for keys the dialogs have no rule for.
+inline int VirtualKey(int key)
+{
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return key;
+    if (key >= WXK_F1 && key <= WXK_F12)
+        return VK_F1 + (key - WXK_F1);
+    switch (key) {
+    case WXK_BACK: return VK_BACK;
+    case WXK_TAB: return VK_TAB;
+    case WXK_SPACE: return VK_SPACE;
+    case WXK_PAGEUP: return VK_PRIOR;
+    case WXK_PAGEDOWN: return VK_NEXT;
+    case WXK_END: return VK_END;
+    case WXK_HOME: return VK_HOME;
+    case WXK_LEFT: return VK_LEFT;
+    case WXK_UP: return VK_UP;
+    case WXK_RIGHT: return VK_RIGHT;
+    case WXK_DOWN: return VK_DOWN;
+    case WXK_INSERT: return VK_INSERT;
+    case WXK_DELETE: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+// Lets the toolkit handle what arrives until `done` holds, at most `ms`
+// milliseconds; whether it came to hold. Settle: for a moment, as a user's
+// pause.
+bool SettleUntil(const std::function<bool()>& done, int ms);
+void Settle();
+
+// The command event a widget raises on the user's input.
+inline void RaiseCommand(wxWindow* widget, wxEventType type, int value)
+{
+    wxCommandEvent ev(type, widget->GetId());
+    ev.SetEventObject(widget);
+    ev.SetInt(value);
+    widget->ProcessWindowEvent(ev);
+}
 
 // While the host writes into widgets, widget events are not input.
 class CSyncGuard {
@@ -107,6 +182,24 @@ struct CWxHost::Impl {
     void SyncCapture(CWnd& wnd);
     // A window laid over a status-bar pane sits in that pane's field.
     bool PlaceOverStatusPane(CWnd& wnd, wxWindow* widget);
+
+    // ---- the pickers (WxPickers.cpp) ----
+    // The file dialog on screen, while one is, and whether a user's answer
+    // to it is being given (the answer lets the toolkit run, which may call
+    // for the answer again).
+    wxFileDialog* fileDialog = nullptr;
+    bool answeringFileDialog = false;
+
+    // ---- the message boxes (WxMessageBoxes.cpp) ----
+    // The task dialog on screen, while one is: its radio buttons, buttons
+    // and verification box with the program's ids.
+    struct ShownTaskDialog {
+        wxDialog* dialog = nullptr;
+        std::vector<std::pair<wxRadioButton*, int>> radios;
+        std::vector<std::pair<wxButton*, int>> buttons;
+        wxCheckBox* verify = nullptr;
+    };
+    ShownTaskDialog* taskDialog = nullptr;
 
     // ---- dialog layout and tab pages (WxHost.cpp) ----
     // Hidden samples of each control kind that the layout measures, and

@@ -33,11 +33,6 @@
 
 namespace {
 
-wxString W(const std::string& text)
-{
-    return wxString::FromUTF8(text.c_str());
-}
-
 // The toolkit parses the shortcut after the tab with English key names and
 // shows it in the user's language again ("Strg+D").
 wxString ToWxLabel(const std::string& text)

@@ -18,16 +18,6 @@
 
 namespace {
 
-wxString W(const std::string& text)
-{
-    return wxString::FromUTF8(text.c_str());
-}
-
-std::string U(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
 // A job's pages as the toolkit's print loop asks for them.
 class CWxPrintout : public wxPrintout {
 public:

@@ -1,6 +1,7 @@
 // The login of a user: password digests and salts, the password rule with
-// and without a master password, the login dialog's start-up rule, the
-// unattended login of the command line, and the user remembered per file.
+// and without a master password, the login dialog's start-up rule and its
+// focus, the unattended login of the command line, and the user remembered
+// per file.
 #include "app/AnmeldungDlg.h"
 #include "app/Login.h"
 #include "app/data/MainWindowResources.h"
@@ -170,10 +171,12 @@ TEST(Login, EveryCaseOfTheLoginAndItsDialog)
             ASSERT_TRUE(SetMasterPassword(c.master));
         }
         std::optional<std::string> preselected;
+        int focus = 0;
         if (c.shown)
             ui.OnDialog(IDD_ANMELDUNG, [&](CDialog& dlg) {
                 auto* combo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(IDC_ANMELDUNG_BENUTZER));
                 preselected = combo->GetCurSel() >= 0 ? combo->GetLBText(combo->GetCurSel()) : "";
+                focus = CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0;
                 if (c.pick && !*c.pick) {
                     ui.PressCancel(dlg);
                     return;
@@ -192,6 +195,8 @@ TEST(Login, EveryCaseOfTheLoginAndItsDialog)
         EXPECT_EQ(!ui.Host().DialogsRun().empty(), c.shown);
         if (c.preselected) {
             EXPECT_EQ(preselected.value_or("(nicht gezeigt)"), c.preselected);
+            // A password typed at once goes into the password field.
+            EXPECT_EQ(focus, static_cast<int>(IDC_ANMELDUNG_KENNWORT));
         }
         EXPECT_EQ(ui.LastMessage(), c.wrongPassword ? "Fehlerhaftes Kennwort!" : "");
         if (c.wrongPassword) {

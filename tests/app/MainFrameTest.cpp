@@ -71,6 +71,7 @@ TEST_F(MainFrame, CreationShowsTheSplashAndBuildsBarsAndPanes)
     EXPECT_EQ(bar.GetPaneWidth(2), 135);
     EXPECT_EQ(bar.GetPaneWidth(3), 94);
     EXPECT_EQ(bar.GetPaneWidth(0), 1024 - 332 - 135 - 94);
+    EXPECT_EQ(bar.GetPaneText(0), "Bereit");
     // The bar lies at the frame's foot, the toolbar at its head.
     EXPECT_EQ(bar.GetWindowRect().bottom, frame.GetClientRect().bottom);
     EXPECT_EQ(frame.GetToolBar()->GetWindowRect().top, 0);

@@ -5,6 +5,7 @@
 #include "document/BackupArchive.h"
 #include "document/BackupHeader.h"
 #include "tests/support/BenchSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,14 +32,12 @@ public:
     std::string errors;
 };
 
+// A folder of this run's own (two runs at once never meet), which goes with
+// everything in it when the run ends.
 const fs::path& Folder()
 {
-    static const fs::path folder = [] {
-        fs::path f = fs::temp_directory_path() / "zirbo-archive-bench";
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
+    static const CTempFolder folder;
+    return folder.Path();
 }
 
 // About 50 MB of payroll-like rows with two indexes, made by the sqlite3
@@ -47,9 +46,6 @@ const fs::path& Database()
 {
     static const fs::path file = [] {
         fs::path db = Folder() / "Firma.zirbo";
-        if (fs::exists(db) && fs::file_size(db) >= 50'000'000)
-            return db;
-        fs::remove(db);
         std::string command =
             "sqlite3 '" + db.string() +
             "' \"PRAGMA page_size=4096;"

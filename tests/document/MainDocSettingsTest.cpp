@@ -14,7 +14,9 @@
 using MainDocSettingsTest = MainDocFixture;
 
 // Each stage of the installation check fails with its number and the last
-// registry error; a complete installation is read once.
+// registry error; a complete installation is read once. A root folder that
+// was never recorded, or that does not hold the running program (moved or
+// copied away), gives way to the program's own folder.
 TEST_F(MainDocSettingsTest, TheInstallationIsCheckedStageByStage)
 {
     const std::string key = ZIRBO_REGISTRY_KEY;
@@ -28,13 +30,14 @@ TEST_F(MainDocSettingsTest, TheInstallationIsCheckedStageByStage)
     };
     const Case cases[] = {
         {"complete", [] {}, ""},
-        {"network share without the program", [&] { CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "RootDir", "//server/zirbo"); }, "4/0"},
+        {"no root folder recorded", [&] { CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, key, "RootDir"); }, ""},
+        {"network share without the program", [&] { CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "RootDir", "//server/zirbo"); }, ""},
         {"no key", [&] { CRegistry::DeleteKey(HKEY_LOCAL_MACHINE, key); }, "1/2"},
         {"no data folder", [&] { CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, key, "DataDir"); }, "2/2"},
         {"root folder no text", [&] { CRegistry::SetDword(HKEY_LOCAL_MACHINE, key, "RootDir", 7); }, "2/0"},
         {"export folder too long", [&] { CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "ExportDir", "/" + std::string(300, 'x')); }, "2/EA"},
         {"relative root folder", [&] { CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "RootDir", "Programme/"); }, "3/0"},
-        {"program file missing", [&] { CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "RootDir", emptyFolder); }, "4/0"},
+        {"program file missing", [&] { CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "RootDir", emptyFolder); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -79,6 +79,9 @@ TEST_F(MaintenanceRoadTest, TheMenusBackupAndRestoreGiveBackTheSameDatabaseAlsoO
     };
     whole();
     ASSERT_TRUE(Doc().IsDatabaseOpen()) << "the backup opens the database again";
+    // Without a configured backup file the prompt starts in the data folder.
+    const std::string dataFolder = EnsureTrailingBackslash(Driver().DataFolder());
+    EXPECT_EQ(EnsureTrailingBackslash(ui.Host().FileDialogs().back().initialFolder), dataFolder);
     const auto size = fs::file_size(archive);
     fs::remove(archive);
 
@@ -94,6 +97,9 @@ TEST_F(MaintenanceRoadTest, TheMenusBackupAndRestoreGiveBackTheSameDatabaseAlsoO
     ui.Host().AnswerFileDialog(restored);
     Driver().SendCommand(ID_RESTORE_DATABASE);
     ASSERT_TRUE(Doc().IsDatabaseOpen()) << Messages();
+    ASSERT_GE(ui.Host().FileDialogs().size(), 2u);
+    EXPECT_EQ(EnsureTrailingBackslash(ui.Host().FileDialogs()[ui.Host().FileDialogs().size() - 2].initialFolder),
+              dataFolder);
     EXPECT_EQ(Doc().GetDatabasePath(), restored);
     EXPECT_EQ(original, ReadFileBytes(restored));
     EXPECT_TRUE(Shown("Bitte Diskette 3 einlegen ..."));

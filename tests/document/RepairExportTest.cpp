@@ -180,4 +180,29 @@ TEST_F(AccessExportTest, WithoutAnOpenDatabaseTheExportOpensItWithTheLoginAndClo
     EXPECT_TRUE(fs::exists(m_export));
 }
 
+// An export copies a database that exists: without one it opens nothing,
+// creates nothing and says why (the command line then ends with exit code 1).
+TEST_F(AccessExportTest, WithoutAnExistingDatabaseNothingIsOpenedOrCreated)
+{
+    m_doc.CloseDatabase();
+    const std::string missing = app.Home().File("Fehlt.zirbo");
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Es ist keine Datenbank für den Export angegeben!\nNennen Sie die Datenbank auf der Kommandozeile vor "
+             "/Export:."},
+        {missing, "Die Datenbank '" + missing + "' für den Export existiert nicht!"},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        ui.ClearMessages();
+        m_doc.SetDatabasePath(path);
+        EXPECT_FALSE(ExportToAccessFile(m_doc, m_export, "Cilli", "geheim", kExportFormatJet4));
+        EXPECT_EQ(m_doc.m_nOpened, 0);
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0].text, message);
+        EXPECT_EQ(ui.Messages()[0].icon, UINT(MB_ICONERROR));
+        EXPECT_FALSE(fs::exists(missing));
+        EXPECT_TRUE(FolderEntries(m_exports).empty());
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "reports/ExportLayouts.h"
 #include "reports/ExportRun.h"
 #include "reports/ExportWriter.h"
+#include "tests/support/TempFolder.h"
 
 #include "values/TypeDate.h"
 #include "values/TypeMoney.h"
@@ -178,10 +179,10 @@ double Seconds(void (*write)(const std::string&), const std::string& path)
 
 void PayrollJournalText(benchmark::State& state)
 {
-    const fs::path folder = fs::temp_directory_path() / "zirbo-export-bench";
-    fs::create_directories(folder);
-    const std::string writerPath = (folder / "writer.txt").string();
-    const std::string barePath = (folder / "bare.txt").string();
+    // A folder of this run's own, gone with its files when the run ends.
+    static const CTempFolder folder;
+    const std::string writerPath = folder.File("writer.txt");
+    const std::string barePath = folder.File("bare.txt");
     Run();
     WriteWithWriter(writerPath);
     WriteBare(barePath);

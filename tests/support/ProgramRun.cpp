@@ -14,6 +14,8 @@
 
 CProgramRun::CProgramRun()
 {
+    if (const char* home = std::getenv("ZIRBO_HOME"))
+        m_savedHome = home;
     ::setenv("ZIRBO_HOME", m_home.Path().c_str(), 1);
     EnsureInstallationValues();
     m_path = m_home.File("data/Tischlerei Berger.zirbo");
@@ -22,7 +24,11 @@ CProgramRun::CProgramRun()
 
 CProgramRun::~CProgramRun()
 {
-    ::unsetenv("ZIRBO_HOME");
+    // The home of the test program again (DesktopFolders.h), or none.
+    if (m_savedHome.empty())
+        ::unsetenv("ZIRBO_HOME");
+    else
+        ::setenv("ZIRBO_HOME", m_savedHome.c_str(), 1);
 }
 
 int CProgramRun::Run(const std::function<void(CWnd& frame)>& started,

@@ -38,6 +38,7 @@ public:
 
 private:
     CTempFolder m_home;
+    std::string m_savedHome;
     std::string m_path;
     std::function<std::unique_ptr<CView>(CMainDoc*)> m_makeView;
 };

@@ -1,11 +1,15 @@
 // The fixture of the tests that run on the real toolkit (ctest label gui):
 // wx starts once per test program, a test is skipped without a display
-// (DISPLAY unset), and every test gets a fresh wx host over an empty message
-// queue. Only test programs that link the wx presenter include this.
+// (DISPLAY unset) and fails instead where the run demands the toolkit
+// (ZIRBO_GUI_REQUIRED set, as CI does), and every test gets a fresh wx host
+// over an empty message queue. The toolkit runs on desktop folders of the
+// test program's own (DesktopFolders.h). Only test programs that link the wx presenter
+// include this.
 #pragma once
 
 #include "platform/ui/MessageQueue.h"
 #include "platform/wx/WxHost.h"
+#include "tests/support/DesktopFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +19,33 @@
 #include <string>
 #include <vector>
 
-class CWxTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
+// Starts wx once for the test program, with desktop folders of its own;
+// false without a display.
+inline bool StartToolkitForTests()
+{
+    static const bool ready = [] {
         static int argc = 1;
         static char name[] = "test_gui";
         static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
+        UseOwnDesktopFolders();
+        // The toolkit's pickers keep their settings in memory here: the test
+        // machine may have no session bus to store them.
+        ::setenv("GSETTINGS_BACKEND", "memory", 0);
+        // A failed check of the toolkit would be the program's fault.
+        SetToolkitAssertionLog(
+            [](const std::string& text) { ADD_FAILURE() << "assertion of the toolkit: " << text; });
+        return std::getenv("DISPLAY") && WxInitialize(argc, argv);
+    }();
+    return ready;
+}
+
+class CWxTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_ready = StartToolkitForTests(); }
     void SetUp() override
     {
+        if (!s_ready && std::getenv("ZIRBO_GUI_REQUIRED"))
+            FAIL() << "kein Bildschirm (DISPLAY) für die Oberfläche, obwohl ZIRBO_GUI_REQUIRED sie verlangt";
         if (!s_ready)
             GTEST_SKIP() << "kein Bildschirm (DISPLAY) für die Oberfläche";
         CMessageQueue::Get().Reset();

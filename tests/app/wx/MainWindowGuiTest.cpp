@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 
 namespace {
 
@@ -158,6 +161,14 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
             helper.KillTimer(1);
             CWnd& combo = *dlg->GetDlgItem(IDC_ANMELDUNG_BENUTZER);
             EXPECT_EQ(host->WidgetText(combo), "Administrator");
+            // With a user preselected, typing goes into the password field
+            // (once the toolkit has put the keyboard there).
+            CWnd& password = *dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT);
+            for (int i = 0; i < 40 && !host->WidgetFocused(password); ++i) {
+                host->Pump();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            EXPECT_TRUE(host->WidgetFocused(password));
             host->UserSelect(combo, 1);
             host->UserType(*dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT), "Jänner2026");
             shot = host->SaveScreenshot(*dlg, Screenshot("anmeldung.png"));

@@ -97,6 +97,43 @@ TEST_F(ExportTaskDialogTest, OkWithTheBoxTickedStoresTheChosenLetter)
     EXPECT_EQ(Shown().verificationText, "Diese Einstellung speichern und für weitere Krankenkassa-Exporte verwenden");
 }
 
+// A click on another action unticks "Diese Einstellung speichern ...", a
+// click on the preselected one ticks it again; OK stores only with the box
+// ticked, also when the user ticked it again by hand.
+TEST_F(ExportTaskDialogTest, AClickOnAnotherActionUnticksTheBoxAndThePreselectedOneTicksIt)
+{
+    struct Case {
+        const char* stored;  // before; "-" for none of the letters
+        std::vector<int> clicks;
+        bool thenTick;
+        int chosen;
+        bool verified;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {"-", {2235},             false, 2235, false, "-"},
+        {"-", {2235, 2234},       false, 2234, true,  "C"},
+        {"-", {2236, 2235},       false, 2235, false, "-"},
+        {"-", {2235},             true,  2235, true,  "X"},
+        {"-", {2234},             false, 2234, true,  "C"},
+        {"X", {2234},             false, 2234, false, "X"},  // the stored action is the preselected one
+        {"X", {2234, 2236, 2235}, false, 2235, true,  "X"},
+        {"N", {2234},             true,  2234, true,  "C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " " + ::testing::PrintToString(c.clicks));
+        StoreAction("Bank", c.stored);
+        CExportTaskDialog dialog(nullptr, "Bank", IDC_EXPORT_ACTION_COPY_PATH, "exportierte", "Bank-Exporte",
+                                 "/srv/a.txt", FALSE);
+        ui.Host().ClickTaskDialogRadios(c.clicks, IDOK, c.thenTick);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetSelectedRadioButton(), c.chosen);
+        EXPECT_EQ(ui.Host().TaskDialogs().back().answer.verified, c.verified);
+        EXPECT_EQ(StoredAction("Bank"), c.storedAfter);
+    }
+    EXPECT_EQ(ui.Host().Problems(), std::vector<std::string>{});
+}
+
 TEST_F(ExportTaskDialogTest, TheContentNamesTheFileAndTheProtocolCopy)
 {
     struct Case {

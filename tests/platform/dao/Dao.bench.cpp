@@ -14,6 +14,7 @@
 #include "platform/dao/DaoTableDef.h"
 #include "platform/dao/DaoWorkspace.h"
 #include "tests/support/BenchSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -36,11 +37,12 @@ double PerIteration(std::chrono::steady_clock::duration spent, const benchmark::
     return BenchSeconds(spent) / static_cast<double>(state.iterations());
 }
 
+// A file in a folder of this run's own (two runs at once never meet), which
+// goes with everything in it when the run ends.
 std::string FreshPath(const char* name)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "zirbo-bench";
-    std::filesystem::create_directories(dir);
-    const auto path = dir / name;
+    static const CTempFolder folder;
+    const auto path = folder.Path() / name;
     std::filesystem::remove(path);
     return path.string();
 }

@@ -1,3 +1,4 @@
+#include "platform/os/Module.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/PrivateProfile.h"
 #include "platform/registry/Registry.h"
@@ -385,14 +386,47 @@ TEST_F(RegistryTest, InstallationValuesKeepWhatTheSetupWrote)
     ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, kKey, "DataDir", home + "/eigene"));
     ASSERT_TRUE(EnsureInstallationValues());
     std::string root, data, exportDir;
-    ASSERT_TRUE(CRegistry::GetString(HKEY_LOCAL_MACHINE, kKey, "RootDir", root));
+    // The installation folder is the installer's to record, never the
+    // folder the program happened to start from.
+    EXPECT_FALSE(CRegistry::GetString(HKEY_LOCAL_MACHINE, kKey, "RootDir", root));
     ASSERT_TRUE(CRegistry::GetString(HKEY_LOCAL_MACHINE, kKey, "DataDir", data));
     ASSERT_TRUE(CRegistry::GetString(HKEY_LOCAL_MACHINE, kKey, "ExportDir", exportDir));
-    EXPECT_EQ(GetDefaultRootFolder(), root);
     EXPECT_EQ(home + "/eigene", data);
     EXPECT_EQ(home + "/data/Export", exportDir);
     EXPECT_TRUE(fs::is_directory(data));
     EXPECT_TRUE(fs::is_directory(exportDir));
+}
+
+// A recorded installation folder counts only while it holds the running
+// program itself: after a move, or with another copy there, the program's
+// own folder is the installation folder.
+TEST_F(RegistryTest, TheRecordedInstallationFolderMustHoldTheRunningProgram)
+{
+    const fs::path program = GetProgramPath();
+    ASSERT_TRUE(program.has_filename());
+    const std::string own = GetDefaultRootFolder();
+    const std::string linked = home + "/verknuepft";
+    const std::string copied = home + "/kopie";
+    fs::create_directories(linked);
+    fs::create_directories(copied);
+    fs::create_symlink(program, fs::path(linked) / program.filename());
+    std::ofstream(fs::path(copied) / program.filename()) << "eine andere Kopie";
+    struct Case {
+        std::string recorded;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {own, own},
+        {own + "/", own},
+        {linked, linked},
+        {"", own},
+        {home + "/verschoben", own},
+        {copied, own},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recorded);
+        EXPECT_EQ(GetInstallationFolder(c.recorded), c.folder);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 TEST(HeadlessHost, TaskDialogTakesDefaultsOrTheScriptedAnswerAndIsRecorded)
 {
@@ -33,6 +36,43 @@ TEST(HeadlessHost, TaskDialogTakesDefaultsOrTheScriptedAnswerAndIsRecorded)
 
     ASSERT_EQ(ui.Host().TaskDialogs().size(), 2u);
     EXPECT_EQ(ui.Host().TaskDialogs()[1].request.buttons[0].text, "&Ja, jetzt sichern");
+}
+
+// Scripted clicks in a task dialog: each radio click runs the dialog's hook
+// with the box as it stands, the answer is the dialog as the clicks left it,
+// and a click on what the dialog does not offer is a problem of the script.
+TEST(HeadlessHost, TaskDialogClicksRunTheRadioHookAndMakeTheAnswer)
+{
+    CHeadlessDriver ui;
+    TaskDialogDesc request;
+    request.mainInstruction = "Datei erfolgreich exportiert";
+    request.radioButtons = {{10, "eins"}, {11, "zwei"}};
+    request.defaultRadio = 10;
+    request.verificationText = "merken";
+    request.verificationChecked = true;
+    std::vector<std::pair<int, bool>> hooked;
+    request.onRadioClick = [&](int radio, bool& verified) {
+        hooked.emplace_back(radio, verified);
+        verified = radio == 10;
+    };
+
+    ui.Host().ClickTaskDialogRadios({11, 10, 11}, IDOK, true);
+    const TaskDialogResult clicked = GetHost().TaskDialog(nullptr, request);
+    EXPECT_EQ(clicked.button, IDOK);
+    EXPECT_EQ(clicked.radio, 11);
+    EXPECT_TRUE(clicked.verified);  // unticked by the last click, ticked again by hand
+    EXPECT_EQ(hooked, (std::vector<std::pair<int, bool>>{{11, true}, {10, false}, {11, true}}));
+    EXPECT_TRUE(ui.Host().Problems().empty());
+
+    request.verificationText.clear();
+    ui.Host().ClickTaskDialogRadios({12}, IDCANCEL, true);
+    const TaskDialogResult refused = GetHost().TaskDialog(nullptr, request);
+    EXPECT_EQ(refused.button, IDCANCEL);
+    EXPECT_EQ(refused.radio, 10);
+    EXPECT_EQ(ui.Host().Problems(),
+              (std::vector<std::string>{"Optionsfeld 12 fehlt in der Aufgabe \"Datei erfolgreich exportiert\"",
+                                        "die Aufgabe \"Datei erfolgreich exportiert\" hat kein Bestätigungsfeld"}));
+    ui.Host().ClearRecords();
 }
 
 TEST(HeadlessHost, PickersAreCancelledUnlessScripted)
@@ -76,28 +116,4 @@ TEST(TempFolder, IsFreshAndRemovedWithItsFiles)
         EXPECT_TRUE(std::filesystem::exists(folder.File("a.txt")));
     }
     EXPECT_FALSE(std::filesystem::exists(kept));
-}
-
-// The file dialog on the toolkit takes the filter's pairs without the
-// separators that close the list, and a save dialog completes a name
-// without extension with the default one.
-TEST(FileDialogDesc, FilterPairsAndTheDefaultExtension)
-{
-    EXPECT_EQ(FileDialogFilterPairs("zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|"),
-              "zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*");
-    EXPECT_EQ(FileDialogFilterPairs("Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"),
-              "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
-    EXPECT_EQ(FileDialogFilterPairs(""), "");
-    const struct {
-        const char* chosen;
-        const char* ext;
-        const char* path;
-    } cases[] = {
-        {"/daten/Tischlerei Berger", "zirbo", "/daten/Tischlerei Berger.zirbo"},
-        {"/daten/Tischlerei Berger.qdl", "zirbo", "/daten/Tischlerei Berger.qdl"},
-        {"/daten.alt/Tischlerei", "zirbo", "/daten.alt/Tischlerei.zirbo"},
-        {"/daten/Tischlerei", "", "/daten/Tischlerei"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(AddDefaultExtension(c.chosen, c.ext), c.path) << c.chosen;
 }

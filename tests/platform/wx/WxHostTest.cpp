@@ -22,8 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -450,4 +456,110 @@ TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
     host->Pump();
     EXPECT_EQ(host->WidgetHint(name), "Suchen …");
     EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("cue_banner.png")));
+}
+
+TEST_F(WxPresenter, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
+{
+    CSchauDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SCHAU));
+    host->Pump();
+    // The edit that has the focus first, and one the keyboard moves to.
+    for (UINT id : {IDC_NAME, IDC_ANZAHL}) {
+        CWnd& edit = *dlg.GetDlgItem(id);
+        ASSERT_TRUE(host->UserTypeKeys(edit, "Lena")) << id;
+        EXPECT_EQ(host->WidgetText(edit), "Lena") << id;
+        EXPECT_EQ(edit.GetWindowText(), "Lena") << id;
+        EXPECT_EQ(dlg.Count(id, EN_CHANGE), 4u) << id;
+    }
+}
+
+TEST_F(WxPresenter, ModelTimersRunWhileAModelTimerHoldsAModalDialogOfTheToolkit)
+{
+    // A model timer opens a modal dialog (as the command of a menu item
+    // chosen from a timer does); the model's other timers run while it is
+    // open: the second timer of the window ends it. Should they not, the
+    // test program ends after 30 seconds with the dialog named, instead of
+    // waiting behind it for the run's time limit.
+    struct Case {
+        const char* dialog;
+        std::function<void(CWxHost&)> open;
+        std::function<bool(CWxHost&)> end;  // true once it ended the dialog
+    };
+    const Case cases[] = {
+        {"file dialog",
+         [](CWxHost& h) {
+             FileDialogDesc request;
+             request.open = false;
+             request.title = "Neue Datenbank";
+             request.filter = "zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|";
+             h.PromptFileName(nullptr, request);
+         },
+         [](CWxHost& h) { return h.UserCancelFileDialog(); }},
+        {"task dialog",
+         [](CWxHost& h) {
+             TaskDialogDesc request;
+             request.windowTitle = "zirbo";
+             request.content = "Weiter?";
+             request.commonButtons = {IDOK};
+             h.TaskDialog(nullptr, request);
+         },
+         [](CWxHost& h) { return h.UserPressTaskDialogButton(IDOK); }},
+        {"dialog of the program",
+         [](CWxHost&) {
+             CSchauDlg dlg(IDD_SCHAU_MODAL);
+             dlg.DoModal();
+         },
+         [](CWxHost&) {
+             CDialog* modal = CMessageQueue::Get().GetTopModal();
+             if (!modal || !modal->GetSafeHwnd())
+                 return false;
+             modal->EndDialog(IDCANCEL);
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        CMessageQueue::Get().Reset();
+        CFrameWnd window;
+        ASSERT_TRUE(window.Create("Zeitgeber", CRect(0, 0, 10, 10))) << c.dialog;
+        bool opened = false;
+        bool ended = false;
+        window.HandleMessage(WM_TIMER, [&](WPARAM id, LPARAM) -> LRESULT {
+            if (id == 1 && !opened) {
+                opened = true;
+                window.KillTimer(1);
+                c.open(*host);
+                window.KillTimer(2);
+                CMessageQueue::Get().PostQuit(0);
+            } else if (id == 2 && opened && !ended) {
+                ended = c.end(*host);
+            }
+            return 0;
+        });
+        std::mutex lock;
+        std::condition_variable wake;
+        bool returned = false;
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> held(lock);
+            if (!wake.wait_for(held, std::chrono::seconds(30), [&] { return returned; })) {
+                std::fprintf(stderr, "the model's timers did not run under the %s\n", c.dialog);
+                std::_Exit(1);
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        window.SetTimer(1, 100);
+        window.SetTimer(2, 150);
+        host->RunMessageLoop();
+        {
+            std::lock_guard<std::mutex> held(lock);
+            returned = true;
+        }
+        wake.notify_one();
+        watchdog.join();
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_TRUE(opened) << c.dialog;
+        EXPECT_TRUE(ended) << c.dialog;
+        EXPECT_LT(seconds, 10.0) << c.dialog;
+        window.DestroyWindow();
+        host->Pump();
+    }
 }

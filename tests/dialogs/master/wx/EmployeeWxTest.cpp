@@ -23,6 +23,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/wx/WxHost.h"
+#include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,7 @@ std::string Joined(const std::vector<std::string>& faults)
 // the toolkit.
 class EmployeeWx : public EmployeeTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_ready = std::getenv("DISPLAY") && WxInitialize(argc, argv);
-    }
+    static void SetUpTestSuite() { s_ready = StartToolkitForTests(); }
     void SetUp() override
     {
         EmployeeTest::SetUp();
@@ -213,6 +208,49 @@ TEST_F(EmployeeWx, TheDependantAndItsFamilyBonusDialogs)
     });
     EXPECT_EQ(bonusDlg.DoModalEx(), IDCANCEL);
     bonus.CancelUpdate();
+}
+
+// Keys typed into an empty edit of a new dependant and of a new family-bonus
+// period arrive in their order, also the first one.
+TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    CDBData dependant(154, &db);
+    ASSERT_TRUE(dependant.AddNew());
+    CTypePtr<CKey>(&dependant, "DienstnehmerNr") = key;
+    CAngehoerigerStammDlg dependantDlg(&dependant, nullptr, key);
+    std::vector<std::string> shown;
+    dependantDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        host->Pump();
+        for (UINT id : {1138u, 1014u}) {
+            CWnd& edit = *dependantDlg.GetDlgItem(id);
+            EXPECT_TRUE(host->UserTypeKeys(edit, "Lena")) << id;
+            shown.push_back(host->WidgetText(edit) + "|" + edit.GetWindowText());
+        }
+        host->UserClick(*dependantDlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    dependantDlg.DoModalEx();
+    dependant.CancelUpdate();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Lena|Lena", "Lena|Lena"}));
+
+    CDBData bonus(405, &db);
+    ASSERT_TRUE(bonus.AddNew());
+    CFamilienbonusDlg bonusDlg(&bonus, nullptr, EMPTY_LONG);
+    shown.clear();
+    bonusDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        host->Pump();
+        for (UINT id : {1599u, 4203u}) {
+            CWnd& edit = *bonusDlg.GetDlgItem(id);
+            EXPECT_TRUE(host->UserTypeKeys(edit, "01.03.2024")) << id;
+            shown.push_back(host->WidgetText(edit) + "|" + edit.GetWindowText());
+        }
+        host->UserClick(*bonusDlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    bonusDlg.DoModalEx();
+    bonus.CancelUpdate();
+    EXPECT_EQ(shown, (std::vector<std::string>{"01.03.2024|01.03.2024", "01.03.2024|01.03.2024"}));
 }
 
 TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)

@@ -1,0 +1,192 @@
+// What the toolkit needs of each control (the layout measures the model's
+// controls with it), the insets of tab pages, and the check of a shown
+// window's widgets for overlaps and clipping.
+#include "platform/wx/WxHostImpl.h"
+
+#include "platform/wx/WxDatePicker.h"
+#include "platform/wx/WxMonthGrid.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DateTimeCtrl.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/HeadlessHost.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/MonthCalCtrl.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/TabCtrl.h"
+#include "platform/ui/ToolBar.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The samples of the controls whose size does not depend on their text.
+// GTK tells their final size only once they are realized inside a shown
+// window, so they are measured once, off the screen, when the host starts.
+std::string SampleKey(const std::string& className, DWORD style)
+{
+    if (className == "Edit")
+        return (style & ES_MULTILINE) ? "Edit multi" : "Edit";
+    if (className == "ComboBox" || className == "ComboLBox")
+        return (style & 0x3) == CBS_DROPDOWNLIST ? "ComboBox list" : "ComboBox";
+    return className;
+}
+
+}  // namespace
+
+void CWxHost::Impl::Calibrate()
+{
+    samples = new wxFrame(nullptr, wxID_ANY, "samples", wxPoint(-10000, -10000), wxSize(400, 300),
+                          wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | wxBORDER_NONE);
+    const std::vector<std::pair<std::string, wxWindow*>> kinds = {
+        {"Edit", new wxTextCtrl(samples, wxID_ANY)},
+        {"Edit multi", new wxTextCtrl(samples, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      wxTE_MULTILINE)},
+        {"ComboBox list", new wxChoice(samples, wxID_ANY)},
+        {"ComboBox", new wxComboBox(samples, wxID_ANY)},
+        {"SysDateTimePick32", new wxDatePickerCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                                   wxDefaultSize, wxDP_DROPDOWN | wxDP_ALLOWNONE)},
+        {"SysMonthCal32", new wxGenericCalendarCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                                    wxDefaultSize, wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS)},
+        {"msctls_updown32", new wxSpinButton(samples, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL)},
+        {"msctls_progress32", new wxGauge(samples, wxID_ANY, 100)},
+    };
+    // A notebook around a page: where the toolkit puts the page.
+    auto* nb = new wxNotebook(samples, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    auto* page = new wxPanel(nb);
+    nb->AddPage(page, "Seite");
+    samples->Show();
+    for (int round = 0; round < 3; ++round)
+        wxTheApp->Yield(true);
+    for (const auto& [key, sample] : kinds) {
+        sample->InvalidateBestSize();
+        const wxSize best = sample->GetBestSize();
+        calibrated[key] = {best.x, best.y};
+        sample->Destroy();
+    }
+    const wxRect area = page->GetRect();
+    if (area.height > 1)
+        tabInsets = {area.x, area.y, 300 - area.GetRight() - 1, 200 - area.GetBottom() - 1};
+    nb->Destroy();
+    samples->Hide();
+}
+
+SIZE CWxHost::Impl::Measure(const std::string& className, DWORD style, const std::string& text)
+{
+    auto known = calibrated.find(SampleKey(className, style));
+    if (known != calibrated.end())
+        return known->second;
+    wxWindow* sample = nullptr;
+    const DWORD kind = style & BS_TYPEMASK;
+    if (className == "Static") {
+        sample = new wxStaticText(samples, wxID_ANY, W(text));
+    } else if (className == "Button" && (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON)) {
+        sample = new wxButton(samples, wxID_ANY, W(text));
+    } else if (className == "Button" && kind == BS_GROUPBOX) {
+        auto* box = new wxStaticBox(samples, wxID_ANY, W(text));
+        int top = 0;
+        int other = 0;
+        box->GetBordersForSizer(&top, &other);
+        const wxSize caption = box->GetTextExtent(W(text));
+        box->Destroy();
+        return {caption.x + 4 * other, std::max(top, caption.y)};
+    } else if (className == "Button" && (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)) {
+        sample = new wxRadioButton(samples, wxID_ANY, W(text));
+    } else if (className == "Button") {
+        sample = new wxCheckBox(samples, wxID_ANY, W(text));
+    }
+    if (!sample)
+        return {0, 0};
+    const wxSize best = sample->GetBestSize();
+    sample->Destroy();
+    return {best.x, best.y};
+}
+
+SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const std::string& text)
+{
+    // Lists and tab controls have no natural size of their own; fields take
+    // at least the width the model gives them, so that a form keeps room
+    // for its values.
+    const SIZE model = Host::MeasureControl(className, style, text);
+    const bool field = className == "Edit" || className == "ComboBox" || className == "ComboLBox";
+    if (!m->samples || className == "SysListView32" || className == "ListBox" || className == "SysTabControl32")
+        return model;
+    const std::string key = className + "\t" + std::to_string(style & 0xFFFF) + "\t" + text;
+    auto it = m->measured.find(key);
+    if (it == m->measured.end()) {
+        SIZE size = m->Measure(className, style, text);
+        if (size.cx == 0 && size.cy == 0)
+            size = model;
+        if (field)
+            size.cx = std::max(size.cx, model.cx);
+        if (className == "Edit" && (style & ES_MULTILINE))
+            size.cy = std::max(size.cy, model.cy);
+        it = m->measured.emplace(key, size).first;
+    }
+    return it->second;
+}
+
+RECT CWxHost::GetTabPageInsets()
+{
+    return m->tabInsets.left >= 0 ? m->tabInsets : Host::GetTabPageInsets();
+}
+
+std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
+{
+    std::vector<std::string> faults;
+    auto name = [](const CWnd& w) {
+        const std::string text = w.GetWindowText();
+        return std::to_string(w.GetDlgCtrlID()) + (text.empty() ? "" : " \"" + text + "\"");
+    };
+    std::function<void(const CWnd&)> check = [&](const CWnd& parent) {
+        wxWindow* parentWidget = m->Widget(parent);
+        if (!parentWidget)
+            return;
+        const wxSize client = parentWidget->GetClientSize();
+        std::vector<std::pair<const CWnd*, wxWindow*>> shown;
+        // Of a notebook's pages only the one the model shows counts.
+        for (const CWnd* child : parent.GetChildren())
+            if (wxWindow* w = m->Widget(*child);
+                w && w->IsShown() && (!Impl::IsNotebookPage(*child) || (child->GetStyle() & WS_VISIBLE)))
+                shown.emplace_back(child, w);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& [model, widget] = shown[i];
+            const wxRect r = widget->GetRect();
+            const bool page = Impl::IsNotebookPage(*model);  // the notebook places its pages itself
+            if (!page && (r.x < 0 || r.y < 0 || r.GetRight() >= client.x || r.GetBottom() >= client.y))
+                faults.push_back(name(*model) + " ragt aus " + name(parent) + " hinaus");
+            // Labels and buttons need their best size; a field the height a
+            // fresh one of its kind takes (a sized GTK entry asks for more
+            // than it was given, whatever that is).
+            const bool textual = dynamic_cast<wxStaticText*>(widget) || dynamic_cast<wxButton*>(widget) ||
+                                 dynamic_cast<wxCheckBox*>(widget) || dynamic_cast<wxRadioButton*>(widget);
+            const bool field = dynamic_cast<wxTextCtrl*>(widget) || dynamic_cast<wxChoice*>(widget) ||
+                               dynamic_cast<wxDatePickerCtrl*>(widget);
+            const wxSize best = textual ? widget->GetBestSize() : wxSize(0, 0);
+            const SIZE natural = field ? MeasureControl(model->GetClassName(), model->GetStyle(), "") : SIZE{0, 0};
+            if ((textual && (r.width < best.x || r.height < best.y)) || (field && r.height < natural.cy))
+                faults.push_back(name(*model) + " ist kleiner als sein Inhalt");
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const wxRect other = shown[j].second->GetRect();
+                if (!r.Intersects(other))
+                    continue;
+                const bool boxA = dynamic_cast<wxStaticBox*>(widget) != nullptr;
+                const bool boxB = dynamic_cast<wxStaticBox*>(shown[j].second) != nullptr;
+                if (boxA != boxB && (boxA ? r.Contains(other) : other.Contains(r)))
+                    continue;
+                faults.push_back(name(*model) + " überlappt " + name(*shown[j].first));
+            }
+            check(*model);
+        }
+    };
+    check(wnd);
+    return faults;
+}
