@@ -76,7 +76,7 @@ BOOL CDBReportExport::IsAgain() const
 BOOL CDBReportExport::SelectData(UINT nParams, CType** ppParams, const char* pszNoDataMessage, WORD nSelectionId,
                                  const char* pszSelectionTitle, CWnd* pParent, BOOL bReport, int nCheckboxOption,
                                  BOOL bAllowEmpty, BOOL bAlwaysOfferSelection, int nDialogOption,
-                                 BOOL bCorrectionMode)
+                                 BOOL bCorrectionMode, const char* pszPreselection)
 {
     CProgressGuard progress;
     progress.SetStatusText("Erstelle Daten für Bericht ...");
@@ -106,7 +106,7 @@ BOOL CDBReportExport::SelectData(UINT nParams, CType** ppParams, const char* psz
         }
         if (pszSelectionTitle) {
             if (!SelectRecords(pSelect, nSelectionId, pszSelectionTitle, pParent, pSelectionParam,
-                               bAlwaysOfferSelection, bReport, nCheckboxOption, nDialogOption))
+                               bAlwaysOfferSelection, bReport, nCheckboxOption, nDialogOption, pszPreselection))
                 return FALSE;
             if (!m_pMain->IsOpen()) {
                 CProgressGuard opening;
@@ -126,7 +126,7 @@ BOOL CDBReportExport::SelectData(UINT nParams, CType** ppParams, const char* psz
 
 BOOL CDBReportExport::SelectRecords(CDBData* pSelect, WORD nSelectionId, const char* pszTitle, CWnd* pParent,
                                     CType* pSelectionParam, BOOL bAlwaysOfferSelection, BOOL bReport,
-                                    int nCheckboxOption, int nDialogOption)
+                                    int nCheckboxOption, int nDialogOption, const char* pszPreselection)
 {
     if (!pSelect->MoveFirst())
         return FALSE;
@@ -155,7 +155,7 @@ BOOL CDBReportExport::SelectRecords(CDBData* pSelect, WORD nSelectionId, const c
     INT_PTR nResult = IDCANCEL;
     if (m_nId == kMbgmReport || m_nId == kMbgmExport) {
         CDBReportCheckboxDlg dlg(&selectionRecord, &selection, pParent, title, m_nId, m_pMain, pSelect,
-                                 nCheckboxOption != 0, nDialogOption != 0);
+                                 nCheckboxOption != 0, nDialogOption != 0, pszPreselection ? pszPreselection : "");
         nResult = dlg.DoModalEx(-1, nHelpId);
     } else if (m_nId == kCostCentresByWageType) {
         CDBReportKostenstellenNachLohnartenDlg dlg(&selectionRecord, &selection, pParent, title, m_nId, m_pMain,

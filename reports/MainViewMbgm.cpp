@@ -152,13 +152,11 @@ void CMainView::RunMBGM(BOOL bExport, BOOL bStorno, const char* pszPreselection,
     const WORD nId = bStorno && !bCorrection ? kMbgmStorno : kMbgm;
     const char* pszName = bCorrection ? "mBGM (Korrekturmodus)" : bStorno ? "Storno-mBGM" : "mBGM";
     // The command id travels as the run's 16-bit id (-1: the payroll
-    // dialogs). The record selection has no preselection by name: the
-    // employee's messages are chosen there.
-    static_cast<void>(pszPreselection);
+    // dialogs, whose employee's name stands in the selection's search).
     const WORD nCommand = static_cast<WORD>(nCommandId);
     if (bExport)
         RunExport(kKindSV, nId, nCommand, 2, params, FormatSafe("%s exportieren", pszName).c_str(), TRUE,
-                  bStorno ? 1 : 0, 0, bCorrection, nullptr);
+                  bStorno ? 1 : 0, 0, bCorrection, nullptr, pszPreselection);
     else
         RunReport(nId, nCommand, 2, params, FormatSafe("%s drucken", pszName).c_str(), TRUE, bStorno ? 1 : 0, 0, 0,
                   bCorrection);

@@ -5,6 +5,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "payroll/AutoAbrechnung.h"
+#include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/PdfTools.h"
@@ -50,10 +51,14 @@ std::vector<std::string> Lines(const std::string& text)
 
 class MbgmRunTest : public MainViewTest {
 protected:
-    // January 2026 paid by the automatic payroll for Huber Anna.
-    void PayJanuary()
+    // January 2026 paid by the automatic payroll for Huber Anna (and, with
+    // bSecond, for Berger Max).
+    void PayJanuary(bool bSecond = false)
     {
-        const LONG ea = SeedEmployee("1", {{"SVNr", "1234150585"}});
+        std::vector<LONG> keys{-(SeedEmployee("1", {{"SVNr", "1234150585"}}) + 1)};
+        if (bSecond)
+            keys.push_back(
+                -(SeedEmployee("2", {{"SVNr", "4321150585"}, {"Nachname", "Berger"}, {"Vorname", "Max"}}) + 1));
         Sql("UPDATE Kassa SET KassaNrExp = '19', KassaTyp = 0");
         Sql("UPDATE Firma SET DVRNr = '0123456'");
         if (CDBData* firma = FindDBData(DBID_FIRMA))
@@ -61,7 +66,7 @@ protected:
         App().LoadCompanyCache();
         SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
         ui.AnswerNextMessageBox(IDYES);
-        ASSERT_TRUE(AbrechnenAlle({-(ea + 1)})) << Messages();
+        ASSERT_TRUE(AbrechnenAlle(keys)) << Messages();
         ASSERT_NE(Value("SELECT COUNT(*) FROM AbrmBGMZeile"), "0") << Messages();
         ui.ClearMessages();
     }
@@ -107,7 +112,8 @@ TEST_F(MbgmRunTest, TheRunRefusesWhatItsPreconditionsDoNotAllow)
 // The clerk's month: January paid, the mBGM exported from the menu (file
 // written, lines marked); then the record of the employee is opened, the
 // lock offers the cancellation, "Die &mBGM zuvor stornieren" sends it, and
-// the record opens for editing.
+// the record opens for editing. Cancelling the record keeps the
+// cancellation marked: its file has gone out.
 TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancelsIt)
 {
     PayJanuary();
@@ -189,6 +195,67 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     EXPECT_EQ(storno[2].substr(0, 2), "R1") << ReadFile(file) << Messages();
     EXPECT_EQ(storno[2].substr(20, 8), "StmBGMTA");
     EXPECT_EQ(storno[2].substr(60, 6), "mBGMTA");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NOT NULL"), "1") << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMPaket WHERE Storno <> 0"), "1");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1");
+}
+
+// Deleting a reported record: "Die &mBGM stornieren und die Abrechnung
+// danach löschen" sends the cancellation of that employee alone (the
+// selection opens with the name in its search), then the record is deleted;
+// the cancellation stays marked whether the clerk confirms the delete or not.
+TEST_F(MbgmRunTest, DeletingAReportedRecordCancelsItsEmployeesMessageFirst)
+{
+    PayJanuary(true);
+    const std::string file = App().GetGkkdfuTxtPath();
+    ConfirmSelection();
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    Driver().SendCommand(kExport);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NULL"), "2") << Messages();
+    ui.ClearMessages();
+    const std::string huber = "SELECT COUNT(*) FROM Abrechnung JOIN EinAustritt USING (EinAustrittNr) JOIN "
+                              "Dienstnehmer USING (DienstnehmerNr) WHERE Dienstnehmer.Nachname = 'Huber'";
+    const std::string huberNr = Value("SELECT AbrechnungNr FROM Abrechnung JOIN EinAustritt USING (EinAustrittNr) "
+                                      "JOIN Dienstnehmer USING (DienstnehmerNr) WHERE Dienstnehmer.Nachname = 'Huber'");
+    const std::string cancelled = "SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NOT NULL";
+
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        Sql("UPDATE mBGMMeldung SET StorniertAm = NULL");
+        std::filesystem::remove(file);
+        std::string search;
+        int shown = -1;
+        ui.OnDialog(kSelection, [&](CDialog& d) {
+            search = d.GetDlgItem(1721)->GetWindowText();
+            shown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+            ui.Click(d, 1332);  // "&Alle"
+            ui.Pump();
+            ui.PressOK(d);
+        });
+        ui.OnDialog(140, [&](CDialog& list) {
+            CListCtrl& rows = *dynamic_cast<CListCtrl*>(list.GetDlgItem(1040));
+            int row = 0;
+            while (row < rows.GetItemCount() && std::to_string(rows.GetItemData(row)) != huberNr)
+                ++row;
+            ui.Select(list, 1040, row);
+            ui.AnswerNextTaskDialog(TaskDialogResult{6, 0, false});
+            ui.AnswerNextMessageBox(confirm ? IDYES : IDNO);  // "Sind Sie sicher, ..."
+            ui.Click(list, 1032);
+            ui.PressOK(list);
+        });
+        Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
+        EXPECT_EQ(search, "Huber Anna") << Messages();
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(FileExists(file)) << Messages();
+        EXPECT_EQ(Value(cancelled), "1") << Messages();
+        EXPECT_EQ(Value(cancelled + " AND mBGMMeldungNr IN (SELECT mBGMMeldungNr FROM AbrmBGMZeile JOIN Abrechnung "
+                                    "USING (AbrechnungNr) JOIN EinAustritt USING (EinAustrittNr) JOIN Dienstnehmer "
+                                    "USING (DienstnehmerNr) WHERE Dienstnehmer.Nachname = 'Berger')"),
+                  "0");
+        EXPECT_EQ(Value(huber), confirm ? "0" : "1") << Messages();
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), confirm ? "1" : "2");
+        ui.ClearMessages();
+    }
 }
 
 // The storno command sends the cancellation of what was sent, without the
