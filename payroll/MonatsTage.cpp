@@ -119,3 +119,14 @@ void GetMonatsTage(WORD& svTage, WORD& entgeltanspruchTage, BYTE& lstTage, BYTE&
     mvTage = tage.MVTage;
     wochen = tage.Wochen;
 }
+
+BYTE GetMVZeitraum(const CDateTime& month)
+{
+    WORD svTage = 0;
+    WORD entgeltanspruchTage = 0;
+    BYTE lstTage = 0;
+    BYTE mvTage = 0;
+    BYTE wochen = 0;
+    GetMonatsTage(svTage, entgeltanspruchTage, lstTage, mvTage, wochen, month);
+    return mvTage;
+}

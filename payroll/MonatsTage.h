@@ -40,6 +40,10 @@ CDateTime PlusMonate(CDateTime date, int months);
 // month: first day of the payroll month.
 TMonatsTage BerechneMonatsTage(const TMonatsTageDaten& daten, const CDateTime& month);
 
+// The provision days of the month for the employment on which the first
+// live EinAustritt record stands (its provision period as it is now).
+BYTE GetMVZeitraum(const CDateTime& month);
+
 // The same for the employment on which the first live EinAustritt record
 // stands.
 void GetMonatsTage(WORD& svTage, WORD& entgeltanspruchTage, BYTE& lstTage, BYTE& mvTage, BYTE& wochen,

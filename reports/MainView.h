@@ -125,6 +125,11 @@ public:
     // a field's computation becomes the field's text.
     BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The wage slips' own fields, as far as the combined wage slip asks for
+    // them; a null request restarts the running number of the SV wage slip.
+    BOOL GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);

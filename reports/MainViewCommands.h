@@ -55,6 +55,8 @@ inline constexpr UINT ID_TEUERUNG_AUFROLLUNGEN = 41747;
 inline constexpr UINT ID_SEPA_UMSTELLUNG = 41748;
 // No menu entry, accelerator or prompt: the quick print.
 inline constexpr UINT ID_SCHNELLDRUCK = 41750;
+// No menu entry, accelerator or prompt: the BV correction.
+inline constexpr UINT ID_BV_KORREKTUR = 41751;
 inline constexpr UINT ID_MBGM_UMSTELLUNG = 41752;
 // No menu entry: posted once a day at start-up.
 inline constexpr UINT ID_AUTO_UPDATE_CHECK_CMD = 41791;

@@ -54,6 +54,7 @@ void CMainView::RegisterPayrollCommands()
     Command(ID_SCHWERARBEIT_UEBERNEHMEN, &CMainView::OnSchwerarbeitszeitenUebernehmen);
     Command(ID_MBGM_UMSTELLUNG, [this] { RunDialog(332, FindDBData(332)); });
     Command(ID_SEPA_UMSTELLUNG, [this] { RunDialog(323, FindDBData(323)); });
+    Command(ID_BV_KORREKTUR, [this] { RunDialog(330, FindDBData(330)); });
 }
 
 // ---- list dialogs ---------------------------------------------------------------------------------

@@ -1192,6 +1192,26 @@ CDBFieldDesc g_Fields65488[] = {
 
 // 65311 VKostenstellenNachLohnarten
 CDBFieldDesc g_Fields65311[] = {
+    {"MonatNr",                  8,  1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"LohnartNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KostenstelleNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"MonatText",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Von",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bis",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNummer",       12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"LohnartNummer",            12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Lohnart",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KostenstelleNummer",       12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kostenstelle",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Menge",                    27, 1, 65535, 65535, 0, 0, nullptr},
+    {"Satz",                     11, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                   10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AnteilSatz",               8,  1, 65535, 65535, 0, 0, nullptr},
+    {"SumLohnartMenge",          27, 1, 65535, 65535, 0, 0, nullptr},
+    {"SumLohnartBetrag",         10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
@@ -1200,6 +1220,10 @@ CDBFieldDesc g_Fields65311[] = {
 
 // 65310 VKostenstellenNachLohnartenSelect
 CDBFieldDesc g_Fields65310[] = {
+    {"DienstnehmerNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                       12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",                 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                  14, 1, 65535, 65535, 1, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
@@ -1637,6 +1661,17 @@ CDBFieldDesc g_Fields65217[] = {
 
 // 65472 VMuenzListe
 CDBFieldDesc g_Fields65472[] = {
+    {"ListeNr",                  7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Betrieb",                  14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Ort",                      14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                       12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                   10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -2004,6 +2039,27 @@ CDBFieldDesc g_Fields65197[] = {
     {"SW",                    0,  1, 65535, 65535, 0, 0, nullptr},
     {"Ausgereiht",            0,  1, 65535, 65535, 0, 0, nullptr},
     {"DataCounter",           17, 0, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65211 VBVKorrektur
+CDBFieldDesc g_Fields65211[] = {
+    {"ListeNr",            7,  0, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr",       7,  0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",     7,  0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNummer", 12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Betrieb",            14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",           14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",            14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Eintritt",           4,  0, 65535, 65535, 1, 0, nullptr},
+    {"Austritt",           4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Monat",              4,  0, 65535, 65535, 1, 0, nullptr},
+    {"SVTage",             7,  1, 65535, 65535, 1, 0, nullptr},
+    {"BVTage",             7,  1, 65535, 65535, 1, 0, nullptr},
+    {"BVPflichtig",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"BV",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BMGLBVLfd",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BMGLBVSZ",           10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Status",             14, 0, 65535, 65535, 1, 0, nullptr},
 };
 
 // 65283 VSEPAUmstellung

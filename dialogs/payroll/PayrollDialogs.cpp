@@ -8,6 +8,7 @@
 #include "dialogs/master/casual/FallweiseStammDlg.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
+#include "dialogs/payroll/administration/BVKorrekturDlg.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
@@ -95,6 +96,7 @@ void RegisterPayrollDialogs(CDialogRegistry& registry, std::function<void()> exp
         return dlg.DoModalEx();
     });
     registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
+    registry.Register(330, [](const CDialogRequest& request) { return RunBVKorrektur(request.pRecord, request.pParent); });
     registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {
         const CMainDoc* doc = GetMainDoc();

@@ -1,5 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
+#include <algorithm>
+
 int CComboBox::InsertAt(int index, const std::string& text, bool sorted)
 {
     int at = m_items.Insert(index, text, sorted);
@@ -41,6 +43,16 @@ DWORD_PTR CComboBox::GetItemData(int index) const
 {
     return m_items.Valid(index) ? m_items[index].data : static_cast<DWORD_PTR>(CB_ERR);
 }
+
+int CComboBox::SetDroppedWidth(int width)
+{
+    if (width < 0)
+        return CB_ERR;
+    m_droppedWidth = width;
+    return GetDroppedWidth();
+}
+
+int CComboBox::GetDroppedWidth() const { return std::max(m_droppedWidth, GetWindowRect().Width()); }
 
 int CComboBox::SetCurSel(int index)
 {

@@ -35,6 +35,11 @@ public:
     int FindString(int start, const std::string& prefix) const { return m_items.Find(start, prefix, false); }
     int FindStringExact(int start, const std::string& text) const { return m_items.Find(start, text, true); }
     int SelectString(int start, const std::string& prefix);
+    // The width of the dropped-down list in pixels: never narrower than
+    // the combo box itself. SetDroppedWidth answers the width now in
+    // effect (CB_ERR for a negative one, which changes nothing).
+    int SetDroppedWidth(int width);
+    int GetDroppedWidth() const;
     void SetEditSel(int start, int end);
     void GetEditSel(int& start, int& end) const;
 
@@ -55,5 +60,6 @@ private:
     int InsertAt(int index, const std::string& text, bool sorted);
     CItemList m_items;
     int m_curSel = -1;
+    int m_droppedWidth = 0;
     CEditText m_edit;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Afx.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <algorithm>
@@ -61,6 +62,9 @@ BOOL CDialog::BuildFromTemplate(const DialogTemplate& tmpl, CWnd* parent)
         const CRect place = m_laidOutByOrder ? CRect() : DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
         control->CreateEx(0, item.className, item.caption ? item.caption : "", item.style | WS_CHILD | WS_VISIBLE,
                           place, this, item.id);
+        auto* combo = item.droppedWidth > 0 ? dynamic_cast<CComboBox*>(control.get()) : nullptr;
+        if (combo)
+            combo->SetDroppedWidth(item.droppedWidth);
         if (m_laidOutByOrder)
             m_layout.push_back({control.get(), &item});
         AdoptChild(std::move(control));

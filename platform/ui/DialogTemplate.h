@@ -34,6 +34,9 @@ struct DialogItem {
     // x and y are 0 and cx, cy, when not 0, ask for that width or height.
     short x, y, cx, cy;
     WORD layout = 0;  // LAYOUT_* hints
+    // A combo box's list when dropped down: at least this many pixels wide
+    // (0: as wide as the combo box).
+    short droppedWidth = 0;
 };
 
 // A template of size 0 × 0 gives no positions: its controls are laid out

@@ -31,6 +31,7 @@ const std::vector<CCommandDialogRow> g_CommandDialogs{
     {41750, 400},  // the quick print (no menu entry)
     {41748, 323},  // "SEPA-Umstellung..."
     {41752, 332},  // "mBGM-Umstellung..."
+    {41751, 330},  // the BV correction (no menu entry)
 };
 
 UINT FindCommandDialog(UINT nCommand)

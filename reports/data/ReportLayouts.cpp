@@ -31,6 +31,9 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Lohnjournal Betrieb", 65482, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
      g_PageHeader65482, g_nPageHeader65482, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65482, g_nSections65482, 0x22},
+    {"Münzliste", 65472, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65472, g_nPageHeader65472, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65472, g_nSections65472, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

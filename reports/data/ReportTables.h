@@ -45,6 +45,10 @@ extern const REPORTSECTION g_Sections65482[];
 extern const WORD g_nSections65482;
 extern const REPORTSECTION g_Sections65202[];
 extern const WORD g_nSections65202;
+extern const REPORTITEM g_PageHeader65472[];
+extern const WORD g_nPageHeader65472;
+extern const REPORTSECTION g_Sections65472[];
+extern const WORD g_nSections65472;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

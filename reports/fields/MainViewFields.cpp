@@ -311,8 +311,11 @@ BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
 
 BOOL CMainView::GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest)
 {
-    // The wage slip's own fields and the workplace addresses come from the
-    // providers of the wage slips, which the program does not have yet.
+    // The tax wage slip's fields first, then the contribution months and
+    // the employment kind, then the workplace address, then the
+    // social-insurance wage slip.
+    if (GetLohnzettelFieldValue(pRequest))
+        return TRUE;
     CDBData* pData = pRequest->pData;
     if (Is(pRequest, "VonMonatSV") || Is(pRequest, "BisMonatSV")) {
         const char* column = Is(pRequest, "VonMonatSV") ? "VonSV" : "BisSV";
@@ -325,7 +328,9 @@ BOOL CMainView::GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest)
             AnswerText(pRequest, (ReadRowLong(pData, "Dienstverh") & 64) ? "J" : "N");
         return TRUE;
     }
-    return FALSE;
+    if (GetAdresseArbeitsstaetteFieldValue(pRequest))
+        return TRUE;
+    return GetLohnzettelSVFieldValue(pRequest);
 }
 
 // ---- the coin list -----------------------------------------------------------------------------------

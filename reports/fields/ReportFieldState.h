@@ -38,6 +38,7 @@ struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
     CCostCentreGroupState costCentre;
+    LONG nLohnzettelNr = 1;  // the running number of the SV wage slip
     CJournalState journal;
     CReferenceCounters counters;
     // The last customer reference issued in a run: the run (the view's

@@ -355,7 +355,9 @@ TEST_F(SchemaCreateTest, WrittenQueriesRun)
     const CDBSchemaDefs& defs = GetSchemaDefs();
     std::set<std::string> written;
     for (WORD i = 0; i < defs.nQueryDefs; ++i) {
-        if (defs.pQueryDefs[i].pszSQL != nullptr)
+        // Action queries are run, not opened: the booking voucher's test runs them.
+        const char* sql = defs.pQueryDefs[i].pszSQL;
+        if (sql != nullptr && std::strncmp(sql, "INSERT ", 7) != 0 && std::strncmp(sql, "DELETE ", 7) != 0)
             written.insert(defs.pQueryDefs[i].pszName);
     }
 

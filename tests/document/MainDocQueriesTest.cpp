@@ -273,19 +273,21 @@ TEST_F(MainDocQueriesTest, EmployeeListsAndTheCorrectionStatus)
     EXPECT_EQ(Rows("VPfaendung", {kMarch, 2, 255}, {"Nachname", "Anzahl", "AnzahlOffen"}),
               (std::vector<std::string>{"Gruber|2|1|", "Huber|1||"}));
 
-    // One open row of the correction, and run-1 rows by casual bit and retro-calculation.
+    // One open row of the correction (listed by its payroll record), and run-1 rows by casual bit and retro-calculation.
     const LONG e = Employment(huber, "01.01.2025");
-    const LONG casual = Payroll(e, "01.01.2026", {{"Dienstverh", "32"}});
-    const LONG regular = Payroll(e, "01.02.2026", {{"Dienstverh", "0"}});
-    const LONG retro = Payroll(e, "01.03.2026", {{"Dienstverh", "0"}, {"AufrollungMonat", "01.04.2026"}});
+    // Run-1 rows show the payroll record as it is now (here liable), not the copy.
+    const LONG casual = Payroll(e, "01.01.2026", {{"Dienstverh", "32"}, {"MVPflichtig", "J"}});
+    const LONG regular = Payroll(e, "01.02.2026", {{"Dienstverh", "0"}, {"MVPflichtig", "J"}});
+    const LONG retro =
+        Payroll(e, "01.03.2026", {{"Dienstverh", "0"}, {"AufrollungMonat", "01.04.2026"}, {"MVPflichtig", "J"}});
     const LONG inList = Payroll(e, "01.04.2026", {{"Dienstverh", "32"}});
     for (LONG a : {casual, regular, retro, inList})
         InsertRecord(m_db, 331, {{"ListeNr", N(a)}, {"Lauf", "1"}, {"AbrechnungNr", N(a)},
-                                 {"DienstnehmerNr", N(huber)}, {"Monat", "01.01.2026"}, {"MVPflichtig", "J"}});
+                                 {"DienstnehmerNr", N(huber)}, {"Monat", "01.01.2026"}, {"MVPflichtig", "N"}});
     InsertRecord(m_db, 335, {{"ListeNr", "7"}, {"AbrechnungNr", N(inList)}, {"DienstnehmerNr", N(huber)},
                              {"Monat", "01.04.2026"}});
     EXPECT_EQ(Rows("VBVKorrektur", {}, {"ListeNr", "Status", "BVPflichtig", "Betrieb"}),
-              (std::vector<std::string>{"7|Offen|Nein|Hotel|", N(-regular) + "|n. fallw.!|Ja|Hotel|",
+              (std::vector<std::string>{N(inList) + "|Offen|Nein|Hotel|", N(-regular) + "|n. fallw.!|Ja|Hotel|",
                                         N(-casual) + "|Korr.|Ja|Hotel|", N(-retro) + "|Aufr.!|Ja|Hotel|"}));
 }
 
@@ -300,4 +302,39 @@ TEST_F(MainDocQueriesTest, TheSepaConversionListsTheAccountsWithABankCodeAndNoBi
     EXPECT_EQ(Rows("VSEPAUmstellung", {}, {"ListeNr", "Typ", "PK", "Name", "BLZ", "KontoNr"}),
               (std::vector<std::string>{N(-huber) + "|DN|" + N(huber) + "|Huber, Eva (15.05.1985)|20111|123|",
                                         "1073741824|FA|1|Finanzamt Innsbruck|01000|5504081|"}));
+}
+
+// The records of the severance-fund correction: an employment from
+// 10.06.2016 on within twelve months (to the day) after the employee's
+// latest earlier exit, with no contribution.
+TEST_F(MainDocQueriesTest, TheCorrectionFindsReentriesWithinTwelveMonths)
+{
+    struct Case {
+        const char* earlierExit;
+        const char* entry;
+        const char* mv;
+        bool affected;
+    };
+    const Case cases[] = {
+        {"10.06.2015", "10.06.2016", "0",      true},
+        {"09.06.2015", "10.06.2016", "0",      false},
+        {"09.06.2016", "09.06.2016", "0",      false},
+        {"31.03.2025", "01.04.2026", "0",      false},
+        {"01.04.2025", "01.04.2026", "0",      true},
+        {"01.04.2025", "01.04.2026", "12,50",  false},
+    };
+    std::vector<std::string> expected;
+    int nr = 1;
+    for (const Case& c : cases) {
+        const LONG dn = Employee(N(nr++), "Huber");
+        Employment(dn, "01.01.2010", {{"Austritt", c.earlierExit}});
+        const LONG later = Payroll(Employment(dn, c.entry), c.entry, {{"MV", c.mv}});
+        if (c.affected)
+            expected.push_back(N(later) + "|" + N(later) + "|");
+    }
+    const std::vector<std::string> affected = Rows("VBVKorrekturBetroffeneAbr", {}, {"ListeNr", "AbrechnungNr"});
+    EXPECT_EQ(affected, expected);
+    const std::vector<std::string> first = Rows("VBVKorrekturMinMonat", {}, {"MinMonat"});
+    EXPECT_EQ(first, (std::vector<std::string>{"2016-06-10|"}));
+    EXPECT_EQ(Rows("VBVKorrekturCountReadOnly", {}, {"Anzahl"}), (std::vector<std::string>{"0|"}));
 }

@@ -41,6 +41,13 @@ const CatalogueRow kCatalogue[] = {
      "SumGroup2:FirstSumLohnartBetrag SumGroup1:FirstSumLohnartMenge SumGroup1:FirstSumLohnartBetrag "
      "FilterReportText Von Bis Sum:FirstSumLohnartMenge Sum:FirstSumLohnartBetrag FirstSumLohnartMenge "
      "FirstSumLohnartBetrag AnteilMenge Satz AnteilBetrag Firma"},
+    {65472, "Münzliste", 1, 0x22, "3:4 7:18 9:18 15:19", 68, "41 42 45 48 51 54",
+     "BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt Nr Nachname Vorname Betrag Anzahl500 "
+     "Anzahl200 Anzahl100 Anzahl50 Anzahl20 Anzahl10 Anzahl5 Anzahl2 Anzahl1 Anzahl05 Anzahl02 Anzahl01 "
+     "Anzahl005 Anzahl002 Anzahl001 SumGroup1:Betrag SumGroup1:Anzahl500 SumGroup1:Anzahl200 "
+     "SumGroup1:Anzahl100 SumGroup1:Anzahl50 SumGroup1:Anzahl20 SumGroup1:Anzahl10 SumGroup1:Anzahl5 "
+     "SumGroup1:Anzahl2 SumGroup1:Anzahl1 SumGroup1:Anzahl05 SumGroup1:Anzahl02 SumGroup1:Anzahl01 "
+     "SumGroup1:Anzahl005 SumGroup1:Anzahl002 SumGroup1:Anzahl001 FilterReportText Monat Firma"},
     {65476, "Auszahlungsnachweis", 1, 0x26, "15:7", 131, "42 44 45 47 48 54 61 62 63 64 65",
      "LohnartNr Bezeichnung Menge Satz Abzug Betrag Ueberschrift BetriebBezeichnung Vorname Nachname Titel "
      "BetriebStrasse PLZ Ort StrasseExp BetriebPLZ BetriebOrt SVNr Geburtsdatum DVRNr Beruf Monatsentgelt Freibetrag "

@@ -218,8 +218,10 @@ TEST_F(ReportFieldsTest, CustomerReferencesOfOneRunDiffer)
 TEST_F(ReportFieldsTest, TheCoinListCountsNotesAndCoinsAndSumsThemUntilTheReset)
 {
     auto rows = Rows(kCoinList, "VMuenzListe",
-                     "SELECT 1 AS Nr, 123456 AS Betrag FROM Firma UNION ALL SELECT 2, -123456 FROM Firma "
-                     "UNION ALL SELECT 3, NULL FROM Firma ORDER BY 1");
+                     "SELECT R.*, 1 AS ListeNr, 'Werkstatt' AS Betrieb, 'Wien' AS Ort, 'Werkstatt' AS BetriebBezeichnung, "
+                     "NULL AS BetriebStrasse, NULL AS BetriebPLZ, 'Wien' AS BetriebOrt, 'Huber' AS Nachname, "
+                     "'Anna' AS Vorname FROM (SELECT 1 AS Nr, 123456 AS Betrag FROM Firma UNION ALL SELECT 2, -123456 "
+                     "FROM Firma UNION ALL SELECT 3, NULL FROM Firma) AS R ORDER BY R.Nr");
     REPORTFIELDREQUEST pass;
     pass.pData = rows.get();
     ASSERT_TRUE(View().GetReportFieldValue(&pass));  // the start of the report resets the totals
@@ -255,13 +257,17 @@ TEST_F(ReportFieldsTest, TheCoinListCountsNotesAndCoinsAndSumsThemUntilTheReset)
 // the group the run before ended with.
 TEST_F(ReportFieldsTest, CostCentreSharesShowTheTotalsOnTheFirstRowOfEachGroupInEveryRun)
 {
+    // The columns the layout prints beside the shares are empty here.
     auto rows = Rows(kCostCentreByWageType, "VKostenstellenNachLohnarten",
+                     "SELECT R.*, NULL AS KostenstelleNr, NULL AS MonatText, NULL AS Von, NULL AS Bis, "
+                     "NULL AS DienstnehmerNummer, NULL AS Nachname, NULL AS Vorname, NULL AS LohnartNummer, "
+                     "NULL AS Lohnart, NULL AS KostenstelleNummer, NULL AS Kostenstelle, NULL AS Satz FROM ("
                      "SELECT 1 AS Nr, 3 AS MonatNr, 7 AS DienstnehmerNr, 9 AS LohnartNr, 150 AS Menge, "
                      "300 AS SumLohnartMenge, 20002 AS SumLohnartBetrag, 10001 AS Betrag, 5000 AS AnteilSatz FROM Firma "
                      "UNION ALL SELECT 2, 3, 7, 9, NULL, 300, 20002, 10001, 5000 FROM Firma "
                      "UNION ALL SELECT 3, 3, 7, 10, 100, 100, 5000, 5000, 10000 FROM Firma "
-                     "UNION ALL SELECT 4, 3, 7, 10, 100, 100, 900000000000000000, 900000000000000000, 3333 FROM Firma "
-                     "ORDER BY 1");
+                     "UNION ALL SELECT 4, 3, 7, 10, 100, 100, 900000000000000000, 900000000000000000, 3333 FROM Firma"
+                     ") AS R ORDER BY R.Nr");
     REPORTFIELDREQUEST request;
     request.pData = rows.get();
     const auto Row = [&] {
@@ -375,4 +381,54 @@ TEST_F(ReportFieldsTest, PreviousRowFieldsAndTheCreationDate)
     }
     CRegistry::DeleteValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum");
     View().SetReportClock(nullptr);
+}
+
+// The combined wage slip asks the tax wage slip's fields first, then its
+// own, then the workplace address, then the social-insurance wage slip;
+// a name none of them knows is left to the data.
+TEST_F(ReportFieldsTest, TheCombinedWageSlipChainsTheFieldsOfTheWageSlips)
+{
+    auto rows = Rows(65419, "VLohnzettelGesamt",
+                     "SELECT 'Huber' AS Nachname, '2026-02-01' AS VonSV, NULL AS BisSV, 64 AS Dienstverh, 0 AS LStTyp, "
+                     "0 AS Lehrling, 1 AS Angestellter, -1 AS Teilzeit, 1 AS Absetzbetrag, 100000 AS SummeSVGesamt, "
+                     "20000 AS SummeSV_BruttoLStSZUnterJ6, 5000 AS SummeSV_BruttoLSt67_3_8, 50000 AS SummeLStGesamt, "
+                     "10000 AS SummeLStFest, 700 AS SummeBMGLLSt15_2_2_15, 12345 AS SummeBMGLLSt124bZ408, "
+                     "'1234150385' AS SVNr, '1985-03-15' AS Geburtsdatum, 'Hauptstraße' AS Strasse, '3' AS Hausnummer, "
+                     "'7' AS StockTuer, '2026-04-01' AS Eintritt, NULL AS Austritt, 0 AS Geringfuegig, "
+                     "-1 AS SZAnspruch, '2026-04-01' AS Von, NULL AS Bis, 1000 AS SummeMVSV, '2025-06-01' AS MVVon, "
+                     "NULL AS MVBis FROM Firma");
+    View().GetLohnzettelSVFieldValue(nullptr);
+    const struct {
+        const char* field;
+        const char* value;
+    } cases[] = {
+        // the tax wage slip
+        {"Stellung", "3"},           {"Vollzeit", "N"},          {"Teilzeit", "J"},
+        {"AVAB", "J"},               {"AEAB", "N"},              {"TeilzeitExp", "J"},
+        {"SV", "750,00"},            {"LSt", "400,00"},          {"ExpSummeSBKFZ15", "J"},
+        {"ExpSummeSBKFZ20", ""},     {"ExpSummeBMGLLSt124bZ408_447", "123,45"},
+        {"ExpSummeBMGLLSt124bZ408_408", "0,00"},                 {"ArtLohnzettel", "01"},
+        {"SVNrExp", "1234"},         {"GeburtsdatumExp6", "150385"},
+        {"StrasseExp", "Hauptstraße 3/7"},
+        // its own
+        {"VonMonatSV", "02"},        {"BisMonatSV", "<none>"},   {"Frei", "J"},
+        // the workplace address
+        {"MonatVon", "04"},          {"MonatBis", "12"},         {"Beitragsjahr", "2026"},
+        // the social-insurance wage slip
+        {"Nr", "1"},                 {"Nr", "2"},                {"ArbeiterAngestellter", "5"},
+        {"SZKennzeichen", "J"},      {"Verarbeitung", "BG"},     {"VonMonat00", "04"},
+        {"BisMonat00", "00"},        {"BisMonat", ""},           {"MVVonMonatExport", "01"},
+        {"MVBisMonatExport", "12"},  {"FallweiseRep", "N"},
+        // the data
+        {"Nachname", "-"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Field(*rows, c.field), c.value) << c.field;
+
+    auto ended = Rows(65419, "VLohnzettelGesamt",
+                      "SELECT 1000 AS SummeMVSV, '2026-05-01' AS MVVon, '2026-02-01' AS MVBis, -1 AS Geringfuegig, "
+                      "0 AS Angestellter FROM Firma");
+    for (const auto& c : {std::pair<const char*, const char*>{"MVVonMonatExport", "00"}, {"MVVonMonat", ""},
+                          {"ArbeiterAngestellter", "7"}})
+        EXPECT_EQ(Field(*ended, c.first), c.second) << c.first;
 }

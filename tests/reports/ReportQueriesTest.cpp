@@ -30,6 +30,9 @@ const QueryCase kQueries[] = {
     {65515, "VBeitragsnachweisTmp1Malus",          {"TmpListeNr", "ListeNr", "Eintritt", "Austritt", "Geburtsdatum", "Geschlecht", "BMGLMalus", "Angestellter"}},
     {65420, "VBeitragsnachweisTmp2MVBerechnung",   {"TmpListeNr", "ListeNr", "MV"}},
     {65371, "VBeitragsnachweisTmp3GFUnterJaehrig", {"TmpListeNr", "ListeNr", "MV"}},
+    {65472, "VMuenzListe",                         {"ListeNr", "Betrieb", "Ort", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Nachname", "Vorname", "Betrag"}},
+    {65311, "VKostenstellenNachLohnarten",         {"MonatNr", "DienstnehmerNr", "LohnartNr", "KostenstelleNr", "MonatText", "DienstnehmerNummer", "Nachname", "Vorname", "LohnartNummer", "Lohnart", "KostenstelleNummer", "Kostenstelle", "Menge", "Satz", "Betrag", "AnteilSatz", "SumLohnartMenge", "SumLohnartBetrag"}},
+    {65310, "VKostenstellenNachLohnartenSelect",   {"DienstnehmerNr", "Nr", "Nachname", "Vorname"}},
 };
 // clang-format on
 

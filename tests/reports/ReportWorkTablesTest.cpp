@@ -30,6 +30,8 @@ constexpr WORD kLohnkontoBetrieb = 65324;
 constexpr WORD kKommStErklaerung = 65369;
 constexpr WORD kUeberweisungslisteDGTmp = 65388;
 constexpr WORD kLohnjournalJahrTmp = 65337;
+constexpr WORD kBuchungsbelegTmp = 65532;
+constexpr WORD kBuchungsbelegTmp2 = 65531;
 
 std::string N(long long n)
 {
@@ -497,26 +499,196 @@ TEST_F(ReportWorkTablesTest, RowAndGroupCountsCountKeyChangesFromZero)
     }
 }
 
-// The booking voucher empties its work table and runs the two action
-// queries with the month; a missing query is shown and fails the voucher.
-TEST_F(ReportWorkTablesTest, TheBookingVoucherRunsItsActionQueriesWithTheMonth)
+// The booking voucher of a month that the automatic payroll paid: every
+// account carries the sum of the stored records to the cent, the taxed
+// wage type is split into its net and tax part without losing a cent, and
+// the lines balance.
+TEST_F(ReportWorkTablesTest, TheBookingVoucherOfAPaidMonthBooksTheStoredRecordsAccountByAccount)
 {
-    Sql("INSERT INTO BuchungsbelegRoh (Soll, BuchungsText) VALUES (1, 'alt')");
-    ASSERT_TRUE(Db().BeginTrans());
-    EXPECT_FALSE(View().PrepareBookingVoucher(CDateTime(2026, 3, 1)));
-    ASSERT_TRUE(Db().Rollback());
-    EXPECT_NE(Messages(), "");
+    const LONG eins = SeedEmployee("1");
+    const LONG zwei = SeedEmployee("2");
+    Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(Employee(zwei)));
+    const LONG reise = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9200"}, {"Bezeichnung", "Reisekosten"}, {"Steuer", "1"},
+                                                         {"Steuersatz", "20,00"}});
+    for (LONG ea : {eins, zwei})
+        InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(Employee(ea))}, {"LohnartNr", N(reise)},
+                                              {"Betrag", "100,01"}, {"Maerz", "J"}});
+    std::map<std::string, std::string> konto;  // account number -> key
+    for (const char* nr : {"5000", "5001", "7300", "2500", "3500", "3510", "3520", "6000", "6010", "6020", "6030",
+                           "6040", "6050"})
+        konto[nr] = N(InsertRecord(Db(), DBID_FIBUKONTO, {{"Nr", nr}, {"Bezeichnung", std::string("Konto ") + nr}}));
+    Sql("UPDATE Lohnart SET AngKontoNr = " + konto["5000"] + ", ArbKontoNr = " + konto["5001"] +
+        " WHERE Nr = '9100'");
+    Sql("UPDATE Lohnart SET AngKontoNr = " + konto["7300"] + ", ArbKontoNr = " + konto["5001"] + ", SteuerKontoNr = " +
+        konto["2500"] + " WHERE LohnartNr = " + N(reise));
+    Sql("UPDATE Betrieb SET DienstnehmerKontoNr = " + konto["3500"] + ", LStKontoNr = " + konto["3510"] +
+        ", AngDGAKontoNr = " + konto["6000"] + ", ArbDGAKontoNr = " + konto["6050"] + ", AngMVKontoNr = " +
+        konto["6010"] + ", CentausgleichKontoNr = " + konto["6020"] + ", PCentausgleichKontoNr = " + konto["6030"]);
+    Sql("UPDATE Kassa SET SVKontoNr = " + konto["3520"]);
 
-    for (const char* name : {"VBuchungsbelegHilfe2Text_InsertRoh1", "VBuchungsbelegHilfe2Text_InsertRoh2"})
-        ASSERT_TRUE(Db().CreateQueryDef(name, (std::string("INSERT INTO BuchungsbelegRoh (Soll, BuchungsText) "
-                                                           "SELECT 100, '") + name + " ' & MONTH(Param0) FROM Firma")
-                                                  .c_str()));
-    ui.ClearMessages();
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    ui.AnswerNextMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle({-(eins + 1), -(zwei + 1)})) << Messages();
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = '2026-03-01'"), "2");
+
+    // What the stored records say, summed by the test.
+    const auto Sum = [this](const std::string& expression) {
+        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE Monat = '2026-03-01'");
+        return v.empty() ? 0LL : std::stoll(v);
+    };
+    const LONGLONG gehalt = std::stoll(Value("SELECT SUM(L.Betrag) FROM AbrLohnart AS L INNER JOIN Lohnart AS LA ON "
+                                             "L.LohnartNr = LA.LohnartNr WHERE LA.Nr = '9100'"));
+    EXPECT_EQ(gehalt, 300000 + 245050);
+    const std::map<std::string, LONGLONG> expected = {
+        {"5000", gehalt},
+        {"7300", 2 * 8334},  // 100,01 less 20 % tax in it: 83,34 ...
+        {"2500", 2 * 1667},  // ... and 16,67
+        {"3500", -Sum("NZ(Netto, 0) + NZ(Centausgleich, 0)") - 2 * 10001},
+        {"3510", Sum("NZ(LStGesamt, 0) + NZ(AufrLStLfd, 0) + NZ(AufrLStSZ, 0) + NZ(AufrLStFest, 0)")},
+        {"3520", Sum("NZ(SVGesamt, 0) + NZ(AufrSVLfd, 0) + NZ(AufrSVSZ, 0) - NZ(EinbehalteneSV, 0) - NZ(DGASV, 0)")},
+        {"6000", Sum("NZ(DGASV, 0) - NZ(MV, 0)")},
+        {"6010", Sum("MV")},
+        {"6020", Sum("IIF(Centausgleich < 0, Centausgleich, 0)")},
+        {"6030", Sum("IIF(Centausgleich < 0, 0, Centausgleich)")},
+    };
+    EXPECT_NE(expected.at("3520"), 0);
+
     ASSERT_TRUE(Db().BeginTrans());
-    EXPECT_TRUE(View().PrepareBookingVoucher(CDateTime(2026, 3, 1))) << Messages();
+    ASSERT_TRUE(View().PrepareBookingVoucher(CDateTime(2026, 3, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
-    EXPECT_EQ(Rows("SELECT BuchungsText FROM BuchungsbelegRoh ORDER BY ListeNr"),
-              "VBuchungsbelegHilfe2Text_InsertRoh1 3 VBuchungsbelegHilfe2Text_InsertRoh2 3 ");
+    std::map<std::string, LONGLONG> booked;
+    {
+        CDaoRecordset rs(&Db());
+        rs.Open(dbOpenSnapshot, "SELECT K.Nr, SUM(R.Soll) FROM BuchungsbelegRoh AS R LEFT JOIN FIBUKonto AS K ON "
+                                "R.KontoNr = K.FIBUKontoNr GROUP BY K.Nr");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            booked[rs.GetFieldValue(0).IsNull() ? "" : rs.GetFieldValue(0).AsText()] = rs.GetFieldValue(1).AsInt64();
+        rs.Close();
+    }
+    for (const auto& [nr, sum] : expected)
+        EXPECT_EQ(booked[nr], sum) << nr;
+    for (const char* unused : {"5001", "6040", "6050"})
+        EXPECT_EQ(booked.count(unused), 0u) << unused;
+    LONGLONG balance = 0;
+    for (const auto& [nr, sum] : booked)
+        balance += sum;
+    EXPECT_EQ(balance, 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegRoh WHERE KostenstelleNr IS NOT NULL"), "0");
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT AbrechnungNr) FROM BuchungsbelegRoh WHERE BuchungsText LIKE "
+                    "'Lohnartenbeträge (ohne Steuer): %'"),
+              "2");
+}
+
+// A retro-calculation made in April replaces the March record: the April
+// voucher books the new record with its values and the replaced one with
+// every amount negated, so only the difference stays on the accounts.
+TEST_F(ReportWorkTablesTest, ARetroCalculationBooksOnlyTheDifferenceToTheRecordItReplaces)
+{
+    const LONG ea = SeedEmployee("1");
+    std::map<std::string, std::string> konto;
+    for (const char* nr : {"5000", "3500", "3510", "3520"})
+        konto[nr] = N(InsertRecord(Db(), DBID_FIBUKONTO, {{"Nr", nr}, {"Bezeichnung", "Konto"}}));
+    Sql("UPDATE Lohnart SET AngKontoNr = " + konto["5000"]);
+    Sql("UPDATE Betrieb SET DienstnehmerKontoNr = " + konto["3500"] + ", LStKontoNr = " + konto["3510"]);
+    Sql("UPDATE Kassa SET SVKontoNr = " + konto["3520"]);
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    ui.AnswerNextMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle({-(ea + 1)})) << Messages();
+    const std::string alt = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+
+    // The retro-calculation: a copy of the record with 100,00 more salary,
+    // net pay and tax.
+    const auto Copy = [this](WORD table, const std::map<std::string, std::string>& replaced, const std::string& where) {
+        std::string columns, values;
+        const CDBTableDesc* desc = CTableRegistry::Find(table);
+        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*desc)) {
+            if (column.bAutoIncrement)
+                continue;
+            const auto it = replaced.find(column.strName);
+            columns += (columns.empty() ? "" : ", ") + column.strName;
+            values += (values.empty() ? "" : ", ") + (it != replaced.end() ? it->second : column.strName);
+        }
+        Sql(std::string("INSERT INTO ") + desc->pszName + " (" + columns + ") SELECT " + values + " FROM " +
+            desc->pszName + " WHERE " + where);
+    };
+    Copy(DBID_ABRECHNUNG, {{"AufrollungAbrechnungNr", alt}, {"AufrollungMonat", "'2026-04-01'"},
+                           {"Netto", "Netto + 10000"}, {"LStGesamt", "LStGesamt - 10000"}},
+         "AbrechnungNr = " + alt);
+    const std::string neu = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+    Copy(DBID_ABRLOHNART, {{"AbrechnungNr", neu}, {"Betrag", "Betrag + 20000"}}, "AbrechnungNr = " + alt);
+    Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-04-01' WHERE AbrechnungNr = " + alt);
+
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(View().PrepareBookingVoucher(CDateTime(2026, 4, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Rows("SELECT K.Nr, SUM(R.Soll) FROM BuchungsbelegRoh AS R INNER JOIN FIBUKonto AS K ON R.KontoNr = "
+                   "K.FIBUKontoNr GROUP BY K.Nr ORDER BY K.Nr"),
+              "3500|-10000 3510|-10000 3520|0 5000|20000 ");
+    // Each record's lines are there: the new one's and the negated old one's.
+    EXPECT_EQ(Rows("SELECT AbrechnungNr, Soll FROM BuchungsbelegRoh WHERE BuchungsText LIKE 'Lohnartenbeträge (ohne "
+                   "Steuer): %' ORDER BY AbrechnungNr"),
+              alt + "|-300000 " + neu + "|320000 ");
+}
+
+// The employer levies and the contribution-statement amounts of the work
+// tables become their lines: before 2019 malus, provision and the cent
+// adjustment of the statement, from 2019 none of them; the levy kind picks
+// the account, and the values of the rows go in unchanged.
+TEST_F(ReportWorkTablesTest, LevyAndContributionRowsBookOnTheAccountsOfTheirKind)
+{
+    SeedEmployee("1");
+    std::map<int, std::string> konto;
+    for (int nr = 1; nr <= 12; ++nr)
+        konto[nr] = N(InsertRecord(Db(), DBID_FIBUKONTO, {{"Nr", N(4000 + nr)}, {"Bezeichnung", "Konto"}}));
+    const std::string betrieb = Value("SELECT MIN(BetriebNr) FROM Betrieb");
+    const std::string gemeinde = Value("SELECT MIN(GemeindeNr) FROM Gemeinde");
+    const std::string kassa = Value("SELECT MIN(KassaNr) FROM Kassa");
+    Sql("UPDATE Betrieb SET AngDBKontoNr = " + konto[1] + ", AngDZKontoNr = " + konto[2] + ", AngKommStKontoNr = " +
+        konto[3] + ", AngUBahnStKontoNr = " + konto[4] + ", DBKontoNr = " + konto[5] + ", DZKontoNr = " + konto[6] +
+        ", AngDGAKontoNr = " + konto[9] + ", AngMVKontoNr = " + konto[10] + ", ArbDBKontoNr = " + konto[12]);
+    Sql("UPDATE Gemeinde SET KommStKontoNr = " + konto[7] + ", UBahnStKontoNr = " + konto[8]);
+    Sql("UPDATE Kassa SET SVKontoNr = " + konto[11]);
+    Sql("UPDATE Firma SET BNWCentausgleichKontoNr = " + konto[12]);
+    for (int typ = 0; typ <= 7; ++typ)
+        InsertRow(kBuchungsbelegTmp, {{"BetriebNr", betrieb}, {"GemeindeArbeitsstaetteNr", gemeinde},
+                                          {"AbrechnungNr", "77"}, {"Angestellter", "1"}, {"Typ", N(typ)},
+                                          {"Betrag", N(100 + typ)}});
+    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", betrieb}, {"KassaNr", kassa}, {"AbrechnungNr", "77"},
+                                       {"Angestellter", "1"}, {"Typ", "0"}, {"Betrag", "250"}});
+    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", betrieb}, {"KassaNr", kassa}, {"AbrechnungNr", "77"},
+                                       {"Angestellter", "1"}, {"Typ", "1"}, {"Betrag", "153"}});
+    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", "NULL"}, {"KassaNr", kassa}, {"AbrechnungNr", "0"},
+                                       {"Angestellter", "0"}, {"Typ", "0"}, {"Betrag", "-3"}});
+    const std::string levies = "DB, DZ, KommSt, UBahnSt & Gegenbuchungen|" + betrieb + "|77|";
+    const std::string levyLines = levies + konto[1] + "|100 " + levies + konto[2] + "|101 " + levies + konto[3] +
+                                  "|102 " + levies + konto[4] + "|103 " + levies.substr(0, levies.size() - 3) +
+                                  "NULL|" + konto[5] + "|104 ";
+    const struct {
+        CDateTime month;
+        std::string lines;
+    } cases[] = {
+        {CDateTime(2018, 3, 1),
+         "Centausgleich BNW|NULL|NULL|" + konto[12] + "|-3 " + levyLines +
+             "Gegenbuchung Centausgleich BNW|NULL|NULL|" + konto[11] + "|3 Gegenbuchung Malus|" + betrieb + "|NULL|" +
+             konto[11] + "|-250 Gegenbuchung MV bis 2019|" + betrieb + "|NULL|" + konto[11] + "|-153 Malus|" + betrieb +
+             "|77|" + konto[9] + "|250 MV bis 2019|" + betrieb + "|77|" + konto[10] + "|153 "},
+        {CDateTime(2026, 3, 1), levyLines},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Db().BeginTrans());
+        ASSERT_TRUE(View().PrepareBookingVoucher(c.month)) << Messages();
+        ASSERT_TRUE(Db().CommitTrans());
+        EXPECT_EQ(Rows("SELECT BuchungsText, BetriebNr, AbrechnungNr, KontoNr, Soll FROM "
+                       "BuchungsbelegRoh WHERE Soll <> 0 AND KontoNr IN (" +
+                       konto[1] + ", " + konto[2] + ", " + konto[3] + ", " + konto[4] + ", " + konto[5] + ", " +
+                       konto[9] + ", " + konto[10] + ", " + konto[11] + ", " + konto[12] +
+                       ") ORDER BY BuchungsText, KontoNr"),
+                  c.lines)
+            << c.month.m_nYear;
+    }
+    // The municipality's accounts for kinds 6 and 7, the establishment's DZ account for 5.
+    EXPECT_EQ(Rows("SELECT KontoNr, Soll, AbrechnungNr FROM BuchungsbelegRoh WHERE Soll >= 105 ORDER BY Soll"),
+              konto[6] + "|105|NULL " + konto[7] + "|106|NULL " + konto[8] + "|107|NULL ");
 }
 
 // The small services of the report families.

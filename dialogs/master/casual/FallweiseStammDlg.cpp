@@ -9,6 +9,7 @@
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
 #include "dialogs/master/employment/EinAustrittDefaults.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
+#include "dialogs/master/employment/StornoAvisoAnAbmeldungDlg.h"
 #include "forms/ListText.h"
 #include "forms/ListWrapper.h"
 #include "calc/LohnCalc.h"
@@ -61,6 +62,8 @@ CFallweiseStammDlg::CFallweiseStammDlg(CDBData* pVFallweise, CWnd* pParent, cons
 {
     HandleCommand(IDC_FW_EINTRITT, BN_CLICKED, [this] { OnEintrittAnlegen(); });
     HandleCommand(IDC_FW_AUSTRITT, BN_CLICKED, [this] { OnAustrittEingeben(); });
+    HandleCommand(IDC_FW_STORNO_NEU, BN_CLICKED, [this] { OnStornoAnlegen(); });
+    HandleCommand(IDC_FW_STORNO_BEARB, BN_CLICKED, [this] { OnStornoBearbeiten(); });
     HandleCommand(IDC_FW_STORNO_LOESCH, BN_CLICKED, [this] { OnStornoLoeschen(); });
     HandleCommand(IDC_FW_ABR_NEU, BN_CLICKED, [this] { OnAbrechnung(); });
     HandleCommand(IDC_FW_ABR_BEARB, BN_CLICKED, [this] { OnAbrechnung(); });
@@ -304,14 +307,12 @@ BOOL CFallweiseStammDlg::IsCommandEnabled(UINT nCommand)
     s.gezaehlt = m_nGezaehlt;
     s.gezaehltOhneAbrechnung = m_nGezaehltOhneAbrechnung;
     // What this program cannot do yet stays disabled: the registration
-    // exports, the cancellation dialog, and the payroll commands without
-    // the payroll layer's operations.
+    // exports, and the payroll commands without the payroll layer's
+    // operations.
     switch (nCommand) {
     case IDC_FW_EXPORT_ANM:
     case IDC_FW_EXPORT_STORNO:
-    case IDC_FW_EXPORT_ANABM:
-    case IDC_FW_STORNO_NEU:
-    case IDC_FW_STORNO_BEARB: return FALSE;
+    case IDC_FW_EXPORT_ANABM: return FALSE;
     case IDC_FW_ABR_NEU:
     case IDC_FW_ABR_BEARB:
     case IDC_FW_ABR_LOESCH:
@@ -482,8 +483,36 @@ BOOL CFallweiseStammDlg::FindSelectedRow(int& nRow)
     return pList->FindFirstOrError(FormatSafe("ListeNr=%ld", static_cast<long>(list.GetItemData(nRow))));
 }
 
-void CFallweiseStammDlg::OnStornoLoeschen()
+void CFallweiseStammDlg::OnStornoAnlegen()
 {
+    CDBData* pStorno = FindDBData(DBID_STORNOAVISOANABMELDUNG);
+    if (!pStorno)
+        return;
+    m_nCommand = IDC_FW_STORNO_NEU;
+    CDBData* pListData = GetListDataRecord();
+    SetListData(pStorno);
+    SetPreset(pStorno->FindField("DienstnehmerNr"), m_nWorker);
+    ++m_nRefreshSuppressed;
+    NewRecord();
+    m_nRefreshSuppressed = std::max(0, m_nRefreshSuppressed - 1);
+    SetListData(pListData);
+    if (CDBData* pEinAustritt = FindDBData(DBID_EINAUSTRITT))
+        SetPreset(pEinAustritt->FindField("DienstnehmerNr"), m_nWorker);
+    if (CDBData* pList = DayList())
+        pList->Requery();
+    ReloadListKeepSelection(TRUE);
+    GotoControl(IDC_DB_LIST);
+    UpdateControls(TRUE);
+    ReapplyCalendarSelection();
+}
+
+void CFallweiseStammDlg::OnStornoBearbeiten() { RunOnStorno(IDC_FW_STORNO_BEARB, [this] { EditRecord(); }); }
+
+void CFallweiseStammDlg::OnStornoLoeschen() { RunOnStorno(IDC_FW_STORNO_LOESCH, [this] { DeleteRecord(); }); }
+
+void CFallweiseStammDlg::RunOnStorno(UINT nCommand, const std::function<void()>& command)
+{
+    m_nCommand = nCommand;
     int nRow = -1;
     if (!FindSelectedRow(nRow))
         return;
@@ -493,8 +522,11 @@ void CFallweiseStammDlg::OnStornoLoeschen()
         return;
     CDBData* pListData = GetListDataRecord();
     SetListData(pStorno);
-    RunCommand(IDC_FW_STORNO_LOESCH, [this] { DeleteRecord(); });
+    SetPreset(pStorno->FindField("DienstnehmerNr"), m_nWorker);
+    RunCommand(nCommand, command);
     SetListData(pListData);
+    if (CDBData* pEinAustritt = FindDBData(DBID_EINAUSTRITT))
+        SetPreset(pEinAustritt->FindField("DienstnehmerNr"), m_nWorker);
 }
 
 void CFallweiseStammDlg::OnAbrechnung()
@@ -624,6 +656,8 @@ BOOL CFallweiseStammDlg::EditRecordDialog()
         if (m_pAbrechnung && m_pAbrechnung->verteilen)
             m_pAbrechnung->verteilen(pData, this, m_verteilung, m_nTageGesamt);
         return FALSE;
+    case IDC_FW_STORNO_NEU:
+    case IDC_FW_STORNO_BEARB: return EditStornoDialog(pData);
     case IDC_FW_EINAUSTRITT:
     case IDC_FW_EINTRITT:
     case IDC_FW_AUSTRITT:
@@ -659,4 +693,31 @@ BOOL CFallweiseStammDlg::EditRecordDialog()
     const BOOL bEinePage = layout == CEinAustrittStammDlg::IDD_EINAUSTRITT_FALLWEISE;
     CEinAustrittStammDlg dlg(pData, this, nFocus, bEinePage, Geburtsdatum(), eintritt, austritt);
     return dlg.DoModalEx(layout, layout) == IDOK;
+}
+
+// The cancellation's record dialog. A new one takes the calendar's range;
+// the dialog gets the dates the row had before, to tell its own stored days
+// from those of other cancellations. The corrections of employment periods
+// it writes during its save check are committed or rolled back with the
+// cancellation, in the command's transaction.
+BOOL CFallweiseStammDlg::EditStornoDialog(CDBData* pStorno)
+{
+    const CDateTime storedVon = Date(pStorno, "StornoVon");
+    const CDateTime storedBis = Date(pStorno, "StornoBis");
+    if (m_nCommand == IDC_FW_STORNO_NEU) {
+        CDateTime von, bis;
+        CalendarRange(von, bis);
+        CTypePtr<CSDate> fieldVon(pStorno, "StornoVon");
+        CTypePtr<CSDate> fieldBis(pStorno, "StornoBis");
+        if (von.IsEmpty())
+            fieldVon.SetEmpty();
+        else
+            fieldVon = von;
+        if (bis.IsEmpty())
+            fieldBis.SetEmpty();
+        else
+            fieldBis = bis;
+    }
+    CStornoAvisoAnAbmeldungDlg dlg(pStorno, this, Geburtsdatum(), storedVon, storedBis);
+    return dlg.DoModalEx() == IDOK;
 }

@@ -11,9 +11,10 @@
 //
 // The payroll records of the runs are dialogs of the payroll layer: the
 // payroll commands and the pay distribution are open only when the opener
-// hands their operations over (CFallweiseAbrechnung). The registration
-// exports and the cancellations of minimum-data registrations are not
-// available: their buttons stay disabled.
+// hands their operations over (CFallweiseAbrechnung). The cancellations of
+// minimum-data registrations open their record dialog (322) in the
+// command's transaction. The registration exports are not available: their
+// buttons stay disabled.
 #pragma once
 
 #include "db/DBRowList.h"
@@ -66,6 +67,8 @@ public:
     void OnCalendarSelChange();
     void OnEintrittAnlegen();
     void OnAustrittEingeben();
+    void OnStornoAnlegen();
+    void OnStornoBearbeiten();
     void OnStornoLoeschen();
     void OnAbrechnung();
     void OnAbrechnungLoeschen();
@@ -88,6 +91,9 @@ private:
     // Runs a framework command with the refresh suppressed, then refreshes.
     void RunCommand(UINT nCommand, const std::function<void()>& command);
     void RefreshAfterCommand(int nRow);
+    // Edit or delete of the selected cancellation on its live record.
+    void RunOnStorno(UINT nCommand, const std::function<void()>& command);
+    BOOL EditStornoDialog(CDBData* pStorno);
     // The calendar's selection as dates, both empty without one.
     BOOL CalendarRange(CDateTime& von, CDateTime& bis) const;
     BOOL IsFallweiseEmployee() const;

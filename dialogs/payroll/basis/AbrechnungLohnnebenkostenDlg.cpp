@@ -119,8 +119,11 @@ BOOL CAbrechnungLohnnebenkostenDlg::InitDialog()
     if (!CDBDlg::InitDialog())
         return FALSE;
     CDBData* pRecord = GetRecord();
+    // A record without an establishment closes the dialog without a word:
+    // the seek of an empty key would report a missing row.
+    const LONG betriebNr = Zahl(pRecord, "BetriebNr");
     long bundesland = 0;
-    if (!GetBetriebBundesland(Zahl(pRecord, "BetriebNr"), bundesland))
+    if (betriebNr == 0 || !GetBetriebBundesland(betriebNr, bundesland))
         return FALSE;
     TLohnnebenkostenEingabe e;
     e.monat = CTypePtr<CSDate>(pRecord, "Monat").GetValue();

@@ -13,6 +13,7 @@
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MonthCalCtrl.h"
+#include "values/FormatSafe.h"
 #include "tests/reports/MainViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -187,36 +188,140 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
     });
 }
 
-// Three runs of February are paid with one monthly pay: the pay
-// distribution makes one casual payroll record per run, and together they
-// carry the entered amount to the cent. The pay-distribution dialog (310)
-// is another dialog's; here a stand-in confirms it with one line.
+// Three runs of February are paid with one monthly pay through the pay
+// distribution (310) as the clerk uses it: its new record counts the
+// month's seven days, the lines are typed in its line dialog, a mistyped
+// amount corrected, and OK confirms them. The distribution makes one casual
+// payroll record per run, and per wage type they carry the entered amount
+// to the cent, shared by the runs' days.
 TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
 {
     for (const auto& [von, bis] : std::vector<std::pair<std::string, std::string>>{
              {"02.02.2026", "03.02.2026"}, {"09.02.2026", "11.02.2026"}, {"23.02.2026", "24.02.2026"}})
         InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", von},
                                               {"Austritt", bis}, {"Entgeltanspruch", bis}});
-    const std::string gehalt = Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'");
-    WORD tage = 0;
-    View().GetDialogRegistry().Register(310, [&](const CDialogRequest& request) -> INT_PTR {
-        tage = static_cast<WORD>(request.nMode);
-        CDBData zeile(DBID_ABRLOHNART, &Db());
-        FillRecord(&zeile, {{"LohnartNr", gehalt}, {"Betrag", "1000,00"}});
-        request.pRows->Append(&zeile);
-        return IDOK;
-    });
-    std::string brutto;
+    const auto line = [this](CDialog& dlg, UINT button, const std::string& lohnart, const std::string& betrag) {
+        ui.OnDialog(152, [&](CDialog& zeile) {
+            if (!lohnart.empty())
+                ui.Select(zeile, 1153, lohnart);
+            ui.Type(zeile, 1161, betrag);
+            ui.PressOK(zeile);
+        });
+        ui.Click(dlg, button);
+    };
+    std::string brutto, tage, titel;
+    std::vector<std::string> zeilen;
     InMonth([&](CDialog& d) {
         ASSERT_TRUE(d.GetDlgItem(2252)->IsWindowEnabled());
+        ui.OnDialog(310, [&](CDialog& verteilen) {
+            titel = verteilen.GetWindowText();
+            tage = dynamic_cast<CWndDBExt&>(verteilen).GetRecord()->FindField("SVTage")->GetDisplayText();
+            line(verteilen, 1027, "9100 Gehalt", "1000,00");
+            line(verteilen, 1027, "125 Prämie", "20,00");
+            const std::vector<std::string> vorher = ListRows(verteilen, 1040);
+            for (size_t i = 0; i < vorher.size(); ++i)
+                if (vorher[i].rfind("125\t", 0) == 0)
+                    ui.Select(verteilen, 1040, static_cast<int>(i));
+            line(verteilen, 1128, "", "200,00");
+            zeilen = ListRows(verteilen, 1040);
+            ui.PressOK(verteilen);
+            if (!verteilen.IsEnded())
+                ui.PressCancel(verteilen);
+        });
         ui.Click(d, 2252);
         brutto = d.GetDlgItem(2256)->GetWindowText();
     });
-    EXPECT_EQ(tage, 7);
+    EXPECT_EQ(titel.rfind("Entgelt verteilen (Februar 2026) - [", 0), 0u) << titel;
+    EXPECT_EQ(tage, "7");
+    EXPECT_EQ(zeilen.size(), 2u) << ::testing::PrintToString(zeilen);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = '2026-02-01'"), "3") << Messages();
-    EXPECT_EQ(Value("SELECT SUM(Betrag) FROM AbrLohnart"), "100000");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE (Dienstverh % 64) >= 32"), "3");
-    EXPECT_EQ(Value("SELECT GROUP_CONCAT(Betrag, ' ') FROM (SELECT Betrag FROM AbrLohnart ORDER BY AbrLohnartNr)"),
-              "28571 42857 28572");
-    EXPECT_EQ(brutto, "1.000,00");
+    const std::string perRun = "SELECT GROUP_CONCAT(Betrag, ' ') FROM (SELECT a.Betrag FROM AbrLohnart a JOIN Lohnart l "
+                               "ON l.LohnartNr = a.LohnartNr WHERE l.Nr = '%s' ORDER BY a.AbrechnungNr)";
+    EXPECT_EQ(Value(FormatSafe(perRun.c_str(), "9100")), "28571 42857 28572");
+    EXPECT_EQ(Value(FormatSafe(perRun.c_str(), "125")), "5714 8571 5715");
+    EXPECT_EQ(Value("SELECT SUM(Betrag) FROM AbrLohnart"), "120000");
+    EXPECT_EQ(brutto, "1.200,00");
+}
+
+// A casual worker's minimum-data registration cancelled from the month
+// (March 2018, when the cancellations still exist): the range of the last
+// two days of a run opens the cancellation with those days; the clerk's Yes
+// shortens the run and the cancellation is stored with it in one command.
+// "Storno-Mindestang. bearb." opens the stored cancellation with its days;
+// a No to the correction keeps both the run and the cancellations as they
+// were.
+TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
+{
+    SetPeriod(CDateTime(2018, 3, 1), CDateTime(2018, 3, 1));
+    InsertRecord(Db(), DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", "05.03.2018"}, {"Austritt", "08.03.2018"},
+                  {"Entgeltanspruch", "08.03.2018"}, {"MVVon", "05.03.2018"}, {"MVBis", "08.03.2018"},
+                  {"MindestangabenExportAm", "01.03.2018"}, {"AnmeldungExportAm", "01.03.2018"}});
+    const auto march = [](int day) {
+        SYSTEMTIME st{};
+        st.wYear = 2018;
+        st.wMonth = 3;
+        st.wDay = static_cast<WORD>(day);
+        return st;
+    };
+    std::vector<std::string> opened, rows;
+    const auto inCancellation = [&](std::vector<int> answers) {
+        ui.OnDialog(322, [&, answers](CDialog& storno) {
+            opened.push_back(storno.GetDlgItem(2259)->GetWindowText() + "-" +
+                             storno.GetDlgItem(2260)->GetWindowText());
+            for (int answer : answers)
+                ui.AnswerNextMessageBox(answer);
+            ui.PressOK(storno);
+            if (!storno.IsEnded())
+                ui.PressCancel(storno);
+        });
+    };
+    InMonth([&](CDialog& d) {
+        EXPECT_FALSE(d.GetDlgItem(2261)->IsWindowEnabled());
+        Calendar(d).ClickDay(march(7));
+        Calendar(d).ClickDay(march(8), TRUE);
+        ui.Pump();
+        ASSERT_TRUE(d.GetDlgItem(2261)->IsWindowEnabled());
+        inCancellation({IDYES});
+        ui.Click(d, 2261);
+        rows = ListRows(d, 1040);
+    });
+    EXPECT_EQ(opened, std::vector<std::string>{"07.03.2018-08.03.2018"});
+    EXPECT_EQ(ui.LastMessage(),
+              "Die neu anzulegende Storno-Mindestangabemeldung (von 07.03.2018 bis 08.03.2018) überlappt sich mit "
+              "einem Ein-/Austritt (Eintritt 05.03.2018 bis Austritt 08.03.2018). Der Ein-/Austritt muss dazu gekürzt "
+              "werden.\n\nSind Sie sicher, dass diese Storno-Mindestangabemeldung anlegen wollen und den "
+              "Ein-/Austritt automatisch korrigieren wollen?");
+    EXPECT_EQ(Value("SELECT Eintritt || ' ' || Austritt || ' ' || MVBis FROM EinAustritt"),
+              "2018-03-05 2018-03-06 2018-03-06");
+    EXPECT_EQ(Value("SELECT DienstnehmerNr || ' ' || StornoVon || ' ' || StornoBis FROM StornoAvisoAnAbmeldung"),
+              std::to_string(worker) + " 2018-03-07 2018-03-08");
+    EXPECT_EQ(rows.size(), 2u) << ::testing::PrintToString(rows);
+
+    // The stored cancellation opened from its row; a second one over the
+    // run's first day, refused with No, changes nothing.
+    opened.clear();
+    const std::string before = Value("SELECT GROUP_CONCAT(Eintritt || Austritt) FROM EinAustritt") + "|" +
+                               Value("SELECT COUNT(*) FROM StornoAvisoAnAbmeldung");
+    InMonth([&](CDialog& d) {
+        ui.Select(d, 1040, "07.03.2018");
+        ui.Pump();
+        ASSERT_TRUE(d.GetDlgItem(2262)->IsWindowEnabled()) << ::testing::PrintToString(ListRows(d, 1040));
+        ui.OnDialog(322, [&](CDialog& storno) {
+            opened.push_back(storno.GetDlgItem(2259)->GetWindowText() + "-" +
+                             storno.GetDlgItem(2260)->GetWindowText());
+            ui.PressCancel(storno);
+        });
+        ui.Click(d, 2262);
+        Calendar(d).ClickDay(march(5));
+        ui.Pump();
+        ASSERT_TRUE(d.GetDlgItem(2261)->IsWindowEnabled());
+        inCancellation({IDNO});
+        ui.Click(d, 2261);
+    });
+    EXPECT_EQ(opened, (std::vector<std::string>{"07.03.2018-08.03.2018", "05.03.2018-05.03.2018"}));
+    EXPECT_EQ(Value("SELECT GROUP_CONCAT(Eintritt || Austritt) FROM EinAustritt") + "|" +
+                  Value("SELECT COUNT(*) FROM StornoAvisoAnAbmeldung"),
+              before);
 }

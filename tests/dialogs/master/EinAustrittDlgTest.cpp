@@ -252,6 +252,26 @@ TEST_F(EinAustrittDlg, BothLayoutsOpenTidy)
     });
 }
 
+// The lists of the long code combos drop down wider than their boxes, in
+// both layouts, as their templates say.
+TEST_F(EinAustrittDlg, TheLongCodeListsDropDownWide)
+{
+    const struct {
+        WORD page;
+        UINT combo;
+        int width;
+    } cases[] = {{185, 1488, 380}, {185, 1991, 750}, {188, 2350, 380}, {326, 4139, 380}};
+    auto dropped = [](CWnd& host, UINT combo) {
+        auto* box = dynamic_cast<CComboBox*>(host.GetDlgItem(static_cast<int>(combo)));
+        return box ? box->GetDroppedWidth() : -1;
+    };
+    Run(FALSE, {}, [&](CDialog& d) {
+        for (const auto& c : cases)
+            EXPECT_EQ(dropped(FieldHost(d, c.page), c.combo), c.width) << c.combo;
+    });
+    Run(TRUE, {}, [&](CDialog& d) { EXPECT_EQ(dropped(d, 1488), 380); });
+}
+
 // The save check: the first rule that fails shows its message and moves the
 // focus; a period that passes every rule closes the dialog.
 TEST_F(EinAustrittDlg, TheSaveCheckRefusesWithItsMessageAndFocus)

@@ -7,6 +7,7 @@
 #include "db/TableRegistry.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -79,6 +80,19 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
         EXPECT_TRUE(at->style & WS_GROUP);
         for (int i = 0; i < count; ++i, ++at)
             EXPECT_EQ(at->id, first + static_cast<UINT>(i));
+    }
+}
+
+// The group combos of the social-insurance page drop their lists down
+// 270 pixels wide.
+TEST_F(EmployeeTest, TheGroupListsDropDownWide)
+{
+    CDialog page(176);
+    ASSERT_TRUE(page.Create(176));
+    for (UINT combo : {2294u, 4198u}) {
+        auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(static_cast<int>(combo)));
+        ASSERT_NE(box, nullptr) << combo;
+        EXPECT_EQ(box->GetDroppedWidth(), 270) << combo;
     }
 }
 

@@ -643,3 +643,85 @@ TEST_F(CalcBasisTest, TransferKindAndEstablishment)
         });
     });
 }
+
+// The costs of a record whose figures cannot be shown: without an
+// establishment the dialog closes without a word; a month the statutory data
+// refuse shows the refusal in an error box and closes. The record dialog
+// stays open either way.
+TEST_F(CalcBasisTest, TheCostsThatCannotBeShownClose)
+{
+    struct Case {
+        const char* name;
+        const char* field;
+        const char* value;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"ohne Betrieb", "BetriebNr", "", {}},
+        {"Monat vor den Berechnungsdaten", "Monat", "01.01.1950", {"Fehlerhafte Zeitraumangabe!"}},
+    };
+    SeedEmployee("1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithNewRecord([&](CAbrechnungStammDlg& rec) {
+            Set(rec.GetRecord(), c.field, c.value);
+            // No script for 149: a dialog that stayed open would be
+            // reported by the host.
+            ui.ClearMessages();
+            ui.Click(rec, 1403);
+            EXPECT_EQ(MessageTexts(), c.messages);
+            for (const MessageRecord& m : ui.Messages())
+                EXPECT_EQ(m.icon, MB_ICONERROR);
+            EXPECT_TRUE(rec.IsWindowVisible());
+        });
+    }
+}
+
+// "Vorschreibeverfahren" on a regular record: the marginal employees are
+// settled monthly, and the box cannot be unticked while the fund prescribes.
+TEST_F(CalcBasisTest, AFundThatPrescribesSettlesMarginalEmployeesMonthly)
+{
+    SeedEmployee("1");
+    WithNewRecord([&](CAbrechnungStammDlg& rec) {
+        Set(rec.GetRecord(), "GeringfMonatlich", "N");
+        RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+            ui.Select(dlg, 1028, 1);
+            CWnd& sv = Page(dlg, 143);
+            ASSERT_TRUE(sv.GetDlgItem(1067)->IsWindowEnabled());
+            EXPECT_NE(sv.IsDlgButtonChecked(1748), BST_CHECKED);
+            ui.Click(sv, 1067);
+            EXPECT_EQ(sv.IsDlgButtonChecked(1748), BST_CHECKED);
+            EXPECT_FALSE(sv.GetDlgItem(1748)->IsWindowEnabled());
+            ui.PressOK(dlg);
+        });
+        EXPECT_NE(CTypePtr<CBool>(rec.GetRecord(), "GeringfMonatlich").GetValue(), 0);
+    });
+}
+
+// A union key that the file does not know leaves the record's own union
+// rate and maximum as they are, when the basis opens and when the union
+// combo reports a change.
+TEST_F(CalcBasisTest, AnUnknownUnionKeepsTheRecordsRates)
+{
+    SeedEmployee("1");
+    WithNewRecord([&](CAbrechnungStammDlg& rec) {
+        CDBData* record = rec.GetRecord();
+        Set(record, "GewerkschaftNr", "9999");
+        Set(record, "GewerkschaftGWB", "2,00");
+        Set(record, "MaxGWB", "20,00");
+        ui.ClearMessages();
+        RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
+            ui.Select(dlg, 1028, 2);
+            CWnd& abgaben = Page(dlg, 144);
+            EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
+            EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");
+            abgaben.SendMessage(WM_COMMAND, MAKEWPARAM(1469, CBN_SELCHANGE), 0);
+            EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
+            EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");
+            ui.PressOK(dlg);
+        });
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+        EXPECT_EQ(record->FindField("GewerkschaftGWB")->FormatDisplay(), "2,00");
+        EXPECT_EQ(record->FindField("MaxGWB")->FormatDisplay(), "20,00");
+    });
+}

@@ -52,6 +52,8 @@ const Dialog kDialogs[] = {
     {298, "Schwerarbeitszeiten",     {1040, 1027, 1128, 1032, 2218}},
     {332, "mBGM-Umstellung",         {1721, 1040, 1987, 1988, 4221, 1128, 2358, 4199, 1715, IDCANCEL}},
     {323, "SEPA-Umstellung",         {1721, 1040, 1987, 1988, 1492, 4067, 2358, 4068, IDCANCEL}},
+    {330, "Betroffene Abrechnungen für eine erforderliche BV-Korrektur aufgrund des OGH-Urteils vom 10.06.2016 anzeigen",
+     {1721, 1040, 1332, 1333, 4182, 4183, 1876, 1128, IDOK}},
 };
 
 }  // namespace
@@ -92,6 +94,8 @@ TEST_F(TemplateTest, TheListsHaveTheirColumns)
     const Columns cases[] = {
         {167, {{"Element", 125}, {"Wert vorhanden", 140}, {"Wert empfohlen", 140}, {"Status", 57}, {"Pfad", 400}}},
         {400, {{"Nr", 50}, {"Bezeichnung", 350}}},
+        {65211, {{"DN-Nr", 50}, {"Betrieb", 92}, {"Nachname", 95}, {"Vorname", 95}, {"Eintritt", 72}, {"Austritt", 72},
+                 {"Abr.-Monat", 66}, {"SV-Tage", 56}, {"BV-Tage", 57}, {"BV-Pfl.", 48}, {"Status", 56}}},
         {65457, {{"Nr", 40}, {"Nachname", 120}, {"Vorname", 120}, {"Geburtsdatum", 77}}},
         {65197, {{"Nr", 30}, {"Vorname", 80}, {"Nachname", 80}, {"SV-Gruppe", 75}, {"Umlagen", 110},
                  {"Besch.-Gruppe", 95}, {"Besch.-Gruppe Vorschlag", 140}, {"Hinweis", 95}}},

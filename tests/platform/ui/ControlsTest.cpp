@@ -156,6 +156,28 @@ TEST_F(Controls, ComboBoxKeepsItemDataAndTypedTextClearsSelection)
     EXPECT_EQ(kasse->GetLBText(kasse->GetCurSel()), "Graz");
 }
 
+// The dropped-down list is never narrower than the combo box; a template's
+// width reaches the combo box as it is created.
+TEST_F(Controls, AComboBoxKeepsItsDroppedWidth)
+{
+    auto* kasse = Get<CComboBox>(IDC_KASSE);
+    const int own = kasse->GetWindowRect().Width();
+    ASSERT_GT(own, 0);
+    EXPECT_EQ(kasse->GetDroppedWidth(), own);
+    EXPECT_EQ(kasse->SetDroppedWidth(own + 200), own + 200);
+    EXPECT_EQ(kasse->SetDroppedWidth(-1), CB_ERR);
+    EXPECT_EQ(kasse->GetDroppedWidth(), own + 200);
+    EXPECT_EQ(kasse->SetDroppedWidth(own / 2), own);
+
+    DialogTemplate tmpl{4711, "Breite Liste", WS_POPUP | WS_CAPTION, 200, 60, {
+        {IDC_KASSE, "ComboBox", "", CBS_DROPDOWNLIST | WS_TABSTOP, 10, 10, 80, 60, 0, 750},
+    }};
+    RegisterDialogTemplate(tmpl);
+    CDialog wide(4711);
+    ASSERT_TRUE(wide.Create(4711));
+    EXPECT_EQ(dynamic_cast<CComboBox*>(wide.GetDlgItem(IDC_KASSE))->GetDroppedWidth(), 750);
+}
+
 TEST_F(Controls, SortedListsInsertInGermanOrderIgnoringCase)
 {
     CListBox list;

@@ -18,7 +18,7 @@ const DialogTemplate g_EinAustrittArbeitEntgeltBTemplate{188, "A&&E für Kranken
     {0xFFFF, "Static",   "Beschäftigungsv. gel. mit",                kLabel, 0, 0, 0, 0},
     {1972,   "Edit",     "",                                         kEdit, 0, 0, 48, 0},
     {0xFFFF, "Static",   "Grund der Lösung:",                        kLabel, 0, 0, 0, 0},
-    {2350,   "ComboBox", "",                                         kChoice, 0, 0, 150, 0},
+    {2350,   "ComboBox", "",                                         kChoice, 0, 0, 150, 0, 0, 380},
     {0xFFFF, "Static",   "sonstiger Grund:",                         kLabel, 0, 0, 0, 0},
     {2351,   "Edit",     "",                                         kEdit, 0, 0, 0, 0},
     {0xFFFF, "Static",   "Aussprache d. Lösung am:",                 kLabel, 0, 0, 0, 0},

@@ -17,7 +17,7 @@ const DialogTemplate g_EinAustrittArbeitEntgeltBWochGTemplate{326, "A&&E für Wo
     {4112,   "Button",   "pragmatisiert ab",                         kRadio, 0, 0, 0, 0},
     {4099,   "Edit",     "",                                         kEdit, 0, 0, 60, 0, kSameRow},
     {0xFFFF, "Static",   "Grund der Lösung:",                        kLabel, 0, 0, 0, 0, LAYOUT_ENDGROUP},
-    {4139,   "ComboBox", "",                                         kChoice | WS_GROUP, 0, 0, 150, 0},
+    {4139,   "ComboBox", "",                                         kChoice | WS_GROUP, 0, 0, 150, 0, 0, 380},
     {0xFFFF, "Static",   "Urlaub von",                               kLabel, 0, 0, 0, 0},
     {4113,   "Edit",     "",                                         kEdit, 0, 0, 60, 0},
     {0xFFFF, "Static",   "bis",                                      kLabel, 0, 0, 0, 0, kSameRow},

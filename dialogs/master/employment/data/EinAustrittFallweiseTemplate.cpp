@@ -10,7 +10,7 @@ const DialogTemplate g_EinAustrittFallweiseTemplate{306, "Ein-/Austritt für fal
     {0xFFFF, "Static",   "BV-Beitragszahlung ab:",                                    kLabel,  0, 0, 0,   0},
     {1849,   "Edit",     "",                                                          kEdit,   0, 0, 60,  0},
     {0xFFFF, "Static",   "Gesetzliche Grundlage:",                                    kLabel,  0, 0, 0,   0},
-    {1488,   "ComboBox", "",                                                          kChoice, 0, 0, 150, 0},
+    {1488,   "ComboBox", "",                                                          kChoice, 0, 0, 150, 0, 0, 380},
     {0xFFFF, "Static",   "anderes Gesetz:",                                           kLabel,  0, 0, 0,   0, kSameRow},
     {1489,   "Edit",     "",                                                          kEdit,   0, 0, 50,  0, kSameRow},
     {1430,   "Button",   "mit dem Dienstgeber verheiratet",                           kCheck,  0, 0, 0,   0},

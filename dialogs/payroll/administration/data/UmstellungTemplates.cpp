@@ -1,5 +1,6 @@
 // Templates 332 and 323 of the conversions of the employment groups and of
-// the bank accounts, and 324, the choice of the bank that converts them.
+// the bank accounts, 324, the choice of the bank that converts them, and
+// 330, the payroll records of the BV correction.
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"
@@ -42,8 +43,22 @@ const DialogTemplate g_SEPAUmstellungTemplate{323, "SEPA-Umstellung", kResizable
 }};
 
 const DialogTemplate g_SEPABankTemplate{324, "SEPA-Umstellung: Bank auswählen", kDialog, 0, 0, {
-    {kNoId,    "Static",   "Bitte wählen Sie ein Konto der Bank aus, welche die SEPA-Umrechnung der Kontodaten durchführen soll. Bitte beachten Sie, dass sich die Konditionen zw. den einzelnen Banken teilweise erheblich unterscheiden und Sie deshalb vorab die Kosten erfragen sollten.", kLabel, 0, 0, 300, 0},
+    {kNoId,    "Static",   "Bitte wählen Sie ein Konto der Bank aus, welche die SEPA-Umrechnung der\nKontodaten durchführen soll. Bitte beachten Sie, dass sich die Konditionen zw.\nden einzelnen Banken teilweise erheblich unterscheiden und Sie deshalb vorab\ndie Kosten erfragen sollten.", kLabel, 0, 0, 300, 0},
     {4096,     "ComboBox", "",           kCombo,     0, 0, 300, 0},
     {IDOK,     "Button",   "&Ok",        kDefButton, 0, 0, 0,   0},
     {IDCANCEL, "Button",   "&Abbrechen", kButton,    0, 0, 0,   0},
+}};
+
+const DialogTemplate g_BVKorrekturTemplate{330, "Betroffene Abrechnungen für eine erforderliche BV-Korrektur aufgrund des OGH-Urteils vom 10.06.2016 anzeigen", kResizable, 0, 0, {
+    {kNoId,    "Static",        "&Suchen:",                          kLabel,     0, 0, 0,   0},
+    {1721,     "Edit",          "",                                  kEdit,      0, 0, 0,   0},
+    {1332,     "Button",        "&Alle",                             kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {1333,     "Button",        "&Keine",                            kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {4183,     "Button",        "An-/Abmeldung\nexportieren",        kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {4182,     "Button",        "Storno\nAn-/Abmeldung\nexportieren", kButton,  0, 0, 0,   0, kSameRow | kInline},
+    {1040,     "SysListView32", "",                                  kMultiList, 0, 0, 560, 200, LAYOUT_GROW},
+    {kNoId,    "Static",        "ausgewählt:",                       kLabel,     0, 0, 0,   0},
+    {1876,     "Static",        "0",                                 kLabel,     0, 0, 40,  0, kSameRow | kInline},
+    {1128,     "Button",        "&Durchführen",                      kButton,    0, 0, 0,   0, kSameRow | kInline},
+    {IDOK,     "Button",        "&Schließen",                        kButton,    0, 0, 0,   0, kSameRow | kInline},
 }};

@@ -81,5 +81,5 @@ void RegisterAdministrationTemplates()
 {
     RegisterDialogTemplates({&g_VerwaltungListeTemplate, &g_VerwaltungTemplate, &g_VerwaltungUrlaubTemplate,
                              &g_VerwaltungKSTemplate, &g_VerwaltungSchwerarbeitTemplate, &g_MBGMUmstellungTemplate,
-                             &g_SEPAUmstellungTemplate, &g_SEPABankTemplate});
+                             &g_SEPAUmstellungTemplate, &g_SEPABankTemplate, &g_BVKorrekturTemplate});
 }

@@ -5,6 +5,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/administration/BVKorrekturDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
@@ -60,6 +61,19 @@ protected:
             return 0;
         });
         dlg.DoModalEx();
+    }
+
+    // Employee 1, Anna Huber, of the establishment "Zentrale" in Vienna.
+    LONG Huber(const TRecordValues& more)
+    {
+        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
+        const LONG betrieb =
+            InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        TRecordValues values = {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                {"BetriebNr", std::to_string(betrieb)},
+                                {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
+        values.insert(values.end(), more.begin(), more.end());
+        return InsertRecord(db, DBID_DIENSTNEHMER, values);
     }
 
     CTempFolder home;
@@ -162,12 +176,7 @@ TEST_F(PayrollDialogsOnWx, TheMBGMConversion)
 {
     ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
     CDBData form(332, &db);
-    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
-    const LONG betrieb =
-        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
-    InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"SVGruppe", "1"},
-                                         {"BetriebNr", std::to_string(betrieb)},
-                                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    Huber({{"SVGruppe", "1"}});
     ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
     MBGMUmstellungCache cache;
     CSVGruppenMappingData mapping;
@@ -193,4 +202,33 @@ TEST_F(PayrollDialogsOnWx, TheSEPAConversion)
     CNrSelection selection;
     CSEPAUmstellungDlg dlg(&form, &selection, nullptr, &umstellung);
     Inspect(dlg, "sepa-umstellung", IDCANCEL);
+}
+
+// The choice of the bank opens modally from the export; shown here on the
+// options' record as the export edits it.
+TEST_F(PayrollDialogsOnWx, TheBankOfTheSEPAConversion)
+{
+    InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Raiffeisen Tirol"}, {"BLZ", "36000"}, {"KontoNr", "1234567"}});
+    InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Erste Bank"}, {"BLZ", "20111"}, {"KontoNr", "82345678901"}});
+    CDBData option(324, &db);
+    ASSERT_TRUE(option.Open() && option.MoveFirst());
+    ASSERT_TRUE(option.IsEOF() ? option.AddNew() : option.Edit());
+    CDBDlg dlg(&option, nullptr, FALSE, FALSE, FALSE);
+    Inspect(dlg, "sepa-umstellung-bank", IDCANCEL);
+    option.CancelUpdate();
+}
+
+TEST_F(PayrollDialogsOnWx, TheBVCorrection)
+{
+    ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
+    CDBData form(330, &db);
+    const LONG dn = Huber({});
+    for (int i = 0; i < 2; ++i)
+        InsertRecord(db, DBID_BVKORREKTUR, {{"AbrechnungNr", std::to_string(100 + i)}, {"DienstnehmerNr", std::to_string(dn)},
+                                            {"Eintritt", "01.07.2025"}, {"Monat", i == 0 ? "01.07.2025" : "01.08.2025"},
+                                            {"SVTage", "30"}, {"MVTage", "0"}, {"MVPflichtig", "N"}});
+    ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
+    CAbrechnungBVOGHUmstellungDlg dlg(&form, nullptr);
+    dlg.m_bAenderungsmodus = TRUE;
+    Inspect(dlg, "bv-korrektur", IDOK);
 }

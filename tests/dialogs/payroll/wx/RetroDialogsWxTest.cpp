@@ -13,6 +13,7 @@
 #include "dialogs/payroll/retro/EntgeltVerteilungDlg.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/DialogLayout.h"
+#include "platform/ui/ListCtrl.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -60,6 +61,11 @@ protected:
         path = home.File("Firma.zirbo");
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
+        // The payroll record the program keeps open while it runs: the
+        // records of its lines that the seeding below makes and drops
+        // share it, as they share the program's, and leave its list of
+        // lines intact.
+        payroll = std::make_unique<CDBData>(DBID_ABRECHNUNG, &db);
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
         const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)}});
         const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
@@ -88,6 +94,7 @@ protected:
     }
     void TearDown() override
     {
+        payroll.reset();
         db.Close();
         app.reset();
         if (savedHome.empty())
@@ -103,9 +110,14 @@ protected:
         return InsertRecord(db, DBID_ABRECHNUNG, values);
     }
 
-    void Inspect(CDBDlg& dlg, const std::string& shot, UINT close, int templateId = -1)
+    // `columns`: the headings the list 1040 must show (-1: not checked).
+    void Inspect(CDBDlg& dlg, const std::string& shot, UINT close, int templateId = -1, int columns = -1)
     {
-        dlg.HandleMessage(WM_FIRSTSHOWN, [&, shot, close](WPARAM, LPARAM) -> LRESULT {
+        dlg.HandleMessage(WM_FIRSTSHOWN, [&, shot, close, columns](WPARAM, LPARAM) -> LRESULT {
+            if (columns >= 0) {
+                auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(1040));
+                EXPECT_EQ(list ? list->GetColumnCount() : -1, columns) << shot;
+            }
             EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
             EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
@@ -118,6 +130,7 @@ protected:
     CTempFolder home;
     std::string savedHome;
     CDBDatabase db;
+    std::unique_ptr<CDBData> payroll;
     std::string path;
     std::unique_ptr<CQDLohnApp> app;
     LONG dn = 0;
@@ -155,6 +168,6 @@ TEST_F(RetroDialogsOnWx, ThePayDistribution)
     ASSERT_TRUE(record.Open() && record.AddNew() && record.FilterChildren());
     CTypePtr<CSDate>(&record, "Monat") = CDateTime(2026, 4, 1);
     CVerteilungAnsicht dlg(&record, nullptr);
-    Inspect(dlg, "entgelt-verteilen", IDCANCEL, 310);
+    Inspect(dlg, "entgelt-verteilen", IDCANCEL, 310, 6);
     record.CancelUpdate();
 }
