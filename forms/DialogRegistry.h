@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
 class CDBData;
 class CDBRowList;
@@ -51,6 +53,15 @@ public:
     // Runs the dialog registered under the id; -1 when there is none.
     INT_PTR Run(UINT nDialogId, const CDialogRequest& request) const;
 
+    // The main view's cancellation run of the monthly contribution-basis
+    // report for one employee (command id, "surname first name"), which
+    // the payroll-record dialogs offer on a reported record. Empty: the
+    // program offers nothing to cancel with.
+    using MBGMStornoRun = std::function<void(int, const std::string&)>;
+    void SetMBGMStornoRun(MBGMStornoRun run) { m_mbgmStornoRun = std::move(run); }
+    const MBGMStornoRun& GetMBGMStornoRun() const { return m_mbgmStornoRun; }
+
 private:
     std::map<UINT, DialogFactory> m_factories;
+    MBGMStornoRun m_mbgmStornoRun;
 };

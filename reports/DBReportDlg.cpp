@@ -45,8 +45,8 @@ BOOL CDBReportDlg::InitDialog()
 
 CDBReportCheckboxDlg::CDBReportCheckboxDlg(CDBData* pSelectionRecord, CNrSelection* pSelection, CWnd* pParent,
                                            const std::string& caption, WORD nRunId, CDBData* pMain,
-                                           CDBData* pSelected, BOOL bFlag1, BOOL bFlag2)
-    : CDBReportDlg(pSelectionRecord, pSelection, pParent, caption),
+                                           CDBData* pSelected, BOOL bFlag1, BOOL bFlag2, const std::string& search)
+    : CDBReportDlg(pSelectionRecord, pSelection, pParent, caption, search),
       m_nRunId(nRunId),
       m_pMain(pMain),
       m_pSelected(pSelected),

@@ -53,7 +53,7 @@ public:
     // and the dialog option of the run).
     CDBReportCheckboxDlg(CDBData* pSelectionRecord, CNrSelection* pSelection, CWnd* pParent,
                          const std::string& caption, WORD nRunId, CDBData* pMain, CDBData* pSelected, BOOL bFlag1,
-                         BOOL bFlag2);
+                         BOOL bFlag2, const std::string& search = std::string());
 
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
     void OnSelectionExchanged() override;

@@ -16,6 +16,7 @@
 #include "values/TypeText.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,7 @@ BOOL CDBReportExport::IsAgain() const
 BOOL CDBReportExport::SelectData(UINT nParams, CType** ppParams, const char* pszNoDataMessage, WORD nSelectionId,
                                  const char* pszSelectionTitle, CWnd* pParent, BOOL bReport, int nCheckboxOption,
                                  BOOL bAllowEmpty, BOOL bAlwaysOfferSelection, int nDialogOption,
-                                 BOOL bCorrectionMode)
+                                 BOOL bCorrectionMode, const char* pszPreselection)
 {
     CProgressGuard progress;
     progress.SetStatusText("Erstelle Daten für Bericht ...");
@@ -105,7 +106,7 @@ BOOL CDBReportExport::SelectData(UINT nParams, CType** ppParams, const char* psz
         }
         if (pszSelectionTitle) {
             if (!SelectRecords(pSelect, nSelectionId, pszSelectionTitle, pParent, pSelectionParam,
-                               bAlwaysOfferSelection, bReport, nCheckboxOption, nDialogOption))
+                               bAlwaysOfferSelection, bReport, nCheckboxOption, nDialogOption, pszPreselection))
                 return FALSE;
             if (!m_pMain->IsOpen()) {
                 CProgressGuard opening;
@@ -125,7 +126,7 @@ BOOL CDBReportExport::SelectData(UINT nParams, CType** ppParams, const char* psz
 
 BOOL CDBReportExport::SelectRecords(CDBData* pSelect, WORD nSelectionId, const char* pszTitle, CWnd* pParent,
                                     CType* pSelectionParam, BOOL bAlwaysOfferSelection, BOOL bReport,
-                                    int nCheckboxOption, int nDialogOption)
+                                    int nCheckboxOption, int nDialogOption, const char* pszPreselection)
 {
     if (!pSelect->MoveFirst())
         return FALSE;
@@ -154,7 +155,7 @@ BOOL CDBReportExport::SelectRecords(CDBData* pSelect, WORD nSelectionId, const c
     INT_PTR nResult = IDCANCEL;
     if (m_nId == kMbgmReport || m_nId == kMbgmExport) {
         CDBReportCheckboxDlg dlg(&selectionRecord, &selection, pParent, title, m_nId, m_pMain, pSelect,
-                                 nCheckboxOption != 0, nDialogOption != 0);
+                                 nCheckboxOption != 0, nDialogOption != 0, pszPreselection ? pszPreselection : "");
         nResult = dlg.DoModalEx(-1, nHelpId);
     } else if (m_nId == kCostCentresByWageType) {
         CDBReportKostenstellenNachLohnartenDlg dlg(&selectionRecord, &selection, pParent, title, m_nId, m_pMain,
@@ -277,6 +278,15 @@ CDateTime CDBReportExport::GetDateTimeField(const char* pszName)
 {
     if (!pszName)
         return m_runTime;
+    // "V_" names: the date of the previous row, as for the other fields.
+    const std::string_view name = pszName;
+    if (name.size() > 3 && name.starts_with("V_")) {
+        if (!m_pMain->MovePrev())
+            return CDateTime();
+        const CDateTime value = GetDateTimeField(pszName + 2);
+        m_pMain->MoveNext();
+        return value;
+    }
     const auto* pDate = dynamic_cast<const CBaseDate*>(m_pMain->FindField(pszName));
     return pDate ? pDate->GetValue() : CDateTime();
 }

@@ -146,10 +146,11 @@ public:
     // file, the protocol copy is made when the kind asks for one, and
     // OnExportFinished hears of the end, written or not (but not when the
     // target was refused). pszNoDataMessage, when given, replaces
-    // GetNoDataMessage. TRUE when the file was written.
+    // GetNoDataMessage. pszPreselection, when given, stands in the search
+    // of the selection list as it opens. TRUE when the file was written.
     BOOL RunExport(int nKind, WORD nExportId, WORD nCommandId, UINT nParams, CType** ppParams,
                    const char* pszSelectionTitle, BOOL bAlwaysOfferSelection, int nCheckboxOption, int nDialogOption,
-                   BOOL bCorrectionMode, const char* pszNoDataMessage);
+                   BOOL bCorrectionMode, const char* pszNoDataMessage, const char* pszPreselection = nullptr);
 
     // ---- printing and preview (reports/DBViewRun.cpp) ---------------------------
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;

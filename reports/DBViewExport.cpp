@@ -9,7 +9,8 @@
 
 BOOL CDBView::RunExport(int nKind, WORD nExportId, WORD nCommandId, UINT nParams, CType** ppParams,
                         const char* pszSelectionTitle, BOOL bAlwaysOfferSelection, int nCheckboxOption,
-                        int nDialogOption, BOOL bCorrectionMode, const char* pszNoDataMessage)
+                        int nDialogOption, BOOL bCorrectionMode, const char* pszNoDataMessage,
+                        const char* pszPreselection)
 {
     std::string path;
     std::string protocolFolder;
@@ -27,7 +28,8 @@ BOOL CDBView::RunExport(int nKind, WORD nExportId, WORD nCommandId, UINT nParams
     const char* pszNoData = pszNoDataMessage ? pszNoDataMessage : GetNoDataMessage(nExportId);
     const WORD nSelectionId = GetExportSelectionId(nExportId);
     if (!run.SelectData(nParams, ppParams, pszNoData, nSelectionId, pszSelectionTitle, AfxGetMainWnd(), FALSE,
-                        nCheckboxOption, bAllowEmpty, bAlwaysOfferSelection, nDialogOption, bCorrectionMode) ||
+                        nCheckboxOption, bAllowEmpty, bAlwaysOfferSelection, nDialogOption, bCorrectionMode,
+                        pszPreselection) ||
         !run.WriteFile(bAppend, bConfirmOverwrite)) {
         progress.End();
         OnExportFinished(nKind, FALSE, path, protocolFolder, FALSE, std::string(), std::string(), nExportId,

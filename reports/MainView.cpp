@@ -77,6 +77,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterExportCommands();
     RegisterExportRunCommands();
     RegisterPrintCommands();
+    RegisterMBGMCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     RegisterPayrollDialogs(m_dialogs, [this] { ExportSEPAAccountData(); });

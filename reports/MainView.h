@@ -37,6 +37,7 @@
 #include "reports/ExportFollowUp.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportFieldState.h"
+#include "values/DateTime.h"
 
 #include <functional>
 #include <memory>
@@ -174,6 +175,70 @@ public:
     BOOL ComputeLevySumsForPeriod(const CDateTime& firstMonth, const CDateTime& lastMonth);
     BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
                                  BOOL bStorno);
+
+    // ---- the monthly contribution-basis report (mBGM): data preparation -----------------
+    // (reports/MainViewMbgmData.cpp) Four steps in the caller's transaction,
+    // in this order; each empties and refills its work table from its query
+    // with the period as parameter 0. A failing step rolls the transaction
+    // back and returns FALSE; an empty query is no failure.
+    // One payroll record of the year and its line counts.
+    struct CMBGMRetroEntry {
+        LONG nDienstnehmerNr = EMPTY_LONG;
+        LONG nEinAustrittNr = EMPTY_LONG;
+        LONG nAbrechnungNr = EMPTY_LONG;
+        CDateTime monat;
+        CDateTime aufgerolltMonat;
+        CDateTime aufrollungMonat;
+        LONG nAufrollungAbrechnungNr = EMPTY_LONG;
+        LONG nAnz = 0;
+        LONG nAnzNachfolger = 0;
+    };
+    // The grouping keys of the unreported lines: a package per account,
+    // month and annual-settlement flag, a message per employee and group.
+    struct CMBGMPackageKey {
+        CDateTime monat;
+        BOOL bGFAndJaehrlich = FALSE;
+        BOOL bJAGB = FALSE;
+        LONG nKassaDGKontoNr = -1;
+    };
+    struct CMBGMMessageKey {
+        LONG nDienstnehmerNr = -1;
+        std::string groupInfo;
+    };
+    BOOL CollectMBGMRetroData(CType* pPeriod);
+    // Every record replaced by retro-calculations gets the largest line
+    // count among them; the head of a chain keeps its own.
+    static void CountMBGMSuccessorLines(std::vector<CMBGMRetroEntry>& entries);
+    static BOOL FindCacheEntry(const std::vector<CMBGMRetroEntry>& entries, LONG nAbrechnungNr,
+                               CMBGMRetroEntry& entry, size_t& nIndex);
+    BOOL CollectUnreportedMBGMLines(CType* pPeriod, CProgressGuard& guard, BOOL bStorno);
+    static void UpdateChangeState(CMBGMPackageKey& package, CMBGMMessageKey& message, LONG nDienstnehmerNr,
+                                  LONG nKassaDGKontoNr, BOOL bGFAndJaehrlich, BOOL bJAGB,
+                                  const std::string& groupInfo, const CDateTime& monat, BOOL& bNewPackage,
+                                  BOOL& bNewMessage);
+    // The merged "Verrechnungsgrundlage" of a message's employee rows; empty
+    // when none of the known codes was collected.
+    static std::string MergeVerrechnungsgrundlage(const std::vector<std::string>& collected);
+    BOOL CollectUnreportedMBGMCounts(CType* pPeriod);
+    // The fields of the mBGM list and data file (65202, 65200), by name;
+    // FALSE for a name it does not answer (reports/MainViewMbgmFields.cpp).
+    BOOL GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest);
+    // Moves the data source to its first row with the detail key.
+    static BOOL SeekMBGMDetail(CDBData* pData, LONG nDetail);
+
+    // ---- the mBGM runs (reports/MainViewMbgm.cpp) ------------------------------------------
+    // Print or export, cancellation, correction mode or transfer list: the
+    // preconditions with their messages, the data preparation in one
+    // transaction, then the report or export run.
+    void RunMBGM(BOOL bExport, BOOL bStorno, const char* pszPreselection, int nCommandId, BOOL bCorrection,
+                 BOOL bTransfer);
+    // The cancellation export of command 41657, and the one the payroll-record
+    // dialogs start for an employee (command id -1, "surname first name").
+    void OnStornoMBGMExport();
+    void RunMBGMForDialog(int nCommandId, const std::string& employeeName);
+    // The export pre-checks: a DVR number, and the test-data question.
+    BOOL CheckDVRNrForExport();
+    BOOL ConfirmTestDataExport();
 
     // ---- database and tool commands, employee filters -------------------------------------
     void OnNewDatabase();
@@ -330,6 +395,10 @@ private:
     static void ShowNoActiveEmployees();
     BOOL StoreReducedContribution(BOOL bReduced);
     void RunAutomaticPayroll(CDBData* pList, CProgressGuard& guard);
+    void RegisterMBGMCommands();
+    // The four preparation steps of an mBGM run with their status texts, in
+    // one transaction; FALSE when a check or step failed (rolled back).
+    BOOL PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno);
 
     CMainDoc* m_pMainDoc;
     CDialogRegistry m_dialogs;

@@ -1883,10 +1883,20 @@ CDBFieldDesc g_Fields65195[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65201 VMBGMSelect
+// 65201 VMBGMSelect: one message a row, keyed by its list number, with the
+// columns of its selection list.
 CDBFieldDesc g_Fields65201[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"ListeNr",       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",            12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",      14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",       14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Info",          14, 1, 65535, 65535, 1, 0, nullptr},
+    {"ExportAm",      4,  1, 65535, 65535, 1, 0, nullptr},
+    {"StorniertAm",   4,  1, 65535, 65535, 1, 0, nullptr},
+    {"BeitragsMonat", 4,  1, 65535, 65535, 1, 0, nullptr},
+    {"mBGMReferenz",  14, 1, 65535, 65535, 1, 0, nullptr},
+    {nullptr,         4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,         7,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65194 VmBGMUngemeldeteTmp

@@ -328,7 +328,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65167, "VMBGMAbrechnungCheck",                              3, 0, 0, g_Fields65167, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65151, "VMBGMAbrechnungRollungTmp",                         3, 0, 0, g_Fields65151, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65195, "VMBGMExpandTmp",                                    3, 0, 0, g_Fields65195, 2,   nullptr,       0, nullptr,            0,  nullptr,    0},
-    {65201, "VMBGMSelect",                                       3, 0, 0, g_Fields65201, 2,   nullptr,       0, g_ListColumns65201, 8,  nullptr,    0},
+    {65201, "VMBGMSelect",                                       3, 0, 0, g_Fields65201, 11,  nullptr,       0, g_ListColumns65201, 8,  nullptr,    0},
     {65197, "VMBGMUmstellung",                                   3, 0, 0, g_Fields65197, 15,  nullptr,       0, g_ListColumns65197, 8,  nullptr,    0},
     {65194, "VmBGMUngemeldeteTmp",                               3, 0, 0, g_Fields65194, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65198, "VMBGMZeilenTmp",                                    3, 0, 0, g_Fields65198, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},

@@ -282,7 +282,7 @@ extern CDBFieldDesc g_Fields65202[60];
 extern CDBFieldDesc g_Fields65167[1];
 extern CDBFieldDesc g_Fields65151[1];
 extern CDBFieldDesc g_Fields65195[2];
-extern CDBFieldDesc g_Fields65201[2];
+extern CDBFieldDesc g_Fields65201[11];
 extern CDBFieldDesc g_Fields65194[1];
 extern CDBFieldDesc g_Fields65198[1];
 extern CDBFieldDesc g_Fields65229[2];

@@ -41,7 +41,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65191, 65502, 65503, 65504},                             &V::GetDienstnehmerStammblattFieldValue,  nullptr,                                     "GetDienstnehmerStammblattFieldValue",      kNone},
     {{65192},                                                  nullptr,                                  nullptr,                                     "GetAdresseVersicherterFieldValue",         kNone},
     {{65197},                                                  nullptr,                                  nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
-    {{65200, 65202},                                           nullptr,                                  nullptr,                                     "GetMBGMFieldValue",                        kNone},
+    {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue",                        kNone},
     {{65213, 65214, 65217, 65218, 65287, 65288, 65302, 65365, 65366, 65381, 65413, 65414, 65439, 65468, 65469, 65501, 65522, 65523, 65524, 65525, 65529},
                                                                nullptr,                                  nullptr,                                     "GetSVMeldungFieldValue",                   kNone},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                  nullptr,                                     "GetBuchungsbelegFieldValue",               kNone},

@@ -63,6 +63,8 @@ extern const REPORTITEM g_PageHeader65482[];
 extern const WORD g_nPageHeader65482;
 extern const REPORTSECTION g_Sections65482[];
 extern const WORD g_nSections65482;
+extern const REPORTSECTION g_Sections65202[];
+extern const WORD g_nSections65202;
 extern const REPORTITEM g_PageHeader65472[];
 extern const WORD g_nPageHeader65472;
 extern const REPORTSECTION g_Sections65472[];

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -46,6 +47,9 @@ const std::vector<LayoutShape> kShapes = {
     {{65465}, 4, {{2, 3}, {4, 69}, {0, 0}, {2, 2}}, 913},
     {{65343}, 4, {{2, 41}, {3, 41}}, 484},
     {{65344}, 4, {{1, 0}, {2, 799}, {3, 799}}, 5263},
+    // The monthly contribution-basis report and its cancellation.
+    {{65202, 65200}, 20, {{2, 20}, {2, 16}, {5, 17}, {6, 10}, {6, 9}, {6, 11}, {6, 8}, {6, 9}, {7, 16}, {7, 9},
+                          {7, 20}, {7, 16}, {2, 16}, {2, 9}}, 0},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -74,9 +78,10 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
                 << nId;
         }
     }
-    // The 38 layouts that are not messages of the social insurance, and no other.
-    EXPECT_EQ(listed.size(), 38u);
-    EXPECT_EQ(g_nExportLayouts, 38);
+    // The 38 layouts that are not messages of the social insurance, the two
+    // of the mBGM, and no other.
+    EXPECT_EQ(listed.size(), 40u);
+    EXPECT_EQ(g_nExportLayouts, 40);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 
@@ -129,4 +134,23 @@ TEST(ExportLayouts, ThePayrollAccountHeadingNamesItsValues)
     EXPECT_EQ(names[16 + 7 * 12], "SummeNettoRichtig1=SummeNetto1");
     EXPECT_EQ(names[16 + 10 * 12 + 11], "SummeNetto12=SummeAuszahlungsbetrag12");
     EXPECT_EQ(names[399], "NutzungFirmenKFZ12=NutzungFirmenKFZ12");
+}
+
+// The records of the mBGM data file are as long as their fields; a pad
+// fills its record to the longest one, the employee record (326).
+TEST(ExportLayouts, TheMbgmRecordsHaveTheLengthsOfTheirListing)
+{
+    const unsigned kLengths[] = {326, 305, 326, 42, 41, 44, 33, 42, 305, 326, 326, 305, 305, 326};
+    for (WORD nId : {65202, 65200}) {
+        const EXPORTLAYOUT* pLayout = FindExportLayout(nId);
+        ASSERT_NE(pLayout, nullptr);
+        EXPECT_EQ(GetLongestExportRecord(*pLayout), 326u);
+        for (DWORD i = 0; i < pLayout->nRecordCount; ++i) {
+            const EXPORTRECORD& record = pLayout->pRecords[i];
+            unsigned nLength = GetExportRecordLength(record.pFields, record.nFieldCount);
+            if (record.pFields[record.nFieldCount - 1].nType == 28)
+                nLength = std::max(nLength, GetLongestExportRecord(*pLayout));
+            EXPECT_EQ(nLength, kLengths[i]) << nId << " record " << i + 1;
+        }
+    }
 }

@@ -111,8 +111,8 @@ TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
 TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
 {
     std::vector<UINT> posted;
-    // 40545 (the mBGM print) stands for any command the view itself does not take.
-    for (UINT id : {41748u, 41752u, 40545u, 40546u})
+    // 40550 (the mBGM transfer list) stands for any command the view itself does not take.
+    for (UINT id : {41748u, 41752u, 40550u, 40546u})
         Frame().HandleCommand(id, 0, [&posted, id] { posted.push_back(id); });
     struct Case {
         const char* name;
@@ -127,9 +127,9 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
         {"SEPA control list printed", 65283, 41748, 1, FALSE, {}},
         {"mBGM control list", 65197, 41752, 0, FALSE, {41752}},
         {"address list", 65191, 40546, 0, TRUE, {}},
-        {"report again", 65200, 40545, 0, TRUE, {40545}},
-        {"report, all ticked", 65200, 40545, 0, FALSE, {}},
-        {"report printed", 65200, 40545, 1, TRUE, {}},
+        {"report again", 65200, 40550, 0, TRUE, {40550}},
+        {"report, all ticked", 65200, 40550, 0, FALSE, {}},
+        {"report printed", 65200, 40550, 1, TRUE, {}},
         {"no command", 65476, 0, 0, TRUE, {}},
         {"no command, as the framework also writes it", 65476, 0xFFFF, 0, TRUE, {}},
     };

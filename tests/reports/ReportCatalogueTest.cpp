@@ -98,6 +98,11 @@ const CatalogueRow kCatalogue[] = {
      "AufrLStSZ AufrLStFest LStGesamt AufrBMGLLStLfd AufrBMGLLStSZ AufrBMGLLStFest AufrFreiLSt LStLfd LStSZ LStFest "
      "BMGLLStLfd BMGLLStSZ BMGLLStFest FreiLSt AufrSVLfd AufrSVSZ SVGesamt AufrBMGLSVLfd AufrBMGLSVSZ AufrFreiSV SVLfd "
      "SVSZ BMGLSVLfd BMGLSVSZ FreiSV Brutto BruttoATS"},
+    {65202, "Monatliche Beitragsgrundlagenmeldung (mBGM)", 1, 0x22, "3:6 7:10 9:2 14:2 15:13", 42, "42 45 48 51 54 58",
+     "NameGesamt StorniertAmExportiertAm mBGMReferenzRep SVNrExp GeburtsdatumExp6 BeitragsMonat AufrollungMonatRep "
+     "SumGroup1:VerrechPosBetrag Sum:VerrechPosBetrag mBGMDetailNr SatzartRep Verrechnungsgrundlage "
+     "BeschaeftigtenGruppe BeschaeftigtenGruppeErg Von Bis Optionen VerrechbTyp VerrechbBetrag VerrechPosTyp "
+     "VerrechPosProz VerrechPosBetrag Firma"},
     {65482, "Lohnjournal Betrieb", 1, 0x22, "3:4 7:15 9:18 15:16", 62, "41 42 43 46 52 54",
      "FilterReportText Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Brutto "
      "SumGroup1:SVGesamt SumGroup1:LStGesamt SumGroup1:SonstAbzuege SumGroup1:Netto SumGroup1:DGASV SumGroup1:DB "

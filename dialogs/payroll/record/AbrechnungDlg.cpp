@@ -87,7 +87,7 @@ LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr)
 }
 
 BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry,
-                            CDBRowList* pRows, DWORD nTage)
+                            CDBRowList* pRows, DWORD nTage, const BOOL* pMBGMGesperrt)
 {
     if (bNew) {
         CTypePtr<CSDate>(pAbrechnung, "Monat") = App().GetPeriod();
@@ -112,10 +112,12 @@ BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, cons
             readOnly = TRUE;
         }
     }
+    if (!readOnly && !bNew && pMBGMGesperrt)
+        readOnly = *pMBGMGesperrt;
     if (!readOnly && !bNew && !CheckAlteVersion(pAbrechnung, readOnly))
         return FALSE;
-    if (!readOnly && !bNew)
-        readOnly = IsMBGMLocked(Lies(pAbrechnung, "AbrechnungNr"), FALSE);
+    if (!readOnly && !bNew && !pMBGMGesperrt)
+        readOnly = IsMBGMLocked(Lies(pAbrechnung, "AbrechnungNr"), FALSE, pRegistry);
     if (pRows) {
         RunEntgeltVerteilung(pAbrechnung, pParent, *pRows);
         return FALSE;
@@ -159,11 +161,32 @@ BOOL CAbrechnungDlg::CanDeleteRecord()
         return einAustritt->SeekKey(Lies(abrechnung, "EinAustrittNr")) &&
                dienstnehmer->SeekKey(Lies(einAustritt, "DienstnehmerNr"));
     };
-    if (!position() || IsMBGMLocked(Lies(abrechnung, "AbrechnungNr"), TRUE))
+    if (!position() || IsMBGMLocked(Lies(abrechnung, "AbrechnungNr"), TRUE, m_pRegistry))
         return FALSE;
     if (!position() || !dienstnehmer->Edit())
         return FALSE;
     return CanDeleteAbrechnung(abrechnung);
+}
+
+// The mBGM lock is asked before the list command opens its transaction:
+// a cancellation sent from its question stays marked as sent even when the
+// clerk then cancels the record dialog. Records that open read-only anyway
+// are not asked.
+BOOL CAbrechnungDlg::CanEditRecord()
+{
+    m_bMBGMGesperrt = FALSE;
+    CDBData* abrechnung = GetListDataRecord();
+    if (!abrechnung)
+        return FALSE;
+    if (App().IsPeriodClosed() || !CTypePtr<CSDate>(abrechnung, "AufgerolltMonat").IsEmpty() ||
+        Lies(abrechnung, "OrigAbrechnungNrUEL") != 0)
+        return CAbrechnungBaseDlg::CanEditRecord();
+    const LONG nr = Lies(abrechnung, "AbrechnungNr");
+    m_bMBGMGesperrt = IsMBGMLocked(nr, FALSE, m_pRegistry);
+    // The cancellation run may have moved the live record.
+    if (Lies(abrechnung, "AbrechnungNr") != nr && !abrechnung->SeekKey(nr))
+        return FALSE;
+    return CAbrechnungBaseDlg::CanEditRecord();
 }
 
 BOOL CAbrechnungDlg::CanModifyList()
@@ -253,7 +276,8 @@ BOOL CAbrechnungDlg::IsCommandEnabled(UINT nCommand)
 
 BOOL CAbrechnungDlg::EditRecordDialog()
 {
-    return OpenAbrechnungStammDlg(IsAdding(), GetListDataRecord(), this, m_pRegistry);
+    return OpenAbrechnungStammDlg(IsAdding(), GetListDataRecord(), this, m_pRegistry, nullptr, 0,
+                                  IsAdding() ? nullptr : &m_bMBGMGesperrt);
 }
 
 void CAbrechnungDlg::OnNewRecord()

@@ -29,6 +29,7 @@ public:
     BOOL InitDialog() override;
     BOOL CanDeleteRecord() override;
     BOOL CanModifyList() override;
+    BOOL CanEditRecord() override;
     BOOL OnBeforeSave() override;
     BOOL OnAfterSave() override;
     BOOL OnListDblClk() override;
@@ -49,6 +50,9 @@ private:
     void ReleaseEmployeeLock();
 
     const CDialogRegistry* m_pRegistry;
+    // The mBGM lock of the record being edited, decided (and a cancellation
+    // sent) before the edit transaction began.
+    BOOL m_bMBGMGesperrt = FALSE;
 };
 
 // Prepares the payroll record (the live Abrechnung object, being added with
@@ -56,9 +60,11 @@ private:
 // With a row list (a casual worker's pay) a new record takes the day count
 // (its low 16 bits, when not 0) as social-insurance and wage-tax days, and
 // the pay distribution runs instead: the row list receives its lines on OK
-// and is emptied otherwise, and the result is FALSE either way.
+// and is emptied otherwise, and the result is FALSE either way. A caller
+// that asked the mBGM lock before its transaction passes the answer in
+// pMBGMGesperrt (TRUE: read-only); without it the lock is asked here.
 BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, const CDialogRegistry* pRegistry,
-                            CDBRowList* pRows = nullptr, DWORD nTage = 0);
+                            CDBRowList* pRows = nullptr, DWORD nTage = 0, const BOOL* pMBGMGesperrt = nullptr);
 
 // The payroll records of the month of the employee who owns the employment.
 LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr);

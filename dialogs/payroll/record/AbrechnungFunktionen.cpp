@@ -4,6 +4,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "forms/DialogRegistry.h"
 #include "payroll/Aufrollung.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/ECardGebuehr.h"
@@ -17,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-CMBGMStornoLauf* g_pStornoLauf = nullptr;
 
 constexpr int ID_MBGM_BEHALTEN = 2;
 constexpr int ID_MBGM_STORNIEREN = 6;
@@ -37,7 +36,7 @@ LONG Lies(CDBData* record, const char* name)
     return field.IsEmpty() ? 0 : static_cast<LONG>(field);
 }
 
-BOOL FrageMBGMStorno(BOOL bDelete)
+BOOL FrageMBGMStorno(BOOL bDelete, const CDialogRegistry* pRegistry)
 {
     std::string name;
     if (CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER))
@@ -64,19 +63,14 @@ BOOL FrageMBGMStorno(BOOL bDelete)
     desc.width = 300;
     if (GetHost().TaskDialog(AfxGetMainWnd(), desc).button != ID_MBGM_STORNIEREN)
         return FALSE;
-    if (g_pStornoLauf)
-        g_pStornoLauf->RunMBGMForDialog(-1, name);
+    if (pRegistry && pRegistry->GetMBGMStornoRun())
+        pRegistry->GetMBGMStornoRun()(-1, name);
     return TRUE;
 }
 
 }  // namespace
 
-void RegisterMBGMStornoLauf(CMBGMStornoLauf* lauf)
-{
-    g_pStornoLauf = lauf;
-}
-
-BOOL CheckMBGMLock(LONG abrechnungNr, BOOL bDelete, BOOL bAsk, BOOL& bLocked)
+BOOL CheckMBGMLock(LONG abrechnungNr, BOOL bDelete, BOOL bAsk, BOOL& bLocked, const CDialogRegistry* pRegistry)
 {
     auto zeilen = Eigene(DBID_ABRMBGMZEILE);
     auto meldungen = Eigene(DBID_MBGMMELDUNG);
@@ -92,17 +86,17 @@ BOOL CheckMBGMLock(LONG abrechnungNr, BOOL bDelete, BOOL bAsk, BOOL& bLocked)
         if (!meldungen->SeekKey(meldungNr) || !CTypePtr<CSDate>(meldungen.get(), "StorniertAm").IsEmpty())
             continue;
         bLocked = TRUE;
-        return bAsk ? FrageMBGMStorno(bDelete) : TRUE;
+        return bAsk ? FrageMBGMStorno(bDelete, pRegistry) : TRUE;
     }
     return FALSE;
 }
 
-BOOL IsMBGMLocked(LONG abrechnungNr, BOOL bDelete)
+BOOL IsMBGMLocked(LONG abrechnungNr, BOOL bDelete, const CDialogRegistry* pRegistry)
 {
     BOOL locked = FALSE;
-    if (CheckMBGMLock(abrechnungNr, bDelete, TRUE, locked)) {
+    if (CheckMBGMLock(abrechnungNr, bDelete, TRUE, locked, pRegistry)) {
         locked = FALSE;
-        CheckMBGMLock(abrechnungNr, bDelete, FALSE, locked);
+        CheckMBGMLock(abrechnungNr, bDelete, FALSE, locked, pRegistry);
     }
     return locked;
 }

@@ -16,29 +16,18 @@
 #include <vector>
 
 class CDBData;
-
-// The cancellation run of the monthly contribution basis (mBGM) of one
-// employee, which the main view offers: a payroll record reported with a
-// message that is not cancelled cannot be changed. The view implements it
-// and registers itself; without one nothing is cancelled.
-class CMBGMStornoLauf {
-public:
-    virtual ~CMBGMStornoLauf() = default;
-    // nIndex -1: the employee given by name alone.
-    virtual void RunMBGMForDialog(int nIndex, const std::string& name) = 0;
-};
-// Null unregisters.
-void RegisterMBGMStornoLauf(CMBGMStornoLauf* lauf);
+class CDialogRegistry;
 
 // Whether the payroll record abrechnungNr was reported with an mBGM message
 // that is not cancelled. Locked: bLocked := TRUE, and with bAsk the task
-// dialog "Abrechnung durch mBGM gesperrt" offers the cancellation; TRUE
-// when the caller should check again (the cancellation ran, or without
-// bAsk), FALSE otherwise (not locked, or the user kept the lock).
-BOOL CheckMBGMLock(LONG abrechnungNr, BOOL bDelete, BOOL bAsk, BOOL& bLocked);
+// dialog "Abrechnung durch mBGM gesperrt" offers the cancellation, which
+// runs the registry's mBGM cancellation of the employee (none: nothing
+// runs); TRUE when the caller should check again (the cancellation ran, or
+// without bAsk), FALSE otherwise (not locked, or the user kept the lock).
+BOOL CheckMBGMLock(LONG abrechnungNr, BOOL bDelete, BOOL bAsk, BOOL& bLocked, const CDialogRegistry* pRegistry);
 // The check as the callers run it: asked, and once more without question
 // after TRUE, so that a cancellation run that did not cancel still locks.
-BOOL IsMBGMLocked(LONG abrechnungNr, BOOL bDelete);
+BOOL IsMBGMLocked(LONG abrechnungNr, BOOL bDelete, const CDialogRegistry* pRegistry);
 
 // Whether the record (live Abrechnung object, positioned) may be deleted;
 // the reason otherwise, as an error box.

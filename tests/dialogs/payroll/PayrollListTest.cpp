@@ -108,6 +108,10 @@ TEST_F(ManualPayrollTest, TheReadOnlyDecision)
                                 "mBGM-Umstellung)!";
     const char* const copyBasis = "Damit Sie diese Abrechnung bearbeiten können, müssen die Berechnungsgrundlagen "
                                   "neu kopiert werden.\n\nWollen Sie dies jetzt durchführen?";
+    // The cancellation run refuses without the company's DVR number: the
+    // lock stays (the run with a written file is in tests/reports).
+    const char* const noDVR = "Die Export-Datei kann nicht erstellt werden, da keine DVR-Nr in den Firma-Stammdaten "
+                              "eingegeben wurde!";
     struct Case {
         const char* name;
         bool closedMonth;
@@ -128,7 +132,7 @@ TEST_F(ManualPayrollTest, TheReadOnlyDecision)
         {"old version, Yes", false, {{"Version", "30000"}}, false, 0, IDYES, false, {copyBasis}},
         {"mBGM cancelled", false, {}, false, 1, 0, false, {}},
         {"mBGM, open read-only", false, {}, false, 2, 2, true, {}},
-        {"mBGM, cancel it first", false, {}, false, 2, 6, true, {}},
+        {"mBGM, cancel it first", false, {}, false, 2, 6, true, {noDVR}},
         {"mBGM, Escape", false, {}, false, 2, IDCANCEL, true, {}},
     };
     const LONG huber = SeedEmployee("1");

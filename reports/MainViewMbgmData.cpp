@@ -1,0 +1,381 @@
+// CMainView: the work tables of the monthly contribution-basis report
+// (mBGM). The payroll records of the year with the line counts of their
+// retro-calculations, the unreported lines of the period cut into packages
+// and messages with their references, and the number of unreported lines
+// per employee and month. The run that calls them holds the transaction; a
+// failing step rolls it back, so the tables keep what they held before.
+#include "reports/MainView.h"
+
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "document/MainDoc.h"
+#include "payroll/Spalten.h"
+#include "reports/QueryParam.h"
+#include "reports/fields/ReportRow.h"
+#include "reports/fields/WorkTable.h"
+#include "util/ProgressGuard.h"
+#include "values/FormatSafe.h"
+#include "values/Type.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr WORD kTableRollungTmp = 65152;
+constexpr WORD kTableZeilenTmp = 357;
+constexpr WORD kTableUngemeldeteTmp = 360;
+constexpr WORD kQueryRollungTmp = 65151;
+constexpr WORD kQueryZeilenTmp = 65198;
+constexpr WORD kQueryUngemeldeteTmp = 65194;
+
+// The columns of a query row that a line of mBGMZeilenTmp takes over.
+constexpr const char* kLineColumns[] = {
+    "AbrmBGMZeileNr", "SortId", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "Monat", "AufrollungMonat",
+    "GroupInfo", "Satzart", "Nachname", "Vorname", "SVNr", "BeschaeftigtenGruppe", "BeschaeftigtenGruppeErg", "Von",
+    "Bis", "KEoderUE", "LeererTarifblock", "VerrechbTyp", "VerrechbBetrag", "VerrechPosTyp", "VerrechPosProz",
+    "VerrechPosBetrag", "Verrechnungsgrundlage", "KassaNrExp", "DGKontoNr", "KassaTyp", "mBGMTypAend",
+};
+
+BOOL IsSet(const CDateTime& date)
+{
+    return !date.IsEmpty();
+}
+
+// A flag of the row: a yes/no field, or a number column of the query row
+// (any non-zero value is set).
+BOOL ReadFlag(CDBData* pData, const char* pszName)
+{
+    if (const auto* pFlag = dynamic_cast<const CBool*>(pData->FindField(pszName)))
+        return !pFlag->IsEmpty() && pFlag->GetValue() != 0;
+    return !IsRowColumnEmpty(pData, pszName) && ReadRowLong(pData, pszName) != 0;
+}
+
+// The query row's column into the work table's field of the same name, by
+// the field's type; an empty value stays empty.
+void CopyRowColumn(CDBData& target, CDBData* pRow, const char* pszName)
+{
+    CType* pField = target.FindField(pszName);
+    if (!pField)
+        return;
+    if (IsRowColumnEmpty(pRow, pszName)) {
+        pField->SetEmpty();
+    } else if (auto* pFlag = dynamic_cast<CBool*>(pField)) {
+        pFlag->SetValue(ReadRowLong(pRow, pszName) != 0 ? TRUE : FALSE);
+    } else if (auto* pMoney = dynamic_cast<CBaseMoney*>(pField)) {
+        pMoney->SetValue(ReadRowMoney(pRow, pszName));
+    } else if (auto* pNum = dynamic_cast<CBaseNum*>(pField)) {
+        pNum->SetValue(ReadRowKey(pRow, pszName));
+    } else if (auto* pDate = dynamic_cast<CBaseDate*>(pField)) {
+        pDate->SetValue(ReadRowDate(pRow, pszName));
+    } else {
+        pField->Parse(ReadRowText(pRow, pszName));
+    }
+}
+
+void WriteOptionalDate(CDBData& target, const char* pszName, const CDateTime& value)
+{
+    if (IsSet(value))
+        SchreibeDatum(&target, pszName, value);
+    else
+        SetzeLeer(&target, pszName);
+}
+
+std::string StampText(const CDateTime& stamp)
+{
+    return FormatSafe("%04u-%02u-%02uT%02u:%02u:%02u", static_cast<unsigned>(stamp.m_nYear),
+                      static_cast<unsigned>(stamp.m_nMonth), static_cast<unsigned>(stamp.m_nDay),
+                      static_cast<unsigned>(stamp.m_nHour), static_cast<unsigned>(stamp.m_nMinute),
+                      static_cast<unsigned>(stamp.m_nSecond));
+}
+
+}  // namespace
+
+// ---- step 1: the payroll records of the year and their retro-calculations ------------------
+
+BOOL CMainView::FindCacheEntry(const std::vector<CMBGMRetroEntry>& entries, LONG nAbrechnungNr,
+                               CMBGMRetroEntry& entry, size_t& nIndex)
+{
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].nAbrechnungNr == nAbrechnungNr) {
+            entry = entries[i];
+            nIndex = i;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CMainView::CountMBGMSuccessorLines(std::vector<CMBGMRetroEntry>& entries)
+{
+    for (size_t nHead = 0; nHead < entries.size(); ++nHead) {
+        if (IsSet(entries[nHead].aufgerolltMonat) || !IsSet(entries[nHead].aufrollungMonat))
+            continue;
+        // The chain from the head to the oldest record it replaces; a link
+        // seen before ends it, so that a loop in damaged data cannot hang.
+        std::vector<size_t> chain{nHead};
+        LONG nNext = entries[nHead].nAufrollungAbrechnungNr;
+        while (nNext != EMPTY_LONG) {
+            CMBGMRetroEntry found;
+            size_t nFound = 0;
+            if (!FindCacheEntry(entries, nNext, found, nFound) ||
+                std::find(chain.begin(), chain.end(), nFound) != chain.end())
+                break;
+            chain.push_back(nFound);
+            nNext = found.nAufrollungAbrechnungNr;
+        }
+        LONG nMax = entries[nHead].nAnz;
+        for (size_t nIndex : chain) {
+            entries[nIndex].nAnzNachfolger = nMax;
+            nMax = std::max(nMax, entries[nIndex].nAnz);
+        }
+    }
+}
+
+BOOL CMainView::CollectMBGMRetroData(CType* pPeriod)
+{
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pDatabase)
+        return FALSE;
+    const auto Fail = [pDatabase] {
+        pDatabase->Rollback();
+        return FALSE;
+    };
+    CDBData rows(kQueryRollungTmp, pDatabase);
+    SetQueryParam(&rows, pPeriod, 0);
+    if (!rows.Open() || !rows.MoveFirst())
+        return Fail();
+    std::vector<CMBGMRetroEntry> entries;
+    for (; !rows.IsEOF();) {
+        CMBGMRetroEntry entry;
+        entry.nDienstnehmerNr = ReadRowKey(&rows, "DienstnehmerNr");
+        entry.nEinAustrittNr = ReadRowKey(&rows, "EinAustrittNr");
+        entry.nAbrechnungNr = ReadRowKey(&rows, "AbrechnungNr");
+        entry.monat = ReadRowDate(&rows, "Monat");
+        entry.aufgerolltMonat = ReadRowDate(&rows, "AufgerolltMonat");
+        entry.aufrollungMonat = ReadRowDate(&rows, "AufrollungMonat");
+        entry.nAufrollungAbrechnungNr = ReadRowKey(&rows, "AufrollungAbrechnungNr");
+        entry.nAnz = ReadRowLong(&rows, "Anz");
+        entries.push_back(entry);
+        if (!rows.MoveNext())
+            return Fail();
+    }
+    rows.Close();
+    CountMBGMSuccessorLines(entries);
+
+    CDBData table(kTableRollungTmp, pDatabase);
+    if (!EmptyWorkTable(pDatabase, kTableRollungTmp) || !table.Open())
+        return Fail();
+    for (const CMBGMRetroEntry& entry : entries) {
+        if (!table.AddNew())
+            return Fail();
+        SchreibeZahl(&table, "DienstnehmerNr", entry.nDienstnehmerNr);
+        SchreibeZahl(&table, "EinAustrittNr", entry.nEinAustrittNr);
+        SchreibeZahl(&table, "AbrechnungNr", entry.nAbrechnungNr);
+        WriteOptionalDate(table, "Monat", entry.monat);
+        WriteOptionalDate(table, "AufgerolltMonat", entry.aufgerolltMonat);
+        WriteOptionalDate(table, "AufrollungMonat", entry.aufrollungMonat);
+        SchreibeZahl(&table, "AufrollungAbrechnungNr", entry.nAufrollungAbrechnungNr);
+        SchreibeZahl(&table, "Anz", entry.nAnz);
+        SchreibeZahl(&table, "AnzNachfolger", entry.nAnzNachfolger);
+        if (!table.Update())
+            return Fail();
+    }
+    return TRUE;
+}
+
+// ---- step 2: the unreported lines in packages and messages --------------------------------
+
+void CMainView::UpdateChangeState(CMBGMPackageKey& package, CMBGMMessageKey& message, LONG nDienstnehmerNr,
+                                  LONG nKassaDGKontoNr, BOOL bGFAndJaehrlich, BOOL bJAGB,
+                                  const std::string& groupInfo, const CDateTime& monat, BOOL& bNewPackage,
+                                  BOOL& bNewMessage)
+{
+    bNewPackage = FALSE;
+    bNewMessage = FALSE;
+    if (!(package.monat == monat) || package.nKassaDGKontoNr != nKassaDGKontoNr || package.bJAGB != bJAGB) {
+        package.monat = monat;
+        package.nKassaDGKontoNr = nKassaDGKontoNr;
+        package.bJAGB = bJAGB;
+        package.bGFAndJaehrlich = bGFAndJaehrlich;
+        bNewPackage = TRUE;
+        bNewMessage = TRUE;
+    } else if (message.nDienstnehmerNr != nDienstnehmerNr || message.groupInfo != groupInfo) {
+        bNewMessage = TRUE;
+    }
+    if (bNewMessage) {
+        message.nDienstnehmerNr = nDienstnehmerNr;
+        message.groupInfo = groupInfo;
+    }
+}
+
+std::string CMainView::MergeVerrechnungsgrundlage(const std::vector<std::string>& collected)
+{
+    const auto Has = [&collected](const char* pszCode) {
+        return std::find(collected.begin(), collected.end(), pszCode) != collected.end();
+    };
+    std::string merged;
+    if (Has("1") || (Has("2") && Has("3")))
+        merged = "1";
+    else if (Has("2"))
+        merged = "2";
+    else if (Has("3"))
+        merged = "3";
+    if (Has("6") || (Has("4") && Has("5")))
+        merged = "6";
+    else if (Has("4"))
+        merged = "4";
+    else if (Has("5"))
+        merged = "5";
+    return merged;
+}
+
+BOOL CMainView::CollectUnreportedMBGMLines(CType* pPeriod, CProgressGuard& guard, BOOL bStorno)
+{
+    guard.SetStatusText("Daten der ungemeldeten mBGM ermitteln ...");
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pDatabase)
+        return FALSE;
+    const auto Fail = [pDatabase] {
+        pDatabase->Rollback();
+        return FALSE;
+    };
+    CDBData rows(kQueryZeilenTmp, pDatabase);
+    SetQueryParam(&rows, pPeriod, 0);
+    CDBData lines(kTableZeilenTmp, pDatabase);
+    if (!EmptyWorkTable(pDatabase, kTableZeilenTmp) || !lines.Open() || !rows.Open() || !rows.MoveFirst())
+        return Fail();
+
+    CDateTime stamp;
+    stamp.SetNow();
+    const std::string stampText = StampText(stamp);
+    const char* pszStorno = bStorno ? "St-" : "";
+    LONG nCounter = 0;
+    CMBGMPackageKey package;
+    CMBGMMessageKey message;
+    std::string packageReference;
+    std::string messageReference;
+    std::vector<std::string> collected;
+    LONG nMessageDNKey = EMPTY_LONG;
+
+    for (; !rows.IsEOF();) {
+        const BOOL bJAGB = ReadFlag(&rows, "JAGB");
+        const std::string groupInfo = ReadRowText(&rows, "GroupInfo");
+        const std::string satzart = ReadRowText(&rows, "Satzart");
+        BOOL bNewPackage = FALSE;
+        BOOL bNewMessage = FALSE;
+        UpdateChangeState(package, message, ReadRowKey(&rows, "DienstnehmerNr"), ReadRowKey(&rows, "KassaDGKontoNr"),
+                          ReadFlag(&rows, "GFAndJaehrlich"), bJAGB, groupInfo, ReadRowDate(&rows, "Monat"),
+                          bNewPackage, bNewMessage);
+        if (bNewPackage)
+            packageReference = FormatSafe("%sPaket%s_%s_%ld_%s", pszStorno, bJAGB ? "-GfJ" : "", stampText.c_str(),
+                                          static_cast<long>(std::labs(nCounter)),
+                                          ReadRowText(&rows, "KassaNrExp").c_str());
+        if (bNewMessage) {
+            collected.clear();
+            --nCounter;
+            messageReference = FormatSafe("%smBGM_%s_%s_%ld", pszStorno, groupInfo.c_str(), stampText.c_str(),
+                                          static_cast<long>(std::labs(nCounter)));
+        }
+        const BOOL bDN = satzart == "DN";
+        if (bDN)
+            collected.push_back(ReadRowText(&rows, "Verrechnungsgrundlage"));
+
+        BOOL bWrittenDN = FALSE;
+        if (!bDN || bNewPackage || bNewMessage) {
+            if (!lines.AddNew())
+                return Fail();
+            for (const char* pszColumn : kLineColumns)
+                CopyRowColumn(lines, &rows, pszColumn);
+            SchreibeZahl(&lines, "mBGMPaketNr", nCounter - 1);
+            SchreibeText(&lines, "Paketreferenzwert", packageReference);
+            SchreibeText(&lines, "mBGMReferenz", messageReference);
+            SchreibeFlag(&lines, "GeringfJaehrlich", bJAGB);
+            if (!lines.Update())
+                return Fail();
+            if (bDN) {
+                nMessageDNKey = lines.KeyValue();
+                bWrittenDN = TRUE;
+            }
+        }
+        // A further employee row of the message merges its base into the
+        // message's employee row.
+        if (bDN && !bWrittenDN) {
+            const std::string merged = MergeVerrechnungsgrundlage(collected);
+            CDBData dnRow(kTableZeilenTmp, pDatabase);
+            if (!dnRow.SeekKey(nMessageDNKey) || dnRow.KeyValue() != nMessageDNKey || !dnRow.Edit())
+                return Fail();
+            if (!merged.empty())
+                SchreibeText(&dnRow, "Verrechnungsgrundlage", merged);
+            if (!dnRow.Update())
+                return Fail();
+        }
+        if (!rows.MoveNext())
+            return Fail();
+    }
+    return TRUE;
+}
+
+// ---- step 3: the number of unreported lines per employee and month ------------------------
+
+BOOL CMainView::CollectUnreportedMBGMCounts(CType* pPeriod)
+{
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pDatabase)
+        return FALSE;
+    const auto Fail = [pDatabase] {
+        pDatabase->Rollback();
+        return FALSE;
+    };
+    const auto* pPeriodDate = dynamic_cast<const CBaseDate*>(pPeriod);
+    if (!pPeriodDate)
+        return Fail();
+    const CDateTime period = pPeriodDate->GetValue();
+    CDBData rows(kQueryUngemeldeteTmp, pDatabase);
+    SetQueryParam(&rows, pPeriod, 0);
+    CDBData counts(kTableUngemeldeteTmp, pDatabase);
+    if (!EmptyWorkTable(pDatabase, kTableUngemeldeteTmp) || !counts.Open() || !rows.Open() || !rows.MoveFirst())
+        return Fail();
+    const auto Add = [&counts](LONG nDienstnehmerNr, const CDateTime& monat, LONG nAnzahl) {
+        if (!counts.AddNew())
+            return FALSE;
+        SchreibeZahl(&counts, "DienstnehmerNr", nDienstnehmerNr);
+        SchreibeDatum(&counts, "Monat", monat);
+        SchreibeZahl(&counts, "Anzahl", nAnzahl);
+        return counts.Update();
+    };
+    // The rows come by employee: each employee gets one row for the period,
+    // with 0 when the query has none for it.
+    LONG nEmployee = EMPTY_LONG;
+    BOOL bPeriodSeen = TRUE;
+    for (; !rows.IsEOF();) {
+        const LONG nDienstnehmerNr = ReadRowKey(&rows, "DienstnehmerNr");
+        if (nDienstnehmerNr != nEmployee) {
+            if (!bPeriodSeen && !Add(nEmployee, period, 0))
+                return Fail();
+            nEmployee = nDienstnehmerNr;
+            bPeriodSeen = FALSE;
+        }
+        CDateTime monat = ReadRowDate(&rows, "Monat");
+        if (!IsSet(monat))
+            monat = period;
+        if (monat == period) {
+            if (bPeriodSeen) {
+                // An empty month and the period in one employee's rows: one row.
+                if (!rows.MoveNext())
+                    return Fail();
+                continue;
+            }
+            bPeriodSeen = TRUE;
+        }
+        if (!Add(nDienstnehmerNr, monat, ReadRowLong(&rows, "Anzahl")) || !rows.MoveNext())
+            return Fail();
+    }
+    if (!bPeriodSeen && !Add(nEmployee, period, 0))
+        return Fail();
+    return TRUE;
+}

@@ -1,0 +1,313 @@
+// The mBGM runs from the menu: their preconditions, the data file of a paid
+// month record by record, the marking of what it sent, and the cancellation
+// that the payroll record dialog starts on a reported record.
+#include "db/DBData.h"
+#include "db/DBDataList.h"
+#include "db/TableIds.h"
+#include "payroll/AutoAbrechnung.h"
+#include "platform/ui/ListCtrl.h"
+#include "reports/MainViewCommands.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/PdfTools.h"
+#include "util/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kExport = 41656;
+constexpr UINT kStornoExport = 41657;
+constexpr UINT kSelection = 404;
+constexpr UINT kPrintSelection = 403;
+
+constexpr const char* kBefore2019 = "Die monatliche Beitragsgrundlagenmeldung (mBGM) steht erst ab dem Jahr 2019 zur "
+                                    "Verfügung. Bitte verwenden Sie vor 2019 die Beitragsnachweisung!";
+constexpr const char* kNotClosed =
+    "Der Monatsabschluss ist noch nicht durchgeführt. Bitte führen Sie diesen durch, bevor Sie die monatliche "
+    "Beitragsgrundlagenmeldung (mBGM) exportieren.\r\n\r\nMöchten Sie dennoch fortfahren?";
+constexpr const char* kNoDVR =
+    "Die Export-Datei kann nicht erstellt werden, da keine DVR-Nr in den Firma-Stammdaten eingegeben wurde!";
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+class MbgmRunTest : public MainViewTest {
+protected:
+    // January 2026 paid by the automatic payroll for Huber Anna (and, with
+    // bSecond, for Berger Max).
+    void PayJanuary(bool bSecond = false)
+    {
+        std::vector<LONG> keys{-(SeedEmployee("1", {{"SVNr", "1234150585"}}) + 1)};
+        if (bSecond)
+            keys.push_back(
+                -(SeedEmployee("2", {{"SVNr", "4321150585"}, {"Nachname", "Berger"}, {"Vorname", "Max"}}) + 1));
+        Sql("UPDATE Kassa SET KassaNrExp = '19', KassaTyp = 0");
+        Sql("UPDATE Firma SET DVRNr = '0123456'");
+        if (CDBData* firma = FindDBData(DBID_FIRMA))
+            firma->MoveFirst();
+        App().LoadCompanyCache();
+        SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
+        ui.AnswerNextMessageBox(IDYES);
+        ASSERT_TRUE(AbrechnenAlle(keys)) << Messages();
+        ASSERT_NE(Value("SELECT COUNT(*) FROM AbrmBGMZeile"), "0") << Messages();
+        ui.ClearMessages();
+    }
+    // The selection of the run ticks everything and confirms.
+    void ConfirmSelection(UINT nDialog = kSelection)
+    {
+        ui.OnDialog(nDialog, [this](CDialog& d) {
+            m_selections.push_back(d.GetWindowText());
+            ui.Click(d, 1332);  // "&Alle"
+            ui.Pump();
+            ui.PressOK(d);
+        });
+    }
+    std::vector<std::string> m_selections;
+};
+
+}  // namespace
+
+// Before 2019 nothing runs; an open month asks first (No ends the run); an
+// export needs the DVR number.
+TEST_F(MbgmRunTest, TheRunRefusesWhatItsPreconditionsDoNotAllow)
+{
+    SeedEmployee("1");
+    const std::string file = App().GetGkkdfuTxtPath();
+
+    SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
+    Driver().SendCommand(kExport);
+    EXPECT_EQ(Messages(), std::string(kBefore2019) + "\n");
+    ui.ClearMessages();
+
+    SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
+    ui.AnswerNextMessageBox(IDNO);
+    Driver().SendCommand(kExport);
+    EXPECT_EQ(Messages(), std::string(kNotClosed) + "\n");
+    ui.ClearMessages();
+
+    ui.AnswerNextMessageBox(IDYES);
+    Driver().SendCommand(kExport);
+    EXPECT_EQ(Messages(), std::string(kNotClosed) + "\n" + kNoDVR + "\n");
+    EXPECT_FALSE(FileExists(file));
+}
+
+// The clerk's month: January paid, the mBGM exported from the menu (file
+// written, lines marked); then the record of the employee is opened, the
+// lock offers the cancellation, "Die &mBGM zuvor stornieren" sends it, and
+// the record opens for editing. Cancelling the record keeps the
+// cancellation marked: its file has gone out.
+TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancelsIt)
+{
+    PayJanuary();
+    const std::string file = App().GetGkkdfuTxtPath();
+    ConfirmSelection();
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    Driver().SendCommand(kExport);
+    ASSERT_TRUE(FileExists(file)) << Messages();
+    EXPECT_EQ(m_selections, std::vector<std::string>{"mBGM exportieren"});
+
+    const std::vector<std::string> lines = Lines(ReadFile(file));
+    const std::string lineCount = Value("SELECT COUNT(*) FROM AbrmBGMZeile");
+    // Header, package header, the lines, package end, trailer.
+    ASSERT_EQ(lines.size(), std::stoul(lineCount) + 4) << ReadFile(file);
+    const std::string& header = lines[0];
+    EXPECT_EQ(header.size(), 326u);
+    EXPECT_EQ(header.substr(0, 9), "000000001");
+    EXPECT_EQ(header.substr(11, 7), "0123456");
+    EXPECT_EQ(header.substr(18, 2), "19");
+    EXPECT_EQ(header.substr(22, 2), "MB");
+    EXPECT_EQ(header.substr(24, 6), "000000");
+    EXPECT_EQ(header.substr(149, 2), "02");
+    EXPECT_EQ(header.substr(241, 5), "2.1  ");
+    const std::string& package = lines[1];
+    EXPECT_EQ(package.size(), 305u);
+    EXPECT_EQ(package.substr(0, 9), "PS0000002");
+    EXPECT_EQ(package.substr(20, 5), "Paket");
+    EXPECT_EQ(package.substr(60, 10), "123456    ");
+    EXPECT_EQ(package.substr(281, 6), "012026");
+    EXPECT_EQ(package.substr(299, 6), "000001");
+    const std::string& employee = lines[2];
+    EXPECT_EQ(employee.size(), 326u);
+    EXPECT_EQ(employee.substr(0, 2), "G1");
+    EXPECT_EQ(employee.substr(20, 6), "mBGMTA");
+    EXPECT_EQ(employee.substr(140, 10), "1234150585");
+    EXPECT_EQ(employee.substr(150, 5), "Huber");
+    EXPECT_EQ(employee.substr(220, 4), "Anna");
+    const std::string& end = lines[lines.size() - 2];
+    EXPECT_EQ(end.size(), 305u);
+    EXPECT_EQ(end.substr(0, 2), "PE");
+    EXPECT_EQ(end.substr(20, 40), package.substr(20, 40));
+    EXPECT_EQ(end.substr(281, 24), package.substr(281, 24));
+    const std::string& trailer = lines.back();
+    EXPECT_EQ(trailer.size(), 326u);
+    const std::string count = std::string(7 - std::to_string(lines.size()).size(), '0') + std::to_string(lines.size());
+    EXPECT_EQ(trailer.substr(0, 9), "99" + count);
+    for (size_t i = 3; i + 2 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].size() == 42u || lines[i].size() == 41u || lines[i].size() == 44u ||
+                    lines[i].size() == 33u)
+            << i << ": " << lines[i];
+
+    // Every line of the record now points to the one message sent.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NULL"), "1");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrmBGMZeile WHERE mBGMMeldungNr IS NULL"), "0");
+    ui.ClearMessages();
+
+    // The record is locked; cancelling it first sends the storno file and
+    // opens the record for editing.
+    std::string title;
+    bool editable = false;
+    ConfirmSelection();
+    ui.OnDialog(140, [&](CDialog& list) {
+        ui.Select(list, 1040, 0);
+        ui.OnDialog(150, [&](CDialog& rec) {
+            title = rec.GetWindowText();
+            editable = rec.GetDlgItem(IDOK) != nullptr;
+            ui.PressCancel(rec);
+        });
+        ui.AnswerNextTaskDialog(TaskDialogResult{6, 0, false});
+        ui.AnswerNextMessageBox(IDYES);  // the file of the first export is overwritten
+        ui.Click(list, 1128);
+        ui.PressOK(list);
+    });
+    Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
+    EXPECT_EQ(m_selections, (std::vector<std::string>{"mBGM exportieren", "Storno-mBGM exportieren"})) << Messages();
+    EXPECT_TRUE(editable) << title << Messages();
+    const std::vector<std::string> storno = Lines(ReadFile(file));
+    ASSERT_EQ(storno.size(), 5u) << ReadFile(file);
+    EXPECT_EQ(storno[2].substr(0, 2), "R1") << ReadFile(file) << Messages();
+    EXPECT_EQ(storno[2].substr(20, 8), "StmBGMTA");
+    EXPECT_EQ(storno[2].substr(60, 6), "mBGMTA");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NOT NULL"), "1") << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMPaket WHERE Storno <> 0"), "1");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1");
+}
+
+// Deleting a reported record: "Die &mBGM stornieren und die Abrechnung
+// danach löschen" sends the cancellation of that employee alone (the
+// selection opens with the name in its search), then the record is deleted;
+// the cancellation stays marked whether the clerk confirms the delete or not.
+TEST_F(MbgmRunTest, DeletingAReportedRecordCancelsItsEmployeesMessageFirst)
+{
+    PayJanuary(true);
+    const std::string file = App().GetGkkdfuTxtPath();
+    ConfirmSelection();
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    Driver().SendCommand(kExport);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NULL"), "2") << Messages();
+    ui.ClearMessages();
+    const std::string huber = "SELECT COUNT(*) FROM Abrechnung JOIN EinAustritt USING (EinAustrittNr) JOIN "
+                              "Dienstnehmer USING (DienstnehmerNr) WHERE Dienstnehmer.Nachname = 'Huber'";
+    const std::string huberNr = Value("SELECT AbrechnungNr FROM Abrechnung JOIN EinAustritt USING (EinAustrittNr) "
+                                      "JOIN Dienstnehmer USING (DienstnehmerNr) WHERE Dienstnehmer.Nachname = 'Huber'");
+    const std::string cancelled = "SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NOT NULL";
+
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        Sql("UPDATE mBGMMeldung SET StorniertAm = NULL");
+        std::filesystem::remove(file);
+        std::string search;
+        int shown = -1;
+        ui.OnDialog(kSelection, [&](CDialog& d) {
+            search = d.GetDlgItem(1721)->GetWindowText();
+            shown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+            ui.Click(d, 1332);  // "&Alle"
+            ui.Pump();
+            ui.PressOK(d);
+        });
+        ui.OnDialog(140, [&](CDialog& list) {
+            CListCtrl& rows = *dynamic_cast<CListCtrl*>(list.GetDlgItem(1040));
+            int row = 0;
+            while (row < rows.GetItemCount() && std::to_string(rows.GetItemData(row)) != huberNr)
+                ++row;
+            ui.Select(list, 1040, row);
+            ui.AnswerNextTaskDialog(TaskDialogResult{6, 0, false});
+            ui.AnswerNextMessageBox(confirm ? IDYES : IDNO);  // "Sind Sie sicher, ..."
+            ui.Click(list, 1032);
+            ui.PressOK(list);
+        });
+        Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
+        EXPECT_EQ(search, "Huber Anna") << Messages();
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(FileExists(file)) << Messages();
+        EXPECT_EQ(Value(cancelled), "1") << Messages();
+        EXPECT_EQ(Value(cancelled + " AND mBGMMeldungNr IN (SELECT mBGMMeldungNr FROM AbrmBGMZeile JOIN Abrechnung "
+                                    "USING (AbrechnungNr) JOIN EinAustritt USING (EinAustrittNr) JOIN Dienstnehmer "
+                                    "USING (DienstnehmerNr) WHERE Dienstnehmer.Nachname = 'Berger')"),
+                  "0");
+        EXPECT_EQ(Value(huber), confirm ? "0" : "1") << Messages();
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), confirm ? "1" : "2");
+        ui.ClearMessages();
+    }
+}
+
+// The storno command sends the cancellation of what was sent, without the
+// question about the month close, and marks the message cancelled.
+TEST_F(MbgmRunTest, TheStornoCommandCancelsWhatWasSent)
+{
+    PayJanuary();
+    ConfirmSelection();
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    Driver().SendCommand(kExport);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung"), "1") << Messages();
+    ui.ClearMessages();
+
+    ConfirmSelection();
+    ui.AnswerNextMessageBox(IDYES);  // the file of the first export is overwritten
+    Driver().SendCommand(kStornoExport);
+    EXPECT_EQ(m_selections, (std::vector<std::string>{"mBGM exportieren", "Storno-mBGM exportieren"}));
+    EXPECT_EQ(Messages().find(kNotClosed), std::string::npos) << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NOT NULL"), "1");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMPaket WHERE Storno <> 0"), "1");
+}
+
+// The printed list from the menu: per message the employee, its reference
+// ("(noch nicht exportiert)" before the export) and its lines with their
+// kinds; printing stores nothing.
+TEST_F(MbgmRunTest, ThePrintedListShowsTheMessagesAndStoresNothing)
+{
+    PayJanuary();
+    Sql("UPDATE Optionen SET Preview = 0");
+    App().LoadOptions();
+    ConfirmSelection(kPrintSelection);
+    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen",
+                                        "Monatliche Beitragsgrundlagenmeldung (mBGM)..."};
+    const std::string file = Driver().DataFolder() + "/mbgm.pdf";
+    CPrintDialogData data;
+    data.bPrintToFile = true;
+    data.printerName = "PDF";
+    data.bLandscape = true;
+    ui.Host().AnswerPrintDialog(data);
+    ui.Host().AnswerFileDialog(file);
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    ASSERT_TRUE(Driver().ChooseMenuItem(item)) << Messages();
+    Driver().Pump();
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    EXPECT_EQ(m_selections, std::vector<std::string>{"mBGM drucken"});
+    const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
+    for (const char* present : {"Monatliche Beitragsgrundlagenmeldung (mBGM)", "Huber Anna", "(noch nicht exportiert)",
+                                "SVNr: 1234 150585", "DN", "TA", "Gesamtsumme:"})
+        EXPECT_NE(text.find(present), std::string::npos) << present << "\n" << text;
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung"), "0");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrmBGMZeile WHERE mBGMMeldungNr IS NOT NULL"), "0");
+    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / "print-mbgm").string() + "'");
+}
