@@ -44,6 +44,10 @@ struct CDialogRequest {
 
 using DialogFactory = std::function<INT_PTR(const CDialogRequest&)>;
 
+// The casual workers' registration exports that the month dialog and the BV
+// correction start through the registry.
+enum class CasualExport { AnAbmeldung, StornoAnAbmeldung, MindestangabenAnmeldung, StornoMindestangabenAnmeldung };
+
 class CDialogRegistry {
 public:
     void Register(UINT nDialogId, DialogFactory factory);
@@ -61,7 +65,15 @@ public:
     void SetMBGMStornoRun(MBGMStornoRun run) { m_mbgmStornoRun = std::move(run); }
     const MBGMStornoRun& GetMBGMStornoRun() const { return m_mbgmStornoRun; }
 
+    // The main view's casual workers' exports (which, the selector: -1 from
+    // the month dialog, 65210 and 65209 from the BV correction). Empty: the
+    // program has no such exports.
+    using CasualExportRun = std::function<void(CasualExport, int)>;
+    void SetCasualExportRun(CasualExportRun run) { m_casualExportRun = std::move(run); }
+    const CasualExportRun& GetCasualExportRun() const { return m_casualExportRun; }
+
 private:
     std::map<UINT, DialogFactory> m_factories;
     MBGMStornoRun m_mbgmStornoRun;
+    CasualExportRun m_casualExportRun;
 };

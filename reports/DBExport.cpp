@@ -7,6 +7,7 @@
 #include "reports/ExportProtocol.h"
 #include "reports/ExportWriter.h"
 #include "util/MessageBox.h"
+#include "values/TypeDate.h"
 
 namespace {
 
@@ -97,9 +98,16 @@ CType* CDBExport::GetFieldValue(const char* pszName)
     return CDBReportExport::GetFieldValue(pszName, nullptr);
 }
 
+// A named date as the view answers it (a common field such as the file's
+// creation date, or a provider's, such as a month of claim without its day),
+// else the data's date field; without a name the run's timestamp.
 CDateTime CDBExport::GetDateTimeField(const char* pszName)
 {
-    return CDBReportExport::GetDateTimeField(pszName && *pszName ? pszName : nullptr);
+    if (!pszName || !*pszName)
+        return CDBReportExport::GetDateTimeField(nullptr);
+    if (const auto* pDate = dynamic_cast<const CBaseDate*>(CDBReportExport::GetFieldValue(pszName, nullptr)))
+        return pDate->GetValue();
+    return CDBReportExport::GetDateTimeField(pszName);
 }
 
 BOOL CDBExport::ComputeFieldValue(BOOL bPass)

@@ -78,6 +78,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterExportRunCommands();
     RegisterPrintCommands();
     RegisterMBGMCommands();
+    RegisterFallweiseCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     RegisterPayrollDialogs(m_dialogs, [this] { ExportSEPAAccountData(); });

@@ -39,6 +39,7 @@
 #include "reports/fields/ReportFieldState.h"
 #include "values/DateTime.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -240,6 +241,33 @@ public:
     BOOL CheckDVRNrForExport();
     BOOL ConfirmTestDataExport();
 
+    // ---- the registrations of casual workers (reports/MainViewFallweise.cpp) -----------
+    // The four exports the casual workers' month dialog (selector -1) and the
+    // BV correction (its selectors 65210 and 65209, which keep the employees
+    // with a severance-fund correction of the month) start: registration and
+    // deregistration, their cancellation, and before 2019 the minimum-data
+    // registration and its cancellation. Each chooses its export id by the
+    // payroll month, runs the export checks and writes the data file.
+    void OnFallweiseAnAbmeldung(int nSelector);
+    void OnFallweiseStornoAnAbmeldung(int nSelector);
+    void OnFallweiseMindestangabenAnmeldung(int nSelector);
+    void OnFallweiseStornoMindestangabenAnmeldung(int nSelector);
+    // Commands 41550 and 41551: the checks, then the export of the id.
+    void ExportFallweiseAnAbmeldung(WORD nExportId, int nCommandId);
+    void ExportFallweiseStornoAnAbmeldung(WORD nExportId, int nCommandId);
+    // The fields of the registrations (reports/fields/MainViewSVMeldung.cpp):
+    // the full registration records and the casual workers' forms, with the
+    // day table of a run group prepared in mode TRUE; the casual workers'
+    // registrations from 2019; the gender fields they share.
+    BOOL GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepare);
+    BOOL GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The running report's id, else the running export's; 0 outside a run.
+    WORD GetRunningReportOrExportId() const;
+    // Marks the days of the rows of the group at the cursor (entry to exit
+    // of each) and leaves the cursor on the group's last row.
+    static BOOL MergeRunDays(CDBData* pData, std::array<LONG, 31>& days);
+
     // ---- database and tool commands, employee filters -------------------------------------
     void OnNewDatabase();
     void OnOpenDatabase();
@@ -396,6 +424,12 @@ private:
     BOOL StoreReducedContribution(BOOL bReduced);
     void RunAutomaticPayroll(CDBData* pList, CProgressGuard& guard);
     void RegisterMBGMCommands();
+    // 41550, 41551, 41637, 41638 and the month dialog's exports.
+    void RegisterFallweiseCommands();
+    // A casual workers' export: its refusal before 2019 (minimum-data
+    // registrations), the checks, then the file; bRegistration passes the
+    // BV correction's switch as the second parameter.
+    void RunFallweiseExport(WORD nExportId, int nCommandId, BOOL bRegistration);
     // The four preparation steps of an mBGM run with their status texts, in
     // one transaction; FALSE when a check or step failed (rolled back).
     BOOL PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno);

@@ -96,7 +96,9 @@ void RegisterPayrollDialogs(CDialogRegistry& registry, std::function<void()> exp
         return dlg.DoModalEx();
     });
     registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
-    registry.Register(330, [](const CDialogRequest& request) { return RunBVKorrektur(request.pRecord, request.pParent); });
+    registry.Register(330, [&registry](const CDialogRequest& request) {
+        return RunBVKorrektur(request.pRecord, request.pParent, &registry);
+    });
     registry.Register(DBID_OPTIONEN, Plain<COptionenDlg>());
     registry.Register(DBID_SETTINGS, [](const CDialogRequest& request) -> INT_PTR {
         const CMainDoc* doc = GetMainDoc();
@@ -163,6 +165,9 @@ void RegisterPayrollDialogs(CDialogRegistry& registry, std::function<void()> exp
         ops.afterSave = [](CDBData* abrechnung) { return CheckPayrollAfterSave(abrechnung, TRUE, FALSE); };
         ops.canDelete = CanDeleteAbrechnung;
         ops.deleteDependents = DeleteAbrechnungDependents;
+        // The registration exports, once the main view offers them.
+        if (registry.GetCasualExportRun())
+            ops.exportieren = [&registry](CasualExport export_) { registry.GetCasualExportRun()(export_, -1); };
         return RunFallweiseDlg(request, &ops);
     });
     // The deletion of past years asks for its year through this dialog; it

@@ -15,6 +15,7 @@ const std::vector<CIdMapRow> g_DataIdMap{
     {{65395},                                           65396},  // VArbeitsEntgeltBestaetigungKrankenGeld
     {{65329, 65330},                                    65410},  // VWerkvertragmeldungELDA
     {{65413},                                           65414},  // VAnAbmeldung
+    {{65214},                                           65218},  // VStornoAvisoAnAbmeldung
     {{65308},                                           65419},  // VLohnzettelGesamt
     {{65309, 65417, 65493},                             65421},  // VLohnzettelFA
     {{65483},                                           65447},  // VLohnart

@@ -13,7 +13,7 @@ constexpr WORD kNone = 0;
 
 // clang-format off
 const std::vector<CPassProviderRow> g_PassProviders = {
-    {{65172, 65173, 65213, 65214, 65217, 65218, 65414},        nullptr,                                      nullptr,                            "GetSVMeldungFieldValue"},
+    {{65172, 65173, 65213, 65214, 65217, 65218, 65414},        &V::GetSVMeldungFieldValue,                   nullptr,                            "GetSVMeldungFieldValue"},
     {{65228, 65281, 65282, 65331, 65461, 65464, 65520},        nullptr,                                      nullptr,                            "GetDNUeberweisungFieldValue"},
     {{65230},                                                  nullptr,                                      nullptr,                            "GetGewerkschaftFieldValue"},
     {{65239, 65314, 65512},                                    nullptr,                                      nullptr,                            "GetBetriebsratFieldValue"},
@@ -35,7 +35,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  nullptr,                                     "GetDNUeberweisungFieldValue",              kNone},
     {{65166},                                                  nullptr,                                  nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
     {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
-    {{65172, 65173},                                           nullptr,                                  nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},
+    {{65172, 65173},                                           &V::GetFallweiseMeldungFieldValue,        nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},
     {{65174},                                                  nullptr,                                  nullptr,                                     "GetVSNrAnforderungFieldValue",             kNone},
     {{65183, 65184, 65185, 65186, 65187, 65188, 65189, 65190}, nullptr,                                  nullptr,                                     "GetMeldungExportFieldValue",               kNone},
     {{65191, 65502, 65503, 65504},                             &V::GetDienstnehmerStammblattFieldValue,  nullptr,                                     "GetDienstnehmerStammblattFieldValue",      kNone},
@@ -43,7 +43,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65197},                                                  nullptr,                                  nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
     {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue",                        kNone},
     {{65213, 65214, 65217, 65218, 65287, 65288, 65302, 65365, 65366, 65381, 65413, 65414, 65439, 65468, 65469, 65501, 65522, 65523, 65524, 65525, 65529},
-                                                               nullptr,                                  nullptr,                                     "GetSVMeldungFieldValue",                   kNone},
+                                                               nullptr,                                  &V::GetSVMeldungFieldValue,                  "GetSVMeldungFieldValue",                   kNone},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                  nullptr,                                     "GetBuchungsbelegFieldValue",               kNone},
     {{65230},                                                  nullptr,                                  nullptr,                                     "GetGewerkschaftFieldValue",                kNone},
     {{65234, 65236},                                           &V::GetStammlisteFieldValue,              nullptr,                                     "GetStammlisteFieldValue",                  kNone},

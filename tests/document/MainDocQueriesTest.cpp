@@ -90,6 +90,8 @@ protected:
 const CDaoValue kMarch("2026-03-01");
 const CDaoValue kTrue(-1);
 const CDaoValue kFalse(0);
+// The work table of the severance-fund correction.
+constexpr WORD kBVKorrektur = 335;
 
 }  // namespace
 
@@ -337,4 +339,50 @@ TEST_F(MainDocQueriesTest, TheCorrectionFindsReentriesWithinTwelveMonths)
     const std::vector<std::string> first = Rows("VBVKorrekturMinMonat", {}, {"MinMonat"});
     EXPECT_EQ(first, (std::vector<std::string>{"2016-06-10|"}));
     EXPECT_EQ(Rows("VBVKorrekturCountReadOnly", {}, {"Anzahl"}), (std::vector<std::string>{"0|"}));
+}
+
+// The registrations of casual workers in February 2026: the runs of the
+// month with an exit (not January's, not the open run, not those of a
+// regular employee), one row a run from 2019 and for the minimum data from
+// 2017, one month group a worker before; the BV correction's switch keeps
+// only a worker with a correction of the month; the cancellations of the
+// month one row each, their range as entry and exit.
+TEST_F(MainDocQueriesTest, TheCasualRegistrationsSelectTheRunsOfTheMonth)
+{
+    const LONG worker = Employee("1", "Huber", {{"Dienstverh", "32"}});
+    const LONG regular = Employee("2", "Berger");
+    Employment(worker, "20.01.2026", {{"Austritt", "21.01.2026"}});
+    std::vector<LONG> runs;
+    for (const auto& [in, out] : std::vector<std::pair<std::string, std::string>>{
+             {"23.02.2026", "24.02.2026"}, {"02.02.2026", "03.02.2026"}, {"09.02.2026", "11.02.2026"}})
+        runs.push_back(Employment(worker, in, {{"Austritt", out}}));
+    Employment(worker, "26.02.2026");
+    Employment(regular, "02.02.2026", {{"Austritt", "03.02.2026"}});
+    const LONG storno = InsertRecord(m_db, DBID_STORNOAVISOANABMELDUNG, {{"DienstnehmerNr", N(worker)},
+                                                                        {"StornoVon", "16.02.2026"},
+                                                                        {"StornoBis", "17.02.2026"}});
+    const CDaoValue february("2026-02-01");
+    const std::vector<std::string> columns = {"ListeNr", "EinAustrittNr", "Eintritt", "Austritt", "Nachname"};
+    const auto row = [&](LONG key, LONG run, const char* in, const char* out) {
+        return N(key) + "|" + N(run) + "|" + in + "|" + out + "|Huber|";
+    };
+    const std::vector<std::string> perRun = {row(runs[1], runs[1], "2026-02-02", "2026-02-03"),
+                                             row(runs[2], runs[2], "2026-02-09", "2026-02-11"),
+                                             row(runs[0], runs[0], "2026-02-23", "2026-02-24")};
+    const std::vector<std::string> perMonth = {row(worker, runs[1], "2026-02-02", "2026-02-03"),
+                                               row(worker, runs[2], "2026-02-09", "2026-02-11"),
+                                               row(worker, runs[0], "2026-02-23", "2026-02-24")};
+    EXPECT_EQ(Rows("VAnAbmeldungFallweise06", {february, kFalse}, columns), perRun);
+    EXPECT_EQ(Rows("VMindestangabenAnAbmeldung", {february}, columns), perRun);
+    EXPECT_EQ(Rows("VAnAbmeldung", {february, kFalse}, columns), perMonth);
+    EXPECT_EQ(Rows("VAvisoAnAbmeldung", {february}, columns), perMonth);
+    EXPECT_EQ(Rows("VStornoAvisoAnAbmeldung", {february}, {"ListeNr", "Eintritt", "Austritt", "DienstnehmerNr"}),
+              std::vector<std::string>{N(storno) + "|2026-02-16|2026-02-17|" + N(worker) + "|"});
+    // The columns the record and its frame read.
+    EXPECT_EQ(Rows("VAnAbmeldungFallweise06", {february, kFalse}, {"BetriebOrt", "Geringf", "ExportAm"}).front(), "|0||");
+
+    EXPECT_TRUE(Rows("VAnAbmeldungFallweise06", {february, kTrue}, columns).empty());
+    InsertRecord(m_db, kBVKorrektur, {{"DienstnehmerNr", N(worker)}, {"Monat", "01.02.2026"}});
+    EXPECT_EQ(Rows("VAnAbmeldungFallweise06", {february, kTrue}, columns), perRun);
+    EXPECT_EQ(Rows("VAnAbmeldung", {february, kTrue}, columns), perMonth);
 }

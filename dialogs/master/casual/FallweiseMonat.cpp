@@ -186,6 +186,15 @@ BOOL IstBefehlAktiv(UINT befehl, const TFallweiseMonat& m, const TFallweiseStatu
     }
 }
 
+CasualExport ExportFor(UINT befehl, BOOL ab2019)
+{
+    if (befehl == IDC_FW_EXPORT_STORNO)
+        return ab2019 ? CasualExport::StornoAnAbmeldung : CasualExport::StornoMindestangabenAnmeldung;
+    if (befehl == IDC_FW_EXPORT_ANM && !ab2019)
+        return CasualExport::MindestangabenAnmeldung;
+    return CasualExport::AnAbmeldung;
+}
+
 WORD EinAustrittLayout(UINT befehl, BOOL neu, BOOL auswahl, BOOL fallweise, const CDateTime& s, const CDateTime& e,
                        const CDateTime& gespeicherterEintritt, const CDateTime& gespeicherterAustritt)
 {

@@ -10,6 +10,7 @@
 // The NULL-key marker is EMPTY_LONG, as in the record layer.
 #pragma once
 
+#include "forms/DialogRegistry.h"
 #include "platform/base/WinTypes.h"
 #include "platform/ui/WinUser.h"
 #include "values/Type.h"
@@ -100,6 +101,12 @@ struct TFallweiseStatus {
 };
 
 BOOL IstBefehlAktiv(UINT befehl, const TFallweiseMonat& monat, const TFallweiseStatus& status);
+
+// The main view's export an export button of the month runs: from 2019 the
+// registration (41637, 41550) and its cancellation (41638); before, the
+// minimum-data registration (41637) and its cancellation (41638), and the
+// registration (41550).
+CasualExport ExportFor(UINT befehl, BOOL ab2019);
 
 // The commands of the month dialog.
 enum : UINT {

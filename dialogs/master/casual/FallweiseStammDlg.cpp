@@ -69,6 +69,8 @@ CFallweiseStammDlg::CFallweiseStammDlg(CDBData* pVFallweise, CWnd* pParent, cons
     HandleCommand(IDC_FW_ABR_BEARB, BN_CLICKED, [this] { OnAbrechnung(); });
     HandleCommand(IDC_FW_ABR_LOESCH, BN_CLICKED, [this] { OnAbrechnungLoeschen(); });
     HandleCommand(IDC_FW_VERTEILEN, BN_CLICKED, [this] { OnEntgeltVerteilen(); });
+    for (UINT nButton : {IDC_FW_EXPORT_ANM, IDC_FW_EXPORT_STORNO, IDC_FW_EXPORT_ANABM})
+        HandleCommand(nButton, BN_CLICKED, [this, nButton] { OnExport(nButton); });
     HandleCommand(IDC_FW_DIENSTNEHMER, BN_CLICKED, [this] { OnEditEmployee(); });
     HandleNotify(IDC_FW_KALENDER, MCN_SELCHANGE, [this](NMHDR*) -> LRESULT {
         OnCalendarSelChange();
@@ -306,13 +308,15 @@ BOOL CFallweiseStammDlg::IsCommandEnabled(UINT nCommand)
     s.gewaehlt = m_nSelected;
     s.gezaehlt = m_nGezaehlt;
     s.gezaehltOhneAbrechnung = m_nGezaehltOhneAbrechnung;
-    // What this program cannot do yet stays disabled: the registration
-    // exports, and the payroll commands without the payroll layer's
-    // operations.
+    // What the opener did not hand over stays disabled: the registration
+    // exports and the payroll commands without the operations they call.
     switch (nCommand) {
     case IDC_FW_EXPORT_ANM:
     case IDC_FW_EXPORT_STORNO:
-    case IDC_FW_EXPORT_ANABM: return FALSE;
+    case IDC_FW_EXPORT_ANABM:
+        if (!m_pAbrechnung || !m_pAbrechnung->exportieren)
+            return FALSE;
+        break;
     case IDC_FW_ABR_NEU:
     case IDC_FW_ABR_BEARB:
     case IDC_FW_ABR_LOESCH:
@@ -616,6 +620,18 @@ void CFallweiseStammDlg::OnEntgeltVerteilen()
         SetPreset(pEinAustritt->FindField("DienstnehmerNr"), m_nWorker);
     if (m_verteilung.GetCount() > 0)
         VerteileEntgelt(pList, m_verteilung);
+    pList->Requery();
+    ReloadListKeepSelection(TRUE);
+    UpdateControls(TRUE);
+}
+
+void CFallweiseStammDlg::OnExport(UINT nButton)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    CDBData* pList = DayList();
+    if (!pApp || !pList || !m_pAbrechnung || !m_pAbrechnung->exportieren)
+        return;
+    m_pAbrechnung->exportieren(ExportFor(nButton, pApp->IsPeriodFrom2019()));
     pList->Requery();
     ReloadListKeepSelection(TRUE);
     UpdateControls(TRUE);

@@ -13,13 +13,15 @@
 // payroll commands and the pay distribution are open only when the opener
 // hands their operations over (CFallweiseAbrechnung). The cancellations of
 // minimum-data registrations open their record dialog (322) in the
-// command's transaction. The registration exports are not available: their
-// buttons stay disabled.
+// command's transaction. The registration exports are the main view's
+// (CFallweiseAbrechnung::exportieren); without them their buttons stay
+// disabled.
 #pragma once
 
 #include "db/DBRowList.h"
 #include "dialogs/master/casual/FallweiseMonat.h"
 #include "forms/DBDlg.h"
+#include "forms/DialogRegistry.h"
 #include "forms/FallweiseDatePickerControl.h"
 #include "values/DateTime.h"
 
@@ -38,6 +40,9 @@ struct CFallweiseAbrechnung {
     std::function<BOOL(CDBData* pAbrechnung)> afterSave;
     std::function<BOOL(CDBData* pAbrechnung)> canDelete;
     std::function<BOOL(CDBData* pAbrechnung)> deleteDependents;
+    // The main view's registration export of the payroll month (from the
+    // month dialog: selector -1); it marks what it exported.
+    std::function<void(CasualExport export_)> exportieren;
 };
 
 class CFallweiseStammDlg : public CDBDlg {
@@ -73,6 +78,9 @@ public:
     void OnAbrechnung();
     void OnAbrechnungLoeschen();
     void OnEntgeltVerteilen();
+    // 41637, 41638 and 41550: the export of the month (by the payroll
+    // month, see ExportFor), then the list shows the new export dates.
+    void OnExport(UINT nButton);
     void OnEditEmployee();
 
     void RefreshDayList();

@@ -27,6 +27,10 @@ constexpr UINT kAlleBefehl = 1987;
 constexpr UINT kKeineBefehl = 1988;
 constexpr UINT kStornoExport = 4182;
 constexpr UINT kExport = 4183;
+// The selectors of the two exports: their runs keep the employees with a
+// severance-fund correction of the month.
+constexpr int kSelectorStornoExport = 65209;
+constexpr int kSelectorExport = 65210;
 constexpr UINT kWarnungAufrollung = 4184;
 constexpr UINT kWarnungNichtFallweise = 4185;
 constexpr UINT kAnzahl = 1876;
@@ -71,8 +75,9 @@ CAbrechnungBVOGHUmstellungDlg::CAbrechnungBVOGHUmstellungDlg(CDBData* pRecord, C
 {
     HandleCommand(kAlleBefehl, BN_CLICKED, [this] { MarkAll(); });
     HandleCommand(kKeineBefehl, BN_CLICKED, [this] { MarkNone(); });
-    HandleCommand(kStornoExport, BN_CLICKED, [this] { OnExport(); });
-    HandleCommand(kExport, BN_CLICKED, [this] { OnExport(); });
+    HandleCommand(kStornoExport, BN_CLICKED,
+                  [this] { OnExport(CasualExport::StornoAnAbmeldung, kSelectorStornoExport); });
+    HandleCommand(kExport, BN_CLICKED, [this] { OnExport(CasualExport::AnAbmeldung, kSelectorExport); });
     HandleCommand(kWarnungAufrollung, BN_CLICKED, [] {
         MessageBoxF(MB_ICONWARNING, "%s",
                     "Es existieren Abrechnungen mit Aufrollungen. Diese müssen manuell korrigiert werden. \nSie "
@@ -153,11 +158,15 @@ BOOL CAbrechnungBVOGHUmstellungDlg::HasContextMenu()
     return app && app->HasAllRights();
 }
 
-// The registration exports of the corrected casual employments are not
-// part of this version.
-void CAbrechnungBVOGHUmstellungDlg::OnExport()
+// The registration exports of the corrected casual employments, in change
+// mode; without the main view's exports the program says they are missing.
+void CAbrechnungBVOGHUmstellungDlg::OnExport(CasualExport export_, int nSelector)
 {
-    if (m_bAenderungsmodus)
+    if (!m_bAenderungsmodus)
+        return;
+    if (m_pRegistry && m_pRegistry->GetCasualExportRun())
+        m_pRegistry->GetCasualExportRun()(export_, nSelector);
+    else
         MessageBoxF(MB_ICONINFORMATION, "%s", "Dieser Export ist in dieser Version noch nicht verfügbar.");
 }
 
@@ -377,7 +386,7 @@ BOOL MonateOffen(CDBDatabase* db)
 
 }  // namespace
 
-INT_PTR RunBVKorrektur(CDBData* pForm, CWnd* pParent)
+INT_PTR RunBVKorrektur(CDBData* pForm, CWnd* pParent, const CDialogRegistry* pRegistry)
 {
     CDBData* pListe = pForm ? pForm->GetFirstFieldRelation() : nullptr;
     if (!pListe)
@@ -430,6 +439,7 @@ INT_PTR RunBVKorrektur(CDBData* pForm, CWnd* pParent)
         dlg.m_bAufrollungen = aufrollungen > 0;
         dlg.m_bNichtFallweise = nichtFallweise > 0;
         dlg.m_bAenderungsmodus = aenderung;
+        dlg.m_pRegistry = pRegistry;
         const INT_PTR ergebnis = dlg.DoModalEx();
         if (ergebnis != ID_BVKORREKTUR_DURCHGEFUEHRT)
             return ergebnis;

@@ -12,10 +12,13 @@
 //
 // RunBVKorrektur is the procedure of command 41751: it asks for the mode,
 // in change mode reopens closed months, fills the work tables and runs the
-// dialog until it ends otherwise than with 6.
+// dialog until it ends otherwise than with 6. In change mode its two export
+// buttons run the main view's casual workers' registration exports for the
+// corrected employees, through the registry the dialog is opened with.
 #pragma once
 
 #include "forms/DBDlg.h"
+#include "forms/DialogRegistry.h"
 #include "payroll/BVKorrektur.h"
 #include "platform/ui/ResizeHelper.h"
 
@@ -31,6 +34,8 @@ public:
     BOOL m_bAufrollungen = FALSE;
     BOOL m_bNichtFallweise = FALSE;
     BOOL m_bAenderungsmodus = FALSE;
+    // The registry whose casual workers' exports the export buttons run.
+    const CDialogRegistry* m_pRegistry = nullptr;
 
     BOOL InitDialog() override;
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
@@ -57,9 +62,9 @@ private:
     std::vector<Zeile> Zeilen(BOOL bSelectedOnly, BOOL bCurrentOnly);
     BOOL CheckPartialSelection(const std::vector<BVKorrekturEntry>& entries);
     int SelectedCount();
-    void OnExport();
+    void OnExport(CasualExport export_, int nSelector);
 
     CResizeHelper m_resize;
 };
 
-INT_PTR RunBVKorrektur(CDBData* pForm, CWnd* pParent);
+INT_PTR RunBVKorrektur(CDBData* pForm, CWnd* pParent, const CDialogRegistry* pRegistry = nullptr);

@@ -167,8 +167,9 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
         ASSERT_TRUE(cal.GetDayLook(Feb(4), look));
         EXPECT_EQ(look.background, CLR_NONE);
         // The first row is selected as the list opens; "Entgelt &verteilen"
-        // (2252) is open, as the pay distribution dialog is registered.
-        EXPECT_EQ(Enabled(d), "1001110010");
+        // (2252) is open, as the pay distribution dialog is registered, and
+        // from 2019 "Anmeldung exportieren" (41637) always is.
+        EXPECT_EQ(Enabled(d), "1001110011");
 
         Pick(d, 6, 6);  // a day of the second run
         EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetNextItem(-1, LVNI_SELECTED), 1);
@@ -178,7 +179,7 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
         ASSERT_TRUE(cal.GetSelRange(a, b));
         EXPECT_EQ(a.wDay, 6);
         EXPECT_EQ(b.wDay, 6);
-        EXPECT_EQ(Enabled(d), "1101110010");
+        EXPECT_EQ(Enabled(d), "1101110011");
 
         Pick(d, 4, 8);  // over the run of the 5th and 6th: the 7th and 8th stay
         ASSERT_TRUE(cal.GetSelRange(a, b));

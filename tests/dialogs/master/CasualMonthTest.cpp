@@ -265,3 +265,23 @@ TEST(CasualMonth, DatesBecomeDaysOfThePayrollMonth)
     EXPECT_EQ(TagImMonat(CDateTime(2026, 3, 1), feb), kNachMonat);
     EXPECT_EQ(TagImMonat(CDateTime(), feb), kOffen);
 }
+
+// The export each button of the month runs, before and from 2019.
+TEST(CasualMonth, TheExportButtonsRunTheExportOfTheirPayrollMonth)
+{
+    struct Case {
+        UINT befehl;
+        BOOL ab2019;
+        CasualExport export_;
+    };
+    const Case cases[] = {
+        {IDC_FW_EXPORT_ANM,    FALSE, CasualExport::MindestangabenAnmeldung},
+        {IDC_FW_EXPORT_STORNO, FALSE, CasualExport::StornoMindestangabenAnmeldung},
+        {IDC_FW_EXPORT_ANABM,  FALSE, CasualExport::AnAbmeldung},
+        {IDC_FW_EXPORT_ANM,    TRUE,  CasualExport::AnAbmeldung},
+        {IDC_FW_EXPORT_STORNO, TRUE,  CasualExport::StornoAnAbmeldung},
+        {IDC_FW_EXPORT_ANABM,  TRUE,  CasualExport::AnAbmeldung},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExportFor(c.befehl, c.ab2019), c.export_) << c.befehl << " " << c.ab2019;
+}
