@@ -10,6 +10,8 @@
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -38,9 +40,9 @@ constexpr EXPORTSTAMP kExportStamps[] = {
     {65214, "StornoAvisoAnAbmeldung", "StornoAvisoAnAbmeldungNr", "StornoAvisoAnAbExportAm", nullptr},
     {65218, "StornoAvisoAnAbmeldung", "StornoAvisoAnAbmeldungNr", "StornoAvisoAnAbExportAm", nullptr},
 };
-// The export of the cancellation of casual-worker registrations from 2019
-// clears the stamps instead.
-constexpr WORD kCasualStornoExport = 65172;
+// The exports of the cancellation of casual-worker registrations (from 2019
+// and before) clear the stamps instead.
+constexpr WORD kCasualStornoExports[] = {65172, 65413};
 
 // Runs the statements of every row of the data in one transaction; FALSE
 // (everything rolled back) when a statement or a move fails.
@@ -84,7 +86,9 @@ void StampExportDates(WORD nId, CDBData& data)
     CDateTime now;
     now.SetNow();
     // Date-times are kept as ISO text.
-    const CDaoValue when = nId == kCasualStornoExport
+    const bool bCancellation =
+        std::find(std::begin(kCasualStornoExports), std::end(kCasualStornoExports), nId) != std::end(kCasualStornoExports);
+    const CDaoValue when = bCancellation
                                ? CDaoValue()
                                : CDaoValue(FormatSafe("%04d-%02u-%02u %02u:%02u:%02u", now.m_nYear, now.m_nMonth,
                                                       now.m_nDay, now.m_nHour, now.m_nMinute, now.m_nSecond));

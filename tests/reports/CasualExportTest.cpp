@@ -11,6 +11,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "tests/reports/MainViewFixture.h"
 #include "util/Files.h"
+#include "values/FormatSafe.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,13 @@
 namespace {
 
 const std::vector<std::string> kMenu = {"&Abrechnung", "&Fallweise (tageweise) Beschäftigte - Verwaltung..."};
+// The wide selection list, and the standard one (before 2019: the
+// registration and its cancellation).
 constexpr UINT kSelection = 315;
+constexpr UINT kStandardSelection = 189;
 constexpr UINT kExportAnmeldung = 41637;
+// The work table of the severance-fund correction.
+constexpr WORD kBVKorrektur = 335;
 constexpr UINT kExportStorno = 41638;
 
 constexpr const char* kNoDVR =
@@ -62,10 +68,16 @@ protected:
         Sql("DELETE FROM AutoLohnart");
         Sql("UPDATE Kassa SET KassaNrExp = '19'");
         Sql("UPDATE Firma SET DVRNr = '0123456'");
-        if (CDBData* firma = FindDBData(DBID_FIRMA))
-            firma->MoveFirst();
-        App().LoadCompanyCache();
+        ReloadCompany();
         ui.ClearMessages();
+    }
+    void ReloadCompany()
+    {
+        if (CDBData* firma = FindDBData(DBID_FIRMA)) {
+            firma->Requery();
+            firma->MoveFirst();
+        }
+        App().LoadCompanyCache();
     }
     void Runs(const std::vector<std::pair<std::string, std::string>>& runs)
     {
@@ -74,9 +86,9 @@ protected:
                                                   {"Austritt", bis}, {"Entgeltanspruch", bis}});
     }
     // The next selection list: every row ticked, confirmed.
-    void TickAll()
+    void TickAll(UINT nDialog = kSelection)
     {
-        ui.OnDialog(kSelection, [this](CDialog& s) {
+        ui.OnDialog(nDialog, [this](CDialog& s) {
             selections.push_back(s.GetWindowText());
             ui.Click(s, 1332);  // "&Alle"
             ui.Pump();
@@ -100,9 +112,10 @@ protected:
         });
         ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kMenu)) << Messages();
     }
-    // The header "00" with the procedure code, the trailer "99" counting
-    // every record; every record as long as the data record.
-    static void ExpectFrame(const std::vector<std::string>& lines, const std::string& procedure, size_t length)
+    // The header "00" with the processing and procedure codes, the trailer
+    // "99" counting every record; every record as long as the data record.
+    static void ExpectFrame(const std::vector<std::string>& lines, const std::string& procedure, size_t length,
+                            const std::string& processing = "MA")
     {
         ASSERT_GE(lines.size(), 2u);
         for (const std::string& line : lines)
@@ -110,7 +123,7 @@ protected:
         const std::string& header = lines.front();
         EXPECT_EQ(header.substr(0, 9), "000000001");
         EXPECT_EQ(header.substr(11, 9), "012345619");
-        EXPECT_EQ(header.substr(20, 4), "DMMA");
+        EXPECT_EQ(header.substr(20, 4), "DM" + processing);
         EXPECT_EQ(header.substr(149, 2), procedure);
         EXPECT_EQ(header.substr(241, 5), "2.1  ");
         const std::string count = std::to_string(lines.size());
@@ -220,14 +233,30 @@ TEST_F(CasualExportTest, BeforeTheirLaterFormsTheRecordsCarryTheDaysOfTheMonth)
 
     // The registration from the menu "Export".
     ui.AnswerNextMessageBox(IDYES);  // overwrite
-    TickAll();
+    TickAll(kStandardSelection);
     Driver().SendCommand(41550);
     lines = FileLines(file);
     ASSERT_EQ(lines.size(), 3u) << Messages();
-    ExpectFrame(lines, "13", 1400);
+    ExpectFrame(lines, "13", 1400, "VM");
     EXPECT_EQ(lines[1].substr(0, 2), "05");
     EXPECT_EQ(lines[1].substr(785, 8), "17032016");
     EXPECT_EQ(lines[1].substr(847, 62), Padded("030417", 62));
+    // Its header is dated by the export's creation.
+    CDateTime today;
+    today.SetNow();
+    EXPECT_EQ(lines[0].substr(30, 8), FormatSafe("%02u%02u%04u", static_cast<unsigned>(today.m_nDay),
+                                                 static_cast<unsigned>(today.m_nMonth),
+                                                 static_cast<unsigned>(today.m_nYear)));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt WHERE AnmeldungExportAm IS NOT NULL"), "2");
+
+    // Its cancellation clears the stamps again.
+    ui.AnswerNextMessageBox(IDYES);  // overwrite
+    TickAll(kStandardSelection);
+    Driver().SendCommand(41551);
+    lines = FileLines(file);
+    ASSERT_EQ(lines.size(), 3u) << Messages();
+    EXPECT_EQ(lines[1].substr(0, 2), "15");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt WHERE AnmeldungExportAm IS NOT NULL"), "0");
 }
 
 // The refusals before a file is written, as a table: from 2019 the
@@ -260,7 +289,7 @@ TEST_F(CasualExportTest, TheMenusExportsRefuseBeforeTheyWrite)
         Sql("UPDATE Firma SET DVRNr = '0123456'");
         if (*c.setup)
             Sql(c.setup);
-        App().LoadCompanyCache();
+        ReloadCompany();
         Sql(std::string("UPDATE Optionen SET ExportSVTest = ") + (c.answer ? "-1" : "0"));
         App().LoadOptions();
         SetPeriod(c.month, c.month);
@@ -287,7 +316,7 @@ TEST_F(CasualExportTest, TheBVCorrectionExportsOnlyTheCorrectedWorkers)
     EXPECT_EQ(ui.LastMessage(), "Es sind keine Daten für diesen Bericht vorhanden!") << Messages();
     EXPECT_FALSE(FileExists(file));
 
-    Sql("INSERT INTO BVKorrektur (DienstnehmerNr, Monat) VALUES (" + std::to_string(worker) + ", '2026-02-01')");
+    InsertRecord(Db(), kBVKorrektur, {{"DienstnehmerNr", std::to_string(worker)}, {"Monat", "01.02.2026"}});
     TickAll();
     run(CasualExport::AnAbmeldung, 65210);
     const std::vector<std::string> lines = FileLines(file);

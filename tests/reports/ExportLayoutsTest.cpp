@@ -50,6 +50,9 @@ const std::vector<LayoutShape> kShapes = {
     // The monthly contribution-basis report and its cancellation.
     {{65202, 65200}, 20, {{2, 20}, {2, 16}, {5, 17}, {6, 10}, {6, 9}, {6, 11}, {6, 8}, {6, 9}, {7, 16}, {7, 9},
                           {7, 20}, {7, 16}, {2, 16}, {2, 9}}, 0},
+    // The casual workers' registrations: header, data record, trailer.
+    {{65173, 65213, 65214, 65217, 65218}, 20, {{2, 19}, {1, 0}, {4, 22}, {1, 0}, {2, 8}}, 450},
+    {{65414, 65413}, 20, {{2, 19}, {1, 0}, {4, 83}, {1, 0}, {2, 8}}, 1400},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -79,9 +82,10 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
         }
     }
     // The 38 layouts that are not messages of the social insurance, the two
-    // of the mBGM, and no other.
-    EXPECT_EQ(listed.size(), 40u);
-    EXPECT_EQ(g_nExportLayouts, 40);
+    // of the mBGM, the seven of the casual workers' registrations, and no
+    // other.
+    EXPECT_EQ(listed.size(), 47u);
+    EXPECT_EQ(g_nExportLayouts, 47);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 

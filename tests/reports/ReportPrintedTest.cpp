@@ -46,12 +46,11 @@ protected:
 
 TEST_F(ReportPrintedTest, AnExportFileStampsTheRegistrationsItCarries)
 {
-    const LONG first = SeedEmployee("1");
+    // A casual worker's run of the month, and a regular employee.
+    const LONG first = SeedEmployee("1", {{"Dienstverh", "32"}});
     const LONG second = SeedEmployee("2");
-    const std::string rows = "SELECT EinAustrittNr AS ListeNr, EinAustrittNr AS RealEinAustrittNr FROM EinAustritt "
-                             "WHERE EinAustrittNr = " + std::to_string(first) + " AND Param0 IS NOT NULL";
-    UseQuery("VAnAbmeldung", rows);
-    UseQuery("VAnAbmeldungFallweise06", rows);
+    Sql("UPDATE EinAustritt SET Eintritt = '2026-03-02', Austritt = '2026-03-03' WHERE EinAustrittNr = " +
+        std::to_string(first));
 
     // Printed: nothing stamped.
     Printed(65414, 65414, 0, TRUE);
