@@ -2415,11 +2415,11 @@ CDBFieldDesc g_Fields65447[] = {
     {"KostenstelleUebernehmen", 0,  0, 65535, 65535, 0, 0, nullptr},
 };
 
-// The registrations of casual workers: 65173 VAnAbmeldungFallweise06, 65414
+// The registrations of casual workers (65173 VAnAbmeldungFallweise06, 65414
 // VAnAbmeldung, 65213 VAvisoAnAbmeldung, 65217 VMindestangabenAnAbmeldung,
-// 65214 and 65218 VStornoAvisoAnAbmeldung. One row a period (or a cancelled
+// 65214 and 65218 VStornoAvisoAnAbmeldung): one row a period (or a cancelled
 // range), keyed by its list number; the columns of the selection lists come
-// first. Parameters: the payroll month, and the switch that keeps only the
+// first, here with the export date (65173, 65213, 65217). Parameters: the payroll month, and the switch that keeps only the
 // employees with a severance-fund correction of the month (read by the
 // first two).
 CDBFieldDesc g_FieldsFallweiseMeldung[] = {
@@ -2429,6 +2429,83 @@ CDBFieldDesc g_FieldsFallweiseMeldung[] = {
     {"Vorname",                      14, 1, 65535, 65535, 1, 0, nullptr},
     {"Eintritt",                     4,  1, 65535, 65535, 1, 0, nullptr},
     {"ExportAm",                     4,  1, 65535, 65535, 1, 0, nullptr},
+    {"EinAustrittNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"RealEinAustrittNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"StornoAvisoAnAbmeldungNr",     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"RealStornoAvisoAnAbmeldungNr", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",               7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",                     8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",                   43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",                  43, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                         12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geschlecht",                   2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Staat",                        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Land",                         38, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                          40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Ort",                          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Strasse",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Hausnummer",                   12, 1, 65535, 65535, 0, 0, nullptr},
+    {"StockTuer",                    12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Beruf",                        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppe",                     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe",        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",                 2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Lehrling",                     2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geschaeftsfuehrer",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVBonus",                      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geringf",                      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"KU",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"WF",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LK",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SW",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"IE",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"NB",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",                   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DGKontoNr",                    13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaNrExp",                   37, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",                     40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",                     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",                 13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaMail",                    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterBezeichnung",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterStrasse",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterPLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterOrt",                   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterTelefon",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterMail",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterDVRNr",                 41, 1, 65535, 65535, 0, 0, nullptr},
+    {"Austritt",                     4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Entgeltanspruch",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"EntgeltanspruchMonat",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"MVVon",                        4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Gesetz",                       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GesetzText",                   42, 1, 65535, 65535, 0, 0, nullptr},
+    {"Verheiratet",                  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Verwandt",                     0,  1, 65535, 65535, 0, 0, nullptr},
+    {"VerwandtGrund",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Beteiligt",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BeteiligtGrund",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SachbezuegeEnde",              18, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtentgeltEnde",            18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AnmeldungExportAm",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbmeldungExportAm",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"MindestangabenExportAm",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                         4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                         0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// The same for the lists without the export date: 65414 VAnAbmeldung, 65214
+// and 65218 VStornoAvisoAnAbmeldung.
+CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[] = {
+    {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                           12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",                     14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                      14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Eintritt",                     4,  1, 65535, 65535, 1, 0, nullptr},
+    {"ExportAm",                     4,  1, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"RealEinAustrittNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"StornoAvisoAnAbmeldungNr",     7,  1, 65535, 65535, 0, 0, nullptr},

@@ -544,3 +544,4 @@ extern const CDBPageDesc g_Pages275[7];
 extern const CDBTableDesc g_TableRegistry[396];
 extern const WORD g_nTableRegistry;
 extern CDBFieldDesc g_FieldsFallweiseMeldung[72];
+extern CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[72];
