@@ -39,8 +39,8 @@ const REPORTITEM kGroupFooter1[] = {
     { 1400,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 18, "SumGroup1:KommSt"},
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       51, NP, 0, 0x0,     0, 19, ""},
     {    0,   0, 1800,  20, Au, Ml, Au, Sl, ITEM_CONSTTEXTBLOCK, 60, NP, 0, 0x43000, 0, 20, "Die Bemessungsgrundlage nach Freibetrag berücksichtigt den Freibetrag für Dienstgeber, deren Bemessungsgrundlage im Kalendermonat die Freigrenze nicht übersteigt. Die Kommunalsteuer ist mit dem Satz der Gemeinde aus dieser Bemessungsgrundlage berechnet."},
-    {    0,  60,  600,  60, Au, Ml, Au, Sl, ITEM_LINE,          60, 0,  0, 0x0,     0, 21, ""},
-    {  900,   0, 1800,  60, Au, Nu, Au, Sl, ITEM_LINE,          60, 0,  0, 0x0,     0, 22, ""},
+    {    0,  60,  600,   0, Au, Ml, Au, Su, ITEM_LINE,          60, 0,  0, 0x0,     0, 21, ""},
+    {  900,   0, 1800,   0, Au, Nu, Au, Su, ITEM_LINE,          60, 0,  0, 0x0,     0, 22, ""},
     {    0,   0,  600,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     60, NP, 0, 0x3010,  0, 23, "Ort, Datum"},
     {  900,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     60, NP, 0, 0x3010,  0, 24, "Unterschrift des Dienstgebers"},
 };

@@ -15,6 +15,7 @@
 #include "reports/fields/ReportRow.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/ReportText.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/RecordSeed.h"
 #include "values/TypeDate.h"
@@ -29,25 +30,6 @@ constexpr WORD kKommSt1 = 65369;
 std::string N(long long n)
 {
     return std::to_string(n);
-}
-
-// An amount in cents as printed: "1.234,56".
-std::string Euro(LONGLONG cents)
-{
-    std::string whole = N((cents < 0 ? -cents : cents) / 100);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(static_cast<size_t>(i), ".");
-    const LONGLONG rest = (cents < 0 ? -cents : cents) % 100;
-    return (cents < 0 ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + N(rest);
-}
-
-std::string OneBlank(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ')
-            out += c;
-    return out;
 }
 
 LONGLONG DreiProzent(LONGLONG basis)

@@ -11,6 +11,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/ReportText.h"
 #include "tests/support/RecordSeed.h"
 
 #include <map>
@@ -65,21 +66,7 @@ protected:
         return v.empty() ? 0 : std::stoll(v);
     }
 
-    std::string Rows(const std::string& sql)
-    {
-        CDaoRecordset rs(&Db());
-        rs.Open(dbOpenSnapshot, sql);
-        std::string text;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            for (int i = 0; i < rs.GetFieldCount(); ++i) {
-                const CDaoValue v = rs.GetFieldValue(i);
-                text += (i ? "|" : "") + (v.IsNull() ? std::string("NULL") : v.AsText());
-            }
-            text += " ";
-        }
-        rs.Close();
-        return text;
-    }
+    std::string Rows(const std::string& sql) { return QueryRows(Db(), sql); }
 };
 
 }  // namespace
