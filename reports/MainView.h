@@ -136,6 +136,10 @@ public:
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The annual municipal-tax declarations 65369 and 65492 (a null request
+    // resets the running sums); a rate in hundredths of a per cent as "x 3%".
+    BOOL GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest);
+    static std::string FormatKommStRate(LONG nRate);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
     // GetStammlisteFieldValue serves the lists of unions and municipalities.
@@ -174,6 +178,18 @@ public:
     BOOL PrepareBookingVoucher(const CDateTime& month);
     BOOL ComputeCostCentreShares(const CDateTime& month, BOOL bEmptyFirst);
     BOOL ComputeLevySumsForPeriod(const CDateTime& firstMonth, const CDateTime& lastMonth);
+
+    // ---- the employer levies of a month (reports/fields/MainViewLevy.cpp) ------------------------
+    // Fills BuchungsbelegTmp with the month's DB, DZ, municipal and U-Bahn
+    // tax per payroll record, the rounding remainders and the totals per
+    // establishment (and municipality), the retro differences of the year
+    // included; inside the caller's transaction.
+    BOOL FillLevyBookings(const CDateTime& month);
+    // How much DB and DZ (bLevyDBDZ) or the municipal tax of the earlier
+    // months of the year change by the retro-calculations made in the month,
+    // for one establishment (-1: all) and municipality (-1: all).
+    BOOL CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nGemeindeNr, const CDateTime& month,
+                                 int nBundesland, LONGLONG& nValue1, LONGLONG* pValue2);
     BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
                                  BOOL bStorno);
 

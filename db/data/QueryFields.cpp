@@ -1390,6 +1390,33 @@ CDBFieldDesc g_Fields65235[] = {
 
 // 65369 VKommSt1
 CDBFieldDesc g_Fields65369[] = {
+    {"GemeindeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindePLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeKennziffer",        13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaMail",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FABezeichnung",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FANr",                      12, 1, 65535, 65535, 0, 0, nullptr},
+    {"FASteuerNr",                13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterBezeichnung",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterStrasse",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterPLZ",                40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterOrt",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterTelefon",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterMail",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterFANr",               12, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterFASteuerNr",         13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterDVRNr",              41, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBetriebsstaette",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"StrasseBetriebsstaette",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZBetriebsstaette",        40, 1, 65535, 65535, 0, 0, nullptr},
+    {"OrtBetriebsstaette",        14, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1400,6 +1427,23 @@ CDBFieldDesc g_Fields65368[] = {
 
 // 65492 VKommStErklaerung
 CDBFieldDesc g_Fields65492[] = {
+    {"ListeNr",                   7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBezeichnung",       14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Bundesland",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",                     4,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLKommSt",           10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLKommSt",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Firma",                     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FABezeichnung",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FASteuerNr",                13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FANr",                      12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrieb",                   14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Ort",                       14, 1, 65535, 65535, 1, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 

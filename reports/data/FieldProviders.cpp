@@ -25,7 +25,7 @@ const std::vector<CPassProviderRow> g_PassProviders = {
     {{65311},                                                  &V::GetKostenstellenNachLohnartenFieldValue,  nullptr,                            "GetKostenstellenNachLohnartenFieldValue"},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                      nullptr,                            "GetBuchungsbelegFieldValue"},
     {{65343, 65479, 65480, 65481, 65482},                      nullptr,                                      &V::GetLohnjournalFieldValue,       "GetLohnjournalFieldValue"},
-    {{65369, 65492},                                           nullptr,                                      nullptr,                            "GetKommStErklaerungFieldValue"},
+    {{65369, 65492},                                           nullptr,                                      &V::GetKommStErklaerungFieldValue,  "GetKommStErklaerungFieldValue"},
     {{65472},                                                  nullptr,                                      &V::GetMuenzListeFieldValue,        "GetMuenzListeFieldValue"},
     {{65519},                                                  nullptr,                                      nullptr,                            "GetLohnzettelSVFieldValue"},
 };
@@ -70,7 +70,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65350},                                                  nullptr,                                  nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
     {{65354},                                                  nullptr,                                  nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},
     {{65362},                                                  nullptr,                                  nullptr,                                     "GetDrittschuldnererklaerungFieldValue",    kNone},
-    {{65369, 65492},                                           nullptr,                                  nullptr,                                     "GetKommStErklaerungFieldValue",            kNone},
+    {{65369, 65492},                                           &V::GetKommStErklaerungFieldValue,        nullptr,                                     "GetKommStErklaerungFieldValue",            kNone},
     {{65373},                                                  nullptr,                                  nullptr,                                     "GetPfaendungListeFieldValue",              kNone},
     {{65379, 65412, 65485, 65486, 65487},                      nullptr,                                  nullptr,                                     "GetServiceEntgeltFieldValue",              65487},
     {{65389},                                                  nullptr,                                  nullptr,                                     "GetDGUeberweisungslisteFieldValue",        kNone},

@@ -74,6 +74,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Überweisungsliste mBGM", 65160, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65160, g_nSections65160, 0x22},
+    // The municipal-tax declarations.
+    {"Kommunalsteuer - Erklärung", 65492, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65492, g_nPageHeader65492, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65492, g_nSections65492, 0x20},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -84,6 +84,12 @@ extern const WORD g_nPageHeader65511;
 extern const REPORTSECTION g_Sections65511[];
 extern const WORD g_nSections65511;
 
+// The municipal-tax declarations.
+extern const REPORTITEM g_PageHeader65492[];
+extern const WORD g_nPageHeader65492;
+extern const REPORTSECTION g_Sections65492[];
+extern const WORD g_nSections65492;
+
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;
 

@@ -41,6 +41,16 @@ struct CLohnkontoState {
     LONGLONG nPendlerEuro = 0;
 };
 
+// The municipal-tax declarations: the running sums of the bases after the
+// allowance and of the taxes answered so far, and the requests counted on
+// the declaration form (the municipality code and the sheet sums).
+struct CKommStState {
+    LONGLONG nBasis = 0;
+    LONGLONG nSteuer = 0;
+    LONG nKennziffer = 0;
+    LONG nLfdSumme = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
@@ -48,6 +58,7 @@ struct CReportFieldState {
     LONG nLohnzettelNr = 1;  // the running number of the SV wage slip
     CJournalState journal;
     CLohnkontoState lohnkonto;
+    CKommStState kommSt;
     CReferenceCounters counters;
     // The last customer reference issued in a run: the run (the view's
     // current report, else its current export) and the time.

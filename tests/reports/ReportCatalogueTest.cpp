@@ -183,6 +183,10 @@ const CatalogueRow kCatalogue[] = {
      "Betrieb8 Betrieb9 Betrieb10 Betrieb11 Betrieb12 Gemeinde1 Gemeinde2 Gemeinde3 Gemeinde4 Gemeinde5 Gemeinde6 "
      "Gemeinde7 Gemeinde8 Gemeinde9 Gemeinde10 Gemeinde11 Gemeinde12 GKK1 GKK2 GKK3 GKK4 GKK5 GKK6 GKK7 GKK8 GKK9 "
      "GKK10 GKK11 GKK12"},
+    {65492, "Kommunalsteuer - Erklärung", 0, 0x20, "3:8 7:5 9:11 15:6", 39, "41 42 45 48 51 54 60",
+     "Jahr Firma FirmaStrasse FirmaPLZ FirmaOrt GemeindeBezeichnung GemeindeNummer Bundesland FABezeichnung "
+     "FASteuerNr FANr SumGroup1:SummeBMGLKommSt SumGroup1:SummeBMGLKommStKorr SumGroup1:KommSt MonatText "
+     "SummeBMGLKommSt SummeBMGLKommStKorr KommSt"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

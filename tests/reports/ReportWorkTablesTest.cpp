@@ -141,6 +141,8 @@ TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheS
     Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(Employee(hall)));
     Sql("UPDATE AutoLohnart SET Betrag = 187533 WHERE DienstnehmerNr = " + N(Employee(spaet)));
     Sql("UPDATE EinAustritt SET Eintritt = '2026-04-01' WHERE EinAustrittNr = " + N(spaet));
+    // The company's municipal-tax seat comes first on the declaration.
+    Sql("UPDATE Gemeinde SET GemeindeKommSt = -1 WHERE GemeindeNr = " + N(hallGemeinde));
 
     for (int month = 1; month <= 12; ++month) {
         SetPeriod(CDateTime(2026, month, 1), CDateTime(2026, month, 1));
@@ -280,7 +282,8 @@ TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheS
 // sums carried over to each sheet are those of the municipalities before.
 TEST_F(ReportWorkTablesTest, TheDeclarationSpreadsTheMunicipalitiesOverContinuationSheets)
 {
-    const LONG ea = SeedEmployee("1");
+    // Records liable to the municipal tax: only such municipalities are declared.
+    const LONG ea = SeedEmployee("1", {{"KommSt", "J"}});
     const struct {
         int municipalities;
         LONG sheets;
