@@ -17,6 +17,13 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+namespace {
+
+// The yearly journal of the establishments, run by its own command.
+constexpr WORD kLohnjournalJahr = 65481;
+
+}  // namespace
+
 void CMainView::RegisterPrintCommands()
 {
     for (const CPrintCommandRow& row : g_PrintCommands)
@@ -27,7 +34,6 @@ void CMainView::RegisterPrintCommands()
 
 BOOL CMainView::IsPrintReportAvailable(UINT nId)
 {
-    constexpr WORD kLohnjournalJahr = 65481;
     if (nId == ID_LOHNJOURNAL_BETRIEB_JAHR)
         return FindReportLayout(GetReportDefinition(), GetReportLayoutId(kLohnjournalJahr)) != nullptr &&
                HasDataInFile(GetDataId(kLohnjournalJahr));
@@ -84,7 +90,6 @@ void CMainView::OnDienstnehmerNachkontrolle()
 
 void CMainView::OnLohnjournalBetriebJahr()
 {
-    constexpr WORD kLohnjournalJahr = 65481;
     const CQDLohnApp* app = GetQDLohnApp();
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!app || !pDatabase || !IsPrintReportAvailable(ID_LOHNJOURNAL_BETRIEB_JAHR) || !pDatabase->BeginTrans())

@@ -6,6 +6,8 @@
 // the cent.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/TableIds.h"
+#include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -15,6 +17,7 @@
 #include "values/TypeNum.h"
 
 #include <array>
+#include <cstdio>
 #include <sstream>
 #include <tuple>
 
@@ -217,4 +220,47 @@ TEST_F(CostCentreJournalTest, TheMonthlyQueryHasALinePerRecordAndShare)
         lines += ReadRowText(&query, "KoStNr") + "|" + ReadRowText(&query, "Nr") + "|" +
                  N(ReadRowMoney(&query, "Brutto")) + " ";
     EXPECT_EQ(lines, "10|7|150001 20|7|150000 20|8|300000 ");
+}
+
+// A marginal employee settled once a year: in December the year's employer
+// share and contributions form a line of their own, split like the
+// employment's records.
+TEST_F(CostCentreJournalTest, TheYearsShareOfAMarginalEmployeeIsSplitInDecember)
+{
+    PayFirstQuarter();
+    const std::string huber = Value("SELECT MIN(EinAustrittNr) FROM EinAustritt");
+    const std::string march =
+        Value("SELECT AbrechnungNr FROM Abrechnung WHERE Monat = '2026-03-01' AND EinAustrittNr = " + huber);
+    // Copies of March for April to December, with their cost-centre shares.
+    std::string columns;
+    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
+        if (!column.bAutoIncrement && column.strName != "Monat")
+            columns += ", " + column.strName;
+    for (int month = 4; month <= 12; ++month) {
+        char date[16];
+        std::snprintf(date, sizeof date, "'2026-%02d-01'", month);
+        Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT " + date + columns +
+            " FROM Abrechnung WHERE AbrechnungNr = " + march);
+        Sql("INSERT INTO AbrKoStAnteil (AbrechnungNr, KostenstelleNr, AnteilSatz) SELECT (SELECT MAX(AbrechnungNr) "
+            "FROM Abrechnung), KostenstelleNr, AnteilSatz FROM AbrKoStAnteil WHERE AbrechnungNr = " + march +
+            " ORDER BY AbrKostAnteilNr");
+    }
+    // Employer share 100,01 with a contribution of 10,00 each month.
+    Sql("UPDATE Abrechnung SET Dienstverh = 128, DGASV = 10001, AufrDGASV = 0, MV = 1000, GeringfMonatlich = 0, "
+        "GeringfMVMonatlich = 0 WHERE EinAustrittNr = " + huber);
+    CDBData query(kMonthByCostCentre, &Db());
+    CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 12, 1);
+    CTypePtr<CByte>(&query, 1) = 2;
+    CTypePtr<CBool>(&query, 2) = TRUE;
+    CTypePtr<CKey>(&query, 3) = 255;
+    ASSERT_TRUE(query.Open()) << Messages();
+    std::string lines;
+    for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
+        if (ReadRowText(&query, "Nr") == "7")
+            lines += ReadRowText(&query, "KoStNr") + "|" + N(ReadRowMoney(&query, "Brutto")) + "|" +
+                     N(ReadRowMoney(&query, "DGASV")) + " ";
+    // The year's line comes first in each cost centre: 12 × (100,01 − 10,00)
+    // + 11 × 10,00 = 1.190,12, halved; December's contribution of 10,00
+    // stays on its record, halved as well.
+    EXPECT_EQ(lines, "10|0|59506 10|150001|500 20|0|59506 20|150000|500 ");
 }
