@@ -147,6 +147,10 @@ public:
     BOOL GetLohnartStammblattFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetBundeslandFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetStammlisteFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The gender texts of the row's "Geschlecht" and the text of its
+    // contribution group (reports/fields/MainViewPersonFields.cpp).
+    BOOL GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetSVGruppeTextFieldValue(REPORTFIELDREQUEST* pRequest);
     // The bank's request file of the SEPA conversion (65254): the columns of
     // its query's row (reports/MainViewExportRun.cpp).
     BOOL GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest);
@@ -424,6 +428,9 @@ public:
     void OnListCommand(UINT nId);
     // 40546: the employees' address list, then the employee list.
     void OnDienstnehmerNachkontrolle();
+    // 40455: the year's levy sums into their work table, then the yearly
+    // journal of the establishments, in one transaction.
+    void OnLohnjournalBetriebJahr();
     // 40207 and 40213 (opened to choose the tax office).
     void OnFirma(BOOL bChooseTaxOffice);
     void OnInfoAbrechnung();

@@ -30,6 +30,9 @@ inline constexpr UINT ID_FIRMA_FINANZAMT = 40213;
 // employees' addresses now.
 inline constexpr UINT ID_DIENSTNEHMER_NACHKONTROLLE = 40546;
 
+// Menu "Druck" > "&Jahresauswertungen": the journal of the year's levies.
+inline constexpr UINT ID_LOHNJOURNAL_BETRIEB_JAHR = 40455;
+
 // Menu "Abrechnung".
 inline constexpr UINT ID_AUTOMATISCHE_ABRECHNUNG = 40301;
 inline constexpr UINT ID_INFOABRECHNUNG = 40302;

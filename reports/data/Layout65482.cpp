@@ -12,15 +12,19 @@ namespace {
 
 constexpr BYTE NP = REPORT_NO_PEN;
 
+}  // namespace
+
+// The establishment's group header and the column heads of every payroll
+// journal (the yearly establishment and the cost-centre journals share them).
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM g_LohnjournalBetriebHeader[4] = {
     {    0,   7, 2770,  10, Au, Fl, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "BetriebBezeichnung"},
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "BetriebStrasse"},
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F &F\rBetriebPLZ\rBetriebOrt"},
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  4, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM g_LohnjournalDetailTop[15] = {
     {    0,   0,  100,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF3A2,  0,  5, "Nr."},
     {  100,   0,  490,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF3B0,  0,  6, "Name"},
     {  490,   0,  665,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF3B2,  0,  7, "Brutto"},
@@ -37,6 +41,11 @@ const REPORTITEM kDetailTop[] = {
     { 2420,   0, 2595,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF3B2,  0, 18, "LNK"},
     { 2595,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF392,  0, 19, "Kosten"},
 };
+
+const WORD g_nLohnjournalBetriebHeader = ItemCount(g_LohnjournalBetriebHeader);
+const WORD g_nLohnjournalDetailTop = ItemCount(g_LohnjournalDetailTop);
+
+namespace {
 
 const REPORTITEM kGroupFooter1[] = {
     {    0,   0, 2770,   0, Au, Mu, Au, Su, ITEM_LINE,          52, 0,  0, 0x0,     0, 36, ""},
@@ -93,10 +102,10 @@ const REPORTITEM g_PageHeader65482[] = {
 const WORD g_nPageHeader65482 = ItemCount(g_PageHeader65482);
 
 const REPORTSECTION g_Sections65482[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, g_LohnjournalBetriebHeader, g_nLohnjournalBetriebHeader},
+    {SECTION_DETAILTOP,    g_LohnjournalDetailTop,     g_nLohnjournalDetailTop},
+    {SECTION_GROUPFOOTER1, kGroupFooter1,              ItemCount(kGroupFooter1)},
+    {SECTION_DETAIL,       kDetail,                    ItemCount(kDetail)},
 };
 
 const WORD g_nSections65482 = ItemCount(g_Sections65482);

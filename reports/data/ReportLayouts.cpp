@@ -70,6 +70,20 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Bruttobezugsliste", 65511, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65511, g_nPageHeader65511, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65511, g_nSections65511, 0x62},
+    // The payroll journals by cost centre and the yearly one by establishment.
+    {"Lohnjournal Kostenstellen", 65479, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65479, g_nPageHeader65479, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65479, g_nSections65479, 0x22},
+    {"Lohnjournal Kostenstellen", 65480, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65480, g_nPageHeader65480, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65479, g_nSections65479, 0x22},
+    {"Lohnjournal Betrieb", 65481, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65481, g_nPageHeader65481, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65481, g_nSections65481, 0x22},
+    // The employee sheet.
+    {"Dienstnehmer - Stammblatt", 65504, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65504, g_nSections65504, 0x22},
     // The contribution-statement family.
     {"Überweisungsliste mBGM", 65160, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,

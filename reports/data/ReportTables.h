@@ -89,6 +89,25 @@ extern const REPORTITEM g_PageHeader65492[];
 extern const WORD g_nPageHeader65492;
 extern const REPORTSECTION g_Sections65492[];
 extern const WORD g_nSections65492;
+// The payroll journals by cost centre and the yearly one by establishment;
+// they share the establishment header and the column heads of 65482.
+extern const REPORTITEM g_LohnjournalBetriebHeader[4];
+extern const WORD g_nLohnjournalBetriebHeader;
+extern const REPORTITEM g_LohnjournalDetailTop[15];
+extern const WORD g_nLohnjournalDetailTop;
+extern const REPORTITEM g_PageHeader65479[];
+extern const WORD g_nPageHeader65479;
+extern const REPORTITEM g_PageHeader65480[];
+extern const WORD g_nPageHeader65480;
+extern const REPORTSECTION g_Sections65479[];
+extern const WORD g_nSections65479;
+extern const REPORTITEM g_PageHeader65481[];
+extern const WORD g_nPageHeader65481;
+extern const REPORTSECTION g_Sections65481[];
+extern const WORD g_nSections65481;
+// The employee sheet.
+extern const REPORTSECTION g_Sections65504[];
+extern const WORD g_nSections65504;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

@@ -92,12 +92,16 @@ BOOL CMainView::GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
     const bool abroad = ReadRowLong(pData, "UeberweisungsTyp") == kTransferAbroad;
+    if (GetGeschlechtFieldValue(pRequest))
+        return TRUE;
     if (Is(pRequest, "Staat")) {
         const LONG key = ReadRowKey(pData, "Staat");
         return AnswerText(pRequest, key == EMPTY_LONG ? std::string() : Text(CStaat().GetTextByKey(key)));
     }
     if (Is(pRequest, "Dienstverh"))
         return AnswerText(pRequest, Text(GetDVATextLatest(ReadRowLong(pData, "Dienstverh"))));
+    if (GetSVGruppeTextFieldValue(pRequest))
+        return TRUE;
     if (Is(pRequest, "LStTyp"))
         return AnswerText(pRequest, Text(GetLStTypTextLatest(ReadRowLong(pData, "LStTyp"))));
     if (Is(pRequest, "Pendlerpauschale")) {

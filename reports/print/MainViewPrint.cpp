@@ -7,21 +7,36 @@
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
+#include "db/DBDatabase.h"
+#include "document/MainDoc.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
 #include "values/Type.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+namespace {
+
+// The yearly journal of the establishments, run by its own command.
+constexpr WORD kLohnjournalJahr = 65481;
+
+}  // namespace
 
 void CMainView::RegisterPrintCommands()
 {
     for (const CPrintCommandRow& row : g_PrintCommands)
         Command(row.nCommand, [this, id = row.nCommand] { OnPrintCommand(id); });
     Command(ID_DIENSTNEHMER_NACHKONTROLLE, &CMainView::OnDienstnehmerNachkontrolle);
+    Command(ID_LOHNJOURNAL_BETRIEB_JAHR, &CMainView::OnLohnjournalBetriebJahr);
 }
 
 BOOL CMainView::IsPrintReportAvailable(UINT nId)
 {
+    if (nId == ID_LOHNJOURNAL_BETRIEB_JAHR)
+        return FindReportLayout(GetReportDefinition(), GetReportLayoutId(kLohnjournalJahr)) != nullptr &&
+               HasDataInFile(GetDataId(kLohnjournalJahr));
     const CPrintCommandRow* row = FindPrintCommand(nId);
     if (!row)
         return TRUE;
@@ -71,6 +86,28 @@ void CMainView::OnDienstnehmerNachkontrolle()
         RunReport(kAdressliste, static_cast<WORD>(ID_DIENSTNEHMER_NACHKONTROLLE), 0, nullptr, nullptr, FALSE, 0, 0, 0,
                   FALSE);
     OnListCommand(ID_DIENSTNEHMER);
+}
+
+void CMainView::OnLohnjournalBetriebJahr()
+{
+    const CQDLohnApp* app = GetQDLohnApp();
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!app || !pDatabase || !IsPrintReportAvailable(ID_LOHNJOURNAL_BETRIEB_JAHR) || !pDatabase->BeginTrans())
+        return;
+    const int year = app->GetPeriod().m_nYear;
+    const CDateTime january(year, 1, 1), december(year, 12, 1);
+    if (!ComputeLevySumsForPeriod(january, december)) {
+        pDatabase->Rollback();
+        return;
+    }
+    CSDate from(january), to(december);
+    CByte kind(static_cast<BYTE>(app->MapEmployeeFilterMode()));
+    CKey filter(app->GetEmployeeFilter().nCode);
+    CType* params[] = {&from, &to, &kind, &filter};
+    const std::string title = "Lohnjournal (Betrieb) drucken" + app->GetEmployeeFilterTextParen();
+    RunReport(kLohnjournalJahr, static_cast<WORD>(ID_LOHNJOURNAL_BETRIEB_JAHR), 4, params, title.c_str(), FALSE, 0, 0,
+              0, FALSE);
+    pDatabase->CommitTrans();
 }
 
 BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT*)

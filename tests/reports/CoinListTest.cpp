@@ -4,9 +4,7 @@
 // wage type's total on its first row.
 #include "app/QDLohnApp.h"
 #include "db/TableIds.h"
-#include "payroll/AutoAbrechnung.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "platform/ui/ListCtrl.h"
 #include "values/TypeDate.h"
 
@@ -14,21 +12,7 @@
 
 namespace {
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
-
-std::string OneBlank(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ')
-            out += c;
-    return out;
-}
-
-class CoinListTest : public MainViewTest {
+class CoinListTest : public PrintedReportTest {
 protected:
     LONG Employee(LONG ea)
     {
@@ -36,15 +20,7 @@ protected:
     }
 
     // Pays March 2026 for the employments.
-    void PayMarch(const std::vector<LONG>& employments)
-    {
-        std::vector<LONG> selection;
-        for (LONG ea : employments)
-            selection.push_back(-(ea + 1));
-        SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
-        ui.AnswerNextMessageBox(IDYES);
-        ASSERT_TRUE(AbrechnenAlle(selection)) << Messages();
-    }
+    void PayMarch(const std::vector<LONG>& employments) { PayMonths(employments, 3, 3); }
 
     // Prints the menu item to a PDF (landscape) and returns its text; the
     // first page is kept as a screenshot.
@@ -64,10 +40,8 @@ protected:
         EXPECT_TRUE(Driver().ChooseMenuItem(item));
         Driver().Pump();
         EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
-        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / name).string() + "'");
-        return OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+        Screenshot(file, name);
+        return PdfText(file);
     }
 };
 

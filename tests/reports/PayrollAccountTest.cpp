@@ -7,14 +7,12 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
-#include "payroll/AutoAbrechnung.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
@@ -25,33 +23,8 @@ namespace {
 constexpr WORD kAccountQuery = 65478;
 constexpr UINT kSelection = 183;
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
 
-// An amount in cents as the account shows it: "1.234,56", "-98,70".
-std::string Euro(long long cents)
-{
-    const bool negative = cents < 0;
-    const long long value = negative ? -cents : cents;
-    std::string whole = std::to_string(value / 100);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(static_cast<size_t>(i), ".");
-    const long long rest = value % 100;
-    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
-}
-
-std::string OneBlank(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ')
-            out += c;
-    return out;
-}
-
-class PayrollAccountTest : public MainViewTest {
+class PayrollAccountTest : public PrintedReportTest {
 protected:
     // Anna Huber (7) and Bernd Berger (8), paid for January to March 2026;
     // the current payroll month is March.
@@ -63,11 +36,7 @@ protected:
         m_berger = SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"},
                                       {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
         Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + Employee(m_berger));
-        for (int month = 1; month <= 3; ++month) {
-            SetPeriod(CDateTime(2026, month, 1), CDateTime(2026, month, 1));
-            ui.AnswerNextMessageBox(IDYES);
-            ASSERT_TRUE(AbrechnenAlle({-(m_huber + 1), -(m_berger + 1)})) << month << Messages();
-        }
+        PayMonths({m_huber, m_berger}, 1, 3);
         ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "6");
     }
     std::string Employee(LONG einAustritt)
@@ -135,7 +104,7 @@ TEST_F(PayrollAccountTest, TheAccountOfTheFirstQuarterPrintsTheStoredRecordsFrom
     EXPECT_EQ(listed, 2);
     ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
     EXPECT_EQ(Messages(), before);
-    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+    const std::string text = PdfText(file);
 
     // Three times 3 % of the base, each month rounded to the cent.
     long long kommSt = 0;
@@ -162,10 +131,7 @@ TEST_F(PayrollAccountTest, TheAccountOfTheFirstQuarterPrintsTheStoredRecordsFrom
     EXPECT_EQ(text.find("Berger"), std::string::npos) << text;
     EXPECT_EQ(text.find("Seite: 2"), std::string::npos) << text;
 
-    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" +
-                  (shots / "print-payroll-account").string() + "'");
+    Screenshot(file, "print-payroll-account", 100);
 }
 
 // The lines of the account's query: one per employee and wage type of the

@@ -8,10 +8,8 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
-#include "payroll/AutoAbrechnung.h"
 #include "reports/fields/ReportRow.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
@@ -23,33 +21,8 @@ namespace {
 
 constexpr WORD kJournalQuery = 65482;
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
 
-// An amount in cents as the journal shows it: "1.234,56".
-std::string Euro(long long cents)
-{
-    const bool negative = cents < 0;
-    const long long value = negative ? -cents : cents;
-    std::string whole = std::to_string(value / 100);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(static_cast<size_t>(i), ".");
-    const long long rest = value % 100;
-    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
-}
-
-std::string OneBlank(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ')
-            out += c;
-    return out;
-}
-
-class PayrollJournalTest : public MainViewTest {
+class PayrollJournalTest : public PrintedReportTest {
 protected:
     void PayJanuary()
     {
@@ -59,9 +32,7 @@ protected:
                                {"DB", "J"}, {"DZ", "1"}});
         Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt "
             "WHERE EinAustrittNr = " + N(berger) + ")");
-        SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
-        ui.AnswerNextMessageBox(IDYES);
-        ASSERT_TRUE(AbrechnenAlle({-(huber + 1), -(berger + 1)})) << Messages();
+        PayMonths({huber, berger}, 1, 1);
     }
     // The sum of a column over the January records, negated where the
     // journal shows a deduction as a positive amount.
@@ -104,7 +75,7 @@ TEST_F(PayrollJournalTest, TheJournalOfJanuaryPrintsTheStoredRecordsFromTheMenu)
     Driver().Pump();
     ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
     EXPECT_EQ(Messages(), before);
-    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+    const std::string text = PdfText(file);
 
     EXPECT_NE(text.find("Lohnjournal Betrieb"), std::string::npos) << text;
     EXPECT_NE(text.find("für Jänner 2026"), std::string::npos) << text;
@@ -142,10 +113,7 @@ TEST_F(PayrollJournalTest, TheJournalOfJanuaryPrintsTheStoredRecordsFromTheMenu)
     EXPECT_NE(text.find(sums), std::string::npos) << sums << "\n" << text;
     EXPECT_NE(text.find("Eventuell angefallene BV-Zuschläge werden nicht berücksichtigt."), std::string::npos);
 
-    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
-                  (shots / "print-payroll-journal").string() + "'");
+    Screenshot(file, "print-payroll-journal", 80);
 }
 
 // A marginal employee whose employer share and severance-fund contribution

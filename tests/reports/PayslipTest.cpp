@@ -7,7 +7,6 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
-#include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -15,8 +14,7 @@
 #include "reports/DBReport.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportRow.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
@@ -28,34 +26,7 @@ constexpr WORD kPayslipQuery = 65476;
 constexpr UINT kWideSelection = 314;
 constexpr UINT kSelection = 183;
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
-
-// An amount in cents as a German payslip shows it: "1.234,56", "-98,70".
-std::string Euro(long long cents)
-{
-    const bool negative = cents < 0;
-    const long long value = negative ? -cents : cents;
-    std::string whole = std::to_string(value / 100);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(static_cast<size_t>(i), ".");
-    const long long rest = value % 100;
-    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
-}
-
-// The text of a PDF with every run of blanks made one blank.
-std::string OneBlank(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ')
-            out += c;
-    return out;
-}
-
-class PayslipTest : public MainViewTest {
+class PayslipTest : public PrintedReportTest {
 protected:
     // Anna Huber and Bernd Berger, paid for January 2026 by the automatic
     // payroll; the key of Anna Huber's payroll record.
@@ -76,9 +47,7 @@ protected:
                                                     {"Bank", "Testbank"}});
         const LONG bank = InsertRecord(Db(), DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}});
         Sql("UPDATE Dienstnehmer SET BankKontoNr = " + N(bank));
-        SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
-        ui.AnswerNextMessageBox(IDYES);
-        EXPECT_TRUE(AbrechnenAlle({-(einAustritt + 1), -(berger + 1)})) << Messages();
+        PayMonths({einAustritt, berger}, 1, 1);
         return std::stol(Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + N(einAustritt)));
     }
 
@@ -195,7 +164,7 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         EXPECT_EQ(listed, 2);
         ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
         EXPECT_EQ(Messages(), before);
-        const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+        const std::string text = PdfText(file);
 
         std::vector<std::string> present = {
             "Auszahlungsnachweis für Jänner 2026", "Werkstatt", "Buchhalterin", "Gehalt",
@@ -232,10 +201,7 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         const size_t first = text.find(once);
         EXPECT_EQ(text.find(once, first + 1) != std::string::npos, kind.copies == 2) << text;
 
-        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / kind.shot).string() +
-                      "'");
+        Screenshot(file, kind.shot, 100);
     }
 }
 
@@ -245,6 +211,7 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
 TEST_F(PayslipTest, TheGrossPayListPrintsEveryRecordOfTheMonth)
 {
     const LONG abrechnung = PayJanuary();
+    Sql("UPDATE Dienstnehmer SET SVNr = '1234150585' WHERE Nr = '7'");
     Sql("UPDATE Optionen SET Preview = 0");
     App().LoadOptions();
     const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Bruttobezugsliste"};
@@ -267,7 +234,7 @@ TEST_F(PayslipTest, TheGrossPayListPrintsEveryRecordOfTheMonth)
     Driver().Pump();
     ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
     EXPECT_EQ(Messages(), before);
-    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+    const std::string text = PdfText(file);
     const std::string berger = Value("SELECT A.Brutto FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON "
                                      "A.EinAustrittNr = E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON "
                                      "E.DienstnehmerNr = D.DienstnehmerNr WHERE D.Nr = '8'");
@@ -275,15 +242,20 @@ TEST_F(PayslipTest, TheGrossPayListPrintsEveryRecordOfTheMonth)
          {std::string("Bruttobezugsliste für Jänner 2026"), std::string("7, Anna Huber, Mag., 6020 Innsbruck"),
           std::string("Beruf: Buchhalterin"), std::string("Eintrittsdatum: 01.03.2015"),
           std::string("berücksichtigte SV/LSt-Tage: 30/30"), std::string("Abrechnungsart: Vorschreibeverfahren"),
-          std::string("9100 Gehalt"),
+          std::string("9100 Gehalt"), std::string("SV Nr.: 1234150585 15.05.1985"),
           "Brutto: " + Euro(Stored(abrechnung, "Brutto")), std::string("8, Bernd Berger"),
           "Brutto: " + Euro(std::stoll(berger))})
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+    // Each label ends before its value begins.
+    const std::pair<const char*, const char*> pairs[] = {
+        {"SV/LSt-Tage:", "30/30"}, {"Nr.:", "1234150585"}, {"Beruf:", "Buchhalterin"}};
+    for (const auto& [label, value] : pairs) {
+        const WordBox l = FindWord(file, label), v = FindWord(file, value);
+        ASSERT_TRUE(l.found && v.found) << label;
+        EXPECT_LT(l.xMax, v.xMin) << label;
+    }
 
-    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
-                  (shots / "print-gross-pay-list").string() + "'");
+    Screenshot(file, "print-gross-pay-list", 80);
 }
 
 // The derived fields of the payslip provider on the row of a stored record,

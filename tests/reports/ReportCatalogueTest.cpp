@@ -111,6 +111,33 @@ const CatalogueRow kCatalogue[] = {
      "SumGroup1:SVGesamt SumGroup1:LStGesamt SumGroup1:SonstAbzuege SumGroup1:Netto SumGroup1:DGASV SumGroup1:DB "
      "SumGroup1:DZ SumGroup1:KommSt SumGroup1:UBahnSt SumGroup1:LNK SumGroup1:Kosten Nr Vorname Nachname Titel Brutto "
      "SVGesamt LStGesamt SonstAbzuege Netto DGASV DB DZ KommSt UBahnSt SVTage LStTage LNK Kosten Firma"},
+    // The employee sheet, the payroll journals by cost centre and the yearly one by establishment.
+    {65504, "Dienstnehmer - Stammblatt", 0, 0x22, "3:142 7:5 9:42 15:5", 203, "41 42 45 48 50",
+     "Nr Beruf Vorname Nachname Titel BetriebBezeichnung Geburtsdatum Staat StrasseExp Telefon1 Telefon2 Telefon3 Land "
+     "PLZ Ort GeschlechtText Email Eintritt Austritt Behindert BehindertSatz DGKontoNr KassaBezeichnung KU Dienstverh WF "
+     "SZAnspruch LK Angestellter SW Lehrling IE SVGruppe NB SVNr AKU Geschaeftsfuehrer WFF SVBonus ECardGebuehr "
+     "MVPflichtig LStTyp GewerkschaftBezeichnung PendlerEuroKm GWBFix Pendlerpauschale_Drittel GWBFixBetrag Freibetrag "
+     "DB Absetzbetrag DZ VornameGatte NachnameGatte KommSt Landarbeiterfreibetrag BRU NutzungWerkverkehr UBahnSt "
+     "NutzungFirmenKFZ BRUFix BRUFixBetrag Wochenstunden Schnitt1 Schnitt2 Schnitt3 Schnitt4 UeStTeiler Monatsteiler "
+     "Tagesteiler Monatsentgelt AutoAbrechnung Stundenentgelt Teilzeit Bank KontoNr IBANText BLZ SwiftCodeText "
+     "AuszahlungAufText Stichtag UrlaubVerbraucht Anspruch RestUrlaub RestVJ VDBMGLJ6 VDBruttoLStSZ VDLStMonate "
+     "VD67_1Frei VDBruttoSVSZ VDJ6 BemerkungAllg Bemerkung LohnartNr LohnartBezeichnung Menge Satz Betrag Firma"},
+    {65481, "Lohnjournal Betrieb", 1, 0x22, "3:4 7:15 9:17 15:16", 61, "41 42 43 46 52 54",
+     "FilterReportText Von Bis BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Brutto "
+     "SumGroup1:SVGesamt SumGroup1:LStGesamt SumGroup1:SonstAbzuege SumGroup1:Netto SumGroup1:DGASV SumGroup1:DBJahr "
+     "SumGroup1:DZJahr SumGroup1:KommStJahr SumGroup1:UBahnStJahr SumGroup1:LNK SumGroup1:Kosten Nr Vorname Nachname "
+     "Titel Brutto SVGesamt LStGesamt SonstAbzuege Netto DGASV DBJahr DZJahr KommStJahr UBahnStJahr SVTage LStTage LNK "
+     "Kosten Firma"},
+    {65480, "Lohnjournal Kostenstellen", 1, 0x22, "3:2 7:15 9:17 15:16", 59, "41 42 43 46 52 54 64",
+     "FilterReportText Jahr KoStNr KoStBezeichnung SumGroup1:Brutto SumGroup1:SVGesamt SumGroup1:LStGesamt "
+     "SumGroup1:SonstAbzuege SumGroup1:Netto SumGroup1:DGASV SumGroup1:DB SumGroup1:DZ SumGroup1:KommSt "
+     "SumGroup1:UBahnStAnteil SumGroup1:LNK SumGroup1:Kosten Nr Vorname Nachname Titel Brutto SVGesamt LStGesamt "
+     "SonstAbzuege Netto DGASV DB DZ KommSt UBahnStAnteil SVTage LStTage LNK Kosten Firma"},
+    {65479, "Lohnjournal Kostenstellen", 1, 0x22, "3:2 7:15 9:17 15:16", 59, "41 42 43 46 52 54 64",
+     "FilterReportText Monat KoStNr KoStBezeichnung SumGroup1:Brutto SumGroup1:SVGesamt SumGroup1:LStGesamt "
+     "SumGroup1:SonstAbzuege SumGroup1:Netto SumGroup1:DGASV SumGroup1:DB SumGroup1:DZ SumGroup1:KommSt "
+     "SumGroup1:UBahnStAnteil SumGroup1:LNK SumGroup1:Kosten Nr Vorname Nachname Titel Brutto SVGesamt LStGesamt "
+     "SonstAbzuege Netto DGASV DB DZ KommSt UBahnStAnteil SVTage LStTage LNK Kosten Firma"},
     {65511, "Bruttobezugsliste", 0, 0x62, "1:1 3:25 7:6 9:2 15:6", 49, "41 42 45 48 51 58",
      "FilterReportText Monat Nr Vorname Nachname Titel PLZ Ort StrasseExp SVNr Geburtsdatum Beruf Monatsentgelt "
      "Freibetrag Dienstverh Pendlerpauschale Eintritt Absetzbetrag Austritt Kassatyp SVTage LStTage WochenStunden "

@@ -7,6 +7,7 @@
 #include "db/DBDatabase.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "db/TableRegistry.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "reports/MainViewCommands.h"
@@ -465,9 +466,21 @@ TEST_F(ReportFieldsTest, TheEmployeeSheetShowsTheAccountsByTransferKind)
         {"NULL AS Staat", "Staat", ""},
         {"'Museumstraße' AS Strasse, '3' AS Hausnummer, '7' AS StockTuer", "StrasseExp", "Museumstraße 3/7"},
     };
+    // The case's columns, every other column of the sheet's query empty.
+    const auto Select = [](const std::string& columns) {
+        std::string select = columns;
+        const CDBTableDesc* desc = CTableRegistry::Find(65504);
+        for (WORD i = 0; i < desc->nFields; ++i) {
+            const char* name = desc->pFields[i].pszName;
+            if (name && columns.find(std::string(" AS ") + name + ",") == std::string::npos &&
+                !columns.ends_with(std::string(" AS ") + name))
+                select += std::string(", NULL AS ") + name;
+        }
+        return "SELECT " + select + " FROM Firma";
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.columns);
-        auto rows = Rows(65504, "VDienstnehmer", std::string("SELECT ") + c.columns + " FROM Firma");
+        auto rows = Rows(65504, "VDienstnehmer", Select(c.columns));
         EXPECT_EQ(Field(*rows, c.field), c.expected);
     }
 }

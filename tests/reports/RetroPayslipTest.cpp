@@ -11,8 +11,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "reports/fields/ReportRow.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
@@ -23,43 +22,15 @@ namespace {
 constexpr WORD kRetroQuery = 65474;
 constexpr UINT kWideSelection = 314;
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
 
-std::string Euro(long long cents)
-{
-    const bool negative = cents < 0;
-    const long long value = negative ? -cents : cents;
-    std::string whole = std::to_string(value / 100);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(static_cast<size_t>(i), ".");
-    const long long rest = value % 100;
-    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
-}
-
-std::string OneBlank(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ')
-            out += c;
-    return out;
-}
-
-class RetroPayslipTest : public MainViewTest {
+class RetroPayslipTest : public PrintedReportTest {
 protected:
     // Anna Huber paid for January to March; in March her months from
     // January are rolled up.
     void PayAndRollUp()
     {
         m_huber = SeedEmployee("7", {{"LStTyp", "0"}});
-        for (int month = 1; month <= 3; ++month) {
-            SetPeriod(CDateTime(2026, month, 1), CDateTime(2026, month, 1));
-            ui.AnswerNextMessageBox(IDYES);
-            ASSERT_TRUE(AbrechnenAlle({-(m_huber + 1)})) << month << Messages();
-        }
+        PayMonths({m_huber}, 1, 3);
         ui.OnDialog(140, [&](CDialog& list) {
             ui.Select(list, 1040, 0);
             ui.OnDialog(155, [&](CDialog& retro) {
@@ -146,7 +117,7 @@ TEST_F(RetroPayslipTest, TheRetroPayslipPrintsTheRecalculatedRecordFromTheMenu)
     EXPECT_EQ(listed, 2);
     ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
     EXPECT_EQ(Messages(), before);
-    const std::string text = OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+    const std::string text = PdfText(file);
     const long long brutto = Retro(1, "Brutto");
     const long long sv = Retro(1, "SVGesamt");
     const long long lst = Retro(1, "LStGesamt");
@@ -158,8 +129,5 @@ TEST_F(RetroPayslipTest, TheRetroPayslipPrintsTheRecalculatedRecordFromTheMenu)
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
     EXPECT_EQ(text.find("Februar 2026"), std::string::npos) << text;
 
-    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + file + "' '" +
-                  (shots / "print-payslip-retro").string() + "'");
+    Screenshot(file, "print-payslip-retro", 100);
 }

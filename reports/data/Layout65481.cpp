@@ -1,0 +1,74 @@
+// Layout 65481 "Lohnjournal Betrieb" of a range of months: one line per
+// employment of each establishment with the sums of its payroll records
+// and the levies of the range from the yearly work table, the sums of the
+// establishment and the notes on how the levies are approximated. A new
+// establishment starts a new page.
+#include "reports/data/ReportTables.h"
+
+using namespace rc;
+
+namespace {
+
+constexpr BYTE NP = REPORT_NO_PEN;
+
+// left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
+const REPORTITEM kGroupFooter1[] = {
+    {    0,   0, 2770,   0, Au, Mu, Au, Su, ITEM_LINE,          52, 0,  0, 0x0,     0, 36, ""},
+    {    0,   0,  490,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     52, NP, 0, 0x3000,  0, 37, "Summen:"},
+    {  490,   0,  665,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 38, "SumGroup1:Brutto"},
+    {  665,   0,  840,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 39, "SumGroup1:SVGesamt"},
+    {  840,   0, 1015,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 40, "SumGroup1:LStGesamt"},
+    { 1015,   0, 1190,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 41, "SumGroup1:SonstAbzuege"},
+    { 1190,   0, 1365,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 42, "SumGroup1:Netto"},
+    { 1365,   0, 1540,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 43, "SumGroup1:DGASV"},
+    { 1540,   0, 1715,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 44, "SumGroup1:DBJahr"},
+    { 1715,   0, 1890,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 45, "SumGroup1:DZJahr"},
+    { 1890,   0, 2065,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 46, "SumGroup1:KommStJahr"},
+    { 2065,   0, 2240,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 47, "SumGroup1:UBahnStJahr"},
+    { 2420,   0, 2595,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 48, "SumGroup1:LNK"},
+    { 2595,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 49, "SumGroup1:Kosten"},
+    {    0,  10, 2770,  20, Au, Ml, Au, Sl, ITEM_CONSTTEXTBLOCK, 46, NP, 0, 0x43000, 0, 50, "Die Berechnung von DB und DZ erfolgt pro Betrieb, die KommSt. pro Gemeinde. Die bei den Dienstnehmern ausgewiesenen Beträge sind daher Näherungswerte ohne Berücksichtigung von eventuellen Freibeträgen."},
+    {    0,   0, 2770,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     46, NP, 0, 0x3000,  0, 51, "Eventuell angefallene BV-Zuschläge werden nicht berücksichtigt."},
+    {    0,   0, 2770,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     46, NP, 0, 0x3000,  0, 52, "Die Beträge für Brutto und SV können allfällige vom Dienstgeber übernommene SV-Beträge enthalten."},
+};
+
+const REPORTITEM kDetail[] = {
+    {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          46, NP, 0, 0xA00,   0, 20, ""},
+    {    0,   0,  100,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x3022,  0, 21, "Nr"},
+    {  100,   0,  490,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     46, 0,  0, 0x3030,  0, 22, "&F &F, &F\rVorname\rNachname\rTitel"},
+    {  490,   0,  665,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 23, "Brutto"},
+    {  665,   0,  840,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 24, "SVGesamt"},
+    {  840,   0, 1015,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 25, "LStGesamt"},
+    { 1015,   0, 1190,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 26, "SonstAbzuege"},
+    { 1190,   0, 1365,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 27, "Netto"},
+    { 1365,   0, 1540,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 28, "DGASV"},
+    { 1540,   0, 1715,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 29, "DBJahr"},
+    { 1715,   0, 1890,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 30, "DZJahr"},
+    { 1890,   0, 2065,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 31, "KommStJahr"},
+    { 2065,   0, 2240,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 32, "UBahnStJahr"},
+    { 2240,   0, 2420,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     46, 0,  0, 0x3032,  0, 33, "&F/&F\rSVTage\rLStTage"},
+    { 2420,   0, 2595,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 34, "LNK"},
+    { 2595,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13012, 0, 35, "Kosten"},
+};
+
+}  // namespace
+
+// The title line names the filter and the range of months.
+const REPORTITEM g_PageHeader65481[] = {
+    {0,   0, 0, 0, Fu, Au, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x2, 0, 101, "&D"},
+    {0,   0, 0, 0, Au, Au, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 102, "&F\rFirma"},
+    {0,   0, 0, 0, Au, Nu, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x1, 0, 103, "&N&F von &F bis &F\rFilterReportText\rVon\rBis"},
+    {0,  10, 0, 0, Au, Mg, Pu, Su, ITEM_LINE,      42, 0,  0, 0x0, 0, 104, ""},
+    {0,   5, 0, 0, Au, Fl, Au, Su, ITEM_SETRECT,   42, NP, 0, 0x0, 0, 105, ""},
+};
+
+const WORD g_nPageHeader65481 = ItemCount(g_PageHeader65481);
+
+const REPORTSECTION g_Sections65481[] = {
+    {SECTION_GROUPHEADER1, g_LohnjournalBetriebHeader, ItemCount(g_LohnjournalBetriebHeader)},
+    {SECTION_DETAILTOP,    g_LohnjournalDetailTop,     ItemCount(g_LohnjournalDetailTop)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1,              ItemCount(kGroupFooter1)},
+    {SECTION_DETAIL,       kDetail,                    ItemCount(kDetail)},
+};
+
+const WORD g_nSections65481 = ItemCount(g_Sections65481);

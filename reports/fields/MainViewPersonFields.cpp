@@ -1,0 +1,86 @@
+// The texts of a person's gender and contribution group, asked by the
+// providers of the reports that print an employee.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportRow.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// The gender fields of one value of "Geschlecht"; the last row stands for
+// any value the table does not know.
+struct CGeschlechtRow {
+    const char* pszText;
+    LONG nExp;
+    const char* pszWeiblich;
+    const char* pszMaennlich;
+    const char* pszDivers;
+    const char* pszWeiblichExp;
+    const char* pszMaennlichExp;
+    const char* pszDiversExp;
+};
+// clang-format off
+constexpr CGeschlechtRow kGeschlecht[] = {
+    {"männlich", 1, "N", "J", "N", "",  "J", ""},
+    {"weiblich", 2, "J", "N", "N", "J", "",  ""},
+    {"divers",   3, "N", "N", "J", "",  "",  "J"},
+    {"offen",    4, "N", "N", "J", "",  "",  "J"},
+    {"inter",    6, "N", "N", "J", "",  "",  "J"},
+    {"k.A.",     7, "N", "N", "J", "",  "",  "J"},
+    {"",         7, "N", "N", "J", "",  "",  "J"},
+};
+// clang-format on
+
+// The text fields of a row, by name.
+constexpr struct {
+    const char* pszName;
+    const char* CGeschlechtRow::*text;
+} kGeschlechtTexts[] = {
+    {"GeschlechtText", &CGeschlechtRow::pszText},
+    {"Weiblich",       &CGeschlechtRow::pszWeiblich},
+    {"Maennlich",      &CGeschlechtRow::pszMaennlich},
+    {"Divers",         &CGeschlechtRow::pszDivers},
+    {"WeiblichExp",    &CGeschlechtRow::pszWeiblichExp},
+    {"MaennlichExp",   &CGeschlechtRow::pszMaennlichExp},
+    {"DiversExp",      &CGeschlechtRow::pszDiversExp},
+};
+
+}  // namespace
+
+BOOL CMainView::GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    const char* pszName = pRequest->pszFieldName;
+    // An empty value counts as 0.
+    const LONG value = IsRowColumnEmpty(pRequest->pData, "Geschlecht") ? 0 : ReadRowLong(pRequest->pData, "Geschlecht");
+    constexpr LONG kKnown = static_cast<LONG>(std::size(kGeschlecht)) - 1;
+    const CGeschlechtRow& row = kGeschlecht[value >= 0 && value < kKnown ? value : kKnown];
+    if (std::strcmp(pszName, "GeschlechtExp") == 0) {
+        pRequest->SetValue(new CLong(row.nExp));
+        return TRUE;
+    }
+    for (const auto& field : kGeschlechtTexts)
+        if (std::strcmp(pszName, field.pszName) == 0) {
+            pRequest->SetValue(new CText(row.*field.text));
+            return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL CMainView::GetSVGruppeTextFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (std::strcmp(pRequest->pszFieldName, "SVGruppe") != 0)
+        return FALSE;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    // From 2019 the employment group replaces the contribution group.
+    const char* pszColumn = pApp && pApp->IsPeriodFrom2019() ? "Beschaeftigungsgruppe" : "SVGruppe";
+    const char* pszText = GetBeitragsgruppeTextLatest(ReadRowKey(pRequest->pData, pszColumn));
+    pRequest->SetValue(new CText(pszText ? pszText : ""));
+    return TRUE;
+}
