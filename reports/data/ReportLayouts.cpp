@@ -70,6 +70,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Bruttobezugsliste", 65511, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65511, g_nPageHeader65511, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65511, g_nSections65511, 0x62},
+    // The contribution-statement family.
+    {"Überweisungsliste mBGM", 65160, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65160, g_nSections65160, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);
