@@ -19,6 +19,9 @@
 #include <bit>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -200,20 +203,19 @@ CDBData::~CDBData()
         }
     }
 
+    // The references this record took on related records and children go
+    // first, so that none of them counts this one as a holder any more.
+    std::vector<CDBData*> held = HeldRecords();
     for (CType* pField : m_fields) {
-        CDBData* pRelated = pField->GetLookupRecord();
-        if (pRelated && pRelated != this && pRelated != m_pParentRecord)
-            Release(pRelated);
         pField->SetLookupRecord(nullptr);
         delete pField;
     }
     m_fields.clear();
     m_recentFields.clear();
     m_childKeys.clear();
-    std::vector<CDBData*> children;
-    children.swap(m_children);
-    for (CDBData* pChild : children)
-        Release(pChild);
+    m_children.clear();
+    for (CDBData* pHeld : held)
+        ReleaseHeld(pHeld);
     m_pRecordset.reset();
 }
 
@@ -222,11 +224,17 @@ CDBData::~CDBData()
 CDBData* CDBData::GetOrCreate(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDBData* pAsker)
 {
     if (CDBData* pRecord = GetDBDataList().Find(nTableId, 0)) {
-        if (pRecord != pAsker)
+        if (pRecord != pAsker) {
             ++pRecord->m_nRefCount;
+            if (pAsker)
+                ++pRecord->m_nHeldByRecords;
+        }
         return pRecord;
     }
-    return new CDBData(nTableId, pDatabase, nParentTableId);
+    auto* pRecord = new CDBData(nTableId, pDatabase, nParentTableId);
+    if (pAsker)
+        ++pRecord->m_nHeldByRecords;
+    return pRecord;
 }
 
 void CDBData::Release(CDBData* pRecord)
@@ -234,10 +242,83 @@ void CDBData::Release(CDBData* pRecord)
     if (!pRecord || !GetDBDataList().Contains(pRecord))
         return;
     --pRecord->m_nRefCount;
-    if (pRecord->m_nRefCount <= 0 || pRecord->m_nRefCount == static_cast<short>(pRecord->m_children.size())) {
-        pRecord->m_nRefCount = 0;
-        delete pRecord;
+    pRecord->DeleteIfUnheld();
+}
+
+void CDBData::ReleaseHeld(CDBData* pRecord)
+{
+    if (!pRecord || !GetDBDataList().Contains(pRecord))
+        return;
+    --pRecord->m_nRefCount;
+    --pRecord->m_nHeldByRecords;
+    pRecord->DeleteIfUnheld();
+}
+
+void CDBData::DeleteIfUnheld()
+{
+    if (m_nRefCount <= 0 || !IsHeldFromOutside()) {
+        m_nRefCount = 0;
+        delete this;
     }
+}
+
+std::vector<CDBData*> CDBData::HeldRecords() const
+{
+    // Only the fields that refer to a table took a reference (a caller may
+    // point another field at a record it lends for a while).
+    std::vector<CDBData*> held;
+    for (CType* pField : m_fields) {
+        CDBData* pRelated = pField->GetLookupRecord();
+        if (pRelated && pRelated != this && pRelated != m_pParentRecord &&
+            pField->GetFieldDesc()->nRefTableId != DB_NO_ID)
+            held.push_back(pRelated);
+    }
+    for (CDBData* pChild : m_children)
+        if (pChild && pChild != this)
+            held.push_back(pChild);
+    // The sync partner is this record's own; it is counted as held here so
+    // that its relations count as this record's (the destructor has let it
+    // go before it asks).
+    if (m_pSync)
+        held.push_back(m_pSync.get());
+    return held;
+}
+
+bool CDBData::IsHeldFromOutside() const
+{
+    // A reference that no record holds is a caller's (the owner of a record
+    // it constructed, or a holder through GetOrCreate).
+    if (m_nRefCount > m_nHeldByRecords)
+        return true;
+    // Otherwise only records hold it: the records it reaches through its
+    // references, with the references each gets from among them. A record
+    // with more references than that is held from outside them (by a
+    // caller or by a record they do not reach), and so is all it reaches;
+    // this one is held from outside when it is among those.
+    std::unordered_map<const CDBData*, short> fromInside{{this, 0}};
+    std::vector<const CDBData*> reached{this};
+    for (size_t i = 0; i < reached.size(); ++i) {
+        for (CDBData* pHeld : reached[i]->HeldRecords()) {
+            auto [it, bAdded] = fromInside.try_emplace(pHeld, 0);
+            ++it->second;
+            if (bAdded)
+                reached.push_back(pHeld);
+        }
+    }
+    std::vector<const CDBData*> alive;
+    std::unordered_set<const CDBData*> kept;
+    for (const CDBData* pRecord : reached) {
+        if (pRecord->m_nRefCount > fromInside[pRecord] && kept.insert(pRecord).second)
+            alive.push_back(pRecord);
+    }
+    for (size_t i = 0; i < alive.size(); ++i) {
+        if (alive[i] == this)
+            return true;
+        for (CDBData* pHeld : alive[i]->HeldRecords())
+            if (kept.insert(pHeld).second)
+                alive.push_back(pHeld);
+    }
+    return false;
 }
 
 void CDBData::SetSyncTables(WORD nTableId, WORD nPartnerId)

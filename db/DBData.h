@@ -7,10 +7,16 @@
 // Sharing: every live record is on the process-wide CDBDataList in
 // construction order. Related records and children are taken from that list
 // when a record of their table already lives, each holding one reference.
-// Because a child's key field refers back to its parent, parent and children
-// hold references to each other; a record is therefore deleted when its count
-// drops to 0 or to its number of children (only its own children still refer
-// to it). Records a caller constructs are deleted by their owner; records
+// Because a child's key field refers back to its parent, and a related
+// record's own relations and children may lead back to the record that holds
+// it (the cash office's account rows), records hold references on each other
+// in rings. A record is therefore deleted when its count drops to 0 or when
+// no reference left on it comes from outside such a ring: every reference is
+// then held by records that only it keeps alive. Each record knows how many
+// of its references other records hold; the rest are callers' (the owner of
+// a record it constructed, a holder through GetOrCreate), and a record with
+// one of those is never deleted by a release. Records a caller constructs are
+// deleted by their owner, or released by it as its one reference; records
 // obtained through GetOrCreate are released.
 //
 // Failures: every member that touches the database catches CDaoException,
@@ -76,8 +82,9 @@ public:
     // pAsker itself), or a new record.
     static CDBData* GetOrCreate(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId = DB_NO_ID,
                                 CDBData* pAsker = nullptr);
-    // Drops one reference; deletes the record at count 0 or at its number of
-    // children. A record that is not on the list is left alone.
+    // Drops one reference of a caller; deletes the record at count 0 or when
+    // only records it keeps alive still hold it, with them. A record that is
+    // not on the list is left alone.
     static void Release(CDBData* pRecord);
     static void SetSyncTables(WORD nTableId, WORD nPartnerId);
     static void GetSyncTables(WORD& nTableId, WORD& nPartnerId);
@@ -257,6 +264,16 @@ private:
     // columns); and the position of a field's column, -1 when unknown.
     bool KnowsColumns(const CDaoFieldExchange* pFX);
     int KnownColumn(size_t nField);
+    // Drops a reference that this record's field or child slot held.
+    static void ReleaseHeld(CDBData* pRecord);
+    void DeleteIfUnheld();
+    // The records this one holds a reference on: the related records of its
+    // fields (not itself, not its parent record), its children and its sync
+    // partner, one entry per reference.
+    std::vector<CDBData*> HeldRecords() const;
+    // Whether a caller, or a record that this one does not keep alive,
+    // still holds it.
+    bool IsHeldFromOutside() const;
 
     std::string m_strTitle;
     CDBData* m_pNext = nullptr;
@@ -264,6 +281,8 @@ private:
     // reference on it.
     CDBData* m_pParentRecord = nullptr;
     short m_nRefCount = 1;
+    // How many of the references other records' fields and child slots hold.
+    short m_nHeldByRecords = 0;
     std::unique_ptr<CDBRecordset> m_pRecordset;
     CDBDatabase* m_pDatabase = nullptr;
     const CDBTableDesc* m_pDesc = nullptr;

@@ -3,6 +3,7 @@
 #include "db/DBData.h"
 
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "tests/db/DBDataTestDb.h"
 #include "values/Type.h"
@@ -104,13 +105,74 @@ TEST_F(DBDataTest, ReleasingAParentHeldOnlyByItsChildrenDeletesThemAll)
     EXPECT_EQ(1 + pEmployee->GetChildCount(), pEmployee->GetRefCount());
     EXPECT_GT(GetDBDataList().GetCount(), 7);
     CDBData::Release(pEmployee);
-    // The employee, its form records and their storage records are gone;
-    // what stays is held by a cycle entered from the child's side (a fund's
-    // account record, whose fund has it as a child), as in the program.
-    for (WORD nId : {170, 171, 184, 173, 154, 174, 215})
-        EXPECT_EQ(nullptr, FindDBData(nId)) << nId;
+    // The employee, its form records and their storage records are gone,
+    // and so is every record they related to.
+    EXPECT_EQ(0, GetDBDataList().GetCount());
     // A record that is not on the list is left alone.
     CDBData::Release(pEmployee);
+}
+
+// The stored employee relates to the cash office's account rows, these to
+// the cash office, whose child (a form over the rows) relates to the rows
+// again: a ring entered from the rows' side. It goes with the last holder
+// outside it, and never takes with it a record that a caller constructed.
+TEST_F(DBDataTest, ARingOfRelatedRecordsGoesWithItsLastHolderOutside)
+{
+    const WORD nStoredEmployee = 219;
+    const auto ringIsWhole = [](CDBData* pKassa) {
+        ASSERT_TRUE(GetDBDataList().Contains(pKassa));
+        ASSERT_NE(nullptr, pKassa->GetFirstChild());
+        CDBData* pRows = CDBData::GetStorageData(pKassa->GetFirstChild());
+        EXPECT_EQ(DBID_KASSADGKONTO, pRows->GetTableId());
+        bool bRelatesToKassa = false;
+        for (CType* pField = pRows->GetFirstField(); pField; pField = pRows->GetNextField())
+            bRelatesToKassa = bRelatesToKassa || pField->GetLookupRecord() == pKassa;
+        EXPECT_TRUE(bRelatesToKassa);
+    };
+    // No holder outside: nothing outlives the employee.
+    { CDBData employee(nStoredEmployee, nullptr); }
+    EXPECT_EQ(0, GetDBDataList().GetCount());
+
+    // Held through GetOrCreate: the ring stays whole until released.
+    CDBData* pKassa = nullptr;
+    {
+        CDBData employee(nStoredEmployee, nullptr);
+        pKassa = CDBData::GetOrCreate(DBID_KASSA, nullptr);
+        ASSERT_EQ(pKassa, FindDBData(DBID_KASSA));
+    }
+    ringIsWhole(pKassa);
+    CDBData::Release(pKassa);
+    EXPECT_EQ(0, GetDBDataList().GetCount());
+
+    // Constructed by a caller: a release by the records sharing it never
+    // deletes it, and its owner's delete takes the ring with it.
+    for (WORD nOwned : {DBID_KASSA, DBID_KASSADGKONTO}) {
+        auto pOwned = std::make_unique<CDBData>(nOwned, nullptr);
+        { CDBData employee(nStoredEmployee, nullptr); }
+        ringIsWhole(FindDBData(DBID_KASSA));
+        ASSERT_TRUE(GetDBDataList().Contains(pOwned.get())) << nOwned;
+        pOwned.reset();
+        EXPECT_EQ(0, GetDBDataList().GetCount()) << nOwned;
+    }
+}
+
+// A throwaway record of payroll lines made while no payroll record lives
+// builds a shared payroll record (and its forms over the lines) for its
+// relation: they go with it, and the next payroll record finds its lines.
+TEST_F(DBDataTest, AThrowawayRecordOfPayrollLinesTakesItsPayrollRecordAlong)
+{
+    {
+        CDBData lines(DBID_ABRLOHNART, nullptr);
+        ASSERT_NE(nullptr, lines.GetFieldRelation("AbrechnungNr"));
+    }
+    EXPECT_EQ(0, GetDBDataList().GetCount());
+
+    CDBData payroll(DBID_ABRECHNUNG, nullptr);
+    CDBData* pForm = payroll.FindChild(65534);
+    ASSERT_NE(nullptr, pForm);
+    CDBData* pLines = CDBData::GetStorageData(pForm);
+    EXPECT_EQ(DBID_ABRLOHNART, pLines->GetTableId());
+    EXPECT_EQ(&payroll, pLines->GetFieldRelation("AbrechnungNr"));
 }
 
 TEST_F(DBDataTest, RecordDeletedByItsOwnerWhileSharedLeavesNoDanglingPointer)

@@ -24,9 +24,7 @@ void RestoreRegistryPatches();
 // Installs the built-in registry and notes its descriptors as transcribed
 // (on the first call).
 void BeginRecordTest();
-// Deletes every record still alive (records that hold each other through
-// other tables' records outlive their users, as in the program) and undoes
-// the registry patches.
+// Deletes every record a test left alive and undoes the registry patches.
 void EndRecordTest();
 
 // Creates the tables and indexes in an open, empty database.

@@ -107,6 +107,8 @@ TEST_F(TeuerungsAufrollungTest, EachRunAcceptsItsMonthsOnly)
         {"family-bonus run in January 2023, Shift held", &CreateTEPAufrollungenFaBo, CDateTime(2023, 1, 1), true,
          september},
     };
+    // The runs work on the document's record objects.
+    ErstelleDatensatzobjekte();
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.pszName);
         m_pApp->SetCurrentPeriod(f.monat);

@@ -61,11 +61,6 @@ protected:
         path = home.File("Firma.zirbo");
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
-        // The payroll record the program keeps open while it runs: the
-        // records of its lines that the seeding below makes and drops
-        // share it, as they share the program's, and leave its list of
-        // lines intact.
-        payroll = std::make_unique<CDBData>(DBID_ABRECHNUNG, &db);
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
         const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)}});
         const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
@@ -94,7 +89,6 @@ protected:
     }
     void TearDown() override
     {
-        payroll.reset();
         db.Close();
         app.reset();
         if (savedHome.empty())
@@ -130,7 +124,6 @@ protected:
     CTempFolder home;
     std::string savedHome;
     CDBDatabase db;
-    std::unique_ptr<CDBData> payroll;
     std::string path;
     std::unique_ptr<CQDLohnApp> app;
     LONG dn = 0;
