@@ -70,6 +70,13 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Bruttobezugsliste", 65511, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65511, g_nPageHeader65511, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65511, g_nSections65511, 0x62},
+    // The check lists of the mBGM and the SEPA conversion.
+    {"Kontrollliste für mBGM-Umstellung", 65197, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65197, g_nSections65197, 0x2},
+    {"Kontrollliste für SEPA-Umstellung", 65283, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65283, g_nSections65283, 0x2},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);
