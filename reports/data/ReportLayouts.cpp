@@ -77,6 +77,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Kontrollliste für SEPA-Umstellung", 65283, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65283, g_nSections65283, 0x2},
+    // The contribution-statement family.
+    {"Überweisungsliste mBGM", 65160, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65160, g_nSections65160, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -71,6 +71,9 @@ const CatalogueRow kCatalogue[] = {
      "SumGroup2:FirstSumLohnartBetrag SumGroup1:FirstSumLohnartMenge SumGroup1:FirstSumLohnartBetrag "
      "FilterReportText Von Bis Sum:FirstSumLohnartMenge Sum:FirstSumLohnartBetrag FirstSumLohnartMenge "
      "FirstSumLohnartBetrag AnteilMenge Satz AnteilBetrag Firma"},
+    {65160, "Überweisungsliste mBGM", 0, 0x22, "3:9 7:3 9:3 15:4", 28, "42 45 48 51 54",
+     "FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt KassaBezeichnung KassaStrasse KassaPLZ KassaOrt DGKontoNr "
+     "SumGroup1:SummeSVComplete Nachname Vorname Titel SummeBMGLSVLfd SummeSVComplete Firma FilterReportText Monat"},
     {65472, "Münzliste", 1, 0x22, "3:4 7:18 9:18 15:19", 68, "41 42 45 48 51 54",
      "BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt Nr Nachname Vorname Betrag Anzahl500 "
      "Anzahl200 Anzahl100 Anzahl50 Anzahl20 Anzahl10 Anzahl5 Anzahl2 Anzahl1 Anzahl05 Anzahl02 Anzahl01 "

@@ -27,7 +27,7 @@ const QueryCase kQueries[] = {
     {65488, "VKostenstellenbelegTmp",              {"BetriebNr", "AbrechnungNr", "KontoNr", "KostenstelleNr", "Soll", "AnteilSatz"}},
     {65195, "VMBGMExpandTmp",                      {"AbrechnungNr", "AbrmBGMZeileNr", "DienstnehmerNr", "Monat", "GroupInfo", "Satzart"}},
     {65284, "VMeldungPassendZeitraumKorrektur",    {"AbrechnungNr", "Passend"}},
-    {65515, "VBeitragsnachweisTmp1Malus",          {"TmpListeNr", "ListeNr", "Eintritt", "Austritt", "Geburtsdatum", "Geschlecht", "BMGLMalus", "Angestellter"}},
+    {65515, "VBeitragsnachweisTmp1Malus",          {"TmpListeNr", "ListeNr", "BetriebNr", "KassaNr", "AbrechnungNr", "Eintritt", "Austritt", "Geburtsdatum", "Geschlecht", "BMGLMalus", "Angestellter"}},
     {65420, "VBeitragsnachweisTmp2MVBerechnung",   {"TmpListeNr", "ListeNr", "MV"}},
     {65371, "VBeitragsnachweisTmp3GFUnterJaehrig", {"TmpListeNr", "ListeNr", "MV"}},
     {65472, "VMuenzListe",                         {"ListeNr", "Betrieb", "Ort", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Nachname", "Vorname", "Betrag"}},
@@ -37,6 +37,14 @@ const QueryCase kQueries[] = {
     {65502, "VDienstnehmerListeName",              {"Nr", "Nachname", "Vorname", "Eintritt", "Austritt", "Anzahl"}},
     {65513, "VBetriebListe",                       {"BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "GemeindeBezeichnung"}},
     {65447, "VLohnart",                            {"Nr", "Bezeichnung", "SV", "LSt", "ArbKeineKoSt", "ArbKoStNr", "AngKeineKoSt", "AngKoStNr", "Pfaendung"}},
+    {65251, "VBeitragsnachweisGruppenTmpSortiert", {"KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "SVGruppe", "AVKuerzungLfdGruppe", "AVKuerzungSZGruppe", "NeugruendungSVGruppe1", "NeugruendungSVGruppe2", "ArbeitsUeberlassungGruppe", "GeringfMonatlich", "GeringfMVMonatlich", "Dienstverh", "BMGLSVLfd", "BMGLSVSZ"}},
+    {65203, "VBeitragsnachweisAntiNullzeile",      {"TmpListeNr", "CountRow"}},
+    {65506, "VBuchungsbelegTmp2",                  {"TmpListeNr", "ListeNr", "KassaNr", "SVGruppe", "SummeBMGLSV", "SummeSV", "SummeBMGLKU", "SummeKU", "SummeBMGLWF", "SummeWF", "SummeBMGLLK", "SummeLK", "SummeBMGLSW", "SummeSW", "SummeBMGLIE", "SummeIE", "SummeBMGLNB", "SummeNB"}},
+    {65505, "VBuchungsbelegTmp3",                  {"ListeNr", "BetriebNr", "KassaNr", "AbrechnungNr", "SVGruppe", "Angestellter", "BMGLSV"}},
+    {65411, "VBuchungsbelegTmp4",                  {"BetriebNr", "KassaNr", "AbrechnungNr", "Angestellter", "MV"}},
+    {65386, "VBuchungsbelegTmp5",                  {"BetriebNr", "KassaNr", "AbrechnungNr", "Angestellter", "MV"}},
+    {65370, "VBuchungsbelegTmp6",                  {"BetriebNr", "KassaNr", "AbrechnungNr", "Angestellter", "MV"}},
+    {65160, "VUeberweisungsListeMBGM",             {"ListeNr", "Kassa", "KassaBezeichnung", "KassaStrasse", "KassaPLZ", "KassaOrt", "DGKontoNr", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt", "FirmaTelefon", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Titel", "SummeBMGLSVLfd", "SummeSVComplete"}},
 };
 // clang-format on
 
@@ -55,6 +63,8 @@ TEST_F(ReportDbTest, TheQueriesOfTheReportPreparationsRunWithTheirColumns)
                 CTypePtr<CSDate>(&query, i) = CDateTime(2026, 3, 1);
             else if (dynamic_cast<CBaseByte*>(param))
                 CTypePtr<CByte>(&query, i) = 2;
+            else if (dynamic_cast<CULong*>(param))
+                CTypePtr<CULong>(&query, i) = 0;  // the insurer type
             else
                 CTypePtr<CKey>(&query, i) = q.id == 65195 ? 14 : 255;
         }

@@ -1,0 +1,602 @@
+// CMainView: the groups and sums behind the monthly contribution statement
+// of an employer who assesses its own contributions.
+//
+// The statement form and its data record hold at most 12 group rows per
+// list, so the groups of one contribution account are packed into numbered
+// lists: an account that fits keeps one list (1, 101, 201, ... in account
+// order); the groups of an account that does not are packed driven by its SV
+// groups, so that the additional groups of a payroll record stay in the list
+// of its SV group. BeitragsnachweisGruppenTmp then carries, per payroll
+// record, its list number and per group whether current and special part are
+// reported in one row (they are not when the two have opposite signs).
+//
+// The sums add what the employer owes beyond the payroll's own
+// contributions: Malus of leavers, employee-provision contributions and the
+// surcharge on those of marginal leavers, and the cent balancing between
+// base x group rate and the contributions summed from the records.
+//
+// Both run in the caller's transaction; the work tables are emptied by
+// their ids from the program's own registry and filled through record
+// objects.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
+#include "calc/LohnCalcReport.h"
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/TypePtr.h"
+#include "document/MainDoc.h"
+#include "payroll/Spalten.h"
+#include "reports/fields/ReportRow.h"
+#include "reports/fields/WorkTable.h"
+#include "util/ProgressGuard.h"
+#include "values/MulDiv.h"
+#include "values/Type.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr WORD DBID_BEITRAGSNACHWEISANTINULLZEILE = 356;
+constexpr WORD DBID_BEITRAGSNACHWEISGRUPPENTMP = 65250;
+constexpr WORD DBID_BUCHUNGSBELEGTMP2 = 65531;
+constexpr WORD DBID_VBEITRAGSNACHWEISANTINULLZEILE = 65203;
+constexpr WORD DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT = 65251;
+constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
+constexpr WORD DBID_VBUCHUNGSBELEGTMP2 = 65506;
+constexpr WORD DBID_VBUCHUNGSBELEGTMP3 = 65505;
+constexpr WORD DBID_VBUCHUNGSBELEGTMP4 = 65411;
+constexpr WORD DBID_VBUCHUNGSBELEGTMP5 = 65386;
+constexpr WORD DBID_VBUCHUNGSBELEGTMP6 = 65370;
+
+constexpr size_t kZeilenJeListe = 12;
+// An AV-reduction group whose sums keep their sign in the packing.
+constexpr LONG kAVGruppeOhneVorzeichenwechsel = 930;
+
+using Eintrag = CMainView::TBeitragsgruppenEintrag;
+using Eintraege = CMainView::TBeitragsgruppen;
+
+// The group columns of a payroll record, in the order of the work table.
+enum GruppenSpalte { SV, AV_LFD, AV_SZ, NG1, NG2, AUE, GRUPPEN };
+struct CGruppenSpalte {
+    const char* pszQuelle;
+    const char* pszZiel;
+    const char* pszFlag;
+};
+// clang-format off
+constexpr std::array<CGruppenSpalte, GRUPPEN> kGruppenSpalten = {{
+    {"SVGruppe",                  "BGN_SVGruppe",                  "BGN_SVGruppe_GPBY"},
+    {"AVKuerzungLfdGruppe",       "BGN_AVKuerzungLfdGruppe",       "BGN_AVKuerzungLfdGruppe_GPBY"},
+    {"AVKuerzungSZGruppe",        "BGN_AVKuerzungSZGruppe",        "BGN_AVKuerzungSZGruppe_GPBY"},
+    {"NeugruendungSVGruppe1",     "BGN_NeugruendungSVGruppe1",     "BGN_NeugruendungSVGruppe1_GPBY"},
+    {"NeugruendungSVGruppe2",     "BGN_NeugruendungSVGruppe2",     "BGN_NeugruendungSVGruppe2_GPBY"},
+    {"ArbeitsUeberlassungGruppe", "BGN_ArbeitsUeberlassungGruppe", "BGN_ArbeitsUeberlassungGrp_GPBY"},
+}};
+// clang-format on
+
+// A row of the sorted month query.
+struct CGruppenZeile {
+    LONG nKonto = 0, nAbrechnung = 0, nEinAustritt = 0, nDienstnehmer = 0;
+    std::array<LONG, GRUPPEN> gruppen{};
+    BOOL bGeringfuegig = FALSE, bGeringfMonatlich = FALSE;
+    LONGLONG nLfd = 0, nSZ = 0;
+};
+
+CGruppenZeile LeseGruppenZeile(CDBData* pRows)
+{
+    CGruppenZeile z;
+    z.nKonto = ReadRowKey(pRows, "KassaDGKontoNr");
+    z.nAbrechnung = ReadRowKey(pRows, "AbrechnungNr");
+    z.nEinAustritt = ReadRowKey(pRows, "EinAustrittNr");
+    z.nDienstnehmer = ReadRowKey(pRows, "DienstnehmerNr");
+    for (int i = 0; i < GRUPPEN; ++i)
+        z.gruppen[i] = ReadRowKey(pRows, kGruppenSpalten[i].pszQuelle);
+    z.bGeringfuegig = (ReadRowLong(pRows, "Dienstverh") & 128) != 0;
+    z.bGeringfMonatlich = ReadRowLong(pRows, "GeringfMonatlich") != 0;
+    z.nLfd = ReadRowMoney(pRows, "BMGLSVLfd");
+    z.nSZ = ReadRowMoney(pRows, "BMGLSVSZ");
+    return z;
+}
+
+// The raw entries of one payroll record, in the order of the packing.
+void SammleEintraege(const CGruppenZeile& z, Eintraege& raw)
+{
+    Eintrag vorlage;
+    vorlage.nKonto = z.nKonto;
+    vorlage.records = {z.nAbrechnung};
+    vorlage.nLfd = z.nLfd;
+    vorlage.nSZ = z.nSZ;
+    const auto Add = [&raw, &vorlage](LONG gruppe, BOOL bSV, auto&& adjust) {
+        if (gruppe == 0)
+            return;
+        Eintrag e = vorlage;
+        e.nGruppe = gruppe;
+        e.bSVGruppe = bSV;
+        adjust(e);
+        raw.push_back(std::move(e));
+    };
+    const auto Unchanged = [](Eintrag&) {};
+    if (!(z.bGeringfuegig && !z.bGeringfMonatlich))
+        Add(z.gruppen[SV], TRUE, Unchanged);
+    Add(z.gruppen[AV_LFD], FALSE, [&](Eintrag& e) {
+        e.nSZ = 0;
+        if (z.gruppen[AV_LFD] != kAVGruppeOhneVorzeichenwechsel)
+            e.nLfd = -e.nLfd;
+    });
+    Add(z.gruppen[AV_SZ], FALSE, [&](Eintrag& e) {
+        e.nLfd = 0;
+        if (z.gruppen[AV_SZ] != kAVGruppeOhneVorzeichenwechsel)
+            e.nSZ = -e.nSZ;
+    });
+    for (int i : {NG1, NG2, AUE})
+        Add(z.gruppen[i], FALSE, Unchanged);
+}
+
+BOOL Contains(const std::vector<LONG>& records, LONG nAbrechnung)
+{
+    return std::binary_search(records.begin(), records.end(), nAbrechnung);
+}
+
+// The list of the record's SV group; none for a record without one.
+const Eintrag* FindeSVEintrag(const Eintraege& packed, LONG nKonto, LONG nAbrechnung)
+{
+    for (const Eintrag& e : packed)
+        if (e.bSVGruppe && e.nKonto == nKonto && Contains(e.records, nAbrechnung))
+            return &e;
+    return nullptr;
+}
+
+BOOL IstGeteilt(const Eintraege& packed, LONG nKonto, LONG nGruppe, LONG nAbrechnung)
+{
+    for (const Eintrag& e : packed)
+        if (e.bSplit && e.nKonto == nKonto && e.nGruppe == nGruppe && Contains(e.records, nAbrechnung))
+            return TRUE;
+    return FALSE;
+}
+
+// The first numbering: an account that fits into 12 rows goes to the final
+// list with its number (1, 101, 201, ...), any other to the overflow list.
+void NummeriereKonten(Eintraege& split, Eintraege& final, Eintraege& overflow)
+{
+    LONG n = 1;
+    size_t first = 0;
+    const auto CloseAccount = [&](size_t end) {
+        Eintraege& target = n % 100 == 1 ? final : overflow;
+        target.insert(target.end(), split.begin() + static_cast<std::ptrdiff_t>(first),
+                      split.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    size_t inAccount = 0;
+    for (size_t i = 0; i < split.size(); ++i) {
+        if (i > 0 && split[i].nKonto != split[first].nKonto) {
+            CloseAccount(i);
+            n = (n / 100) * 100 + 101;
+            first = i;
+            inAccount = 0;
+        }
+        if (++inAccount > kZeilenJeListe)
+            ++n;
+        split[i].nListe = n;
+    }
+    if (!split.empty())
+        CloseAccount(split.size());
+}
+
+// The packing of the accounts that do not fit, driven by their SV groups.
+void PackeUeberlauf(const Eintraege& raw, const Eintraege& overflow, Eintraege& final)
+{
+    LONG f = 1;
+    Eintraege pending;
+    BOOL bAccount = FALSE;
+    LONG nKonto = 0;
+    for (size_t i = 0; i < overflow.size(); ++i) {
+        const Eintrag& driver = overflow[i];
+        if (!driver.bSVGruppe || driver.bSplit)
+            continue;
+        if (bAccount && driver.nKonto != nKonto) {
+            CMainView::FlushBeitragsgruppenListe(pending, f, final);
+            f = (f / 100) * 100 + 101;
+        }
+        bAccount = TRUE;
+        nKonto = driver.nKonto;
+
+        Eintraege candidates = {driver};
+        if (i + 1 < overflow.size() && overflow[i + 1].bSplit)
+            candidates.push_back(overflow[i + 1]);
+        for (LONG nAbrechnung : driver.records)
+            CMainView::CollectZusatzgruppen(raw, driver.nKonto, nAbrechnung, candidates);
+
+        Eintraege tentative = pending;
+        CMainView::MergeBeitragsgruppen(candidates, tentative);
+        if (CMainView::SplitBeitragsgruppen(tentative).size() <= kZeilenJeListe) {
+            pending = std::move(tentative);
+            continue;
+        }
+        if (pending.empty()) {
+            CMainView::FlushBeitragsgruppenListe(candidates, f, final);
+            ++f;
+        } else {
+            CMainView::FlushBeitragsgruppenListe(pending, f, final);
+            ++f;
+            CMainView::MergeBeitragsgruppen(candidates, pending);
+        }
+    }
+    if (!pending.empty())
+        CMainView::FlushBeitragsgruppenListe(pending, f, final);
+}
+
+}  // namespace
+
+// ---- the list packing ------------------------------------------------------------------------------------
+
+void CMainView::MergeBeitragsgruppen(const TBeitragsgruppen& source, TBeitragsgruppen& target)
+{
+    for (const TBeitragsgruppenEintrag& e : source) {
+        const auto it = std::find_if(target.begin(), target.end(), [&e](const TBeitragsgruppenEintrag& t) {
+            return t.nKonto == e.nKonto && t.nGruppe == e.nGruppe;
+        });
+        if (it == target.end()) {
+            target.push_back(e);
+            std::sort(target.back().records.begin(), target.back().records.end());
+            continue;
+        }
+        it->records.insert(it->records.end(), e.records.begin(), e.records.end());
+        std::sort(it->records.begin(), it->records.end());
+        it->records.erase(std::unique(it->records.begin(), it->records.end()), it->records.end());
+        it->nLfd += e.nLfd;
+        it->nSZ += e.nSZ;
+    }
+}
+
+CMainView::TBeitragsgruppen CMainView::SplitBeitragsgruppen(const TBeitragsgruppen& entries)
+{
+    TBeitragsgruppen result;
+    for (const TBeitragsgruppenEintrag& e : entries) {
+        if ((e.nLfd >= 0 && e.nSZ >= 0) || (e.nLfd <= 0 && e.nSZ <= 0)) {
+            result.push_back(e);
+            continue;
+        }
+        TBeitragsgruppenEintrag lfd = e, sz = e;
+        lfd.nSZ = 0;
+        sz.nLfd = 0;
+        sz.bSplit = TRUE;
+        result.push_back(std::move(lfd));
+        result.push_back(std::move(sz));
+    }
+    return result;
+}
+
+void CMainView::FlushBeitragsgruppenListe(TBeitragsgruppen& pending, LONG nListe, TBeitragsgruppen& final)
+{
+    for (TBeitragsgruppenEintrag& e : SplitBeitragsgruppen(pending)) {
+        e.nListe = nListe;
+        final.push_back(std::move(e));
+    }
+    pending.clear();
+}
+
+void CMainView::CollectZusatzgruppen(const TBeitragsgruppen& raw, LONG nKonto, LONG nAbrechnungNr,
+                                     TBeitragsgruppen& target)
+{
+    TBeitragsgruppen found;
+    for (const TBeitragsgruppenEintrag& e : raw)
+        if (e.nKonto == nKonto && !e.bSVGruppe && !e.records.empty() && e.records.front() == nAbrechnungNr)
+            found.push_back(e);
+    MergeBeitragsgruppen(found, target);
+}
+
+CMainView::TBeitragsgruppen CMainView::PackBeitragsgruppen(const TBeitragsgruppen& raw)
+{
+    TBeitragsgruppen merged;
+    MergeBeitragsgruppen(raw, merged);
+    TBeitragsgruppen split = SplitBeitragsgruppen(merged);
+    TBeitragsgruppen final, overflow;
+    NummeriereKonten(split, final, overflow);
+    PackeUeberlauf(raw, overflow, final);
+    return final;
+}
+
+// ---- the groups of the month ---------------------------------------------------------------------------------
+
+BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pApp || !pDatabase)
+        return FALSE;
+    const CDateTime period = pApp->GetPeriod();
+    if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP))
+        return FALSE;
+    CDBData table(DBID_BEITRAGSNACHWEISGRUPPENTMP, pDatabase);
+    CDBData rows(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT, pDatabase);
+    CTypePtr<CSDate>(&rows, 0) = period;
+    CTypePtr<CULong>(&rows, 1) = kassaTyp;
+    if (!table.Open() || !rows.Open() || !rows.MoveFirst())
+        return FALSE;
+    if (rows.IsEOF())
+        return TRUE;
+
+    std::vector<CGruppenZeile> zeilen;
+    TBeitragsgruppen raw;
+    while (!rows.IsEOF()) {
+        zeilen.push_back(LeseGruppenZeile(&rows));
+        SammleEintraege(zeilen.back(), raw);
+        if (!rows.MoveNext())
+            return FALSE;
+    }
+    const TBeitragsgruppen packed = PackBeitragsgruppen(raw);
+
+    LONG nListe = 1;
+    for (const CGruppenZeile& z : zeilen) {
+        if (const TBeitragsgruppenEintrag* sv = FindeSVEintrag(packed, z.nKonto, z.nAbrechnung))
+            nListe = sv->nListe;
+        if (!table.AddNew())
+            return FALSE;
+        SchreibeZahl(&table, "TmpListeNr", nListe);
+        SchreibeZahl(&table, "KassaDGKontoNr", z.nKonto);
+        SchreibeZahl(&table, "DienstnehmerNr", z.nDienstnehmer);
+        SchreibeZahl(&table, "AbrechnungNr", z.nAbrechnung);
+        SchreibeZahl(&table, "EintrittNr", z.nEinAustritt);
+        for (int i = 0; i < GRUPPEN; ++i) {
+            const LONG gruppe = z.gruppen[i];
+            // The SV group column takes no empty value: a record without a
+            // group is written with group 0.
+            SchreibeZahl(&table, kGruppenSpalten[i].pszZiel, i == SV && gruppe == EMPTY_LONG ? 0 : gruppe);
+            BOOL bOneRow = gruppe == 0 || !IstGeteilt(packed, z.nKonto, gruppe, z.nAbrechnung);
+            if (i == AV_LFD || ((i == NG1 || i == NG2 || i == AUE) && z.nSZ == 0))
+                bOneRow = TRUE;
+            SchreibeFlag(&table, kGruppenSpalten[i].pszFlag, bOneRow);
+        }
+        if (!table.Update())
+            return FALSE;
+    }
+    table.Close();
+
+    if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISANTINULLZEILE))
+        return FALSE;
+    CDBData antiNull(DBID_BEITRAGSNACHWEISANTINULLZEILE, pDatabase);
+    CDBData counts(DBID_VBEITRAGSNACHWEISANTINULLZEILE, pDatabase);
+    CTypePtr<CSDate>(&counts, 0) = period;
+    CTypePtr<CULong>(&counts, 1) = kassaTyp;
+    if (!antiNull.Open() || !counts.Open() || !counts.MoveFirst())
+        return FALSE;
+    while (!counts.IsEOF()) {
+        if (!antiNull.AddNew())
+            return FALSE;
+        SchreibeZahl(&antiNull, "TmpListeNr", ReadRowLong(&counts, "TmpListeNr"));
+        SchreibeZahl(&antiNull, "CountRow", ReadRowLong(&counts, "CountRow"));
+        if (!antiNull.Update() || !counts.MoveNext())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// ---- the sums of the month -----------------------------------------------------------------------------------
+
+namespace {
+
+// The additional contributions of a list: base and amount columns and the
+// rate at the period (the insolvency fund without its exemption flag).
+struct CUmlage {
+    const char* pszBasis;
+    const char* pszBetrag;
+    std::int32_t (*pRate)(const CDateTime&);
+};
+// clang-format off
+constexpr CUmlage kUmlagen[] = {
+    {"SummeBMGLKU", "SummeKU", &GetRateKUAt},
+    {"SummeBMGLWF", "SummeWF", &GetRateWFAt},
+    {"SummeBMGLLK", "SummeLK", &GetRateLKAt},
+    {"SummeBMGLSW", "SummeSW", &GetRateSWAt},
+    {"SummeBMGLIE", "SummeIE", [](const CDateTime& d) { return GetRateIEAt(d, 0); }},
+    {"SummeBMGLNB", "SummeNB", &GetRateNBAt},
+};
+// clang-format on
+
+LONG GruppenSatz(LONG gruppe, const CDateTime& period)
+{
+    std::int32_t rate = 0;
+    return GetBeitragsgruppeText(gruppe, period, &rate) ? rate : 0;
+}
+
+// The work table BuchungsbelegTmp2 of one run.
+class CSummenTabelle {
+public:
+    explicit CSummenTabelle(CDBDatabase* pDatabase) : m_table(DBID_BUCHUNGSBELEGTMP2, pDatabase) {}
+    BOOL Open() { return m_table.Open(); }
+
+    // A row of a payroll record (BetriebNr and AbrechnungNr from the row).
+    BOOL Add(CDBData* pRow, BYTE typ, LONGLONG betrag)
+    {
+        return Write(ReadRowKey(pRow, "BetriebNr"), ReadRowKey(pRow, "KassaNr"), ReadRowKey(pRow, "AbrechnungNr"),
+                     ReadRowLong(pRow, "Angestellter") != 0, typ, betrag);
+    }
+    // A cent-balancing row of an insurer.
+    BOOL AddBalance(LONG kassa, LONGLONG betrag) { return Write(EMPTY_LONG, kassa, 0, FALSE, 0, betrag); }
+
+    BOOL Write(LONG betrieb, LONG kassa, LONG abrechnung, BOOL angestellter, BYTE typ, LONGLONG betrag)
+    {
+        if (!m_table.AddNew())
+            return FALSE;
+        SchreibeZahl(&m_table, "BetriebNr", betrieb);
+        SchreibeZahl(&m_table, "KassaNr", kassa);
+        SchreibeZahl(&m_table, "AbrechnungNr", abrechnung);
+        SchreibeZahl(&m_table, "Angestellter", angestellter ? 1 : 0);
+        SchreibeZahl(&m_table, "Typ", typ);
+        SchreibeGeld(&m_table, "Betrag", betrag);
+        return m_table.Update();
+    }
+
+private:
+    CDBData m_table;
+};
+
+BOOL OpenMonth(CDBData& rows, const CDateTime& period, BOOL bKassaTyp)
+{
+    CTypePtr<CSDate>(&rows, 0) = period;
+    if (bKassaTyp)
+        CTypePtr<CULong>(&rows, 1) = 0;
+    return rows.Open() && rows.MoveFirst();
+}
+
+// Employee-provision contributions with the surcharge of each
+// establishment, carried on its last payroll record: the rows of the query
+// are in the order of the establishments.
+BOOL AddMVMitZuschlag(CDBDatabase* pDatabase, WORD nQueryId, const CDateTime& period, LONG zuschlagSatz,
+                      CSummenTabelle& table)
+{
+    CDBData rows(nQueryId, pDatabase);
+    if (!OpenMonth(rows, period, FALSE))
+        return FALSE;
+    struct {
+        LONG betrieb = 0, kassa = 0, abrechnung = 0;
+        BOOL angestellter = FALSE;
+        LONGLONG summe = 0;
+        BOOL bAny = FALSE;
+    } last;
+    const auto Zuschlag = [&]() {
+        if (!last.bAny)
+            return TRUE;
+        return table.Write(last.betrieb, last.kassa, last.abrechnung, last.angestellter, 1,
+                           MulDivRound64(last.summe, zuschlagSatz, 10000));
+    };
+    while (!rows.IsEOF()) {
+        const LONG betrieb = ReadRowKey(&rows, "BetriebNr");
+        if (last.bAny && betrieb != last.betrieb) {
+            if (!Zuschlag())
+                return FALSE;
+            last.summe = 0;
+        }
+        const LONGLONG mv = ReadRowMoney(&rows, "MV");
+        if (!table.Add(&rows, 1, mv))
+            return FALSE;
+        last.betrieb = betrieb;
+        last.kassa = ReadRowKey(&rows, "KassaNr");
+        last.abrechnung = ReadRowKey(&rows, "AbrechnungNr");
+        last.angestellter = ReadRowLong(&rows, "Angestellter") != 0;
+        last.summe += mv;
+        last.bAny = TRUE;
+        if (!rows.MoveNext())
+            return FALSE;
+    }
+    return Zuschlag();
+}
+
+// Base x group rate against the contributions of the records, per
+// statement group row; the additional contributions once per list.
+BOOL AddCentausgleich(CDBDatabase* pDatabase, const CDateTime& period, CSummenTabelle& table)
+{
+    CDBData rows(DBID_VBUCHUNGSBELEGTMP2, pDatabase);
+    if (!OpenMonth(rows, period, TRUE))
+        return FALSE;
+    BOOL bFirst = TRUE;
+    LONG liste = 0;
+    while (!rows.IsEOF()) {
+        LONGLONG differenz = Percent64(ReadRowMoney(&rows, "SummeBMGLSV"),
+                                       GruppenSatz(ReadRowKey(&rows, "SVGruppe"), period)) -
+                             ReadRowMoney(&rows, "SummeSV");
+        const LONG tmpListe = ReadRowLong(&rows, "TmpListeNr");
+        if (bFirst || tmpListe != liste) {
+            for (const CUmlage& u : kUmlagen)
+                differenz += Percent64(ReadRowMoney(&rows, u.pszBasis), u.pRate(period)) -
+                             ReadRowMoney(&rows, u.pszBetrag);
+        }
+        bFirst = FALSE;
+        liste = tmpListe;
+        if (!table.AddBalance(ReadRowKey(&rows, "KassaNr"), differenz) || !rows.MoveNext())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// December: the contributions of the marginal employees' yearly statement,
+// per record, with a balancing row per account and group where base x rate
+// of the sum differs from the sum of the records' amounts.
+BOOL AddGeringfuegigeJahr(CDBDatabase* pDatabase, const CDateTime& period, CSummenTabelle& table)
+{
+    CDBData rows(DBID_VBUCHUNGSBELEGTMP3, pDatabase);
+    if (!OpenMonth(rows, period, FALSE))
+        return FALSE;
+    LONGLONG s1 = 0, s2 = 0;
+    while (!rows.IsEOF()) {
+        const LONG liste = ReadRowKey(&rows, "ListeNr");
+        const LONG gruppe = ReadRowKey(&rows, "SVGruppe");
+        const LONG kassa = ReadRowKey(&rows, "KassaNr");
+        const LONG rate = GruppenSatz(gruppe, period);
+        const LONGLONG basis = ReadRowMoney(&rows, "BMGLSV");
+        const LONGLONG beitrag = Percent64(basis, rate);
+        s1 += beitrag;
+        s2 += basis;
+        if (!table.Add(&rows, 0, beitrag) || !rows.MoveNext())
+            return FALSE;
+        if (rows.IsEOF() || ReadRowKey(&rows, "ListeNr") != liste || ReadRowKey(&rows, "SVGruppe") != gruppe) {
+            const LONGLONG d = Percent64(s2, rate) - s1;
+            if (d != 0 && !table.AddBalance(kassa, d))
+                return FALSE;
+            s1 = s2 = 0;
+        }
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CMainView::CalcBeitragsnachweisSummen(const CDateTime& period)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pApp || !pDatabase)
+        return FALSE;
+    if (pApp->IsPeriodFrom2019())
+        return EmptyWorkTable(pDatabase, DBID_BUCHUNGSBELEGTMP2);
+    if (!CalcBeitragsgrundlagenGruppen(0))
+        return FALSE;
+
+    const std::string monat = period.FormatMonthName(TRUE);
+    CProgressGuard guard(nullptr, TRUE);
+    guard.SetStatusText("Berechne Malus (%s) ...", monat.c_str());
+    if (!EmptyWorkTable(pDatabase, DBID_BUCHUNGSBELEGTMP2))
+        return FALSE;
+    CSummenTabelle table(pDatabase);
+    if (!table.Open())
+        return FALSE;
+
+    CDBData malus(DBID_VBEITRAGSNACHWEISTMP1MALUS, pDatabase);
+    if (!OpenMonth(malus, period, FALSE))
+        return FALSE;
+    while (!malus.IsEOF()) {
+        const LONGLONG betrag = CalcAltersabhaengigerBetrag(
+            ReadRowDate(&malus, "Eintritt"), ReadRowDate(&malus, "Austritt"), ReadRowDate(&malus, "Geburtsdatum"),
+            static_cast<BYTE>(ReadRowLong(&malus, "Geschlecht")), ReadRowMoney(&malus, "BMGLMalus"));
+        if (!table.Add(&malus, 0, betrag) || !malus.MoveNext())
+            return FALSE;
+    }
+
+    guard.SetStatusText("Berechne BV (%s) ...", monat.c_str());
+    CDBData mv(DBID_VBUCHUNGSBELEGTMP4, pDatabase);
+    if (!OpenMonth(mv, period, FALSE))
+        return FALSE;
+    while (!mv.IsEOF()) {
+        if (!table.Add(&mv, 1, ReadRowMoney(&mv, "MV")) || !mv.MoveNext())
+            return FALSE;
+    }
+    // The surcharge rate of the period in hundredths of a per cent.
+    const LONG zuschlagSatz = CBerDaten(period, FALSE).GetSVGrenzen().Rate8;
+    if (!AddMVMitZuschlag(pDatabase, DBID_VBUCHUNGSBELEGTMP6, period, zuschlagSatz, table))
+        return FALSE;
+
+    guard.SetStatusText("Berechne Centausgleich für Beitragsnachweisung (%s) ...", monat.c_str());
+    if (!AddCentausgleich(pDatabase, period, table))
+        return FALSE;
+
+    if (period.m_nMonth == 12) {
+        guard.SetStatusText("Berechne Beitragsnachweisung für 'Geringfügig Beschäftigte' (%s) ...", monat.c_str());
+        if (!AddGeringfuegigeJahr(pDatabase, period, table) ||
+            !AddMVMitZuschlag(pDatabase, DBID_VBUCHUNGSBELEGTMP5, period, zuschlagSatz, table))
+            return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,302 @@
+// The groups and sums of the monthly contribution statement: the packing of
+// an account's groups into lists of at most 12 rows, the work table of a
+// month's payroll records with their list numbers and one-row flags, and the
+// amounts of a paid month beyond the payroll's own contributions.
+#include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/TableDesc.h"
+#include "db/TableIds.h"
+#include "db/TableRegistry.h"
+#include "payroll/AutoAbrechnung.h"
+#include "platform/dao/DaoRecordset.h"
+#include "tests/reports/MainViewFixture.h"
+#include "values/MulDiv.h"
+
+#include <map>
+
+namespace {
+
+constexpr WORD kGruppenTmp = 65250;
+constexpr LONG kD1 = 200;  // salaried employees, 2018
+constexpr LONG kD2 = 229;
+
+std::string N(long long n)
+{
+    return std::to_string(n);
+}
+
+using Eintrag = CMainView::TBeitragsgruppenEintrag;
+using Eintraege = CMainView::TBeitragsgruppen;
+
+Eintrag E(LONG konto, LONG gruppe, BOOL sv, LONG abrechnung, LONGLONG lfd, LONGLONG sz = 0)
+{
+    Eintrag e;
+    e.nKonto = konto;
+    e.nGruppe = gruppe;
+    e.bSVGruppe = sv;
+    e.records = {abrechnung};
+    e.nLfd = lfd;
+    e.nSZ = sz;
+    return e;
+}
+
+// "konto/gruppe:liste" of every packed entry, "s" marking a split half.
+std::string Lists(const Eintraege& packed)
+{
+    std::string text;
+    for (const Eintrag& e : packed)
+        text += N(e.nKonto) + "/" + N(e.nGruppe) + (e.bSplit ? "s" : "") + ":" + N(e.nListe) + " ";
+    return text;
+}
+
+}  // namespace
+
+// An account that fits into 12 rows keeps one list, the next account 101;
+// an account with more rows is packed into lists of 12 that keep the
+// additional groups of a payroll record with its SV group; a group whose
+// parts have opposite signs takes two rows.
+TEST(BeitragsgruppenPacking, AccountsFitOrArePackedIntoListsOfTwelveRows)
+{
+    Eintraege twelve, thirteen;
+    for (LONG g = 1; g <= 12; ++g)
+        twelve.push_back(E(7, g, TRUE, g, 1000));
+    twelve.push_back(E(8, 1, TRUE, 99, 500));
+
+    // Account 9: 11 SV groups of records 1..11, record 12 with SV group 12
+    // and new-foundation group 50: 13 rows in all.
+    for (LONG g = 1; g <= 12; ++g)
+        thirteen.push_back(E(9, g, TRUE, g, 1000));
+    thirteen.push_back(E(9, 50, FALSE, 12, 1000));
+
+    Eintraege split = {E(7, 1, TRUE, 1, 1000, -300), E(7, 2, TRUE, 2, 1000, 300), E(7, 930, FALSE, 2, 0, 200)};
+
+    std::string expectTwelve;
+    for (LONG g = 1; g <= 12; ++g)
+        expectTwelve += "7/" + N(g) + ":1 ";
+    expectTwelve += "8/1:101 ";
+    std::string expectThirteen;
+    for (LONG g = 1; g <= 11; ++g)
+        expectThirteen += "9/" + N(g) + ":1 ";
+    expectThirteen += "9/12:2 9/50:2 ";
+
+    const struct {
+        const char* name;
+        const Eintraege& raw;
+        std::string expected;
+    } cases[] = {
+        {"twelve and one", twelve, expectTwelve},
+        {"thirteen", thirteen, expectThirteen},
+        {"opposite signs", split, "7/1:1 7/1s:1 7/2:1 7/930:1 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lists(CMainView::PackBeitragsgruppen(c.raw)), c.expected) << c.name;
+}
+
+TEST(BeitragsgruppenPacking, MergingKeepsTheRecordsSortedWithoutDuplicatesAndAddsTheSums)
+{
+    Eintraege merged;
+    CMainView::MergeBeitragsgruppen({E(1, 5, TRUE, 30, 100, 10), E(1, 5, FALSE, 10, 50), E(1, 5, TRUE, 30, 1),
+                                     E(2, 5, TRUE, 20, 7)},
+                                    merged);
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0].records, (std::vector<LONG>{10, 30}));
+    EXPECT_EQ(merged[0].nLfd, 151);
+    EXPECT_EQ(merged[0].nSZ, 10);
+    EXPECT_TRUE(merged[0].bSVGruppe);  // the first entry's flag stays
+    EXPECT_EQ(merged[1].nKonto, 2);
+}
+
+namespace {
+
+class BeitragsnachweisTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        m_ea = SeedEmployee("1");
+        m_konto = Value("SELECT MIN(KassaDGKontoNr) FROM KassaDGKonto");
+        Sql("UPDATE Kassa SET KassaTyp = 0");
+        Sql("UPDATE Dienstnehmer SET SVGruppe = " + N(kD1) + ", Beschaeftigungsgruppe = NULL");
+    }
+
+    // A payroll record of the month with the given columns (0 elsewhere
+    // where a value is required).
+    std::string Record(const std::map<std::string, std::string>& values)
+    {
+        std::map<std::string, std::string> all = {
+            {"EinAustrittNr", N(m_ea)}, {"Monat", "'2018-11-01'"}, {"KassaDGKontoNr", m_konto}, {"SVGruppe", N(kD1)},
+            {"BetriebNr", Value("SELECT MIN(BetriebNr) FROM Betrieb")},
+            {"GemeindeArbeitsstaetteNr", Value("SELECT MIN(GemeindeNr) FROM Gemeinde")}};
+        for (const auto& [k, v] : values)
+            all[k] = v;
+        std::string columns, list;
+        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG))) {
+            const auto it = all.find(column.strName);
+            if (column.bAutoIncrement || (it == all.end() && !column.bRequired))
+                continue;
+            columns += (columns.empty() ? "" : ", ") + column.strName;
+            list += (list.empty() ? "" : ", ") + (it != all.end() ? it->second : std::string("0"));
+        }
+        Sql("INSERT INTO Abrechnung (" + columns + ") VALUES (" + list + ")");
+        return Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+    }
+
+    std::string Rows(const std::string& sql)
+    {
+        CDaoRecordset rs(&Db());
+        rs.Open(dbOpenSnapshot, sql);
+        std::string text;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            for (int i = 0; i < rs.GetFieldCount(); ++i) {
+                const CDaoValue v = rs.GetFieldValue(i);
+                text += (i ? "|" : "") + (v.IsNull() ? std::string("NULL") : v.AsText());
+            }
+            text += " ";
+        }
+        rs.Close();
+        return text;
+    }
+
+    LONGLONG Sum(const std::string& sql)
+    {
+        const std::string v = Value(sql);
+        return v.empty() ? 0 : std::stoll(v);
+    }
+
+    LONG m_ea = 0;
+    std::string m_konto;
+};
+
+}  // namespace
+
+// One row per payroll record of the month of the insurer type: its list,
+// its groups and whether each group's parts go into one row.
+TEST_F(BeitragsnachweisTest, EveryRecordOfTheMonthGetsItsListAndOneRowFlags)
+{
+    SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
+    const std::string plain = Record({{"BMGLSVLfd", "300000"}, {"BMGLSVSZ", "0"}});
+    const std::string retro = Record({{"BMGLSVLfd", "100000"}, {"BMGLSVSZ", "-50000"}, {"NeugruendungSVGruppe1", "77"},
+                                      {"SVGruppe", N(kD2)}});
+    const std::string marginal = Record({{"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"SVGruppe", N(kD2)},
+                                         {"BMGLSVLfd", "40000"}});
+    const std::string reduced = Record({{"BMGLSVLfd", "150000"}, {"BMGLSVSZ", "30000"}, {"AVKuerzungLfdGruppe", "902"},
+                                        {"AVKuerzungSZGruppe", "902"}});
+    Record({{"Monat", "'2018-10-01'"}, {"BMGLSVLfd", "1"}});     // another month
+    Record({{"Dienstverh", "128"}, {"BMGLSVLfd", "2"}});         // marginal, settled yearly
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(View().CalcBeitragsgrundlagenGruppen(0)) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+
+    // Records in the order of the sorted query: the AV-reduced record
+    // first, then the one with a new-foundation group, then by SV group.
+    // Group 229 of the retro-calculation has a positive current and a
+    // negative special base: two rows (flag 0); so has its new-foundation
+    // group. The marginal record adds no SV group and takes the list before.
+    // Columns: record, list, SV group and flag, AV groups and flags,
+    // new-foundation group 1 and flag.
+    // Group 0 is no group.
+    const std::string expected = reduced + "|1|200|-1|902|-1|902|-1|0|-1 " +
+                                 retro + "|1|229|0|0|-1|0|-1|77|0 " +
+                                 plain + "|1|200|-1|0|-1|0|-1|0|-1 " +
+                                 marginal + "|1|229|-1|0|-1|0|-1|0|-1 ";
+    EXPECT_EQ(Rows("SELECT AbrechnungNr, TmpListeNr, BGN_SVGruppe, BGN_SVGruppe_GPBY, BGN_AVKuerzungLfdGruppe, "
+                   "BGN_AVKuerzungLfdGruppe_GPBY, BGN_AVKuerzungSZGruppe, BGN_AVKuerzungSZGruppe_GPBY, "
+                   "BGN_NeugruendungSVGruppe1, BGN_NeugruendungSVGruppe1_GPBY FROM BeitragsnachweisGruppenTmp "
+                   "ORDER BY BeitragsnachweisGruppenTmpNr"),
+              expected);
+    // The account's one list counts its rows with a base: 200, 229 current,
+    // 229 special and 902; group 77 has no base of its own.
+    EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile"),
+              N(1 + 10000 * std::stol(m_konto)) + "|4 ");
+
+    // Insurer type 1 has no record: the table is empty, the run succeeds.
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(View().CalcBeitragsgrundlagenGruppen(1)) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM BeitragsnachweisGruppenTmp"), "0");
+}
+
+// A month paid by the automatic payroll before 2019: the employee-provision
+// rows are the stored contributions, and the statement's contributions
+// (base x group rate and the additional contributions at their rates) less
+// the cent balancing are the stored contributions to the cent. Marginal
+// leavers add their year's contributions with the surcharge of 2.5 % per
+// establishment on its last record; from 2019 the table is only emptied.
+TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
+{
+    const LONG zwei = SeedEmployee("2");
+    Sql("UPDATE Kassa SET KassaTyp = 0");
+    Sql("UPDATE Dienstnehmer SET SVGruppe = " + N(kD1));
+    Sql("UPDATE AutoLohnart SET Betrag = 245057 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE "
+        "EinAustrittNr = " + N(zwei) + ")");
+    SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
+    ui.AnswerNextMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle({-(m_ea + 1), -(zwei + 1)})) << Messages();
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = '2018-11-01'"), "2");
+
+    // Two marginal employees leaving in November, in two establishments.
+    const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(m_ea));
+    const std::string betrieb = Value("SELECT MIN(BetriebNr) FROM Betrieb");
+    const std::string filiale = N(InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale"},
+                                                                    {"GemeindeNr", Value("SELECT MIN(GemeindeNr) FROM Gemeinde")}}));
+    std::vector<std::string> leavers;
+    for (const auto& [b, months] :
+         {std::pair<std::string, std::vector<std::pair<const char*, const char*>>>{
+              betrieb, {{"'2018-09-01'", "1000"}, {"'2018-10-01'", "1000"}, {"'2018-11-01'", "1001"}}},
+          {filiale, {{"'2018-11-01'", "20"}}}}) {
+        const LONG ea = InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", dn}, {"Eintritt", "01.09.2018"},
+                                                             {"Austritt", "15.11.2018"}});
+        for (const auto& [monat, mv] : months)
+            leavers.push_back(Record({{"EinAustrittNr", N(ea)}, {"Monat", monat}, {"BetriebNr", b},
+                                      {"Dienstverh", "128"}, {"MV", mv}, {"Angestellter", "1"}}));
+    }
+    Sql("INSERT INTO BuchungsbelegTmp2 (BetriebNr, KassaNr, AbrechnungNr, Angestellter, Typ, Betrag) VALUES (NULL, " +
+        Value("SELECT MIN(KassaNr) FROM Kassa") + ", 0, 0, 0, 12345)");
+
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(View().CalcBeitragsnachweisSummen(CDateTime(2018, 11, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+
+    const std::string paid = " FROM Abrechnung WHERE Monat = '2018-11-01' AND NZ(Dienstverh, 0) < 128";
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegTmp2 WHERE Betrag = 12345"), "0");
+    EXPECT_EQ(Sum("SELECT SUM(Betrag) FROM BuchungsbelegTmp2 WHERE Typ = 1 AND AbrechnungNr IN (SELECT AbrechnungNr" +
+                  paid + ")"),
+              Sum("SELECT SUM(MV)" + paid));
+    // The leavers: their contributions, then 2.5 % of 30,01 (0,75) on the
+    // last record of the first establishment and of 0,20 (0,005 up to 0,01)
+    // on that of the second.
+    EXPECT_EQ(Rows("SELECT BetriebNr, AbrechnungNr, Betrag FROM BuchungsbelegTmp2 WHERE Typ = 1 AND AbrechnungNr "
+                   "NOT IN (SELECT AbrechnungNr" + paid + ") ORDER BY ListeNr"),
+              betrieb + "|" + leavers[0] + "|1000 " + betrieb + "|" + leavers[1] + "|1000 " + betrieb + "|" +
+                  leavers[2] + "|1001 " + betrieb + "|" + leavers[2] + "|75 " + filiale + "|" + leavers[3] + "|20 " +
+                  filiale + "|" + leavers[3] + "|1 ");
+
+    // The statement's contributions computed by the test from the stored
+    // records, less the balancing, are the stored contributions.
+    std::int32_t rate = 0;
+    ASSERT_TRUE(GetBeitragsgruppeText(kD1, CDateTime(2018, 11, 1), &rate));
+    LONGLONG statement = Percent64(Sum("SELECT SUM(NZ(BMGLSVLfd, 0) + NZ(BMGLSVSZ, 0))" + paid), rate);
+    LONGLONG stored = Sum("SELECT SUM(NZ(DNASVLfd, 0) + NZ(DGASVLfd, 0) + NZ(DNASVSZ, 0) + NZ(DGASVSZ, 0))" + paid);
+    const CDateTime nov(2018, 11, 1);
+    const struct {
+        const char* name;
+        std::int32_t rate;
+    } umlagen[] = {{"KU", GetRateKUAt(nov)}, {"WF", GetRateWFAt(nov)}, {"LK", GetRateLKAt(nov)},
+                   {"SW", GetRateSWAt(nov)}, {"IE", GetRateIEAt(nov, 0)}, {"NB", GetRateNBAt(nov)}};
+    for (const auto& u : umlagen) {
+        statement += Percent64(Sum(std::string("SELECT SUM(BMGL") + u.name + ")" + paid), u.rate);
+        stored += Sum(std::string("SELECT SUM(") + u.name + ")" + paid);
+    }
+    EXPECT_NE(stored, 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegTmp2 WHERE AbrechnungNr = 0 AND BetriebNr IS NULL"), "1");
+    EXPECT_EQ(statement - Sum("SELECT SUM(Betrag) FROM BuchungsbelegTmp2 WHERE AbrechnungNr = 0 AND BetriebNr IS NULL"),
+              stored);
+
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(View().CalcBeitragsnachweisSummen(CDateTime(2026, 3, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegTmp2"), "0");
+}
