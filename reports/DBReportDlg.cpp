@@ -41,6 +41,21 @@ BOOL CDBReportDlg::InitDialog()
     return CDBDlg::InitDialog();
 }
 
+void CDBReportDlg::OnSelectionExchanged()
+{
+    CDBDlg::OnSelectionExchanged();
+    m_bSelectionShown = TRUE;
+}
+
+void CDBReportDlg::UpdateControls(BOOL bMoveFocus)
+{
+    // Before the list showed the selection, saving its marks would clear it.
+    if (m_bSelectionShown && ExchangeSelection(TRUE))
+        OnSelectionExchanged();
+    UpdateCountText();
+    CDBDlg::UpdateControls(bMoveFocus);
+}
+
 // ---- CDBReportCheckboxDlg ----------------------------------------------------------------------
 
 CDBReportCheckboxDlg::CDBReportCheckboxDlg(CDBData* pSelectionRecord, CNrSelection* pSelection, CWnd* pParent,

@@ -41,10 +41,19 @@ public:
                  const std::string& search = std::string());
 
     BOOL InitDialog() override;
+    // Once the list shows the selection: its marks go into the selection
+    // and the counter "ausgewählt: n von m" follows them, which also
+    // records the rows shown (a run offers the list again only when fewer
+    // were ticked than shown).
+    void UpdateControls(BOOL bMoveFocus) override;
+    void OnSelectionExchanged() override;
 
 protected:
     std::string m_strCaption;
     std::string m_strSearch;
+
+private:
+    BOOL m_bSelectionShown = FALSE;
 };
 
 class CDBReportCheckboxDlg : public CDBReportDlg {

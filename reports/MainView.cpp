@@ -81,7 +81,17 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterFallweiseCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
-    RegisterPayrollDialogs(m_dialogs, [this] { ExportSEPAAccountData(); });
+    CPayrollDialogHooks hooks;
+    hooks.exportSEPAAccounts = [this] { ExportSEPAAccountData(); };
+    hooks.pMBGMCache = &m_mbgmUmstellung;
+    hooks.pSEPAUmstellung = &m_sepaUmstellung;
+    hooks.isPrintoutAvailable = [this](UINT nId) { return IsCommandAvailable(nId); };
+    // As chosen from the menu: the command's own refusal and selection list.
+    hooks.runPrintout = [](UINT nId) {
+        if (CWnd* frame = AfxGetMainWnd())
+            frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nId), 0), 0);
+    };
+    RegisterPayrollDialogs(m_dialogs, std::move(hooks));
     RegisterMainView(this);
 }
 

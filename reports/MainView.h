@@ -31,6 +31,8 @@
 // (GetMainView) for its lifetime.
 #pragma once
 
+#include "dialogs/payroll/administration/MBGMUmstellung.h"
+#include "dialogs/payroll/administration/SEPAUmstellung.h"
 #include "forms/DialogRegistry.h"
 #include "reports/CommandRights.h"
 #include "reports/DBView.h"
@@ -141,6 +143,11 @@ public:
     BOOL GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest);
     static std::string FormatKommStRate(LONG nRate);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The check lists of the two conversions (reports/fields/MainViewUmstellung.cpp):
+    // the mBGM conversion's texts from the entries its dialog left, the SEPA
+    // conversion's BIC and IBAN converted afresh for every field.
+    BOOL GetMBGMUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetSEPAUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
     // GetStammlisteFieldValue serves the lists of unions and municipalities.
     BOOL GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest);
@@ -441,6 +448,10 @@ public:
     void OnCheckError();
     void OnDatabaseQuery();
     void OnSchnellDruck();
+    // 41752 and 41748: the conversion dialog; its "Kontrollliste &drucken"
+    // prints the check list (the view opens the dialog again after it).
+    void OnMBGMUmstellung();
+    void OnSEPAUmstellung();
     void OnSchwerarbeitszeitenUebernehmen();
     void OnTeuerungsAufrollungen();
     // The manual (FALSE) and the automatic (TRUE) payroll.
@@ -510,6 +521,10 @@ private:
     // providers keep between calls.
     CReportClock* m_pReportClock = nullptr;
     CReportFieldState m_fieldState;
+    // The states of the two conversions, kept between their dialogs and
+    // the check lists printed from them.
+    MBGMUmstellungCache m_mbgmUmstellung;
+    CSEPAUmstellung m_sepaUmstellung;
     CReportClock& ReportClock();
     BOOL GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest);
     BOOL GetCustomerReference(REPORTFIELDREQUEST* pRequest);

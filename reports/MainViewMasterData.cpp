@@ -12,6 +12,8 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "db/DBDatabase.h"
+#include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
+#include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitImport.h"
 #include "document/MainDoc.h"
 #include "payroll/JahrLoeschen.h"
@@ -52,8 +54,8 @@ void CMainView::RegisterPayrollCommands()
     Command(ID_DATABASE_QUERY, &CMainView::OnDatabaseQuery);
     Command(ID_SCHNELLDRUCK, &CMainView::OnSchnellDruck);
     Command(ID_SCHWERARBEIT_UEBERNEHMEN, &CMainView::OnSchwerarbeitszeitenUebernehmen);
-    Command(ID_MBGM_UMSTELLUNG, [this] { RunDialog(332, FindDBData(332)); });
-    Command(ID_SEPA_UMSTELLUNG, [this] { RunDialog(323, FindDBData(323)); });
+    Command(ID_MBGM_UMSTELLUNG, &CMainView::OnMBGMUmstellung);
+    Command(ID_SEPA_UMSTELLUNG, &CMainView::OnSEPAUmstellung);
     Command(ID_BV_KORREKTUR, [this] { RunDialog(330, FindDBData(330)); });
 }
 
@@ -171,6 +173,24 @@ void CMainView::OnSchnellDruck()
     constexpr WORD kSchnellDruck = 400;
     CDBData record(kSchnellDruck, m_pMainDoc->GetDatabase());
     RunDialog(kSchnellDruck, &record);
+}
+
+// The check lists have no filter values and no selection list, and no
+// command: the end of the list opens the dialog again.
+constexpr WORD kNoCommand = 0xFFFF;
+
+void CMainView::OnMBGMUmstellung()
+{
+    constexpr WORD kKontrollliste = 65197;
+    if (RunDialog(332, FindDBData(332)) == ID_MBGM_KONTROLLLISTE)
+        RunReport(kKontrollliste, kNoCommand, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE);
+}
+
+void CMainView::OnSEPAUmstellung()
+{
+    constexpr WORD kKontrollliste = 65283;
+    if (RunDialog(323, FindDBData(323)) == ID_SEPA_KONTROLLLISTE)
+        RunReport(kKontrollliste, kNoCommand, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE);
 }
 
 // The family-bonus run while Shift is held when the command arrives.

@@ -77,25 +77,29 @@ void RegisterPayrollTemplates()
                              &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
 }
 
-void RegisterPayrollDialogs(CDialogRegistry& registry, std::function<void()> exportSEPAAccounts)
+void RegisterPayrollDialogs(CDialogRegistry& registry, CPayrollDialogHooks hooks)
 {
     RegisterPayrollTemplates();
     registry.Register(DBID_CHECKERROR, Plain<CCheckErrorDlg>());
     registry.Register(DBID_ABFRAGE, Plain<CDBAbfrageDlg>());
     registry.Register(218, Plain<CVerwaltungDlg>());
-    registry.Register(332, [](const CDialogRequest& request) {
+    registry.Register(332, [pCache = hooks.pMBGMCache](const CDialogRequest& request) {
         CSVGruppenMappingData mapping;
-        return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping);
+        return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping, pCache);
     });
-    registry.Register(323, [exportSEPAAccounts](const CDialogRequest& request) {
-        return RunSEPAUmstellung(request.pRecord, request.pParent, exportSEPAAccounts);
+    registry.Register(323, [pUmstellung = hooks.pSEPAUmstellung,
+                            exportSEPAAccounts = hooks.exportSEPAAccounts](const CDialogRequest& request) {
+        return RunSEPAUmstellung(request.pRecord, request.pParent, exportSEPAAccounts, pUmstellung);
     });
     // The bank for the SEPA conversion: the options' one field, edited by the caller.
     registry.Register(324, [](const CDialogRequest& request) -> INT_PTR {
         CDBDlg dlg(request.pRecord, request.pParent, FALSE, FALSE, FALSE);
         return dlg.DoModalEx();
     });
-    registry.Register(400, [](const CDialogRequest& request) { return RunSchnellDruck(request.pRecord, request.pParent); });
+    registry.Register(400, [isAvailable = hooks.isPrintoutAvailable, run = hooks.runPrintout](
+                               const CDialogRequest& request) {
+        return RunSchnellDruck(request.pRecord, request.pParent, isAvailable, run);
+    });
     registry.Register(330, [&registry](const CDialogRequest& request) {
         return RunBVKorrektur(request.pRecord, request.pParent, &registry);
     });

@@ -84,6 +84,13 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Dienstnehmer - Stammblatt", 65504, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65504, g_nSections65504, 0x22},
+    // The check lists of the mBGM and the SEPA conversion.
+    {"Kontrollliste für mBGM-Umstellung", 65197, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65197, g_nSections65197, 0x2},
+    {"Kontrollliste für SEPA-Umstellung", 65283, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65283, g_nSections65283, 0x2},
     // The contribution-statement family.
     {"Überweisungsliste mBGM", 65160, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,

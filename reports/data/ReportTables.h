@@ -83,6 +83,11 @@ extern const REPORTITEM g_PageHeader65511[];
 extern const WORD g_nPageHeader65511;
 extern const REPORTSECTION g_Sections65511[];
 extern const WORD g_nSections65511;
+// The check lists of the two conversions.
+extern const REPORTSECTION g_Sections65197[];
+extern const WORD g_nSections65197;
+extern const REPORTSECTION g_Sections65283[];
+extern const WORD g_nSections65283;
 
 // The municipal-tax declarations.
 extern const REPORTITEM g_PageHeader65492[];

@@ -227,8 +227,7 @@ TEST_F(PayslipTest, TheGrossPayListPrintsEveryRecordOfTheMonth)
         ui.Pump();
         ui.PressOK(d);
     });
-    // The list is offered again after the run: done.
-    ui.OnDialog(kSelection, [&](CDialog& d) { ui.PressCancel(d); });
+    // Every record ticked: the list is not offered again.
     const std::string before = Messages();
     ASSERT_TRUE(Driver().ChooseMenuItem(item));
     Driver().Pump();

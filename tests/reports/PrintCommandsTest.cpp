@@ -250,8 +250,8 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         data.bLandscape = c.landscape;
         ui.Host().AnswerPrintDialog(data);
         ui.Host().AnswerFileDialog(file);
-        // The establishments' sheet offers its selection list: all of them;
-        // the list comes again afterwards, and is closed.
+        // The establishments' sheet offers its selection list: all of them,
+        // so the list does not come again.
         if (std::string(c.item) == "Be&triebe - Stammblatt") {
             ui.OnDialog(183, [&](CDialog& d) {
                 EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), 3);
@@ -259,7 +259,6 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
                 ui.Pump();
                 ui.PressOK(d);
             });
-            ui.OnDialog(183, [&](CDialog& d) { ui.PressCancel(d); });
         }
         ASSERT_TRUE(Driver().ChooseMenuItem(item));
         Driver().Pump();
@@ -275,6 +274,52 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         std::filesystem::create_directories(shots);
         CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
                       (shots / ("print-list-" + std::to_string(n))).string() + "'");
+    }
+}
+
+// With "PreviewAgain" the selection list comes again after the print only
+// when fewer records were ticked than it showed.
+TEST_F(PrintCommandsTest, TheSelectionComesAgainOnlyAfterAPartialChoice)
+{
+    SeedEmployee("7");
+    InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Lager Hall"},
+                                      {"GemeindeNr", Value("SELECT GemeindeNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'")}});
+    Sql("UPDATE Optionen SET Preview = 0, PreviewAgain = -1");
+    App().LoadOptions();
+    struct Case {
+        const char* name;
+        bool all;
+        int offered;
+    };
+    for (const Case& c : {Case{"alle", true, 1}, Case{"einer", false, 2}}) {
+        SCOPED_TRACE(c.name);
+        int offered = 0;
+        ui.OnDialog(183, [&](CDialog& d) {
+            ++offered;
+            if (c.all)
+                ui.Click(d, 1332);  // "&Alle"
+            else
+                ui.Select(d, 1040, 0);
+            ui.Pump();
+            EXPECT_EQ(d.GetDlgItemText(1876), c.all ? "2 von 2" : "1 von 2");
+            ui.PressOK(d);
+        });
+        if (c.offered == 2)
+            ui.OnDialog(183, [&](CDialog& d) {
+                ++offered;
+                ui.PressCancel(d);
+            });
+        const std::string file = Driver().DataFolder() + "/blatt-" + c.name + ".pdf";
+        CPrintDialogData data;
+        data.bPrintToFile = true;
+        data.printerName = "PDF";
+        ui.Host().AnswerPrintDialog(data);
+        ui.Host().AnswerFileDialog(file);
+        ASSERT_TRUE(Driver().ChooseMenuItem({"D&ruck", "&Stammdaten", "Be&triebe - Stammblatt"}));
+        Driver().Pump();
+        EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(ui.Host().PendingAnswers(), 0u);
     }
 }
 

@@ -138,6 +138,11 @@ const CatalogueRow kCatalogue[] = {
      "SumGroup1:SonstAbzuege SumGroup1:Netto SumGroup1:DGASV SumGroup1:DB SumGroup1:DZ SumGroup1:KommSt "
      "SumGroup1:UBahnStAnteil SumGroup1:LNK SumGroup1:Kosten Nr Vorname Nachname Titel Brutto SVGesamt LStGesamt "
      "SonstAbzuege Netto DGASV DB DZ KommSt UBahnStAnteil SVTage LStTage LNK Kosten Firma"},
+    // The check lists of the two conversions.
+    {65197, "Kontrollliste für mBGM-Umstellung", 0, 0x2, "1:1 2:6 15:7", 23, "41 42 45 48",
+     "Nr NameGesamt SVGruppeText BeschaeftigungsgruppeText BeschaeftigungsgruppeVorschlagText Statuscode Firma"},
+    {65283, "Kontrollliste für SEPA-Umstellung", 0, 0x2, "1:1 2:6 15:7", 23, "41 42 45 48",
+     "PK NameGesamt BLZ KontoNr BIC IBAN Firma"},
     {65511, "Bruttobezugsliste", 0, 0x62, "1:1 3:25 7:6 9:2 15:6", 49, "41 42 45 48 51 58",
      "FilterReportText Monat Nr Vorname Nachname Titel PLZ Ort StrasseExp SVNr Geburtsdatum Beruf Monatsentgelt "
      "Freibetrag Dienstverh Pendlerpauschale Eintritt Absetzbetrag Austritt Kassatyp SVTage LStTage WochenStunden "

@@ -53,15 +53,27 @@ TEST_F(ReportDialog, PlainSelectionHandsBackTheTickedKeys)
             EXPECT_EQ(d.GetDlgItemText(1332), "&Alle");
             EXPECT_EQ(d.GetDlgItemText(1333), "&Keine");
             EXPECT_EQ(List(d).GetItemCount(), accounts);
+            // The counter follows every change of the marks.
+            const std::string n = std::to_string(accounts);
+            EXPECT_EQ(d.GetDlgItemText(2440), "ausgewählt:");
+            EXPECT_EQ(d.GetDlgItemText(1876), "0 von " + n);
+            ui.Click(d, 1332);
+            ui.Pump();
+            EXPECT_EQ(d.GetDlgItemText(1876), n + " von " + n);
+            ui.Click(d, 1333);
+            ui.Pump();
+            EXPECT_EQ(d.GetDlgItemText(1876), "0 von " + n);
             ui.Select(d, 1040, 0);
             ui.Pump();
+            EXPECT_EQ(d.GetDlgItemText(1876), "1 von " + n);
             ui.PressOK(d);
         });
         EXPECT_EQ(dlg.DoModalEx(), IDOK);
         selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(nullptr);
         ASSERT_EQ(selection.GetCount(), 1u);
         EXPECT_FALSE(selection.m_bAll);
-        EXPECT_EQ(selection.m_nShown, 0u);
+        // The rows shown, against which a run tells a partial selection.
+        EXPECT_EQ(selection.m_nShown, static_cast<UINT>(accounts));
     }
 }
 

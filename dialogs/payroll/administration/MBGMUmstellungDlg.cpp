@@ -223,16 +223,18 @@ void CMBGMUmstellungDlg::OnSpeichern()
     UpdateControls(FALSE);
 }
 
-INT_PTR RunMBGMUmstellung(CDBData* pForm, CWnd* pParent, CSVGruppenMappingData* pMapping)
+INT_PTR RunMBGMUmstellung(CDBData* pForm, CWnd* pParent, CSVGruppenMappingData* pMapping, MBGMUmstellungCache* pCache)
 {
     CDBData* pQuery = pForm ? pForm->GetFirstFieldRelation() : nullptr;
     if (!pQuery || !pQuery->Requery())
         return IDCANCEL;
-    MBGMUmstellungCache cache;
+    MBGMUmstellungCache own;
+    MBGMUmstellungCache& cache = pCache ? *pCache : own;
     CNrSelection selection;
     CMBGMUmstellungDlg dlg(pForm, &selection, pParent, &cache, pMapping);
     const INT_PTR result = dlg.DoModalEx();
-    if (result == ID_MBGM_KONTROLLLISTE)
-        MessageBoxF(MB_ICONINFORMATION, "Das Drucken der Kontrollliste ist in dieser Version noch nicht verfügbar.");
+    // The check list prints from the entries; any other end empties them.
+    if (result != ID_MBGM_KONTROLLLISTE)
+        cache.clear();
     return result;
 }

@@ -47,6 +47,8 @@ private:
 };
 
 // The conversion as command 41752 runs it: the list query requeried, the
-// dialog on the form record with a new selection and a cache of its own;
-// the check list waits for the reports.
-INT_PTR RunMBGMUmstellung(CDBData* pForm, CWnd* pParent, CSVGruppenMappingData* pMapping);
+// dialog on the form record with a new selection and the caller's cache
+// (null: one of its own). The cache keeps its entries only when the dialog
+// ends with 4199, for the check list the caller prints then.
+INT_PTR RunMBGMUmstellung(CDBData* pForm, CWnd* pParent, CSVGruppenMappingData* pMapping,
+                          MBGMUmstellungCache* pCache = nullptr);

@@ -135,16 +135,20 @@ void CSEPAUmstellungDlg::OnAutomatisch()
         Requery();
 }
 
-INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent, std::function<void()> exportForBank)
+INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent, std::function<void()> exportForBank,
+                          CSEPAUmstellung* pUmstellung)
 {
     CDBData* pQuery = pForm ? pForm->GetFirstFieldRelation() : nullptr;
     if (!pQuery || !pQuery->Requery())
         return IDCANCEL;
-    CSEPAUmstellung umstellung;
+    CSEPAUmstellung own;
+    CSEPAUmstellung& umstellung = pUmstellung ? *pUmstellung : own;
     CNrSelection selection;
     CSEPAUmstellungDlg dlg(pForm, &selection, pParent, &umstellung, std::move(exportForBank));
     const INT_PTR result = dlg.DoModalEx();
-    if (result == ID_SEPA_KONTROLLLISTE)
-        MessageBoxF(MB_ICONINFORMATION, "Das Drucken der Kontrollliste ist in dieser Version noch nicht verfügbar.");
+    // The check list converts with the bank's answer loaded; any other end
+    // forgets it.
+    if (result != ID_SEPA_KONTROLLLISTE)
+        umstellung.ClearReturnRows();
     return result;
 }

@@ -39,5 +39,8 @@ private:
 };
 
 // The conversion as command 41748 runs it: the list requeried, the dialog
-// with a new selection; the check list waits for the reports.
-INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent, std::function<void()> exportForBank = {});
+// with a new selection on the caller's conversion (null: one of its own).
+// The conversion keeps the bank's return file only when the dialog ends
+// with 4068, for the check list the caller prints then.
+INT_PTR RunSEPAUmstellung(CDBData* pForm, CWnd* pParent, std::function<void()> exportForBank = {},
+                          CSEPAUmstellung* pUmstellung = nullptr);

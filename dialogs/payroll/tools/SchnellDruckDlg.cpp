@@ -5,6 +5,7 @@
 #include "forms/SharedHandlers.h"
 #include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
+#include "values/FormatSafe.h"
 
 #include <cstdio>
 
@@ -126,11 +127,20 @@ void CSchnellDruckDlg::OnDrucken()
     CloseDialog(IDOK);
 }
 
-INT_PTR RunSchnellDruck(CDBData* pRecord, CWnd* pParent)
+const CSchnellDruckZeile* FindSchnellDruckZeile(UINT nCommand)
+{
+    for (const CSchnellDruckZeile& row : g_SchnellDruck)
+        if (row.nCommand == nCommand)
+            return &row;
+    return nullptr;
+}
+
+INT_PTR RunSchnellDruck(CDBData* pRecord, CWnd* pParent, const std::function<BOOL(UINT)>& isAvailable,
+                        const std::function<void(UINT)>& run)
 {
     CSchnellDruckDlg dlg(pRecord, pParent);
     const INT_PTR result = dlg.DoModalEx();
-    const std::vector<UINT>& chosen = dlg.GetChosenCommands();
+    const std::vector<UINT> chosen = dlg.GetChosenCommands();
     if (result != IDOK || chosen.empty())
         return result;
     if (chosen.size() > kOhneFrage &&
@@ -138,6 +148,25 @@ INT_PTR RunSchnellDruck(CDBData* pRecord, CWnd* pParent)
                     "Sie haben mehr als 5 Ausdrucke ausgewählt und die Verarbeitung kann nicht unterbrochen werden. "
                     "Möchten Sie trotzdem fortfahren?") != IDYES)
         return result;
-    MessageBoxF(MB_ICONINFORMATION, "Das Drucken der Ausdrucke ist in dieser Version noch nicht verfügbar.");
+    // The printouts the program does not have yet are named before the
+    // others run.
+    std::vector<UINT> available;
+    std::string missing;
+    size_t nMissing = 0;
+    for (UINT nCommand : chosen) {
+        if (run && isAvailable && isAvailable(nCommand)) {
+            available.push_back(nCommand);
+        } else if (const CSchnellDruckZeile* row = FindSchnellDruckZeile(nCommand)) {
+            missing += FormatSafe("\r\n%ld %s", static_cast<long>(row->nNr), row->pszTitel);
+            ++nMissing;
+        }
+    }
+    if (nMissing > 0)
+        MessageBoxF(MB_ICONINFORMATION, "%s%s",
+                    nMissing == 1 ? "Dieser Ausdruck ist in dieser Version noch nicht verfügbar:"
+                                  : "Diese Ausdrucke sind in dieser Version noch nicht verfügbar:",
+                    missing.c_str());
+    for (UINT nCommand : available)
+        run(nCommand);
     return result;
 }

@@ -7,14 +7,16 @@
 // list order, in GetChosenCommands; "&Schließen" leaves that list empty.
 //
 // RunSchnellDruck runs it for the main view and goes on with the choice:
-// more than five printouts need a Yes first. Running the printouts waits for
-// the reports; until they are there the user is told so.
+// more than five printouts need a Yes first; the printouts whose command
+// the program cannot print yet are named in one message, and the others
+// run one after the other, each as if chosen from the menu.
 #pragma once
 
 #include "dialogs/payroll/tools/SchnellDruckTabelle.h"
 #include "forms/DBDlg.h"
 #include "platform/ui/ResizeHelper.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,4 +42,8 @@ private:
     CResizeHelper m_resize;
 };
 
-INT_PTR RunSchnellDruck(CDBData* pRecord, CWnd* pParent);
+// The row of the table that the command prints (null: none).
+const CSchnellDruckZeile* FindSchnellDruckZeile(UINT nCommand);
+
+INT_PTR RunSchnellDruck(CDBData* pRecord, CWnd* pParent, const std::function<BOOL(UINT)>& isAvailable,
+                        const std::function<void(UINT)>& run);

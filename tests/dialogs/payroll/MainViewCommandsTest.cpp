@@ -128,11 +128,13 @@ TEST_F(ToolCommandsTest, TheMBGMConversionOpensFromItsCommand)
     const std::vector<std::string> umstellung = {"E&xtras", "mBGM-Umstellung..."};
     ASSERT_TRUE(app->IsMenuItemEnabled(umstellung));
     std::string title;
+    // Its check list prints (tests/reports/CheckListTest.cpp); closed, it
+    // prints nothing.
     ui.OnDialog(332, [&](CDialog& d) {
         title = d.GetWindowText();
-        ui.Click(d, 4199);
+        ui.PressCancel(d);
     });
     EXPECT_TRUE(app->ChooseMenuItem(umstellung));
     EXPECT_EQ(title, "mBGM-Umstellung");
-    EXPECT_EQ(ui.LastMessage(), "Das Drucken der Kontrollliste ist in dieser Version noch nicht verfügbar.");
+    EXPECT_TRUE(ui.Messages().empty());
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/ListCtrl.h"
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -30,8 +31,9 @@ protected:
         return dlg.GetChosenCommands();
     }
     // Runs the dialog as the main view does; the user selects the first
-    // rows of the search and prints.
-    void PrintFirst(const std::string& search, int count)
+    // rows of the search and prints. The commands in `missing` have no
+    // printout; the others are recorded as run.
+    void PrintFirst(const std::string& search, int count, const std::set<UINT>& missing = {})
     {
         CDBData record(400, &db);
         ui.OnDialog(400, [&](CDialog& d) {
@@ -40,8 +42,21 @@ protected:
                 ListViewSetSelected(&List(d, 4156), i, TRUE);
             ui.Click(d, 1034);
         });
-        RunSchnellDruck(&record, nullptr);
+        RunSchnellDruck(
+            &record, nullptr, [&](UINT nCommand) { return missing.count(nCommand) == 0 ? TRUE : FALSE; },
+            [&](UINT nCommand) { run.push_back(nCommand); });
     }
+    // The commands of the first rows of the search.
+    static std::vector<UINT> Commands(const std::string& search, size_t count)
+    {
+        std::vector<UINT> commands;
+        for (const CSchnellDruckZeile* row : FindSchnellDruckZeilen(search))
+            if (commands.size() < count)
+                commands.push_back(row->nCommand);
+        return commands;
+    }
+
+    std::vector<UINT> run;
 };
 
 }  // namespace
@@ -96,25 +111,44 @@ TEST_F(SchnellDruckDlgTest, CloseChoosesNothing)
                 }).empty());
 }
 
-// Five printouts run without a question, six only after a Yes; printing
-// itself is not there yet and says so.
+// Five printouts run without a question, in list order; six only after a
+// Yes.
 TEST_F(SchnellDruckDlgTest, MoreThanFivePrintoutsAskFirst)
 {
     const std::string question =
         "Sie haben mehr als 5 Ausdrucke ausgewählt und die Verarbeitung kann nicht unterbrochen werden. Möchten Sie "
         "trotzdem fortfahren?";
-    const std::string notYet = "Das Drucken der Ausdrucke ist in dieser Version noch nicht verfügbar.";
     PrintFirst("liste", 5);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{notYet});
-    ui.ClearMessages();
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(run, Commands("liste", 5));
+    run.clear();
 
     ui.AnswerNextMessageBox(IDNO);
     PrintFirst("liste", 6);
     ASSERT_EQ(MessageTexts(), std::vector<std::string>{question});
     EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
+    EXPECT_TRUE(run.empty());
     ui.ClearMessages();
 
     ui.AnswerNextMessageBox(IDYES);
     PrintFirst("liste", 6);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{question, notYet}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
+    EXPECT_EQ(run, Commands("liste", 6));
+}
+
+// Printouts the program does not have yet are named, one or several, and
+// the others still run.
+TEST_F(SchnellDruckDlgTest, PrintoutsNotThereYetAreNamed)
+{
+    PrintFirst("5800", 2, {40416, 40547});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Diese Ausdrucke sind in dieser Version noch nicht verfügbar:"
+                                                       "\r\n5800 Lohnzettel und Beitragsgrundlagennachweis (L16)"
+                                                       "\r\n5800 Lohnzettel (L16) ab 2019"});
+    EXPECT_TRUE(run.empty());
+    ui.ClearMessages();
+
+    PrintFirst("100,2700", 2, {40432});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Dieser Ausdruck ist in dieser Version noch nicht verfügbar:"
+                                                       "\r\n2700 Finanzamtsabrechnung"});
+    EXPECT_EQ(run, std::vector<UINT>{40459});
 }

@@ -1,0 +1,210 @@
+// The check lists of the mBGM and the SEPA conversion, printed from their
+// dialogs to a PDF, and the quick print running the printouts chosen in it
+// as their menu commands.
+#include "app/QDLohnApp.h"
+#include "platform/ui/ListCtrl.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/PdfTools.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string OneBlank(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+std::vector<std::string> Cells(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::stringstream in(row);
+    for (std::string cell; std::getline(in, cell, '\t');)
+        cells.push_back(cell);
+    return cells;
+}
+
+std::vector<std::string> Rows(CDialog& d)
+{
+    auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        std::string row;
+        for (int c = 0; c < list.GetColumnCount(); ++c)
+            row += (c ? "\t" : "") + list.GetItemText(i, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The printed line of cells: the non-empty ones, one blank apart.
+std::string Line(const std::vector<std::string>& cells)
+{
+    std::string line;
+    for (const std::string& cell : cells)
+        if (!cell.empty())
+            line += (line.empty() ? "" : " ") + cell;
+    return line + "\n";
+}
+
+class CheckListTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        Sql("UPDATE Optionen SET Preview = 0");
+        App().LoadOptions();
+    }
+    // The next print goes to a PDF of the name (portrait unless said).
+    std::string AnswerPrint(const std::string& name, bool landscape = false)
+    {
+        const std::string file = Driver().DataFolder() + "/" + name + ".pdf";
+        CPrintDialogData data;
+        data.bPrintToFile = true;
+        data.printerName = "PDF";
+        data.bLandscape = landscape;
+        ui.Host().AnswerPrintDialog(data);
+        ui.Host().AnswerFileDialog(file);
+        return file;
+    }
+    // The PDF's text, its first page kept as a screenshot.
+    std::string Text(const std::string& file, const std::string& name)
+    {
+        EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
+        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / name).string() + "'");
+        return OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+    }
+};
+
+}  // namespace
+
+// The list prints, per employee, what the dialog showed: the former group,
+// the current and the proposed employment group and the hint. After the
+// list the dialog opens again; closed, it forgets its entries.
+TEST_F(CheckListTest, TheMBGMCheckListPrintsWhatTheDialogShowed)
+{
+    const LONG huber = SeedEmployee("1");
+    const LONG berger = SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}});
+    const auto Set = [this](LONG ea, const std::string& assignments) {
+        Sql("UPDATE Dienstnehmer SET " + assignments +
+            " WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
+            std::to_string(ea) + ")");
+    };
+    Set(huber, "SVGruppe = 1, Beschaeftigungsgruppe = NULL");
+    Set(berger, "SVGruppe = 13, Beschaeftigungsgruppe = 20000006");
+    std::vector<std::string> shown;
+    bool reopened = false;
+    ui.OnDialog(332, [&](CDialog& d) {
+        shown = Rows(d);
+        ui.Click(d, 4199);
+    });
+    ui.OnDialog(332, [&](CDialog& d) {
+        reopened = true;
+        ui.PressCancel(d);
+    });
+    const std::string file = AnswerPrint("check-list-mbgm");
+    ASSERT_TRUE(Driver().ChooseMenuItem({"E&xtras", "mBGM-Umstellung..."}));
+    Driver().Pump();
+    const std::string text = Text(file, "print-check-list-mbgm");
+    EXPECT_NE(text.find("Kontrollliste für mBGM-Umstellung"), std::string::npos) << text;
+    ASSERT_EQ(shown.size(), 2u);
+    for (const std::string& row : shown) {
+        // Nr, Vorname, Nachname, SV-Gruppe, Umlagen, Gruppe, Vorschlag, Hinweis
+        const std::vector<std::string> c = Cells(row);
+        ASSERT_EQ(c.size(), 8u) << row;
+        EXPECT_FALSE(c[7].empty()) << row;
+        EXPECT_NE(text.find(Line({c[0], c[2] + " " + c[1], c[3], c[5], c[6], c[7]})), std::string::npos)
+            << row << "\n" << text;
+    }
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(Messages(), "");
+}
+
+// The list converts every account as the dialog does, with the bank's
+// return file the dialog loaded: a derived IBAN and BIC, and the bank's
+// status for an account it refused. The accounts the import wrote are no
+// longer listed.
+TEST_F(CheckListTest, TheSEPACheckListConvertsWithTheBanksReturnFile)
+{
+    const LONG huber = SeedEmployee("1");
+    const LONG berger = SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}});
+    const auto Set = [this](LONG ea, const std::string& assignments) {
+        Sql("UPDATE Dienstnehmer SET " + assignments +
+            " WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
+            std::to_string(ea) + ")");
+    };
+    Set(huber, "BLZ = '12000', KontoNr = '1234567', SEPABIC = NULL, SEPAIBAN = NULL");
+    Set(berger, "BLZ = '99999', KontoNr = '1', SEPABIC = NULL, SEPAIBAN = NULL");
+    Sql("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901', SEPABIC = NULL");
+    const std::string path = Driver().DataFolder() + "/rueckgabe.csv";
+    std::ofstream(path) << "RTRN;1200000012345678;USRT;2024-05-02;10:00:00;1-1\r\n"
+                           "99999;00000000001;TESTATWW;AT000000000000000001;;CMPT\r\n"
+                           "12000;1234567;;;;ACNX\r\n";
+    std::vector<std::string> shown;
+    std::string file;
+    ui.OnDialog(323, [&](CDialog& d) {
+        ui.Click(d, 1987);  // "Alle"
+        ui.Host().AnswerFileDialog(path);
+        ui.Click(d, 4067);  // "Import von Bank"
+        shown = Rows(d);
+        file = AnswerPrint("check-list-sepa");
+        ui.Click(d, 4068);
+    });
+    ui.OnDialog(323, [&](CDialog& d) { ui.PressCancel(d); });
+    ASSERT_TRUE(Driver().ChooseMenuItem({"E&xtras", "SEPA-Umstellung..."}));
+    Driver().Pump();
+    const std::string text = Text(file, "print-check-list-sepa");
+    EXPECT_NE(text.find("Kontrollliste für SEPA-Umstellung"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Berger"), std::string::npos) << text;
+    EXPECT_NE(text.find("12000 1234567 Import von Bank Konto existiert nicht!\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("20111 82345678901"), std::string::npos) << text;
+    EXPECT_NE(text.find("AT322011182345678901"), std::string::npos) << text;
+    // Every row the dialog showed is printed with the same BIC and IBAN.
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& row : shown) {
+        // Nr, Typ, Name, BLZ, KontoNr, BIC, IBAN
+        const std::vector<std::string> c = Cells(row);
+        ASSERT_EQ(c.size(), 7u) << row;
+        EXPECT_NE(text.find(Line({c[3], c[4], c[5], c[6]})), std::string::npos) << row << "\n" << text;
+    }
+    // Closed without the list, the dialog forgets the bank's answer.
+    std::vector<std::string> again;
+    ui.OnDialog(323, [&](CDialog& d) {
+        again = Rows(d);
+        ui.PressCancel(d);
+    });
+    ASSERT_TRUE(Driver().ChooseMenuItem({"E&xtras", "SEPA-Umstellung..."}));
+    ASSERT_EQ(again.size(), shown.size());
+    for (const std::string& row : again)
+        EXPECT_EQ(row.find("Import von Bank"), std::string::npos) << row;
+}
+
+// The quick print runs each chosen printout as its menu command: the
+// establishments' list prints; the printout the program does not have yet
+// is named.
+TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
+{
+    SeedEmployee("1");
+    ASSERT_TRUE(View().IsCommandAvailable(40421));
+    ASSERT_FALSE(View().IsCommandAvailable(40432));
+    ui.OnDialog(400, [&](CDialog& d) {
+        ui.Type(d, 1721, "10500,2700");
+        ui.Click(d, 1987);  // "Alle"
+        ui.Click(d, 1034);  // "&Drucken"
+    });
+    const std::string file = AnswerPrint("quick-print", true);
+    Driver().SendCommand(41750);
+    Driver().Pump();
+    const std::string text = Text(file, "print-quick-print");
+    EXPECT_NE(text.find("Betriebe - Liste"), std::string::npos) << text;
+    EXPECT_NE(text.find("Werkstatt"), std::string::npos) << text;
+    EXPECT_EQ(Messages(), "Dieser Ausdruck ist in dieser Version noch nicht verfügbar:\r\n2700 Finanzamtsabrechnung\n");
+}
