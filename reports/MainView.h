@@ -136,6 +136,18 @@ public:
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The tax-office and U-Bahn tax settlements (reports/fields/MainViewFinanzamt.cpp,
+    // MainViewUBahn.cpp); mode TRUE prepares the group of one establishment.
+    BOOL GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    BOOL GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The annual DB/DZ list: DB and DZ of an establishment's month.
+    BOOL GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest);
+    // How far the retro-calculations made in a month change the DB and DZ
+    // (bDBDZ) or the municipal tax of the earlier months of its year, for one
+    // establishment and municipality (-1: all). FALSE after a database error;
+    // the out values are then unchanged.
+    BOOL CalcRetroLevyDifference(BOOL bDBDZ, LONG nBetriebNr, LONG nGemeindeNr, const CDateTime& month,
+                                 int nBundesland, LONGLONG& nValue1, LONGLONG* pValue2);
     // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
     // GetStammlisteFieldValue serves the lists of unions and municipalities.
     BOOL GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest);

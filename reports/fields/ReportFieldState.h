@@ -41,6 +41,13 @@ struct CLohnkontoState {
     LONGLONG nPendlerEuro = 0;
 };
 
+// The tax-office settlement's amounts of the current establishment and the
+// run sums of the payment, set by the preparation at every group start.
+struct CFinanzamtState {
+    LONGLONG nDB = 0, nDZ = 0, nAufrDB = 0, nAufrDZ = 0, nGesamt = 0;
+    LONGLONG nSummeLSt = 0, nSummeDB = 0, nSummeDZ = 0, nSummeBetrag = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
@@ -48,6 +55,7 @@ struct CReportFieldState {
     LONG nLohnzettelNr = 1;  // the running number of the SV wage slip
     CJournalState journal;
     CLohnkontoState lohnkonto;
+    CFinanzamtState finanzamt;
     CReferenceCounters counters;
     // The last customer reference issued in a run: the run (the view's
     // current report, else its current export) and the time.
