@@ -148,6 +148,12 @@ public:
     // conversion's BIC and IBAN converted afresh for every field.
     BOOL GetMBGMUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetSEPAUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The tax-office and U-Bahn tax settlements (reports/fields/MainViewFinanzamt.cpp,
+    // MainViewUBahn.cpp); mode TRUE prepares the group of one establishment.
+    BOOL GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    BOOL GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The annual DB/DZ list: DB and DZ of an establishment's month.
+    BOOL GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
     // GetStammlisteFieldValue serves the lists of unions and municipalities.
     BOOL GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest);

@@ -991,6 +991,17 @@ CDBFieldDesc g_Fields65155[] = {
 
 // 65390 VDBDZJahresListe
 CDBFieldDesc g_Fields65390[] = {
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",         7,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLDB",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLDZ",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLDB",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLDZ",       10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1234,6 +1245,38 @@ CDBFieldDesc g_Fields65170[] = {
 
 // 65500 VFinanzamtAbrechnung
 CDBFieldDesc g_Fields65500[] = {
+    {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",           14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Bundesland",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLLStLfd",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeLStLfd",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLLStSZ",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeLStSZ",           10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLLStFest",     10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeLStFest",         10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLLSt",         10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeLSt",             10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLDB",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLDZ",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLLStLfd",  10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeLStLfd",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLLStSZ",   10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeLStSZ",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLLStFest", 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeLStFest",     10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLLSt",     10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeLSt",         10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLDB",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLDZ",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLLSt",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtLSt",            10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLDB",         10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLDZ",         10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FABezeichnung",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FASteuerNr",           13, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -2227,6 +2270,20 @@ CDBFieldDesc g_Fields65302[] = {
 
 // 65466 VUBahnStAbrechnung
 CDBFieldDesc g_Fields65466[] = {
+    {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",           14, 1, 65535, 65535, 1, 0, nullptr},
+    {"WochenUBahnSt",        8,  1, 65535, 65535, 0, 0, nullptr},
+    {"AnzahlAlle",           8,  1, 65535, 65535, 0, 0, nullptr},
+    {"AnzahlFrei",           8,  1, 65535, 65535, 0, 0, nullptr},
+    {"AnzahlPflichtig",      8,  1, 65535, 65535, 0, 0, nullptr},
+    {"WochenPflichtig",      8,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeAnzahlAlle",      8,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeAnzahlFrei",      8,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeAnzahlPflichtig", 8,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeWochenPflichtig", 8,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -2242,6 +2299,20 @@ CDBFieldDesc g_Fields65275[] = {
 
 // 65458 VUBahnStAbrListe
 CDBFieldDesc g_Fields65458[] = {
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbrechnungNr",       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",         43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",        43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",       2,  1, 65535, 65535, 0, 0, nullptr},
+    {"WochenUBahnSt",      8,  1, 65535, 65535, 0, 0, nullptr},
+    {"UBahnSt",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"UBahnStGrund",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Anzahl",             8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Aufrollung",         0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 

@@ -99,6 +99,25 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Kommunalsteuer - Erklärung", 65492, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65492, g_nPageHeader65492, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65492, g_nSections65492, 0x20},
+    // The tax-office and U-Bahn tax settlements.
+    {"Finanzamtsabrechnung", 65500, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65500, g_nPageHeader65500, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65500, g_nSections65500, 0x20},
+    {"Finanzamtsabrechnung (Firma)", 65456, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65456, g_nPageHeader65456, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65456, g_nSections65456, 0x62},
+    {"U-Bahnsteuer-Abrechnung", 65466, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65466, g_nPageHeader65466, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65466, g_nSections65466, 0x20},
+    {"U-Bahnsteuer-Abrechnung (Firma)", 65455, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65455, g_nPageHeader65455, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65455, g_nSections65455, 0x2},
+    {"U-Bahnsteuer-Abrechnung (Liste)", 65458, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65458, g_nPageHeader65458, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65458, g_nSections65458, 0x2},
+    {"DB/DZ Jahresliste", 65390, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65390, g_nPageHeader65390, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65390, g_nSections65390, 0x20},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

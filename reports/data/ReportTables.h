@@ -113,6 +113,31 @@ extern const WORD g_nSections65481;
 // The employee sheet.
 extern const REPORTSECTION g_Sections65504[];
 extern const WORD g_nSections65504;
+// The tax-office and U-Bahn tax settlements.
+extern const REPORTITEM g_PageHeader65500[];
+extern const WORD g_nPageHeader65500;
+extern const REPORTSECTION g_Sections65500[];
+extern const WORD g_nSections65500;
+extern const REPORTITEM g_PageHeader65456[];
+extern const WORD g_nPageHeader65456;
+extern const REPORTSECTION g_Sections65456[];
+extern const WORD g_nSections65456;
+extern const REPORTITEM g_PageHeader65466[];
+extern const WORD g_nPageHeader65466;
+extern const REPORTSECTION g_Sections65466[];
+extern const WORD g_nSections65466;
+extern const REPORTITEM g_PageHeader65455[];
+extern const WORD g_nPageHeader65455;
+extern const REPORTSECTION g_Sections65455[];
+extern const WORD g_nSections65455;
+extern const REPORTITEM g_PageHeader65458[];
+extern const WORD g_nPageHeader65458;
+extern const REPORTSECTION g_Sections65458[];
+extern const WORD g_nSections65458;
+extern const REPORTITEM g_PageHeader65390[];
+extern const WORD g_nPageHeader65390;
+extern const REPORTSECTION g_Sections65390[];
+extern const WORD g_nSections65390;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

@@ -42,13 +42,6 @@ BOOL AnswerStrasseExp(REPORTFIELDREQUEST* pRequest)
                                                  ReadRowText(pData, "StockTuer")));
 }
 
-// A yes/no column of the row; an empty or missing one reads as no.
-bool ReadRowFlag(CDBData* pData, const char* pszName)
-{
-    const auto* flag = dynamic_cast<const CBool*>(pData ? pData->FindField(pszName) : nullptr);
-    return flag && !flag->IsEmpty() && flag->GetValue() != 0;
-}
-
 // The cost-centre assignment of a wage type for one employee kind.
 std::string KoStText(CDBData* pData, const char* pszNone, const char* pszKey)
 {

@@ -51,6 +51,13 @@ struct CKommStState {
     LONG nLfdSumme = 0;
 };
 
+// The tax-office settlement's amounts of the current establishment and the
+// run sums of the payment, set by the preparation at every group start.
+struct CFinanzamtState {
+    LONGLONG nDB = 0, nDZ = 0, nAufrDB = 0, nAufrDZ = 0, nGesamt = 0;
+    LONGLONG nSummeLSt = 0, nSummeDB = 0, nSummeDZ = 0, nSummeBetrag = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
@@ -59,6 +66,7 @@ struct CReportFieldState {
     CJournalState journal;
     CLohnkontoState lohnkonto;
     CKommStState kommSt;
+    CFinanzamtState finanzamt;
     CReferenceCounters counters;
     // The last customer reference issued in a run: the run (the view's
     // current report, else its current export) and the time.

@@ -2,6 +2,7 @@
 
 #include "db/DBData.h"
 #include "db/DBRecordset.h"
+#include "values/TypeBool.h"
 #include "values/TypeDate.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
@@ -48,6 +49,12 @@ std::string ReadRowText(CDBData* pData, const char* pszName)
         return field->GetDisplayText();
     const CDaoValue value = QueryColumn(pData, pszName);
     return value.IsNull() ? std::string() : value.AsText();
+}
+
+bool ReadRowFlag(CDBData* pData, const char* pszName)
+{
+    const auto* flag = dynamic_cast<const CBool*>(pData ? pData->FindField(pszName) : nullptr);
+    return flag && !flag->IsEmpty() && flag->GetValue() != 0;
 }
 
 LONG ReadRowLong(CDBData* pData, const char* pszName)

@@ -26,6 +26,8 @@ LONG ReadRowKey(CDBData* pData, const char* pszName);
 LONGLONG ReadRowMoney(CDBData* pData, const char* pszName);
 // A date; every part 99 when empty.
 CDateTime ReadRowDate(CDBData* pData, const char* pszName);
+// A yes/no column of the row; an empty or missing one reads as no.
+bool ReadRowFlag(CDBData* pData, const char* pszName);
 
 // The street line of an address: street, house number and, after "/", the
 // door; one blank where two meet, none at either end ("Hauptstraße 3/7").

@@ -147,6 +147,29 @@ const CatalogueRow kCatalogue[] = {
      "FilterReportText Monat Nr Vorname Nachname Titel PLZ Ort StrasseExp SVNr Geburtsdatum Beruf Monatsentgelt "
      "Freibetrag Dienstverh Pendlerpauschale Eintritt Absetzbetrag Austritt Kassatyp SVTage LStTage WochenStunden "
      "Brutto LohnartNr Bezeichnung Menge Satz Abzug Betrag Firma"},
+    {65500, "Finanzamtsabrechnung", 0, 0x20, "15:63", 72, "41 42 48 50 51 54",
+     "Monat FABezeichnung BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt FASteuerNr SummeBMGLLStLfd "
+     "SummeLStLfd SummeBMGLLStSZ SummeLStSZ SummeBMGLLStFest SummeLStFest AufrSummeBMGLLStLfd AufrSummeLStLfd "
+     "AufrSummeBMGLLStSZ AufrSummeLStSZ AufrSummeBMGLLStFest AufrSummeLStFest GesamtBMGLLSt GesamtLSt SummeBMGLDB "
+     "SummeDB AufrSummeBMGLDB AufrSummeDB BMGLDB DB SummeBMGLDZ SummeDZ AufrSummeBMGLDZ AufrSummeDZ BMGLDZ DZ "
+     "Gesamtsumme Firma"},
+    {65456, "Finanzamtsabrechnung (Firma)", 1, 0x62, "1:3 2:12 14:12 15:13", 49, "41 42 43 46 52 54",
+     "Monat FABezeichnung FASteuerNr Sum:BMGLLStLfd Sum:LStLfd Sum:BMGLLStSZ Sum:LStSZ Sum:BMGLLStFest Sum:LStFest "
+     "Sum:BMGLDB Sum:DB Sum:BMGLDZ Sum:DZ Sum:Gesamtsumme BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt "
+     "BMGLLStLfd LStLfd BMGLLStSZ LStSZ BMGLLStFest LStFest BMGLDB DB BMGLDZ DZ Gesamtsumme Firma"},
+    {65466, "U-Bahnsteuer-Abrechnung", 0, 0x20, "3:5 7:24 9:7 15:9", 54, "41 42 48 50 51 54",
+     "Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:AnzahlAlle SumGroup1:AnzahlFrei "
+     "SumGroup1:AnzahlPflichtig SumGroup1:WochenPflichtig SumGroup1:WochenBetrag WochenText AnzahlAlle AnzahlFrei "
+     "AnzahlPflichtig WochenUBahnSt WochenPflichtig Satz WochenBetrag Firma"},
+    {65455, "U-Bahnsteuer-Abrechnung (Firma)", 1, 0x2, "1:2 2:27 14:7 15:10", 55, "41 42 48 50 51",
+     "Monat Sum:AnzahlAlle Sum:AnzahlFrei Sum:AnzahlPflichtig Sum:WochenPflichtig Sum:WochenBetrag "
+     "BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt WochenText AnzahlAlle AnzahlFrei AnzahlPflichtig "
+     "WochenUBahnSt WochenPflichtig Satz WochenBetrag Firma"},
+    {65458, "U-Bahnsteuer-Abrechnung (Liste)", 0, 0x2, "1:1 2:5 15:6", 21, "41 42 45 48",
+     "Monat Nr Vorname Nachname Titel WochenUBahnSt AufrollungText UBahnSt UBahnStGrund Firma"},
+    {65390, "DB/DZ Jahresliste", 0, 0x20, "3:4 7:5 9:5 15:6", 29, "41 42 45 48 51 54",
+     "Jahr BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:SummeBMGLDB SumGroup1:DB "
+     "SumGroup1:SummeBMGLDZ SumGroup1:DZ MonatText SummeBMGLDB DB SummeBMGLDZ DZ Firma"},
     {65478, "Lohnkonto", 1, 0x22, "15:35", 577, "41 42 43 46",
      "LohnartLohnartNr Bezeichnung Abzug Summe1 Summe2 Summe3 Summe4 Summe5 Summe6 Summe7 Summe8 Summe9 Summe10 "
      "Summe11 Summe12 Summe Firma Jahr Nr Beruf DienstverhKurz LStTyp Monatsentgelt Vorname Nachname Titel SVNr "

@@ -32,3 +32,23 @@ std::string PdfBoxes(const std::string& file)
     const size_t body = html.find("<doc>");
     return body == std::string::npos ? std::string() : html.substr(body);
 }
+
+std::string EuroText(long long cents)
+{
+    const bool negative = cents < 0;
+    const long long value = negative ? -cents : cents;
+    std::string whole = std::to_string(value / 100);
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(static_cast<size_t>(i), ".");
+    const long long rest = value % 100;
+    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+std::string SingleBlanks(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}

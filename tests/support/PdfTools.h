@@ -13,3 +13,8 @@ std::string PdfInfo(const std::string& file, const std::string& field);
 // their boxes in points), without the document's header: what two prints
 // of the same pages share.
 std::string PdfBoxes(const std::string& file);
+// An amount in cents as the reports print it: "1.234,56", "-0,50".
+std::string EuroText(long long cents);
+// The text with every run of blanks made one blank (pdftotext -layout
+// spaces its columns).
+std::string SingleBlanks(const std::string& text);

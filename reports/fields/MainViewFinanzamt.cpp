@@ -1,0 +1,226 @@
+// The tax-office settlement: the wage tax of the month's records and of
+// the retro-calculations made in it, DB and DZ per establishment with the
+// allowance of the company's bases and the differences the retro-
+// calculations cause in the earlier months of the year, and the texts of
+// the payment to the tax office.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "db/TableIds.h"
+#include "document/MainDoc.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FinanzamtTexts.h"
+#include "reports/fields/ReportRow.h"
+#include "util/MessageBox.h"
+#include "values/CalcError.h"
+#include "values/FormatSafe.h"
+#include "values/TypeMoney.h"
+#include "values/TypeText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr WORD kSettlement = 65500;
+
+std::string Digits(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+unsigned long long DigitsValue(const std::string& text)
+{
+    const std::string digits = Digits(text);
+    // Only the last 18 digits fit; a longer number is no tax number anyway.
+    return digits.empty() ? 0ULL : std::stoull(digits.size() > 18 ? digits.substr(digits.size() - 18) : digits);
+}
+
+BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
+{
+    pRequest->SetValue(new CMoney(amount));
+    return TRUE;
+}
+
+BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
+{
+    pRequest->SetValue(new CText(text));
+    return TRUE;
+}
+
+std::string MoneyText(LONGLONG amount)
+{
+    CMoney value(amount);
+    return value.GetDisplayText();
+}
+
+}  // namespace
+
+std::string FormatFAOrdnungsbegriff(const std::string& faNr, const std::string& steuerNr)
+{
+    const unsigned long long office = DigitsValue(faNr);
+    const unsigned long long number = DigitsValue(steuerNr);
+    return FormatSafe("%02llu-%06llu-%01llu", office, number / 10, number % 10);
+}
+
+std::string FormatFAVerwendungszweck(const CDateTime& month, LONGLONG db, LONGLONG dz, LONGLONG lst)
+{
+    const std::string year = FormatSafe("%02u", static_cast<unsigned>(month.m_nYear));
+    std::string text = year.substr(year.size() - 2) + FormatSafe("%02u", static_cast<unsigned>(month.m_nMonth));
+    const auto Part = [&text](LONGLONG cents, const char* suffix) {
+        if (cents != 0)
+            text += FormatSafe("%+02d", static_cast<int>(cents)) + suffix;
+    };
+    Part(db, "DB");
+    Part(dz, "DZ");
+    Part(lst, "L");
+    return text;
+}
+
+BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
+{
+    CFinanzamtState& state = m_fieldState.finanzamt;
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!pData)
+        return FALSE;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const auto money = [pData](const char* column) { return ReadRowMoney(pData, column); };
+
+    if (bMode) {
+        state = CFinanzamtState();
+        // One row's DB, DZ and their retro differences, added to the run sums.
+        const auto AddRow = [&]() -> BOOL {
+            const int nState = static_cast<int>(ReadRowLong(pData, "Bundesland"));
+            LONGLONG aufrDB = 0, aufrDZ = 0;
+            try {
+                state.nDB = CalcDBMitFreibetrag(money("SummeBMGLDB"), money("GesamtBMGLDB"), month, FALSE);
+                state.nDZ =
+                    CalcDZMitFreibetrag(money("SummeBMGLDZ"), money("GesamtBMGLDZ"), nState, month, FALSE);
+                const LONG nBetrieb = ReadRowKey(pData, "ListeNr");
+                if (!CalcRetroLevyDifference(TRUE, nBetrieb, -1, month, nState, aufrDB, &aufrDZ))
+                    return FALSE;
+            } catch (const CCalcError& error) {
+                MessageBoxF(MB_ICONERROR, "%s", error.what());
+                return FALSE;
+            }
+            state.nAufrDB = aufrDB;
+            state.nAufrDZ = aufrDZ;
+            state.nGesamt = money("GesamtLSt") + state.nDB + aufrDB + state.nDZ + aufrDZ;
+            state.nSummeLSt += money("GesamtLSt");
+            state.nSummeDB += state.nDB + aufrDB;
+            state.nSummeDZ += state.nDZ + aufrDZ;
+            state.nSummeBetrag += state.nGesamt;
+            return TRUE;
+        };
+        if (!AddRow())
+            return FALSE;
+        // The slip and the transfer pay for the whole company at once: the
+        // first group sums every establishment and goes back to the first.
+        if (pData->GetTableId() != kSettlement && pRequest->bPass) {
+            const CFinanzamtState first = state;
+            for (;;) {
+                if (!pData->MoveNext())
+                    return FALSE;
+                if (pData->IsEOF())
+                    break;
+                if (!AddRow())
+                    return FALSE;
+            }
+            const CFinanzamtState sums = state;
+            state = first;
+            state.nSummeLSt = sums.nSummeLSt;
+            state.nSummeDB = sums.nSummeDB;
+            state.nSummeDZ = sums.nSummeDZ;
+            state.nSummeBetrag = sums.nSummeBetrag;
+            if (!pData->MoveFirst())
+                return FALSE;
+        }
+        return TRUE;
+    }
+
+    const char* pszName = pRequest->pszFieldName;
+    const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
+    static const char* const kWageTax[] = {"BMGLLStLfd", "LStLfd", "BMGLLStSZ", "LStSZ",
+                                           "BMGLLStFest", "LStFest", "BMGLDB", "BMGLDZ"};
+    for (const char* column : kWageTax)
+        if (is(column))
+            return AnswerMoney(pRequest, money((std::string("Summe") + column).c_str()) +
+                                             money((std::string("AufrSumme") + column).c_str()));
+    if (is("SummeDB"))
+        return AnswerMoney(pRequest, state.nDB);
+    if (is("AufrSummeDB"))
+        return AnswerMoney(pRequest, state.nAufrDB);
+    if (is("DB"))
+        return AnswerMoney(pRequest, state.nDB + state.nAufrDB);
+    if (is("SummeDZ"))
+        return AnswerMoney(pRequest, state.nDZ);
+    if (is("AufrSummeDZ"))
+        return AnswerMoney(pRequest, state.nAufrDZ);
+    if (is("DZ"))
+        return AnswerMoney(pRequest, state.nDZ + state.nAufrDZ);
+    if (is("Gesamtsumme"))
+        return AnswerMoney(pRequest, state.nGesamt);
+    if (is("FAVerwendungszweck"))
+        return AnswerText(pRequest, FormatFAVerwendungszweck(month, state.nSummeDB, state.nSummeDZ, state.nSummeLSt));
+    if (is("Text1"))
+        return AnswerText(pRequest, FormatSafe("Lohnsteuer, DB, DZ %02u/%04u", static_cast<unsigned>(month.m_nMonth),
+                                               static_cast<unsigned>(month.m_nYear)));
+    if (is("DelimiterText1") || is("DelimiterText2") || is("DelimiterText3") || is("DelimiterText4"))
+        return AnswerText(pRequest, ":");
+    if (is("Text2"))
+        return AnswerText(pRequest, FormatSafe("FANr: %s, SteuerNr: %s", ReadRowText(pData, "FANr").c_str(),
+                                               ReadRowText(pData, "FASteuerNr").c_str()));
+    if (is("Text3"))
+        return AnswerText(pRequest, "DB: " + MoneyText(state.nSummeDB));
+    if (is("Text4"))
+        return AnswerText(pRequest, "DZ: " + MoneyText(state.nSummeDZ));
+    if (is("Text5"))
+        return AnswerText(pRequest, "L: " + MoneyText(state.nSummeLSt));
+    if (is("Beguenstigter"))
+        return AnswerText(pRequest, ReadRowText(pData, "FABezeichnung"));
+    if (is("Betrag") || is("SummeBetrag"))
+        return AnswerMoney(pRequest, state.nSummeBetrag);
+    if (is("KundenReferenz"))
+        return AnswerText(pRequest, "FINANZAMT");
+    if (is("Kundendaten"))
+        return AnswerText(pRequest, Digits(ReadRowText(pData, "FANr")) + Digits(ReadRowText(pData, "FASteuerNr")));
+    if (is("Ordnungsbegriff"))
+        return AnswerText(pRequest,
+                          FormatFAOrdnungsbegriff(ReadRowText(pData, "FANr"), ReadRowText(pData, "FASteuerNr")));
+    if (is("Betrag00"))
+        return AnswerText(pRequest, FormatSafe("%011llu<", static_cast<unsigned long long>(state.nSummeBetrag)));
+    // The payment file's frame and the account fields belong to the
+    // transfer files, which are not part of the program yet.
+    return FALSE;
+}
+
+// ---- the annual DB/DZ list ------------------------------------------------------------------------
+
+BOOL CMainView::GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!pData)
+        return FALSE;
+    const char* pszName = pRequest->pszFieldName;
+    const CDateTime month = ReadRowDate(pData, "Monat");
+    if (std::strcmp(pszName, "MonatText") == 0)
+        return AnswerText(pRequest, month.FormatMonthName(TRUE));
+    // Each month with the allowance and the rates of that month.
+    if (std::strcmp(pszName, "DB") == 0)
+        return AnswerMoney(pRequest, CalcDBMitFreibetrag(ReadRowMoney(pData, "SummeBMGLDB"),
+                                                         ReadRowMoney(pData, "GesamtBMGLDB"), month, FALSE));
+    if (std::strcmp(pszName, "DZ") == 0)
+        return AnswerMoney(pRequest, CalcDZMitFreibetrag(ReadRowMoney(pData, "SummeBMGLDZ"),
+                                                         ReadRowMoney(pData, "GesamtBMGLDZ"),
+                                                         static_cast<int>(ReadRowLong(pData, "Bundesland")), month,
+                                                         FALSE));
+    return FALSE;
+}

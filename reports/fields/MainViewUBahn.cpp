@@ -1,0 +1,72 @@
+// The U-Bahn tax settlement: per establishment and number of weeks the
+// records of workplaces in Vienna, the liable weeks and their tax at the
+// weekly amount of the payroll month; the detailed list marks the records
+// that a retro-calculation of the month replaced.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+#include "values/TypeMoney.h"
+#include "values/TypeText.h"
+
+#include <cstring>
+
+BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
+{
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    // The group start prepares the payment files, which are not part of the
+    // program yet; the settlement and its list need nothing prepared.
+    if (!pData || bMode)
+        return bMode ? TRUE : FALSE;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const char* pszName = pRequest->pszFieldName;
+    const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
+    const auto answer = [pRequest](CType* pValue) {
+        pRequest->SetValue(pValue);
+        return TRUE;
+    };
+
+    if (is("WochenText")) {
+        const LONG weeks = ReadRowLong(pData, "WochenUBahnSt");
+        return answer(new CText(FormatSafe("%u Woche%s", static_cast<unsigned>(weeks), weeks == 1 ? "" : "n")));
+    }
+    if (is("AufrollungText"))
+        return answer(new CText(ReadRowFlag(pData, "Aufrollung") ? " (Aufr.)" : ""));
+    if (is("Satz"))
+        return answer(new CMoney(GetUBahnStWeeklyAt(month, FALSE)));
+    if (is("WochenBetrag"))
+        return answer(new CMoney(CalcUBahnSt(ReadRowLong(pData, "WochenPflichtig"), month, FALSE)));
+    if (is("Text1"))
+        return answer(new CText(FormatSafe("U-Bahnsteuer %02u/%04u", static_cast<unsigned>(month.m_nMonth),
+                                           static_cast<unsigned>(month.m_nYear))));
+    if (is("DelimiterText1"))
+        return answer(new CText(":"));
+    if (is("Text2"))
+        return answer(new CText("KontoNr: " + ReadRowText(pData, "GemeindeNummer")));
+    if (is("DelimiterText2") || is("Text3") || is("DelimiterText3") || is("Text4") || is("DelimiterText4") ||
+        is("Text5"))
+        return answer(new CText(""));
+    if (is("Beguenstigter"))
+        return answer(new CText(ReadRowText(pData, "GemeindeBezeichnung")));
+    if (is("Betrag") || is("SummeBetrag"))
+        return answer(new CMoney(CalcUBahnSt(ReadRowLong(pData, "SummeWochenPflichtig"), month, FALSE)));
+    if (is("Betrag00"))
+        return answer(new CText(FormatSafe(
+            "%011llu<", static_cast<unsigned long long>(
+                            CalcUBahnSt(ReadRowLong(pData, "SummeWochenPflichtig"), month, FALSE)))));
+    if (is("KundenReferenz"))
+        return answer(new CText("GEMEINDE-U"));
+    if (is("Kundendaten")) {
+        const std::string date = month.FormatDate();
+        return answer(new CText(ReadRowText(pData, "GemeindeNummer") + date.substr(3, 2) +
+                                date.substr(date.size() - 4)));
+    }
+    // The payment file's frame and the account fields belong to the
+    // transfer files, which are not part of the program yet.
+    return FALSE;
+}
