@@ -181,6 +181,16 @@ BOOL CDBData::ExecuteChildSql(bool bDelete)
             continue;
         const std::string table = pChild->GetTableName();
         const std::string fk = pChildKey->GetFieldName();
+        // Giving the key to the rows without one costs the engine a
+        // temporary table of those rows even when there are none (the column
+        // it sets is the one that finds them), and most children of a new
+        // record have none: a seek tells first.
+        BOOL bWithout = TRUE;
+        if (!bDelete && !pChild->m_pDatabase->FindsRow("SELECT " + fk + " FROM " + table + " WHERE " + fk + " IS NULL",
+                                                       {}, bWithout))
+            return FALSE;
+        if (!bWithout)
+            continue;
         const std::string sql = bDelete ? "DELETE FROM " + table + " WHERE " + fk + "=" + key
                                         : "UPDATE " + table + " SET " + fk + "=" + key + " WHERE " + fk + " IS NULL";
         if (!(nKey != EMPTY_LONG ? pChild->m_pDatabase->ExecuteSQL(sql, {CDaoValue(static_cast<long>(nKey))})

@@ -263,6 +263,14 @@ BOOL CDBDatabase::ExecuteSQL(const std::string& sql, const std::vector<CDaoValue
     return m_nAffected >= 0;
 }
 
+BOOL CDBDatabase::FindsRow(const std::string& sql, const std::vector<CDaoValue>& params, BOOL& found)
+{
+    return RunReported(sql, [&] {
+        found = FindsRowWithParams(sql, params);
+        return 0L;
+    }) >= 0;
+}
+
 BOOL CDBDatabase::SkipAutoNumbers(const std::string& table, long count)
 {
     return RunReported(table, [&] {

@@ -60,6 +60,9 @@ public:
     // CDaoDatabase::ExecuteWithParams); errors are reported as ExecuteSQL's.
     BOOL ExecuteSQL(const std::string& sql, const std::vector<CDaoValue>& params);
     long GetRecordsAffected() const { return m_nAffected; }
+    // Whether a SELECT with the values of Param0, Param1, ... finds a row
+    // (CDaoDatabase::FindsRowWithParams); FALSE after reporting an error.
+    BOOL FindsRow(const std::string& sql, const std::vector<CDaoValue>& params, BOOL& found);
     BOOL ExecuteSQLCount(const std::string& sql, long& count);
     // The next rows of the AutoNumber table get keys count higher, as if
     // count rows had been added and deleted (CDaoDatabase::SkipAutoNumbers);

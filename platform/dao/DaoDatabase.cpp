@@ -154,6 +154,11 @@ void CDaoDatabase::ExecuteWithParams(const std::string& sql, const std::vector<C
     m_nRecordsAffected = m_engine->ExecuteJet(sql, params);
 }
 
+BOOL CDaoDatabase::FindsRowWithParams(const std::string& sql, const std::vector<CDaoValue>& params) {
+    if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    return m_engine->FindsRowJet(sql, params) ? TRUE : FALSE;
+}
+
 void CDaoDatabase::SkipAutoNumbers(const std::string& table, long count) {
     if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     const CDaoTableInfo* info = m_engine->FindTable(table);

@@ -54,6 +54,10 @@ public:
     // again, whatever the values.
     void ExecuteWithParams(const std::string& sql, const std::vector<CDaoValue>& params);
     long GetRecordsAffected() const { return m_nRecordsAffected; }
+    // Whether a SELECT with the values of Param0, Param1, ... finds a row;
+    // like ExecuteWithParams, the same text runs again without being parsed
+    // again. Any other statement is error 3129 and runs not.
+    BOOL FindsRowWithParams(const std::string& sql, const std::vector<CDaoValue>& params);
     // The next rows added to the AutoNumber table get keys count higher, as
     // if count rows had been added and deleted again (a table whose keys
     // are taken again after a delete, or no such table: nothing changes).

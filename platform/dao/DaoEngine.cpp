@@ -729,6 +729,17 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
     return changes;
 }
 
+bool CDaoEngine::FindsRowJet(const std::string& jet, const std::vector<CDaoValue>& params) {
+    std::string attach;
+    const std::string sql = PrepareJet(jet, &attach);
+    const CDaoException notSelect(3129, DaoWithStatement("Invalid SQL statement; expected 'SELECT'.", jet));
+    if (!attach.empty()) throw notSelect;
+    CDaoStatement s = PrepareKept(sql);
+    if (!sqlite3_stmt_readonly(s.get())) throw notSelect;
+    s.BindParams(params);
+    return s.Step();
+}
+
 void CDaoEngine::BeginLevel(int level) { Exec("SAVEPOINT zt" + std::to_string(level)); }
 
 void CDaoEngine::CommitLevel(int level) { Exec("RELEASE zt" + std::to_string(level)); }

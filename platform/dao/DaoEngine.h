@@ -238,6 +238,8 @@ public:
     // Jet SQL: translated, saved queries expanded into a WITH clause.
     std::string PrepareJet(const std::string& jet, std::string* attachPath = nullptr);
     long ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params);
+    // Whether a Jet SELECT finds a row (see CDaoDatabase::FindsRowWithParams).
+    bool FindsRowJet(const std::string& jet, const std::vector<CDaoValue>& params);
     // Another file as "jetext" for SELECT ... INTO ... IN: created when
     // missing, refused when it is not one of ours.
     void AttachTarget(const std::string& path);

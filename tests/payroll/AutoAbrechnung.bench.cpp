@@ -19,8 +19,10 @@
 // its file holds exactly the rows of the run's file.
 //
 // The two sides take turns, three each, and the closing table of `make
-// bench` shows the run's fastest turn over the bare side's fastest (every
-// turn's time is in the benchmark's label).
+// bench` shows the run's fastest turn over the bare side's fastest, once in
+// CPU time and once in wall time (every turn's times are in the benchmark's
+// label). The machine is shared: under load the wall times swing with the
+// other work, and the CPU times tell what each side costs.
 #include "app/AppDocument.h"
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
@@ -41,7 +43,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -471,7 +472,7 @@ std::string Vergleiche(const std::string& rohPfad, const std::string& laufPfad)
 constexpr int kRunden = 3;
 
 // One automatic payroll over every employment of the seeded employer.
-double Lauf(CHeadlessHost& host, const std::string& pfad)
+TBenchZeit Lauf(CHeadlessHost& host, const std::string& pfad)
 {
     fs::copy_file(Vorlage().Pfad, pfad, fs::copy_options::overwrite_existing);
     CDBDatabase db;
@@ -493,9 +494,9 @@ double Lauf(CHeadlessHost& host, const std::string& pfad)
         new CDBData(DBID_MBGMCHANGELOG, &db);
     host.AnswerMessageBox(IDYES);
 
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     const BOOL ok = AbrechnenAlle(Vorlage().Auswahl);
-    const auto spent = std::chrono::steady_clock::now() - start;
+    const TBenchZeit zeit = uhr.Stop();
 
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
@@ -503,16 +504,16 @@ double Lauf(CHeadlessHost& host, const std::string& pfad)
     db.Close();
     if (!ok)
         throw std::runtime_error("the run failed: " + (host.Messages().empty() ? "" : host.Messages().back().text));
-    return BenchSeconds(spent);
+    return zeit;
 }
 
 // The bare side: per record the master rows by key, then its rows; the rows
 // of no record and the changed rows at the end; one transaction.
-double Speicherarbeit(const std::string& rohPfad, long long& gelesen)
+TBenchZeit Speicherarbeit(const std::string& rohPfad, long long& gelesen)
 {
     fs::copy_file(Vorlage().Pfad, rohPfad, fs::copy_options::overwrite_existing);
     CBareConnection roh(rohPfad);
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
 
     std::map<std::pair<std::string, std::string>, sqlite3_stmt*> lesen;
     std::vector<sqlite3_stmt*> einfuegen, aendern;
@@ -566,7 +567,7 @@ double Speicherarbeit(const std::string& rohPfad, long long& gelesen)
     for (const TSchreiben& s : g_arbeit.Aendern)
         schreibe(aendern[s.Tabelle], s, true);
     roh.Exec("COMMIT");
-    const auto spent = std::chrono::steady_clock::now() - start;
+    const TBenchZeit zeit = uhr.Stop();
 
     for (auto& [art, stmt] : lesen)
         sqlite3_finalize(stmt);
@@ -574,15 +575,25 @@ double Speicherarbeit(const std::string& rohPfad, long long& gelesen)
         sqlite3_finalize(stmt);
     for (sqlite3_stmt* stmt : aendern)
         sqlite3_finalize(stmt);
-    return BenchSeconds(spent);
+    return zeit;
 }
 
-std::string Millisekunden(const std::vector<double>& zeiten)
+// The turns' times in ms, "CPU/wall" each.
+std::string Millisekunden(const std::vector<TBenchZeit>& zeiten)
 {
     std::string text;
-    for (double z : zeiten)
-        text += (text.empty() ? "" : " ") + N(std::llround(z * 1000));
+    for (const TBenchZeit& z : zeiten)
+        text += (text.empty() ? "" : " ") + N(std::llround(z.Cpu * 1000)) + "/" + N(std::llround(z.Wand * 1000));
     return text;
+}
+
+// The fastest turn of a side in one kind of time.
+double Schnellste(const std::vector<TBenchZeit>& zeiten, double TBenchZeit::*art)
+{
+    double beste = zeiten.front().*art;
+    for (const TBenchZeit& z : zeiten)
+        beste = std::min(beste, z.*art);
+    return beste;
 }
 
 // The run's first turn tells the bare side what to do; then the two take
@@ -595,7 +606,7 @@ void BM_AutomatischeAbrechnung(benchmark::State& state)
     const std::string ersterLauf = (Ordner() / "Lauf1.zirbo").string();
     const std::string lauf = (Ordner() / "Lauf.zirbo").string();
     const std::string rohPfad = (Ordner() / "Roh.zirbo").string();
-    std::vector<double> laeufe, rohe;
+    std::vector<TBenchZeit> laeufe, rohe;
     long long gelesen = 0;
     for (auto _ : state) {
         try {
@@ -620,13 +631,14 @@ void BM_AutomatischeAbrechnung(benchmark::State& state)
         state.counters[was] = static_cast<double>(anzahl);
     state.counters["employees"] = static_cast<double>(vorlage.Auswahl.size());
     state.counters["rows_read_bare"] = static_cast<double>(gelesen);
-    const double lauf1 = *std::min_element(laeufe.begin(), laeufe.end());
-    const double roh1 = *std::min_element(rohe.begin(), rohe.end());
-    state.counters["ms_per_employee"] = lauf1 * 1000 / static_cast<double>(vorlage.Auswahl.size());
-    state.SetLabel("turns in ms, run: " + Millisekunden(laeufe) + "; bare: " + Millisekunden(rohe));
-    BenchTableRow("automatic payroll of " + Tausender(static_cast<long long>(vorlage.Auswahl.size())) +
-                      " employees (bare: its storage work; best of " + N(kRunden) + " turns each)",
-                  lauf1, roh1, "<= 3x");
+    const double cpu = Schnellste(laeufe, &TBenchZeit::Cpu);
+    state.counters["cpu_ms_per_employee"] = cpu * 1000 / static_cast<double>(vorlage.Auswahl.size());
+    state.SetLabel("turns in ms CPU/wall, run: " + Millisekunden(laeufe) + "; bare: " + Millisekunden(rohe));
+    const std::string was = "automatic payroll of " + Tausender(static_cast<long long>(vorlage.Auswahl.size())) +
+                            " employees (bare: its storage work; best of " + N(kRunden) + " turns each), ";
+    BenchTableRow(was + "CPU time", cpu, Schnellste(rohe, &TBenchZeit::Cpu), "<= 3x");
+    BenchTableRow(was + "wall time", Schnellste(laeufe, &TBenchZeit::Wand), Schnellste(rohe, &TBenchZeit::Wand),
+                  "<= 3x (quiet machine)");
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 //   and functions every connection registers, and the pragmas of
 //   kDaoConnectionPragmas), so that both sides keep the same pages in memory
 //   and journal the same way;
+// - CBenchUhr: the wall time and the process's CPU time of one timed
+//   stretch; on a machine that other builds share, the wall time grows with
+//   their load while the CPU time stays what the stretch itself costs;
 // - BenchTableRow: one line of the table that `make bench` prints at the end
 //   (measure, program, bare, ratio, goal). Under `make bench` the rows go to
 //   the file ZIRBO_BENCH_TABLE names when the bench program ends; a bench
@@ -18,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -77,6 +81,32 @@ inline double BenchSeconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
+
+// The CPU time of the whole process so far (user and system), in seconds.
+inline double BenchCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall and CPU time from its construction to Stop.
+struct TBenchZeit {
+    double Wand = 0;
+    double Cpu = 0;
+};
+class CBenchUhr {
+public:
+    CBenchUhr() : m_wand(std::chrono::steady_clock::now()), m_cpu(BenchCpuSeconds()) {}
+    TBenchZeit Stop() const
+    {
+        return {BenchSeconds(std::chrono::steady_clock::now() - m_wand), BenchCpuSeconds() - m_cpu};
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_wand;
+    double m_cpu;
+};
 
 // A time as the table shows it: milliseconds, or microseconds below one.
 inline std::string BenchTime(double seconds)

@@ -872,6 +872,34 @@ TEST_F(DaoRecordsetTest, TwoWalksInTheSameOrderKeepTheirOwnPlace)
     EXPECT_EQ(out, "Sommer/Sommer,Ostern/Weihnachten,Weihnachten/Sommer,neu/Sommer/Ski/");
 }
 
+// A SELECT with values tells whether it finds a row, and never runs
+// another kind of statement.
+TEST_F(DaoRecordsetTest, FindsRowTellsWhetherTheSelectHasARow)
+{
+    const std::string sql = "SELECT UrlaubNr FROM Urlaub WHERE DienstnehmerNr = Param0";
+    EXPECT_TRUE(m_db.FindsRowWithParams(sql, {CDaoValue(1)}));
+    EXPECT_FALSE(m_db.FindsRowWithParams(sql, {CDaoValue(99)}));
+    EXPECT_FALSE(m_db.FindsRowWithParams(sql, {CDaoValue()}));
+    // A row written just before is found.
+    const std::string ohne = "SELECT DienstnehmerNr FROM Urlaub WHERE DienstnehmerNr IS NULL";
+    EXPECT_FALSE(m_db.FindsRowWithParams(ohne, {}));
+    m_db.Execute("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (NULL, '2024-05-01', 'offen')");
+    EXPECT_TRUE(m_db.FindsRowWithParams(ohne, {}));
+    for (const char* write : {"UPDATE Urlaub SET Grund = 'x' WHERE DienstnehmerNr = Param0",
+                              "DELETE FROM Urlaub WHERE DienstnehmerNr = Param0"}) {
+        try {
+            m_db.FindsRowWithParams(write, {CDaoValue(1)});
+            ADD_FAILURE() << write;
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetJetError(), 3129) << write;
+        }
+    }
+    EXPECT_TRUE(m_db.FindsRowWithParams(sql, {CDaoValue(1)}));
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenSnapshot, "SELECT COUNT(*) AS n FROM Urlaub WHERE Grund = 'x'");
+    EXPECT_EQ(rs.GetFieldValue("n").AsInt64(), 0);
+}
+
 // One text with Param0, Param1 runs for every set of values; many texts run
 // once each push out the oldest kept statements, and nothing goes wrong.
 TEST_F(DaoRecordsetTest, ParametersRunOneTextWithOtherValues)
