@@ -199,7 +199,6 @@ void PayrollJournalText(benchmark::State& state)
     state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
     state.counters["ratio"] = writer / bare;
     state.SetBytesProcessed(static_cast<int64_t>(fs::file_size(writerPath)) * state.iterations());
-    fs::remove_all(folder);
 }
 
 }  // namespace

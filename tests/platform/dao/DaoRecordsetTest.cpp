@@ -881,10 +881,10 @@ TEST_F(DaoRecordsetTest, FindsRowTellsWhetherTheSelectHasARow)
     EXPECT_FALSE(m_db.FindsRowWithParams(sql, {CDaoValue(99)}));
     EXPECT_FALSE(m_db.FindsRowWithParams(sql, {CDaoValue()}));
     // A row written just before is found.
-    const std::string ohne = "SELECT DienstnehmerNr FROM Urlaub WHERE DienstnehmerNr IS NULL";
-    EXPECT_FALSE(m_db.FindsRowWithParams(ohne, {}));
+    const std::string offen = "SELECT UrlaubNr FROM Urlaub WHERE Grund = 'offen'";
+    EXPECT_FALSE(m_db.FindsRowWithParams(offen, {}));
     m_db.Execute("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (NULL, '2024-05-01', 'offen')");
-    EXPECT_TRUE(m_db.FindsRowWithParams(ohne, {}));
+    EXPECT_TRUE(m_db.FindsRowWithParams(offen, {}));
     for (const char* write : {"UPDATE Urlaub SET Grund = 'x' WHERE DienstnehmerNr = Param0",
                               "DELETE FROM Urlaub WHERE DienstnehmerNr = Param0"}) {
         try {
