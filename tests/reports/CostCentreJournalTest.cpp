@@ -83,8 +83,8 @@ protected:
         PayMonths({huber, berger}, 1, 3);
         ASSERT_EQ(Value("SELECT COUNT(*) FROM AbrKoStAnteil"), "9");
     }
-    // The selection list of the cost centres: all of them; it is offered
-    // again after the run, and closed.
+    // The selection list of the cost centres: all of them; a full choice
+    // is not offered again after the run.
     void AnswerSelectionWithAll()
     {
         ui.OnDialog(kSelection, [&](CDialog& d) {
@@ -93,7 +93,6 @@ protected:
             ui.Pump();
             ui.PressOK(d);
         });
-        ui.OnDialog(kSelection, [&](CDialog& d) { ui.PressCancel(d); });
     }
     LONG Insert(const std::string& sql, const std::string& table, const std::string& key)
     {

@@ -75,8 +75,7 @@ protected:
                 ui.Pump();
                 ui.PressOK(d);
             });
-            // Offered again after the run: nothing more.
-            ui.OnDialog(183, [this](CDialog& d) { ui.PressCancel(d); });
+            // A full choice is not offered again after the run.
         }
         Sql("UPDATE Optionen SET Preview = 0");
         App().LoadOptions();
