@@ -330,10 +330,10 @@ public:
     // The fields of the registrations (reports/fields/MainViewSVMeldung.cpp):
     // the full registration records and the casual workers' forms, with the
     // day table of a run group prepared in mode TRUE; the casual workers'
-    // registrations from 2019; the gender fields they share.
+    // registrations from 2019 (the gender fields they share come from
+    // GetGeschlechtFieldValue).
     BOOL GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepare);
     BOOL GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest);
     // The running report's id, else the running export's; 0 outside a run.
     WORD GetRunningReportOrExportId() const;
     // Marks the days of the rows of the group at the cursor (entry to exit

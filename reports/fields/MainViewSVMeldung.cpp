@@ -208,44 +208,6 @@ WORD CMainView::GetRunningReportOrExportId() const
     return GetCurrentExport() ? GetCurrentExport()->GetId() : 0;
 }
 
-BOOL CMainView::GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    struct CGender {
-        const char* pszText;
-        LONG nExp;
-    };
-    // clang-format off
-    static constexpr CGender kGenders[] = {
-        {"männlich", 1},
-        {"weiblich", 2},
-        {"divers",   3},
-        {"offen",    4},
-        {"inter",    6},
-        {"k.A.",     7},
-    };
-    // clang-format on
-    const std::string_view name = pRequest->pszFieldName;
-    static constexpr std::string_view kNames[] = {"GeschlechtText", "GeschlechtExp", "Weiblich",     "Maennlich",
-                                                  "Divers",         "WeiblichExp",   "MaennlichExp", "DiversExp"};
-    if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames))
-        return FALSE;
-    const LONG nKey = ReadRowLong(pRequest->pData, "Geschlecht");
-    const BOOL bKnown = nKey >= 0 && nKey < static_cast<LONG>(std::size(kGenders));
-    const BOOL bMale = nKey == 0;
-    const BOOL bFemale = nKey == 1;
-    const BOOL bOther = !bMale && !bFemale;
-    if (name == "GeschlechtText")
-        return AnswerText(pRequest, bKnown ? kGenders[nKey].pszText : "");
-    if (name == "GeschlechtExp")
-        return Answer(pRequest, new CLong(bKnown ? kGenders[nKey].nExp : 7));
-    if (name == "Weiblich" || name == "Maennlich" || name == "Divers") {
-        const BOOL bYes = name == "Weiblich" ? bFemale : name == "Maennlich" ? bMale : bOther;
-        return AnswerText(pRequest, bYes ? "J" : "N");
-    }
-    const BOOL bYes = name == "WeiblichExp" ? bFemale : name == "MaennlichExp" ? bMale : bOther;
-    return AnswerText(pRequest, bYes ? "J" : "");
-}
-
 BOOL CMainView::GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepare)
 {
     if (!pRequest || !pRequest->pData)
