@@ -12,15 +12,6 @@
 
 namespace {
 
-std::string OneBlank(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ')
-            out += c;
-    return out;
-}
-
 std::vector<std::string> Cells(const std::string& row)
 {
     std::vector<std::string> cells;
@@ -80,7 +71,7 @@ protected:
         const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
         CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / name).string() + "'");
-        return OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+        return SingleBlanks(CommandOutput("pdftotext -layout '" + file + "' -"));
     }
 };
 

@@ -14,22 +14,12 @@ std::string N(long long n)
 
 std::string Euro(long long cents)
 {
-    const bool negative = cents < 0;
-    const long long value = negative ? -cents : cents;
-    std::string whole = std::to_string(value / 100);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(static_cast<size_t>(i), ".");
-    const long long rest = value % 100;
-    return (negative ? "-" : "") + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+    return EuroText(cents);
 }
 
 std::string OneBlank(const std::string& text)
 {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ')
-            out += c;
-    return out;
+    return SingleBlanks(text);
 }
 
 WordBox FindWord(const std::string& file, const std::string& word)
