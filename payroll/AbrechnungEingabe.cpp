@@ -271,8 +271,7 @@ BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
     if (!FuelleBundesland(r))
         return FALSE;
     const LONG betriebNr = LeseSchluessel(dn, "BetriebNr");
-    if (!FindeOderMelde(FindLiveRecord(DBID_BETRIEB), betriebNr,
-                        "Der Betrieb (" + SchluesselText(betriebNr) + ") des Dienstnehmers"))
+    if (!FindeOderMelde(FindLiveRecord(DBID_BETRIEB), betriebNr, "Der Betrieb (", ") des Dienstnehmers"))
         return FALSE;
     in.Neugruendung = LeseFlag(r, "Neugruendung");
     return TRUE;
@@ -291,12 +290,11 @@ BOOL CAbrechnungEingabe::FuelleBundesland(CDBData* r)
         return TRUE;
     }
     CDatensatzObjekt betrieb(DBID_BETRIEB);
-    if (!FindeOderMelde(betrieb, betriebNr, "Der Betrieb (" + SchluesselText(betriebNr) + ") der Abrechnung"))
+    if (!FindeOderMelde(betrieb, betriebNr, "Der Betrieb (", ") der Abrechnung"))
         return FALSE;
     const LONG gemeindeNr = LeseSchluessel(betrieb, "GemeindeNr");
     CDatensatzObjekt gemeinde(DBID_GEMEINDE);
-    if (!FindeOderMelde(gemeinde, gemeindeNr,
-                        "Die Gemeinde (" + SchluesselText(gemeindeNr) + ") des Betriebs der Abrechnung"))
+    if (!FindeOderMelde(gemeinde, gemeindeNr, "Die Gemeinde (", ") des Betriebs der Abrechnung"))
         return FALSE;
     long bundesland = 0;
     if (!GetBetriebBundesland(betriebNr, bundesland))

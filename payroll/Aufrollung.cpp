@@ -73,7 +73,7 @@ BOOL SammleZeilen(CAufrollungAbrLohnartListe& liste, LONG abrechnungNr, int vorz
 
 BOOL FindeAbrechnung(CDBData* abr, LONG nr)
 {
-    return FindeOderMelde(abr, nr, "Die Abrechnung (" + SchluesselText(nr) + ")");
+    return FindeOderMelde(abr, nr, "Die Abrechnung (", ")");
 }
 
 // The month range of a retro-calculation without corrections must hold a

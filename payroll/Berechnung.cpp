@@ -110,7 +110,7 @@ BOOL BerechneNettoBrutto(CAbrechnungCalc* calc, CAbrechnungEingabe& eingabe, TLo
         MessageBoxF(MB_ICONERROR, "%s", calc->FehlerText.c_str());
     }
     CDBData* zeilen = FindLiveRecord(DBID_ABRLOHNART);
-    if (!FindeOderMelde(zeilen, nurLohnartNr, "Die Lohnart der Abrechnung (" + SchluesselText(nurLohnartNr) + ")") ||
+    if (!FindeOderMelde(zeilen, nurLohnartNr, "Die Lohnart der Abrechnung (", ")") ||
         !zeilen->Edit())
         return FALSE;
     SchreibeGeld(zeilen, "Betrag", zeile.Betrag);

@@ -54,7 +54,7 @@ BOOL FilterLohnartLine(const CTypePtr<CKey>& lineKey, const CTypePtr<CBool>& lin
     if (!takesPart && !shortTimeMode)
         return TRUE;
     const LONG lohnartNr = lineLohnartNr.GetValue();
-    if (!FindeOderMelde(lohnart, lohnartNr, "Die Lohnart (" + SchluesselText(lohnartNr) + ") einer Zeile der Abrechnung"))
+    if (!FindeOderMelde(lohnart, lohnartNr, "Die Lohnart (", ") einer Zeile der Abrechnung"))
         return FALSE;
     if (!shortTimeMode)
         return TRUE;

@@ -89,6 +89,11 @@ BOOL FindeOderMelde(CDBData* record, LONG key, const std::string& was)
     return Finde(record, key) || MeldeFehlt(was);
 }
 
+BOOL FindeOderMelde(CDBData* record, LONG key, const char* vor, const char* nach)
+{
+    return Finde(record, key) || MeldeFehlt(vor + SchluesselText(key) + nach);
+}
+
 std::string SchluesselText(LONG key)
 {
     return key == EMPTY_LONG ? std::string("ohne Nummer") : FormatSafe("Nr. %ld", static_cast<long>(key));

@@ -63,6 +63,10 @@ BOOL MeldeFehlt(const std::string& was);
 
 // Finde, and MeldeFehlt when the key is not there.
 BOOL FindeOderMelde(CDBData* record, LONG key, const std::string& was);
+// The same with the text vor + SchluesselText(key) + nach, made only when
+// the key is missing: a run looks up its master rows thousands of times and
+// finds them.
+BOOL FindeOderMelde(CDBData* record, LONG key, const char* vor, const char* nach);
 
 // "Nr. <key>" or "ohne Nummer" for an empty key.
 std::string SchluesselText(LONG key);

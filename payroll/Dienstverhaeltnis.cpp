@@ -50,7 +50,7 @@ BOOL GetAufrollungBasis(LONG aufrollungNr, LONG& basisNr)
     CDBData* second = FindLiveRecord(DBID_ABRECHNUNG, 1);
     LONG nr = aufrollungNr;
     for (;;) {
-        if (!FindeOderMelde(second, nr, "Die aufgerollte Abrechnung (" + SchluesselText(nr) + ")"))
+        if (!FindeOderMelde(second, nr, "Die aufgerollte Abrechnung (", ")"))
             return FALSE;
         const LONG weiter = LeseSchluessel(second, "AufrollungAbrechnungNr");
         if (weiter == EMPTY_LONG) {

@@ -121,7 +121,7 @@ BOOL Umstellen(LONG abrechnungNr, BOOL ziel, CProgressGuard& guard, std::string&
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
     CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
     CDBData* dn = FindLiveRecord(DBID_DIENSTNEHMER);
-    if (!FindeOderMelde(abr, abrechnungNr, "Die Abrechnung (" + SchluesselText(abrechnungNr) + ")") ||
+    if (!FindeOderMelde(abr, abrechnungNr, "Die Abrechnung (", ")") ||
         !FindeOderMelde(ea, LeseSchluessel(abr, "EinAustrittNr"), "Das Dienstverhältnis der Abrechnung") ||
         !FindeOderMelde(dn, LeseSchluessel(ea, "DienstnehmerNr"), "Der Dienstnehmer der Abrechnung") ||
         !abr->Edit())

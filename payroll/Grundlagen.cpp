@@ -112,11 +112,11 @@ BOOL SchreibeKassaTyp(const TStamm& s)
         return TRUE;
     }
     CDatensatzObjekt konto(DBID_KASSADGKONTO);
-    if (!FindeOderMelde(konto, kontoNr, "Das Beitragskonto (" + SchluesselText(kontoNr) + ") der Krankenkasse"))
+    if (!FindeOderMelde(konto, kontoNr, "Das Beitragskonto (", ") der Krankenkasse"))
         return FALSE;
     const LONG kassaNr = LeseSchluessel(konto, "KassaNr");
     CDatensatzObjekt kassa(DBID_KASSA);
-    if (!FindeOderMelde(kassa, kassaNr, "Die Krankenkasse (" + SchluesselText(kassaNr) + ") des Beitragskontos"))
+    if (!FindeOderMelde(kassa, kassaNr, "Die Krankenkasse (", ") des Beitragskontos"))
         return FALSE;
     SchreibeZahl(s.r, "KassaTyp", s.m < CDateTime(2019, 1, 1) ? LeseZahl(kassa, "KassaTyp") : 0);
     return TRUE;
@@ -147,7 +147,7 @@ BOOL SchreibeGewerkschaft(const TStamm& s)
     if (nr == EMPTY_LONG)
         return TRUE;
     CDatensatzObjekt gewerkschaft(DBID_GEWERKSCHAFT);
-    if (!FindeOderMelde(gewerkschaft, nr, "Die Gewerkschaft (" + SchluesselText(nr) + ") des Dienstnehmers"))
+    if (!FindeOderMelde(gewerkschaft, nr, "Die Gewerkschaft (", ") des Dienstnehmers"))
         return FALSE;
     KopiereSpalte(s.r, "GewerkschaftGWB", gewerkschaft, "GWB");
     KopiereSpalte(s.r, gewerkschaft, "MaxGWB");

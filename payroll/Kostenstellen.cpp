@@ -84,10 +84,10 @@ BOOL ClearLohnartKostenstellen()
         if (koSt != EMPTY_LONG) {
             const LONG lohnartNr = LeseSchluessel(lines, "LohnartNr");
             if (!lines->Edit() ||
-                !FindeOderMelde(lohnart, lohnartNr, "Die Lohnart (" + SchluesselText(lohnartNr) + ") einer Zeile"))
+                !FindeOderMelde(lohnart, lohnartNr, "Die Lohnart (", ") einer Zeile"))
                 return FALSE;
             if (LeseFlag(lohnart, "KostenstelleUebernehmen")) {
-                if (!FindeOderMelde(kostenstelle, koSt, "Die Kostenstelle (" + SchluesselText(koSt) + ") einer Zeile"))
+                if (!FindeOderMelde(kostenstelle, koSt, "Die Kostenstelle (", ") einer Zeile"))
                     return FALSE;
                 if (LeseText(lines, "Bemerkung") == LeseText(kostenstelle, "Bezeichnung"))
                     SetzeLeer(lines, "Bemerkung");

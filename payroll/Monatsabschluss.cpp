@@ -131,7 +131,7 @@ BOOL SchliesseAb(CAbfrage& liste, CProgressGuard& guard)
     while (!liste.IsEOF()) {
         LONG nr = 0;
         if (!liste.Lese("AbrechnungNr", nr) ||
-            !FindeOderMelde(abr, nr, "Die Abrechnung (" + SchluesselText(nr) + ")"))
+            !FindeOderMelde(abr, nr, "Die Abrechnung (", ")"))
             return FALSE;
         const LONG aufgerollt = LeseSchluessel(abr, "AufrollungAbrechnungNr");
         if (aufgerollt == EMPTY_LONG) {
@@ -150,7 +150,7 @@ BOOL SchliesseAb(CAbfrage& liste, CProgressGuard& guard)
             const LONGLONG aufrKSG = LeseGeld(abr, "AufrKSG");
             const LONGLONG aufrKSGBar = LeseGeld(abr, "AufrKSGBar");
             summen.AddAufrollung(abr);
-            if (!FindeOderMelde(abr, aufgerollt, "Die aufgerollte Abrechnung (" + SchluesselText(aufgerollt) + ")"))
+            if (!FindeOderMelde(abr, aufgerollt, "Die aufgerollte Abrechnung (", ")"))
                 return FALSE;
             summen.SubtractAufgerollt(abr, versionR, aufrSVLfd, aufrKSG, aufrKSGBar);
         }

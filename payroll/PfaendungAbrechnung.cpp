@@ -200,14 +200,14 @@ BOOL CalcPfaendungAbrechnung(CDBData* record, TLohnCalcInput& input, TLohnCalcRe
         // The settlement of the record a retro-calculation record
         // recalculates stands.
         CDBData* second = FindLiveRecord(DBID_ABRECHNUNG, 1);
-        if (!FindeOderMelde(second, aufrollungNr, "Die aufgerollte Abrechnung (" + SchluesselText(aufrollungNr) + ")"))
+        if (!FindeOderMelde(second, aufrollungNr, "Die aufgerollte Abrechnung (", ")"))
             return FALSE;
         input.GepfaendeterBetrag = LeseGeld(second, "GepfaendeterBetrag");
         input.Kostenersatz = result.Kostenersatz = LeseGeld(second, "Kostenersatz");
         input.SpesenLfd = result.SpesenLfd = LeseGeld(second, "SpesenLfd");
         const LONG eigene = LeseSchluessel(record, "AbrechnungNr");
         return eigene == EMPTY_LONG ||
-               FindeOderMelde(second, eigene, "Die Abrechnung (" + SchluesselText(eigene) + ")");
+               FindeOderMelde(second, eigene, "Die Abrechnung (", ")");
     }
     if (result.PfaendungFreibetrag == 0 && result.PfaendungFreibetragUHF == 0)
         return TRUE;
@@ -515,7 +515,7 @@ BOOL CalcPfaendungen(CDBData* record, const TPfaendungAnteile* shares, std::stri
     protokoll.clear();
     CDatensatzObjekt pfaendung(DBID_PFAENDUNG);
     for (const TPfaendungDaten& p : pfaendungen) {
-        if (!FindeOderMelde(pfaendung, p.PfaendungNr, "Die Pfändung (" + SchluesselText(p.PfaendungNr) + ")"))
+        if (!FindeOderMelde(pfaendung, p.PfaendungNr, "Die Pfändung (", ")"))
             return FALSE;
         LONGLONG gesamt = 0, bezahlt = 0, kostenersatz = 0;
         BOOL erste = FALSE;

@@ -36,7 +36,7 @@ BOOL LetzterMonat(CDBData* dn)
         LONG nr = 0;
         LONGLONG entgelt = 0;
         return q.Lese("DienstnehmerNr", nr) && q.Lese("Entgelt", entgelt) &&
-               FindeOderMelde(dn, nr, "Der Dienstnehmer (" + SchluesselText(nr) + ")") && SetzeBasis(dn, entgelt);
+               FindeOderMelde(dn, nr, "Der Dienstnehmer (", ")") && SetzeBasis(dn, entgelt);
     });
 }
 

@@ -112,8 +112,7 @@ private:
     {
         CDBData* e = m_pEintraege;
         const LONG lohnartNr = LeseSchluessel(e, "LohnartNr");
-        if (!FindeOderMelde(m_pLohnart, lohnartNr,
-                            "Die Lohnart (" + SchluesselText(lohnartNr) + ") einer automatischen Lohnart"))
+        if (!FindeOderMelde(m_pLohnart, lohnartNr, "Die Lohnart (", ") einer automatischen Lohnart"))
             return FALSE;
         const LONG nr = LeseSchluessel(e, "AutoLohnartNr");
         const BOOL fix = !IsSpalteLeer(e, "Betrag");
@@ -148,8 +147,7 @@ private:
             SchreibeZahl(z, "AbrKoStNr", koSt);
             if (LeseFlag(m_pLohnart, "KostenstelleUebernehmen")) {
                 CDatensatzObjekt kostenstelle(DBID_KOSTENSTELLE);
-                if (!FindeOderMelde(kostenstelle, koSt,
-                                    "Die Kostenstelle (" + SchluesselText(koSt) + ") einer automatischen Lohnart"))
+                if (!FindeOderMelde(kostenstelle, koSt, "Die Kostenstelle (", ") einer automatischen Lohnart"))
                     return FALSE;
                 KopiereSpalte(z, "Bemerkung", kostenstelle, "Bezeichnung");
             }

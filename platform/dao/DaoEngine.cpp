@@ -732,10 +732,14 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
 bool CDaoEngine::FindsRowJet(const std::string& jet, const std::vector<CDaoValue>& params) {
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
-    const CDaoException notSelect(3129, DaoWithStatement("Invalid SQL statement; expected 'SELECT'.", jet));
-    if (!attach.empty()) throw notSelect;
+    // Made only when it is thrown: the check runs once per child table of
+    // every record a payroll run saves.
+    auto notSelect = [&jet] {
+        return CDaoException(3129, DaoWithStatement("Invalid SQL statement; expected 'SELECT'.", jet));
+    };
+    if (!attach.empty()) throw notSelect();
     CDaoStatement s = PrepareKept(sql);
-    if (!sqlite3_stmt_readonly(s.get())) throw notSelect;
+    if (!sqlite3_stmt_readonly(s.get())) throw notSelect();
     s.BindParams(params);
     return s.Step();
 }

@@ -508,8 +508,10 @@ TBenchZeit Lauf(CHeadlessHost& host, const std::string& pfad)
 }
 
 // The bare side: per record the master rows by key, then its rows; the rows
-// of no record and the changed rows at the end; one transaction.
-TBenchZeit Speicherarbeit(const std::string& rohPfad, long long& gelesen)
+// of no record and the changed rows at the end; one transaction. Kept a
+// function of its own, so that a profile of the bench program shows each
+// side's cost apart.
+[[gnu::noinline]] TBenchZeit Speicherarbeit(const std::string& rohPfad, long long& gelesen)
 {
     fs::copy_file(Vorlage().Pfad, rohPfad, fs::copy_options::overwrite_existing);
     CBareConnection roh(rohPfad);
