@@ -334,7 +334,22 @@ void CDaoTableCursor::ParkStream() {
     m_streamOnRow = false;
 }
 
-bool CDaoTableCursor::First() { return StartStream(m_select + OrderBy(false), nullptr); }
+const std::string& CDaoTableCursor::FirstSql() {
+    auto it = m_firstSql.find(m_indexOrdinal);
+    if (it == m_firstSql.end()) it = m_firstSql.emplace(m_indexOrdinal, m_select + OrderBy(false)).first;
+    return it->second;
+}
+
+const std::string& CDaoTableCursor::NextSql(const std::vector<CDaoValue>& key) {
+    const auto variant = std::make_pair(m_indexOrdinal, Variant(key));
+    auto it = m_nextSql.find(variant);
+    if (it == m_nextSql.end()) {
+        it = m_nextSql.emplace(variant, m_select + Compare(true, false, key, m_key.size()) + OrderBy(false)).first;
+    }
+    return it->second;
+}
+
+bool CDaoTableCursor::First() { return StartStream(FirstSql(), nullptr); }
 
 bool CDaoTableCursor::Last() {
     ParkStream();
@@ -345,7 +360,7 @@ bool CDaoTableCursor::Next() {
     if (StreamStandsOnRow()) return StepStream();
     // A failed step leaves the row where it was, as a keyed move does.
     const std::vector<CDaoValue> k = CurrentKey();
-    return StartStream(m_select + Compare(true, false, k, m_key.size()) + OrderBy(false), &k);
+    return StartStream(NextSql(k), &k);
 }
 
 bool CDaoTableCursor::Prev() {

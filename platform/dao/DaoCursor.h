@@ -83,6 +83,8 @@ private:
     std::string BuildSql(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys) const;
     std::string OrderBy(bool reverse) const;
     std::string Compare(bool after, bool inclusive, const std::vector<CDaoValue>& values, size_t count) const;
+    const std::string& FirstSql();
+    const std::string& NextSql(const std::vector<CDaoValue>& key);
     bool Load(sqlite3_stmt* stmt);
     void ForgetStaleStatements();
     std::vector<CDaoValue> CurrentKey() const;
@@ -113,6 +115,12 @@ private:
     int m_indexOrdinal = -1;  // position of the current index in m_table.indexes
     // Prepared statements per index, operation and variant.
     std::map<std::tuple<int, int, std::uint64_t>, sqlite3_stmt*> m_statements;
+    // The texts of the forward moves per index (and, for the move to the
+    // next row, which key values are NULL): a walk of a key range starts its
+    // statement again after every write, and the text of a wide table's
+    // statement is long.
+    std::map<int, std::string> m_firstSql;
+    std::map<std::pair<int, std::uint64_t>, std::string> m_nextSql;
     // Prepared inserts and updates by the columns they set.
     std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_inserts;
     std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_updates;
