@@ -395,3 +395,60 @@ TEST_F(KommStDeclarationTest, TheContinuationSheetsOfThePrintedFormTakeTwentyOne
     EXPECT_NE(pages[2].find("Blatt 3"), std::string::npos) << pages[2];
 }
 
+// The declaration file of the year from the menu "Export": refused with its
+// message and no file while the company lacks its tax-office or its tax
+// number; then one element per municipality with the year's base and tax,
+// the totals and the tax number in "Gemeinde.xml".
+TEST_F(KommStDeclarationTest, TheDeclarationFileNeedsTheTaxNumbersAndHoldsEveryMunicipality)
+{
+    const LONG ea = SeedEmployee("1", {{"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    ui.AnswerNextMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle({-(ea + 1)})) << Messages();
+    const std::string record = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+    Sql("UPDATE Abrechnung SET BMGLKommSt = 100000 WHERE AbrechnungNr = " + record);
+    const std::string columns = Value("SELECT GROUP_CONCAT(name, ', ') FROM pragma_table_info('Abrechnung') WHERE "
+                                      "name NOT IN ('AbrechnungNr', 'GemeindeArbeitsstaetteNr', 'BMGLKommSt')");
+    Sql("INSERT INTO Abrechnung (" + columns + ", GemeindeArbeitsstaetteNr, BMGLKommSt) SELECT " + columns + ", " +
+        N(Gemeinde("Hall in Tirol")) + ", 245050 FROM Abrechnung WHERE AbrechnungNr = " + record);
+    Sql("UPDATE Gemeinde SET GemeindeKennziffer = '70101', PLZ = '6020' WHERE Bezeichnung = 'Innsbruck'");
+
+    const std::vector<std::string> item = {"&Export", "&Gemeinde", "&Kommunalsteuererklärung"};
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+    const std::string file = App().GetExportPaths().strGemeindeXml;
+    const struct {
+        const char* fanr;
+        const char* steuernr;
+        const char* dvrnr;
+        const char* message;
+    } refusals[] = {
+        {"NULL", "'1234567'", "'0123456'", "da keine FA-Nr in den Firma-Stammdaten eingegeben wurde!"},
+        {"'81'", "NULL", "'0123456'", "da keine Steuer-Nr in den Firma-Stammdaten eingegeben wurde!"},
+        {"'81'", "'1234567'", "NULL", "da keine DVR-Nr in den Firma-Stammdaten eingegeben wurde!"},
+    };
+    for (const auto& refusal : refusals) {
+        Sql(std::string("UPDATE Firma SET FANr = ") + refusal.fanr + ", FASteuerNr = " + refusal.steuernr +
+            ", DVRNr = " + refusal.dvrnr);
+        ReloadCompany();
+        ui.ClearMessages();
+        EXPECT_TRUE(Driver().ChooseMenuItem(item));
+        EXPECT_NE(Messages().find(refusal.message), std::string::npos) << Messages();
+        EXPECT_FALSE(std::filesystem::exists(file)) << refusal.message;
+    }
+
+    Sql("UPDATE Firma SET FANr = '81', FASteuerNr = '1234567', DVRNr = '0123456'");
+    ReloadCompany();
+    ui.ClearMessages();
+    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
+    ASSERT_TRUE(Driver().ChooseMenuItem(item));
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    std::ostringstream xml;
+    xml << std::ifstream(file, std::ios::binary).rdbuf();
+    for (const char* element :
+         {"<JAHR>2026</JAHR>", "<FASTNR>811234567</FASTNR>", "<GESAMT_BMG type='kz'>3450.50</GESAMT_BMG>",
+          "<GESAMT_STEUER type='kz'>103.52</GESAMT_STEUER>",
+          "<GD>70101</GD><PLZ>6020</PLZ><GEM>Innsbruck</GEM><BMG type='kz'>1000.00</BMG><STEUER type='kz'>30.00</STEUER>",
+          "<GD>70107</GD><PLZ>6060</PLZ><GEM>Hall in Tirol</GEM><BMG type='kz'>2450.50</BMG>"
+          "<STEUER type='kz'>73.52</STEUER>"})
+        EXPECT_NE(xml.str().find(element), std::string::npos) << element << "\n" << xml.str();
+}
