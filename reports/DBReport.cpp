@@ -142,6 +142,18 @@ void CDBReport::ReleaseGdiObjects()
         m_pEngine->ReleaseDC();
 }
 
+void CDBReport::SetCurrentRect(const CRect& rect)
+{
+    if (m_pEngine)
+        m_pEngine->SetCurrentRect(rect);
+}
+
+void CDBReport::SetPageBreakPosition(LONG nPosition)
+{
+    if (m_pEngine)
+        m_pEngine->SetPageBreakPosition(nPosition);
+}
+
 LONGLONG CDBReport::GetSumValue(const char* pszName, int nKind, int nLevel, LONG* pTypeId) const
 {
     return m_pEngine && pszName ? m_pEngine->GetSumValue(pszName, nKind, nLevel, pTypeId) : 0;

@@ -50,6 +50,13 @@ public:
     // _TOTAL); 0 when there is none.
     LONGLONG GetSumValue(const char* pszName, int nKind, int nLevel, LONG* pTypeId = nullptr) const;
 
+    // While the report is formatted: the current rectangle and the
+    // page-break position (ReportEngine.h), which a form's field provider
+    // moves to fit its records to the sheet. Nothing without a page builder.
+    CRect GetCurrentRect() const { return m_pEngine ? m_pEngine->GetCurrentRect() : CRect(); }
+    void SetCurrentRect(const CRect& rect);
+    void SetPageBreakPosition(LONG nPosition);
+
     REPORTLAYOUT* GetLayout() const { return m_pLayout; }
     CReportEngine* GetEngine() const { return m_pEngine.get(); }
     int GetPageCount() const { return m_pEngine ? m_pEngine->GetPageCount() : 0; }

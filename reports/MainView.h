@@ -312,6 +312,9 @@ public:
     // The export pre-checks: a DVR number, and the test-data question.
     BOOL CheckDVRNrForExport();
     BOOL ConfirmTestDataExport();
+    // The pre-check of the tax-office returns: the company's tax-office and
+    // tax numbers (reports/MainViewExportRun.cpp).
+    BOOL CheckFANrForExport();
 
     // ---- the registrations of casual workers (reports/MainViewFallweise.cpp) -----------
     // The four exports the casual workers' month dialog (selector -1) and the
@@ -381,6 +384,8 @@ public:
     void OnExportDienstnehmerELDA();
     void OnExportLohnkontoText();
     void OnExportLohnjournalText();
+    // The municipal-tax declaration file of the payroll year ("Gemeinde.xml").
+    void OnExportKommStErklaerung();
     // "Export für Bank" of the SEPA conversion (dialog 323): the list of the
     // accounts still to convert, for the bank whose account the user orders
     // it from (the only one, else the one chosen in dialog 324 and kept in

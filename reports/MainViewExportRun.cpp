@@ -4,7 +4,9 @@
 // tax audit. Their filter values are the payroll month, the status bar's
 // employee group and employment kind; the journal writes the twelve months
 // of the payroll year into one file. Also the account list for the bank's
-// SEPA conversion, which the conversion dialog starts.
+// SEPA conversion, which the conversion dialog starts, and the municipal-tax
+// declaration of the payroll year (41610) into the export folder's
+// "Gemeinde.xml".
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -37,11 +39,13 @@ constexpr WORD kExportDienstnehmerELDA = 65501;
 constexpr WORD kExportLohnkonto = 65344;
 constexpr WORD kExportLohnjournal = 65343;
 constexpr WORD kExportSEPAUmstellung = 65254;
+constexpr WORD kExportKommStErklaerung = 65369;
 // The options' one field that keeps the bank of the SEPA conversion.
 constexpr WORD kSEPABankOption = 324;
 
 // The export kinds of the user-named files (the targets' table).
 constexpr int kKindSEPAUmstellung = 2;
+constexpr int kKindGemeinde = 5;
 constexpr int kKindLohnkonto = 7;
 constexpr int kKindJournalFirst = 8;
 constexpr int kKindJournalMiddle = 9;
@@ -59,6 +63,7 @@ constexpr EXPORTCOMMAND kExportCommands[] = {
     {ID_EXPORT_DIENSTNEHMER_ELDA, kExportDienstnehmerELDA},
     {ID_EXPORT_LOHNKONTO_TEXT,    kExportLohnkonto},
     {ID_EXPORT_LOHNJOURNAL_TEXT,  kExportLohnjournal},
+    {ID_EXPORT_KOMMST_ERKLAERUNG, kExportKommStErklaerung},
 };
 
 // The filter values of a run, owned, with the array RunExport takes.
@@ -97,6 +102,7 @@ void CMainView::RegisterExportRunCommands()
     Command(ID_EXPORT_DIENSTNEHMER_ELDA, &CMainView::OnExportDienstnehmerELDA);
     Command(ID_EXPORT_LOHNKONTO_TEXT, &CMainView::OnExportLohnkontoText);
     Command(ID_EXPORT_LOHNJOURNAL_TEXT, &CMainView::OnExportLohnjournalText);
+    Command(ID_EXPORT_KOMMST_ERKLAERUNG, &CMainView::OnExportKommStErklaerung);
 }
 
 BOOL CMainView::IsExportDataAvailable(UINT nId)
@@ -178,6 +184,33 @@ void CMainView::OnExportLohnjournalText()
                        nullptr, FALSE, 0, 0, FALSE, nullptr))
             return;
     }
+}
+
+BOOL CMainView::CheckFANrForExport()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp || pApp->GetFANr().empty()) {
+        MessageBoxF(MB_ICONERROR, "Die Export-Datei kann nicht erstellt werden, da keine FA-Nr in den "
+                                  "Firma-Stammdaten eingegeben wurde!");
+        return FALSE;
+    }
+    if (pApp->GetFASteuerNr().empty()) {
+        MessageBoxF(MB_ICONERROR, "Die Export-Datei kann nicht erstellt werden, da keine Steuer-Nr in den "
+                                  "Firma-Stammdaten eingegeben wurde!");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CMainView::OnExportKommStErklaerung()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp || !CheckFANrForExport() || !CheckDVRNrForExport())
+        return;
+    CFilterValues values;
+    values.Add<CSDate>(pApp->GetPeriod());
+    RunExport(kKindGemeinde, kExportKommStErklaerung, ID_EXPORT_KOMMST_ERKLAERUNG, values.GetCount(),
+              values.GetArray(), nullptr, FALSE, 0, 0, FALSE, nullptr);
 }
 
 void CMainView::ExportSEPAAccountData()

@@ -343,6 +343,7 @@ BOOL CReportEngine::FormatReport()
     m_nDrawCount = 0;
     m_bPageBreakCheck = TRUE;
     m_nReserve = 0;
+    m_nPageBreakPosition = 0;
     if (!m_source.IsMemoryData() && !m_source.MoveFirst())
         return FALSE;
     m_bSecondHalf = FALSE;
@@ -395,6 +396,9 @@ BOOL CReportEngine::NewPage()
     } else {
         m_nBottomLimit = m_nDesignHeight;
     }
+    m_nPageLimit = m_nBottomLimit;
+    if (m_nPageBreakPosition > 0)
+        m_nBottomLimit = std::min(m_nPageLimit, m_nPageBreakPosition);
     m_rect = CRect();
     m_nMaxRight = m_nMaxBottom = 0;
     if (m_layout.header && m_layout.headerCount && !(m_nPage == 1 && (m_layout.flags & REPORT_NO_FIRST_HEADER)))
@@ -404,6 +408,12 @@ BOOL CReportEngine::NewPage()
     for (REPORTSUM& sum : m_sums)
         sum.page = 0;
     return m_source.OnPageStart();
+}
+
+void CReportEngine::SetPageBreakPosition(LONG nPosition)
+{
+    m_nPageBreakPosition = nPosition;
+    m_nBottomLimit = nPosition > 0 ? std::min(m_nPageLimit, nPosition) : m_nPageLimit;
 }
 
 void CReportEngine::ReadKeys(LONG* pKeys)

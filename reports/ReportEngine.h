@@ -124,7 +124,17 @@ public:
 
     // ---- state the tests and the view read ------------------------------------------------
     const CRect& GetCurrentRect() const { return m_rect; }
+    // Moves the current rectangle, the reference of the next item's relative
+    // coordinates (a form that places a record where its sheet has room).
+    void SetCurrentRect(const CRect& rect) { m_rect = rect; }
     int GetPageNumber() const { return m_nPage; }
+    // The page-break position: the vertical position that no item of an
+    // automatically broken page may reach. Set while formatting, it holds
+    // for the current page and every later one (a form whose sheets end
+    // their lists above printed sums); 0 leaves the page's own bottom limit
+    // (its footer or the design height). Cleared when formatting begins.
+    LONG GetPageBreakPosition() const { return m_nPageBreakPosition; }
+    void SetPageBreakPosition(LONG nPosition);
 
 private:
     struct ItemList {
@@ -171,6 +181,8 @@ private:
     LONG m_nInsetX = 0;
     LONG m_nInsetY = 0;
     LONG m_nBottomLimit = 0;
+    LONG m_nPageLimit = 0;           // the page's own: its footer's top or the design height
+    LONG m_nPageBreakPosition = 0;
     LONG m_nReserve = 0;
     POINT m_secondOffset{};
     BOOL m_bSecondHalf = FALSE;

@@ -94,6 +94,10 @@ extern const REPORTITEM g_PageHeader65492[];
 extern const WORD g_nPageHeader65492;
 extern const REPORTSECTION g_Sections65492[];
 extern const WORD g_nSections65492;
+extern const REPORTITEM g_PageHeader65369[];
+extern const WORD g_nPageHeader65369;
+extern const REPORTSECTION g_Sections65369[];
+extern const WORD g_nSections65369;
 // The payroll journals by cost centre and the yearly one by establishment;
 // they share the establishment header and the column heads of 65482.
 extern const REPORTITEM g_LohnjournalBetriebHeader[4];

@@ -9,6 +9,7 @@
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "forms/ComboLists.h"
+#include "reports/DBReport.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
@@ -21,6 +22,21 @@
 namespace {
 
 constexpr WORD kKommSt1Id = 65369;
+
+// Where the declaration form's municipality rows go: the first sheet ends
+// its list above its sums at 2151, its second row starts the ruled table at
+// 1520 (the first, the seat municipality, stands above it), and the
+// continuation sheets end their lists above their sums at 2471. The layout
+// gives the first sheet eight rows and every continuation sheet 21, as the
+// run's sheet sums count them.
+constexpr LONG kErstesBlattEnde = 2151;
+constexpr LONG kTabelleOben = 1520;
+constexpr LONG kFolgeblattEnde = 2471;
+// The municipality-code request (counted from 1) at which each applies: the
+// 10th is the ninth row's second attempt, on the first continuation sheet.
+constexpr LONG kErstesBlattAnfrage = 1;
+constexpr LONG kTabelleAnfrage = 2;
+constexpr LONG kFolgeblattAnfrage = 10;
 
 bool Is(const REPORTFIELDREQUEST* pRequest, const char* pszField)
 {
@@ -101,8 +117,21 @@ BOOL CMainView::GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest)
         return TRUE;
     }
     if (Is(pRequest, "GemeindeKennziffer")) {
-        // The column prints; the request moves the list to the row's municipality.
+        // The column prints; the request fits the row to its sheet while the
+        // form is formatted, and moves the list to the row's municipality.
         ++state.nKennziffer;
+        const std::shared_ptr<CDBReport>& pReport = GetCurrentReport();
+        if (pReport && pReport->GetRequest() == pRequest) {
+            if (state.nKennziffer == kErstesBlattAnfrage) {
+                pReport->SetPageBreakPosition(kErstesBlattEnde);
+            } else if (state.nKennziffer == kTabelleAnfrage) {
+                CRect rect = pReport->GetCurrentRect();
+                rect.OffsetRect(0, kTabelleOben - rect.top);
+                pReport->SetCurrentRect(rect);
+            } else if (state.nKennziffer == kFolgeblattAnfrage) {
+                pReport->SetPageBreakPosition(kFolgeblattEnde);
+            }
+        }
         pList->FindKey(ReadRowKey(pData, "GemeindeNr"));
         return FALSE;
     }

@@ -242,6 +242,11 @@ const CatalogueRow kCatalogue[] = {
      "Jahr Firma FirmaStrasse FirmaPLZ FirmaOrt GemeindeBezeichnung GemeindeNummer Bundesland FABezeichnung "
      "FASteuerNr FANr SumGroup1:SummeBMGLKommSt SumGroup1:SummeBMGLKommStKorr SumGroup1:KommSt MonatText "
      "SummeBMGLKommSt SummeBMGLKommStKorr KommSt"},
+    {65369, "Kommunalsteuer - Erklärung", 0, 0x2002, "1:81 15:7", 150, "8 9 10 11 14 25 30 64 70 74",
+     "FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt FANr FASteuerNr GemeindeBetriebsstaette StrasseBetriebsstaette "
+     "PLZBetriebsstaette OrtBetriebsstaette JahrText AnzahlBeilagen LfdSummeBMGL SteuersatzGesamt LfdSummeKommSt "
+     "BeraterBezeichnung BeraterStrasse BeraterPLZ BeraterOrt BeraterTelefon GemeindeKennziffer GemeindePLZ "
+     "GemeindeBezeichnung BMGLJahr Steuersatz KommStJahr Uebertrag"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

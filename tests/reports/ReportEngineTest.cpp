@@ -529,3 +529,50 @@ TEST(ReportEngine, PageBreakItemOfAForm)
     EXPECT_EQ(report.Dump(), expected);
     EXPECT_EQ(report.engine->GetPageCount(), 2);
 }
+
+// A form whose lists end above sums printed at the foot of every sheet: the
+// page-break position that the view sets while the first record is asked
+// holds for that page and for the pages after it, in place of the design
+// height; a new formatting starts without it.
+TEST(ReportEngine, PageBreakPositionHoldsForTheLaterPages)
+{
+    static const REPORTITEM detail[] = {
+        {0, 0, 300, 100, Au, Fu, Au, Su, ITEM_FIELD, 42, 0, 0, 0x80, 0, 10, "Nr"},
+    };
+    static const REPORTSECTION sections[] = {
+        {SECTION_DETAIL, detail, ItemCount(detail)},
+    };
+    REPORTLAYOUT layout{"Formular", 1, REPORT_NO_DATA, 0, 0, 0, 1000, 600, nullptr, 0, nullptr, 0,
+                        sections, ItemCount(sections), REPORT_PAGE_BREAKS};
+    CMemoryReportSource source;
+    for (LONG nr = 1; nr <= 8; ++nr) {
+        FixtureRow row;
+        row.emplace_back("Nr", Long(nr));
+        source.AddRow(std::move(row));
+    }
+    const auto RowsPerPage = [](const CFormattedReport& report) {
+        std::vector<int> rows(1, 0);
+        for (const std::string& line : report.Dump(true))
+            if (line == "---- page break")
+                rows.push_back(0);
+            else
+                ++rows.back();
+        return rows;
+    };
+    // Rows of 100 on a page of 600: five a page.
+    CFormattedReport plain(layout, source);
+    ASSERT_TRUE(plain.ok);
+    EXPECT_EQ(RowsPerPage(plain), (std::vector<int>{5, 3}));
+
+    CFormattedReport report(layout, source, false);
+    source.viewField = [&report](const std::string& name) -> std::unique_ptr<CType> {
+        if (name == "Nr" && report.engine->GetPageBreakPosition() == 0)
+            report.engine->SetPageBreakPosition(350);
+        return nullptr;
+    };
+    ASSERT_TRUE(report.Run());
+    EXPECT_EQ(RowsPerPage(report), (std::vector<int>{3, 3, 2}));
+    source.viewField = nullptr;
+    ASSERT_TRUE(report.Run());
+    EXPECT_EQ(RowsPerPage(report), (std::vector<int>{5, 3}));
+}
