@@ -514,9 +514,10 @@ private:
     // registrations), the checks, then the file; bRegistration passes the
     // BV correction's switch as the second parameter.
     void RunFallweiseExport(WORD nExportId, int nCommandId, BOOL bRegistration);
-    // The four preparation steps of an mBGM run with their status texts, in
-    // one transaction; FALSE when a check or step failed (rolled back).
-    BOOL PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno);
+    // The four preparation steps of an mBGM run with their status texts and,
+    // for the transfer list, the contribution groups it reads, in one
+    // transaction; FALSE when a check or step failed (rolled back).
+    BOOL PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno, BOOL bTransfer);
 
     CMainDoc* m_pMainDoc;
     CDialogRegistry m_dialogs;

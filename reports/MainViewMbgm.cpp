@@ -17,6 +17,7 @@ namespace {
 
 constexpr WORD kMbgm = 65202;
 constexpr WORD kMbgmStorno = 65200;
+constexpr WORD kMbgmTransfer = 65160;
 // The social-insurance data file.
 constexpr int kKindSV = 4;
 
@@ -26,21 +27,22 @@ constexpr LONG kModeExport = 12;
 constexpr LONG kModeStorno = 13;
 constexpr LONG kModeCorrection = 14;
 
-// The print and export commands and how they run (the transfer list,
-// 40550, is not offered).
+// The print and export commands and how they run.
 struct CMbgmCommand {
     UINT nId;
     BOOL bExport;
     BOOL bStorno;
     BOOL bCorrection;
+    BOOL bTransfer;
 };
 // clang-format off
 constexpr CMbgmCommand kMbgmCommands[] = {
-    {40545, FALSE, FALSE, FALSE},
-    {40549, FALSE, FALSE, TRUE},
-    {41656, TRUE, FALSE, FALSE},
-    {41661, TRUE, FALSE, TRUE},
-    {41657, TRUE, TRUE,  FALSE},
+    {40545, FALSE, FALSE, FALSE, FALSE},
+    {40549, FALSE, FALSE, TRUE,  FALSE},
+    {40550, FALSE, FALSE, FALSE, TRUE},
+    {41656, TRUE,  FALSE, FALSE, FALSE},
+    {41661, TRUE,  FALSE, TRUE,  FALSE},
+    {41657, TRUE,  TRUE,  FALSE, FALSE},
 };
 // clang-format on
 
@@ -55,7 +57,7 @@ void CMainView::RegisterMBGMCommands()
         }
         Command(command.nId, [this, command] {
             RunMBGM(command.bExport, command.bStorno, nullptr, static_cast<int>(command.nId), command.bCorrection,
-                    FALSE);
+                    command.bTransfer);
         });
     }
     m_dialogs.SetMBGMStornoRun([this](int nCommandId, const std::string& name) { RunMBGMForDialog(nCommandId, name); });
@@ -93,7 +95,7 @@ BOOL CMainView::ConfirmTestDataExport()
                        "Test-Datenbestand erzeugen wollen?") == IDYES;
 }
 
-BOOL CMainView::PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno)
+BOOL CMainView::PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno, BOOL bTransfer)
 {
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     CProgressGuard guard(nullptr, TRUE);
@@ -113,6 +115,12 @@ BOOL CMainView::PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno
     guard.SetStatusText("Bisherige mBGM ermitteln ...");
     if (!CollectPreviousMBGMData(2, ppParams, guard, bCorrection, bStorno))
         return FALSE;
+    // The transfer list sums the month's records by their contribution
+    // groups, which are filled here in the same transaction.
+    if (bTransfer && !CalcBeitragsgrundlagenGruppen(0)) {
+        pDatabase->Rollback();
+        return FALSE;
+    }
     return pDatabase->CommitTrans();
 }
 
@@ -135,10 +143,6 @@ void CMainView::RunMBGM(BOOL bExport, BOOL bStorno, const char* pszPreselection,
         return;
     if (bExport && (!CheckDVRNrForExport() || !ConfirmTestDataExport()))
         return;
-    // The transfer list reads the contribution groups, which the program
-    // does not compute yet: it is not offered.
-    if (bTransfer)
-        return;
 
     CSDate period(pApp->GetPeriod());
     const LONG nMode = bCorrection ? kModeCorrection
@@ -146,18 +150,23 @@ void CMainView::RunMBGM(BOOL bExport, BOOL bStorno, const char* pszPreselection,
                                    : kModePrint;
     CKey mode(nMode);
     CType* params[] = {&period, &mode};
-    if (!PrepareMBGMData(params, bCorrection, bStorno))
+    if (!PrepareMBGMData(params, bCorrection, bStorno, bTransfer))
         return;
 
-    const WORD nId = bStorno && !bCorrection ? kMbgmStorno : kMbgm;
-    const char* pszName = bCorrection ? "mBGM (Korrekturmodus)" : bStorno ? "Storno-mBGM" : "mBGM";
+    const WORD nId = bCorrection ? kMbgm : bStorno ? kMbgmStorno : bTransfer ? kMbgmTransfer : kMbgm;
+    const char* pszName = bCorrection ? "mBGM (Korrekturmodus)"
+                          : bStorno   ? "Storno-mBGM"
+                          : bTransfer ? "Überweisungsliste mBGM"
+                                      : "mBGM";
     // The command id travels as the run's 16-bit id (-1: the payroll
-    // dialogs, whose employee's name stands in the selection's search).
+    // dialogs, whose employee's name stands in the selection's search). The
+    // transfer list offers its accounts for selection only when there are
+    // several.
     const WORD nCommand = static_cast<WORD>(nCommandId);
     if (bExport)
         RunExport(kKindSV, nId, nCommand, 2, params, FormatSafe("%s exportieren", pszName).c_str(), TRUE,
                   bStorno ? 1 : 0, 0, bCorrection, nullptr, pszPreselection);
     else
-        RunReport(nId, nCommand, 2, params, FormatSafe("%s drucken", pszName).c_str(), TRUE, bStorno ? 1 : 0, 0, 0,
-                  bCorrection);
+        RunReport(nId, nCommand, 2, params, FormatSafe("%s drucken", pszName).c_str(), nId != kMbgmTransfer,
+                  bStorno ? 1 : 0, 0, 0, bCorrection);
 }

@@ -2374,8 +2374,30 @@ CDBFieldDesc g_Fields65281[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65160 VUeberweisungsListeMBGM
+// 65160 VUeberweisungsListeMBGM: per contribution account (its key) and
+// employee the insurer's and the company's address and the two sums.
 CDBFieldDesc g_Fields65160[] = {
+    {"ListeNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Kassa",            14, 1, 65535, 65535, 1, 0, nullptr},
+    {"KassaBezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaOrt",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DGKontoNr",        13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",     13, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",   7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",               12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",       43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",      43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Titel",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLSVLfd",   10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeSVComplete",  10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };

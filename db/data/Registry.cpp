@@ -386,7 +386,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65231, "VUeberweisungsListeDNBetriebSEPA",                  3, 0, 0, g_Fields65231, 4,   nullptr,       0, g_ListColumns65231, 3,  nullptr,    0},
     {65282, "VUeberweisungsListeDNSEPA",                         3, 0, 0, g_Fields65282, 4,   nullptr,       0, g_ListColumns65282, 4,  nullptr,    0},
     {65281, "VUeberweisungsListeDNSEPA",                         3, 0, 0, g_Fields65281, 4,   nullptr,       0, g_ListColumns65281, 3,  nullptr,    0},
-    {65160, "VUeberweisungsListeMBGM",                           3, 0, 0, g_Fields65160, 2,   nullptr,       0, g_ListColumns65160, 1,  nullptr,    0},
+    {65160, "VUeberweisungsListeMBGM",                           3, 0, 0, g_Fields65160, 23,  nullptr,       0, g_ListColumns65160, 1,  nullptr,    0},
     {65154, "VUpdate190AbrechnungMindAVinKSG",                   3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65153, "VUpdate190AbrechnungMindAVinKSGHelper",             3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65150, "VUpdate194AbrechnungL16COV19Praemie",               3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},

@@ -323,7 +323,7 @@ extern CDBFieldDesc g_Fields65331[4];
 extern CDBFieldDesc g_Fields65231[4];
 extern CDBFieldDesc g_Fields65282[4];
 extern CDBFieldDesc g_Fields65281[4];
-extern CDBFieldDesc g_Fields65160[2];
+extern CDBFieldDesc g_Fields65160[23];
 extern CDBFieldDesc g_Fields65462[1];
 extern CDBFieldDesc g_Fields65444[1];
 extern CDBFieldDesc g_Fields65354[1];

@@ -111,8 +111,10 @@ TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
 TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
 {
     std::vector<UINT> posted;
-    // 40550 (the mBGM transfer list) stands for any command the view itself does not take.
-    for (UINT id : {41748u, 41752u, 40550u, 40546u})
+    // 40416 (the wage slip with its contribution basis, a statutory form
+    // still greyed) stands for any command the view itself does not take.
+    ASSERT_FALSE(View().HasCommandHandler(40416));
+    for (UINT id : {41748u, 41752u, 40416u, 40546u})
         Frame().HandleCommand(id, 0, [&posted, id] { posted.push_back(id); });
     struct Case {
         const char* name;
@@ -127,9 +129,9 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
         {"SEPA control list printed", 65283, 41748, 1, FALSE, {}},
         {"mBGM control list", 65197, 41752, 0, FALSE, {41752}},
         {"address list", 65191, 40546, 0, TRUE, {}},
-        {"report again", 65200, 40550, 0, TRUE, {40550}},
-        {"report, all ticked", 65200, 40550, 0, FALSE, {}},
-        {"report printed", 65200, 40550, 1, TRUE, {}},
+        {"report again", 65200, 40416, 0, TRUE, {40416}},
+        {"report, all ticked", 65200, 40416, 0, FALSE, {}},
+        {"report printed", 65200, 40416, 1, TRUE, {}},
         {"no command", 65476, 0, 0, TRUE, {}},
         {"no command, as the framework also writes it", 65476, 0xFFFF, 0, TRUE, {}},
     };

@@ -11,6 +11,7 @@
 #include "tests/support/PdfTools.h"
 #include "util/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,7 @@ constexpr UINT kExport = 41656;
 constexpr UINT kStornoExport = 41657;
 constexpr UINT kSelection = 404;
 constexpr UINT kPrintSelection = 403;
+constexpr UINT kListSelection = 183;
 
 constexpr const char* kBefore2019 = "Die monatliche Beitragsgrundlagenmeldung (mBGM) steht erst ab dem Jahr 2019 zur "
                                     "Verfügung. Bitte verwenden Sie vor 2019 die Beitragsnachweisung!";
@@ -52,13 +54,20 @@ std::vector<std::string> Lines(const std::string& text)
 class MbgmRunTest : public MainViewTest {
 protected:
     // January 2026 paid by the automatic payroll for Huber Anna (and, with
-    // bSecond, for Berger Max).
-    void PayJanuary(bool bSecond = false)
+    // bSecond, for Berger Max, with his further values and, when given, his
+    // monthly salary in cents).
+    void PayJanuary(bool bSecond = false, const TRecordValues& second = {}, long long secondSalary = 0)
     {
         std::vector<LONG> keys{-(SeedEmployee("1", {{"SVNr", "1234150585"}}) + 1)};
-        if (bSecond)
-            keys.push_back(
-                -(SeedEmployee("2", {{"SVNr", "4321150585"}, {"Nachname", "Berger"}, {"Vorname", "Max"}}) + 1));
+        if (bSecond) {
+            TRecordValues values{{"SVNr", "4321150585"}, {"Nachname", "Berger"}, {"Vorname", "Max"}};
+            values.insert(values.end(), second.begin(), second.end());
+            const LONG berger = SeedEmployee("2", values);
+            keys.push_back(-(berger + 1));
+            if (secondSalary)
+                Sql("UPDATE AutoLohnart SET Betrag = " + std::to_string(secondSalary) + " WHERE DienstnehmerNr = "
+                    "(SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + std::to_string(berger) + ")");
+        }
         Sql("UPDATE Kassa SET KassaNrExp = '19', KassaTyp = 0");
         Sql("UPDATE Firma SET DVRNr = '0123456'");
         if (CDBData* firma = FindDBData(DBID_FIRMA))
@@ -310,4 +319,92 @@ TEST_F(MbgmRunTest, ThePrintedListShowsTheMessagesAndStoresNothing)
     const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
     CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / "print-mbgm").string() + "'");
+}
+
+// The transfer list from the menu: Huber at the seeded insurer and Berger
+// at a second one with another salary, January paid. The list prints one
+// page per contribution account with its employee and the sum to transfer,
+// which is the base and the contributions of the account's mBGM lines of
+// the month to the cent; printing stores nothing. A month without records
+// gives the no-data message and no file.
+TEST_F(MbgmRunTest, TheTransferListGivesEachInsurerTheContributionsOfItsMbgmLines)
+{
+    const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "BKK Metall"}, {"Strasse", "Hafenstraße 4"},
+                                                       {"PLZ", "4020"}, {"Ort", "Linz"}});
+    const LONG konto = InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "BKK Metall"}, {"DGKontoNr", "654321"},
+                                                              {"KassaNr", std::to_string(kassa)}});
+    PayJanuary(true, {{"KassaDGKontoNr", std::to_string(konto)}}, 245057);
+    Sql("UPDATE Optionen SET Preview = 0");
+    App().LoadOptions();
+    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Überweisungsliste mBGM..."};
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
+
+    const std::string file = Driver().DataFolder() + "/mbgm-transfer.pdf";
+    CPrintDialogData data;
+    data.bPrintToFile = true;
+    data.printerName = "PDF";
+    ui.Host().AnswerPrintDialog(data);
+    ui.Host().AnswerFileDialog(file);
+    ConfirmSelection(kListSelection);
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    ASSERT_TRUE(Driver().ChooseMenuItem(item)) << Messages();
+    Driver().Pump();
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    EXPECT_EQ(Messages(), std::string(kNotClosed) + "\n");
+    EXPECT_EQ(m_selections, std::vector<std::string>{"Überweisungsliste mBGM drucken"});
+    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
+                  (shots / "print-mbgm-transfer").string() + "'");
+
+    // One page per account with its insurer, its employee and the sum to
+    // transfer.
+    std::vector<std::string> pages;
+    std::istringstream text(SingleBlanks(CommandOutput("pdftotext -layout '" + file + "' -")));
+    for (std::string page; std::getline(text, page, '\f');)
+        if (page.find_first_not_of(" \n") != std::string::npos)
+            pages.push_back(page);
+    ASSERT_EQ(pages.size(), 2u) << SingleBlanks(CommandOutput("pdftotext -layout '" + file + "' -"));
+    const struct {
+        const char* account;
+        const char* insurer;
+        const char* employee;
+        const char* other;
+    } accounts[] = {
+        {"123456", "ÖGK", "Huber Anna", "Berger Max"},
+        {"654321", "BKK Metall", "Berger Max", "Huber Anna"},
+    };
+    for (const auto& a : accounts) {
+        SCOPED_TRACE(a.account);
+        const std::string heading = "Beitragskontonummer: " + std::string(a.account);
+        const auto page = std::find_if(pages.begin(), pages.end(),
+                                       [&heading](const std::string& p) { return p.find(heading) != std::string::npos; });
+        ASSERT_NE(page, pages.end());
+        // The account's mBGM lines of the month: the base (VB) and the
+        // contributions (VP) that the list must show.
+        const std::string lines = " FROM (AbrmBGMZeile AS Z INNER JOIN Abrechnung AS A ON Z.AbrechnungNr = "
+                                  "A.AbrechnungNr) INNER JOIN KassaDGKonto AS K ON A.KassaDGKontoNr = "
+                                  "K.KassaDGKontoNr WHERE A.Monat = '2026-01-01' AND K.DGKontoNr = '" +
+                                  std::string(a.account) + "' AND Z.Satzart = ";
+        const std::string base = Value("SELECT SUM(Z.VerrechbBetrag)" + lines + "'VB'");
+        const std::string contributions = Value("SELECT SUM(Z.VerrechPosBetrag)" + lines + "'VP'");
+        ASSERT_FALSE(base.empty() || contributions.empty());
+        const long long cents = std::stoll(contributions);
+        EXPECT_GT(cents, 0);
+        const std::string row = std::string(a.employee) + " " + EuroText(std::stoll(base)) + " " + EuroText(cents);
+        for (const std::string& present : {std::string(a.insurer), row, "Summe zu überweisen: " + EuroText(cents)})
+            EXPECT_NE(page->find(present), std::string::npos) << present << "\n" << *page;
+        EXPECT_EQ(page->find(a.other), std::string::npos) << *page;
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung"), "0");
+
+    // February has no records.
+    ui.ClearMessages();
+    std::filesystem::remove(file);
+    SetPeriod(CDateTime(2026, 2, 1), CDateTime(2026, 2, 1));
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    ASSERT_TRUE(Driver().ChooseMenuItem(item)) << Messages();
+    Driver().Pump();
+    EXPECT_EQ(Messages(), std::string(kNotClosed) + "\nEs sind keine Daten für diesen Bericht vorhanden!\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
 }

@@ -2,11 +2,16 @@
 // give the columns that their readers ask for.
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "reports/ReportLayout.h"
+#include "reports/data/ReportTables.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/ReportDbFixture.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,4 +79,41 @@ TEST_F(ReportDbTest, TheQueriesOfTheReportPreparationsRunWithTheirColumns)
         EXPECT_FALSE(HasRowColumn(&query, "Fehlt")) << q.name;
         query.Close();
     }
+}
+
+// A report prints the fields of its main data's record, not the columns of
+// the query row: the transfer list's query binds every column its layout
+// names (the company, month and filter of the page header are common
+// fields), else its rows print empty.
+TEST_F(ReportDbTest, TheMbgmTransferListsQueryBindsEveryColumnItsLayoutPrints)
+{
+    const REPORTLAYOUT* layout = FindReportLayout(GetReportDefinition(), 65160);
+    ASSERT_NE(layout, nullptr);
+    std::set<std::string> names;
+    const auto collect = [&names](const REPORTITEM* items, WORD count) {
+        for (WORD i = 0; i < count; ++i) {
+            const bool field = items[i].type == ITEM_FIELD;
+            if (!field && items[i].type != ITEM_CONSTTEXT)
+                continue;
+            // A field item names its field before the first "\r", a
+            // constant text its fields after it.
+            std::istringstream parts(items[i].text ? items[i].text : "");
+            bool first = true;
+            for (std::string part; std::getline(parts, part, '\r'); first = false)
+                if (field == first)
+                    names.insert(part.starts_with("SumGroup1:") ? part.substr(10) : part);
+        }
+    };
+    collect(layout->header, layout->headerCount);
+    for (WORD s = 0; s < layout->sectionCount; ++s)
+        collect(layout->sections[s].items, layout->sections[s].count);
+    for (const char* common : {"Firma", "Monat", "FilterReportText"})
+        ASSERT_EQ(names.erase(common), 1u) << common;
+
+    CDBData query(65160, &db);
+    ASSERT_EQ(query.GetUnnamedFieldCount(), 2);
+    EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
+    ASSERT_EQ(names.size(), 14u);
+    for (const std::string& name : names)
+        EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
 }
