@@ -137,6 +137,10 @@ public:
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The booking and cost-centre vouchers, printed and exported
+    // (reports/fields/MainViewBuchungsbeleg.cpp); a null request resets the
+    // running debit and credit totals.
+    BOOL GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest);
     // The annual municipal-tax declarations 65369 and 65492 (a null request
     // resets the running sums); a rate in hundredths of a per cent as "x 3%".
@@ -449,6 +453,15 @@ public:
     // 40455: the year's levy sums into their work table, then the yearly
     // journal of the establishments, in one transaction.
     void OnLohnjournalBetriebJahr();
+    // 40424, 40425, 40446, 40447, 40482, 40483: the booking or cost-centre
+    // voucher; the work tables of the month, or of January to December, are
+    // filled and the report runs in one transaction, rolled back when a
+    // step fails.
+    void OnVoucherCommand(UINT nId);
+    // The work tables of one month for the vouchers: the levy bookings, the
+    // contribution-statement sums, the booking lines and, when asked, their
+    // split over the cost centres (appended, or after emptying the table).
+    BOOL PrepareVoucherMonth(const CDateTime& month, BOOL bCostCentres, BOOL bEmptyFirst);
     // 40207 and 40213 (opened to choose the tax office).
     void OnFirma(BOOL bChooseTaxOffice);
     void OnInfoAbrechnung();

@@ -910,11 +910,26 @@ CDBFieldDesc g_Fields65511[] = {
 
 // 65510 VBuchungsbeleg
 CDBFieldDesc g_Fields65510[] = {
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Soll",               10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Haben",              10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65509 VBuchungsbelegFirma
 CDBFieldDesc g_Fields65509[] = {
+    {"ListeNr",     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",          12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Soll",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Haben",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"MFKontoNr",   12, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1488,6 +1503,33 @@ CDBFieldDesc g_Fields65492[] = {
     {"Betrieb",                   14, 1, 65535, 65535, 1, 0, nullptr},
     {"Ort",                       14, 1, 65535, 65535, 1, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65491 VKostenstellenbeleg
+CDBFieldDesc g_Fields65491[] = {
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"KoStNr",             12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KoStBezeichnung",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Soll",               10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Haben",              10, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65490 VKostenstellenbelegFirma
+CDBFieldDesc g_Fields65490[] = {
+    {"ListeNr",         7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",              12, 1, 65535, 65535, 0, 0, nullptr},
+    {"KoStNr",          12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KoStBezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Soll",            10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Haben",           10, 1, 65535, 65535, 0, 0, nullptr},
+    {"MFKontoNr",       12, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65488 VKostenstellenbelegTmp

@@ -142,6 +142,28 @@ extern const REPORTITEM g_PageHeader65390[];
 extern const WORD g_nPageHeader65390;
 extern const REPORTSECTION g_Sections65390[];
 extern const WORD g_nSections65390;
+// The booking and cost-centre vouchers; the annual cost-centre vouchers
+// share the sections of the monthly ones.
+extern const REPORTITEM g_PageHeader65510[];
+extern const WORD g_nPageHeader65510;
+extern const REPORTSECTION g_Sections65510[];
+extern const WORD g_nSections65510;
+extern const REPORTITEM g_PageHeader65509[];
+extern const WORD g_nPageHeader65509;
+extern const REPORTSECTION g_Sections65509[];
+extern const WORD g_nSections65509;
+extern const REPORTITEM g_PageHeader65491[];
+extern const WORD g_nPageHeader65491;
+extern const REPORTITEM g_PageHeader65431[];
+extern const WORD g_nPageHeader65431;
+extern const REPORTSECTION g_Sections65491[];
+extern const WORD g_nSections65491;
+extern const REPORTITEM g_PageHeader65490[];
+extern const WORD g_nPageHeader65490;
+extern const REPORTITEM g_PageHeader65430[];
+extern const WORD g_nPageHeader65430;
+extern const REPORTSECTION g_Sections65490[];
+extern const WORD g_nSections65490;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

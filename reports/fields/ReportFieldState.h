@@ -58,6 +58,13 @@ struct CFinanzamtState {
     LONGLONG nSummeLSt = 0, nSummeDB = 0, nSummeDZ = 0, nSummeBetrag = 0;
 };
 
+// The booking and cost-centre vouchers: the debit and credit totals of the
+// "Soll" and "Haben" values asked since the last reset.
+struct CVoucherState {
+    LONGLONG nSoll = 0;
+    LONGLONG nHaben = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
@@ -67,6 +74,7 @@ struct CReportFieldState {
     CLohnkontoState lohnkonto;
     CKommStState kommSt;
     CFinanzamtState finanzamt;
+    CVoucherState voucher;
     CReferenceCounters counters;
     // The last customer reference issued in a run: the run (the view's
     // current report, else its current export) and the time.

@@ -30,6 +30,8 @@ void CMainView::RegisterPrintCommands()
         Command(row.nCommand, [this, id = row.nCommand] { OnPrintCommand(id); });
     Command(ID_DIENSTNEHMER_NACHKONTROLLE, &CMainView::OnDienstnehmerNachkontrolle);
     Command(ID_LOHNJOURNAL_BETRIEB_JAHR, &CMainView::OnLohnjournalBetriebJahr);
+    for (const CVoucherCommandRow& row : g_VoucherCommands)
+        Command(row.nCommand, [this, id = row.nCommand] { OnVoucherCommand(id); });
 }
 
 BOOL CMainView::IsPrintReportAvailable(UINT nId)
@@ -37,6 +39,9 @@ BOOL CMainView::IsPrintReportAvailable(UINT nId)
     if (nId == ID_LOHNJOURNAL_BETRIEB_JAHR)
         return FindReportLayout(GetReportDefinition(), GetReportLayoutId(kLohnjournalJahr)) != nullptr &&
                HasDataInFile(GetDataId(kLohnjournalJahr));
+    if (const CVoucherCommandRow* voucher = FindVoucherCommand(nId))
+        return FindReportLayout(GetReportDefinition(), GetReportLayoutId(voucher->nReportId)) != nullptr &&
+               HasDataInFile(GetDataId(voucher->nReportId));
     const CPrintCommandRow* row = FindPrintCommand(nId);
     if (!row)
         return TRUE;

@@ -124,6 +124,18 @@ const std::vector<CPrintCommandRow> g_PrintCommands{
     {40508, {65272}, kOne, "", "Zahlschein (Pfändung) drucken", FALSE, kNone, FALSE},
 };
 
+// command, report id, kind, selection title
+const std::vector<CVoucherCommandRow> g_VoucherCommands{
+    // "&Monatsauswertungen"
+    {40424, 65510, EVoucherKind::Booking, "Buchungsbeleg drucken"},
+    {40425, 65509, EVoucherKind::Booking, nullptr},
+    {40446, 65491, EVoucherKind::CostCentreMonth, "Kostenstellenbeleg drucken"},
+    {40447, 65490, EVoucherKind::CostCentreMonth, nullptr},
+    // "&Jahresauswertungen"
+    {40482, 65431, EVoucherKind::CostCentreYear, "Kostenstellenbeleg drucken"},
+    {40483, 65430, EVoucherKind::CostCentreYear, nullptr},
+};
+
 // ids, orientation (0 portrait, 1 landscape), flags; -1 unchanged
 const std::vector<CLayoutChangeRow> g_LayoutChanges{
     {{65473, 65475}, 0, 34},

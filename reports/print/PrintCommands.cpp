@@ -20,6 +20,14 @@ const CPrintCommandRow* FindPrintCommand(UINT nCommand)
     return nullptr;
 }
 
+const CVoucherCommandRow* FindVoucherCommand(UINT nCommand)
+{
+    for (const CVoucherCommandRow& row : g_VoucherCommands)
+        if (row.nCommand == nCommand)
+            return &row;
+    return nullptr;
+}
+
 WORD ChoosePrintReport(const CPrintCommandRow& row, const CQDLohnApp& app)
 {
     switch (row.choice) {

@@ -61,6 +61,24 @@ std::vector<std::unique_ptr<CType>> MakePrintFilterValues(const char* pszFilter,
 // The message of a refusal, and whether it is shown as an error box.
 const char* GetPrintRefusalText(EPrintRefusal refusal);
 
+// The print commands of the booking and cost-centre vouchers: the work
+// tables of the month (or of every month of the year) are filled inside one
+// transaction before the report runs (reports/print/MainViewVouchers.cpp).
+enum class EVoucherKind : BYTE {
+    Booking,          // the booking voucher of the payroll month
+    CostCentreMonth,  // the cost-centre voucher of the payroll month
+    CostCentreYear,   // the cost-centre voucher of the payroll month's year
+};
+struct CVoucherCommandRow {
+    UINT nCommand;
+    WORD nReportId;
+    EVoucherKind kind;
+    const char* pszTitle;  // null: all rows without a selection list
+};
+extern const std::vector<CVoucherCommandRow> g_VoucherCommands;
+// The row of a command, null when it is no voucher command.
+const CVoucherCommandRow* FindVoucherCommand(UINT nCommand);
+
 // The layout changes made before a report's run: orientation and flags of
 // the report layout record (-1: unchanged).
 struct CLayoutChangeRow {

@@ -247,6 +247,21 @@ const CatalogueRow kCatalogue[] = {
      "PLZBetriebsstaette OrtBetriebsstaette JahrText AnzahlBeilagen LfdSummeBMGL SteuersatzGesamt LfdSummeKommSt "
      "BeraterBezeichnung BeraterStrasse BeraterPLZ BeraterOrt BeraterTelefon GemeindeKennziffer GemeindePLZ "
      "GemeindeBezeichnung BMGLJahr Steuersatz KommStJahr Uebertrag"},
+    {65510, "Buchungsbeleg", 0, 0x22, "3:4 7:4 9:4 15:5", 26, "41 42 45 48 51 54",
+     "Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung "
+     "Soll Haben Firma"},
+    {65509, "Buchungsbeleg (Firma)", 0, 0x2, "1:1 7:4 14:3 15:5", 22, "41 42 45 48 51",
+     "Monat SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung Soll Haben Firma"},
+    {65491, "Kostenstellenbeleg", 0, 0x22, "3:4 7:6 9:4 15:7", 30, "41 42 45 48 51 54",
+     "Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung "
+     "KoStNr KoStBezeichnung Soll Haben Firma"},
+    {65490, "Kostenstellenbeleg (Firma)", 0, 0x22, "3:1 7:6 9:3 15:7", 26, "41 42 45 48 51",
+     "Monat SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung KoStNr KoStBezeichnung Soll Haben Firma"},
+    {65431, "Kostenstellenbeleg", 0, 0x22, "3:4 7:6 9:4 15:7", 30, "41 42 45 48 51 54",
+     "Jahr BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung "
+     "KoStNr KoStBezeichnung Soll Haben Firma"},
+    {65430, "Kostenstellenbeleg (Firma)", 0, 0x22, "3:1 7:6 9:3 15:7", 26, "41 42 45 48 51",
+     "Jahr SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung KoStNr KoStBezeichnung Soll Haben Firma"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

@@ -50,6 +50,10 @@ const QueryCase kQueries[] = {
     {65386, "VBuchungsbelegTmp5",                  {"BetriebNr", "KassaNr", "AbrechnungNr", "Angestellter", "MV"}},
     {65370, "VBuchungsbelegTmp6",                  {"BetriebNr", "KassaNr", "AbrechnungNr", "Angestellter", "MV"}},
     {65160, "VUeberweisungsListeMBGM",             {"ListeNr", "Kassa", "KassaBezeichnung", "KassaStrasse", "KassaPLZ", "KassaOrt", "DGKontoNr", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt", "FirmaTelefon", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Titel", "SummeBMGLSVLfd", "SummeSVComplete"}},
+    {65510, "VBuchungsbeleg",                      {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Bezeichnung", "Soll", "Haben"}},
+    {65509, "VBuchungsbelegFirma",                 {"ListeNr", "Nr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}},
+    {65491, "VKostenstellenbeleg",                 {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben"}},
+    {65490, "VKostenstellenbelegFirma",            {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben", "MFKontoNr"}},
 };
 // clang-format on
 

@@ -319,7 +319,9 @@ TEST_F(ReportWorkTablesTest, TheDeclarationSpreadsTheMunicipalitiesOverContinuat
 
 // A posting split over cost centres: each share rounds to the cent and the
 // last of a group takes the difference to the exact amount; a posting with
-// its own cost centre keeps its full amount.
+// its own cost centre keeps its full amount, and so does one of a record
+// without shares, whatever its month (a retro-calculation's record belongs
+// to an earlier month); a posting of 0,00 is left out.
 TEST_F(ReportWorkTablesTest, CostCentreSharesAddUpToTheExactAmountOfTheirPosting)
 {
     const LONG ea = SeedEmployee("1");
@@ -346,7 +348,8 @@ TEST_F(ReportWorkTablesTest, CostCentreSharesAddUpToTheExactAmountOfTheirPosting
     Posting(first, "1", "NULL", "10001");      // 100,01 at 50 % and 50 %
     Posting(first, "2", kst[2].c_str(), "2000");  // its own cost centre
     Posting(second, "1", "NULL", "10000");     // 100,00 at three times 33,33 %
-    Posting(february, "1", "NULL", "99900");   // another month
+    Posting(february, "1", "NULL", "99900");   // a record of another month, without shares
+    Posting(first, "3", "NULL", "0");
     Sql("INSERT INTO KostenstellenbelegTmp (BetriebNr, KontoNr, KostenstelleNr, Soll) VALUES (1, 9, 9, 1)");
 
     ASSERT_TRUE(Db().BeginTrans());
@@ -354,7 +357,7 @@ TEST_F(ReportWorkTablesTest, CostCentreSharesAddUpToTheExactAmountOfTheirPosting
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Rows("SELECT KontoNr, KostenstelleNr, Soll FROM KostenstellenbelegTmp ORDER BY ListeNr"),
               "1|" + kst[0] + "|5001 1|" + kst[1] + "|5000 2|" + kst[2] + "|2000 1|" + kst[0] + "|3333 1|" + kst[1] +
-                  "|3333 1|" + kst[2] + "|3333 ");
+                  "|3333 1|" + kst[2] + "|3333 1|NULL|99900 ");
 }
 
 TEST_F(ReportWorkTablesTest, AnEmptyLevyPeriodLeavesAnEmptyTableAndSucceeds)
@@ -712,8 +715,8 @@ TEST_F(ReportWorkTablesTest, LevyRowsMonthSumsAndInsuranceSerials)
     EXPECT_EQ(sums[3], 500);
     EXPECT_EQ(sums[15], 750);
 
-    auto rows = std::make_unique<CDBData>(65490, &Db());
-    ASSERT_TRUE(Db().CreateQueryDef("VKostenstellenbelegFirma",
+    auto rows = std::make_unique<CDBData>(65316, &Db());
+    ASSERT_TRUE(Db().CreateQueryDef("VDienstnehmerStammFreiListe",
                                     "SELECT '1234150585' AS SVNr FROM Firma UNION ALL SELECT '123' FROM Firma"));
     ASSERT_TRUE(rows->Open() && rows->MoveFirst());
     REPORTFIELDREQUEST request;

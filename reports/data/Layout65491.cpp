@@ -1,0 +1,80 @@
+// Layouts 65491 and 65431 "Kostenstellenbeleg": per establishment (the
+// data's first column) the debit or credit sum of every account and cost
+// centre, of the month (65491) or of the year (65431), the establishment's
+// totals and the note that the contribution statement's cent adjustment is
+// not in them. A new establishment starts a new page.
+#include "reports/data/ReportTables.h"
+
+using namespace rc;
+
+namespace {
+
+constexpr BYTE NP = REPORT_NO_PEN;
+
+// left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
+const REPORTITEM kGroupHeader1[] = {
+    {    0,   7, 1800,  10, Au, Fl, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "BetriebBezeichnung"},
+    {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "BetriebStrasse"},
+    {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F &F\rBetriebPLZ\rBetriebOrt"},
+    {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  4, ""},
+};
+
+const REPORTITEM kDetailTop[] = {
+    {    0,   0,  200,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0,  5, "Konto-Nr."},
+    {  200,   0,  750,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  6, "Konto"},
+    {  750,   0,  950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  7, "KoSt-Nr."},
+    {  950,   0, 1320,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  8, "Kostenstelle"},
+    { 1320,   0, 1560,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  9, "Soll"},
+    { 1560,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 10, "Haben"},
+};
+
+const REPORTITEM kGroupFooter1[] = {
+    {    0,   0, 1320,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, 0,  0, 0x3040,  0, 11, "Summe:"},
+    { 1320,   0, 1560,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 12, "SumGroup1:Soll"},
+    { 1560,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 13, "SumGroup1:Haben"},
+    {    0,  10, 1800,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0, 14,
+     "Die ausgewiesenen Beträge enthalten keinen Centausgleich der Beitragsnachweisung."},
+};
+
+const REPORTITEM kDetail[] = {
+    {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 15, ""},
+    {    0,   0,  200,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3020,  0, 16, "Nr"},
+    {  200,   0,  750,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 17, "Bezeichnung"},
+    {  750,   0,  950,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 18, "KoStNr"},
+    {  950,   0, 1320,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 19, "KoStBezeichnung"},
+    { 1320,   0, 1560,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x13032, 0, 20, "Soll"},
+    { 1560,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x13012, 0, 21, "Haben"},
+};
+
+}  // namespace
+
+// Like the standard page header, with the month (65491) or the year (65431)
+// in the title line.
+const REPORTITEM g_PageHeader65491[] = {
+    {0,   0, 0, 0, Fu, Au, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x2, 0, 101, "&D"},
+    {0,   0, 0, 0, Au, Au, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 102, "&F\rFirma"},
+    {0,   0, 0, 0, Au, Nu, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x1, 0, 103, "&N für &F\rMonat"},
+    {0,  10, 0, 0, Au, Mg, Pu, Su, ITEM_LINE,      42, 0,  0, 0x0, 0, 104, ""},
+    {0,   5, 0, 0, Au, Fl, Au, Su, ITEM_SETRECT,   42, NP, 0, 0x0, 0, 105, ""},
+};
+
+const WORD g_nPageHeader65491 = ItemCount(g_PageHeader65491);
+
+const REPORTITEM g_PageHeader65431[] = {
+    {0,   0, 0, 0, Fu, Au, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x2, 0, 101, "&D"},
+    {0,   0, 0, 0, Au, Au, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 102, "&F\rFirma"},
+    {0,   0, 0, 0, Au, Nu, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x1, 0, 103, "&N für &F\rJahr"},
+    {0,  10, 0, 0, Au, Mg, Pu, Su, ITEM_LINE,      42, 0,  0, 0x0, 0, 104, ""},
+    {0,   5, 0, 0, Au, Fl, Au, Su, ITEM_SETRECT,   42, NP, 0, 0x0, 0, 105, ""},
+};
+
+const WORD g_nPageHeader65431 = ItemCount(g_PageHeader65431);
+
+const REPORTSECTION g_Sections65491[] = {
+    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
+    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
+    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+};
+
+const WORD g_nSections65491 = ItemCount(g_Sections65491);
