@@ -327,31 +327,59 @@ int CBerDaten::GetPensionsalterMann() const
     return Ab(&Current(), 2012, 1) ? 65 : GetAltersgrenzen().Bytes[1];
 }
 
+namespace {
+
+// The women's pension age from 2012 by birth date, in half-year steps: born
+// on or after the date, the age in years and months. Years and months are
+// one step together, so that a birth early in a year keeps the step of the
+// December before.
+struct TPensionsalterFrau {
+    int GeborenAb;  // yyyymmdd
+    int Jahre;
+    int Monate;
+};
+
+// clang-format off
+constexpr TPensionsalterFrau kPensionsalterFrau[] = {
+    {0,        60, 0},
+    {19631202, 60, 6},
+    {19640602, 61, 0},
+    {19641202, 61, 6},
+    {19650602, 62, 0},
+    {19651202, 62, 6},
+    {19660602, 63, 0},
+    {19661202, 63, 6},
+    {19670602, 64, 0},
+    {19671202, 64, 6},
+    {19680602, 65, 0},
+};
+// clang-format on
+
+const TPensionsalterFrau& PensionsalterFrau(const CDateTime& birthDate)
+{
+    const int geboren =
+        BerDatenJahr(birthDate) * 10000 + BerDatenMonat(birthDate) * 100 + BerDatenTag(birthDate);
+    const TPensionsalterFrau* stufe = &kPensionsalterFrau[0];
+    for (const TPensionsalterFrau& s : kPensionsalterFrau)
+        if (geboren >= s.GeborenAb)
+            stufe = &s;
+    return *stufe;
+}
+
+}  // namespace
+
 int CBerDaten::GetPensionsalterFrau(const CDateTime& birthDate) const
 {
     if (!Ab(&Current(), 2012, 1))
         return GetAltersgrenzen().Bytes[2];
-    const int year = BerDatenJahr(birthDate);
-    if (year < 1964)
-        return 60;
-    if (year < 1968)
-        return 61 + (year - 1964);
-    return 65;
+    return PensionsalterFrau(birthDate).Jahre;
 }
 
 int CBerDaten::GetPensionsalterMonateFrau(const CDateTime& birthDate) const
 {
     if (!Ab(&Current(), 2012, 1))
         return GetAltersgrenzen().Bytes[3];
-    // From 2 December of 1963 to 1967 up to and including 1 June of the year after.
-    const int year = BerDatenJahr(birthDate), month = BerDatenMonat(birthDate), day = BerDatenTag(birthDate);
-    for (int y = 1963; y <= 1967; ++y) {
-        const bool fromDec2 = year == y && month == 12 && day >= 2;
-        const bool toJun1 = year == y + 1 && (month < 6 || (month == 6 && day <= 1));
-        if (fromDec2 || toJun1)
-            return 6;
-    }
-    return 0;
+    return PensionsalterFrau(birthDate).Monate;
 }
 
 void CBerDaten::ClearParams()

@@ -120,8 +120,12 @@ LONGLONG CalcAbfertigungRueckstellung(LONGLONG monatsentgelt, CDateTime geburt, 
 
     const LONGLONG beiPension = Monatsentgelte(moeglich, monatsentgelt);
     const LONGLONG jetzt = Monatsentgelte(jahre, monatsentgelt);
-    const LONGLONG hr =
-        MulDivRound64(beiPension, CalcBarwertFaktor(jahre, zinssatz), CalcBarwertFaktor(moeglich, zinssatz));
+    // Without an entitlement at retirement there is nothing to provide for;
+    // this also covers a retirement before the entitlement began (no
+    // possible years, a factor of 0).
+    const LONGLONG hr = beiPension == 0 ? 0
+                                        : MulDivRound64(beiPension, CalcBarwertFaktor(jahre, zinssatz),
+                                                        CalcBarwertFaktor(moeglich, zinssatz));
     const LONGLONG sr = altersunterscheidung && lebensalter > 50 ? MulDivRound64(jetzt, 60, 100)
                                                                  : MulDivRound64(jetzt, wertpapierdeckung, 10000);
     if (alter)

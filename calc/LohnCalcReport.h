@@ -19,8 +19,10 @@ LONGLONG CalcAltersabhaengigerBetrag(CDateTime eintritt, CDateTime austritt, CDa
                                      LONGLONG basis);
 
 // Severance provision of one employee: fills the outputs (any may be null)
-// and returns the tax-law provision. The period flag is kept for the
-// callers' interface and has no effect.
+// and returns the tax-law provision. The commercial-law provision is 0 when
+// the entitlement at retirement is 0 (also for a retirement date before the
+// entitlement began). The period flag is kept for the callers' interface
+// and has no effect.
 LONGLONG CalcAbfertigungRueckstellung(LONGLONG monatsentgelt, CDateTime geburt, BYTE geschlecht,
                                       CDateTime berechtigtAb, CDateTime pensionsStichtag, CDateTime stichtag,
                                       LONG zinssatz, BOOL altersunterscheidung, LONG wertpapierdeckung,

@@ -158,6 +158,11 @@ public:
     BOOL GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The annual DB/DZ list: DB and DZ of an establishment's month.
     BOOL GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The severance-pay and vacation provision lists at the balance-sheet
+    // date (reports/fields/MainViewRueckstellung.cpp); a null request starts
+    // a severance list without the note on employees who have left.
+    BOOL GetAbfertigungsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetUrlaubsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
     // GetStammlisteFieldValue serves the lists of unions and municipalities.
     BOOL GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest);

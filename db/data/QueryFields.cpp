@@ -32,6 +32,19 @@ CDBFieldDesc g_Fields65348[] = {
 
 // 65443 VAbfertigungsrueckstellung
 CDBFieldDesc g_Fields65443[] = {
+    {"DienstnehmerNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                      12, 1, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",                8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"TitelVorne",              43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",             43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geschlecht",              2,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbfMonatsentgeltSchnitt", 18, 1, 65535, 65535, 0, 0, nullptr},
+    {"AbfBerechtigtAb",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbfWeiterBerechnen",      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"PensionsStichtag",        4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -2456,6 +2469,42 @@ CDBFieldDesc g_Fields65444[] = {
 
 // 65354 VUrlaubsRS
 CDBFieldDesc g_Fields65354[] = {
+    {"DienstnehmerNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                       12, 1, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",                 8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",                 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                  14, 1, 65535, 65535, 1, 0, nullptr},
+    {"TitelVorne",               43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",              43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",             4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Stichtag",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Anspruch",                 28, 1, 65535, 65535, 0, 0, nullptr},
+    {"RestUrlaub",               6,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbfMonatsentgeltSchnitt",  18, 1, 65535, 65535, 0, 0, nullptr},
+    {"Dienstverh",               7,  1, 65535, 65535, 0, 0, nullptr},
+    {"SZAnspruch",               0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppe",                 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe",    7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Lehrling",                 2,  1, 65535, 65535, 0, 0, nullptr},
+    {"KU",                       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"WF",                       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LK",                       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"NB",                       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SW",                       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"IE",                       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"MVPflichtig",              0,  1, 65535, 65535, 0, 0, nullptr},
+    {"DB",                       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"DZ",                       2,  1, 65535, 65535, 0, 0, nullptr},
+    {"KommSt",                   0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVBonus",                  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AVEntfall",                0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeArbeitsstaetteNr", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",               7,  1, 65535, 65535, 0, 0, nullptr},
+    {"EinAustrittNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Eintritt",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Austritt",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Wochentage",               51, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 

@@ -27,6 +27,7 @@ const std::vector<CPassProviderRow> g_PassProviders = {
     {{65343, 65479, 65480, 65481, 65482},                      nullptr,                                      &V::GetLohnjournalFieldValue,       "GetLohnjournalFieldValue"},
     {{65369, 65492},                                           nullptr,                                      &V::GetKommStErklaerungFieldValue,  "GetKommStErklaerungFieldValue"},
     {{65472},                                                  nullptr,                                      &V::GetMuenzListeFieldValue,        "GetMuenzListeFieldValue"},
+    {{65443},                                                  nullptr,                                      &V::GetAbfertigungsrueckstellungFieldValue, "GetAbfertigungsrueckstellungFieldValue"},
     {{65519},                                                  nullptr,                                      nullptr,                            "GetLohnzettelSVFieldValue"},
 };
 
@@ -68,7 +69,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65344, 65478},                                           &V::GetLohnkontoFieldValue,               nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
     {{65346, 65347},                                           nullptr,                                  nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
     {{65350},                                                  nullptr,                                  nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
-    {{65354},                                                  nullptr,                                  nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},
+    {{65354},                                                  &V::GetUrlaubsrueckstellungFieldValue,    nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},
     {{65362},                                                  nullptr,                                  nullptr,                                     "GetDrittschuldnererklaerungFieldValue",    kNone},
     {{65369, 65492},                                           &V::GetKommStErklaerungFieldValue,        nullptr,                                     "GetKommStErklaerungFieldValue",            kNone},
     {{65373},                                                  nullptr,                                  nullptr,                                     "GetPfaendungListeFieldValue",              kNone},
@@ -78,7 +79,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65415},                                                  nullptr,                                  nullptr,                                     "GetNettolohnbestaetigungAMSFieldValue",    kNone},
     {{65418, 65519},                                           nullptr,                                  nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},
     {{65442},                                                  &V::GetAerztekammerabrechnungFieldValue,  nullptr,                                     "GetAerztekammerabrechnungFieldValue",      kNone},
-    {{65443},                                                  nullptr,                                  nullptr,                                     "GetAbfertigungsrueckstellungFieldValue",   kNone},
+    {{65443},                                                  &V::GetAbfertigungsrueckstellungFieldValue, nullptr,                                   "GetAbfertigungsrueckstellungFieldValue",   kNone},
     {{65444},                                                  nullptr,                                  nullptr,                                     "GetUrlaubsblattFieldValue",                kNone},
     {{65447},                                                  &V::GetLohnartStammblattFieldValue,       nullptr,                                     "GetLohnartStammblattFieldValue",           kNone},
     {{65465},                                                  nullptr,                                  nullptr,                                     "GetDienstgeberabgabeFieldValue",           kNone},

@@ -139,6 +139,13 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Kostenstellenbeleg (Firma)", 65430, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65430, g_nPageHeader65430, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65490, g_nSections65490, 0x22},
+    // The severance-pay and vacation provision lists.
+    {"Abfertigungsrückstellung", 65443, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65443, g_nPageHeader65443, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65443, g_nSections65443, 0x2},
+    {"Urlaubsrückstellung", 65354, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65354, g_nPageHeader65354, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65354, g_nSections65354, 0x2},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -164,6 +164,15 @@ extern const REPORTITEM g_PageHeader65430[];
 extern const WORD g_nPageHeader65430;
 extern const REPORTSECTION g_Sections65490[];
 extern const WORD g_nSections65490;
+// The severance-pay and vacation provision lists.
+extern const REPORTITEM g_PageHeader65443[];
+extern const WORD g_nPageHeader65443;
+extern const REPORTSECTION g_Sections65443[];
+extern const WORD g_nSections65443;
+extern const REPORTITEM g_PageHeader65354[];
+extern const WORD g_nPageHeader65354;
+extern const REPORTSECTION g_Sections65354[];
+extern const WORD g_nSections65354;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

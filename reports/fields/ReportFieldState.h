@@ -65,6 +65,21 @@ struct CVoucherState {
     LONGLONG nHaben = 0;
 };
 
+// The provision lists. The severance list's flag is cleared by its heading
+// and set by every row whose provision goes on after the employee left; its
+// footer note reads it. The vacation list's values pass from one field of a
+// row to the next in the layout's order: open days and days per month in
+// hundredths of a day, the side-cost rates in hundredths of a per cent, the
+// provision in cents.
+struct CRueckstellungState {
+    LONG nWeiterBerechnen = 0;
+    LONG nOffeneTage = 0;
+    LONG nSatzUnterHBGL = 0;
+    LONG nSatzUeberHBGL = 0;
+    LONG nTageMonat = 0;
+    LONGLONG nRueckstellung = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
@@ -75,6 +90,7 @@ struct CReportFieldState {
     CKommStState kommSt;
     CFinanzamtState finanzamt;
     CVoucherState voucher;
+    CRueckstellungState rueckstellung;
     CReferenceCounters counters;
     // The last customer reference issued in a run: the run (the view's
     // current report, else its current export) and the time.

@@ -53,8 +53,16 @@ std::string ReadRowText(CDBData* pData, const char* pszName)
 
 bool ReadRowFlag(CDBData* pData, const char* pszName)
 {
-    const auto* flag = dynamic_cast<const CBool*>(pData ? pData->FindField(pszName) : nullptr);
-    return flag && !flag->IsEmpty() && flag->GetValue() != 0;
+    if (!pData || !pszName)
+        return false;
+    if (const CType* field = pData->FindField(pszName)) {
+        const auto* flag = dynamic_cast<const CBool*>(field);
+        return flag && !flag->IsEmpty() && flag->GetValue() != 0;
+    }
+    // A query's column: any value but 0 is yes, as the engine stores TRUE
+    // as -1.
+    const CDaoValue value = QueryColumn(pData, pszName);
+    return !value.IsNull() && !(value.IsText() && value.AsText().empty()) && value.AsInt64() != 0;
 }
 
 LONG ReadRowLong(CDBData* pData, const char* pszName)

@@ -465,8 +465,10 @@ TEST(BerDatenTest, RetirementAges)
         CDateTime birth;
         int years, months;
     } cases[] = {
-        {D(1963, 12, 1), 60, 0}, {D(1963, 12, 2), 60, 6}, {D(1964, 6, 1), 61, 6}, {D(1964, 6, 2), 61, 0},
-        {D(1967, 12, 31), 64, 6}, {D(1968, 6, 1), 65, 6}, {D(1968, 6, 2), 65, 0},
+        // The statutory half-year steps: a step runs from 2 December to 1 June
+        // of the next year, so a birth in January keeps the December's age.
+        {D(1963, 12, 1), 60, 0}, {D(1963, 12, 2), 60, 6}, {D(1964, 1, 15), 60, 6}, {D(1964, 6, 1), 60, 6},
+        {D(1964, 6, 2), 61, 0}, {D(1967, 12, 31), 64, 6}, {D(1968, 6, 1), 64, 6}, {D(1968, 6, 2), 65, 0},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(now.GetPensionsalterFrau(k.birth), k.years) << BerDatenJahr(k.birth);

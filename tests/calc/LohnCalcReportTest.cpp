@@ -83,6 +83,16 @@ TEST(AbfertigungRueckstellung, EntitlementAndProvisions)
     EXPECT_EQ(moeglich, 25);         // a woman born 1970 retires at 65
     EXPECT_EQ(anspruch, 1800000);    // 16 years: six monthly pays
     EXPECT_EQ(sr, 1080000);
+
+    // A retirement date before the entitlement began: no possible years,
+    // nothing to provide for under commercial law (not a division by 0).
+    CalcAbfertigungRueckstellung(300000, CDateTime(1958, 1, 1), MANN, CDateTime(2021, 1, 1), CDateTime(2020, 1, 1),
+                                 CDateTime(2026, 12, 31), 350, TRUE, 5000, &alter, &jahre, &moeglich, &anspruch,
+                                 &anspruchPension, &hr, &sr, FALSE);
+    EXPECT_EQ(moeglich, 0);
+    EXPECT_EQ(anspruchPension, 0);
+    EXPECT_EQ(hr, 0);
+    EXPECT_EQ(anspruch, 900000);
 }
 
 }  // namespace

@@ -170,6 +170,13 @@ const CatalogueRow kCatalogue[] = {
     {65390, "DB/DZ Jahresliste", 0, 0x20, "3:4 7:5 9:5 15:6", 29, "41 42 45 48 51 54",
      "Jahr BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:SummeBMGLDB SumGroup1:DB "
      "SumGroup1:SummeBMGLDZ SumGroup1:DZ MonatText SummeBMGLDB DB SummeBMGLDZ DZ Firma"},
+    {65443, "Abfertigungsrückstellung", 1, 0x2, "1:1 2:10 14:6 15:11", 37, "41 42 45 48 51 54",
+     "Bilanzstichtag Sum:AbfertigungHR Sum:AbfertigungSR Wertpapierdeckung AbfWeiterBerechnenLegende Nr Vorname "
+     "Nachname Titel AbfWeiterBerechnenText AbfMonatsentgeltSchnitt AbfertigungAlter AbfertigungDienstjahre "
+     "AbfertigungMoeglicheDienstjahre AbfertigungAnspruch AbfertigungAnspruchPension AbfertigungHR AbfertigungSR Firma"},
+    {65354, "Urlaubsrückstellung", 1, 0x2, "1:1 2:9 14:4 15:10", 33, "41 42 45 48 51",
+     "Bilanzstichtag Sum:Rueckstellung Sum:RueckstellungGerundet Nr Vorname Nachname Titel AbfMonatsentgeltSchnitt "
+     "OffeneTage LNKunterHBMGL LNKueberHBMGL TageMonat Rueckstellung RueckstellungGerundet Firma"},
     {65478, "Lohnkonto", 1, 0x22, "15:35", 577, "41 42 43 46",
      "LohnartLohnartNr Bezeichnung Abzug Summe1 Summe2 Summe3 Summe4 Summe5 Summe6 Summe7 Summe8 Summe9 Summe10 "
      "Summe11 Summe12 Summe Firma Jahr Nr Beruf DienstverhKurz LStTyp Monatsentgelt Vorname Nachname Titel SVNr "

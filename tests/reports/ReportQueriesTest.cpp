@@ -49,6 +49,8 @@ const QueryCase kQueries[] = {
     {65411, "VBuchungsbelegTmp4",                  {"BetriebNr", "KassaNr", "AbrechnungNr", "Angestellter", "MV"}},
     {65386, "VBuchungsbelegTmp5",                  {"BetriebNr", "KassaNr", "AbrechnungNr", "Angestellter", "MV"}},
     {65370, "VBuchungsbelegTmp6",                  {"BetriebNr", "KassaNr", "AbrechnungNr", "Angestellter", "MV"}},
+    {65443, "VAbfertigungsrueckstellung",          {"Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Geburtsdatum", "Geschlecht", "AbfMonatsentgeltSchnitt", "AbfBerechtigtAb", "AbfWeiterBerechnen", "PensionsStichtag"}},
+    {65354, "VUrlaubsRS",                          {"Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Stichtag", "Anspruch", "RestUrlaub", "AbfMonatsentgeltSchnitt", "Dienstverh", "SZAnspruch", "SVGruppe", "Beschaeftigungsgruppe", "Lehrling", "KU", "WF", "LK", "NB", "SW", "IE", "MVPflichtig", "DB", "DZ", "KommSt", "Bundesland", "GemeindeArbeitsstaetteNr", "Wochentage", "Geburtsdatum", "SVBonus", "AVEntfall"}},
     {65160, "VUeberweisungsListeMBGM",             {"ListeNr", "Kassa", "KassaBezeichnung", "KassaStrasse", "KassaPLZ", "KassaOrt", "DGKontoNr", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt", "FirmaTelefon", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Titel", "SummeBMGLSVLfd", "SummeSVComplete"}},
     {65510, "VBuchungsbeleg",                      {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Bezeichnung", "Soll", "Haben"}},
     {65509, "VBuchungsbelegFirma",                 {"ListeNr", "Nr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}},
