@@ -1,0 +1,269 @@
+// The establishment payroll account: three employees of two establishments
+// paid by the automatic payroll for January to March 2026, one of them
+// moved to the other establishment in March; the accounts of both printed
+// from the menu "Druck" to a PDF whose month and year columns hold the
+// stored records' sums per establishment to the cent, and the derived
+// fields of the account's provider.
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/TableIds.h"
+#include "db/TypePtr.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportFieldState.h"
+#include "reports/fields/ReportRow.h"
+#include "tests/reports/PrintedReportFixture.h"
+#include "tests/support/PdfTools.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <functional>
+
+namespace {
+
+constexpr WORD kAccountQuery = 65324;
+constexpr UINT kSelection = 183;
+
+class EstablishmentAccountTest : public PrintedReportTest {
+protected:
+    // Werkstatt: Anna Huber (7) and Bernd Berger (8); Büro: Clara Maier (9)
+    // and, in March, Bernd Berger. The current payroll month is March.
+    void PayFirstQuarter()
+    {
+        const TRecordValues levies = {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}};
+        m_huber = SeedEmployee("7", levies);
+        TRecordValues berger = levies;
+        berger.insert(berger.end(), {{"Nachname", "Berger"}, {"Vorname", "Bernd"}});
+        m_berger = SeedEmployee("8", berger);
+        TRecordValues maier = levies;
+        maier.insert(maier.end(), {{"Nachname", "Maier"}, {"Vorname", "Clara"}});
+        m_maier = SeedEmployee("9", maier);
+        m_werkstatt =
+            std::stol(Value("SELECT BetriebNr FROM Dienstnehmer WHERE DienstnehmerNr = " + Employee(m_huber)));
+        const std::string gemeinde = Value("SELECT GemeindeNr FROM Betrieb WHERE BetriebNr = " + N(m_werkstatt));
+        Sql("UPDATE Betrieb SET Strasse = 'Gewerbestraße 3', PLZ = '6060', Ort = 'Hall' WHERE BetriebNr = " +
+            N(m_werkstatt));
+        m_buero = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Büro"}, {"Strasse", "Anichstraße 5"},
+                                                    {"PLZ", "6020"}, {"Ort", "Innsbruck"},
+                                                    {"GemeindeNr", gemeinde}});
+        Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(m_buero) + " WHERE DienstnehmerNr = " + Employee(m_maier));
+        Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + Employee(m_berger));
+        PayMonths({m_huber, m_berger, m_maier}, 1, 3);
+        ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "9");
+        ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE BetriebNr = " + N(m_buero)), "3");
+        Sql("UPDATE Abrechnung SET BetriebNr = " + N(m_buero) + " WHERE Monat = '2026-03-01' AND EinAustrittNr = " +
+            N(m_berger));
+    }
+    std::string Employee(LONG einAustritt)
+    {
+        return Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(einAustritt));
+    }
+    // A sum over the establishment's records of the month, in cents.
+    long long Stored(LONG betrieb, int month, const std::string& expression)
+    {
+        char date[16];
+        std::snprintf(date, sizeof date, "2026-%02d-01", month);
+        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE BetriebNr = " +
+                                    N(betrieb) + " AND Monat = '" + date + "'");
+        return v.empty() ? 0 : std::stoll(v);
+    }
+    // The row of the account: the label, the twelve months (0,00 after
+    // March) and the year, each month's amount made from the month's sum.
+    std::string Row(const std::string& label, LONG betrieb, const std::string& expression,
+                    const std::function<long long(long long)>& amount = [](long long sum) { return sum; })
+    {
+        std::string row = label;
+        long long year = 0;
+        for (int month = 1; month <= 12; ++month) {
+            const long long value = month <= 3 ? amount(Stored(betrieb, month, expression)) : 0;
+            row += " " + Euro(value);
+            year += value;
+        }
+        return row + " " + Euro(year);
+    }
+    // The levy of a base at a rate in hundredths of a per cent, to the cent.
+    static long long Levy(long long base, long long rate) { return (base * rate + 5000) / 10000; }
+
+    LONG m_huber = 0;
+    LONG m_berger = 0;
+    LONG m_maier = 0;
+    LONG m_werkstatt = 0;
+    LONG m_buero = 0;
+};
+
+}  // namespace
+
+// From the menu to a PDF: the selection lists both establishments, both are
+// chosen, and each has its page with its address, the average of its
+// employees over the months with employees, its wage-type lines and the sums
+// of every month and the year as its stored records have them. DB, DZ and
+// municipal tax are the 2026 rates of the month's base (3,7 %, Tirol's
+// 0,39 %, 3 %; the bases are far above the DB allowance's limit); the cost
+// adds the employer's share to the gross pay and the levies.
+TEST_F(EstablishmentAccountTest, TheAccountsOfBothEstablishmentsPrintTheirStoredRecordsFromTheMenu)
+{
+    PayFirstQuarter();
+    int listed = -1;
+    ui.OnDialog(kSelection, [&](CDialog& d) {
+        listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+        ui.Click(d, 1332);  // "&Alle"
+        ui.Pump();
+        ui.PressOK(d);
+    });
+    const std::string file =
+        PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Lohnkonto Betrieb..."}, "lohnkonto-betrieb.pdf");
+    ASSERT_FALSE(file.empty()) << Messages();
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(PdfInfo(file, "Pages"), "2");
+
+    const std::string kosten = "Brutto + NZ(DGASV, 0) + NZ(AufrDGASV, 0)";
+    struct Page {
+        LONG betrieb;
+        std::vector<std::string> present;
+    };
+    const Page pages[] = {
+        {m_werkstatt,
+         {"Betrieb: Werkstatt, Gewerbestraße 3, 6060 Hall", "ø Anzahl Dienstnehmer: 1,67",
+          "9100 Gehalt 5.450,50 5.450,50 3.000,00 13.901,00",
+          "Max Anzahl Dienstnehmer: 2 2 1 0 0 0 0 0 0 0 0 0 2"}},
+        {m_buero,
+         {"Betrieb: Büro, Anichstraße 5, 6020 Innsbruck", "ø Anzahl Dienstnehmer: 1,33",
+          "9100 Gehalt 3.000,00 3.000,00 5.450,50 11.450,50",
+          "Max Anzahl Dienstnehmer: 1 1 2 0 0 0 0 0 0 0 0 0 2"}},
+    };
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        const LONG b = pages[page].betrieb;
+        SCOPED_TRACE(page + 1);
+        const std::string text = OneBlank(
+            CommandOutput("pdftotext -layout -f " + N(page + 1) + " -l " + N(page + 1) + " '" + file + "' -"));
+        std::vector<std::string> present = pages[page].present;
+        const std::string rows[] = {
+            "Lohnkonto Betrieb 2026", "Jänner", "Dezember", "Gesamt",
+            Row("Brutto:", b, "Brutto"), Row("SV lfd.:", b, "SVLfd"), Row("SV SZ:", b, "SVSZ"),
+            Row("LSt lfd.:", b, "LStLfd"), Row("Netto:", b, "Brutto + SVGesamt + LStGesamt - NZ(EinbehalteneSV, 0)"),
+            Row("Auszahlungsbetrag:", b, "Netto"), Row("SV-DGA:", b, "NZ(DGASV, 0) - NZ(MV, 0)"),
+            Row("DB:", b, "BMGLDB", [](long long base) { return Levy(base, 370); }),
+            Row("DZ:", b, "BMGLDZ", [](long long base) { return Levy(base, 39); }),
+            Row("KommSt:", b, "BMGLKommSt", [](long long base) { return Levy(base, 300); }),
+            Row("BMGL DB:", b, "BMGLDB"), Row("BV Beitrag:", b, "MV"),
+            "Die Berechnung der KommSt. erfolgt pro Gemeinde", "Seite: " + N(page + 1)};
+        present.insert(present.end(), std::begin(rows), std::end(rows));
+        // The cost of a month: gross pay, the employer's share with the
+        // severance fund, and the three levies.
+        std::string cost = "Kosten:";
+        long long costYear = 0;
+        for (int month = 1; month <= 12; ++month) {
+            const long long amount = month > 3 ? 0
+                                               : Stored(b, month, kosten) + Levy(Stored(b, month, "BMGLDB"), 370) +
+                                                     Levy(Stored(b, month, "BMGLDZ"), 39) +
+                                                     Levy(Stored(b, month, "BMGLKommSt"), 300);
+            cost += " " + Euro(amount);
+            costYear += amount;
+        }
+        present.push_back(cost + " " + Euro(costYear));
+        for (const std::string& p : present)
+            EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+        EXPECT_GT(Stored(b, 1, "Brutto"), 0);
+    }
+    Screenshot(file, "print-establishment-account", 100);
+}
+
+// The query's rows: one per establishment and wage type of the year with
+// the amount of each month and the counts of its employees; the parameter
+// of the one establishment chosen keeps only its rows.
+TEST_F(EstablishmentAccountTest, TheQueryListsTheLinesAndEmployeeCountsPerEstablishment)
+{
+    PayFirstQuarter();
+    Sql("UPDATE Abrechnung SET GWB = 1250 WHERE Monat = '2026-02-01' AND EinAustrittNr = " + N(m_maier));
+    const auto Lines = [this](LONG one) {
+        CDBData query(kAccountQuery, &Db());
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+        CTypePtr<CKey>(&query, 1) = one;
+        EXPECT_TRUE(query.Open()) << Messages();
+        std::string lines;
+        for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext()) {
+            lines += ReadRowText(&query, "Betrieb") + "|" + ReadRowText(&query, "SortNr") + "|" +
+                     ReadRowText(&query, "Bezeichnung") + "|";
+            for (int month = 1; month <= 4; ++month)
+                lines += ReadRowText(&query, ("Summe" + N(month)).c_str()) + "|";
+            lines += ReadRowText(&query, "Summe") + "|" + ReadRowText(&query, "GesamtMaxAnzDN") + "/" +
+                     ReadRowText(&query, "AnzMonate") + " ";
+        }
+        return lines;
+    };
+    const std::string buero = "Büro|0|Gehalt|3.000,00|3.000,00|5.450,50||11.450,50|4/3 "
+                              "Büro|3|Gewerkschaftsbeitrag||12,50|||12,50|4/3 ";
+    EXPECT_EQ(Lines(0), "Werkstatt|0|Gehalt|5.450,50|5.450,50|3.000,00||13.901,00|5/3 " + buero);
+    EXPECT_EQ(Lines(m_buero), buero);
+}
+
+// The derived fields with the run's sums prepared as for the print, asked
+// after the page's first field "Betrieb" as the layout does. Amounts in
+// cents.
+TEST_F(EstablishmentAccountTest, TheProviderDerivesTheAverageTheUBahnTaxAndTheCost)
+{
+    PayFirstQuarter();
+    // Four weeks liable to U-Bahn tax in every record of Werkstatt, one
+    // more week from a retro-calculation in March; Büro's March record is
+    // not liable.
+    Sql("UPDATE Abrechnung SET UBahnSt = -1, WochenUBahnSt = 4 WHERE BetriebNr = " + N(m_werkstatt));
+    Sql("UPDATE Abrechnung SET AufrWochenUBahnSt = 1 WHERE Monat = '2026-03-01' AND BetriebNr = " + N(m_werkstatt));
+    Sql("UPDATE Abrechnung SET UBahnSt = 0, WochenUBahnSt = 4 WHERE BetriebNr = " + N(m_buero));
+    CDBData query(kAccountQuery, &Db());
+    CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+    CTypePtr<CKey>(&query, 1) = 0;
+    ASSERT_TRUE(query.Open());
+    ASSERT_TRUE(query.MoveFirst());
+    REPORTFIELDREQUEST request;
+    request.pData = &query;
+    ASSERT_TRUE(View().PrepareReportData(&request)) << Messages();
+    const auto Ask = [&](const char* field) {
+        request.pszFieldName = request.pszFullFieldName = field;
+        const BOOL answered = View().GetLohnkontoBetriebFieldValue(&request);
+        if (!answered)
+            return std::string("not answered");
+        return request.GetValue() ? request.GetValue()->GetDisplayText() : std::string("-");
+    };
+    const auto Row = [&](const char* sum) {
+        std::string row;
+        for (int month = 1; month <= 12; ++month)
+            row += Ask((sum + N(month)).c_str()) + " ";
+        return row + Ask(sum);
+    };
+    // Werkstatt: 2, 2 and 1 employee in three months.
+    EXPECT_EQ(Ask("Betrieb"), "not answered");
+    EXPECT_EQ(Ask("DurchschnAnzDN"), "1,67");
+    EXPECT_EQ(Row("MaxAnzDN"), "2 2 1 0 0 0 0 0 0 0 0 0 2");
+    EXPECT_EQ(Row("SummeWochenUBahnSt"), "8 8 5 0 0 0 0 0 0 0 0 0 21");
+    // 2,00 a week; the year adds up the months printed before it.
+    EXPECT_EQ(Row("SummeUBahnSt"), "16,00 16,00 10,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 42,00");
+    const long long brutto = Stored(m_werkstatt, 1, "Brutto");
+    const long long shares = Stored(m_werkstatt, 1, "DGASV");
+    const long long levies = Levy(Stored(m_werkstatt, 1, "BMGLDB"), 370) +
+                             Levy(Stored(m_werkstatt, 1, "BMGLDZ"), 39) +
+                             Levy(Stored(m_werkstatt, 1, "BMGLKommSt"), 300);
+    EXPECT_EQ(Ask("SummeKosten1"), Euro(brutto + shares + levies + 1600));
+    const std::string year = Ask("SummeKosten");
+    long long yearCost = 0;
+    for (int month = 1; month <= 3; ++month)
+        yearCost += Stored(m_werkstatt, month, "Brutto + NZ(DGASV, 0)") +
+                    Levy(Stored(m_werkstatt, month, "BMGLDB"), 370) +
+                    Levy(Stored(m_werkstatt, month, "BMGLDZ"), 39) +
+                    Levy(Stored(m_werkstatt, month, "BMGLKommSt"), 300);
+    EXPECT_EQ(year, Euro(yearCost + 4200));
+    // The cost's year field takes the U-Bahn tax total once.
+    EXPECT_EQ(Ask("SummeKosten"), Euro(yearCost));
+    EXPECT_EQ(Ask("SummeFehlt1"), "not answered");
+    EXPECT_EQ(Ask("SummeBrutto13"), "not answered");
+
+    // Büro, on a later row: 1, 1 and 2 employees; no liable weeks.
+    while (ReadRowText(&query, "Betrieb") != "Büro")
+        ASSERT_TRUE(query.MoveNext() && !query.IsEOF());
+    Ask("Betrieb");
+    EXPECT_EQ(Ask("DurchschnAnzDN"), "1,33");
+    EXPECT_EQ(Row("SummeUBahnSt"), "0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00");
+    EXPECT_EQ(Ask("SummeBrutto3"), Euro(Stored(m_buero, 3, "Brutto")));
+    EXPECT_EQ(Ask("SummeSVDGA2"), Euro(Stored(m_buero, 2, "NZ(DGASV, 0) - NZ(MV, 0)")));
+    View().ReleaseReportData(&request);
+}
