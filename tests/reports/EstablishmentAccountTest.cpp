@@ -84,6 +84,43 @@ protected:
     }
     // The levy of a base at a rate in hundredths of a per cent, to the cent.
     static long long Levy(long long base, long long rate) { return (base * rate + 5000) / 10000; }
+    // The account's rows of all establishments, with the run's sums
+    // prepared as for the print.
+    void OpenAccount(CDBData& query, REPORTFIELDREQUEST& request)
+    {
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+        CTypePtr<CKey>(&query, 1) = 0;
+        ASSERT_TRUE(query.Open());
+        ASSERT_TRUE(query.MoveFirst());
+        request.pData = &query;
+        ASSERT_TRUE(View().PrepareReportData(&request)) << Messages();
+    }
+    // The first row of the establishment, whose page starts with its name.
+    void StartPage(REPORTFIELDREQUEST& request, const std::string& betrieb)
+    {
+        for (BOOL ok = request.pData->MoveFirst(); ok && !request.pData->IsEOF(); ok = request.pData->MoveNext())
+            if (ReadRowText(request.pData, "Betrieb") == betrieb) {
+                EXPECT_EQ(Ask(request, "Betrieb"), "not answered");
+                return;
+            }
+        ADD_FAILURE() << betrieb;
+    }
+    // The provider's answer as printed: "-" for an empty item.
+    std::string Ask(REPORTFIELDREQUEST& request, const std::string& field)
+    {
+        request.pszFieldName = request.pszFullFieldName = field.c_str();
+        if (!View().GetLohnkontoBetriebFieldValue(&request))
+            return "not answered";
+        return request.GetValue() ? request.GetValue()->GetDisplayText() : std::string("-");
+    }
+    // A sum's twelve months and its year.
+    std::string Row(REPORTFIELDREQUEST& request, const std::string& sum)
+    {
+        std::string row;
+        for (int month = 1; month <= 12; ++month)
+            row += Ask(request, sum + N(month)) + " ";
+        return row + Ask(request, sum);
+    }
 
     LONG m_huber = 0;
     LONG m_berger = 0;
@@ -211,40 +248,22 @@ TEST_F(EstablishmentAccountTest, TheProviderDerivesTheAverageTheUBahnTaxAndTheCo
     Sql("UPDATE Abrechnung SET AufrWochenUBahnSt = 1 WHERE Monat = '2026-03-01' AND BetriebNr = " + N(m_werkstatt));
     Sql("UPDATE Abrechnung SET UBahnSt = 0, WochenUBahnSt = 4 WHERE BetriebNr = " + N(m_buero));
     CDBData query(kAccountQuery, &Db());
-    CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
-    CTypePtr<CKey>(&query, 1) = 0;
-    ASSERT_TRUE(query.Open());
-    ASSERT_TRUE(query.MoveFirst());
     REPORTFIELDREQUEST request;
-    request.pData = &query;
-    ASSERT_TRUE(View().PrepareReportData(&request)) << Messages();
-    const auto Ask = [&](const char* field) {
-        request.pszFieldName = request.pszFullFieldName = field;
-        const BOOL answered = View().GetLohnkontoBetriebFieldValue(&request);
-        if (!answered)
-            return std::string("not answered");
-        return request.GetValue() ? request.GetValue()->GetDisplayText() : std::string("-");
-    };
-    const auto Row = [&](const char* sum) {
-        std::string row;
-        for (int month = 1; month <= 12; ++month)
-            row += Ask((sum + N(month)).c_str()) + " ";
-        return row + Ask(sum);
-    };
+    OpenAccount(query, request);
     // Werkstatt: 2, 2 and 1 employee in three months.
-    EXPECT_EQ(Ask("Betrieb"), "not answered");
-    EXPECT_EQ(Ask("DurchschnAnzDN"), "1,67");
-    EXPECT_EQ(Row("MaxAnzDN"), "2 2 1 0 0 0 0 0 0 0 0 0 2");
-    EXPECT_EQ(Row("SummeWochenUBahnSt"), "8 8 5 0 0 0 0 0 0 0 0 0 21");
+    StartPage(request, "Werkstatt");
+    EXPECT_EQ(Ask(request, "DurchschnAnzDN"), "1,67");
+    EXPECT_EQ(Row(request, "MaxAnzDN"), "2 2 1 0 0 0 0 0 0 0 0 0 2");
+    EXPECT_EQ(Row(request, "SummeWochenUBahnSt"), "8 8 5 0 0 0 0 0 0 0 0 0 21");
     // 2,00 a week; the year adds up the months printed before it.
-    EXPECT_EQ(Row("SummeUBahnSt"), "16,00 16,00 10,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 42,00");
+    EXPECT_EQ(Row(request, "SummeUBahnSt"), "16,00 16,00 10,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 42,00");
     const long long brutto = Stored(m_werkstatt, 1, "Brutto");
     const long long shares = Stored(m_werkstatt, 1, "DGASV");
     const long long levies = Levy(Stored(m_werkstatt, 1, "BMGLDB"), 370) +
                              Levy(Stored(m_werkstatt, 1, "BMGLDZ"), 39) +
                              Levy(Stored(m_werkstatt, 1, "BMGLKommSt"), 300);
-    EXPECT_EQ(Ask("SummeKosten1"), Euro(brutto + shares + levies + 1600));
-    const std::string year = Ask("SummeKosten");
+    EXPECT_EQ(Ask(request, "SummeKosten1"), Euro(brutto + shares + levies + 1600));
+    const std::string year = Ask(request, "SummeKosten");
     long long yearCost = 0;
     for (int month = 1; month <= 3; ++month)
         yearCost += Stored(m_werkstatt, month, "Brutto + NZ(DGASV, 0)") +
@@ -253,17 +272,55 @@ TEST_F(EstablishmentAccountTest, TheProviderDerivesTheAverageTheUBahnTaxAndTheCo
                     Levy(Stored(m_werkstatt, month, "BMGLKommSt"), 300);
     EXPECT_EQ(year, Euro(yearCost + 4200));
     // The cost's year field takes the U-Bahn tax total once.
-    EXPECT_EQ(Ask("SummeKosten"), Euro(yearCost));
-    EXPECT_EQ(Ask("SummeFehlt1"), "not answered");
-    EXPECT_EQ(Ask("SummeBrutto13"), "not answered");
+    EXPECT_EQ(Ask(request, "SummeKosten"), Euro(yearCost));
+    EXPECT_EQ(Ask(request, "SummeFehlt1"), "not answered");
+    EXPECT_EQ(Ask(request, "SummeBrutto13"), "not answered");
 
     // Büro, on a later row: 1, 1 and 2 employees; no liable weeks.
-    while (ReadRowText(&query, "Betrieb") != "Büro")
-        ASSERT_TRUE(query.MoveNext() && !query.IsEOF());
-    Ask("Betrieb");
-    EXPECT_EQ(Ask("DurchschnAnzDN"), "1,33");
-    EXPECT_EQ(Row("SummeUBahnSt"), "0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00");
-    EXPECT_EQ(Ask("SummeBrutto3"), Euro(Stored(m_buero, 3, "Brutto")));
-    EXPECT_EQ(Ask("SummeSVDGA2"), Euro(Stored(m_buero, 2, "NZ(DGASV, 0) - NZ(MV, 0)")));
+    StartPage(request, "Büro");
+    EXPECT_EQ(Ask(request, "DurchschnAnzDN"), "1,33");
+    EXPECT_EQ(Row(request, "SummeUBahnSt"), "0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00");
+    EXPECT_EQ(Ask(request, "SummeBrutto3"), Euro(Stored(m_buero, 3, "Brutto")));
+    EXPECT_EQ(Ask(request, "SummeSVDGA2"), Euro(Stored(m_buero, 2, "NZ(DGASV, 0) - NZ(MV, 0)")));
+    View().ReleaseReportData(&request);
+}
+
+// February's bases of all establishments together stay under the limit of
+// the DB allowance (1.460,00): each establishment's DB and DZ take the
+// allowance of 1.095,00 in the share of its base. The retro columns of a
+// record add to its month, and the employer's share leaves out the
+// severance-fund contribution, which has its own row.
+TEST_F(EstablishmentAccountTest, TheDBAllowanceIsSharedAndTheRetroColumnsAdded)
+{
+    PayFirstQuarter();
+    const auto Base = [this](LONG employment, const char* amount) {
+        Sql(std::string("UPDATE Abrechnung SET BMGLDB = ") + amount + ", BMGLDZ = " + amount +
+            ", AufrBMGLDB = 0, AufrBMGLDZ = 0 WHERE Monat = '2026-02-01' AND EinAustrittNr = " + N(employment));
+    };
+    Base(m_huber, "60000");
+    Base(m_berger, "20000");
+    Base(m_maier, "40000");
+    Sql("UPDATE Abrechnung SET MV = 1530, AufrMV = 100, AufrDGASV = 200, AufrSVLfd = 1000 "
+        "WHERE Monat = '2026-02-01' AND EinAustrittNr = " + N(m_maier));
+    CDBData query(kAccountQuery, &Db());
+    REPORTFIELDREQUEST request;
+    OpenAccount(query, request);
+
+    // Werkstatt: 800,00 less 730,00; Büro: 400,00 less 365,00.
+    StartPage(request, "Werkstatt");
+    EXPECT_EQ(Ask(request, "SummeBMGLDB2"), "800,00");
+    EXPECT_EQ(Ask(request, "SummeDB2"), "2,59");
+    EXPECT_EQ(Ask(request, "SummeDZ2"), "0,27");
+    StartPage(request, "Büro");
+    EXPECT_EQ(Ask(request, "SummeDB2"), "1,30");
+    EXPECT_EQ(Ask(request, "SummeDZ2"), "0,14");
+    EXPECT_EQ(Ask(request, "SummeDB"), Euro(Levy(Stored(m_buero, 1, "BMGLDB"), 370) + 130 +
+                                            Levy(Stored(m_buero, 3, "BMGLDB"), 370)));
+    EXPECT_EQ(Ask(request, "SummeSVLfd2"), Euro(Stored(m_buero, 2, "SVLfd") + 1000));
+    EXPECT_EQ(Ask(request, "SummeMV2"), "16,30");
+    EXPECT_EQ(Ask(request, "SummeSVDGA2"), Euro(Stored(m_buero, 2, "DGASV") + 200 - 1630));
+    // The cost counts the employer's share and the contribution once each.
+    EXPECT_EQ(Ask(request, "SummeKosten2"), Euro(Stored(m_buero, 2, "Brutto + DGASV") + 200 + 130 + 14 +
+                                                 Levy(Stored(m_buero, 2, "BMGLKommSt"), 300)));
     View().ReleaseReportData(&request);
 }
