@@ -7,6 +7,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/TableIds.h"
+#include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -58,6 +59,20 @@ protected:
     std::string Employee(LONG einAustritt)
     {
         return Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(einAustritt));
+    }
+    // A second record of the employment's month, at the establishment: a
+    // copy of the one the automatic payroll wrote, without its lines.
+    void CopyRecord(LONG employment, const char* monat, LONG betrieb)
+    {
+        std::string columns, values;
+        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG))) {
+            if (column.bAutoIncrement)
+                continue;
+            columns += (columns.empty() ? "" : ", ") + column.strName;
+            values += (values.empty() ? "" : ", ") + (column.strName == "BetriebNr" ? N(betrieb) : column.strName);
+        }
+        Sql("INSERT INTO Abrechnung (" + columns + ") SELECT " + values + " FROM Abrechnung WHERE EinAustrittNr = " +
+            N(employment) + " AND Monat = '" + monat + "'");
     }
     // A sum over the establishment's records of the month, in cents.
     long long Stored(LONG betrieb, int month, const std::string& expression)
@@ -208,11 +223,16 @@ TEST_F(EstablishmentAccountTest, TheAccountsOfBothEstablishmentsPrintTheirStored
 
 // The query's rows: one per establishment and wage type of the year with
 // the amount of each month and the counts of its employees; the parameter
-// of the one establishment chosen keeps only its rows.
+// of the one establishment chosen keeps only its rows. An employee counts
+// once in a month however many records he has there, and in every
+// establishment he has a record of the month in: Bernd Berger, moved in
+// March, in both, Anna Huber with two records of January once.
 TEST_F(EstablishmentAccountTest, TheQueryListsTheLinesAndEmployeeCountsPerEstablishment)
 {
     PayFirstQuarter();
     Sql("UPDATE Abrechnung SET GWB = 1250 WHERE Monat = '2026-02-01' AND EinAustrittNr = " + N(m_maier));
+    CopyRecord(m_berger, "2026-03-01", m_werkstatt);
+    CopyRecord(m_huber, "2026-01-01", m_werkstatt);
     const auto Lines = [this](LONG one) {
         CDBData query(kAccountQuery, &Db());
         CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
@@ -231,7 +251,7 @@ TEST_F(EstablishmentAccountTest, TheQueryListsTheLinesAndEmployeeCountsPerEstabl
     };
     const std::string buero = "Büro|0|Gehalt|3.000,00|3.000,00|5.450,50||11.450,50|4/3 "
                               "Büro|3|Gewerkschaftsbeitrag||12,50|||12,50|4/3 ";
-    EXPECT_EQ(Lines(0), "Werkstatt|0|Gehalt|5.450,50|5.450,50|3.000,00||13.901,00|5/3 " + buero);
+    EXPECT_EQ(Lines(0), "Werkstatt|0|Gehalt|5.450,50|5.450,50|3.000,00||13.901,00|6/3 " + buero);
     EXPECT_EQ(Lines(m_buero), buero);
 }
 
