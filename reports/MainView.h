@@ -142,6 +142,9 @@ public:
     // running debit and credit totals.
     BOOL GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The establishment payroll account 65324: the average number of
+    // employees and the year sums of the page's establishment.
+    BOOL GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest);
     // The annual municipal-tax declarations 65369 and 65492 (a null request
     // resets the running sums); a rate in hundredths of a per cent as "x 3%".
     BOOL GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest);

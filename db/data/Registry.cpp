@@ -312,7 +312,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65478, "VLohnkonto",                                        3, 0, 0, g_Fields65478, 56,  nullptr,       0, nullptr,            0,  nullptr,    0},
     {65344, "VLohnkonto",                                        3, 0, 0, g_Fields65344, 4,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65166, "VLohnkontoAnhang",                                  3, 0, 0, g_Fields65166, 3,   nullptr,       0, g_ListColumns65166, 4,  nullptr,    0},
-    {65324, "VLohnkontoBetrieb",                                 3, 0, 0, g_Fields65324, 2,   nullptr,       0, g_ListColumns65324, 1,  nullptr,    0},
+    {65324, "VLohnkontoBetrieb",                                 3, 0, 0, g_Fields65324, 27,  nullptr,       0, g_ListColumns65324, 1,  nullptr,    0},
     {65323, "VLohnkontoBetriebTmp",                              3, 0, 0, g_Fields65323, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65322, "VLohnkontoBetriebTmp2",                             3, 0, 0, g_Fields65322, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65450, "VLohnkontoSelect",                                  3, 0, 0, g_Fields65450, 8,   nullptr,       0, g_ListColumns65450, 3,  nullptr,    0},

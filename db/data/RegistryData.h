@@ -266,7 +266,7 @@ extern CDBFieldDesc g_Fields65479[30];
 extern CDBFieldDesc g_Fields65478[56];
 extern CDBFieldDesc g_Fields65344[4];
 extern CDBFieldDesc g_Fields65166[3];
-extern CDBFieldDesc g_Fields65324[2];
+extern CDBFieldDesc g_Fields65324[27];
 extern CDBFieldDesc g_Fields65323[1];
 extern CDBFieldDesc g_Fields65322[1];
 extern CDBFieldDesc g_Fields65450[8];

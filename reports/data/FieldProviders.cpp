@@ -61,7 +61,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65283},                                                  &V::GetSEPAUmstellungFieldValue,          nullptr,                                     "GetSEPAUmstellungFieldValue",              kNone},
     {{65309, 65417, 65421, 65493},                             nullptr,                                  nullptr,                                     "GetLohnzettelFieldValue",                  kNone},
     {{65311},                                                  nullptr,                                  &V::GetKostenstellenNachLohnartenFieldValue, "GetKostenstellenNachLohnartenFieldValue",  kNone},
-    {{65324},                                                  nullptr,                                  nullptr,                                     "GetLohnkontoBetriebFieldValue",            kNone},
+    {{65324},                                                  &V::GetLohnkontoBetriebFieldValue,        nullptr,                                     "GetLohnkontoBetriebFieldValue",            kNone},
     {{65327, 65328},                                           nullptr,                                  nullptr,                                     "GetAVKuerzungFieldValue",                  kNone},
     {{65329, 65330, 65410},                                    nullptr,                                  nullptr,                                     "GetWerkvertragsmeldungFieldValue",         kNone},
     {{65333, 65334},                                           nullptr,                                  nullptr,                                     "GetSchwerarbeitsmeldungFieldValue",        kNone},

@@ -67,6 +67,11 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Lohnkonto", 65478, 65450, 1, 0, 0, 2770, 1800,
      g_PageHeader65478, g_nPageHeader65478, g_PageFooter65478, g_nPageFooter65478,
      g_Sections65478, g_nSections65478, 0x22},
+    // The establishment account has the employee account's lines.
+    {"Lohnkonto Betrieb", 65324, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_Layout65324.header.data(), static_cast<WORD>(g_Layout65324.header.size()),
+     g_Layout65324.footer.data(), static_cast<WORD>(g_Layout65324.footer.size()),
+     g_Sections65478, g_nSections65478, 0x22},
     {"Bruttobezugsliste", 65511, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65511, g_nPageHeader65511, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65511, g_nSections65511, 0x62},

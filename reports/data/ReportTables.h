@@ -3,6 +3,7 @@
 
 #include "reports/ReportLayout.h"
 
+#include <array>
 #include <cstddef>
 
 extern const REPORTFONT g_ReportFonts[];
@@ -173,6 +174,14 @@ extern const REPORTITEM g_PageHeader65354[];
 extern const WORD g_nPageHeader65354;
 extern const REPORTSECTION g_Sections65354[];
 extern const WORD g_nSections65354;
+
+// The establishment payroll account: its page header and footer, made at
+// compile time; its detail section is the employee account's.
+struct CLayout65324Items {
+    std::array<REPORTITEM, 485> header;
+    std::array<REPORTITEM, 6> footer;
+};
+extern const CLayout65324Items g_Layout65324;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

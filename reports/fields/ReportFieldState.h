@@ -35,10 +35,13 @@ struct CJournalState {
 };
 
 // The payroll account's commuter rows: the running totals of the months
-// printed so far on the page, printed and cleared by the year field.
+// printed so far on the page, printed and cleared by the year field. The
+// establishment account's U-Bahn tax of the months so far: its January
+// clears it, its cost row's year field prints and clears it.
 struct CLohnkontoState {
     LONGLONG nPendlerpauschale = 0;
     LONGLONG nPendlerEuro = 0;
+    LONGLONG nUBahnSt = 0;
 };
 
 // The municipal-tax declarations: the running sums of the bases after the

@@ -1,0 +1,196 @@
+// The derived fields of the establishment payroll account: the average
+// number of employees and the year sums of the establishment, read from the
+// run's sum list (a node per establishment, entry 1 to 12 the months,
+// entry 0 the year). The field "Betrieb" opens every account page and moves
+// the list's cursor to the page's establishment; every sum field of the page
+// reads that node. Every other field prints from the row of the query.
+//
+// The U-Bahn tax is computed from the liable weeks of each month; its row's
+// months add up into a running total (CLohnkontoState) that the year fields
+// of the U-Bahn tax and of the employer's cost print.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportFieldState.h"
+#include "reports/fields/ReportRow.h"
+#include "reports/fields/ReportSumList.h"
+#include "values/MulDiv.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// The sums a field name may begin with, in the order they are tested: a
+// longer name comes before a shorter one it begins with.
+enum class Sum {
+    Brutto, SVLfd, SVSZ, LStLfd, LStSZ, LStFest, NettoRichtig, SonstAbzuege, Centausgleich, Netto, Ueberstunden,
+    SVDGA, MV, DB, DZ, KommSt, UBahnSt, Kosten, BMGLSVLfd, BMGLSVSZ, BMGLLStLfd, BMGLLStSZ, BMGLLStFest, BMGLDB,
+    BMGLDZ, BMGLKommSt, BMGLMV, WochenUBahnSt, WF, Pendlerpauschale, MaxAnzDN,
+};
+
+// The sums kept per month as money, and where the node keeps them.
+struct CSumName {
+    const char* pszName;
+    Sum sum;
+    CLohnkontoSums::Money CLohnkontoSums::*pMoney;  // null: derived or not money
+};
+
+// clang-format off
+constexpr CSumName kSumNames[] = {
+    {"SummeBrutto",        Sum::Brutto,           &CLohnkontoSums::SummeBrutto},
+    {"SummeSVLfd",         Sum::SVLfd,            &CLohnkontoSums::SummeSVLfd},
+    {"SummeSVSZ",          Sum::SVSZ,             &CLohnkontoSums::SummeSVSZ},
+    {"SummeLStLfd",        Sum::LStLfd,           &CLohnkontoSums::SummeLStLfd},
+    {"SummeLStSZ",         Sum::LStSZ,            &CLohnkontoSums::SummeLStSZ},
+    {"SummeLStFest",       Sum::LStFest,          &CLohnkontoSums::SummeLStFest},
+    {"SummeNettoRichtig",  Sum::NettoRichtig,     &CLohnkontoSums::Kombiniert},
+    {"SummeSonstAbzuege",  Sum::SonstAbzuege,     &CLohnkontoSums::SummeSonstAbzuege},
+    {"SummeCentausgleich", Sum::Centausgleich,    &CLohnkontoSums::SummeCentausgleich},
+    {"SummeNetto",         Sum::Netto,            &CLohnkontoSums::SummeNetto},
+    {"SummeUeberstunden",  Sum::Ueberstunden,     nullptr},
+    {"SummeSVDGA",         Sum::SVDGA,            &CLohnkontoSums::SummeSVDGA},
+    {"SummeMV",            Sum::MV,               &CLohnkontoSums::SummeMV},
+    {"SummeDB",            Sum::DB,               &CLohnkontoSums::DB},
+    {"SummeDZ",            Sum::DZ,               &CLohnkontoSums::DZ},
+    {"SummeKommSt",        Sum::KommSt,           &CLohnkontoSums::KommSt},
+    {"SummeUBahnSt",       Sum::UBahnSt,          nullptr},
+    {"SummeKosten",        Sum::Kosten,           nullptr},
+    {"SummeBMGLSVLfd",     Sum::BMGLSVLfd,        &CLohnkontoSums::SummeBMGLSVLfd},
+    {"SummeBMGLSVSZ",      Sum::BMGLSVSZ,         &CLohnkontoSums::SummeBMGLSVSZ},
+    {"SummeBMGLLStLfd",    Sum::BMGLLStLfd,       &CLohnkontoSums::SummeBMGLLStLfd},
+    {"SummeBMGLLStSZ",     Sum::BMGLLStSZ,        &CLohnkontoSums::SummeBMGLLStSZ},
+    {"SummeBMGLLStFest",   Sum::BMGLLStFest,      &CLohnkontoSums::SummeBMGLLStFest},
+    {"SummeBMGLDB",        Sum::BMGLDB,           &CLohnkontoSums::SummeBMGLDB},
+    {"SummeBMGLDZ",        Sum::BMGLDZ,           &CLohnkontoSums::SummeBMGLDZ},
+    {"SummeBMGLKommSt",    Sum::BMGLKommSt,       &CLohnkontoSums::SummeBMGLKommSt},
+    {"SummeBMGLMV",        Sum::BMGLMV,           &CLohnkontoSums::SummeBMGLMV},
+    {"SummeWochenUBahnSt", Sum::WochenUBahnSt,    nullptr},
+    {"SummeWF",            Sum::WF,               &CLohnkontoSums::SummeWF},
+    {"Pendlerpauschale",   Sum::Pendlerpauschale, &CLohnkontoSums::Pendlerpauschale},
+    {"MaxAnzDN",           Sum::MaxAnzDN,         nullptr},
+};
+// clang-format on
+
+BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
+{
+    pRequest->SetValue(new CMoney(amount));
+    return TRUE;
+}
+
+BOOL AnswerNumber(REPORTFIELDREQUEST* pRequest, LONG number)
+{
+    pRequest->SetValue(new CLong(number));
+    return TRUE;
+}
+
+// Answered, but printed empty.
+BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
+{
+    pRequest->SetValue(nullptr);
+    return TRUE;
+}
+
+// The month of the rest of a sum field's name: 0 for the year, 1 to 12;
+// -1 when the rest is no month.
+int MonthOfRest(const char* pszRest)
+{
+    const size_t n = std::strlen(pszRest);
+    if (n == 0)
+        return 0;
+    if (n == 1 && pszRest[0] >= '1' && pszRest[0] <= '9')
+        return pszRest[0] - '0';
+    if (n == 2 && pszRest[0] == '1' && pszRest[1] >= '0' && pszRest[1] <= '2')
+        return 10 + (pszRest[1] - '0');
+    return -1;
+}
+
+}  // namespace
+
+BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest->pData;
+    const char* pszName = pRequest->pszFieldName;
+    CReportRunContext* pContext = GetRunContext(pRequest);
+    CReportSumList* pSums = pContext ? pContext->pSums.get() : nullptr;
+
+    if (std::strcmp(pszName, "Betrieb") == 0) {
+        if (pSums)
+            pSums->FindKeyLarge(ReadRowKey(pData, "ListeNr"));
+        return FALSE;
+    }
+    if (std::strcmp(pszName, "DurchschnAnzDN") == 0) {
+        // The employees of the months with employees, in hundredths.
+        const LONG months = ReadRowLong(pData, "AnzMonate");
+        if (months == 0)
+            return AnswerNothing(pRequest);
+        return AnswerMoney(pRequest, MulDivRound64(ReadRowLong(pData, "GesamtMaxAnzDN"), 100, months));
+    }
+
+    const CSumName* pSum = nullptr;
+    for (const CSumName& candidate : kSumNames)
+        if (std::strncmp(pszName, candidate.pszName, std::strlen(candidate.pszName)) == 0) {
+            pSum = &candidate;
+            break;
+        }
+    if (!pSum)
+        return FALSE;
+    const int m = MonthOfRest(pszName + std::strlen(pSum->pszName));
+    const CLohnkontoSums* pNode = pSums ? pSums->GetLarge() : nullptr;
+    if (m < 0 || !pNode)
+        return FALSE;
+    const size_t i = static_cast<size_t>(m);
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const int year = pApp ? pApp->GetPeriod().m_nYear : 0;
+    LONGLONG& uBahnSt = m_fieldState.lohnkonto.nUBahnSt;
+    // The U-Bahn tax of a month at the month's weekly rate.
+    const auto MonthUBahnSt = [&]() -> LONGLONG {
+        try {
+            const CDateTime month(static_cast<short>(year), static_cast<WORD>(m), 1);
+            return CalcUBahnSt(pNode->SummeWochenUBahnSt[i], month, FALSE);
+        } catch (const std::exception&) {
+            // Outside the statutory data the tax counts 0; the account goes on.
+            return 0;
+        }
+    };
+
+    switch (pSum->sum) {
+    case Sum::Ueberstunden:
+        if (pNode->SummeUeberstunden[i] == 0)
+            return AnswerNothing(pRequest);
+        pRequest->SetValue(new CUDec(pNode->SummeUeberstunden[i]));
+        return TRUE;
+    case Sum::WochenUBahnSt: return AnswerNumber(pRequest, pNode->SummeWochenUBahnSt[i]);
+    case Sum::MaxAnzDN: return AnswerNumber(pRequest, pNode->MaxAnzDN[i]);
+    case Sum::UBahnSt: {
+        if (m == 0)
+            return AnswerMoney(pRequest, uBahnSt);
+        if (m == 1)
+            uBahnSt = 0;
+        const LONGLONG amount = MonthUBahnSt();
+        uBahnSt += amount;
+        return AnswerMoney(pRequest, amount);
+    }
+    case Sum::Kosten: {
+        LONGLONG levy = 0;
+        if (m == 0) {
+            levy = uBahnSt;
+            uBahnSt = 0;
+        } else {
+            levy = MonthUBahnSt();
+        }
+        return AnswerMoney(pRequest, pNode->SummeBrutto[i] + pNode->SummeSVDGA[i] + pNode->SummeMV[i] + pNode->DB[i] +
+                                         pNode->DZ[i] + pNode->KommSt[i] + levy);
+    }
+    default:
+        // The deductions print as the payroll records keep them, positive
+        // (the totals SVGesamt and LStGesamt are the negative ones), as on
+        // the employee account.
+        return AnswerMoney(pRequest, (pNode->*pSum->pMoney)[i]);
+    }
+}
