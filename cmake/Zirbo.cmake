@@ -173,6 +173,19 @@ function(zirbo_tests name)
   if(NOT srcs)
     return()
   endif()
+  # Under the sanitizers GCC 12 takes the std::function members of the
+  # regular-expression compiler for maybe uninitialised (inside libstdc++,
+  # a false alarm of its instrumented flow analysis): the tests that use
+  # <regex> go without that one warning in that build, so that warnings as
+  # errors still hold there.
+  if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    foreach(src IN LISTS srcs)
+      file(STRINGS ${src} uses_regex REGEX "^#include <regex>")
+      if(uses_regex)
+        set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)
+      endif()
+    endforeach()
+  endif()
   add_executable(test_${name} ${srcs})
   zirbo_test_code(test_${name})
   target_link_libraries(test_${name} PRIVATE ${Z_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)

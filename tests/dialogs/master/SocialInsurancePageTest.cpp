@@ -279,11 +279,13 @@ namespace {
 
 // A page of another record's month, as the calculation basis of a payroll
 // record derives it: its own reference date, its own insurer type, and
-// every hook it replaces is called where the page's rules call it.
+// every hook it replaces is called where the page's rules call it. The
+// calls are counted where the test keeps them: the page goes with its
+// dialog's window.
 class CMonthPage : public CDienstnehmerSVDlg {
 public:
-    CMonthPage(CDBData* pRecord, CWndDBExt* pOwner, std::vector<std::string>& calls)
-        : CDienstnehmerSVDlg(pRecord, pOwner, CDateTime(2018, 7, 1), FALSE), m_calls(calls)
+    CMonthPage(CDBData* pRecord, CWndDBExt* pOwner, std::vector<std::string>& calls, int& nKU)
+        : CDienstnehmerSVDlg(pRecord, pOwner, CDateTime(2018, 7, 1), FALSE), m_calls(calls), m_nKU(nKU)
     {
     }
     BOOL LoadKassaTyp() override
@@ -309,28 +311,31 @@ public:
         m_calls.push_back("OnPVHalb");
         CDienstnehmerSVDlg::OnPVHalb();
     }
-    int m_nKU = 0;
 
 private:
     std::vector<std::string>& m_calls;
+    int& m_nKU;
 };
 
 class CMonthRecordDlg : public CDienstnehmerStammDlg {
 public:
-    CMonthRecordDlg(CDBData* pRecord, std::vector<std::string>& calls)
-        : CDienstnehmerStammDlg(pRecord, nullptr, FALSE), m_calls(calls)
+    CMonthRecordDlg(CDBData* pRecord, std::vector<std::string>& calls, int& nKU)
+        : CDienstnehmerStammDlg(pRecord, nullptr, FALSE), m_calls(calls), m_nKU(nKU)
     {
     }
     CDBPageDlg* CreatePage(WORD nPageId) override
     {
-        if (nPageId == 176)
-            return m_pPage = new CMonthPage(GetRecord(), this, m_calls);
+        if (nPageId == 176) {
+            ++m_nPages;
+            return new CMonthPage(GetRecord(), this, m_calls, m_nKU);
+        }
         return CDienstnehmerStammDlg::CreatePage(nPageId);
     }
-    CMonthPage* m_pPage = nullptr;
+    int m_nPages = 0;
 
 private:
     std::vector<std::string>& m_calls;
+    int& m_nKU;
 };
 
 }  // namespace
@@ -342,11 +347,12 @@ TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
     SetPeriod(CDateTime(2024, 3, 1));
     const LONG key = NewEmployee();
     std::vector<std::string> calls;
+    int nKU = 0;
     employee = std::make_unique<CDBData>(170, &db);
     ASSERT_TRUE(employee->SeekKey(key));
     ASSERT_TRUE(employee->FilterChildren());
     ASSERT_TRUE(employee->Edit());
-    CMonthRecordDlg dlg(employee.get(), calls);
+    CMonthRecordDlg dlg(employee.get(), calls, nKU);
     std::string group;
     ui.OnDialog(170, [&](CDialog& r) {
         calls.clear();
@@ -362,8 +368,8 @@ TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
     employee->CancelUpdate();
     // ... with the groups of the page's own time.
     EXPECT_EQ(group, "D1");
-    ASSERT_NE(dlg.m_pPage, nullptr);
-    EXPECT_GT(dlg.m_pPage->m_nKU, 0);
+    ASSERT_EQ(dlg.m_nPages, 1);
+    EXPECT_GT(nKU, 0);
     for (const char* hook : {"LoadKassaTyp", "EnableInsurerControls(1)", "AfterLevyDefaults", "UpdateUBahnSt",
                              "OnPVHalb"})
         EXPECT_NE(std::find(calls.begin(), calls.end(), hook), calls.end()) << hook;
