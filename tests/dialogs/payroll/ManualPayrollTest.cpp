@@ -15,6 +15,24 @@
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 
+#include <ctime>
+#include <string>
+
+namespace {
+
+// Today's date as the lists show it.
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+}
+
+}  // namespace
+
 TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
 {
     const LONG first = SeedEmployee("1");
@@ -51,7 +69,8 @@ TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
         });
         ui.Select(list, 1040, 0);
         ui.Click(list, 1027);
-        EXPECT_EQ(Rows(list, 1040)[0], "1|Huber|Anna|01.03.2015||15.12.2026|");
+        // The record's last change is today.
+        EXPECT_EQ(Rows(list, 1040)[0], "1|Huber|Anna|01.03.2015||" + Today() + "|");
         ui.PressOK(list);
     });
     ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Manuelle Abrechnung..."}));
