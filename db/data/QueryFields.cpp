@@ -1035,7 +1035,35 @@ CDBFieldDesc g_Fields65390[] = {
 
 // 65454 VDienstnehmerFreiListe
 CDBFieldDesc g_Fields65454[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",     43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",    43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Datum",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"DB",             0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DZ",             2,  0, 65535, 65535, 0, 0, nullptr},
+    {"KommSt",         0,  0, 65535, 65535, 0, 0, nullptr},
+    {"Brutto",         18, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          4,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65316 VDienstnehmerStammFreiListe
+CDBFieldDesc g_Fields65316[] = {
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",     43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",    43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",   4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Alter",          8,  1, 65535, 65535, 0, 0, nullptr},
+    {"DB",             0,  0, 65535, 65535, 0, 0, nullptr},
+    {"DZ",             2,  0, 65535, 65535, 0, 0, nullptr},
+    {"KommSt",         0,  0, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65453 VDienstnehmerKoStListe

@@ -6,6 +6,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "db/TableRegistry.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/ReportLayout.h"
@@ -16,7 +17,9 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+#include <ctime>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -161,6 +164,48 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
                                            std::to_string(huber))},
                   {"Eintritt", "01.02.2026"}});
     SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"ausgereiht", "J"}});
+    // Christa Alt is free of DB and DZ; her November record is listed, her
+    // October record and Anna Huber's November record are not.
+    const LONG alt = SeedEmployee("9", {{"Nachname", "Alt"}, {"Vorname", "Christa"}, {"Geburtsdatum", "10.03.1960"}});
+    Sql("UPDATE Dienstnehmer SET DB = -1, DZ = 1, KommSt = -1");
+    Sql("UPDATE Dienstnehmer SET DB = 0, DZ = 0 WHERE Nr = '9'");
+    Sql("UPDATE EinAustritt SET Eintritt = '2020-01-01' WHERE EinAustrittNr = " + std::to_string(alt));
+    SetPeriod(CDateTime(2026, 11, 1), CDateTime(2026, 11, 1));
+    const auto payroll = [&](LONG employment, const char* month, const char* date, bool free, const char* gross) {
+        const std::string dn = "(SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
+                               std::to_string(employment) + ")";
+        const std::map<std::string, std::string> values = {
+            {"EinAustrittNr", std::to_string(employment)}, {"Monat", month}, {"Datum", date},
+            {"DB", free ? "0" : "-1"}, {"DZ", free ? "0" : "1"}, {"KommSt", "-1"}, {"Brutto", gross},
+            {"KassaDGKontoNr", "(SELECT KassaDGKontoNr FROM Dienstnehmer WHERE DienstnehmerNr = " + dn + ")"},
+            {"SVGruppe", "(SELECT SVGruppe FROM Dienstnehmer WHERE DienstnehmerNr = " + dn + ")"},
+            {"BetriebNr", "(SELECT BetriebNr FROM Dienstnehmer WHERE DienstnehmerNr = " + dn + ")"},
+            {"GemeindeArbeitsstaetteNr",
+             "(SELECT GemeindeArbeitsstaetteNr FROM Dienstnehmer WHERE DienstnehmerNr = " + dn + ")"}};
+        std::string columns, list;
+        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG))) {
+            const auto it = values.find(column.strName);
+            if (column.bAutoIncrement || (it == values.end() && !column.bRequired))
+                continue;
+            columns += (columns.empty() ? "" : ", ") + column.strName;
+            list += (list.empty() ? "" : ", ") + (it != values.end() ? it->second : std::string("0"));
+        }
+        Sql("INSERT INTO Abrechnung (" + columns + ") VALUES (" + list + ")");
+    };
+    payroll(alt, "'2026-11-01'", "'2026-11-30'", true, "240000");
+    payroll(alt, "'2026-10-01'", "'2026-10-31'", true, "230000");
+    payroll(huber, "'2026-11-01'", "'2026-11-30'", false, "300000");
+    std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    const std::string age = std::to_string(today.tm_year + 1900 - 1960 -
+                                           (today.tm_mon < 2 || (today.tm_mon == 2 && today.tm_mday < 10) ? 1 : 0));
+    // Anna Huber's cost centres, the largest share first.
+    InsertRecord(Db(), DBID_KOSTENSTELLE, {{"Nr", "200"}, {"Bezeichnung", "Montage"}});
+    for (const auto& [centre, share] : {std::pair{"100", "4000"}, std::pair{"200", "6000"}})
+        Sql("INSERT INTO KoStAnteil (DienstnehmerNr, KostenstelleNr, AnteilSatz) SELECT E.DienstnehmerNr, "
+            "K.KostenstelleNr, " + std::string(share) + " FROM EinAustritt AS E, Kostenstelle AS K WHERE "
+            "E.EinAustrittNr = " + std::to_string(huber) + " AND K.Nr = '" + centre + "'");
     Sql("UPDATE Lohnart SET ausgereiht = -1 WHERE Nr <> '9100'");
     InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9900"}, {"Bezeichnung", "Vorschuss"}, {"Abzug", "J"}, {"ArbKeineKoSt", "J"}});
     Sql("UPDATE Firma SET Bezeichnung = 'Holzbau Gruber GmbH', DVRNr = '1234567', Strasse = 'Lindenweg 5', "
@@ -185,7 +230,7 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     Sql("UPDATE Optionen SET Preview = 0");
     App().LoadOptions();
     // A report without a layout keeps its command greyed.
-    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Stammdaten", "Dienst&nehmer/Kostenstellen - Liste"}));
+    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Stammdaten", "Bu&chungsbeleg - Stammblatt"}));
 
     struct Case {
         const char* item;
@@ -212,11 +257,19 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         {"&Betriebe - Liste", true, {"Betriebe - Liste", "Werkstatt", "Innsbruck", "6060 Hall in Tirol"}, {"Altes Werk"}},
         {"D&ienstnehmer - Liste (Nr)", true,
          {"Dienstnehmer - Liste", "Anna Huber", "6020 Innsbruck, Maria-Theresien-Straße 12/4", "1234", "15.05.1985",
-          "Buchhalterin", "01.02.2026", "1 Dienstnehmer"},
+          "Buchhalterin", "01.02.2026", "2 Dienstnehmer"},
          {"Berger", "01.03.2015", "30.06.2025"}},
         {"Di&enstnehmer - Liste (Name)", true, {"Dienstnehmer - Liste", "Anna Huber", "01.02.2026"}, {"Berger"}},
+        {"Dienst&nehmer/Kostenstellen - Liste", false,
+         {"Dienstnehmer/Kostenstellen - Liste", "7 Anna Huber", "200", "Montage", "60,00", "100", "Werkstatt", "40,00"},
+         {"Berger", "Christa"}},
+        {"Dienstnehmer - Liste (freie DN)", false,
+         {"Dienstnehmer - Liste (freie DN)", "Alt Christa", "10.03.1960", " " + age + " "}, {"Huber", "Berger"}},
+        {"&Dienstnehmer - Liste (freie DN)", false,
+         {"Dienstnehmer - Liste (freie DN) für November 2026", "Alt Christa", "30.11.2026", "2.400,00"},
+         {"Huber", "Berger", "31.10.2026", "2.300,00"}},
         {"Di&enstnehmer - Adressliste (Name)", true,
-         {"Dienstnehmer - Adressliste", "Anna Huber", "Maria-Theresien-Straße", "6020", "Innsbruck", "1 Dienstnehmer"},
+         {"Dienstnehmer - Adressliste", "Anna Huber", "Maria-Theresien-Straße", "6020", "Innsbruck", "2 Dienstnehmer"},
          {"Berger"}},
         {"Be&triebe - Stammblatt", false,
          {"Betriebe - Stammblatt", "Werkstatt", "Innsbruck", "Gehälter", "FIBU-Konten Arbeiter und Angestellte",
@@ -240,7 +293,8 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        const bool other = std::string(c.item) == "&Informationsabrechnung";
+        const bool other = std::string(c.item) == "&Informationsabrechnung" ||
+                           std::string(c.item) == "&Dienstnehmer - Liste (freie DN)";
         const std::vector<std::string> item{"D&ruck", other ? "S&onstige" : "&Stammdaten", c.item};
         ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
         const std::string file = Driver().DataFolder() + "/liste" + std::to_string(++n) + ".pdf";

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr WORD kRowsQuery = 65316;        // VDienstnehmerStammFreiListe: no provider, no columns of its own
+constexpr WORD kRowsQuery = 65303;        // VDienstnehmerIBANUmstellung: no provider, no columns of its own
 constexpr WORD kCoinList = 65472;         // VMuenzListe
 constexpr WORD kCostCentreByWageType = 65311;
 constexpr WORD kCostCentreList = 65238;
@@ -93,19 +93,19 @@ TEST_F(ReportFieldsTest, ReferenceNumbersCountPerKindAndStartAgainAtOneMillion)
     CFixedClock clock({CDateTime(2026, 12, 15, 10, 11, 12, 345)});
     View().SetReportClock(&clock);
     View().GetReferenceCounters() = {};
-    auto rows = Rows(kRowsQuery, "VDienstnehmerStammFreiListe", "SELECT 1 AS Nr FROM Firma");
+    auto rows = Rows(kRowsQuery, "VDienstnehmerIBANUmstellung", "SELECT 1 AS Nr FROM Firma");
 
     const struct {
         const char* field;
         LONG svBefore;
         const char* expected;
     } cases[] = {
-        {"ReferenzNummerSV", -1,     "1S65316,20261215,101112,000001"},
-        {"ReferenzNummerFA", -1,     "1F65316,20261215,101112,000001"},
-        {"ReferenzNummerSV", -1,     "1S65316,20261215,101112,000002"},
-        {"ReferenzNummerSV", 999998, "1S65316,20261215,101112,999999"},
-        {"ReferenzNummerSV", -1,     "1S65316,20261215,101112,000001"},
-        {"ReferenzNummerFA", -1,     "1F65316,20261215,101112,000002"},
+        {"ReferenzNummerSV", -1,     "1S65303,20261215,101112,000001"},
+        {"ReferenzNummerFA", -1,     "1F65303,20261215,101112,000001"},
+        {"ReferenzNummerSV", -1,     "1S65303,20261215,101112,000002"},
+        {"ReferenzNummerSV", 999998, "1S65303,20261215,101112,999999"},
+        {"ReferenzNummerSV", -1,     "1S65303,20261215,101112,000001"},
+        {"ReferenzNummerFA", -1,     "1F65303,20261215,101112,000002"},
     };
     for (const auto& c : cases) {
         if (c.svBefore >= 0)
@@ -119,7 +119,7 @@ TEST_F(ReportFieldsTest, CommonFieldsOfTheCompanyThePeriodAndTheRow)
 {
     Sql("UPDATE Firma SET DVRNr = '12 34', ExportSteuerberater = 0");
     LoadCompany();
-    auto rows = Rows(kRowsQuery, "VDienstnehmerStammFreiListe",
+    auto rows = Rows(kRowsQuery, "VDienstnehmerIBANUmstellung",
                      "SELECT 1 AS Nr, 'Huber' AS Nachname, 'Anna' AS Vorname, 'Dr.' AS TitelVorne, "
                      "'MSc' AS TitelHinten, 7 AS ListeNr, 12 AS DienstnehmerNr FROM Firma "
                      "UNION ALL SELECT 2, 'Huber', '', '', 'MSc', 8, NULL FROM Firma ORDER BY 1");
@@ -162,7 +162,7 @@ TEST_F(ReportFieldsTest, CommonFieldsOfTheCompanyThePeriodAndTheRow)
 TEST_F(ReportFieldsTest, TheSenderBlockIsTheAdvisersOnlyWhenTheCompanySaysSoAndTheRowNamesOne)
 {
     Sql("UPDATE Firma SET DVRNr = '12 34'");
-    auto rows = Rows(kRowsQuery, "VDienstnehmerStammFreiListe",
+    auto rows = Rows(kRowsQuery, "VDienstnehmerIBANUmstellung",
                      "SELECT 1 AS Nr, 'Kanzlei Berger' AS BeraterBezeichnung, 'Ring 1' AS BeraterStrasse, "
                      "'0987654' AS BeraterDVRNr, 'Gasse 2' AS FirmaStrasse FROM Firma "
                      "UNION ALL SELECT 2, '', 'Ring 1', '0987654', 'Gasse 2' FROM Firma ORDER BY 1");
@@ -208,7 +208,7 @@ TEST_F(ReportFieldsTest, CustomerReferencesOfOneRunDiffer)
     CFixedClock clock({CDateTime(2026, 12, 15, 10, 11, 12, 345), CDateTime(2026, 12, 15, 10, 11, 12, 349),
                        CDateTime(2026, 12, 15, 10, 11, 12, 361)});
     View().SetReportClock(&clock);
-    auto rows = Rows(kRowsQuery, "VDienstnehmerStammFreiListe", "SELECT 1 AS Nr FROM Firma");
+    auto rows = Rows(kRowsQuery, "VDienstnehmerIBANUmstellung", "SELECT 1 AS Nr FROM Firma");
     EXPECT_EQ(Field(*rows, "KundenReferenz"), "261215-10111234");
     EXPECT_EQ(clock.Waited(), 0u);
     EXPECT_EQ(Field(*rows, "KundenReferenz"), "261215-10111236");
@@ -312,7 +312,7 @@ TEST_F(ReportFieldsTest, TheDispatchTablesNameEachDataIdOnce)
     Check(g_PassProviders, "pass");
     Check(g_FieldProviders, "field");
 
-    auto rows = Rows(kRowsQuery, "VDienstnehmerStammFreiListe", "SELECT 1 AS Nr FROM Firma");
+    auto rows = Rows(kRowsQuery, "VDienstnehmerIBANUmstellung", "SELECT 1 AS Nr FROM Firma");
     CDBData unknown(DBID_KOSTENSTELLE, &Db());
     REPORTFIELDREQUEST request;
     request.pData = &unknown;
@@ -346,7 +346,7 @@ TEST(ReportTypeHolderTest, HoldersPrintTheirValuesDisplayText)
 // user's test date when it parses.
 TEST_F(ReportFieldsTest, PreviousRowFieldsAndTheCreationDate)
 {
-    auto rows = Rows(kRowsQuery, "VDienstnehmerStammFreiListe",
+    auto rows = Rows(kRowsQuery, "VDienstnehmerIBANUmstellung",
                      "SELECT 1 AS Nr, 'Huber' AS Nachname, 'Anna' AS Vorname FROM Firma "
                      "UNION ALL SELECT 2, 'Berger', 'Max' FROM Firma ORDER BY 1");
     ASSERT_TRUE(rows->MoveNext());

@@ -715,8 +715,8 @@ TEST_F(ReportWorkTablesTest, LevyRowsMonthSumsAndInsuranceSerials)
     EXPECT_EQ(sums[3], 500);
     EXPECT_EQ(sums[15], 750);
 
-    auto rows = std::make_unique<CDBData>(65316, &Db());
-    ASSERT_TRUE(Db().CreateQueryDef("VDienstnehmerStammFreiListe",
+    auto rows = std::make_unique<CDBData>(65303, &Db());
+    ASSERT_TRUE(Db().CreateQueryDef("VDienstnehmerIBANUmstellung",
                                     "SELECT '1234150585' AS SVNr FROM Firma UNION ALL SELECT '123' FROM Firma"));
     ASSERT_TRUE(rows->Open() && rows->MoveFirst());
     REPORTFIELDREQUEST request;
