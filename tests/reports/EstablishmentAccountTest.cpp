@@ -77,7 +77,7 @@ protected:
     // A sum over the establishment's records of the month, in cents.
     long long Stored(LONG betrieb, int month, const std::string& expression)
     {
-        char date[16];
+        char date[32];
         std::snprintf(date, sizeof date, "2026-%02d-01", month);
         const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE BetriebNr = " +
                                     N(betrieb) + " AND Monat = '" + date + "'");

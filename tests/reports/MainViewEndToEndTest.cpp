@@ -30,7 +30,7 @@ protected:
 
 std::string IsoMonth(const CDateTime& month)
 {
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-01", month.m_nYear, month.m_nMonth);
     return text;
 }

@@ -46,7 +46,7 @@ protected:
     // A column of Anna Huber's record of the month, in cents.
     long long Stored(int month, const std::string& expression)
     {
-        char date[16];
+        char date[32];
         std::snprintf(date, sizeof date, "2026-%02d-01", month);
         const std::string v = Value("SELECT " + expression + " FROM Abrechnung WHERE EinAustrittNr = " +
                                     N(m_huber) + " AND Monat = '" + date + "'");

@@ -135,7 +135,7 @@ TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecembe
         if (!column.bAutoIncrement && column.strName != "Monat")
             columns += ", " + column.strName;
     for (int month = 2; month <= 12; ++month) {
-        char date[16];
+        char date[32];
         std::snprintf(date, sizeof date, "'2026-%02d-01'", month);
         Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT " + date + columns +
             " FROM Abrechnung WHERE AbrechnungNr = " + january);
