@@ -13,6 +13,7 @@
 #include "db/DBData.h"
 #include "reports/DBReport.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 #include "values/MulDiv.h"
@@ -31,19 +32,6 @@ constexpr WORD kMonthlyLetterhead = 65253;
 constexpr WORD kRetroLandscape = 65474;
 constexpr WORD kRetroPortrait = 65473;
 constexpr WORD kRetroLetterhead = 65252;
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    pRequest->SetValue(new CText(text));
-    return TRUE;
-}
-
-// Answered, but printed empty.
-BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
-{
-    pRequest->SetValue(nullptr);
-    return TRUE;
-}
 
 std::string AmountText(LONGLONG amount)
 {

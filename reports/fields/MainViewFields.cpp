@@ -16,6 +16,7 @@
 #include "reports/ReportEngine.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/data/FieldProviders.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
 #include "util/Files.h"
 #include "values/CalcError.h"
@@ -48,17 +49,6 @@ std::string InstallationValue(const char* pszName)
     std::string value;
     RegQueryStringValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, pszName, value);
     return value;
-}
-
-BOOL Answer(REPORTFIELDREQUEST* pRequest, CType* pValue)
-{
-    pRequest->SetValue(pValue);
-    return TRUE;
-}
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    return Answer(pRequest, new CText(text));
 }
 
 // Two texts joined by a blank when both are there.
@@ -124,11 +114,6 @@ constexpr CCoin kCoins[15] = {
     {"Anzahl001", "SummeAnzahl001", 1},
 };
 // clang-format on
-
-BOOL Is(const REPORTFIELDREQUEST* pRequest, const char* pszName)
-{
-    return std::strcmp(pRequest->pszFieldName, pszName) == 0;
-}
 
 }  // namespace
 

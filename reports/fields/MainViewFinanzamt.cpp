@@ -11,6 +11,7 @@
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FinanzamtTexts.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
@@ -41,18 +42,6 @@ unsigned long long DigitsValue(const std::string& text)
     const std::string digits = Digits(text);
     // Only the last 18 digits fit; a longer number is no tax number anyway.
     return digits.empty() ? 0ULL : std::stoull(digits.size() > 18 ? digits.substr(digits.size() - 18) : digits);
-}
-
-BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
-{
-    pRequest->SetValue(new CMoney(amount));
-    return TRUE;
-}
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    pRequest->SetValue(new CText(text));
-    return TRUE;
 }
 
 std::string MoneyText(LONGLONG amount)

@@ -11,6 +11,7 @@
 #include "forms/ComboLists.h"
 #include "reports/DBReport.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 #include "values/TypeMoney.h"
@@ -37,23 +38,6 @@ constexpr LONG kFolgeblattEnde = 2471;
 constexpr LONG kErstesBlattAnfrage = 1;
 constexpr LONG kTabelleAnfrage = 2;
 constexpr LONG kFolgeblattAnfrage = 10;
-
-bool Is(const REPORTFIELDREQUEST* pRequest, const char* pszField)
-{
-    return std::strcmp(pRequest->pszFieldName, pszField) == 0;
-}
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    pRequest->SetValue(new CText(text));
-    return TRUE;
-}
-
-BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
-{
-    pRequest->SetValue(new CMoney(amount));
-    return TRUE;
-}
 
 }  // namespace
 

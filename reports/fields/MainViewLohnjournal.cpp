@@ -9,6 +9,7 @@
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
 #include "values/MulDiv.h"
 #include "values/TypeMoney.h"
@@ -20,18 +21,6 @@ namespace {
 
 constexpr WORD kYearCostCentres = 65480;
 constexpr WORD kYearEstablishments = 65481;
-
-BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
-{
-    pRequest->SetValue(new CMoney(amount));
-    return TRUE;
-}
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    pRequest->SetValue(new CText(text));
-    return TRUE;
-}
 
 // The U-Bahn tax of weeks held in hundredths, rounded to the cent after
 // the division.

@@ -15,6 +15,7 @@
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/ReportSumList.h"
@@ -86,25 +87,6 @@ constexpr CSumName kSumNames[] = {
     {"GKK",                Sum::GKK},
 };
 // clang-format on
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    pRequest->SetValue(new CText(text));
-    return TRUE;
-}
-
-BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
-{
-    pRequest->SetValue(new CMoney(amount));
-    return TRUE;
-}
-
-// Answered, but printed empty.
-BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
-{
-    pRequest->SetValue(nullptr);
-    return TRUE;
-}
 
 std::string Text(const char* psz)
 {

@@ -14,6 +14,7 @@
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/ReportSumList.h"
@@ -76,25 +77,6 @@ constexpr CSumName kSumNames[] = {
     {"MaxAnzDN",           Sum::MaxAnzDN,         nullptr},
 };
 // clang-format on
-
-BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
-{
-    pRequest->SetValue(new CMoney(amount));
-    return TRUE;
-}
-
-BOOL AnswerNumber(REPORTFIELDREQUEST* pRequest, LONG number)
-{
-    pRequest->SetValue(new CLong(number));
-    return TRUE;
-}
-
-// Answered, but printed empty.
-BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
-{
-    pRequest->SetValue(nullptr);
-    return TRUE;
-}
 
 // The month of the rest of a sum field's name: 0 for the year, 1 to 12;
 // -1 when the rest is no month.

@@ -12,6 +12,7 @@
 #include "reports/DBExport.h"
 #include "reports/DBReport.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
@@ -27,17 +28,6 @@ namespace {
 
 // The wage slips without family-bonus rows.
 constexpr WORD kSlipsWithoutChildRows[] = {65308, 65309, 65417, 65419, 65421};
-
-BOOL Answer(REPORTFIELDREQUEST* pRequest, CType* pValue)
-{
-    pRequest->SetValue(pValue);
-    return TRUE;
-}
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    return Answer(pRequest, new CText(text));
-}
 
 BOOL IsSet(CDBData* pData, const char* pszColumn)
 {

@@ -11,6 +11,7 @@
 #include "db/DBData.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
 #include "values/CalcError.h"
 #include "values/MulDiv.h"
@@ -56,17 +57,6 @@ constexpr CAbfertigungField kAbfertigungFields[] = {
     {"AbfertigungSR",                   nullptr,                              &CAbfertigung::nSR},
 };
 // clang-format on
-
-BOOL Answer(REPORTFIELDREQUEST* pRequest, CType* pValue)
-{
-    pRequest->SetValue(pValue);
-    return TRUE;
-}
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    return Answer(pRequest, new CText(text));
-}
 
 // A number of two decimals as the lists show it ("1.234,56").
 std::string DecText(LONG nValue)

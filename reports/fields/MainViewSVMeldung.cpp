@@ -16,6 +16,7 @@
 #include "reports/DBExport.h"
 #include "reports/DBReport.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
@@ -35,17 +36,6 @@ namespace {
 
 // The cross of the printed forms (shown as a cross by the forms' font).
 const std::string kCross(1, static_cast<char>(0xFB));
-
-BOOL Answer(REPORTFIELDREQUEST* pRequest, CType* pValue)
-{
-    pRequest->SetValue(pValue);
-    return TRUE;
-}
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    return Answer(pRequest, new CText(text));
-}
 
 BOOL IsOneOf(WORD nId, std::initializer_list<WORD> ids)
 {

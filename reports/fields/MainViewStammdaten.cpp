@@ -12,6 +12,7 @@
 #include "forms/ComboLists.h"
 #include "forms/Staat.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
@@ -21,17 +22,6 @@
 #include <cstring>
 
 namespace {
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    pRequest->SetValue(new CText(text));
-    return TRUE;
-}
-
-bool Is(const REPORTFIELDREQUEST* pRequest, const char* pszField)
-{
-    return std::strcmp(pRequest->pszFieldName, pszField) == 0;
-}
 
 // "StrasseExp": street, house number and door of the row; a row without house
 // number or door columns gives its street.

@@ -6,6 +6,7 @@
 #include "reports/MainView.h"
 
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
 #include "values/TypeText.h"
 
@@ -13,17 +14,6 @@
 #include <cstring>
 
 namespace {
-
-BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
-{
-    pRequest->SetValue(new CText(text));
-    return TRUE;
-}
-
-bool Is(const REPORTFIELDREQUEST* pRequest, const char* pszField)
-{
-    return std::strcmp(pRequest->pszFieldName, pszField) == 0;
-}
 
 // The entry's text of a field of the mBGM check list; null for other names.
 const std::string* MBGMText(const MBGMUmstellungEntry& entry, const REPORTFIELDREQUEST* pRequest)

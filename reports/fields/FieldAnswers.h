@@ -1,0 +1,45 @@
+// The answers a field provider gives to a field request: a value the request
+// takes over (and prints in its own format), a text, an amount, a number, or
+// nothing (the field is answered and prints empty). Each answers the request
+// and returns TRUE, so a provider can return what it answers.
+#pragma once
+
+#include "reports/ReportFieldRequest.h"
+#include "values/TypeMoney.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
+
+#include <cstring>
+#include <string>
+
+// Whether the request asks for the field of this name.
+inline bool Is(const REPORTFIELDREQUEST* pRequest, const char* pszField)
+{
+    return std::strcmp(pRequest->pszFieldName, pszField) == 0;
+}
+
+inline BOOL Answer(REPORTFIELDREQUEST* pRequest, CType* pValue)
+{
+    pRequest->SetValue(pValue);
+    return TRUE;
+}
+
+inline BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
+{
+    return Answer(pRequest, new CText(text));
+}
+
+inline BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
+{
+    return Answer(pRequest, new CMoney(amount));
+}
+
+inline BOOL AnswerNumber(REPORTFIELDREQUEST* pRequest, LONG number)
+{
+    return Answer(pRequest, new CLong(number));
+}
+
+inline BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
+{
+    return Answer(pRequest, nullptr);
+}
