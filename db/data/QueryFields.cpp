@@ -2434,48 +2434,107 @@ CDBFieldDesc g_Fields65387[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65461 VUeberweisungsListeDN
+// 65461 VUeberweisungsListeDN: the payment slips, one per payroll record
+// paid by domestic transfer, offered by employee.
 CDBFieldDesc g_Fields65461[] = {
+    {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                     12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",               14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Titel",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerBLZ",        40, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerKontoNr",    13, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                    40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",                13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65464 VUeberweisungsListeDN
+// 65464 VUeberweisungsListeDN, also the descriptor of 65331
+// VUeberweisungsListeDNAZV: per ordering account (its key) the employees'
+// transfers with their accounts, offered by ordering account.
 CDBFieldDesc g_Fields65464[] = {
+    {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BankBezeichnung",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BankStrasse",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankPLZ",                40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankOrt",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",                13, 1, 65535, 65535, 1, 0, nullptr},
+    {"Anzahl",                 8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                     12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Titel",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerBank",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerBLZ",        40, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerKontoNr",    13, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerSWIFTCode",  13, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerIBAN",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65331 VUeberweisungsListeDNAZV
-CDBFieldDesc g_Fields65331[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65231 VUeberweisungsListeDNBetriebSEPA
-CDBFieldDesc g_Fields65231[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65282 VUeberweisungsListeDNSEPA
+// 65282 VUeberweisungsListeDNSEPA: the SEPA payment slips, offered by
+// employee.
 CDBFieldDesc g_Fields65282[] = {
+    {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                     12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",               14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebBezeichnung",     14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Titel",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerSWIFTCode",  13, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerIBAN",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65281 VUeberweisungsListeDNSEPA
+// 65281 VUeberweisungsListeDNSEPA, also the descriptor of 65231
+// VUeberweisungsListeDNBetriebSEPA (keyed by establishment and ordering
+// account): the SEPA transfers per ordering account.
 CDBFieldDesc g_Fields65281[] = {
+    {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung",     14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BankBezeichnung",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BankStrasse",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankPLZ",                40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankOrt",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",               14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Anzahl",                 8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                     12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Titel",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerBank",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerSWIFTCode",  13, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerIBAN",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},

@@ -160,6 +160,20 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Urlaubsrückstellung", 65354, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
      g_PageHeader65354, g_nPageHeader65354, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65354, g_nSections65354, 0x2},
+    // The employee transfer lists, with the month in the title line as the
+    // mBGM transfer list has it.
+    {"Überweisungsliste", 65464, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65464, g_nSections65464, 0x22},
+    {"Überweisungsliste Ausland", 65331, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65331, g_nSections65331, 0x22},
+    {"Überweisungsliste (nach Betrieb, SEPA)", 65231, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65281, g_nSections65281, 0x22},
+    {"Überweisungsliste SEPA", 65281, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65281, g_nSections65281, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -182,6 +182,14 @@ extern const REPORTITEM g_PageHeader65354[];
 extern const WORD g_nPageHeader65354;
 extern const REPORTSECTION g_Sections65354[];
 extern const WORD g_nSections65354;
+// The employee transfer lists; their page header is the mBGM transfer
+// list's, 65231 prints with the sections of 65281.
+extern const REPORTSECTION g_Sections65464[];
+extern const WORD g_nSections65464;
+extern const REPORTSECTION g_Sections65331[];
+extern const WORD g_nSections65331;
+extern const REPORTSECTION g_Sections65281[];
+extern const WORD g_nSections65281;
 
 // The establishment payroll account: its page header and footer, made at
 // compile time; its detail section is the employee account's.

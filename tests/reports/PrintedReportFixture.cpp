@@ -77,10 +77,11 @@ std::string PrintedReportTest::PdfText(const std::string& file)
     return OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
 }
 
-void PrintedReportTest::Screenshot(const std::string& file, const std::string& name, int dpi)
+void PrintedReportTest::Screenshot(const std::string& file, const std::string& name, int dpi, size_t page)
 {
     const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile '" + file + "' '" +
+    CommandOutput("pdftoppm -png -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+                  std::to_string(page) + " -singlefile '" + file + "' '" +
                   (shots / name).string() + "'");
 }

@@ -36,6 +36,6 @@ protected:
                               bool landscape = true);
     // The text of the PDF, blanks folded.
     static std::string PdfText(const std::string& file);
-    // Page 1 of the PDF as build/screenshots/<name>.png.
-    static void Screenshot(const std::string& file, const std::string& name, int dpi = 80);
+    // A page of the PDF (the first unless said) as build/screenshots/<name>.png.
+    static void Screenshot(const std::string& file, const std::string& name, int dpi = 80, size_t page = 1);
 };

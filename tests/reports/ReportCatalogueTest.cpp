@@ -80,6 +80,23 @@ const CatalogueRow kCatalogue[] = {
     {65160, "Überweisungsliste mBGM", 0, 0x22, "3:9 7:3 9:3 15:4", 28, "42 45 48 51 54",
      "FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt KassaBezeichnung KassaStrasse KassaPLZ KassaOrt DGKontoNr "
      "SumGroup1:SummeSVComplete Nachname Vorname Titel SummeBMGLSVLfd SummeSVComplete Firma FilterReportText Monat"},
+    // The employee transfer lists.
+    {65464, "Überweisungsliste", 0, 0x22, "3:8 7:5 9:3 15:6", 31, "42 45 48 51 54",
+     "FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt BankBezeichnung BankStrasse BankPLZ BankOrt KontoNr Anzahl "
+     "SumGroup1:Betrag Nachname Vorname Titel DienstnehmerBLZ DienstnehmerBank DienstnehmerKontoNr Betrag Firma "
+     "FilterReportText Monat"},
+    {65331, "Überweisungsliste Ausland", 0, 0x22, "3:8 7:5 9:3 15:6", 31, "42 45 48 51 54",
+     "FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt BankBezeichnung BankStrasse BankPLZ BankOrt KontoNr Anzahl "
+     "SumGroup1:Betrag Nachname Vorname Titel DienstnehmerBank DienstnehmerSWIFTCode DienstnehmerIBAN Betrag Firma "
+     "FilterReportText Monat"},
+    {65231, "Überweisungsliste (nach Betrieb, SEPA)", 0, 0x22, "3:8 7:5 9:3 15:6", 31, "42 45 48 51 54",
+     "FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt BankBezeichnung BankStrasse BankPLZ BankOrt SEPAIBAN Anzahl "
+     "SumGroup1:Betrag Nachname Vorname Titel DienstnehmerSWIFTCode DienstnehmerBank DienstnehmerIBAN Betrag Firma "
+     "FilterReportText Monat"},
+    {65281, "Überweisungsliste SEPA", 0, 0x22, "3:8 7:5 9:3 15:6", 31, "42 45 48 51 54",
+     "FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt BankBezeichnung BankStrasse BankPLZ BankOrt SEPAIBAN Anzahl "
+     "SumGroup1:Betrag Nachname Vorname Titel DienstnehmerSWIFTCode DienstnehmerBank DienstnehmerIBAN Betrag Firma "
+     "FilterReportText Monat"},
     {65472, "Münzliste", 1, 0x22, "3:4 7:18 9:18 15:19", 68, "41 42 45 48 51 54",
      "BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt Nr Nachname Vorname Betrag Anzahl500 "
      "Anzahl200 Anzahl100 Anzahl50 Anzahl20 Anzahl10 Anzahl5 Anzahl2 Anzahl1 Anzahl05 Anzahl02 Anzahl01 "

@@ -56,6 +56,12 @@ const QueryCase kQueries[] = {
     {65443, "VAbfertigungsrueckstellung",          {"Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Geburtsdatum", "Geschlecht", "AbfMonatsentgeltSchnitt", "AbfBerechtigtAb", "AbfWeiterBerechnen", "PensionsStichtag"}},
     {65354, "VUrlaubsRS",                          {"Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Stichtag", "Anspruch", "RestUrlaub", "AbfMonatsentgeltSchnitt", "Dienstverh", "SZAnspruch", "SVGruppe", "Beschaeftigungsgruppe", "Lehrling", "KU", "WF", "LK", "NB", "SW", "IE", "MVPflichtig", "DB", "DZ", "KommSt", "Bundesland", "GemeindeArbeitsstaetteNr", "Wochentage", "Geburtsdatum", "SVBonus", "AVEntfall"}},
     {65160, "VUeberweisungsListeMBGM",             {"ListeNr", "Kassa", "KassaBezeichnung", "KassaStrasse", "KassaPLZ", "KassaOrt", "DGKontoNr", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt", "FirmaTelefon", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Titel", "SummeBMGLSVLfd", "SummeSVComplete"}},
+    {65464, "VUeberweisungsListeDN",               {"ListeNr", "BankBezeichnung", "BankStrasse", "BankPLZ", "BankOrt", "KontoNr", "Anzahl", "Nr", "Nachname", "Vorname", "Titel", "DienstnehmerBank", "DienstnehmerBLZ", "DienstnehmerKontoNr", "DienstnehmerSWIFTCode", "DienstnehmerIBAN", "Betrag", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt"}},
+    {65461, "VUeberweisungsListeDN",               {"ListeNr", "Nr", "Nachname", "Vorname", "Titel", "DienstnehmerBLZ", "DienstnehmerKontoNr", "Betrag", "BLZ", "KontoNr", "FirmaOrt"}},
+    {65331, "VUeberweisungsListeDNAZV",            {"ListeNr", "BankBezeichnung", "KontoNr", "Anzahl", "Nachname", "DienstnehmerBank", "DienstnehmerSWIFTCode", "DienstnehmerIBAN", "Betrag", "FirmaBezeichnung"}},
+    {65281, "VUeberweisungsListeDNSEPA",           {"ListeNr", "BetriebBezeichnung", "BankBezeichnung", "BankStrasse", "BankPLZ", "BankOrt", "SEPAIBAN", "Anzahl", "Nr", "Nachname", "Vorname", "Titel", "DienstnehmerBank", "DienstnehmerSWIFTCode", "DienstnehmerIBAN", "Betrag", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt"}},
+    {65282, "VUeberweisungsListeDNSEPA",           {"ListeNr", "Nr", "Nachname", "Vorname", "BetriebBezeichnung", "Titel", "DienstnehmerSWIFTCode", "DienstnehmerIBAN", "Betrag", "SEPAIBAN", "FirmaOrt"}},
+    {65231, "VUeberweisungsListeDNBetriebSEPA",    {"ListeNr", "BetriebBezeichnung", "BankBezeichnung", "SEPAIBAN", "Anzahl", "Nachname", "DienstnehmerSWIFTCode", "DienstnehmerIBAN", "Betrag", "FirmaBezeichnung"}},
     {65510, "VBuchungsbeleg",                      {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Bezeichnung", "Soll", "Haben"}},
     {65509, "VBuchungsbelegFirma",                 {"ListeNr", "Nr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}},
     {65491, "VKostenstellenbeleg",                 {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben"}},
@@ -92,38 +98,49 @@ TEST_F(ReportDbTest, TheQueriesOfTheReportPreparationsRunWithTheirColumns)
 }
 
 // A report prints the fields of its main data's record, not the columns of
-// the query row: the transfer list's query binds every column its layout
+// the query row: each transfer list's query binds every column its layout
 // names (the company, month and filter of the page header are common
-// fields), else its rows print empty.
-TEST_F(ReportDbTest, TheMbgmTransferListsQueryBindsEveryColumnItsLayoutPrints)
+// fields), else its rows print empty. Of the employee lists' fields the
+// payment provider answers some, but while printing with the column's
+// value (the count, the BIC and the IBANs as stored).
+TEST_F(ReportDbTest, TheTransferListsQueriesBindEveryColumnTheirLayoutsPrint)
 {
-    const REPORTLAYOUT* layout = FindReportLayout(GetReportDefinition(), 65160);
-    ASSERT_NE(layout, nullptr);
-    std::set<std::string> names;
-    const auto collect = [&names](const REPORTITEM* items, WORD count) {
-        for (WORD i = 0; i < count; ++i) {
-            const bool field = items[i].type == ITEM_FIELD;
-            if (!field && items[i].type != ITEM_CONSTTEXT)
-                continue;
-            // A field item names its field before the first "\r", a
-            // constant text its fields after it.
-            std::istringstream parts(items[i].text ? items[i].text : "");
-            bool first = true;
-            for (std::string part; std::getline(parts, part, '\r'); first = false)
-                if (field == first)
-                    names.insert(part.starts_with("SumGroup1:") ? part.substr(10) : part);
-        }
+    struct ListCase {
+        WORD id;
+        int parameters;
+        size_t columns;  // printed, without the common fields
     };
-    collect(layout->header, layout->headerCount);
-    for (WORD s = 0; s < layout->sectionCount; ++s)
-        collect(layout->sections[s].items, layout->sections[s].count);
-    for (const char* common : {"Firma", "Monat", "FilterReportText"})
-        ASSERT_EQ(names.erase(common), 1u) << common;
+    const ListCase lists[] = {{65160, 2, 14}, {65464, 4, 17}, {65331, 4, 17}, {65281, 4, 17}, {65231, 4, 17}};
+    for (const ListCase& list : lists) {
+        SCOPED_TRACE(list.id);
+        const REPORTLAYOUT* layout = FindReportLayout(GetReportDefinition(), list.id);
+        ASSERT_NE(layout, nullptr);
+        std::set<std::string> names;
+        const auto collect = [&names](const REPORTITEM* items, WORD count) {
+            for (WORD i = 0; i < count; ++i) {
+                const bool field = items[i].type == ITEM_FIELD;
+                if (!field && items[i].type != ITEM_CONSTTEXT)
+                    continue;
+                // A field item names its field before the first "\r", a
+                // constant text its fields after it.
+                std::istringstream parts(items[i].text ? items[i].text : "");
+                bool first = true;
+                for (std::string part; std::getline(parts, part, '\r'); first = false)
+                    if (field == first)
+                        names.insert(part.starts_with("SumGroup1:") ? part.substr(10) : part);
+            }
+        };
+        collect(layout->header, layout->headerCount);
+        for (WORD s = 0; s < layout->sectionCount; ++s)
+            collect(layout->sections[s].items, layout->sections[s].count);
+        for (const char* common : {"Firma", "Monat", "FilterReportText"})
+            ASSERT_EQ(names.erase(common), 1u) << common;
 
-    CDBData query(65160, &db);
-    ASSERT_EQ(query.GetUnnamedFieldCount(), 2);
-    EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
-    ASSERT_EQ(names.size(), 14u);
-    for (const std::string& name : names)
-        EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+        CDBData query(list.id, &db);
+        ASSERT_EQ(query.GetUnnamedFieldCount(), list.parameters);
+        EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
+        ASSERT_EQ(names.size(), list.columns);
+        for (const std::string& name : names)
+            EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+    }
 }
