@@ -10,8 +10,8 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "payroll/AutoAbrechnung.h"
-#include "platform/dao/DaoRecordset.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/ReportText.h"
 #include "values/MulDiv.h"
 
 #include <map>
@@ -143,21 +143,7 @@ protected:
         return Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
     }
 
-    std::string Rows(const std::string& sql)
-    {
-        CDaoRecordset rs(&Db());
-        rs.Open(dbOpenSnapshot, sql);
-        std::string text;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            for (int i = 0; i < rs.GetFieldCount(); ++i) {
-                const CDaoValue v = rs.GetFieldValue(i);
-                text += (i ? "|" : "") + (v.IsNull() ? std::string("NULL") : v.AsText());
-            }
-            text += " ";
-        }
-        rs.Close();
-        return text;
-    }
+    std::string Rows(const std::string& sql) { return QueryRows(Db(), sql); }
 
     LONGLONG Sum(const std::string& sql)
     {

@@ -3,8 +3,7 @@
 // as their menu commands.
 #include "app/QDLohnApp.h"
 #include "platform/ui/ListCtrl.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,34 +43,32 @@ std::string Line(const std::vector<std::string>& cells)
     return line + "\n";
 }
 
-class CheckListTest : public MainViewTest {
+class CheckListTest : public PrintedReportTest {
 protected:
     void SetUp() override
     {
-        MainViewTest::SetUp();
+        PrintedReportTest::SetUp();
         Sql("UPDATE Optionen SET Preview = 0");
         App().LoadOptions();
     }
-    // The next print goes to a PDF of the name (portrait unless said).
-    std::string AnswerPrint(const std::string& name, bool landscape = false)
+    // Anna Huber (1) and Bernd Berger (2): their employments.
+    std::pair<LONG, LONG> SeedTwo()
     {
-        const std::string file = Driver().DataFolder() + "/" + name + ".pdf";
-        CPrintDialogData data;
-        data.bPrintToFile = true;
-        data.printerName = "PDF";
-        data.bLandscape = landscape;
-        ui.Host().AnswerPrintDialog(data);
-        ui.Host().AnswerFileDialog(file);
-        return file;
+        return {SeedEmployee("1"), SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}})};
+    }
+    // Sets columns of the employee of the employment.
+    void Set(LONG ea, const std::string& assignments)
+    {
+        Sql("UPDATE Dienstnehmer SET " + assignments +
+            " WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
+            std::to_string(ea) + ")");
     }
     // The PDF's text, its first page kept as a screenshot.
     std::string Text(const std::string& file, const std::string& name)
     {
         EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
-        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / name).string() + "'");
-        return SingleBlanks(CommandOutput("pdftotext -layout '" + file + "' -"));
+        Screenshot(file, name);
+        return PdfText(file);
     }
 };
 
@@ -82,13 +79,7 @@ protected:
 // list the dialog opens again; closed, it forgets its entries.
 TEST_F(CheckListTest, TheMBGMCheckListPrintsWhatTheDialogShowed)
 {
-    const LONG huber = SeedEmployee("1");
-    const LONG berger = SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}});
-    const auto Set = [this](LONG ea, const std::string& assignments) {
-        Sql("UPDATE Dienstnehmer SET " + assignments +
-            " WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
-            std::to_string(ea) + ")");
-    };
+    const auto [huber, berger] = SeedTwo();
     Set(huber, "SVGruppe = 1, Beschaeftigungsgruppe = NULL");
     Set(berger, "SVGruppe = 13, Beschaeftigungsgruppe = 20000006");
     std::vector<std::string> shown;
@@ -101,7 +92,7 @@ TEST_F(CheckListTest, TheMBGMCheckListPrintsWhatTheDialogShowed)
         reopened = true;
         ui.PressCancel(d);
     });
-    const std::string file = AnswerPrint("check-list-mbgm");
+    const std::string file = AnswerPrintToPdf("check-list-mbgm.pdf", false);
     ASSERT_TRUE(Driver().ChooseMenuItem({"E&xtras", "mBGM-Umstellung..."}));
     Driver().Pump();
     const std::string text = Text(file, "print-check-list-mbgm");
@@ -125,13 +116,7 @@ TEST_F(CheckListTest, TheMBGMCheckListPrintsWhatTheDialogShowed)
 // longer listed.
 TEST_F(CheckListTest, TheSEPACheckListConvertsWithTheBanksReturnFile)
 {
-    const LONG huber = SeedEmployee("1");
-    const LONG berger = SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}});
-    const auto Set = [this](LONG ea, const std::string& assignments) {
-        Sql("UPDATE Dienstnehmer SET " + assignments +
-            " WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
-            std::to_string(ea) + ")");
-    };
+    const auto [huber, berger] = SeedTwo();
     Set(huber, "BLZ = '12000', KontoNr = '1234567', SEPABIC = NULL, SEPAIBAN = NULL");
     Set(berger, "BLZ = '99999', KontoNr = '1', SEPABIC = NULL, SEPAIBAN = NULL");
     Sql("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901', SEPABIC = NULL");
@@ -146,7 +131,7 @@ TEST_F(CheckListTest, TheSEPACheckListConvertsWithTheBanksReturnFile)
         ui.Host().AnswerFileDialog(path);
         ui.Click(d, 4067);  // "Import von Bank"
         shown = Rows(d);
-        file = AnswerPrint("check-list-sepa");
+        file = AnswerPrintToPdf("check-list-sepa.pdf", false);
         ui.Click(d, 4068);
     });
     ui.OnDialog(323, [&](CDialog& d) { ui.PressCancel(d); });
@@ -191,7 +176,7 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
         ui.Click(d, 1987);  // "Alle"
         ui.Click(d, 1034);  // "&Drucken"
     });
-    const std::string file = AnswerPrint("quick-print", true);
+    const std::string file = AnswerPrintToPdf("quick-print.pdf");
     Driver().SendCommand(41750);
     Driver().Pump();
     const std::string text = Text(file, "print-quick-print");

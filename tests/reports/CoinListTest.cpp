@@ -8,8 +8,6 @@
 #include "platform/ui/ListCtrl.h"
 #include "values/TypeDate.h"
 
-#include <filesystem>
-
 namespace {
 
 class CoinListTest : public PrintedReportTest {
@@ -27,21 +25,8 @@ protected:
     std::string Print(const std::vector<std::string>& item, const std::string& name)
     {
         // Printed at once, and not offered again for the records not ticked.
-        Sql("UPDATE Optionen SET Preview = 0, PreviewAgain = 0");
-        App().LoadOptions();
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
-        const std::string file = Driver().DataFolder() + "/" + name + ".pdf";
-        CPrintDialogData data;
-        data.bPrintToFile = true;
-        data.printerName = "PDF";
-        data.bLandscape = true;
-        ui.Host().AnswerPrintDialog(data);
-        ui.Host().AnswerFileDialog(file);
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        Driver().Pump();
-        EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
-        Screenshot(file, name);
-        return PdfText(file);
+        Sql("UPDATE Optionen SET PreviewAgain = 0");
+        return PrintToText(item, name);
     }
 };
 

@@ -6,39 +6,23 @@
 // the cent.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
-#include "db/TableIds.h"
-#include "db/TableRegistry.h"
 #include "db/TypePtr.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
 #include <array>
-#include <cstdio>
 #include <sstream>
 #include <tuple>
 
 namespace {
 
 constexpr WORD kMonthByCostCentre = 65479;
-constexpr UINT kSelection = 183;
 
 // The amounts of a journal's sums line, in cents, in the order of the
 // columns: Brutto SV LSt Abzüge Netto SV-DGA+BV DB DZ KommSt UBahnSt LNK Kosten.
 using Sums = std::array<long long, 12>;
-
-long long Cents(const std::string& amount)
-{
-    std::string digits;
-    for (char c : amount)
-        if (c >= '0' && c <= '9')
-            digits += c;
-    const long long value = digits.empty() ? 0 : std::stoll(digits);
-    return !amount.empty() && amount[0] == '-' ? -value : value;
-}
 
 // The "Summen:" lines of the journal added up.
 Sums TotalOfSums(const std::string& text, int& groups)
@@ -82,17 +66,6 @@ protected:
                 N(kostenstelle) + ", " + N(satz) + ")");
         PayMonths({huber, berger}, 1, 3);
         ASSERT_EQ(Value("SELECT COUNT(*) FROM AbrKoStAnteil"), "9");
-    }
-    // The selection list of the cost centres: all of them; a full choice
-    // is not offered again after the run.
-    void AnswerSelectionWithAll()
-    {
-        ui.OnDialog(kSelection, [&](CDialog& d) {
-            EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), 2);
-            ui.Click(d, 1332);  // "&Alle"
-            ui.Pump();
-            ui.PressOK(d);
-        });
     }
     LONG Insert(const std::string& sql, const std::string& table, const std::string& key)
     {
@@ -141,7 +114,7 @@ protected:
 TEST_F(CostCentreJournalTest, TheMonthlyJournalSplitsTheRecordsByCostCentreToTheCent)
 {
     PayFirstQuarter();
-    AnswerSelectionWithAll();
+    AnswerSelectionWithAll(2);
     const std::string file =
         PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Lohnjournal Kostenstelle..."}, "kostenstellen.pdf");
     ASSERT_FALSE(file.empty()) << Messages();
@@ -159,7 +132,7 @@ TEST_F(CostCentreJournalTest, TheMonthlyJournalSplitsTheRecordsByCostCentreToThe
 TEST_F(CostCentreJournalTest, TheYearlyJournalByCostCentreSumsTheYearsRecords)
 {
     PayFirstQuarter();
-    AnswerSelectionWithAll();
+    AnswerSelectionWithAll(2);
     const std::string file =
         PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Lohnjournal Kostenstelle..."}, "kostenstellen-jahr.pdf");
     ASSERT_FALSE(file.empty()) << Messages();
@@ -231,15 +204,8 @@ TEST_F(CostCentreJournalTest, TheYearsShareOfAMarginalEmployeeIsSplitInDecember)
     const std::string march =
         Value("SELECT AbrechnungNr FROM Abrechnung WHERE Monat = '2026-03-01' AND EinAustrittNr = " + huber);
     // Copies of March for April to December, with their cost-centre shares.
-    std::string columns;
-    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
-        if (!column.bAutoIncrement && column.strName != "Monat")
-            columns += ", " + column.strName;
     for (int month = 4; month <= 12; ++month) {
-        char date[32];
-        std::snprintf(date, sizeof date, "'2026-%02d-01'", month);
-        Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT " + date + columns +
-            " FROM Abrechnung WHERE AbrechnungNr = " + march);
+        CopyRecordToMonth(march, month);
         Sql("INSERT INTO AbrKoStAnteil (AbrechnungNr, KostenstelleNr, AnteilSatz) SELECT (SELECT MAX(AbrechnungNr) "
             "FROM Abrechnung), KostenstelleNr, AnteilSatz FROM AbrKoStAnteil WHERE AbrechnungNr = " + march +
             " ORDER BY AbrKostAnteilNr");

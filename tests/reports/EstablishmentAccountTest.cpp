@@ -9,8 +9,6 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
@@ -24,7 +22,6 @@
 namespace {
 
 constexpr WORD kAccountQuery = 65324;
-constexpr UINT kSelection = 183;
 
 class EstablishmentAccountTest : public PrintedReportTest {
 protected:
@@ -156,18 +153,12 @@ protected:
 TEST_F(EstablishmentAccountTest, TheAccountsOfBothEstablishmentsPrintTheirStoredRecordsFromTheMenu)
 {
     PayFirstQuarter();
-    int listed = -1;
-    ui.OnDialog(kSelection, [&](CDialog& d) {
-        listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-        ui.Click(d, 1332);  // "&Alle"
-        ui.Pump();
-        ui.PressOK(d);
-    });
+    AnswerSelectionWithAll(2);
     const std::string file =
         PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Lohnkonto Betrieb..."}, "lohnkonto-betrieb.pdf");
     ASSERT_FALSE(file.empty()) << Messages();
-    EXPECT_EQ(listed, 2);
     EXPECT_EQ(PdfInfo(file, "Pages"), "2");
+    const std::vector<std::string> texts = PdfPages(file);
 
     const std::string kosten = "Brutto + NZ(DGASV, 0) + NZ(AufrDGASV, 0)";
     struct Page {
@@ -184,11 +175,11 @@ TEST_F(EstablishmentAccountTest, TheAccountsOfBothEstablishmentsPrintTheirStored
           "9100 Gehalt 3.000,00 3.000,00 5.450,50 11.450,50",
           "Max Anzahl Dienstnehmer: 1 1 2 0 0 0 0 0 0 0 0 0 2"}},
     };
+    ASSERT_GE(texts.size(), std::size(pages));
     for (size_t page = 0; page < std::size(pages); ++page) {
         const LONG b = pages[page].betrieb;
         SCOPED_TRACE(page + 1);
-        const std::string text = OneBlank(
-            CommandOutput("pdftotext -layout -f " + N(page + 1) + " -l " + N(page + 1) + " '" + file + "' -"));
+        const std::string& text = texts[page];
         std::vector<std::string> present = pages[page].present;
         const std::string rows[] = {
             "Lohnkonto Betrieb 2026", "Jänner", "Dezember", "Gesamt",

@@ -17,8 +17,7 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/calc/LohnCalcFixture.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/reports/ReportText.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/RecordSeed.h"
 #include "values/TypeDate.h"
@@ -33,23 +32,55 @@ namespace {
 
 constexpr WORD kKommSt1 = 65369;
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
-
 LONGLONG DreiProzent(LONGLONG basis)
 {
     return (basis * 3 + 50) / 100;
 }
 
-class KommStDeclarationTest : public MainViewTest {
+class KommStDeclarationTest : public PrintedReportTest {
 protected:
+    void SetUp() override
+    {
+        PrintedReportTest::SetUp();
+        // The selections tick rows one by one, a partial choice: the list
+        // is not offered again after the run.
+        Sql("UPDATE Optionen SET PreviewAgain = 0");
+    }
     LONG Gemeinde(const std::string& name)
     {
         return InsertRecord(Db(), DBID_GEMEINDE,
                             {{"Bezeichnung", name}, {"PLZ", "6060"}, {"GemeindeKennziffer", "70107"},
                              {"GemeindeNummer", "4711"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
+    }
+
+    // One employee paid for March 2026, the municipal-tax base of the
+    // record set to 1.000,00; the record's number ("" when not paid).
+    std::string PayMarch()
+    {
+        const LONG ea = SeedEmployee("1", {{"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
+        SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+        ui.AnswerNextMessageBox(IDYES);
+        if (!AbrechnenAlle({-(ea + 1)}))
+            return "";
+        const std::string record = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+        Sql("UPDATE Abrechnung SET BMGLKommSt = 100000 WHERE AbrechnungNr = " + record);
+        return record;
+    }
+    // A copy of the record for the municipality with the base in cents.
+    void CopyRecord(const std::string& record, LONG gemeinde, LONGLONG basis = 100000)
+    {
+        const std::string columns = Value("SELECT GROUP_CONCAT(name, ', ') FROM pragma_table_info('Abrechnung') WHERE "
+                                          "name NOT IN ('AbrechnungNr', 'GemeindeArbeitsstaetteNr', 'BMGLKommSt')");
+        Sql("INSERT INTO Abrechnung (" + columns + ", GemeindeArbeitsstaetteNr, BMGLKommSt) SELECT " + columns +
+            ", " + N(gemeinde) + ", " + N(basis) + " FROM Abrechnung WHERE AbrechnungNr = " + record);
+    }
+    // Copies of the record (base 1.000,00), each for a new municipality
+    // "Gemeinde <n>", until `total` municipalities have one.
+    void AddMunicipalities(const std::string& record, int total)
+    {
+        for (int n = std::stoi(Value("SELECT COUNT(DISTINCT GemeindeArbeitsstaetteNr) FROM Abrechnung")); n < total;
+             ++n)
+            CopyRecord(record, Gemeinde("Gemeinde " + N(n)));
     }
 
     // The stored municipal-tax bases by municipality and month.
@@ -106,30 +137,13 @@ protected:
     // pages are kept as screenshots.
     std::vector<std::string> PrintForm(const std::string& name)
     {
-        Sql("UPDATE Optionen SET Preview = 0, PreviewAgain = 0");
-        App().LoadOptions();
-        const std::vector<std::string> item = {"D&ruck", "&Jahresauswertungen", "Kommunalsteuer - Jahreserklärung..."};
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item));
-        const std::string file = Driver().DataFolder() + "/" + name + ".pdf";
-        CPrintDialogData data;
-        data.bPrintToFile = true;
-        data.printerName = "PDF";
-        ui.Host().AnswerPrintDialog(data);
-        ui.Host().AnswerFileDialog(file);
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        Driver().Pump();
-        EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
-        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        CommandOutput("pdftoppm -png -r 60 -f 1 -l 2 '" + file + "' '" + (shots / name).string() + "'");
-        std::vector<std::string> pages;
-        const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
-        for (size_t start = 0, end; start < text.size(); start = end + 1) {
-            end = text.find('\f', start);
-            if (end == std::string::npos)
-                end = text.size();
-            pages.push_back(OneBlank(text.substr(start, end - start)));
-        }
+        const std::string file = PrintFromMenu(
+            {"D&ruck", "&Jahresauswertungen", "Kommunalsteuer - Jahreserklärung..."}, name + ".pdf", false);
+        EXPECT_FALSE(file.empty()) << Messages();
+        if (file.empty())
+            return {};
+        Screenshot(file, name, 60, 2);
+        const std::vector<std::string> pages = PdfPages(file);
         EXPECT_EQ(std::to_string(pages.size()), PdfInfo(file, "Pages"));
         return pages;
     }
@@ -146,15 +160,6 @@ protected:
 
     std::string Print(const std::vector<std::string>& item, const std::string& name)
     {
-        Sql("UPDATE Optionen SET Preview = 0, PreviewAgain = 0");
-        App().LoadOptions();
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
-        const std::string file = Driver().DataFolder() + "/" + name + ".pdf";
-        CPrintDialogData data;
-        data.bPrintToFile = true;
-        data.printerName = "PDF";
-        ui.Host().AnswerPrintDialog(data);
-        ui.Host().AnswerFileDialog(file);
         // The selection offers the municipalities; all of them are ticked.
         ui.OnDialog(183, [this](CDialog& d) {
             auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
@@ -165,13 +170,7 @@ protected:
             ui.Pump();
             ui.PressOK(d);
         });
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        Driver().Pump();
-        EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
-        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / name).string() + "'");
-        return OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
+        return PrintToText(item, name, false);
     }
 };
 
@@ -249,15 +248,8 @@ TEST_F(KommStDeclarationTest, TheYearOfEveryMunicipalityEqualsTheStoredRecords)
 // gives 0. A rate in hundredths of a per cent prints as the form has it.
 TEST_F(KommStDeclarationTest, TheContinuationSheetsCarryTheSumsOfTheSheetsBefore)
 {
-    const LONG ea = SeedEmployee("1", {{"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
-    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
-    ui.AnswerNextMessageBox(IDYES);
-    ASSERT_TRUE(AbrechnenAlle({-(ea + 1)})) << Messages();
-    const std::string record = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
-    Sql("UPDATE Abrechnung SET BMGLKommSt = 100000 WHERE AbrechnungNr = " + record);
-    const std::string columns = Value("SELECT GROUP_CONCAT(name, ', ') FROM pragma_table_info('Abrechnung') WHERE "
-                                      "name NOT IN ('AbrechnungNr', 'GemeindeArbeitsstaetteNr')");
-    int count = 1;
+    const std::string record = PayMarch();
+    ASSERT_FALSE(record.empty()) << Messages();
     const struct {
         int municipalities;
         const char* sheets;
@@ -268,9 +260,7 @@ TEST_F(KommStDeclarationTest, TheContinuationSheetsCarryTheSumsOfTheSheetsBefore
         {30, "2", {"8.000,00", "29.000,00", "30.000,00", "0,00"}},
     };
     for (const auto& c : cases) {
-        for (; count < c.municipalities; ++count)
-            Sql("INSERT INTO Abrechnung (" + columns + ", GemeindeArbeitsstaetteNr) SELECT " + columns + ", " +
-                N(Gemeinde("Gemeinde " + N(count))) + " FROM Abrechnung WHERE AbrechnungNr = " + record);
+        AddMunicipalities(record, c.municipalities);
         CDBData rows(kKommSt1, &Db());
         CTypePtr<CSDate>(&rows, 0) = CDateTime(2026, 3, 1);
         ASSERT_TRUE(rows.Open() && rows.MoveFirst());
@@ -351,17 +341,9 @@ TEST_F(KommStDeclarationTest, TheFormPrintsEveryMunicipalitysYearFromTheMenu)
 // the running sum, the last with the grand total.
 TEST_F(KommStDeclarationTest, TheContinuationSheetsOfThePrintedFormTakeTwentyOneMunicipalitiesEach)
 {
-    const LONG ea = SeedEmployee("1", {{"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
-    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
-    ui.AnswerNextMessageBox(IDYES);
-    ASSERT_TRUE(AbrechnenAlle({-(ea + 1)})) << Messages();
-    const std::string record = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
-    Sql("UPDATE Abrechnung SET BMGLKommSt = 100000 WHERE AbrechnungNr = " + record);
-    const std::string columns = Value("SELECT GROUP_CONCAT(name, ', ') FROM pragma_table_info('Abrechnung') WHERE "
-                                      "name NOT IN ('AbrechnungNr', 'GemeindeArbeitsstaetteNr')");
-    for (int count = 1; count < 30; ++count)
-        Sql("INSERT INTO Abrechnung (" + columns + ", GemeindeArbeitsstaetteNr) SELECT " + columns + ", " +
-            N(Gemeinde("Gemeinde " + N(count))) + " FROM Abrechnung WHERE AbrechnungNr = " + record);
+    const std::string record = PayMarch();
+    ASSERT_FALSE(record.empty()) << Messages();
+    AddMunicipalities(record, 30);
 
     const std::vector<std::string> pages = PrintForm("print-municipal-tax-form-sheets");
     ASSERT_EQ(pages.size(), 3u);
@@ -401,16 +383,9 @@ TEST_F(KommStDeclarationTest, TheContinuationSheetsOfThePrintedFormTakeTwentyOne
 // the totals and the tax number in "Gemeinde.xml".
 TEST_F(KommStDeclarationTest, TheDeclarationFileNeedsTheTaxNumbersAndHoldsEveryMunicipality)
 {
-    const LONG ea = SeedEmployee("1", {{"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
-    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
-    ui.AnswerNextMessageBox(IDYES);
-    ASSERT_TRUE(AbrechnenAlle({-(ea + 1)})) << Messages();
-    const std::string record = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
-    Sql("UPDATE Abrechnung SET BMGLKommSt = 100000 WHERE AbrechnungNr = " + record);
-    const std::string columns = Value("SELECT GROUP_CONCAT(name, ', ') FROM pragma_table_info('Abrechnung') WHERE "
-                                      "name NOT IN ('AbrechnungNr', 'GemeindeArbeitsstaetteNr', 'BMGLKommSt')");
-    Sql("INSERT INTO Abrechnung (" + columns + ", GemeindeArbeitsstaetteNr, BMGLKommSt) SELECT " + columns + ", " +
-        N(Gemeinde("Hall in Tirol")) + ", 245050 FROM Abrechnung WHERE AbrechnungNr = " + record);
+    const std::string record = PayMarch();
+    ASSERT_FALSE(record.empty()) << Messages();
+    CopyRecord(record, Gemeinde("Hall in Tirol"), 245050);
     Sql("UPDATE Gemeinde SET GemeindeKennziffer = '70101', PLZ = '6020' WHERE Bezeichnung = 'Innsbruck'");
 
     const std::vector<std::string> item = {"&Export", "&Gemeinde", "&Kommunalsteuererklärung"};

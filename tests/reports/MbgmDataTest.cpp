@@ -4,8 +4,8 @@
 // and month.
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
-#include "platform/dao/DaoRecordset.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/ReportText.h"
 #include "util/ProgressGuard.h"
 #include "values/TypeDate.h"
 
@@ -52,20 +52,7 @@ protected:
             InsertRecord(Db(), DBID_ABRMBGMZEILE, values);
         }
     }
-    std::string Rows(const std::string& sql)
-    {
-        CDaoRecordset rs(&Db());
-        rs.Open(dbOpenSnapshot, sql);
-        std::string text;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            for (int i = 0; i < rs.GetFieldCount(); ++i) {
-                const CDaoValue v = rs.GetFieldValue(i);
-                text += (i ? "|" : "") + (v.IsNull() ? std::string("NULL") : v.AsText());
-            }
-            text += "\n";
-        }
-        return text;
-    }
+    std::string Rows(const std::string& sql) { return QueryRows(Db(), sql, "\n"); }
     BOOL Collect(BOOL bStorno = FALSE)
     {
         CSDate period(CDateTime(2026, 3, 1));

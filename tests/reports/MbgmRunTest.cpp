@@ -7,8 +7,7 @@
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "util/Files.h"
 
 #include <algorithm>
@@ -51,7 +50,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-class MbgmRunTest : public MainViewTest {
+class MbgmRunTest : public PrintedReportTest {
 protected:
     // January 2026 paid by the automatic payroll for Huber Anna (and, with
     // bSecond, for Berger Max, with his further values and, when given, his
@@ -293,32 +292,18 @@ TEST_F(MbgmRunTest, TheStornoCommandCancelsWhatWasSent)
 TEST_F(MbgmRunTest, ThePrintedListShowsTheMessagesAndStoresNothing)
 {
     PayJanuary();
-    Sql("UPDATE Optionen SET Preview = 0");
-    App().LoadOptions();
     ConfirmSelection(kPrintSelection);
-    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen",
-                                        "Monatliche Beitragsgrundlagenmeldung (mBGM)..."};
-    const std::string file = Driver().DataFolder() + "/mbgm.pdf";
-    CPrintDialogData data;
-    data.bPrintToFile = true;
-    data.printerName = "PDF";
-    data.bLandscape = true;
-    ui.Host().AnswerPrintDialog(data);
-    ui.Host().AnswerFileDialog(file);
     ui.AnswerNextMessageBox(IDYES);  // the month is not closed
-    ASSERT_TRUE(Driver().ChooseMenuItem(item)) << Messages();
-    Driver().Pump();
-    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    const std::string text =
+        PrintToText({"D&ruck", "&Monatsauswertungen", "Monatliche Beitragsgrundlagenmeldung (mBGM)..."}, "print-mbgm",
+                    true, std::string(kNotClosed) + "\n");
+    ASSERT_FALSE(text.empty());
     EXPECT_EQ(m_selections, std::vector<std::string>{"mBGM drucken"});
-    const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
     for (const char* present : {"Monatliche Beitragsgrundlagenmeldung (mBGM)", "Huber Anna", "(noch nicht exportiert)",
                                 "SVNr: 1234 150585", "DN", "TA", "Gesamtsumme:"})
         EXPECT_NE(text.find(present), std::string::npos) << present << "\n" << text;
     EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung"), "0");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrmBGMZeile WHERE mBGMMeldungNr IS NOT NULL"), "0");
-    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / "print-mbgm").string() + "'");
 }
 
 // The transfer list from the menu: Huber at the seeded insurer and Berger
@@ -334,37 +319,18 @@ TEST_F(MbgmRunTest, TheTransferListGivesEachInsurerTheContributionsOfItsMbgmLine
     const LONG konto = InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "BKK Metall"}, {"DGKontoNr", "654321"},
                                                               {"KassaNr", std::to_string(kassa)}});
     PayJanuary(true, {{"KassaDGKontoNr", std::to_string(konto)}}, 245057);
-    Sql("UPDATE Optionen SET Preview = 0");
-    App().LoadOptions();
     const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Überweisungsliste mBGM..."};
-    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
-
-    const std::string file = Driver().DataFolder() + "/mbgm-transfer.pdf";
-    CPrintDialogData data;
-    data.bPrintToFile = true;
-    data.printerName = "PDF";
-    ui.Host().AnswerPrintDialog(data);
-    ui.Host().AnswerFileDialog(file);
     ConfirmSelection(kListSelection);
     ui.AnswerNextMessageBox(IDYES);  // the month is not closed
-    ASSERT_TRUE(Driver().ChooseMenuItem(item)) << Messages();
-    Driver().Pump();
-    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
-    EXPECT_EQ(Messages(), std::string(kNotClosed) + "\n");
+    const std::string file = PrintFromMenu(item, "mbgm-transfer.pdf", false, std::string(kNotClosed) + "\n");
+    ASSERT_FALSE(file.empty()) << Messages();
     EXPECT_EQ(m_selections, std::vector<std::string>{"Überweisungsliste mBGM drucken"});
-    const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" +
-                  (shots / "print-mbgm-transfer").string() + "'");
+    Screenshot(file, "print-mbgm-transfer");
 
     // One page per account with its insurer, its employee and the sum to
     // transfer.
-    std::vector<std::string> pages;
-    std::istringstream text(SingleBlanks(CommandOutput("pdftotext -layout '" + file + "' -")));
-    for (std::string page; std::getline(text, page, '\f');)
-        if (page.find_first_not_of(" \n") != std::string::npos)
-            pages.push_back(page);
-    ASSERT_EQ(pages.size(), 2u) << SingleBlanks(CommandOutput("pdftotext -layout '" + file + "' -"));
+    const std::vector<std::string> pages = PdfPages(file);
+    ASSERT_EQ(pages.size(), 2u) << PdfText(file);
     const struct {
         const char* account;
         const char* insurer;

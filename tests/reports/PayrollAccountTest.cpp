@@ -7,8 +7,6 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
@@ -16,12 +14,9 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
-#include <filesystem>
-
 namespace {
 
 constexpr WORD kAccountQuery = 65478;
-constexpr UINT kSelection = 183;
 
 
 class PayrollAccountTest : public PrintedReportTest {
@@ -79,31 +74,9 @@ protected:
 TEST_F(PayrollAccountTest, TheAccountOfTheFirstQuarterPrintsTheStoredRecordsFromTheMenu)
 {
     PayFirstQuarter();
-    Sql("UPDATE Optionen SET Preview = 0");
-    App().LoadOptions();
-    const std::vector<std::string> item{"D&ruck", "&Jahresauswertungen", "Lohnkonto..."};
-    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
-    const std::string file = Driver().DataFolder() + "/lohnkonto.pdf";
-    CPrintDialogData data;
-    data.bPrintToFile = true;
-    data.printerName = "PDF";
-    data.bLandscape = true;
-    ui.Host().AnswerPrintDialog(data);
-    ui.Host().AnswerFileDialog(file);
-    int listed = -1;
-    ui.OnDialog(kSelection, [&](CDialog& d) {
-        listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-        ui.Select(d, 1040, 0);
-        ui.Pump();
-        ui.PressOK(d);
-    });
-    ui.OnDialog(kSelection, [&](CDialog& d) { ui.PressCancel(d); });
-    const std::string before = Messages();
-    ASSERT_TRUE(Driver().ChooseMenuItem(item));
-    Driver().Pump();
-    EXPECT_EQ(listed, 2);
-    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
-    EXPECT_EQ(Messages(), before);
+    AnswerSelectionWithRow(0, 2);
+    const std::string file = PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Lohnkonto..."}, "lohnkonto.pdf");
+    ASSERT_FALSE(file.empty()) << Messages();
     const std::string text = PdfText(file);
 
     // Three times 3 % of the base, each month rounded to the cent.

@@ -5,8 +5,6 @@
 // query.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
-#include "db/TableIds.h"
-#include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -14,7 +12,6 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
-#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -59,22 +56,8 @@ protected:
 TEST_F(PayrollJournalTest, TheJournalOfJanuaryPrintsTheStoredRecordsFromTheMenu)
 {
     PayJanuary();
-    Sql("UPDATE Optionen SET Preview = 0");
-    App().LoadOptions();
-    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Lohnjournal Betrieb..."};
-    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
-    const std::string file = Driver().DataFolder() + "/lohnjournal.pdf";
-    CPrintDialogData data;
-    data.bPrintToFile = true;
-    data.printerName = "PDF";
-    data.bLandscape = true;
-    ui.Host().AnswerPrintDialog(data);
-    ui.Host().AnswerFileDialog(file);
-    const std::string before = Messages();
-    ASSERT_TRUE(Driver().ChooseMenuItem(item));
-    Driver().Pump();
-    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
-    EXPECT_EQ(Messages(), before);
+    const std::string file = PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Lohnjournal Betrieb..."}, "lohnjournal.pdf");
+    ASSERT_FALSE(file.empty()) << Messages();
     const std::string text = PdfText(file);
 
     EXPECT_NE(text.find("Lohnjournal Betrieb"), std::string::npos) << text;
@@ -94,13 +77,6 @@ TEST_F(PayrollJournalTest, TheJournalOfJanuaryPrintsTheStoredRecordsFromTheMenu)
         std::istringstream rest(text.substr(at + line.size(), text.find('\n', at) - at - line.size()));
         std::string db, dz, komm, ubahn, days, lnk, kosten;
         rest >> db >> dz >> komm >> ubahn >> days >> lnk >> kosten;
-        const auto Cents = [](const std::string& amount) {
-            std::string digits;
-            for (char c : amount)
-                if (c >= '0' && c <= '9')
-                    digits += c;
-            return digits.empty() ? 0LL : std::stoll(digits);
-        };
         EXPECT_EQ(komm, Euro(kommSt));
         EXPECT_EQ(ubahn, "0,00");
         EXPECT_EQ(days, "30/30");
@@ -130,16 +106,8 @@ TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecembe
     const std::string january = Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + huber);
     // Copies of January for February to December: share 100,00 with a
     // contribution of 10,00 each month, marginal, settled yearly.
-    std::string columns;
-    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
-        if (!column.bAutoIncrement && column.strName != "Monat")
-            columns += ", " + column.strName;
-    for (int month = 2; month <= 12; ++month) {
-        char date[32];
-        std::snprintf(date, sizeof date, "'2026-%02d-01'", month);
-        Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT " + date + columns +
-            " FROM Abrechnung WHERE AbrechnungNr = " + january);
-    }
+    for (int month = 2; month <= 12; ++month)
+        CopyRecordToMonth(january, month);
     const std::string marginal = "UPDATE Abrechnung SET Dienstverh = 128, DGASV = 10000, AufrDGASV = 0, MV = 1000, "
                                  "GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE EinAustrittNr = " + huber;
     Sql(marginal);

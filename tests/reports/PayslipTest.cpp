@@ -9,7 +9,6 @@
 #include "db/TypePtr.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/DBReport.h"
 #include "reports/fields/ReportClock.h"
@@ -18,13 +17,10 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
-#include <filesystem>
-
 namespace {
 
 constexpr WORD kPayslipQuery = 65476;
 constexpr UINT kWideSelection = 314;
-constexpr UINT kSelection = 183;
 
 class PayslipTest : public PrintedReportTest {
 protected:
@@ -137,33 +133,11 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
     EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis für Aufrollung..."}));
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.option);
-        Sql("UPDATE Optionen SET Preview = 0, PrintKosten = -1, PrintATS = 0, PrintAuszahlungsnachweisTyp = " +
-            N(kind.option));
-        App().LoadOptions();
-        ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
-        const std::string file = Driver().DataFolder() + "/" + kind.shot + ".pdf";
-        CPrintDialogData data;
-        data.bPrintToFile = true;
-        data.printerName = "PDF";
-        data.bLandscape = kind.landscape;
-        ui.Host().AnswerPrintDialog(data);
-        ui.Host().AnswerFileDialog(file);
+        Sql("UPDATE Optionen SET PrintKosten = -1, PrintATS = 0, PrintAuszahlungsnachweisTyp = " + N(kind.option));
         // The selection lists both employees once; Anna Huber alone is ticked.
-        int listed = -1;
-        ui.OnDialog(kWideSelection, [&](CDialog& d) {
-            listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-            ui.Select(d, 1040, 1);
-            ui.Pump();
-            ui.PressOK(d);
-        });
-        // After a partial selection the list is offered again: done.
-        ui.OnDialog(kWideSelection, [&](CDialog& d) { ui.PressCancel(d); });
-        const std::string before = Messages();
-        ASSERT_TRUE(Driver().ChooseMenuItem(item));
-        Driver().Pump();
-        EXPECT_EQ(listed, 2);
-        ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
-        EXPECT_EQ(Messages(), before);
+        AnswerSelectionWithRow(1, 2, kWideSelection);
+        const std::string file = PrintFromMenu(item, std::string(kind.shot) + ".pdf", kind.landscape);
+        ASSERT_FALSE(file.empty()) << Messages();
         const std::string text = PdfText(file);
 
         std::vector<std::string> present = {
@@ -184,13 +158,6 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         ASSERT_NE(at, std::string::npos) << text;
         const size_t sideAt = text.find(", davon Lohnnebenkosten: ", at);
         ASSERT_NE(sideAt, std::string::npos) << text;
-        const auto Cents = [](std::string amount) {
-            std::string digits;
-            for (char c : amount)
-                if (c >= '0' && c <= '9')
-                    digits += c;
-            return std::stoll(digits);
-        };
         const long long total = Cents(text.substr(at + costs.size(), sideAt - at - costs.size()));
         const long long side = Cents(text.substr(sideAt + 25, text.find(',', text.find(',', sideAt + 25) + 1) - sideAt - 25));
         EXPECT_EQ(total, brutto + side) << text.substr(at, 120);
@@ -212,27 +179,11 @@ TEST_F(PayslipTest, TheGrossPayListPrintsEveryRecordOfTheMonth)
 {
     const LONG abrechnung = PayJanuary();
     Sql("UPDATE Dienstnehmer SET SVNr = '1234150585' WHERE Nr = '7'");
-    Sql("UPDATE Optionen SET Preview = 0");
-    App().LoadOptions();
-    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Bruttobezugsliste"};
-    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
-    const std::string file = Driver().DataFolder() + "/bruttobezugsliste.pdf";
-    CPrintDialogData data;
-    data.bPrintToFile = true;
-    data.printerName = "PDF";
-    ui.Host().AnswerPrintDialog(data);
-    ui.Host().AnswerFileDialog(file);
-    ui.OnDialog(kSelection, [&](CDialog& d) {
-        ui.Click(d, 1332);  // "&Alle"
-        ui.Pump();
-        ui.PressOK(d);
-    });
     // Every record ticked: the list is not offered again.
-    const std::string before = Messages();
-    ASSERT_TRUE(Driver().ChooseMenuItem(item));
-    Driver().Pump();
-    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
-    EXPECT_EQ(Messages(), before);
+    AnswerSelectionWithAll();
+    const std::string file =
+        PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Bruttobezugsliste"}, "bruttobezugsliste.pdf", false);
+    ASSERT_FALSE(file.empty()) << Messages();
     const std::string text = PdfText(file);
     const std::string berger = Value("SELECT A.Brutto FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON "
                                      "A.EinAustrittNr = E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON "

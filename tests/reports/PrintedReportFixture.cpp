@@ -1,8 +1,12 @@
 #include "tests/reports/PrintedReportFixture.h"
 
+#include "db/TableIds.h"
+#include "db/TableRegistry.h"
 #include "payroll/AutoAbrechnung.h"
+#include "platform/ui/ListCtrl.h"
 #include "tests/support/PdfTools.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -10,16 +14,6 @@
 std::string N(long long n)
 {
     return std::to_string(n);
-}
-
-std::string Euro(long long cents)
-{
-    return EuroText(cents);
-}
-
-std::string OneBlank(const std::string& text)
-{
-    return SingleBlanks(text);
 }
 
 WordBox FindWord(const std::string& file, const std::string& word)
@@ -52,12 +46,20 @@ void PrintedReportTest::PayMonths(const std::vector<LONG>& employments, int firs
     }
 }
 
-std::string PrintedReportTest::PrintFromMenu(const std::vector<std::string>& item, const std::string& name,
-                                             bool landscape)
+void PrintedReportTest::CopyRecordToMonth(const std::string& record, int month)
 {
-    Sql("UPDATE Optionen SET Preview = 0");
-    App().LoadOptions();
-    EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
+    std::string columns;
+    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
+        if (!column.bAutoIncrement && column.strName != "Monat")
+            columns += ", " + column.strName;
+    char date[32];
+    std::snprintf(date, sizeof date, "'2026-%02d-01'", month);
+    Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT " + date + columns +
+        " FROM Abrechnung WHERE AbrechnungNr = " + record);
+}
+
+std::string PrintedReportTest::AnswerPrintToPdf(const std::string& name, bool landscape)
+{
     const std::string file = Driver().DataFolder() + "/" + name;
     CPrintDialogData data;
     data.bPrintToFile = true;
@@ -65,11 +67,55 @@ std::string PrintedReportTest::PrintFromMenu(const std::vector<std::string>& ite
     data.bLandscape = landscape;
     ui.Host().AnswerPrintDialog(data);
     ui.Host().AnswerFileDialog(file);
+    return file;
+}
+
+std::string PrintedReportTest::PrintFromMenu(const std::vector<std::string>& item, const std::string& name,
+                                             bool landscape, const std::string& messages)
+{
+    Sql("UPDATE Optionen SET Preview = 0");
+    App().LoadOptions();
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
+    const std::string file = AnswerPrintToPdf(name, landscape);
     const std::string before = Messages();
     EXPECT_TRUE(Driver().ChooseMenuItem(item)) << item.back();
     Driver().Pump();
-    EXPECT_EQ(Messages(), before);
+    EXPECT_EQ(Messages(), before + messages);
     return std::filesystem::exists(file) ? file : std::string();
+}
+
+std::string PrintedReportTest::PrintToText(const std::vector<std::string>& item, const std::string& name,
+                                           bool landscape, const std::string& messages)
+{
+    const std::string file = PrintFromMenu(item, name + ".pdf", landscape, messages);
+    EXPECT_FALSE(file.empty()) << item.back() << "\n" << Messages();
+    if (file.empty())
+        return "";
+    Screenshot(file, name);
+    return PdfText(file);
+}
+
+void PrintedReportTest::AnswerSelectionWithAll(int rows, UINT dialog)
+{
+    ui.OnDialog(dialog, [this, rows](CDialog& d) {
+        if (rows >= 0) {
+            EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), rows);
+        }
+        ui.Click(d, 1332);  // "&Alle"
+        ui.Pump();
+        ui.PressOK(d);
+    });
+}
+
+void PrintedReportTest::AnswerSelectionWithRow(int row, int rows, UINT dialog)
+{
+    ui.OnDialog(dialog, [this, row, rows](CDialog& d) {
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), rows);
+        ui.Select(d, 1040, row);
+        ui.Pump();
+        ui.PressOK(d);
+    });
+    ui.OnDialog(dialog, [this](CDialog& d) { ui.PressCancel(d); });
 }
 
 std::string PrintedReportTest::PdfText(const std::string& file)
@@ -77,11 +123,23 @@ std::string PrintedReportTest::PdfText(const std::string& file)
     return OneBlank(CommandOutput("pdftotext -layout '" + file + "' -"));
 }
 
-void PrintedReportTest::Screenshot(const std::string& file, const std::string& name, int dpi, size_t page)
+std::vector<std::string> PrintedReportTest::PdfPages(const std::string& file)
+{
+    const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
+    std::vector<std::string> pages;
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\f', start);
+        if (end == std::string::npos)
+            end = text.size();
+        pages.push_back(OneBlank(text.substr(start, end - start)));
+    }
+    return pages;
+}
+
+void PrintedReportTest::Screenshot(const std::string& file, const std::string& name, int dpi, int pages)
 {
     const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
-    CommandOutput("pdftoppm -png -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
-                  std::to_string(page) + " -singlefile '" + file + "' '" +
-                  (shots / name).string() + "'");
+    CommandOutput("pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l " + std::to_string(pages) +
+                  (pages == 1 ? " -singlefile '" : " '") + file + "' '" + (shots / name).string() + "'");
 }

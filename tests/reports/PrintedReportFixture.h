@@ -4,16 +4,13 @@
 #pragma once
 
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/ReportText.h"
 
 #include <string>
 #include <vector>
 
 // A number as text.
 std::string N(long long n);
-// An amount in cents as the reports show it: "1.234,56", "-98,70".
-std::string Euro(long long cents);
-// The text with every run of blanks made one blank (pdftotext's columns).
-std::string OneBlank(const std::string& text);
 
 // Where a word stands on page 1 of a PDF (pdftotext -bbox), in points.
 struct WordBox {
@@ -28,14 +25,36 @@ protected:
     // The employments paid by the automatic payroll for the months `first`
     // to `last` of 2026; the payroll month is `last` afterwards.
     void PayMonths(const std::vector<LONG>& employments, int first, int last);
+    // A copy of the payroll record for the month of 2026.
+    void CopyRecordToMonth(const std::string& record, int month);
+    // The next print dialog is answered "to a PDF file" (landscape as
+    // asked) and the file dialog with `name` in the data folder; the path
+    // of the file.
+    std::string AnswerPrintToPdf(const std::string& name, bool landscape = true);
     // Chooses the menu item with the print dialog answered "to a PDF file"
     // (landscape as asked) and the file dialog with `name` in the data
-    // folder; no message may appear. The path of the file, "" when no file
-    // was written.
+    // folder; no message may appear but `messages` (each ending "\n"). The
+    // path of the file, "" when no file was written.
     std::string PrintFromMenu(const std::vector<std::string>& item, const std::string& name,
-                              bool landscape = true);
+                              bool landscape = true, const std::string& messages = "");
+    // PrintFromMenu to "<name>.pdf" with page 1 as the screenshot <name>;
+    // the text of the PDF, blanks folded ("" and a failure when no file
+    // was written).
+    std::string PrintToText(const std::vector<std::string>& item, const std::string& name, bool landscape = true,
+                            const std::string& messages = "");
+    // The next selection list (dialog `dialog`) is answered with "&Alle"
+    // and OK; `rows`, unless negative, is how many rows it must offer. A
+    // full choice is not offered again after the run: one answer a run.
+    void AnswerSelectionWithAll(int rows = -1, UINT dialog = 183);
+    // The next selection list (dialog `dialog`) must offer `rows` rows;
+    // the row `row` alone is ticked and OK pressed. A partial choice is
+    // offered again after the run: that time it is cancelled.
+    void AnswerSelectionWithRow(int row, int rows, UINT dialog = 183);
     // The text of the PDF, blanks folded.
     static std::string PdfText(const std::string& file);
-    // A page of the PDF (the first unless said) as build/screenshots/<name>.png.
-    static void Screenshot(const std::string& file, const std::string& name, int dpi = 80, size_t page = 1);
+    // The text of each page of the PDF, blanks folded.
+    static std::vector<std::string> PdfPages(const std::string& file);
+    // Page 1 of the PDF as build/screenshots/<name>.png; with `pages` more
+    // than 1 the first pages as <name>-1.png, <name>-2.png, ...
+    static void Screenshot(const std::string& file, const std::string& name, int dpi = 80, int pages = 1);
 };

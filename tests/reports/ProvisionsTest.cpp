@@ -13,12 +13,10 @@
 #include "db/TypePtr.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportRow.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 namespace {
@@ -29,11 +27,11 @@ const CDateTime kBilanz(2026, 12, 31);
 
 using Provider = BOOL (CMainView::*)(REPORTFIELDREQUEST*);
 
-class ProvisionsTest : public MainViewTest {
+class ProvisionsTest : public PrintedReportTest {
 protected:
     void SetUp() override
     {
-        MainViewTest::SetUp();
+        PrintedReportTest::SetUp();
         SetOptions(350, true);
     }
     void SetOptions(int zinssatz, bool altersunterscheidung)
@@ -89,26 +87,7 @@ protected:
     // text; page 1 as PNG goes to the screenshots.
     std::string Print(const std::string& entry, const std::string& name)
     {
-        Sql("UPDATE Optionen SET Preview = 0");
-        App().LoadOptions();
-        const std::vector<std::string> item{"D&ruck", "&Jahresauswertungen", entry};
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << entry;
-        const std::string file = Driver().DataFolder() + "/" + name + ".pdf";
-        CPrintDialogData data;
-        data.bPrintToFile = true;
-        data.printerName = "PDF";
-        data.bLandscape = true;
-        ui.Host().AnswerPrintDialog(data);
-        ui.Host().AnswerFileDialog(file);
-        const std::string before = Messages();
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        Driver().Pump();
-        EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
-        EXPECT_EQ(Messages(), before);
-        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / name).string() + "'");
-        return SingleBlanks(CommandOutput("pdftotext -layout '" + file + "' -"));
+        return PrintToText({"D&ruck", "&Jahresauswertungen", entry}, name);
     }
 
     // The employees of the vacation list: a salaried employee with every

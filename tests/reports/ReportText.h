@@ -1,6 +1,6 @@
-// Small helpers of the report tests: amounts as the reports print them,
-// the text of a PDF with its runs of blanks made one (both from the PDF
-// tools), and the rows of a query as one line of text.
+// Small helpers of the report tests: amounts as the reports print them
+// and back in cents, the text of a PDF with its runs of blanks made one
+// (both from the PDF tools), and the rows of a query as one line of text.
 #pragma once
 
 #include "platform/dao/DaoRecordset.h"
@@ -18,8 +18,21 @@ inline std::string OneBlank(const std::string& text)
     return SingleBlanks(text);
 }
 
-// The rows of a query, the columns separated by "|" and the rows by " ".
-inline std::string QueryRows(CDaoDatabase& db, const std::string& sql)
+// An amount as the reports print it ("1.234,56", "-98,70") in cents; 0
+// for a text without digits.
+inline long long Cents(const std::string& amount)
+{
+    std::string digits;
+    for (char c : amount)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const long long value = digits.empty() ? 0 : std::stoll(digits);
+    return !amount.empty() && amount[0] == '-' ? -value : value;
+}
+
+// The rows of a query, the columns separated by "|", each row ended by
+// `rowEnd`.
+inline std::string QueryRows(CDaoDatabase& db, const std::string& sql, const char* rowEnd = " ")
 {
     CDaoRecordset rs(&db);
     rs.Open(dbOpenSnapshot, sql);
@@ -29,7 +42,7 @@ inline std::string QueryRows(CDaoDatabase& db, const std::string& sql)
             const CDaoValue v = rs.GetFieldValue(i);
             text += (i ? "|" : "") + (v.IsNull() ? std::string("NULL") : v.AsText());
         }
-        text += " ";
+        text += rowEnd;
     }
     rs.Close();
     return text;

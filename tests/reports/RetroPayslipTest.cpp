@@ -8,14 +8,11 @@
 #include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -92,31 +89,11 @@ TEST_F(RetroPayslipTest, TheQueryListsTheRetroRecordsOfTheMonth)
 TEST_F(RetroPayslipTest, TheRetroPayslipPrintsTheRecalculatedRecordFromTheMenu)
 {
     PayAndRollUp();
-    Sql("UPDATE Optionen SET Preview = 0, PrintKosten = 0, PrintATS = 0, PrintAuszahlungsnachweisTyp = 0");
-    App().LoadOptions();
-    const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis für Aufrollung..."};
-    ASSERT_TRUE(Driver().IsMenuItemEnabled(item));
-    const std::string file = Driver().DataFolder() + "/aufrollung.pdf";
-    CPrintDialogData data;
-    data.bPrintToFile = true;
-    data.printerName = "PDF";
-    data.bLandscape = true;
-    ui.Host().AnswerPrintDialog(data);
-    ui.Host().AnswerFileDialog(file);
-    int listed = -1;
-    ui.OnDialog(kWideSelection, [&](CDialog& d) {
-        listed = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-        ui.Select(d, 1040, 0);
-        ui.Pump();
-        ui.PressOK(d);
-    });
-    ui.OnDialog(kWideSelection, [&](CDialog& d) { ui.PressCancel(d); });
-    const std::string before = Messages();
-    ASSERT_TRUE(Driver().ChooseMenuItem(item));
-    Driver().Pump();
-    EXPECT_EQ(listed, 2);
-    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
-    EXPECT_EQ(Messages(), before);
+    Sql("UPDATE Optionen SET PrintKosten = 0, PrintATS = 0, PrintAuszahlungsnachweisTyp = 0");
+    AnswerSelectionWithRow(0, 2, kWideSelection);
+    const std::string file =
+        PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis für Aufrollung..."}, "aufrollung.pdf");
+    ASSERT_FALSE(file.empty()) << Messages();
     const std::string text = PdfText(file);
     const long long brutto = Retro(1, "Brutto");
     const long long sv = Retro(1, "SVGesamt");

@@ -13,11 +13,8 @@
 #include "reports/fields/FinanzamtTexts.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/calc/LohnCalcFixture.h"
-#include "tests/reports/MainViewFixture.h"
-#include "tests/support/PdfTools.h"
+#include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -25,12 +22,7 @@ constexpr WORD kSettlement = 65500;
 constexpr WORD kUBahn = 65466;
 constexpr WORD kUBahnList = 65458;
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
-
-class TaxStatementsTest : public MainViewTest {
+class TaxStatementsTest : public PrintedReportTest {
 protected:
     // Huber works in Innsbruck, Berger in the Vienna branch, liable to the
     // U-Bahn tax.
@@ -69,34 +61,10 @@ protected:
     std::string Print(const std::string& entry, const std::string& name, bool landscape, bool selection,
                       const std::string& menu = "&Monatsauswertungen")
     {
-        if (selection) {
-            ui.OnDialog(183, [this](CDialog& d) {
-                ui.Click(d, 1332);
-                ui.Pump();
-                ui.PressOK(d);
-            });
-            // A full choice is not offered again after the run.
-        }
-        Sql("UPDATE Optionen SET Preview = 0");
-        App().LoadOptions();
-        const std::vector<std::string> item{"D&ruck", menu, entry};
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << entry;
-        const std::string file = Driver().DataFolder() + "/" + name + ".pdf";
-        CPrintDialogData data;
-        data.bPrintToFile = true;
-        data.printerName = "PDF";
-        data.bLandscape = landscape;
-        ui.Host().AnswerPrintDialog(data);
-        ui.Host().AnswerFileDialog(file);
-        const std::string before = Messages();
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        Driver().Pump();
-        EXPECT_TRUE(std::filesystem::exists(file)) << Messages();
-        EXPECT_EQ(Messages(), before);
-        const std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + file + "' '" + (shots / name).string() + "'");
-        return SingleBlanks(CommandOutput("pdftotext -layout '" + file + "' -"));
+        // A full choice is not offered again after the run.
+        if (selection)
+            AnswerSelectionWithAll();
+        return PrintToText({"D&ruck", menu, entry}, name, landscape);
     }
     // The rows of a settlement query for a month: its columns, "|"-separated.
     std::vector<std::string> Rows(WORD query, const CDateTime& month, const std::vector<const char*>& columns)

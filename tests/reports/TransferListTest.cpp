@@ -17,7 +17,6 @@
 #include "values/TypeNum.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -104,15 +103,10 @@ protected:
                 ui.PressOK(d);
             });
         const std::string file = PrintFromMenu(item, name + ".pdf", false);
-        std::vector<std::string> pages;
         if (file.empty())
-            return pages;
-        std::istringstream text(CommandOutput("pdftotext -layout '" + file + "' -"));
-        for (std::string page; std::getline(text, page, '\f');)
-            if (page.find_first_not_of(" \n") != std::string::npos)
-                pages.push_back(OneBlank(page));
-        for (size_t page = 1; page <= pages.size(); ++page)
-            Screenshot(file, name + "-" + N(page), 80, page);
+            return {};
+        const std::vector<std::string> pages = PdfPages(file);
+        Screenshot(file, name, 80, static_cast<int>(pages.size()));
         return pages;
     }
 

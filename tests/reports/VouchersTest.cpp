@@ -9,8 +9,6 @@
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
 #include "db/TypePtr.h"
 #include "reports/fields/ReportRow.h"
@@ -23,18 +21,6 @@
 #include <tuple>
 
 namespace {
-
-constexpr UINT kSelection = 183;
-
-long long Cents(const std::string& amount)
-{
-    std::string digits;
-    for (char c : amount)
-        if (c >= '0' && c <= '9')
-            digits += c;
-    const long long value = digits.empty() ? 0 : std::stoll(digits);
-    return !amount.empty() && amount[0] == '-' ? -value : value;
-}
 
 // The debit and credit totals of every "Summe:" line of a voucher.
 std::vector<std::pair<long long, long long>> Totals(const std::string& text)
@@ -184,6 +170,16 @@ protected:
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
         }
     }
+    // The voucher's "Summe:" lines, `count` of them, each with debits equal
+    // to credits; the debits of the first.
+    long long ExpectBalanced(const std::string& text, size_t count)
+    {
+        const auto totals = Totals(text);
+        EXPECT_EQ(totals.size(), count) << text;
+        for (const auto& [soll, haben] : totals)
+            EXPECT_EQ(soll, haben) << text;
+        return totals.empty() ? 0 : totals[0].first;
+    }
     std::string Name(const std::string& nr) const
     {
         for (const auto& [n, name] : kAccounts)
@@ -191,23 +187,9 @@ protected:
                 return name;
         return "";
     }
-    void AnswerSelectionWithAll()
-    {
-        ui.OnDialog(kSelection, [&](CDialog& d) {
-            EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), 2);
-            ui.Click(d, 1332);  // "&Alle"
-            ui.Pump();
-            ui.PressOK(d);
-        });
-    }
     std::string Print(const char* menu, const char* entry, const std::string& name)
     {
-        const std::string file = PrintFromMenu({"D&ruck", menu, entry}, name + ".pdf", false);
-        EXPECT_FALSE(file.empty()) << entry << "\n" << Messages();
-        if (file.empty())
-            return "";
-        Screenshot(file, name);
-        return PdfText(file);
+        return PrintToText({"D&ruck", menu, entry}, name, false);
     }
 
     static constexpr std::pair<const char*, const char*> kAccounts[] = {
@@ -233,13 +215,10 @@ TEST_F(VouchersTest, TheBookingVouchersPrintTheStoredRecordsAccountByAccountAndB
     const std::string company = Print("&Monatsauswertungen", "Buchungsbeleg (Firma)", "print-booking-voucher-company");
     EXPECT_NE(company.find("Buchungsbeleg (Firma) für März 2026"), std::string::npos) << company;
     ExpectAccounts(company, Expected("2026-03-01"));
-    auto totals = Totals(company);
-    ASSERT_EQ(totals.size(), 1u) << company;
-    EXPECT_EQ(totals[0].first, totals[0].second) << company;
-    EXPECT_GT(totals[0].first, Stored("A.Brutto", "2026-03-01"));
+    EXPECT_GT(ExpectBalanced(company, 1), Stored("A.Brutto", "2026-03-01"));
     EXPECT_EQ(company.find("(kein Konto eingegeben)"), std::string::npos) << company;
 
-    AnswerSelectionWithAll();
+    AnswerSelectionWithAll(2);
     const std::string text = Print("&Monatsauswertungen", "Buchungsbeleg...", "print-booking-voucher");
     EXPECT_NE(text.find("Buchungsbeleg für März 2026"), std::string::npos) << text;
     const size_t werkstatt = text.find("Werkstatt"), filiale = text.find("Filiale\n");
@@ -247,10 +226,7 @@ TEST_F(VouchersTest, TheBookingVouchersPrintTheStoredRecordsAccountByAccountAndB
     ASSERT_NE(filiale, std::string::npos) << text;
     ExpectAccounts(text.substr(werkstatt, filiale - werkstatt), Expected("2026-03-01", "7"));
     ExpectAccounts(text.substr(filiale), Expected("2026-03-01", "8"));
-    totals = Totals(text);
-    ASSERT_EQ(totals.size(), 2u) << text;
-    for (const auto& [soll, haben] : totals)
-        EXPECT_EQ(soll, haben) << text;
+    ExpectBalanced(text, 2);
     EXPECT_NE(text.find("Die ausgewiesenen Beträge enthalten keinen Centausgleich der Beitragsnachweisung."),
               std::string::npos);
 }
@@ -272,21 +248,16 @@ TEST_F(VouchersTest, TheCostCentreVouchersSplitTheRecordsByTheirSharesToTheCent)
                                     "3500 Verbindlichkeiten Mitarbeiter " +
                                         Euro(Stored("NZ(A.Netto, 0) + NZ(A.Centausgleich, 0)", "2026-03-01"))})
         EXPECT_NE(company.find(line), std::string::npos) << line << "\n" << company;
-    auto totals = Totals(company);
-    ASSERT_EQ(totals.size(), 1u) << company;
-    EXPECT_EQ(totals[0].first, totals[0].second) << company;
+    ExpectBalanced(company, 1);
 
-    AnswerSelectionWithAll();
+    AnswerSelectionWithAll(2);
     const std::string text = Print("&Monatsauswertungen", "Kostenstellenbeleg...", "print-cost-centre-voucher");
     EXPECT_NE(text.find("Kostenstellenbeleg für März 2026"), std::string::npos) << text;
     for (const std::string& line : {std::string("5000 Gehälter 10 Verwaltung 1.500,01"),
                                     std::string("5000 Gehälter 20 Lager 1.500,00"),
                                     "5000 Gehälter 20 Lager " + Euro(berger)})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-    totals = Totals(text);
-    ASSERT_EQ(totals.size(), 2u) << text;
-    for (const auto& [soll, haben] : totals)
-        EXPECT_EQ(soll, haben) << text;
+    ExpectBalanced(text, 2);
     EXPECT_NE(text.find("Die ausgewiesenen Beträge enthalten keinen Centausgleich der Beitragsnachweisung."),
               std::string::npos);
 }
@@ -303,18 +274,13 @@ TEST_F(VouchersTest, TheAnnualCostCentreVouchersSumTheMonthsOfTheYear)
     for (const std::string& line :
          {std::string("5000 Gehälter 10 Verwaltung 3.000,02"), "5000 Gehälter 20 Lager " + Euro(300000 + berger)})
         EXPECT_NE(company.find(line), std::string::npos) << line << "\n" << company;
-    auto totals = Totals(company);
-    ASSERT_EQ(totals.size(), 1u) << company;
-    EXPECT_EQ(totals[0].first, totals[0].second) << company;
+    ExpectBalanced(company, 1);
 
-    AnswerSelectionWithAll();
+    AnswerSelectionWithAll(2);
     const std::string text = Print("&Jahresauswertungen", "Kostenstellenbeleg...", "print-cost-centre-voucher-year");
     EXPECT_NE(text.find("Kostenstellenbeleg für 2026"), std::string::npos) << text;
     EXPECT_NE(text.find("5000 Gehälter 20 Lager " + Euro(berger)), std::string::npos) << text;
-    totals = Totals(text);
-    ASSERT_EQ(totals.size(), 2u) << text;
-    for (const auto& [soll, haben] : totals)
-        EXPECT_EQ(soll, haben) << text;
+    ExpectBalanced(text, 2);
 }
 
 // A preparation step that fails (its database error shown) rolls the
