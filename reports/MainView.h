@@ -172,6 +172,9 @@ public:
     BOOL GetLohnartStammblattFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetBundeslandFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetStammlisteFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The vacation sheet's note on an employee without vacations
+    // (reports/fields/MainViewUrlaubsblatt.cpp).
+    BOOL GetUrlaubsblattFieldValue(REPORTFIELDREQUEST* pRequest);
     // The gender texts of the row's "Geschlecht" and the text of its
     // contribution group (reports/fields/MainViewPersonFields.cpp).
     BOOL GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest);

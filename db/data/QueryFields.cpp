@@ -948,7 +948,13 @@ CDBFieldDesc g_Fields65509[] = {
 
 // 65445 VBuchungsbelegStammblatt
 CDBFieldDesc g_Fields65445[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"Sortierung",  8,  0, 65535, 65535, 0, 0, nullptr},
+    {"Tabelle",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Konto",       12, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoBez",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KoStBez",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,       4,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65507 VBuchungsbelegTmp
@@ -1645,7 +1651,20 @@ CDBFieldDesc g_Fields65485[] = {
 
 // 65484 VKrankenstandListe
 CDBFieldDesc g_Fields65484[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"KrankenstandNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"TitelVorne",     43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",    43, 1, 65535, 65535, 0, 0, nullptr},
+    {"KSTage",         16, 1, 65535, 65535, 0, 0, nullptr},
+    {"Von",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bis",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Arbeitstage",    28, 1, 65535, 65535, 0, 0, nullptr},
+    {"Grund",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          4,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65412 VKSGebuehrMeldung
@@ -2264,7 +2283,16 @@ CDBFieldDesc g_Fields65471[] = {
 
 // 65470 VNachrichtListe
 CDBFieldDesc g_Fields65470[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"NachrichtNr",    7,  0, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"TitelVorne",     43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",    43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Datum",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachricht",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          4,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65415 VNettolohnBestaetigungTageweise
@@ -2571,12 +2599,41 @@ CDBFieldDesc g_Fields65160[] = {
 
 // 65462 VUrlaubListe
 CDBFieldDesc g_Fields65462[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",        14, 0, 65535, 65535, 1, 0, nullptr},
+    {"TitelVorne",     43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",    43, 1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubNr",       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Von",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bis",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Arbeitstage",    16, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bemerkung",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,          4,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65444 VUrlaubsBlatt
 CDBFieldDesc g_Fields65444[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",   7,  0, 65535, 65535, 0, 0, nullptr},
+    {"Nr",               12, 0, 65535, 65535, 1, 0, nullptr},
+    {"DNSortNr",         8,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",         14, 0, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",          14, 0, 65535, 65535, 1, 0, nullptr},
+    {"TitelVorne",       43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",      43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Anspruch",         28, 1, 65535, 65535, 0, 0, nullptr},
+    {"Stichtag",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"RestVJ",           27, 1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubVerbraucht", 16, 1, 65535, 65535, 0, 0, nullptr},
+    {"RestUrlaub",       6,  1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubNr",         7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Von",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bis",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Arbeitstage",      16, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bemerkung",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,            4,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65354 VUrlaubsRS

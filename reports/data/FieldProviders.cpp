@@ -80,7 +80,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65418, 65519},                                           nullptr,                                  nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},
     {{65442},                                                  &V::GetAerztekammerabrechnungFieldValue,  nullptr,                                     "GetAerztekammerabrechnungFieldValue",      kNone},
     {{65443},                                                  &V::GetAbfertigungsrueckstellungFieldValue, nullptr,                                   "GetAbfertigungsrueckstellungFieldValue",   kNone},
-    {{65444},                                                  nullptr,                                  nullptr,                                     "GetUrlaubsblattFieldValue",                kNone},
+    {{65444},                                                  &V::GetUrlaubsblattFieldValue,            nullptr,                                     "GetUrlaubsblattFieldValue",                kNone},
     {{65447},                                                  &V::GetLohnartStammblattFieldValue,       nullptr,                                     "GetLohnartStammblattFieldValue",           kNone},
     {{65465},                                                  nullptr,                                  nullptr,                                     "GetDienstgeberabgabeFieldValue",           kNone},
     {{65472},                                                  &V::GetMuenzListeFieldValue,              nullptr,                                     "GetMuenzListeFieldValue",                  kNone},

@@ -174,6 +174,22 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Überweisungsliste SEPA", 65281, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65160, g_nPageHeader65160, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65281, g_nSections65281, 0x22},
+    // The lists of the menu "Sonstige" and the booking accounts' master sheet.
+    {"Urlaub - Liste", 65462, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65390, g_nPageHeader65390, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65462, g_nSections65462, 0x62},
+    {"Urlaubsblatt", 65444, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65444, g_nSections65444, 0x62},
+    {"Krankenstand - Liste", 65484, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65390, g_nPageHeader65390, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65484, g_nSections65484, 0x2},
+    {"Benachrichtigungen - Liste", 65470, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65454, g_nPageHeader65454, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65470, g_nSections65470, 0x2},
+    {"Buchungsbeleg - Stammblatt", 65445, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65454, g_nPageHeader65454, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65445, g_nSections65445, 0x2},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -190,6 +190,24 @@ extern const REPORTSECTION g_Sections65331[];
 extern const WORD g_nSections65331;
 extern const REPORTSECTION g_Sections65281[];
 extern const WORD g_nSections65281;
+// The lists of the menu "Sonstige" and the booking accounts' master sheet;
+// the vacation list of the year prints the vacation rows of the vacation
+// sheet, the sick-leave list and the vacation list the year header of the
+// DB/DZ year list, the notifications and the master sheet the month header
+// of the employee list of a month.
+extern const REPORTITEM g_UrlaubColumnHeads[4];
+extern const REPORTITEM g_UrlaubSumme[4];
+extern const REPORTITEM g_UrlaubZeile[5];
+extern const REPORTSECTION g_Sections65444[];
+extern const WORD g_nSections65444;
+extern const REPORTSECTION g_Sections65462[];
+extern const WORD g_nSections65462;
+extern const REPORTSECTION g_Sections65484[];
+extern const WORD g_nSections65484;
+extern const REPORTSECTION g_Sections65470[];
+extern const WORD g_nSections65470;
+extern const REPORTSECTION g_Sections65445[];
+extern const WORD g_nSections65445;
 
 // The establishment payroll account: its page header and footer, made at
 // compile time; its detail section is the employee account's.

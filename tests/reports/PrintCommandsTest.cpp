@@ -229,8 +229,9 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
                   {"Angestellter", "1"}, {"DZ", "2"}, {"LfdMonat", "2400,00"}, {"LfdJahr", "33600,00"}});
     Sql("UPDATE Optionen SET Preview = 0");
     App().LoadOptions();
-    // A report without a layout keeps its command greyed.
-    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Stammdaten", "Bu&chungsbeleg - Stammblatt"}));
+    // A statutory form the program does not print keeps its command greyed.
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(
+        {"D&ruck", "&Jahresauswertungen", "Frühere Ausdrucke", "Lohnzettel und Beitragsgrundlagennachweis (L16)..."}));
 
     struct Case {
         const char* item;

@@ -352,6 +352,18 @@ const CatalogueRow kCatalogue[] = {
      "KoStNr KoStBezeichnung Soll Haben Firma"},
     {65430, "Kostenstellenbeleg (Firma)", 0, 0x22, "3:1 7:6 9:3 15:7", 26, "41 42 45 48 51",
      "Jahr SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung KoStNr KoStBezeichnung Soll Haben Firma"},
+    // The lists of the menu "Sonstige" and the booking accounts' master sheet.
+    {65462, "Urlaub - Liste", 0, 0x62, "1:1 3:1 7:4 9:4 15:5", 24, "41 42 45 48 51 58",
+     "Jahr Nr Vorname Nachname Titel SumGroup1:Arbeitstage Von Bis Arbeitstage Bemerkung Firma"},
+    {65444, "Urlaubsblatt", 0, 0x62, "1:1 3:11 7:4 9:4 15:5", 34, "41 42 45 48 51 58",
+     "Nr Vorname Nachname Titel Anspruch Stichtag RestVJ UrlaubVerbraucht RestUrlaub SumGroup1:Arbeitstage Von Bis "
+     "Arbeitstage Bemerkung Firma"},
+    {65484, "Krankenstand - Liste", 1, 0x2, "1:1 7:7 15:8", 25, "41 42 45 48",
+     "Jahr Nr Vorname Nachname Titel KSTage Von Bis Arbeitstage Grund Firma"},
+    {65470, "Benachrichtigungen - Liste", 0, 0x2, "1:1 7:4 15:5", 19, "41 42 45 48",
+     "Monat Nr Vorname Nachname Titel Datum Nachricht Firma"},
+    {65445, "Buchungsbeleg - Stammblatt", 1, 0x2, "1:1 2:3 15:4", 17, "41 42 45 48",
+     "Monat Tabelle Bezeichnung Konto KontoBez KoStBez Firma"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

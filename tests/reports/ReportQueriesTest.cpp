@@ -9,6 +9,7 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,8 +67,41 @@ const QueryCase kQueries[] = {
     {65509, "VBuchungsbelegFirma",                 {"ListeNr", "Nr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}},
     {65491, "VKostenstellenbeleg",                 {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben"}},
     {65490, "VKostenstellenbelegFirma",            {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben", "MFKontoNr"}},
+    {65462, "VUrlaubListe",                        {"DienstnehmerNr", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Von", "Bis", "Arbeitstage", "Bemerkung"}},
+    {65444, "VUrlaubsBlatt",                       {"DienstnehmerNr", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Anspruch", "Stichtag", "RestVJ", "UrlaubVerbraucht", "RestUrlaub", "Von", "Bis", "Arbeitstage", "Bemerkung"}},
+    {65484, "VKrankenstandListe",                  {"KrankenstandNr", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "KSTage", "Von", "Bis", "Arbeitstage", "Grund"}},
+    {65470, "VNachrichtListe",                     {"NachrichtNr", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Datum", "Nachricht"}},
+    {65445, "VBuchungsbelegStammblatt",            {"Sortierung", "Tabelle", "Bezeichnung", "Konto", "KontoBez", "KoStBez"}},
 };
 // clang-format on
+
+// The names of the fields a layout prints in its page header and sections:
+// a field item names its field before the first "\r", a constant text its
+// fields after it; a group sum counts as its field.
+std::set<std::string> PrintedFieldNames(WORD layoutId)
+{
+    std::set<std::string> names;
+    const REPORTLAYOUT* layout = FindReportLayout(GetReportDefinition(), layoutId);
+    EXPECT_NE(layout, nullptr);
+    if (!layout)
+        return names;
+    const auto collect = [&names](const REPORTITEM* items, WORD count) {
+        for (WORD i = 0; i < count; ++i) {
+            const bool field = items[i].type == ITEM_FIELD;
+            if (!field && items[i].type != ITEM_CONSTTEXT)
+                continue;
+            std::istringstream parts(items[i].text ? items[i].text : "");
+            bool first = true;
+            for (std::string part; std::getline(parts, part, '\r'); first = false)
+                if (field == first)
+                    names.insert(part.starts_with("SumGroup1:") ? part.substr(10) : part);
+        }
+    };
+    collect(layout->header, layout->headerCount);
+    for (WORD s = 0; s < layout->sectionCount; ++s)
+        collect(layout->sections[s].items, layout->sections[s].count);
+    return names;
+}
 
 }  // namespace
 
@@ -113,26 +147,7 @@ TEST_F(ReportDbTest, TheTransferListsQueriesBindEveryColumnTheirLayoutsPrint)
     const ListCase lists[] = {{65160, 2, 14}, {65464, 4, 17}, {65331, 4, 17}, {65281, 4, 17}, {65231, 4, 17}};
     for (const ListCase& list : lists) {
         SCOPED_TRACE(list.id);
-        const REPORTLAYOUT* layout = FindReportLayout(GetReportDefinition(), list.id);
-        ASSERT_NE(layout, nullptr);
-        std::set<std::string> names;
-        const auto collect = [&names](const REPORTITEM* items, WORD count) {
-            for (WORD i = 0; i < count; ++i) {
-                const bool field = items[i].type == ITEM_FIELD;
-                if (!field && items[i].type != ITEM_CONSTTEXT)
-                    continue;
-                // A field item names its field before the first "\r", a
-                // constant text its fields after it.
-                std::istringstream parts(items[i].text ? items[i].text : "");
-                bool first = true;
-                for (std::string part; std::getline(parts, part, '\r'); first = false)
-                    if (field == first)
-                        names.insert(part.starts_with("SumGroup1:") ? part.substr(10) : part);
-            }
-        };
-        collect(layout->header, layout->headerCount);
-        for (WORD s = 0; s < layout->sectionCount; ++s)
-            collect(layout->sections[s].items, layout->sections[s].count);
+        std::set<std::string> names = PrintedFieldNames(list.id);
         for (const char* common : {"Firma", "Monat", "FilterReportText"})
             ASSERT_EQ(names.erase(common), 1u) << common;
 
@@ -140,6 +155,25 @@ TEST_F(ReportDbTest, TheTransferListsQueriesBindEveryColumnTheirLayoutsPrint)
         ASSERT_EQ(query.GetUnnamedFieldCount(), list.parameters);
         EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
         ASSERT_EQ(names.size(), list.columns);
+        for (const std::string& name : names)
+            EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+    }
+}
+
+// The same for the lists of the menu "Sonstige" and the booking accounts'
+// master sheet, whose one parameter is the payroll month; the title prints
+// from the row's two title columns.
+TEST_F(ReportDbTest, TheOtherListsQueriesBindEveryColumnTheirLayoutsPrint)
+{
+    for (const WORD id : std::initializer_list<WORD>{65462, 65444, 65484, 65470, 65445}) {
+        SCOPED_TRACE(id);
+        std::set<std::string> names = PrintedFieldNames(id);
+        for (const char* common : {"Firma", "Monat", "Jahr"})
+            names.erase(common);
+        if (names.erase("Titel"))
+            names.insert({"TitelVorne", "TitelHinten"});
+        CDBData query(id, &db);
+        EXPECT_EQ(query.GetUnnamedFieldCount(), 1);
         for (const std::string& name : names)
             EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
     }
