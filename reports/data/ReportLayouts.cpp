@@ -160,6 +160,21 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Urlaubsrückstellung", 65354, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
      g_PageHeader65354, g_nPageHeader65354, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65354, g_nSections65354, 0x2},
+    // The medical-chamber settlement, the casual workers' net-pay
+    // confirmation, the wage types' sum account and the payroll account's
+    // appendix.
+    {"Ärztekammerabrechnung", 65442, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65442, g_nPageHeader65442, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65442, g_nSections65442, 0x22},
+    {"Nettolohnbestätigung AMS für tageweise Beschäftigte", 65415, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65415, g_nPageHeader65415, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65415, g_nSections65415, 0x22},
+    {"Lohnarten - Summenkonto", 65467, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65467, g_nPageHeader65467, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65467, g_nSections65467, 0x22},
+    {"Anhang zum Lohnkonto", 65166, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65166, g_nSections65166, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

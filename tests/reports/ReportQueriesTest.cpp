@@ -57,6 +57,10 @@ const QueryCase kQueries[] = {
     {65354, "VUrlaubsRS",                          {"Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Stichtag", "Anspruch", "RestUrlaub", "AbfMonatsentgeltSchnitt", "Dienstverh", "SZAnspruch", "SVGruppe", "Beschaeftigungsgruppe", "Lehrling", "KU", "WF", "LK", "NB", "SW", "IE", "MVPflichtig", "DB", "DZ", "KommSt", "Bundesland", "GemeindeArbeitsstaetteNr", "Wochentage", "Geburtsdatum", "SVBonus", "AVEntfall"}},
     {65160, "VUeberweisungsListeMBGM",             {"ListeNr", "Kassa", "KassaBezeichnung", "KassaStrasse", "KassaPLZ", "KassaOrt", "DGKontoNr", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt", "FirmaTelefon", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Titel", "SummeBMGLSVLfd", "SummeSVComplete"}},
     {65510, "VBuchungsbeleg",                      {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Bezeichnung", "Soll", "Haben"}},
+    {65442, "VAerztekammerabrechnung",             {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "SummeBMGLAKU", "SummeAKU", "SummeWFF"}},
+    {65415, "VNettolohnBestaetigungTageweise",     {"ListeNr", "Nr", "Nachname", "Vorname", "Strasse", "Hausnummer", "StockTuer", "PLZ", "Ort", "SVNr", "Geburtsdatum", "FirmaBezeichnung", "FirmaOrt", "Eintritt", "Austritt", "Tage", "Brutto", "SV", "LSt", "Netto"}},
+    {65467, "VSummenkonto",                        {"ListeNr", "BetriebBezeichnung", "BetriebOrt", "Nr", "Bezeichnung", "Abzug", "Summe1", "Summe12", "Summe"}},
+    {65166, "VLohnkontoAnhang",                    {"ListeNr", "Nr", "Nachname", "Vorname", "SVNr", "Geburtsdatum", "AngNachname", "AngVorname", "AngSVNr", "AngGeburtsdatum", "Wohnsitzstaat", "Bonustyp", "AenderungAb", "AenderungBis", "FamilienbeihilfeBezieher", "Unterhaltspflicht"}},
     {65509, "VBuchungsbelegFirma",                 {"ListeNr", "Nr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}},
     {65491, "VKostenstellenbeleg",                 {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben"}},
     {65490, "VKostenstellenbelegFirma",            {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben", "MFKontoNr"}},
@@ -91,22 +95,21 @@ TEST_F(ReportDbTest, TheQueriesOfTheReportPreparationsRunWithTheirColumns)
     }
 }
 
-// A report prints the fields of its main data's record, not the columns of
-// the query row: the transfer list's query binds every column its layout
-// names (the company, month and filter of the page header are common
-// fields), else its rows print empty.
-TEST_F(ReportDbTest, TheMbgmTransferListsQueryBindsEveryColumnItsLayoutPrints)
+// The field names a layout prints: a field item names its field before the
+// first "\r", a constant text its fields after it; without the prefix of a
+// group sum.
+std::set<std::string> PrintedFieldNames(WORD id)
 {
-    const REPORTLAYOUT* layout = FindReportLayout(GetReportDefinition(), 65160);
-    ASSERT_NE(layout, nullptr);
+    const REPORTLAYOUT* layout = FindReportLayout(GetReportDefinition(), id);
+    EXPECT_NE(layout, nullptr) << id;
     std::set<std::string> names;
+    if (!layout)
+        return names;
     const auto collect = [&names](const REPORTITEM* items, WORD count) {
         for (WORD i = 0; i < count; ++i) {
             const bool field = items[i].type == ITEM_FIELD;
-            if (!field && items[i].type != ITEM_CONSTTEXT)
+            if (!field && items[i].type != ITEM_CONSTTEXT && items[i].type != ITEM_CONSTTEXTBLOCK)
                 continue;
-            // A field item names its field before the first "\r", a
-            // constant text its fields after it.
             std::istringstream parts(items[i].text ? items[i].text : "");
             bool first = true;
             for (std::string part; std::getline(parts, part, '\r'); first = false)
@@ -117,6 +120,16 @@ TEST_F(ReportDbTest, TheMbgmTransferListsQueryBindsEveryColumnItsLayoutPrints)
     collect(layout->header, layout->headerCount);
     for (WORD s = 0; s < layout->sectionCount; ++s)
         collect(layout->sections[s].items, layout->sections[s].count);
+    return names;
+}
+
+// A report prints the fields of its main data's record, not the columns of
+// the query row: the transfer list's query binds every column its layout
+// names (the company, month and filter of the page header are common
+// fields), else its rows print empty.
+TEST_F(ReportDbTest, TheMbgmTransferListsQueryBindsEveryColumnItsLayoutPrints)
+{
+    std::set<std::string> names = PrintedFieldNames(65160);
     for (const char* common : {"Firma", "Monat", "FilterReportText"})
         ASSERT_EQ(names.erase(common), 1u) << common;
 
@@ -126,4 +139,36 @@ TEST_F(ReportDbTest, TheMbgmTransferListsQueryBindsEveryColumnItsLayoutPrints)
     ASSERT_EQ(names.size(), 14u);
     for (const std::string& name : names)
         EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+}
+
+// The same for the medical-chamber settlement, the casual workers' net-pay
+// confirmation, the wage types' sum account and the payroll account's
+// appendix: every printed field is a column of the query's record, or a
+// common or provider field whose columns are.
+TEST_F(ReportDbTest, TheSettlementConfirmationSumAccountAndAppendixBindEveryColumnTheyPrint)
+{
+    struct Derived {
+        const char* name;
+        std::vector<const char*> columns;  // the columns its value is made of
+    };
+    const std::vector<Derived> derived = {
+        {"Firma", {}}, {"Monat", {}}, {"Jahr", {}}, {"FilterReportText", {}}, {"AKUGesamt", {}},
+        {"Titel", {"TitelVorne", "TitelHinten"}},
+        {"StrasseExp", {"Strasse", "Hausnummer", "StockTuer"}},
+        {"FamName", {"AngVorname", "AngNachname", "AngSVNr", "AngGeburtsdatum"}},
+        {"FamBonWohnsitzstaatText", {"Wohnsitzstaat"}}, {"FamBonBonustyp", {"Bonustyp"}},
+        {"FamZeile", {"FamilienbeihilfeBezieher", "Unterhaltspflicht"}},
+    };
+    for (WORD id : {65442, 65415, 65467, 65166}) {
+        SCOPED_TRACE(id);
+        std::set<std::string> names = PrintedFieldNames(id);
+        for (const Derived& d : derived)
+            if (names.erase(d.name))
+                names.insert(d.columns.begin(), d.columns.end());
+        CDBData query(id, &db);
+        EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
+        EXPECT_GE(names.size(), 10u);
+        for (const std::string& name : names)
+            EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+    }
 }
