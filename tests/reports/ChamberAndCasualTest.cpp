@@ -3,8 +3,6 @@
 // "Monatsauswertungen" to a PDF after the automatic payroll: every amount
 // as the stored payroll records have it, to the cent.
 #include "db/TableIds.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "tests/support/PdfTools.h"
 
@@ -13,14 +11,8 @@
 
 namespace {
 
-constexpr UINT kSelection = 183;
-
 class ChamberAndCasualTest : public PrintedReportTest {
 protected:
-    LONG Employee(LONG employment)
-    {
-        return std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(employment)));
-    }
     // A sum over the stored records of March of the employees given by a
     // condition on the employee, in cents.
     long long Stored(const std::string& expression, const std::string& where)
@@ -28,21 +20,6 @@ protected:
         const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung AS A JOIN EinAustritt AS E ON "
                                     "A.EinAustrittNr = E.EinAustrittNr WHERE A.Monat = '2026-03-01' AND " + where);
         return v.empty() ? 0 : std::stoll(v);
-    }
-    // The text of one page of the PDF, blanks folded.
-    static std::string Page(const std::string& file, int page)
-    {
-        return OneBlank(CommandOutput("pdftotext -layout -f " + N(page) + " -l " + N(page) + " '" + file + "' -"));
-    }
-    // The next record selection: every row ticked; the rows it offered.
-    void TickAll(int& offered)
-    {
-        ui.OnDialog(kSelection, [this, &offered](CDialog& d) {
-            offered = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-            ui.Click(d, 1332);  // "&Alle"
-            ui.Pump();
-            ui.PressOK(d);
-        });
     }
 };
 
@@ -63,21 +40,21 @@ TEST_F(ChamberAndCasualTest, TheChamberSettlementListsEveryLevyOfTheMonthPerEsta
                                           {"AKUProzent", "0,75"}, {"AKUMinimum", "30,00"}});
     const LONG moser = SeedEmployee("4", {{"Nachname", "Moser"}, {"Vorname", "Max"}});
     Sql("UPDATE Lohnart SET AKU = -1 WHERE Nr = '9100'");
-    Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(Employee(bergerEa)));
+    Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(EmployeeOf(bergerEa)));
     const std::string gemeinde = Value("SELECT GemeindeNr FROM Betrieb");
     const LONG buero = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Büro"}, {"Strasse", "Anichstraße 5"},
                                                          {"PLZ", "6020"}, {"Ort", "Innsbruck"},
                                                          {"GemeindeNr", gemeinde}});
     Sql("UPDATE Betrieb SET Strasse = 'Gewerbestraße 3', PLZ = '6060', Ort = 'Hall' WHERE BetriebNr <> " + N(buero));
-    Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(buero) + " WHERE DienstnehmerNr = " + N(Employee(maier)));
+    Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(buero) + " WHERE DienstnehmerNr = " + N(EmployeeOf(maier)));
     PayMonths({huber, bergerEa, maier, moser}, 3, 3);
     const std::string of = "E.DienstnehmerNr = ";
-    ASSERT_GT(Stored("A.WFF", of + N(Employee(huber))), 0) << Messages();
-    ASSERT_GT(Stored("A.AKU", of + N(Employee(maier))), 0);
-    ASSERT_EQ(Stored("NZ(A.AKU, 0) + NZ(A.WFF, 0)", of + N(Employee(moser))), 0);
+    ASSERT_GT(Stored("A.WFF", of + N(EmployeeOf(huber))), 0) << Messages();
+    ASSERT_GT(Stored("A.AKU", of + N(EmployeeOf(maier))), 0);
+    ASSERT_EQ(Stored("NZ(A.AKU, 0) + NZ(A.WFF, 0)", of + N(EmployeeOf(moser))), 0);
 
     int offered = -1;
-    TickAll(offered);
+    TickAllRows(offered);
     const std::string file =
         PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Ärztekammerabrechnung..."}, "aerztekammer.pdf", false);
     ASSERT_FALSE(file.empty()) << Messages();
@@ -87,7 +64,7 @@ TEST_F(ChamberAndCasualTest, TheChamberSettlementListsEveryLevyOfTheMonthPerEsta
 
     // A line of an employee: base, levy and welfare fund as stored.
     const auto Line = [&](const std::string& name, LONG employment) {
-        const std::string who = of + N(Employee(employment));
+        const std::string who = of + N(EmployeeOf(employment));
         return name + " " + Euro(Stored("A.BMGLAKU", who)) + " " + Euro(Stored("A.AKU", who)) + " " +
                Euro(Stored("NZ(A.WFF, 0)", who)) + "\n";
     };
@@ -96,19 +73,19 @@ TEST_F(ChamberAndCasualTest, TheChamberSettlementListsEveryLevyOfTheMonthPerEsta
         return std::vector<std::string>{"Summe " + Euro(aku) + " " + Euro(wff) + "\n",
                                         "Gesamtbetrag zu überweisen: " + Euro(aku + wff) + "\n"};
     };
-    const std::string office = Page(file, 1);
+    const std::string office = PageText(file, 1);
     std::vector<std::string> present = {"Ärztekammerabrechnung für März 2026", "Büro\n", "Anichstraße 5\n",
                                         "6020 Innsbruck\n", Line("Maier Clara", maier)};
-    for (const std::string& sum : Sums(of + N(Employee(maier))))
+    for (const std::string& sum : Sums(of + N(EmployeeOf(maier))))
         present.push_back(sum);
     for (const std::string& p : present)
         EXPECT_NE(office.find(p), std::string::npos) << p << "\n" << office;
 
-    const std::string workshop = Page(file, 2);
+    const std::string workshop = PageText(file, 2);
     present = {"Werkstatt\n", "Gewerbestraße 3\n", "6060 Hall\n", Line("Huber Anna", huber),
                Line("Berger Bernd Dr.", bergerEa), "Seite: 2"};
     for (const std::string& sum :
-         Sums("E.DienstnehmerNr IN (" + N(Employee(huber)) + ", " + N(Employee(bergerEa)) + ")"))
+         Sums("E.DienstnehmerNr IN (" + N(EmployeeOf(huber)) + ", " + N(EmployeeOf(bergerEa)) + ")"))
         present.push_back(sum);
     for (const std::string& p : present)
         EXPECT_NE(workshop.find(p), std::string::npos) << p << "\n" << workshop;
@@ -128,7 +105,7 @@ TEST_F(ChamberAndCasualTest, TheNetPayConfirmationListsTheRunsOfACasualWorker)
                                            {"Angestellter", "0"}, {"SVNr", "1234150585"},
                                            {"Strasse", "Bahnhofstraße"}, {"Hausnummer", "7"}, {"StockTuer", "2"},
                                            {"PLZ", "6020"}, {"Ort", "Innsbruck"}});
-    const LONG worker = Employee(seeded);
+    const LONG worker = EmployeeOf(seeded);
     Sql("DELETE FROM EinAustritt WHERE EinAustrittNr = " + N(seeded));
     std::vector<LONG> runs;
     for (const auto& [von, bis] : std::vector<std::pair<std::string, std::string>>{
@@ -150,7 +127,7 @@ TEST_F(ChamberAndCasualTest, TheNetPayConfirmationListsTheRunsOfACasualWorker)
     EXPECT_EQ(PdfInfo(file, "Pages"), "1");
     Screenshot(file, "print-nettolohnbestaetigung-ams", 100);
 
-    const std::string text = Page(file, 1);
+    const std::string text = PageText(file, 1);
     std::vector<std::string> present = {"Nettolohnbestätigung AMS für tageweise Beschäftigte für März 2026",
                                         "Dienstgeber: Alpenhof GmbH\n", "Marktplatz 1\n",
                                         "Dienstnehmer: Sepp Gruber\n", "Bahnhofstraße 7/2\n", "6020 Innsbruck\n",

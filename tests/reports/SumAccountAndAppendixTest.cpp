@@ -4,8 +4,6 @@
 // amounts as the stored wage-type lines have them, to the cent; the
 // appendix with every kind of family-bonus entry of the dependants.
 #include "db/TableIds.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "tests/support/PdfTools.h"
 
@@ -14,28 +12,8 @@
 
 namespace {
 
-constexpr UINT kSelection = 183;
-
 class SumAccountAndAppendixTest : public PrintedReportTest {
 protected:
-    LONG Employee(LONG employment)
-    {
-        return std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(employment)));
-    }
-    static std::string Page(const std::string& file, int page)
-    {
-        return OneBlank(CommandOutput("pdftotext -layout -f " + N(page) + " -l " + N(page) + " '" + file + "' -"));
-    }
-    // The next record selection: every row ticked; the rows it offered.
-    void TickAll(int& offered)
-    {
-        ui.OnDialog(kSelection, [this, &offered](CDialog& d) {
-            offered = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-            ui.Click(d, 1332);  // "&Alle"
-            ui.Pump();
-            ui.PressOK(d);
-        });
-    }
     // The stored lines of the wage type at the establishment in a month of
     // 2026, in cents; a deduction counts negative.
     long long Stored(LONG betrieb, const std::string& nr, int month)
@@ -96,22 +74,22 @@ TEST_F(SumAccountAndAppendixTest, TheSumAccountListsTheWageTypesOfEveryEstablish
     const LONG buero = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Büro"}, {"Strasse", "Anichstraße 5"},
                                                          {"PLZ", "6020"}, {"Ort", "Innsbruck"},
                                                          {"GemeindeNr", gemeinde}});
-    Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(buero) + " WHERE DienstnehmerNr = " + N(Employee(maier)));
-    Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(Employee(berger)));
+    Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(buero) + " WHERE DienstnehmerNr = " + N(EmployeeOf(maier)));
+    Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(EmployeeOf(berger)));
     const LONG praemie = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9300"}, {"Bezeichnung", "Prämie"}, {"SV", "1"},
                                                            {"LSt", "1"}, {"Brutto", "J"}});
     const LONG vorschuss =
         InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9900"}, {"Bezeichnung", "Vorschuss"}, {"Abzug", "J"}});
-    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(Employee(berger))}, {"LohnartNr", N(praemie)},
+    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(EmployeeOf(berger))}, {"LohnartNr", N(praemie)},
                                           {"Betrag", "100,01"}, {"Februar", "J"}, {"Maerz", "J"}});
-    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(Employee(berger))}, {"LohnartNr", N(vorschuss)},
+    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(EmployeeOf(berger))}, {"LohnartNr", N(vorschuss)},
                                           {"Betrag", "250,00"}, {"Maerz", "J"}});
     PayMonths({huber, berger, maier}, 1, 3);
     ASSERT_EQ(Stored(werkstatt, "9900", 3), -25000) << Messages();
     ASSERT_EQ(Stored(werkstatt, "9300", 2), 10001);
 
     int offered = -1;
-    TickAll(offered);
+    TickAllRows(offered);
     const std::string file =
         PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Lohnarten - Summenkonto..."}, "summenkonto.pdf");
     ASSERT_FALSE(file.empty()) << Messages();
@@ -119,14 +97,14 @@ TEST_F(SumAccountAndAppendixTest, TheSumAccountListsTheWageTypesOfEveryEstablish
     EXPECT_EQ(PdfInfo(file, "Pages"), "2");
     Screenshot(file, "print-lohnarten-summenkonto", 100);
 
-    const std::string office = Page(file, 1);
+    const std::string office = PageText(file, 1);
     for (const std::string& p : {std::string("Lohnarten - Summenkonto 2026"), std::string("Betrieb: Büro\n"),
                                  std::string("Anichstraße 5\n"), std::string("6020 Innsbruck\n"),
                                  std::string("Nr Bezeichnung Jänner Februar März April"), std::string("Dezember Gesamt"),
                                  Line("9100 Gehalt", buero, "9100"), SumRow(buero)})
         EXPECT_NE(office.find(p), std::string::npos) << p << "\n" << office;
 
-    const std::string workshop = Page(file, 2);
+    const std::string workshop = PageText(file, 2);
     for (const std::string& p : {std::string("Betrieb: Werkstatt\n"), std::string("6060 Hall\n"),
                                  Line("9100 Gehalt", werkstatt, "9100"), Line("9300 Prämie", werkstatt, "9300"),
                                  Line("9900 Vorschuss Abz.", werkstatt, "9900"), SumRow(werkstatt)})
@@ -141,7 +119,7 @@ TEST_F(SumAccountAndAppendixTest, TheSumAccountListsTheWageTypesOfEveryEstablish
 // dependants are not listed.
 TEST_F(SumAccountAndAppendixTest, TheAppendixListsTheFamilyBonusEntriesOfTheYear)
 {
-    const LONG huber = Employee(SeedEmployee("1", {{"SVNr", "1234150585"}}));
+    const LONG huber = EmployeeOf(SeedEmployee("1", {{"SVNr", "1234150585"}}));
     SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}});
     const auto Dependant = [&](const char* vorname, const char* svNr, const char* born) {
         TRecordValues values = {{"DienstnehmerNr", N(huber)}, {"Nachname", "Huber"}, {"Vorname", vorname},
@@ -172,7 +150,7 @@ TEST_F(SumAccountAndAppendixTest, TheAppendixListsTheFamilyBonusEntriesOfTheYear
     EXPECT_EQ(PdfInfo(file, "Pages"), "1");
     Screenshot(file, "print-lohnkonto-anhang", 100);
 
-    const std::string text = Page(file, 1);
+    const std::string text = PageText(file, 1);
     for (const char* p : {"Anhang zum Lohnkonto\n", "Nr: 1\n", "Name: Anna Huber\n", "Geb.-Datum: 15.05.1985 SV-Nr: 1234150585\n",
                           "Familienbonus Plus der Angehörigen\n",
                           "Angehöriger Ab Bis Wohnsitzstaat Bonus Beihilfe/UHP\n",
