@@ -135,6 +135,8 @@ public:
     BOOL GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The casual workers' net-pay confirmation 65415: the street line.
+    BOOL GetNettolohnbestaetigungAMSFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
     // The booking and cost-centre vouchers, printed and exported
@@ -142,6 +144,9 @@ public:
     // running debit and credit totals.
     BOOL GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The payroll account's appendix 65166: the dependant and the texts of
+    // a family-bonus entry.
+    BOOL GetLohnkontoAnhangFieldValue(REPORTFIELDREQUEST* pRequest);
     // The establishment payroll account 65324: the average number of
     // employees and the year sums of the page's establishment.
     BOOL GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest);

@@ -34,7 +34,7 @@ const std::vector<CPassProviderRow> g_PassProviders = {
 const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{197},                                                    &V::GetBundeslandFieldValue,              nullptr,                                     "GetBundeslandFieldValue",                  kNone},
     {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  nullptr,                                     "GetDNUeberweisungFieldValue",              kNone},
-    {{65166},                                                  nullptr,                                  nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
+    {{65166},                                                  &V::GetLohnkontoAnhangFieldValue,         nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
     {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
     {{65172, 65173},                                           &V::GetFallweiseMeldungFieldValue,        nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},
     {{65174},                                                  nullptr,                                  nullptr,                                     "GetVSNrAnforderungFieldValue",             kNone},
@@ -76,7 +76,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65379, 65412, 65485, 65486, 65487},                      nullptr,                                  nullptr,                                     "GetServiceEntgeltFieldValue",              65487},
     {{65389},                                                  nullptr,                                  nullptr,                                     "GetDGUeberweisungslisteFieldValue",        kNone},
     {{65390},                                                  &V::GetDBDZJahreslisteFieldValue,         nullptr,                                     "GetDBDZJahreslisteFieldValue",             kNone},
-    {{65415},                                                  nullptr,                                  nullptr,                                     "GetNettolohnbestaetigungAMSFieldValue",    kNone},
+    {{65415},                                                  &V::GetNettolohnbestaetigungAMSFieldValue, nullptr,                                    "GetNettolohnbestaetigungAMSFieldValue",    kNone},
     {{65418, 65519},                                           nullptr,                                  nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},
     {{65442},                                                  &V::GetAerztekammerabrechnungFieldValue,  nullptr,                                     "GetAerztekammerabrechnungFieldValue",      kNone},
     {{65443},                                                  &V::GetAbfertigungsrueckstellungFieldValue, nullptr,                                   "GetAbfertigungsrueckstellungFieldValue",   kNone},

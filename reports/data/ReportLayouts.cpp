@@ -190,6 +190,20 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Buchungsbeleg - Stammblatt", 65445, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
      g_PageHeader65454, g_nPageHeader65454, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65445, g_nSections65445, 0x2},
+    // The medical-chamber settlement, the casual workers' net-pay
+    // confirmation, the wage types' sum account and the payroll account's
+    // appendix.
+    {"Ärztekammerabrechnung", 65442, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65442, g_nPageHeader65442, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65442, g_nSections65442, 0x22},
+    {"Nettolohnbestätigung AMS für tageweise Beschäftigte", 65415, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65415, g_nPageHeader65415, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65415, g_nSections65415, 0x22},
+    {"Lohnarten - Summenkonto", 65467, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_PageHeader65467, g_nPageHeader65467, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65467, g_nSections65467, 0x22},
+    {"Anhang zum Lohnkonto", 65166, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_Sections65166, g_nSections65166, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -217,6 +217,21 @@ struct CLayout65324Items {
 };
 extern const CLayout65324Items g_Layout65324;
 
+extern const REPORTITEM g_PageHeader65442[];
+extern const WORD g_nPageHeader65442;
+extern const REPORTSECTION g_Sections65442[];
+extern const WORD g_nSections65442;
+extern const REPORTITEM g_PageHeader65415[];
+extern const WORD g_nPageHeader65415;
+extern const REPORTSECTION g_Sections65415[];
+extern const WORD g_nSections65415;
+extern const REPORTITEM g_PageHeader65467[];
+extern const WORD g_nPageHeader65467;
+extern const REPORTSECTION g_Sections65467[];
+extern const WORD g_nSections65467;
+extern const REPORTSECTION g_Sections65166[];
+extern const WORD g_nSections65166;
+
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;
 

@@ -7,6 +7,9 @@
 //
 // A sum field answered without a value prints empty. The commuter rows keep
 // running totals of the months for their year field (CLohnkontoState).
+//
+// The account's appendix lists the family-bonus entries of the dependants;
+// its provider makes the dependant's line and the texts of the entry.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -14,6 +17,7 @@
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "forms/Staat.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportFieldState.h"
@@ -312,5 +316,40 @@ BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
         // Outside the statutory data a levy stays empty; the account goes on.
         return AnswerNothing(pRequest);
     }
+    return FALSE;
+}
+
+// ---- the appendix: the family-bonus entries of the dependants ----------------------------------------
+
+BOOL CMainView::GetLohnkontoAnhangFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest->pData;
+    if (Is(pRequest, "FamBonWohnsitzstaatText")) {
+        if (IsRowColumnEmpty(pData, "Wohnsitzstaat"))
+            return AnswerText(pRequest, std::string());
+        return AnswerText(pRequest, CStaat().FindText(ReadRowLong(pData, "Wohnsitzstaat")));
+    }
+    if (Is(pRequest, "FamName")) {
+        const std::string vorname = ReadRowText(pData, "AngVorname");
+        const std::string nachname = ReadRowText(pData, "AngNachname");
+        const std::string svNr = ReadRowText(pData, "AngSVNr");
+        const CDateTime born = ReadRowDate(pData, "AngGeburtsdatum");
+        const unsigned day = born.m_nDay, month = born.m_nMonth, year = static_cast<unsigned>(born.m_nYear);
+        if (svNr.empty())
+            return AnswerText(pRequest, FormatSafe("%s %s, %02u.%02u.%04u", vorname.c_str(), nachname.c_str(), day,
+                                                   month, year));
+        if (svNr.size() > 4)
+            return AnswerText(pRequest, FormatSafe("%s %s, %s", vorname.c_str(), nachname.c_str(), svNr.c_str()));
+        // A serial number alone is completed with the birth date.
+        return AnswerText(pRequest, FormatSafe("%s %s, %s %02u%02u%02u", vorname.c_str(), nachname.c_str(),
+                                               svNr.c_str(), day, month, year % 100));
+    }
+    if (Is(pRequest, "FamBonBonustyp")) {
+        const LONG type = IsRowColumnEmpty(pData, "Bonustyp") ? 0 : ReadRowLong(pData, "Bonustyp");
+        return AnswerText(pRequest, type == 2 ? "halb" : type == 1 ? "ganz" : "kein");
+    }
+    if (Is(pRequest, "FamZeile"))
+        return AnswerText(pRequest, std::string(ReadRowFlag(pData, "FamilienbeihilfeBezieher") ? "Fam.beih." : "") +
+                                        (ReadRowFlag(pData, "Unterhaltspflicht") ? "UHP" : ""));
     return FALSE;
 }

@@ -136,3 +136,12 @@ BOOL CMainView::GetStammlisteFieldValue(REPORTFIELDREQUEST* pRequest)
         return AnswerStrasseExp(pRequest);
     return GetBundeslandFieldValue(pRequest);
 }
+
+// The casual workers' net-pay confirmation takes the worker's street line
+// from here; everything else it prints comes from its query.
+BOOL CMainView::GetNettolohnbestaetigungAMSFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (Is(pRequest, "StrasseExp"))
+        return AnswerStrasseExp(pRequest);
+    return FALSE;
+}

@@ -3,6 +3,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "payroll/AutoAbrechnung.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/support/PdfTools.h"
 
@@ -142,4 +143,26 @@ void PrintedReportTest::Screenshot(const std::string& file, const std::string& n
     std::filesystem::create_directories(shots);
     CommandOutput("pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l " + std::to_string(pages) +
                   (pages == 1 ? " -singlefile '" : " '") + file + "' '" + (shots / name).string() + "'");
+}
+
+std::string PrintedReportTest::PageText(const std::string& file, int page)
+{
+    return OneBlank(CommandOutput("pdftotext -layout -f " + N(page) + " -l " + N(page) + " '" + file + "' -"));
+}
+
+LONG PrintedReportTest::EmployeeOf(LONG employment)
+{
+    return std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(employment)));
+}
+
+void PrintedReportTest::TickAllRows(int& offered)
+{
+    // The record selection of a print run.
+    constexpr UINT kSelection = 183;
+    ui.OnDialog(kSelection, [this, &offered](CDialog& d) {
+        offered = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+        ui.Click(d, 1332);  // "&Alle"
+        ui.Pump();
+        ui.PressOK(d);
+    });
 }

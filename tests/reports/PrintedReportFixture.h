@@ -57,4 +57,11 @@ protected:
     // Page 1 of the PDF as build/screenshots/<name>.png; with `pages` more
     // than 1 the first pages as <name>-1.png, <name>-2.png, ...
     static void Screenshot(const std::string& file, const std::string& name, int dpi = 80, int pages = 1);
+    // The text of one page of the PDF, blanks folded.
+    static std::string PageText(const std::string& file, int page);
+    // The employee of an employment.
+    LONG EmployeeOf(LONG employment);
+    // Answers the next record selection of a print run: every row ticked,
+    // confirmed; `offered` gets the number of rows it listed.
+    void TickAllRows(int& offered);
 };

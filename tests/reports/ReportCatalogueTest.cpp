@@ -193,6 +193,22 @@ const CatalogueRow kCatalogue[] = {
     {65390, "DB/DZ Jahresliste", 0, 0x20, "3:4 7:5 9:5 15:6", 29, "41 42 45 48 51 54",
      "Jahr BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:SummeBMGLDB SumGroup1:DB "
      "SumGroup1:SummeBMGLDZ SumGroup1:DZ MonatText SummeBMGLDB DB SummeBMGLDZ DZ Firma"},
+    {65442, "Ärztekammerabrechnung", 0, 0x22, "3:5 7:4 9:5 15:5", 28, "41 42 45 48 51 54",
+     "Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:SummeAKU SumGroup1:SummeWFF AKUGesamt "
+     "Nachname Vorname Titel SummeBMGLAKU SummeAKU SummeWFF Firma"},
+    {65415, "Nettolohnbestätigung AMS für tageweise Beschäftigte", 1, 0x22, "3:9 7:24 9:12 15:9", 63,
+     "41 42 45 48 51 54 60 67",
+     "Monat FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt Vorname Nachname Titel StrasseExp PLZ Ort SVNr "
+     "Geburtsdatum SumGroup1:Tage SumGroup1:Brutto SumGroup1:SV SumGroup1:LSt SumGroup1:Netto Eintritt Austritt Tage "
+     "Brutto SV LSt Netto Firma"},
+    {65467, "Lohnarten - Summenkonto", 1, 0x22, "3:4 7:15 9:14 15:17", 59, "41 42 44 46 52 54",
+     "FilterReportText Jahr BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Summe1 SumGroup1:Summe2 "
+     "SumGroup1:Summe3 SumGroup1:Summe4 SumGroup1:Summe5 SumGroup1:Summe6 SumGroup1:Summe7 SumGroup1:Summe8 "
+     "SumGroup1:Summe9 SumGroup1:Summe10 SumGroup1:Summe11 SumGroup1:Summe12 SumGroup1:Summe Nr Bezeichnung Abzug "
+     "Summe1 Summe2 Summe3 Summe4 Summe5 Summe6 Summe7 Summe8 Summe9 Summe10 Summe11 Summe12 Summe Firma"},
+    {65166, "Anhang zum Lohnkonto", 0, 0x22, "3:11 7:7 15:6", 33, "41 42 45 48 50",
+     "Nr Vorname Nachname Titel Geburtsdatum SVNr FamName AenderungAb AenderungBis FamBonWohnsitzstaatText "
+     "FamBonBonustyp FamZeile Firma"},
     {65443, "Abfertigungsrückstellung", 1, 0x2, "1:1 2:10 14:6 15:11", 37, "41 42 45 48 51 54",
      "Bilanzstichtag Sum:AbfertigungHR Sum:AbfertigungSR Wertpapierdeckung AbfWeiterBerechnenLegende Nr Vorname "
      "Nachname Titel AbfWeiterBerechnenText AbfMonatsentgeltSchnitt AbfertigungAlter AbfertigungDienstjahre "

@@ -64,6 +64,10 @@ const QueryCase kQueries[] = {
     {65282, "VUeberweisungsListeDNSEPA",           {"ListeNr", "Nr", "Nachname", "Vorname", "BetriebBezeichnung", "Titel", "DienstnehmerSWIFTCode", "DienstnehmerIBAN", "Betrag", "SEPAIBAN", "FirmaOrt"}},
     {65231, "VUeberweisungsListeDNBetriebSEPA",    {"ListeNr", "BetriebBezeichnung", "BankBezeichnung", "SEPAIBAN", "Anzahl", "Nachname", "DienstnehmerSWIFTCode", "DienstnehmerIBAN", "Betrag", "FirmaBezeichnung"}},
     {65510, "VBuchungsbeleg",                      {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Bezeichnung", "Soll", "Haben"}},
+    {65442, "VAerztekammerabrechnung",             {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "SummeBMGLAKU", "SummeAKU", "SummeWFF"}},
+    {65415, "VNettolohnBestaetigungTageweise",     {"ListeNr", "Nr", "Nachname", "Vorname", "Strasse", "Hausnummer", "StockTuer", "PLZ", "Ort", "SVNr", "Geburtsdatum", "FirmaBezeichnung", "FirmaOrt", "Eintritt", "Austritt", "Tage", "Brutto", "SV", "LSt", "Netto"}},
+    {65467, "VSummenkonto",                        {"ListeNr", "BetriebBezeichnung", "BetriebOrt", "Nr", "Bezeichnung", "Abzug", "Summe1", "Summe12", "Summe"}},
+    {65166, "VLohnkontoAnhang",                    {"ListeNr", "Nr", "Nachname", "Vorname", "SVNr", "Geburtsdatum", "AngNachname", "AngVorname", "AngSVNr", "AngGeburtsdatum", "Wohnsitzstaat", "Bonustyp", "AenderungAb", "AenderungBis", "FamilienbeihilfeBezieher", "Unterhaltspflicht"}},
     {65509, "VBuchungsbelegFirma",                 {"ListeNr", "Nr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}},
     {65491, "VKostenstellenbeleg",                 {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben"}},
     {65490, "VKostenstellenbelegFirma",            {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben", "MFKontoNr"}},
@@ -88,7 +92,7 @@ std::set<std::string> PrintedFieldNames(WORD layoutId)
     const auto collect = [&names](const REPORTITEM* items, WORD count) {
         for (WORD i = 0; i < count; ++i) {
             const bool field = items[i].type == ITEM_FIELD;
-            if (!field && items[i].type != ITEM_CONSTTEXT)
+            if (!field && items[i].type != ITEM_CONSTTEXT && items[i].type != ITEM_CONSTTEXTBLOCK)
                 continue;
             std::istringstream parts(items[i].text ? items[i].text : "");
             bool first = true;
@@ -174,6 +178,38 @@ TEST_F(ReportDbTest, TheOtherListsQueriesBindEveryColumnTheirLayoutsPrint)
             names.insert({"TitelVorne", "TitelHinten"});
         CDBData query(id, &db);
         EXPECT_EQ(query.GetUnnamedFieldCount(), 1);
+        for (const std::string& name : names)
+            EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+    }
+}
+
+// The same for the medical-chamber settlement, the casual workers' net-pay
+// confirmation, the wage types' sum account and the payroll account's
+// appendix: every printed field is a column of the query's record, or a
+// common or provider field whose columns are.
+TEST_F(ReportDbTest, TheSettlementConfirmationSumAccountAndAppendixBindEveryColumnTheyPrint)
+{
+    struct Derived {
+        const char* name;
+        std::vector<const char*> columns;  // the columns its value is made of
+    };
+    const std::vector<Derived> derived = {
+        {"Firma", {}}, {"Monat", {}}, {"Jahr", {}}, {"FilterReportText", {}}, {"AKUGesamt", {}},
+        {"Titel", {"TitelVorne", "TitelHinten"}},
+        {"StrasseExp", {"Strasse", "Hausnummer", "StockTuer"}},
+        {"FamName", {"AngVorname", "AngNachname", "AngSVNr", "AngGeburtsdatum"}},
+        {"FamBonWohnsitzstaatText", {"Wohnsitzstaat"}}, {"FamBonBonustyp", {"Bonustyp"}},
+        {"FamZeile", {"FamilienbeihilfeBezieher", "Unterhaltspflicht"}},
+    };
+    for (WORD id : {65442, 65415, 65467, 65166}) {
+        SCOPED_TRACE(id);
+        std::set<std::string> names = PrintedFieldNames(id);
+        for (const Derived& d : derived)
+            if (names.erase(d.name))
+                names.insert(d.columns.begin(), d.columns.end());
+        CDBData query(id, &db);
+        EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
+        EXPECT_GE(names.size(), 10u);
         for (const std::string& name : names)
             EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
     }
