@@ -59,7 +59,12 @@ const QueryCase kQueries[] = {
     {65510, "VBuchungsbeleg",                      {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "Bezeichnung", "Soll", "Haben"}},
     {65509, "VBuchungsbelegFirma",                 {"ListeNr", "Nr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}},
     {65491, "VKostenstellenbeleg",                 {"ListeNr", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben"}},
-    {65490, "VKostenstellenbelegFirma",            {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben", "MFKontoNr"}},
+    {65490, "VKostenstellenbelegFirma",            {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben", "MFKontoNr"}},    {65498, "VGewerkschaftAbrechnung",             {"ListeNr", "Bezeichnung", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "SummeGWB"}},
+    {65497, "VGewerkschaftAbrListe",               {"ListeNr", "Bezeichnung", "BetriebBezeichnung", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "SummeGWB"}},
+    {65512, "VBetriebsratAbrechnung",              {"ListeNr", "Angestellter", "Art", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "SummeBRU"}},
+    {65314, "VBetriebsratAbrListe",                {"ListeNr", "Angestellter", "Art", "BetriebBezeichnung", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "SummeBRU", "GesamtBRU"}},
+    {65499, "VGemeindeAbrechnung",                 {"GemeindeNr", "GemeindeBezeichnung", "Bundesland", "GemeindeNummer", "SummeBMGLKommSt", "AufrSummeBMGLKommSt", "GesamtBMGLKommSt", "FirmaBank", "KontoNr", "BLZ", "SEPAIBAN", "SEPABIC", "EDIBank", "EDIAbsender", "GemeindeBank", "GemeindeKontoNr", "GemeindeBLZ", "GemeindeSEPAIBAN", "GemeindeSEPABIC", "GemeindeSEPAAktiv", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt"}},
+    {65342, "VGemeindeAbrechnungDetail",           {"ListeNr", "GemeindeNr", "GemeindeBezeichnung", "GemeindeStrasse", "GemeindePLZ", "GemeindeOrt", "Bundesland", "GemeindeNummer", "EinAustrittNr", "Nachname", "Vorname", "BetriebBezeichnung", "BMGLKommSt", "AufrBMGLKommSt", "SummeBMGLKommSt", "AufrSummeBMGLKommSt", "GesamtBMGLKommSt"}},
 };
 // clang-format on
 
