@@ -13,6 +13,7 @@
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
 #include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportRow.h"
@@ -85,7 +86,11 @@ protected:
     // the selection is offered; its text, page 1 as screenshot.
     std::string Print(const std::string& entry, const std::string& name)
     {
+        m_listed.clear();
         ui.OnDialog(kSelection, [this](CDialog& d) {
+            const auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+            for (int row = 0; list && row < list->GetItemCount(); ++row)
+                m_listed.push_back(list->GetRowText(row));
             ui.Click(d, 1332);  // "&Alle"
             ui.Pump();
             ui.PressOK(d);
@@ -106,6 +111,8 @@ protected:
     LONG m_berger = 0;
     LONG m_innsbruck = 0;
     LONG m_hall = 0;
+    // The rows the last print's selection listed.
+    std::vector<std::string> m_listed;
 };
 
 void ExpectLines(const std::string& text, const std::vector<std::string>& lines)
@@ -127,6 +134,7 @@ TEST_F(SettlementsTest, TheUnionSettlementsPrintEachUnionsStoredFees)
     EXPECT_EQ(berger, Levy(245050, 100));
 
     const std::string total = Print("Gewerkschaftsabrechnung...", "settle-union");
+    EXPECT_EQ(m_listed, (std::vector<std::string>{"GPA\tWerkstatt\tHall", "PRO-GE\tWerkstatt\tHall"}));
     ExpectLines(total, {"Gewerkschaftsabrechnung für März 2026", "GPA", "PRO-GE", "Betrieb: Werkstatt",
                         "Gewerbestraße 3, 6060 Hall",
                         "Gewerkschaftsbeiträge der Dienstnehmer " + Euro(huber) +
@@ -152,6 +160,7 @@ TEST_F(SettlementsTest, TheWorksCouncilSettlementsPaySalariedAndWageEarnersApart
     EXPECT_EQ(berger, Levy(245050, 50));
 
     const std::string total = Print("Betriebsratsabrechnung...", "settle-works-council");
+    EXPECT_EQ(m_listed, (std::vector<std::string>{"Werkstatt\tHall\tAng.", "Werkstatt\tHall\tArb."}));
     ExpectLines(total, {"Betriebsratsabrechnung Ang. für März 2026 Betrieb: Werkstatt",
                         "Betriebsratsumlage der Dienstnehmer " + Euro(huber) +
                             " Zahlbetrag an den Betriebsrat: " + Euro(huber),
@@ -178,6 +187,7 @@ TEST_F(SettlementsTest, TheMunicipalitySettlementsTaxEachMunicipalitysStoredBase
     const std::string note = "Berechnung der KommSt erfolgte mittels dem individuellen Satz idHv 2,5%.";
 
     const std::string total = Print("Gemeindeabrechnung...", "settle-municipality");
+    EXPECT_EQ(m_listed, (std::vector<std::string>{"Innsbruck\t70101", "Hall in Tirol\t70107"}));
     const size_t first = total.find("Innsbruck Abgabenkontonummer: 70101");
     const size_t second = total.find("Hall in Tirol Abgabenkontonummer: 70107");
     ASSERT_NE(first, std::string::npos) << total;
