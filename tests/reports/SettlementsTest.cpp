@@ -124,10 +124,16 @@ void ExpectLines(const std::string& text, const std::vector<std::string>& lines)
 }  // namespace
 
 // The union settlement has a block per union of the workshop with the fees
-// its members paid; the detailed list names them with their fees.
+// its members paid; the detailed list names them with their fees. A union
+// whose only member pays a fixed fee of 0 has no block.
 TEST_F(SettlementsTest, TheUnionSettlementsPrintEachUnionsStoredFees)
 {
     PayUntilMarch();
+    const LONG goed = InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "GÖD"}});
+    const LONG maier = SeedEmployee("9", {{"Nachname", "Maier"}, {"Vorname", "Clara"}, {"LStTyp", "0"},
+                                          {"GewerkschaftNr", N(goed)}, {"GWBFix", "J"}, {"GWBFixBetrag", "0,00"}});
+    PayMonths({maier}, 3, 3);
+    ASSERT_EQ(Of("9", "GWB"), 0);
     const long long huber = Of("7", "GWB"), berger = Of("8", "GWB");
     // 1 % of the salary.
     EXPECT_EQ(huber, 3000);
@@ -142,11 +148,13 @@ TEST_F(SettlementsTest, TheUnionSettlementsPrintEachUnionsStoredFees)
                         "Gewerkschaftsbeiträge der Dienstnehmer " + Euro(berger) +
                             " Zahlbetrag an die Gewerkschaft: " + Euro(berger)});
     EXPECT_LT(total.find("GPA"), total.find("PRO-GE"));
+    EXPECT_EQ(total.find("GÖD"), std::string::npos) << total;
 
     const std::string list = Print("Gewerkschaftsabrechnung (detailliert)...", "settle-union-list");
     ExpectLines(list, {"Gewerkschaftsabrechnung für März 2026", "Name Gewerkschaftsbeitrag",
                        "Anna Huber " + Euro(huber) + " Summe: " + Euro(huber),
                        "Bernd Berger " + Euro(berger) + " Summe: " + Euro(berger)});
+    EXPECT_EQ(list.find("Maier"), std::string::npos) << list;
 }
 
 // The works-council settlement pays the salaried employees' and the wage
