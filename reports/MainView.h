@@ -151,9 +151,11 @@ public:
     // employees and the year sums of the page's establishment.
     BOOL GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest);
     // The annual municipal-tax declarations 65369 and 65492 (a null request
-    // resets the running sums); a rate in hundredths of a per cent as "x 3%".
+    // resets the running sums); a rate in hundredths of a per cent as "x 3%",
+    // its number alone as "3" or "2,5".
     BOOL GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest);
     static std::string FormatKommStRate(LONG nRate);
+    static std::string FormatKommStPercent(LONG nRate);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The check lists of the two conversions (reports/fields/MainViewUmstellung.cpp):
     // the mBGM conversion's texts from the entries its dialog left, the SEPA
@@ -164,6 +166,12 @@ public:
     // MainViewUBahn.cpp); mode TRUE prepares the group of one establishment.
     BOOL GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     BOOL GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    // The union-fee and works-council levy settlements (reports/fields/MainViewUmlagen.cpp)
+    // and the municipal-tax settlement (reports/fields/MainViewGemeinde.cpp); mode TRUE
+    // prepares the group of one payee.
+    BOOL GetGewerkschaftFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    BOOL GetBetriebsratFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
+    BOOL GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The annual DB/DZ list: DB and DZ of an establishment's month.
     BOOL GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The severance-pay and vacation provision lists at the balance-sheet

@@ -741,6 +741,15 @@ CDBFieldDesc g_Fields65277[] = {
 
 // 65512 VBetriebsratAbrechnung
 CDBFieldDesc g_Fields65512[] = {
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",       2,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Art",                14, 1, 65535, 65535, 1, 0, nullptr},
+    {"SummeBRU",           10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -751,6 +760,21 @@ CDBFieldDesc g_Fields65239[] = {
 
 // 65314 VBetriebsratAbrListe
 CDBFieldDesc g_Fields65314[] = {
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",       2,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Art",                14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",         43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",        43, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBRU",           10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBRU",          10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1381,11 +1405,55 @@ CDBFieldDesc g_Fields65382[] = {
 
 // 65499 VGemeindeAbrechnung
 CDBFieldDesc g_Fields65499[] = {
+    {"GemeindeNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Bundesland",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",      13, 1, 65535, 65535, 1, 0, nullptr},
+    {"SummeBMGLKommSt",     10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLKommSt", 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLKommSt",    10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBank",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",             13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                 40, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",             13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",         13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBank",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeKontoNr",     13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPAIBAN",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPABIC",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPAAktiv",   2,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",            40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",            14, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65342 VGemeindeAbrechnungDetail
 CDBFieldDesc g_Fields65342[] = {
+    {"ListeNr",             7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"GemeindeStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindePLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeOrt",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",      13, 1, 65535, 65535, 1, 0, nullptr},
+    {"EinAustrittNr",       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                  12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",          43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",         43, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BMGLKommSt",          10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrBMGLKommSt",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLKommSt",     10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLKommSt", 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLKommSt",    10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1435,6 +1503,15 @@ CDBFieldDesc g_Fields65332[] = {
 
 // 65498 VGewerkschaftAbrechnung
 CDBFieldDesc g_Fields65498[] = {
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GewerkschaftNr",     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"SummeGWB",           10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1445,6 +1522,20 @@ CDBFieldDesc g_Fields65230[] = {
 
 // 65497 VGewerkschaftAbrListe
 CDBFieldDesc g_Fields65497[] = {
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GewerkschaftNr",     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",        14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",         14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",         43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",        43, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeGWB",           10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 

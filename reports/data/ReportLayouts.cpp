@@ -204,6 +204,25 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65467, g_nSections65467, 0x22},
     {"Anhang zum Lohnkonto", 65166, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_Sections65166, g_nSections65166, 0x22},
+    // The union, works-council and municipality settlements.
+    {"Gewerkschaftsabrechnung", 65498, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65498, g_nSections65498, 0x20},
+    {"Gewerkschaftsabrechnung", 65497, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65497, g_nSections65497, 0x20},
+    {"Betriebsratsabrechnung", 65512, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65512, g_nSections65512, 0x20},
+    {"Betriebsratsabrechnung", 65314, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65314, g_nSections65314, 0x20},
+    {"Gemeindeabrechnung", 65499, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65499, g_nSections65499, 0x20},
+    {"Gemeindeabrechnung (Liste)", 65342, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65342, g_nSections65342, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

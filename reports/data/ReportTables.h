@@ -209,6 +209,23 @@ extern const WORD g_nSections65470;
 extern const REPORTSECTION g_Sections65445[];
 extern const WORD g_nSections65445;
 
+// The union, works-council and municipality settlements, under the page
+// header of the monthly settlements.
+extern const REPORTITEM g_MonthPageHeader[];
+extern const WORD g_nMonthPageHeader;
+extern const REPORTSECTION g_Sections65498[];
+extern const WORD g_nSections65498;
+extern const REPORTSECTION g_Sections65497[];
+extern const WORD g_nSections65497;
+extern const REPORTSECTION g_Sections65512[];
+extern const WORD g_nSections65512;
+extern const REPORTSECTION g_Sections65314[];
+extern const WORD g_nSections65314;
+extern const REPORTSECTION g_Sections65499[];
+extern const WORD g_nSections65499;
+extern const REPORTSECTION g_Sections65342[];
+extern const WORD g_nSections65342;
+
 // The establishment payroll account: its page header and footer, made at
 // compile time; its detail section is the employee account's.
 struct CLayout65324Items {

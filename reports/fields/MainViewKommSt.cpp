@@ -41,16 +41,21 @@ constexpr LONG kFolgeblattAnfrage = 10;
 
 }  // namespace
 
-std::string CMainView::FormatKommStRate(LONG nRate)
+std::string CMainView::FormatKommStPercent(LONG nRate)
 {
-    // Hundredths of a per cent as "x 3%" or "x 2,5%": two decimals, trailing
-    // zeros and then a trailing comma dropped.
+    // Hundredths of a per cent as "3" or "2,5": two decimals, trailing zeros
+    // and then a trailing comma dropped.
     std::string text = FormatSafe("%ld,%02ld", static_cast<long>(nRate / 100), static_cast<long>(nRate % 100));
     while (text.back() == '0')
         text.pop_back();
     if (text.back() == ',')
         text.pop_back();
-    return "x " + text + "%";
+    return text;
+}
+
+std::string CMainView::FormatKommStRate(LONG nRate)
+{
+    return "x " + FormatKommStPercent(nRate) + "%";
 }
 
 BOOL CMainView::GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest)

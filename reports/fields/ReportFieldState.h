@@ -61,6 +61,13 @@ struct CFinanzamtState {
     LONGLONG nSummeLSt = 0, nSummeDB = 0, nSummeDZ = 0, nSummeBetrag = 0;
 };
 
+// The municipal-tax settlement's municipality, set by the preparation at
+// every group start: its base of the month and the retro-calculations, the
+// tax of the month after the allowance and the retro tax.
+struct CGemeindeState {
+    LONGLONG nBasis = 0, nSteuer = 0, nAufrSteuer = 0;
+};
+
 // The booking and cost-centre vouchers: the debit and credit totals of the
 // "Soll" and "Haben" values asked since the last reset.
 struct CVoucherState {
@@ -92,6 +99,7 @@ struct CReportFieldState {
     CLohnkontoState lohnkonto;
     CKommStState kommSt;
     CFinanzamtState finanzamt;
+    CGemeindeState gemeinde;
     CVoucherState voucher;
     CRueckstellungState rueckstellung;
     CReferenceCounters counters;

@@ -216,6 +216,23 @@ const CatalogueRow kCatalogue[] = {
     {65354, "Urlaubsrückstellung", 1, 0x2, "1:1 2:9 14:4 15:10", 33, "41 42 45 48 51",
      "Bilanzstichtag Sum:Rueckstellung Sum:RueckstellungGerundet Nr Vorname Nachname Titel AbfMonatsentgeltSchnitt "
      "OffeneTage LNKunterHBMGL LNKueberHBMGL TageMonat Rueckstellung RueckstellungGerundet Firma"},
+    {65498, "Gewerkschaftsabrechnung", 0, 0x20, "15:16", 25, "41 42 48 50 51 54",
+     "Monat Bezeichnung BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SummeGWB Firma"},
+    {65497, "Gewerkschaftsabrechnung", 0, 0x20, "3:6 7:2 9:2 15:3", 22, "41 42 45 48 51 54",
+     "Monat Bezeichnung BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:SummeGWB Nachname Vorname "
+     "Titel SummeGWB Firma"},
+    {65512, "Betriebsratsabrechnung", 0, 0x20, "15:15", 24, "41 42 48 50 51 54",
+     "Ueberschrift BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SummeBRU Firma Monat"},
+    {65314, "Betriebsratsabrechnung", 0, 0x20, "3:5 7:2 9:2 15:3", 21, "41 42 45 48 51 54",
+     "Ueberschrift BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:SummeBRU Nachname Vorname Titel "
+     "SummeBRU Firma Monat"},
+    {65499, "Gemeindeabrechnung", 0, 0x20, "14:1 15:23", 33, "41 42 48 50 51 54",
+     "KommStAndererProzentsatzMeldung Monat GemeindeBezeichnung Firma FirmaStrasse FirmaPLZ FirmaOrt GemeindeNummer "
+     "SummeBMGLKommSt SummeKommSt AufrSummeBMGLKommSt AufrSummeKommSt GesamtBMGLKommSt GesamtKommSt"},
+    {65342, "Gemeindeabrechnung (Liste)", 0, 0x22, "3:4 7:4 9:7 15:5", 29, "41 42 45 48 51 54",
+     "Monat GemeindeBezeichnung GemeindeStrasse GemeindePLZ GemeindeOrt SumGroup1:BMGLKommSt SumGroup1:KommSt "
+     "GesamtKommStDetail KommStAndererProzentsatzMeldung Vorname Nachname Titel AufrollungText BetriebBezeichnung "
+     "BMGLKommSt KommSt Firma"},
     {65478, "Lohnkonto", 1, 0x22, "15:35", 577, "41 42 43 46",
      "LohnartLohnartNr Bezeichnung Abzug Summe1 Summe2 Summe3 Summe4 Summe5 Summe6 Summe7 Summe8 Summe9 Summe10 "
      "Summe11 Summe12 Summe Firma Jahr Nr Beruf DienstverhKurz LStTyp Monatsentgelt Vorname Nachname Titel SVNr "

@@ -76,6 +76,12 @@ const QueryCase kQueries[] = {
     {65484, "VKrankenstandListe",                  {"KrankenstandNr", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "KSTage", "Von", "Bis", "Arbeitstage", "Grund"}},
     {65470, "VNachrichtListe",                     {"NachrichtNr", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "Datum", "Nachricht"}},
     {65445, "VBuchungsbelegStammblatt",            {"Sortierung", "Tabelle", "Bezeichnung", "Konto", "KontoBez", "KoStBez"}},
+    {65498, "VGewerkschaftAbrechnung",             {"ListeNr", "Bezeichnung", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "SummeGWB"}},
+    {65497, "VGewerkschaftAbrListe",               {"ListeNr", "Bezeichnung", "BetriebBezeichnung", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "SummeGWB"}},
+    {65512, "VBetriebsratAbrechnung",              {"ListeNr", "Angestellter", "Art", "BetriebBezeichnung", "BetriebStrasse", "BetriebPLZ", "BetriebOrt", "SummeBRU"}},
+    {65314, "VBetriebsratAbrListe",                {"ListeNr", "Angestellter", "Art", "BetriebBezeichnung", "Nr", "Nachname", "Vorname", "TitelVorne", "TitelHinten", "SummeBRU", "GesamtBRU"}},
+    {65499, "VGemeindeAbrechnung",                 {"GemeindeNr", "GemeindeBezeichnung", "Bundesland", "GemeindeNummer", "SummeBMGLKommSt", "AufrSummeBMGLKommSt", "GesamtBMGLKommSt", "FirmaBank", "KontoNr", "BLZ", "SEPAIBAN", "SEPABIC", "EDIBank", "EDIAbsender", "GemeindeBank", "GemeindeKontoNr", "GemeindeBLZ", "GemeindeSEPAIBAN", "GemeindeSEPABIC", "GemeindeSEPAAktiv", "FirmaBezeichnung", "FirmaStrasse", "FirmaPLZ", "FirmaOrt"}},
+    {65342, "VGemeindeAbrechnungDetail",           {"ListeNr", "GemeindeNr", "GemeindeBezeichnung", "GemeindeStrasse", "GemeindePLZ", "GemeindeOrt", "Bundesland", "GemeindeNummer", "EinAustrittNr", "Nachname", "Vorname", "BetriebBezeichnung", "BMGLKommSt", "AufrBMGLKommSt", "SummeBMGLKommSt", "AufrSummeBMGLKommSt", "GesamtBMGLKommSt"}},
 };
 // clang-format on
 

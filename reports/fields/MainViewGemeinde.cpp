@@ -1,0 +1,110 @@
+// The municipal-tax settlement: per municipality of the workplaces the
+// base of the month's records and of the retro-calculations made in it, the
+// tax of the month after the allowance of the company's base, the change
+// the retro-calculations cause in the earlier months of the year, and the
+// texts of the payment to the municipality. The detailed list shows each
+// employee's base with the municipality's rate and no allowance.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "util/MessageBox.h"
+#include "values/CalcError.h"
+#include "values/FormatSafe.h"
+
+#include <string>
+
+namespace {
+
+// The federal state whose municipal account numbers carry the month.
+constexpr LONG kWien = 8;
+
+std::string AmountLine(LONGLONG amount)
+{
+    return FormatSafe("%011llu<", static_cast<unsigned long long>(amount));
+}
+
+}  // namespace
+
+BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
+{
+    CGemeindeState& state = m_fieldState.gemeinde;
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!pData)
+        return FALSE;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const LONG nGemeindeNr = ReadRowKey(pData, "GemeindeNr");
+
+    if (bMode) {
+        // The municipality of the group; the sums of a transfer file's header
+        // over all municipalities belong to the transfer files, which are not
+        // part of the program yet.
+        state = CGemeindeState();
+        state.nBasis = ReadRowMoney(pData, "SummeBMGLKommSt") + ReadRowMoney(pData, "AufrSummeBMGLKommSt");
+        try {
+            state.nSteuer = CalcKommStMitFreibetrag(ReadRowMoney(pData, "SummeBMGLKommSt"),
+                                                    ReadRowMoney(pData, "GesamtBMGLKommSt"), nGemeindeNr, month, FALSE);
+            return CalcRetroLevyDifference(FALSE, -1, nGemeindeNr, month, -1, state.nAufrSteuer, nullptr);
+        } catch (const CCalcError& error) {
+            MessageBoxF(MB_ICONERROR, "%s", error.what());
+            return FALSE;
+        }
+    }
+
+    const LONGLONG gesamt = state.nSteuer + state.nAufrSteuer;
+    const LONGLONG rowBase = ReadRowMoney(pData, "BMGLKommSt") + ReadRowMoney(pData, "AufrBMGLKommSt");
+    if (Is(pRequest, "GesamtBMGLKommSt"))
+        return AnswerMoney(pRequest, state.nBasis);
+    if (Is(pRequest, "SummeKommSt"))
+        return AnswerMoney(pRequest, state.nSteuer);
+    if (Is(pRequest, "AufrSummeKommSt"))
+        return AnswerMoney(pRequest, state.nAufrSteuer);
+    if (Is(pRequest, "GesamtKommSt") || Is(pRequest, "GesamtKommStDetail") || Is(pRequest, "Betrag") ||
+        Is(pRequest, "SummeBetrag"))
+        return AnswerMoney(pRequest, gesamt);
+    if (Is(pRequest, "GesamtKommSt00") || Is(pRequest, "Betrag00"))
+        return AnswerText(pRequest, AmountLine(gesamt));
+    if (Is(pRequest, "KommSt"))
+        return AnswerMoney(pRequest, CalcKommSt(rowBase, nGemeindeNr, month, FALSE));
+    if (Is(pRequest, "BMGLKommSt"))
+        return AnswerMoney(pRequest, rowBase);
+    if (Is(pRequest, "AufrollungText"))
+        return AnswerText(pRequest, ReadRowMoney(pData, "AufrBMGLKommSt") != 0 ? " (Aufr.)" : "");
+    if (Is(pRequest, "KommStAndererProzentsatzMeldung")) {
+        const CDateTime first(month.m_nYear, month.m_nMonth, 1);
+        const LONG nRate = GetKommStRateAt(nGemeindeNr, first, FALSE);
+        if (nRate == GetKommStRateAt(EMPTY_LONG, first, FALSE))
+            return AnswerText(pRequest, "");
+        return AnswerText(pRequest, "Berechnung der KommSt erfolgte mittels dem individuellen Satz idHv " +
+                                        FormatKommStPercent(nRate) + "%.");
+    }
+    if (Is(pRequest, "Text1"))
+        return AnswerText(pRequest, FormatSafe("KommSt %02u/%04u", static_cast<unsigned>(month.m_nMonth),
+                                               static_cast<unsigned>(month.m_nYear)));
+    if (Is(pRequest, "DelimiterText1"))
+        return AnswerText(pRequest, ":");
+    if (Is(pRequest, "Text2"))
+        return AnswerText(pRequest, "KontoNr: " + ReadRowText(pData, "GemeindeNummer"));
+    if (Is(pRequest, "DelimiterText2") || Is(pRequest, "Text3") || Is(pRequest, "DelimiterText3") ||
+        Is(pRequest, "Text4") || Is(pRequest, "DelimiterText4") || Is(pRequest, "Text5"))
+        return AnswerText(pRequest, "");
+    if (Is(pRequest, "Beguenstigter"))
+        return AnswerText(pRequest, ReadRowText(pData, "GemeindeBezeichnung"));
+    if (Is(pRequest, "KundenReferenz"))
+        return AnswerText(pRequest, "GEMEINDE");
+    if (Is(pRequest, "Kundendaten")) {
+        std::string text = ReadRowText(pData, "GemeindeNummer");
+        if (ReadRowLong(pData, "Bundesland") == kWien)
+            text += FormatSafe("%02u%04u", static_cast<unsigned>(month.m_nMonth),
+                               static_cast<unsigned>(month.m_nYear));
+        return AnswerText(pRequest, text);
+    }
+    // The payment file's frame, counts and account fields belong to the
+    // transfer files, which are not part of the program yet.
+    return FALSE;
+}

@@ -1,0 +1,115 @@
+// The union fees and the works-council levy the employer deducts and passes
+// on: the works-council settlements per establishment and employee kind
+// with their heading, and the texts of the payments to a union or a works
+// council. Both providers answer the same fields from their own columns and
+// literals, listed once in a family table.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+
+#include <string>
+
+namespace {
+
+// What tells the union's payments from the works council's.
+struct CLevyFamily {
+    const char* pszAmount;         // the row's amount column
+    const char* pszAmountLine;     // the slip's amount line
+    const char* pszBeguenstigter;  // the payee's name column
+    const char* pszReferenz;       // the payee's payment reference column
+    const char* pszKundenReferenz;
+};
+
+const CLevyFamily kGewerkschaft = {"SummeGWB", "SummeGWB00", "GewerkschaftBezeichnung",
+                                   "GewerkschaftZahlungsreferenz", "GEWERKSCHAFT"};
+const CLevyFamily kBetriebsrat = {"SummeBRU", "SummeBRU00", "BetriebsratBezeichnung",
+                                  "BetriebsratZahlungsreferenz", "BETRIEBSRAT"};
+
+// The printed works-council settlements, whose blocks carry a heading.
+constexpr WORD kBetriebsratAbrechnung = 65512;
+constexpr WORD kBetriebsratAbrListe = 65314;
+
+CDateTime PayrollMonth()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    return pApp ? pApp->GetPeriod() : CDateTime();
+}
+
+unsigned Month(const CDateTime& month)
+{
+    return static_cast<unsigned>(month.m_nMonth);
+}
+
+unsigned Year(const CDateTime& month)
+{
+    return static_cast<unsigned>(month.m_nYear);
+}
+
+// The fields both families answer alike; `text1` and `kundendaten` are the
+// family's texts of the payroll month. FALSE: not a field of the family.
+BOOL AnswerLevyField(REPORTFIELDREQUEST* pRequest, const CLevyFamily& family, const std::string& text1,
+                     const std::string& kundendaten)
+{
+    CDBData* pData = pRequest->pData;
+    const LONGLONG amount = ReadRowMoney(pData, family.pszAmount);
+    if (Is(pRequest, family.pszAmountLine))
+        return AnswerText(pRequest, FormatSafe("%011llu<", static_cast<unsigned long long>(amount)));
+    if (Is(pRequest, "Text") || Is(pRequest, "Text3") || Is(pRequest, "Text4") || Is(pRequest, "Text5"))
+        return AnswerText(pRequest, "");
+    if (Is(pRequest, "Text1"))
+        return AnswerText(pRequest, text1);
+    if (Is(pRequest, "DelimiterText1"))
+        return AnswerText(pRequest, ":");
+    if (Is(pRequest, "Text2"))
+        return AnswerText(pRequest, "Referenz: " + ReadRowText(pData, family.pszReferenz));
+    if (Is(pRequest, "Beguenstigter"))
+        return AnswerText(pRequest, ReadRowText(pData, family.pszBeguenstigter));
+    if (Is(pRequest, "Betrag") || Is(pRequest, "SummeBetrag"))
+        return AnswerMoney(pRequest, amount);
+    if (Is(pRequest, "KundenReferenz"))
+        return AnswerText(pRequest, family.pszKundenReferenz);
+    if (Is(pRequest, "Kundendaten")) {
+        const std::string reference = ReadRowText(pData, family.pszReferenz);
+        return AnswerText(pRequest, reference.empty() ? kundendaten : reference);
+    }
+    // The payment file's frame, counts and account fields belong to the
+    // transfer files, which are not part of the program yet.
+    return FALSE;
+}
+
+}  // namespace
+
+BOOL CMainView::GetGewerkschaftFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
+{
+    // The group start sums the payments for the transfer file's header.
+    if (!pRequest || !pRequest->pData || bMode)
+        return bMode ? TRUE : FALSE;
+    const CDateTime month = PayrollMonth();
+    const std::string text = FormatSafe("Gewerkschaftsbeitrag %02u/%04u", Month(month), Year(month));
+    return AnswerLevyField(pRequest, kGewerkschaft, text, text);
+}
+
+BOOL CMainView::GetBetriebsratFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
+{
+    // The settlements need nothing prepared; the transfer file's header
+    // would take the sums of the group start.
+    if (!pRequest || !pRequest->pData || bMode)
+        return bMode ? TRUE : FALSE;
+    CDBData* pData = pRequest->pData;
+    const CDateTime month = PayrollMonth();
+    const std::string art = ReadRowText(pData, "Art");
+    if (Is(pRequest, "Ueberschrift")) {
+        const WORD nId = pData->GetTableId();
+        if (nId != kBetriebsratAbrechnung && nId != kBetriebsratAbrListe)
+            return AnswerText(pRequest, "");
+        return AnswerText(pRequest, "Betriebsratsabrechnung " + art + " für " + month.FormatMonthName(TRUE));
+    }
+    return AnswerLevyField(pRequest, kBetriebsrat,
+                           FormatSafe("Betriebsratsumlage %s %02u/%04u", art.c_str(), Month(month), Year(month)),
+                           FormatSafe("Betriebsratsumlage %04u-%02u", Year(month), Month(month)));
+}
