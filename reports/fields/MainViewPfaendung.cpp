@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <string>
 
 namespace {
 
@@ -99,12 +99,12 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     const bool sepa = nDataId == kUeberweisungslisteSEPA || nDataId == kZahlscheinSEPA;
     const bool domestic = nDataId == kUeberweisungsliste || nDataId == kZahlschein;
     // The payee: the representative or the creditor.
-    const char* pszPayee = ReadRowFlag(pData, "VertreterUeberweisung") ? "Vertreter" : "Glaeubiger";
-    const auto Payee = [pData, pszPayee](const char* pszColumn) {
-        return ReadRowText(pData, (std::string(pszPayee) + pszColumn).c_str());
+    const bool vertreter = ReadRowFlag(pData, "VertreterUeberweisung");
+    const auto Payee = [pData, vertreter](const char* pszColumn) {
+        return ReadRowText(pData, (std::string(vertreter ? "Vertreter" : "Glaeubiger") + pszColumn).c_str());
     };
-    const auto Reference = [pData, pszPayee]() {
-        return ReadRowText(pData, std::strcmp(pszPayee, "Vertreter") == 0 ? "VertreterInterneAZ" : "InterneAZ");
+    const auto Reference = [pData, vertreter]() {
+        return ReadRowText(pData, vertreter ? "VertreterInterneAZ" : "InterneAZ");
     };
     const bool laufend = ReadRowFlag(pData, "Laufend");
     const std::string kundendaten = ReadRowText(pData, "Kundendaten");
