@@ -179,6 +179,13 @@ public:
     // a severance list without the note on employees who have left.
     BOOL GetAbfertigungsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetUrlaubsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The garnishment printouts (reports/fields/MainViewPfaendung.cpp): the
+    // kind of each garnishment of the overview per employee, the texts of the
+    // settlement overview, and the payee fields of the transfer lists, forms
+    // and files (group start TRUE: a run starts with no transfer listed).
+    BOOL GetPfaendungListeFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
     // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
     // GetStammlisteFieldValue serves the lists of unions and municipalities.
     BOOL GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest);

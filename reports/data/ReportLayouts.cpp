@@ -223,6 +223,15 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Gemeindeabrechnung (Liste)", 65342, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65342, g_nSections65342, 0x22},
+    // The garnishment overviews and transfer lists.
+    {"Pfändungsübersicht", 65373, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_Sections65373, g_nSections65373, 0x22},
+    {"Pfändung Abrechnungsübersicht", 65350, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_Sections65350, g_nSections65350, 0x22},
+    {"Überweisungsliste Pfändung", 65374, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_Sections65374, g_nSections65374, 0x22},
+    {"SEPA-Überweisungsliste Pfändung", 65271, REPORT_NO_DATA, 1, 0, 0, 2870, 1800,
+     g_Sections65271, g_nSections65271, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -225,6 +225,14 @@ extern const REPORTSECTION g_Sections65499[];
 extern const WORD g_nSections65499;
 extern const REPORTSECTION g_Sections65342[];
 extern const WORD g_nSections65342;
+extern const REPORTSECTION g_Sections65373[];
+extern const WORD g_nSections65373;
+extern const REPORTSECTION g_Sections65350[];
+extern const WORD g_nSections65350;
+extern const REPORTSECTION g_Sections65374[];
+extern const WORD g_nSections65374;
+extern const REPORTSECTION g_Sections65271[];
+extern const WORD g_nSections65271;
 
 // The establishment payroll account: its page header and footer, made at
 // compile time; its detail section is the employee account's.

@@ -397,6 +397,20 @@ const CatalogueRow kCatalogue[] = {
      "Monat Nr Vorname Nachname Titel Datum Nachricht Firma"},
     {65445, "Buchungsbeleg - Stammblatt", 1, 0x2, "1:1 2:3 15:4", 17, "41 42 45 48",
      "Monat Tabelle Bezeichnung Konto KontoBez KoStBez Firma"},
+    {65373, "Pfändungsübersicht", 1, 0x22, "3:1 7:9 9:6 15:10", 35, "42 45 51 54 64",
+     "Vorname Nachname SummeBetrag SummeGepfaendeterBetrag SummeBezahlterBetrag Datum Rang AZGericht GlaeubigerName "
+     "VertreterName Betrag GepfaendeterBetrag BezahlterBetrag Art Firma"},
+    {65350, "Pfändung Abrechnungsübersicht", 0, 0x22, "3:16 7:7 9:6 15:8", 46, "42 45 51 54",
+     "GlaeubigerName VertreterName GlaeubigerStrasse VertreterStrasse GlaeubigerPLZ GlaeubigerOrt VertreterPLZ "
+     "VertreterOrt Pfaendungsbetrag KostenersatzBetrag SummeSonstigeSpesen OffenerBetrag SumGroup1:Betrag "
+     "SumGroup1:Kostenersatz SumGroup1:SpesenLfd SumGroup1:SonstigeSpesen MonatAbrechnung Betrag Kostenersatz "
+     "SpesenLfd SonstigeSpesen AusUHBetrag Bezahlt Firma"},
+    {65374, "Überweisungsliste Pfändung", 1, 0x22, "3:6 7:9 9:2 15:10", 36, "42 45 48 51 54",
+     "AuftraggeberBank AuftraggeberBLZ AuftraggeberKontoNr SumGroup1:Betrag Vorname Nachname KontaktInterneAZ "
+     "KontaktName KontaktBank KontaktBLZ KontaktKontoNr MonatAbrechnung Auszahlungstag Betrag Firma"},
+    {65271, "SEPA-Überweisungsliste Pfändung", 1, 0x22, "3:6 7:9 9:2 15:10", 36, "42 45 48 51 54",
+     "AuftraggeberBank AuftraggeberSEPABIC AuftraggeberSEPAIBAN SumGroup1:Betrag Vorname Nachname KontaktInterneAZ "
+     "KontaktName KontaktBank KontaktSEPABIC KontaktSEPAIBAN MonatAbrechnung Auszahlungstag Betrag Firma"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

@@ -1,0 +1,183 @@
+// The garnishment printouts: the overview per employee (65373), the
+// settlement overview per garnishment (65350) and the payee fields of the
+// garnishment transfers (the transfer lists 65374 and 65271, the payment
+// forms 65272 and 65273). A transfer goes to the representative when the
+// garnishment says so, else to the creditor; the payment forms and files
+// record every transfer they carry for the marking as paid.
+#include "reports/MainView.h"
+
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// The texts of the garnishment kinds (column "Art"), by code.
+constexpr std::array<const char*, 7> kPfaendungArten = {
+    "Standard", "UHF", "UHF Lfd.", "Verpfändung", "Privatkonkurs", "Zession", "Vorschuss/Darlehen"};
+// The running maintenance claim.
+constexpr LONG kArtLaufend = 2;
+
+constexpr WORD kUeberweisungsliste = 65374;
+constexpr WORD kUeberweisungslisteSEPA = 65271;
+constexpr WORD kZahlschein = 65272;
+constexpr WORD kZahlscheinSEPA = 65273;
+
+std::string MonthWithYear(CDBData* pData, const char* pszName)
+{
+    return ReadRowDate(pData, pszName).FormatMonthName(TRUE);
+}
+
+// The payment date of a transfer: the last day of the payroll month for an
+// employee paid on the last day, else the employee's pay day of that month
+// (at most its last day); empty without pay day or payroll month.
+std::string PaymentDate(CDBData* pData)
+{
+    CDateTime month = ReadRowDate(pData, "MonatAbrechnung");
+    if (month.IsEmpty())
+        return "";
+    const int days = month.GetDaysInMonth();
+    if (ReadRowFlag(pData, "MonatsLetzter")) {
+        month.m_nDay = static_cast<decltype(month.m_nDay)>(days);
+        return month.FormatDate();
+    }
+    if (IsRowColumnEmpty(pData, "Auszahlungstag"))
+        return "";
+    month.m_nDay = static_cast<decltype(month.m_nDay)>(std::min<LONG>(ReadRowLong(pData, "Auszahlungstag"), days));
+    return month.FormatDate();
+}
+
+}  // namespace
+
+BOOL CMainView::GetPfaendungListeFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!pData || !Is(pRequest, "Art"))
+        return FALSE;
+    const LONG art = ReadRowLong(pData, "Art");
+    if (art < 0 || art >= static_cast<LONG>(kPfaendungArten.size()))
+        return FALSE;
+    return AnswerText(pRequest, kPfaendungArten[static_cast<size_t>(art)]);
+}
+
+BOOL CMainView::GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!pData)
+        return FALSE;
+    if (Is(pRequest, "OffenerBetrag")) {
+        // A running claim has no open amount: its monthly amount instead.
+        if (ReadRowLong(pData, "Art") != kArtLaufend)
+            return FALSE;
+        return AnswerText(pRequest, ReadRowText(pData, "Pfaendungsbetrag") + " Lfd.");
+    }
+    if (Is(pRequest, "MonatAbrechnung"))
+        return AnswerText(pRequest, MonthWithYear(pData, "MonatAbrechnung"));
+    if (Is(pRequest, "Bezahlt") || Is(pRequest, "AusUHBetrag"))
+        return AnswerText(pRequest, ReadRowFlag(pData, pRequest->pszFieldName) ? "Ja" : "");
+    return FALSE;
+}
+
+BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart)
+{
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (bGroupStart) {
+        // A run of the lists, forms or files starts with no transfer listed.
+        if (pRequest && pRequest->bPass)
+            m_transferKeys.clear();
+        return TRUE;
+    }
+    if (!pData)
+        return FALSE;
+    const WORD nDataId = pData->GetTableId();
+    const bool sepa = nDataId == kUeberweisungslisteSEPA || nDataId == kZahlscheinSEPA;
+    const bool domestic = nDataId == kUeberweisungsliste || nDataId == kZahlschein;
+    // The payee: the representative or the creditor.
+    const bool vertreter = ReadRowFlag(pData, "VertreterUeberweisung");
+    const auto Payee = [pData, vertreter](const char* pszColumn) {
+        return ReadRowText(pData, (std::string(vertreter ? "Vertreter" : "Glaeubiger") + pszColumn).c_str());
+    };
+    const auto Reference = [pData, vertreter]() {
+        return ReadRowText(pData, vertreter ? "VertreterInterneAZ" : "InterneAZ");
+    };
+    const bool laufend = ReadRowFlag(pData, "Laufend");
+    const std::string kundendaten = ReadRowText(pData, "Kundendaten");
+    const bool both = laufend && !kundendaten.empty();
+
+    if (Is(pRequest, "KontaktInterneAZ"))
+        return AnswerText(pRequest, Reference());
+    if (Is(pRequest, "KontaktName") || Is(pRequest, "Beguenstigter"))
+        return AnswerText(pRequest, Payee("Name"));
+    if (Is(pRequest, "KontaktBank"))
+        return AnswerText(pRequest, Payee("Bank"));
+    // Printed, the accounts stand as they were entered.
+    if (sepa && Is(pRequest, "KontaktSEPABIC"))
+        return AnswerText(pRequest, Payee("SEPABIC"));
+    if (sepa && Is(pRequest, "KontaktSEPAIBAN"))
+        return AnswerText(pRequest, Payee("SEPAIBAN"));
+    if (sepa && Is(pRequest, "SEPABIC"))
+        return AnswerText(pRequest, ReadRowText(pData, "AuftraggeberSEPABIC"));
+    if (sepa && Is(pRequest, "SEPAIBAN"))
+        return AnswerText(pRequest, ReadRowText(pData, "AuftraggeberSEPAIBAN"));
+    if (domestic && Is(pRequest, "KontaktBLZ"))
+        return AnswerText(pRequest, Payee("BLZ"));
+    if (domestic && Is(pRequest, "KontaktKontoNr"))
+        return AnswerText(pRequest, Payee("KontoNr"));
+    if (domestic && Is(pRequest, "BLZ"))
+        return AnswerText(pRequest, ReadRowText(pData, "AuftraggeberBLZ"));
+    if (domestic && Is(pRequest, "KontoNr"))
+        return AnswerText(pRequest, ReadRowText(pData, "AuftraggeberKontoNr"));
+    if (Is(pRequest, "MonatAbrechnung"))
+        return AnswerText(pRequest, MonthWithYear(pData, "MonatAbrechnung"));
+    if (Is(pRequest, "SummeBetrag"))
+        return AnswerMoney(pRequest, ReadRowMoney(pData, "Betrag"));
+    if (Is(pRequest, "KundenReferenz"))
+        return AnswerText(pRequest, "PFAENDUNG");
+    if (Is(pRequest, "Text1"))
+        return AnswerText(pRequest, "Kennzahl: " + Reference());
+    if (Is(pRequest, "Text1_1"))
+        return AnswerText(pRequest, "Kennzahl: ");
+    if (Is(pRequest, "Text1_2"))
+        return AnswerText(pRequest, Reference());
+    if (Is(pRequest, "DelimiterText1") || Is(pRequest, "DelimiterText2"))
+        return AnswerText(pRequest, ":");
+    if (Is(pRequest, "Text2"))
+        return AnswerText(pRequest, "Pfändung vom " + ReadRowText(pData, "PfaendungDatum"));
+    if (Is(pRequest, "Text2_1"))
+        return AnswerText(pRequest, "Pfändung v.");
+    if (Is(pRequest, "Text2_2"))
+        return AnswerText(pRequest, ReadRowText(pData, "PfaendungDatum"));
+    if (Is(pRequest, "Text3"))
+        return AnswerText(pRequest, "Gesamtbetrag: " + ReadRowText(pData, "PfaendungBetrag"));
+    if (Is(pRequest, "Text3_1"))
+        return AnswerText(pRequest, "Gesamtbetrag:");
+    if (Is(pRequest, "Text3_2"))
+        return AnswerText(pRequest, ReadRowText(pData, "PfaendungBetrag"));
+    if (Is(pRequest, "DelimiterText3"))
+        return AnswerText(pRequest, laufend || !kundendaten.empty() ? ":" : "");
+    if (Is(pRequest, "Text4"))
+        return AnswerText(pRequest, laufend ? "Lfd." : kundendaten);
+    if (Is(pRequest, "DelimiterText4"))
+        return AnswerText(pRequest, both ? ":" : "");
+    if (Is(pRequest, "DelimiterText4SEPA"))
+        return AnswerText(pRequest, both ? ", " : "");
+    if (Is(pRequest, "Text5") || Is(pRequest, "PfaendungAbrechnungNr")) {
+        // The forms and files carry the transfer: it is listed for the marking.
+        RecordPfaendungTransfer(ReadRowKey(pData, "PfaendungAbrechnungNr"));
+        return AnswerText(pRequest, Is(pRequest, "Text5") && both ? kundendaten : "");
+    }
+    if (Is(pRequest, "Betrag00"))
+        return AnswerText(pRequest, FormatSafe("%011u<", static_cast<unsigned>(static_cast<unsigned long long>(
+                                                             ReadRowMoney(pData, "Betrag")) & 0xFFFFFFFFULL)));
+    if (Is(pRequest, "Auszahlungstag"))
+        return AnswerText(pRequest, PaymentDate(pData));
+    // The payment file's frame belongs to the transfer files, which are not
+    // part of the program yet: the column of that name prints.
+    return FALSE;
+}
