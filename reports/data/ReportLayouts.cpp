@@ -203,6 +203,7 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_PageHeader65467, g_nPageHeader65467, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65467, g_nSections65467, 0x22},
     {"Anhang zum Lohnkonto", 65166, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65166, g_nSections65166, 0x22},
     // The union, works-council and municipality settlements.
     {"Gewerkschaftsabrechnung", 65498, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
@@ -225,12 +226,16 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65342, g_nSections65342, 0x22},
     // The garnishment overviews and transfer lists.
     {"Pfändungsübersicht", 65373, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65373, g_nSections65373, 0x22},
     {"Pfändung Abrechnungsübersicht", 65350, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65350, g_nSections65350, 0x22},
     {"Überweisungsliste Pfändung", 65374, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65374, g_nSections65374, 0x22},
     {"SEPA-Überweisungsliste Pfändung", 65271, REPORT_NO_DATA, 1, 0, 0, 2870, 1800,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65271, g_nSections65271, 0x22},
 };
 
