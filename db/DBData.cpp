@@ -183,8 +183,12 @@ CDBData::~CDBData()
     list.Remove(this);
 
     // Records that stay alive must not keep pointing at this one (a record
-    // deleted by its owner while others still share it).
-    for (CDBData* p = list.GetHead(); p; p = p->m_pNext) {
+    // deleted by its owner while others still share it). Only records that
+    // hold a reference on it (their fields and child slots count theirs) or,
+    // for a sync partner, its parent can point at it: a record that none
+    // holds, such as a payroll step's query, leaves the walk over every live
+    // field out.
+    for (CDBData* p = m_nHeldByRecords > 0 || m_pParentRecord ? list.GetHead() : nullptr; p; p = p->m_pNext) {
         for (CType* pField : p->m_fields) {
             if (pField->GetLookupRecord() == this)
                 pField->SetLookupRecord(nullptr);

@@ -410,10 +410,40 @@ bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDao
     else if (comparison == "<") op = OpSeekLt;
     else throw CDaoException(3001, "Invalid argument.");
     ParkStream();
+    if (SeekRemembered(op, keys)) {
+        // The row found then, read again unless the cursor still holds it.
+        if (!m_seekMemo.found) return false;
+        if (m_seekMemo.rowid == m_rowid && RowStillRead()) return true;
+        return GoBookmark(m_seekMemo.rowid);
+    }
+    m_seekMemo.changes = -1;
     sqlite3_stmt* s = Statement(op, Variant(keys), &keys);
     BindAll(m_engine.Handle(), s, keys);
     // A seek without match leaves the row where it was: Load reads only a found row.
-    return Load(s);
+    const bool found = Load(s);
+    RememberSeek(op, keys, found);
+    return found;
+}
+
+bool CDaoTableCursor::SeekRemembered(Op op, const std::vector<CDaoValue>& keys) const {
+    const SeekMemo& m = m_seekMemo;
+    sqlite3* db = m_engine.Handle();
+    return m.changes >= 0 && m.op == op && m.indexOrdinal == m_indexOrdinal && m.epoch == m_streams->m_epoch &&
+           m.generation == m_engine.Generation() && !sqlite3_get_autocommit(db) &&
+           sqlite3_total_changes64(db) == m.changes && m.keys == keys;
+}
+
+void CDaoTableCursor::RememberSeek(Op op, const std::vector<CDaoValue>& keys, bool found) {
+    sqlite3* db = m_engine.Handle();
+    if (sqlite3_get_autocommit(db)) return;
+    m_seekMemo.op = op;
+    m_seekMemo.indexOrdinal = m_indexOrdinal;
+    m_seekMemo.keys = keys;
+    m_seekMemo.found = found;
+    m_seekMemo.rowid = m_rowid;
+    m_seekMemo.epoch = m_streams->m_epoch;
+    m_seekMemo.generation = m_engine.Generation();
+    m_seekMemo.changes = sqlite3_total_changes64(db);
 }
 
 bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& comparison,

@@ -147,6 +147,24 @@ private:
     sqlite3_int64 m_rowChanges = -1;
     void StampRow();
     bool RowStillRead() const;
+    // The last seek: what it sought and the row it found (or that it found
+    // none), with the state of the connection then. Inside the transaction
+    // and while nothing has run on the connection since, the same seek finds
+    // the same row: a payroll run seeks the first row of a record's lines
+    // again and again between its writes.
+    struct SeekMemo {
+        int op = -1;
+        int indexOrdinal = -1;
+        std::vector<CDaoValue> keys;
+        bool found = false;
+        std::int64_t rowid = 0;
+        unsigned epoch = 0;
+        unsigned generation = 0;
+        sqlite3_int64 changes = -1;
+    };
+    SeekMemo m_seekMemo;
+    bool SeekRemembered(Op op, const std::vector<CDaoValue>& keys) const;
+    void RememberSeek(Op op, const std::vector<CDaoValue>& keys, bool found);
 };
 
 class CDaoResultCursor : public CDaoCursor {

@@ -98,6 +98,20 @@ TEST_F(DBDataTest, RelatedRecordsAreSharedAndCounted)
     EXPECT_FALSE(GetDBDataList().Contains(pBetrieb));
 }
 
+// A record its owner deletes while others still share it leaves no field of
+// theirs pointing at it; one that no record holds goes without touching theirs.
+TEST_F(DBDataTest, ARecordDeletedByItsOwnerLeavesNoFieldPointingAtIt)
+{
+    auto pBetrieb = std::make_unique<CDBData>(163, nullptr);
+    CDBData employee(170, nullptr);
+    ASSERT_EQ(pBetrieb.get(), employee.GetFieldRelation("BetriebNr"));
+    auto pUnheld = std::make_unique<CDBData>(170, nullptr);
+    pUnheld.reset();
+    EXPECT_EQ(pBetrieb.get(), employee.GetFieldRelation("BetriebNr"));
+    pBetrieb.reset();
+    EXPECT_EQ(nullptr, employee.GetFieldRelation("BetriebNr"));
+}
+
 TEST_F(DBDataTest, ReleasingAParentHeldOnlyByItsChildrenDeletesThemAll)
 {
     CDBData* pEmployee = CDBData::GetOrCreate(170, nullptr);

@@ -608,6 +608,73 @@ TEST_F(DaoRecordsetTest, AReReadShowsEveryChangeSinceTheRowWasRead)
     }
 }
 
+// A seek made again finds what the file holds now: the row of the first seek,
+// the cursor moved on since, or whatever changed in between.
+TEST_F(DaoRecordsetTest, ASeekMadeAgainFindsTheFileAsItIsNow)
+{
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    auto neu = [&](CDaoDatabase& db, const char* grund) {
+        db.Execute(std::string("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (1, '2025-01-06', '") + grund +
+                   "')");
+    };
+    struct TFall {
+        const char* pszName;
+        std::function<void()> vorher;   // before the first seek
+        std::function<void()> nachher;  // between the two seeks
+        const char* pszErwartet;        // the first row of employee 1 then
+        std::function<void()> ende;
+    };
+    const TFall faelle[] = {
+        {"nothing", [&] { ws.BeginTrans(); }, [] {}, "Weihnachten,Sommer,Ski,", [&] { ws.CommitTrans(); }},
+        {"another recordset adds a first row", [&] { ws.BeginTrans(); },
+         [&] {
+             BoundUrlaub zweites(&m_db);
+             zweites.Open(dbOpenTable, "Urlaub");
+             zweites.AddNew();
+             zweites.m_employee = CDaoValue(1);
+             zweites.m_reason = CDaoValue("Dreikoenig");
+             zweites.SetFieldValue("Von", CDaoValue("2025-01-06"));
+             zweites.Update();
+         },
+         "Dreikoenig,Weihnachten,Sommer,Ski,", [&] { ws.CommitTrans(); }},
+        {"SQL of the connection deletes the row found", [&] { ws.BeginTrans(); },
+         [&] { m_db.Execute("DELETE FROM Urlaub WHERE Grund = 'Dreikoenig'"); }, "Weihnachten,Sommer,Ski,",
+         [&] { ws.CommitTrans(); }},
+        {"an inner level rolled back",
+         [&] {
+             ws.BeginTrans();
+             ws.BeginTrans();
+             neu(m_db, "verworfen");
+         },
+         [&] { ws.Rollback(); }, "Weihnachten,Sommer,Ski,", [&] { ws.CommitTrans(); }},
+        {"another connection outside a transaction", [] {},
+         [&] {
+             DaoReleaseReads();  // as the message loop does
+             CDaoDatabase other;
+             other.Open(m_path);
+             neu(other, "Epiphanie");
+         },
+         "Epiphanie,Weihnachten,Sommer,Ski,", [] {}},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.pszName);
+        f.vorher();
+        {
+            BoundUrlaub rs(&m_db);
+            rs.Open(dbOpenTable, "Urlaub");
+            rs.SetCurrentIndex("FILTER_Urlaub_DienstnehmerNr");
+            ASSERT_TRUE(rs.Seek(">=", CDaoValue(1)));
+            rs.MoveNext();
+            f.nachher();
+            ASSERT_TRUE(rs.Seek(">=", CDaoValue(1)));
+            EXPECT_EQ(Walk(rs, CDaoValue(1)), f.pszErwartet);
+            EXPECT_FALSE(rs.Seek(">=", CDaoValue(3)));
+            EXPECT_FALSE(rs.Seek(">=", CDaoValue(3)));
+        }
+        f.ende();
+    }
+}
+
 // Binds other columns in another order, one name in other case.
 class BoundUrlaubAnders : public CDaoRecordset {
 public:
