@@ -37,7 +37,7 @@ protected:
             "SEPAAktiv = -1, GemeindeNummer = '123', GemeindeNummerUBahnSt = '456', BankKontoNr = " + hausbank +
             " WHERE Bezeichnung = 'Wien'");
         Sql("UPDATE Firma SET FABezeichnung = 'Finanzamt Österreich', FANr = '12', FASteuerNr = '345/6789', "
-            "FABank = 'BAWAG', FABLZ = '01000', FAKontoNr = '5504000', FABankKontoNr = " + hausbank);
+            "FABank = 'BAWAG', FABLZ = '01000', FAKontoNr = '5504000', FASEPAAktiv = 0, FABankKontoNr = " + hausbank);
         App().LoadCompanyCache();
         Sql("UPDATE Optionen SET PrintGKK = 0");
         App().LoadOptions();

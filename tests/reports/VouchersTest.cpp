@@ -410,9 +410,10 @@ TEST_F(VouchersTest, TheVouchersSumTheLinesPerAccountAndKeepLinesWithoutAccountB
                   "|Verwaltung|0,40||3850; 1||10|" + none + "|Verwaltung||0,40|3850; "
                   "1|4000|10|Gehälter|Verwaltung|51,01||3850; 1|3500|20|Verbindlichkeiten|Lager||1,00|3850; "
                   "1|4000|20|Gehälter|Lager|50,00||3850; ");
-    // The Orlando data: the same rows by account, its number as the group key.
+    // The Orlando data: the same rows by account, its number as the group key
+    // (the empty leading columns of a row without account add no "|").
     EXPECT_EQ(DataRows(Db(), 65226, {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}),
-              "||10|" + none + "|0,40||3850; ||10|" + none + "||0,40|3850; 3500|3500||Verbindlichkeiten||108,01|3850; "
+              "10|" + none + "|0,40||3850; 10|" + none + "||0,40|3850; 3500|3500||Verbindlichkeiten||108,01|3850; "
               "3500|3500|20|Verbindlichkeiten||1,00|3850; 4000|4000||Gehälter|7,00||3850; "
               "4000|4000|10|Gehälter|51,01||3850; 4000|4000|20|Gehälter|50,00||3850; ");
 }
@@ -608,14 +609,16 @@ protected:
         VouchersTest::TearDown();
     }
     // The file of the export from the menu "Finanzbuchhaltung" in the format
-    // of the option, its lines without their line ends.
-    std::vector<std::string> Export(const char* entry, int typ, bool& crOnly)
+    // of the option, its lines without their line ends (none when no file
+    // is to be written).
+    std::vector<std::string> Export(const char* entry, int typ, bool& crOnly, bool written = true)
     {
         Sql("UPDATE Optionen SET ExportFIBUTyp = " + std::to_string(typ));
         App().LoadOptions();
         const std::string file = App().GetFibuTxtPath();
         std::filesystem::remove(file);
-        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
+        if (written)
+            ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
         EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "F&inanzbuchhaltung", entry}));
         Driver().Pump();
         std::ostringstream bytes;
@@ -706,15 +709,17 @@ TEST_F(FibuExportTest, TheVoucherFilesBookTheStoredAmountsInEveryFormat)
                 for (const auto& [konto, amount] : ParseLine(format.typ, lines[i])) {
                     booked[konto] += amount;
                     balance += amount;
-                    if (konto == "6000" && !costCentres)
+                    if (konto == "6000" && !costCentres) {
                         EXPECT_EQ(RTrim(lines[i]), RTrim(format.line(i + 1)));
+                    }
                 }
             EXPECT_EQ(balance, 0);
             for (const auto& [konto, amount] : expected)
                 EXPECT_EQ(booked[konto], amount) << konto;
-            if (format.typ == 2)
+            if (format.typ == 2) {
                 for (const std::string& line : lines)
                     EXPECT_EQ(line.size(), 698u);
+            }
             if (format.typ == 5) {
                 EXPECT_EQ(Trim(lines.front()), "1,4711,2026,01012026,4,5,EUR,");
                 EXPECT_EQ(Trim(lines[1]), "100,PV,3,16042026,03,000000000.00");
@@ -777,7 +782,7 @@ TEST_F(FibuExportTest, AFailingPreparationWritesNoFile)
     for (const char* entry : {"&Buchungsbeleg (Firma)", "&Kostenstellenbeleg (Firma)"}) {
         const std::string before = Messages();
         bool crOnly = false;
-        EXPECT_TRUE(Export(entry, 3, crOnly).empty()) << entry;
+        EXPECT_TRUE(Export(entry, 3, crOnly, false).empty()) << entry;
         EXPECT_FALSE(std::filesystem::exists(App().GetFibuTxtPath())) << entry;
         EXPECT_NE(Messages().find("Die Datenbank enthält fehlerhafte Datendefinitionen!", before.size()),
                   std::string::npos)
