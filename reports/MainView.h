@@ -477,7 +477,8 @@ public:
     // 40496: the employer's transfer list of the payroll month; the work
     // table is filled and the list printed in one transaction, rolled back
     // when the fill fails. Offered while the open file holds the list's
-    // queries (with the option "PrintGKK" also the health insurers').
+    // queries and the option "PrintGKK" (the health insurers' rows, not
+    // built yet) is off.
     void OnUeberweisungslisteDG();
     BOOL IsUeberweisungslisteDGAvailable();
     // Empties UeberweisungslisteDGTmp and appends the transfers of the month:

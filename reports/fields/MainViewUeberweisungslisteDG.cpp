@@ -2,15 +2,14 @@
 // 40496, report 65389). The work table UeberweisungslisteDGTmp is emptied
 // and filled with one row per transfer inside the command's transaction:
 // the tax office (wage tax, DB and DZ of every establishment with the retro
-// differences of the year), every municipality (municipal tax with its
-// retro difference, the U-Bahn tax of Vienna) and, with the option
-// "PrintGKK", the health insurers. A failing step rolls the transaction
-// back and nothing prints.
+// differences of the year) and every municipality (municipal tax with its
+// retro difference, the U-Bahn tax of Vienna). A failing step rolls the
+// transaction back and nothing prints.
 //
-// The health insurers' rows read the contribution statement's payment
-// query; while the open file does not hold its SQL the command stays greyed
-// with "PrintGKK" set (IsPrintReportAvailable), so that no list leaves out
-// what is owed to the insurers.
+// The health insurers' rows (from the contribution statement's payment
+// queries) are not built yet: with "PrintGKK" set the command stays greyed
+// (IsPrintReportAvailable), so that no list leaves out what is owed to the
+// insurers.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -37,8 +36,6 @@ constexpr WORD kTransferListTable = 65388;     // UeberweisungslisteDGTmp
 constexpr WORD kTransferListReport = 65389;    // VUeberweisungsListeDG
 constexpr WORD kTaxOfficeSource = 65279;       // VFinanzamtAbrechnungZahlscheinAll
 constexpr WORD kMunicipalitySource = 65387;    // VUeberweisungsListeDGGemeinde
-constexpr WORD kHealthInsurerSource = 65276;   // VBeitragsnachweisZahlscheinAll
-constexpr WORD kMarginalSource = 65248;        // VBeitragsnachweisGFZahlscheinAll
 constexpr LONG kVienna = 8;
 
 // The tax office's reference: its number and the tax number without "\" and "/".
@@ -59,7 +56,7 @@ BOOL CMainView::IsUeberweisungslisteDGAvailable()
     for (WORD nId : {kTransferListReport, kTaxOfficeSource, kMunicipalitySource})
         if (!HasDataInFile(nId))
             return FALSE;
-    return !pApp->IsPrintGKK() || (HasDataInFile(kHealthInsurerSource) && HasDataInFile(kMarginalSource));
+    return !pApp->IsPrintGKK();
 }
 
 void CMainView::OnUeberweisungslisteDG()

@@ -113,11 +113,12 @@ TEST_F(EmployerTransferListTest, TheListPaysTheStoredLeviesOfTheMonthToTheCent)
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
-// With the option "PrintGKK" the list also pays the health insurers, whose
-// payment query the program does not have yet: the command is not offered.
-// Without it, a fill that fails (its database error shown) rolls back:
+// With the option "PrintGKK" the list would also pay the health insurers,
+// whose rows the program does not build yet: the command is not offered.
+// Without it, a month without payroll empties the list and shows that there
+// is nothing to print; a fill that fails (its error shown) rolls back:
 // nothing prints and the work table keeps its earlier rows.
-TEST_F(EmployerTransferListTest, AFailingFillPrintsNothingAndTheInsurersOptionGreysTheCommand)
+TEST_F(EmployerTransferListTest, AnEmptyMonthOrAFailingFillPrintsNothingAndTheInsurersOptionGreysTheCommand)
 {
     PayDecember();
     EXPECT_TRUE(Driver().IsMenuItemEnabled(kItem));
@@ -127,9 +128,21 @@ TEST_F(EmployerTransferListTest, AFailingFillPrintsNothingAndTheInsurersOptionGr
     Sql("UPDATE Optionen SET PrintGKK = 0, Preview = 0");
     App().LoadOptions();
 
-    Sql("INSERT INTO UeberweisungslisteDGTmp (Bezeichnung, UeberweisungsTyp, Betrag) VALUES ('alt', 0, 4711)");
+    const std::string kOld =
+        "INSERT INTO UeberweisungslisteDGTmp (Bezeichnung, UeberweisungsTyp, Betrag) VALUES ('alt', 0, 4711)";
+    Sql(kOld);
+    SetPeriod(CDateTime(2027, 1, 1), CDateTime(2027, 1, 1));
+    std::string before = Messages();
+    EXPECT_TRUE(Driver().ChooseMenuItem(kItem));
+    Driver().Pump();
+    EXPECT_NE(Messages().find("Es sind keine Daten für diesen Bericht vorhanden!", before.size()), std::string::npos)
+        << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp"), "0");
+
+    Sql(kOld);
+    SetPeriod(CDateTime(2026, 12, 1), CDateTime(2026, 12, 1));
     Sql("UPDATE Gemeinde SET Bundesland = 99 WHERE Bezeichnung = 'Wien'");
-    const std::string before = Messages();
+    before = Messages();
     EXPECT_TRUE(Driver().ChooseMenuItem(kItem));
     Driver().Pump();
     EXPECT_NE(Messages().find(TEXT_DZ_BUNDESLAND, before.size()), std::string::npos) << Messages();
