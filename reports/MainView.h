@@ -139,6 +139,10 @@ public:
     BOOL GetNettolohnbestaetigungAMSFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The employer's transfer list 65389: the due date, the captions of the
+    // bank fields by the transfer type, the empty amounts and references
+    // (reports/fields/MainViewUeberweisungslisteDG.cpp).
+    BOOL GetDGUeberweisungslisteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The booking and cost-centre vouchers, printed and exported
     // (reports/fields/MainViewBuchungsbeleg.cpp); a null request resets the
     // running debit and credit totals.
@@ -493,6 +497,27 @@ public:
     // contribution-statement sums, the booking lines and, when asked, their
     // split over the cost centres (appended, or after emptying the table).
     BOOL PrepareVoucherMonth(const CDateTime& month, BOOL bCostCentres, BOOL bEmptyFirst);
+    // 40496: the employer's transfer list of the payroll month; the work
+    // table is filled and the list printed in one transaction, rolled back
+    // when the fill fails. Offered while the open file holds the list's
+    // queries and the option "PrintGKK" (the health insurers' rows, not
+    // built yet) is off.
+    void OnUeberweisungslisteDG();
+    BOOL IsUeberweisungslisteDGAvailable();
+    // Empties UeberweisungslisteDGTmp and appends the transfers of the month:
+    // the tax office, the municipalities; FALSE after an error shown.
+    BOOL FillUeberweisungslisteDG(const CDateTime& month);
+    // 41579 and 41583: the booking or the cost-centre voucher of the payroll
+    // month for the company into "FIBU.txt", in the layout of the option
+    // "ExportFIBUTyp" (reports/MainViewFibuExport.cpp); the work tables are
+    // filled and the file written in one transaction, rolled back when a
+    // step fails.
+    void OnExportBuchungsbelegFirma();
+    void OnExportKostenstellenbelegFirma();
+    void RunFibuExport(UINT nCommandId, BOOL bCostCentres);
+    // The export layout of the option "ExportFIBUTyp" (an empty or unknown
+    // value: the first program's).
+    WORD GetFibuExportId(BOOL bCostCentres) const;
     // 40207 and 40213 (opened to choose the tax office).
     void OnFirma(BOOL bChooseTaxOffice);
     void OnInfoAbrechnung();

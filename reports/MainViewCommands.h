@@ -29,6 +29,7 @@ inline constexpr UINT ID_FIRMA_FINANZAMT = 40213;
 // No menu entry: the document posts it after an upgrade, to check the
 // employees' addresses now.
 inline constexpr UINT ID_DIENSTNEHMER_NACHKONTROLLE = 40546;
+inline constexpr UINT ID_UEBERWEISUNGSLISTE_DG = 40496;
 
 // Menu "Druck" > "&Jahresauswertungen": the journal of the year's levies.
 inline constexpr UINT ID_LOHNJOURNAL_BETRIEB_JAHR = 40455;
@@ -72,8 +73,10 @@ inline constexpr UINT ID_AUTO_UPDATE_CHECK_CMD = 41791;
 inline constexpr UINT ID_SV_TRANSFER = 41541;
 inline constexpr UINT ID_ELDA_DIALOG = 41542;
 inline constexpr UINT ID_EXPORT_ACCESS97 = 41573;
+inline constexpr UINT ID_EXPORT_BUCHUNGSBELEG_FIRMA = 41579;
 inline constexpr UINT ID_EXPORT_DIENSTNEHMER_ELDA = 41580;
 inline constexpr UINT ID_EXPORT_ACCESS2000 = 41581;
+inline constexpr UINT ID_EXPORT_KOSTENSTELLENBELEG_FIRMA = 41583;
 inline constexpr UINT ID_EXPORT_KOMMST_ERKLAERUNG = 41610;
 inline constexpr UINT ID_EXPORT_LOHNKONTO_TEXT = 41616;
 inline constexpr UINT ID_EXPORT_LOHNJOURNAL_TEXT = 41617;

@@ -103,10 +103,16 @@ void CMainView::RegisterExportRunCommands()
     Command(ID_EXPORT_LOHNKONTO_TEXT, &CMainView::OnExportLohnkontoText);
     Command(ID_EXPORT_LOHNJOURNAL_TEXT, &CMainView::OnExportLohnjournalText);
     Command(ID_EXPORT_KOMMST_ERKLAERUNG, &CMainView::OnExportKommStErklaerung);
+    Command(ID_EXPORT_BUCHUNGSBELEG_FIRMA, &CMainView::OnExportBuchungsbelegFirma);
+    Command(ID_EXPORT_KOSTENSTELLENBELEG_FIRMA, &CMainView::OnExportKostenstellenbelegFirma);
 }
 
 BOOL CMainView::IsExportDataAvailable(UINT nId)
 {
+    if (nId == ID_EXPORT_BUCHUNGSBELEG_FIRMA || nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA) {
+        const WORD nExportId = GetFibuExportId(nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA);
+        return FindExportLayout(GetExportLayoutId(nExportId)) && HasDataInFile(GetDataId(nExportId));
+    }
     for (const EXPORTCOMMAND& command : kExportCommands) {
         if (command.nCommand != nId)
             continue;

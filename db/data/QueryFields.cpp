@@ -1684,6 +1684,18 @@ CDBFieldDesc g_Fields65490[] = {
     {"MFKontoNr",       12, 1, 65535, 65535, 0, 0, nullptr},
 };
 
+// 65226 VKostenstellenbelegFirmaOrlando (ListeNr: the account number, as text)
+CDBFieldDesc g_Fields65226[] = {
+    {"ListeNr",         12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",              12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KoStNr",          12, 1, 65535, 65535, 0, 0, nullptr},
+    {"KoStBezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Soll",            10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Haben",           10, 1, 65535, 65535, 0, 0, nullptr},
+    {"MFKontoNr",       12, 1, 65535, 65535, 0, 0, nullptr},
+};
+
 // 65488 VKostenstellenbelegTmp
 CDBFieldDesc g_Fields65488[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
@@ -2751,6 +2763,31 @@ CDBFieldDesc g_Fields65458[] = {
 // 65465 VUBahnStErklaerung
 CDBFieldDesc g_Fields65465[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65389 VUeberweisungsListeDG
+CDBFieldDesc g_Fields65389[] = {
+    {"ListeNr",             7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Faelligkeit",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bank",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",    2,  1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberBank",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberBLZ",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberKontoNr", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetragText",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",              10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetragText2",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag2",             10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetragText3",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag3",             10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeText",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Summe",               10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kundendaten",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Verwendungszweck",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"ZusatzInformation",   14, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65387 VUeberweisungsListeDGGemeinde

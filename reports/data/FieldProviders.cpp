@@ -74,7 +74,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65369, 65492},                                           &V::GetKommStErklaerungFieldValue,        nullptr,                                     "GetKommStErklaerungFieldValue",            kNone},
     {{65373},                                                  &V::GetPfaendungListeFieldValue,          nullptr,                                     "GetPfaendungListeFieldValue",              kNone},
     {{65379, 65412, 65485, 65486, 65487},                      nullptr,                                  nullptr,                                     "GetServiceEntgeltFieldValue",              65487},
-    {{65389},                                                  nullptr,                                  nullptr,                                     "GetDGUeberweisungslisteFieldValue",        kNone},
+    {{65389},                                                  &V::GetDGUeberweisungslisteFieldValue,    nullptr,                                     "GetDGUeberweisungslisteFieldValue",        kNone},
     {{65390},                                                  &V::GetDBDZJahreslisteFieldValue,         nullptr,                                     "GetDBDZJahreslisteFieldValue",             kNone},
     {{65415},                                                  &V::GetNettolohnbestaetigungAMSFieldValue, nullptr,                                    "GetNettolohnbestaetigungAMSFieldValue",    kNone},
     {{65418, 65519},                                           nullptr,                                  nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},

@@ -153,6 +153,9 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Kostenstellenbeleg (Firma)", 65430, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65430, g_nPageHeader65430, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65490, g_nSections65490, 0x22},
+    {"Überweisungsliste Dienstgeber", 65389, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65389, g_nSections65389, 0x2},
     // The severance-pay and vacation provision lists.
     {"Abfertigungsrückstellung", 65443, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
      g_PageHeader65443, g_nPageHeader65443, g_StandardPageFooter, g_nStandardPageFooter,

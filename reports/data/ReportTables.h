@@ -157,6 +157,8 @@ extern const REPORTITEM g_PageHeader65510[];
 extern const WORD g_nPageHeader65510;
 extern const REPORTSECTION g_Sections65510[];
 extern const WORD g_nSections65510;
+extern const REPORTSECTION g_Sections65389[];
+extern const WORD g_nSections65389;
 extern const REPORTITEM g_PageHeader65509[];
 extern const WORD g_nPageHeader65509;
 extern const REPORTSECTION g_Sections65509[];

@@ -30,6 +30,7 @@ void CMainView::RegisterPrintCommands()
         Command(row.nCommand, [this, id = row.nCommand] { OnPrintCommand(id); });
     Command(ID_DIENSTNEHMER_NACHKONTROLLE, &CMainView::OnDienstnehmerNachkontrolle);
     Command(ID_LOHNJOURNAL_BETRIEB_JAHR, &CMainView::OnLohnjournalBetriebJahr);
+    Command(ID_UEBERWEISUNGSLISTE_DG, &CMainView::OnUeberweisungslisteDG);
     for (const CVoucherCommandRow& row : g_VoucherCommands)
         Command(row.nCommand, [this, id = row.nCommand] { OnVoucherCommand(id); });
 }
@@ -39,6 +40,8 @@ BOOL CMainView::IsPrintReportAvailable(UINT nId)
     if (nId == ID_LOHNJOURNAL_BETRIEB_JAHR)
         return FindReportLayout(GetReportDefinition(), GetReportLayoutId(kLohnjournalJahr)) != nullptr &&
                HasDataInFile(GetDataId(kLohnjournalJahr));
+    if (nId == ID_UEBERWEISUNGSLISTE_DG)
+        return IsUeberweisungslisteDGAvailable();
     if (const CVoucherCommandRow* voucher = FindVoucherCommand(nId))
         return FindReportLayout(GetReportDefinition(), GetReportLayoutId(voucher->nReportId)) != nullptr &&
                HasDataInFile(GetDataId(voucher->nReportId));

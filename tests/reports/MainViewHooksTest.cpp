@@ -91,9 +91,12 @@ TEST_F(MainViewHooksTest, TheWageSlipLeavesOutTheContributionPassesWithoutEmploy
 
 TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
 {
+    Db().DropQueryDef("VKostenstellenbelegFirmaOrlando");
     ASSERT_TRUE(Db().CreateQueryDef("VKostenstellenbelegFirmaOrlando",
-                                    "SELECT 1 AS Nr, NULL AS KoStNr FROM Firma UNION ALL SELECT 2, '' FROM Firma "
-                                    "UNION ALL SELECT 3, 'K1' FROM Firma ORDER BY 1"));
+                                    "SELECT '1' AS ListeNr, '1' AS Nr, 'a' AS Bezeichnung, NULL AS KoStNr, NULL AS "
+                                    "KoStBezeichnung, 1 AS Soll, NULL AS Haben, '' AS MFKontoNr FROM Firma UNION ALL "
+                                    "SELECT '2', '2', 'b', '', NULL, 1, NULL, '' FROM Firma UNION ALL SELECT '3', '3', "
+                                    "'c', 'K1', 'k', 1, NULL, '' FROM Firma ORDER BY 1"));
     CDBData vouchers(DBID_VKOSTENSTELLENBELEGFIRMAORLANDO, &Db());
     ASSERT_TRUE(vouchers.Open());
     REPORTFIELDREQUEST request;

@@ -373,6 +373,10 @@ const CatalogueRow kCatalogue[] = {
     {65510, "Buchungsbeleg", 0, 0x22, "3:4 7:4 9:4 15:5", 26, "41 42 45 48 51 54",
      "Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung "
      "Soll Haben Firma"},
+    {65389, "Überweisungsliste Dienstgeber", 0, 0x2, "1:1 15:28", 38, "41 42 45 48 54 57 63 65",
+     "Monat Bezeichnung Faelligkeit Bank AuftraggeberBank BLZText BLZ AuftraggeberBLZ KontoNrText KontoNr "
+     "AuftraggeberKontoNr Kundendaten Verwendungszweck BetragText BetragText2 BetragText3 SummeText Betrag Betrag2 "
+     "Betrag3 Summe ZusatzInformation Firma"},
     {65509, "Buchungsbeleg (Firma)", 0, 0x2, "1:1 7:4 14:3 15:5", 22, "41 42 45 48 51",
      "Monat SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung Soll Haben Firma"},
     {65491, "Kostenstellenbeleg", 0, 0x22, "3:4 7:6 9:4 15:7", 30, "41 42 45 48 51 54",

@@ -31,6 +31,7 @@ const QueryCase kQueries[] = {
     {65322, "VLohnkontoBetriebTmp2",               {"ListeNr", "Monat", "Pendlerpauschale", "PendlerpauschaleAnteil", "LStTage"}},
     {65368, "VKommSt1Tmp",                         {"GemeindeNr", "GemeindeKennziffer", "GemeindePLZ", "GemeindeBezeichnung", "Monat", "SummeBMGLKommSt", "GesamtBMGLKommSt", "AnzahlGemeinden"}},
     {65336, "VLohnjournalJahrTmp",                 {"BetriebNr", "EinAustrittNr", "GemeindeArbeitsstaetteNr", "Monat", "BMGLDB", "BMGLDZ", "BMGLKommSt", "WochenUBahnSt"}},
+    {65226, "VKostenstellenbelegFirmaOrlando",     {"ListeNr", "Nr", "Bezeichnung", "KoStNr", "KoStBezeichnung", "Soll", "Haben", "MFKontoNr"}},
     {65488, "VKostenstellenbelegTmp",              {"BetriebNr", "AbrechnungNr", "KontoNr", "KostenstelleNr", "Soll", "AnteilSatz"}},
     {65195, "VMBGMExpandTmp",                      {"AbrechnungNr", "AbrmBGMZeileNr", "DienstnehmerNr", "Monat", "GroupInfo", "Satzart"}},
     {65284, "VMeldungPassendZeitraumKorrektur",    {"AbrechnungNr", "Passend"}},

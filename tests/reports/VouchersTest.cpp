@@ -4,11 +4,15 @@
 // automatic payroll; every voucher printed from its menu command to a PDF
 // whose debits equal its credits and whose accounts carry the stored
 // records' amounts to the cent. Also the fields of the vouchers for the
-// bookkeeping files, and a failing preparation that prints nothing.
+// bookkeeping files, the files themselves in the six formats of the option
+// "ExportFIBUTyp", and a failing preparation that prints or writes nothing.
 #include "app/QDLohnApp.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "document/ExportTaskDialog.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
 #include "db/TypePtr.h"
 #include "reports/fields/ReportRow.h"
@@ -16,6 +20,10 @@
 #include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -370,6 +378,12 @@ TEST_F(VouchersTest, TheVouchersSumTheLinesPerAccountAndKeepLinesWithoutAccountB
                   "|Verwaltung|0,40||3850; 1||10|" + none + "|Verwaltung||0,40|3850; "
                   "1|4000|10|Gehälter|Verwaltung|51,01||3850; 1|3500|20|Verbindlichkeiten|Lager||1,00|3850; "
                   "1|4000|20|Gehälter|Lager|50,00||3850; ");
+    // The Orlando data: the same rows by account, its number as the group key
+    // (the empty leading columns of a row without account add no "|").
+    EXPECT_EQ(DataRows(Db(), 65226, {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}),
+              "10|" + none + "|0,40||3850; 10|" + none + "||0,40|3850; 3500|3500||Verbindlichkeiten||108,01|3850; "
+              "3500|3500|20|Verbindlichkeiten||1,00|3850; 4000|4000||Gehälter|7,00||3850; "
+              "4000|4000|10|Gehälter|51,01||3850; 4000|4000|20|Gehälter|50,00||3850; ");
 }
 
 // The fields of the vouchers for the bookkeeping files: a debit row of
@@ -440,4 +454,307 @@ TEST_F(VouchersTest, TheVoucherFieldsWriteAnAccountsRowInEveryFormat)
     EXPECT_EQ(Field("SummeHaben"), "1.249,56");
     ASSERT_TRUE(View().GetBuchungsbelegFieldValue(nullptr));
     EXPECT_EQ(Field("SummeSoll"), "0,00");
+}
+
+namespace {
+
+class CFixedDay : public CReportClock {
+public:
+    CDateTime Now() override { return CDateTime(2026, 4, 16, 9, 30, 0); }
+    void Wait(DWORD) override {}
+};
+
+std::string Trim(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    const size_t last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// Without the blanks that pad a record to the layout's record length.
+std::string RTrim(const std::string& text)
+{
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::string Pad(const std::string& text, size_t width)
+{
+    return text.size() >= width ? text.substr(0, width) : text + std::string(width - text.size(), ' ');
+}
+
+std::vector<std::string> Split(const std::string& line, char separator)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, separator))
+        fields.push_back(field);
+    if (!line.empty() && line.back() == separator)
+        fields.emplace_back();
+    return fields;
+}
+
+// "1234,56", "1234.56", "000001234,56" or "123456" (cents) as cents.
+long long Amount(const std::string& text)
+{
+    return Cents(Trim(text));
+}
+
+std::string Units(long long cents, char separator)
+{
+    const long long value = cents < 0 ? -cents : cents;
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%s%lld%c%02lld", cents < 0 ? "-" : "", value / 100, separator, value % 100);
+    return buffer;
+}
+
+// One booked line of a file: its account and its amount, positive for a debit.
+using Booked = std::vector<std::pair<std::string, long long>>;
+constexpr const char* kContra = "3850";
+
+// The booked lines of a file in each of the six formats. An account field
+// that is the contra account stands on the other side.
+Booked FromSides(const std::string& soll, const std::string& haben, long long amount)
+{
+    return {Trim(soll) != kContra ? std::pair{Trim(soll), amount} : std::pair{Trim(haben), -amount}};
+}
+
+Booked ParseLine(int typ, const std::string& line)
+{
+    const auto padded = [](const std::string& account) {
+        std::string nr = Trim(account);
+        while (nr.size() > 4 && nr.back() == '0')
+            nr.pop_back();
+        return nr;
+    };
+    switch (typ) {
+    case 1: {
+        if (line.rfind("%MF102%", 0) == 0)
+            return {};
+        const auto f = Split(line, '\t');
+        return FromSides(f.at(3), f.at(4), Amount(f.at(5)));
+    }
+    case 2: {
+        const long long amount = Amount(line.substr(106, 12));
+        return {{padded(line.substr(80, 9)), line.substr(104, 1) == "S" ? amount : -amount}};
+    }
+    case 3: {
+        const auto f = Split(line, '\t');
+        const long long amount = Amount(f.at(6));
+        return {{Trim(f.at(3)), Trim(f.at(5)) == "S" ? amount : -amount}};
+    }
+    case 4: {
+        const auto f = Split(line, ';');
+        return FromSides(f.at(3), f.at(4), Amount(f.at(6)));
+    }
+    case 5: {
+        if (line.rfind("110,", 0) != 0)
+            return {};
+        const auto f = Split(line, ',');
+        const long long amount = Amount(f.at(6).substr(1));
+        return {{padded(f.at(2)), f.at(6)[0] == '-' ? amount : -amount}};
+    }
+    default: {
+        // The cost lines ("K") repeat what their header line holds.
+        const auto f = Split(line, '\t');
+        if (f.at(0) != "J")
+            return {};
+        return FromSides(f.at(15), f.at(24), Amount(f.at(9)));
+    }
+    }
+}
+
+class FibuExportTest : public VouchersTest {
+protected:
+    void SetUp() override
+    {
+        VouchersTest::SetUp();
+        View().SetReportClock(&m_day);
+    }
+    void TearDown() override
+    {
+        View().SetReportClock(nullptr);
+        VouchersTest::TearDown();
+    }
+    // The file of the export from the menu "Finanzbuchhaltung" in the format
+    // of the option, its lines without their line ends (none when no file
+    // is to be written).
+    std::vector<std::string> Export(const char* entry, int typ, bool& crOnly, bool written = true)
+    {
+        Sql("UPDATE Optionen SET ExportFIBUTyp = " + std::to_string(typ));
+        App().LoadOptions();
+        const std::string file = App().GetFibuTxtPath();
+        std::filesystem::remove(file);
+        if (written)
+            ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
+        EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "F&inanzbuchhaltung", entry}));
+        Driver().Pump();
+        std::ostringstream bytes;
+        bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        const std::string text = bytes.str();
+        crOnly = text.find('\n') == std::string::npos;
+        std::vector<std::string> lines;
+        for (const std::string& line : Split(text, crOnly ? '\r' : '\n'))
+            if (!line.empty())
+                lines.push_back(line.back() == '\r' ? line.substr(0, line.size() - 1) : line);
+        return lines;
+    }
+    CFixedDay m_day;
+};
+
+}  // namespace
+
+// The booking and the cost-centre voucher of March into "FIBU.txt" in every
+// format of the option "ExportFIBUTyp": each file books every account with
+// the month's stored amounts to the cent, its debits equal its credits, and
+// the line of the employer contributions has the format's exact layout.
+TEST_F(FibuExportTest, TheVoucherFilesBookTheStoredAmountsInEveryFormat)
+{
+    PayEmployer(3, 3);
+    Sql("UPDATE Optionen SET ExportKlientennummer = 4711, ExportGeschaeftsjahr = '2026', Bilanzstichtag = "
+        "'2025-12-31'");
+    const long long dga = Stored("A.DGASV - A.MV", "2026-03-01");
+    ASSERT_GT(dga, 0);
+    const std::string text = "Dienstgeberanteile 03/2026";
+    const std::string rs = Units(dga, ',').insert(0, 12 - Units(dga, ',').size(), '0');
+    const struct {
+        int typ;
+        bool crOnly;
+        std::function<std::string(size_t)> line;  // the exact line of account 6000, by its record number
+    } formats[] = {
+        {1, true, [&](size_t) {
+             return Pad("16.04.2026", 10) + "\t" + Pad("PV03", 9) + "\t" + Pad(text, 60) + "\t6000  \t3850  \t" +
+                    Pad(Units(dga, ','), 12) + "\t" + Pad("03", 10);
+         }},
+        {2, false, [&](size_t n) {
+             char number[8];
+             std::snprintf(number, sizeof number, "%04zu", n);
+             return std::string("E1SPN") + number + "16042026" + Pad("PV", 5) + Pad("PV03", 15) + Pad(text, 40) +
+                    "00S600000000S385000000EUR  S+" + rs + "000000000,00000000000,00" + rs +
+                    "000100,0000N00000,000000000" + std::string(24, '0') + std::string(27, '0') +
+                    std::string(15, ' ') + "000" + std::string(14, ' ') + "N" + std::string(433, ' ');
+         }},
+        {3, false, [&](size_t) {
+             return Pad("16.04.2026", 10) + "\t" + Pad("PV03", 9) + "\t" + Pad(text, 60) + "\t6000  \t3850  \tS\t" +
+                    Pad(std::to_string(dga), 12) + "\t" + Pad("03", 10);
+         }},
+        {4, false, [&](size_t) {
+             return "20260301;LB03;20260416;6000;3850;" + text + ";" + Units(dga, '.') + ";;;;;;;;;;;";
+         }},
+        {5, false, [&](size_t) {
+             return "110,385000,600000,16042026,,,-" + Units(dga, '.') + ",,,,,,,," + text + ",,,,,,,,,,,,,";
+         }},
+        {6, false, [&](size_t) {
+             std::vector<std::string> f(58);
+             f[0] = "J";
+             f[2] = "16.04.2026";
+             f[3] = Pad("PV03", 15);
+             f[4] = "LV";
+             f[6] = f[7] = "EUR";
+             f[9] = f[10] = Units(dga, ',');
+             f[14] = text.substr(0, text.find(' '));
+             f[15] = Pad("6000", 15);
+             f[24] = Pad("3850", 15);
+             f[50] = Pad("N", 10);
+             std::string line;
+             for (size_t i = 0; i < f.size(); ++i)
+                 line += (i ? "\t" : "") + f[i];
+             return line;
+         }},
+    };
+    const std::map<std::string, long long> expected = Expected("2026-03-01");
+    for (const char* entry : {"&Buchungsbeleg (Firma)", "&Kostenstellenbeleg (Firma)"}) {
+        const bool costCentres = entry[1] == 'K';
+        for (const auto& format : formats) {
+            SCOPED_TRACE(std::string(entry) + " in format " + std::to_string(format.typ));
+            bool crOnly = false;
+            const std::vector<std::string> lines = Export(entry, format.typ, crOnly);
+            ASSERT_FALSE(lines.empty()) << Messages();
+            EXPECT_EQ(crOnly, format.crOnly);
+            std::map<std::string, long long> booked;
+            long long balance = 0;
+            for (size_t i = 0; i < lines.size(); ++i)
+                for (const auto& [konto, amount] : ParseLine(format.typ, lines[i])) {
+                    booked[konto] += amount;
+                    balance += amount;
+                    if (konto == "6000" && !costCentres) {
+                        EXPECT_EQ(RTrim(lines[i]), RTrim(format.line(i + 1)));
+                    }
+                }
+            EXPECT_EQ(balance, 0);
+            for (const auto& [konto, amount] : expected)
+                EXPECT_EQ(booked[konto], amount) << konto;
+            if (format.typ == 2) {
+                for (const std::string& line : lines)
+                    EXPECT_EQ(line.size(), 698u);
+            }
+            if (format.typ == 5) {
+                EXPECT_EQ(Trim(lines.front()), "1,4711,2026,01012026,4,5,EUR,");
+                EXPECT_EQ(Trim(lines[1]), "100,PV,3,16042026,03,000000000.00");
+                EXPECT_EQ(Trim(lines.back()), "111,000000000.00");
+            }
+        }
+    }
+}
+
+// The Orlando file of the cost-centre voucher: one header line per account;
+// an account whose rows all carry a cost centre is announced with "J" and
+// followed by one cost line per cost centre with its share to the cent,
+// the others get "N" and no cost line.
+TEST_F(FibuExportTest, TheOrlandoCostCentreFileAnnouncesItsCostLinesWithJ)
+{
+    PayEmployer(3, 3);
+    const long long berger = Stored("A.Brutto", "2026-03-01", "8");
+    bool crOnly = false;
+    const std::vector<std::string> lines = Export("&Kostenstellenbeleg (Firma)", 6, crOnly);
+    const auto header = [&](const std::string& konto) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto f = Split(lines[i], '\t');
+            if (f.size() > 50 && f[0] == "J" && (Trim(f[15]) == kContra ? Trim(f[24]) : Trim(f[15])) == konto)
+                return i;
+        }
+        return lines.size();
+    };
+    const size_t gehalt = header("5000");
+    ASSERT_LT(gehalt + 2, lines.size()) << Messages();
+    auto f = Split(lines[gehalt], '\t');
+    EXPECT_EQ(Trim(f[50]), "J");
+    EXPECT_EQ(Trim(f[9]), Units(300001 + berger, ','));
+    const std::pair<const char*, long long> costLines[] = {{"10", 150001}, {"20", 150000 + berger}};
+    for (size_t k = 0; k < 2; ++k) {
+        f = Split(lines[gehalt + 1 + k], '\t');
+        ASSERT_GE(f.size(), 15u) << lines[gehalt + 1 + k];
+        EXPECT_EQ(f[0] + f[1] + "|" + f[2] + "|" + f[6] + f[7] + f[8] + "|" + f[10] + "|" + f[11] + "|" + f[12] + "|" +
+                      f[13] + "|" + f[14],
+                  std::string("KJ|") + costLines[k].first + "|SEUREUR|" + Units(costLines[k].second, ',') + "|" +
+                      Units(costLines[k].second, ',') + "|1|PV03|Gehaelter 03/2026");
+    }
+    const size_t netto = header("3500");
+    ASSERT_LT(netto, lines.size());
+    EXPECT_EQ(Trim(Split(lines[netto], '\t')[50]), "N");
+    EXPECT_TRUE(netto + 1 == lines.size() || lines[netto + 1][0] == 'J') << lines[netto + 1];
+    size_t costLineCount = 0;
+    for (const std::string& line : lines)
+        costLineCount += line[0] == 'K';
+    EXPECT_GE(costLineCount, 2u);
+}
+
+// A preparation step that fails (its database error shown) rolls the
+// export's transaction back: no file is written and the work tables keep
+// their earlier rows.
+TEST_F(FibuExportTest, AFailingPreparationWritesNoFile)
+{
+    PayEmployer(3, 3);
+    Sql("INSERT INTO BuchungsbelegRoh (BetriebNr, KontoNr, Soll, BuchungsText) VALUES (NULL, NULL, 4711, 'alt')");
+    Db().DropQueryDef("VBuchungsbelegHilfe2Text_InsertRoh2");
+    for (const char* entry : {"&Buchungsbeleg (Firma)", "&Kostenstellenbeleg (Firma)"}) {
+        const std::string before = Messages();
+        bool crOnly = false;
+        EXPECT_TRUE(Export(entry, 3, crOnly, false).empty()) << entry;
+        EXPECT_FALSE(std::filesystem::exists(App().GetFibuTxtPath())) << entry;
+        EXPECT_NE(Messages().find("Die Datenbank enthält fehlerhafte Datendefinitionen!", before.size()),
+                  std::string::npos)
+            << Messages();
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegRoh"), "1");
+    }
 }

@@ -1,0 +1,216 @@
+// CMainView: the employer's transfer list of the payroll month (command
+// 40496, report 65389). The work table UeberweisungslisteDGTmp is emptied
+// and filled with one row per transfer inside the command's transaction:
+// the tax office (wage tax, DB and DZ of every establishment with the retro
+// differences of the year) and every municipality (municipal tax with its
+// retro difference, the U-Bahn tax of Vienna). A failing step rolls the
+// transaction back and nothing prints.
+//
+// The health insurers' rows (from the contribution statement's payment
+// queries) are not built yet: with "PrintGKK" set the command stays greyed
+// (IsPrintReportAvailable), so that no list leaves out what is owed to the
+// insurers.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/LohnCalcAbgaben.h"
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/TypePtr.h"
+#include "document/MainDoc.h"
+#include "reports/MainViewCommands.h"
+#include "reports/ReportLayout.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "reports/fields/WorkTable.h"
+#include "util/MessageBox.h"
+#include "util/ProgressGuard.h"
+#include "values/FormatSafe.h"
+#include "values/TypeDate.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr WORD kTransferListTable = 65388;     // UeberweisungslisteDGTmp
+constexpr WORD kTransferListReport = 65389;    // VUeberweisungsListeDG
+constexpr WORD kTaxOfficeSource = 65279;       // VFinanzamtAbrechnungZahlscheinAll
+constexpr WORD kMunicipalitySource = 65387;    // VUeberweisungsListeDGGemeinde
+constexpr LONG kVienna = 8;
+
+// The tax office's reference: its number and the tax number without "\" and "/".
+std::string TaxOfficeReference(const std::string& faNr, const std::string& steuerNr)
+{
+    std::string text = faNr + steuerNr;
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\\' || c == '/'; }), text.end());
+    return text;
+}
+
+}  // namespace
+
+BOOL CMainView::IsUeberweisungslisteDGAvailable()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp || !FindReportLayout(GetReportDefinition(), GetReportLayoutId(kTransferListReport)))
+        return FALSE;
+    for (WORD nId : {kTransferListReport, kTaxOfficeSource, kMunicipalitySource})
+        if (!HasDataInFile(nId))
+            return FALSE;
+    return !pApp->IsPrintGKK();
+}
+
+void CMainView::OnUeberweisungslisteDG()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pApp || !pDatabase || !IsUeberweisungslisteDGAvailable() || !pDatabase->BeginTrans())
+        return;
+    if (!FillUeberweisungslisteDG(pApp->GetPeriod())) {
+        pDatabase->Rollback();
+        return;
+    }
+    RunReport(kTransferListReport, static_cast<WORD>(ID_UEBERWEISUNGSLISTE_DG), 0, nullptr, nullptr, FALSE, 0, 0, 0,
+              FALSE);
+    pDatabase->CommitTrans();
+}
+
+BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pApp || !pDatabase)
+        return FALSE;
+    CProgressGuard guard;
+    guard.SetStatusText("Erstelle Überweisungsliste Dienstgeber für %s ...", month.FormatMonthName(TRUE).c_str());
+    if (!EmptyWorkTable(pDatabase, kTransferListTable))
+        return FALSE;
+    CDBData rows(kTransferListTable, pDatabase);
+    if (!rows.Open())
+        return FALSE;
+    const auto Append = [&rows](CDBData& source, const char* bank, const char* blz, const char* konto,
+                                const char* auftraggeberBank, const char* auftraggeberBlz,
+                                const char* auftraggeberKonto, const std::string& bezeichnung,
+                                const std::string& text1, LONGLONG betrag1, const std::string& text2, LONGLONG betrag2,
+                                const std::string& text3, LONGLONG betrag3, const std::string& kundendaten,
+                                const std::string& zweck) {
+        return AddUeberweisungslisteDGRow(
+            &rows, bezeichnung, ReadRowText(&source, bank), ReadRowText(&source, blz), ReadRowText(&source, konto),
+            ReadRowText(&source, auftraggeberBank), ReadRowText(&source, auftraggeberBlz),
+            ReadRowText(&source, auftraggeberKonto), static_cast<BYTE>(ReadRowLong(&source, "UeberweisungsTyp")),
+            text1, betrag1, text2, betrag2, text3, betrag3, "Summe", betrag1 + betrag2 + betrag3, kundendaten, zweck,
+            "");
+    };
+
+    try {
+        // The tax office: the establishments' wage tax, DB and DZ in one transfer.
+        CDBData taxOffice(kTaxOfficeSource, pDatabase);
+        CTypePtr<CSDate>(&taxOffice, 0) = month;
+        if (!taxOffice.Open() || !taxOffice.MoveFirst())
+            return FALSE;
+        if (!taxOffice.IsEOF()) {
+            LONGLONG lst = 0, db = 0, dz = 0;
+            for (;;) {
+                const int nState = static_cast<int>(ReadRowLong(&taxOffice, "Bundesland"));
+                LONGLONG retroDB = 0, retroDZ = 0;
+                if (!CalcRetroLevyDifference(TRUE, ReadRowKey(&taxOffice, "ListeNr"), -1, month, nState, retroDB,
+                                             &retroDZ))
+                    return FALSE;
+                lst += ReadRowMoney(&taxOffice, "GesamtLSt");
+                db += CalcDBMitFreibetrag(ReadRowMoney(&taxOffice, "SummeBMGLDB"),
+                                          ReadRowMoney(&taxOffice, "GesamtBMGLDB"), month, FALSE) +
+                      retroDB;
+                dz += CalcDZMitFreibetrag(ReadRowMoney(&taxOffice, "SummeBMGLDZ"),
+                                          ReadRowMoney(&taxOffice, "GesamtBMGLDZ"), nState, month, FALSE) +
+                      retroDZ;
+                if (!taxOffice.MoveNext())
+                    return FALSE;
+                if (taxOffice.IsEOF())
+                    break;
+            }
+            // With the values of the last row.
+            if (!taxOffice.MoveLast())
+                return FALSE;
+            const std::string faNr = ReadRowText(&taxOffice, "FANr");
+            const std::string steuerNr = ReadRowText(&taxOffice, "FASteuerNr");
+            if (!Append(taxOffice, "FABank", "FABLZ", "FAKontoNr", "Bank", "BLZ", "KontoNr",
+                        ReadRowText(&taxOffice, "FABezeichnung"), "LSt", lst, "DB", db, "DZ", dz,
+                        TaxOfficeReference(faNr, steuerNr),
+                        "FA-Nr.: " + faNr + ", FA-Steuer-Nr.: " + steuerNr))
+                return FALSE;
+        }
+
+        // The municipalities: municipal tax and the U-Bahn tax of Vienna.
+        CDBData municipalities(kMunicipalitySource, pDatabase);
+        CTypePtr<CSDate>(&municipalities, 0) = month;
+        if (!municipalities.Open() || !municipalities.MoveFirst())
+            return FALSE;
+        const std::string viennaSuffix =
+            FormatSafe("%02u%04u", static_cast<unsigned>(month.m_nMonth), static_cast<unsigned>(month.m_nYear));
+        while (!municipalities.IsEOF()) {
+            const LONG nGemeindeNr = ReadRowKey(&municipalities, "GemeindeNr");
+            const LONG nWeeks = ReadRowLong(&municipalities, "SummeWochenPflichtig");
+            const LONGLONG kommSt =
+                CalcKommStMitFreibetrag(ReadRowMoney(&municipalities, "SummeBMGLKommSt"),
+                                        ReadRowMoney(&municipalities, "GesamtBMGLKommSt"), nGemeindeNr, month, FALSE);
+            LONGLONG retro = 0;
+            const BOOL bUBahnRow = nWeeks != 0 && ReadRowText(&municipalities, "GemeindeNummerUBahnSt") != "0" &&
+                                   ReadRowMoney(&municipalities, "AufrSummeBMGLKommSt") == 0;
+            if (!bUBahnRow && !CalcRetroLevyDifference(FALSE, -1, nGemeindeNr, month, -1, retro, nullptr))
+                return FALSE;
+            const LONGLONG uBahnSt = CalcUBahnSt(nWeeks, month, FALSE);
+            const std::string suffix = ReadRowLong(&municipalities, "Bundesland") == kVienna ? viennaSuffix : "";
+            const std::string bezeichnung = ReadRowText(&municipalities, "GemeindeBezeichnung");
+            const auto AppendLevy = [&](const char* caption, LONGLONG amount, const char* number, const char* purpose) {
+                const std::string nummer = ReadRowText(&municipalities, number);
+                return Append(municipalities, "GemeindeBank", "GemeindeBLZ", "GemeindeKontoNr", "AuftraggeberBank",
+                              "AuftraggeberBLZ", "AuftraggeberKontoNr", bezeichnung, caption, amount, "", 0, "", 0,
+                              nummer + suffix, purpose + nummer);
+            };
+            if (kommSt + retro != 0 &&
+                !AppendLevy("KommSt", kommSt + retro, "GemeindeNummer", "Konto-Nr. KommSt.: "))
+                return FALSE;
+            if (uBahnSt != 0 &&
+                !AppendLevy("UBahnSt", uBahnSt, "GemeindeNummerUBahnSt", "Konto-Nr. UBahnSt.: "))
+                return FALSE;
+            if (!municipalities.MoveNext())
+                return FALSE;
+        }
+    } catch (const CCalcError& error) {
+        MessageBoxF(MB_ICONERROR, "%s", error.what());
+        return FALSE;
+    }
+    // The health insurers' rows are not part of the list yet; the command
+    // is not offered with "PrintGKK" set (see above).
+    return TRUE;
+}
+
+BOOL CMainView::GetDGUeberweisungslisteFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!pData || !pRequest->pszFieldName)
+        return FALSE;
+    if (Is(pRequest, "Faelligkeit")) {
+        const CQDLohnApp* pApp = GetQDLohnApp();
+        const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+        const BOOL bDecember = month.m_nMonth == 12;
+        return AnswerText(pRequest, FormatSafe("15.%02u.%04d", bDecember ? 1u : static_cast<unsigned>(month.m_nMonth + 1),
+                                               static_cast<int>(month.m_nYear) + (bDecember ? 1 : 0)));
+    }
+    for (const char* pszAmount : {"Betrag", "Betrag2", "Betrag3", "Summe"})
+        if (Is(pRequest, pszAmount))
+            return ReadRowMoney(pData, pszAmount) == 0 ? AnswerText(pRequest, "") : FALSE;
+    if (Is(pRequest, "Kundendaten"))
+        return ReadRowText(pData, "Kundendaten").empty() ? AnswerText(pRequest, " ") : FALSE;
+    const BOOL bKonto = Is(pRequest, "KontoNrText");
+    if (bKonto || Is(pRequest, "BLZText")) {
+        switch (ReadRowLong(pData, "UeberweisungsTyp")) {
+        case 0:
+            return AnswerText(pRequest, bKonto ? "Konto-Nr.:" : "BLZ:");
+        case 1:
+            return AnswerText(pRequest, bKonto ? "IBAN:" : "BIC:");
+        default:
+            return AnswerText(pRequest, "");
+        }
+    }
+    return FALSE;
+}
