@@ -84,24 +84,12 @@ protected:
                       " AND A.Monat = '" + month + "'");
     }
     // A run of more than one group offers the groups for selection: all.
-    void ChooseAll()
-    {
-        ui.OnDialog(kSelection, [this](CDialog& d) {
-            ui.Click(d, 1332);  // "&Alle"
-            ui.Pump();
-            ui.PressOK(d);
-        });
-    }
+    void ChooseAll() { AnswerSelectionWithAll(-1, kSelection); }
     // Prints the menu entry (one group: no selection); the text of the PDF,
     // page 1 as a screenshot.
     std::string Print(const std::vector<std::string>& item, const std::string& name, bool landscape)
     {
-        const std::string file = PrintFromMenu(item, name + ".pdf", landscape);
-        EXPECT_FALSE(file.empty()) << Messages();
-        if (file.empty())
-            return "";
-        Screenshot(file, name, 100);
-        return PdfText(file);
+        return PrintToText(item, name, landscape);
     }
 
     LONG m_inkasso = 0;

@@ -85,12 +85,7 @@ protected:
     // gives the text of the PDF.
     std::string Print(const std::vector<std::string>& item, const std::string& name, bool landscape)
     {
-        const std::string file = PrintFromMenu(item, name + ".pdf", landscape);
-        EXPECT_FALSE(file.empty()) << Messages();
-        if (file.empty())
-            return "";
-        Screenshot(file, "print-" + name, 100);
-        return PdfText(file);
+        return PrintToText(item, "print-" + name, landscape);
     }
     static void Expect(const std::string& text, const std::vector<std::string>& present,
                        const std::vector<std::string>& absent)
