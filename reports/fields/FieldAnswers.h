@@ -43,3 +43,17 @@ inline BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
 {
     return Answer(pRequest, nullptr);
 }
+
+// The month of the rest of a sum field's name: 0 for the year, 1 to 12;
+// -1 when the rest is no month.
+inline int MonthOfRest(const char* pszRest)
+{
+    const size_t n = std::strlen(pszRest);
+    if (n == 0)
+        return 0;
+    if (n == 1 && pszRest[0] >= '1' && pszRest[0] <= '9')
+        return pszRest[0] - '0';
+    if (n == 2 && pszRest[0] == '1' && pszRest[1] >= '0' && pszRest[1] <= '2')
+        return 10 + (pszRest[1] - '0');
+    return -1;
+}
