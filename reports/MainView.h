@@ -160,6 +160,11 @@ public:
     BOOL GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest);
     static std::string FormatKommStRate(LONG nRate);
     static std::string FormatKommStPercent(LONG nRate);
+    // The Vienna employer levy's declaration 65465, printed and as file
+    // (reports/fields/MainViewDienstgeberabgabe.cpp): a month's levy of its
+    // liable weeks, and the group's whole levy, after which the data stands
+    // on the group's last row.
+    BOOL GetDienstgeberabgabeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The check lists of the two conversions (reports/fields/MainViewUmstellung.cpp):
     // the mBGM conversion's texts from the entries its dialog left, the SEPA
@@ -425,6 +430,10 @@ public:
     void OnExportLohnjournalText();
     // The municipal-tax declaration file of the payroll year ("Gemeinde.xml").
     void OnExportKommStErklaerung();
+    // The Vienna employer levy's declaration of the payroll year
+    // ("Dienstgeberabgabe.xml"), after the user confirmed that the closing
+    // dates of the establishments are reported with it.
+    void OnExportDienstgeberabgabe();
     // "Export für Bank" of the SEPA conversion (dialog 323): the list of the
     // accounts still to convert, for the bank whose account the user orders
     // it from (the only one, else the one chosen in dialog 324 and kept in

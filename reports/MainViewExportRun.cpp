@@ -6,7 +6,8 @@
 // of the payroll year into one file. Also the account list for the bank's
 // SEPA conversion, which the conversion dialog starts, and the municipal-tax
 // declaration of the payroll year (41610) into the export folder's
-// "Gemeinde.xml".
+// "Gemeinde.xml", the Vienna employer levy's (41662) into its
+// "Dienstgeberabgabe.xml".
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -40,12 +41,14 @@ constexpr WORD kExportLohnkonto = 65344;
 constexpr WORD kExportLohnjournal = 65343;
 constexpr WORD kExportSEPAUmstellung = 65254;
 constexpr WORD kExportKommStErklaerung = 65369;
+constexpr WORD kExportDienstgeberabgabe = 65465;
 // The options' one field that keeps the bank of the SEPA conversion.
 constexpr WORD kSEPABankOption = 324;
 
 // The export kinds of the user-named files (the targets' table).
 constexpr int kKindSEPAUmstellung = 2;
 constexpr int kKindGemeinde = 5;
+constexpr int kKindDienstgeberabgabe = 6;
 constexpr int kKindLohnkonto = 7;
 constexpr int kKindJournalFirst = 8;
 constexpr int kKindJournalMiddle = 9;
@@ -64,6 +67,7 @@ constexpr EXPORTCOMMAND kExportCommands[] = {
     {ID_EXPORT_LOHNKONTO_TEXT,    kExportLohnkonto},
     {ID_EXPORT_LOHNJOURNAL_TEXT,  kExportLohnjournal},
     {ID_EXPORT_KOMMST_ERKLAERUNG, kExportKommStErklaerung},
+    {ID_EXPORT_DG_ABGABE_ERKLAERUNG, kExportDienstgeberabgabe},
 };
 
 // The filter values of a run, owned, with the array RunExport takes.
@@ -103,6 +107,7 @@ void CMainView::RegisterExportRunCommands()
     Command(ID_EXPORT_LOHNKONTO_TEXT, &CMainView::OnExportLohnkontoText);
     Command(ID_EXPORT_LOHNJOURNAL_TEXT, &CMainView::OnExportLohnjournalText);
     Command(ID_EXPORT_KOMMST_ERKLAERUNG, &CMainView::OnExportKommStErklaerung);
+    Command(ID_EXPORT_DG_ABGABE_ERKLAERUNG, &CMainView::OnExportDienstgeberabgabe);
     Command(ID_EXPORT_BUCHUNGSBELEG_FIRMA, &CMainView::OnExportBuchungsbelegFirma);
     Command(ID_EXPORT_KOSTENSTELLENBELEG_FIRMA, &CMainView::OnExportKostenstellenbelegFirma);
 }
@@ -217,6 +222,22 @@ void CMainView::OnExportKommStErklaerung()
     values.Add<CSDate>(pApp->GetPeriod());
     RunExport(kKindGemeinde, kExportKommStErklaerung, ID_EXPORT_KOMMST_ERKLAERUNG, values.GetCount(),
               values.GetArray(), nullptr, FALSE, 0, 0, FALSE, nullptr);
+}
+
+void CMainView::OnExportDienstgeberabgabe()
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp || !CheckFANrForExport() || !CheckDVRNrForExport())
+        return;
+    if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                    "Im Rahmen des Exports wird eine etwaige Betriebseinstellung (allfällige Betriebsschließung) "
+                    "gemeldet, welche in den Stammdaten des Betriebs eingetragen werden kann.\n\nSind Sie sicher, "
+                    "dass Sie mit dem Export fortfahren möchten?") != IDYES)
+        return;
+    CFilterValues values;
+    values.Add<CSDate>(pApp->GetPeriod());
+    RunExport(kKindDienstgeberabgabe, kExportDienstgeberabgabe, ID_EXPORT_DG_ABGABE_ERKLAERUNG, values.GetCount(),
+              values.GetArray(), "Dienstgeberabgabe-Erklärung exportieren", TRUE, 0, 0, FALSE, nullptr);
 }
 
 void CMainView::ExportSEPAAccountData()

@@ -377,7 +377,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65427, "VUBahnStAbrechnungZahlschein",                      3, 0, 0, g_Fields65427, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65275, "VUBahnStAbrechnungZahlscheinSEPA",                  3, 0, 0, g_Fields65275, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65458, "VUBahnStAbrListe",                                  3, 0, 0, g_Fields65458, 15,  nullptr,       0, nullptr,            0,  nullptr,    0},
-    {65465, "VUBahnStErklaerung",                                3, 0, 0, g_Fields65465, 1,   nullptr,       0, g_ListColumns65465, 3,  nullptr,    0},
+    {65465, "VUBahnStErklaerung",                                3, 0, 0, g_Fields65465, 35,  nullptr,       0, g_ListColumns65465, 3,  nullptr,    0},
     {65389, "VUeberweisungsListeDG",                             3, 0, 0, g_Fields65389, 21,  nullptr,       0, nullptr,            0,  nullptr,    0},
     {65387, "VUeberweisungsListeDGGemeinde",                     3, 0, 0, g_Fields65387, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65461, "VUeberweisungsListeDN",                             3, 0, 0, g_Fields65461, 18,  nullptr,       0, g_ListColumns65461, 3,  nullptr,    0},

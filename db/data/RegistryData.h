@@ -323,7 +323,7 @@ extern CDBFieldDesc g_Fields65466[15];
 extern CDBFieldDesc g_Fields65427[1];
 extern CDBFieldDesc g_Fields65275[1];
 extern CDBFieldDesc g_Fields65458[15];
-extern CDBFieldDesc g_Fields65465[1];
+extern CDBFieldDesc g_Fields65465[35];
 extern CDBFieldDesc g_Fields65387[1];
 extern CDBFieldDesc g_Fields65389[21];
 extern CDBFieldDesc g_Fields65461[18];

@@ -82,7 +82,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65443},                                                  &V::GetAbfertigungsrueckstellungFieldValue, nullptr,                                   "GetAbfertigungsrueckstellungFieldValue",   kNone},
     {{65444},                                                  &V::GetUrlaubsblattFieldValue,            nullptr,                                     "GetUrlaubsblattFieldValue",                kNone},
     {{65447},                                                  &V::GetLohnartStammblattFieldValue,       nullptr,                                     "GetLohnartStammblattFieldValue",           kNone},
-    {{65465},                                                  nullptr,                                  nullptr,                                     "GetDienstgeberabgabeFieldValue",           kNone},
+    {{65465},                                                  &V::GetDienstgeberabgabeFieldValue,       nullptr,                                     "GetDienstgeberabgabeFieldValue",           kNone},
     {{65472},                                                  &V::GetMuenzListeFieldValue,              nullptr,                                     "GetMuenzListeFieldValue",                  kNone},
     {{65474, 65476, 65511},                                    &V::GetAuszahlungsnachweisFieldValue,     nullptr,                                     "GetAuszahlungsnachweisFieldValue",         kNone},
 };

@@ -116,6 +116,9 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Kommunalsteuer - Erklärung", 65369, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65369, g_nPageHeader65369, nullptr, 0,
      g_Sections65369, g_nSections65369, 0x2002},
+    {"Dienstgeberabgabe - Jahreserklärung", 65465, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65492, g_nPageHeader65492, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65465, g_nSections65465, 0x20},
     // The tax-office and U-Bahn tax settlements.
     {"Finanzamtsabrechnung", 65500, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_PageHeader65500, g_nPageHeader65500, g_StandardPageFooter, g_nStandardPageFooter,

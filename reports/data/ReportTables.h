@@ -107,6 +107,9 @@ extern const REPORTITEM g_PageHeader65369[];
 extern const WORD g_nPageHeader65369;
 extern const REPORTSECTION g_Sections65369[];
 extern const WORD g_nSections65369;
+// The Vienna employer levy's declaration (the page header of 65492).
+extern const REPORTSECTION g_Sections65465[];
+extern const WORD g_nSections65465;
 // The payroll journals by cost centre and the yearly one by establishment;
 // they share the establishment header and the column heads of 65482.
 extern const REPORTITEM g_LohnjournalBetriebHeader[4];

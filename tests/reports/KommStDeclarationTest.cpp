@@ -98,15 +98,7 @@ protected:
     }
 
     // The text of a field of the current row as the report prints it.
-    std::string Field(REPORTFIELDREQUEST& request, const char* name)
-    {
-        request.pszFieldName = name;
-        request.pszFullFieldName = name;
-        request.SetValue(nullptr);
-        if (!View().GetFieldValue(&request) || !request.GetValue())
-            return "-";
-        return request.GetValue()->GetDisplayText();
-    }
+    std::string Field(REPORTFIELDREQUEST& request, const char* name) { return FieldText(request, name); }
 
     // Two employees paid January to December 2026, the second from April
     // and in Hall in Tirol; returns that municipality.
@@ -146,16 +138,6 @@ protected:
         const std::vector<std::string> pages = PdfPages(file);
         EXPECT_EQ(std::to_string(pages.size()), PdfInfo(file, "Pages"));
         return pages;
-    }
-
-    // The company's record and the cache read again, as after its dialog.
-    void ReloadCompany()
-    {
-        if (CDBData* firma = FindDBData(DBID_FIRMA)) {
-            firma->Requery();
-            firma->MoveFirst();
-        }
-        App().LoadCompanyCache();
     }
 
     std::string Print(const std::vector<std::string>& item, const std::string& name)

@@ -1,5 +1,8 @@
 #include "tests/reports/PrintedReportFixture.h"
 
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "payroll/AutoAbrechnung.h"
@@ -165,4 +168,23 @@ void PrintedReportTest::TickAllRows(int& offered)
         ui.Pump();
         ui.PressOK(d);
     });
+}
+
+void PrintedReportTest::ReloadCompany()
+{
+    if (CDBData* firma = FindDBData(DBID_FIRMA)) {
+        firma->Requery();
+        firma->MoveFirst();
+    }
+    App().LoadCompanyCache();
+}
+
+std::string PrintedReportTest::FieldText(REPORTFIELDREQUEST& request, const char* name)
+{
+    request.pszFieldName = name;
+    request.pszFullFieldName = name;
+    request.SetValue(nullptr);
+    if (!View().GetFieldValue(&request) || !request.GetValue())
+        return "-";
+    return request.GetValue()->GetDisplayText();
 }

@@ -3,6 +3,7 @@
 // pdftotext; the amounts written as the reports show them.
 #pragma once
 
+#include "reports/ReportFieldRequest.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
 
@@ -64,4 +65,9 @@ protected:
     // Answers the next record selection of a print run: every row ticked,
     // confirmed; `offered` gets the number of rows it listed.
     void TickAllRows(int& offered);
+    // The company's record and the cache read again, as after its dialog.
+    void ReloadCompany();
+    // The text of a field of the request's current row as the view answers
+    // it for a report; "-" when it leaves the field to the row's column.
+    std::string FieldText(REPORTFIELDREQUEST& request, const char* name);
 };

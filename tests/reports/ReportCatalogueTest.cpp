@@ -370,6 +370,10 @@ const CatalogueRow kCatalogue[] = {
      "PLZBetriebsstaette OrtBetriebsstaette JahrText AnzahlBeilagen LfdSummeBMGL SteuersatzGesamt LfdSummeKommSt "
      "BeraterBezeichnung BeraterStrasse BeraterPLZ BeraterOrt BeraterTelefon GemeindeKennziffer GemeindePLZ "
      "GemeindeBezeichnung BMGLJahr Steuersatz KommStJahr Uebertrag"},
+    {65465, "Dienstgeberabgabe - Jahreserklärung", 0, 0x20, "3:5 7:5 9:9 15:6", 34, "14 41 42 45 51 54 60",
+     "Jahr BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt GemeindeNummer SumGroup1:AnzahlAlle "
+     "SumGroup1:AnzahlFrei SumGroup1:AnzahlPflichtig SumGroup1:BetragMonat MonatText AnzahlAlle AnzahlFrei "
+     "AnzahlPflichtig BetragMonat Firma"},
     {65510, "Buchungsbeleg", 0, 0x22, "3:4 7:4 9:4 15:5", 26, "41 42 45 48 51 54",
      "Monat BetriebBezeichnung BetriebStrasse BetriebPLZ BetriebOrt SumGroup1:Soll SumGroup1:Haben Nr Bezeichnung "
      "Soll Haben Firma"},

@@ -2,6 +2,7 @@
 // give the columns that their readers ask for.
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "reports/ExportLayouts.h"
 #include "reports/ReportLayout.h"
 #include "reports/data/ReportTables.h"
 #include "reports/fields/ReportRow.h"
@@ -10,6 +11,7 @@
 #include "values/TypeNum.h"
 
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -87,6 +89,7 @@ const QueryCase kQueries[] = {
     {65350, "VPfaendungAbrechnung",                {"ListeNr", "PfaendungAbrechnungNr", "PfaendungNr", "AZGericht", "GlaeubigerName", "GlaeubigerStrasse", "GlaeubigerPLZ", "GlaeubigerOrt", "VertreterName", "VertreterStrasse", "VertreterPLZ", "VertreterOrt", "Nachname", "Vorname", "Art", "Betrag", "Bezahlt", "Datum", "Kostenersatz", "SpesenLfd", "AusUHBetrag", "SonstigeSpesen", "MonatAbrechnung", "Pfaendungsbetrag", "KostenersatzBetrag", "SummeSonstigeSpesen", "OffenerBetrag"}},
     {65374, "VPfaendungUeberweisungsliste",        {"ListeNr", "PfaendungAbrechnungNr", "PfaendungNr", "PfaendungDatum", "PfaendungBetrag", "Laufend", "Betrag", "GlaeubigerName", "GlaeubigerBank", "GlaeubigerBLZ", "GlaeubigerKontoNr", "InterneAZ", "Kundendaten", "VertreterUeberweisung", "VertreterName", "VertreterBank", "VertreterBLZ", "VertreterKontoNr", "VertreterInterneAZ", "AuftraggeberBank", "AuftraggeberBLZ", "AuftraggeberKontoNr", "MonatAbrechnung", "Nachname", "Vorname", "Auszahlungstag", "MonatsLetzter", "EDIBank", "EDIAbsender", "UeberweisungsTyp"}},
     {65271, "VPfaendungUeberweisungslisteSEPA",    {"ListeNr", "PfaendungAbrechnungNr", "PfaendungNr", "PfaendungDatum", "PfaendungBetrag", "Laufend", "Betrag", "GlaeubigerName", "GlaeubigerBank", "GlaeubigerSEPABIC", "GlaeubigerSEPAIBAN", "InterneAZ", "Kundendaten", "VertreterUeberweisung", "VertreterName", "VertreterBank", "VertreterSEPABIC", "VertreterSEPAIBAN", "VertreterInterneAZ", "AuftraggeberBank", "AuftraggeberSEPABIC", "AuftraggeberSEPAIBAN", "MonatAbrechnung", "Nachname", "Vorname", "Auszahlungstag", "MonatsLetzter", "EDIBank", "EDIAbsender", "UeberweisungsTyp"}},
+    {65465, "VUBahnStErklaerung",                  {"ListeNr", "BetriebBezeichnung", "BetriebOrt", "GemeindeNummer", "Monat", "AnzahlAlle", "AnzahlFrei", "AnzahlPflichtig", "WochenPflichtig", "MinMonat", "MaxMonat", "BetriebsEinstellung", "BetriebTelefon", "FirmaTelefon", "FirmaUID"}},
 };
 // clang-format on
 
@@ -224,4 +227,40 @@ TEST_F(ReportDbTest, TheSettlementConfirmationSumAccountAndAppendixBindEveryColu
         for (const std::string& name : names)
             EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
     }
+}
+
+// The Vienna employer levy's declaration: every field its layout prints and
+// its declaration file writes is a column of the query's record, a common
+// field, or one its provider makes of columns that are.
+TEST_F(ReportDbTest, TheViennaLevyDeclarationBindsEveryColumnItPrintsAndWrites)
+{
+    std::set<std::string> names = PrintedFieldNames(65465);
+    const EXPORTLAYOUT* layout = FindExportLayout(65465);
+    ASSERT_NE(layout, nullptr);
+    for (DWORD r = 0; r < layout->nRecordCount; ++r)
+        for (DWORD f = 0; f < layout->pRecords[r].nFieldCount; ++f) {
+            const EXPORTFIELD& field = layout->pRecords[r].pFields[f];
+            if (field.nType != 0 && field.pszText && *field.pszText)
+                names.insert(field.pszText);
+        }
+    const std::map<std::string, std::vector<const char*>> derived = {
+        {"Firma", {}},
+        {"Jahr", {}},
+        {"MonatText", {"Monat"}},
+        {"BetragMonat", {"WochenPflichtig", "Monat"}},
+        {"SummeBetrag", {"ListeNr", "WochenPflichtig", "Monat"}},
+        {"BetrEinstellung", {"BetriebsEinstellung"}},
+        {"BetriebsEndeMonat", {"BetriebsEinstellung"}},
+        {"BetriebOrFirma_Telefon", {"BetriebTelefon", "FirmaTelefon"}},
+    };
+    for (const auto& [name, columns] : derived) {
+        EXPECT_EQ(names.erase(name), 1u) << name;
+        names.insert(columns.begin(), columns.end());
+    }
+    CDBData query(65465, &db);
+    EXPECT_EQ(query.GetUnnamedFieldCount(), 1);
+    EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
+    EXPECT_GE(names.size(), 25u);
+    for (const std::string& name : names)
+        EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
 }
