@@ -2377,6 +2377,20 @@ CDBFieldDesc g_Fields65472[] = {
 
 // 65425 VMVListe
 CDBFieldDesc g_Fields65425[] = {
+    {"ListeNr",          7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KassaDGKontoNr",   7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
+    {"DGKontoNr",        13, 1, 65535, 65535, 1, 0, nullptr},
+    {"EinAustrittNr",    7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",   7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",               12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",       43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",      43, 1, 65535, 65535, 0, 0, nullptr},
+    {"BMGLMVLfd",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BMGLMVSZ",         10, 1, 65535, 65535, 0, 0, nullptr},
+    {"MV",               10, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
 };

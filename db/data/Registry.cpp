@@ -342,7 +342,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65289, "VMeldungVerwaiste",                                 3, 0, 0, nullptr,       0,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65217, "VMindestangabenAnAbmeldung",                        3, 0, 0, g_FieldsFallweiseMeldung, 72, nullptr,       0, g_ListColumns65217, 5,  nullptr,    0},
     {65472, "VMuenzListe",                                       3, 0, 0, g_Fields65472, 14,  nullptr,       0, g_ListColumns65472, 2,  nullptr,    0},
-    {65425, "VMVListe",                                          3, 0, 0, g_Fields65425, 2,   nullptr,       0, nullptr,            0,  nullptr,    0},
+    {65425, "VMVListe",                                          3, 0, 0, g_Fields65425, 16,  nullptr,       0, nullptr,            0,  nullptr,    0},
     {65424, "VMVMeldung",                                        3, 0, 0, g_Fields65424, 2,   nullptr,       0, g_ListColumns65424, 2,  nullptr,    0},
     {65249, "VMVMeldungNullmeldung",                             3, 0, 0, g_Fields65249, 2,   nullptr,       0, g_ListColumns65249, 2,  nullptr,    0},
     {65357, "VMVMeldungTmp",                                     3, 0, 0, g_Fields65357, 4,   nullptr,       0, nullptr,            0,  nullptr,    0},

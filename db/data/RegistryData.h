@@ -293,7 +293,7 @@ extern CDBFieldDesc g_Fields65284[1];
 extern CDBFieldDesc g_Fields65175[4];
 extern CDBFieldDesc g_Fields65291[8];
 extern CDBFieldDesc g_Fields65472[14];
-extern CDBFieldDesc g_Fields65425[2];
+extern CDBFieldDesc g_Fields65425[16];
 extern CDBFieldDesc g_Fields65424[2];
 extern CDBFieldDesc g_Fields65249[2];
 extern CDBFieldDesc g_Fields65357[4];

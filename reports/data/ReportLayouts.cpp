@@ -243,6 +243,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"SEPA-Überweisungsliste Pfändung", 65271, REPORT_NO_DATA, 1, 0, 0, 2870, 1800,
      g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65271, g_nSections65271, 0x22},
+    // The severance-fund contributions of the month per insurer account.
+    {"Betrieblicher Vorsorgebeitrag - Liste", 65425, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65425, g_nSections65425, 0x22},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -262,6 +262,11 @@ extern const WORD g_nSections65467;
 extern const REPORTSECTION g_Sections65166[];
 extern const WORD g_nSections65166;
 
+// The severance-fund contribution list, under the page header of the
+// monthly settlements.
+extern const REPORTSECTION g_Sections65425[];
+extern const WORD g_nSections65425;
+
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;
 

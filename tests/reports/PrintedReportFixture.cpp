@@ -62,6 +62,27 @@ void PrintedReportTest::CopyRecordToMonth(const std::string& record, int month)
         " FROM Abrechnung WHERE AbrechnungNr = " + record);
 }
 
+void PrintedReportTest::RetroCalculate(const std::string& where, int month)
+{
+    char date[32];
+    std::snprintf(date, sizeof date, "'2026-%02d-01'", month);
+    const std::string original = "AufrollungAbrechnungNr IS NULL AND AufgerolltMonat IS NULL AND (" + where + ")";
+    std::string columns;
+    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
+        if (!column.bAutoIncrement && column.strName != "AufrollungMonat" && column.strName != "AufrollungAbrechnungNr")
+            columns += ", " + column.strName;
+    Sql("INSERT INTO Abrechnung (AufrollungMonat, AufrollungAbrechnungNr" + columns + ") SELECT " + date +
+        ", AbrechnungNr" + columns + " FROM Abrechnung WHERE " + original);
+    std::string extra;
+    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNGEX)))
+        if (!column.bAutoIncrement && column.strName != "AbrechnungNr")
+            extra += ", " + column.strName;
+    Sql("INSERT INTO AbrechnungEx (AbrechnungNr" + extra + ") SELECT A.AbrechnungNr" + extra +
+        " FROM Abrechnung AS A INNER JOIN AbrechnungEx AS X ON A.AufrollungAbrechnungNr = X.AbrechnungNr WHERE "
+        "A.AbrechnungNr NOT IN (SELECT AbrechnungNr FROM AbrechnungEx)");
+    Sql("UPDATE Abrechnung SET AufgerolltMonat = " + std::string(date) + " WHERE " + original);
+}
+
 std::string PrintedReportTest::AnswerPrintToPdf(const std::string& name, bool landscape)
 {
     const std::string file = Driver().DataFolder() + "/" + name;

@@ -28,6 +28,11 @@ protected:
     void PayMonths(const std::vector<LONG>& employments, int first, int last);
     // A copy of the payroll record for the month of 2026.
     void CopyRecordToMonth(const std::string& record, int month);
+    // Retro-calculations, made in the month of 2026, of the payroll
+    // records that `where` (a condition on Abrechnung) chooses: copies that
+    // the month carries, with the records' extra rows; the records
+    // themselves marked as replaced in that month.
+    void RetroCalculate(const std::string& where, int month);
     // The next print dialog is answered "to a PDF file" (landscape as
     // asked) and the file dialog with `name` in the data folder; the path
     // of the file.

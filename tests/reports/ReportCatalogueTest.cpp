@@ -419,6 +419,9 @@ const CatalogueRow kCatalogue[] = {
     {65271, "SEPA-Überweisungsliste Pfändung", 1, 0x22, "3:6 7:9 9:2 15:10", 36, "42 45 48 51 54",
      "AuftraggeberBank AuftraggeberSEPABIC AuftraggeberSEPAIBAN SumGroup1:Betrag Vorname Nachname KontaktInterneAZ "
      "KontaktName KontaktBank KontaktSEPABIC KontaktSEPAIBAN MonatAbrechnung Auszahlungstag Betrag Firma"},
+    {65425, "Betrieblicher Vorsorgebeitrag - Liste", 0, 0x22, "3:3 7:5 9:4 15:6", 27, "41 42 45 48 51 54",
+     "Monat KassaBezeichnung DGKontoNr SumGroup1:BMGLMVLfd SumGroup1:BMGLMVSZ SumGroup1:MV Nr Vorname Nachname Titel "
+     "BMGLMVLfd BMGLMVSZ MV Firma"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

@@ -198,9 +198,9 @@ TEST_F(ReportDbTest, TheOtherListsQueriesBindEveryColumnTheirLayoutsPrint)
 }
 
 // The same for the medical-chamber settlement, the casual workers' net-pay
-// confirmation, the wage types' sum account and the payroll account's
-// appendix: every printed field is a column of the query's record, or a
-// common or provider field whose columns are.
+// confirmation, the wage types' sum account, the payroll account's appendix
+// and the severance-fund contribution list: every printed field is a column
+// of the query's record, or a common or provider field whose columns are.
 TEST_F(ReportDbTest, TheSettlementConfirmationSumAccountAndAppendixBindEveryColumnTheyPrint)
 {
     struct Derived {
@@ -215,7 +215,7 @@ TEST_F(ReportDbTest, TheSettlementConfirmationSumAccountAndAppendixBindEveryColu
         {"FamBonWohnsitzstaatText", {"Wohnsitzstaat"}}, {"FamBonBonustyp", {"Bonustyp"}},
         {"FamZeile", {"FamilienbeihilfeBezieher", "Unterhaltspflicht"}},
     };
-    for (WORD id : {65442, 65415, 65467, 65166}) {
+    for (WORD id : {65442, 65415, 65467, 65166, 65425}) {
         SCOPED_TRACE(id);
         std::set<std::string> names = PrintedFieldNames(id);
         for (const Derived& d : derived)

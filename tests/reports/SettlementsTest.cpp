@@ -10,7 +10,6 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
-#include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -233,19 +232,7 @@ TEST_F(SettlementsTest, ARetroCalculationOfTheMonthAddsItsDifferences)
                                                           {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
     const std::string february = "Monat = '2026-02-01' AND EinAustrittNr = " + N(m_berger);
     Sql("UPDATE Abrechnung SET GemeindeArbeitsstaetteNr = " + N(absam) + " WHERE " + february);
-    std::string columns;
-    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
-        if (!column.bAutoIncrement && column.strName != "AufrollungMonat" && column.strName != "AufrollungAbrechnungNr")
-            columns += ", " + column.strName;
-    Sql("INSERT INTO Abrechnung (AufrollungMonat, AufrollungAbrechnungNr" + columns + ") SELECT '2026-03-01', "
-        "AbrechnungNr" + columns + " FROM Abrechnung WHERE " + february);
-    std::string extra;
-    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNGEX)))
-        if (!column.bAutoIncrement && column.strName != "AbrechnungNr")
-            extra += ", " + column.strName;
-    Sql("INSERT INTO AbrechnungEx (AbrechnungNr" + extra + ") SELECT A.AbrechnungNr" + extra +
-        " FROM Abrechnung AS A INNER JOIN AbrechnungEx AS X ON A.AufrollungAbrechnungNr = X.AbrechnungNr");
-    Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-03-01' WHERE AufrollungAbrechnungNr IS NULL AND " + february);
+    RetroCalculate(february, 3);
     Sql("UPDATE Abrechnung SET BMGLKommSt = BMGLKommSt + 10000, GWB = GWB + 100, BRU = BRU + 50 WHERE "
         "AufrollungMonat = '2026-03-01'");
     const long long gwb = Of("8", "GWB") + 100, bru = Of("8", "BRU") + 50;

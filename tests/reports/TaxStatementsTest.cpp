@@ -7,7 +7,6 @@
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "db/TableIds.h"
-#include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
 #include "reports/fields/FinanzamtTexts.h"
@@ -86,21 +85,7 @@ protected:
     // as replaced.
     void RetroJanuaryInFebruary()
     {
-        std::string columns;
-        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
-            if (!column.bAutoIncrement && column.strName != "AufrollungMonat" &&
-                column.strName != "AufrollungAbrechnungNr")
-                columns += ", " + column.strName;
-        Sql("INSERT INTO Abrechnung (AufrollungMonat, AufrollungAbrechnungNr" + columns +
-            ") SELECT '2026-02-01', AbrechnungNr" + columns + " FROM Abrechnung WHERE Monat = '2026-01-01'");
-        std::string extra;
-        for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNGEX)))
-            if (!column.bAutoIncrement && column.strName != "AbrechnungNr")
-                extra += ", " + column.strName;
-        Sql("INSERT INTO AbrechnungEx (AbrechnungNr" + extra + ") SELECT A.AbrechnungNr" + extra +
-            " FROM Abrechnung AS A INNER JOIN AbrechnungEx AS X ON A.AufrollungAbrechnungNr = X.AbrechnungNr");
-        Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-02-01' WHERE Monat = '2026-01-01' AND "
-            "AufrollungAbrechnungNr IS NULL");
+        RetroCalculate("Monat = '2026-01-01'", 2);
         // Huber: 100,00 more base and 40,00 more wage tax; Berger: one week more.
         Sql("UPDATE Abrechnung SET BMGLLStLfd = BMGLLStLfd + 10000, LStLfd = LStLfd + 4000, LStGesamt = LStGesamt - "
             "4000, BMGLDB = BMGLDB + 10000, BMGLDZ = BMGLDZ + 10000 WHERE AufrollungMonat = '2026-02-01' AND "
