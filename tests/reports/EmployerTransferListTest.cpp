@@ -76,7 +76,7 @@ protected:
     // (domestic transfer), Berger's at a second insurer (SEPA); Gruber,
     // marginally employed and settled yearly, at the ÖGK as well. Paid for
     // November and December; in December Berger's November is rolled up
-    // with a current base 1000,00 higher.
+    // with a current base 1000,00 and an employee provision 15,30 higher.
     void PayInsurers()
     {
         Seed();
@@ -108,7 +108,8 @@ protected:
              std::vector<std::pair<std::string, std::string>>{{"AufrollungAbrechnungNr", old},
                                                               {"AufrollungMonat", "'2026-12-01'"},
                                                               {"BMGLSVLfd", "BMGLSVLfd + 100000"},
-                                                              {"BMGLSVLfdBrutto", "BMGLSVLfdBrutto + 100000"}}) {
+                                                              {"BMGLSVLfdBrutto", "BMGLSVLfdBrutto + 100000"},
+                                                              {"MV", "MV + 1530"}}) {
             const size_t at = values.find(", " + column + ", ");
             ASSERT_NE(at, std::string::npos) << column;
             values.replace(at + 2, column.size(), value);
@@ -268,7 +269,8 @@ TEST_F(EmployerTransferListTest, TheInsurersAreEachPaidWhatTheirContributionAcco
     const long long marginal = Owed({{Record(m_gruber, 11), 1}, {Record(m_gruber, 12), 1}}, true);
     // The records carry a levy, the employee provision and, in November,
     // the e-card fee; the surcharge on the year's provision is not 0; the
-    // rolled-up month adds the contribution on its higher base.
+    // rolled-up month adds the contribution on its higher base and the
+    // difference of its provision.
     for (const char* column : {"BMGLIE", "MV"})
         ASSERT_NE(Value(std::string("SELECT MIN(") + column + ") FROM Abrechnung"), "0") << column;
     ASSERT_NE(Value("SELECT ECardGebuehr FROM Abrechnung WHERE AbrechnungNr = " + Record(m_gruber, 11)), "0");
