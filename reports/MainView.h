@@ -509,12 +509,13 @@ public:
     // 40496: the employer's transfer list of the payroll month; the work
     // table is filled and the list printed in one transaction, rolled back
     // when the fill fails. Offered while the open file holds the list's
-    // queries and the option "PrintGKK" (the health insurers' rows, not
-    // built yet) is off.
+    // queries (with the option "PrintGKK" also the health insurers').
     void OnUeberweisungslisteDG();
     BOOL IsUeberweisungslisteDGAvailable();
     // Empties UeberweisungslisteDGTmp and appends the transfers of the month:
-    // the tax office, the municipalities; FALSE after an error shown.
+    // the tax office, the municipalities and, with "PrintGKK", the health
+    // insurers' contribution accounts (in December also the marginally
+    // employed's yearly amounts); FALSE after an error shown.
     BOOL FillUeberweisungslisteDG(const CDateTime& month);
     // 41579 and 41583: the booking or the cost-centre voucher of the payroll
     // month for the company into "FIBU.txt", in the layout of the option

@@ -28,6 +28,7 @@
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
 #include "payroll/Spalten.h"
+#include "reports/fields/ContributionRates.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/WorkTable.h"
 #include "util/ProgressGuard.h"
@@ -377,30 +378,6 @@ BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp)
 // ---- the sums of the month -----------------------------------------------------------------------------------
 
 namespace {
-
-// The additional contributions of a list: base and amount columns and the
-// rate at the period (the insolvency fund without its exemption flag).
-struct CUmlage {
-    const char* pszBasis;
-    const char* pszBetrag;
-    std::int32_t (*pRate)(const CDateTime&);
-};
-// clang-format off
-constexpr CUmlage kUmlagen[] = {
-    {"SummeBMGLKU", "SummeKU", &GetRateKUAt},
-    {"SummeBMGLWF", "SummeWF", &GetRateWFAt},
-    {"SummeBMGLLK", "SummeLK", &GetRateLKAt},
-    {"SummeBMGLSW", "SummeSW", &GetRateSWAt},
-    {"SummeBMGLIE", "SummeIE", [](const CDateTime& d) { return GetRateIEAt(d, 0); }},
-    {"SummeBMGLNB", "SummeNB", &GetRateNBAt},
-};
-// clang-format on
-
-LONG GruppenSatz(LONG gruppe, const CDateTime& period)
-{
-    std::int32_t rate = 0;
-    return GetBeitragsgruppeText(gruppe, period, &rate) ? rate : 0;
-}
 
 // The work table BuchungsbelegTmp2 of one run.
 class CSummenTabelle {

@@ -3,30 +3,35 @@
 // and filled with one row per transfer inside the command's transaction:
 // the tax office (wage tax, DB and DZ of every establishment with the retro
 // differences of the year) and every municipality (municipal tax with its
-// retro difference, the U-Bahn tax of Vienna). A failing step rolls the
-// transaction back and nothing prints.
-//
-// The health insurers' rows (from the contribution statement's payment
-// queries) are not built yet: with "PrintGKK" set the command stays greyed
-// (IsPrintReportAvailable), so that no list leaves out what is owed to the
-// insurers.
+// retro difference, the U-Bahn tax of Vienna) and, with the option
+// "PrintGKK", every contribution account of a health insurer that the
+// employer assesses itself: the contributions and levies of the month from
+// the contribution statement's rows, and in December the yearly amounts of
+// the marginally employed. A failing step rolls the transaction back and
+// nothing prints.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/accounts/KassaDlg.h"
 #include "document/MainDoc.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/ContributionRates.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/fields/ReportSumList.h"
 #include "reports/fields/WorkTable.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/FormatSafe.h"
+#include "values/MulDiv.h"
 #include "values/TypeDate.h"
+#include "values/TypeNum.h"
 
 #include <algorithm>
 
@@ -36,6 +41,9 @@ constexpr WORD kTransferListTable = 65388;     // UeberweisungslisteDGTmp
 constexpr WORD kTransferListReport = 65389;    // VUeberweisungsListeDG
 constexpr WORD kTaxOfficeSource = 65279;       // VFinanzamtAbrechnungZahlscheinAll
 constexpr WORD kMunicipalitySource = 65387;    // VUeberweisungsListeDGGemeinde
+constexpr WORD kInsurerSource = 65276;         // VBeitragsnachweisZahlscheinAll
+constexpr WORD kMarginalSource = 65248;        // VBeitragsnachweisGFZahlscheinAll
+constexpr BYTE kSelbstabrechner = 0;
 constexpr LONG kVienna = 8;
 
 // The tax office's reference: its number and the tax number without "\" and "/".
@@ -44,6 +52,65 @@ std::string TaxOfficeReference(const std::string& faNr, const std::string& steue
     std::string text = faNr + steuerNr;
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\\' || c == '/'; }), text.end());
     return text;
+}
+
+// The payee's bank account and the employer's paying account of a transfer.
+struct TTransferAccounts {
+    std::string bank, blz, konto;
+    std::string auftraggeberBank, auftraggeberBlz, auftraggeberKonto;
+    BYTE typ = 0;
+};
+
+TTransferAccounts ReadTransferAccounts(CDBData& source, const char* bank, const char* blz, const char* konto,
+                                       const char* auftraggeberBank, const char* auftraggeberBlz,
+                                       const char* auftraggeberKonto)
+{
+    return {ReadRowText(&source, bank),
+            ReadRowText(&source, blz),
+            ReadRowText(&source, konto),
+            ReadRowText(&source, auftraggeberBank),
+            ReadRowText(&source, auftraggeberBlz),
+            ReadRowText(&source, auftraggeberKonto),
+            static_cast<BYTE>(ReadRowLong(&source, "UeberweisungsTyp"))};
+}
+
+// The additional contributions of a list, each base at its rate of the month.
+LONGLONG LevySum(CDBData& rows, const CDateTime& month)
+{
+    LONGLONG sum = 0;
+    for (const CUmlage& u : kUmlagen)
+        sum += Percent64(ReadRowMoney(&rows, u.pszBasis), u.pRate(month));
+    return sum;
+}
+
+// What one contribution account owes: the rows from the current one while
+// `accountColumn` stays the same; the data stands on the next account's
+// first row (or at the end) afterwards. Before 2019 the records' complete
+// contributions; from 2019 every group's base at the group's rate, and
+// `perList` once for each list of the account (`listColumn` changes).
+template <class PerList>
+BOOL SumInsurerAccount(CDBData& rows, const char* accountColumn, const char* listColumn, BOOL bBefore2019,
+                       const CDateTime& month, const PerList& perList, LONGLONG& total)
+{
+    const LONG account = ReadRowKey(&rows, accountColumn);
+    LONG list = 0;
+    bool bFirst = true;
+    total = 0;
+    do {
+        if (bBefore2019) {
+            total += ReadRowMoney(&rows, "SummeSVComplete");
+        } else {
+            total += Percent64(ReadRowMoney(&rows, "SummeBMGLSV"), GruppenSatz(ReadRowKey(&rows, "SVGruppe"), month));
+            const LONG nextList = ReadRowKey(&rows, listColumn);
+            if (bFirst || nextList != list)
+                total += perList(rows, nextList);
+            list = nextList;
+            bFirst = false;
+        }
+        if (!rows.MoveNext())
+            return FALSE;
+    } while (!rows.IsEOF() && ReadRowKey(&rows, accountColumn) == account);
+    return TRUE;
 }
 
 }  // namespace
@@ -56,7 +123,7 @@ BOOL CMainView::IsUeberweisungslisteDGAvailable()
     for (WORD nId : {kTransferListReport, kTaxOfficeSource, kMunicipalitySource})
         if (!HasDataInFile(nId))
             return FALSE;
-    return !pApp->IsPrintGKK();
+    return !pApp->IsPrintGKK() || (HasDataInFile(kInsurerSource) && HasDataInFile(kMarginalSource));
 }
 
 void CMainView::OnUeberweisungslisteDG()
@@ -87,18 +154,14 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
     CDBData rows(kTransferListTable, pDatabase);
     if (!rows.Open())
         return FALSE;
-    const auto Append = [&rows](CDBData& source, const char* bank, const char* blz, const char* konto,
-                                const char* auftraggeberBank, const char* auftraggeberBlz,
-                                const char* auftraggeberKonto, const std::string& bezeichnung,
+    const auto Append = [&rows](const TTransferAccounts& accounts, const std::string& bezeichnung,
                                 const std::string& text1, LONGLONG betrag1, const std::string& text2, LONGLONG betrag2,
                                 const std::string& text3, LONGLONG betrag3, const std::string& kundendaten,
                                 const std::string& zweck) {
-        return AddUeberweisungslisteDGRow(
-            &rows, bezeichnung, ReadRowText(&source, bank), ReadRowText(&source, blz), ReadRowText(&source, konto),
-            ReadRowText(&source, auftraggeberBank), ReadRowText(&source, auftraggeberBlz),
-            ReadRowText(&source, auftraggeberKonto), static_cast<BYTE>(ReadRowLong(&source, "UeberweisungsTyp")),
-            text1, betrag1, text2, betrag2, text3, betrag3, "Summe", betrag1 + betrag2 + betrag3, kundendaten, zweck,
-            "");
+        return AddUeberweisungslisteDGRow(&rows, bezeichnung, accounts.bank, accounts.blz, accounts.konto,
+                                          accounts.auftraggeberBank, accounts.auftraggeberBlz,
+                                          accounts.auftraggeberKonto, accounts.typ, text1, betrag1, text2, betrag2,
+                                          text3, betrag3, "Summe", betrag1 + betrag2 + betrag3, kundendaten, zweck, "");
     };
 
     try {
@@ -132,7 +195,7 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
                 return FALSE;
             const std::string faNr = ReadRowText(&taxOffice, "FANr");
             const std::string steuerNr = ReadRowText(&taxOffice, "FASteuerNr");
-            if (!Append(taxOffice, "FABank", "FABLZ", "FAKontoNr", "Bank", "BLZ", "KontoNr",
+            if (!Append(ReadTransferAccounts(taxOffice, "FABank", "FABLZ", "FAKontoNr", "Bank", "BLZ", "KontoNr"),
                         ReadRowText(&taxOffice, "FABezeichnung"), "LSt", lst, "DB", db, "DZ", dz,
                         TaxOfficeReference(faNr, steuerNr),
                         "FA-Nr.: " + faNr + ", FA-Steuer-Nr.: " + steuerNr))
@@ -162,9 +225,9 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
             const std::string bezeichnung = ReadRowText(&municipalities, "GemeindeBezeichnung");
             const auto AppendLevy = [&](const char* caption, LONGLONG amount, const char* number, const char* purpose) {
                 const std::string nummer = ReadRowText(&municipalities, number);
-                return Append(municipalities, "GemeindeBank", "GemeindeBLZ", "GemeindeKontoNr", "AuftraggeberBank",
-                              "AuftraggeberBLZ", "AuftraggeberKontoNr", bezeichnung, caption, amount, "", 0, "", 0,
-                              nummer + suffix, purpose + nummer);
+                return Append(ReadTransferAccounts(municipalities, "GemeindeBank", "GemeindeBLZ", "GemeindeKontoNr",
+                                                   "AuftraggeberBank", "AuftraggeberBLZ", "AuftraggeberKontoNr"),
+                              bezeichnung, caption, amount, "", 0, "", 0, nummer + suffix, purpose + nummer);
             };
             if (kommSt + retro != 0 &&
                 !AppendLevy("KommSt", kommSt + retro, "GemeindeNummer", "Konto-Nr. KommSt.: "))
@@ -175,12 +238,74 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
             if (!municipalities.MoveNext())
                 return FALSE;
         }
+        if (!pApp->IsPrintGKK())
+            return TRUE;
+
+        // The health insurers: per contribution account of the month.
+        if (!CalcBeitragsgrundlagenGruppen(kSelbstabrechner))
+            return FALSE;
+        CDBData insurers(kInsurerSource, pDatabase);
+        CTypePtr<CSDate>(&insurers, 0) = month;
+        CTypePtr<CULong>(&insurers, 1) = kSelbstabrechner;
+        CReportSumList lists;
+        if (!insurers.Open() || !insurers.MoveFirst() || !PrepareContributionList(lists, pDatabase))
+            return FALSE;
+        const BOOL bBefore2019 = pApp->IsPeriodBefore2019();
+        // The surcharge on the employee-provision contributions paid for a year.
+        const LONG surchargeRate = CBerDaten(month, FALSE).GetSVGrenzen().Rate8;
+        // The payee is read on an account's first row, before its amount walks all of them.
+        const auto AppendInsurer = [&Append](CDBData& source, const char* caption) {
+            const TTransferAccounts accounts =
+                ReadTransferAccounts(source, "KassaBank", "KassaBLZ", "KassaKontoNr", "Bank", "BLZ", "KontoNr");
+            const std::string dgKontoNr = ReadRowText(&source, "DGKontoNr");
+            const std::string bezeichnung = ReadRowText(&source, "KassaBezeichnung");
+            const std::string reference = FormatKassaZahlungsreferenz(ReadRowText(&source, "KassaNrExp"), dgKontoNr);
+            return [=, &Append](LONGLONG amount) {
+                return Append(accounts, bezeichnung, caption, amount, "", 0, "", 0, reference,
+                              "Beitragskonto-Nr: " + dgKontoNr);
+            };
+        };
+        while (!insurers.IsEOF()) {
+            const LONG account = ReadRowKey(&insurers, "ExKassaDGKontoNr");
+            const auto AppendRow = AppendInsurer(insurers, "SV und Umlagen");
+            const auto PerList = [&](CDBData& rows, LONG list) {
+                LONGLONG amount = LevySum(rows, month) + ReadRowMoney(&rows, "SummeAufloesungsAbgabeBetrag") +
+                                  ReadRowMoney(&rows, "SummeECardGebuehr");
+                if (lists.FindPair(list, account)) {
+                    const CReportPairNode& node = *lists.GetPair();
+                    amount += node.nSum1 + node.nSum2 + node.nTotal + MulDivRound64(node.nSum4, surchargeRate, 10000);
+                }
+                return amount;
+            };
+            LONGLONG total = 0;
+            if (!SumInsurerAccount(insurers, "ExKassaDGKontoNr", "ExListeNr", bBefore2019, month, PerList, total) ||
+                !AppendRow(total))
+                return FALSE;
+        }
+
+        // December: the yearly amounts of the marginally employed, one list per account.
+        if (month.m_nMonth != 12)
+            return TRUE;
+        CDBData marginal(kMarginalSource, pDatabase);
+        CTypePtr<CSDate>(&marginal, 0) = month;
+        if (!marginal.Open() || !marginal.MoveFirst())
+            return FALSE;
+        const auto PerAccount = [&month, surchargeRate](CDBData& rows, LONG) {
+            const LONGLONG mv = ReadRowMoney(&rows, "SummeMV");
+            return LevySum(rows, month) + ReadRowMoney(&rows, "SummeECardGebuehr") +
+                   ReadRowMoney(&rows, "SummeAufloesungsAbgabeBetrag") + mv + MulDivRound64(mv, surchargeRate, 10000);
+        };
+        while (!marginal.IsEOF()) {
+            const auto AppendRow = AppendInsurer(marginal, "SV und Umlagen GF");
+            LONGLONG total = 0;
+            if (!SumInsurerAccount(marginal, "ListeNr", "ListeNr", bBefore2019, month, PerAccount, total) ||
+                !AppendRow(total))
+                return FALSE;
+        }
     } catch (const CCalcError& error) {
         MessageBoxF(MB_ICONERROR, "%s", error.what());
         return FALSE;
     }
-    // The health insurers' rows are not part of the list yet; the command
-    // is not offered with "PrintGKK" set (see above).
     return TRUE;
 }
 

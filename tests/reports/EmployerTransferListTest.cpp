@@ -4,14 +4,21 @@
 // with the wage tax, DB and DZ of both establishments, each municipality
 // with its municipal tax, Vienna also with the U-Bahn tax, every amount the
 // stored records' levy to the cent, due on the 15th of January; a fill that
-// fails prints nothing and keeps the earlier rows.
+// fails prints nothing and keeps the earlier rows. With the option
+// "PrintGKK" every contribution account of an insurer the employer assesses
+// itself is paid what its records owe, in December also the yearly amounts
+// of the marginally employed.
 #include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "tests/support/RecordSeed.h"
+#include "values/MulDiv.h"
+
+#include <utility>
 
 namespace {
 
@@ -19,29 +26,33 @@ class EmployerTransferListTest : public PrintedReportTest {
 protected:
     void PayDecember()
     {
+        Seed();
+        PayMonths({m_huber, m_berger}, 12, 12);
+    }
+    void Seed()
+    {
         Sql("INSERT INTO BankKonto (Bezeichnung, BLZ, KontoNr, SEPABIC, SEPAIBAN) VALUES ('Hausbank', '20503', "
             "'9988776', 'SPIHAT22', 'AT112050300009988776')");
-        const std::string hausbank = Value("SELECT MAX(BankKontoNr) FROM BankKonto");
+        m_hausbank = Value("SELECT MAX(BankKontoNr) FROM BankKonto");
         const TRecordValues liable = {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}};
-        const LONG huber = SeedEmployee("7", liable);
+        m_huber = SeedEmployee("7", liable);
         const LONG wien = InsertRecord(Db(), DBID_GEMEINDE,
                                        {{"Bezeichnung", "Wien"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)}});
         const LONG filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", N(wien)}});
         TRecordValues berger = liable;
         berger.insert(berger.end(), {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"UBahnSt", "J"},
                                      {"BetriebNr", N(filiale)}, {"GemeindeArbeitsstaetteNr", N(wien)}});
-        const LONG bergerEa = SeedEmployee("8", berger);
+        m_berger = SeedEmployee("8", berger);
         Sql("UPDATE Gemeinde SET Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '210045', GemeindeNummer = '789', "
-            "BankKontoNr = " + hausbank + " WHERE Bezeichnung = 'Innsbruck'");
+            "BankKontoNr = " + m_hausbank + " WHERE Bezeichnung = 'Innsbruck'");
         Sql("UPDATE Gemeinde SET Bank = 'Bank Austria', SEPABIC = 'BKAUATWW', SEPAIBAN = 'AT611200000696212729', "
-            "SEPAAktiv = -1, GemeindeNummer = '123', GemeindeNummerUBahnSt = '456', BankKontoNr = " + hausbank +
+            "SEPAAktiv = -1, GemeindeNummer = '123', GemeindeNummerUBahnSt = '456', BankKontoNr = " + m_hausbank +
             " WHERE Bezeichnung = 'Wien'");
         Sql("UPDATE Firma SET FABezeichnung = 'Finanzamt Österreich', FANr = '12', FASteuerNr = '345/6789', "
-            "FABank = 'BAWAG', FABLZ = '01000', FAKontoNr = '5504000', FASEPAAktiv = 0, FABankKontoNr = " + hausbank);
+            "FABank = 'BAWAG', FABLZ = '01000', FAKontoNr = '5504000', FASEPAAktiv = 0, FABankKontoNr = " + m_hausbank);
         App().LoadCompanyCache();
         Sql("UPDATE Optionen SET PrintGKK = 0");
         App().LoadOptions();
-        PayMonths({huber, bergerEa}, 12, 12);
     }
     // A sum over December's records of an establishment.
     long long Stored(const std::string& expression, const std::string& betrieb)
@@ -51,15 +62,110 @@ protected:
                                     betrieb + "'");
         return v.empty() ? 0 : std::stoll(v);
     }
-    std::string Rows()
+    std::string Rows(const std::string& where = "1 = 1")
     {
         return Value("SELECT GROUP_CONCAT(Bezeichnung || '|' || Bank || '|' || BLZ || '|' || KontoNr || '|' || "
                      "UeberweisungsTyp || '|' || AuftraggeberBank || '|' || AuftraggeberBLZ || '|' || "
                      "AuftraggeberKontoNr || '|' || BetragText || '=' || Betrag || '|' || IFNULL(BetragText2, '') || '=' || "
                      "Betrag2 || '|' || IFNULL(BetragText3, '') || '=' || Betrag3 || '|' || SummeText || '=' || Summe || "
                      "'|' || Kundendaten || '|' || Verwendungszweck, '; ') FROM (SELECT * FROM "
-                     "UeberweisungslisteDGTmp ORDER BY ListeNr)");
+                     "UeberweisungslisteDGTmp WHERE " + where + " ORDER BY ListeNr)");
     }
+
+    // Both insurers assessed by the employer: Huber's account at the ÖGK
+    // (domestic transfer), Berger's at a second insurer (SEPA); Gruber,
+    // marginally employed and settled yearly, at the ÖGK as well. Paid for
+    // November and December; in December Berger's November is rolled up
+    // with a current base 1000,00 and an employee provision 15,30 higher.
+    void PayInsurers()
+    {
+        Seed();
+        Sql("UPDATE Kassa SET KassaTyp = 0, KassaNrExp = '11', Bank = 'Raiffeisen', BLZ = '36000', KontoNr = "
+            "'1234567', SEPAAktiv = 0, BankKontoNr = " + m_hausbank);
+        const LONG bvaeb = InsertRecord(Db(), DBID_KASSA,
+                                        {{"Bezeichnung", "BVAEB"}, {"KassaTyp", "0"}, {"KassaNrExp", "07"},
+                                         {"Bank", "BAWAG"}, {"SEPABIC", "BAWAATWW"},
+                                         {"SEPAIBAN", "AT466000000098765432"}, {"BankKontoNr", m_hausbank}});
+        Sql("UPDATE Kassa SET SEPAAktiv = -1 WHERE KassaNr = " + N(bvaeb));
+        const LONG bvaebKonto = InsertRecord(
+            Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "BVAEB Wien"}, {"DGKontoNr", "98-7654"}, {"KassaNr", N(bvaeb)}});
+        Sql("UPDATE Dienstnehmer SET KassaDGKontoNr = " + N(bvaebKonto) + " WHERE Nachname = 'Berger'");
+        m_gruber = SeedEmployee("9", {{"Nachname", "Gruber"}, {"LStTyp", "0"}});
+        PayMonths({m_huber, m_berger, m_gruber}, 11, 12);
+        Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE "
+            "EinAustrittNr = " + N(m_gruber));
+        // The insolvency levy and the employee provision (1,53 %) on the
+        // pay; Gruber's November carries the e-card fee.
+        Sql("UPDATE Abrechnung SET BMGLIE = BMGLSVLfd + IFNULL(BMGLSVSZ, 0), BMGLMVLfd = BMGLSVLfd, MV = "
+            "(BMGLSVLfd * 153 + 5000) / 10000");
+        Sql("UPDATE Abrechnung SET ECardGebuehr = 2535 WHERE AbrechnungNr = " + Record(m_gruber, 11));
+
+        const std::string old = Record(m_berger, 11);
+        const std::string columns = Value("SELECT GROUP_CONCAT(name, ', ') FROM pragma_table_info('Abrechnung') "
+                                          "WHERE name <> 'AbrechnungNr'");
+        std::string values = ", " + columns + ", ";
+        for (const auto& [column, value] :
+             std::vector<std::pair<std::string, std::string>>{{"AufrollungAbrechnungNr", old},
+                                                              {"AufrollungMonat", "'2026-12-01'"},
+                                                              {"BMGLSVLfd", "BMGLSVLfd + 100000"},
+                                                              {"BMGLSVLfdBrutto", "BMGLSVLfdBrutto + 100000"},
+                                                              {"MV", "MV + 1530"}}) {
+            const size_t at = values.find(", " + column + ", ");
+            ASSERT_NE(at, std::string::npos) << column;
+            values.replace(at + 2, column.size(), value);
+        }
+        Sql("INSERT INTO Abrechnung (" + columns + ") SELECT " + values.substr(2, values.size() - 4) +
+            " FROM Abrechnung WHERE AbrechnungNr = " + old);
+        Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-12-01' WHERE AbrechnungNr = " + old);
+        m_retro = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
+        const std::string extension = Value("SELECT GROUP_CONCAT(name, ', ') FROM pragma_table_info('AbrechnungEx') "
+                                            "WHERE name <> 'AbrechnungNr'");
+        Sql("INSERT INTO AbrechnungEx (AbrechnungNr, " + extension + ") SELECT " + m_retro + ", " + extension +
+            " FROM AbrechnungEx WHERE AbrechnungNr = " + old);
+        Sql("UPDATE Optionen SET PrintGKK = -1");
+        App().LoadOptions();
+    }
+    // The regular payroll record of an employment for a month of 2026.
+    std::string Record(LONG employment, int month)
+    {
+        return Value("SELECT AbrechnungNr FROM Abrechnung WHERE AufrollungAbrechnungNr IS NULL AND EinAustrittNr = " +
+                     N(employment) + " AND Monat = '2026-" + (month < 10 ? "0" : "") + N(month) + "-01'");
+    }
+    // What the records owe the insurer, each counted with its sign (-1 for
+    // a record rolled up): the bases of their one contribution group at the
+    // group's total rate, the levies' bases at their rates, the e-card fee,
+    // the levy on terminations and the employee provision, for a year with
+    // the surcharge on the provision.
+    long long Owed(const std::vector<std::pair<std::string, int>>& records, bool bYear)
+    {
+        const CDateTime december(2026, 12, 1);
+        const auto Sum = [&](const std::string& expression) {
+            long long sum = 0;
+            for (const auto& [record, sign] : records)
+                sum += sign * std::stoll(Value("SELECT IFNULL(" + expression + ", 0) FROM Abrechnung WHERE "
+                                               "AbrechnungNr = " + record));
+            return sum;
+        };
+        std::int32_t rate = 0;
+        EXPECT_NE(GetBeitragsgruppeText(LohnCalcTest::GRUPPE_ANGESTELLTER, december, &rate), nullptr);
+        EXPECT_GT(rate, 0);
+        long long owed = Percent64(Sum("BMGLSVLfd") + Sum("BMGLSVSZ"), rate);
+        const std::pair<const char*, std::int32_t> levies[] = {
+            {"BMGLKU", GetRateKUAt(december)}, {"BMGLWF", GetRateWFAt(december)},
+            {"BMGLLK", GetRateLKAt(december)}, {"BMGLSW", GetRateSWAt(december)},
+            {"BMGLIE", GetRateIEAt(december, 0)}, {"BMGLNB", GetRateNBAt(december)}};
+        for (const auto& [base, levyRate] : levies)
+            owed += Percent64(Sum(base), levyRate);
+        const long long mv = Sum("MV");
+        owed += Sum("ECardGebuehr") + Sum("AufloesungsAbgabeBetrag") + mv;
+        if (bYear)
+            owed += MulDivRound64(mv, CBerDaten(december, FALSE).GetSVGrenzen().Rate8, 10000);
+        return owed;
+    }
+
+    std::string m_hausbank;
+    LONG m_huber = 0, m_berger = 0, m_gruber = 0;
+    std::string m_retro;
 };
 
 const std::vector<std::string> kItem = {"D&ruck", "&Monatsauswertungen", "Überweisungsliste Dienstgeber"};
@@ -113,18 +219,17 @@ TEST_F(EmployerTransferListTest, TheListPaysTheStoredLeviesOfTheMonthToTheCent)
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
-// With the option "PrintGKK" the list would also pay the health insurers,
-// whose rows the program does not build yet: the command is not offered.
-// Without it, a month without payroll empties the list and shows that there
-// is nothing to print; a fill that fails (its error shown) rolls back:
-// nothing prints and the work table keeps its earlier rows.
-TEST_F(EmployerTransferListTest, AnEmptyMonthOrAFailingFillPrintsNothingAndTheInsurersOptionGreysTheCommand)
+// The command is offered with and without the option "PrintGKK". A month
+// without payroll empties the list and shows that there is nothing to
+// print; a fill that fails (its error shown) rolls back: nothing prints and
+// the work table keeps its earlier rows.
+TEST_F(EmployerTransferListTest, AnEmptyMonthOrAFailingFillPrintsNothingWithOrWithoutTheInsurersOption)
 {
     PayDecember();
     EXPECT_TRUE(Driver().IsMenuItemEnabled(kItem));
     Sql("UPDATE Optionen SET PrintGKK = -1");
     App().LoadOptions();
-    EXPECT_FALSE(Driver().IsMenuItemEnabled(kItem));
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(kItem));
     Sql("UPDATE Optionen SET PrintGKK = 0, Preview = 0");
     App().LoadOptions();
 
@@ -147,4 +252,64 @@ TEST_F(EmployerTransferListTest, AnEmptyMonthOrAFailingFillPrintsNothingAndTheIn
     Driver().Pump();
     EXPECT_NE(Messages().find(TEXT_DZ_BUNDESLAND, before.size()), std::string::npos) << Messages();
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(Bezeichnung) FROM UeberweisungslisteDGTmp"), "alt");
+}
+
+// December with the option "PrintGKK": after the tax office and the
+// municipalities one row per contribution account, paid what its records
+// owe (the rolled-up November counts with the difference of its bases), to
+// the insurer's account from the paying account of the insurer's settings,
+// with the insurer's payment reference; then the marginally employed's
+// year. Without the option the list has no insurer's row.
+TEST_F(EmployerTransferListTest, TheInsurersAreEachPaidWhatTheirContributionAccountsRecordsOwe)
+{
+    PayInsurers();
+    const long long oegk = Owed({{Record(m_huber, 12), 1}}, false);
+    const long long bvaeb =
+        Owed({{Record(m_berger, 12), 1}, {m_retro, 1}, {Record(m_berger, 11), -1}}, false);
+    const long long marginal = Owed({{Record(m_gruber, 11), 1}, {Record(m_gruber, 12), 1}}, true);
+    // The records carry a levy, the employee provision and, in November,
+    // the e-card fee; the surcharge on the year's provision is not 0; the
+    // rolled-up month adds the contribution on its higher base and the
+    // difference of its provision.
+    for (const char* column : {"BMGLIE", "MV"})
+        ASSERT_NE(Value(std::string("SELECT MIN(") + column + ") FROM Abrechnung"), "0") << column;
+    ASSERT_NE(Value("SELECT ECardGebuehr FROM Abrechnung WHERE AbrechnungNr = " + Record(m_gruber, 11)), "0");
+    ASSERT_GT(CBerDaten(CDateTime(2026, 12, 1), FALSE).GetSVGrenzen().Rate8, 0);
+    ASSERT_GT(bvaeb - Owed({{Record(m_berger, 12), 1}}, false), 100000 / 10);
+
+    const std::string file = PrintFromMenu(kItem, "employer-transfer-list-insurers.pdf", false);
+    ASSERT_FALSE(file.empty()) << Messages();
+    Screenshot(file, "print-employer-transfer-list-insurers", 80, 2);
+    const std::string insurers = "BetragText LIKE 'SV und Umlagen%'";
+    EXPECT_EQ(Rows(insurers),
+              "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen=" + N(oegk) + "|=0|=0|Summe=" +
+                  N(oegk) + "|010000123456|Beitragskonto-Nr: 123456; "
+                  "BVAEB|BAWAG|BAWAATWW|AT466000000098765432|1|Hausbank|SPIHAT22|AT112050300009988776|SV und Umlagen=" +
+                  N(bvaeb) + "|=0|=0|Summe=" + N(bvaeb) + "|000000987654|Beitragskonto-Nr: 98-7654; "
+                  "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen GF=" + N(marginal) +
+                  "|=0|=0|Summe=" + N(marginal) + "|010000123456|Beitragskonto-Nr: 123456");
+    EXPECT_EQ(Value("SELECT MIN(ListeNr) FROM UeberweisungslisteDGTmp WHERE " + insurers),
+              Value("SELECT MAX(ListeNr) - 2 FROM UeberweisungslisteDGTmp"));
+
+    const std::string text = PdfText(file);
+    for (const std::string& line :
+         {std::string("ÖGK fällig: 15.01.2027"), std::string("Bankverbindung: Raiffeisen Bank Auftraggeber: Hausbank"),
+          std::string("Kundendaten: 010000123456"), std::string("Verwendungszweck: Beitragskonto-Nr: 123456"),
+          std::string("SV und Umlagen Summe"), Euro(oegk) + " " + Euro(oegk),
+          std::string("BIC: BAWAATWW BIC: SPIHAT22"), std::string("Kundendaten: 000000987654"),
+          Euro(bvaeb) + " " + Euro(bvaeb), std::string("SV und Umlagen GF Summe"),
+          Euro(marginal) + " " + Euro(marginal)})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+    // November has no yearly row; without the option no insurer is paid.
+    SetPeriod(CDateTime(2026, 11, 1), CDateTime(2026, 12, 1));
+    ASSERT_TRUE(View().FillUeberweisungslisteDG(CDateTime(2026, 11, 1))) << Messages();
+    EXPECT_EQ(Value("SELECT GROUP_CONCAT(BetragText, '|') FROM UeberweisungslisteDGTmp WHERE " + insurers),
+              "SV und Umlagen|SV und Umlagen");
+    Sql("UPDATE Optionen SET PrintGKK = 0");
+    App().LoadOptions();
+    SetPeriod(CDateTime(2026, 12, 1), CDateTime(2026, 12, 1));
+    ASSERT_TRUE(View().FillUeberweisungslisteDG(CDateTime(2026, 12, 1))) << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp WHERE " + insurers), "0");
+    EXPECT_NE(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp"), "0");
 }
