@@ -240,6 +240,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"SEPA-Überweisungsliste Pfändung", 65271, REPORT_NO_DATA, 1, 0, 0, 2870, 1800,
      g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65271, g_nSections65271, 0x22},
+    {"Drittschuldnererklärung", 65362, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,
+     g_Sections65362, g_nSections65362, 0x22},
+    {"Verständigung vom Bezugsende", 65361, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,
+     g_Sections65361, g_nSections65361, 0x20},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

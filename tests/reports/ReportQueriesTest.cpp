@@ -87,6 +87,9 @@ const QueryCase kQueries[] = {
     {65350, "VPfaendungAbrechnung",                {"ListeNr", "PfaendungAbrechnungNr", "PfaendungNr", "AZGericht", "GlaeubigerName", "GlaeubigerStrasse", "GlaeubigerPLZ", "GlaeubigerOrt", "VertreterName", "VertreterStrasse", "VertreterPLZ", "VertreterOrt", "Nachname", "Vorname", "Art", "Betrag", "Bezahlt", "Datum", "Kostenersatz", "SpesenLfd", "AusUHBetrag", "SonstigeSpesen", "MonatAbrechnung", "Pfaendungsbetrag", "KostenersatzBetrag", "SummeSonstigeSpesen", "OffenerBetrag"}},
     {65374, "VPfaendungUeberweisungsliste",        {"ListeNr", "PfaendungAbrechnungNr", "PfaendungNr", "PfaendungDatum", "PfaendungBetrag", "Laufend", "Betrag", "GlaeubigerName", "GlaeubigerBank", "GlaeubigerBLZ", "GlaeubigerKontoNr", "InterneAZ", "Kundendaten", "VertreterUeberweisung", "VertreterName", "VertreterBank", "VertreterBLZ", "VertreterKontoNr", "VertreterInterneAZ", "AuftraggeberBank", "AuftraggeberBLZ", "AuftraggeberKontoNr", "MonatAbrechnung", "Nachname", "Vorname", "Auszahlungstag", "MonatsLetzter", "EDIBank", "EDIAbsender", "UeberweisungsTyp"}},
     {65271, "VPfaendungUeberweisungslisteSEPA",    {"ListeNr", "PfaendungAbrechnungNr", "PfaendungNr", "PfaendungDatum", "PfaendungBetrag", "Laufend", "Betrag", "GlaeubigerName", "GlaeubigerBank", "GlaeubigerSEPABIC", "GlaeubigerSEPAIBAN", "InterneAZ", "Kundendaten", "VertreterUeberweisung", "VertreterName", "VertreterBank", "VertreterSEPABIC", "VertreterSEPAIBAN", "VertreterInterneAZ", "AuftraggeberBank", "AuftraggeberSEPABIC", "AuftraggeberSEPAIBAN", "MonatAbrechnung", "Nachname", "Vorname", "Auszahlungstag", "MonatsLetzter", "EDIBank", "EDIAbsender", "UeberweisungsTyp"}},
+    {65362, "VDrittschuldnererklaerung",           {"ListeNr", "DienstnehmerNr", "Datum", "AngehoerigerNr", "Kosten", "KostenInklUSt", "SEPAAktiv", "SEPAIBAN", "SEPABIC", "KontoNr", "BLZ", "AnderePfaendungNr", "AndereUHF", "AndereForderungGericht", "GleichrangigeForderung", "VorrangigeForderung"}},
+    {65361, "VDritt3",                             {"ListeNr", "GlaeubigerName", "Dienstnehmer", "AZGericht", "VertreterName", "Vorname", "Nachname"}},
+    {65360, "VDrittAngehoerige",                   {"AngehoerigerNr", "Vorname", "Nachname", "SVNr", "Geburtsdatum"}},
 };
 // clang-format on
 
@@ -221,6 +224,26 @@ TEST_F(ReportDbTest, TheSettlementConfirmationSumAccountAndAppendixBindEveryColu
         CDBData query(id, &db);
         EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
         EXPECT_GE(names.size(), 10u);
+        for (const std::string& name : names)
+            EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+    }
+}
+
+// The garnishee declaration and the notice of the end of pay: every field
+// they print is a column of their query's record, but the declaration's
+// fields that its provider makes from the columns.
+TEST_F(ReportDbTest, TheGarnisheeDeclarationsQueriesBindEveryColumnTheirLayoutsPrint)
+{
+    for (const WORD id : std::initializer_list<WORD>{65362, 65361}) {
+        SCOPED_TRACE(id);
+        std::set<std::string> names = PrintedFieldNames(id);
+        for (const char* provided : {"TextAngehoerige", "UHPflichten", "KostenText1", "KostenText2", "KostenText3",
+                                     "KostenText4", "UStText1", "UStText2", "UStText3", "UStText4", "KontoNrText",
+                                     "KontoNrFeld", "BLZText", "BLZFeld", "AndereUHF1", "AndereUHF2",
+                                     "ForderungGericht1", "ForderungGericht2"})
+            names.erase(provided);
+        CDBData query(id, &db);
+        EXPECT_EQ(query.GetUnnamedFieldCount(), 1);
         for (const std::string& name : names)
             EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
     }
