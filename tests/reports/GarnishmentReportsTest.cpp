@@ -11,9 +11,11 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "db/TypePtr.h"
 #include "platform/ui/Dialog.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportClock.h"
+#include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "tests/support/PdfTools.h"
 
@@ -729,4 +731,44 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationListsTheDependantsOwedMaintenance)
         rows->MoveNext();
     }
     View().SetReportClock(nullptr);
+}
+
+// The declarations' rows: one per open garnishment of the year and other
+// open garnishment of the employee of an equal or prior rank (of any year),
+// a row without one; two of the same rank tick "gleichrangig" on both, a
+// prior rank alone "vorrangig". Closed garnishments, those of other years
+// and of other employees have no declaration and are no other creditor.
+TEST_F(GarnishmentFieldsTest, TheDeclarationsPairEachGarnishmentWithTheOthersOfEqualOrPriorRank)
+{
+    const auto Employee = [this](const char* nr) {
+        return Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(SeedEmployee(nr)));
+    };
+    const std::string huber = Employee("7");
+    const std::string berger = Employee("8");
+    const auto Garnishment = [this](const std::string& dn, const char* name, const char* datum, const char* rang,
+                                    const char* closed) {
+        InsertRecord(Db(), DBID_PFAENDUNG, {{"DienstnehmerNr", dn}, {"GlaeubigerName", name}, {"Datum", datum},
+                                            {"Rang", rang}, {"Betrag", "100,00"}, {"Abgeschlossen", closed}});
+    };
+    Garnishment(huber, "A", "10.01.2026", "1", "N");
+    Garnishment(huber, "B", "20.01.2026", "1", "N");
+    Garnishment(huber, "C", "05.02.2026", "2", "N");
+    Garnishment(huber, "D", "06.02.2026", "2", "J");
+    Garnishment(huber, "E", "01.06.2025", "3", "N");
+    Garnishment(huber, "F", "01.03.2026", "4", "N");
+    Garnishment(berger, "G", "01.02.2026", "1", "N");
+    Garnishment(berger, "H", "01.02.2026", "2", "N");
+
+    CDBData rows(65362, &Db());
+    CTypePtr<CSDate>(&rows, 0) = CDateTime(2026, 3, 1);
+    ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << Messages();
+    std::string listed;
+    while (!rows.IsEOF()) {
+        listed += ReadRowText(&rows, "GlaeubigerName") + ":" + ReadRowText(&rows, "AndererGlaeubiger") +
+                  (ReadRowFlag(&rows, "GleichrangigeForderung") ? " gleich" : "") +
+                  (ReadRowFlag(&rows, "VorrangigeForderung") ? " vorrangig" : "") + "|";
+        ASSERT_TRUE(rows.MoveNext());
+    }
+    EXPECT_EQ(listed, "A:B gleich|B:A gleich|C:A vorrangig|C:B vorrangig|F:A vorrangig|F:B vorrangig|F:C vorrangig|"
+                      "F:E vorrangig|G:|H:G vorrangig|");
 }
