@@ -281,6 +281,25 @@ public:
     void Wait(DWORD) override {}
 };
 
+// A dependant of the employee (without insurance number when none is
+// given) with a family-bonus entry from `ab` (to `bis` when given) that
+// owes maintenance ("J") or not ("N").
+LONG SeedDependant(CDBDatabase& db, const std::string& dn, const char* vorname, const char* svNr, const char* born,
+                   const char* unterhalt, const char* ab = "01.01.2026", const char* bis = "")
+{
+    TRecordValues values = {{"DienstnehmerNr", dn}, {"Nachname", "Huber"}, {"Vorname", vorname},
+                            {"Geburtsdatum", born}, {"Grad", "1"}};
+    if (*svNr)
+        values.push_back({"SVNr", svNr});
+    const LONG dependant = InsertRecord(db, DBID_ANGEHOERIGER, values);
+    TRecordValues bonus = {{"AngehoerigerNr", N(dependant)}, {"AenderungAb", ab}, {"Bonustyp", "1"},
+                           {"Wohnsitzstaat", "1"}, {"FamilienbeihilfeBezieher", "J"}, {"Unterhaltspflicht", unterhalt}};
+    if (*bis)
+        bonus.push_back({"AenderungBis", bis});
+    InsertRecord(db, DBID_FAMILIENBONUS, bonus);
+    return dependant;
+}
+
 class GarnishmentDeclarationTest : public GarnishmentReportsTest {
 protected:
     void SetUp() override
@@ -304,20 +323,9 @@ protected:
         const LONG employment = SeedEmployee("7", {{"MonatsLetzter", "J"}});
         Sql("UPDATE Lohnart SET Pfaendung = 1 WHERE Nr = '9100'");
         const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(employment));
-        const auto Child = [&](const char* vorname, const char* svNr, const char* born, const char* unterhalt) {
-            TRecordValues values = {{"DienstnehmerNr", dn}, {"Nachname", "Huber"}, {"Vorname", vorname},
-                                    {"Geburtsdatum", born}, {"Grad", "1"}};
-            if (*svNr)
-                values.push_back({"SVNr", svNr});
-            const LONG child = InsertRecord(Db(), DBID_ANGEHOERIGER, values);
-            InsertRecord(Db(), DBID_FAMILIENBONUS,
-                         {{"AngehoerigerNr", N(child)}, {"AenderungAb", "01.01.2026"}, {"Bonustyp", "1"},
-                          {"Wohnsitzstaat", "1"}, {"FamilienbeihilfeBezieher", "J"}, {"Unterhaltspflicht", unterhalt}});
-            return child;
-        };
-        m_lena = Child("Lena", "1234050310", "05.03.2010", "J");
-        Child("Max", "", "12.07.2015", "J");
-        Child("Eva", "4321120796", "12.07.1996", "N");
+        m_lena = SeedDependant(Db(), dn, "Lena", "1234050310", "05.03.2010", "J");
+        SeedDependant(Db(), dn, "Max", "", "12.07.2015", "J");
+        SeedDependant(Db(), dn, "Eva", "4321120796", "12.07.1996", "N");
         const LONG bank = InsertRecord(Db(), DBID_BANKKONTO,
                                        {{"Bezeichnung", "Landesbank Tirol"}, {"BLZ", "36000"}, {"KontoNr", "4711"},
                                         {"SEPABIC", "RZTIAT22"}, {"SEPAIBAN", "AT61 3600 0000 0000 4711"}});
@@ -681,31 +689,17 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationsCostAccountAndCreditorFields)
 // the garnishment is for is left out and the other four stand two on a
 // line, each with insurance number and birth date when both are known; a
 // bonus entry without maintenance, one that ended and one not yet begun
-// list nobody. An employee without such dependants ticks "nein".
+// list nobody. An employee without such dependants ticks "nein"; without
+// the dependants' query the fields stay unanswered.
 TEST_F(GarnishmentFieldsTest, TheDeclarationListsTheDependantsOwedMaintenance)
 {
-    class CFixedDay final : public CReportClock {
-    public:
-        CDateTime Now() override { return CDateTime(2026, 3, 15, 23, 59, 59); }
-        void Wait(DWORD) override {}
-    } today;
+    CFixedToday today;
     View().SetReportClock(&today);
-    const LONG huber = std::stol(
-        Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(SeedEmployee("7"))));
+    const std::string huber =
+        Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(SeedEmployee("7")));
     const auto Child = [&](const char* vorname, const char* svNr, const char* born, const char* unterhalt,
                            const char* ab, const char* bis) {
-        TRecordValues values = {{"DienstnehmerNr", N(huber)}, {"Nachname", "Huber"}, {"Vorname", vorname},
-                                {"Geburtsdatum", born}, {"Grad", "1"}};
-        if (*svNr)
-            values.push_back({"SVNr", svNr});
-        const LONG child = InsertRecord(Db(), DBID_ANGEHOERIGER, values);
-        TRecordValues bonus = {{"AngehoerigerNr", N(child)}, {"AenderungAb", ab}, {"Bonustyp", "1"},
-                               {"Wohnsitzstaat", "1"}, {"FamilienbeihilfeBezieher", "J"},
-                               {"Unterhaltspflicht", unterhalt}};
-        if (*bis)
-            bonus.push_back({"AenderungBis", bis});
-        InsertRecord(Db(), DBID_FAMILIENBONUS, bonus);
-        return child;
+        return SeedDependant(Db(), huber, vorname, svNr, born, unterhalt, ab, bis);
     };
     Child("Lena", "1234050310", "05.03.2010", "J", "01.01.2026", "");
     const LONG creditor = Child("Max", "2345120715", "12.07.2015", "J", "01.01.2020", "");
@@ -715,9 +709,9 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationListsTheDependantsOwedMaintenance)
     Child("Otto", "5678030320", "03.03.2020", "N", "01.01.2026", "");
     Child("Rosa", "6789040421", "04.04.2021", "J", "01.01.2025", "31.12.2025");
     Child("Karl", "7890050522", "05.05.2022", "J", "16.03.2026", "");
-    auto rows = Rows(65362, {{{"DienstnehmerNr", N(huber)}, {"AngehoerigerNr", N(creditor)}},
-                             {{"DienstnehmerNr", N(huber)}},
-                             {{"DienstnehmerNr", N(huber + 1000)}}});
+    auto rows = Rows(65362, {{{"DienstnehmerNr", huber}, {"AngehoerigerNr", N(creditor)}},
+                             {{"DienstnehmerNr", huber}},
+                             {{"DienstnehmerNr", huber + "000"}}});
     const auto Field = [this](REPORTFIELDREQUEST* r) { return View().GetDrittschuldnererklaerungFieldValue(r); };
     const std::string four = "Lena Huber (SV-Nr.:1234050310 05.03.2010), Eva Huber (SV-Nr.:3456120712 12.07.2012), "
                              "\r\n\r\nPaul Huber, Ida Huber (SV-Nr.:4567020219 02.02.2019)";
@@ -730,6 +724,11 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationListsTheDependantsOwedMaintenance)
         EXPECT_EQ(Ask(Field, *rows, "UHPflichten"), ticked);
         rows->MoveNext();
     }
+    // Without the dependants' query neither field is answered.
+    rows->MoveFirst();
+    Db().DropQueryDef("VDrittAngehoerige");
+    EXPECT_EQ(Ask(Field, *rows, "TextAngehoerige"), "-");
+    EXPECT_EQ(Ask(Field, *rows, "UHPflichten"), "-");
     View().SetReportClock(nullptr);
 }
 
