@@ -195,6 +195,10 @@ public:
     BOOL GetPfaendungListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
+    // The garnishee declaration 65362 (reports/fields/MainViewDrittschuldner.cpp):
+    // the cost account, the other creditors' boxes, the dependants owed
+    // maintenance and the cost sentences.
+    BOOL GetDrittschuldnererklaerungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
     // GetStammlisteFieldValue serves the lists of unions and municipalities.
     BOOL GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest);

@@ -70,7 +70,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65346, 65347},                                           nullptr,                                  nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
     {{65350},                                                  &V::GetPfaendungAbrechnungFieldValue,     nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
     {{65354},                                                  &V::GetUrlaubsrueckstellungFieldValue,    nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},
-    {{65362},                                                  nullptr,                                  nullptr,                                     "GetDrittschuldnererklaerungFieldValue",    kNone},
+    {{65362},                                                  &V::GetDrittschuldnererklaerungFieldValue, nullptr,                                    "GetDrittschuldnererklaerungFieldValue",    kNone},
     {{65369, 65492},                                           &V::GetKommStErklaerungFieldValue,        nullptr,                                     "GetKommStErklaerungFieldValue",            kNone},
     {{65373},                                                  &V::GetPfaendungListeFieldValue,          nullptr,                                     "GetPfaendungListeFieldValue",              kNone},
     {{65379, 65412, 65485, 65486, 65487},                      nullptr,                                  nullptr,                                     "GetServiceEntgeltFieldValue",              65487},

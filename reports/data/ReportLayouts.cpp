@@ -247,6 +247,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Betrieblicher Vorsorgebeitrag - Liste", 65425, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65425, g_nSections65425, 0x22},
+    {"Drittschuldnererklärung", 65362, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,
+     g_Sections65362, g_nSections65362, 0x22},
+    {"Verständigung vom Bezugsende", 65361, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,
+     g_Sections65361, g_nSections65361, 0x20},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -238,6 +238,11 @@ extern const REPORTSECTION g_Sections65374[];
 extern const WORD g_nSections65374;
 extern const REPORTSECTION g_Sections65271[];
 extern const WORD g_nSections65271;
+// The garnishee declaration and the notice of the end of pay.
+extern const REPORTSECTION g_Sections65362[];
+extern const WORD g_nSections65362;
+extern const REPORTSECTION g_Sections65361[];
+extern const WORD g_nSections65361;
 
 // The establishment payroll account: its page header and footer, made at
 // compile time; its detail section is the employee account's.

@@ -3,14 +3,19 @@
 // 2026, with January's transfers marked as paid; the overview per employee,
 // the settlement overview per garnishment and both transfer lists printed
 // from the menu "Druck" to PDF files whose amounts are the stored
-// settlement rows to the cent. And the payee fields of the transfers for
-// the cases the payroll does not make.
+// settlement rows to the cent; the garnishee declarations and the notices
+// of the end of pay printed after that payroll. And the payee fields of the
+// transfers and the declaration's fields for the cases the payroll does not
+// make.
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "db/TypePtr.h"
 #include "platform/ui/Dialog.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportClock.h"
+#include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "tests/support/PdfTools.h"
 
@@ -265,6 +270,221 @@ TEST_F(GarnishmentReportsTest, TheTransferListsHoldTheOpenTransfersOfTheOrdering
 
 namespace {
 
+// The marks of the declaration's boxes as the PDF's text has them.
+constexpr const char* kTicked = "\u2611";
+constexpr const char* kEmpty = "\u25FB";
+
+// Today for the dependants owed maintenance: 15 March 2026.
+class CFixedToday final : public CReportClock {
+public:
+    CDateTime Now() override { return CDateTime(2026, 3, 15, 10, 30, 0); }
+    void Wait(DWORD) override {}
+};
+
+// A dependant of the employee (without insurance number when none is
+// given) with a family-bonus entry from `ab` (to `bis` when given) that
+// owes maintenance ("J") or not ("N").
+LONG SeedDependant(CDBDatabase& db, const std::string& dn, const char* vorname, const char* svNr, const char* born,
+                   const char* unterhalt, const char* ab = "01.01.2026", const char* bis = "")
+{
+    TRecordValues values = {{"DienstnehmerNr", dn}, {"Nachname", "Huber"}, {"Vorname", vorname},
+                            {"Geburtsdatum", born}, {"Grad", "1"}};
+    if (*svNr)
+        values.push_back({"SVNr", svNr});
+    const LONG dependant = InsertRecord(db, DBID_ANGEHOERIGER, values);
+    TRecordValues bonus = {{"AngehoerigerNr", N(dependant)}, {"AenderungAb", ab}, {"Bonustyp", "1"},
+                           {"Wohnsitzstaat", "1"}, {"FamilienbeihilfeBezieher", "J"}, {"Unterhaltspflicht", unterhalt}};
+    if (*bis)
+        bonus.push_back({"AenderungBis", bis});
+    InsertRecord(db, DBID_FAMILIENBONUS, bonus);
+    return dependant;
+}
+
+class GarnishmentDeclarationTest : public GarnishmentReportsTest {
+protected:
+    void SetUp() override
+    {
+        GarnishmentReportsTest::SetUp();
+        View().SetReportClock(&m_today);
+    }
+    void TearDown() override
+    {
+        View().SetReportClock(nullptr);
+        GarnishmentReportsTest::TearDown();
+    }
+    // Anna Huber's children Lena (with insurance number) and Max (without)
+    // are owed maintenance, Eva is not. The Inkasso GmbH's garnishment of
+    // 2025 (rank 1, by no court), the Kreditbank AG's (rank 2, by the court,
+    // with its lawyer) and Lena's maintenance claim (rank 3) of 2026 with
+    // their declaration data, and a closed one of 2026; paid for January
+    // and February 2026.
+    void PayWithDeclarations()
+    {
+        const LONG employment = SeedEmployee("7", {{"MonatsLetzter", "J"}});
+        Sql("UPDATE Lohnart SET Pfaendung = 1 WHERE Nr = '9100'");
+        const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(employment));
+        m_lena = SeedDependant(Db(), dn, "Lena", "1234050310", "05.03.2010", "J");
+        SeedDependant(Db(), dn, "Max", "", "12.07.2015", "J");
+        SeedDependant(Db(), dn, "Eva", "4321120796", "12.07.1996", "N");
+        const LONG bank = InsertRecord(Db(), DBID_BANKKONTO,
+                                       {{"Bezeichnung", "Landesbank Tirol"}, {"BLZ", "36000"}, {"KontoNr", "4711"},
+                                        {"SEPABIC", "RZTIAT22"}, {"SEPAIBAN", "AT61 3600 0000 0000 4711"}});
+        const auto Garnishment = [&](TRecordValues values) {
+            values.insert(values.end(), {{"DienstnehmerNr", dn}, {"GlaeubigerBank", "Sparkasse Hall"},
+                                         {"GlaeubigerBLZ", "20503"}, {"GlaeubigerKontoNr", "98765"},
+                                         {"BankKontoNr", N(bank)}});
+            return InsertRecord(Db(), DBID_PFAENDUNG, values);
+        };
+        m_inkasso = Garnishment({{"Datum", "01.12.2025"}, {"Rang", "1"}, {"AZGericht", "Z-17/25"},
+                                 {"Zustaendigkeit", "2"}, {"TextZustaendiger", "Inkassobüro"}, {"Betrag", "8000,00"},
+                                 {"Kostenersatz", "35,00"}, {"GlaeubigerName", "Inkasso GmbH"}});
+        m_kredit = Garnishment(
+            {{"Datum", "15.01.2026"}, {"Rang", "2"}, {"AZGericht", "7 E 9/26"}, {"Zustaendigkeit", "0"},
+             {"TextZustaendiger", "Bezirksgericht Innsbruck"}, {"Betrag", "5000,00"}, {"GlaeubigerName", "Kreditbank AG"},
+             {"GlaeubigerStrasse", "Bahnhofstraße 3"}, {"GlaeubigerPLZ", "1010"}, {"GlaeubigerOrt", "Wien"},
+             {"VertreterName", "Dr. Berger"}, {"VertreterStrasse", "Ring 1"}, {"VertreterPLZ", "6020"},
+             {"VertreterOrt", "Innsbruck"}, {"Anerkennung", "J"}, {"ArtForderung", "J"}, {"ZeitraumForderung", "0"},
+             {"HoeheForderung", "1850,00"}, {"WeitereForderungen", "J"}, {"Forderung1", "Sonderzahlungen"},
+             {"Forderung1Hoehe", "3700,00"}, {"VorschussGewaehrt", "N"}, {"Klage", "J"},
+             {"KlageGericht", "Arbeits- und Sozialgericht Wien"}, {"KlageAZ", "9 Cga 1/26"},
+             {"GruendeKeineZahlung", "N"}, {"GruendeKeineZahlungText", "Vergessener Grund"}, {"Kosten", "3"},
+             {"KostenInklUSt", "J"}, {"KostenersatzBezieher", "Huber Lohnbüro"}, {"KostenersatzBank", "Hypo Tirol"},
+             {"KostenersatzKontoNr", "777"}, {"KostenersatzBLZ", "57000"},
+             {"KostenersatzSEPAIBAN", "AT22 5700 0000 0000 0777"}, {"KostenersatzSEPABIC", "HYPTAT22"},
+             {"KostenersatzSEPAAktiv", "1"}, {"FirmenDaten", "J"}, {"BezirksGericht", "Bezirksgericht Innsbruck"},
+             {"BezirksGerichtStrasse", "Maximilianstraße 4"}, {"BezirksGerichtPLZ", "6020"},
+             {"BezirksGerichtOrt", "Innsbruck"}});
+        m_unterhalt = Garnishment(
+            {{"Datum", "01.02.2026"}, {"Rang", "3"}, {"AZGericht", "3 E 5/26"}, {"Zustaendigkeit", "0"},
+             {"TextZustaendiger", "Bezirksgericht Hall"}, {"Betrag", "2400,00"}, {"Art", "1"},
+             {"AngehoerigerNr", N(m_lena)}, {"GlaeubigerName", "Lena Huber"}, {"Anerkennung", "N"},
+             {"Klage", "N"}, {"KlageGericht", "Landesgericht Innsbruck"}, {"GruendeKeineZahlung", "J"},
+             {"GruendeKeineZahlungText", "Die verpflichtete Partei ist in Karenz."}, {"Kosten", "0"},
+             {"KostenersatzBezieher", "Huber Lohnbüro"}, {"KostenersatzBank", "Hypo Tirol"},
+             {"KostenersatzKontoNr", "777"}, {"FirmenDaten", "N"}});
+        Garnishment({{"Datum", "10.01.2026"}, {"Rang", "4"}, {"Betrag", "100,00"}, {"GlaeubigerName", "Altgläubiger KG"},
+                     {"Abgeschlossen", "J"}});
+        Sql("UPDATE Firma SET Strasse = 'Museumstraße 5', PLZ = '6060', Ort = 'Hall in Tirol'");
+        PayMonths({employment}, 1, 2);
+        ui.ClearMessages();
+        ASSERT_NE(Value("SELECT COUNT(*) FROM PfaendungAbrechnung"), "0");
+    }
+    // The amount still open of a garnishment, as the declaration lists it.
+    std::string Open(LONG garnishment)
+    {
+        return Stored("SELECT NZ(Betrag, 0) + NZ(Kostenersatz, 0) + NZ(SummeSpesen, 0) - NZ(GepfaendeterBetrag, 0) "
+                      "FROM Pfaendung WHERE PfaendungNr = " + N(garnishment));
+    }
+
+    CFixedToday m_today;
+    LONG m_lena = 0;
+    LONG m_unterhalt = 0;
+};
+
+}  // namespace
+
+// The declarations of the two open garnishments of 2026, each on two pages:
+// the parties, the answers with their boxes, the dependants owed
+// maintenance (without the creditor of a maintenance claim), the other
+// creditors of an equal or prior rank with their open amounts as stored,
+// the prior rank ticked, the costs with the VAT remark on the chosen line,
+// the account for a transfer, and the employer where asked for.
+TEST_F(GarnishmentDeclarationTest, TheDeclarationsAnswerTheCourtsQuestions)
+{
+    PayWithDeclarations();
+    AnswerSelectionWithAll(2, kSelection);
+    const std::string file =
+        PrintFromMenu({kPfaendungMenu[0], kPfaendungMenu[1], "D&rittschuldnererkärung..."}, "declaration.pdf", false);
+    ASSERT_FALSE(file.empty()) << Messages();
+    ASSERT_EQ(PdfInfo(file, "Pages"), "4");
+    Screenshot(file, "print-garnishee-declaration", 100, 4);
+    const std::string firma = Value("SELECT Bezeichnung FROM Firma");
+    const std::string t = std::string(kTicked) + " ";
+    const std::string e = std::string(kEmpty) + " ";
+    struct Page {
+        int page;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Page pages[] = {
+        {1,
+         {"Exekutionssache", "Betreibende Partei (Vor- und Zuname) AZ des Gerichts", "Kreditbank AG", "7 E 9/26",
+          "Bahnhofstraße 3", "1010 Wien", "Vertreten durch", "Dr. Berger", "Ring 1", "6020 Innsbruck",
+          "Verpflichtete Partei (Vor- und Zuname)", "Anna Huber", "An das Bezirksgericht", "Bezirksgericht Innsbruck",
+          "Maximilianstraße 4", "Drittschuldnererklärung",
+          "(Einkünfte aus Arbeitsverhältnis/sonstige wiederkehrende Bezüge)",
+          "Erkennen Sie die gepfändete Forderung als begründet an? " + t + "ja " + e + "nein",
+          "Die Forderung besteht aus " + t + "Arbeitsverhältnis " + e + "sonstigem Rechtsverhältnis",
+          "durchschnittlich netto " + Stored("SELECT HoeheForderung FROM Pfaendung WHERE PfaendungNr = " +
+                                              N(m_kredit)) + " Euro\n",
+          t + "monatlich " + e + "wöchentlich " + e + "täglich",
+          "Sonderzahlungen " + Stored("SELECT Forderung1Hoehe FROM Pfaendung WHERE PfaendungNr = " + N(m_kredit)) +
+              " Euro",
+          "gesetzlich zum Unterhalt verpflichtet? " + t + "ja " + e + "nein",
+          "Lena Huber (SV-Nr.:1234050310 05.03.2010), Max Huber",
+          "einen Vorschuss gewährt? " + e + "ja " + t + "nein",
+          "Inkasso GmbH " + Open(m_inkasso) + " Euro " + e + "Unterhalt " + e + "ja " + t + "nein",
+          t + "sonstige", "der hier gepfändeten " + e + "gleichrangig " + t + "vorrangig",
+          "eingeklagt? " + t + "ja " + e + "nein", "Arbeits- und Sozialgericht Wien", "9 Cga 1/26"},
+         {"Eva", "Kreditbank AG " + Open(m_kredit), "Altgläubiger", "Inkassobüro"}},
+        {2,
+         {"AZ des Gerichts: 7 E 9/26", "entgegenstehen? " + e + "ja " + t + "nein",
+          e + "werde ich Kosten von 35 Euro einbehalten.", e + "werde ich Kosten von 25 Euro einbehalten.",
+          e + "verzeichne ich keine Kosten", e + "begehre ich Kosten von 35 Euro\n",
+          t + "begehre ich Kosten von 25 Euro ohne USt.", "Ich ersuche um Überweisung der Kosten auf mein Konto",
+          "IBAN Huber Lohnbüro, AT22 5700 0000 0000 0777", "Bank Hypo Tirol", "BIC HYPTAT22",
+          "Bitte hier Datum und Ihre Unterschrift / firmenmäßige Zeichnung anbringen", firma, "Museumstraße 5",
+          "6060 Hall in Tirol"},
+         {"Vergessener Grund", "inkl. USt."}},
+        {3,
+         {"Lena Huber", "3 E 5/26", "Anna Huber", "begründet an? " + e + "ja " + t + "nein",
+          "gesetzlich zum Unterhalt verpflichtet? " + t + "ja " + e + "nein", "Max Huber",
+          "Inkasso GmbH " + Open(m_inkasso) + " Euro " + e + "Unterhalt " + e + "ja " + t + "nein",
+          "Kreditbank AG " + Open(m_kredit) + " Euro " + e + "Unterhalt " + t + "ja " + e + "nein Bezirksgericht Innsbruck",
+          "7 E 9/26", "der hier gepfändeten " + e + "gleichrangig " + t + "vorrangig",
+          "eingeklagt? " + e + "ja " + t + "nein"},
+         {"Lena Huber (SV-Nr.", "Landesgericht"}},
+        {4,
+         {"entgegenstehen? " + t + "ja " + e + "nein", "Die verpflichtete Partei ist in Karenz.",
+          t + "werde ich Kosten von 35 Euro ohne USt. einbehalten.", e + "begehre ich Kosten von 25 Euro\n",
+          "Kontonummer\n", "BLZ\n"},
+         {"Huber Lohnbüro", "777", "Hypo Tirol", firma, "Museumstraße", "Hall in Tirol"}},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.page);
+        ExpectAll(PageText(file, page.page), page.present, page.absent);
+    }
+}
+
+// The notices of the end of pay: one page per garnishment open in the
+// payroll month (the one of 2025 too, not the closed one), with the
+// creditor, the representative, the court's file number and the employee.
+TEST_F(GarnishmentDeclarationTest, TheNoticesOfTheEndOfPayGoToEveryOpenGarnishment)
+{
+    PayWithDeclarations();
+    AnswerSelectionWithAll(3, kSelection);
+    const std::string file = PrintFromMenu({kPfaendungMenu[0], kPfaendungMenu[1], "&Verständigung vom Bezugsende..."},
+                                           "end-of-pay.pdf", false);
+    ASSERT_FALSE(file.empty()) << Messages();
+    ASSERT_EQ(PdfInfo(file, "Pages"), "3");
+    Screenshot(file, "print-end-of-pay-notice", 100);
+    const std::vector<std::vector<std::string>> pages = {
+        {"Inkasso GmbH", "Z-17/25"},
+        {"Kreditbank AG Dr. Berger", "Bahnhofstraße 3 Ring 1", "1010 Wien 6020 Innsbruck", "7 E 9/26"},
+        {"Lena Huber", "3 E 5/26"},
+    };
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        std::vector<std::string> present = pages[p];
+        present.insert(present.end(), {"Exekutionssache", "Betreibende Partei Vertreten durch",
+                                       "Verständigung vom Bezugsende", "verpflichteten Partei Anna Huber",
+                                       "Unterschrift / firmenmäßige Zeichnung"});
+        ExpectAll(PageText(file, static_cast<int>(p + 1)), present, {"Altgläubiger"});
+    }
+}
+
+namespace {
+
 using TRow = std::map<std::string, std::string>;
 
 class GarnishmentFieldsTest : public MainViewTest {
@@ -413,4 +633,141 @@ TEST_F(GarnishmentFieldsTest, TheTransferFieldsFollowThePayeeAndTheGarnishment)
     ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
     EXPECT_TRUE(View().MarkPfaendungTransfers(65272, FALSE));
     EXPECT_EQ(ui.Host().TaskDialogs().size(), 1u);
+}
+
+// The declaration's fields by the garnishment's date and options: the
+// amounts and the VAT remark of the costs (on 31.12.2016 the old ones with
+// or without VAT, from 2017 "ohne USt."), the remark on the chosen line
+// only, the payee only for costs to transfer, the labels and values of the
+// account (IBAN and BIC or account number and bank code), and the boxes of
+// an other creditor's line (none without one).
+TEST_F(GarnishmentFieldsTest, TheDeclarationsCostAccountAndCreditorFields)
+{
+    const TRow account = {{"KontoNr", "'4711'"}, {"BLZ", "'12000'"}, {"SEPAIBAN", "'AT61 1904 3002 3457 3201'"},
+                          {"SEPABIC", "'BKAUATWW'"}, {"KostenersatzBezieher", "'Muster GmbH'"}};
+    // Date, costs include VAT, cost option, SEPA, other garnishment, its
+    // maintenance claim, by a court.
+    const auto Row = [&account](const char* datum, const char* inkl, const char* kosten, const char* sepa,
+                                const char* andere, const char* uhf, const char* gericht) {
+        TRow row = account;
+        row.insert({{"Datum", datum}, {"KostenInklUSt", inkl}, {"Kosten", kosten}, {"SEPAAktiv", sepa},
+                    {"AnderePfaendungNr", andere}, {"AndereUHF", uhf}, {"AndereForderungGericht", gericht}});
+        return row;
+    };
+    auto rows = Rows(65362, {Row("'2016-12-31'", "-1", "3", "1", "5", "-1", "0"),
+                             Row("'2016-12-31'", "0", "NULL", "NULL", "7", "0", "-1"),
+                             Row("'2017-01-01'", "-1", "4", "0", "NULL", "-1", "-1"),
+                             Row("'2020-06-30'", "0", "2", "0", "9", "NULL", "NULL")});
+    const auto Field = [this](REPORTFIELDREQUEST* r) { return View().GetDrittschuldnererklaerungFieldValue(r); };
+    const std::vector<std::string> fields = {
+        "KostenText1", "KostenText2", "KostenText3", "KostenText4", "KostenText5", "UStText1", "UStText2",
+        "UStText3",    "UStText4",    "UStText0",    "KostenersatzBezieher", "KontoNrText", "KontoNrFeld", "BLZText",
+        "BLZFeld",     "AndereUHF1",  "AndereUHF2",  "ForderungGericht1", "ForderungGericht2", "Anerkennung"};
+    const std::vector<std::vector<std::string>> expected = {
+        {"werde ich Kosten von 25 Euro", "werde ich Kosten von 15 Euro", "begehre ich Kosten von 25 Euro",
+         "begehre ich Kosten von 15 Euro", "", "", "", "", "inkl. USt.", "", "Muster GmbH, ", "IBAN",
+         "AT61 1904 3002 3457 3201", "BIC", "BKAUATWW", "J", "N", "N", "J", "-"},
+        {"werde ich Kosten von 25 Euro", "werde ich Kosten von 15 Euro", "begehre ich Kosten von 25 Euro",
+         "begehre ich Kosten von 15 Euro", "", "exkl. USt.", "", "", "", "", "", "Kontonummer", "4711", "BLZ",
+         "12000", "N", "J", "J", "N", "-"},
+        {"werde ich Kosten von 35 Euro", "werde ich Kosten von 25 Euro", "begehre ich Kosten von 35 Euro",
+         "begehre ich Kosten von 25 Euro", "", "", "", "", "", "", "", "Kontonummer", "4711", "BLZ", "12000", "N",
+         "N", "N", "N", "-"},
+        {"werde ich Kosten von 35 Euro", "werde ich Kosten von 25 Euro", "begehre ich Kosten von 35 Euro",
+         "begehre ich Kosten von 25 Euro", "", "", "", "ohne USt.", "", "", "Muster GmbH, ", "Kontonummer", "4711",
+         "BLZ", "12000", "N", "J", "N", "J", "-"},
+    };
+    for (size_t r = 0; r < expected.size(); ++r) {
+        SCOPED_TRACE(r + 1);
+        for (size_t f = 0; f < fields.size(); ++f)
+            EXPECT_EQ(Ask(Field, *rows, fields[f]), expected[r][f]) << fields[f];
+        rows->MoveNext();
+    }
+}
+
+// The dependants owed maintenance on the report's day: of five, the one
+// the garnishment is for is left out and the other four stand two on a
+// line, each with insurance number and birth date when both are known; a
+// bonus entry without maintenance, one that ended and one not yet begun
+// list nobody. An employee without such dependants ticks "nein"; without
+// the dependants' query the fields stay unanswered.
+TEST_F(GarnishmentFieldsTest, TheDeclarationListsTheDependantsOwedMaintenance)
+{
+    CFixedToday today;
+    View().SetReportClock(&today);
+    const std::string huber =
+        Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(SeedEmployee("7")));
+    const auto Child = [&](const char* vorname, const char* svNr, const char* born, const char* unterhalt,
+                           const char* ab, const char* bis) {
+        return SeedDependant(Db(), huber, vorname, svNr, born, unterhalt, ab, bis);
+    };
+    Child("Lena", "1234050310", "05.03.2010", "J", "01.01.2026", "");
+    const LONG creditor = Child("Max", "2345120715", "12.07.2015", "J", "01.01.2020", "");
+    Child("Eva", "3456120712", "12.07.2012", "J", "01.01.2026", "15.03.2026");
+    Child("Paul", "", "01.01.2018", "J", "15.03.2026", "31.12.2026");
+    Child("Ida", "4567020219", "02.02.2019", "J", "01.01.2019", "");
+    Child("Otto", "5678030320", "03.03.2020", "N", "01.01.2026", "");
+    Child("Rosa", "6789040421", "04.04.2021", "J", "01.01.2025", "31.12.2025");
+    Child("Karl", "7890050522", "05.05.2022", "J", "16.03.2026", "");
+    auto rows = Rows(65362, {{{"DienstnehmerNr", huber}, {"AngehoerigerNr", N(creditor)}},
+                             {{"DienstnehmerNr", huber}},
+                             {{"DienstnehmerNr", huber + "000"}}});
+    const auto Field = [this](REPORTFIELDREQUEST* r) { return View().GetDrittschuldnererklaerungFieldValue(r); };
+    const std::string four = "Lena Huber (SV-Nr.:1234050310 05.03.2010), Eva Huber (SV-Nr.:3456120712 12.07.2012), "
+                             "\r\n\r\nPaul Huber, Ida Huber (SV-Nr.:4567020219 02.02.2019)";
+    const std::string five = "Lena Huber (SV-Nr.:1234050310 05.03.2010), Max Huber (SV-Nr.:2345120715 12.07.2015), "
+                             "\r\n\r\nEva Huber (SV-Nr.:3456120712 12.07.2012), Paul Huber, \r\n\r\nIda Huber "
+                             "(SV-Nr.:4567020219 02.02.2019)";
+    const std::vector<std::pair<std::string, std::string>> expected = {{four, "J"}, {five, "J"}, {"", "N"}};
+    for (const auto& [text, ticked] : expected) {
+        EXPECT_EQ(Ask(Field, *rows, "TextAngehoerige"), text);
+        EXPECT_EQ(Ask(Field, *rows, "UHPflichten"), ticked);
+        rows->MoveNext();
+    }
+    // Without the dependants' query neither field is answered.
+    rows->MoveFirst();
+    Db().DropQueryDef("VDrittAngehoerige");
+    EXPECT_EQ(Ask(Field, *rows, "TextAngehoerige"), "-");
+    EXPECT_EQ(Ask(Field, *rows, "UHPflichten"), "-");
+    View().SetReportClock(nullptr);
+}
+
+// The declarations' rows: one per open garnishment of the year and other
+// open garnishment of the employee of an equal or prior rank (of any year),
+// a row without one; two of the same rank tick "gleichrangig" on both, a
+// prior rank alone "vorrangig". Closed garnishments, those of other years
+// and of other employees have no declaration and are no other creditor.
+TEST_F(GarnishmentFieldsTest, TheDeclarationsPairEachGarnishmentWithTheOthersOfEqualOrPriorRank)
+{
+    const auto Employee = [this](const char* nr) {
+        return Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(SeedEmployee(nr)));
+    };
+    const std::string huber = Employee("7");
+    const std::string berger = Employee("8");
+    const auto Garnishment = [this](const std::string& dn, const char* name, const char* datum, const char* rang,
+                                    const char* closed) {
+        InsertRecord(Db(), DBID_PFAENDUNG, {{"DienstnehmerNr", dn}, {"GlaeubigerName", name}, {"Datum", datum},
+                                            {"Rang", rang}, {"Betrag", "100,00"}, {"Abgeschlossen", closed}});
+    };
+    Garnishment(huber, "A", "10.01.2026", "1", "N");
+    Garnishment(huber, "B", "20.01.2026", "1", "N");
+    Garnishment(huber, "C", "05.02.2026", "2", "N");
+    Garnishment(huber, "D", "06.02.2026", "2", "J");
+    Garnishment(huber, "E", "01.06.2025", "3", "N");
+    Garnishment(huber, "F", "01.03.2026", "4", "N");
+    Garnishment(berger, "G", "01.02.2026", "1", "N");
+    Garnishment(berger, "H", "01.02.2026", "2", "N");
+
+    CDBData rows(65362, &Db());
+    CTypePtr<CSDate>(&rows, 0) = CDateTime(2026, 3, 1);
+    ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << Messages();
+    std::string listed;
+    while (!rows.IsEOF()) {
+        listed += ReadRowText(&rows, "GlaeubigerName") + ":" + ReadRowText(&rows, "AndererGlaeubiger") +
+                  (ReadRowFlag(&rows, "GleichrangigeForderung") ? " gleich" : "") +
+                  (ReadRowFlag(&rows, "VorrangigeForderung") ? " vorrangig" : "") + "|";
+        ASSERT_TRUE(rows.MoveNext());
+    }
+    EXPECT_EQ(listed, "A:B gleich|B:A gleich|C:A vorrangig|C:B vorrangig|F:A vorrangig|F:B vorrangig|F:C vorrangig|"
+                      "F:E vorrangig|G:|H:G vorrangig|");
 }

@@ -422,6 +422,19 @@ const CatalogueRow kCatalogue[] = {
     {65425, "Betrieblicher Vorsorgebeitrag - Liste", 0, 0x22, "3:3 7:5 9:4 15:6", 27, "41 42 45 48 51 54",
      "Monat KassaBezeichnung DGKontoNr SumGroup1:BMGLMVLfd SumGroup1:BMGLMVSZ SumGroup1:MV Nr Vorname Nachname Titel "
      "BMGLMVLfd BMGLMVSZ MV Firma"},
+    {65362, "Drittschuldnererklärung", 0, 0x22, "3:127 7:21 9:92 15:35", 275, "3 8 11 14 29 30 70",
+     "GlaeubigerName GlaeubigerStrasse GlaeubigerPLZ GlaeubigerOrt AZGericht VertreterName VertreterStrasse "
+     "VertreterPLZ VertreterOrt Vorname Nachname Anerkennung ArtForderung ZeitraumForderung HoeheForderung "
+     "WeitereForderungen Forderung1 Forderung2 Forderung3 Forderung1Hoehe Forderung2Hoehe Forderung3Hoehe "
+     "BezirksGericht BezirksGerichtStrasse BezirksGerichtPLZ BezirksGerichtOrt UHPflichten TextAngehoerige "
+     "VorschussGewaehrt VorschussHoehe GleichrangigeForderung VorrangigeForderung Klage KlageGericht KlageAZ "
+     "GruendeKeineZahlung GruendeKeineZahlungText KostenText1 KostenText2 KostenText3 KostenText4 UStText1 UStText2 "
+     "UStText3 UStText4 Kosten KontoNrText KostenersatzBezieher KontoNrFeld Bank BLZText BLZFeld FirmaBezeichnung "
+     "FirmaStrasse FirmaPLZ FirmaOrt AndererGlaeubiger AndererBetrag AndereUHF1 AndereUHF2 ForderungGericht1 "
+     "ForderungGericht2 AndereBehoerde AndereAZBehoerde"},
+    {65361, "Verständigung vom Bezugsende", 0, 0x20, "15:25", 25, "11 14 29 70",
+     "GlaeubigerName GlaeubigerStrasse GlaeubigerPLZ GlaeubigerOrt AZGericht VertreterName VertreterStrasse "
+     "VertreterPLZ VertreterOrt Vorname Nachname"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

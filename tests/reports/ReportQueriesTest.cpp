@@ -94,6 +94,9 @@ const QueryCase kQueries[] = {
     {65276, "VBeitragsnachweisZahlscheinAll",      {"ListeNr", "ExListeNr", "ExKassaDGKontoNr", "SVGruppe", "SummeBMGLSV", "SummeSVComplete", "SummeBMGLKU", "SummeBMGLWF", "SummeBMGLLK", "SummeBMGLSW", "SummeBMGLIE", "SummeBMGLNB", "SummeECardGebuehr", "SummeAufloesungsAbgabeBetrag", "DGKontoNr", "KassaNrExp", "KassaBezeichnung", "KassaBank", "KassaBLZ", "KassaKontoNr", "Bank", "BLZ", "KontoNr", "UeberweisungsTyp"}},
     {65516, "VBeitragsnachweisGF",                 {"ListeNr", "KassaBezeichnung", "DGKontoNr", "KassaNrExp", "SVGruppe", "SummeBMGLSVLfd", "SummeBMGLSVSZ", "SummeBMGLSV", "SummeSV", "SummeSVComplete", "SummeBMGLIE", "SummeKSG", "SummeECardGebuehr", "SummeBMGLMV", "SummeMV", "AnzahlArbGeringf", "AnzahlAngGeringf", "AnzahlGeschaeftsfuehrer", "FirmaBezeichnung", "FASteuerNr"}},
     {65248, "VBeitragsnachweisGFZahlscheinAll",    {"ListeNr", "SVGruppe", "SummeBMGLSV", "SummeSVComplete", "SummeBMGLKU", "SummeBMGLWF", "SummeBMGLLK", "SummeBMGLSW", "SummeBMGLIE", "SummeBMGLNB", "SummeECardGebuehr", "SummeAufloesungsAbgabeBetrag", "SummeMV", "DGKontoNr", "KassaNrExp", "KassaBezeichnung", "KassaBank", "KassaBLZ", "KassaKontoNr", "Bank", "BLZ", "KontoNr", "UeberweisungsTyp"}},
+    {65362, "VDrittschuldnererklaerung",           {"ListeNr", "DienstnehmerNr", "Datum", "AngehoerigerNr", "Kosten", "KostenInklUSt", "SEPAAktiv", "SEPAIBAN", "SEPABIC", "KontoNr", "BLZ", "AnderePfaendungNr", "AndereUHF", "AndereForderungGericht", "GleichrangigeForderung", "VorrangigeForderung"}},
+    {65361, "VDritt3",                             {"ListeNr", "GlaeubigerName", "Dienstnehmer", "AZGericht", "VertreterName", "Vorname", "Nachname"}},
+    {65360, "VDrittAngehoerige",                   {"AngehoerigerNr", "Vorname", "Nachname", "SVNr", "Geburtsdatum"}},
 };
 // clang-format on
 
@@ -267,4 +270,24 @@ TEST_F(ReportDbTest, TheViennaLevyDeclarationBindsEveryColumnItPrintsAndWrites)
     EXPECT_GE(names.size(), 25u);
     for (const std::string& name : names)
         EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+}
+
+// The garnishee declaration and the notice of the end of pay: every field
+// they print is a column of their query's record, but the declaration's
+// fields that its provider makes from the columns.
+TEST_F(ReportDbTest, TheGarnisheeDeclarationsQueriesBindEveryColumnTheirLayoutsPrint)
+{
+    for (const WORD id : std::initializer_list<WORD>{65362, 65361}) {
+        SCOPED_TRACE(id);
+        std::set<std::string> names = PrintedFieldNames(id);
+        for (const char* provided : {"TextAngehoerige", "UHPflichten", "KostenText1", "KostenText2", "KostenText3",
+                                     "KostenText4", "UStText1", "UStText2", "UStText3", "UStText4", "KontoNrText",
+                                     "KontoNrFeld", "BLZText", "BLZFeld", "AndereUHF1", "AndereUHF2",
+                                     "ForderungGericht1", "ForderungGericht2"})
+            names.erase(provided);
+        CDBData query(id, &db);
+        EXPECT_EQ(query.GetUnnamedFieldCount(), 1);
+        for (const std::string& name : names)
+            EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+    }
 }
