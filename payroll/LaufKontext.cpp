@@ -39,6 +39,29 @@ CLaufKontext::~CLaufKontext()
     g_pAktiv = m_pVorher;
 }
 
+std::unique_ptr<CDBData> CLaufKontext::NimmAbfrage(WORD queryId, CDBDatabase* db)
+{
+    for (auto [it, ende] = m_abfragen.equal_range(queryId); it != ende; ++it) {
+        if (it->second->GetDatabase() == db) {
+            std::unique_ptr<CDBData> query = std::move(it->second);
+            m_abfragen.erase(it);
+            return query;
+        }
+    }
+    return std::make_unique<CDBData>(queryId, db);
+}
+
+void CLaufKontext::GibAbfrage(std::unique_ptr<CDBData> query)
+{
+    const CDBRecordset* rs = query->GetRecordset();
+    if (rs && (!rs->m_strFilter.empty() || !rs->m_strSort.empty()))
+        return;
+    query->Close();
+    query->ClearFields();
+    const WORD id = query->GetTableId();
+    m_abfragen.emplace(id, std::move(query));
+}
+
 CLaufKontext* CLaufKontext::Aktiv()
 {
     return g_pAktiv;

@@ -72,6 +72,13 @@ public:
     // one is left where the walk would have put it) and no rows.
     BOOL OhneZeilen(WORD tableId, LONG dienstnehmerNr);
 
+    // The record object of a saved query for one use (CAbfrage): one the run
+    // keeps when it has one free for the query and database, else a new
+    // one. GibAbfrage takes it back closed, with empty fields, for the next
+    // use, unless a filter or sort was put on it (then it goes).
+    std::unique_ptr<CDBData> NimmAbfrage(WORD queryId, CDBDatabase* db);
+    void GibAbfrage(std::unique_ptr<CDBData> query);
+
     // The mBGM rows of the record the run is adding (CMBGMVormerkung).
     CMBGMVormerkung& MBGMZeilen() { return *m_pMBGMZeilen; }
 
@@ -89,4 +96,5 @@ private:
     std::map<LONG, LONG> m_bundesland;
     std::map<WORD, TDienstnehmerZeilen> m_zeilen;
     std::unique_ptr<CMBGMVormerkung> m_pMBGMZeilen;
+    std::multimap<WORD, std::unique_ptr<CDBData>> m_abfragen;  // free query objects
 };
