@@ -51,6 +51,18 @@ std::unique_ptr<CDBData> CLaufKontext::NimmAbfrage(WORD queryId, CDBDatabase* db
     return std::make_unique<CDBData>(queryId, db);
 }
 
+const std::vector<CType*>& CLaufKontext::Felder(CDBData* record, const void* liste, size_t anzahl,
+                                                const std::function<const char*(size_t)>& spalte)
+{
+    std::vector<CType*>& felder = m_felder[{record, liste, anzahl}];
+    if (felder.size() != anzahl) {
+        felder.clear();
+        for (size_t i = 0; i < anzahl; ++i)
+            felder.push_back(record->FindField(spalte(i)));
+    }
+    return felder;
+}
+
 void CLaufKontext::GibAbfrage(std::unique_ptr<CDBData> query)
 {
     const CDBRecordset* rs = query->GetRecordset();

@@ -24,14 +24,18 @@
 #include "platform/base/WinTypes.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 class CDBData;
 class CDBDatabase;
 class CMBGMVormerkung;
+class CType;
 
 class CLaufKontext {
 public:
@@ -79,6 +83,13 @@ public:
     std::unique_ptr<CDBData> NimmAbfrage(WORD queryId, CDBDatabase* db);
     void GibAbfrage(std::unique_ptr<CDBData> query);
 
+    // The field objects of the given columns of a record object, by the
+    // columns' position in the list, looked up by name once per run: for the
+    // live objects of the run's records, which keep their fields as long as
+    // the run. A list is known by its address and length.
+    const std::vector<CType*>& Felder(CDBData* record, const void* liste, size_t anzahl,
+                                      const std::function<const char*(size_t)>& spalte);
+
     // The mBGM rows of the record the run is adding (CMBGMVormerkung).
     CMBGMVormerkung& MBGMZeilen() { return *m_pMBGMZeilen; }
 
@@ -97,4 +108,5 @@ private:
     std::map<WORD, TDienstnehmerZeilen> m_zeilen;
     std::unique_ptr<CMBGMVormerkung> m_pMBGMZeilen;
     std::multimap<WORD, std::unique_ptr<CDBData>> m_abfragen;  // free query objects
+    std::map<std::tuple<const CDBData*, const void*, size_t>, std::vector<CType*>> m_felder;
 };
