@@ -41,8 +41,9 @@ LONGLONG Gruppe(const LONGLONG* betraege, const LONG* gruppen, int jahr)
     return gruppen[4];
 }
 
+// Without zeile the change lines of amounts are not even made.
 void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebnisSpalte& s, LONGLONG wert, int jahr,
-                 std::string& text)
+                 BOOL zeile, std::string& text)
 {
     const char* column = s.pszSpalte;
     const BOOL bLog = s.nProtokoll == PROTOKOLL_IMMER || (s.nProtokoll == PROTOKOLL_VOR_2019 && jahr < 2019);
@@ -52,7 +53,7 @@ void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebn
         // comparison: the column is looked up once.
         const LONGLONG alt =
             previous == record ? (money->IsEmpty() ? 0 : money->GetValue()) : LeseGeld(previous, column);
-        SetAndLogMoney(money, alt, wert, text, bLog, label ? label : column);
+        SetAndLogMoney(money, alt, wert, text, bLog && zeile, label ? label : column);
     }
     else if (TypeFamily<CBool>(field) || TypeFamily<CBoolEx>(field))
         SetAndLogBool(record, column, wert != 0, text, previous);
@@ -100,10 +101,18 @@ void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& 
         lauf && record == FindLiveRecord(DBID_ABRECHNUNG)
             ? &lauf->Felder(record, g_ErgebnisSpalten, anzahl, [](size_t i) { return g_ErgebnisSpalten[i].pszSpalte; })
             : nullptr;
+    // Its calculations are not shown: it asks only whether the record
+    // changed, which the first change line tells; the later ones go to a
+    // text nobody reads.
+    const BOOL nurObGeaendert = felder && !calc.Interaktiv;
+    std::string ungelesen;
     for (size_t i = 0; i < anzahl; ++i) {
         const TErgebnisSpalte& s = g_ErgebnisSpalten[i];
         CType* field = felder ? (*felder)[i] : record->FindField(s.pszSpalte);
-        StoreSpalte(record, field, previous, s, s.pfnWert(result, jahr), jahr, calc.AenderungText);
+        const BOOL zeile = !nurObGeaendert || calc.AenderungText.empty();
+        ungelesen.clear();
+        StoreSpalte(record, field, previous, s, s.pfnWert(result, jahr), jahr, zeile,
+                    zeile ? calc.AenderungText : ungelesen);
     }
     // The weeks of the Vienna levy were entered by hand for the change of
     // May 2012; only the payroll record dialog takes the calculated ones.
