@@ -2,9 +2,12 @@
 
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
+#include "db/DBRowList.h"
 #include "db/TypePtr.h"
 #include "payroll/MBGMCheck.h"
+#include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 
 #include <algorithm>
@@ -49,6 +52,57 @@ std::unique_ptr<CDBData> CLaufKontext::NimmAbfrage(WORD queryId, CDBDatabase* db
         }
     }
     return std::make_unique<CDBData>(queryId, db);
+}
+
+BOOL CLaufKontext::HalteZeilen(CDBData* zeilen)
+{
+    m_bZeilenGehalten = FALSE;
+    if (zeilen->GetMemoryState() != DBMEM_NONE)
+        return TRUE;
+    const BOOL leer = (zeilen->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) ||
+                       zeilen->SeekFilter("AbrechnungNr", EMPTY_LONG)) &&
+                      zeilen->MoveFirst() && zeilen->IsEOF();
+    if (leer) {
+        zeilen->UseMemoryRows(std::make_unique<CDBRowList>());
+        m_bZeilenGehalten = TRUE;
+    }
+    return TRUE;
+}
+
+BOOL CLaufKontext::SchreibeZeilen(CDBData* zeilen, LONG recordKey)
+{
+    if (!m_bZeilenGehalten)
+        return TRUE;
+    m_bZeilenGehalten = FALSE;
+    std::unique_ptr<CDBRowList> rows = zeilen->TakeMemoryRows();
+    if (!rows)
+        return FALSE;
+    // Every line added got a temporary key; one no longer there would have
+    // used up its AutoNumber.
+    const long weg = static_cast<long>(rows->GetKeyCounter()) - static_cast<long>(rows->GetCount());
+    if (weg > 0 && !zeilen->GetDatabase()->SkipAutoNumbers(zeilen->GetTableName(), weg))
+        return FALSE;
+    zeilen->UseMemoryRows(std::move(rows));
+    if (recordKey != EMPTY_LONG) {
+        for (zeilen->MoveFirst(); !zeilen->IsEOF(); zeilen->MoveNext()) {
+            zeilen->Edit();
+            SchreibeZahl(zeilen, "AbrechnungNr", recordKey);
+            zeilen->Update();
+        }
+    }
+    if (!zeilen->SaveMemoryRows()) {
+        zeilen->DiscardMemoryRows();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CLaufKontext::VerwirfZeilen(CDBData* zeilen)
+{
+    if (!m_bZeilenGehalten)
+        return;
+    m_bZeilenGehalten = FALSE;
+    zeilen->DiscardMemoryRows();
 }
 
 const std::vector<CType*>& CLaufKontext::Felder(CDBData* record, const void* liste, size_t anzahl,

@@ -90,6 +90,24 @@ public:
     const std::vector<CType*>& Felder(CDBData* record, const void* liste, size_t anzahl,
                                       const std::function<const char*(size_t)>& spalte);
 
+    // The wage-type lines of the record the run is adding, kept in memory
+    // rows of the live lines object from the start of its turn until the
+    // record is saved, so that they go into the file once, with the
+    // record's key, instead of being written without it and given the key
+    // by an update after the record's insert. HalteZeilen starts keeping
+    // them when the file holds no lines without a key (the lines object is
+    // filtered on the new record); SchreibeZeilen writes the kept lines with
+    // the key given (EMPTY_LONG: without one, as before the record is
+    // saved) and ends keeping them for the turn; VerwirfZeilen drops them.
+    // The lines keep the AutoNumbers the file would have given them: no step
+    // of a turn deletes one of its own lines, and the follow-up records,
+    // which write lines of their own, are built only after what is kept has
+    // been written (SchreibeZeilen without key). FALSE after a database
+    // failure (shown by the record layer).
+    BOOL HalteZeilen(CDBData* zeilen);
+    BOOL SchreibeZeilen(CDBData* zeilen, LONG recordKey);
+    void VerwirfZeilen(CDBData* zeilen);
+
     // The mBGM rows of the record the run is adding (CMBGMVormerkung).
     CMBGMVormerkung& MBGMZeilen() { return *m_pMBGMZeilen; }
 
@@ -107,6 +125,7 @@ private:
     std::map<LONG, LONG> m_bundesland;
     std::map<WORD, TDienstnehmerZeilen> m_zeilen;
     std::unique_ptr<CMBGMVormerkung> m_pMBGMZeilen;
+    BOOL m_bZeilenGehalten = FALSE;
     std::multimap<WORD, std::unique_ptr<CDBData>> m_abfragen;  // free query objects
     std::map<std::tuple<const CDBData*, const void*, size_t>, std::vector<CType*>> m_felder;
 };
