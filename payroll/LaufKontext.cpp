@@ -28,6 +28,26 @@ BOOL NurGelesen(const CDBData* record)
 
 }  // namespace
 
+BOOL SchreibeGehalteneZeilen(CDBData* rows, std::unique_ptr<CDBRowList> zeilen, long verbraucht, LONG recordKey)
+{
+    const long anzahl = static_cast<long>(zeilen->GetCount());
+    if (verbraucht > anzahl && !rows->GetDatabase()->SkipAutoNumbers(rows->GetTableName(), verbraucht - anzahl))
+        return FALSE;
+    if (anzahl == 0)
+        return TRUE;
+    if (!rows->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) && !rows->SeekFilter("AbrechnungNr", EMPTY_LONG))
+        return FALSE;
+    rows->UseMemoryRows(std::move(zeilen));
+    if (recordKey != EMPTY_LONG) {
+        for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+            rows->Edit();
+            SchreibeZahl(rows, "AbrechnungNr", recordKey);
+            rows->Update();
+        }
+    }
+    return rows->SaveMemoryRows();
+}
+
 CLaufKontext::CLaufKontext(CDBDatabase* db, size_t dienstverhaeltnisse)
     : m_pDatabase(db),
       m_nZeilenGrenze(static_cast<long>(std::max<size_t>(1000, 16 * dienstverhaeltnisse))),
@@ -79,18 +99,8 @@ BOOL CLaufKontext::SchreibeZeilen(CDBData* zeilen, LONG recordKey)
         return FALSE;
     // Every line added got a temporary key; one no longer there would have
     // used up its AutoNumber.
-    const long weg = static_cast<long>(rows->GetKeyCounter()) - static_cast<long>(rows->GetCount());
-    if (weg > 0 && !zeilen->GetDatabase()->SkipAutoNumbers(zeilen->GetTableName(), weg))
-        return FALSE;
-    zeilen->UseMemoryRows(std::move(rows));
-    if (recordKey != EMPTY_LONG) {
-        for (zeilen->MoveFirst(); !zeilen->IsEOF(); zeilen->MoveNext()) {
-            zeilen->Edit();
-            SchreibeZahl(zeilen, "AbrechnungNr", recordKey);
-            zeilen->Update();
-        }
-    }
-    if (!zeilen->SaveMemoryRows()) {
+    const long verbraucht = static_cast<long>(rows->GetKeyCounter());
+    if (!SchreibeGehalteneZeilen(zeilen, std::move(rows), verbraucht, recordKey)) {
         zeilen->DiscardMemoryRows();
         return FALSE;
     }

@@ -37,6 +37,17 @@ class CDBDatabase;
 class CMBGMVormerkung;
 class CType;
 
+class CDBRowList;
+
+// Stores the memory rows a run kept for a child table of the record it is
+// adding (rows, filtered on the record or not yet), as the steps that made
+// them would have left the file: first the AutoNumbers of the rows written
+// and deleted on the way (verbraucht rows made in all, fewer kept), then the
+// rows, each with the record's key (EMPTY_LONG: without one), in place of
+// the record's rows in the file, which has none. FALSE after a database
+// failure (shown by the record layer), the rows then still in memory mode.
+BOOL SchreibeGehalteneZeilen(CDBData* rows, std::unique_ptr<CDBRowList> zeilen, long verbraucht, LONG recordKey);
+
 class CLaufKontext {
 public:
     // Becomes the active context until it is destroyed; the run settles
