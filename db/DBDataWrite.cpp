@@ -241,11 +241,28 @@ BOOL CDBData::SaveMemoryRows()
         if (!Delete() || !MoveFirst())
             return fail();
     }
+    const std::size_t nRows = m_pRows->GetCount();
+    std::size_t nRow = 0;
     for (m_pRows->MoveFirst(); !m_pRows->IsAtEnd(); m_pRows->MoveNext()) {
         if (!AddNew())
             return fail();
         // The memory keys were temporary: the database assigns new ones.
         m_pRows->LoadCurrent(this, TRUE);
+        // A row before the last is not read back into the fields: the next
+        // row's values take its place at once. The last one is, as Update
+        // leaves every new row; a record with a partner always is, since
+        // the partner takes the new key from it.
+        if (++nRow < nRows && !m_pSync && m_pRecordset) {
+            try {
+                m_pRecordset->Update();
+            } catch (const CDaoException& e) {
+                Report(e);
+                CancelUpdate();
+                return fail();
+            }
+            ResetNavState();
+            continue;
+        }
         if (!Update()) {
             CancelUpdate();
             return fail();

@@ -3,16 +3,22 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
+#include "payroll/LaufKontext.h"
 #include "values/TypeDate.h"
 
-CAbfrage::CAbfrage(WORD queryId, CDBDatabase* db)
-    : m_pQuery(std::make_unique<CDBData>(queryId, db)), m_pRecord(m_pQuery.get())
+CAbfrage::CAbfrage(WORD queryId, CDBDatabase* db) : m_pLauf(CLaufKontext::Aktiv())
 {
+    m_pQuery = m_pLauf ? m_pLauf->NimmAbfrage(queryId, db) : std::make_unique<CDBData>(queryId, db);
+    m_pRecord = m_pQuery.get();
 }
 
 CAbfrage::CAbfrage(CDBData* query) : m_pRecord(query) {}
 
-CAbfrage::~CAbfrage() = default;
+CAbfrage::~CAbfrage()
+{
+    if (m_pLauf && m_pQuery && CLaufKontext::Aktiv() == m_pLauf)
+        m_pLauf->GibAbfrage(std::move(m_pQuery));
+}
 
 BOOL CAbfrage::Open()
 {

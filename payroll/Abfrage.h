@@ -1,6 +1,9 @@
 // CAbfrage: a saved query run once for a calculation, through a record
 // object of its own on the given database, or the reader of a query record
-// that someone else opened (a dialog's list). The caller sets the parameters
+// that someone else opened (a dialog's list). Inside an automatic run the
+// record object of a query on the run's database is one the run keeps
+// (CLaufKontext::NimmAbfrage): closed, with empty parameters, as a new one
+// would be. The caller sets the parameters
 // through handles on the record (CTypePtr by parameter number), opens it and
 // reads the columns of the current row by name; NULL reads as 0 (the empty
 // date for dates). Every member that fails has shown the database error and
@@ -16,6 +19,7 @@
 
 class CDBData;
 class CDBDatabase;
+class CLaufKontext;
 class CDaoValue;
 
 class CAbfrage {
@@ -51,4 +55,5 @@ private:
 
     std::unique_ptr<CDBData> m_pQuery;
     CDBData* m_pRecord;
+    CLaufKontext* m_pLauf = nullptr;  // the run that lent the record object
 };

@@ -1,6 +1,7 @@
 #include "payroll/AutoAbrechnung.h"
 
 #include "app/QDLohnApp.h"
+#include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AbrechnungSpeichern.h"
@@ -20,18 +21,22 @@
 namespace {
 
 // One employment's turn: the new record from its basis to the rows tied to it.
-// Its mBGM rows are kept by the run until the record is saved.
+// Its wage-type lines and mBGM rows are kept by the run until the record is
+// saved.
 BOOL RechneAb(CLaufKontext& lauf, LONG einAustrittNr, const CDateTime& periode, CProgressGuard& guard,
               std::vector<LONG>& neue)
 {
     if (!BeginneNeueAbrechnung(einAustrittNr, periode))
         return FALSE;
+    CDBData* zeilen = FindLiveRecord(DBID_ABRLOHNART);
     lauf.MBGMZeilen().Beginne();
-    const BOOL ok = CopyGrundlagenFromStamm(FALSE) && CreateStandardLohnarten(TRUE, FALSE) &&
+    const BOOL ok = lauf.HalteZeilen(zeilen) && CopyGrundlagenFromStamm(FALSE) && CreateStandardLohnarten(TRUE, FALSE) &&
                     CalcAndSaveAbrechnung(guard, ABRMODUS_AUTOMATIK, FALSE, FALSE, TRUE) &&
+                    lauf.SchreibeZeilen(zeilen, LeseSchluessel(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
                     lauf.MBGMZeilen().Schreibe(FindLiveRecord(DBID_ABRMBGMZEILE),
                                                LeseSchluessel(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
                     BindeNeueAbrechnung(neue) && UpdateAufrollungen();
+    lauf.VerwirfZeilen(zeilen);
     EndeNeueAbrechnung();
     return ok;
 }

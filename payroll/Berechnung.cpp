@@ -11,6 +11,7 @@
 #include "payroll/Datensatz.h"
 #include "payroll/Folgeabrechnungen.h"
 #include "payroll/Kostenstellen.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/MBGMCheck.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Neugruendung.h"
@@ -225,6 +226,11 @@ BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL
         return FALSE;
 
     const BOOL ohneFolge = folge.Anzahl == 0 || folge.Folgemonate.empty();
+    // The follow-up records write lines of their own: the lines an automatic
+    // run keeps go into the file first, and the turn goes on through it.
+    if (CLaufKontext* lauf = CLaufKontext::Aktiv();
+        lauf && !ohneFolge && !lauf->SchreibeZeilen(FindLiveRecord(DBID_ABRLOHNART), EMPTY_LONG))
+        return FALSE;
     if (!FangeRechenfehler(
             [&] {
                 ok = DeleteFolgeabrechnungen(r, ohneFolge) && (ohneFolge || UpdateFolgeabrechnungen(r, in, folge, *calc));

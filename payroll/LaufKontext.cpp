@@ -2,9 +2,12 @@
 
 #include "db/DBData.h"
 #include "db/DBDataList.h"
+#include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
+#include "db/DBRowList.h"
 #include "db/TypePtr.h"
 #include "payroll/MBGMCheck.h"
+#include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 
 #include <algorithm>
@@ -25,6 +28,26 @@ BOOL NurGelesen(const CDBData* record)
 
 }  // namespace
 
+BOOL SchreibeGehalteneZeilen(CDBData* rows, std::unique_ptr<CDBRowList> zeilen, long verbraucht, LONG recordKey)
+{
+    const long anzahl = static_cast<long>(zeilen->GetCount());
+    if (verbraucht > anzahl && !rows->GetDatabase()->SkipAutoNumbers(rows->GetTableName(), verbraucht - anzahl))
+        return FALSE;
+    if (anzahl == 0)
+        return TRUE;
+    if (!rows->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) && !rows->SeekFilter("AbrechnungNr", EMPTY_LONG))
+        return FALSE;
+    rows->UseMemoryRows(std::move(zeilen));
+    if (recordKey != EMPTY_LONG) {
+        for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+            rows->Edit();
+            SchreibeZahl(rows, "AbrechnungNr", recordKey);
+            rows->Update();
+        }
+    }
+    return rows->SaveMemoryRows();
+}
+
 CLaufKontext::CLaufKontext(CDBDatabase* db, size_t dienstverhaeltnisse)
     : m_pDatabase(db),
       m_nZeilenGrenze(static_cast<long>(std::max<size_t>(1000, 16 * dienstverhaeltnisse))),
@@ -37,6 +60,82 @@ CLaufKontext::CLaufKontext(CDBDatabase* db, size_t dienstverhaeltnisse)
 CLaufKontext::~CLaufKontext()
 {
     g_pAktiv = m_pVorher;
+}
+
+std::unique_ptr<CDBData> CLaufKontext::NimmAbfrage(WORD queryId, CDBDatabase* db)
+{
+    for (auto [it, ende] = m_abfragen.equal_range(queryId); it != ende; ++it) {
+        if (it->second->GetDatabase() == db) {
+            std::unique_ptr<CDBData> query = std::move(it->second);
+            m_abfragen.erase(it);
+            return query;
+        }
+    }
+    return std::make_unique<CDBData>(queryId, db);
+}
+
+BOOL CLaufKontext::HalteZeilen(CDBData* zeilen)
+{
+    m_bZeilenGehalten = FALSE;
+    if (zeilen->GetMemoryState() != DBMEM_NONE)
+        return TRUE;
+    const BOOL leer = (zeilen->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) ||
+                       zeilen->SeekFilter("AbrechnungNr", EMPTY_LONG)) &&
+                      zeilen->MoveFirst() && zeilen->IsEOF();
+    if (leer) {
+        zeilen->UseMemoryRows(std::make_unique<CDBRowList>());
+        m_bZeilenGehalten = TRUE;
+    }
+    return TRUE;
+}
+
+BOOL CLaufKontext::SchreibeZeilen(CDBData* zeilen, LONG recordKey)
+{
+    if (!m_bZeilenGehalten)
+        return TRUE;
+    m_bZeilenGehalten = FALSE;
+    std::unique_ptr<CDBRowList> rows = zeilen->TakeMemoryRows();
+    if (!rows)
+        return FALSE;
+    // Every line added got a temporary key; one no longer there would have
+    // used up its AutoNumber.
+    const long verbraucht = static_cast<long>(rows->GetKeyCounter());
+    if (!SchreibeGehalteneZeilen(zeilen, std::move(rows), verbraucht, recordKey)) {
+        zeilen->DiscardMemoryRows();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CLaufKontext::VerwirfZeilen(CDBData* zeilen)
+{
+    if (!m_bZeilenGehalten)
+        return;
+    m_bZeilenGehalten = FALSE;
+    zeilen->DiscardMemoryRows();
+}
+
+const std::vector<CType*>& CLaufKontext::Felder(CDBData* record, const void* liste, size_t anzahl,
+                                                const std::function<const char*(size_t)>& spalte)
+{
+    std::vector<CType*>& felder = m_felder[{record, liste, anzahl}];
+    if (felder.size() != anzahl) {
+        felder.clear();
+        for (size_t i = 0; i < anzahl; ++i)
+            felder.push_back(record->FindField(spalte(i)));
+    }
+    return felder;
+}
+
+void CLaufKontext::GibAbfrage(std::unique_ptr<CDBData> query)
+{
+    const CDBRecordset* rs = query->GetRecordset();
+    if (rs && (!rs->m_strFilter.empty() || !rs->m_strSort.empty()))
+        return;
+    query->Close();
+    query->ClearFields();
+    const WORD id = query->GetTableId();
+    m_abfragen.emplace(id, std::move(query));
 }
 
 CLaufKontext* CLaufKontext::Aktiv()

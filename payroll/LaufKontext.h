@@ -24,14 +24,29 @@
 #include "platform/base/WinTypes.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 class CDBData;
 class CDBDatabase;
 class CMBGMVormerkung;
+class CType;
+
+class CDBRowList;
+
+// Stores the memory rows a run kept for a child table of the record it is
+// adding (rows, filtered on the record or not yet), as the steps that made
+// them would have left the file: first the AutoNumbers of the rows written
+// and deleted on the way (verbraucht rows made in all, fewer kept), then the
+// rows, each with the record's key (EMPTY_LONG: without one), in place of
+// the record's rows in the file, which has none. FALSE after a database
+// failure (shown by the record layer), the rows then still in memory mode.
+BOOL SchreibeGehalteneZeilen(CDBData* rows, std::unique_ptr<CDBRowList> zeilen, long verbraucht, LONG recordKey);
 
 class CLaufKontext {
 public:
@@ -72,6 +87,38 @@ public:
     // one is left where the walk would have put it) and no rows.
     BOOL OhneZeilen(WORD tableId, LONG dienstnehmerNr);
 
+    // The record object of a saved query for one use (CAbfrage): one the run
+    // keeps when it has one free for the query and database, else a new
+    // one. GibAbfrage takes it back closed, with empty fields, for the next
+    // use, unless a filter or sort was put on it (then it goes).
+    std::unique_ptr<CDBData> NimmAbfrage(WORD queryId, CDBDatabase* db);
+    void GibAbfrage(std::unique_ptr<CDBData> query);
+
+    // The field objects of the given columns of a record object, by the
+    // columns' position in the list, looked up by name once per run: for the
+    // live objects of the run's records, which keep their fields as long as
+    // the run. A list is known by its address and length.
+    const std::vector<CType*>& Felder(CDBData* record, const void* liste, size_t anzahl,
+                                      const std::function<const char*(size_t)>& spalte);
+
+    // The wage-type lines of the record the run is adding, kept in memory
+    // rows of the live lines object from the start of its turn until the
+    // record is saved, so that they go into the file once, with the
+    // record's key, instead of being written without it and given the key
+    // by an update after the record's insert. HalteZeilen starts keeping
+    // them when the file holds no lines without a key (the lines object is
+    // filtered on the new record); SchreibeZeilen writes the kept lines with
+    // the key given (EMPTY_LONG: without one, as before the record is
+    // saved) and ends keeping them for the turn; VerwirfZeilen drops them.
+    // The lines keep the AutoNumbers the file would have given them: no step
+    // of a turn deletes one of its own lines, and the follow-up records,
+    // which write lines of their own, are built only after what is kept has
+    // been written (SchreibeZeilen without key). FALSE after a database
+    // failure (shown by the record layer).
+    BOOL HalteZeilen(CDBData* zeilen);
+    BOOL SchreibeZeilen(CDBData* zeilen, LONG recordKey);
+    void VerwirfZeilen(CDBData* zeilen);
+
     // The mBGM rows of the record the run is adding (CMBGMVormerkung).
     CMBGMVormerkung& MBGMZeilen() { return *m_pMBGMZeilen; }
 
@@ -89,4 +136,7 @@ private:
     std::map<LONG, LONG> m_bundesland;
     std::map<WORD, TDienstnehmerZeilen> m_zeilen;
     std::unique_ptr<CMBGMVormerkung> m_pMBGMZeilen;
+    BOOL m_bZeilenGehalten = FALSE;
+    std::multimap<WORD, std::unique_ptr<CDBData>> m_abfragen;  // free query objects
+    std::map<std::tuple<const CDBData*, const void*, size_t>, std::vector<CType*>> m_felder;
 };

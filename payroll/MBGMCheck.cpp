@@ -111,25 +111,7 @@ BOOL CMBGMVormerkung::Schreibe(CDBData* rows, LONG recordKey)
     m_stand = EStand::Durch;
     if (stand != EStand::Haelt)
         return TRUE;
-    const long anzahl = static_cast<long>(m_pZeilen->GetCount());
-    if (m_nGeschrieben > anzahl &&
-        !rows->GetDatabase()->SkipAutoNumbers(rows->GetTableName(), m_nGeschrieben - anzahl))
-        return FALSE;
-    if (anzahl == 0)
-        return TRUE;
-    // As the check stores them: in place of the rows of the record being
-    // added in the file, which has none.
-    if (!rows->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) && !rows->SeekFilter("AbrechnungNr", EMPTY_LONG))
-        return FALSE;
-    rows->UseMemoryRows(std::move(m_pZeilen));
-    if (recordKey != EMPTY_LONG) {
-        for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-            rows->Edit();
-            SchreibeZahl(rows, "AbrechnungNr", recordKey);
-            rows->Update();
-        }
-    }
-    return rows->SaveMemoryRows();
+    return SchreibeGehalteneZeilen(rows, std::move(m_pZeilen), m_nGeschrieben, recordKey);
 }
 
 CMBGMCheck::CMBGMCheck(CAbrechnungCalc& calc, LONG ohneLohnartNr, BOOL covidBasis)

@@ -7,6 +7,7 @@
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/ECardGebuehr.h"
 #include "payroll/Folgeabrechnungen.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/PfaendungAbrechnung.h"
 #include "payroll/Spalten.h"
@@ -19,7 +20,13 @@ BOOL BeginneNeueAbrechnung(LONG einAustrittNr, const CDateTime& periode)
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
     if (!SeekEinAustritt(einAustrittNr, FALSE, periode) || !abr->AddNew())
         return FALSE;
-    if (!abr->FilterChildren() || !FindLiveRecord(DBID_DIENSTNEHMER)->Edit()) {
+    // The employee is held in edit while his record is made, and the edit is
+    // cancelled at the end: no step of a new record writes the employee. An
+    // automatic run leaves the edit out: inside its transaction nobody else
+    // changes the row the seek has just loaded, so the edit's reload and the
+    // cancel's would both load that row again.
+    const BOOL halten = !CLaufKontext::Aktiv();
+    if (!abr->FilterChildren() || (halten && !FindLiveRecord(DBID_DIENSTNEHMER)->Edit())) {
         abr->CancelUpdate();
         return FALSE;
     }

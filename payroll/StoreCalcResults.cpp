@@ -5,11 +5,13 @@
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,19 +41,19 @@ LONGLONG Gruppe(const LONGLONG* betraege, const LONG* gruppen, int jahr)
     return gruppen[4];
 }
 
-void StoreSpalte(CDBData* record, CDBData* previous, const TErgebnisSpalte& s, LONGLONG wert, int jahr,
-                 std::string& text)
+// Without zeile the change lines of amounts are not even made.
+void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebnisSpalte& s, LONGLONG wert, int jahr,
+                 BOOL zeile, std::string& text)
 {
     const char* column = s.pszSpalte;
     const BOOL bLog = s.nProtokoll == PROTOKOLL_IMMER || (s.nProtokoll == PROTOKOLL_VOR_2019 && jahr < 2019);
     const char* label = jahr >= 2019 && s.pszLabelAb2019 ? s.pszLabelAb2019 : s.pszLabel;
-    CType* field = record->FindField(column);
     if (auto* money = TypeFamily<CBaseMoney>(field)) {
         // Most result columns are amounts, and the record is mostly its own
         // comparison: the column is looked up once.
         const LONGLONG alt =
             previous == record ? (money->IsEmpty() ? 0 : money->GetValue()) : LeseGeld(previous, column);
-        SetAndLogMoney(money, alt, wert, text, bLog, label ? label : column);
+        SetAndLogMoney(money, alt, wert, text, bLog && zeile, label ? label : column);
     }
     else if (TypeFamily<CBool>(field) || TypeFamily<CBoolEx>(field))
         SetAndLogBool(record, column, wert != 0, text, previous);
@@ -91,9 +93,26 @@ void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& 
 {
     const CDateTime monat = CTypePtr<CSDate>(record, "Monat");
     const int jahr = monat.m_nYear;
-    for (int i = 0; i < g_nErgebnisSpalten; ++i) {
+    // An automatic run stores into the live record object of every record
+    // it makes: it looks the result columns' fields up once.
+    const size_t anzahl = static_cast<size_t>(g_nErgebnisSpalten);
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
+    const std::vector<CType*>* felder =
+        lauf && record == FindLiveRecord(DBID_ABRECHNUNG)
+            ? &lauf->Felder(record, g_ErgebnisSpalten, anzahl, [](size_t i) { return g_ErgebnisSpalten[i].pszSpalte; })
+            : nullptr;
+    // Its calculations are not shown: it asks only whether the record
+    // changed, which the first change line tells; the later ones go to a
+    // text nobody reads.
+    const BOOL nurObGeaendert = felder && !calc.Interaktiv;
+    std::string ungelesen;
+    for (size_t i = 0; i < anzahl; ++i) {
         const TErgebnisSpalte& s = g_ErgebnisSpalten[i];
-        StoreSpalte(record, previous, s, s.pfnWert(result, jahr), jahr, calc.AenderungText);
+        CType* field = felder ? (*felder)[i] : record->FindField(s.pszSpalte);
+        const BOOL zeile = !nurObGeaendert || calc.AenderungText.empty();
+        ungelesen.clear();
+        StoreSpalte(record, field, previous, s, s.pfnWert(result, jahr), jahr, zeile,
+                    zeile ? calc.AenderungText : ungelesen);
     }
     // The weeks of the Vienna levy were entered by hand for the change of
     // May 2012; only the payroll record dialog takes the calculated ones.

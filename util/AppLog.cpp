@@ -17,6 +17,28 @@ namespace {
 
 constexpr std::size_t kEntryBuffer = 32000;  // characters including the terminator
 
+// The number in decimal, with leading zeros to at least width digits (as
+// printf's "%0*ld"); a negative number keeps its sign in front.
+void AppendDigits(std::string& text, long value, int width)
+{
+    char digits[24];
+    int n = 0;
+    const bool negative = value < 0;
+    unsigned long rest = negative ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative) {
+        text += '-';
+        --width;
+    }
+    for (int i = n; i < width; ++i)
+        text += '0';
+    while (n > 0)
+        text += digits[--n];
+}
+
 long DayNumber(int year, int month, int day)
 {
     using namespace std::chrono;
@@ -222,19 +244,41 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
             std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
         std::tm tm {};
         ::localtime_r(&seconds, &tm);
-        char prefix[128];
-        if (debug)
+        std::string line;
+        if (debug) {
+            char prefix[128];
             std::snprintf(prefix, sizeof prefix, "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld/%lu/%lu %s: ",
                           long(tm.tm_mday), long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour),
                           long(tm.tm_min), long(tm.tm_sec), millis, (unsigned long)m_processId,
                           (unsigned long)GetCurrentThreadId(), GetLevelWord(level));
-        else
-            std::snprintf(prefix, sizeof prefix, "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld %s: ", long(tm.tm_mday),
-                          long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour), long(tm.tm_min),
-                          long(tm.tm_sec), millis, GetLevelWord(level));
+            line = prefix;
+        } else {
+            // "dd.mm.yyyy hh:mm:ss.mmm Level: ", composed directly: a run
+            // writes thousands of entries.
+            line.reserve(40 + message.size());
+            AppendDigits(line, tm.tm_mday, 2);
+            line += '.';
+            AppendDigits(line, tm.tm_mon + 1, 2);
+            line += '.';
+            AppendDigits(line, tm.tm_year + 1900, 4);
+            line += ' ';
+            AppendDigits(line, tm.tm_hour, 2);
+            line += ':';
+            AppendDigits(line, tm.tm_min, 2);
+            line += ':';
+            AppendDigits(line, tm.tm_sec, 2);
+            line += '.';
+            AppendDigits(line, millis, 3);
+            line += ' ';
+            line += GetLevelWord(level);
+            line += ": ";
+        }
 
-        if (level != LevelDebug || debug)
-            AppendLine(prefix + message + "\r\n");
+        if (level != LevelDebug || debug) {
+            line += message;
+            line += "\r\n";
+            AppendLine(line);
+        }
     } catch (...) {
         // The log never lets a failure out.
     }

@@ -170,6 +170,12 @@ TEST_F(DBDataWriteTest, MemoryRowsGetTemporaryKeysAndAreSavedInOneGo)
     // Every row of the range was written anew with a key of the database.
     EXPECT_EQ(0, Count("FROM Angehoeriger WHERE AngehoerigerNr IN (3, 7)"));
     EXPECT_EQ(1, Count("FROM Angehoeriger WHERE DienstnehmerNr=2 AND AngehoerigerNr=5"));
+    // The record stands on the last row written, the newest, with the key
+    // the file gave it and its values.
+    const std::string last = std::to_string(Key(*pDep));
+    EXPECT_EQ(0, Count("FROM Angehoeriger WHERE AngehoerigerNr > " + last));
+    EXPECT_EQ(1, Count("FROM Angehoeriger WHERE AngehoerigerNr = " + last + " AND Nachname = 'Dora'"));
+    EXPECT_EQ("Dora", CTypePtr<CBaseText>(pDep, "Nachname").GetValue());
 
     // An empty row list deletes the parent's rows and no others.
     ASSERT_TRUE(employee.FilterChildren());

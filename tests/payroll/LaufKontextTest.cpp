@@ -2,6 +2,8 @@
 // record object on is not sought again; everything else is.
 #include "payroll/LaufKontext.h"
 
+#include "db/TypePtr.h"
+#include "payroll/Abfrage.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Spalten.h"
 #include "payroll/TableIds.h"
@@ -110,6 +112,34 @@ TEST_F(LaufKontextTest, ATableIsReadOnceUnlessItIsFarLargerThanTheRun)
     CLaufKontext gross(&m_db, 100);
     EXPECT_TRUE(gross.HatZeilen(DBID_URLAUB, mit));
     EXPECT_FALSE(gross.HatZeilen(DBID_URLAUB, ohne));
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}
+
+// A run lends the record object of a saved query to one look-up after the
+// other: each gets it closed, with empty parameters, as a new one; two
+// look-ups at once get two objects.
+TEST_F(LaufKontextTest, ASavedQueryIsLentAgainClosedAndWithEmptyParameters)
+{
+    const LONG dn = m_muster.Dienstnehmer;
+    CLaufKontext lauf(&m_db, 1);
+    CDBData* erste = nullptr;
+    {
+        CAbfrage q(DBID_VDNPFAENDUNGEXISTS, &m_db);
+        CTypePtr<CKey>(q.Get(), 0) = dn;
+        CTypePtr<CSDate>(q.Get(), 1) = CDateTime(2026, 3, 1);
+        ASSERT_TRUE(q.Open());
+        LONG anzahl = -1;
+        ASSERT_TRUE(q.Lese("Anzahl", anzahl));
+        EXPECT_EQ(anzahl, 0);
+        erste = q.Get();
+    }
+    CAbfrage wieder(DBID_VDNPFAENDUNGEXISTS, &m_db);
+    EXPECT_EQ(wieder.Get(), erste);
+    EXPECT_FALSE(wieder.Get()->IsOpen());
+    EXPECT_TRUE(CTypePtr<CKey>(wieder.Get(), 0).IsEmpty());
+    EXPECT_TRUE(CTypePtr<CSDate>(wieder.Get(), 1).IsEmpty());
+    CAbfrage zugleich(DBID_VDNPFAENDUNGEXISTS, &m_db);
+    EXPECT_NE(zugleich.Get(), wieder.Get());
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 

@@ -84,7 +84,19 @@ TEST_F(AppLogTest, LinesCarryTimeAndLevelWord)
     ASSERT_TRUE(log.OpenFile(pattern, TRUE));
     EXPECT_EQ(todayFile, log.GetFileName());
     EXPECT_FALSE(log.OpenFile(pattern, TRUE));  // one file per log
+    // The local time of the entry to the minute, as it was just before or
+    // just after it was written.
+    auto minute = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm tm {};
+        ::localtime_r(&now, &tm);
+        char text[32];
+        std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &tm);
+        return std::string(text);
+    };
+    const std::string before = minute();
     log.Success("CTest::A: %d", 1);
+    const std::string after = minute();
     log.Info("CTest::B: %s", "zwei");
     log.Warning("drei");
     log.Error("vier");
@@ -106,6 +118,7 @@ TEST_F(AppLogTest, LinesCarryTimeAndLevelWord)
         EXPECT_TRUE(std::regex_match(lines[i], kPrefix)) << lines[i];
         EXPECT_EQ(24u, lines[i].find(words[i])) << lines[i];
     }
+    EXPECT_TRUE(lines[0].compare(0, 16, before) == 0 || lines[0].compare(0, 16, after) == 0) << lines[0];
     EXPECT_EQ(std::string(80, '='), lines[8]);
 }
 
