@@ -46,17 +46,6 @@ const REPORTITEM kDetail[] = {
 
 }  // namespace
 
-// Like the standard page header, with the month in the title line.
-const REPORTITEM g_PageHeader65442[] = {
-    {0,   0, 0, 0, Fu, Au, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x2, 0, 101, "&D"},
-    {0,   0, 0, 0, Au, Au, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 102, "&F\rFirma"},
-    {0,   0, 0, 0, Au, Nu, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x1, 0, 103, "&N für &F\rMonat"},
-    {0,  10, 0, 0, Au, Mg, Pu, Su, ITEM_LINE,      42, 0,  0, 0x0, 0, 104, ""},
-    {0,   5, 0, 0, Au, Fl, Au, Su, ITEM_SETRECT,   42, NP, 0, 0x0, 0, 105, ""},
-};
-
-const WORD g_nPageHeader65442 = ItemCount(g_PageHeader65442);
-
 const REPORTSECTION g_Sections65442[] = {
     {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
     {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},

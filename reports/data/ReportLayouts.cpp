@@ -200,7 +200,7 @@ REPORTLAYOUT g_ReportLayouts[] = {
     // confirmation, the wage types' sum account and the payroll account's
     // appendix.
     {"Ärztekammerabrechnung", 65442, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
-     g_PageHeader65442, g_nPageHeader65442, g_StandardPageFooter, g_nStandardPageFooter,
+     g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65442, g_nSections65442, 0x22},
     {"Nettolohnbestätigung AMS für tageweise Beschäftigte", 65415, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
      g_PageHeader65415, g_nPageHeader65415, g_StandardPageFooter, g_nStandardPageFooter,

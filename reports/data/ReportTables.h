@@ -252,8 +252,6 @@ struct CLayout65324Items {
 };
 extern const CLayout65324Items g_Layout65324;
 
-extern const REPORTITEM g_PageHeader65442[];
-extern const WORD g_nPageHeader65442;
 extern const REPORTSECTION g_Sections65442[];
 extern const WORD g_nSections65442;
 extern const REPORTITEM g_PageHeader65415[];
