@@ -624,6 +624,13 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             }
             continue;
         }
+        if (op == CDaoFieldExchange::SetFieldNull) {
+            // A new row: NULL loads as the family's empty value, which the
+            // field sets itself without a trip through the exchange (a
+            // record's AddNew empties hundreds of fields).
+            pField->SetEmpty();
+            continue;
+        }
         ExchangeKnown(pFX, pField, bKnown ? KnownColumn(nField) : -1);
     }
 
