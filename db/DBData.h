@@ -215,7 +215,14 @@ public:
     BYTE GetMemoryState() const { return m_nMemState; }
     CDBRowList* GetRowList() const { return m_pRows.get(); }
     BOOL LoadToMemory();
+    // Writes the memory rows back in place of the stored rows (those the
+    // record's filter selects) and leaves memory mode; AddMemoryRows adds
+    // them beside the stored rows, for a caller that knows there are none
+    // to replace. Each new row gets its AutoNumber from the database; the
+    // record stands on the last one. FALSE after a failure (reported), the
+    // rows then still in memory mode.
     BOOL SaveMemoryRows();
+    BOOL AddMemoryRows();
     void DiscardMemoryRows();
     // Memory mode with the rows given, the cursor on the first, without the
     // database; and the memory rows taken out, which leaves memory mode
@@ -259,6 +266,8 @@ private:
     BOOL SyncPartnerAfterMove();
     BOOL InMemory() const { return m_nMemState != DBMEM_NONE; }
     BOOL ExecuteChildSql(bool bDelete);
+    // The memory rows as new rows (SaveMemoryRows, AddMemoryRows).
+    BOOL InsertMemoryRows();
     // Whether the exchange runs on the record's own recordset, whose column
     // positions m_knownColumns then holds (looked up again for a new set of
     // columns); and the position of a field's column, -1 when unknown.

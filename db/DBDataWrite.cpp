@@ -241,6 +241,23 @@ BOOL CDBData::SaveMemoryRows()
         if (!Delete() || !MoveFirst())
             return fail();
     }
+    return InsertMemoryRows();
+}
+
+BOOL CDBData::AddMemoryRows()
+{
+    if (!m_pRows)
+        return FALSE;
+    m_nMemState = DBMEM_NONE;
+    return InsertMemoryRows();
+}
+
+BOOL CDBData::InsertMemoryRows()
+{
+    auto fail = [this]() {
+        m_nMemState = DBMEM_IDLE;
+        return FALSE;
+    };
     const std::size_t nRows = m_pRows->GetCount();
     std::size_t nRow = 0;
     for (m_pRows->MoveFirst(); !m_pRows->IsAtEnd(); m_pRows->MoveNext()) {

@@ -45,7 +45,8 @@ BOOL SchreibeGehalteneZeilen(CDBData* rows, std::unique_ptr<CDBRowList> zeilen, 
             rows->Update();
         }
     }
-    return rows->SaveMemoryRows();
+    // The file holds no rows of the new record to replace.
+    return rows->AddMemoryRows();
 }
 
 CLaufKontext::CLaufKontext(CDBDatabase* db, size_t dienstverhaeltnisse)
