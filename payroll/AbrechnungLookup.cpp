@@ -52,12 +52,19 @@ BOOL CAbrechnungLookup::GetFreibetraege68Monat(TLohnCalcFreibetraege68& out)
 BOOL CAbrechnungLookup::GetSVMonat(TLohnCalcMonatSV& out)
 {
     out = {};
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
+    if (lauf && lauf->SVMonat(m_pDatabase, m_abr, out))
+        return TRUE;
     CAbfrage q(DBID_VAVKUERZUNGMONAT, m_pDatabase);
     SetzeMonatsParameter(q, m_abr);
     if (!q.Open())
         return FALSE;
-    return q.IsEOF() || (q.Lese("SummeBMGLSVLfd", out.SummeBMGLSVLfd) && q.Lese("SummeBMGLSVSZ", out.SummeBMGLSVSZ) &&
-                         q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen));
+    if (!q.IsEOF() && !(q.Lese("SummeBMGLSVLfd", out.SummeBMGLSVLfd) && q.Lese("SummeBMGLSVSZ", out.SummeBMGLSVSZ) &&
+                        q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen)))
+        return FALSE;
+    if (lauf)
+        lauf->MerkeSVMonat(m_pDatabase, m_abr, out);
+    return TRUE;
 }
 
 BOOL CAbrechnungLookup::GetPfaendungAnzahl(const CDateTime& monat, LONG& anzahl)

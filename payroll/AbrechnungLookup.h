@@ -2,7 +2,9 @@
 // database, over the saved queries "VFreibetraege68Monat",
 // "VAVKuerzungMonat", "VDNPfaendungExists" and
 // "VPfaendungUHFAnzahlAngehoerige". Each answer comes from a query run at
-// the time of the question; a query that fails has shown its error and the
+// the time of the question (inside an automatic run, the social-insurance
+// bases may come from the same question asked before with nothing changed
+// in the file since); a query that fails has shown its error and the
 // lookup returns FALSE, which stops the calculation.
 #pragma once
 

@@ -108,6 +108,30 @@ BOOL CLaufKontext::SchreibeZeilen(CDBData* zeilen, LONG recordKey)
     return TRUE;
 }
 
+namespace {
+
+BOOL GleicherMonat(const TAbrechnungSchluessel& a, const TAbrechnungSchluessel& b)
+{
+    return a.Monat == b.Monat && a.EinAustrittNr == b.EinAustrittNr && a.AbrechnungNr == b.AbrechnungNr &&
+           a.AufrollungAbrechnungNr == b.AufrollungAbrechnungNr;
+}
+
+}  // namespace
+
+BOOL CLaufKontext::SVMonat(CDBDatabase* db, const TAbrechnungSchluessel& abr, TLohnCalcMonatSV& sv) const
+{
+    if (!db || db != m_svMonat.db || !GleicherMonat(abr, m_svMonat.abr) || !m_svMonat.stand.IsValid() ||
+        !(db->GetChangeStamp() == m_svMonat.stand))
+        return FALSE;
+    sv = m_svMonat.sv;
+    return TRUE;
+}
+
+void CLaufKontext::MerkeSVMonat(CDBDatabase* db, const TAbrechnungSchluessel& abr, const TLohnCalcMonatSV& sv)
+{
+    m_svMonat = {db, abr, sv, db ? db->GetChangeStamp() : CDaoChangeStamp()};
+}
+
 void CLaufKontext::VerwirfZeilen(CDBData* zeilen)
 {
     if (!m_bZeilenGehalten)

@@ -21,6 +21,9 @@
 // User-interface thread only.
 #pragma once
 
+#include "calc/LohnCalcLookup.h"
+#include "db/DBDatabase.h"
+#include "payroll/AbrechnungLookup.h"
 #include "platform/base/WinTypes.h"
 
 #include <cstddef>
@@ -122,6 +125,14 @@ public:
     // The mBGM rows of the record the run is adding (CMBGMVormerkung).
     CMBGMVormerkung& MBGMZeilen() { return *m_pMBGMZeilen; }
 
+    // The social-insurance bases of the other records of a record's month
+    // and employment (CAbrechnungLookup::GetSVMonat) as this run last read
+    // them from the database, while nothing in the file has changed since:
+    // both calculations of a new record ask for them, and nothing is
+    // written in between. FALSE when the run has no such answer.
+    BOOL SVMonat(CDBDatabase* db, const TAbrechnungSchluessel& abr, TLohnCalcMonatSV& sv) const;
+    void MerkeSVMonat(CDBDatabase* db, const TAbrechnungSchluessel& abr, const TLohnCalcMonatSV& sv);
+
 private:
     struct TDienstnehmerZeilen {
         BOOL gelesen = FALSE;
@@ -139,4 +150,11 @@ private:
     BOOL m_bZeilenGehalten = FALSE;
     std::multimap<WORD, std::unique_ptr<CDBData>> m_abfragen;  // free query objects
     std::map<std::tuple<const CDBData*, const void*, size_t>, std::vector<CType*>> m_felder;
+    struct TSVMonat {
+        CDBDatabase* db = nullptr;
+        TAbrechnungSchluessel abr;
+        TLohnCalcMonatSV sv;
+        CDaoChangeStamp stand;
+    };
+    TSVMonat m_svMonat;
 };

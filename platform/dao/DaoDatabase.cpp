@@ -159,6 +159,16 @@ BOOL CDaoDatabase::FindsRowWithParams(const std::string& sql, const std::vector<
     return m_engine->FindsRowJet(sql, params) ? TRUE : FALSE;
 }
 
+CDaoChangeStamp CDaoDatabase::GetChangeStamp() const {
+    if (!IsOpen()) return {};
+    sqlite3* db = m_engine->Handle();
+    if (sqlite3_get_autocommit(db) || m_engine->Transactions() % 2 == 0) return {};
+    // A rollback (to any level) counts a new generation of the engine, the
+    // start and end of the outermost level a transaction; the count of
+    // changes covers every write.
+    return {m_engine->Generation(), m_engine->Transactions(), static_cast<long long>(sqlite3_total_changes64(db))};
+}
+
 void CDaoDatabase::SkipAutoNumbers(const std::string& table, long count) {
     if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     const CDaoTableInfo* info = m_engine->FindTable(table);

@@ -21,6 +21,20 @@
 class CDaoWorkspace;
 class CDaoEngine;
 
+// The file as one connection sees it inside a transaction: two valid equal
+// stamps mean that nothing was written through the connection, rolled back or
+// committed in between, so a read made then gives what it gave before (no
+// other connection can change the file under a transaction). Outside a
+// transaction no stamp is valid, nor in one not begun through the
+// workspace's levels.
+struct CDaoChangeStamp {
+    unsigned generation = 0;
+    unsigned long long transaction = 0;
+    long long changes = -1;
+    bool IsValid() const { return changes >= 0; }
+    bool operator==(const CDaoChangeStamp&) const = default;
+};
+
 class CDaoDatabase {
 public:
     explicit CDaoDatabase(CDaoWorkspace* pWorkspace = nullptr);
@@ -63,6 +77,8 @@ public:
     // are taken again after a delete, or no such table: nothing changes).
     // Inside the caller's transaction.
     void SkipAutoNumbers(const std::string& table, long count);
+    // The state of the file now (see CDaoChangeStamp).
+    CDaoChangeStamp GetChangeStamp() const;
 
     // Changes the database password (3031 when the old one is wrong).
     void SetPassword(const std::string& oldPassword, const std::string& newPassword);

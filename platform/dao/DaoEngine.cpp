@@ -744,9 +744,15 @@ bool CDaoEngine::FindsRowJet(const std::string& jet, const std::vector<CDaoValue
     return s.Step();
 }
 
-void CDaoEngine::BeginLevel(int level) { Exec("SAVEPOINT zt" + std::to_string(level)); }
+void CDaoEngine::BeginLevel(int level) {
+    Exec("SAVEPOINT zt" + std::to_string(level));
+    if (level == 1) ++m_transactions;
+}
 
-void CDaoEngine::CommitLevel(int level) { Exec("RELEASE zt" + std::to_string(level)); }
+void CDaoEngine::CommitLevel(int level) {
+    Exec("RELEASE zt" + std::to_string(level));
+    if (level == 1) ++m_transactions;
+}
 
 void CDaoEngine::RollbackLevel(int level) {
     const std::string name = "zt" + std::to_string(level);
@@ -757,6 +763,7 @@ void CDaoEngine::RollbackLevel(int level) {
     const std::string sql = level == 1 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name;
     const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
     // A failure that already ended the whole transaction leaves nothing to undo.
+    if (level == 1) ++m_transactions;
     if (rc != SQLITE_OK && sqlite3_get_autocommit(m_db) == 0) DaoThrowEngineError(m_db, rc, "ROLLBACK");
     SchemaChanged();
 }

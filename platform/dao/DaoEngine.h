@@ -249,6 +249,9 @@ public:
     void BeginLevel(int level);
     void CommitLevel(int level);
     void RollbackLevel(int level);
+    // Counts every start and end of the outermost level: odd while one is
+    // open.
+    unsigned long long Transactions() const { return m_transactions; }
 
     // Schema knowledge (cached until the schema changes).
     const CDaoTableInfo* FindTable(const std::string& name);
@@ -281,6 +284,7 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> m_cache;
     std::map<std::string, std::unique_ptr<CDaoTableInfo>> m_tables;  // upper-case name
     unsigned m_generation = 0;
+    unsigned long long m_transactions = 0;
     std::shared_ptr<CDaoStreams> m_streams = std::make_shared<CDaoStreams>();
     bool m_queriesLoaded = false;
     std::map<std::string, std::string> m_queries;

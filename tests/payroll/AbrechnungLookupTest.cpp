@@ -3,6 +3,7 @@
 // year, each through its saved query.
 #include "payroll/AbrechnungLookup.h"
 
+#include "payroll/LaufKontext.h"
 #include "payroll/LohnartBetragDB.h"
 #include "payroll/TableIds.h"
 #include "tests/payroll/PayrollTestDb.h"
@@ -74,6 +75,36 @@ TEST_F(AbrechnungLookupTest, OtherRecordsOfTheMonth)
     ASSERT_TRUE(allein.GetFreibetraege68Monat(fb));
     EXPECT_EQ(fb.AnzahlAbrechnungen, 0);
     EXPECT_EQ(fb.SummeFB68_1, 0);
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}
+
+// An automatic run may answer the question for the bases of the month again
+// without the query, but only while nothing in the file has changed: every
+// record written or rolled back in between shows.
+TEST_F(AbrechnungLookupTest, InsideARunTheBasesOfTheMonthFollowEveryChangeOfTheFile)
+{
+    const LONG e1 = m_muster.EinAustritt;
+    Abrechnung(e1, "01.03.2026", {{"BMGLSVLfd", "2000,00"}});
+    const TAbrechnungSchluessel neu = {CDateTime(2026, 3, 1), e1, EMPTY_LONG, EMPTY_LONG, m_muster.Dienstnehmer};
+    auto summe = [&] {
+        TLohnCalcMonatSV sv;
+        EXPECT_TRUE(CAbrechnungLookup(&m_db, neu).GetSVMonat(sv)) << LastMessage();
+        return sv.SummeBMGLSVLfd;
+    };
+    ASSERT_TRUE(m_db.BeginTrans());
+    {
+        CLaufKontext lauf(&m_db, 1);
+        const LONGLONG vorher = summe();
+        EXPECT_EQ(summe(), vorher);
+        Abrechnung(e1, "01.03.2026", {{"BMGLSVLfd", "10,00"}});
+        EXPECT_EQ(summe(), vorher + 1000);
+        ASSERT_TRUE(m_db.BeginTrans());
+        Abrechnung(e1, "01.03.2026", {{"BMGLSVLfd", "5,00"}});
+        EXPECT_EQ(summe(), vorher + 1500);
+        ASSERT_TRUE(m_db.Rollback());
+        EXPECT_EQ(summe(), vorher + 1000);
+    }
+    ASSERT_TRUE(m_db.CommitTrans());
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 

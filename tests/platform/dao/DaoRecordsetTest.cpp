@@ -675,6 +675,56 @@ TEST_F(DaoRecordsetTest, ASeekMadeAgainFindsTheFileAsItIsNow)
     }
 }
 
+// A change stamp taken again inside the same transaction is the same only
+// while the file is as it was: a read keeps it, every write, rollback or new
+// transaction changes it, and outside a transaction there is none.
+TEST_F(DaoRecordsetTest, AChangeStampStaysOnlyWhileTheFileIsAsItWas)
+{
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    auto anderes = [&] {
+        CDaoDatabase other;
+        other.Open(m_path);
+        other.Execute("UPDATE Urlaub SET Grund = 'Nikolo' WHERE UrlaubNr = 2");
+    };
+    struct TFall {
+        const char* pszName;
+        std::function<void()> vorher;  // inside the transaction, before the first stamp
+        std::function<void()> dazwischen;
+        bool gleich;
+    };
+    const auto nichts = [] {};
+    const TFall faelle[] = {
+        {"a read", nichts, [&] { EXPECT_TRUE(m_db.FindsRowWithParams("SELECT * FROM Urlaub WHERE UrlaubNr = 2", {})); },
+         true},
+        {"an update of no row", nichts, [&] { m_db.Execute("UPDATE Urlaub SET Grund = 'x' WHERE UrlaubNr = 99"); }, true},
+        {"a write", nichts, [&] { m_db.Execute("UPDATE Urlaub SET Grund = 'Ostern' WHERE UrlaubNr = 2"); }, false},
+        {"a write of an inner level, then its rollback",
+         [&] {
+             ws.BeginTrans();
+             m_db.Execute("UPDATE Urlaub SET Grund = 'verworfen' WHERE UrlaubNr = 2");
+         },
+         [&] { ws.Rollback(); }, false},
+        {"another connection between transactions", nichts,
+         [&] {
+             ws.CommitTrans();
+             anderes();
+             ws.BeginTrans();
+         },
+         false},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.pszName);
+        ws.BeginTrans();
+        f.vorher();
+        const CDaoChangeStamp vorher = m_db.GetChangeStamp();
+        ASSERT_TRUE(vorher.IsValid());
+        f.dazwischen();
+        EXPECT_EQ(m_db.GetChangeStamp() == vorher, f.gleich);
+        ws.CommitTrans();
+    }
+    EXPECT_FALSE(m_db.GetChangeStamp().IsValid());
+}
+
 // Binds other columns in another order, one name in other case.
 class BoundUrlaubAnders : public CDaoRecordset {
 public:
