@@ -46,6 +46,9 @@ const CDBData::FieldPlaceMap* FieldPlaces(const CDBTableDesc* pDesc, const std::
 
 }  // namespace
 
+// A field's value from its column's stored form (TypeExchange.cpp).
+void DBDataLoadColumn(CType& field, const CDaoValue& value);
+
 namespace {
 
 // The sync pair: the table whose records get a 1:1 partner, and the
@@ -599,6 +602,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     }
     bool bSharedDone = false;
     const bool bKnown = (bLoading || bMarking) && KnowsColumns(pFX);
+    const CDaoValue* pValues = nullptr;
     for (size_t nField = 0; nField < m_fields.size(); ++nField) {
         CType* pField = m_fields[nField];
         const CDBFieldDesc* pDesc = pField->GetFieldDesc();
@@ -631,7 +635,16 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             pField->SetEmpty();
             continue;
         }
-        ExchangeKnown(pFX, pField, bKnown ? KnownColumn(nField) : -1);
+        const int nColumn = bKnown ? KnownColumn(nField) : -1;
+        if (op == CDaoFieldExchange::Fixup && nColumn >= 0) {
+            // The row's value straight from the recordset's current values,
+            // as the exchange would hand it over (a seek loads hundreds).
+            if (!pValues)
+                pValues = m_pRecordset->ColumnValues();
+            DBDataLoadColumn(*pField, pValues[nColumn]);
+            continue;
+        }
+        ExchangeKnown(pFX, pField, nColumn);
     }
 
     // The partner's columns. Our bound values arrive through this exchange,

@@ -80,17 +80,72 @@ int IsoNumber(const char*& p, int nMaxDigits)
     return n;
 }
 
-// Whole numbers (and money as its raw count) are stored as they are.
-template <typename T>
-void ExchangeInteger(CType& field, CDaoFieldExchange* pFX, T& value, T empty)
-{
-    if (!pFX)
-        return;
-    if (pFX->IsLoading()) {
-        const CDaoValue& v = LoadedValue(field, pFX);
-        value = v.IsNull() ? empty : static_cast<T>(v.AsInt64());
-        return;
+// The value a field takes from its column's stored form: the loading half
+// of the exchange, for a value at hand.
+class CStoredValueLoad final : public CStoredValueExchange {
+public:
+    explicit CStoredValueLoad(const CDaoValue& v) : m_v(v) {}
+
+    // Whole numbers (and money as its raw count) are stored as they are.
+    void Exchange(CBaseNum& field, LONG nEmpty) override
+    {
+        *field.GetValueBuffer() = m_v.IsNull() ? nEmpty : static_cast<LONG>(m_v.AsInt64());
     }
+
+    void Exchange(CBaseMoney& field) override
+    {
+        *field.GetValueBuffer() = m_v.IsNull() ? EMPTY_MONEY : static_cast<LONGLONG>(m_v.AsInt64());
+    }
+
+    void Exchange(CBaseText& field) override
+    {
+        std::string& value = *field.GetValueBuffer();
+        if (const std::string* pText = m_v.TextPtr())
+            value = *pText;
+        else
+            value = m_v.IsNull() ? std::string() : m_v.AsText();
+    }
+
+    void Exchange(CBaseDate& field) override
+    {
+        CDateTime& value = *field.GetValueBuffer();
+        if (m_v.IsNull())
+            value.SetEmpty();
+        else if (const std::string* pText = m_v.TextPtr())
+            value = DateFromIsoText(*pText);
+        else
+            value = DateFromIsoText(m_v.AsText());
+    }
+
+    void Exchange(CBool& field) override
+    {
+        *field.GetValueBuffer() = m_v.IsNull() ? EMPTY_BOOL : (m_v.AsInt64() != 0 ? 1 : 0);
+    }
+
+    void Exchange(CBoolEx& field) override
+    {
+        // The shared host word is the column; the value is one bit of it.
+        LONG* pHost = field.GetHost();
+        if (!pHost)
+            return;
+        *pHost = m_v.IsNull() ? EMPTY_LONG : static_cast<LONG>(m_v.AsInt64());
+        field.SyncBinding(FALSE);
+    }
+
+private:
+    const CDaoValue& m_v;
+};
+
+template <typename F>
+void Load(F& field, CDaoFieldExchange* pFX)
+{
+    CStoredValueLoad(LoadedValue(field, pFX)).Exchange(field);
+}
+
+// Whole numbers and money going to the exchange.
+template <typename T>
+void GiveInteger(CType& field, CDaoFieldExchange* pFX, T value, T empty)
+{
     CDaoValue v;
     if (GivesValue(pFX) && value != empty)
         v = CDaoValue(static_cast<long long>(value));
@@ -104,12 +159,22 @@ public:
 
     void Exchange(CBaseNum& field, LONG nEmpty) override
     {
-        ExchangeInteger<LONG>(field, m_pFX, *field.GetValueBuffer(), nEmpty);
+        if (!m_pFX)
+            return;
+        if (m_pFX->IsLoading())
+            CStoredValueLoad(LoadedValue(field, m_pFX)).Exchange(field, nEmpty);
+        else
+            GiveInteger<LONG>(field, m_pFX, *field.GetValueBuffer(), nEmpty);
     }
 
     void Exchange(CBaseMoney& field) override
     {
-        ExchangeInteger<LONGLONG>(field, m_pFX, *field.GetValueBuffer(), EMPTY_MONEY);
+        if (!m_pFX)
+            return;
+        if (m_pFX->IsLoading())
+            Load(field, m_pFX);
+        else
+            GiveInteger<LONGLONG>(field, m_pFX, *field.GetValueBuffer(), EMPTY_MONEY);
     }
 
     void Exchange(CBaseText& field) override
@@ -119,15 +184,11 @@ public:
             field.CutToWidth();
             return;
         }
-        std::string& value = *field.GetValueBuffer();
         if (m_pFX->IsLoading()) {
-            const CDaoValue& v = LoadedValue(field, m_pFX);
-            if (const std::string* pText = v.TextPtr())
-                value = *pText;
-            else
-                value = v.IsNull() ? std::string() : v.AsText();
+            Load(field, m_pFX);
             return;
         }
+        const std::string& value = *field.GetValueBuffer();
         CDaoValue v;
         if (GivesValue(m_pFX)) {
             field.CutToWidth();
@@ -141,17 +202,11 @@ public:
     {
         if (!m_pFX)
             return;
-        CDateTime& value = *field.GetValueBuffer();
         if (m_pFX->IsLoading()) {
-            const CDaoValue& v = LoadedValue(field, m_pFX);
-            if (v.IsNull())
-                value.SetEmpty();
-            else if (const std::string* pText = v.TextPtr())
-                value = DateFromIsoText(*pText);
-            else
-                value = DateFromIsoText(v.AsText());
+            Load(field, m_pFX);
             return;
         }
+        const CDateTime& value = *field.GetValueBuffer();
         CDaoValue v;
         if (GivesValue(m_pFX) && !value.IsEmpty())
             v = CDaoValue(IsoText(value));
@@ -162,12 +217,11 @@ public:
     {
         if (!m_pFX)
             return;
-        LONG& value = *field.GetValueBuffer();
         if (m_pFX->IsLoading()) {
-            const CDaoValue& v = LoadedValue(field, m_pFX);
-            value = v.IsNull() ? EMPTY_BOOL : (v.AsInt64() != 0 ? 1 : 0);
+            Load(field, m_pFX);
             return;
         }
+        const LONG value = *field.GetValueBuffer();
         CDaoValue v;
         if (GivesValue(m_pFX) && value != EMPTY_BOOL)
             v = CDaoValue(value ? -1 : 0);
@@ -181,9 +235,7 @@ public:
         if (!m_pFX || !pHost)
             return;
         if (m_pFX->IsLoading()) {
-            const CDaoValue& v = LoadedValue(field, m_pFX);
-            *pHost = v.IsNull() ? EMPTY_LONG : static_cast<LONG>(v.AsInt64());
-            field.SyncBinding(FALSE);
+            Load(field, m_pFX);
             return;
         }
         CDaoValue v;
@@ -228,4 +280,10 @@ void CType::DoFieldExchange(CDaoFieldExchange* pFX)
 {
     CDaoStoredValueExchange exchange(pFX);
     ExchangeStored(exchange);
+}
+
+void DBDataLoadColumn(CType& field, const CDaoValue& value)
+{
+    CStoredValueLoad load(value);
+    field.ExchangeStored(load);
 }

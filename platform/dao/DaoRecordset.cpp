@@ -400,11 +400,13 @@ int CDaoRecordset::FindColumnAt(int n, const char* name) const {
     return m_cursor->FindColumnAt(static_cast<size_t>(n), name);
 }
 
-const CDaoValue& CDaoRecordset::ColumnValue(int index) const {
-    if (m_nEditMode != dbEditNone) return m_edit[static_cast<size_t>(index)];
+const CDaoValue& CDaoRecordset::ColumnValue(int index) const { return ColumnValues()[index]; }
+
+const CDaoValue* CDaoRecordset::ColumnValues() const {
+    if (m_nEditMode != dbEditNone) return m_edit.data();
     if (m_state == 4) throw CDaoException(3167, "Record is deleted.");
     if (m_state != 0) throw NoCurrentRecord();
-    return m_cursor->m_row[static_cast<size_t>(index)];
+    return m_cursor->m_row.data();
 }
 
 CDaoValue CDaoRecordset::GetFieldValue(int index) const {

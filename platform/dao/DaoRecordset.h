@@ -125,6 +125,9 @@ public:
     // The same for the n-th column an exchange names.
     int FindColumnAt(int n, const char* name) const;
     const CDaoValue& ColumnValue(int index) const;
+    // All values at once, by column position: those ColumnValue gives, with
+    // its errors.
+    const CDaoValue* ColumnValues() const;
     void MarkColumn(int index, const CDaoValue& value);
     void ExchangeParam(int number, CDaoValue& value);
 
