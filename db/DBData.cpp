@@ -46,8 +46,10 @@ const CDBData::FieldPlaceMap* FieldPlaces(const CDBTableDesc* pDesc, const std::
 
 }  // namespace
 
-// A field's value from its column's stored form (TypeExchange.cpp).
+// A field's value from its column's stored form, and the stored form it
+// gives its column on a write (TypeExchange.cpp).
 void DBDataLoadColumn(CType& field, const CDaoValue& value);
+void DBDataGiveColumn(CType& field, CDaoValue& value);
 
 namespace {
 
@@ -642,6 +644,13 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             if (!pValues)
                 pValues = m_pRecordset->ColumnValues();
             DBDataLoadColumn(*pField, pValues[nColumn]);
+            continue;
+        }
+        if (bMarking && nColumn >= 0) {
+            // The value the exchange would take, marked at once.
+            CDaoValue value;
+            DBDataGiveColumn(*pField, value);
+            m_pRecordset->MarkColumn(nColumn, value);
             continue;
         }
         ExchangeKnown(pFX, pField, nColumn);

@@ -136,23 +136,59 @@ private:
     const CDaoValue& m_v;
 };
 
-template <typename F>
-void Load(F& field, CDaoFieldExchange* pFX)
-{
-    CStoredValueLoad(LoadedValue(field, pFX)).Exchange(field);
-}
+// The stored form a field gives its column on a write (NULL: empty): the
+// giving half of the exchange. A text is first cut to its width.
+class CStoredValueGive final : public CStoredValueExchange {
+public:
+    explicit CStoredValueGive(CDaoValue& v) : m_v(v) {}
 
-// Whole numbers and money going to the exchange.
-template <typename T>
-void GiveInteger(CType& field, CDaoFieldExchange* pFX, T value, T empty)
-{
-    CDaoValue v;
-    if (GivesValue(pFX) && value != empty)
-        v = CDaoValue(static_cast<long long>(value));
-    ExchangeColumn(field, pFX, v);
-}
+    void Exchange(CBaseNum& field, LONG nEmpty) override { Integer(*field.GetValueBuffer(), nEmpty); }
 
-// The families' stored forms against one exchange operation.
+    void Exchange(CBaseMoney& field) override { Integer(*field.GetValueBuffer(), EMPTY_MONEY); }
+
+    void Exchange(CBaseText& field) override
+    {
+        field.CutToWidth();
+        const std::string& value = *field.GetValueBuffer();
+        m_v = value.empty() ? CDaoValue() : CDaoValue(value);
+    }
+
+    void Exchange(CBaseDate& field) override
+    {
+        const CDateTime& value = *field.GetValueBuffer();
+        m_v = value.IsEmpty() ? CDaoValue() : CDaoValue(IsoText(value));
+    }
+
+    void Exchange(CBool& field) override
+    {
+        const LONG value = *field.GetValueBuffer();
+        m_v = value == EMPTY_BOOL ? CDaoValue() : CDaoValue(value ? -1 : 0);
+    }
+
+    void Exchange(CBoolEx& field) override
+    {
+        // The bit goes into the shared host word, which is the column.
+        LONG* pHost = field.GetHost();
+        if (!pHost)
+            return;
+        field.SyncBinding(TRUE);
+        m_v = *pHost == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long>(*pHost));
+    }
+
+private:
+    // Whole numbers (and money as its raw count) are stored as they are.
+    template <typename T>
+    void Integer(T value, T empty)
+    {
+        m_v = value == empty ? CDaoValue() : CDaoValue(static_cast<long long>(value));
+    }
+
+    CDaoValue& m_v;
+};
+
+// The families' stored forms against one exchange operation: loading, the
+// value given (marking and query parameters; a flag bit only when marking),
+// or NULL for any other operation.
 class CDaoStoredValueExchange final : public CStoredValueExchange {
 public:
     explicit CDaoStoredValueExchange(CDaoFieldExchange* pFX) : m_pFX(pFX) {}
@@ -161,21 +197,17 @@ public:
     {
         if (!m_pFX)
             return;
-        if (m_pFX->IsLoading())
+        if (m_pFX->IsLoading()) {
             CStoredValueLoad(LoadedValue(field, m_pFX)).Exchange(field, nEmpty);
-        else
-            GiveInteger<LONG>(field, m_pFX, *field.GetValueBuffer(), nEmpty);
+            return;
+        }
+        CDaoValue v;
+        if (GivesValue(m_pFX))
+            CStoredValueGive(v).Exchange(field, nEmpty);
+        ExchangeColumn(field, m_pFX, v);
     }
 
-    void Exchange(CBaseMoney& field) override
-    {
-        if (!m_pFX)
-            return;
-        if (m_pFX->IsLoading())
-            Load(field, m_pFX);
-        else
-            GiveInteger<LONGLONG>(field, m_pFX, *field.GetValueBuffer(), EMPTY_MONEY);
-    }
+    void Exchange(CBaseMoney& field) override { ExchangeFamily(field, false); }
 
     void Exchange(CBaseText& field) override
     {
@@ -184,70 +216,36 @@ public:
             field.CutToWidth();
             return;
         }
-        if (m_pFX->IsLoading()) {
-            Load(field, m_pFX);
-            return;
-        }
-        const std::string& value = *field.GetValueBuffer();
-        CDaoValue v;
-        if (GivesValue(m_pFX)) {
-            field.CutToWidth();
-            if (!value.empty())
-                v = CDaoValue(value);
-        }
-        ExchangeColumn(field, m_pFX, v);
+        ExchangeFamily(field, false);
     }
 
-    void Exchange(CBaseDate& field) override
-    {
-        if (!m_pFX)
-            return;
-        if (m_pFX->IsLoading()) {
-            Load(field, m_pFX);
-            return;
-        }
-        const CDateTime& value = *field.GetValueBuffer();
-        CDaoValue v;
-        if (GivesValue(m_pFX) && !value.IsEmpty())
-            v = CDaoValue(IsoText(value));
-        ExchangeColumn(field, m_pFX, v);
-    }
+    void Exchange(CBaseDate& field) override { ExchangeFamily(field, false); }
 
-    void Exchange(CBool& field) override
-    {
-        if (!m_pFX)
-            return;
-        if (m_pFX->IsLoading()) {
-            Load(field, m_pFX);
-            return;
-        }
-        const LONG value = *field.GetValueBuffer();
-        CDaoValue v;
-        if (GivesValue(m_pFX) && value != EMPTY_BOOL)
-            v = CDaoValue(value ? -1 : 0);
-        ExchangeColumn(field, m_pFX, v);
-    }
+    void Exchange(CBool& field) override { ExchangeFamily(field, false); }
 
     void Exchange(CBoolEx& field) override
     {
-        // The shared host word is the column; the value is one bit of it.
-        LONG* pHost = field.GetHost();
-        if (!m_pFX || !pHost)
-            return;
-        if (m_pFX->IsLoading()) {
-            Load(field, m_pFX);
-            return;
-        }
-        CDaoValue v;
-        if (m_pFX->IsMarking()) {
-            field.SyncBinding(TRUE);
-            if (*pHost != EMPTY_LONG)
-                v = CDaoValue(static_cast<long>(*pHost));
-        }
-        ExchangeColumn(field, m_pFX, v);
+        if (field.GetHost())
+            ExchangeFamily(field, true);
     }
 
 private:
+    // bOnlyMarking: the value is given when marking, not as a parameter.
+    template <typename F>
+    void ExchangeFamily(F& field, bool bOnlyMarking)
+    {
+        if (!m_pFX)
+            return;
+        if (m_pFX->IsLoading()) {
+            CStoredValueLoad(LoadedValue(field, m_pFX)).Exchange(field);
+            return;
+        }
+        CDaoValue v;
+        if (bOnlyMarking ? m_pFX->IsMarking() : GivesValue(m_pFX))
+            CStoredValueGive(v).Exchange(field);
+        ExchangeColumn(field, m_pFX, v);
+    }
+
     CDaoFieldExchange* m_pFX;
 };
 
@@ -286,4 +284,10 @@ void DBDataLoadColumn(CType& field, const CDaoValue& value)
 {
     CStoredValueLoad load(value);
     field.ExchangeStored(load);
+}
+
+void DBDataGiveColumn(CType& field, CDaoValue& value)
+{
+    CStoredValueGive give(value);
+    field.ExchangeStored(give);
 }
