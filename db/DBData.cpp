@@ -637,7 +637,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             pField->SetEmpty();
             continue;
         }
-        const int nColumn = bKnown ? KnownColumn(nField) : -1;
+        const int nColumn = bKnown ? KnownColumn(nField, pDesc->pszName) : -1;
         if (op == CDaoFieldExchange::Fixup && nColumn >= 0) {
             // The row's value straight from the recordset's current values,
             // as the exchange would hand it over (a seek loads hundreds).
@@ -686,8 +686,12 @@ bool CDBData::KnowsColumns(const CDaoFieldExchange* pFX)
 int CDBData::KnownColumn(size_t nField)
 {
     const CType* pField = m_fields[nField];
-    const char* pszColumn =
-        pField->HasSharedColumn() ? pField->GetFieldDesc()->pszSharedColumn : pField->GetFieldDesc()->pszName;
+    return KnownColumn(nField, pField->HasSharedColumn() ? pField->GetFieldDesc()->pszSharedColumn
+                                                         : pField->GetFieldDesc()->pszName);
+}
+
+int CDBData::KnownColumn(size_t nField, const char* pszColumn)
+{
     KnownColumnAt& known = m_knownColumns[nField];
     if (known.pszColumn != pszColumn) {
         known.pszColumn = pszColumn;

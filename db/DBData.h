@@ -273,6 +273,7 @@ private:
     // columns); and the position of a field's column, -1 when unknown.
     bool KnowsColumns(const CDaoFieldExchange* pFX);
     int KnownColumn(size_t nField);
+    int KnownColumn(size_t nField, const char* pszColumn);  // the field's column named
     // Drops a reference that this record's field or child slot held.
     static void ReleaseHeld(CDBData* pRecord);
     void DeleteIfUnheld();
