@@ -41,6 +41,33 @@ LONGLONG Gruppe(const LONGLONG* betraege, const LONG* gruppen, int jahr)
     return gruppen[4];
 }
 
+// The family a result column's field names itself by (as TypeFamily would
+// tell, in one ask for all of them), with the empty marker of a whole number:
+// a byte's is EMPTY_BYTE.
+class CSpaltenArt final : public CStoredValueExchange {
+public:
+    explicit CSpaltenArt(CType* field)
+    {
+        if (field)
+            field->ExchangeStored(*this);
+    }
+    void Exchange(CBaseNum& field, LONG nEmpty) override
+    {
+        m_pZahl = &field;
+        m_nLeer = nEmpty;
+    }
+    void Exchange(CBaseMoney& field) override { m_pGeld = &field; }
+    void Exchange(CBaseText&) override {}
+    void Exchange(CBaseDate&) override {}
+    void Exchange(CBool&) override { m_bFlag = TRUE; }
+    void Exchange(CBoolEx&) override { m_bFlag = TRUE; }
+
+    CBaseMoney* m_pGeld = nullptr;
+    CBaseNum* m_pZahl = nullptr;
+    LONG m_nLeer = 0;
+    BOOL m_bFlag = FALSE;
+};
+
 // Without zeile the change lines of amounts are not even made.
 void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebnisSpalte& s, LONGLONG wert, int jahr,
                  BOOL zeile, std::string& text)
@@ -48,20 +75,21 @@ void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebn
     const char* column = s.pszSpalte;
     const BOOL bLog = s.nProtokoll == PROTOKOLL_IMMER || (s.nProtokoll == PROTOKOLL_VOR_2019 && jahr < 2019);
     const char* label = jahr >= 2019 && s.pszLabelAb2019 ? s.pszLabelAb2019 : s.pszLabel;
-    if (auto* money = TypeFamily<CBaseMoney>(field)) {
+    const CSpaltenArt art(field);
+    if (CBaseMoney* money = art.m_pGeld) {
         // Most result columns are amounts, and the record is mostly its own
         // comparison: the column is looked up once.
         const LONGLONG alt =
             previous == record ? (money->IsEmpty() ? 0 : money->GetValue()) : LeseGeld(previous, column);
         SetAndLogMoney(money, alt, wert, text, bLog && zeile, label ? label : column);
     }
-    else if (TypeFamily<CBool>(field) || TypeFamily<CBoolEx>(field))
+    else if (art.m_bFlag)
         SetAndLogBool(record, column, wert != 0, text, previous);
-    else if (dynamic_cast<CBaseByte*>(field))
+    else if (art.m_pZahl && art.m_nLeer == EMPTY_BYTE)
         SetAndLogByte(record, column, static_cast<BYTE>(wert), text, previous, label);
-    else if (dynamic_cast<CUDec*>(field))
+    else if (art.m_pZahl && dynamic_cast<CUDec*>(field))
         SetAndLogUDec(record, column, static_cast<LONG>(wert), text, previous);
-    else if (dynamic_cast<CBaseNum*>(field))
+    else if (art.m_pZahl)
         SetAndLogKey(record, column, static_cast<LONG>(wert), text, previous, bLog, label);
     else
         throw std::logic_error(TypePtrMissingField(record, column));
