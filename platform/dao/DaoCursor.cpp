@@ -70,7 +70,7 @@ void CDaoTableCursor::SetIndex(const std::string& name) {
     }
     for (size_t ordinal = 0; ordinal < m_table.indexes.size(); ++ordinal) {
         const CDaoIndexDef& d = m_table.indexes[ordinal];
-        if (DaoUpper(d.name) != DaoUpper(name)) continue;
+        if (!DaoSameName(d.name, name)) continue;
         m_indexOrdinal = static_cast<int>(ordinal);
         m_indexName = d.name;
         m_key.clear();
@@ -448,7 +448,7 @@ void CDaoTableCursor::RememberSeek(Op op, const std::vector<CDaoValue>& keys, bo
 
 bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& comparison,
                              const std::vector<CDaoValue>& keys) {
-    if (DaoUpper(index) == DaoUpper(m_indexName)) return Seek(comparison, keys);
+    if (DaoSameName(index, m_indexName)) return Seek(comparison, keys);
     struct Restore {
         CDaoTableCursor& c;
         std::string name;

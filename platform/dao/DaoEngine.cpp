@@ -21,6 +21,14 @@ std::string DaoUpper(const std::string& s) {
     return u;
 }
 
+bool DaoSameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
 std::string DaoQuoteIdent(const std::string& name) {
     if (!name.empty() && name.front() == '[') return name;
     std::string out = "\"";

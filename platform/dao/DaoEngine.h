@@ -307,6 +307,8 @@ CDaoException DaoNotADatabase(const std::string& path);
 CDaoException DaoCannotOpen(const std::string& path, int error);
 
 std::string DaoUpper(const std::string& s);
+// Whether two names are the same but for case, as DaoUpper compares them.
+bool DaoSameName(const std::string& a, const std::string& b);
 std::string DaoQuoteIdent(const std::string& name);
 std::string DaoQuoteText(const std::string& text);
 
