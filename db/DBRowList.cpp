@@ -7,7 +7,7 @@
 
 LONG DBDataKeyOf(const CType* pField);
 
-CDBRowList::~CDBRowList() { RemoveAll(); }
+CDBRowList::~CDBRowList() = default;
 
 void CDBRowList::MoveNext()
 {
@@ -58,9 +58,28 @@ void CDBRowList::StoreCurrent(CDBData* pRecord)
     }
 }
 
+// A removed row takes the values of a new one when it holds values of the
+// same fields: a record's memory rows are often all removed and made anew
+// (a payroll check rebuilds its mBGM rows at every calculation).
+bool CDBRowList::Fits(const Row& row, CDBData* pRecord)
+{
+    if (row.size() != pRecord->GetFieldCount())
+        return false;
+    for (WORD i = 0; i < pRecord->GetFieldCount(); ++i) {
+        if (row[i]->GetFieldDesc() != pRecord->GetField(i)->GetFieldDesc())
+            return false;
+    }
+    return true;
+}
+
 void CDBRowList::Append(CDBData* pRecord)
 {
-    m_rows.emplace_back();
+    if (!m_spare.empty() && Fits(m_spare.back(), pRecord)) {
+        m_rows.push_back(std::move(m_spare.back()));
+        m_spare.pop_back();
+    } else {
+        m_rows.emplace_back();
+    }
     m_nCursor = m_rows.size() - 1;
     if (pRecord->IsAutoNumber()) {
         if (auto* pKey = TypeFamily<CBaseNum>(pRecord->GetKeyField())) {
@@ -71,6 +90,11 @@ void CDBRowList::Append(CDBData* pRecord)
         }
     }
     Row& row = m_rows.back();
+    if (!row.empty()) {
+        for (WORD i = 0; i < pRecord->GetFieldCount(); ++i)
+            row[i]->Assign(*pRecord->GetField(i));
+        return;
+    }
     for (WORD i = 0; i < pRecord->GetFieldCount(); ++i) {
         CType* pField = pRecord->GetField(i);
         std::unique_ptr<CType> copy(CreateFieldObject(pField->GetFieldDesc()));
@@ -110,13 +134,18 @@ std::unique_ptr<CDBRowList> CDBRowList::Clone() const
 
 void CDBRowList::RemoveCurrent()
 {
-    if (IsOnRow())
-        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(m_nCursor));
+    if (IsOnRow()) {
+        const auto it = m_rows.begin() + static_cast<std::ptrdiff_t>(m_nCursor);
+        m_spare.push_back(std::move(*it));
+        m_rows.erase(it);
+    }
     m_nCursor = NO_ROW;
 }
 
 void CDBRowList::RemoveAll()
 {
+    for (Row& row : m_rows)
+        m_spare.push_back(std::move(row));
     m_rows.clear();
     m_nCursor = 0;
 }

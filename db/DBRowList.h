@@ -49,7 +49,10 @@ private:
     using Row = std::vector<std::unique_ptr<CType>>;
     static constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
 
+    static bool Fits(const Row& row, CDBData* pRecord);
+
     std::vector<Row> m_rows;
+    std::vector<Row> m_spare;  // removed rows, for Append to fill again
     std::size_t m_nCursor = 0;
     LONG m_nKeyCounter = 0;
 };

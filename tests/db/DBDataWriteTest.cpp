@@ -190,6 +190,42 @@ TEST_F(DBDataWriteTest, MemoryRowsGetTemporaryKeysAndAreSavedInOneGo)
     EXPECT_EQ(1, Count("FROM Angehoeriger"));
 }
 
+// A row removed from memory rows may be filled again by the next row added:
+// the new row holds its own values only, and a row of another table's fields
+// is never taken for it.
+TEST_F(DBDataWriteTest, ARowAddedAfterARemovalHoldsOnlyItsOwnValues)
+{
+    Exec("INSERT INTO Dienstnehmer (Nr, Nachname, Vorname) VALUES ('1', 'Eins', 'Erna')");
+    Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (1, 'Anna', 'Maria')");
+    CDBData employee(170, &m_db);
+    ASSERT_TRUE(employee.SeekKey(1));
+    ASSERT_TRUE(employee.FilterChildren());
+    CDBData* pDep = CDBData::GetStorageData(employee.FindChild(173));
+    ASSERT_TRUE(pDep->LoadToMemory());
+    ASSERT_TRUE(pDep->MoveFirst());
+    ASSERT_TRUE(pDep->Delete());
+    ASSERT_TRUE(pDep->AddNew());
+    CTypePtr<CBaseText>(pDep, "Nachname").SetValue("Emil");
+    ASSERT_TRUE(pDep->Update());
+    ASSERT_TRUE(pDep->MoveFirst());
+    EXPECT_EQ("Emil", CTypePtr<CBaseText>(pDep, "Nachname").GetValue());
+    EXPECT_TRUE(CTypePtr<CBaseText>(pDep, "Vorname").IsEmpty());
+    EXPECT_TRUE(CTypePtr<CKey>(pDep, "DienstnehmerNr").IsEmpty());
+    pDep->DiscardMemoryRows();
+
+    CDBRowList rows;
+    rows.Append(pDep);
+    rows.MoveFirst();
+    rows.RemoveCurrent();
+    rows.Append(&employee);
+    const std::string stored = employee.GetRecordText();
+    ASSERT_TRUE(employee.AddNew());
+    rows.MoveFirst();
+    rows.LoadCurrent(&employee, FALSE);
+    EXPECT_EQ(stored, employee.GetRecordText());
+    employee.CancelUpdate();
+}
+
 TEST_F(DBDataWriteTest, ClipboardCopyPastesBackWithChildRows)
 {
     AfxSetAppName("zirbo");
