@@ -218,11 +218,14 @@ public:
     // Writes the memory rows back in place of the stored rows (those the
     // record's filter selects) and leaves memory mode; AddMemoryRows adds
     // them beside the stored rows, for a caller that knows there are none
-    // to replace. Each new row gets its AutoNumber from the database; the
-    // record stands on the last one. FALSE after a failure (reported), the
-    // rows then still in memory mode.
+    // to replace, after nSkippedKeys AutoNumbers of the table, as if that
+    // many rows had been added and deleted before (CDBDatabase::
+    // SkipAutoNumbers; with no rows to add nothing is skipped). Each new
+    // row gets its AutoNumber from the database; the record stands on the
+    // last one. FALSE after a failure (reported), the rows then still in
+    // memory mode.
     BOOL SaveMemoryRows();
-    BOOL AddMemoryRows();
+    BOOL AddMemoryRows(long nSkippedKeys = 0);
     void DiscardMemoryRows();
     // Memory mode with the rows given, the cursor on the first, without the
     // database; and the memory rows taken out, which leaves memory mode
@@ -266,8 +269,9 @@ private:
     BOOL SyncPartnerAfterMove();
     BOOL InMemory() const { return m_nMemState != DBMEM_NONE; }
     BOOL ExecuteChildSql(bool bDelete);
-    // The memory rows as new rows (SaveMemoryRows, AddMemoryRows).
-    BOOL InsertMemoryRows();
+    // The memory rows as new rows (SaveMemoryRows, AddMemoryRows), the
+    // first with the key given unless it is 0.
+    BOOL InsertMemoryRows(long nFirstKey = 0);
     // Whether the exchange runs on the record's own recordset, whose column
     // positions m_knownColumns then holds (looked up again for a new set of
     // columns); and the position of a field's column, -1 when unknown.

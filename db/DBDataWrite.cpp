@@ -14,6 +14,7 @@
 #include "util/MessageBox.h"
 #include "values/MulDiv.h"
 #include "values/Type.h"
+#include "values/TypeFamily.h"
 
 #include <cstring>
 
@@ -244,15 +245,21 @@ BOOL CDBData::SaveMemoryRows()
     return InsertMemoryRows();
 }
 
-BOOL CDBData::AddMemoryRows()
+BOOL CDBData::AddMemoryRows(long nSkippedKeys)
 {
     if (!m_pRows)
         return FALSE;
+    // The skipped numbers go into the first row's key: it is the key the
+    // row would get after the skip, and the database counts on from it.
+    long nFirstKey = 0;
+    if (nSkippedKeys > 0 && m_pRows->GetCount() > 0 && IsAutoNumber() &&
+        !m_pDatabase->NextAutoNumber(GetTableName(), nSkippedKeys, nFirstKey))
+        return FALSE;
     m_nMemState = DBMEM_NONE;
-    return InsertMemoryRows();
+    return InsertMemoryRows(nFirstKey);
 }
 
-BOOL CDBData::InsertMemoryRows()
+BOOL CDBData::InsertMemoryRows(long nFirstKey)
 {
     auto fail = [this]() {
         m_nMemState = DBMEM_IDLE;
@@ -265,6 +272,10 @@ BOOL CDBData::InsertMemoryRows()
             return fail();
         // The memory keys were temporary: the database assigns new ones.
         m_pRows->LoadCurrent(this, TRUE);
+        if (nRow == 0 && nFirstKey > 0) {
+            if (auto* pKey = TypeFamily<CBaseNum>(GetKeyField()))
+                pKey->SetValue(static_cast<LONG>(nFirstKey));
+        }
         // A row before the last is not read back into the fields: the next
         // row's values take its place at once. The last one is, as Update
         // leaves every new row; a record with a partner always is, since

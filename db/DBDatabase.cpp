@@ -279,6 +279,14 @@ BOOL CDBDatabase::SkipAutoNumbers(const std::string& table, long count)
     }) >= 0;
 }
 
+BOOL CDBDatabase::NextAutoNumber(const std::string& table, long count, long& key)
+{
+    return RunReported(table, [&] {
+        key = CDaoDatabase::NextAutoNumber(table, count);
+        return 0L;
+    }) >= 0;
+}
+
 BOOL CDBDatabase::ExecuteSQLCount(const std::string& sql, long& count)
 {
     if (!ExecuteSQL(sql))

@@ -68,6 +68,9 @@ public:
     // count rows had been added and deleted (CDaoDatabase::SkipAutoNumbers);
     // errors are reported as ExecuteSQL's.
     BOOL SkipAutoNumbers(const std::string& table, long count);
+    // The key of the next row after such a skip (CDaoDatabase::NextAutoNumber);
+    // errors are reported as ExecuteSQL's.
+    BOOL NextAutoNumber(const std::string& table, long count, long& key);
     BOOL DropTable(const std::string& name);
 
     // Schema steps (defined with the schema extras).

@@ -31,10 +31,9 @@ BOOL NurGelesen(const CDBData* record)
 BOOL SchreibeGehalteneZeilen(CDBData* rows, std::unique_ptr<CDBRowList> zeilen, long verbraucht, LONG recordKey)
 {
     const long anzahl = static_cast<long>(zeilen->GetCount());
-    if (verbraucht > anzahl && !rows->GetDatabase()->SkipAutoNumbers(rows->GetTableName(), verbraucht - anzahl))
-        return FALSE;
+    const long uebersprungen = verbraucht > anzahl ? verbraucht - anzahl : 0;
     if (anzahl == 0)
-        return TRUE;
+        return uebersprungen == 0 || rows->GetDatabase()->SkipAutoNumbers(rows->GetTableName(), uebersprungen);
     if (!rows->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) && !rows->SeekFilter("AbrechnungNr", EMPTY_LONG))
         return FALSE;
     rows->UseMemoryRows(std::move(zeilen));
@@ -46,7 +45,7 @@ BOOL SchreibeGehalteneZeilen(CDBData* rows, std::unique_ptr<CDBRowList> zeilen, 
         }
     }
     // The file holds no rows of the new record to replace.
-    return rows->AddMemoryRows();
+    return rows->AddMemoryRows(uebersprungen);
 }
 
 CLaufKontext::CLaufKontext(CDBDatabase* db, size_t dienstverhaeltnisse)

@@ -159,6 +159,21 @@ BOOL CDaoDatabase::FindsRowWithParams(const std::string& sql, const std::vector<
     return m_engine->FindsRowJet(sql, params) ? TRUE : FALSE;
 }
 
+long CDaoDatabase::NextAutoNumber(const std::string& table, long count) {
+    if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    const CDaoTableInfo* info = m_engine->FindTable(table);
+    if (!info || !info->autoIncrement || count <= 0) return 0;
+    // As SkipAutoNumbers counts: from the larger of the kept counter and the
+    // highest key.
+    CDaoStatement s = m_engine->PrepareKept("SELECT MAX(IFNULL((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0), "
+                                            "(SELECT IFNULL(MAX(rowid), 0) FROM " +
+                                            DaoQuoteIdent(info->name) + ")) + ?2 + 1");
+    s.Bind(1, CDaoValue(info->name));
+    s.Bind(2, CDaoValue(count));
+    if (!s.Step()) return 0;
+    return static_cast<long>(s.Column(0).AsInt64());
+}
+
 CDaoChangeStamp CDaoDatabase::GetChangeStamp() const {
     if (!IsOpen()) return {};
     sqlite3* db = m_engine->Handle();

@@ -77,6 +77,11 @@ public:
     // are taken again after a delete, or no such table: nothing changes).
     // Inside the caller's transaction.
     void SkipAutoNumbers(const std::string& table, long count);
+    // The key the next row added to the AutoNumber table gets after
+    // SkipAutoNumbers(table, count): a row added with it as its key leaves
+    // the table as the skip and an added row would. 0 when the skip changes
+    // nothing (see there).
+    long NextAutoNumber(const std::string& table, long count);
     // The state of the file now (see CDaoChangeStamp).
     CDaoChangeStamp GetChangeStamp() const;
 

@@ -318,9 +318,12 @@ TEST_F(DaoRecordsetTest, SkippedAutoNumbersAreTheKeysOfRowsAddedAndDeleted)
         rs.Open(dbOpenSnapshot, "SELECT MAX(rowid) AS N FROM " + tabelle);
         return rs.GetFieldValue("N").AsInt64();
     };
+    // NextAutoNumber tells the key beforehand, and changes nothing.
+    EXPECT_EQ(m_db.NextAutoNumber("Urlaub", 3), 10);
     m_db.SkipAutoNumbers("Urlaub", 3);
     EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 10);
     m_db.Execute("DELETE FROM Urlaub WHERE UrlaubNr = 10");
+    EXPECT_EQ(m_db.NextAutoNumber("Urlaub", 2), 13);
     m_db.SkipAutoNumbers("Urlaub", 2);
     EXPECT_EQ(naechster("Urlaub", "DienstnehmerNr"), 13);
 
@@ -329,14 +332,17 @@ TEST_F(DaoRecordsetTest, SkippedAutoNumbersAreTheKeysOfRowsAddedAndDeleted)
     neu.CreateField("NeuNr", dbLong, 0, dbAutoIncrField);
     neu.CreateField("Wert", dbLong, 0);
     neu.Append();
+    EXPECT_EQ(m_db.NextAutoNumber("Neu", 2), 3);
     m_db.SkipAutoNumbers("Neu", 2);
     EXPECT_EQ(naechster("Neu", "Wert"), 3);
 
     m_db.Execute("CREATE TABLE Ohne (Wert LONG)");
     m_db.Execute("INSERT INTO Ohne (Wert) VALUES (1)");
+    EXPECT_EQ(m_db.NextAutoNumber("Ohne", 4), 0);
     m_db.SkipAutoNumbers("Ohne", 4);
     EXPECT_EQ(naechster("Ohne", "Wert"), 2);
     m_db.SkipAutoNumbers("Gibtesnicht", 4);
+    EXPECT_EQ(m_db.NextAutoNumber("Gibtesnicht", 4), 0);
 
     m_db.m_pWorkspace->BeginTrans();
     m_db.SkipAutoNumbers("Urlaub", 5);
