@@ -24,6 +24,13 @@ const char* const kSettingsKey = "Software\\Brindelwerk\\zirbo\\Settings";
 class DBDataWriteTest : public DBDataDbTest {
 protected:
     static LONG Key(CDBData& record) { return CTypePtr<CKey>(&record, BYTE(1)).GetValue(); }
+    // The employee with the number 1 and his dependants' record, filtered on him.
+    static CDBData* AngehoerigeVonEins(CDBData& employee)
+    {
+        EXPECT_TRUE(employee.SeekKey(1));
+        EXPECT_TRUE(employee.FilterChildren());
+        return CDBData::GetStorageData(employee.FindChild(173));
+    }
     std::string N(LONG n) { return std::to_string(n); }
 };
 
@@ -127,9 +134,7 @@ TEST_F(DBDataWriteTest, MemoryRowsGetTemporaryKeysAndAreSavedInOneGo)
     Exec("INSERT INTO Angehoeriger (AngehoerigerNr, DienstnehmerNr, Nachname) VALUES (7, 1, 'Bert')");
     Exec("INSERT INTO Angehoeriger (AngehoerigerNr, DienstnehmerNr, Nachname) VALUES (5, 2, 'Fremd')");
     CDBData employee(170, &m_db);
-    ASSERT_TRUE(employee.SeekKey(1));
-    ASSERT_TRUE(employee.FilterChildren());
-    CDBData* pDep = CDBData::GetStorageData(employee.FindChild(173));
+    CDBData* pDep = AngehoerigeVonEins(employee);
     ASSERT_TRUE(employee.LoadChildrenToMemory());
     ASSERT_EQ(DBMEM_IDLE, pDep->GetMemoryState());
     EXPECT_EQ(2, pDep->GetRecordCount());
@@ -198,9 +203,7 @@ TEST_F(DBDataWriteTest, ARowAddedAfterARemovalHoldsOnlyItsOwnValues)
     Exec("INSERT INTO Dienstnehmer (Nr, Nachname, Vorname) VALUES ('1', 'Eins', 'Erna')");
     Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (1, 'Anna', 'Maria')");
     CDBData employee(170, &m_db);
-    ASSERT_TRUE(employee.SeekKey(1));
-    ASSERT_TRUE(employee.FilterChildren());
-    CDBData* pDep = CDBData::GetStorageData(employee.FindChild(173));
+    CDBData* pDep = AngehoerigeVonEins(employee);
     ASSERT_TRUE(pDep->LoadToMemory());
     ASSERT_TRUE(pDep->MoveFirst());
     ASSERT_TRUE(pDep->Delete());
