@@ -195,8 +195,15 @@ BOOL SchreibeUnterhaltspflichtige(const TStamm& s)
         KopiereSpalte(s.r, s.dn, "AnzahlUnterhaltspflichtige");
         return TRUE;
     }
+    // The query counts over the employee's dependants: none, no row.
+    const LONG dn = LeseSchluessel(s.dn, "DienstnehmerNr");
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
+    if (lauf && !lauf->HatZeilen(DBID_ANGEHOERIGER, dn)) {
+        SchreibeZahl(s.r, "AnzahlUnterhaltspflichtige", 0);
+        return TRUE;
+    }
     CAbfrage q(DBID_VANGEHOERIGERCOUNTAB2019, GetAbrechnungDatabase());
-    CTypePtr<CKey>(q.Get(), 0) = LeseSchluessel(s.dn, "DienstnehmerNr");
+    CTypePtr<CKey>(q.Get(), 0) = dn;
     CTypePtr<CSDate>(q.Get(), 1) = s.m;
     LONG anzahl = 0;
     if (!q.Open() || (!q.IsEOF() && !q.Lese("AnzahlUHPflichtig", anzahl)))

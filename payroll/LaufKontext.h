@@ -9,10 +9,10 @@
 // that row as it is in the file, and the federal state of an establishment
 // stays what it was. Likewise the run never adds rows to the tables kept per
 // employee that it only reads or links (sickness slips, holidays, sick
-// leave, garnishments) and never moves such a row to another employee: an
-// employee without rows in one of them at the start of the run has none
-// during it, and the steps can skip the object, the filter and the walk that
-// would find nothing.
+// leave, garnishments, dependants) and never moves such a row to another
+// employee: an employee without rows in one of them at the start of the run
+// has none during it, and the steps can skip the object, the filter and the
+// walk that would find nothing.
 //
 // The context exists only while the run's employments are settled, inside
 // its transaction; it is gone before the run commits or rolls back. Outside

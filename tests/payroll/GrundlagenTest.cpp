@@ -5,6 +5,7 @@
 #include "payroll/Grundlagen.h"
 
 #include "db/TypePtr.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/TableIds.h"
 #include "tests/payroll/PayrollTestDb.h"
 
@@ -159,6 +160,18 @@ TEST_F(GrundlagenTest, DependantsWithMaintenanceDutyAndVacationDaysOfTheMonth)
     EXPECT_EQ(Spalte("AnzahlUnterhaltspflichtige"), "1");
     EXPECT_EQ(Spalte("UrlaubAkt"), "5,50");
     ASSERT_TRUE(m_pAbr->CancelUpdate());
+    // An automatic run counts the same; an employee it knows to have no
+    // dependants has none with maintenance duty.
+    for (const char* erwartet : {"1", "0"}) {
+        SCOPED_TRACE(erwartet);
+        if (*erwartet == '0') {
+            ASSERT_TRUE(m_db.ExecuteSQL("DELETE FROM Familienbonus") && m_db.ExecuteSQL("DELETE FROM Angehoeriger"));
+        }
+        CLaufKontext lauf(&m_db, 1);
+        ASSERT_TRUE(Kopiere("01.03.2026", {}, {{"AnzahlUnterhaltspflichtige", "5"}}, {})) << LastMessage();
+        EXPECT_EQ(Spalte("AnzahlUnterhaltspflichtige"), erwartet);
+        ASSERT_TRUE(m_pAbr->CancelUpdate());
+    }
     // Before 2019 the employee's own count.
     ASSERT_TRUE(Kopiere("01.03.2018", {}, {{"AnzahlUnterhaltspflichtige", "5"}}, {})) << LastMessage();
     EXPECT_EQ(Spalte("AnzahlUnterhaltspflichtige"), "5");
