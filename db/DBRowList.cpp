@@ -95,6 +95,7 @@ void CDBRowList::Append(CDBData* pRecord)
             row[i]->Assign(*pRecord->GetField(i));
         return;
     }
+    row.reserve(pRecord->GetFieldCount());
     for (WORD i = 0; i < pRecord->GetFieldCount(); ++i) {
         CType* pField = pRecord->GetField(i);
         std::unique_ptr<CType> copy(CreateFieldObject(pField->GetFieldDesc()));
