@@ -265,6 +265,8 @@ private:
     BOOL SeekThroughIndex(const std::string& indexName, const char* pszComparison,
                           const std::vector<CDaoValue>& keys, BOOL bReportMiss);
     BOOL RangeActive() const { return m_pszRangeField != nullptr; }
+    // "FILTER_<table>_<field>", made anew only for another field.
+    const std::string& FilterIndexName(const char* pszFieldName);
     BOOL RangeEnded() const;
     BOOL SyncPartnerAfterMove();
     BOOL InMemory() const { return m_nMemState != DBMEM_NONE; }
@@ -347,6 +349,7 @@ private:
     BOOL m_bRangeFound = FALSE;
     const char* m_pszRangeField = nullptr;
     LONG m_nRangeValue = -1;
+    std::string m_strFilterField, m_strFilterIndex;  // FilterIndexName's last
     CType* m_pRangeField = nullptr;
     BYTE m_nMemState = DBMEM_NONE;
     std::unique_ptr<CDBRowList> m_pRows;

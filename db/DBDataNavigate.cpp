@@ -306,7 +306,7 @@ BOOL CDBData::FindFirstOrError(const std::string& filter)
 
 BOOL CDBData::SelectIndex(const std::string& indexName)
 {
-    if (m_pRecordset->GetCurrentIndex() == indexName)
+    if (m_pRecordset->IsCurrentIndex(indexName))
         return TRUE;
     try {
         m_pRecordset->SetCurrentIndex(indexName);
@@ -337,12 +337,12 @@ BOOL CDBData::SeekFilter(const char* pszFieldName, LONG nValue)
 {
     if (!m_pRecordset || !Open())
         return FALSE;
-    const std::string indexName = std::string("FILTER_") + GetTableName() + "_" + pszFieldName;
+    const std::string& indexName = FilterIndexName(pszFieldName);
     {
         // Only the row the seek ends on is loaded.
         CHeldLoads held(*m_pRecordset, GetTableName());
         try {
-            if (m_pRecordset->GetCurrentIndex() == indexName) {
+            if (m_pRecordset->IsCurrentIndex(indexName)) {
                 m_bRangeFound = m_pRecordset->Seek(">=", KeyArg(nValue));
             } else {
                 // An empty table (-1) selects the index all the same, without a row.
@@ -367,7 +367,16 @@ BOOL CDBData::SeekFilter(const char* pszFieldName, LONG nValue)
 BOOL CDBData::IsFilteredBy(const char* pszFieldName)
 {
     return RangeActive() && std::strcmp(m_pszRangeField, pszFieldName) == 0 && IsOpen() &&
-           m_pRecordset->GetCurrentIndex() == std::string("FILTER_") + GetTableName() + "_" + pszFieldName;
+           m_pRecordset->IsCurrentIndex(FilterIndexName(pszFieldName));
+}
+
+const std::string& CDBData::FilterIndexName(const char* pszFieldName)
+{
+    if (m_strFilterIndex.empty() || m_strFilterField != pszFieldName) {
+        m_strFilterField = pszFieldName;
+        m_strFilterIndex = std::string("FILTER_") + GetTableName() + "_" + pszFieldName;
+    }
+    return m_strFilterIndex;
 }
 
 BOOL CDBData::IsFilteredByValue(const char* pszFieldName, LONG nValue)

@@ -203,6 +203,11 @@ std::string CDaoRecordset::GetCurrentIndex() const {
     return table ? table->IndexName() : std::string();
 }
 
+BOOL CDaoRecordset::IsCurrentIndex(const std::string& name) const {
+    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    return table ? table->IndexName() == name : name.empty();
+}
+
 BOOL CDaoRecordset::Seek(const char* comparison, const std::vector<CDaoValue>& keys) {
     CheckOpen();
     auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());

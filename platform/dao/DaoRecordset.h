@@ -59,6 +59,8 @@ public:
     // Table type only (3251 otherwise).
     void SetCurrentIndex(const std::string& name);  // then moves first (3021 when empty)
     std::string GetCurrentIndex() const;
+    // Whether GetCurrentIndex() == name, without a copy of the name.
+    BOOL IsCurrentIndex(const std::string& name) const;
     // comparison: "=", ">=", ">", "<=", "<"; keys: the leading columns of the
     // current index, NULL allowed.
     BOOL Seek(const char* comparison, const std::vector<CDaoValue>& keys);
