@@ -54,6 +54,9 @@ const std::string& BenchFile()
         throw std::runtime_error("no bench file");
     std::ifstream in(std::string(ZIRBO_SHARED_DATA) +
                      "/at-municipalities/at-plz-ortschaft-gemeinde_gebietsstand-2015.csv");
+    // Without the places the benchmark would time an empty list.
+    if (!in)
+        throw std::runtime_error("Ortsliste fehlt (ZIRBO_SHARED_DATA)");
     std::string line;
     std::getline(in, line);  // gkz;gemeindename;okz;ortschaftsname;plz;bundesland
     db.BeginTrans();
@@ -67,9 +70,12 @@ const std::string& BenchFile()
                 break;
             from = semi + 1;
         }
-        if (cells.size() >= 5)
-            db.ExecuteSQL("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES (" + Quoted(cells[4]) + ", " +
-                          Quoted(cells[3] + " (" + cells[1] + ")") + ")");
+        if (cells.size() < 5)
+            continue;
+        const std::string sql = "INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES (" + Quoted(cells[4]) + ", " +
+                                Quoted(cells[3] + " (" + cells[1] + ")") + ")";
+        if (!db.ExecuteSQL(sql))
+            throw std::runtime_error("Ort nicht eingefügt: " + line);
     }
     db.CommitTrans();
     db.Close();
