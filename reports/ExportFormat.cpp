@@ -322,5 +322,8 @@ void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::
         if (out.size() + length > nWidth)
             break;
         out.append(piece, length);
+        // After a pair the text ends when less than a pair's room is left.
+        if (length == 2 && nWidth - out.size() < 2)
+            break;
     }
 }

@@ -72,5 +72,6 @@ void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out);
 // The EDIFACT release step of types 2, 15, 17, 18 and 20 to 23: "?" before
 // apostrophe, "+", ":" and "?", the page's umlauts and "ß" spelled out,
 // control characters and every other byte beyond ASCII dropped; a piece
-// that would pass the width ends the text.
+// that would pass the width ends the text, and so does a pair after which
+// less than two places are left.
 void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::string& out);

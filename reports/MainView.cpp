@@ -76,6 +76,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterPayrollCommands();
     RegisterExportCommands();
     RegisterExportRunCommands();
+    RegisterBankExportCommands();
     RegisterPrintCommands();
     RegisterMBGMCommands();
     RegisterFallweiseCommands();

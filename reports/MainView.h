@@ -215,6 +215,54 @@ public:
     // The bank's request file of the SEPA conversion (65254): the columns of
     // its query's row (reports/MainViewExportRun.cpp).
     BOOL GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest);
+    // ---- the bank transfer files and payment slips (reports/payments) -----------------
+    // The frame of every transfer file, for every payee family: with
+    // bGroupStart the counting pass at a group start (the first group of a
+    // run counts the rows from the current one and sums pszAmountField, or
+    // takes the presets, and goes back to the first row; FALSE when a move
+    // fails); otherwise the pain.001 frame and closing tags, the counts
+    // (nCount transfers in the group), the EDIFACT references, the payee's
+    // legacy account by pszPayeePrefix and the ISO country codes. FALSE: a
+    // name it does not know, or a failed move.
+    BOOL GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart, LONG nCount,
+                                 const char* pszPayeePrefix, const char* pszAmountField, const LONGLONG* pPresetSum,
+                                 const DWORD* pPresetCount);
+    // "SEPAMsgId": the local time as the message id; FALSE for other names.
+    BOOL GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest);
+    // While an export runs, the agent element of a BIC (nothing for no
+    // BIC; BICFI with Rulebook 9.0); while printing, the BIC itself.
+    std::string FormatCdtrAgt(const std::string& bic) const;
+    std::string FormatDbtrAgt(const std::string& bic) const;
+    // The text without blanks while an export runs, as it is while printing.
+    std::string RemoveBlanksIfExport(const std::string& text) const;
+    // The amount line of a payment slip: the cents with at least 11 digits
+    // and "<".
+    static std::string FormatAmountLine(LONGLONG nCents);
+    // The accounts of a payee family: the prefix of the payee's legacy
+    // account columns, the fields of the payee's IBAN and BIC with the
+    // columns they read, and the ordering account's IBAN and BIC columns.
+    struct CPaymentAccounts {
+        const char* pszPayeePrefix;
+        const char* pszPayeeIban;
+        const char* pszPayeeIbanColumn;
+        const char* pszPayeeBic;
+        const char* pszPayeeBicColumn;
+        const char* pszOrderingIbanColumn;
+        const char* pszOrderingBicColumn;
+    };
+    // The fields every payee family answers alike: "SEPAMsgId", the counts
+    // (nCount transfers a group), the ordering and the payee's IBAN and BIC
+    // in the form of the output; every other name goes to the frame with
+    // the payee prefix.
+    BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
+    // The employees' payments: transfer lists, slips, cover sheet and files.
+    BOOL GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
+    // The commands of "Export" > "&Bank" and its "Frühere Exporte": the
+    // export of the command's row with the payroll month and the filter.
+    void OnBankExport(UINT nId);
+    // The export id of a bank export command, 0 for any other command.
+    static WORD GetBankExportId(UINT nId);
+
     // The clock of the reference numbers and customer references (null:
     // the system's), and the counters of the reference numbers.
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
@@ -621,6 +669,14 @@ private:
     MBGMUmstellungCache m_mbgmUmstellung;
     CSEPAUmstellung m_sepaUmstellung;
     CReportClock& ReportClock();
+    // The payment file's counting pass, its document frame and closing tags.
+    BOOL CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAmountField, const LONGLONG* pPresetSum,
+                          const DWORD* pPresetCount);
+    std::string FormatPainDocumentFrame(CDBData* pData);
+    BOOL AnswerPainClosingTags(REPORTFIELDREQUEST* pRequest);
+    static std::string FormatPainMsgId(const CDateTime& now);
+    std::string FormatAgent(const char* pszAgent, const std::string& bic) const;
+    void RegisterBankExportCommands();
     BOOL GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest);
     BOOL GetCustomerReference(REPORTFIELDREQUEST* pRequest);
 };

@@ -118,6 +118,8 @@ BOOL CMainView::IsExportDataAvailable(UINT nId)
         const WORD nExportId = GetFibuExportId(nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA);
         return FindExportLayout(GetExportLayoutId(nExportId)) && HasDataInFile(GetDataId(nExportId));
     }
+    if (const WORD nBankExport = GetBankExportId(nId))
+        return FindExportLayout(GetExportLayoutId(nBankExport)) && HasDataInFile(GetDataId(nBankExport));
     for (const EXPORTCOMMAND& command : kExportCommands) {
         if (command.nCommand != nId)
             continue;

@@ -660,8 +660,22 @@ CDBFieldDesc g_Fields65232[] = {
     {nullptr,       0,  1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65520 VBegleitzettel
+// 65520 VBegleitzettel: per ordering account the bank's address, the account
+// and the number and sum of its domestic transfers.
 CDBFieldDesc g_Fields65520[] = {
+    {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BankBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankOrt",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",           13, 1, 65535, 65535, 0, 0, nullptr},
+    {"Anzahl",            8,  1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBetrag",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",          40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",          14, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
@@ -753,8 +767,28 @@ CDBFieldDesc g_Fields65512[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65239 VBetriebsratAbrechnungSEPA
+// 65239 VBetriebsratAbrechnungSEPA: per ordering account, establishment and
+// employee kind (its key) the works-council levy and the works council.
 CDBFieldDesc g_Fields65239[] = {
+    {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebNr",                    7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",                 2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Art",                          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBRU",                     10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratSEPAIBAN",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratSEPABIC",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebsratZahlungsreferenz",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankKontoNr",                  7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",                     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",                     40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",                     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",             2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1460,8 +1494,32 @@ CDBFieldDesc g_Fields65500[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65438 VFinanzamtAbrechnungZahlschein
+// 65438 VFinanzamtAbrechnungZahlschein: per establishment (its key) the
+// wage tax and levy bases, the tax office's and the ordering account.
 CDBFieldDesc g_Fields65438[] = {
+    {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtLSt",         10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLDB",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLDZ",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLDB",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLDZ",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FANr",              12, 1, 65535, 65535, 0, 0, nullptr},
+    {"FASteuerNr",        13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FABezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FABank",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FABLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FAKontoNr",         13, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bank",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",           13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",           13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",          40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",  2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1470,8 +1528,29 @@ CDBFieldDesc g_Fields65279[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65278 VFinanzamtAbrechnungZahlscheinSEPA
+// 65278 VFinanzamtAbrechnungZahlscheinSEPA: the same with BIC and IBAN.
 CDBFieldDesc g_Fields65278[] = {
+    {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtLSt",         10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLDB",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLDZ",       10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLDB",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLDZ",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FANr",              12, 1, 65535, 65535, 0, 0, nullptr},
+    {"FASteuerNr",        13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FABezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FABank",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FASEPABIC",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FASEPAIBAN",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bank",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",          40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",  2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1537,13 +1616,65 @@ CDBFieldDesc g_Fields65342[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65440 VGemeindeAbrechnungZahlschein
+// 65440 VGemeindeAbrechnungZahlschein: per municipality (its key) the bases,
+// its account and the ordering account of its settings.
 CDBFieldDesc g_Fields65440[] = {
+    {"GemeindeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBezeichnung",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLKommSt",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLKommSt",  10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLKommSt",     10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBank",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",              13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",              13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",          13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBank",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeKontoNr",      13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBLZ",          40, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPAIBAN",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPABIC",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPAAktiv",    2,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",     2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65280 VGemeindeAbrechnungZahlscheinSEPA
+// 65280 VGemeindeAbrechnungZahlscheinSEPA: the same for the municipalities paid
+// by SEPA.
 CDBFieldDesc g_Fields65280[] = {
+    {"GemeindeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBezeichnung",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",           7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBMGLKommSt",      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufrSummeBMGLKommSt",  10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtBMGLKommSt",     10, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBank",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",              13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",              13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",          13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBank",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeKontoNr",      13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBLZ",          40, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPAIBAN",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPABIC",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPAAktiv",    2,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",     2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -1595,8 +1726,25 @@ CDBFieldDesc g_Fields65498[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65230 VGewerkschaftAbrechnungSEPA
+// 65230 VGewerkschaftAbrechnungSEPA: per ordering account and union (its key)
+// the union fees of the month.
 CDBFieldDesc g_Fields65230[] = {
+    {"ListeNr",                       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GewerkschaftNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GewerkschaftBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GewerkschaftSEPAIBAN",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GewerkschaftSEPABIC",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GewerkschaftZahlungsreferenz",  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeGWB",                      10, 1, 65535, 65535, 0, 0, nullptr},
+    {"BankKontoNr",                   7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",                   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",                       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",                      40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",              2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -2825,13 +2973,59 @@ CDBFieldDesc g_Fields65466[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65427 VUBahnStAbrechnungZahlschein
+// 65427 VUBahnStAbrechnungZahlschein: per Vienna municipality (its key) the
+// liable weeks, its accounts and the ordering account of its settings.
 CDBFieldDesc g_Fields65427[] = {
+    {"GemeindeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",        13, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeWochenPflichtig",  8,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBank",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",           13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBank",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeKontoNr",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPAIBAN",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPABIC",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",              40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",      2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65275 VUBahnStAbrechnungZahlscheinSEPA
+// 65275 VUBahnStAbrechnungZahlscheinSEPA: the same for the municipalities paid
+// by SEPA.
 CDBFieldDesc g_Fields65275[] = {
+    {"GemeindeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bundesland",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeNummer",        13, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeWochenPflichtig",  8,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBank",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KontoNr",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",           13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBank",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeKontoNr",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeBLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPAIBAN",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GemeindeSEPABIC",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",              40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",      2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -2971,6 +3165,14 @@ CDBFieldDesc g_Fields65464[] = {
     {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",           13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBundesland",        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaKontaktperson",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BLZ",                    40, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",                13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"SummeBetrag",            10, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",       2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
@@ -3186,8 +3388,22 @@ CDBFieldDesc g_Fields65410[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65228 VZahlscheinDNBetriebSEPA
+// 65228 VZahlscheinDNBetriebSEPA: per establishment and ordering account (its
+// key) the employees' SEPA transfers, the company as the debtor.
 CDBFieldDesc g_Fields65228[] = {
+    {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPAIBAN",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SEPABIC",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerSWIFTCode",  13, 1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerIBAN",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Anzahl",                 8,  1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",       2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
@@ -3625,4 +3841,81 @@ CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[] = {
     {"MindestangabenExportAm",       4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr,                         4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr,                         0,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65272 VPfaendungZahlschein: one transfer of a garnishment a row (its key),
+// the payee's and the ordering account by bank code and account number.
+CDBFieldDesc g_Fields65272[] = {
+    {"PfaendungAbrechnungNr",  7,  1, 65535, 65535, 0, 0, nullptr},
+    {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"PfaendungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"PfaendungDatum",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"PfaendungBetrag",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Laufend",                0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GlaeubigerName",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GlaeubigerBank",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GlaeubigerBLZ",          40, 1, 65535, 65535, 0, 0, nullptr},
+    {"GlaeubigerKontoNr",      13, 1, 65535, 65535, 0, 0, nullptr},
+    {"InterneAZ",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kundendaten",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterUeberweisung",  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterName",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterBank",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterBLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterKontoNr",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterInterneAZ",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberBank",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberBLZ",        40, 1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberKontoNr",    13, 1, 65535, 65535, 0, 0, nullptr},
+    {"MonatAbrechnung",        4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Auszahlungstag",         8,  1, 65535, 65535, 0, 0, nullptr},
+    {"MonatsLetzter",          0,  1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",                13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",       2,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// 65273 VPfaendungZahlscheinSEPA: the same with BIC and IBAN.
+CDBFieldDesc g_Fields65273[] = {
+    {"PfaendungAbrechnungNr",  7,  1, 65535, 65535, 0, 0, nullptr},
+    {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"PfaendungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"PfaendungDatum",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"PfaendungBetrag",        10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Laufend",                0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",                 10, 1, 65535, 65535, 0, 0, nullptr},
+    {"GlaeubigerName",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GlaeubigerBank",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GlaeubigerSEPABIC",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GlaeubigerSEPAIBAN",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"InterneAZ",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kundendaten",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterUeberweisung",  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterName",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterBank",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterSEPABIC",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterSEPAIBAN",      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"VertreterInterneAZ",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberBank",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberSEPABIC",    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"AuftraggeberSEPAIBAN",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"MonatAbrechnung",        4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Vorname",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Auszahlungstag",         8,  1, 65535, 65535, 0, 0, nullptr},
+    {"MonatsLetzter",          0,  1, 65535, 65535, 0, 0, nullptr},
+    {"EDIBank",                13, 1, 65535, 65535, 0, 0, nullptr},
+    {"EDIAbsender",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"UeberweisungsTyp",       2,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
 };

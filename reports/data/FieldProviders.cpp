@@ -14,7 +14,7 @@ constexpr WORD kNone = 0;
 // clang-format off
 const std::vector<CPassProviderRow> g_PassProviders = {
     {{65172, 65173, 65213, 65214, 65217, 65218, 65414},        &V::GetSVMeldungFieldValue,                   nullptr,                            "GetSVMeldungFieldValue"},
-    {{65228, 65281, 65282, 65331, 65461, 65464, 65520},        nullptr,                                      nullptr,                            "GetDNUeberweisungFieldValue"},
+    {{65228, 65281, 65282, 65331, 65461, 65464, 65520},        &V::GetDNUeberweisungFieldValue,              nullptr,                            "GetDNUeberweisungFieldValue"},
     {{65230},                                                  &V::GetGewerkschaftFieldValue,                nullptr,                            "GetGewerkschaftFieldValue"},
     {{65239, 65314, 65512},                                    &V::GetBetriebsratFieldValue,                 nullptr,                            "GetBetriebsratFieldValue"},
     {{65271, 65272, 65273, 65374},                             &V::GetPfaendungUeberweisungFieldValue,       nullptr,                            "GetPfaendungUeberweisungFieldValue"},
@@ -33,7 +33,7 @@ const std::vector<CPassProviderRow> g_PassProviders = {
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{197},                                                    &V::GetBundeslandFieldValue,              nullptr,                                     "GetBundeslandFieldValue",                  kNone},
-    {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  nullptr,                                     "GetDNUeberweisungFieldValue",              kNone},
+    {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  &V::GetDNUeberweisungFieldValue,             "GetDNUeberweisungFieldValue",              kNone},
     {{65166},                                                  &V::GetLohnkontoAnhangFieldValue,         nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
     {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
     {{65172, 65173},                                           &V::GetFallweiseMeldungFieldValue,        nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},

@@ -28,6 +28,10 @@ namespace {
 
 constexpr WORD kSettlement = 65500;
 
+// The tax office's account, and the one the company pays it from.
+const CMainView::CPaymentAccounts kTaxOfficeAccounts = {"FA",      "FASEPAIBAN", "FASEPAIBAN", "FASEPABIC",
+                                                        "FASEPABIC", "SEPAIBAN", "SEPABIC"};
+
 std::string Digits(const std::string& text)
 {
     std::string digits;
@@ -65,7 +69,7 @@ std::string FormatFAVerwendungszweck(const CDateTime& month, LONGLONG db, LONGLO
     std::string text = year.substr(year.size() - 2) + FormatSafe("%02u", static_cast<unsigned>(month.m_nMonth));
     const auto Part = [&text](LONGLONG cents, const char* suffix) {
         if (cents != 0)
-            text += FormatSafe("%+02d", static_cast<int>(cents)) + suffix;
+            text += FormatSafe("%+02lld", static_cast<long long>(cents)) + suffix;
     };
     Part(db, "DB");
     Part(dz, "DZ");
@@ -112,7 +116,8 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         if (!AddRow())
             return FALSE;
         // The slip and the transfer pay for the whole company at once: the
-        // first group sums every establishment and goes back to the first.
+        // first group sums every establishment and stays on the last row,
+        // so that the run has this one group and one payment.
         if (pData->GetTableId() != kSettlement && pRequest->bPass) {
             const CFinanzamtState first = state;
             for (;;) {
@@ -129,11 +134,14 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
             state.nSummeDB = sums.nSummeDB;
             state.nSummeDZ = sums.nSummeDZ;
             state.nSummeBetrag = sums.nSummeBetrag;
-            if (!pData->MoveFirst())
+            if (!pData->MoveLast())
                 return FALSE;
         }
-        return TRUE;
+        const DWORD nOne = 1;
+        return GetSEPAHeaderFieldValue(pRequest, TRUE, 1, nullptr, nullptr, &state.nSummeBetrag, &nOne);
     }
+    if (GetSEPAMsgIdFieldValue(pRequest))
+        return TRUE;
 
     const char* pszName = pRequest->pszFieldName;
     const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
@@ -185,10 +193,8 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return AnswerText(pRequest,
                           FormatFAOrdnungsbegriff(ReadRowText(pData, "FANr"), ReadRowText(pData, "FASteuerNr")));
     if (is("Betrag00"))
-        return AnswerText(pRequest, FormatSafe("%011llu<", static_cast<unsigned long long>(state.nSummeBetrag)));
-    // The payment file's frame and the account fields belong to the
-    // transfer files, which are not part of the program yet.
-    return FALSE;
+        return AnswerText(pRequest, FormatAmountLine(state.nSummeBetrag));
+    return GetPaymentAccountFieldValue(pRequest, kTaxOfficeAccounts);
 }
 
 // ---- the annual DB/DZ list ------------------------------------------------------------------------

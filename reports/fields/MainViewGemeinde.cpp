@@ -22,11 +22,13 @@ namespace {
 
 // The federal state whose municipal account numbers carry the month.
 constexpr LONG kWien = 8;
+// The payment slips and transfer files of the municipal tax.
+constexpr WORD kZahlschein = 65440;
+constexpr WORD kZahlscheinSEPA = 65280;
 
-std::string AmountLine(LONGLONG amount)
-{
-    return FormatSafe("%011llu<", static_cast<unsigned long long>(amount));
-}
+// The municipality's account, and the one its settings pay it from.
+const CMainView::CPaymentAccounts kMunicipalityAccounts = {
+    "Gemeinde", "GemeindeSEPAIBAN", "GemeindeSEPAIBAN", "GemeindeSEPABIC", "GemeindeSEPABIC", "SEPAIBAN", "SEPABIC"};
 
 }  // namespace
 
@@ -41,20 +43,43 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
     const LONG nGemeindeNr = ReadRowKey(pData, "GemeindeNr");
 
     if (bMode) {
-        // The municipality of the group; the sums of a transfer file's header
-        // over all municipalities belong to the transfer files, which are not
-        // part of the program yet.
-        state = CGemeindeState();
-        state.nBasis = ReadRowMoney(pData, "SummeBMGLKommSt") + ReadRowMoney(pData, "AufrSummeBMGLKommSt");
+        // The first group of a run sums the payments to all municipalities
+        // for the transfer file's header; then the group's municipality.
+        const auto Tax = [&](CGemeindeState& row) -> BOOL {
+            const LONG nNr = ReadRowKey(pData, "GemeindeNr");
+            row.nBasis = ReadRowMoney(pData, "SummeBMGLKommSt") + ReadRowMoney(pData, "AufrSummeBMGLKommSt");
+            row.nSteuer = CalcKommStMitFreibetrag(ReadRowMoney(pData, "SummeBMGLKommSt"),
+                                                  ReadRowMoney(pData, "GesamtBMGLKommSt"), nNr, month, FALSE);
+            return CalcRetroLevyDifference(FALSE, -1, nNr, month, -1, row.nAufrSteuer, nullptr);
+        };
+        LONGLONG nSum = 0;
+        DWORD nCount = 0;
+        const WORD nId = pData->GetTableId();
+        const BOOL bPayments = pRequest->bPass && (nId == kZahlschein || nId == kZahlscheinSEPA);
         try {
-            state.nSteuer = CalcKommStMitFreibetrag(ReadRowMoney(pData, "SummeBMGLKommSt"),
-                                                    ReadRowMoney(pData, "GesamtBMGLKommSt"), nGemeindeNr, month, FALSE);
-            return CalcRetroLevyDifference(FALSE, -1, nGemeindeNr, month, -1, state.nAufrSteuer, nullptr);
+            if (bPayments) {
+                for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
+                    CGemeindeState row;
+                    if (!ok || !Tax(row))
+                        return FALSE;
+                    nSum += row.nSteuer + row.nAufrSteuer;
+                    ++nCount;
+                }
+                if (!pData->MoveFirst())
+                    return FALSE;
+            }
+            state = CGemeindeState();
+            if (!Tax(state))
+                return FALSE;
         } catch (const CCalcError& error) {
             MessageBoxF(MB_ICONERROR, "%s", error.what());
             return FALSE;
         }
+        return bPayments ? GetSEPAHeaderFieldValue(pRequest, TRUE, 1, nullptr, nullptr, &nSum, &nCount)
+                         : GetSEPAHeaderFieldValue(pRequest, TRUE, 1, nullptr, nullptr, nullptr, nullptr);
     }
+    if (GetSEPAMsgIdFieldValue(pRequest))
+        return TRUE;
 
     const LONGLONG gesamt = state.nSteuer + state.nAufrSteuer;
     const LONGLONG rowBase = ReadRowMoney(pData, "BMGLKommSt") + ReadRowMoney(pData, "AufrBMGLKommSt");
@@ -68,7 +93,7 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         Is(pRequest, "SummeBetrag"))
         return AnswerMoney(pRequest, gesamt);
     if (Is(pRequest, "GesamtKommSt00") || Is(pRequest, "Betrag00"))
-        return AnswerText(pRequest, AmountLine(gesamt));
+        return AnswerText(pRequest, FormatAmountLine(gesamt));
     if (Is(pRequest, "KommSt"))
         return AnswerMoney(pRequest, CalcKommSt(rowBase, nGemeindeNr, month, FALSE));
     if (Is(pRequest, "BMGLKommSt"))
@@ -104,7 +129,5 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
                                static_cast<unsigned>(month.m_nYear));
         return AnswerText(pRequest, text);
     }
-    // The payment file's frame, counts and account fields belong to the
-    // transfer files, which are not part of the program yet.
-    return FALSE;
+    return GetPaymentAccountFieldValue(pRequest, kMunicipalityAccounts);
 }

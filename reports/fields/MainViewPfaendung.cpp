@@ -87,14 +87,16 @@ BOOL CMainView::GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest)
 BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
-    if (bGroupStart) {
-        // A run of the lists, forms or files starts with no transfer listed.
-        if (pRequest && pRequest->bPass)
-            m_transferKeys.clear();
-        return TRUE;
-    }
     if (!pData)
         return FALSE;
+    if (bGroupStart) {
+        // A run of the lists, forms or files starts with no transfer listed.
+        if (pRequest->bPass)
+            m_transferKeys.clear();
+        return GetSEPAHeaderFieldValue(pRequest, TRUE, 0, nullptr, "Betrag", nullptr, nullptr);
+    }
+    if (GetSEPAMsgIdFieldValue(pRequest))
+        return TRUE;
     const WORD nDataId = pData->GetTableId();
     const bool sepa = nDataId == kUeberweisungslisteSEPA || nDataId == kZahlscheinSEPA;
     const bool domestic = nDataId == kUeberweisungsliste || nDataId == kZahlschein;
@@ -116,15 +118,16 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
         return AnswerText(pRequest, Payee("Name"));
     if (Is(pRequest, "KontaktBank"))
         return AnswerText(pRequest, Payee("Bank"));
-    // Printed, the accounts stand as they were entered.
+    // Printed, the accounts stand as they were entered; in the file the
+    // IBANs without blanks and the BICs as agent elements.
     if (sepa && Is(pRequest, "KontaktSEPABIC"))
-        return AnswerText(pRequest, Payee("SEPABIC"));
+        return AnswerText(pRequest, FormatCdtrAgt(Payee("SEPABIC")));
     if (sepa && Is(pRequest, "KontaktSEPAIBAN"))
-        return AnswerText(pRequest, Payee("SEPAIBAN"));
+        return AnswerText(pRequest, RemoveBlanksIfExport(Payee("SEPAIBAN")));
     if (sepa && Is(pRequest, "SEPABIC"))
-        return AnswerText(pRequest, ReadRowText(pData, "AuftraggeberSEPABIC"));
+        return AnswerText(pRequest, FormatDbtrAgt(ReadRowText(pData, "AuftraggeberSEPABIC")));
     if (sepa && Is(pRequest, "SEPAIBAN"))
-        return AnswerText(pRequest, ReadRowText(pData, "AuftraggeberSEPAIBAN"));
+        return AnswerText(pRequest, RemoveBlanksIfExport(ReadRowText(pData, "AuftraggeberSEPAIBAN")));
     if (domestic && Is(pRequest, "KontaktBLZ"))
         return AnswerText(pRequest, Payee("BLZ"));
     if (domestic && Is(pRequest, "KontaktKontoNr"))
@@ -173,11 +176,12 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
         return AnswerText(pRequest, Is(pRequest, "Text5") && both ? kundendaten : "");
     }
     if (Is(pRequest, "Betrag00"))
-        return AnswerText(pRequest, FormatSafe("%011u<", static_cast<unsigned>(static_cast<unsigned long long>(
-                                                             ReadRowMoney(pData, "Betrag")) & 0xFFFFFFFFULL)));
+        return AnswerText(pRequest, FormatAmountLine(ReadRowMoney(pData, "Betrag")));
     if (Is(pRequest, "Auszahlungstag"))
         return AnswerText(pRequest, PaymentDate(pData));
-    // The payment file's frame belongs to the transfer files, which are not
-    // part of the program yet: the column of that name prints.
-    return FALSE;
+    // The frame of the transfer files, each group one transfer (its counts
+    // close the EDIFACT message); the payee's legacy account for the
+    // EDIFACT file.
+    return GetSEPAHeaderFieldValue(pRequest, FALSE, 1, vertreter ? "Vertreter" : "Glaeubiger", nullptr, nullptr,
+                                   nullptr);
 }

@@ -15,15 +15,41 @@
 
 #include <cstring>
 
+namespace {
+
+// The municipality's account, and the one its settings pay it from.
+const CMainView::CPaymentAccounts kMunicipalityAccounts = {
+    "Gemeinde", "GemeindeSEPAIBAN", "GemeindeSEPAIBAN", "GemeindeSEPABIC", "GemeindeSEPABIC", "SEPAIBAN", "SEPABIC"};
+
+}  // namespace
+
 BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
-    // The group start prepares the payment files, which are not part of the
-    // program yet; the settlement and its list need nothing prepared.
-    if (!pData || bMode)
-        return bMode ? TRUE : FALSE;
+    if (!pData)
+        return FALSE;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const auto Tax = [pData, &month] { return CalcUBahnSt(ReadRowLong(pData, "SummeWochenPflichtig"), month, FALSE); };
+    if (bMode) {
+        // The first group of a run states every municipality's payment in
+        // the transfer file's header: one transfer each.
+        LONGLONG nSum = Tax();
+        DWORD nCount = 1;
+        if (pRequest->bPass) {
+            nSum = 0;
+            nCount = 0;
+            for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
+                if (!ok)
+                    return FALSE;
+                nSum += Tax();
+                ++nCount;
+            }
+            if (!pData->MoveFirst())
+                return FALSE;
+        }
+        return GetSEPAHeaderFieldValue(pRequest, TRUE, 1, nullptr, nullptr, &nSum, &nCount);
+    }
     const char* pszName = pRequest->pszFieldName;
     const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
     const auto answer = [pRequest](CType* pValue) {
@@ -35,6 +61,8 @@ BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         const LONG weeks = ReadRowLong(pData, "WochenUBahnSt");
         return answer(new CText(FormatSafe("%u Woche%s", static_cast<unsigned>(weeks), weeks == 1 ? "" : "n")));
     }
+    if (GetSEPAMsgIdFieldValue(pRequest))
+        return TRUE;
     if (is("AufrollungText"))
         return answer(new CText(ReadRowFlag(pData, "Aufrollung") ? " (Aufr.)" : ""));
     if (is("Satz"))
@@ -54,11 +82,9 @@ BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
     if (is("Beguenstigter"))
         return answer(new CText(ReadRowText(pData, "GemeindeBezeichnung")));
     if (is("Betrag") || is("SummeBetrag"))
-        return answer(new CMoney(CalcUBahnSt(ReadRowLong(pData, "SummeWochenPflichtig"), month, FALSE)));
+        return answer(new CMoney(Tax()));
     if (is("Betrag00"))
-        return answer(new CText(FormatSafe(
-            "%011llu<", static_cast<unsigned long long>(
-                            CalcUBahnSt(ReadRowLong(pData, "SummeWochenPflichtig"), month, FALSE)))));
+        return answer(new CText(FormatAmountLine(Tax())));
     if (is("KundenReferenz"))
         return answer(new CText("GEMEINDE-U"));
     if (is("Kundendaten")) {
@@ -66,7 +92,5 @@ BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return answer(new CText(ReadRowText(pData, "GemeindeNummer") + date.substr(3, 2) +
                                 date.substr(date.size() - 4)));
     }
-    // The payment file's frame and the account fields belong to the
-    // transfer files, which are not part of the program yet.
-    return FALSE;
+    return GetPaymentAccountFieldValue(pRequest, kMunicipalityAccounts);
 }

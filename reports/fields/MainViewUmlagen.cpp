@@ -23,12 +23,17 @@ struct CLevyFamily {
     const char* pszBeguenstigter;  // the payee's name column
     const char* pszReferenz;       // the payee's payment reference column
     const char* pszKundenReferenz;
+    CMainView::CPaymentAccounts accounts;
 };
 
 const CLevyFamily kGewerkschaft = {"SummeGWB", "SummeGWB00", "GewerkschaftBezeichnung",
-                                   "GewerkschaftZahlungsreferenz", "GEWERKSCHAFT"};
+                                   "GewerkschaftZahlungsreferenz", "GEWERKSCHAFT",
+                                   {"Gewerkschaft", "GewerkschaftSEPAIBAN", "GewerkschaftSEPAIBAN",
+                                    "GewerkschaftSEPABIC", "GewerkschaftSEPABIC", "SEPAIBAN", "SEPABIC"}};
 const CLevyFamily kBetriebsrat = {"SummeBRU", "SummeBRU00", "BetriebsratBezeichnung",
-                                  "BetriebsratZahlungsreferenz", "BETRIEBSRAT"};
+                                  "BetriebsratZahlungsreferenz", "BETRIEBSRAT",
+                                  {"Betrieb", "BetriebsratSEPAIBAN", "BetriebsratSEPAIBAN", "BetriebsratSEPABIC",
+                                   "BetriebsratSEPABIC", "SEPAIBAN", "SEPABIC"}};
 
 // The printed works-council settlements, whose blocks carry a heading.
 constexpr WORD kBetriebsratAbrechnung = 65512;
@@ -52,13 +57,13 @@ unsigned Year(const CDateTime& month)
 
 // The fields both families answer alike; `text1` and `kundendaten` are the
 // family's texts of the payroll month. FALSE: not a field of the family.
-BOOL AnswerLevyField(REPORTFIELDREQUEST* pRequest, const CLevyFamily& family, const std::string& text1,
-                     const std::string& kundendaten)
+BOOL AnswerLevyField(CMainView& view, REPORTFIELDREQUEST* pRequest, const CLevyFamily& family,
+                     const std::string& text1, const std::string& kundendaten)
 {
     CDBData* pData = pRequest->pData;
     const LONGLONG amount = ReadRowMoney(pData, family.pszAmount);
     if (Is(pRequest, family.pszAmountLine))
-        return AnswerText(pRequest, FormatSafe("%011llu<", static_cast<unsigned long long>(amount)));
+        return AnswerText(pRequest, CMainView::FormatAmountLine(amount));
     if (Is(pRequest, "Text") || Is(pRequest, "Text3") || Is(pRequest, "Text4") || Is(pRequest, "Text5"))
         return AnswerText(pRequest, "");
     if (Is(pRequest, "Text1"))
@@ -77,29 +82,50 @@ BOOL AnswerLevyField(REPORTFIELDREQUEST* pRequest, const CLevyFamily& family, co
         const std::string reference = ReadRowText(pData, family.pszReferenz);
         return AnswerText(pRequest, reference.empty() ? kundendaten : reference);
     }
-    // The payment file's frame, counts and account fields belong to the
-    // transfer files, which are not part of the program yet.
-    return FALSE;
+    return view.GetPaymentAccountFieldValue(pRequest, family.accounts);
+}
+
+// The group start: the first group of a run states the sum and the number
+// of all payments in the transfer file's header.
+BOOL StartLevyGroup(CMainView& view, REPORTFIELDREQUEST* pRequest, const CLevyFamily& family)
+{
+    CDBData* pData = pRequest->pData;
+    LONGLONG nSum = 0;
+    DWORD nCount = 0;
+    if (pRequest->bPass) {
+        for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
+            if (!ok)
+                return FALSE;
+            nSum += ReadRowMoney(pData, family.pszAmount);
+            ++nCount;
+        }
+        if (!pData->MoveFirst())
+            return FALSE;
+    }
+    return view.GetSEPAHeaderFieldValue(pRequest, TRUE, 1, nullptr, nullptr, &nSum, &nCount);
 }
 
 }  // namespace
 
 BOOL CMainView::GetGewerkschaftFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
 {
-    // The group start sums the payments for the transfer file's header.
-    if (!pRequest || !pRequest->pData || bMode)
-        return bMode ? TRUE : FALSE;
+    if (!pRequest || !pRequest->pData)
+        return FALSE;
+    if (bMode)
+        return StartLevyGroup(*this, pRequest, kGewerkschaft);
+    if (GetSEPAMsgIdFieldValue(pRequest))
+        return TRUE;
     const CDateTime month = PayrollMonth();
     const std::string text = FormatSafe("Gewerkschaftsbeitrag %02u/%04u", Month(month), Year(month));
-    return AnswerLevyField(pRequest, kGewerkschaft, text, text);
+    return AnswerLevyField(*this, pRequest, kGewerkschaft, text, text);
 }
 
 BOOL CMainView::GetBetriebsratFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
 {
-    // The settlements need nothing prepared; the transfer file's header
-    // would take the sums of the group start.
-    if (!pRequest || !pRequest->pData || bMode)
-        return bMode ? TRUE : FALSE;
+    if (!pRequest || !pRequest->pData)
+        return FALSE;
+    if (bMode)
+        return StartLevyGroup(*this, pRequest, kBetriebsrat);
     CDBData* pData = pRequest->pData;
     const CDateTime month = PayrollMonth();
     const std::string art = ReadRowText(pData, "Art");
@@ -109,7 +135,9 @@ BOOL CMainView::GetBetriebsratFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMod
             return AnswerText(pRequest, "");
         return AnswerText(pRequest, "Betriebsratsabrechnung " + art + " für " + month.FormatMonthName(TRUE));
     }
-    return AnswerLevyField(pRequest, kBetriebsrat,
+    if (GetSEPAMsgIdFieldValue(pRequest))
+        return TRUE;
+    return AnswerLevyField(*this, pRequest, kBetriebsrat,
                            FormatSafe("Betriebsratsumlage %s %02u/%04u", art.c_str(), Month(month), Year(month)),
                            FormatSafe("Betriebsratsumlage %04u-%02u", Year(month), Month(month)));
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 // The (month, employee, wage type) group of the cost-centre evaluation by
 // wage type: the wage type's totals show on the first row of each group.
@@ -90,6 +91,20 @@ struct CRueckstellungState {
     LONGLONG nRueckstellung = 0;
 };
 
+// The bank transfer file being written (pain.001 or PAYMUL): the groups
+// started, the file's transaction count and control sum (cents) from the
+// first group's counting pass, whether the closing tags were given, and the
+// base and sequence of the EDIFACT references of the current group. Reset
+// by the first group of every run.
+struct CPaymentFileState {
+    DWORD nGroup = 0;
+    DWORD nTransactions = 0;
+    LONGLONG nSum = 0;
+    BOOL bClosed = FALSE;
+    std::string referenceBase;
+    LONG nReference = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
@@ -100,6 +115,7 @@ struct CReportFieldState {
     CKommStState kommSt;
     CFinanzamtState finanzamt;
     CGemeindeState gemeinde;
+    CPaymentFileState paymentFile;
     CVoucherState voucher;
     CRueckstellungState rueckstellung;
     CReferenceCounters counters;

@@ -10,6 +10,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
+#include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -290,8 +291,17 @@ TEST_F(SettlementsTest, ThePaymentTextsOfUnionsWorksCouncilsAndMunicipalities)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.query) + "." + c.field);
+        // The stand-in has the row's columns, and every other column the
+        // query declares empty.
+        std::string columns = c.row;
+        const CDBTableDesc* desc = CTableRegistry::Find(c.id);
+        for (WORD i = 0; desc && i < desc->nFields; ++i) {
+            const char* name = desc->pFields[i].pszName;
+            if (name && columns.find(std::string(" AS ") + name) == std::string::npos)
+                columns += std::string(", NULL AS ") + name;
+        }
         Db().DropQueryDef(c.query);
-        ASSERT_TRUE(Db().CreateQueryDef(c.query, (std::string("SELECT ") + c.row + " FROM Firma").c_str()));
+        ASSERT_TRUE(Db().CreateQueryDef(c.query, ("SELECT " + columns + " FROM Firma").c_str()));
         CDBData rows(c.id, &Db());
         ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << Messages();
         REPORTFIELDREQUEST request;

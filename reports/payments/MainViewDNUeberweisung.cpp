@@ -1,0 +1,142 @@
+// CMainView: the employees' payments of the payroll month. The printed
+// transfer lists, the payment slips, the data carrier's cover sheet and the
+// transfer files (PAYMUL domestic and abroad, pain.001) read the transfers
+// of their query, one row per payroll record with a positive net pay, keyed
+// by the ordering account; this provider answers their computed fields: the
+// remittance text of the month, the payee's name and addresses, the
+// ordering and the payee's account in the form of the output, the counts,
+// the customer references and the slip's amount line. Every other name goes
+// to the payment file's frame with the prefix "Dienstnehmer".
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The cover sheet counts the transfers of each ordering account; it sums
+// no amounts.
+constexpr WORD kBegleitzettel = 65520;
+// The file abroad names the payee's bank by its BIC itself.
+constexpr WORD kAuslandExport = 65331;
+
+// What a field of the table needs: the view, the request and the month.
+struct CDNField {
+    CMainView& view;
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+    CDateTime month;
+};
+
+std::string Column(const CDNField& f, const char* pszName)
+{
+    return ReadRowText(f.pData, pszName);
+}
+
+std::string Beguenstigter(const CDNField& f)
+{
+    const std::string nachname = Column(f, "Nachname");
+    const std::string vorname = Column(f, "Vorname");
+    std::string name = nachname;
+    if (!nachname.empty() && !vorname.empty())
+        name += " ";
+    name += vorname;
+    for (const char* pszTitle : {"TitelVorne", "TitelHinten"}) {
+        const std::string title = Column(f, pszTitle);
+        if (!title.empty())
+            name += ", " + title;
+    }
+    return name;
+}
+
+// "A-<postcode> <place>, <street>" with the parts that are there.
+std::string FirmaAdresse(const CDNField& f)
+{
+    std::string text = Column(f, "FirmaPLZ");
+    if (!text.empty())
+        text = "A-" + text + " ";
+    text += Column(f, "FirmaOrt");
+    if (!text.empty())
+        text += ", ";
+    return text + Column(f, "FirmaStrasse");
+}
+
+std::string EmpfaengerAdresse(const CDNField& f)
+{
+    std::string text = Column(f, "DienstnehmerPLZ");
+    if (!text.empty())
+        text += " ";
+    text += Column(f, "DienstnehmerOrt");
+    if (!text.empty())
+        text += ", ";
+    return text + FormatStreetLine(Column(f, "DienstnehmerStrasse"), Column(f, "DienstnehmerHausnummer"),
+                                   Column(f, "DienstnehmerStockTuer"));
+}
+
+BOOL Text(const CDNField& f, const std::string& text)
+{
+    return AnswerText(f.pRequest, text);
+}
+
+using DNFieldFunction = BOOL (*)(const CDNField&);
+
+struct CDNFieldRow {
+    const char* pszName;
+    DNFieldFunction pfn;
+};
+
+// clang-format off
+const CDNFieldRow kDNFields[] = {
+    {"Text1",          [](const CDNField& f) { return Text(f, FormatSafe("Lohn/Gehalt %02u/%04u", static_cast<unsigned>(f.month.m_nMonth), static_cast<unsigned>(f.month.m_nYear))); }},
+    {"DelimiterText1", [](const CDNField& f) { return Text(f, ""); }},
+    {"Text2",          [](const CDNField& f) { return Text(f, ""); }},
+    {"DelimiterText2", [](const CDNField& f) { return Text(f, ""); }},
+    {"Text3",          [](const CDNField& f) { return Text(f, ""); }},
+    {"DelimiterText3", [](const CDNField& f) { return Text(f, ""); }},
+    {"Text4",          [](const CDNField& f) { return Text(f, ""); }},
+    {"DelimiterText4", [](const CDNField& f) { return Text(f, ""); }},
+    {"Text5",          [](const CDNField& f) { return Text(f, ""); }},
+    {"Beguenstigter",  [](const CDNField& f) { return Text(f, Beguenstigter(f)); }},
+    {"FirmaAdresse",   [](const CDNField& f) { return Text(f, FirmaAdresse(f)); }},
+    {"EmpfaengerAdresse", [](const CDNField& f) { return Text(f, EmpfaengerAdresse(f)); }},
+    {"SEPABIC",        [](const CDNField& f) { return Text(f, f.view.FormatDbtrAgt(Column(f, "SEPABIC"))); }},
+    {"SEPAIBAN",       [](const CDNField& f) { return Text(f, f.view.RemoveBlanksIfExport(Column(f, "SEPAIBAN"))); }},
+    {"DienstnehmerIBAN", [](const CDNField& f) { return Text(f, f.view.RemoveBlanksIfExport(Column(f, "DienstnehmerIBAN"))); }},
+    {"DienstnehmerSWIFTCode", [](const CDNField& f) {
+        const std::string bic = Column(f, "DienstnehmerSWIFTCode");
+        return Text(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},
+    {"KundenReferenz", [](const CDNField& f) { return Text(f, "LOHN"); }},
+    {"Kundendaten",    [](const CDNField& f) { return Text(f, FormatSafe("%04u%02u", static_cast<unsigned>(f.month.m_nYear), static_cast<unsigned>(f.month.m_nMonth))); }},
+    {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadRowMoney(f.pData, "Betrag"))); }},
+};
+// clang-format on
+
+}  // namespace
+
+BOOL CMainView::GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart)
+{
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!pData)
+        return FALSE;
+    if (bGroupStart)
+        return GetSEPAHeaderFieldValue(pRequest, TRUE, 0, nullptr,
+                                       pData->GetTableId() == kBegleitzettel ? nullptr : "Betrag", nullptr, nullptr);
+    if (GetSEPAMsgIdFieldValue(pRequest))
+        return TRUE;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDNField field{*this, pRequest, pData, pApp ? pApp->GetPeriod() : CDateTime()};
+    for (const CDNFieldRow& row : kDNFields)
+        if (Is(pRequest, row.pszName))
+            return row.pfn(field);
+    if (std::strncmp(pRequest->pszFieldName, "Anzahl", 6) == 0)
+        return GetSEPAHeaderFieldValue(pRequest, FALSE, ReadRowLong(pData, "Anzahl"), nullptr, nullptr, nullptr,
+                                       nullptr);
+    return GetSEPAHeaderFieldValue(pRequest, FALSE, 0, "Dienstnehmer", nullptr, nullptr, nullptr);
+}

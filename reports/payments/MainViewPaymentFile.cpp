@@ -1,0 +1,305 @@
+// CMainView: the frame of every bank transfer file, whoever the payees are.
+// The payee providers answer their payees' fields and hand every other name
+// here: the pain.001 document frame with its group header (written once, by
+// the first group) and its closing tags (by the trailer of the last group),
+// the EDIFACT interchange references and segment counts of a group, the
+// legacy account of the payee by the provider's column prefix, and the ISO
+// codes of the company's and the employee's country.
+//
+// The counting pass at every group start resets the run on the first group
+// and counts the rows and sums their amounts over the whole data (or takes
+// the provider's preset count and sum), so that the group header states the
+// file's transactions and control sum; every group gets its own reference
+// base from the clock. The state lives in the view (CPaymentFileState), one
+// payment file at a time.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "forms/ISOStaat.h"
+#include "reports/DBExport.h"
+#include "reports/ExportFormat.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+#include "values/TypeMoney.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// The pain.001 version the rulebook options choose: the namespace of the
+// document element, its root element and the agents' BIC element.
+struct CPainVersion {
+    const char* pszNamespace;
+    const char* pszRoot;
+    bool bGrouping;
+};
+
+// clang-format off
+const CPainVersion kPain09    = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.09",        "CstmrCdtTrfInitn", false};
+const CPainVersion kPain03Iso = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03",        "CstmrCdtTrfInitn", false};
+const CPainVersion kPain03At  = {"APC:STUZZA:payments:ISO:pain:001:001:03:austrian:003",  "CstmrCdtTrfInitn", false};
+const CPainVersion kPain02Iso = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.02",        "pain.001.001.02",  true};
+const CPainVersion kPain02At  = {"APC:STUZZA:payments:ISO:pain:001:001:02:austrian:002",  "pain.001.001.02",  true};
+// clang-format on
+
+const CPainVersion& PainVersion(const CQDLohnApp* pApp)
+{
+    if (!pApp)
+        return kPain02At;
+    if (pApp->IsExportBankRulebook90())
+        return kPain09;
+    if (pApp->IsExportBankRulebook60())
+        return pApp->IsExportBankRulebookISO() ? kPain03Iso : kPain03At;
+    return pApp->IsExportBankRulebookISO() ? kPain02Iso : kPain02At;
+}
+
+// The XML text rule at a width no text reaches: the escaping alone.
+std::string XmlEscaped(const std::string& text)
+{
+    std::string escaped;
+    FormatXmlField(text, static_cast<unsigned>(text.size() * 6 + 1), escaped);
+    return escaped;
+}
+
+// The display text of an amount in cents with "." before the cents and no
+// thousands separator; empty for 0, as the display of 0 is.
+std::string CtrlSumText(LONGLONG nSum)
+{
+    std::string text = CMoney(nSum).FormatDisplay();
+    std::string plain;
+    for (char c : text) {
+        if (c == '.')
+            continue;
+        plain += c == ',' ? '.' : c;
+    }
+    return plain;
+}
+
+std::string CountText(DWORD nCount)
+{
+    return nCount == 0 ? std::string() : FormatSafe("%lu", static_cast<unsigned long>(nCount));
+}
+
+}  // namespace
+
+// ---- the counting pass --------------------------------------------------------------------------
+
+BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAmountField,
+                                 const LONGLONG* pPresetSum, const DWORD* pPresetCount)
+{
+    CPaymentFileState& state = m_fieldState.paymentFile;
+    CDBData* pData = pRequest->pData;
+    if (pRequest->bPass) {
+        state.nGroup = 0;
+        state.nTransactions = 0;
+        state.nSum = 0;
+        state.bClosed = FALSE;
+        if (pPresetSum)
+            state.nSum = *pPresetSum;
+        if (pPresetCount)
+            state.nTransactions = *pPresetCount;
+        if (!pPresetSum && !pPresetCount) {
+            for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
+                if (!ok)
+                    return FALSE;
+                ++state.nTransactions;
+                if (pszAmountField)
+                    state.nSum += ReadRowMoney(pData, pszAmountField);
+            }
+            if (!pData->MoveFirst())
+                return FALSE;
+        }
+    }
+    ++state.nGroup;
+    state.nReference = 0;
+    const CDateTime now = ReportClock().Now();
+    state.referenceBase = FormatSafe("%u%02u%02u%02u%02u%02u", static_cast<unsigned>(now.m_nYear % 100),
+                                     static_cast<unsigned>(now.m_nMonth), static_cast<unsigned>(now.m_nDay),
+                                     static_cast<unsigned>(now.m_nHour), static_cast<unsigned>(now.m_nMinute),
+                                     static_cast<unsigned>(now.m_nSecond))
+                              .substr(0, 14);
+    return TRUE;
+}
+
+// ---- the frame and the closing tags ------------------------------------------------------------------
+
+std::string CMainView::FormatPainDocumentFrame(CDBData* pData)
+{
+    const CPaymentFileState& state = m_fieldState.paymentFile;
+    const CPainVersion& version = PainVersion(GetQDLohnApp());
+    const CDateTime now = ReportClock().Now();
+    const CDBExport* pExport = GetCurrentExport();
+    const CDateTime created = pExport ? pExport->GetRunTime() : now;
+    std::string name;
+    FormatXmlField(ReadRowText(pData, "FirmaBezeichnung"), 100, name);
+    std::string frame = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    frame += std::string("<Document xmlns=\"") + version.pszNamespace +
+             "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+    frame += std::string("<") + version.pszRoot + ">";
+    frame += "<GrpHdr><MsgId>" + FormatPainMsgId(now) + "</MsgId>";
+    frame += "<CreDtTm>" +
+             FormatSafe("%04u-%02u-%02uT%02u:%02u:%02u", static_cast<unsigned>(created.m_nYear),
+                        static_cast<unsigned>(created.m_nMonth), static_cast<unsigned>(created.m_nDay),
+                        static_cast<unsigned>(created.m_nHour), static_cast<unsigned>(created.m_nMinute),
+                        static_cast<unsigned>(created.m_nSecond)) +
+             "</CreDtTm>";
+    frame += "<NbOfTxs>" + CountText(state.nTransactions) + "</NbOfTxs>";
+    frame += "<CtrlSum>" + CtrlSumText(state.nSum) + "</CtrlSum>";
+    if (version.bGrouping)
+        frame += "<Grpg>MIXD</Grpg>";
+    frame += "<InitgPty><Nm>" + name + "</Nm></InitgPty></GrpHdr>";
+    return frame;
+}
+
+BOOL CMainView::AnswerPainClosingTags(REPORTFIELDREQUEST* pRequest)
+{
+    // A look at the next row tells the last group; the row stays where the
+    // writer left it.
+    CPaymentFileState& state = m_fieldState.paymentFile;
+    CDBData* pData = pRequest->pData;
+    if (!pData->MoveNext())
+        return FALSE;
+    if (pData->IsEOF()) {
+        state.bClosed = TRUE;
+        if (!pData->MoveLast())
+            return FALSE;
+    } else if (!pData->MovePrev()) {
+        return FALSE;
+    }
+    if (!state.bClosed)
+        return AnswerNothing(pRequest);
+    return AnswerText(pRequest, std::string("</") + PainVersion(GetQDLohnApp()).pszRoot + "></Document>");
+}
+
+// ---- the fields --------------------------------------------------------------------------------------
+
+std::string CMainView::FormatPainMsgId(const CDateTime& now)
+{
+    return FormatSafe("%04d%02d%02d%02d%02d%02d", static_cast<int>(now.m_nYear), static_cast<int>(now.m_nMonth),
+                      static_cast<int>(now.m_nDay), static_cast<int>(now.m_nHour), static_cast<int>(now.m_nMinute),
+                      static_cast<int>(now.m_nSecond));
+}
+
+BOOL CMainView::GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (!Is(pRequest, "SEPAMsgId"))
+        return FALSE;
+    return AnswerText(pRequest, FormatPainMsgId(ReportClock().Now()));
+}
+
+BOOL CMainView::GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart, LONG nCount,
+                                        const char* pszPayeePrefix, const char* pszAmountField,
+                                        const LONGLONG* pPresetSum, const DWORD* pPresetCount)
+{
+    if (!pRequest || !pRequest->pData)
+        return FALSE;
+    if (bGroupStart)
+        return CountPaymentFile(pRequest, pszAmountField, pPresetSum, pPresetCount);
+
+    CPaymentFileState& state = m_fieldState.paymentFile;
+    CDBData* pData = pRequest->pData;
+    const std::string_view name = pRequest->pszFieldName;
+    if (name == "BeforeFirstTransaction")
+        return state.nGroup == 1 ? AnswerText(pRequest, FormatPainDocumentFrame(pData)) : AnswerNothing(pRequest);
+    if (name == "AfterLastTransaction")
+        return AnswerPainClosingTags(pRequest);
+    if (name == "Anzahl")
+        return AnswerNumber(pRequest, nCount);
+    if (name == "AnzahlSeg") {
+        // The segments from UNH to UNT: the header's, every transfer's and
+        // the trailer's.
+        switch (ReadRowLong(pData, "UeberweisungsTyp")) {
+        case 0:
+            return AnswerNumber(pRequest, nCount * 7 + 13);
+        case 2:
+            return AnswerNumber(pRequest, nCount * 8 + 16);
+        default:
+            return AnswerNothing(pRequest);
+        }
+    }
+    if (name.substr(0, 14) == "ReferenzNummer") {
+        const std::string& base = state.referenceBase;
+        const unsigned group = static_cast<unsigned>(state.nGroup);
+        if (name == "ReferenzNummerUNB")
+            return AnswerText(pRequest, FormatSafe("%s%02u", base.c_str(), group));
+        if (name == "ReferenzNummerUNH")
+            return AnswerText(pRequest, FormatSafe("%s%02u", base.c_str(), group + 50));
+        if (name == "ReferenzNummerBGM" || name == "ReferenzNummerRFF11")
+            return AnswerText(pRequest, FormatSafe("%s%02u%010d", base.c_str(), group, static_cast<int>(++state.nReference)));
+        return AnswerText(pRequest, "");
+    }
+    if (pszPayeePrefix && (name == "EmpfKontoNr" || name == "EmpfBLZ" || name == "EmpfBank"))
+        return AnswerText(pRequest, ReadRowText(pData, (pszPayeePrefix + std::string(name.substr(4))).c_str()));
+    if (name == "FirmaISOCode" || name == "DienstnehmerISOCode")
+        return AnswerText(pRequest, CISOStaat().FindCode(ReadRowKey(pData, pRequest->pszFieldName)));
+    return FALSE;
+}
+
+// ---- the agents and the accounts -----------------------------------------------------------------------
+
+std::string CMainView::FormatAgent(const char* pszAgent, const std::string& bic) const
+{
+    if (!GetCurrentExport())
+        return bic;
+    if (bic.empty())
+        return std::string();
+    // The BIC may come from a bank's return file: escaped, it reads the
+    // same for every BIC of letters and digits.
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const char* pszElement = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
+    return FormatSafe("<%s><FinInstnId><%s>%s</%s>%s</FinInstnId></%s>", pszAgent, pszElement,
+                      XmlEscaped(bic).c_str(), pszElement, "", pszAgent);
+}
+
+std::string CMainView::FormatCdtrAgt(const std::string& bic) const
+{
+    return FormatAgent("CdtrAgt", bic);
+}
+
+std::string CMainView::FormatDbtrAgt(const std::string& bic) const
+{
+    return FormatAgent("DbtrAgt", bic);
+}
+
+std::string CMainView::RemoveBlanksIfExport(const std::string& text) const
+{
+    if (!GetCurrentExport())
+        return text;
+    std::string compact;
+    for (char c : text)
+        if (c != ' ')
+            compact += c;
+    return compact;
+}
+
+std::string CMainView::FormatAmountLine(LONGLONG nCents)
+{
+    return FormatSafe("%011lld<", static_cast<long long>(nCents));
+}
+
+// ---- the accounts of a payee family ------------------------------------------------------------------
+
+BOOL CMainView::GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts,
+                                            LONG nCount)
+{
+    if (!pRequest || !pRequest->pData)
+        return FALSE;
+    if (GetSEPAMsgIdFieldValue(pRequest))
+        return TRUE;
+    CDBData* pData = pRequest->pData;
+    if (std::strncmp(pRequest->pszFieldName, "Anzahl", 6) == 0)
+        return GetSEPAHeaderFieldValue(pRequest, FALSE, nCount, nullptr, nullptr, nullptr, nullptr);
+    if (Is(pRequest, "SEPABIC"))
+        return AnswerText(pRequest, FormatDbtrAgt(ReadRowText(pData, accounts.pszOrderingBicColumn)));
+    if (Is(pRequest, "SEPAIBAN"))
+        return AnswerText(pRequest, RemoveBlanksIfExport(ReadRowText(pData, accounts.pszOrderingIbanColumn)));
+    if (Is(pRequest, accounts.pszPayeeIban))
+        return AnswerText(pRequest, RemoveBlanksIfExport(ReadRowText(pData, accounts.pszPayeeIbanColumn)));
+    if (Is(pRequest, accounts.pszPayeeBic))
+        return AnswerText(pRequest, FormatCdtrAgt(ReadRowText(pData, accounts.pszPayeeBicColumn)));
+    return GetSEPAHeaderFieldValue(pRequest, FALSE, 0, accounts.pszPayeePrefix, nullptr, nullptr, nullptr);
+}
