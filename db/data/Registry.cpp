@@ -401,7 +401,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65186, "VVMReduziert_Anmeldung_Richtigstellung",            3, 0, 0, g_Fields65186, 1,   nullptr,       0, g_ListColumns65186, 5,  nullptr,    0},
     {65174, "VVSNRAnforderung",                                  3, 0, 0, g_Fields65174, 1,   nullptr,       0, g_ListColumns65174, 5,  nullptr,    0},
     {65410, "VWerkvertragmeldungELDA",                           3, 0, 0, g_Fields65410, 1,   nullptr,       0, g_ListColumns65410, 4,  nullptr,    0},
-    {65228, "VZahlscheinDNBetriebSEPA",                          3, 0, 0, g_Fields65228, 17,  nullptr,       0, g_ListColumns65228, 3,  nullptr,    0},
+    {65228, "VZahlscheinDNBetriebSEPA",                          3, 0, 0, g_Fields65228, 19,  nullptr,       0, g_ListColumns65228, 3,  nullptr,    0},
 };
 
 const WORD g_nTableRegistry = static_cast<WORD>(sizeof(g_TableRegistry) / sizeof(g_TableRegistry[0]));

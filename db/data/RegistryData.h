@@ -347,7 +347,7 @@ extern CDBFieldDesc g_Fields65190[1];
 extern CDBFieldDesc g_Fields65186[1];
 extern CDBFieldDesc g_Fields65174[1];
 extern CDBFieldDesc g_Fields65410[1];
-extern CDBFieldDesc g_Fields65228[17];
+extern CDBFieldDesc g_Fields65228[19];
 extern CDBFieldDesc g_Fields65349[3];
 extern CDBFieldDesc g_Fields65367[1];
 extern CDBFieldDesc g_Fields65448[49];

@@ -1,0 +1,544 @@
+// The transfer files of "Export" > "&Bank", written from the menu after the
+// automatic payroll of March 2026: a company with two ordering accounts,
+// four employees (three paid by SEPA, one of them with a garnishment, one
+// paid in cash), a union, works councils for salaried employees and wage
+// earners, the tax office and two municipalities, one of them in Vienna.
+// Each pain.001 file is validated with xmllint against the public schema of
+// its version and read back by its elements; each PAYMUL file is read with a
+// tokenizer written here from the EDIFACT syntax (service characters of the
+// UNA defaults, release character, segment counts in UNT and UNZ). The
+// amounts are the stored results of the month to the cent.
+#include "calc/LohnCalcAbgaben.h"
+#include "db/TableIds.h"
+#include "document/ExportTaskDialog.h"
+#include "tests/calc/LohnCalcFixture.h"
+#include "tests/reports/PrintedReportFixture.h"
+#include "values/FormatSafe.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+constexpr LONG kArbeiter = 20000006;  // B001
+constexpr UINT kExportSelection = 189;
+constexpr UINT kWideExportSelection = 315;
+
+const std::vector<std::string> kBank = {"&Export", "&Bank"};
+
+std::vector<std::string> BankItem(const std::string& entry, bool earlier = false)
+{
+    std::vector<std::string> item = kBank;
+    if (earlier)
+        item.push_back("Frühere Exporte");
+    item.push_back(entry);
+    return item;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// "1234.56" of an amount in cents.
+std::string Decimal(long long cents)
+{
+    return FormatSafe("%lld.%02lld", cents / 100, cents % 100);
+}
+
+// The contents of every element of that name, in the order of the file.
+std::vector<std::string> Elements(const std::string& xml, const std::string& name)
+{
+    std::vector<std::string> values;
+    const std::string open = "<" + name, close = "</" + name + ">";
+    for (size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const size_t gt = xml.find('>', at);
+        if (xml[at + open.size()] != '>' && xml[at + open.size()] != ' ')
+            continue;
+        const size_t end = xml.find(close, gt);
+        values.push_back(xml.substr(gt + 1, end - gt - 1));
+    }
+    return values;
+}
+
+// xmllint's verdict on the file against the schema of the version.
+bool ValidAgainst(const std::string& file, const char* version)
+{
+    const std::string command = std::string("xmllint --noout --schema '") + ZIRBO_SHARED_DATA + "/xsd/pain.001.001." +
+                                version + ".xsd' '" + file + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// One transfer of a pain.001 file as the bank reads it.
+struct Transfer {
+    std::string endToEnd, amount, bic, name, iban, remittance;
+};
+
+std::vector<Transfer> Transfers(const std::string& xml)
+{
+    std::vector<Transfer> transfers;
+    for (const std::string& tx : Elements(xml, "CdtTrfTxInf")) {
+        Transfer t;
+        t.endToEnd = Elements(tx, "EndToEndId").at(0);
+        t.amount = Elements(tx, "InstdAmt").at(0);
+        const std::vector<std::string> agent = Elements(tx, "CdtrAgt");
+        if (!agent.empty()) {
+            std::vector<std::string> bic = Elements(agent[0], "BIC");
+            if (bic.empty())
+                bic = Elements(agent[0], "BICFI");
+            t.bic = bic.at(0);
+        }
+        t.name = Elements(Elements(tx, "Cdtr").at(0), "Nm").at(0);
+        t.iban = Elements(Elements(tx, "CdtrAcct").at(0), "IBAN").at(0);
+        t.remittance = Elements(tx, "Ustrd").at(0);
+        transfers.push_back(t);
+    }
+    return transfers;
+}
+
+// ---- EDIFACT, as the syntax rules have it -----------------------------------------------
+
+// A segment: its data elements, each a list of components.
+using Segment = std::vector<std::vector<std::string>>;
+
+// Splits the interchange with the default service characters: ":"
+// components, "+" elements, "'" segments, "?" releases the next character.
+std::vector<Segment> Tokenize(const std::string& text)
+{
+    std::vector<Segment> segments;
+    Segment segment(1, std::vector<std::string>(1));
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '?' && i + 1 < text.size()) {
+            segment.back().back() += text[++i];
+        } else if (c == ':') {
+            segment.back().emplace_back();
+        } else if (c == '+') {
+            segment.emplace_back(1);
+        } else if (c == '\'') {
+            segments.push_back(segment);
+            segment.assign(1, std::vector<std::string>(1));
+        } else {
+            segment.back().back() += c;
+        }
+    }
+    EXPECT_EQ(segment, Segment(1, std::vector<std::string>(1))) << "text after the last segment";
+    return segments;
+}
+
+// One PAYMUL interchange: its ordering account, the amount and count of its
+// group, and its transfers (amount, beneficiary account, name, text).
+struct PaymulTransfer {
+    std::string amount, account, bankCode, name, text, customerData;
+};
+struct Interchange {
+    std::string reference, account, bankCode, sum, count;
+    std::vector<PaymulTransfer> transfers;
+};
+
+// Reads the interchanges and checks their envelopes: UNT counts the
+// segments from UNH to UNT and names the UNH reference, UNZ closes one
+// message under the UNB reference.
+std::vector<Interchange> ReadPaymul(const std::string& text)
+{
+    std::vector<Interchange> interchanges;
+    size_t messageStart = 0;
+    std::string unh;
+    const std::vector<Segment> segments = Tokenize(text);
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        const std::string& tag = s[0][0];
+        if (tag == "UNB") {
+            EXPECT_EQ(s[1], (std::vector<std::string>{"UNOC", "3"}));
+            interchanges.emplace_back();
+            interchanges.back().reference = s[5][0];
+        } else if (tag == "UNH") {
+            messageStart = i;
+            unh = s[1][0];
+            EXPECT_EQ(s[2], (std::vector<std::string>{"PAYMUL", "D", "96A", "UN"}));
+        } else if (tag == "FII" && s[1][0] == "OR") {
+            interchanges.back().account = s[2][0];
+            interchanges.back().bankCode = s[3][0];
+        } else if (tag == "MOA" && interchanges.back().transfers.empty() && interchanges.back().sum.empty()) {
+            interchanges.back().sum = s[1][1];
+        } else if (tag == "SEQ") {
+            interchanges.back().transfers.emplace_back();
+        } else if (tag == "MOA") {
+            interchanges.back().transfers.back().amount = s[1][1];
+        } else if (tag == "RFF" && s[1][0] == "AEF") {
+            interchanges.back().transfers.back().customerData = s[1][1];
+        } else if (tag == "FII" && s[1][0] == "BF") {
+            PaymulTransfer& t = interchanges.back().transfers.back();
+            t.account = s[2][0];
+            t.name = s[2].size() > 1 ? s[2][1] : "";
+            t.bankCode = s[3][0];
+        } else if (tag == "FTX") {
+            for (size_t c = 0; c < s[4].size(); ++c)
+                interchanges.back().transfers.back().text += (c ? ":" : "") + s[4][c];
+        } else if (tag == "CNT" && s[1][0] == "39") {
+            interchanges.back().count = s[1][1];
+        } else if (tag == "UNT") {
+            EXPECT_EQ(s[1][0], std::to_string(i - messageStart + 1)) << "UNT of " << unh;
+            EXPECT_EQ(s[2][0], unh);
+        } else if (tag == "UNZ") {
+            EXPECT_EQ(s[1][0], "1");
+            EXPECT_EQ(s[2][0], interchanges.back().reference);
+        }
+    }
+    return interchanges;
+}
+
+class BankTransferTest : public PrintedReportTest {
+protected:
+    // Holzbau Gruber & Söhne pays Anna Huber and Clara Maier from the
+    // Raiffeisen account and Bernd Berger (a wage earner, with a
+    // garnishment) from Bank Austria, all three by SEPA; Eva Fink is paid
+    // in cash. The tax office, the municipalities, the union GPA and the
+    // works councils are paid by SEPA from the Raiffeisen account. Clara
+    // Maier works in Vienna (four liable weeks of U-Bahn tax).
+    void SetUp() override
+    {
+        PrintedReportTest::SetUp();
+        m_raika = InsertRecord(Db(), DBID_BANKKONTO,
+                               {{"Bezeichnung", "Raiffeisen-Landesbank Tirol"}, {"BLZ", "36000"},
+                                {"KontoNr", "520000"}, {"SEPAIBAN", "AT80 3600 0000 0052 0000"},
+                                {"SEPABIC", "RZTIAT22"}, {"EDIBank", "RZTIAT22"}, {"EDIAbsender", "HOLZBAU1"}});
+        m_austria = InsertRecord(Db(), DBID_BANKKONTO,
+                                 {{"Bezeichnung", "Bank Austria"}, {"BLZ", "12000"}, {"KontoNr", "700001"},
+                                  {"SEPAIBAN", "AT501200000000700001"}, {"SEPABIC", "BKAUATWW"},
+                                  {"EDIBank", "BKAUATWW"}, {"EDIAbsender", "HOLZBAU2"}});
+        Sql("UPDATE Firma SET Bezeichnung = 'Holzbau Gruber & Söhne GmbH', Strasse = 'Lindenweg 5', PLZ = '6020', "
+            "Ort = 'Innsbruck', FANr = '81', FASteuerNr = '123/4567', FABezeichnung = 'Finanzamt Österreich', "
+            "FASEPAAktiv = 1, FASEPAIBAN = 'AT656000000001234567', FASEPABIC = 'BAWAATWW', FABank = 'BAWAG', "
+            "FABLZ = '60000', FAKontoNr = '1234567', FABankKontoNr = " + N(m_raika));
+        ReloadCompany();
+        const TRecordValues levies = {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}, {"BRU", "J"}};
+        const auto Sepa = [&](const char* nachname, const char* vorname, LONG bank, const char* iban,
+                              const char* bic) {
+            TRecordValues values = levies;
+            values.insert(values.end(), {{"Nachname", nachname}, {"Vorname", vorname}, {"BankKontoNr", N(bank)},
+                                         {"UeberweisungsTyp", "1"}, {"SEPAIBAN", iban}, {"SEPABIC", bic}});
+            return values;
+        };
+        std::vector<LONG> employments = {
+            SeedEmployee("1", Sepa("Huber", "Anna", m_raika, "AT81 2011 1000 0055 5777", "GIBAATWW")),
+            SeedEmployee("2", Sepa("Berger", "Bernd", m_austria, "AT141600000000987654", "BTVAAT22")),
+            SeedEmployee("3", Sepa("Maier", "Clara", m_raika, "AT483200000012345864", "RLNWATWW")),
+        };
+        TRecordValues cash = levies;
+        cash.insert(cash.end(), {{"Nachname", "Fink"}, {"Vorname", "Eva"}});
+        employments.push_back(SeedEmployee("4", cash));
+        Sql("UPDATE Dienstnehmer SET Angestellter = 0, Beschaeftigungsgruppe = " + N(kArbeiter) +
+            ", SVGruppe = " + N(kArbeiter) + " WHERE Nr = '2'");
+        const char* salaries[][2] = {{"2", "245050"}, {"3", "312077"}, {"4", "198733"}};
+        for (const auto& [nr, salary] : salaries)
+            Sql(std::string("UPDATE AutoLohnart SET Betrag = ") + salary +
+                " WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM Dienstnehmer WHERE Nr = '" + nr + "')");
+
+        m_innsbruck = std::stol(Value("SELECT GemeindeNr FROM Gemeinde"));
+        Sql("UPDATE Gemeinde SET GemeindeNummer = '70101', SEPAAktiv = 1, SEPAIBAN = 'AT785700000000000555', "
+            "SEPABIC = 'HYPTAT22', BankKontoNr = " + N(m_raika) + " WHERE GemeindeNr = " + N(m_innsbruck));
+        m_wien = InsertRecord(Db(), DBID_GEMEINDE,
+                              {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}, {"GemeindeNummer", "900001"},
+                               {"GemeindeNummerUBahnSt", "123456789"}, {"SEPAAktiv", "1"},
+                               {"SEPAIBAN", "AT841100000000123456"}, {"SEPABIC", "BKAUATWW"},
+                               {"BankKontoNr", N(m_raika)}});
+        const LONG gpa = InsertRecord(Db(), DBID_GEWERKSCHAFT,
+                                      {{"Bezeichnung", "GPA"}, {"SEPAIBAN", "AT772050300000098765"},
+                                       {"SEPABIC", "SPIHAT22"}, {"BankKontoNr", N(m_raika)},
+                                       {"Zahlungsreferenz", "GPA-4711"}});
+        Sql("UPDATE Gewerkschaft SET GWB = 100");
+        Sql("UPDATE Dienstnehmer SET GewerkschaftNr = " + N(gpa) + " WHERE Nr IN ('1', '3')");
+        Sql("UPDATE Betrieb SET BRU = 50, BetriebsratBankKontoNr = " + N(m_raika) +
+            ", BetriebsratBezeichnungAng = 'Angestelltenbetriebsrat', BetriebsratSEPAIBANAng = "
+            "'AT303900000000445566', BetriebsratSEPABICAng = 'RZSTAT2G', BetriebsratBezeichnungArb = "
+            "'Arbeiterbetriebsrat', BetriebsratSEPAIBANArb = 'AT822010000000112233', BetriebsratSEPABICArb = "
+            "'SPIHAT22', BetriebsratZahlungsreferenzArb = 'BR-ARB'");
+        Sql("UPDATE Lohnart SET GWB = -1, BRU = -1, Pfaendung = 1 WHERE Nr = '9100'");
+        const std::string berger = Value("SELECT DienstnehmerNr FROM Dienstnehmer WHERE Nr = '2'");
+        m_garnishment = InsertRecord(Db(), DBID_PFAENDUNG,
+                                     {{"DienstnehmerNr", berger}, {"Datum", "01.03.2021"}, {"Rang", "1"},
+                                      {"Betrag", "1234,56"}, {"GlaeubigerName", "Inkasso Müller & Co"},
+                                      {"InterneAZ", "4 E 123/21"}, {"Kundendaten", "AB-7"},
+                                      {"GlaeubigerBank", "Sparkasse Hall"}, {"GlaeubigerBLZ", "20503"},
+                                      {"GlaeubigerKontoNr", "98765"}, {"GlaeubigerSEPABIC", "SPHBAT21"},
+                                      {"GlaeubigerSEPAIBAN", "AT77 2050 3000 0009 8765"},
+                                      {"BankKontoNr", N(m_austria)}});
+        PayMonths(employments, 3, 3);
+        ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = '2026-03-01'"), "4");
+        // Clara Maier's workplace for the month: Vienna.
+        Sql("UPDATE Abrechnung SET GemeindeArbeitsstaetteNr = " + N(m_wien) +
+            ", WochenUBahnSt = 4, UBahnSt = -1 WHERE EinAustrittNr = " + N(employments[2]));
+        ASSERT_EQ(Value("SELECT COUNT(*) FROM PfaendungAbrechnung"), "1");
+        ui.ClearMessages();
+    }
+
+    void SetRulebook(bool rulebook90)
+    {
+        Sql(std::string("UPDATE Optionen SET ExportBankRulebook60 = ") + (rulebook90 ? "0" : "-1") +
+            ", ExportBankRulebook90 = " + (rulebook90 ? "-1" : "0") + ", ExportBankRulebookISO = -1");
+        App().LoadOptions();
+    }
+
+    // Chooses the bank export with the follow-up "nothing" and, when given,
+    // every row of its selection list ticked; the file's bytes ("" when it
+    // was not written).
+    std::string Export(const std::vector<std::string>& item, const std::string& path, UINT selection = 0,
+                       int rows = -1)
+    {
+        std::filesystem::remove(path);
+        if (selection)
+            AnswerSelectionWithAll(rows, selection);
+        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
+        EXPECT_TRUE(Driver().ChooseMenuItem(item));
+        EXPECT_TRUE(std::filesystem::exists(path)) << item.back() << "\n" << Messages();
+        return ReadFile(path);
+    }
+
+    // A column of an employee's March record, in cents.
+    long long Of(const char* nr, const std::string& column)
+    {
+        const std::string v = Value("SELECT A." + column + " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON "
+                                    "A.EinAustrittNr = E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON "
+                                    "E.DienstnehmerNr = D.DienstnehmerNr WHERE D.Nr = '" + nr +
+                                    "' AND A.Monat = '2026-03-01'");
+        return v.empty() ? 0 : std::stoll(v);
+    }
+    long long Sum(const std::string& column, const std::string& where = "1 = 1")
+    {
+        const std::string v = Value("SELECT SUM(" + column + ") FROM Abrechnung WHERE Monat = '2026-03-01' AND " + where);
+        return v.empty() ? 0 : std::stoll(v);
+    }
+
+    std::string Xml() { return App().GetBankXmlPath(); }
+    std::string Txt() { return App().GetBankTxtPath(); }
+
+    LONG m_raika = 0, m_austria = 0, m_innsbruck = 0, m_wien = 0, m_garnishment = 0;
+};
+
+}  // namespace
+
+// The employees' SEPA file: one payment block per ordering account, the
+// group header's count and control sum over both, each transfer the stored
+// net pay to the employee's account of the master data, nothing for the
+// employee paid in cash; valid against the schema of version .03 and, with
+// Rulebook 9.0, of version .09 (execution date inside "Dt", agents as BICFI).
+TEST_F(BankTransferTest, TheEmployeesSepaFileHasOneBlockPerOrderingAccountInBothRulebookVersions)
+{
+    const std::vector<std::string> item = BankItem("Überweisungen &Dienstnehmer SEPA...");
+    const long long huber = Of("1", "Netto"), berger = Of("2", "Netto"), maier = Of("3", "Netto");
+    ASSERT_GT(huber, 0);
+    ASSERT_GT(berger, 0);
+    for (const bool rulebook90 : {false, true}) {
+        SCOPED_TRACE(rulebook90 ? "Rulebook 9.0" : "Rulebook 6.0");
+        SetRulebook(rulebook90);
+        const std::string xml = Export(item, Xml(), kWideExportSelection, 2);
+        EXPECT_TRUE(ValidAgainst(Xml(), rulebook90 ? "09" : "03")) << xml;
+        EXPECT_EQ(xml.find('\n'), std::string::npos);
+        EXPECT_EQ(Elements(xml, "NbOfTxs"), std::vector<std::string>{"3"});
+        EXPECT_EQ(Elements(xml, "CtrlSum"), std::vector<std::string>{Decimal(huber + berger + maier)});
+        EXPECT_EQ(Elements(Elements(xml, "InitgPty").at(0), "Nm"),
+                  std::vector<std::string>{"Holzbau Gruber &amp; Soehne GmbH"});
+        const std::vector<std::string> blocks = Elements(xml, "PmtInf");
+        ASSERT_EQ(blocks.size(), 2u);
+        EXPECT_EQ(Elements(Elements(blocks[0], "DbtrAcct").at(0), "IBAN"),
+                  std::vector<std::string>{"AT803600000000520000"});
+        EXPECT_EQ(Elements(Elements(blocks[1], "DbtrAcct").at(0), "IBAN"),
+                  std::vector<std::string>{"AT501200000000700001"});
+        EXPECT_EQ(Elements(blocks[0], "PmtInfId"), std::vector<std::string>{"LOHN"});
+        const std::string date = Elements(blocks[0], "ReqdExctnDt").at(0);
+        EXPECT_EQ(date.starts_with("<Dt>"), rulebook90) << date;
+        EXPECT_NE(blocks[0].find(rulebook90 ? "<DbtrAgt><FinInstnId><BICFI>RZTIAT22</BICFI>"
+                                            : "<DbtrAgt><FinInstnId><BIC>RZTIAT22</BIC>"),
+                  std::string::npos);
+
+        const std::vector<Transfer> first = Transfers(blocks[0]), second = Transfers(blocks[1]);
+        ASSERT_EQ(first.size(), 2u);
+        ASSERT_EQ(second.size(), 1u);
+        const auto Expect = [](const Transfer& t, const char* name, long long amount, const char* iban,
+                               const char* bic) {
+            EXPECT_EQ(t.name, name);
+            EXPECT_EQ(t.amount, Decimal(amount)) << name;
+            EXPECT_EQ(t.iban, iban) << name;
+            EXPECT_EQ(t.bic, bic) << name;
+            EXPECT_EQ(t.endToEnd, "Lohn/Gehalt 03/2026");
+            EXPECT_EQ(t.remittance, "Lohn/Gehalt 03/2026");
+        };
+        Expect(first[0], "Huber Anna", huber, "AT812011100000555777", "GIBAATWW");
+        Expect(first[1], "Maier Clara", maier, "AT483200000012345864", "RLNWATWW");
+        Expect(second[0], "Berger Bernd", berger, "AT141600000000987654", "BTVAAT22");
+        EXPECT_EQ(xml.find("Fink"), std::string::npos);
+        EXPECT_TRUE(xml.ends_with("</PmtInf></CstmrCdtTrfInitn></Document>"));
+    }
+}
+
+// The other payees' SEPA files: the tax office's one payment of wage tax,
+// DB and DZ with its reference and remittance text; one transfer per
+// municipality of its municipal tax, and the U-Bahn tax to Vienna; the
+// union fees; the works councils of salaried employees and wage earners
+// apart; the garnishment creditor. Each valid against version .03, each
+// amount the stored sums of the month.
+TEST_F(BankTransferTest, ThePayeesSepaFilesCarryTheStoredSumsOfTheMonth)
+{
+    SetRulebook(false);
+    const CDateTime march(2026, 3, 1);
+    struct Expected {
+        const char* entry;
+        UINT selection;
+        int rows;
+        std::vector<Transfer> transfers;
+    };
+    const long long lst = -Sum("LStGesamt");  // stored as a deduction
+    const long long db = CalcDB(Sum("BMGLDB"), march, FALSE);
+    const long long dz = CalcDZ(Sum("BMGLDZ"), LohnCalcTest::BUNDESLAND_TIROL, march, FALSE);
+    const long long kommStInnsbruck = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)),
+                                                 m_innsbruck, march, FALSE);
+    const long long kommStWien = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_wien)), m_wien,
+                                            march, FALSE);
+    const long long gwb = Of("1", "GWB") + Of("3", "GWB");
+    const long long bruAng = Sum("BRU", "Angestellter <> 0"), bruArb = Sum("BRU", "Angestellter = 0");
+    const long long garnished = std::stoll(Value("SELECT Betrag FROM PfaendungAbrechnung"));
+    ASSERT_GT(garnished, 0);
+    ASSERT_GT(bruArb, 0);
+    const Expected files[] = {
+        {"Überweisungen (&Finanzamt) SEPA...", 0, -1,
+         {{"81-123456-7", Decimal(lst + db + dz), "BAWAATWW", "Finanzamt Oesterreich", "AT656000000001234567",
+           FormatSafe("2603%+lldDB%+lldDZ%+lldL", db, dz, lst)}}},
+        {"Überweisungen (&Gemeinde) SEPA...", kExportSelection, 2,
+         {{"70101", Decimal(kommStInnsbruck), "HYPTAT22", "Innsbruck", "AT785700000000000555",
+           "KommSt 03/2026, KontoNr: 70101"},
+          {"900001032026", Decimal(kommStWien), "BKAUATWW", "Wien", "AT841100000000123456",
+           "KommSt 03/2026, KontoNr: 900001"}}},
+        {"Überweisungen (&U-Bahnsteuer) SEPA...", 0, -1,
+         {{"123456789032026", Decimal(4 * 200), "BKAUATWW", "Wien", "AT841100000000123456",
+           "U-Bahnsteuer 03/2026, KontoNr: 123456789"}}},
+        {"Überweisungen (Ge&werkschaftsabrechnung) SEPA...", 0, -1,
+         {{"GPA-4711", Decimal(gwb), "SPIHAT22", "GPA", "AT772050300000098765",
+           "Gewerkschaftsbeitrag 03/2026, Referenz: GPA-4711"}}},
+        {"Überweisungen (Betriebs&ratabrechnung) SEPA...", kExportSelection, 2,
+         {{"BR-ARB", Decimal(bruArb), "SPIHAT22", "Arbeiterbetriebsrat", "AT822010000000112233",
+           "Betriebsratsumlage Arb. 03/2026, Referenz: BR-ARB"},
+          {"Betriebsratsumlage 2026-03", Decimal(bruAng), "RZSTAT2G", "Angestelltenbetriebsrat",
+           "AT303900000000445566", "Betriebsratsumlage Ang. 03/2026, Referenz: "}}},
+    };
+    for (const Expected& file : files) {
+        SCOPED_TRACE(file.entry);
+        const std::string xml = Export(BankItem(file.entry), Xml(), file.selection, file.rows);
+        EXPECT_TRUE(ValidAgainst(Xml(), "03")) << xml;
+        long long sum = 0;
+        const std::vector<Transfer> transfers = Transfers(xml);
+        ASSERT_EQ(transfers.size(), file.transfers.size()) << xml;
+        for (size_t i = 0; i < transfers.size(); ++i) {
+            const Transfer& t = transfers[i];
+            const Transfer& e = file.transfers[i];
+            EXPECT_EQ(t.endToEnd, e.endToEnd);
+            EXPECT_EQ(t.amount, e.amount);
+            EXPECT_EQ(t.bic, e.bic);
+            EXPECT_EQ(t.name, e.name);
+            EXPECT_EQ(t.iban, e.iban);
+            EXPECT_EQ(t.remittance, e.remittance);
+            sum += std::llround(std::stod(t.amount) * 100);
+        }
+        EXPECT_EQ(Elements(xml, "NbOfTxs"), std::vector<std::string>{N(static_cast<long long>(transfers.size()))});
+        EXPECT_EQ(Elements(xml, "CtrlSum"), std::vector<std::string>{Decimal(sum)});
+    }
+    // The tax office's transfer has its purpose code.
+    EXPECT_NE(Export(BankItem("Überweisungen (&Finanzamt) SEPA..."), Xml()).find(
+                  "</CdtrAcct><Purp><Cd>TAXS</Cd></Purp><RmtInf>"),
+              std::string::npos);
+
+    // The garnishment creditor: the withheld amount with the garnishment's
+    // texts. "No" to the question leaves the transfer open, "Yes" marks it
+    // paid and books it on the garnishment; a paid transfer is in no file.
+    const std::vector<std::string> garnishments = BankItem("Überweisungen (&Pfändung) SEPA...");
+    for (const int answer : {IDCANCEL, IDOK}) {
+        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+        ui.AnswerNextTaskDialog({answer, 0, false});
+        std::filesystem::remove(Xml());
+        ASSERT_TRUE(Driver().ChooseMenuItem(garnishments));
+        const std::string xml = ReadFile(Xml());
+        EXPECT_TRUE(ValidAgainst(Xml(), "03")) << xml;
+        const std::vector<Transfer> transfers = Transfers(xml);
+        ASSERT_EQ(transfers.size(), 1u) << xml;
+        EXPECT_EQ(transfers[0].amount, Decimal(garnished));
+        EXPECT_EQ(transfers[0].name, "Inkasso Mueller &amp; Co");
+        EXPECT_EQ(transfers[0].iban, "AT772050300000098765");
+        EXPECT_EQ(transfers[0].bic, "SPHBAT21");
+        EXPECT_EQ(transfers[0].endToEnd, "AB-7");
+        EXPECT_EQ(transfers[0].remittance,
+                  "Kennzahl: 4 E 123/21, Pfaendung vom 01.03.2021, Gesamtbetrag: 1.234,56, AB-7");
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE Bezahlt <> 0"), answer == IDOK ? "1" : "0");
+    }
+    EXPECT_EQ(Value("SELECT BezahlterBetrag FROM Pfaendung"),
+              N(garnished + std::stoll("0" + Value("SELECT NZ(Kostenersatz, 0) FROM PfaendungAbrechnung"))));
+    std::filesystem::remove(Xml());
+    ui.ClearMessages();
+    ASSERT_TRUE(Driver().ChooseMenuItem(garnishments));
+    EXPECT_FALSE(std::filesystem::exists(Xml())) << Messages();
+}
+
+// The PAYMUL files of "Frühere Exporte": the employees' domestic transfers
+// from two ordering accounts are two interchanges, each with the group
+// counter in its references, its segment count in UNT and the accounts and
+// net pay of its transfers; the tax office's one payment.
+TEST_F(BankTransferTest, ThePaymulFilesReadBackWithTheirCountsAndAccounts)
+{
+    // The records of the month paid by domestic transfer.
+    Sql("UPDATE Abrechnung SET UeberweisungsTyp = 0, BLZ = '20111', KontoNr = '0000555777' WHERE UeberweisungsTyp = 1 "
+        "AND IBAN = 'AT81 2011 1000 0055 5777'");
+    Sql("UPDATE Abrechnung SET UeberweisungsTyp = 0, BLZ = '16000', KontoNr = '987654' WHERE IBAN = "
+        "'AT141600000000987654'");
+    Sql("UPDATE Abrechnung SET UeberweisungsTyp = 0, BLZ = '32000', KontoNr = '12345864' WHERE IBAN = "
+        "'AT483200000012345864'");
+    const std::string txt =
+        Export(BankItem("Überweisungen Dienstnehmer...", true), Txt(), kExportSelection, 2);
+    const std::vector<Interchange> interchanges = ReadPaymul(txt);
+    ASSERT_EQ(interchanges.size(), 2u) << txt;
+    EXPECT_EQ(interchanges[0].reference.substr(12), "01");
+    EXPECT_EQ(interchanges[1].reference.substr(12), "02");
+    EXPECT_EQ(interchanges[0].account, "520000");
+    EXPECT_EQ(interchanges[0].bankCode, "36000");
+    EXPECT_EQ(interchanges[1].account, "700001");
+    ASSERT_EQ(interchanges[0].transfers.size(), 2u);
+    ASSERT_EQ(interchanges[1].transfers.size(), 1u);
+    EXPECT_EQ(interchanges[0].count, "2");
+    EXPECT_EQ(interchanges[0].sum, Decimal(Of("1", "Netto") + Of("3", "Netto")));
+    const auto Expect = [](const PaymulTransfer& t, long long amount, const char* account, const char* code,
+                           const char* name) {
+        EXPECT_EQ(t.amount, Decimal(amount)) << name;
+        EXPECT_EQ(t.account, account) << name;
+        EXPECT_EQ(t.bankCode, code) << name;
+        EXPECT_EQ(t.name, name);
+        EXPECT_EQ(t.customerData, "000000202603");
+        EXPECT_EQ(t.text, "Lohn/Gehalt 03/2026");
+    };
+    Expect(interchanges[0].transfers[0], Of("1", "Netto"), "555777", "20111", "Huber Anna");
+    Expect(interchanges[0].transfers[1], Of("3", "Netto"), "12345864", "32000", "Maier Clara");
+    Expect(interchanges[1].transfers[0], Of("2", "Netto"), "987654", "16000", "Berger Bernd");
+
+    // The tax office by its legacy account: one transfer of the whole sum,
+    // the texts separated by ":" (the release character keeps them apart
+    // from the component separators).
+    Sql("UPDATE Firma SET FASEPAAktiv = 0");
+    ReloadCompany();
+    const std::vector<Interchange> office =
+        ReadPaymul(Export(BankItem("Überweisungen Finanzamt...", true), Txt()));
+    ASSERT_EQ(office.size(), 1u);
+    ASSERT_EQ(office[0].transfers.size(), 1u);
+    const CDateTime march(2026, 3, 1);
+    const long long total = -Sum("LStGesamt") + CalcDB(Sum("BMGLDB"), march, FALSE) +
+                            CalcDZ(Sum("BMGLDZ"), LohnCalcTest::BUNDESLAND_TIROL, march, FALSE);
+    EXPECT_EQ(office[0].transfers[0].amount, Decimal(total));
+    EXPECT_EQ(office[0].transfers[0].account, "1234567");
+    EXPECT_EQ(office[0].transfers[0].bankCode, "60000");
+    EXPECT_EQ(office[0].transfers[0].text.substr(0, 34), "Lohnsteuer, DB, DZ 03/2026:FANr: 8");
+    EXPECT_EQ(office[0].sum, Decimal(total));
+}
