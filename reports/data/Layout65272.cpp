@@ -1,0 +1,82 @@
+// The garnishment payment slips: 65272 "Pfändung Zahlscheine" and 65273
+// "Pfändung SEPA-Zahlscheine", one slip per transfer, each carrying the
+// transfer's settlement row unseen so that the printed slips can be marked
+// as paid.
+// One slip per group on each half of a landscape sheet (0.1 mm units):
+// the order on the right, the receipt on the left.
+#include "reports/data/ReportTables.h"
+
+using namespace rc;
+
+namespace {
+
+constexpr BYTE NP = REPORT_NO_PEN;
+
+// left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
+const REPORTITEM kDetail65272[] = {
+    {  700,   60,  2745,   95, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   1, "Empfänger"},
+    {  700,  100,  2745,  150, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,   2, "KontaktName"},
+    {  700,  180,  1540,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   3, "Kontonummer Empfänger"},
+    {  700,  220,  1540,  270, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,   4, "KontaktKontoNr"},
+    { 1580,  180,  2070,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   5, "BLZ Empfänger"},
+    { 1580,  220,  2070,  270, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,   6, "KontaktBLZ"},
+    { 2110,  180,  2745,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   7, "EUR"},
+    { 2110,  220,  2745,  270, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x2, 0x000000,   8, "Betrag"},
+    {  700,  300,  2745,  335, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   9, "Verwendungszweck"},
+    {  700,  340,  2745,  390, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  10, "Text1"},
+    {  700,  420,  2745,  470, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  11, "Text2"},
+    {  700,  480,  2745,  530, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  12, "Text3"},
+    {  700,  540,  1540,  575, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,  13, "Kontonummer Auftraggeber"},
+    {  700,  580,  1540,  630, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  14, "AuftraggeberKontoNr"},
+    { 1580,  540,  2070,  575, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,  15, "BLZ Auftraggeber"},
+    { 1580,  580,  2070,  630, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  16, "AuftraggeberBLZ"},
+    {  700,  660,  2745,  695, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,  17, "Auftraggeber/Einzahler"},
+    {  700,  700,  2745,  750, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  18, "FirmaBezeichnung"},
+    {  700,  780,  2745,  830, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  19, "FirmaStrasse"},
+    {  700,  840,  2745,  890, Au, Au, Au, Au, ITEM_CONSTTEXT,  37, NP, 0, 0x0, 0x000000,  20, "&F &F\rFirmaPLZ\rFirmaOrt"},
+    {    0,  100,   640,  150, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x2, 0x000000,  21, "Betrag"},
+    {    0,  220,   640,  270, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x0, 0x000000,  22, "AuftraggeberKontoNr"},
+    {  700,    0,  2745,   50, Au, Au, Au, Au, ITEM_CONSTTEXT,  14, NP, 0, 0x0, 0x000000,  23, "Zahlschein (Pfändung)"},
+    {    0,  860,   640,  875, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x0, 0xFFFFFF,  24, "PfaendungAbrechnungNr"},
+};
+
+const REPORTITEM kDetail65273[] = {
+    {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
+    {  700,   60,  2745,   95, Au, Au, Au, Au, ITEM_CONSTTEXT,  31, NP, 0, 0x0, 0x000000,   2, "Empfänger"},
+    {  700,  100,  2745,  150, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   3, "KontaktName"},
+    {  700,  180,  1540,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  31, NP, 0, 0x0, 0x000000,   4, "IBAN Empfänger"},
+    {  700,  220,  1540,  270, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   5, "KontaktSEPAIBAN"},
+    { 1580,  180,  2070,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  31, NP, 0, 0x0, 0x000000,   6, "BIC Empfänger"},
+    { 1580,  220,  2070,  270, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   7, "KontaktSEPABIC"},
+    { 2110,  180,  2745,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  31, NP, 0, 0x0, 0x000000,   8, "EUR"},
+    { 2110,  220,  2745,  270, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,   9, "Betrag"},
+    {  700,  300,  2745,  350, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  10, "&F &F &F\rText1\rText2\rText3"},
+    {  700,  360,  1540,  410, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  11, "Text1_1"},
+    { 1580,  360,  2070,  410, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  12, "Text1_2"},
+    {  700,  420,  1540,  470, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  13, "Text2_1"},
+    { 1580,  420,  2070,  470, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  14, "Text2_2"},
+    {  700,  480,  1540,  530, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  15, "Text3_1"},
+    { 1580,  480,  2070,  530, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  16, "Text3_2"},
+    {  700,  540,  2745,  575, Au, Au, Au, Au, ITEM_CONSTTEXT,  31, NP, 0, 0x0, 0x000000,  17, "IBAN Auftraggeber"},
+    {  700,  580,  2745,  630, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  18, "AuftraggeberSEPAIBAN"},
+    {  700,  660,  2745,  695, Au, Au, Au, Au, ITEM_CONSTTEXT,  31, NP, 0, 0x0, 0x000000,  19, "Auftraggeber/Einzahler"},
+    {  700,  700,  2745,  750, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  20, "&F, &F, &F &F\rFirmaBezeichnung\rFirmaStrasse\rFirmaPLZ\rFirmaOrt"},
+    {    0,  100,   640,  150, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,  21, "Betrag"},
+    { 1600,  800,  2700,  850, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,  22, "Betrag00"},
+    { 1560,  800,  1590,  850, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  23, "+"},
+    { 2705,  800,  2745,  850, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  24, "+"},
+    {  700,    0,  2745,   50, Au, Au, Au, Au, ITEM_CONSTTEXT,  14, NP, 0, 0x0, 0x000000,  25, "SEPA-Zahlschein (Pfändung)"},
+    {    0,  860,   640,  875, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0xFFFFFF,  26, "PfaendungAbrechnungNr"},
+};
+
+}  // namespace
+
+const REPORTSECTION g_Sections65272[] = {
+    {SECTION_DETAIL, kDetail65272, ItemCount(kDetail65272)},
+};
+const WORD g_nSections65272 = ItemCount(g_Sections65272);
+
+const REPORTSECTION g_Sections65273[] = {
+    {SECTION_DETAIL, kDetail65273, ItemCount(kDetail65273)},
+};
+const WORD g_nSections65273 = ItemCount(g_Sections65273);

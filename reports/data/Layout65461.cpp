@@ -1,0 +1,72 @@
+// The employees' payment slips: 65461 "Zahlscheine" (domestic, by
+// account number and bank code) and 65282 "SEPA-Zahlscheine" (by IBAN and
+// BIC, with the amount line for the reader).
+// One slip per group on each half of a landscape sheet (0.1 mm units):
+// the order on the right, the receipt on the left.
+#include "reports/data/ReportTables.h"
+
+using namespace rc;
+
+namespace {
+
+constexpr BYTE NP = REPORT_NO_PEN;
+
+// left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
+const REPORTITEM kDetail65461[] = {
+    {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   1, ""},
+    {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   2, ""},
+    {  700,   60,  2745,   95, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
+    {  700,  100,  2745,  150, Au, Au, Au, Au, ITEM_CONSTTEXT,  37, NP, 0, 0x0, 0x000000,   4, "&F &F &F\rNachname\rVorname\rTitel"},
+    {  700,  180,  1540,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   5, "Kontonummer Empfänger"},
+    {  700,  220,  1540,  270, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,   6, "DienstnehmerKontoNr"},
+    { 1580,  180,  2070,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   7, "BLZ Empfänger"},
+    { 1580,  220,  2070,  270, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,   8, "DienstnehmerBLZ"},
+    { 2110,  180,  2745,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   9, "EUR"},
+    { 2110,  220,  2745,  270, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x2, 0x000000,  10, "Betrag"},
+    {  700,  300,  2745,  335, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,  11, "Verwendungszweck"},
+    {  700,  340,  2745,  390, Au, Au, Au, Au, ITEM_CONSTTEXT,  37, NP, 0, 0x0, 0x000000,  12, "Lohn/Gehalt &F\rMonat"},
+    {  700,  420,  1540,  455, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,  13, "Kontonummer Auftraggeber"},
+    {  700,  460,  1540,  510, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  14, "KontoNr"},
+    { 1580,  420,  2070,  455, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,  15, "BLZ Auftraggeber"},
+    { 1580,  460,  2070,  510, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  16, "BLZ"},
+    {  700,  540,  2745,  575, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,  17, "Auftraggeber/Einzahler"},
+    {  700,  580,  2745,  630, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  18, "FirmaBezeichnung"},
+    {  700,  660,  2745,  710, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,  19, "FirmaStrasse"},
+    {  700,  720,  2745,  770, Au, Au, Au, Au, ITEM_CONSTTEXT,  37, NP, 0, 0x0, 0x000000,  20, "&F &F\rFirmaPLZ\rFirmaOrt"},
+    {    0,  100,   640,  150, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x2, 0x000000,  21, "Betrag"},
+};
+
+const REPORTITEM kDetail65282[] = {
+    {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
+    {  700,   60,  2745,   95, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   2, "Empfänger"},
+    {  700,  100,  2745,  150, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   3, "&F &F &F\rNachname\rVorname\rTitel"},
+    {  700,  180,  1540,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   4, "IBAN Empfänger"},
+    {  700,  220,  1540,  270, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   5, "DienstnehmerIBAN"},
+    { 1580,  180,  2070,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   6, "BIC Empfänger"},
+    { 1580,  220,  2070,  270, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   7, "DienstnehmerSWIFTCode"},
+    { 2110,  180,  2745,  215, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   8, "EUR"},
+    { 2110,  220,  2745,  270, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,   9, "Betrag"},
+    {  700,  300,  2745,  335, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  10, "Verwendungszweck"},
+    {  700,  340,  2745,  390, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  11, "Lohn/Gehalt &F\rMonatKurz"},
+    {  700,  420,  2745,  455, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  12, "IBAN Auftraggeber"},
+    {  700,  460,  2745,  510, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  13, "SEPAIBAN"},
+    {  700,  540,  2745,  575, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  14, "Auftraggeber/Einzahler"},
+    {  700,  580,  2745,  630, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  15, "FirmaBezeichnung"},
+    {  700,  660,  2745,  710, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,  16, "FirmaStrasse"},
+    {  700,  720,  2745,  770, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  17, "&F &F\rFirmaPLZ\rFirmaOrt"},
+    {    0,   60,   640,   95, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  18, "Zeitraum"},
+    {    0,  100,   640,  150, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,  19, "&F\rMonat"},
+    { 1600,  800,  2700,  850, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,  20, "Betrag00"},
+};
+
+}  // namespace
+
+const REPORTSECTION g_Sections65461[] = {
+    {SECTION_DETAIL, kDetail65461, ItemCount(kDetail65461)},
+};
+const WORD g_nSections65461 = ItemCount(g_Sections65461);
+
+const REPORTSECTION g_Sections65282[] = {
+    {SECTION_DETAIL, kDetail65282, ItemCount(kDetail65282)},
+};
+const WORD g_nSections65282 = ItemCount(g_Sections65282);
