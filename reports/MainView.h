@@ -257,6 +257,10 @@ public:
     BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
     // The employees' payments: transfer lists, slips, cover sheet and files.
     BOOL GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
+    // The employees' payment slips (65461, 65282) hold one transfer each:
+    // every record starts a new group, so that the next slip takes the
+    // other half of the sheet. TRUE.
+    BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;
     // The commands of "Export" > "&Bank" and its "Frühere Exporte": the
     // export of the command's row with the payroll month and the filter.
     void OnBankExport(UINT nId);

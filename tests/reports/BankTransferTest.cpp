@@ -25,6 +25,8 @@
 namespace {
 
 constexpr LONG kArbeiter = 20000006;  // B001
+constexpr UINT kSelection = 183;
+constexpr UINT kWideSelection = 314;
 constexpr UINT kExportSelection = 189;
 constexpr UINT kWideExportSelection = 315;
 
@@ -541,4 +543,113 @@ TEST_F(BankTransferTest, ThePaymulFilesReadBackWithTheirCountsAndAccounts)
     EXPECT_EQ(office[0].transfers[0].bankCode, "60000");
     EXPECT_EQ(office[0].transfers[0].text.substr(0, 34), "Lohnsteuer, DB, DZ 03/2026:FANr: 8");
     EXPECT_EQ(office[0].sum, Decimal(total));
+}
+
+namespace {
+
+// A slip of the menu "Druck": where it is, the selection it offers, and a
+// word of its first slip with the right edge (in points, on a landscape A4
+// page with the slips' margins) of the box it stands in.
+struct SlipCase {
+    std::vector<std::string> item;
+    const char* name;
+    UINT selection;
+    int rows;
+    std::string word;
+    double right;
+};
+
+// The right edges of the boxes: the amount of the order, the amount line
+// for the reader, the amount of the receipt (layout units of 0.1 mm from
+// the left margin of 15 mm).
+constexpr double PointsOf(int units) { return (150 + units) * 72.0 / 254.0; }
+constexpr double kAmount = PointsOf(2745), kAmountLine = PointsOf(2700), kReceipt = PointsOf(640);
+
+std::string Money(long long cents)
+{
+    std::string whole = std::to_string(cents / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(static_cast<size_t>(at), ".");
+    return whole + FormatSafe(",%02lld", cents % 100);
+}
+
+}  // namespace
+
+// Every payment slip and the cover sheet print to PDF from the menu: the
+// amounts right-aligned in their boxes (the order's, the reader's amount
+// line "%011u<" and the receipt's), the accounts and references as the
+// layouts place them; page 1 of each kind as a screenshot.
+TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayoutPlacesThem)
+{
+    const CDateTime march(2026, 3, 1);
+    const long long huber = Of("1", "Netto");
+    const long long office = -Sum("LStGesamt") + CalcDB(Sum("BMGLDB"), march, FALSE) +
+                             CalcDZ(Sum("BMGLDZ"), LohnCalcTest::BUNDESLAND_TIROL, march, FALSE);
+    const long long innsbruck = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)),
+                                           m_innsbruck, march, FALSE);
+    const long long gwb = Of("1", "GWB") + Of("3", "GWB");
+    const long long bruArb = Sum("BRU", "Angestellter = 0");
+    const long long garnished = std::stoll(Value("SELECT Betrag FROM PfaendungAbrechnung"));
+    const std::vector<std::string> month = {"D&ruck", "&Monatsauswertungen"};
+    const auto Item = [&](std::vector<std::string> path, const char* entry) {
+        path.push_back(entry);
+        return path;
+    };
+    const std::vector<std::string> earlier = Item(month, "Frühere Ausdrucke");
+    const std::vector<std::string> pfaendung = {"D&ruck", "&Pfändung"};
+    // The amount line as pdftotext -bbox writes it ("<" as an entity).
+    const auto Line = [](long long cents) { return FormatSafe("%011lld&lt;", cents); };
+    const std::vector<SlipCase> sepaSlips = {
+        {Item(month, "SEPA-Zahlschein (Dienstnehmer)..."), "slip-sepa-employee", kWideSelection, 2, Money(huber), kAmount},
+        {Item(month, "SEPA-Zahlschein (Dienstnehmer)..."), "slip-sepa-employee-line", kWideSelection, 2, Line(huber), kAmountLine},
+        {Item(month, "SEPA-Zahlschein (Finanzamt)..."), "slip-sepa-tax-office", 0, -1, Money(office), kAmount},
+        {Item(month, "SEPA-Zahlschein (Gemeinde)..."), "slip-sepa-municipality", kSelection, 2, Money(innsbruck), kAmount},
+        {Item(month, "SEPA-Zahlschein (U-Bahnsteuer)..."), "slip-sepa-ubahn", 0, -1, Line(800), kAmountLine},
+        {Item(month, "SEPA-Zahlschein Gewerkschaftsabrechnung"), "slip-sepa-union", 0, -1, Money(gwb), kAmount},
+        {Item(month, "SEPA-Zahlschein Betriebsratsabrechnung ..."), "slip-sepa-works-council", kSelection, 2, Money(bruArb), kAmount},
+        {Item(pfaendung, "SEPA-&Zahlscheine..."), "slip-sepa-garnishment", 0, -1, Line(garnished), kAmountLine},
+    };
+    for (const SlipCase& slip : sepaSlips) {
+        SCOPED_TRACE(slip.name);
+        if (slip.selection)
+            AnswerSelectionWithAll(slip.rows, slip.selection);
+        if (slip.item[1] == "&Pfändung")
+            ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+        const std::string file = PrintFromMenu(slip.item, std::string(slip.name) + ".pdf");
+        ASSERT_FALSE(file.empty()) << Messages();
+        Screenshot(file, slip.name);
+        const WordBox box = FindWord(file, slip.word);
+        ASSERT_TRUE(box.found) << slip.word << "\n" << PdfText(file);
+        EXPECT_NEAR(box.xMax, slip.right, 6.0) << slip.word;
+    }
+
+    // The older slips by account number and bank code.
+    Sql("UPDATE Abrechnung SET UeberweisungsTyp = 0, BLZ = '20111', KontoNr = '555777' WHERE IBAN = "
+        "'AT81 2011 1000 0055 5777'");
+    Sql("UPDATE Firma SET FASEPAAktiv = 0");
+    ReloadCompany();
+    Sql("UPDATE Gemeinde SET SEPAAktiv = 0, Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '555'");
+    const std::vector<SlipCase> slips = {
+        {Item(earlier, "Zahlschein (Dienstnehmer)..."), "slip-employee", 0, -1, Money(huber), kReceipt},
+        {Item(earlier, "Datenträger - Begleitzettel..."), "cover-sheet", 0, -1, Money(huber), 0},
+        {Item(earlier, "Zahlschein (Finanzamt)..."), "slip-tax-office", 0, -1, Money(office), kReceipt},
+        {Item(earlier, "Zahlschein (Gemeinde)..."), "slip-municipality", kSelection, 2, Money(innsbruck), kReceipt},
+        {Item(earlier, "Zahlschein (U-Bahnsteuer)..."), "slip-ubahn", 0, -1, "8,00", kReceipt},
+        {Item(Item(pfaendung, "Frühere Ausdrucke"), "&Zahlscheine..."), "slip-garnishment", 0, -1, Money(garnished), kReceipt},
+    };
+    for (const SlipCase& slip : slips) {
+        SCOPED_TRACE(slip.name);
+        if (slip.selection)
+            AnswerSelectionWithAll(slip.rows, slip.selection);
+        if (slip.item[1] == "&Pfändung")
+            ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+        const std::string file = PrintFromMenu(slip.item, std::string(slip.name) + ".pdf", slip.right != 0);
+        ASSERT_FALSE(file.empty()) << Messages();
+        Screenshot(file, slip.name);
+        const WordBox box = FindWord(file, slip.word);
+        ASSERT_TRUE(box.found) << slip.word << "\n" << PdfText(file);
+        if (slip.right != 0) {
+            EXPECT_NEAR(box.xMax, slip.right, 6.0) << slip.word;
+        }
+    }
 }
