@@ -38,8 +38,8 @@ protected:
                                                     {"Ort", "Innsbruck"},
                                                     {"Beruf", "Buchhalterin"},
                                                     {"UeberweisungsTyp", "1"},
-                                                    {"IBAN", "AT611904300234573201"},
-                                                    {"SwiftCode", "BKAUATWW"},
+                                                    {"SEPAIBAN", "AT611904300234573201"},
+                                                    {"SEPABIC", "BKAUATWW"},
                                                     {"Bank", "Testbank"}});
         const LONG bank = InsertRecord(Db(), DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}});
         Sql("UPDATE Dienstnehmer SET BankKontoNr = " + N(bank));
@@ -238,13 +238,13 @@ TEST_F(PayslipTest, TheProviderDerivesTheTextsOfTheRecord)
         {"schilling off", {"O:PrintATS = 0"}, "BruttoATS", "-"},
         {"schilling on", {"O:PrintATS = -1"}, "BruttoATS", "(41.280,90 ATS)"},
         {"real net in schilling", {"O:PrintATS = -1"}, "RealNettoATS", "(30.204,96 ATS)"},
-        {"domestic account", {"D:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = '20111'"}, "BankText",
+        {"domestic account", {"A:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = '20111'"}, "BankText",
          "Überweisung des Betrages an 123456 bei 20111 Testbank"},
-        {"domestic account number alone", {"D:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = NULL, Bank = NULL"},
+        {"domestic account number alone", {"A:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = NULL, Bank = NULL"},
          "BankText", "Überweisung des Betrages an 123456 bei "},
-        {"SEPA with the IBAN alone", {"D:SwiftCode = NULL, Bank = NULL"}, "BankText",
+        {"SEPA with the IBAN alone", {"A:SwiftCode = NULL, Bank = NULL"}, "BankText",
          "Überweisung des Betrages an AT611904300234573201"},
-        {"no payout account", {"D:BankKontoNr = NULL"}, "BankText", ""},
+        {"no payout account", {"A:BankKontoNr = NULL"}, "BankText", ""},
         {"leave off", {"O:PrintUrlaub = 0"}, "UrlaubText", "-"},
         {"leave, both figures", {"O:PrintUrlaub = -1", "D:Anspruch = 2500, RestUrlaub = 1250, Stichtag = '2026-06-30'"},
          "UrlaubText", "Urlaubsanspruch: 25,00 Tag(e), verfügbarer Urlaub bis 30.06.2026: 12,50 Tag(e)"},
@@ -268,10 +268,10 @@ TEST_F(PayslipTest, TheProviderDerivesTheTextsOfTheRecord)
             Quoted("SELECT KassaDGKontoNr FROM Abrechnung" + record) +
             ", EinbehalteneSV = " + Quoted("SELECT EinbehalteneSV FROM Abrechnung" + record) +
             ", Centausgleich = " + Quoted("SELECT Centausgleich FROM Abrechnung" + record) +
-            ", FamilienbonusPlus = 0" + record,
-        "UPDATE Dienstnehmer SET UeberweisungsTyp = 1, KontoNr = NULL, BLZ = NULL, Bank = 'Testbank', "
-        "SwiftCode = 'BKAUATWW', Anspruch = NULL, RestUrlaub = NULL, Stichtag = NULL, BankKontoNr = " +
-            Quoted("SELECT BankKontoNr FROM Dienstnehmer" + employee) + employee,
+            ", FamilienbonusPlus = 0, UeberweisungsTyp = 1, KontoNr = NULL, BLZ = NULL, Bank = 'Testbank', "
+            "SwiftCode = 'BKAUATWW', IBAN = 'AT611904300234573201', BankKontoNr = " +
+            Quoted("SELECT BankKontoNr FROM Abrechnung" + record) + record,
+        "UPDATE Dienstnehmer SET Anspruch = NULL, RestUrlaub = NULL, Stichtag = NULL" + employee,
         "UPDATE Optionen SET PrintATS = 0, PrintUrlaub = 0, UrlaubKSNichtVerw = 0, PrintKosten = 0",
     };
     for (const Case& c : cases) {
