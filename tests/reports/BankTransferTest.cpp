@@ -487,6 +487,18 @@ TEST_F(BankTransferTest, ThePayeesSepaFilesCarryTheStoredSumsOfTheMonth)
     EXPECT_FALSE(std::filesystem::exists(Xml())) << Messages();
 }
 
+// A BIC taken from a bank's return file goes into the file escaped: the
+// document stays well-formed and the bank reads the text as it was stored.
+TEST_F(BankTransferTest, ABicIsEscapedInTheSepaFile)
+{
+    SetRulebook(false);
+    Sql("UPDATE Gewerkschaft SET SEPABIC = 'SPIH<&>\"T22'");
+    const std::string xml = Export(BankItem("Überweisungen (Ge&werkschaftsabrechnung) SEPA..."), Xml());
+    EXPECT_NE(xml.find("<CdtrAgt><FinInstnId><BIC>SPIH&lt;&amp;&gt;&quot;T22</BIC></FinInstnId></CdtrAgt>"),
+              std::string::npos) << xml;
+    EXPECT_EQ(std::system(("xmllint --noout '" + Xml() + "' 2>/dev/null").c_str()), 0);
+}
+
 // The PAYMUL files of "Frühere Exporte": the employees' domestic transfers
 // from two ordering accounts are two interchanges, each with the group
 // counter in its references, its segment count in UNT and the accounts and

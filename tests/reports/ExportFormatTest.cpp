@@ -135,6 +135,10 @@ TEST(ExportFormat, TextTypesCutQuoteAndEscape)
         {17, "1+1",               20, "1?+1"},
         // a piece that does not fit ends the text
         {17, "AB+C",              3,  "AB"},
+        // after a pair the text ends when less than two places are left
+        {17, "a\xF6" "b",        4,  "aoe"},
+        {17, "a+bc",              5,  "a?+bc"},
+        {17, "a+bc",              4,  "a?+"},
         {18, "AT 61-1904",        20, "AT611904"},
         // type 19 is not escaped
         {19, "A+B",               5,  "A+B"},

@@ -291,3 +291,66 @@ TEST_F(ReportDbTest, TheGarnisheeDeclarationsQueriesBindEveryColumnTheirLayoutsP
             EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
     }
 }
+
+// The payment slips, the cover sheet and the transfer files: their queries
+// run with the parameters their commands pass, and every field the slip
+// prints or the file writes is a column of the query's record, but the
+// common fields and those the payment providers answer.
+TEST_F(ReportDbTest, ThePaymentQueriesBindEveryColumnTheirSlipsAndFilesRead)
+{
+    const std::set<std::string> answered = {
+        // common fields and the payment file's frame
+        "Firma", "Monat", "MonatKurz", "FilterReportText", "BeforeFirstTransaction", "AfterLastTransaction",
+        "OptSALAHeader", "ReqdExctnDtBegin", "ReqdExctnDtEnd", "KundenReferenz", "Anzahl", "AnzahlSeg",
+        "ReferenzNummerUNB", "ReferenzNummerUNH", "ReferenzNummerBGM", "ReferenzNummerRFF11", "EmpfKontoNr",
+        "EmpfBLZ", "EmpfBank", "FirmaISOCode", "DienstnehmerISOCode", "&R",
+        // the payee providers
+        "Betrag", "SummeBetrag", "Betrag00", "Beguenstigter", "Kundendaten", "Ordnungsbegriff", "FAVerwendungszweck",
+        "Text1", "Text2", "Text3", "Text4", "Text5", "DelimiterText1", "DelimiterText2", "DelimiterText3",
+        "DelimiterText4", "DelimiterText4SEPA", "Text1_1", "Text1_2", "Text2_1", "Text2_2", "Text3_1", "Text3_2",
+        "GesamtKommSt", "GesamtKommSt00", "SummeGWB00", "SummeBRU00", "FirmaAdresse", "EmpfaengerAdresse",
+        "KontaktName", "KontaktBank", "KontaktKontoNr", "KontaktBLZ", "KontaktSEPAIBAN", "KontaktSEPABIC"};
+    struct PaymentCase {
+        WORD id;
+        int parameters;
+        const char* key;
+    };
+    const PaymentCase cases[] = {
+        {65461, 4, "ListeNr"}, {65282, 4, "ListeNr"}, {65464, 4, "ListeNr"}, {65331, 4, "ListeNr"},
+        {65228, 4, "ListeNr"}, {65520, 4, "ListeNr"}, {65438, 1, "ListeNr"}, {65278, 1, "ListeNr"},
+        {65440, 1, "GemeindeNr"}, {65280, 1, "GemeindeNr"}, {65427, 1, "GemeindeNr"}, {65275, 1, "GemeindeNr"},
+        {65230, 1, "ListeNr"}, {65239, 1, "ListeNr"}, {65272, 0, "PfaendungAbrechnungNr"},
+        {65273, 0, "PfaendungAbrechnungNr"},
+    };
+    for (const PaymentCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::set<std::string> names;
+        if (FindReportLayout(GetReportDefinition(), c.id))
+            names = PrintedFieldNames(c.id);
+        if (const EXPORTLAYOUT* layout = FindExportLayout(c.id))
+            for (DWORD r = 0; r < layout->nRecordCount; ++r)
+                for (DWORD f = 0; f < layout->pRecords[r].nFieldCount; ++f) {
+                    const EXPORTFIELD& field = layout->pRecords[r].pFields[f];
+                    if (field.nType != 0 && field.pszText && *field.pszText)
+                        names.insert(field.pszText);
+                }
+        CDBData query(c.id, &db);
+        ASSERT_EQ(query.GetUnnamedFieldCount(), c.parameters);
+        EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), c.key);
+        if (c.parameters > 0)
+            CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+        EXPECT_TRUE(query.Open());
+        size_t columns = 0;
+        for (const std::string& name : names) {
+            // The garnishment provider answers the ordering account from
+            // the "Auftraggeber" columns.
+            const bool garnishment = c.id == 65272 || c.id == 65273;
+            if (answered.count(name) ||
+                (garnishment && (name == "BLZ" || name == "KontoNr" || name == "SEPABIC" || name == "SEPAIBAN")))
+                continue;
+            ++columns;
+            EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+        }
+        EXPECT_GE(columns, 3u);
+    }
+}

@@ -269,6 +269,8 @@ TEST(TaxOfficePaymentTexts, ReferenceAndRemittance)
         {123456, 0, 200000, "2503+123456DB+200000L"},
         {100, -50, 0, "2503+100DB-50DZ"},
         {0, 0, 0, "2503"},
+        // a wage tax of more than 21.474.836,47 (beyond 32 bits of cents)
+        {0, 0, 2147483648LL, "2503+2147483648L"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatFAVerwendungszweck(CDateTime(2025, 3, 1), c.db, c.dz, c.lst), c.text);
