@@ -621,19 +621,25 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
         {Item(month, "SEPA-Zahlschein Betriebsratsabrechnung ..."), "slip-sepa-works-council", kSelection, 2, Money(bruArb), kAmount},
         {Item(pfaendung, "SEPA-&Zahlscheine..."), "slip-sepa-garnishment", 0, -1, Line(garnished), kAmountLine},
     };
-    for (const SlipCase& slip : sepaSlips) {
+    // Prints the slip (the garnishment slips answered "not paid"); a
+    // right edge of 0 stands for the portrait cover sheet.
+    const auto Print = [&](const SlipCase& slip) {
         SCOPED_TRACE(slip.name);
         if (slip.selection)
             AnswerSelectionWithAll(slip.rows, slip.selection);
         if (slip.item[1] == "&Pfändung")
             ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
-        const std::string file = PrintFromMenu(slip.item, std::string(slip.name) + ".pdf");
+        const std::string file = PrintFromMenu(slip.item, std::string(slip.name) + ".pdf", slip.right != 0);
         ASSERT_FALSE(file.empty()) << Messages();
         Screenshot(file, slip.name);
         const WordBox box = FindWord(file, slip.word);
         ASSERT_TRUE(box.found) << slip.word << "\n" << PdfText(file);
-        EXPECT_NEAR(box.xMax, slip.right, 6.0) << slip.word;
-    }
+        if (slip.right != 0) {
+            EXPECT_NEAR(box.xMax, slip.right, 6.0) << slip.word;
+        }
+    };
+    for (const SlipCase& slip : sepaSlips)
+        Print(slip);
 
     // The older slips by account number and bank code.
     Sql("UPDATE Abrechnung SET UeberweisungsTyp = 0, BLZ = '20111', KontoNr = '555777' WHERE IBAN = "
@@ -649,19 +655,6 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
         {Item(earlier, "Zahlschein (U-Bahnsteuer)..."), "slip-ubahn", 0, -1, "8,00", kReceipt},
         {Item(Item(pfaendung, "Frühere Ausdrucke"), "&Zahlscheine..."), "slip-garnishment", 0, -1, Money(garnished), kReceipt},
     };
-    for (const SlipCase& slip : slips) {
-        SCOPED_TRACE(slip.name);
-        if (slip.selection)
-            AnswerSelectionWithAll(slip.rows, slip.selection);
-        if (slip.item[1] == "&Pfändung")
-            ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
-        const std::string file = PrintFromMenu(slip.item, std::string(slip.name) + ".pdf", slip.right != 0);
-        ASSERT_FALSE(file.empty()) << Messages();
-        Screenshot(file, slip.name);
-        const WordBox box = FindWord(file, slip.word);
-        ASSERT_TRUE(box.found) << slip.word << "\n" << PdfText(file);
-        if (slip.right != 0) {
-            EXPECT_NEAR(box.xMax, slip.right, 6.0) << slip.word;
-        }
-    }
+    for (const SlipCase& slip : slips)
+        Print(slip);
 }
