@@ -1,7 +1,8 @@
 // CHeadlessHost: the host without a display. It answers message boxes, task
 // dialogs, file and folder pickers and modal dialogs by script and records
 // everything shown. Unscripted message boxes get their default button,
-// unscripted task dialogs their default button and radio button, pickers
+// unscripted task dialogs their default button and radio button (one with
+// a timer runs it until the timer clicks a button), pickers
 // are cancelled; a modal dialog with no scripted action left is ended with
 // IDCANCEL. Script mismatches (an answer that is not one of the box's
 // buttons, a dialog left open) are collected as problems for the test to
@@ -133,6 +134,9 @@ public:
     CRect m_screen{0, 0, 1024, 768};
 
 private:
+    // Runs the timer of an unscripted task dialog until it clicks a button.
+    int RunTaskDialogTimer(const TaskDialogDesc& request);
+
     std::deque<int> m_boxAnswers;
     struct TaskScript {
         TaskDialogResult answer;
