@@ -5,25 +5,20 @@
 // newer version only, the manual one every outcome.
 #include "app/QDLohnApp.h"
 
+#include "app/NewVersionDialog.h"
 #include "app/OnlineServices.h"
 #include "app/UpdateCheckProgressDialog.h"
 #include "platform/ui/Afx.h"
-#include "platform/ui/Host.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
 #include "util/MessageBox.h"
 #include "util/OutsideProgram.h"
-#include "values/FormatSafe.h"
 
 #include <cerrno>
 #include <chrono>
 #include <thread>
 
 namespace {
-
-constexpr UINT kApplicationIcon = 128;
-constexpr int ID_NEW_VERSION_DOWNLOAD = 1;
-constexpr int ID_NEW_VERSION_CONTINUE = 2;
 
 // A manual check that ends within this many looks, 50 ms apart, shows no
 // progress dialog.
@@ -45,31 +40,6 @@ BOOL ParseVersionCode(const std::string& text, DWORD& code)
         return FALSE;
     code = static_cast<DWORD>(value);
     return TRUE;
-}
-
-// The question after a newer version was announced; TRUE for the download.
-BOOL AskForNewVersion(const CUpdateInfo& info)
-{
-    const char* name = AfxGetAppName().c_str();
-    TaskDialogDesc desc;
-    desc.windowTitle = FormatSafe("Neue %s Version verfügbar", name);
-    desc.mainIcon = kApplicationIcon;
-    desc.mainInstruction = FormatSafe("Die neue %s Version %s vom %s ist verfügbar. Wollen Sie jetzt zur Homepage "
-                                      "wechseln, um diese herunterzuladen?",
-                                      name, info.strVersionNr.c_str(), info.strDate.c_str());
-    desc.content = info.strChangesText;
-    desc.footer = FormatSafe("Für die Installation der neuen Version muss %s beendet werden!", name);
-    desc.footerIcon = MB_ICONINFORMATION;
-    desc.buttons = {
-        {ID_NEW_VERSION_DOWNLOAD,
-         FormatSafe("&Ja, jetzt zur Homepage wechseln\n%s wird für die Installation beendet", name)},
-        {ID_NEW_VERSION_CONTINUE, FormatSafe("&Nein, mit %s weiterarbeiten", name)},
-    };
-    desc.defaultButton = ID_NEW_VERSION_DOWNLOAD;
-    desc.commandLinks = true;
-    desc.allowCancel = true;
-    desc.width = 250;
-    return GetHost().TaskDialog(AfxGetMainWnd(), desc).button == ID_NEW_VERSION_DOWNLOAD;
 }
 
 }  // namespace
@@ -131,7 +101,7 @@ void CQDLohnApp::CheckForUpdates()
         AfxEndWaitCursor();
     if (!busy && isRunning())
         return;
-    CUpdateCheckProgressDialog dialog(AfxGetMainWnd(), *this);
+    CUpdateCheckProgressDialog dialog(AfxGetMainWnd(), m_pOnlineServices.get());
     m_bUpdateDialogShown = TRUE;
     dialog.DoModal();
     m_bUpdateDialogShown = FALSE;
@@ -173,7 +143,7 @@ void CQDLohnApp::ShowUpdateCheckResult(const CUpdateCheckResult& result)
             MessageBoxF(MB_ICONINFORMATION, "Derzeit ist keine neuere Version von %s verfügbar!", name);
         return;
     }
-    if (!AskForNewVersion(m_updateInfo))
+    if (CNewVersionDialog(AfxGetMainWnd(), m_updateInfo).DoModal() != CNewVersionDialog::ID_DOWNLOAD)
         return;
     // Only a web page is opened; any other address is left alone, and the
     // program goes on.

@@ -1,12 +1,11 @@
 #include "app/UpdateCheckProgressDialog.h"
 
 #include "app/OnlineServices.h"
-#include "app/QDLohnApp.h"
 #include "platform/ui/Afx.h"
 #include "values/FormatSafe.h"
 
-CUpdateCheckProgressDialog::CUpdateCheckProgressDialog(CWnd* pParent, const CQDLohnApp& app)
-    : m_pParent(pParent), m_app(app)
+CUpdateCheckProgressDialog::CUpdateCheckProgressDialog(CWnd* pParent, const COnlineServices* online)
+    : m_pParent(pParent), m_pOnline(online)
 {
     m_dialog.windowTitle = "Auf Updates überprüfen";
     m_dialog.mainInstruction =
@@ -24,8 +23,7 @@ INT_PTR CUpdateCheckProgressDialog::DoModal()
 
 int CUpdateCheckProgressDialog::OnTimer()
 {
-    const COnlineServices* online = m_app.GetOnlineServices();
-    if (!online || !online->IsRunning() || online->GetOutstandingRequest() != 0)
+    if (!m_pOnline || !m_pOnline->IsRunning() || m_pOnline->GetOutstandingRequest() != 0)
         return 0;
     m_bWaiting = FALSE;
     return IDCANCEL;

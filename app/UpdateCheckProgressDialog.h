@@ -7,12 +7,13 @@
 
 #include "platform/ui/Host.h"
 
-class CQDLohnApp;
+class COnlineServices;
 class CWnd;
 
 class CUpdateCheckProgressDialog {
 public:
-    CUpdateCheckProgressDialog(CWnd* pParent, const CQDLohnApp& app);
+    // online: the application's online services (they exist while it shows).
+    CUpdateCheckProgressDialog(CWnd* pParent, const COnlineServices* online);
 
     INT_PTR DoModal();
     // Still waiting for the check: the user closed the dialog.
@@ -23,7 +24,7 @@ private:
     int OnTimer();
 
     CWnd* m_pParent;
-    const CQDLohnApp& m_app;
+    const COnlineServices* m_pOnline;
     BOOL m_bWaiting = TRUE;
     TaskDialogDesc m_dialog;
 };
