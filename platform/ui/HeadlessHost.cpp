@@ -73,6 +73,7 @@ void CHeadlessHost::Reset()
 {
     ClearRecords();
     m_windowHook = nullptr;
+    m_taskDialogHook = nullptr;
     m_boxAnswers.clear();
     m_taskAnswers.clear();
     m_fileAnswers.clear();
@@ -152,6 +153,8 @@ int CHeadlessHost::RunTaskDialogTimer(const TaskDialogDesc& request)
 
 TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
 {
+    if (m_taskDialogHook)
+        m_taskDialogHook(request);
     TaskDialogResult answer;
     answer.button = request.defaultButton;
     if (!answer.button)

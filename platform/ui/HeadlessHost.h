@@ -83,6 +83,9 @@ public:
     // acts in the middle of a long run, as a user watching the status bar
     // would); an empty function removes it.
     void OnWindowChanged(std::function<void(CWnd&, WindowChange)> hook) { m_windowHook = std::move(hook); }
+    // Called as each task dialog comes up, before it is answered (the user
+    // who sees it may act elsewhere meanwhile); empty removes it.
+    void OnTaskDialog(std::function<void(const TaskDialogDesc&)> hook) { m_taskDialogHook = std::move(hook); }
     void AdvanceClock(ULONGLONG ms) { m_tick += ms; }
     void SetLocalTime(const SYSTEMTIME& st) { m_localTime = st; }
 
@@ -155,6 +158,7 @@ private:
     std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
     std::set<int> m_keysDown;
     std::function<void(CWnd&, WindowChange)> m_windowHook;
+    std::function<void(const TaskDialogDesc&)> m_taskDialogHook;
     std::map<std::string, std::string> m_clipboard;
     ULONGLONG m_tick = 1000000;
     std::optional<SYSTEMTIME> m_localTime;
