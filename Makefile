@@ -62,9 +62,9 @@ fuzz: deps
 	  $(BUILD)-fuzz/corpus/jetsql
 
 # The tests of code that threads share (the program log, the settings hives,
-# the events, queues, reader/writer lock and worker modules of the online
-# services) under ThreadSanitizer, in a build folder of their own; not part
-# of `make test`.
+# the online services: events, queues, the reader/writer lock, worker
+# modules, the request engine and the update check) under ThreadSanitizer,
+# in a build folder of their own; not part of `make test`.
 TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
 tsan: deps
 	@cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -72,8 +72,7 @@ tsan: deps
 	@cmake --build $(BUILD)-tsan -j $(JOBS) --target test_util test_platform_registry test_online
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD)-tsan/tests/util/test_util --gtest_filter='AppLog*'
 	TSAN_OPTIONS="halt_on_error=1" $(BUILD)-tsan/tests/platform/registry/test_platform_registry
-	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD)-tsan/tests/online/test_online \
-	  --gtest_filter='EventTest*:SyncQueueTest*:ReentrantRWLockTest*:TaskModuleTest*'
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD)-tsan/tests/online/test_online
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-tsan
