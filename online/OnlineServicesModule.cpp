@@ -105,7 +105,7 @@ BOOL COnlineServicesModule::SendUpdateCheckRequest(int kind)
     const std::string url = GetUpdateCheckUrl();
     ULONGLONG id = 0;
     if (url.empty())
-        GetAppLog().Error("COnlineServicesModule::SendUpdateCheckRequest Es ist kein Update-Server eingestellt "
+        GetAppLog().Warning("COnlineServicesModule::SendUpdateCheckRequest Es ist kein Update-Server eingestellt "
                           "(Installationswert \"%s\")!",
                           kUpdateServerValue);
     else

@@ -834,7 +834,7 @@ BOOL CrackUrl(const std::string& url, URL_COMPONENTS& components)
     CURLU* parsed = curl_url();
     if (!parsed)
         return Fail(ERROR_WINHTTP_INTERNAL_ERROR);
-    const auto part = [parsed](CURLUPart which, unsigned flags, std::string& out) {
+    const auto component = [parsed](CURLUPart which, unsigned flags, std::string& out) {
         char* text = nullptr;
         if (curl_url_get(parsed, which, &text, flags) != CURLUE_OK)
             return false;
@@ -845,7 +845,7 @@ BOOL CrackUrl(const std::string& url, URL_COMPONENTS& components)
     BOOL result = FALSE;
     std::string scheme, port, query, fragment;
     if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
-        !part(CURLUPART_SCHEME, 0, scheme) || !part(CURLUPART_HOST, CURLU_URLDECODE, components.hostName)) {
+        !component(CURLUPART_SCHEME, 0, scheme) || !component(CURLUPART_HOST, CURLU_URLDECODE, components.hostName)) {
         SetLastError(ERROR_WINHTTP_INVALID_URL);
     } else if (scheme != "http" && scheme != "https" && scheme != "ftp") {
         SetLastError(ERROR_WINHTTP_UNRECOGNIZED_SCHEME);
@@ -853,13 +853,13 @@ BOOL CrackUrl(const std::string& url, URL_COMPONENTS& components)
         components.nScheme = scheme == "http"    ? INTERNET_SCHEME_HTTP
                              : scheme == "https" ? INTERNET_SCHEME_HTTPS
                                                  : INTERNET_SCHEME_FTP;
-        if (!part(CURLUPART_PORT, 0, port))
+        if (!component(CURLUPART_PORT, 0, port))
             port = scheme == "http" ? "80" : scheme == "https" ? "443" : "21";
         components.nPort = static_cast<WORD>(std::strtoul(port.c_str(), nullptr, 10));
-        part(CURLUPART_PATH, 0, components.urlPath);
-        if (part(CURLUPART_QUERY, 0, query))
+        component(CURLUPART_PATH, 0, components.urlPath);
+        if (component(CURLUPART_QUERY, 0, query))
             components.extraInfo = "?" + query;
-        if (part(CURLUPART_FRAGMENT, 0, fragment))
+        if (component(CURLUPART_FRAGMENT, 0, fragment))
             components.extraInfo += "#" + fragment;
         if (components.hostName.size() > 1 && components.hostName.front() == '[' && components.hostName.back() == ']')
             components.hostName = components.hostName.substr(1, components.hostName.size() - 2);

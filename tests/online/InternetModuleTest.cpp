@@ -108,10 +108,10 @@ TEST_F(InternetModuleTest, BodiesWithAndWithoutLengthAndChunkedArriveWhole)
     const std::string reply = "<Update><VersionCode>37001</VersionCode></Update>";
     std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
     for (size_t at = 0; at < reply.size(); at += 7) {
-        const std::string piece = reply.substr(at, 7);
+        const std::string chunk = reply.substr(at, 7);
         char size[16];
-        std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
-        chunked += size + piece + "\r\n";
+        std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+        chunked += size + chunk + "\r\n";
     }
     chunked += "0\r\n\r\n";
     struct Case {
