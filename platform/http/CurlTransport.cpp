@@ -269,6 +269,21 @@ struct CCurlHttpTransport::Impl {
         return handle;
     }
 
+    // A step the caller waits for: marked on the request, and the session's
+    // thread looks at once whether it is due (Due).
+    BOOL Ask(HINTERNET handle, bool Request::*step)
+    {
+        auto request = Find<Request>(handle, Kind::Request);
+        if (!request)
+            return Fail(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
+        {
+            std::lock_guard<std::mutex> lock(request->mutex);
+            (*request).*step = true;
+        }
+        request->session->Post([] {});
+        return TRUE;
+    }
+
     static void RunSession(std::shared_ptr<Session> session);
     static void Start(Session& session, const std::shared_ptr<Request>& request, const std::string& headers,
                       const std::string& body);
@@ -693,15 +708,7 @@ BOOL CCurlHttpTransport::SendRequest(HINTERNET handle, const std::string& header
 
 BOOL CCurlHttpTransport::ReceiveResponse(HINTERNET handle)
 {
-    auto request = m->Find<Impl::Request>(handle, Impl::Kind::Request);
-    if (!request)
-        return Fail(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
-    {
-        std::lock_guard<std::mutex> lock(request->mutex);
-        request->receiveCalled = true;
-    }
-    request->session->Post([] {});
-    return TRUE;
+    return m->Ask(handle, &Impl::Request::receiveCalled);
 }
 
 BOOL CCurlHttpTransport::QueryHeaders(HINTERNET handle, DWORD infoLevel, DWORD& value)
@@ -730,15 +737,7 @@ BOOL CCurlHttpTransport::QueryHeaders(HINTERNET handle, DWORD infoLevel, DWORD& 
 
 BOOL CCurlHttpTransport::QueryDataAvailable(HINTERNET handle)
 {
-    auto request = m->Find<Impl::Request>(handle, Impl::Kind::Request);
-    if (!request)
-        return Fail(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
-    {
-        std::lock_guard<std::mutex> lock(request->mutex);
-        request->queryPending = true;
-    }
-    request->session->Post([] {});
-    return TRUE;
+    return m->Ask(handle, &Impl::Request::queryPending);
 }
 
 BOOL CCurlHttpTransport::ReadData(HINTERNET handle, void* buffer, DWORD size)

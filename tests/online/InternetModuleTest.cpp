@@ -7,6 +7,7 @@
 #include "online/InternetModule.h"
 #include "online/InternetRequest.h"
 #include "platform/http/CurlTransport.h"
+#include "tests/online/FakeClock.h"
 #include "tests/online/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,15 +24,6 @@ class CNoRegistry : public CTaskModuleRegistry {
 public:
     BOOL AddTaskModule(CVKTTaskModule*) override { return TRUE; }
     BOOL UnregisterTaskModule(CVKTTaskModule*) override { return TRUE; }
-};
-
-class CFakeClock : public CTickClock {
-public:
-    ULONGLONG Now() const override { return m_now; }
-    void Advance(ULONGLONG ms) { m_now += ms; }
-
-private:
-    std::atomic<ULONGLONG> m_now{5000000};
 };
 
 constexpr const char* kPath = "/latest-version/?version=37000";

@@ -5,6 +5,7 @@
 // asked of the client. Then the time limit on an injected clock, and the
 // request headers.
 #include "online/InternetRequest.h"
+#include "tests/online/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@
 #include <vector>
 
 namespace {
-
-class CFakeClock : public CTickClock {
-public:
-    ULONGLONG Now() const override { return m_now; }
-    void Advance(ULONGLONG ms) { m_now += ms; }
-
-private:
-    std::atomic<ULONGLONG> m_now{1000000};
-};
 
 // Answers the calls of the request as the case says and records them.
 class CScriptedTransport : public CHttpTransport {

@@ -31,28 +31,29 @@ bool Eventually(Condition condition)
     return true;
 }
 
-// Whether a thread that holds nothing gets the lock shared without waiting;
-// FALSE once a writer holds it or waits for it.
-bool FreshReaderGetsIn(CReentrantRWLock& lock)
+// Whether a thread that holds nothing gets the lock shared (or exclusive)
+// without waiting; not shared once a writer holds it or waits for it.
+bool FreshThreadGetsIn(CReentrantRWLock& lock, bool exclusive)
 {
     bool got = false;
     std::thread([&] {
-        got = lock.LockShared(0) != FALSE;
-        if (got)
+        got = (exclusive ? lock.LockExclusive(0) : lock.LockShared(0)) != FALSE;
+        if (got && exclusive)
+            lock.UnlockExclusive();
+        else if (got)
             lock.UnlockShared();
     }).join();
     return got;
 }
 
+bool FreshReaderGetsIn(CReentrantRWLock& lock)
+{
+    return FreshThreadGetsIn(lock, false);
+}
+
 bool FreshWriterGetsIn(CReentrantRWLock& lock)
 {
-    bool got = false;
-    std::thread([&] {
-        got = lock.LockExclusive(0) != FALSE;
-        if (got)
-            lock.UnlockExclusive();
-    }).join();
-    return got;
+    return FreshThreadGetsIn(lock, true);
 }
 
 TEST(EventTest, TheFirstSignalledEventOfTheListWinsAndAnAutoResetEventIsTakenOnlyThen)
