@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -21,6 +23,8 @@ constexpr size_t kMaxBuffered = 256 * 1024;
 constexpr long kConnectTimeoutMs = 60000;
 constexpr DWORD kDefaultReceiveTimeoutMs = 30000;
 constexpr DWORD kDefaultReceiveResponseTimeoutMs = 90000;
+// How long the end of the transport waits for each session's thread.
+constexpr auto kSessionEndWait = std::chrono::seconds(5);
 
 void InitCurlOnce()
 {
@@ -239,7 +243,12 @@ struct CCurlHttpTransport::Impl {
     };
 
     std::string trustedAuthorities;
+    struct SessionThread {
+        std::thread thread;
+        std::future<void> done;
+    };
     std::mutex handleLock;
+    std::vector<SessionThread> threads;
     std::unordered_map<HINTERNET, std::shared_ptr<Handle>> handles;
 
     HINTERNET Add(const std::shared_ptr<Handle>& handle)
@@ -581,6 +590,15 @@ CCurlHttpTransport::~CCurlHttpTransport()
     }
     for (HINTERNET session : sessions)
         CloseHandle(session);
+    // The sessions' threads clean up (a name lookup still running may hold
+    // one a while): the program waits a few seconds at most, then leaves
+    // such a thread to end by itself.
+    for (Impl::SessionThread& thread : m->threads) {
+        if (thread.done.wait_for(kSessionEndWait) == std::future_status::ready)
+            thread.thread.join();
+        else
+            thread.thread.detach();
+    }
 }
 
 HINTERNET CCurlHttpTransport::Open(const std::string& userAgent, DWORD accessType, DWORD flags)
@@ -596,10 +614,17 @@ HINTERNET CCurlHttpTransport::Open(const std::string& userAgent, DWORD accessTyp
         return nullptr;
     }
     try {
-        // The thread holds the session until it has cleaned up; closing the
+        // The thread holds the session until it has cleaned up. Closing the
         // session never waits for it (a notification in progress may wait
-        // for a lock of the closing caller).
-        std::thread(&Impl::RunSession, session).detach();
+        // for a lock of the closing caller); the transport's end does.
+        std::promise<void> ended;
+        std::future<void> done = ended.get_future();
+        std::thread thread([session, ended = std::move(ended)]() mutable {
+            Impl::RunSession(session);
+            ended.set_value();
+        });
+        std::lock_guard<std::mutex> lock(m->handleLock);
+        m->threads.push_back({std::move(thread), std::move(done)});
     } catch (const std::system_error&) {
         curl_multi_cleanup(session->multi);
         SetLastError(ERROR_WINHTTP_INTERNAL_ERROR);

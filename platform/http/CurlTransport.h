@@ -2,7 +2,9 @@
 // multi interface. Each session runs one thread of its own that drives its
 // transfers and sends the status notifications; the calls of the engine
 // only hand work to it and never wait for it, so a notification may wait
-// for a lock that a caller holds while it calls here.
+// for a lock that a caller holds while it calls here. The transport's
+// destructor closes what is open and waits for the sessions' threads (a few
+// seconds at most each); destroy it where no lock of the engine is held.
 //
 // TLS is always verified (peer and host name) against the system's
 // authorities, and against the file of trusted authorities (PEM) when one
