@@ -18,6 +18,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +30,7 @@ const std::string kSettingsKey = std::string(ZIRBO_REGISTRY_KEY) + "\\Settings";
 const char* const kNoNewerVersion = "Derzeit ist keine neuere Version von zirbo verfügbar!";
 const char* const kCheckFailed = "Bei der Überprüfung, ob Updates für zirbo vorhanden sind, ist ein Fehler aufgetreten!";
 const char* const kProgressTitle = "Auf Updates überprüfen";
+const char* const kNewVersionTitle = "Neue zirbo Version verfügbar";
 
 std::string Reply(const std::string& code, const std::string& infoUrl = "https://update.test/download",
                   bool dateFirst = false)
@@ -79,6 +83,17 @@ protected:
         CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kUpdateAuthoritiesValue,
                              certificate.certificateFile);
         CRegistry::SetString(HKEY_CURRENT_USER, kSettingsKey, "Return", "N");
+        // The user at the dialogs: a held answer comes once the progress
+        // dialog shows (which the user may close); a newer version gets the
+        // answer the test chose.
+        ui.Host().OnTaskDialog([this](const TaskDialogDesc& dialog) {
+            if (dialog.windowTitle == kProgressTitle && closeProgress)
+                ui.AnswerNextTaskDialog({IDCANCEL});
+            else if (dialog.windowTitle == kProgressTitle)
+                server.Release();
+            else if (dialog.windowTitle == kNewVersionTitle)
+                ui.AnswerNextTaskDialog({newVersionAnswer});
+        });
     }
 
     void SetReply(const std::string& text, bool holdIt = false)
@@ -142,6 +157,8 @@ protected:
     CAppDriver app{ui};
     std::atomic<int> handedOver{0};
     std::atomic<int> taken{0};
+    bool closeProgress = false;
+    int newVersionAnswer = CNewVersionDialog::ID_CONTINUE;
 };
 
 TEST_F(UpdateCheckTest, TheAutomaticCheckStaysSilentWithoutANewerVersionAndStoresTheDate)
@@ -163,7 +180,6 @@ TEST_F(UpdateCheckTest, TheAutomaticCheckStaysSilentWithoutANewerVersionAndStore
 TEST_F(UpdateCheckTest, TheAutomaticCheckShowsANewerVersion)
 {
     SetReply(Reply("37001"));
-    ui.AnswerNextTaskDialog({CNewVersionDialog::ID_CONTINUE});
     ASSERT_TRUE(app.Start());
     PumpUntilHandedOver(1);
     ASSERT_EQ(ui.Host().TaskDialogs().size(), 1u);
@@ -225,18 +241,17 @@ TEST_F(UpdateCheckTest, TheManualCheckReportsEveryOutcome)
         ui.Host().ClearRecords();
         CRegistry::DeleteValue(HKEY_CURRENT_USER, kSettingsKey, "OnlineServicesLastChecked");
         SetReply(c.reply);
-        if (c.message.empty())
-            ui.AnswerNextTaskDialog({CNewVersionDialog::ID_CONTINUE});
         const int before = handedOver;
         CheckForUpdates();
         PumpUntilHandedOver(before + 1);
         if (c.message.empty()) {
-            ASSERT_EQ(TaskDialogTitles(), std::vector<std::string>{"Neue zirbo Version verfügbar"});
+            ASSERT_EQ(TaskDialogTitles().back(), kNewVersionTitle);
             EXPECT_NE(ui.Host().TaskDialogs()[0].request.mainInstruction.find(" vom " + c.date + " ist verfügbar"),
                       std::string::npos);
             EXPECT_TRUE(ui.Messages().empty());
         } else {
             EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(ui.Messages().at(0).icon, c.message == kNoNewerVersion ? MB_ICONINFORMATION : MB_ICONERROR);
         }
         EXPECT_EQ(LastChecked() == Today(), c.stored);
         EXPECT_EQ(server.Requests().back().Header("cache-control"), "no-cache");  // a manual check asks anew
@@ -260,30 +275,59 @@ TEST_F(UpdateCheckTest, WithoutAnUpdateHostSetTheManualCheckSaysItFailed)
 TEST_F(UpdateCheckTest, ADownloadPageThatIsNoWebAddressIsNotOpenedAndTheProgramGoesOn)
 {
     DisableAutomaticCheck();
+    newVersionAnswer = CNewVersionDialog::ID_DOWNLOAD;
     ASSERT_TRUE(app.Start());
     for (const char* address : {"ftp://update.test/zirbo.exe", "file:///tmp/zirbo", ""}) {
         SCOPED_TRACE(address);
+        ui.Host().ClearRecords();
         SetReply(Reply("37001", address));
-        ui.AnswerNextTaskDialog({CNewVersionDialog::ID_DOWNLOAD});
         const int before = handedOver;
         CheckForUpdates();
         PumpUntilHandedOver(before + 1);
+        EXPECT_EQ(TaskDialogTitles().back(), kNewVersionTitle);
         EXPECT_NE(AfxGetMainWnd(), nullptr);  // not closed
     }
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(app.Stop(), 0);
 }
 
+TEST_F(UpdateCheckTest, TheDownloadPageOpensAndTheProgramEndsForTheInstallation)
+{
+    // The desktop's opener, faked: it notes the address it was given.
+    CTempFolder bin;
+    const std::string opener = bin.File("xdg-open");
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << opener << ".args'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.Path().string() + ":" + path).c_str(), 1);
+
+    DisableAutomaticCheck();
+    newVersionAnswer = CNewVersionDialog::ID_DOWNLOAD;
+    SetReply(Reply("37001", "HTTPS://update.test/download?version=37001"));
+    ASSERT_TRUE(app.Start());
+    CheckForUpdates();
+    PumpUntilHandedOver(1);
+    EXPECT_EQ(TaskDialogTitles().back(), kNewVersionTitle);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);  // the main window closed: the program ends
+    EXPECT_EQ(app.Stop(), 0);
+    ::setenv("PATH", path.c_str(), 1);
+    std::string opened;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (opened.empty() && std::chrono::steady_clock::now() < limit) {
+        std::ifstream args(opener + ".args");
+        std::getline(args, opened);
+        if (opened.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(opened, "HTTPS://update.test/download?version=37001");
+}
+
 TEST_F(UpdateCheckTest, ASlowManualCheckShowsItsProgressDialogUntilTheAnswerCame)
 {
     DisableAutomaticCheck();
     CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kUpdateTestModeValue, "Test");
-    SetReply(Reply("37000"), true);
-    // The server answers once the user sees the progress dialog.
-    ui.Host().OnTaskDialog([this](const TaskDialogDesc& dialog) {
-        if (dialog.windowTitle == kProgressTitle)
-            server.Release();
-    });
+    SetReply(Reply("37000"), true);  // answered once the user sees the progress dialog
     ASSERT_TRUE(app.Start());
     CheckForUpdates();
     ASSERT_EQ(TaskDialogTitles(), std::vector<std::string>{kProgressTitle});
@@ -318,7 +362,7 @@ TEST_F(UpdateCheckTest, AReplyAfterTheUserClosedTheProgressDialogIsDropped)
     DisableAutomaticCheck();
     SetReply(Reply("37001"), true);
     ASSERT_TRUE(app.Start());
-    ui.AnswerNextTaskDialog({IDCANCEL});  // the user closes the progress dialog
+    closeProgress = true;  // the user closes the progress dialog
     CheckForUpdates();
     ASSERT_EQ(TaskDialogTitles(), std::vector<std::string>{kProgressTitle});
     server.Release();
@@ -328,6 +372,7 @@ TEST_F(UpdateCheckTest, AReplyAfterTheUserClosedTheProgressDialogIsDropped)
     EXPECT_TRUE(ui.Messages().empty());
 
     // The next check works as ever.
+    closeProgress = false;
     SetReply(Reply("37000"));
     CheckForUpdates();
     PumpUntilHandedOver(2);
@@ -338,10 +383,6 @@ TEST_F(UpdateCheckTest, AReplyAfterTheUserClosedTheProgressDialogIsDropped)
 TEST_F(UpdateCheckTest, AManualCheckDuringTheAutomaticOneWaitsForItAndReportsItInFull)
 {
     SetReply(Reply("37000"), true);
-    ui.Host().OnTaskDialog([this](const TaskDialogDesc& dialog) {
-        if (dialog.windowTitle == kProgressTitle)
-            server.Release();
-    });
     ASSERT_TRUE(app.Start());
     app.Pump();  // the automatic check
     ASSERT_TRUE(server.WaitForRequests(1));
