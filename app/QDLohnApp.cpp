@@ -85,6 +85,9 @@ void CQDLohnApp::RegisterCommands()
 
 CQDLohnApp::~CQDLohnApp()
 {
+    // Normally stopped at the end of the run already; a module whose thread
+    // still ran would otherwise be deleted under it.
+    StopOnlineServices();
     GetAppLog().Shutdown();
     {
         std::lock_guard<std::mutex> lock(m_taskModuleLock);
