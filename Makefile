@@ -61,15 +61,18 @@ fuzz: deps
 	$(BUILD)-fuzz/tests/platform/dao/fuzz_jetsql -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD)-fuzz/ \
 	  $(BUILD)-fuzz/corpus/jetsql
 
-# The tests of code that threads share (the program log, the settings hives)
-# under ThreadSanitizer, in a build folder of their own; not part of `make test`.
+# The tests of code that threads share (the program log, the settings hives,
+# the online services: events, queues, the reader/writer lock, worker
+# modules, the request engine and the update check) under ThreadSanitizer,
+# in a build folder of their own; not part of `make test`.
 TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
 tsan: deps
 	@cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(TSAN_FLAGS)" >/dev/null
-	@cmake --build $(BUILD)-tsan -j $(JOBS) --target test_util test_platform_registry
+	@cmake --build $(BUILD)-tsan -j $(JOBS) --target test_util test_platform_registry test_online
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD)-tsan/tests/util/test_util --gtest_filter='AppLog*'
 	TSAN_OPTIONS="halt_on_error=1" $(BUILD)-tsan/tests/platform/registry/test_platform_registry
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD)-tsan/tests/online/test_online
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-tsan

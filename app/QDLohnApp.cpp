@@ -3,10 +3,9 @@
 #include "app/QDLohnApp.h"
 
 #include "app/Help.h"
-#include "app/OnlineServicesModule.h"
+#include "app/OnlineServices.h"
 #include "app/QDLohnAppCommandLineInfo.h"
 #include "app/SplashWnd.h"
-#include "app/VKTTaskModule.h"
 #include "app/WinVersionInfo.h"
 #include "app/data/MainWindowResources.h"
 #include "db/DBData.h"
@@ -22,8 +21,6 @@
 #include "util/ProgressGuard.h"
 
 #include <cstdio>
-
-int g_bNoPerfTiming = FALSE;
 
 namespace {
 
@@ -88,6 +85,9 @@ void CQDLohnApp::RegisterCommands()
 
 CQDLohnApp::~CQDLohnApp()
 {
+    // Normally stopped at the end of the run already; a module whose thread
+    // still ran would otherwise be deleted under it.
+    StopOnlineServices();
     GetAppLog().Shutdown();
     {
         std::lock_guard<std::mutex> lock(m_taskModuleLock);
@@ -144,7 +144,6 @@ BOOL CQDLohnApp::InitInstance()
         log.DeleteOldFiles();
         log.Info("%s", GetStartLine().c_str());
     }
-    g_bNoPerfTiming = TRUE;
     m_pSingleInstance = std::make_unique<CSingleInstanceMutex>(CSingleInstanceMutex::GetProgramMutexName());
     MoveSetupLog();
 
@@ -363,40 +362,4 @@ size_t CQDLohnApp::GetTaskModuleCount() const
 {
     std::lock_guard<std::mutex> lock(m_taskModuleLock);
     return m_TaskModules.size();
-}
-
-// ---- online services -------------------------------------------------------------------------------
-
-BOOL CQDLohnApp::EnsureOnlineServicesModule()
-{
-    if (m_pOnlineServices)
-        return TRUE;
-    if (!m_pfnOnlineFactory)
-        return FALSE;
-    m_pOnlineServices = m_pfnOnlineFactory();
-    if (m_pOnlineServices && !m_pOnlineServices->StartModule())
-        m_pOnlineServices.reset();
-    return m_pOnlineServices != nullptr;
-}
-
-void CQDLohnApp::StartAutoUpdateCheck()
-{
-    if (!EnsureOnlineServicesModule())
-        return;
-    if (!m_pOnlineServices->IsCheckPending())
-        m_pOnlineServices->QueueUpdateCheck(3);
-}
-
-void CQDLohnApp::ProcessOnlineResults()
-{
-    if (m_pOnlineServices)
-        m_pOnlineServices->ProcessResult();
-}
-
-void CQDLohnApp::StopOnlineServices()
-{
-    if (!m_pOnlineServices)
-        return;
-    m_pOnlineServices->StopModule();
-    m_pOnlineServices.reset();
 }

@@ -18,6 +18,8 @@
 
 #include "app/DBWinApp.h"
 #include "app/SingleInstance.h"
+#include "app/TaskModuleRegistry.h"
+#include "app/UpdateCheck.h"
 #include "values/DateTime.h"
 #include "util/AppLog.h"
 
@@ -32,7 +34,7 @@ inline constexpr const char* kManualFile = "zirbo Handbuch.zip";
 
 class CDBData;
 class CVKTTaskModule;
-class COnlineServicesModule;
+class COnlineServices;
 
 // The page setup in its raw scale (tenths of a millimetre).
 struct CPageSetup {
@@ -133,7 +135,7 @@ struct CExportPaths {
     std::string strProtokoll;
 };
 
-class CQDLohnApp : public CDBWinApp {
+class CQDLohnApp : public CDBWinApp, public CTaskModuleRegistry {
 public:
     CQDLohnApp();
     ~CQDLohnApp() override;
@@ -186,19 +188,32 @@ public:
     CAppLog& GetAppLog() { return ::GetAppLog(); }
 
     // ---- task modules (any thread) ----------------------------------------------
-    BOOL AddTaskModule(CVKTTaskModule* module);
-    BOOL UnregisterTaskModule(CVKTTaskModule* module);
+    BOOL AddTaskModule(CVKTTaskModule* module) override;
+    BOOL UnregisterTaskModule(CVKTTaskModule* module) override;
     size_t GetTaskModuleCount() const;
 
-    // ---- online services ----------------------------------------------------------
+    // ---- online services (app/QDLohnAppOnline.cpp) ------------------------------------
+    // Creates and starts the online-services module on first use; FALSE
+    // when there is none.
     BOOL EnsureOnlineServicesModule();
-    // Command 41791: queues an automatic update check.
+    // Command 41791: queues an automatic update check; nothing shows unless
+    // a newer version is announced.
     void StartAutoUpdateCheck();
+    // Command 41745: a manual update check, with its progress dialog while
+    // it takes longer than half a second; every outcome is reported.
+    void CheckForUpdates();
+    // Idle time: hands one finished update check to ShowUpdateCheckResult.
     void ProcessOnlineResults();
+    // Compares one finished check with the program's version and reports it.
+    void ShowUpdateCheckResult(const CUpdateCheckResult& result);
     void StopOnlineServices();
-    // How the online-services module is made (registered by the executable;
-    // without one there is no update check).
-    using OnlineServicesFactory = std::function<std::unique_ptr<COnlineServicesModule>()>;
+    COnlineServices* GetOnlineServices() const { return m_pOnlineServices.get(); }
+    const CUpdateInfo& GetUpdateInfo() const { return m_updateInfo; }
+    // How the online-services module is made (registered by the program;
+    // without one there is no update check): its registry of task modules,
+    // and the wake-up of the user interface after a result was queued.
+    using OnlineServicesFactory =
+        std::function<std::unique_ptr<COnlineServices>(CTaskModuleRegistry* registry, std::function<void()> wake)>;
     void SetOnlineServicesFactory(OnlineServicesFactory factory) { m_pfnOnlineFactory = std::move(factory); }
 
     // ---- settings (registry records "PrinterSettings" and "Settings") ---------------
@@ -363,8 +378,14 @@ private:
     std::unique_ptr<CSingleInstanceMutex> m_pSingleInstance;
     mutable std::mutex m_taskModuleLock;
     std::unordered_map<std::string, CVKTTaskModule*> m_TaskModules;
-    std::unique_ptr<COnlineServicesModule> m_pOnlineServices;
+    std::unique_ptr<COnlineServices> m_pOnlineServices;
     OnlineServicesFactory m_pfnOnlineFactory;
+    // Report every outcome of the next result, not only a newer version.
+    BOOL m_bReportAllUpdateResults = FALSE;
+    // A dialog of the update check is up: idle time hands over no result
+    // meanwhile (as in the modal loops of the dialogs).
+    BOOL m_bUpdateDialogShown = FALSE;
+    CUpdateInfo m_updateInfo;
     CDBData* m_pPrinterSettings = nullptr;
     CDBData* m_pSettings = nullptr;
     CDBData* m_pInfoRecord = nullptr;

@@ -2,6 +2,7 @@
 // and main view on the wx host.
 #include "app/QDLohnApp.h"
 #include "document/MainDocTemplate.h"
+#include "online/OnlineServicesModule.h"
 #include "payroll/FollowUpServices.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/Host.h"
@@ -23,6 +24,10 @@ int main(int argc, char** argv)
     // The checks after an open recalculate payroll records and look up tax
     // offices through the layers above the document.
     RegisterFollowUpServices();
+    // The update check runs in the online services.
+    app.SetOnlineServicesFactory([](CTaskModuleRegistry* registry, std::function<void()> wake) {
+        return std::make_unique<COnlineServicesModule>(registry, std::move(wake));
+    });
 
     // A failed check inside the toolkit is the program's fault, not the
     // user's: it goes to the log, never onto the screen.

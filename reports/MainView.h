@@ -455,6 +455,7 @@ public:
     void OnCopyDatabasePath();
     void OnOpenRecentDatabase(UINT nId);
     void OnCalculator();
+    void OnCheckForUpdates();
     void OnAutoUpdateCheck();
     void OnStartRemoteSupport();
     void OnEmployeeFilter(UINT nId);

@@ -28,14 +28,13 @@ void CMainView::RegisterDatabaseCommands()
     Command(ID_COPY_DATABASE_PATH, &CMainView::OnCopyDatabasePath);
     CommandRange(ID_FILE_MRU_FIRST, ID_OPEN_RECENT_DATABASE, &CMainView::OnOpenRecentDatabase);
     Command(ID_CALCULATOR, &CMainView::OnCalculator);
+    Command(ID_CHECK_FOR_UPDATES, &CMainView::OnCheckForUpdates);
     Command(ID_AUTO_UPDATE_CHECK_CMD, &CMainView::OnAutoUpdateCheck);
     Command(ID_REMOTE_SUPPORT, &CMainView::OnStartRemoteSupport);
     // The filters of the status bar's popup; its two labels take no command
     // and so show grey.
     CommandRange(ID_FILTER_WORKERS, ID_FILTER_ALL_EMPLOYEES, &CMainView::OnEmployeeFilter);
     CommandRange(ID_FILTER_ALL_KINDS, ID_FILTER_SHORT_TIME, &CMainView::OnEmployeeFilter);
-    // Not taken, so greyed: the manual update check (41745) until the online
-    // services exist.
 }
 
 // ---- the database file ----------------------------------------------------------------------

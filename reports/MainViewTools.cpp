@@ -13,8 +13,6 @@
 #include "util/OutsideProgram.h"
 #include "util/Process.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 
 namespace {
@@ -66,18 +64,6 @@ BOOL AskRemoteSupportConsent()
     return GetHost().TaskDialog(AfxGetMainWnd(), desc).button == ID_CONSENT_YES;
 }
 
-// "http://" or "https://" and something after it, in any case.
-BOOL IsWebAddress(const std::string& address)
-{
-    std::string lower(address.size(), '\0');
-    std::transform(address.begin(), address.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const std::string scheme : {"http://", "https://"})
-        if (lower.size() > scheme.size() && lower.compare(0, scheme.size(), scheme) == 0)
-            return TRUE;
-    return FALSE;
-}
-
 }  // namespace
 
 void CMainView::OnCalculator()
@@ -85,6 +71,12 @@ void CMainView::OnCalculator()
     std::string reason;
     if (!StartCalculator(reason))
         MessageBoxF(MB_ICONERROR, "%s\n\n%s", "Rechner (CALC.EXE) konnte nicht gestartet werden!", reason.c_str());
+}
+
+void CMainView::OnCheckForUpdates()
+{
+    if (CQDLohnApp* app = GetQDLohnApp())
+        app->CheckForUpdates();
 }
 
 void CMainView::OnAutoUpdateCheck()

@@ -5,7 +5,9 @@
 #include "platform/ui/MessageQueue.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 std::vector<int> MessageBoxButtons(UINT type)
 {
@@ -71,6 +73,7 @@ void CHeadlessHost::Reset()
 {
     ClearRecords();
     m_windowHook = nullptr;
+    m_taskDialogHook = nullptr;
     m_boxAnswers.clear();
     m_taskAnswers.clear();
     m_fileAnswers.clear();
@@ -134,8 +137,24 @@ int CHeadlessHost::MessageBox(CWnd* owner, const std::string& text, const std::s
     return record.answer;
 }
 
+int CHeadlessHost::RunTaskDialogTimer(const TaskDialogDesc& request)
+{
+    // The dialog's timer on the real clock: what it waits for happens on
+    // other threads. A dialog that never ends is a fault of the test run.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < limit) {
+        if (const int button = request.onTimer())
+            return button;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    m_problems.push_back("die Aufgabe \"" + request.mainInstruction + "\" wurde nie beendet");
+    return IDCANCEL;
+}
+
 TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
 {
+    if (m_taskDialogHook)
+        m_taskDialogHook(request);
     TaskDialogResult answer;
     answer.button = request.defaultButton;
     if (!answer.button)
@@ -145,7 +164,9 @@ TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& re
     answer.radio = request.defaultRadio ? request.defaultRadio
                                      : (!request.radioButtons.empty() ? request.radioButtons.front().id : 0);
     answer.verified = request.verificationChecked;
-    if (!m_taskAnswers.empty()) {
+    if (m_taskAnswers.empty() && request.onTimer) {
+        answer.button = RunTaskDialogTimer(request);
+    } else if (!m_taskAnswers.empty()) {
         const TaskScript script = m_taskAnswers.front();
         m_taskAnswers.pop_front();
         if (!script.byClicks) {

@@ -1,7 +1,8 @@
 // CHeadlessHost: the host without a display. It answers message boxes, task
 // dialogs, file and folder pickers and modal dialogs by script and records
 // everything shown. Unscripted message boxes get their default button,
-// unscripted task dialogs their default button and radio button, pickers
+// unscripted task dialogs their default button and radio button (one with
+// a timer runs it until the timer clicks a button), pickers
 // are cancelled; a modal dialog with no scripted action left is ended with
 // IDCANCEL. Script mismatches (an answer that is not one of the box's
 // buttons, a dialog left open) are collected as problems for the test to
@@ -82,6 +83,9 @@ public:
     // acts in the middle of a long run, as a user watching the status bar
     // would); an empty function removes it.
     void OnWindowChanged(std::function<void(CWnd&, WindowChange)> hook) { m_windowHook = std::move(hook); }
+    // Called as each task dialog comes up, before it is answered (the user
+    // who sees it may act elsewhere meanwhile); empty removes it.
+    void OnTaskDialog(std::function<void(const TaskDialogDesc&)> hook) { m_taskDialogHook = std::move(hook); }
     void AdvanceClock(ULONGLONG ms) { m_tick += ms; }
     void SetLocalTime(const SYSTEMTIME& st) { m_localTime = st; }
 
@@ -133,6 +137,9 @@ public:
     CRect m_screen{0, 0, 1024, 768};
 
 private:
+    // Runs the timer of an unscripted task dialog until it clicks a button.
+    int RunTaskDialogTimer(const TaskDialogDesc& request);
+
     std::deque<int> m_boxAnswers;
     struct TaskScript {
         TaskDialogResult answer;
@@ -151,6 +158,7 @@ private:
     std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
     std::set<int> m_keysDown;
     std::function<void(CWnd&, WindowChange)> m_windowHook;
+    std::function<void(const TaskDialogDesc&)> m_taskDialogHook;
     std::map<std::string, std::string> m_clipboard;
     ULONGLONG m_tick = 1000000;
     std::optional<SYSTEMTIME> m_localTime;

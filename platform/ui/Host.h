@@ -37,6 +37,7 @@ struct TaskDialogDesc {
     std::string collapsedControlText;
     std::string verificationText;
     UINT mainIcon = 0;
+    UINT footerIcon = 0;
     std::vector<TaskDialogButton> buttons;
     std::vector<TaskDialogButton> radioButtons;
     std::vector<int> commonButtons;
@@ -55,6 +56,12 @@ struct TaskDialogDesc {
     // through `verified`, as the dialog's click-verification message does,
     // without moving the focus.
     std::function<void(int radio, bool& verified)> onRadioClick;
+    // A progress bar that runs as a marquee (it shows activity, no position).
+    bool marqueeProgressBar = false;
+    // Called a few times a second while the dialog shows (its timer); a
+    // non-zero result clicks the button of that id, which ends the dialog.
+    // A headless host without a scripted answer runs the timer until then.
+    std::function<int()> onTimer;
 };
 
 struct TaskDialogResult {

@@ -83,6 +83,11 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
     };
     addText(request.mainInstruction, true);
     addText(request.content, false);
+    wxGauge* marquee = nullptr;
+    if (request.marqueeProgressBar) {
+        marquee = new wxGauge(&dlg, wxID_ANY, 100);
+        sizer->Add(marquee, 0, wxALL | wxEXPAND, 8);
+    }
     Impl::ShownTaskDialog shown;
     shown.dialog = &dlg;
     std::vector<std::pair<wxRadioButton*, int>>& radios = shown.radios;
@@ -154,9 +159,27 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
         else
             ev.Veto();
     });
+    // The marquee moves every 50 ms; the dialog's timer runs every 200 ms
+    // and may click a button.
+    wxTimer timer(&dlg);
+    int ticks = 0;
+    if (marquee || request.onTimer) {
+        dlg.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (marquee)
+                marquee->Pulse();
+            if (!request.onTimer || ++ticks % 4 != 0)
+                return;
+            if (const int button = request.onTimer(); button != 0 && dlg.IsModal()) {
+                chosen = button;
+                dlg.EndModal(wxID_OK);
+            }
+        });
+        timer.Start(50);
+    }
     Impl::ShownTaskDialog* const outer = m->taskDialog;
     m->taskDialog = &shown;
     dlg.ShowModal();
+    timer.Stop();
     m->taskDialog = outer;
     TaskDialogResult result;
     result.button = chosen;

@@ -2,7 +2,7 @@
 // command line makes it do, the daily update check, the splash, the settings
 // records, a second instance, the setup log, the older product key, and the
 // password that must never leave memory.
-#include "app/OnlineServicesModule.h"
+#include "app/OnlineServices.h"
 #include "app/QDLohnAppCommandLineInfo.h"
 #include "app/SplashWnd.h"
 #include "platform/os/NamedObject.h"
@@ -27,39 +27,41 @@ const std::string kPrinterKey = std::string(ZIRBO_REGISTRY_KEY) + "\\PrinterSett
 struct OnlineCalls {
     int created = 0;
     int queued = 0;
-    int results = 0;
     int stopped = 0;
 };
 
-class CFakeOnlineServices : public COnlineServicesModule {
+class CFakeOnlineServices : public COnlineServices {
 public:
-    explicit CFakeOnlineServices(OnlineCalls& calls) : m_calls(calls) {}
-    const std::string& GetModuleName() const override { return m_name; }
-    std::thread::id GetThreadId() const override { return {}; }
-    BOOL StartModule() override { return TRUE; }
-    void StopModule() override { ++m_calls.stopped; }
-    BOOL IsCheckPending() const override { return m_calls.queued > 0; }
-    BOOL QueueUpdateCheck(int kind) override
+    explicit CFakeOnlineServices(OnlineCalls& calls) : COnlineServices(nullptr, "OnlineServices", FALSE), m_calls(calls)
     {
-        m_calls.queued += kind == 3 ? 1 : 0;
+    }
+    BOOL InitModule() override { return TRUE; }
+    BOOL StopModule() override
+    {
+        ++m_calls.stopped;
         return TRUE;
     }
-    BOOL ProcessResult() override
+    // A check once queued stays outstanding: no second one is queued.
+    void RequestUpdateCheck(BOOL manual) override
     {
-        ++m_calls.results;
-        return FALSE;
+        if (m_calls.queued == 0 && !manual)
+            ++m_calls.queued;
     }
+    ULONGLONG GetOutstandingRequest() const override { return m_calls.queued; }
+    BOOL IsRunning() const override { return TRUE; }
+    void SetDiscard() override {}
+    BOOL PopResult(CUpdateCheckResult&) override { return FALSE; }
+    BOOL IsResultQueueEmpty() override { return TRUE; }
 
 private:
     OnlineCalls& m_calls;
-    std::string m_name = "OnlineServices";
 };
 
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.App().SetOnlineServicesFactory([this] {
+        app.App().SetOnlineServicesFactory([this](CTaskModuleRegistry*, std::function<void()>) {
             ++online.created;
             return std::make_unique<CFakeOnlineServices>(online);
         });
@@ -121,7 +123,8 @@ TEST_F(StartupTest, TheDailyCheckRunsOncePerDayAndNotWhenSwitchedOff)
         CHeadlessDriver caseUi;
         CAppDriver caseApp(caseUi);
         OnlineCalls calls;
-        caseApp.App().SetOnlineServicesFactory([&calls] { return std::make_unique<CFakeOnlineServices>(calls); });
+        caseApp.App().SetOnlineServicesFactory(
+            [&calls](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
         if (c.daysAgo >= 0) {
             CDateTime day;
             day.SetNow();
@@ -179,7 +182,8 @@ TEST_F(StartupTest, AnExportEndsTheProgramWithItsResultAndOpensNothing)
         CHeadlessDriver caseUi;
         CAppDriver caseApp(caseUi);
         OnlineCalls calls;
-        caseApp.App().SetOnlineServicesFactory([&calls] { return std::make_unique<CFakeOnlineServices>(calls); });
+        caseApp.App().SetOnlineServicesFactory(
+            [&calls](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
         CRegistry::SetString(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\Recent File List", "File1",
                              "/daten/Erste.zirbo");
         caseApp.Document().m_bExportOk = exportOk;

@@ -10,12 +10,12 @@ namespace {
 using MainViewEnablingTest = MainViewTest;
 
 // The commands of the table: the first ones the program carries out today
-// (the database copy 41573 and the garnishments 40305 among them), the last
-// ones (print, export runs, the manual update check) it does not, so they
-// stay greyed whatever the rules permit.
+// (the database copy 41573, the garnishments 40305 and the manual update
+// check 41745 among them), the last ones (print and export runs) it does
+// not, so they stay greyed whatever the rules permit.
 const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
-                          41573, 40305, 40407, 40448, 41745};
-constexpr size_t kCarriedOut = 11;
+                          41573, 40305, 41745, 40407, 40448};
+constexpr size_t kCarriedOut = 12;
 
 }  // namespace
 
@@ -33,12 +33,12 @@ TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
     };
     const Case cases[] = {
         {"all rights",                true,  0, false, false, "11111111111111"},
-        {"export rights",             true,  2, false, false, "11110000010001"},
-        {"entry and exit",            true,  1, true,  false, "11111000000101"},
-        {"employee administration",   true,  1, false, true,  "11110100000011"},
-        {"no rights",                 true,  1, false, false, "11110000000001"},
+        {"export rights",             true,  2, false, false, "11110000010100"},
+        {"entry and exit",            true,  1, true,  false, "11111000000110"},
+        {"employee administration",   true,  1, false, true,  "11110100000101"},
+        {"no rights",                 true,  1, false, false, "11110000000100"},
         {"entry/exit with all rights", true, 0, true,  true,  "11111111111111"},
-        {"without a database",        false, 0, false, false, "11100000000001"},
+        {"without a database",        false, 0, false, false, "11100000000100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);

@@ -1,8 +1,10 @@
 // The database and tool commands of the main view: locking the database,
-// its folder and path, the calculator, remote support with its consent and
-// the one link the consent opens, and the employee filters of the status bar.
+// its folder and path, the calculator, the manual update check, remote
+// support with its consent and the one link the consent opens, and the
+// employee filters of the status bar.
 #include "app/AnmeldungDlg.h"
 #include "app/Login.h"
+#include "app/OnlineServices.h"
 #include "app/QDLohnApp.h"
 #include "app/SingleInstance.h"
 #include "db/DBData.h"
@@ -125,6 +127,41 @@ TEST_F(MainViewToolsTest, TheCalculatorStartsOrSaysWhyItCannot)
     Driver().SendCommand(ID_CALCULATOR);
     EXPECT_EQ(Messages().rfind("Rechner (CALC.EXE) konnte nicht gestartet werden!\n\nDas Programm '", 0), 0u)
         << Messages();
+}
+
+// Takes the checks the menu asks for: idle at once, no result.
+class CIdleOnlineServices : public COnlineServices {
+public:
+    explicit CIdleOnlineServices(int& manualChecks)
+        : COnlineServices(nullptr, "OnlineServicesModule", FALSE), m_manualChecks(manualChecks)
+    {
+    }
+    BOOL InitModule() override { return TRUE; }
+    void RequestUpdateCheck(BOOL manual) override { m_manualChecks += manual ? 1 : 0; }
+    ULONGLONG GetOutstandingRequest() const override { return 0; }
+    BOOL IsRunning() const override { return TRUE; }
+    void SetDiscard() override {}
+    BOOL PopResult(CUpdateCheckResult&) override { return FALSE; }
+    BOOL IsResultQueueEmpty() override { return TRUE; }
+
+private:
+    int& m_manualChecks;
+};
+
+TEST_F(MainViewToolsTest, TheUpdateCheckOfTheMenuAsksTheOnlineServices)
+{
+    const std::vector<std::string> item{"E&xtras", "Auf &Updates überprüfen..."};
+    // Without online services the check cannot start.
+    ASSERT_TRUE(Driver().ChooseMenuItem(item));
+    EXPECT_EQ(Messages(), "Die Initialisierung der Online-Dienste ist fehlgeschlagen!\n");
+
+    int manualChecks = 0;
+    App().SetOnlineServicesFactory([&manualChecks](CTaskModuleRegistry*, std::function<void()>) {
+        return std::make_unique<CIdleOnlineServices>(manualChecks);
+    });
+    ASSERT_TRUE(Driver().ChooseMenuItem(item));
+    EXPECT_EQ(manualChecks, 1);
+    App().StopOnlineServices();
 }
 
 // The consent's link is a setting: it opens only as a web address, as one
