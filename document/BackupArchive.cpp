@@ -467,13 +467,18 @@ BOOL CBackupArchive::RestoreVolume(const std::string& volume, const std::string&
     if (m_volumesRestored > 0)
         ok = OpenNextVolume(volume);
     ++m_volumesRestored;
+    // A target reached through a link is replaced where the link points:
+    // the link stays, and the file behind it gets the restored database.
+    std::string file;
+    if (!OsResolveLinks(target, file))
+        file = target;
     if (ok && m_outFd < 0 && m_outputPath.empty())
-        ok = CreateTemporary(target);
+        ok = CreateTemporary(file);
     ok = ok && DecodeVolume();
     if (ok && !CloseInput())
         ok = Fail(CloseError(volume));
     if (ok && m_header.IsLastVolume())
-        ok = ReplaceTarget(target);
+        ok = ReplaceTarget(file);
     if (!ok) {
         if (m_inFd >= 0)
             OsClose(m_inFd);

@@ -274,6 +274,7 @@ public:
 private:
     void Register();
     void CheckPath(const std::string& path, bool create);
+    void DiscardDeadJournal(bool exclusive);
     void CreateSystemTables();
     sqlite3_stmt* PrepareNew(const std::string& sql);
     std::string ExpandQueries(const std::string& translated, const std::string& jet);

@@ -199,4 +199,64 @@ TEST_F(BackupRestoreTest, AfterABackupFromTheMenuTheUserMayCopyThePathOfTheArchi
     EXPECT_EQ(m_archive, m_host.GetClipboard("text").value_or(""));
 }
 
+// A backup whose target is the database (by its own name, through a link,
+// a hard link or a roundabout path) or a file the engine keeps beside it is
+// refused with a message before anything is written; the database stays.
+TEST_F(BackupRestoreTest, ABackupOntoTheDatabaseOrOneOfItsFilesIsRefused)
+{
+    fs::create_directory(m_folder.Path() / "sub");
+    fs::create_symlink(m_path, m_folder.File("Verweis.zirbobackup"));
+    fs::create_hard_link(m_path, m_folder.File("Zweitname.zirbobackup"));
+    fs::create_directory_symlink(m_folder.Path(), m_folder.File("sub/zurück"));
+    const std::string targets[] = {
+        m_path,
+        m_folder.File("Verweis.zirbobackup"),
+        m_folder.File("Zweitname.zirbobackup"),
+        m_folder.File("sub/../Firma.zirbo"),
+        m_folder.File("sub/zurück/Firma.zirbo"),
+        m_path + "-journal",
+        m_folder.File("sub/zurück/Firma.zirbo-wal"),
+    };
+    const std::string before = ReadFileBytes(m_path);
+    CTestDocumentFile doc(m_path);
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        m_host.ClearRecords();
+        EXPECT_FALSE(BackupDatabase(doc, target, TRUE));
+        ASSERT_EQ(1u, m_host.Messages().size());
+        EXPECT_EQ("Die Sicherungsdatei '" + target + "' ist die Datenbank '" + m_path +
+                      "' selbst oder eine ihrer Dateien! Die Sicherung würde die Datenbank zerstören.\n\nBitte "
+                      "wählen Sie für die Sicherung eine andere Datei.",
+                  m_host.Messages()[0].text);
+        EXPECT_EQ(MB_ICONERROR, m_host.Messages()[0].icon);
+        EXPECT_EQ(before, ReadFileBytes(m_path));
+        EXPECT_FALSE(fs::exists(m_path + "-journal"));
+    }
+    EXPECT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+}
+
+// A restore onto a database reached through a link replaces the file the
+// link points to; the link stays a link and the two never split.
+TEST_F(BackupRestoreTest, ARestoreThroughALinkReplacesTheFileItPointsTo)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    const std::string backedUp = ReadFileBytes(m_path);
+    const std::string link = m_folder.File("Verweis.zirbo");
+    fs::create_symlink(m_path, link);
+    {
+        CDBDatabase db;
+        ASSERT_TRUE(db.OpenDatabase(m_path, kFixturePassword, FALSE));
+        ASSERT_TRUE(db.ExecuteSQL("UPDATE Firma SET Bezeichnung = 'Geändert'"));
+        db.Close();
+    }
+    ASSERT_NE(backedUp, ReadFileBytes(m_path));
+
+    m_host.AnswerFileDialog(link);
+    ASSERT_TRUE(RestoreDatabase(doc, m_archive)) << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(backedUp, ReadFileBytes(m_path));
+    EXPECT_EQ(backedUp, ReadFileBytes(link));
+}
+
 }  // namespace
