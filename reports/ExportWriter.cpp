@@ -93,7 +93,10 @@ BOOL CExportWriter::OpenTemporary()
     if (!OsResolveLinks(m_strTarget, m_strFinal))
         return FALSE;
     OsFileStatus status;
-    if (OsPathStatus(m_strFinal, status) && !status.bRegular && !status.bDirectory) {
+    const BOOL bExists = OsPathStatus(m_strFinal, status);
+    if (bExists && status.bDirectory)
+        return FALSE;
+    if (bExists && !status.bRegular) {
         // A device or a pipe takes the records as they come: it keeps no
         // previous file, and no rename may ever replace it.
         m_bAppend = FALSE;
