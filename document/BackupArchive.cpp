@@ -2,6 +2,7 @@
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/TemporaryFile.h"
+#include "util/AppLog.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -206,8 +207,12 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
     ShowStatus("Sicherung", m_sourcePath, volume);
 
     // The volume is written under a name of its own beside the old one,
-    // which it replaces only with its set (CommitVolumes).
-    OsRemoveStaleTemporaries(FolderOf(volume));
+    // which it replaces only with its set (CommitVolumes). What killed
+    // backups (or other killed work) left in the folder goes first, and the
+    // log names it.
+    for (const std::string& name : OsRemoveStaleTemporaries(FolderOf(volume)))
+        GetAppLog().Info("Sicherung: Rest eines abgebrochenen Vorgangs entfernt: '%s'",
+                         (FolderOf(volume) + "/" + name).c_str());
     std::string temporary;
     m_outFd = OsCreateTemporary(volume, "backup", temporary);
     if (m_outFd < 0) {

@@ -87,6 +87,8 @@ CDaoEngine& CDaoDatabase::Engine() const { return *m_engine; }
 
 BOOL CDaoDatabase::IsOpen() const { return m_engine->IsOpen(); }
 
+BOOL CDaoDatabase::IsReadOnly() const { return m_engine->IsOpen() && m_engine->IsReadOnly(); }
+
 void CDaoDatabase::OpenFile(const std::string& path, BOOL bExclusive, BOOL bReadOnly, const std::string& password,
                             BOOL bCreate) {
     Close();

@@ -480,6 +480,8 @@ void CDaoEngine::CreateSystemTables() {
          "IsPrimary INTEGER, OnRowid INTEGER)");
 }
 
+bool CDaoEngine::IsReadOnly() const { return m_db && sqlite3_db_readonly(m_db, "main") == 1; }
+
 void CDaoEngine::Exec(const std::string& sql) {
     m_streams->ResetAll();
     char* err = nullptr;

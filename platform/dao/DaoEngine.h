@@ -220,6 +220,7 @@ public:
     void Open(const std::string& path, bool exclusive, bool readOnly, bool create);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
+    bool IsReadOnly() const;
     sqlite3* Handle() const { return m_db; }
     const std::string& Path() const { return m_path; }
 
