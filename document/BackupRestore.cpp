@@ -227,7 +227,7 @@ BOOL SelectBackupFile(CDocumentFile& doc, std::string& path)
                         name, TRUE))
         return FALSE;
     path = JoinPath(folder, name);
-    return TRUE;
+    return !RefuseBackupOntoDatabase(path, doc.GetDatabasePath());
 }
 
 BOOL BackupDatabase(CDocumentFile& doc, const std::string& target, BOOL quiet)

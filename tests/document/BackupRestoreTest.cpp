@@ -233,6 +233,16 @@ TEST_F(BackupRestoreTest, ABackupOntoTheDatabaseOrOneOfItsFilesIsRefused)
         EXPECT_FALSE(fs::exists(m_path + "-journal"));
     }
     EXPECT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+
+    // Chosen in the prompt, the target is refused before the database closes.
+    ASSERT_TRUE(doc.GetDBDatabase().OpenDatabase(m_path, kFixturePassword, FALSE));
+    m_host.ClearRecords();
+    m_host.AnswerFileDialog(m_folder.File("sub/zurück/Firma.zirbo"));
+    std::string chosen;
+    EXPECT_FALSE(SelectBackupFile(doc, chosen));
+    ASSERT_EQ(1u, m_host.Messages().size());
+    EXPECT_EQ(0u, m_host.Messages()[0].text.find("Die Sicherungsdatei '" + m_folder.File("sub/zurück/Firma.zirbo")));
+    EXPECT_TRUE(doc.IsDatabaseOpen());
 }
 
 // A restore onto a database reached through a link replaces the file the
