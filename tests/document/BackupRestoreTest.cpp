@@ -123,9 +123,14 @@ TEST_F(BackupRestoreTest, ADamagedArchiveIsRefusedAndTheDatabaseStaysAsItWas)
     CTestDocumentFile doc(m_path);
     ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
     {
+        // One byte changed for sure (a byte that already held the new value
+        // would leave the archive whole).
         std::fstream archive(m_archive, std::ios::binary | std::ios::in | std::ios::out);
-        archive.seekp(static_cast<std::streamoff>(fs::file_size(m_archive) / 2));
-        archive.put('\x5A');
+        const auto middle = static_cast<std::streamoff>(fs::file_size(m_archive) / 2);
+        archive.seekg(middle);
+        const char byte = static_cast<char>(archive.get());
+        archive.seekp(middle);
+        archive.put(static_cast<char>(byte ^ 0x5A));
     }
     const std::string before = ReadFileBytes(m_path);
     const auto entries = FolderEntries();
