@@ -83,9 +83,7 @@ BOOL CAnmeldungDlg::CanClose()
     CTypePtr<CKey> chosen(m_pLogin, "BenutzerNr");
     const std::string typed = CTypePtr<CBaseText>(m_pLogin, "Kennwort").GetValue();
     CDBData* pUsers = FindDBData(DBID_BENUTZER);
-    if (!chosen.IsEmpty() && pUsers && pUsers->SeekKey(chosen) &&
-        IsPasswordAccepted(typed, CTypePtr<CBaseText>(pUsers, "Kennwort").GetValue(),
-                           CTypePtr<CBaseText>(pUsers, "Salz").GetValue())) {
+    if (!chosen.IsEmpty() && pUsers && pUsers->SeekKey(chosen) && IsLoginAccepted(pUsers, typed)) {
         chosen = CTypePtr<CKey>(pUsers, "BenutzerNr").GetValue();
         return TRUE;
     }

@@ -6,10 +6,13 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "db/DBDatabase.h"
 #include "platform/locale/CharCase.h"
+#include "platform/os/PasswordHash.h"
 #include "platform/os/Random.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
+#include "util/AppLog.h"
 #include "util/Sha1.h"
 
 #include <stdexcept>
@@ -56,6 +59,28 @@ std::string MakePasswordSalt()
     return Sha1ToHex(random);
 }
 
+std::string HashPassword(const std::string& password)
+{
+    std::string hash = OsHashPassword(password);
+    if (hash.empty())
+        throw std::runtime_error("Das Kennwort kann nicht verschlüsselt werden (zu wenig Arbeitsspeicher)!");
+    return hash;
+}
+
+BOOL IsOldPasswordForm(const std::string& stored)
+{
+    return !stored.empty() && (!OsIsPasswordHash(stored) || OsPasswordHashIsWeak(stored));
+}
+
+BOOL MatchesPassword(const std::string& typed, const std::string& stored, const std::string& salt)
+{
+    if (stored.empty())
+        return typed.empty();
+    if (OsIsPasswordHash(stored))
+        return OsVerifyPassword(stored, typed);
+    return HashPasswordHex(typed, salt) == stored;
+}
+
 BOOL IsMasterPassword(const std::string& typed)
 {
     std::string digest;
@@ -63,25 +88,45 @@ BOOL IsMasterPassword(const std::string& typed)
     if (!CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterDigest, digest) || digest.empty())
         return FALSE;
     CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterSalt, salt);
-    return HashPasswordHex(typed, salt) == digest;
+    if (!MatchesPassword(typed, digest, salt))
+        return FALSE;
+    if (IsOldPasswordForm(digest) && !SetMasterPassword(typed))
+        GetAppLog().Warning("Das Hauptkennwort konnte nicht neu gespeichert werden.");
+    return TRUE;
 }
 
 BOOL SetMasterPassword(const std::string& password)
 {
+    // A setting without value may be missing already.
+    CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterSalt);
     if (password.empty())
-        return CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterDigest) &&
-               CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterSalt);
-    std::string salt = MakePasswordSalt();
-    return CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterSalt, salt) &&
-           CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterDigest, HashPasswordHex(password, salt));
+        return CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterDigest);
+    return CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterDigest, HashPassword(password));
 }
 
 BOOL IsPasswordAccepted(const std::string& typed, const std::string& digest, const std::string& salt)
 {
-    if (IsMasterPassword(typed))
+    return MatchesPassword(typed, digest, salt) || IsMasterPassword(typed);
+}
+
+BOOL IsLoginAccepted(CDBData* pUsers, const std::string& typed)
+{
+    const std::string stored = CTypePtr<CBaseText>(pUsers, "Kennwort").GetValue();
+    if (!MatchesPassword(typed, stored, CTypePtr<CBaseText>(pUsers, "Salz").GetValue()))
+        return IsMasterPassword(typed);
+    CDBDatabase* pDatabase = pUsers->GetDatabase();
+    if (!IsOldPasswordForm(stored) || !pDatabase || pDatabase->IsReadOnly())
         return TRUE;
-    if (!digest.empty() || !typed.empty())
-        return HashPasswordHex(typed, salt) == digest;
+    // Through a statement of its own, so that a failure (another workstation
+    // holds the row) costs the login nothing.
+    const LONG number = CTypePtr<CKey>(pUsers, "BenutzerNr");
+    try {
+        pDatabase->ExecuteWithParams("UPDATE Benutzer SET Kennwort = Param0, Salz = NULL WHERE BenutzerNr = Param1",
+                                     {CDaoValue(HashPassword(typed)), CDaoValue(static_cast<long>(number))});
+    } catch (const std::exception& e) {
+        GetAppLog().Warning("Das Kennwort des Benutzers %ld konnte nicht neu gespeichert werden: %s",
+                            static_cast<long>(number), e.what());
+    }
     return TRUE;
 }
 
@@ -113,8 +158,7 @@ BOOL CheckUserLogin(LONG* pNumber, const char* pszName, const char* pszPassword)
     }
     if (userNr != *pNumber)
         return FALSE;
-    return IsPasswordAccepted(pszPassword ? pszPassword : "", CTypePtr<CBaseText>(pUsers, "Kennwort").GetValue(),
-                              CTypePtr<CBaseText>(pUsers, "Salz").GetValue());
+    return IsLoginAccepted(pUsers, pszPassword ? pszPassword : "");
 }
 
 LONG GetRememberedUser(const std::string& databasePath)

@@ -36,6 +36,16 @@ const DaoErrorTextRow kDaoErrorTexts[] = {
     {3167, 0, "Datensatz wurde bereits gelöscht!"},
     {3356, 2, "Datenbank kann nicht exklusiv geöffnet werden, da sie bereits auf Rechner '%1' geöffnet ist!"},
     {3031, 0, "Fehlerhaftes Kennwort beim Öffnen der Datenbank!"},
+    // What the file itself and its medium cause: the engine's English words
+    // never reach the user.
+    {3343, 1, "Die Datei '%0' ist keine Datenbank dieses Programms (unbekanntes Datenbankformat)!"},
+    {3049, 1, "Die Datenbank '%0' ist beschädigt und kann nicht geöffnet werden!\nVersuchen Sie, die Datenbank zu "
+              "reparieren, oder stellen Sie eine Sicherung wieder her."},
+    {3044, 1, "Der Ordner der Datei '%0' existiert nicht!"},
+    {3027, 0, "Die Datenbank ist schreibgeschützt: Änderungen können nicht gespeichert werden!\nHeben Sie den "
+              "Schreibschutz der Datei auf und öffnen Sie sie erneut."},
+    {3043, 0, "Fehler beim Lesen oder Schreiben der Datenbank-Datei (Datenträger- oder Netzwerkfehler)!"},
+    {3183, 0, "Auf dem Datenträger ist nicht genug Platz, um den Vorgang abzuschließen!"},
 };
 
 // Recordsets keep one read of the file open across the moves of a command;
@@ -108,7 +118,7 @@ CDBDatabase::~CDBDatabase()
     Close();
 }
 
-BOOL CDBDatabase::OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive)
+BOOL CDBDatabase::OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive, BOOL bReadOnly)
 {
     static const bool bLogConnected = [] {
         SetLibraryLoaderLog([](int level, const std::string& line) {
@@ -121,7 +131,7 @@ BOOL CDBDatabase::OpenDatabase(const std::string& path, const std::string& passw
     auto redirect = AcquireMSRD3x40Redirect();
     m_bODBC = FALSE;
     try {
-        CDaoDatabase::Open(path, bExclusive, FALSE, password.empty() ? std::string() : ";PWD=" + password);
+        CDaoDatabase::Open(path, bExclusive, bReadOnly, password.empty() ? std::string() : ";PWD=" + password);
         return TRUE;
     } catch (const CDaoException& e) {
         ReportDaoException(e);

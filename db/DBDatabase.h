@@ -35,7 +35,8 @@ public:
     ~CDBDatabase() override;
 
     // Connection.
-    BOOL OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive);
+    BOOL OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive,
+                      BOOL bReadOnly = FALSE);
     void Close() override;
     BOOL CreateDatabase(const std::string& path, const std::string& password, int nOptions = 0);
     BOOL NewPassword(const std::string& oldPassword, const std::string& newPassword);

@@ -2,6 +2,7 @@
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/TemporaryFile.h"
+#include "util/AppLog.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -206,8 +207,12 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
     ShowStatus("Sicherung", m_sourcePath, volume);
 
     // The volume is written under a name of its own beside the old one,
-    // which it replaces only with its set (CommitVolumes).
-    OsRemoveStaleTemporaries(FolderOf(volume));
+    // which it replaces only with its set (CommitVolumes). What killed
+    // backups (or other killed work) left in the folder goes first, and the
+    // log names it.
+    for (const std::string& name : OsRemoveStaleTemporaries(FolderOf(volume)))
+        GetAppLog().Info("Sicherung: Rest eines abgebrochenen Vorgangs entfernt: '%s'",
+                         (FolderOf(volume) + "/" + name).c_str());
     std::string temporary;
     m_outFd = OsCreateTemporary(volume, "backup", temporary);
     if (m_outFd < 0) {
@@ -467,13 +472,18 @@ BOOL CBackupArchive::RestoreVolume(const std::string& volume, const std::string&
     if (m_volumesRestored > 0)
         ok = OpenNextVolume(volume);
     ++m_volumesRestored;
+    // A target reached through a link is replaced where the link points:
+    // the link stays, and the file behind it gets the restored database.
+    std::string file;
+    if (!OsResolveLinks(target, file))
+        file = target;
     if (ok && m_outFd < 0 && m_outputPath.empty())
-        ok = CreateTemporary(target);
+        ok = CreateTemporary(file);
     ok = ok && DecodeVolume();
     if (ok && !CloseInput())
         ok = Fail(CloseError(volume));
     if (ok && m_header.IsLastVolume())
-        ok = ReplaceTarget(target);
+        ok = ReplaceTarget(file);
     if (!ok) {
         if (m_inFd >= 0)
             OsClose(m_inFd);

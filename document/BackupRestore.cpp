@@ -168,6 +168,31 @@ private:
     CDBDatabase m_db;
 };
 
+// The database file itself, under any name that leads to it, or a file the
+// engine keeps beside it: an archive there would destroy the database.
+BOOL IsFileOfDatabase(const std::string& target, const std::string& databasePath)
+{
+    if (IsSameFile(target, databasePath))
+        return TRUE;
+    const std::string resolved = ResolvePathLinks(target);
+    const std::string database = ResolvePathLinks(databasePath);
+    for (const char* pszCompanion : {"", "-journal", "-wal", "-shm"})
+        if (resolved == database + pszCompanion)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL RefuseBackupOntoDatabase(const std::string& target, const std::string& databasePath)
+{
+    if (!IsFileOfDatabase(target, databasePath))
+        return FALSE;
+    MessageBoxF(MB_ICONERROR,
+                "Die Sicherungsdatei '%s' ist die Datenbank '%s' selbst oder eine ihrer Dateien! Die Sicherung "
+                "würde die Datenbank zerstören.\n\nBitte wählen Sie für die Sicherung eine andere Datei.",
+                target.c_str(), databasePath.c_str());
+    return TRUE;
+}
+
 }  // namespace
 
 const char* const g_pszBackupFileFilter =
@@ -195,14 +220,14 @@ BOOL SelectBackupFile(CDocumentFile& doc, std::string& path)
     CQDLohnApp* pApp = GetQDLohnApp();
     path = pApp ? pApp->GetBackupPath() : std::string();
     if (!path.empty() && pApp->IsUseConfiguredBackupFile())
-        return ConfirmOverwrite(path);
+        return !RefuseBackupOntoDatabase(path, doc.GetDatabasePath()) && ConfirmOverwrite(path);
     std::string folder = GetBackupStartFolder();
     std::string name = GetPathTitle(doc.GetDatabasePath()) + ".zirbobackup";
     if (!PromptFileName(AfxGetMainWnd(), FALSE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter, folder,
                         name, TRUE))
         return FALSE;
     path = JoinPath(folder, name);
-    return TRUE;
+    return !RefuseBackupOntoDatabase(path, doc.GetDatabasePath());
 }
 
 BOOL BackupDatabase(CDocumentFile& doc, const std::string& target, BOOL quiet)
@@ -215,6 +240,8 @@ BOOL BackupDatabase(CDocumentFile& doc, const std::string& target, BOOL quiet)
         MessageBoxF(MB_ICONERROR, "Die Datei '%s' existiert nicht!", path.c_str());
         return FALSE;
     }
+    if (RefuseBackupOntoDatabase(target, path))
+        return FALSE;
 
     CBackupHeader header;
     header.Clear();

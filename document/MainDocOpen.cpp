@@ -83,7 +83,10 @@ BOOL CMainDoc::OpenDatabase(BOOL exclusive, long userNr, const char* user, const
         return CreateDatabase();
     }
 
-    if (!m_pDatabase->OpenDatabase(m_strDatabasePath, GetDatabasePassword(), exclusive))
+    // A file whose write permission is taken away is opened for reading only;
+    // nothing writes to it then, an upgrade neither.
+    const BOOL readOnly = !IsFileWritable(m_strDatabasePath);
+    if (!m_pDatabase->OpenDatabase(m_strDatabasePath, GetDatabasePassword(), exclusive, readOnly))
         return FALSE;
     if (!progress.Step() || !CheckDatabaseVersion(FALSE, noQuestion)) {
         CloseConnection();
@@ -139,11 +142,18 @@ BOOL CMainDoc::OpenDatabase(BOOL exclusive, long userNr, const char* user, const
         return FALSE;
     }
 
+    CDBData* company = list.Find(DBID_FIRMA);
+    if (!company || !company->MoveFirst() || company->IsEOF()) {
+        MessageBoxF(MB_ICONERROR,
+                    "Die Datenbank '%s' enthält keine Firmendaten (die Tabelle 'Firma' ist leer) und kann nicht "
+                    "geöffnet werden!",
+                    m_strDatabasePath.c_str());
+        CloseDatabase();
+        return FALSE;
+    }
+
     if (app) {
-        CDBData* company = list.Find(DBID_FIRMA);
-        CDateTime month;
-        if (company && company->MoveFirst() && !company->IsEOF())
-            month = CTypePtr<CSDate>(company, "Monat").GetValue();
+        const CDateTime month = CTypePtr<CSDate>(company, "Monat").GetValue();
         app->SetMonthCloseBoundary(month);
         app->SetCurrentPeriod(month);
         app->ResetEmployeeFilter();
@@ -158,8 +168,17 @@ BOOL CMainDoc::OpenDatabase(BOOL exclusive, long userNr, const char* user, const
     UpdateStatusBarPanes();
     SetOpenMenu();
 
-    if (!CheckTaxOfficeAccounts() || !CheckAddressSplit() || !CorrectHousingContributions())
+    // The checks after an open store their results: they wait for an open
+    // that may write.
+    if (readOnly) {
+        MessageBoxF(MB_ICONINFORMATION,
+                    "Die Datenbank '%s' ist schreibgeschützt und wurde nur zum Lesen geöffnet.\n\nÄnderungen, "
+                    "Abrechnungen und Umstellungen können nicht gespeichert werden. Heben Sie den Schreibschutz der "
+                    "Datei auf und öffnen Sie sie erneut, um mit ihr zu arbeiten.",
+                    m_strDatabasePath.c_str());
+    } else if (!CheckTaxOfficeAccounts() || !CheckAddressSplit() || !CorrectHousingContributions()) {
         return FALSE;
+    }
 
     GetAppLog().Info("Datenbank geöffnet: %s", GetDatabasePath().c_str());
     return TRUE;

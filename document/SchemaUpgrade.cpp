@@ -73,6 +73,24 @@ void RefuseUnconvertible(const std::string& path, DWORD version)
                 static_cast<unsigned long>(kOldestUpgradableVersion));
 }
 
+// An upgrade or a repair writes the file, which its owner has protected.
+void RefuseReadOnly(const std::string& path, DWORD version, BOOL force)
+{
+    if (force) {
+        MessageBoxF(MB_ICONERROR,
+                    "Die Datenbank '%s' ist schreibgeschützt und kann nicht repariert werden!\n\nHeben Sie den "
+                    "Schreibschutz der Datei auf und versuchen Sie es erneut.",
+                    path.c_str());
+        return;
+    }
+    MessageBoxF(MB_ICONERROR,
+                "Die Datenbank '%s' wurde mit einer früheren Version (%lu) von %s erstellt und muss auf die "
+                "aktuelle Version (%lu) konvertiert werden, ist aber schreibgeschützt!\n\nHeben Sie den "
+                "Schreibschutz der Datei auf und öffnen Sie sie erneut.",
+                path.c_str(), static_cast<unsigned long>(version), ProgramName(),
+                static_cast<unsigned long>(kCurrentSchemaVersion));
+}
+
 // The offer of a backup before an upgrade: kBackupFirst, kWithoutBackup or
 // anything else for cancel.
 int AskForBackup(const std::string& path, DWORD version)
@@ -260,6 +278,10 @@ BOOL CheckDatabaseVersion(CDocumentFile& doc, BOOL force, BOOL noQuestion)
     }
     if (version == kCurrentSchemaVersion && !force)
         return TRUE;
+    if (!IsFileWritable(path)) {
+        RefuseReadOnly(path, version, force);
+        return FALSE;
+    }
     if (!noQuestion && version < kCurrentSchemaVersion) {
         const int answer = AskForBackup(path, version);
         if (answer == kBackupFirst) {

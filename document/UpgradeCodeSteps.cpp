@@ -323,9 +323,8 @@ BOOL UpgradeUserPasswords(CDBDatabase& db)
         if (!password.empty()) {
             if (!users.Edit())
                 return FALSE;
-            const std::string salt = MakePasswordSalt();
-            CTypePtr<CBaseText>(&users, "Salz") = salt;
-            CTypePtr<CBaseText>(&users, "Kennwort") = HashPasswordHex(password, salt);
+            CTypePtr<CBaseText>(&users, "Salz") = std::string();
+            CTypePtr<CBaseText>(&users, "Kennwort") = HashPassword(password);
             if (!users.Update())
                 return FALSE;
         }

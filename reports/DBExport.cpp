@@ -28,8 +28,9 @@ CDBExport::CDBExport(const std::string& targetPath, CDBView* pView, WORD nExport
         m_pSecondary = new CDBData(nSecondary, pDatabase);
 }
 
-// The writer goes first: a file still open is closed (a failing close is
-// reported) before the data sources and the run context go.
+// The writer goes first: a file it did not complete is discarded (the
+// previous file of that name stays) before the data sources and the run
+// context go.
 CDBExport::~CDBExport()
 {
     m_pWriter.reset();

@@ -1,5 +1,7 @@
 #include "reports/ExportWriter.h"
 
+#include "platform/os/FileSystem.h"
+#include "platform/os/TemporaryFile.h"
 #include "platform/ui/WinUser.h"
 #include "reports/ExportFormat.h"
 #include "reports/ExportLayouts.h"
@@ -10,6 +12,7 @@
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +21,9 @@ namespace {
 // The code-page marker: two blanks, "01", "windows-1252" and 38 blanks.
 constexpr char kCodePageMarker[] = "  01windows-1252                                      ";
 static_assert(sizeof(kCodePageMarker) - 1 == 54);
+
+// Bytes gathered before they go to the file.
+constexpr size_t kBufferSize = 1 << 16;
 
 constexpr const char* kBlanks64 = "                                                                ";
 
@@ -50,8 +56,10 @@ CExportWriter::CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, std::s
 
 CExportWriter::~CExportWriter()
 {
-    if (m_bOpen)
+    if (m_bOpen && m_pMemory)
         CloseFile();
+    else if (m_bOpen)
+        DiscardTemporary();
 }
 
 // ---- the file -----------------------------------------------------------------------
@@ -71,15 +79,70 @@ BOOL CExportWriter::CreateFile(BOOL bAppend, BOOL bConfirmOverwrite)
     }
     if (bConfirmOverwrite && !ConfirmOverwrite(m_strTarget))
         return FALSE;
-    m_pFile = std::fopen(m_strTarget.c_str(), bAppend ? "ab" : "wb");
-    if (!m_pFile) {
+    if (!OpenTemporary() || (m_bAppend && !CopyPreviousFile())) {
+        DiscardTemporary();
         MessageBoxF(MB_ICONERROR, "Fehler beim Erstellen der Datei '%s'!", m_strTarget.c_str());
         return FALSE;
     }
-    if (bAppend && std::fseek(m_pFile, 0, SEEK_END) == 0 && std::ftell(m_pFile) == 0)
-        m_bAppend = FALSE;
-    std::setvbuf(m_pFile, nullptr, _IOFBF, 1 << 16);
     m_bOpen = TRUE;
+    return TRUE;
+}
+
+BOOL CExportWriter::OpenTemporary()
+{
+    if (!OsResolveLinks(m_strTarget, m_strFinal))
+        return FALSE;
+    OsFileStatus status;
+    const BOOL bExists = OsPathStatus(m_strFinal, status);
+    if (bExists && status.bDirectory)
+        return FALSE;
+    if (bExists && !status.bRegular) {
+        // A device or a pipe takes the records as they come: it keeps no
+        // previous file, and no rename may ever replace it.
+        m_bAppend = FALSE;
+        m_nFile = OsOpen(m_strFinal, OS_OPEN_WRITE);
+        return m_nFile >= 0;
+    }
+    OsRemoveStaleTemporaries(GetPathFolder(m_strFinal));
+    m_nFile = OsCreateTemporary(m_strFinal, "export", m_strTemporary);
+    return m_nFile >= 0;
+}
+
+// The previous file's bytes go first; without a previous file, or with an
+// empty one, the append writes a new file.
+BOOL CExportWriter::CopyPreviousFile()
+{
+    const int previous = OsOpen(m_strFinal, OS_OPEN_READ);
+    if (previous < 0) {
+        m_bAppend = FALSE;
+        return errno == ENOENT;
+    }
+    std::int64_t nTotal = 0;
+    std::int64_t nRead = 0;
+    m_buffer.resize(kBufferSize);
+    while ((nRead = OsRead(previous, m_buffer.data(), m_buffer.size())) > 0) {
+        m_buffer.resize(static_cast<size_t>(nRead));
+        if (!FlushBuffer())
+            break;
+        nTotal += nRead;
+        m_buffer.resize(kBufferSize);
+    }
+    m_buffer.clear();
+    OsClose(previous);
+    m_bAppend = nTotal > 0;
+    return nRead == 0;
+}
+
+BOOL CExportWriter::FlushBuffer()
+{
+    size_t nDone = 0;
+    while (nDone < m_buffer.size()) {
+        const std::int64_t n = OsWrite(m_nFile, m_buffer.data() + nDone, m_buffer.size() - nDone);
+        if (n <= 0)
+            return FALSE;
+        nDone += static_cast<size_t>(n);
+    }
+    m_buffer.clear();
     return TRUE;
 }
 
@@ -91,7 +154,10 @@ BOOL CExportWriter::WriteBytes(const char* pBytes, size_t nCount)
         m_pMemory->append(pBytes, nCount);
         return TRUE;
     }
-    return m_pFile && std::fwrite(pBytes, 1, nCount, m_pFile) == nCount;
+    if (m_nFile < 0)
+        return FALSE;
+    m_buffer.append(pBytes, nCount);
+    return m_buffer.size() < kBufferSize || FlushBuffer();
 }
 
 BOOL CExportWriter::WriteBlanks(size_t nCount)
@@ -111,6 +177,37 @@ BOOL CExportWriter::WriteFailed()
     return FALSE;
 }
 
+// On the medium first, then under the target's name (a device or pipe
+// written directly has no temporary file).
+BOOL CExportWriter::CompleteTemporary()
+{
+    const BOOL bDirect = m_strTemporary.empty();
+    const BOOL bWritten = FlushBuffer() && (bDirect || OsSync(m_nFile));
+    const BOOL bClosed = OsClose(m_nFile) == 0;
+    m_nFile = -1;
+    if (!bWritten || !bClosed)
+        return FALSE;
+    if (bDirect)
+        return TRUE;
+    if (!OsRename(m_strTemporary, m_strFinal))
+        return FALSE;
+    m_strTemporary.clear();
+    OsSyncFolder(GetPathFolder(m_strFinal));
+    return TRUE;
+}
+
+void CExportWriter::DiscardTemporary()
+{
+    m_bOpen = FALSE;
+    m_buffer.clear();
+    if (m_nFile >= 0)
+        OsClose(m_nFile);
+    m_nFile = -1;
+    if (!m_strTemporary.empty())
+        OsRemoveFile(m_strTemporary);
+    m_strTemporary.clear();
+}
+
 BOOL CExportWriter::CloseFile()
 {
     if (!m_bOpen)
@@ -118,9 +215,8 @@ BOOL CExportWriter::CloseFile()
     m_bOpen = FALSE;
     if (m_pMemory)
         return TRUE;
-    const int result = std::fclose(m_pFile);
-    m_pFile = nullptr;
-    if (result != 0) {
+    if (!CompleteTemporary()) {
+        DiscardTemporary();
         MessageBoxF(MB_ICONERROR, "Fehler beim Schließen der Datei '%s'!", m_strTarget.c_str());
         return FALSE;
     }

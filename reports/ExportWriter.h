@@ -20,11 +20,20 @@
 // the row counter ("&R") are 32-bit, so a file of more than 65,535 records
 // keeps counting.
 //
+// The file: the records go to a temporary file beside the target (where a
+// link to the target points), readable by its owner only, which is synced
+// and takes the target's name in one rename when CloseFile completes it. An
+// append writes a copy of the previous file with the new records. So the
+// previous file of that name stays as it was until the new one is complete,
+// whatever happens before: a failed or stopped run, a kill, a full disk.
+// Leftovers of killed exports in the folder go with the next export there.
+//
 // Failures: a file that cannot be opened, written or closed is reported
 // with the target's name ("Fehler beim Erstellen der Datei '%s'!", "... beim
 // Schreiben ...", "... beim Schließen ..."); a hook that stops or a failed
-// move ends the writing silently. What was written stays in the file; the
-// destructor closes a file still open. User-interface thread only.
+// move ends the writing silently. A file not completed by CloseFile (the
+// writing ended early) is discarded by the destructor and the previous file
+// of that name stays. User-interface thread only.
 #pragma once
 
 #include "platform/locale/CodePage.h"
@@ -76,7 +85,8 @@ public:
     BOOL CreateFile(BOOL bAppend, BOOL bConfirmOverwrite);
     BOOL WriteBytes(const char* pBytes, size_t nCount);
     BOOL WriteRecord(const EXPORTFIELD* pFields, DWORD nCount);
-    // Closes the file; a failing close is reported.
+    // Completes the file: it takes the target's name. A failure is reported
+    // and leaves the previous file of that name.
     BOOL CloseFile();
 
     const std::string& GetTargetPath() const { return m_strTarget; }
@@ -114,12 +124,20 @@ private:
     void DisplayText(const EXPORTFIELD& field, std::string& out);
     BOOL WriteBlanks(size_t nCount);
     BOOL WriteFailed();
+    BOOL OpenTemporary();
+    BOOL CopyPreviousFile();
+    BOOL FlushBuffer();
+    BOOL CompleteTemporary();
+    void DiscardTemporary();
 
     CExportRun& m_run;
     EXPORTLAYOUT m_layout;
     std::string m_strTarget;
     std::string* m_pMemory = nullptr;
-    std::FILE* m_pFile = nullptr;
+    std::string m_strFinal;      // the target with its links followed
+    std::string m_strTemporary;  // the file being written beside it
+    int m_nFile = -1;
+    std::string m_buffer;        // bytes not yet in the temporary file
     BOOL m_bOpen = FALSE;
     BOOL m_bAppend = FALSE;
     BOOL m_bCodePageMarker = FALSE;

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev libwxgtk3.2-dev libcairo2-dev libpango1.0-dev
   libcurl4-openssl-dev libssl-dev libpugixml-dev libboost-dev zlib1g-dev libpng-dev
-  libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev libsodium-dev
   xvfb xauth fonts-liberation2 libxml2-utils
   fontconfig libfreetype-dev fonts-dejavu-core poppler-utils
   locales wx3.2-i18n xdg-utils

@@ -455,6 +455,24 @@ BOOL SameNameIgnoringCase(const std::string& a, const std::string& b)
     return TRUE;
 }
 
+std::string ResolvePathLinks(const std::string& path)
+{
+    std::string resolved;
+    return OsResolveLinks(path, resolved) ? resolved : path;
+}
+
+BOOL IsSameFile(const std::string& a, const std::string& b)
+{
+    OsFileStatus st;
+    return OsPathStatus(a, st) && SameFile(st, b);
+}
+
+BOOL IsFileWritable(const std::string& path)
+{
+    OsFileStatus st;
+    return OsPathStatus(path, st) && (st.nMode & OS_MODE_OWNER_WRITE) && OsMayWrite(path);
+}
+
 BOOL FindFileInTree(const std::string& folder, const std::string& fileName, std::string& foundFolder,
                     std::string& foundPath)
 {

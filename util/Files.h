@@ -73,6 +73,15 @@ BOOL GetFolderSize(const std::string& folder, const std::atomic<bool>* stop, ULO
 BOOL GetDiskFreeBytes(const std::string& path, ULONGLONG& freeBytes);
 // Two names equal byte by byte without regard to ASCII case (as strcasecmp).
 BOOL SameNameIgnoringCase(const std::string& a, const std::string& b);
+// The path with every link along it followed (a file not there yet in its
+// folder so resolved); the path itself when even that fails.
+std::string ResolvePathLinks(const std::string& path);
+// Two paths that name one existing file, through links and hard links.
+BOOL IsSameFile(const std::string& a, const std::string& b);
+// Whether the file may be changed: FALSE for a file whose owner has taken
+// its write permission away (which the system's check ignores for the
+// administrator) or that this process may not write.
+BOOL IsFileWritable(const std::string& path);
 BOOL FindFileInTree(const std::string& folder, const std::string& fileName, std::string& foundFolder,
                     std::string& foundPath);
 // 0 when the listing ended normally, else the errno that ended it.

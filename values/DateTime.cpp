@@ -534,7 +534,7 @@ BOOL CDateTime::IsHoliday() const
     return GetHolidayName(name);
 }
 
-void CDateTime::ParseDate(const std::string& text)
+BOOL CDateTime::ReadDateParts(const std::string& text, CDateTime& parts)
 {
     SYSTEMTIME today;
     GetLocalTime(&today);
@@ -542,24 +542,31 @@ void CDateTime::ParseDate(const std::string& text)
     size_t pos = 0;
     const int nDay = ReadNumber(text, pos, 2);
     if (nDay < 0 || !SkipSeparator(text, pos, ".,"))
-        throw CUserException();
+        return FALSE;
     r.m_nDay = static_cast<WORD>(nDay);
     if (pos < text.size()) {
         const int nMonth = ReadNumber(text, pos, 2);
         if (nMonth < 0 || !SkipSeparator(text, pos, ".,"))
-            throw CUserException();
+            return FALSE;
         r.m_nMonth = static_cast<WORD>(nMonth);
         if (pos < text.size()) {
             size_t nDigits = 0;
             int nYear = ReadNumber(text, pos, 4, &nDigits);
             if (nYear < 0 || pos != text.size())
-                throw CUserException();
+                return FALSE;
             if (nDigits == 2)
                 nYear += nYear < 30 ? 2000 : 1900;
             r.m_nYear = static_cast<short>(nYear);
         }
     }
-    if (!r.IsValid())
+    parts = r;
+    return TRUE;
+}
+
+void CDateTime::ParseDate(const std::string& text)
+{
+    CDateTime r;
+    if (!ReadDateParts(text, r) || !r.IsValid())
         throw CUserException();
     *this = r;
 }

@@ -130,6 +130,10 @@ public:
     // Typed input, already trimmed: "d.m.yyyy" with month and year optional,
     // "," also as separator; "hh:mm" with the minute optional.
     void ParseDate(const std::string& text);
+    // The day, month and year of a date typed as ParseDate takes it, without
+    // asking whether the calendar has that day; FALSE when the text has not
+    // that form.
+    static BOOL ReadDateParts(const std::string& text, CDateTime& parts);
     void ParseTime(const std::string& text);
 
 private:

@@ -1,10 +1,20 @@
 #include "values/TypeDate.h"
 
+#include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
 
 void CBaseDate::Parse(const std::string& text)
 {
-    ParseValue(text);
+    m_noSuchDay.SetEmpty();
+    try {
+        ParseValue(text);
+    } catch (const CUserException&) {
+        CDateTime parts;
+        if (CDateTime::ReadDateParts(text.substr(0, text.find(' ')), parts) && parts.m_nMonth >= 1 &&
+            parts.m_nMonth <= 12 && parts.m_nDay >= 1 && parts.m_nDay <= 31 && !parts.IsValid())
+            m_noSuchDay = parts;
+        throw;
+    }
     const DateTypeLimits& limits = GetTypeLimits();
     if (m_value < *limits.pFirst || m_value > *limits.pLast)
         throw CUserException();
@@ -12,6 +22,13 @@ void CBaseDate::Parse(const std::string& text)
 
 std::string CBaseDate::FormatInvalidValueMessage(const std::string& strLabel) const
 {
+    if (!m_noSuchDay.IsEmpty()) {
+        const int nDays = CDateTime(m_noSuchDay.m_nYear, m_noSuchDay.m_nMonth, 1).GetDaysInMonth();
+        return FormatSafe("Wert %sist kein gültiges Datum: den %02u.%02u.%04d gibt es nicht, der Monat hat nur %d "
+                          "Tage!",
+                          strLabel.c_str(), static_cast<unsigned>(m_noSuchDay.m_nDay),
+                          static_cast<unsigned>(m_noSuchDay.m_nMonth), static_cast<int>(m_noSuchDay.m_nYear), nDays);
+    }
     const DateTypeLimits& limits = GetTypeLimits();
     return "Wert " + strLabel + "muss im Bereich von " + FormatLimit(*limits.pFirst) + " bis " +
            FormatLimit(*limits.pLast) + " liegen!";

@@ -6,7 +6,8 @@
 // CUserException for malformed text and for an invalid date or time, leaving
 // the value unchanged; a well-formed value outside the limits stays in the
 // value when the exception is thrown, so the dialog can show the range
-// message while the control keeps the typed date.
+// message while the control keeps the typed date. A day the calendar does
+// not have (31.02.1990) gets a message that says so instead of the range.
 #pragma once
 
 #include "platform/locale/OleDateTime.h"
@@ -51,6 +52,9 @@ protected:
 
     CDateTime m_value;
     COleDateTime m_binding;
+    // The day of the last refused text when its form was right but the
+    // calendar has no such day (31.02.), else empty: the message names it.
+    CDateTime m_noSuchDay;
 };
 
 class CSDate : public CBaseDate {

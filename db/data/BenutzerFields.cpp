@@ -9,7 +9,7 @@
 CDBFieldDesc g_Fields249[] = {
     {"BenutzerNr",        7,  0, 65535, 65535, 0, 0, nullptr},
     {"Name",              14, 0, 1023,  65535, 1, 0, nullptr},
-    {"Kennwort",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kennwort",          45, 1, 65535, 65535, 0, 0, nullptr},
     {"Salz",              14, 1, 65535, 65535, 0, 0, nullptr},
     {"Admin",             0,  0, 65535, 65535, 1, 0, nullptr},
     {"Rechte",            2,  0, 2297,  65535, 0, 0, nullptr},
@@ -20,6 +20,6 @@ CDBFieldDesc g_Fields249[] = {
 // Benutzer (65295), variant
 CDBFieldDesc g_Fields65295[] = {
     {"BenutzerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
-    {"Kennwort",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kennwort",   45, 1, 65535, 65535, 0, 0, nullptr},
     {"Salz",       14, 1, 65535, 65535, 0, 0, nullptr},
 };

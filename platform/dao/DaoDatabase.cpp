@@ -3,6 +3,7 @@
 #include "platform/dao/DaoEngine.h"
 #include "platform/dao/DaoWorkspace.h"
 #include "platform/dao/JetSql.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/TemporaryFile.h"
 
 #include <fcntl.h>
@@ -85,6 +86,8 @@ CDaoDatabase::~CDaoDatabase() {
 CDaoEngine& CDaoDatabase::Engine() const { return *m_engine; }
 
 BOOL CDaoDatabase::IsOpen() const { return m_engine->IsOpen(); }
+
+BOOL CDaoDatabase::IsReadOnly() const { return m_engine->IsOpen() && m_engine->IsReadOnly(); }
 
 void CDaoDatabase::OpenFile(const std::string& path, BOOL bExclusive, BOOL bReadOnly, const std::string& password,
                             BOOL bCreate) {
@@ -378,8 +381,12 @@ void DaoCompactDatabase(const std::string& path, const std::string& password) {
     DaoCompactAndChange(path, password, nullptr);
 }
 
-bool DaoCompactAndChange(const std::string& path, const std::string& password,
+bool DaoCompactAndChange(const std::string& given, const std::string& password,
                          const std::function<bool(const std::string& copy)>& change) {
+    // A file reached through a link is compacted where the link points: the
+    // rename replaces that file and the link stays.
+    std::string path;
+    if (!OsResolveLinks(given, path)) path = given;
     // The file stays open exclusively until the copy has replaced it, so that
     // no other workstation writes to it meanwhile.
     CDaoEngine engine;

@@ -394,6 +394,8 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
             CreateSystemTables();
         } else if (systemTables != 4) {
             throw DaoNotADatabase(path);
+        } else if (!readOnly) {
+            DiscardDeadJournal(exclusive);
         }
         // Only now: these read the file's schema.
         for (const char* pragma : kDaoConnectionPragmas) Exec(pragma);
@@ -404,6 +406,24 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
     OpenEngines& opened = Opened();
     std::lock_guard<std::mutex> lock(opened.lock);
     opened.list.push_back({this, std::this_thread::get_id()});
+}
+
+// The first read has rolled back the journal of a writer killed while its
+// pages went into the file. A writer killed before that leaves a journal
+// whose header never reached the medium: nothing of it is in the file, and
+// the engine would only drop it at the next write. Switching the journal
+// mode away and back drops it now, the same way, under the write lock that
+// no live writer holds; the journal of a writer still at work stays.
+void CDaoEngine::DiscardDeadJournal(bool exclusive) {
+    struct stat st{};
+    if (::stat((m_path + "-journal").c_str(), &st) != 0) return;
+    if (exclusive) Exec("PRAGMA locking_mode=NORMAL");
+    Exec("PRAGMA journal_mode=TRUNCATE");
+    Exec("PRAGMA journal_mode=DELETE");
+    if (!exclusive) return;
+    Exec("PRAGMA locking_mode=EXCLUSIVE");
+    const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw CDaoException(3045, "Could not use '" + m_path + "'; file already in use.");
 }
 
 // What the file system says before the engine sees the file: a missing
@@ -459,6 +479,8 @@ void CDaoEngine::CreateSystemTables() {
     Exec("CREATE TABLE IF NOT EXISTS zirbo_Indexes(Name TEXT PRIMARY KEY COLLATE NOCASE, TableName TEXT, "
          "IsPrimary INTEGER, OnRowid INTEGER)");
 }
+
+bool CDaoEngine::IsReadOnly() const { return m_db && sqlite3_db_readonly(m_db, "main") == 1; }
 
 void CDaoEngine::Exec(const std::string& sql) {
     m_streams->ResetAll();

@@ -220,6 +220,7 @@ public:
     void Open(const std::string& path, bool exclusive, bool readOnly, bool create);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
+    bool IsReadOnly() const;
     sqlite3* Handle() const { return m_db; }
     const std::string& Path() const { return m_path; }
 
@@ -274,6 +275,7 @@ public:
 private:
     void Register();
     void CheckPath(const std::string& path, bool create);
+    void DiscardDeadJournal(bool exclusive);
     void CreateSystemTables();
     sqlite3_stmt* PrepareNew(const std::string& sql);
     std::string ExpandQueries(const std::string& translated, const std::string& jet);

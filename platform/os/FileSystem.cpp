@@ -1,6 +1,7 @@
 #include "platform/os/FileSystem.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -137,6 +138,32 @@ BOOL OsSetTimes(int fd, const std::timespec* accessed, const std::timespec* modi
     if (modified)
         times[1] = *modified;
     return ::futimens(fd, times) == 0;
+}
+
+BOOL OsResolveLinks(const std::string& path, std::string& resolved)
+{
+    if (char* full = ::realpath(path.c_str(), nullptr)) {
+        resolved = full;
+        std::free(full);
+        return TRUE;
+    }
+    if (errno != ENOENT)
+        return FALSE;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    char* full = ::realpath(folder.c_str(), nullptr);
+    if (!full)
+        return FALSE;
+    const std::string base = full;
+    std::free(full);
+    resolved = base == "/" ? "/" + name : base + "/" + name;
+    return TRUE;
+}
+
+BOOL OsMayWrite(const std::string& path)
+{
+    return ::access(path.c_str(), W_OK) == 0;
 }
 
 BOOL OsRename(const std::string& from, const std::string& to)

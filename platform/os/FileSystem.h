@@ -61,6 +61,14 @@ BOOL OsSetMode(int fd, unsigned mode);
 // Null leaves that time as it is.
 BOOL OsSetTimes(int fd, const std::timespec* accessed, const std::timespec* modified);
 
+// The path with every symbolic link along it followed, so that a file reached
+// through a link is replaced where it lies and never the link itself. A file
+// that does not exist yet is named in its folder resolved so; FALSE with
+// errno when not even the folder can be resolved.
+BOOL OsResolveLinks(const std::string& path, std::string& resolved);
+// Whether this process may write the file (the system's own check).
+BOOL OsMayWrite(const std::string& path);
+
 BOOL OsRename(const std::string& from, const std::string& to);
 // Moves only when nothing has the target's name, in one step where the file
 // system can.

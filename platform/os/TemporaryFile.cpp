@@ -279,12 +279,13 @@ bool OsIsStaleTemporary(const std::string& name)
     return ParseTemporary(base, owner) && owner.host == HostName() && !ProcessRuns(owner.pid, owner.start);
 }
 
-void OsRemoveStaleTemporaries(const std::string& folder)
+std::vector<std::string> OsRemoveStaleTemporaries(const std::string& folder)
 {
     const std::string where = folder.empty() ? "." : folder;
+    std::vector<std::string> removed;
     COsFolderReader reader;
     if (!reader.Open(where))
-        return;
+        return removed;
     std::vector<std::string> stale;
     while (const char* name = reader.Next())
         if (name[0] == '.' && OsIsStaleTemporary(name))
@@ -298,9 +299,10 @@ void OsRemoveStaleTemporaries(const std::string& folder)
     }
     for (const std::string& path : stale) {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(path.c_str());
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            removed.push_back(NamePart(path));
     }
+    return removed;
 }
 
 std::size_t OsRenameTogether(const std::vector<OsRenamePair>& moves)

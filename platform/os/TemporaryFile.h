@@ -28,8 +28,9 @@ int OsCreateTemporary(const std::string& path, const std::string& purpose, std::
 bool OsIsStaleTemporary(const std::string& name);
 
 // Removes the stale temporary files of folder (empty: the current folder),
-// after it has carried out the rename lists of processes that ended.
-void OsRemoveStaleTemporaries(const std::string& folder);
+// after it has carried out the rename lists of processes that ended; the
+// names of the files removed.
+std::vector<std::string> OsRemoveStaleTemporaries(const std::string& folder);
 
 // A temporary and the final name it is to take, both in one folder.
 struct OsRenamePair {

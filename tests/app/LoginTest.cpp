@@ -70,6 +70,10 @@ public:
 
 const char* const kMaster = "Haupt#2026";
 
+// A stored password: Argon2id with its version, memory, passes and lanes,
+// a salt of 16 bytes and a hash of 32 (in unpadded Base64).
+const std::regex kArgon2idHash(R"(\$argon2id\$v=19\$m=65536,t=2,p=1\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43})");
+
 struct LoginCase {
     const char* what;
     std::vector<User> users;
@@ -156,9 +160,85 @@ TEST(Passwords, MasterPasswordOnlyWhileOneIsSetAndNeverInTheClear)
     std::string stored;
     ASSERT_TRUE(CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "MasterKennwort", stored));
     EXPECT_EQ(stored.find(kMaster), std::string::npos);
-    EXPECT_EQ(stored.size(), 40u);
+    EXPECT_TRUE(std::regex_match(stored, kArgon2idHash)) << stored;
     ASSERT_TRUE(SetMasterPassword(""));
     EXPECT_FALSE(IsMasterPassword(kMaster));
+}
+
+// A password in the older form (salted SHA-1) is checked that way once and
+// stored as an Argon2id hash with its parameters at that login, from the
+// dialog and from the command line; a wrong password, the master password
+// (itself in the older form, stored anew when it is used) and a file open
+// for reading only leave the user's digest as it was. Afterwards the hash
+// is checked, and a file whose passwords were all stored anew still logs in.
+TEST(Passwords, AnOlderDigestIsStoredAsAHashAtTheUsersNextLogin)
+{
+    struct Case {
+        const char* what;
+        const char* typed;
+        bool viaDialog;
+        bool readOnly;
+        bool loggedIn;
+        bool userStoredAnew;
+    };
+    const Case cases[] = {
+        {"wrong password", "lohn2026", false, false, false, false},
+        {"master password", kMaster, false, false, true, false},
+        {"command line", "Lohn2026", false, false, true, true},
+        {"dialog", "Lohn2026", true, false, true, true},
+        {"file open for reading only", "Lohn2026", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHeadlessDriver ui;
+        LoginFixture fx(std::vector<User>{{"Berta", "Lohn2026"}});
+        const std::string masterSalt = MakePasswordSalt();
+        const std::string oldMaster = HashPasswordHex(kMaster, masterSalt);
+        ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "MasterKennwortSalz", masterSalt));
+        ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "MasterKennwort", oldMaster));
+        const LONG berta = fx.NumberOf("Berta");
+        auto stored = [&](const char* column) {
+            CDBData users(249, &fx.db);
+            EXPECT_TRUE(users.Open() && users.SeekKey(berta));
+            return CTypePtr<CBaseText>(&users, column).GetValue();
+        };
+        const std::string oldDigest = stored("Kennwort");
+        if (c.readOnly) {
+            fx.users.reset();
+            fx.db.Close();
+            ASSERT_TRUE(fx.db.OpenDatabase(fx.path, kFixturePassword, FALSE, TRUE));
+            fx.users = std::make_unique<CDBData>(249, &fx.db);
+        }
+        if (c.viaDialog)
+            ui.OnDialog(IDD_ANMELDUNG, [&](CDialog& dlg) {
+                ui.Type(dlg, IDC_ANMELDUNG_KENNWORT, c.typed);
+                ui.PressOK(dlg);
+            });
+        LONG user = -1;
+        EXPECT_EQ(LoginUser(&fx.db, fx.path, c.viaDialog ? nullptr : "Berta", c.viaDialog ? nullptr : c.typed,
+                            nullptr, user) != FALSE,
+                  c.loggedIn);
+        const std::string digest = stored("Kennwort");
+        if (c.userStoredAnew) {
+            EXPECT_TRUE(std::regex_match(digest, kArgon2idHash)) << digest;
+            EXPECT_EQ(stored("Salz"), "");
+            EXPECT_TRUE(IsPasswordAccepted("Lohn2026", digest, ""));
+            EXPECT_FALSE(IsPasswordAccepted("lohn2026", digest, ""));
+            EXPECT_TRUE(LoginUser(&fx.db, fx.path, "Berta", "Lohn2026", nullptr, user));
+            EXPECT_EQ(stored("Kennwort"), digest);
+        } else {
+            EXPECT_EQ(digest, oldDigest);
+        }
+        std::string master;
+        CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "MasterKennwort", master);
+        if (std::string(c.typed) == kMaster) {
+            EXPECT_TRUE(std::regex_match(master, kArgon2idHash)) << master;
+            EXPECT_TRUE(IsMasterPassword(kMaster));
+        } else {
+            EXPECT_EQ(master, oldMaster);
+        }
+        EXPECT_EQ(ui.LastMessage(), "");
+    }
 }
 
 TEST(Login, EveryCaseOfTheLoginAndItsDialog)

@@ -254,7 +254,8 @@ TEST_F(DBDatabaseTest, PasswordIsCheckedAgainstADigestAndFilesAreForTheOwnerOnly
 }
 
 // Each kind of file that cannot be opened has its own Jet error and names the
-// file; where a friendly text exists it is shown word for word.
+// file in German words, as does a write into a file opened for reading only:
+// no English text of the engine reaches the user.
 TEST_F(DBDatabaseTest, FilesThatCannotBeOpenedAreNamedWithTheirOwnError)
 {
     m_db.Close();
@@ -264,21 +265,26 @@ TEST_F(DBDatabaseTest, FilesThatCannotBeOpenedAreNamedWithTheirOwnError)
     const std::string letter = m_folder.File("brief.zirbo");
     const std::string folder = m_folder.File("Ordner");
     const std::string inMissingFolder = m_folder.File("fehlt/Firma.zirbo");
-    auto fullText = [](long error, const std::string& path) {
-        return "Fehler-Code=" + std::to_string(error) + ", Quelle=DAO.Database, Hilfe=0\nText=" +
-               (error == 3343 ? "Unrecognized database format '" + path + "'."
-                              : "'" + path + "' is not a valid path.");
-    };
     EXPECT_FALSE(m_db.OpenDatabase(missing, kPassword, FALSE));
     EXPECT_EQ(LastMessage(), "Datei '" + missing + "' konnte nicht gefunden werden!");
     EXPECT_FALSE(m_db.OpenDatabase(folder, kPassword, FALSE));
     EXPECT_EQ(LastMessage(), "Datei '" + folder + "' konnte nicht gefunden werden!");
     EXPECT_FALSE(m_db.OpenDatabase(letter, kPassword, FALSE));
-    EXPECT_NE(LastMessage().find(fullText(3343, letter)), std::string::npos) << LastMessage();
+    EXPECT_EQ(LastMessage(),
+              "Die Datei '" + letter + "' ist keine Datenbank dieses Programms (unbekanntes Datenbankformat)!");
     EXPECT_FALSE(m_db.OpenDatabase(inMissingFolder, kPassword, FALSE));
-    EXPECT_NE(LastMessage().find(fullText(3044, inMissingFolder)), std::string::npos) << LastMessage();
+    EXPECT_EQ(LastMessage(), "Der Ordner der Datei '" + inMissingFolder + "' existiert nicht!");
     EXPECT_FALSE(m_db.CreateDatabase(inMissingFolder, kPassword));
-    EXPECT_NE(LastMessage().find(fullText(3044, inMissingFolder)), std::string::npos) << LastMessage();
+    EXPECT_EQ(LastMessage(), "Der Ordner der Datei '" + inMissingFolder + "' existiert nicht!");
+
+    ASSERT_TRUE(m_db.OpenDatabase(m_path, kPassword, FALSE, TRUE));
+    EXPECT_TRUE(m_db.IsReadOnly());
+    EXPECT_FALSE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Name = 'Neu'"));
+    EXPECT_EQ(LastMessage(), "Die Datenbank ist schreibgeschützt: Änderungen können nicht gespeichert werden!\nHeben "
+                             "Sie den Schreibschutz der Datei auf und öffnen Sie sie erneut.");
+    m_db.Close();
+    ASSERT_TRUE(m_db.OpenDatabase(m_path, kPassword, FALSE));
+    EXPECT_FALSE(m_db.IsReadOnly());
 }
 
 // A walk keeps one read of the file for as long as its command runs; once
@@ -332,7 +338,7 @@ TEST_F(DBDatabaseTest, CompactKeepsEveryRowAndSurvivesAFailure)
     DaoSetCompactBeforeReplace([] { throw CDaoException(3043, "Disk or network error."); });
     EXPECT_FALSE(CDBDatabase::Compact(m_path, kPassword));
     DaoSetCompactBeforeReplace(nullptr);
-    EXPECT_NE(LastMessage().find("SQL='COMPACT'"), std::string::npos);
+    EXPECT_EQ(LastMessage(), "Fehler beim Lesen oder Schreiben der Datenbank-Datei (Datenträger- oder Netzwerkfehler)!");
     EXPECT_EQ(readFile(), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), std::filesystem::directory_iterator()), 1);
 

@@ -335,7 +335,8 @@ const StoredCase kStored[] = {
     {356, "BeitragsnachweisAntiNullZeile", 3, 1, 0, 0, {"TmpListeNr", 7, 0, 65535, 65535, 0}, {"CountRow", 7, 0, 65535, 65535, 0}},
     {65250, "BeitragsnachweisGruppenTmp", 18, 1, 0, 0, {"BGN_AVKuerzungLfdGruppe_GPBY", 0, 0, 65535, 65535, 0}, {"BGN_ArbeitsUeberlassungGrp_GPBY", 0, 0, 65535, 65535, 0}},
     {249, "Benutzer", 8, 1, 0, 0, {"Admin", 0, 0, 65535, 65535, 1}, {"RechteVerwaltung", 0, 0, 1713, 65535, 0}},
-    {65295, "Benutzer", 3, 1, 1, 0, {"Kennwort", 14, 1, 65535, 65535, 0}, {"Salz", 14, 1, 65535, 65535, 0}},
+    // "Kennwort" holds an Argon2id hash with its parameters (about 100 characters): a text of 255.
+    {65295, "Benutzer", 3, 1, 1, 0, {"Kennwort", 45, 1, 65535, 65535, 0}, {"Salz", 14, 1, 65535, 65535, 0}},
     {65301, "BerDatenParam", 6, 1, 0, 0, {"MonatBis", 4, 1, 65535, 65535, 0}, {"Wert", 8, 0, 65535, 65535, 0}},
     {163, "Betrieb", 53, 1, 0, 0, {"AngDBKontoNr", 7, 1, 1413, 191, 0}, {"BetriebsEinstellung", 4, 1, 4272, 65535, 0}},
     {65165, "BuchungsbelegRoh", 7, 1, 0, 0, {"KontoNr", 7, 1, 65535, 65535, 0}, {"BuchungsText", 45, 0, 65535, 65535, 0}},

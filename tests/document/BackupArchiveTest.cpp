@@ -2,6 +2,7 @@
 // their messages, and a restore that never harms the existing target.
 #include "document/BackupArchive.h"
 #include "document/BackupHeader.h"
+#include "util/AppLog.h"
 
 #include <gtest/gtest.h>
 
@@ -434,6 +435,54 @@ TEST_F(BackupArchiveTest, AKilledBackupLeavesThePreviousArchiveRestorable)
     EXPECT_GE(killedBefore, 25);
     ASSERT_TRUE(write(sets[0], -1));
     EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+}
+
+// A backup killed while it wrote into another folder leaves its partial
+// volume there; the next backup into that folder removes it and the
+// program log names it.
+TEST_F(BackupArchiveTest, TheNextBackupIntoAFolderRemovesAKilledOnesRestAndLogsIt)
+{
+    const fs::path source = Path("db.zirbo");
+    WriteAll(source, RandomBytes(200000, 7));
+    fs::create_directory(Path("anders"));
+    const fs::path archive = Path("anders/Sicherung.zirbobackup");
+    auto write = [&](int killAtStep) {
+        TestHost host;
+        host.killAtStep = killAtStep;
+        CBackupHeader header = MakeHeader(source);
+        CBackupArchive engine(host);
+        BOOL last = FALSE;
+        const BOOL ok = engine.OpenSource(source.string(), header.GetData(), CBackupHeader::kSize) &&
+                        engine.WriteVolume(archive.string(), last);
+        return engine.Close() && ok && last;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(write(2) ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(Path("anders")))
+        left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(".Sicherung.zirbobackup.backup-", 0), 0u) << left[0];
+
+    const std::string log = Path("zirbo.log").string();
+    ASSERT_TRUE(GetAppLog().OpenFile(log, FALSE));
+    ASSERT_TRUE(write(-1));
+    GetAppLog().CloseFile();
+    std::vector<std::string> after;
+    for (const auto& entry : fs::directory_iterator(Path("anders")))
+        after.push_back(entry.path().filename().string());
+    EXPECT_EQ(after, std::vector<std::string>{"Sicherung.zirbobackup"});
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Info: Sicherung: Rest eines abgebrochenen Vorgangs entfernt: '" + Path("anders").string() +
+                        "/" + left[0] + "'"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(BackupArchiveTest, MediumThatCannotTakeTheHeader)

@@ -123,9 +123,14 @@ TEST_F(BackupRestoreTest, ADamagedArchiveIsRefusedAndTheDatabaseStaysAsItWas)
     CTestDocumentFile doc(m_path);
     ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
     {
+        // One byte changed for sure (a byte that already held the new value
+        // would leave the archive whole).
         std::fstream archive(m_archive, std::ios::binary | std::ios::in | std::ios::out);
-        archive.seekp(static_cast<std::streamoff>(fs::file_size(m_archive) / 2));
-        archive.put('\x5A');
+        const auto middle = static_cast<std::streamoff>(fs::file_size(m_archive) / 2);
+        archive.seekg(middle);
+        const char byte = static_cast<char>(archive.get());
+        archive.seekp(middle);
+        archive.put(static_cast<char>(byte ^ 0x5A));
     }
     const std::string before = ReadFileBytes(m_path);
     const auto entries = FolderEntries();
@@ -197,6 +202,76 @@ TEST_F(BackupRestoreTest, AfterABackupFromTheMenuTheUserMayCopyThePathOfTheArchi
     EXPECT_EQ(IDC_EXPORT_ACTION_SHOW_FILE, dialog.defaultRadio);
     EXPECT_EQ("Diese Einstellung speichern und für weitere Sicherungen verwenden", dialog.verificationText);
     EXPECT_EQ(m_archive, m_host.GetClipboard("text").value_or(""));
+}
+
+// A backup whose target is the database (by its own name, through a link,
+// a hard link or a roundabout path) or a file the engine keeps beside it is
+// refused with a message before anything is written; the database stays.
+TEST_F(BackupRestoreTest, ABackupOntoTheDatabaseOrOneOfItsFilesIsRefused)
+{
+    fs::create_directory(m_folder.Path() / "sub");
+    fs::create_symlink(m_path, m_folder.File("Verweis.zirbobackup"));
+    fs::create_hard_link(m_path, m_folder.File("Zweitname.zirbobackup"));
+    fs::create_directory_symlink(m_folder.Path(), m_folder.File("sub/zurück"));
+    const std::string targets[] = {
+        m_path,
+        m_folder.File("Verweis.zirbobackup"),
+        m_folder.File("Zweitname.zirbobackup"),
+        m_folder.File("sub/../Firma.zirbo"),
+        m_folder.File("sub/zurück/Firma.zirbo"),
+        m_path + "-journal",
+        m_folder.File("sub/zurück/Firma.zirbo-wal"),
+    };
+    const std::string before = ReadFileBytes(m_path);
+    CTestDocumentFile doc(m_path);
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        m_host.ClearRecords();
+        EXPECT_FALSE(BackupDatabase(doc, target, TRUE));
+        ASSERT_EQ(1u, m_host.Messages().size());
+        EXPECT_EQ("Die Sicherungsdatei '" + target + "' ist die Datenbank '" + m_path +
+                      "' selbst oder eine ihrer Dateien! Die Sicherung würde die Datenbank zerstören.\n\nBitte "
+                      "wählen Sie für die Sicherung eine andere Datei.",
+                  m_host.Messages()[0].text);
+        EXPECT_EQ(MB_ICONERROR, m_host.Messages()[0].icon);
+        EXPECT_EQ(before, ReadFileBytes(m_path));
+        EXPECT_FALSE(fs::exists(m_path + "-journal"));
+    }
+    EXPECT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+
+    // Chosen in the prompt, the target is refused before the database closes.
+    ASSERT_TRUE(doc.GetDBDatabase().OpenDatabase(m_path, kFixturePassword, FALSE));
+    m_host.ClearRecords();
+    m_host.AnswerFileDialog(m_folder.File("sub/zurück/Firma.zirbo"));
+    std::string chosen;
+    EXPECT_FALSE(SelectBackupFile(doc, chosen));
+    ASSERT_EQ(1u, m_host.Messages().size());
+    EXPECT_EQ(0u, m_host.Messages()[0].text.find("Die Sicherungsdatei '" + m_folder.File("sub/zurück/Firma.zirbo")));
+    EXPECT_TRUE(doc.IsDatabaseOpen());
+}
+
+// A restore onto a database reached through a link replaces the file the
+// link points to; the link stays a link and the two never split.
+TEST_F(BackupRestoreTest, ARestoreThroughALinkReplacesTheFileItPointsTo)
+{
+    CTestDocumentFile doc(m_path);
+    ASSERT_TRUE(BackupDatabase(doc, m_archive, TRUE));
+    const std::string backedUp = ReadFileBytes(m_path);
+    const std::string link = m_folder.File("Verweis.zirbo");
+    fs::create_symlink(m_path, link);
+    {
+        CDBDatabase db;
+        ASSERT_TRUE(db.OpenDatabase(m_path, kFixturePassword, FALSE));
+        ASSERT_TRUE(db.ExecuteSQL("UPDATE Firma SET Bezeichnung = 'Geändert'"));
+        db.Close();
+    }
+    ASSERT_NE(backedUp, ReadFileBytes(m_path));
+
+    m_host.AnswerFileDialog(link);
+    ASSERT_TRUE(RestoreDatabase(doc, m_archive)) << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(backedUp, ReadFileBytes(m_path));
+    EXPECT_EQ(backedUp, ReadFileBytes(link));
 }
 
 }  // namespace

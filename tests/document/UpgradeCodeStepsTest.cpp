@@ -156,7 +156,7 @@ TEST_F(UpgradeCodeStepsTest, EveryFailureOfTheL16ConversionStopsItAndTheStepIsUn
     }
 }
 
-TEST_F(UpgradeCodeStepsTest, StoredPasswordsBecomeSaltedDigests)
+TEST_F(UpgradeCodeStepsTest, StoredPasswordsBecomeHashes)
 {
     Sql("INSERT INTO Benutzer (BenutzerNr, Name, Kennwort, Admin, Rechte) VALUES (2, 'Anna', 'Geheim1', FALSE, 0)");
     Sql("INSERT INTO Benutzer (BenutzerNr, Name, Kennwort, Admin, Rechte) VALUES (3, 'Bert', 'Geheim1', FALSE, 0)");
@@ -167,8 +167,8 @@ TEST_F(UpgradeCodeStepsTest, StoredPasswordsBecomeSaltedDigests)
     for (int i : {1, 2}) {
         const std::string digest = rows[i].substr(0, rows[i].find('|'));
         const std::string salt = rows[i].substr(rows[i].find('|') + 1);
-        EXPECT_EQ(40u, digest.size());
-        EXPECT_EQ(40u, salt.size());
+        EXPECT_EQ(0u, digest.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0)) << digest;
+        EXPECT_EQ("", salt) << "the hash carries its salt";
         EXPECT_TRUE(IsPasswordAccepted("Geheim1", digest, salt));
         EXPECT_FALSE(IsPasswordAccepted("geheim1", digest, salt));
     }

@@ -122,7 +122,7 @@ TEST_F(CheckListTest, TheSEPACheckListConvertsWithTheBanksReturnFile)
     Sql("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901', SEPABIC = NULL");
     const std::string path = Driver().DataFolder() + "/rueckgabe.csv";
     std::ofstream(path) << "RTRN;1200000012345678;USRT;2024-05-02;10:00:00;1-1\r\n"
-                           "99999;00000000001;TESTATWW;AT000000000000000001;;CMPT\r\n"
+                           "99999;00000000001;TESTATWW;AT049999900000000001;;CMPT\r\n"
                            "12000;1234567;;;;ACNX\r\n";
     std::vector<std::string> shown;
     std::string file;

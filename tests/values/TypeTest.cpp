@@ -536,6 +536,36 @@ TEST(DateValues, LeavesShowTheirForms)
     EXPECT_EQ(date.GetValue(), CDateTime(2024, 3, 6));
 }
 
+// A refused date says why: a day the calendar does not have is named with the
+// length of its month, a date outside the limits gets the range, and a text
+// of no date form as well; a good parse forgets the day refused before.
+TEST(DateValues, ARefusedDateNamesItsCause)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"31.02.1990", "Wert ist kein gültiges Datum: den 31.02.1990 gibt es nicht, der Monat hat nur 28 Tage!"},
+        {"29.2.2023", "Wert ist kein gültiges Datum: den 29.02.2023 gibt es nicht, der Monat hat nur 28 Tage!"},
+        {"31.4.26", "Wert ist kein gültiges Datum: den 31.04.2026 gibt es nicht, der Monat hat nur 30 Tage!"},
+        {"30.02.2024 10:00", "Wert ist kein gültiges Datum: den 30.02.2024 gibt es nicht, der Monat hat nur 29 Tage!"},
+        {"32.1.2000", kDateMessage},
+        {"1.13.2000", kDateMessage},
+        {"1.1.2051", kDateMessage},
+        {"Montag", kDateMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CSDateTime date(nullptr);
+        EXPECT_THROW(date.SetText(c.text), CUserException);
+        EXPECT_EQ(date.FormatInvalidValueMessage(""), c.message);
+        date.SetText("1.1.2000");
+        EXPECT_THROW(date.SetText("1.1.2051"), CUserException);
+        EXPECT_EQ(date.FormatInvalidValueMessage(""), kDateMessage);
+    }
+}
+
 TEST(BoolValues, LettersAndTheSharedFlagWord)
 {
     CBool flag(nullptr);

@@ -101,7 +101,7 @@ BOOL CBenutzerStammDlg::CheckOldPassword(const std::string& oldPassword)
     if (stored.empty() || (IsLoggedInAdmin() && !IsEditedAdmin()))
         return TRUE;
     const std::string salt = CTypePtr<CBaseText>(GetRecord(), "Salz").GetValue();
-    if (HashPasswordHex(oldPassword, salt) == stored || IsMasterPassword(oldPassword))
+    if (MatchesPassword(oldPassword, stored, salt) || IsMasterPassword(oldPassword))
         return TRUE;
     ShowControlError("Das alte Kennwort ist fehlerhaft!", IDC_BENUTZER_KENNWORT_ALT);
     return FALSE;
@@ -123,17 +123,9 @@ BOOL CBenutzerStammDlg::CanClose()
         }
     } wipe{{&oldPassword, &newPassword, &confirmation}};
 
-    std::string salt;
-    try {
-        salt = MakePasswordSalt();
-    } catch (const std::runtime_error& error) {
-        MessageBoxF(MB_ICONERROR, "%s", error.what());
-        return FALSE;
-    }
     if (!CheckOldPassword(oldPassword))
         return FALSE;
-    const std::string digest = HashPasswordHex(newPassword, salt);
-    if (digest != HashPasswordHex(confirmation, salt)) {
+    if (newPassword != confirmation) {
         ShowControlError("Das neue Kennwort muss bestätigt werden!", IDC_BENUTZER_BESTAETIGUNG);
         return FALSE;
     }
@@ -149,8 +141,13 @@ BOOL CBenutzerStammDlg::CanClose()
         kennwort.SetValue("");
         salz.SetValue("");
     } else {
-        kennwort.SetValue(digest);
-        salz.SetValue(salt);
+        try {
+            kennwort.SetValue(HashPassword(newPassword));
+        } catch (const std::runtime_error& error) {
+            MessageBoxF(MB_ICONERROR, "%s", error.what());
+            return FALSE;
+        }
+        salz.SetValue("");
     }
     ClearPasswordEdits();
     return TRUE;

@@ -93,6 +93,23 @@ bool IstFehlertext(const CSEPAAccountRow& row)
            row.IBAN == kSEPAManuell;
 }
 
+// The bank's IBAN and BIC of a confirmed account, when both have their
+// form; otherwise the row names the reason, and nothing of it is stored.
+void TakeConfirmedAccount(const CSEPAAccountRow& antwort, CSEPAAccountRow& row)
+{
+    const char* pszIBAN = CheckIBANForm(antwort.IBAN);
+    const char* pszBIC = CheckBICForm(antwort.BIC);
+    if (pszIBAN || pszBIC) {
+        row.BIC = kSEPAImportVonBank;
+        row.IBAN = pszIBAN ? std::string("IBAN der Bank ungültig (") + pszIBAN + ")!"
+                           : std::string("BIC der Bank ungültig (") + pszBIC + ")!";
+        return;
+    }
+    row.BIC = antwort.BIC;
+    row.IBAN = antwort.IBAN;
+    row.nUebernehmen = 1;
+}
+
 }  // namespace
 
 std::string DeriveBICFromBLZ(const std::string& blz)
@@ -196,9 +213,7 @@ void CSEPAUmstellung::ConvertAccount(CSEPAAccountRow& row) const
         if (OhneFuehrendeNullen(antwort.BLZ) != blz || OhneFuehrendeNullen(antwort.KontoNr) != konto)
             continue;
         if (GleichOhneFall(antwort.Status, "CMPT")) {
-            row.BIC = antwort.BIC;
-            row.IBAN = antwort.IBAN;
-            row.nUebernehmen = 1;
+            TakeConfirmedAccount(antwort, row);
             return;
         }
         row.BIC = kSEPAImportVonBank;

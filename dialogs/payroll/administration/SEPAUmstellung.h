@@ -2,7 +2,9 @@
 // number) into IBAN and BIC: derived by the program from the built-in bank
 // table, or taken from the bank's return file of its conversion service,
 // and written back into the master data in one transaction. Rows whose BIC
-// or IBAN holds one of the failure texts are never written.
+// or IBAN holds one of the failure texts are never written. An account the
+// bank confirmed is taken only with an IBAN and a BIC of their forms
+// (forms/IBAN.h); otherwise its row says which of the two is wrong and why.
 #pragma once
 
 #include "platform/base/WinTypes.h"

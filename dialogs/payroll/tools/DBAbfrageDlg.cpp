@@ -3,6 +3,7 @@
 #include "app/Login.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "platform/os/PasswordHash.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "util/MessageBox.h"
@@ -18,7 +19,8 @@ constexpr size_t kHexLength = 40;
 constexpr UINT kAbfrage = 4266;
 constexpr UINT kKennwort = 1327;
 
-// Salt and digest of a setting in digest form; FALSE for any other text.
+// Salt and digest of a setting in the older digest form; FALSE for any other
+// text.
 BOOL SplitDigest(const std::string& value, std::string& salt, std::string& digest)
 {
     const size_t prefix = std::char_traits<char>::length(kPrefix);
@@ -30,14 +32,21 @@ BOOL SplitDigest(const std::string& value, std::string& salt, std::string& diges
     return TRUE;
 }
 
+void StoreDBAbfrageKennwort(const std::string& code)
+{
+    CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kSetting, MakeDBAbfrageKennwort(code));
+}
+
 }  // namespace
 
 std::string MakeDBAbfrageKennwort(const std::string& code)
 {
-    const std::string salt = MakePasswordSalt();
-    return kPrefix + salt + "$" + HashPasswordHex(code, salt);
+    return HashPassword(code);
 }
 
+// The setting holds the hash of the code; the older digest form is checked
+// that way once and the clear text of still older installations is taken as
+// the code, and both are stored as a hash when they first meet this check.
 BOOL IsDBAbfrageKennwort(const std::string& typed)
 {
     std::string value;
@@ -45,13 +54,21 @@ BOOL IsDBAbfrageKennwort(const std::string& typed)
         return FALSE;
     std::string salt;
     std::string digest;
-    if (!SplitDigest(value, salt, digest)) {
-        // The clear text of an older installation becomes its digest.
-        const std::string stored = MakeDBAbfrageKennwort(value);
-        CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kSetting, stored);
-        SplitDigest(stored, salt, digest);
+    if (OsIsPasswordHash(value)) {
+        if (!MatchesPassword(typed, value, std::string()))
+            return FALSE;
+        if (IsOldPasswordForm(value))
+            StoreDBAbfrageKennwort(typed);
+        return TRUE;
     }
-    return HashPasswordHex(typed, salt) == digest;
+    if (!SplitDigest(value, salt, digest)) {
+        StoreDBAbfrageKennwort(value);
+        return typed == value;
+    }
+    if (!MatchesPassword(typed, digest, salt))
+        return FALSE;
+    StoreDBAbfrageKennwort(typed);
+    return TRUE;
 }
 
 CDBAbfrageDlg::CDBAbfrageDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)

@@ -6,18 +6,21 @@
 // The dialog stays open for the next statement; "&Abbrechen" closes it.
 //
 // The access code is the installation's setting "DBAbfrageKennwort". It is
-// kept as a salted digest ("sha1$<salt>$<digest>"); a setting that still
-// holds the code in clear text, as older installations wrote it, is turned
-// into a digest the first time a code is checked. Without a setting every
-// code is wrong. A wrong code costs 500 ms. The code is never logged or
-// shown.
+// kept as a hash, as the users' passwords are (app/Login.h); a setting that
+// still holds the code in clear text, as older installations wrote it, is
+// turned into a hash the first time a code is checked, and one in the older
+// digest form ("sha1$<salt>$<digest>") the first time the right code is.
+// Without a setting every code is wrong. A wrong code costs 500 ms. The
+// code is never logged or shown.
 #pragma once
 
 #include "forms/DBDlg.h"
 
 #include <string>
 
-// The setting's text for the code: "sha1$" salt "$" digest.
+// The setting's text for the code: its hash (HashPassword of app/Login.h).
+// Settings of older installations hold "sha1$" salt "$" digest, or the code
+// itself; the first check of the right code stores its hash instead.
 std::string MakeDBAbfrageKennwort(const std::string& code);
 // TRUE when the typed code is the installation's access code (exactly, in
 // its letter case).

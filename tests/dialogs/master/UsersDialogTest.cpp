@@ -321,7 +321,9 @@ TEST_F(UsersDialogTest, PasswordChangeFollowsTheOldPasswordRules)
             EXPECT_EQ(Value("SELECT Salz" + where), "");
         } else {
             EXPECT_TRUE(HasPassword(edited, c.result));
-            EXPECT_NE(Value("SELECT Salz" + where), saltBefore);  // a new salt for every change
+            // The hash carries a new salt of its own.
+            EXPECT_EQ(Value("SELECT Kennwort" + where).rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u);
+            EXPECT_EQ(Value("SELECT Salz" + where), "");
             EXPECT_EQ(Value("SELECT Kennwort" + where).find(c.result), std::string::npos);
         }
         EXPECT_EQ(Driver().LogText().find("neu1"), std::string::npos);

@@ -514,7 +514,9 @@ TEST_F(InfoAbrechnungTest, OKKeepsTheDialogOpenWhileTheCalculationFails)
         bool focusOnEdit;  // the value's own control gets the focus
     };
     const Case cases[] = {
-        {1139, "31.02.1980", "Wert für 'Geburtsdatum' muss im Bereich von 01.01.1900 bis 31.12.2050 liegen!", true},
+        {1139, "31.02.1980",
+         "Wert für 'Geburtsdatum' ist kein gültiges Datum: den 31.02.1980 gibt es nicht, der Monat hat nur 29 Tage!",
+         true},
         {1641, "999999999999,99", "Notwendiger Brutto-Betrag übersteigt Wertebereich!", false},
     };
     const std::string before = Content();

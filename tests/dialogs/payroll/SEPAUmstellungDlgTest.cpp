@@ -154,7 +154,7 @@ TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
 {
     const std::string path = app.Home().File("rueckgabe.csv");
     std::ofstream(path) << "RTRN;1200000012345678;USRT;2024-05-02;10:00:00;1-1\r\n"
-                           "99999;00000000001;TESTATWW;AT000000000000000001;;CMPT\r\n"
+                           "99999;00000000001;TESTATWW;AT049999900000000001;;CMPT\r\n"
                            "12000;1234567;;;;ACNX\r\n";
     std::vector<std::string> after;
     Run([&](CDialog& d) {
@@ -165,7 +165,7 @@ TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
     });
     EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 1 Einträge erfolgreich übernommen!");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer WHERE SEPABIC = 'TESTATWW' AND "
-                     "SEPAIBAN = 'AT000000000000000001' AND DienstnehmerNr = " + std::to_string(brandl)),
+                     "SEPAIBAN = 'AT049999900000000001' AND DienstnehmerNr = " + std::to_string(brandl)),
               1);
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0], std::to_string(auer) + "\tDN\tAuer, Anna (01.02.1980)\t12000\t1234567\tImport von Bank\t"
@@ -182,4 +182,52 @@ TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Datei '" + path + "' ist keine korrekte SEPA-Import-"
                                                        "Datei! Der Import der Datei wird abgebrochen."});
     EXPECT_EQ(Content(), unchanged);
+}
+
+// A confirmed account is taken only with an IBAN and a BIC of their forms:
+// a wrong character (a blank, a NUL), an IBAN too long for its country or
+// with wrong check digits, a BIC not of ISO 9362. Such a row is not written
+// and the list names which value is wrong and why; nothing is stored cut.
+TEST_F(SEPAUmstellungDlgTest, ConfirmedAccountsWithoutAValidIBANOrBICAreNotTaken)
+{
+    const std::string path = app.Home().File("rueckgabe.csv");
+    const std::string overlong = "AT5119043002345732010000000000000000000000000000000000000000";
+    struct Case {
+        std::string line;
+        std::string shown;  // BIC and IBAN of the row in the list
+    };
+    const Case cases[] = {
+        {"12000;1234567;BKAUATWW;HALLO WELT;;CMPT", "Import von Bank\tIBAN der Bank ungültig (unzulässige Zeichen)!"},
+        {"12000;1234567;BKAUATWW;AT77120000000123456" + std::string(1, '\0') + "7;;CMPT",
+         "Import von Bank\tIBAN der Bank ungültig (unzulässige Zeichen)!"},
+        {"12000;1234567;BKAUATWW;" + overlong + ";;CMPT", "Import von Bank\tIBAN der Bank ungültig (falsche Länge)!"},
+        {"12000;1234567;BKAUATWW;XX771200000001234567;;CMPT",
+         "Import von Bank\tIBAN der Bank ungültig (unbekanntes Land)!"},
+        {"12000;1234567;BKAUATWW;AT781200000001234567;;CMPT",
+         "Import von Bank\tIBAN der Bank ungültig (falsche Prüfziffer)!"},
+        {"12000;1234567;X;AT771200000001234567;;CMPT", "Import von Bank\tBIC der Bank ungültig (unzulässige Form)!"},
+        {"12000;1234567;;AT771200000001234567;;CMPT", "Import von Bank\tBIC der Bank ungültig (unzulässige Form)!"},
+        {"12000;1234567;BKAU ATWW;AT771200000001234567;;CMPT",
+         "Import von Bank\tBIC der Bank ungültig (unzulässige Form)!"},
+    };
+    const std::string unchanged = Content();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << "RTRN;1200000012345678;USRT;2024-05-02;10:00:00;1-1\r\n" << c.line << "\r\n";
+        std::vector<std::string> after;
+        ui.ClearMessages();
+        Run([&](CDialog& d) {
+            ui.Click(d, 1988);
+            ui.Select(d, 1040, 0);
+            ui.Host().AnswerFileDialog(path);
+            ui.Click(d, 4067);
+            after = ListRows(d, 1040);
+            ui.PressCancel(d);
+        });
+        EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 0 Einträge erfolgreich übernommen!");
+        ASSERT_EQ(after.size(), 3u);
+        EXPECT_EQ(after[0], std::to_string(auer) + "\tDN\tAuer, Anna (01.02.1980)\t12000\t1234567\t" + c.shown);
+        EXPECT_EQ(Content(), unchanged);
+    }
 }

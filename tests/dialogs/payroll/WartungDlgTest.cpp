@@ -6,6 +6,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
+#include "app/Login.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
@@ -149,19 +150,29 @@ TEST_F(WartungDlgTest, TheStatementRunsInATransactionTheUserConfirms)
     EXPECT_EQ(Bezeichnung(), "Lager");
 }
 
-// An older installation kept the code in clear text: the first check turns
-// it into a salted digest, which is what is compared from then on; the code
+// Older installations kept the code in clear text, or as a salted SHA-1
+// digest: a clear text becomes a hash at the first check, a digest when the
+// right code first meets it; a wrong code changes nothing. From then on the
+// hash (Argon2id, with its parameters) is what is compared; the code
 // appears in no message and in no log.
-TEST_F(WartungDlgTest, AClearTextCodeBecomesItsDigestOnFirstUse)
+TEST_F(WartungDlgTest, AnOlderCodeBecomesItsHashOnFirstUse)
 {
-    SetCode("Wartung7");
-    EXPECT_FALSE(IsDBAbfrageKennwort("falsch"));
-    const std::string stored = StoredCode();
-    EXPECT_EQ(stored.find("Wartung7"), std::string::npos);
-    EXPECT_EQ(stored.rfind("sha1$", 0), 0u);
-    EXPECT_EQ(stored.size(), 5u + 40 + 1 + 40);
-    EXPECT_TRUE(IsDBAbfrageKennwort("Wartung7"));
-    EXPECT_EQ(StoredCode(), stored);
+    const std::string salt = MakePasswordSalt();
+    const std::string digest = "sha1$" + salt + "$" + HashPasswordHex("Wartung7", salt);
+    for (const std::string& older : {std::string("Wartung7"), digest}) {
+        SCOPED_TRACE(older);
+        SetCode(older);
+        EXPECT_FALSE(IsDBAbfrageKennwort("falsch"));
+        const std::string afterWrong = StoredCode();
+        EXPECT_EQ(afterWrong == older, older == digest);
+        EXPECT_TRUE(IsDBAbfrageKennwort("Wartung7"));
+        const std::string stored = StoredCode();
+        EXPECT_EQ(stored.find("Wartung7"), std::string::npos);
+        EXPECT_EQ(stored.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u) << stored;
+        EXPECT_TRUE(IsDBAbfrageKennwort("Wartung7"));
+        EXPECT_FALSE(IsDBAbfrageKennwort("wartung7"));
+        EXPECT_EQ(StoredCode(), stored);
+    }
     // The same code twice gets two salts.
     EXPECT_NE(MakeDBAbfrageKennwort("Wartung7"), MakeDBAbfrageKennwort("Wartung7"));
 

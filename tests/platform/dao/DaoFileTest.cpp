@@ -222,6 +222,109 @@ TEST_F(DaoFileTest, CopiesOfAKilledCompactionAreRemoved)
     EXPECT_EQ(FolderEntries(m_folder.Path()), left);
 }
 
+// A writer killed in the middle of its transaction leaves the engine's
+// journal: before any page reached the file (its header never synced) or
+// after some did. The next open for writing, plain or exclusive, leaves no
+// journal and the data as before the transaction; the journal of a writer
+// still at work stays, and so does every journal while a file is opened
+// only for reading (which is refused where pages must be rolled back).
+TEST_F(DaoFileTest, TheJournalOfAKilledWriterIsGoneAfterTheNextOpen)
+{
+    auto raw = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(m_path.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    raw("CREATE TABLE Ballast (x TEXT);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO Ballast SELECT printf('%.500c', 'a') FROM n");
+    const std::string journal = m_path + "-journal";
+    auto changedRows = [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM Ballast WHERE x LIKE '%b'", -1, &count, nullptr);
+        const int changed = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        return changed;
+    };
+    struct Case {
+        const char* name;
+        const char* cache;  // the killed writer's page cache
+        BOOL bExclusive;
+    };
+    const Case cases[] = {
+        {"nothing in the file yet", "PRAGMA cache_size = 2000", FALSE},
+        {"pages in the file", "PRAGMA cache_size = 10", FALSE},
+        {"nothing in the file yet, exclusive open", "PRAGMA cache_size = 2000", TRUE},
+        {"pages in the file, exclusive open", "PRAGMA cache_size = 10", TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            sqlite3* db = nullptr;
+            sqlite3_open(m_path.c_str(), &db);
+            sqlite3_exec(db, c.cache, nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "BEGIN; UPDATE Ballast SET x = substr(x, 2) || 'b'", nullptr, nullptr, nullptr);
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(std::filesystem::exists(journal));
+        // Reading only cannot roll pages back: that open is refused.
+        const long nReadOnly = JetError([&] { CDaoDatabase(nullptr).Open(m_path, FALSE, TRUE); }).first;
+        EXPECT_EQ(nReadOnly, std::string(c.cache).ends_with("10") ? 3027 : 0);
+        EXPECT_TRUE(std::filesystem::exists(journal)) << "reading only";
+        CDaoDatabase db;
+        db.Open(m_path, c.bExclusive);
+        EXPECT_FALSE(std::filesystem::exists(journal));
+        if (c.bExclusive) {
+            EXPECT_EQ(JetError([&] { CDaoDatabase(nullptr).Open(m_path); }).first, 3045);
+        }
+        db.Close();
+        EXPECT_EQ(changedRows(), 0);
+    }
+
+    // A writer at work whose pages are still in its cache: its journal looks
+    // like the one of a writer killed at that point, and stays through the
+    // open of another.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &writer), SQLITE_OK);
+    sqlite3_exec(writer, "PRAGMA cache_size = 2000; BEGIN; UPDATE Ballast SET x = substr(x, 2) || 'b'", nullptr, nullptr,
+                 nullptr);
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    CDaoDatabase(nullptr).Open(m_path);
+    EXPECT_TRUE(std::filesystem::exists(journal));
+    EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    EXPECT_EQ(changedRows(), 2000);
+}
+
+// A file reached through a link is compacted where the link points: the
+// link stays a link and leads to the compacted file.
+TEST_F(DaoFileTest, ACompactionThroughALinkReplacesTheFileBehindIt)
+{
+    const std::string link = m_folder.File("Verweis.zirbo");
+    std::filesystem::create_symlink(m_path, link);
+    DaoCompactAndChange(link, "", [](const std::string& copy) {
+        CDaoDatabase db;
+        db.Open(copy, TRUE);
+        db.Execute("UPDATE Urlaub SET Grund = 'Winter'");
+        return true;
+    });
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(FolderEntries(m_folder.Path()), (std::vector<std::string>{"Verweis.zirbo", "r.zirbo"}));
+    CDaoDatabase db;
+    db.Open(m_path);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, "Urlaub");
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Winter");
+}
+
 // A change made on the compacted copy: while it runs, the file stays held
 // exclusively (no other workstation writes in between); a refused change
 // leaves the file byte for byte as it was and no copy beside it, an accepted
