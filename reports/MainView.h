@@ -398,6 +398,28 @@ public:
                              LONG nEinAustrittNr);
     // The text without blanks while an export file is written, else as it is.
     std::string RemoveBlanksIfExport(const std::string& text) const;
+    // The registrations of employment periods of the menu "Export" >
+    // "Krankenkasse" (reports/sv/MainViewMeldungCommands.cpp): the checks,
+    // the export of the payroll month, the file; and whether the command's
+    // export has its layout and data in the open file.
+    void OnMeldungExport(UINT nId);
+    BOOL IsMeldungExportAvailable(UINT nId);
+    // The reduced ELDA record of the registrations from 2019 (export layout
+    // 65183, reports/sv/MainViewMeldungExport.cpp): record type, references
+    // and the dates and codes of the running message (exports 65184 to
+    // 65190).
+    BOOL GetMeldungExportFieldValue(REPORTFIELDREQUEST* pRequest);
+    // "<prefix>_JJJJ-MM-TTThh:mm:ss_DN<employee>_EA<period>".
+    static std::string NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr,
+                                          LONG nEinAustrittNr);
+    // The reference of the message a correction or cancellation of the row
+    // points back to: the period's own column, else the newest stored one
+    // of the type; FALSE when there is none.
+    BOOL FindEarlierMeldungReferenz(CDBData* pData, const char* pszTyp, const char* pszSpalte, std::string& referenz);
+    // Before a correction or cancellation file is written: FALSE, after an
+    // error naming the employee, when a chosen period has no earlier
+    // reference. Other runs: TRUE.
+    BOOL CheckEarlierMeldungen(REPORTFIELDREQUEST* pRequest);
     // The street line of the row's employee ("DienstnehmerStrasse",
     // "DienstnehmerHausnummer", "DienstnehmerStockTuer").
     static std::string GetDienstnehmerStrasseFieldValue(CDBData* pData);
@@ -607,6 +629,8 @@ private:
     void RegisterMBGMCommands();
     // 41550, 41551, 41637, 41638 and the month dialog's exports.
     void RegisterFallweiseCommands();
+    // 41572, 41574, 41575, 41584, 41585, 41611, 41612, 41642, 41643.
+    void RegisterMeldungCommands();
     // A casual workers' export: its refusal before 2019 (minimum-data
     // registrations), the checks, then the file; bRegistration passes the
     // BV correction's switch as the second parameter.

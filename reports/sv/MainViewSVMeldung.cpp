@@ -40,7 +40,7 @@ BOOL IsOneOf(WORD nId, std::initializer_list<WORD> ids)
 
 BOOL IsSet(CDBData* pData, const char* pszColumn)
 {
-    return ReadRowLong(pData, pszColumn) != 0;
+    return IsRowColumnSet(pData, pszColumn);
 }
 
 unsigned U(int nValue)

@@ -38,6 +38,11 @@ CDateTime DerivedBirthDate(CDBData* pData, const char* pszSVNr, const char* pszG
 
 }  // namespace
 
+bool IsRowColumnSet(CDBData* pData, const char* pszColumn)
+{
+    return ReadRowFlag(pData, pszColumn) || ReadRowLong(pData, pszColumn) != 0;
+}
+
 std::string SVCross(bool bTicked)
 {
     return bTicked ? std::string(1, static_cast<char>(0xFB)) : std::string();

@@ -1,0 +1,402 @@
+// The registrations of an employment period to the health insurer, as a
+// clerk sends them from the menu "Export" > "Krankenkasse" of the running
+// program: the entry of 02.03.2026 entered in the entry/exit dialog and
+// registered, the period marked, cancelled and corrected, the exit on
+// 15.04.2026 and a change deregistered and reported; in 2018 the full
+// records. The file is read with the record positions of the ELDA formats
+// written down here, field by field.
+#include "db/DBData.h"
+#include "db/DBDataList.h"
+#include "db/TableIds.h"
+#include "platform/ui/ListCtrl.h"
+#include "tests/reports/MainViewFixture.h"
+#include "tests/support/DialogPages.h"
+#include "util/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int IDC_LISTE = 1040;
+constexpr int IDC_NEU = 1027;
+constexpr int IDC_BEARBEITEN = 1128;
+// The wide export selection list, and the standard one (the change and the
+// cancellation of a deregistration).
+constexpr UINT kSelection = 315;
+constexpr UINT kStandardSelection = 189;
+// "Dateiname ... in die Zwischenablage kopieren" of the follow-up.
+constexpr int kFollowUpCopyPath = 2234;
+
+// The reduced registration record (from 2019): its fields with their widths,
+// in order; blanks unnamed.
+const std::vector<std::pair<const char*, size_t>> kReduced = {
+    {"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2}, {"Referenz", 40},
+    {"ReferenzUrspr", 40}, {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"FirmaMail", 60}, {"", 12},
+    {"", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp14", 14}, {"ReferenzVSNrAnf", 40}, {"Nachname", 70},
+    {"Vorname", 70}, {"ADAT", 8}, {"BDAT", 8}, {"RDAT", 8}, {"BBER", 2}, {"GERF", 1}, {"FRDV", 1}, {"EBSV", 8},
+    {"Grund", 2}, {"GrundText", 20}, {"KEAB", 8}, {"KEBI", 8}, {"UEAB", 8}, {"UEBI", 8}, {"BVAB", 8}, {"BVEN", 8},
+    {"BVJN", 1}, {"", 8}, {"", 8}, {"", 1}, {"", 2}, {"", 10}, {"", 40}, {"", 40}, {"", 40},
+};
+// The head of the full records "03", "04" and "06" (before 2019), alike up
+// to their 24th field, the date of the event.
+const std::vector<std::pair<const char*, size_t>> kFullHead = {
+    {"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2}, {"DGKontoNr", 10},
+    {"Firma", 70}, {"", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"", 70}, {"", 70},
+    {"Vorname", 70}, {"TitelVorne", 30}, {"Geschlecht", 1}, {"Staat", 3}, {"Land", 3}, {"PLZ", 9}, {"Ort", 40},
+    {"Strasse", 50}, {"", 4}, {"SVGruppe", 4}, {"Datum", 8},
+};
+
+std::map<std::string, std::string> Fields(const std::string& record,
+                                          const std::vector<std::pair<const char*, size_t>>& layout)
+{
+    std::map<std::string, std::string> fields;
+    size_t position = 0;
+    for (const auto& [name, width] : layout) {
+        if (*name)
+            fields[name] = record.substr(position, width);
+        position += width;
+    }
+    return fields;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// The text as the file carries a reference: letters and digits only.
+std::string Reduced(const std::string& text)
+{
+    std::string reduced;
+    for (char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            reduced += c;
+    return reduced;
+}
+
+std::vector<std::string> FileLines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(all.substr(start, end - start));
+    return lines;
+}
+
+class RegistrationExportTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        SeedEmployee("1", {{"SVNr", "1235150585"}, {"Beruf", "Tischlerin"}, {"NeugruendungZeitraum", "1"},
+                           {"Strasse", "Museumstraße"}, {"Hausnummer", "5"}, {"PLZ", "6020"}, {"Ort", "Innsbruck"}});
+        Sql("DELETE FROM EinAustritt");
+        Sql("UPDATE Kassa SET KassaNrExp = '19'");
+        Sql("UPDATE Firma SET DVRNr = '0123456'");
+        if (CDBData* firma = FindDBData(DBID_FIRMA)) {
+            firma->Requery();
+            firma->MoveFirst();
+        }
+        App().LoadCompanyCache();
+        file = App().GetGkkdfuTxtPath();
+        ui.ClearMessages();
+    }
+
+    // The employee's record opened from the list of the menu; the action
+    // acts on the personal-data page, then OK closes record and list.
+    void EditEmployee(const std::function<void(CDialog& allg)>& action)
+    {
+        ui.OnDialog(169, [&](CDialog& list) {
+            ui.OnDialog(170, [&](CDialog& r) {
+                action(ShowPage(r, 171));
+                ui.PressOK(r);
+                EXPECT_TRUE(r.IsEnded()) << Messages();
+            });
+            ui.Select(list, IDC_LISTE, 0);
+            ui.Click(list, IDC_BEARBEITEN);
+            ui.PressOK(list);
+        });
+        EXPECT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
+    }
+
+    // The period's dialog from the period list: "Eintritt"/"Austritt" when
+    // bNew, else the first period opened for editing.
+    void EditPeriod(bool bNew, const std::function<void(CDialog& period)>& action)
+    {
+        EditEmployee([&](CDialog& allg) {
+            ui.OnDialog(184, [&](CDialog& period) {
+                action(period);
+                ui.PressOK(period);
+                EXPECT_TRUE(period.IsEnded()) << Messages();
+            });
+            if (!bNew)
+                ui.Select(allg, IDC_LISTE, 0);
+            ui.Click(allg, bNew ? IDC_NEU : IDC_BEARBEITEN);
+        });
+    }
+
+    // The marking question after the file: answered yes or no, or not
+    // asked (corrections and changes are not marked).
+    enum class Mark { Yes, No, NotAsked };
+
+    // The export of the menu entry: every offered period ticked, the
+    // follow-up copies the path, and the marking question gets `mark`.
+    // The rows the selection offered.
+    std::vector<std::string> Export(const char* entry, Mark mark = Mark::Yes, UINT nSelection = kSelection)
+    {
+        std::vector<std::string> offered;
+        ui.OnDialog(nSelection, [&](CDialog& s) {
+            auto* list = dynamic_cast<CListCtrl*>(s.GetDlgItem(IDC_LISTE));
+            for (int i = 0; list && i < list->GetItemCount(); ++i)
+                offered.push_back(list->GetRowText(i));
+            ui.Click(s, 1332);  // "&Alle"
+            ui.Pump();
+            ui.PressOK(s);
+        });
+        if (std::filesystem::exists(file))
+            ui.AnswerNextMessageBox(IDYES);  // the earlier file is overwritten
+        ui.AnswerNextTaskDialog({IDOK, kFollowUpCopyPath, false});
+        if (mark != Mark::NotAsked)
+            ui.AnswerNextTaskDialog({mark == Mark::Yes ? IDOK : IDCANCEL, 0, false});
+        EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", entry})) << entry;
+        return offered;
+    }
+
+    // The header "00" with the procedure code, the trailer "99" counting
+    // every record, every record of the length; the data records.
+    std::vector<std::string> DataRecords(const std::string& procedure, size_t length)
+    {
+        const std::vector<std::string> lines = FileLines(file);
+        EXPECT_GE(lines.size(), 3u) << Messages();
+        if (lines.size() < 3)
+            return {};
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.size(), length) << line;
+        EXPECT_EQ(lines.front().substr(0, 9), "000000001");
+        EXPECT_EQ(lines.front().substr(149, 2), procedure);
+        const std::string count = std::to_string(lines.size());
+        EXPECT_EQ(lines.back().substr(0, 9), "99" + std::string(7 - count.size(), '0') + count);
+        return std::vector<std::string>(lines.begin() + 1, lines.end() - 1);
+    }
+
+    std::string Period(const char* column) { return Value(std::string("SELECT ") + column + " FROM EinAustritt"); }
+
+    std::string file;
+};
+
+}  // namespace
+
+// March 2026: the entry of 02.03.2026 is registered ("M3"), marked, and a
+// second Anmeldung shows the stamp; the Storno-Anmeldung sends the newest
+// "M3" reference and clears the mark; a Storno-Abmeldung without any
+// Abmeldung sent refuses and writes nothing; the correction of the entry
+// points back to the newest "M3".
+TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
+{
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    EditPeriod(true, [&](CDialog& period) {
+        CDialog& anmeldung = ShowPage(period, 185);
+        ui.Type(anmeldung, 1140, "02.03.2026");
+        ui.Type(anmeldung, 1849, "01.04.2026");
+    });
+    ASSERT_EQ(Period("Eintritt"), "2026-03-02") << Messages();
+    ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Anmeldung..."}));
+
+    const std::vector<std::string> offered = Export("Anmeldung...");
+    ASSERT_EQ(offered.size(), 1u) << Messages();
+    EXPECT_EQ(offered[0].substr(0, 23), "1\tHuber\tAnna\t02.03.2026") << offered[0];
+    std::vector<std::string> records = DataRecords("02", 768);
+    ASSERT_EQ(records.size(), 1u);
+    std::map<std::string, std::string> f = Fields(records[0], kReduced);
+    EXPECT_EQ(f["Satzart"], "M3");
+    EXPECT_EQ(f["&N"], "0000002");
+    EXPECT_EQ(f["KassaNrExp"], "19");
+    EXPECT_EQ(Trimmed(f["DGKontoNr"]), "123456");
+    EXPECT_EQ(f["SVNrExp"], "1235");
+    EXPECT_EQ(f["GeburtsdatumExp14"], "15058500000000");
+    EXPECT_EQ(Trimmed(f["Nachname"]), "Huber");
+    EXPECT_EQ(Trimmed(f["Vorname"]), "Anna");
+    EXPECT_EQ(f["ADAT"], "02032026");
+    EXPECT_EQ(f["BVAB"], "01042026");
+    EXPECT_EQ(f["BBER"], "02");  // salaried, no apprentice
+    EXPECT_EQ(f["GERF"], "N");
+    EXPECT_EQ(f["FRDV"], "N");
+    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), "");
+    const std::string einAustritt = Period("EinAustrittNr");
+    const std::string dienstnehmer = Period("DienstnehmerNr");
+    const std::string firstReference = Trimmed(f["Referenz"]);
+    // The file carries the stored reference reduced to letters and digits.
+    const std::string stored = Value("SELECT Referenz FROM MeldungReferenz WHERE Typ = 'M3'");
+    EXPECT_EQ(stored.substr(0, 3), "An_");
+    EXPECT_EQ(stored.substr(stored.size() - 6 - einAustritt.size() - dienstnehmer.size()),
+              "_DN" + dienstnehmer + "_EA" + einAustritt);
+    EXPECT_EQ(firstReference, Reduced(stored));
+    EXPECT_NE(Period("AnmeldungExportAm"), "") << Messages();
+
+    // A second Anmeldung offers the period with its export date; not marked
+    // this time, the stamp stays.
+    const std::string stamp = Period("AnmeldungExportAm");
+    const std::vector<std::string> again = Export("Anmeldung...", Mark::No);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0].find("\t02.03.2026\t" + stamp.substr(8, 2) + "." + stamp.substr(5, 2) + "."),
+              std::string::npos)
+        << again[0];
+    EXPECT_EQ(Period("AnmeldungExportAm"), stamp);
+    const std::string newest = Reduced(Value("SELECT Referenz FROM MeldungReferenz ORDER BY MeldungReferenzNr DESC"));
+
+    // Storno-Anmeldung: "S3" pointing back to the newest "M3"; the mark goes.
+    Export("Storno-Anmeldung...");
+    records = DataRecords("02", 768);
+    ASSERT_EQ(records.size(), 1u);
+    f = Fields(records[0], kReduced);
+    EXPECT_EQ(f["Satzart"], "S3");
+    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), newest);
+    EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 4), "StAn");
+    EXPECT_EQ(f["ADAT"], "02032026");
+    EXPECT_EQ(f["FRDV"], " ");
+    EXPECT_EQ(Period("AnmeldungExportAm"), "");
+
+    // Storno-Abmeldung of a period never deregistered: no "M4" to point to.
+    Sql("UPDATE EinAustritt SET Austritt = #4/15/2026#, Entgeltanspruch = #4/15/2026#");
+    std::filesystem::remove(file);
+    ui.ClearMessages();
+    ui.OnDialog(kStandardSelection, [&](CDialog& s) {
+        ui.Click(s, 1332);
+        ui.Pump();
+        ui.PressOK(s);
+    });
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Storno-Abmeldung..."}));
+    EXPECT_NE(Messages().find("wurde keine ursprüngliche Meldung gefunden, auf die sich die Storno-Abmeldung"),
+              std::string::npos)
+        << Messages();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    Sql("UPDATE EinAustritt SET Austritt = NULL, Entgeltanspruch = NULL");
+
+    // The entry was on 01.03.2026, registered as 02.03.2026: the correction
+    // "M8" sends the registered date, the correct one and the newest "M3".
+    EditPeriod(false, [&](CDialog& period) {
+        CDialog& anmeldung = ShowPage(period, 185);
+        ui.Type(anmeldung, 1140, "01.03.2026");
+        ui.Click(anmeldung, 2233);
+        ui.Type(anmeldung, 2231, "02.03.2026");
+    });
+    ASSERT_EQ(Period("EintrittHistorie"), "2026-03-02") << Messages();
+    Export("Richtigstellung Anmeldung...", Mark::NotAsked);
+    records = DataRecords("02", 768);
+    ASSERT_EQ(records.size(), 1u);
+    f = Fields(records[0], kReduced);
+    EXPECT_EQ(f["Satzart"], "M8");
+    EXPECT_EQ(f["ADAT"], "02032026");
+    EXPECT_EQ(f["RDAT"], "01032026");
+    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), newest);
+}
+
+// April 2026: the exit on 15.04.2026 with its reason is deregistered
+// ("M4") and marked; a change of the employment area from 01.04.2026 is
+// reported ("M6"); the Storno-Abmeldung points back to the "M4" and clears
+// the mark.
+TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
+{
+    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                                          {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}});
+    SetPeriod(CDateTime(2026, 4, 1), CDateTime(2026, 4, 1));
+    EditPeriod(true, [&](CDialog& period) {
+        CDialog& abmeldung = ShowPage(period, 186);
+        ui.Type(abmeldung, 1141, "15.04.2026");
+        ui.Type(abmeldung, 1463, "15.04.2026");
+        ui.Select(abmeldung, 1157, "02 Kündigung durch den Dienstnehmer");
+    });
+    ASSERT_EQ(Period("Austritt"), "2026-04-15") << Messages();
+
+    Export("Abmeldung...");
+    std::vector<std::string> records = DataRecords("02", 768);
+    ASSERT_EQ(records.size(), 1u);
+    std::map<std::string, std::string> f = Fields(records[0], kReduced);
+    EXPECT_EQ(f["Satzart"], "M4");
+    EXPECT_EQ(f["ADAT"], "15042026");
+    ASSERT_EQ(Period("AustrittAusgeben"), "-1");
+    EXPECT_EQ(f["EBSV"], "15042026");
+    EXPECT_EQ(f["Grund"], "02");
+    EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 3), "Ab2");
+    EXPECT_NE(Period("AbmeldungExportAm"), "");
+
+    EditPeriod(false, [&](CDialog& period) {
+        CDialog& aenderung = ShowPage(period, 263);
+        ui.Type(aenderung, 1599, "01.04.2026");
+        for (int flag : {4213, 4214, 4215})  // the areas of the social insurance, all sent
+            ui.Click(aenderung, flag);
+    });
+    ASSERT_EQ(Period("Aenderung"), "2026-04-01") << Messages();
+    Export("Änderungsmeldung...", Mark::NotAsked, kStandardSelection);
+    records = DataRecords("02", 768);
+    ASSERT_EQ(records.size(), 1u);
+    f = Fields(records[0], kReduced);
+    EXPECT_EQ(f["Satzart"], "M6");
+    EXPECT_EQ(f["ADAT"], "01042026");
+    EXPECT_EQ(f["BBER"], "02");
+    EXPECT_EQ(f["GERF"], "N");
+    EXPECT_EQ(f["FRDV"], "N");
+    EXPECT_EQ(f["BVJN"], " ");  // the severance fund not changed, not sent
+    EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 3), "Ae2");
+
+    const std::string abmeldung = Reduced(Value("SELECT Referenz FROM MeldungReferenz WHERE Typ = 'M4'"));
+    Export("Storno-Abmeldung...", Mark::Yes, kStandardSelection);
+    records = DataRecords("02", 768);
+    ASSERT_EQ(records.size(), 1u);
+    f = Fields(records[0], kReduced);
+    EXPECT_EQ(f["Satzart"], "S4");
+    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), abmeldung);
+    EXPECT_EQ(Period("AbmeldungExportAm"), "");
+}
+
+// December 2018: the same commands write the full records of 1400
+// characters, "03" for the Anmeldung, "04" for the Abmeldung and "06" for
+// the Änderungsmeldung, framed with the procedure code "13".
+TEST_F(RegistrationExportTest, Before2019TheFullRecordsAreWritten)
+{
+    SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
+    EditPeriod(true, [&](CDialog& period) {
+        CDialog& anmeldung = ShowPage(period, 185);
+        ui.Type(anmeldung, 1140, "03.12.2018");
+    });
+    ASSERT_EQ(Period("Eintritt"), "2018-12-03") << Messages();
+
+    struct Case {
+        const char* entry;
+        const char* satzart;
+        const char* datum;
+        Mark mark;
+        UINT nSelection;
+    };
+    const Case cases[] = {{"Anmeldung...", "03", "03122018", Mark::Yes, kSelection},
+                          {"Abmeldung...", "04", "21122018", Mark::Yes, kSelection},
+                          {"Änderungsmeldung...", "06", "10122018", Mark::NotAsked, kStandardSelection}};
+    Sql("UPDATE EinAustritt SET Aenderung = #12/10/2018#");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        if (std::string(c.satzart) == "04")
+            Sql("UPDATE EinAustritt SET Austritt = #12/21/2018#, Entgeltanspruch = #12/21/2018#");
+        Export(c.entry, c.mark, c.nSelection);
+        const std::vector<std::string> records = DataRecords("13", 1400);
+        ASSERT_EQ(records.size(), 1u);
+        std::map<std::string, std::string> f = Fields(records[0], kFullHead);
+        EXPECT_EQ(f["Satzart"], c.satzart);
+        EXPECT_EQ(f["SVNrExp"], "1235");
+        EXPECT_EQ(Trimmed(f["Nachname"]), "Huber");
+        EXPECT_EQ(Trimmed(f["DGKontoNr"]), "123456");
+        EXPECT_EQ(f["Datum"], c.datum);
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM MeldungReferenz"), "0");
+}
