@@ -11,7 +11,10 @@
 #include "platform/ui/ListCtrl.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
+#include "db/TypePtr.h"
+#include "reports/ReportFieldRequest.h"
 #include "util/Files.h"
+#include "values/TypeDate.h"
 
 #include <filesystem>
 #include <fstream>
@@ -399,4 +402,55 @@ TEST_F(RegistrationExportTest, Before2019TheFullRecordsAreWritten)
         EXPECT_EQ(f["Datum"], c.datum);
     }
     EXPECT_EQ(Value("SELECT COUNT(*) FROM MeldungReferenz"), "0");
+}
+
+// The change form's other changes and the wage-change form's remarks of the
+// insurer, read from a period of the change query.
+TEST_F(RegistrationExportTest, TheChangeFormsTextsOfOtherChangesAndRemarks)
+{
+    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                                          {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}, {"Aenderung", "01.04.2026"}});
+    Sql("UPDATE Dienstnehmer SET KU = FALSE, WF = TRUE, LK = FALSE, SW = FALSE, IE = TRUE, NB = FALSE");
+    const auto Ask = [&](const char* name) {
+        CDBData query(65525, &Db());
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 4, 1);
+        EXPECT_TRUE(query.Open() && query.MoveFirst() && !query.IsEOF());
+        REPORTFIELDREQUEST request;
+        request.pData = &query;
+        request.pszFieldName = name;
+        if (!View().GetSVMeldungFieldValue(&request, FALSE))
+            return std::string("(not answered)");
+        return request.GetValue() ? request.GetValue()->GetDisplayText() : std::string();
+    };
+    const std::string cross(1, static_cast<char>(0xFB));
+    struct Case {
+        const char* flags;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"UmlagenAend = TRUE", "Umlagen -  WF IE;"},
+        {"BerufAend = TRUE, VerwandtAend = TRUE, Verwandt = FALSE",
+         "Beruf - Tischlerin;Verwandtschaftsverhältnis - Nicht verwandt;"},
+        {"BeteiligtAend = TRUE, Beteiligt = TRUE, BeteiligtGrund = 'Gesellschafterin'",
+         "Beteiligung - Gesellschafterin;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        Sql("UPDATE EinAustritt SET BerufAend = FALSE, UmlagenAend = FALSE, VerwandtAend = FALSE, "
+            "BeteiligtAend = FALSE");
+        if (*c.flags)
+            Sql(std::string("UPDATE EinAustritt SET ") + c.flags);
+        EXPECT_EQ(Ask("SonstigeAendText"), c.text);
+        EXPECT_EQ(Ask("SonstigeAend"), *c.text ? cross : "");
+    }
+    EXPECT_EQ(Ask("SonstigeAndere"), "(not answered)");
+
+    EXPECT_EQ(Ask("Kassenvermerk1"), "");
+    Sql("UPDATE EinAustritt SET UnbUrlaubVon = #4/6/2026#, UnbUrlaubBis = #5/8/2026#");
+    EXPECT_EQ(Ask("Kassenvermerk1"), "Unbezahlter Urlaub");
+    EXPECT_EQ(Ask("Kassenvermerk2"), "06.04.26-08.05.26");
+    EXPECT_EQ(Ask("Kassenvermerk3"), "");
+    Sql("UPDATE EinAustritt SET UnbUrlaubEnde = TRUE");
+    EXPECT_EQ(Ask("Kassenvermerk1"), "Ende Unbez. Urlaub");
 }
