@@ -173,7 +173,11 @@ protected:
         ui.AnswerNextTaskDialog({IDOK, kFollowUpCopyPath, false});
         if (mark != Mark::NotAsked)
             ui.AnswerNextTaskDialog({mark == Mark::Yes ? IDOK : IDCANCEL, 0, false});
-        EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", entry})) << entry;
+        std::vector<std::string> path = {"&Export", "&Krankenkasse"};
+        if (std::string(entry).starts_with("Mindestangaben"))
+            path.push_back("Frühere Exporte");
+        path.push_back(entry);
+        EXPECT_TRUE(Driver().ChooseMenuItem(path)) << entry;
         return offered;
     }
 
@@ -402,6 +406,20 @@ TEST_F(RegistrationExportTest, Before2019TheFullRecordsAreWritten)
         EXPECT_EQ(f["Datum"], c.datum);
     }
     EXPECT_EQ(Value("SELECT COUNT(*) FROM MeldungReferenz"), "0");
+
+    // The minimum-data registration "30" of the entry (procedure code "05",
+    // 450 characters), refused from 2019.
+    Export("Mindestangaben-Anmeldung...", Mark::NotAsked, kStandardSelection);
+    const std::vector<std::string> records = DataRecords("05", 450);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].substr(0, 2), "30");
+    EXPECT_EQ(records[0].substr(259, 11), "03122018A  ");
+    SetPeriod(CDateTime(2019, 1, 1), CDateTime(2019, 1, 1));
+    ui.ClearMessages();
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Frühere Exporte", "Mindestangaben-Anmeldung..."}));
+    EXPECT_NE(Messages().find("Die Mindestangabenanmeldung steht nur bis zum Jahr 2018 zur Verfügung."),
+              std::string::npos)
+        << Messages();
 }
 
 // The change form's other changes and the wage-change form's remarks of the
@@ -453,4 +471,43 @@ TEST_F(RegistrationExportTest, TheChangeFormsTextsOfOtherChangesAndRemarks)
     EXPECT_EQ(Ask("Kassenvermerk3"), "");
     Sql("UPDATE EinAustritt SET UnbUrlaubEnde = TRUE");
     EXPECT_EQ(Ask("Kassenvermerk1"), "Ende Unbez. Urlaub");
+}
+
+// The employee master for the insurer's data-capture program: one record of
+// 720 characters per employee into the file the user names, without frame.
+TEST_F(RegistrationExportTest, TheEmployeeMasterForTheCaptureProgram)
+{
+    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                                          {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}});
+    const std::vector<std::string> entry = {"&Export", "Dienstnehmer-Stamm für ELDA-Erfassungsprogramm"};
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(entry));
+    const std::string master = Driver().DataFolder() + "/Stamm.txt";
+    ui.Host().AnswerFileDialog(master);
+    ui.AnswerNextTaskDialog({IDOK, kFollowUpCopyPath, false});
+    ASSERT_TRUE(Driver().ChooseMenuItem(entry));
+    const std::vector<std::string> lines = FileLines(master);
+    ASSERT_EQ(lines.size(), 1u) << Messages();
+    ASSERT_EQ(lines[0].size(), 720u);
+    const std::vector<std::pair<const char*, size_t>> layout = {
+        {"KassaNrExp", 2}, {"Nr", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp6", 6}, {"Geburtsdatum", 8},
+        {"Nachname", 70}, {"", 70}, {"", 70}, {"", 70}, {"Vorname", 70}, {"", 70}, {"TitelVorne", 30},
+        {"TitelHinten", 30}, {"Land", 3}, {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"StaatExp", 3},
+        {"Eintritt", 8}, {"Beruf", 30}, {"GeschlechtExp", 1}, {"Zugehoerigkeit", 2}, {"SVGruppe", 4},
+        {"Wochentage", 1}, {"Stunden", 4}, {"Geringf", 1}, {"A", 3}, {"BetriebPLZ", 9}, {"BetriebOrt", 40},
+    };
+    std::map<std::string, std::string> f = Fields(lines[0], layout);
+    EXPECT_EQ(f["KassaNrExp"], "19");
+    EXPECT_EQ(f["Nr"], "1           ");
+    EXPECT_EQ(f["SVNrExp"], "1235");
+    EXPECT_EQ(f["GeburtsdatumExp6"], "150585");
+    EXPECT_EQ(f["Geburtsdatum"], "15051985");
+    EXPECT_EQ(Trimmed(f["Nachname"]), "Huber");
+    EXPECT_EQ(Trimmed(f["Vorname"]), "Anna");
+    EXPECT_EQ(Trimmed(f["Ort"]), "Innsbruck");
+    EXPECT_EQ(Trimmed(f["Strasse"]), "Museumstra\xDF" "e 5");  // the file is in code page 1252
+    EXPECT_EQ(f["Eintritt"], "02032026");
+    EXPECT_EQ(Trimmed(f["Beruf"]), "Tischlerin");
+    EXPECT_EQ(f["Zugehoerigkeit"], "05");  // salaried, no apprentice
+    EXPECT_EQ(f["A"], "A  ");
+    EXPECT_EQ(Trimmed(f["BetriebOrt"]), Value("SELECT Ort FROM Betrieb"));
 }
