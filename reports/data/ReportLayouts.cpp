@@ -251,6 +251,11 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65362, g_nSections65362, 0x22},
     {"Verständigung vom Bezugsende", 65361, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,
      g_Sections65361, g_nSections65361, 0x20},
+    // The registration forms of the health insurer: two copies a sheet.
+    {"Anmeldung", 65524, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
+     g_Sections65524, g_nSections65524, 0x24},
+    {"Abmeldung", 65529, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
+     g_Sections65529, g_nSections65529, 0x24},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -435,6 +435,20 @@ const CatalogueRow kCatalogue[] = {
     {65361, "Verständigung vom Bezugsende", 0, 0x20, "15:25", 25, "11 14 29 70",
      "GlaeubigerName GlaeubigerStrasse GlaeubigerPLZ GlaeubigerOrt AZGericht VertreterName VertreterStrasse "
      "VertreterPLZ VertreterOrt Vorname Nachname"},
+    {65524, "Anmeldung", 1, 0x24, "7:106 15:108", 214, "3 8 11 14 15 23 24 26 27 29 30",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
+     "PLZ Ort StrasseExp GeschlechtText StaatText Eintritt Geringf Angestellter SVBonus MVVon MVKLeitzahl Beruf "
+     "SVGruppe Firma Betriebsart FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse "
+     "FirmaMail BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail EFZGesetz "
+     "AngGesetz BUAG AndGesetz GesetzText KU LK WF IE NB SW LehrjahrVon LehrzeitEnde LehrjahrBis Verheiratet Verwandt "
+     "VerwandtGrund Beteiligt BeteiligtGrund BeteiligtHoehe FreiGesetz Geldbezuege SachbezuegeText Sachbezuege "
+     "Gesamtentgelt Wochentage Stunden"},
+    {65529, "Abmeldung", 1, 0x24, "7:100 15:178", 278, "3 8 11 14 15 23 24 26 27 29 30",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum "
+     "Angestellter AufloesungsAbgabe Geringf Austritt Entgeltanspruch MVBisAusgabe KuendigungsentschVon "
+     "KuendigungsentschBis ErsatzleistungVon ErsatzleistungBis Firma Betriebsart FirmaTelefon FirmaPLZ FirmaOrt "
+     "FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail BeraterBezeichnung BeraterTelefon BeraterPLZ "
+     "BeraterOrt BeraterStrasse BeraterMail Grund GrundText GesamtentgeltEnde BMGLMalus"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

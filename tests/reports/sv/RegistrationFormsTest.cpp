@@ -1,0 +1,115 @@
+// The printed registration forms of the health insurer, printed from the
+// menu "Druck" > "Ein-/Austritt" to PDF after the same period was exported:
+// the form shows what the file sent. Page 1 of each is kept as a picture
+// (build/screenshots/anmeldung.png, abmeldung.png).
+#include "db/TableIds.h"
+#include "tests/reports/PrintedReportFixture.h"
+#include "util/Files.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The wide selection list of the export.
+constexpr UINT kExportSelection = 315;
+constexpr int kFollowUpCopyPath = 2234;
+
+class RegistrationFormsTest : public PrintedReportTest {
+protected:
+    void SetUp() override
+    {
+        PrintedReportTest::SetUp();
+        SeedEmployee("7", {{"Nachname", "Kofler"}, {"Vorname", "Maria"}, {"SVNr", "1235150585"},
+                           {"Beruf", "Tischlerin"}, {"Strasse", "Museumstraße"}, {"Hausnummer", "5"},
+                           {"PLZ", "6020"}, {"Ort", "Innsbruck"}, {"Geschlecht", "1"}});
+        Sql("UPDATE EinAustritt SET Eintritt = #3/2/2026#, MVVon = #4/1/2026#, Gesetz = 2");
+        Sql("UPDATE Kassa SET KassaNrExp = '19'");
+        Sql("UPDATE Firma SET DVRNr = '0123456'");
+        ReloadCompany();
+        ui.ClearMessages();
+    }
+
+    // The data record of the export of the menu entry, every period ticked
+    // and the marking declined.
+    std::string ExportRecord(const char* entry)
+    {
+        const std::string file = App().GetGkkdfuTxtPath();
+        AnswerSelectionWithAll(-1, kExportSelection);
+        if (FileExists(file))
+            ui.AnswerNextMessageBox(IDYES);
+        ui.AnswerNextTaskDialog({IDOK, kFollowUpCopyPath, false});
+        ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+        EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", entry}));
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string all = text.str();
+        const size_t first = all.find("\r\n");
+        return first == std::string::npos ? std::string() : all.substr(first + 2, 768);
+    }
+
+    // The form of the menu entry printed to PDF (one period: no selection
+    // list), its text; the marking question after the print is declined.
+    std::string PrintForm(const char* entry, const std::string& name)
+    {
+        ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+        return PrintToText({"D&ruck", "&Ein-/Austritt", entry}, name);
+    }
+};
+
+// From the reduced record: type, SV number, birth date, names, the date of
+// the event (positions 1, 315, 319, 373, 443, 513 of the record).
+struct RecordValues {
+    std::string satzart, serial, geburt, nachname, vorname, datum;
+};
+
+std::string Trimmed(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+RecordValues Read(const std::string& record)
+{
+    return {record.substr(0, 2), record.substr(314, 4), record.substr(318, 6), Trimmed(record.substr(372, 70)),
+            Trimmed(record.substr(442, 70)), record.substr(512, 8)};
+}
+
+// "TTMMJJJJ" as the form prints a date.
+std::string Dotted(const std::string& date)
+{
+    return date.substr(0, 2) + "." + date.substr(2, 2) + "." + date.substr(4);
+}
+
+}  // namespace
+
+TEST_F(RegistrationFormsTest, TheAnmeldungAndTheAbmeldungShowWhatTheFileSent)
+{
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    const RecordValues an = Read(ExportRecord("Anmeldung..."));
+    ASSERT_EQ(an.satzart, "M3") << Messages();
+    const std::string form = PrintForm("&Anmeldung...", "anmeldung");
+    for (const std::string& value :
+         {an.nachname, an.vorname, an.serial, std::string("15.05.1985"), Dotted(an.datum), std::string("ÖGK"),
+          std::string("123456"), std::string("Angestelltengesetz"), std::string("Tischlerin"),
+          std::string("Museumstraße 5"), std::string("weiblich"), std::string("01.04.2026")})
+        EXPECT_NE(form.find(value), std::string::npos) << value << "\n" << form;
+    EXPECT_EQ(form.find("Storno-Anmeldung"), std::string::npos);
+
+    Sql("UPDATE EinAustritt SET Austritt = #4/15/2026#, Entgeltanspruch = #4/15/2026#, Grund = 2, "
+        "AustrittAusgeben = TRUE");
+    SetPeriod(CDateTime(2026, 4, 1), CDateTime(2026, 4, 1));
+    const RecordValues ab = Read(ExportRecord("Abmeldung..."));
+    ASSERT_EQ(ab.satzart, "M4") << Messages();
+    const std::string abmeldung = PrintForm("A&bmeldung...", "abmeldung");
+    for (const std::string& value : {ab.nachname, ab.vorname, ab.serial, Dotted(ab.datum),
+                                     std::string("Kündigung durch den Dienstnehmer"), std::string("123456")})
+        EXPECT_NE(abmeldung.find(value), std::string::npos) << value << "\n" << abmeldung;
+
+    // The cancellation prints the same form under its own title.
+    const std::string storno = PrintForm("S&torno-Abmeldung...", "storno-abmeldung");
+    EXPECT_NE(storno.find("Storno-Abmeldung"), std::string::npos) << storno;
+}
