@@ -542,6 +542,6 @@ extern const CDBTableDesc g_TableRegistry[396];
 extern const WORD g_nTableRegistry;
 extern CDBFieldDesc g_FieldsFallweiseMeldung[72];
 extern CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[72];
-extern CDBFieldDesc g_FieldsMeldung[141];
-extern CDBFieldDesc g_FieldsMeldungEinDatum[141];
+extern CDBFieldDesc g_FieldsMeldung[143];
+extern CDBFieldDesc g_FieldsMeldungEinDatum[143];
 extern CDBFieldDesc g_FieldsELDADienstnehmer[29];

@@ -256,6 +256,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65524, g_nSections65524, 0x24},
     {"Abmeldung", 65529, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
      g_Sections65529, g_nSections65529, 0x24},
+    {"Änderungsmeldung", 65525, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
+     g_Sections65525, g_nSections65525, 0x24},
+    {"Mindestangaben-Anmeldung", 65366, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
+     g_Sections65366, g_nSections65366, 0x24},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

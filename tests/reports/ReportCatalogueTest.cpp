@@ -449,6 +449,19 @@ const CatalogueRow kCatalogue[] = {
      "KuendigungsentschBis ErsatzleistungVon ErsatzleistungBis Firma Betriebsart FirmaTelefon FirmaPLZ FirmaOrt "
      "FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail BeraterBezeichnung BeraterTelefon BeraterPLZ "
      "BeraterOrt BeraterStrasse BeraterMail Grund GrundText GesamtentgeltEnde BMGLMalus"},
+    {65525, "Änderungsmeldung", 1, 0x24, "7:76 15:99", 175, "3 8 11 14 15 23 24 26 29 30",
+     "KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Firma "
+     "Betriebsart FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail "
+     "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail EntgeltAend Aenderung "
+     "Geldbezuege SachbezuegeText Sachbezuege Gesamtentgelt Wochentage Stunden MVAend MVKLeitzahl NameAend Name "
+     "AdresseAend Adresse LehrjahrAend LehrjahrEndeAend LehrlingEndeAend PruefungAend PruefungAmAend AngestellterAend "
+     "VollversicherungAend VollversichertJa VollversichertNein SVGruppeAend SVGruppeAendVon SVGruppe "
+     "KuendigungsentschAend KuendigungsentschVon KuendigungsentschBis ErsatzleistungAend ErsatzleistungVon "
+     "ErsatzleistungBis SonstigeAend SonstigeAendText"},
+    {65366, "Mindestangaben-Anmeldung", 1, 0x24, "7:69 15:20", 89, "7 8 11 14 15 23 24 26 30",
+     "StornoText KassaBezeichnung DGKontoNr Nachname GeschlechtText SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname "
+     "Geburtsdatum Eintritt BetriebPLZ BetriebOrt FirmaBezeichnung Betriebsart FirmaTelefon FirmaPLZ FirmaOrt "
+     "FirmaStrasse FirmaMail BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

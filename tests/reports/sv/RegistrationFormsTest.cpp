@@ -113,3 +113,27 @@ TEST_F(RegistrationFormsTest, TheAnmeldungAndTheAbmeldungShowWhatTheFileSent)
     const std::string storno = PrintForm("S&torno-Abmeldung...", "storno-abmeldung");
     EXPECT_NE(storno.find("Storno-Abmeldung"), std::string::npos) << storno;
 }
+
+// The change report with the changed items crossed and their new values,
+// and before 2019 the minimum-data registration; both are printed forms of
+// "Frühere Ausdrucke", one page a period.
+TEST_F(RegistrationFormsTest, TheChangeReportAndTheMinimumDataRegistration)
+{
+    SetPeriod(CDateTime(2026, 4, 1), CDateTime(2026, 4, 1));
+    Sql("UPDATE EinAustritt SET Aenderung = #4/1/2026#, EntgeltAend = TRUE, Geldbezuege = 320000, "
+        "BerufAend = TRUE, UnbUrlaubVon = NULL");
+    const std::string change =
+        PrintToText({"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke", "Än&derungsmeldung..."}, "aenderungsmeldung");
+    for (const std::string& value : {std::string("Änderungsmeldung"), std::string("Kofler Maria"),
+                                     std::string("01.04.2026"), std::string("3.200,00"),
+                                     std::string("Beruf - Tischlerin;")})
+        EXPECT_NE(change.find(value), std::string::npos) << value << "\n" << change;
+
+    Sql("UPDATE EinAustritt SET Eintritt = #12/3/2018#");
+    SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
+    const std::string minimum = PrintToText(
+        {"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke", "&Mindestangaben-Anmeldung..."}, "mindestangaben");
+    for (const std::string& value : {std::string("Mindestangaben-Anmeldung"), std::string("Kofler"),
+                                     std::string("03.12.2018"), std::string("Musterfirma")})
+        EXPECT_NE(minimum.find(value), std::string::npos) << value << "\n" << minimum;
+}
