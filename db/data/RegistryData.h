@@ -540,8 +540,8 @@ extern const CDBPageDesc g_Pages275[7];
 
 extern const CDBTableDesc g_TableRegistry[396];
 extern const WORD g_nTableRegistry;
-extern CDBFieldDesc g_FieldsFallweiseMeldung[72];
-extern CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[72];
+extern CDBFieldDesc g_FieldsFallweiseMeldung[83];
+extern CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[83];
 extern CDBFieldDesc g_FieldsMeldung[143];
 extern CDBFieldDesc g_FieldsMeldungEinDatum[143];
 extern CDBFieldDesc g_FieldsELDADienstnehmer[29];

@@ -260,6 +260,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65525, g_nSections65525, 0x24},
     {"Mindestangaben-Anmeldung", 65366, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
      g_Sections65366, g_nSections65366, 0x24},
+    {"AnAbmeldung", 65414, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
+     g_Sections65414, g_nSections65414, 0x24},
+    {"AvisoAnAbmeldung", 65213, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
+     g_Sections65213, g_nSections65213, 0x24},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -462,6 +462,21 @@ const CatalogueRow kCatalogue[] = {
      "StornoText KassaBezeichnung DGKontoNr Nachname GeschlechtText SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname "
      "Geburtsdatum Eintritt BetriebPLZ BetriebOrt FirmaBezeichnung Betriebsart FirmaTelefon FirmaPLZ FirmaOrt "
      "FirmaStrasse FirmaMail BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail"},
+    {65414, "AnAbmeldung", 1, 0x24, "7:167 15:102", 269, "3 8 11 14 15 23 24 26 27 29 30 56",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
+     "PLZ Ort StrasseExp GeschlechtText StaatText Beruf SVGruppe EintrittMonat EintrittJahr Angestellter Geringf MVVon "
+     "Firma Betriebsart FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail "
+     "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail EFZGesetz AngGesetz "
+     "AndGesetz GesetzText KU LK WF IE NB SW GeldbezuegeEnde SachbezuegeTextEnde SachbezuegeEnde GesamtentgeltEnde "
+     "Tag1 Tag2 Tag3 Tag4 Tag5 Tag6 Tag7 Tag8 Tag9 Tag10 Tag11 Tag12 Tag13 Tag14 Tag15 Tag16 "
+     "Tag17 Tag18 Tag19 Tag20 Tag21 Tag22 Tag23 Tag24 Tag25 Tag26 Tag27 Tag28 Tag29 Tag30 Tag31"},
+    {65213, "AvisoAnAbmeldung", 1, 0x24, "7:144 15:53", 197, "3 8 11 14 15 16 23 24 26 56",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
+     "PLZ Ort StrasseExp GeschlechtText StaatText EintrittMonat EintrittJahr Firma Betriebsart FirmaTelefon FirmaPLZ "
+     "FirmaOrt FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail BeraterBezeichnung BeraterTelefon "
+     "BeraterPLZ BeraterOrt BeraterStrasse BeraterMail "
+     "Tag1 Tag2 Tag3 Tag4 Tag5 Tag6 Tag7 Tag8 Tag9 Tag10 Tag11 Tag12 Tag13 Tag14 Tag15 Tag16 "
+     "Tag17 Tag18 Tag19 Tag20 Tag21 Tag22 Tag23 Tag24 Tag25 Tag26 Tag27 Tag28 Tag29 Tag30 Tag31"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

@@ -137,3 +137,45 @@ TEST_F(RegistrationFormsTest, TheChangeReportAndTheMinimumDataRegistration)
                                      std::string("03.12.2018"), std::string("Musterfirma")})
         EXPECT_NE(minimum.find(value), std::string::npos) << value << "\n" << minimum;
 }
+
+// A casual worker's December 2018: the registration and deregistration form
+// of the month with a cross for each day worked, and the minimum-data
+// registration, one form a run from 2017.
+TEST_F(RegistrationFormsTest, TheCasualWorkersFormsCrossTheDaysWorked)
+{
+    Sql("DELETE FROM EinAustritt");
+    Sql("UPDATE Dienstnehmer SET Dienstverh = 32");
+    const std::string worker = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
+    for (const auto& [von, bis] : {std::pair<const char*, const char*>{"03.12.2018", "04.12.2018"},
+                                   std::pair<const char*, const char*>{"17.12.2018", "17.12.2018"}})
+        InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", worker}, {"Eintritt", von}, {"Austritt", bis},
+                                              {"Entgeltanspruch", bis}, {"Gesetz", "2"}});
+    SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
+    const std::string cross = "\u2717";
+    const auto Crosses = [&](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = text.find(cross); at != std::string::npos; at = text.find(cross, at + 1))
+            ++n;
+        return n;
+    };
+
+    const std::string month =
+        PrintToText({"D&ruck", "&Ein-/Austritt", "An- und Abmeldung für &fallweise (tageweise) Beschäftigte..."},
+                    "fallweise-anabmeldung");
+    for (const std::string& value : {std::string("An- und Abmeldung für fallweise (tageweise) Beschäftigte"),
+                                     std::string("Kofler"), std::string("12/2018")})
+        EXPECT_NE(month.find(value), std::string::npos) << value << "\n" << month;
+    // Two copies, each with the three days, "Angestellter", "vollversichert"
+    // and the legal basis crossed, and the legend's mark.
+    EXPECT_EQ(Crosses(month), 2u * 7u) << month;
+
+    AnswerSelectionWithAll(2, 314);
+    const std::string minimum = PrintToText(
+        {"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke", "Mindestangaben-Anmeldung für fallweise (tageweise) Beschäftigte..."},
+        "fallweise-mindestangaben");
+    EXPECT_NE(minimum.find("Mindestangaben-Anmeldung für fallweise (tageweise) Beschäftigte"), std::string::npos)
+        << minimum;
+    // Two pages, each two copies of one run's days and the legend's mark.
+    EXPECT_EQ(PdfPages(Driver().DataFolder() + "/fallweise-mindestangaben.pdf").size(), 2u);
+    EXPECT_EQ(Crosses(minimum), 2u * 3u + 2u * 2u) << minimum;
+}
