@@ -250,6 +250,7 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
     EXPECT_EQ(stored.substr(stored.size() - 6 - einAustritt.size() - dienstnehmer.size()),
               "_DN" + dienstnehmer + "_EA" + einAustritt);
     EXPECT_EQ(firstReference, Reduced(stored));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM MeldungReferenz"), "1");
     EXPECT_NE(Period("AnmeldungExportAm"), "") << Messages();
 
     // A second Anmeldung offers the period with its export date; not marked
@@ -510,4 +511,25 @@ TEST_F(RegistrationExportTest, TheEmployeeMasterForTheCaptureProgram)
     EXPECT_EQ(f["Zugehoerigkeit"], "05");  // salaried, no apprentice
     EXPECT_EQ(f["A"], "A  ");
     EXPECT_EQ(Trimmed(f["BetriebOrt"]), Value("SELECT Ort FROM Betrieb"));
+}
+
+// A file that cannot be written marks nothing: where the data file should
+// go stands a folder, the export fails and the period stays unmarked.
+TEST_F(RegistrationExportTest, NothingIsMarkedWhenTheFileCannotBeWritten)
+{
+    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                                          {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}});
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    std::filesystem::create_directories(file);
+    ui.OnDialog(kSelection, [&](CDialog& s) {
+        ui.Click(s, 1332);
+        ui.Pump();
+        ui.PressOK(s);
+    });
+    ui.AnswerNextMessageBox(IDYES);  // overwrite what stands there
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Anmeldung..."}));
+    EXPECT_NE(Messages().find("Fehler"), std::string::npos) << Messages();
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(Period("AnmeldungExportAm"), "");
+    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
 }
