@@ -629,7 +629,8 @@ private:
     void RegisterMBGMCommands();
     // 41550, 41551, 41637, 41638 and the month dialog's exports.
     void RegisterFallweiseCommands();
-    // 41572, 41574, 41575, 41584, 41585, 41611, 41612, 41642, 41643.
+    // 41572, 41574, 41575, 41584, 41585, 41590, 41611, 41612, 41641, 41642,
+    // 41643.
     void RegisterMeldungCommands();
     // A casual workers' export: its refusal before 2019 (minimum-data
     // registrations), the checks, then the file; bRegistration passes the

@@ -2768,18 +2768,6 @@ CDBFieldDesc g_Fields65441[] = {
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65439 VSZMeldung
-CDBFieldDesc g_Fields65439[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65302 VSZMeldung
-CDBFieldDesc g_Fields65302[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
-};
-
 // 65466 VUBahnStAbrechnung
 CDBFieldDesc g_Fields65466[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
@@ -3798,4 +3786,45 @@ CDBFieldDesc g_FieldsELDADienstnehmer[] = {
     {"Eintritt",              4,  1, 65535, 65535, 0, 0, nullptr},
     {"Wochentage",            51, 1, 65535, 65535, 0, 0, nullptr},
     {"Stunden",               47, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// The special payments of the month to report (65439 VSZMeldung and its
+// cancellation 65302): one row a special-payment line of a payroll record with
+// a health insurer's account, keyed by the employee; the selection lists show
+// the insurer, the account and the name. Parameters: the payroll month, and
+// the employee when one alone was chosen (0: all).
+CDBFieldDesc g_FieldsSZMeldung[] = {
+    {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",     14, 1, 65535, 65535, 1, 0, nullptr},
+    {"DGKontoNr",            13, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",              14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",             14, 1, 65535, 65535, 1, 0, nullptr},
+    {"KassaDGKontoNr",       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                   12, 1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",             8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",           43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",          43, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppe",             7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe",7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KassaNrExp",           37, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaPLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaOrt",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",               10, 1, 65535, 65535, 0, 0, nullptr},
+    {"MonatExp",             4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",                4,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",         13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaMail",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterOrt",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterTelefon",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                7,  1, 65535, 65535, 0, 0, nullptr},
 };

@@ -1,7 +1,8 @@
 // CMainView: the registrations of employment periods to the health insurer
 // from the menu "Export" > "Krankenkasse": Anmeldung, Abmeldung and
-// Änderungsmeldung, the corrections and cancellations of the first two, and
-// before 2019 the minimum-data registration and its cancellation. Each
+// Änderungsmeldung, the corrections and cancellations of the first two,
+// before 2019 the minimum-data registration and its cancellation, and the
+// special-payment report (before 2019) and its cancellation. Each
 // command runs the export checks, chooses its export by the payroll month
 // (from 2019 the reduced record, before it the full record), passes the
 // payroll month and always offers the selection of the periods. What the
@@ -39,6 +40,8 @@ const CMeldungCommand kMeldungCommands[] = {
     {41584, 65184, 65469, "Storno-Abmeldung exportieren",                 EPrintRefusal::None},
     {41611, 0,     65366, "Mindestangaben-Anmeldung exportieren",         EPrintRefusal::MinimumData},
     {41612, 0,     65365, "Storno-Mindestangaben-Anmeldung exportieren",  EPrintRefusal::MinimumData},
+    {41590, 0,     65439, "Sonderzahlungsmeldung exportieren",            EPrintRefusal::SpecialPayment},
+    {41641, 65302, 65302, "Storno-Sonderzahlungsmeldung exportieren",     EPrintRefusal::None},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "platform/ui/ListCtrl.h"
+#include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
 #include "db/TypePtr.h"
@@ -532,4 +533,59 @@ TEST_F(RegistrationExportTest, NothingIsMarkedWhenTheFileCannotBeWritten)
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_EQ(Period("AnmeldungExportAm"), "");
     EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+}
+
+// December 2018: the Christmas bonus paid with the automatic payroll is
+// reported as special payment "16" (procedure code "13", 1400 characters)
+// with the month and the amount; from 2019 the report is refused, while its
+// cancellation still exports.
+TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
+{
+    const std::string employee = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
+    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", employee}, {"Eintritt", "01.03.2015"}, {"Gesetz", "2"}});
+    const LONG bonus = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9300"}, {"Bezeichnung", "Weihnachtsremuneration"},
+                                                        {"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}});
+    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(bonus)},
+                                          {"Betrag", "1500,00"}, {"Dezember", "J"}});
+    // D1, the salaried employees' group of 2018, with special payments.
+    Sql("UPDATE Dienstnehmer SET SVGruppe = 200, SZAnspruch = TRUE");
+    SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
+    ui.OnDialog(157, [&](CDialog& selection) { ui.PressOK(selection); });
+    ui.AnswerNextMessageBox(IDYES);
+    Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1") << Messages();
+
+    ui.OnDialog(kSelection, [&](CDialog& s) {
+        ui.Click(s, 1332);
+        ui.Pump();
+        ui.PressOK(s);
+    });
+    ui.AnswerNextTaskDialog({IDOK, kFollowUpCopyPath, false});
+    ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Frühere Exporte", "Sonderzahlungsmeldung..."}));
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Frühere Exporte", "Sonderzahlungsmeldung..."}));
+    const std::vector<std::string> records = DataRecords("13", 1400);
+    ASSERT_EQ(records.size(), 1u) << Messages();
+    // The record's head as for the registrations, then from position 531:
+    // group (4), "00", month (2), year (4), ..., the amount at position 788.
+    const std::vector<std::pair<const char*, size_t>> layout = {
+        {"Satzart", 2}, {"", 7}, {"", 2}, {"", 7}, {"", 2}, {"DGKontoNr", 10}, {"", 70}, {"", 12}, {"SVNrExp", 4},
+        {"", 14}, {"Nachname", 70}, {"", 70}, {"", 70}, {"", 70}, {"", 30}, {"", 1}, {"", 3}, {"", 3}, {"", 9},
+        {"", 40}, {"", 50}, {"", 4}, {"SVGruppe", 4}, {"Null", 2}, {"Monat", 2}, {"Jahr", 4}, {"", 8}, {"", 2},
+        {"", 1}, {"", 30}, {"", 2}, {"", 8}, {"", 1}, {"", 15}, {"", 20}, {"", 8}, {"", 8}, {"", 1}, {"", 1},
+        {"Betrag", 8},
+    };
+    std::map<std::string, std::string> f = Fields(records[0], layout);
+    EXPECT_EQ(f["Satzart"], "16");
+    EXPECT_EQ(Trimmed(f["DGKontoNr"]), "123456");
+    EXPECT_EQ(f["SVNrExp"], "1235");
+    EXPECT_EQ(Trimmed(f["Nachname"]), "Huber");
+    EXPECT_EQ(f["Null"] + f["Monat"] + f["Jahr"], "00122018");
+    EXPECT_EQ(f["Betrag"], "00150000");
+
+    SetPeriod(CDateTime(2019, 1, 1), CDateTime(2019, 1, 1));
+    ui.ClearMessages();
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Frühere Exporte", "Sonderzahlungsmeldung..."}));
+    EXPECT_NE(Messages().find("Die Sonderzahlungsmeldung wurde ab 2019 durch die monatliche"), std::string::npos)
+        << Messages();
+    EXPECT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Frühere Exporte", "Storno-Sonderzahlungsmeldung..."}));
 }
