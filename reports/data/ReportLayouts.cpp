@@ -264,6 +264,9 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65414, g_nSections65414, 0x24},
     {"AvisoAnAbmeldung", 65213, REPORT_NO_DATA, 1, 0, 0, 1300, 1950, nullptr, 0, nullptr, 0,
      g_Sections65213, g_nSections65213, 0x24},
+    {"Sonderzahlungsmeldung", 65439, REPORT_NO_DATA, 1, 0, 0, 1300, 1950,
+     g_PageHeader65439, g_nPageHeader65439, g_PageFooter65439, g_nPageFooter65439,
+     g_Sections65439, g_nSections65439, 0x81A6},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -470,6 +470,9 @@ const CatalogueRow kCatalogue[] = {
      "AndGesetz GesetzText KU LK WF IE NB SW GeldbezuegeEnde SachbezuegeTextEnde SachbezuegeEnde GesamtentgeltEnde "
      "Tag1 Tag2 Tag3 Tag4 Tag5 Tag6 Tag7 Tag8 Tag9 Tag10 Tag11 Tag12 Tag13 Tag14 Tag15 Tag16 "
      "Tag17 Tag18 Tag19 Tag20 Tag21 Tag22 Tag23 Tag24 Tag25 Tag26 Tag27 Tag28 Tag29 Tag30 Tag31"},
+    {65439, "Sonderzahlungsmeldung", 1, 0x81A6, "15:14", 124, "8 11 14 23 24 26 29 48 66 68",
+     "Nachname Vorname Bezeichnung SVNrRep4 SVNrGeburtsdatumRep8_10 Betrag MonatKurz KassaBezeichnung DGKontoNr Firma "
+     "FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse"},
     {65213, "AvisoAnAbmeldung", 1, 0x24, "7:144 15:53", 197, "3 8 11 14 15 16 23 24 26 56",
      "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
      "PLZ Ort StrasseExp GeschlechtText StaatText EintrittMonat EintrittJahr Firma Betriebsart FirmaTelefon FirmaPLZ "

@@ -179,3 +179,30 @@ TEST_F(RegistrationFormsTest, TheCasualWorkersFormsCrossTheDaysWorked)
     EXPECT_EQ(PdfPages(Driver().DataFolder() + "/fallweise-mindestangaben.pdf").size(), 2u);
     EXPECT_EQ(Crosses(minimum), 2u * 3u + 2u * 2u) << minimum;
 }
+
+// December 2018: the Christmas bonus of the automatic payroll on the
+// special-payment form, one numbered row of its list with the kind of
+// payment and the amount, under the insurer, the account and the month.
+TEST_F(RegistrationFormsTest, TheSpecialPaymentFormListsTheMonthsPayments)
+{
+    const std::string employee = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
+    const LONG bonus = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9300"}, {"Bezeichnung", "Weihnachtsremuneration"},
+                                                        {"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}});
+    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(bonus)},
+                                          {"Betrag", "1500,00"}, {"Dezember", "J"}});
+    Sql("UPDATE Dienstnehmer SET SVGruppe = 200, SZAnspruch = TRUE");  // D1 of 2018
+    Sql("UPDATE EinAustritt SET Eintritt = #3/1/2015#, MVVon = NULL");
+    SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
+    ui.OnDialog(157, [&](CDialog& selection) { ui.PressOK(selection); });
+    ui.AnswerNextMessageBox(IDYES);
+    Driver().SendCommand(40301);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1") << Messages();
+
+    AnswerSelectionWithAll(1, 314);
+    const std::string form = PrintToText(
+        {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Sonderzahlungsmeldung..."}, "sonderzahlungsmeldung");
+    for (const std::string& value : {std::string("Sonderzahlungsmeldung"), std::string("Dez. 2018"),
+                                     std::string("ÖGK"), std::string("123456"), std::string("Kofler"),
+                                     std::string("Weihnachtsremuneration"), std::string("1.500,00")})
+        EXPECT_NE(form.find(value), std::string::npos) << value << "\n" << form;
+}
