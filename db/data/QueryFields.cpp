@@ -1915,9 +1915,41 @@ CDBFieldDesc g_Fields65448[] = {
     {nullptr,                        0,  1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65381 VLohnGehaltAenderungsmeldung
+// 65381 VLohnGehaltAenderungsmeldung: one row a payroll record of the month
+// whose contribution basis differs from the month before in an employment
+// that ran through both months, or whose unpaid leave begins or ends in the
+// month, keyed by the insurer's account (the selection lists the insurer and
+// the account). Parameter: the payroll month.
 CDBFieldDesc g_Fields65381[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
+    {"DGKontoNr",          13, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaDGKontoNr",     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",           8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",         43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",        43, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",               12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubVon",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubBis",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubEnde",      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AenderungAb",        4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",             10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaMail",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterBezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterOrt",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterTelefon",     13, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                4,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65482 VLohnjournal

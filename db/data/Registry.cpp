@@ -302,7 +302,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65447, "VLohnart",                                          3, 0, 0, g_Fields65447, 45,  nullptr,       0, nullptr,            0,  nullptr,    0},
     {65392, "VLohnartKey",                                       3, 0, 0, g_Fields65392, 2,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65448, "VLohnartStamm",                                     3, 0, 1, g_Fields65448, 49,  nullptr,       0, g_ListColumns65448, 2,  nullptr,    0},
-    {65381, "VLohnGehaltAenderungsmeldung",                      3, 0, 0, g_Fields65381, 1,   nullptr,       0, g_ListColumns65381, 2,  nullptr,    0},
+    {65381, "VLohnGehaltAenderungsmeldung",                      3, 0, 0, g_Fields65381, 29,  nullptr,       0, g_ListColumns65381, 2,  nullptr,    0},
     {65482, "VLohnjournal",                                      3, 0, 0, g_Fields65482, 32, nullptr,       0, g_ListColumns65482, 2,  nullptr,    0},
     {65343, "VLohnjournal",                                      3, 0, 0, g_Fields65343, 4,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65481, "VLohnjournalJahr",                                  3, 0, 0, g_Fields65481, 30,  nullptr,       0, g_ListColumns65481, 2,  nullptr,    0},

@@ -248,7 +248,7 @@ extern CDBFieldDesc g_Fields65486[1];
 extern CDBFieldDesc g_Fields65485[1];
 extern CDBFieldDesc g_Fields65484[14];
 extern CDBFieldDesc g_Fields65412[2];
-extern CDBFieldDesc g_Fields65381[1];
+extern CDBFieldDesc g_Fields65381[29];
 extern CDBFieldDesc g_Fields65482[32];
 extern CDBFieldDesc g_Fields65504[113];
 extern CDBFieldDesc g_Fields65503[19];

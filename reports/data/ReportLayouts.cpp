@@ -267,6 +267,9 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Sonderzahlungsmeldung", 65439, REPORT_NO_DATA, 1, 0, 0, 1300, 1950,
      g_PageHeader65439, g_nPageHeader65439, g_PageFooter65439, g_nPageFooter65439,
      g_Sections65439, g_nSections65439, 0x81A6},
+    {"Lohn- und Gehaltsänderungsmeldung", 65381, REPORT_NO_DATA, 1, 0, 0, 1300, 1950,
+     g_PageHeader65381, g_nPageHeader65381, g_PageFooter65381, g_nPageFooter65381,
+     g_Sections65381, g_nSections65381, 0x26},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -473,6 +473,10 @@ const CatalogueRow kCatalogue[] = {
     {65439, "Sonderzahlungsmeldung", 1, 0x81A6, "15:14", 124, "8 11 14 23 24 26 29 48 66 68",
      "Nachname Vorname Bezeichnung SVNrRep4 SVNrGeburtsdatumRep8_10 Betrag MonatKurz KassaBezeichnung DGKontoNr Firma "
      "FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse"},
+    {65381, "Lohn- und Gehaltsänderungsmeldung", 1, 0x26, "15:17", 139, "8 11 14 15 23 24 26 29 48 66 68",
+     "Nachname Vorname SVNrRep4 SVNrGeburtsdatumRep8_10 AenderungAb Betrag Kassenvermerk1 Kassenvermerk2 Kassenvermerk3 "
+     "MonatKurz KassaBezeichnung DGKontoNr Firma FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse FirmaMail "
+     "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse"},
     {65213, "AvisoAnAbmeldung", 1, 0x24, "7:144 15:53", 197, "3 8 11 14 15 16 23 24 26 56",
      "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
      "PLZ Ort StrasseExp GeschlechtText StaatText EintrittMonat EintrittJahr Firma Betriebsart FirmaTelefon FirmaPLZ "

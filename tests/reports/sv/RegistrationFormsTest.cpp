@@ -2,7 +2,9 @@
 // menu "Druck" > "Ein-/Austritt" to PDF after the same period was exported:
 // the form shows what the file sent. Page 1 of each is kept as a picture
 // (build/screenshots/anmeldung.png, abmeldung.png).
+#include "db/DBData.h"
 #include "db/TableIds.h"
+#include "db/TypePtr.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "util/Files.h"
 
@@ -205,4 +207,46 @@ TEST_F(RegistrationFormsTest, TheSpecialPaymentFormListsTheMonthsPayments)
                                      std::string("ÖGK"), std::string("123456"), std::string("Kofler"),
                                      std::string("Weihnachtsremuneration"), std::string("1.500,00")})
         EXPECT_NE(form.find(value), std::string::npos) << value << "\n" << form;
+}
+
+// November and December 2018: the salary rises in December, and unpaid leave
+// begins in it. The change form lists the employee once with the month the
+// new basis applies from, the basis, and the remark on the leave with its
+// period; a month without a month before it lists nobody.
+TEST_F(RegistrationFormsTest, TheChangeOfPayFormListsTheNewBasisAndTheUnpaidLeave)
+{
+    const std::string employee = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
+    const LONG salary = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9301"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"},
+                                                         {"LSt", "1"}, {"Brutto", "J"}});
+    const LONG line = InsertRecord(Db(), DBID_AUTOLOHNART,
+                                   {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(salary)},
+                                    {"Betrag", "2000,00"}, {"November", "J"}, {"Dezember", "J"}});
+    Sql("UPDATE Dienstnehmer SET SVGruppe = 200");
+    Sql("UPDATE EinAustritt SET Eintritt = #3/1/2015#, MVVon = NULL");
+    const auto runPayroll = [&](int month) {
+        SetPeriod(CDateTime(2018, month, 1), CDateTime(2018, month, 1));
+        ui.OnDialog(157, [&](CDialog& selection) { ui.PressOK(selection); });
+        ui.AnswerNextMessageBox(IDYES);
+        Driver().SendCommand(40301);
+    };
+    runPayroll(11);
+    Sql("UPDATE AutoLohnart SET Betrag = 2200 WHERE AutoLohnartNr = " + std::to_string(line));
+    Sql("UPDATE EinAustritt SET UnbUrlaubVon = #12/10/2018#, UnbUrlaubBis = #1/20/2019#");
+    runPayroll(12);
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "2") << Messages();
+
+    CDBData november(65381, &Db());
+    CTypePtr<CSDate>(&november, 0) = CDateTime(2018, 11, 1);
+    ASSERT_TRUE(november.Open() && november.MoveFirst());
+    EXPECT_TRUE(november.IsEOF());
+
+    const std::string form = PrintToText({"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke",
+                                          "Lohn- und Gehaltsänderungsmeldung..."},
+                                         "lohn-gehaltsaenderungsmeldung");
+    for (const std::string& value :
+         {std::string("Lohn- und Gehaltsänderungsmeldung"), std::string("Dez. 2018"), std::string("ÖGK"),
+          std::string("Kofler Maria"), std::string("01.12.2018"), std::string("Unbezahlter Urlaub"),
+          std::string("10.12.18-20.01.19")})
+        EXPECT_NE(form.find(value), std::string::npos) << value << "\n" << form;
+    EXPECT_EQ(PdfPages(Driver().DataFolder() + "/lohn-gehaltsaenderungsmeldung.pdf").size(), 1u);
 }
