@@ -5,12 +5,18 @@
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "reports/ExportLayouts.h"
+#include "tests/reports/ReportDbFixture.h"
 #include "tests/support/AppDatabaseTest.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +31,21 @@ const std::set<std::string> kAnswered = {
     // the full records' provider
     "GeschlechtExp", "StaatExp", "StrasseExp", "SVGruppe", "Zugehoerigkeit", "GesetzTextExp", "VerwandtCode",
     "SachbezuegeCode", "SachbezuegeCodeEnde", "Austritt", "AufloesungsAbgabe", "EntgeltanspruchMonat", "Tage",
+};
+
+// The names the forms' provider and the common fields answer besides, with
+// the columns their values are made of ("Tag1" to "Tag31", the days worked
+// of a casual worker, come from the month's prepared days).
+const std::map<std::string, std::vector<const char*>> kFormAnswered = {
+    {"MonatKurz", {}}, {"StornoText", {}},
+    {"SVNrRep4", {"SVNr"}}, {"SVNrGeburtsdatumRep8_10", {"SVNr", "Geburtsdatum"}},
+    {"GeschlechtText", {"Geschlecht"}}, {"StaatText", {"Staat"}},
+    {"VollversichertJa", {"Geringf"}}, {"VollversichertNein", {"Geringf"}},
+    {"Adresse", {"PLZ", "Ort", "Strasse", "Hausnummer", "StockTuer"}},
+    {"SonstigeAend", {"BerufAend", "Beruf", "BeschaeftigungsortAend", "BetriebOrt", "UmlagenAend"}},
+    {"SonstigeAendText", {"BerufAend", "Beruf", "BeschaeftigungsortAend", "BetriebOrt", "UmlagenAend"}},
+    {"Kassenvermerk1", {"UnbUrlaubVon", "UnbUrlaubEnde"}}, {"Kassenvermerk2", {"UnbUrlaubVon", "UnbUrlaubBis"}},
+    {"Kassenvermerk3", {"UnbUrlaubVon"}},
 };
 
 class RegistrationQueriesTest : public CAppDatabaseTest {};
@@ -63,6 +84,38 @@ TEST_F(RegistrationQueriesTest, EveryValueOfTheRecordsIsAColumnOrAnswered)
                 EXPECT_NE(query.FindField(field.pszText), nullptr) << field.pszText;
             }
         }
+    }
+}
+
+// The printed forms likewise: every field a form prints is a column of its
+// query unless the registration providers or the common fields answer it.
+TEST_F(RegistrationQueriesTest, EveryFieldTheFormsPrintIsAColumnOrAnswered)
+{
+    for (const WORD id : {65524, 65529, 65525, 65366, 65414, 65213, 65439, 65381}) {
+        SCOPED_TRACE(id);
+        CDBData query(id, &db);
+        for (int i = 0; i < query.GetUnnamedFieldCount(); ++i) {
+            CType* param = query.GetUnnamedField(i);
+            if (dynamic_cast<CBaseDate*>(param))
+                CTypePtr<CSDate>(&query, i) = CDateTime(2026, 3, 1);
+            else if (dynamic_cast<CBool*>(param))
+                CTypePtr<CBool>(&query, i) = FALSE;
+            else if (dynamic_cast<CBaseByte*>(param))
+                CTypePtr<CByte>(&query, i) = 0;
+            else if (dynamic_cast<CULong*>(param))
+                CTypePtr<CULong>(&query, i) = 0;
+            else
+                CTypePtr<CKey>(&query, i) = 0;
+        }
+        EXPECT_TRUE(query.Open()) << ui.LastMessage();
+        std::set<std::string> names = PrintedFieldNames(id);
+        for (const auto& [name, columns] : kFormAnswered)
+            if (names.erase(name))
+                names.insert(columns.begin(), columns.end());
+        for (int day = 1; day <= 31; ++day)
+            names.erase("Tag" + std::to_string(day));
+        for (const std::string& name : names)
+            EXPECT_TRUE(kAnswered.count(name) || query.FindField(name.c_str())) << name;
     }
 }
 
