@@ -176,10 +176,62 @@ CDBFieldDesc g_Fields65325[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65523 VArbeitsbescheinigung
+// 65523 VArbeitsbescheinigung: the work certificate of the employments that
+// end in the month or later, one row a payroll month of the year before the
+// exit (one row without a month when none was paid), keyed by the
+// employment; the selection lists number, name and exit. Parameters: the
+// payroll month, and the employment when one alone was chosen (0: all).
 CDBFieldDesc g_Fields65523[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                   12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",             14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",              14, 1, 65535, 65535, 1, 0, nullptr},
+    {"EinAustrittNr",        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",             8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",           43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",          43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Titel",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Staat",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Ort",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Strasse",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Hausnummer",           12, 1, 65535, 65535, 0, 0, nullptr},
+    {"StockTuer",            12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Beruf",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",         2,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DGKontoNr",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Eintritt",             4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Austritt",             4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Entgeltanspruch",      4,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrjahrVon",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrzeitEnde",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"KuendigungsentschVon", 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"KuendigungsentschBis", 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"GrundAB",              2,  1, 65535, 65535, 0, 0, nullptr},
+    {"EntlassungPar",        12, 1, 65535, 65535, 0, 0, nullptr},
+    {"AustrittPar",          12, 1, 65535, 65535, 0, 0, nullptr},
+    {"EintrittAB",           4,  1, 65535, 65535, 0, 0, nullptr},
+    {"BerufAB",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubABVon",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubABBis",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Urlaub",               2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Urlaubtage",           19, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kuendigung",           2,  1, 65535, 65535, 0, 0, nullptr},
+    {"BezuegeBis",           4,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebTelefon",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaPLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaOrt",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",                4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Brutto",               18, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                 7,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65396 VArbeitsEntgeltBestaetigungKrankenGeld

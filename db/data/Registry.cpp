@@ -180,7 +180,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65524, "VAnmeldung",                                        3, 0, 0, g_FieldsMeldung, 143, nullptr,       0, g_ListColumns65524, 5,  nullptr,    0},
     {65287, "VAnmeldungRichtigstellung",                         3, 0, 0, g_FieldsMeldung, 143, nullptr,       0, g_ListColumns65287, 5,  nullptr,    0},
     {65325, "VAnzahlDNAbrechnungenMonat",                        3, 0, 0, g_Fields65325, 2,   nullptr,       0, nullptr,            0,  nullptr,    0},
-    {65523, "VArbeitsbescheinigung",                             3, 0, 0, g_Fields65523, 2,   nullptr,       0, g_ListColumns65523, 4,  nullptr,    0},
+    {65523, "VArbeitsbescheinigung",                             3, 0, 0, g_Fields65523, 50,  nullptr,       0, g_ListColumns65523, 4,  nullptr,    0},
     {65396, "VArbeitsEntgeltBestaetigungKrankenGeld",            3, 0, 0, g_Fields65396, 1,   nullptr,       0, g_ListColumns65396, 4,  nullptr,    0},
     {65241, "VArbeitsEntgeltBestaetigungWochengeld",             3, 0, 0, g_Fields65241, 1,   nullptr,       0, g_ListColumns65241, 4,  nullptr,    0},
     {65347, "VArbeitsstaette",                                   3, 0, 0, g_Fields65347, 3,   nullptr,       0, g_ListColumns65347, 4,  nullptr,    0},

@@ -161,7 +161,7 @@ extern CDBFieldDesc g_Fields65383[1];
 extern CDBFieldDesc g_Fields65385[2];
 extern CDBFieldDesc g_Fields65169[2];
 extern CDBFieldDesc g_Fields65325[2];
-extern CDBFieldDesc g_Fields65523[2];
+extern CDBFieldDesc g_Fields65523[50];
 extern CDBFieldDesc g_Fields65396[1];
 extern CDBFieldDesc g_Fields65241[1];
 extern CDBFieldDesc g_Fields65347[3];

@@ -270,6 +270,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Lohn- und Gehaltsänderungsmeldung", 65381, REPORT_NO_DATA, 1, 0, 0, 1300, 1950,
      g_PageHeader65381, g_nPageHeader65381, g_PageFooter65381, g_nPageFooter65381,
      g_Sections65381, g_nSections65381, 0x26},
+    {"Arbeitsbescheinigung", 65522, REPORT_NO_DATA, 0, 0, 0, 2030, 2770, nullptr, 0, nullptr, 0,
+     g_Sections65522, g_nSections65522, 0x20},
+    {"Arbeitsbescheinigung", 65523, REPORT_NO_DATA, 0, 0, 0, 2030, 2770, nullptr, 0, nullptr, 0,
+     g_Sections65523, g_nSections65523, 0x20},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

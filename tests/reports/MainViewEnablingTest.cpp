@@ -14,7 +14,7 @@ using MainViewEnablingTest = MainViewTest;
 // ones (print, export runs, the manual update check) it does not, so they
 // stay greyed whatever the rules permit.
 const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
-                          41573, 40305, 40406, 40448, 41745};
+                          41573, 40305, 40405, 40448, 41745};
 constexpr size_t kCarriedOut = 11;
 
 }  // namespace

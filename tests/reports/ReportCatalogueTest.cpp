@@ -477,6 +477,18 @@ const CatalogueRow kCatalogue[] = {
      "Nachname Vorname SVNrRep4 SVNrGeburtsdatumRep8_10 AenderungAb Betrag Kassenvermerk1 Kassenvermerk2 Kassenvermerk3 "
      "MonatKurz KassaBezeichnung DGKontoNr Firma FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse FirmaMail "
      "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse"},
+    {65522, "Arbeitsbescheinigung", 0, 0x20, "7:142 9:9 15:5", 156, "8 14 15 25 44 47 56",
+     "SVNr Geburtsdatum Nachname Titel Vorname PLZ Ort StrasseExp StaatText Eintritt Austritt Entgeltanspruch "
+     "Beruf LehrjahrVon LehrzeitEnde EintrittAB BerufAB UrlaubABVon UrlaubABBis Angestellter KassaBezeichnung "
+     "KassaPLZ KassaOrt DGKontoNr GrundAB EntlassungPar AustrittPar Urlaub Urlaubtage Kuendigung "
+     "KuendigungsentschVon KuendigungsentschBis BezuegeBis BetriebBezeichnung BetriebPLZ BetriebOrt "
+     "BetriebStrasse BetriebTelefon MonatText Brutto"},
+    {65523, "Arbeitsbescheinigung", 0, 0x20, "7:145 15:1", 146, "8 14 15 25 56",
+     "SVNr Geburtsdatum Nachname Titel Vorname PLZ Ort StrasseExp StaatText Eintritt Austritt Entgeltanspruch "
+     "Beruf LehrjahrVon LehrzeitEnde EintrittAB BerufAB UrlaubABVon UrlaubABBis Angestellter KassaBezeichnung "
+     "KassaPLZ KassaOrt DGKontoNr GrundAB EntlassungPar AustrittPar Urlaub Urlaubtage Kuendigung "
+     "KuendigungsentschVon KuendigungsentschBis BezuegeBis BetriebBezeichnung BetriebPLZ BetriebOrt "
+     "BetriebStrasse BetriebTelefon"},
     {65213, "AvisoAnAbmeldung", 1, 0x24, "7:144 15:53", 197, "3 8 11 14 15 16 23 24 26 56",
      "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
      "PLZ Ort StrasseExp GeschlechtText StaatText EintrittMonat EintrittJahr Firma Betriebsart FirmaTelefon FirmaPLZ "

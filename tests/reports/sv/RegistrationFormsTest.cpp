@@ -250,3 +250,58 @@ TEST_F(RegistrationFormsTest, TheChangeOfPayFormListsTheNewBasisAndTheUnpaidLeav
         EXPECT_NE(form.find(value), std::string::npos) << value << "\n" << form;
     EXPECT_EQ(PdfPages(Driver().DataFolder() + "/lohn-gehaltsaenderungsmeldung.pdf").size(), 1u);
 }
+
+// An employment ends on 15 December 2018 by the employer's notice, holiday
+// compensation paid for five working days, no compensation for the notice:
+// the work certificate crosses the reason and the two answers and, with the
+// option "Entgeltangabe anführen", lists November and December with their
+// gross pay; without it the same certificate has no pay list.
+TEST_F(RegistrationFormsTest, TheWorkCertificateCrossesTheEndAndListsThePay)
+{
+    const std::string employee = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
+    const LONG salary = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9301"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"},
+                                                         {"LSt", "1"}, {"Brutto", "J"}});
+    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(salary)},
+                                          {"Betrag", "2000,00"}, {"November", "J"}, {"Dezember", "J"}});
+    Sql("UPDATE Dienstnehmer SET SVGruppe = 200");
+    Sql("UPDATE EinAustritt SET Eintritt = #3/1/2015#, MVVon = NULL, Austritt = #12/15/2018#, "
+        "Entgeltanspruch = #12/15/2018#, GrundAB = 1, Urlaub = 0, UrlaubTage = 5, Kuendigung = 1, "
+        "BezuegeBis = #12/15/2018#");
+    for (int month : {11, 12}) {
+        SetPeriod(CDateTime(2018, month, 1), CDateTime(2018, month, 1));
+        ui.OnDialog(157, [&](CDialog& selection) { ui.PressOK(selection); });
+        ui.AnswerNextMessageBox(IDYES);
+        Driver().SendCommand(40301);
+    }
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "2") << Messages();
+    const std::string gross = Euro(std::stoll(Value("SELECT Brutto FROM Abrechnung WHERE Monat = #11/1/2018#")));
+
+    // The texts beside the crosses, in the order of the page: the kind of
+    // employment, the reason, the holiday and the notice compensation.
+    const auto crossed = [](const std::string& text) {
+        const std::string cross = "\u2717 ";
+        std::vector<std::string> labels;
+        for (size_t at = text.find(cross); at != std::string::npos; at = text.find(cross, at + 1))
+            labels.push_back(text.substr(at + cross.size(), 12));
+        return labels;
+    };
+    const std::vector<std::string> crosses = {"Angestellter", "Kündigung d", "wurde gezahl", "wurde nicht "};
+    Sql("UPDATE Optionen SET PrintEntgelt = TRUE");
+    App().LoadOptions();
+    const std::string withPay =
+        PrintToText({"D&ruck", "&Ein-/Austritt", "A&rbeitsbescheinigung..."}, "arbeitsbescheinigung", false);
+    for (const std::string& value :
+         {std::string("Arbeitsbescheinigung"), std::string("Kofler"), std::string("01.03.2015"),
+          std::string("15.12.2018"), std::string("Museumstraße 5"), std::string("5 Werktage"),
+          std::string("November 2018"), std::string("Dezember 2018"), gross})
+        EXPECT_NE(withPay.find(value), std::string::npos) << value << "\n" << withPay;
+    EXPECT_EQ(crossed(withPay), crosses) << withPay;
+
+    Sql("UPDATE Optionen SET PrintEntgelt = FALSE");
+    App().LoadOptions();
+    const std::string withoutPay = PrintToText({"D&ruck", "&Ein-/Austritt", "A&rbeitsbescheinigung..."},
+                                               "arbeitsbescheinigung-ohne-entgelt", false);
+    EXPECT_NE(withoutPay.find("Kofler"), std::string::npos) << withoutPay;
+    EXPECT_EQ(withoutPay.find("November 2018"), std::string::npos) << withoutPay;
+    EXPECT_EQ(crossed(withoutPay), crosses) << withoutPay;
+}

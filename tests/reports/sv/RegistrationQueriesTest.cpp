@@ -45,7 +45,8 @@ const std::map<std::string, std::vector<const char*>> kFormAnswered = {
     {"SonstigeAend", {"BerufAend", "Beruf", "BeschaeftigungsortAend", "BetriebOrt", "UmlagenAend"}},
     {"SonstigeAendText", {"BerufAend", "Beruf", "BeschaeftigungsortAend", "BetriebOrt", "UmlagenAend"}},
     {"Kassenvermerk1", {"UnbUrlaubVon", "UnbUrlaubEnde"}}, {"Kassenvermerk2", {"UnbUrlaubVon", "UnbUrlaubBis"}},
-    {"Kassenvermerk3", {"UnbUrlaubVon"}},
+    {"Kassenvermerk3", {"UnbUrlaubVon"}}, {"Titel", {"TitelVorne", "TitelHinten"}},
+    {"StrasseExp", {"Strasse", "Hausnummer", "StockTuer"}}, {"MonatText", {"Monat"}},
 };
 
 class RegistrationQueriesTest : public CAppDatabaseTest {};
@@ -91,9 +92,10 @@ TEST_F(RegistrationQueriesTest, EveryValueOfTheRecordsIsAColumnOrAnswered)
 // query unless the registration providers or the common fields answer it.
 TEST_F(RegistrationQueriesTest, EveryFieldTheFormsPrintIsAColumnOrAnswered)
 {
-    for (const WORD id : {65524, 65529, 65525, 65366, 65414, 65213, 65439, 65381}) {
+    for (const WORD id : {65524, 65529, 65525, 65366, 65414, 65213, 65439, 65381, 65523}) {
         SCOPED_TRACE(id);
         CDBData query(id, &db);
+        std::set<std::string> names = PrintedFieldNames(id == 65523 ? 65522 : id);
         for (int i = 0; i < query.GetUnnamedFieldCount(); ++i) {
             CType* param = query.GetUnnamedField(i);
             if (dynamic_cast<CBaseDate*>(param))
@@ -108,7 +110,6 @@ TEST_F(RegistrationQueriesTest, EveryFieldTheFormsPrintIsAColumnOrAnswered)
                 CTypePtr<CKey>(&query, i) = 0;
         }
         EXPECT_TRUE(query.Open()) << ui.LastMessage();
-        std::set<std::string> names = PrintedFieldNames(id);
         for (const auto& [name, columns] : kFormAnswered)
             if (names.erase(name))
                 names.insert(columns.begin(), columns.end());
