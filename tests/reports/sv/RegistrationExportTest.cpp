@@ -314,7 +314,8 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
 
 // April 2026: the exit on 15.04.2026 with its reason is deregistered
 // ("M4") and marked; a change of the employment area from 01.04.2026 is
-// reported ("M6"); the Storno-Abmeldung points back to the "M4" and clears
+// reported ("M6"); the corrected end of pay is sent ("M9") pointing back to
+// the "M4"; the Storno-Abmeldung points back to the "M4" and clears
 // the mark.
 TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
 {
@@ -360,7 +361,26 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     EXPECT_EQ(f["BVJN"], " ");  // the severance fund not changed, not sent
     EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 3), "Ae2");
 
+    // The pay ended on 14.04.2026, deregistered as 15.04.2026: the correction
+    // "M9" sends the deregistered date, the correct one and the "M4".
     const std::string abmeldung = Reduced(Value("SELECT Referenz FROM MeldungReferenz WHERE Typ = 'M4'"));
+    EditPeriod(false, [&](CDialog& period) {
+        CDialog& page = ShowPage(period, 186);
+        ui.Type(page, 1463, "14.04.2026");
+        ui.Click(page, 2234);
+        ui.Type(page, 2232, "15.04.2026");
+    });
+    ASSERT_EQ(Period("EntgeltAnspruchHistorie"), "2026-04-15") << Messages();
+    Export("Richtigstellung Abmeldung...", Mark::NotAsked);
+    records = DataRecords("02", 768);
+    ASSERT_EQ(records.size(), 1u);
+    f = Fields(records[0], kReduced);
+    EXPECT_EQ(f["Satzart"], "M9");
+    EXPECT_EQ(f["ADAT"], "15042026");
+    EXPECT_EQ(f["RDAT"], "14042026");
+    EXPECT_EQ(f["Grund"], "02");
+    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), abmeldung);
+
     Export("Storno-Abmeldung...", Mark::Yes, kStandardSelection);
     records = DataRecords("02", 768);
     ASSERT_EQ(records.size(), 1u);
