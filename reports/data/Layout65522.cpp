@@ -1,13 +1,16 @@
-// Layout 65522 "Arbeitsbescheinigung" with the pay: the work certificate,
-// the certificate a page for each employment (the rows are grouped by it):
-// the employee, the employment, the way it ended, the holiday and notice
-// compensations, the pay until and the employer, drawn at the top of the
-// group's page with its first row; the crosses come from the chosen values.
-// Below it each row of the group (one payroll month of the year before the
-// exit) lists its month and gross pay; the group's footer closes with the
-// date and the employer's signature. Printed when the option "PrintEntgelt"
-// is set, otherwise layout 65523.
+// Layouts 65522 and 65523 "Arbeitsbescheinigung": the work certificate, a
+// page for each employment (the rows are grouped by it): the employee, the
+// employment, the way it ended, the holiday and notice compensations, the pay
+// until and the employer, drawn at the top of the group's page with its first
+// row; the crosses come from the chosen values. 65522, printed when the
+// option "PrintEntgelt" is set, lists below it each row of the group (one
+// payroll month of the year before the exit) with its month and gross pay,
+// and its group footer closes with the date and the employer's signature;
+// 65523 has the signature on the page and its rows draw nothing.
 #include "reports/data/ReportTables.h"
+
+#include <array>
+#include <cstddef>
 
 using namespace rc;
 
@@ -15,8 +18,21 @@ namespace {
 
 constexpr BYTE NP = REPORT_NO_PEN;
 
+// The items of `first` followed by those of `second`.
+template <size_t N, size_t M>
+constexpr std::array<REPORTITEM, N + M> Joined(const REPORTITEM (&first)[N], const REPORTITEM (&second)[M])
+{
+    std::array<REPORTITEM, N + M> items{};
+    for (size_t i = 0; i < N; ++i)
+        items[i] = first[i];
+    for (size_t i = 0; i < M; ++i)
+        items[N + i] = second[i];
+    return items;
+}
+
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+// The certificate itself, the same in both layouts.
+constexpr REPORTITEM kCertificate[] = {
     {    0,     0,  1400,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      25, NP, 0, 0x0,     0,   1, "Arbeitsbescheinigung"},
     {    0,    84,  1400,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      14, NP, 0, 0x0,     0,   2, "zur Vorlage beim Arbeitsmarktservice"},
     { 1500,     0,  2030,    90, Au, Au, Au, Au, ITEM_RECT,           15, 0,  0, 0x0,     0,   3, ""},
@@ -154,6 +170,10 @@ const REPORTITEM kDetailTop[] = {
     {    0,  1800,  2030,  1880, Au, Au, Au, Au, ITEM_RECT,           15, 0,  0, 0x0,     0, 135, ""},
     {    8,  1803,  2026,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x0,     0, 136, "Anschrift"},
     {   10,  1834,  2022,  1876, Au, Au, Au, Au, ITEM_CONSTTEXT,      14, NP, 0, 0x0,     0, 137, "&F, &F &F\rBetriebStrasse\rBetriebPLZ\rBetriebOrt"},
+};
+
+// 65522: the heading of the list of months, its rows and the closing.
+constexpr REPORTITEM kMonthsHeading[] = {
     {    0,  1900,  2030,  1946, Au, Au, Au, Au, ITEM_SETRECT,        15, NP, 0, 0x100,   0, 138, ""},
     {    8,  1902,  2030,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,       8, NP, 0, 0x0,     0, 139, "Entgelt der letzten Monate"},
     {   10,  1956,   440,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      44, NP, 0, 0x0,     0, 140, "Monat"},
@@ -173,7 +193,7 @@ const REPORTITEM kGroupFooter[] = {
     {    0,    60,  2030,    10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x0,     0, 151, "Die Arbeitsbescheinigung ist dem Dienstnehmer bei der Beendigung des Dienstverhältnisses auszufolgen."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kMonth[] = {
     {    0,     0,   900,    44, Au, Fu, Au, Su, ITEM_RECT,           47, 0,  0, 0x0,     0, 152, ""},
     {  450,     0,   450,    44, Au, Nu, Au, Su, ITEM_LINE,           47, 0,  0, 0x0,     0, 153, ""},
     {   10,     4,   440,    36, Au, Nu, Au, Su, ITEM_FIELD,          47, NP, 0, 0x0,     0, 154, "MonatText"},
@@ -181,12 +201,38 @@ const REPORTITEM kDetail[] = {
     {    0,    -4,   900,    44, Au, Nu, Au, Su, ITEM_SETRECT,        47, NP, 0, 0x0,     0, 156, ""},
 };
 
+// 65523: the closing on the page, and rows that draw nothing.
+constexpr REPORTITEM kSignature[] = {
+    {    0,  1960,  2030,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x0,     0, 138, "Die Angaben entsprechen den Lohnunterlagen des Dienstgebers."},
+    {    0,  2110,   500,  2110, Au, Au, Au, Au, ITEM_LINE,           15, 0,  0, 0x0,     0, 139, ""},
+    {    0,  2116,   500,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x0,     0, 140, "Datum"},
+    {  600,  2110,  1000,  2110, Au, Au, Au, Au, ITEM_LINE,           15, 0,  0, 0x0,     0, 141, ""},
+    {  600,  2116,  1000,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x0,     0, 142, "Ort"},
+    { 1150,  2110,  2030,  2110, Au, Au, Au, Au, ITEM_LINE,           15, 0,  0, 0x0,     0, 143, ""},
+    { 1150,  2116,  2030,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x0,     0, 144, "Unterschrift und Stempel des Dienstgebers"},
+    {    0,  2170,  2030,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x0,     0, 145, "Die Arbeitsbescheinigung ist dem Dienstnehmer bei der Beendigung des Dienstverhältnisses auszufolgen."},
+};
+
+const REPORTITEM kNoRow[] = {
+    {    0,     0,     0,     0, Au, Fu, Au, Su, ITEM_SETRECT,        15, NP, 0, 0x0,     0, 146, ""},
+};
+
+constexpr auto kWithPay = Joined(kCertificate, kMonthsHeading);
+constexpr auto kWithoutPay = Joined(kCertificate, kSignature);
+
 }  // namespace
 
 const REPORTSECTION g_Sections65522[] = {
-    {SECTION_DETAILTOP,    kDetailTop,   ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter, ItemCount(kGroupFooter)},
-    {SECTION_DETAIL,       kDetail,      ItemCount(kDetail)},
+    {SECTION_DETAILTOP,    kWithPay.data(), static_cast<WORD>(kWithPay.size())},
+    {SECTION_GROUPFOOTER1, kGroupFooter,    ItemCount(kGroupFooter)},
+    {SECTION_DETAIL,       kMonth,          ItemCount(kMonth)},
 };
 
 const WORD g_nSections65522 = ItemCount(g_Sections65522);
+
+const REPORTSECTION g_Sections65523[] = {
+    {SECTION_DETAILTOP, kWithoutPay.data(), static_cast<WORD>(kWithoutPay.size())},
+    {SECTION_DETAIL,    kNoRow,             ItemCount(kNoRow)},
+};
+
+const WORD g_nSections65523 = ItemCount(g_Sections65523);

@@ -86,19 +86,6 @@ std::string Reduced(const std::string& text)
     return reduced;
 }
 
-std::vector<std::string> FileLines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string all = text.str();
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(all.substr(start, end - start));
-    return lines;
-}
-
 class RegistrationExportTest : public MainViewTest {
 protected:
     void SetUp() override
@@ -199,6 +186,15 @@ protected:
         return std::vector<std::string>(lines.begin() + 1, lines.end() - 1);
     }
 
+    // The fields of the one data record of a reduced file; none when it
+    // holds another number of records.
+    std::map<std::string, std::string> ReducedRecord()
+    {
+        const std::vector<std::string> records = DataRecords("02", 768);
+        EXPECT_EQ(records.size(), 1u);
+        return records.size() == 1 ? Fields(records[0], kReduced) : std::map<std::string, std::string>();
+    }
+
     std::string Period(const char* column) { return Value(std::string("SELECT ") + column + " FROM EinAustritt"); }
 
     std::string file;
@@ -225,9 +221,7 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
     const std::vector<std::string> offered = Export("Anmeldung...");
     ASSERT_EQ(offered.size(), 1u) << Messages();
     EXPECT_EQ(offered[0].substr(0, 23), "1\tHuber\tAnna\t02.03.2026") << offered[0];
-    std::vector<std::string> records = DataRecords("02", 768);
-    ASSERT_EQ(records.size(), 1u);
-    std::map<std::string, std::string> f = Fields(records[0], kReduced);
+    std::map<std::string, std::string> f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "M3");
     EXPECT_EQ(f["&N"], "0000002");
     EXPECT_EQ(f["KassaNrExp"], "19");
@@ -267,9 +261,7 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
 
     // Storno-Anmeldung: "S3" pointing back to the newest "M3"; the mark goes.
     Export("Storno-Anmeldung...");
-    records = DataRecords("02", 768);
-    ASSERT_EQ(records.size(), 1u);
-    f = Fields(records[0], kReduced);
+    f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "S3");
     EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), newest);
     EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 4), "StAn");
@@ -303,9 +295,7 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
     });
     ASSERT_EQ(Period("EintrittHistorie"), "2026-03-02") << Messages();
     Export("Richtigstellung Anmeldung...", Mark::NotAsked);
-    records = DataRecords("02", 768);
-    ASSERT_EQ(records.size(), 1u);
-    f = Fields(records[0], kReduced);
+    f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "M8");
     EXPECT_EQ(f["ADAT"], "02032026");
     EXPECT_EQ(f["RDAT"], "01032026");
@@ -331,9 +321,7 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     ASSERT_EQ(Period("Austritt"), "2026-04-15") << Messages();
 
     Export("Abmeldung...");
-    std::vector<std::string> records = DataRecords("02", 768);
-    ASSERT_EQ(records.size(), 1u);
-    std::map<std::string, std::string> f = Fields(records[0], kReduced);
+    std::map<std::string, std::string> f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "M4");
     EXPECT_EQ(f["ADAT"], "15042026");
     ASSERT_EQ(Period("AustrittAusgeben"), "-1");
@@ -350,9 +338,7 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     });
     ASSERT_EQ(Period("Aenderung"), "2026-04-01") << Messages();
     Export("Änderungsmeldung...", Mark::NotAsked, kStandardSelection);
-    records = DataRecords("02", 768);
-    ASSERT_EQ(records.size(), 1u);
-    f = Fields(records[0], kReduced);
+    f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "M6");
     EXPECT_EQ(f["ADAT"], "01042026");
     EXPECT_EQ(f["BBER"], "02");
@@ -372,9 +358,7 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     });
     ASSERT_EQ(Period("EntgeltAnspruchHistorie"), "2026-04-15") << Messages();
     Export("Richtigstellung Abmeldung...", Mark::NotAsked);
-    records = DataRecords("02", 768);
-    ASSERT_EQ(records.size(), 1u);
-    f = Fields(records[0], kReduced);
+    f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "M9");
     EXPECT_EQ(f["ADAT"], "15042026");
     EXPECT_EQ(f["RDAT"], "14042026");
@@ -382,9 +366,7 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), abmeldung);
 
     Export("Storno-Abmeldung...", Mark::Yes, kStandardSelection);
-    records = DataRecords("02", 768);
-    ASSERT_EQ(records.size(), 1u);
-    f = Fields(records[0], kReduced);
+    f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "S4");
     EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), abmeldung);
     EXPECT_EQ(Period("AbmeldungExportAm"), "");
