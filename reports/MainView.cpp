@@ -80,6 +80,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterPrintCommands();
     RegisterMBGMCommands();
     RegisterFallweiseCommands();
+    RegisterMeldungCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     CPayrollDialogHooks hooks;

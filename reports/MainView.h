@@ -430,7 +430,7 @@ public:
     // Commands 41550 and 41551: the checks, then the export of the id.
     void ExportFallweiseAnAbmeldung(WORD nExportId, int nCommandId);
     void ExportFallweiseStornoAnAbmeldung(WORD nExportId, int nCommandId);
-    // The fields of the registrations (reports/fields/MainViewSVMeldung.cpp):
+    // The fields of the registrations (reports/sv/MainViewSVMeldung.cpp):
     // the full registration records and the casual workers' forms, with the
     // day table of a run group prepared in mode TRUE; the casual workers'
     // registrations from 2019 (the gender fields they share come from
@@ -439,6 +439,42 @@ public:
     BOOL GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The running report's id, else the running export's; 0 outside a run.
     WORD GetRunningReportOrExportId() const;
+    // The shared services of the social-insurance outputs (reports/sv):
+    // the reference of a message stored for the request's row (its employee
+    // and, unless the type is "VS" or "AV", its employment period), and the
+    // newest stored reference of a type for an employment period; FALSE
+    // when it could not be stored or none was found.
+    BOOL SaveMeldungReferenz(REPORTFIELDREQUEST* pRequest, const CDateTime& when, const std::string& typ,
+                             const std::string& referenz);
+    BOOL FindMeldungReferenz(const std::string& typ, std::string& referenz, LONG nDienstnehmerNr,
+                             LONG nEinAustrittNr);
+    // The text without blanks while an export file is written, else as it is.
+    std::string RemoveBlanksIfExport(const std::string& text) const;
+    // The registrations of employment periods of the menu "Export" >
+    // "Krankenkasse" (reports/sv/MainViewMeldungCommands.cpp): the checks,
+    // the export of the payroll month, the file; and whether the command's
+    // export has its layout and data in the open file.
+    void OnMeldungExport(UINT nId);
+    BOOL IsMeldungExportAvailable(UINT nId);
+    // The reduced ELDA record of the registrations from 2019 (export layout
+    // 65183, reports/sv/MainViewMeldungExport.cpp): record type, references
+    // and the dates and codes of the running message (exports 65184 to
+    // 65190).
+    BOOL GetMeldungExportFieldValue(REPORTFIELDREQUEST* pRequest);
+    // "<prefix>_JJJJ-MM-TTThh:mm:ss_DN<employee>_EA<period>".
+    static std::string NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr,
+                                          LONG nEinAustrittNr);
+    // The reference of the message a correction or cancellation of the row
+    // points back to: the period's own column, else the newest stored one
+    // of the type; FALSE when there is none.
+    BOOL FindEarlierMeldungReferenz(CDBData* pData, const char* pszTyp, const char* pszSpalte, std::string& referenz);
+    // Before a correction or cancellation file is written: FALSE, after an
+    // error naming the employee, when a chosen period has no earlier
+    // reference. Other runs: TRUE.
+    BOOL CheckEarlierMeldungen(REPORTFIELDREQUEST* pRequest);
+    // The street line of the row's employee ("DienstnehmerStrasse",
+    // "DienstnehmerHausnummer", "DienstnehmerStockTuer").
+    static std::string GetDienstnehmerStrasseFieldValue(CDBData* pData);
     // Marks the days of the rows of the group at the cursor (entry to exit
     // of each) and leaves the cursor on the group's last row.
     static BOOL MergeRunDays(CDBData* pData, std::array<LONG, 31>& days);
@@ -646,6 +682,9 @@ private:
     void RegisterMBGMCommands();
     // 41550, 41551, 41637, 41638 and the month dialog's exports.
     void RegisterFallweiseCommands();
+    // 41572, 41574, 41575, 41584, 41585, 41590, 41611, 41612, 41641, 41642,
+    // 41643.
+    void RegisterMeldungCommands();
     // A casual workers' export: its refusal before 2019 (minimum-data
     // registrations), the checks, then the file; bRegistration passes the
     // BV correction's switch as the second parameter.

@@ -114,6 +114,8 @@ void CMainView::RegisterExportRunCommands()
 
 BOOL CMainView::IsExportDataAvailable(UINT nId)
 {
+    if (!IsMeldungExportAvailable(nId))
+        return FALSE;
     if (nId == ID_EXPORT_BUCHUNGSBELEG_FIRMA || nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA) {
         const WORD nExportId = GetFibuExportId(nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA);
         return FindExportLayout(GetExportLayoutId(nExportId)) && HasDataInFile(GetDataId(nExportId));

@@ -2,6 +2,10 @@
 // Generated once from the registry tables; edit rows in place.
 #include "db/data/RegistryData.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 // Field rows: column name (null: parameter or lookup slot), type code, may be empty,
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
@@ -45,16 +49,6 @@ CDBFieldDesc g_Fields65443[] = {
     {"AbfBerechtigtAb",         4,  1, 65535, 65535, 0, 0, nullptr},
     {"AbfWeiterBerechnen",      0,  1, 65535, 65535, 0, 0, nullptr},
     {"PensionsStichtag",        4,  1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65529 VAbmeldung
-CDBFieldDesc g_Fields65529[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65288 VAbmeldungRichtigstellung
-CDBFieldDesc g_Fields65288[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
@@ -130,11 +124,6 @@ CDBFieldDesc g_Fields65192[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65525 VAenderungsmeldung
-CDBFieldDesc g_Fields65525[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
 // 65442 VAerztekammerabrechnung
 CDBFieldDesc g_Fields65442[] = {
     {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
@@ -181,26 +170,68 @@ CDBFieldDesc g_Fields65169[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65524 VAnmeldung
-CDBFieldDesc g_Fields65524[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65287 VAnmeldungRichtigstellung
-CDBFieldDesc g_Fields65287[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
 // 65325 VAnzahlDNAbrechnungenMonat
 CDBFieldDesc g_Fields65325[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65523 VArbeitsbescheinigung
+// 65523 VArbeitsbescheinigung: the work certificate of the employments that
+// end in the month or later, one row a payroll month of the year before the
+// exit (one row without a month when none was paid), keyed by the
+// employment; the selection lists number, name and exit. Parameters: the
+// payroll month, and the employment when one alone was chosen (0: all).
 CDBFieldDesc g_Fields65523[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
+    {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                   12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",             14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",              14, 1, 65535, 65535, 1, 0, nullptr},
+    {"EinAustrittNr",        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",             8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",           43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",          43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Titel",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Staat",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Ort",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Strasse",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Hausnummer",           12, 1, 65535, 65535, 0, 0, nullptr},
+    {"StockTuer",            12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Beruf",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",         2,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DGKontoNr",            13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Eintritt",             4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Austritt",             4,  1, 65535, 65535, 1, 0, nullptr},
+    {"Entgeltanspruch",      4,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrjahrVon",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrzeitEnde",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"KuendigungsentschVon", 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"KuendigungsentschBis", 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"GrundAB",              2,  1, 65535, 65535, 0, 0, nullptr},
+    {"EntlassungPar",        12, 1, 65535, 65535, 0, 0, nullptr},
+    {"AustrittPar",          12, 1, 65535, 65535, 0, 0, nullptr},
+    {"EintrittAB",           4,  1, 65535, 65535, 0, 0, nullptr},
+    {"BerufAB",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubABVon",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UrlaubABBis",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Urlaub",               2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Urlaubtage",           19, 1, 65535, 65535, 0, 0, nullptr},
+    {"Kuendigung",           2,  1, 65535, 65535, 0, 0, nullptr},
+    {"BezuegeBis",           4,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebTelefon",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaPLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaOrt",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",                4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Brutto",               18, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                 7,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65396 VArbeitsEntgeltBestaetigungKrankenGeld
@@ -621,11 +652,6 @@ CDBFieldDesc g_Fields65474[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65366 VAvisoAnmeldung
-CDBFieldDesc g_Fields65366[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65328 VAVKuerzung
@@ -2089,9 +2115,41 @@ CDBFieldDesc g_Fields65448[] = {
     {nullptr,                        0,  1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65381 VLohnGehaltAenderungsmeldung
+// 65381 VLohnGehaltAenderungsmeldung: one row a payroll record of the month
+// whose contribution basis differs from the month before in an employment
+// that ran through both months, or whose unpaid leave begins or ends in the
+// month, keyed by the insurer's account (the selection lists the insurer and
+// the account). Parameter: the payroll month.
 CDBFieldDesc g_Fields65381[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
+    {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
+    {"DGKontoNr",          13, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Nachname",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaDGKontoNr",     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",           8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",         43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",        43, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",               12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubVon",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubBis",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubEnde",      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AenderungAb",        4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",             10, 1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaMail",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterBezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterOrt",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterTelefon",     13, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                4,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65482 VLohnjournal
@@ -2942,18 +3000,6 @@ CDBFieldDesc g_Fields65441[] = {
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65439 VSZMeldung
-CDBFieldDesc g_Fields65439[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65302 VSZMeldung
-CDBFieldDesc g_Fields65302[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-    {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
-};
-
 // 65466 VUBahnStAbrechnung
 CDBFieldDesc g_Fields65466[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
@@ -3353,31 +3399,6 @@ CDBFieldDesc g_Fields65457[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
-// 65189 VVMReduziert_Abmeldung
-CDBFieldDesc g_Fields65189[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65187 VVMReduziert_Abmeldung_Richtigstellung
-CDBFieldDesc g_Fields65187[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65188 VVMReduziert_Aenderung
-CDBFieldDesc g_Fields65188[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65190 VVMReduziert_Anmeldung
-CDBFieldDesc g_Fields65190[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
-// 65186 VVMReduziert_Anmeldung_Richtigstellung
-CDBFieldDesc g_Fields65186[] = {
-    {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
-};
-
 // 65174 VVSNRAnforderung
 CDBFieldDesc g_Fields65174[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
@@ -3708,6 +3729,7 @@ CDBFieldDesc g_FieldsFallweiseMeldung[] = {
     {"DNSortNr",                     8,  1, 65535, 65535, 0, 0, nullptr},
     {"TitelVorne",                   43, 1, 65535, 65535, 0, 0, nullptr},
     {"TitelHinten",                  43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Titel",                        14, 1, 65535, 65535, 0, 0, nullptr},
     {"SVNr",                         12, 1, 65535, 65535, 0, 0, nullptr},
     {"Geburtsdatum",                 4,  1, 65535, 65535, 0, 0, nullptr},
     {"Geschlecht",                   2,  1, 65535, 65535, 0, 0, nullptr},
@@ -3734,8 +3756,11 @@ CDBFieldDesc g_FieldsFallweiseMeldung[] = {
     {"NB",                           0,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebPLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
     {"BetriebOrt",                   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebStrasse",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betriebsart",                  14, 1, 65535, 65535, 0, 0, nullptr},
     {"DGKontoNr",                    13, 1, 65535, 65535, 0, 0, nullptr},
     {"KassaNrExp",                   37, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",             14, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaPLZ",                     40, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaOrt",                     14, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaStrasse",                 14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3751,14 +3776,21 @@ CDBFieldDesc g_FieldsFallweiseMeldung[] = {
     {"Austritt",                     4,  1, 65535, 65535, 0, 0, nullptr},
     {"Entgeltanspruch",              4,  1, 65535, 65535, 0, 0, nullptr},
     {"EntgeltanspruchMonat",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"EintrittMonat",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"EintrittJahr",                 7,  1, 65535, 65535, 0, 0, nullptr},
     {"MVVon",                        4,  1, 65535, 65535, 0, 0, nullptr},
     {"Gesetz",                       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"EFZGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AngGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AndGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
     {"GesetzText",                   42, 1, 65535, 65535, 0, 0, nullptr},
     {"Verheiratet",                  0,  1, 65535, 65535, 0, 0, nullptr},
     {"Verwandt",                     0,  1, 65535, 65535, 0, 0, nullptr},
     {"VerwandtGrund",                14, 1, 65535, 65535, 0, 0, nullptr},
     {"Beteiligt",                    0,  1, 65535, 65535, 0, 0, nullptr},
     {"BeteiligtGrund",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GeldbezuegeEnde",              18, 1, 65535, 65535, 0, 0, nullptr},
+    {"SachbezuegeTextEnde",          14, 1, 65535, 65535, 0, 0, nullptr},
     {"SachbezuegeEnde",              18, 1, 65535, 65535, 0, 0, nullptr},
     {"GesamtentgeltEnde",            18, 1, 65535, 65535, 0, 0, nullptr},
     {"AnmeldungExportAm",            4,  1, 65535, 65535, 0, 0, nullptr},
@@ -3785,6 +3817,7 @@ CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[] = {
     {"DNSortNr",                     8,  1, 65535, 65535, 0, 0, nullptr},
     {"TitelVorne",                   43, 1, 65535, 65535, 0, 0, nullptr},
     {"TitelHinten",                  43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Titel",                        14, 1, 65535, 65535, 0, 0, nullptr},
     {"SVNr",                         12, 1, 65535, 65535, 0, 0, nullptr},
     {"Geburtsdatum",                 4,  1, 65535, 65535, 0, 0, nullptr},
     {"Geschlecht",                   2,  1, 65535, 65535, 0, 0, nullptr},
@@ -3811,8 +3844,11 @@ CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[] = {
     {"NB",                           0,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebPLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
     {"BetriebOrt",                   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebStrasse",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betriebsart",                  14, 1, 65535, 65535, 0, 0, nullptr},
     {"DGKontoNr",                    13, 1, 65535, 65535, 0, 0, nullptr},
     {"KassaNrExp",                   37, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",             14, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaPLZ",                     40, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaOrt",                     14, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaStrasse",                 14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3828,14 +3864,21 @@ CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[] = {
     {"Austritt",                     4,  1, 65535, 65535, 0, 0, nullptr},
     {"Entgeltanspruch",              4,  1, 65535, 65535, 0, 0, nullptr},
     {"EntgeltanspruchMonat",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"EintrittMonat",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"EintrittJahr",                 7,  1, 65535, 65535, 0, 0, nullptr},
     {"MVVon",                        4,  1, 65535, 65535, 0, 0, nullptr},
     {"Gesetz",                       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"EFZGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AngGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AndGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
     {"GesetzText",                   42, 1, 65535, 65535, 0, 0, nullptr},
     {"Verheiratet",                  0,  1, 65535, 65535, 0, 0, nullptr},
     {"Verwandt",                     0,  1, 65535, 65535, 0, 0, nullptr},
     {"VerwandtGrund",                14, 1, 65535, 65535, 0, 0, nullptr},
     {"Beteiligt",                    0,  1, 65535, 65535, 0, 0, nullptr},
     {"BeteiligtGrund",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"GeldbezuegeEnde",              18, 1, 65535, 65535, 0, 0, nullptr},
+    {"SachbezuegeTextEnde",          14, 1, 65535, 65535, 0, 0, nullptr},
     {"SachbezuegeEnde",              18, 1, 65535, 65535, 0, 0, nullptr},
     {"GesamtentgeltEnde",            18, 1, 65535, 65535, 0, 0, nullptr},
     {"AnmeldungExportAm",            4,  1, 65535, 65535, 0, 0, nullptr},
@@ -3920,4 +3963,245 @@ CDBFieldDesc g_Fields65273[] = {
     {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
+// The registrations of employment periods (65190 VVMReduziert_Anmeldung and
+// 65524 VAnmeldung, 65186 and 65287 their corrections, 65188 and 65525 the
+// changes, 65189 and 65529 the deregistrations, 65187 and 65288 their
+// corrections, 65366 VAvisoAnmeldung): one row a period, keyed by its list
+// number; the selection lists show the employee and the two dates each
+// query puts first ("ListeDatum1", "ListeDatum2"). Parameter: the payroll
+// month.
+CDBFieldDesc g_FieldsMeldung[] = {
+    {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                           12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",                     14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",                      14, 1, 65535, 65535, 1, 0, nullptr},
+    {"ListeDatum1",                  4,  1, 65535, 65535, 1, 0, nullptr},
+    {"ListeDatum2",                  4,  1, 65535, 65535, 1, 0, nullptr},
+    {"EinAustrittNr",                7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DienstnehmerNr",               7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",                     8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",                   43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",                  43, 1, 65535, 65535, 0, 0, nullptr},
+    {"Titel",                        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Name",                         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                         12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geschlecht",                   2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Staat",                        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Land",                         38, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                          40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Ort",                          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Strasse",                      14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Hausnummer",                   12, 1, 65535, 65535, 0, 0, nullptr},
+    {"StockTuer",                    12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Beruf",                        14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppe",                     7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe",        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",                 2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Lehrling",                     2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geschaeftsfuehrer",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVBonus",                      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geringf",                      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Dienstverh",                   7,  1, 65535, 65535, 0, 0, nullptr},
+    {"MVPflichtig",                  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"KU",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"WF",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LK",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SW",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"IE",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"NB",                           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"ReferenzVSNrAnf",              44, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",                   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebStrasse",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betriebsart",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"DGKontoNr",                    13, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaNrExp",                   37, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"MVKLeitzahl",                  40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaBezeichnung",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",                     40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",                     14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",                 13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaMail",                    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterBezeichnung",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterStrasse",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterPLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterOrt",                   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterTelefon",               13, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterMail",                  14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterDVRNr",                 41, 1, 65535, 65535, 0, 0, nullptr},
+    {"Eintritt",                     4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Austritt",                     4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Entgeltanspruch",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"MVVon",                        4,  1, 65535, 65535, 0, 0, nullptr},
+    {"MVBisAusgabe",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Gesetz",                       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"EFZGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AngGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"FreiGesetz",                   0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BUAG",                         0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AndGesetz",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"GesetzText",                   42, 1, 65535, 65535, 0, 0, nullptr},
+    {"LehrjahrVon",                  4,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrjahrBis",                  4,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrzeitEnde",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Verheiratet",                  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Verwandt",                     0,  1, 65535, 65535, 0, 0, nullptr},
+    {"VerwandtGrund",                14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Beteiligt",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BeteiligtGrund",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeteiligtHoehe",               54, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geldbezuege",                  18, 1, 65535, 65535, 0, 0, nullptr},
+    {"SachbezuegeText",              14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Sachbezuege",                  18, 1, 65535, 65535, 0, 0, nullptr},
+    {"Gesamtentgelt",                18, 1, 65535, 65535, 0, 0, nullptr},
+    {"Wochentage",                   51, 1, 65535, 65535, 0, 0, nullptr},
+    {"Stunden",                      47, 1, 65535, 65535, 0, 0, nullptr},
+    {"Aenderung",                    4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AenderungBis",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"NameAend",                     0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BerufAend",                    0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BeschaeftigungsortAend",       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AdresseAend",                  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"VollversicherungAend",         0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AngestellterAend",             0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrzeitAend",                 0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppeAend",                 0,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppeAendVon",              39, 1, 65535, 65535, 0, 0, nullptr},
+    {"MVAend",                       0,  1, 65535, 65535, 0, 0, nullptr},
+    {"UmlagenAend",                  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"GesetzAend",                   0,  1, 65535, 65535, 0, 0, nullptr},
+    {"VerwandtAend",                 0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BeteiligtAend",                0,  1, 65535, 65535, 0, 0, nullptr},
+    {"EntgeltAend",                  0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrjahrAend",                 0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrjahrEndeAend",             0,  1, 65535, 65535, 0, 0, nullptr},
+    {"LehrlingEndeAend",             0,  1, 65535, 65535, 0, 0, nullptr},
+    {"PruefungAend",                 0,  1, 65535, 65535, 0, 0, nullptr},
+    {"PruefungAmAend",               4,  1, 65535, 65535, 0, 0, nullptr},
+    {"KuendigungsentschAend",        0,  1, 65535, 65535, 0, 0, nullptr},
+    {"ErsatzleistungAend",           0,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubVon",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubBis",                 4,  1, 65535, 65535, 0, 0, nullptr},
+    {"UnbUrlaubEnde",                0,  1, 65535, 65535, 0, 0, nullptr},
+    {"AustrittAusgeben",             0,  1, 65535, 65535, 0, 0, nullptr},
+    {"KuendigungsentschVon",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"KuendigungsentschBis",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"ErsatzleistungVon",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"ErsatzleistungBis",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Grund",                        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"GrundText",                    14, 1, 65535, 65535, 0, 0, nullptr},
+    {"AufloesungsAbgabe",            0,  1, 65535, 65535, 0, 0, nullptr},
+    {"GeldbezuegeEnde",              18, 1, 65535, 65535, 0, 0, nullptr},
+    {"SachbezuegeTextEnde",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SachbezuegeEnde",              18, 1, 65535, 65535, 0, 0, nullptr},
+    {"GesamtentgeltEnde",            18, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVMalus",                      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BMGLMalus",                    18, 1, 65535, 65535, 0, 0, nullptr},
+    {"EintrittHistorie",             4,  1, 65535, 65535, 0, 0, nullptr},
+    {"EntgeltAnspruchHistorie",      4,  1, 65535, 65535, 0, 0, nullptr},
+    {"EintrittHistorieAktiv",        0,  1, 65535, 65535, 0, 0, nullptr},
+    {"EntgeltAnspruchHistorieAktiv", 0,  1, 65535, 65535, 0, 0, nullptr},
+    {"ReferenzAnmeldung",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"ReferenzAbmeldung",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Red_Beschaeftigungsbereich",   0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Red_Geringfuegigkeit",         0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Red_FreierDienstvertrag",      0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Red_BetrieblicheVorsorge",     0,  1, 65535, 65535, 0, 0, nullptr},
+    {"MindestangabenExportAm",       4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AnmeldungExportAm",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {"AbmeldungExportAm",            4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                        4,  1, 65535, 65535, 0, 0, nullptr},
+};
+
+// The same for 65525 VAenderungsmeldung and 65366 VAvisoAnmeldung, whose
+// selection lists show one date: the second date is no display field. Made
+// from the rows above when the program starts, before any registry is
+// installed.
+CDBFieldDesc g_FieldsMeldungEinDatum[std::size(g_FieldsMeldung)];
+namespace {
+const bool kMeldungEinDatum = [] {
+    std::copy(std::begin(g_FieldsMeldung), std::end(g_FieldsMeldung), g_FieldsMeldungEinDatum);
+    for (CDBFieldDesc& field : g_FieldsMeldungEinDatum)
+        if (field.pszName && std::string_view(field.pszName) == "ListeDatum2")
+            field.bDisplay = 0;
+    return true;
+}();
+}  // namespace
+
+// 65501 VELDADienstnehmer: the employees for the insurer's data-capture
+// program, one row each with its newest employment period; no parameter.
+CDBFieldDesc g_FieldsELDADienstnehmer[] = {
+    {"ListeNr",               7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                    12, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",              14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",               14, 1, 65535, 65535, 1, 0, nullptr},
+    {"DienstnehmerNr",        7,  1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",              8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",            43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",           43, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                  12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",          4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geschlecht",            2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Staat",                 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Land",                  38, 1, 65535, 65535, 0, 0, nullptr},
+    {"PLZ",                   40, 1, 65535, 65535, 0, 0, nullptr},
+    {"Ort",                   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Strasse",               14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Beruf",                 14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppe",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe", 7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Angestellter",          2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Lehrling",              2,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geschaeftsfuehrer",     0,  1, 65535, 65535, 0, 0, nullptr},
+    {"Geringf",               0,  1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebPLZ",            40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BetriebOrt",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaNrExp",            37, 1, 65535, 65535, 0, 0, nullptr},
+    {"Eintritt",              4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Wochentage",            51, 1, 65535, 65535, 0, 0, nullptr},
+    {"Stunden",               47, 1, 65535, 65535, 0, 0, nullptr},
+};
+
+// The special payments of the month to report (65439 VSZMeldung and its
+// cancellation 65302): one row a special-payment line of a payroll record with
+// a health insurer's account, keyed by the employee; the selection lists show
+// the insurer, the account and the name. Parameters: the payroll month, and
+// the employee when one alone was chosen (0: all).
+CDBFieldDesc g_FieldsSZMeldung[] = {
+    {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KassaBezeichnung",     14, 1, 65535, 65535, 1, 0, nullptr},
+    {"DGKontoNr",            13, 1, 65535, 65535, 1, 0, nullptr},
+    {"Vorname",              14, 1, 65535, 65535, 1, 0, nullptr},
+    {"Nachname",             14, 1, 65535, 65535, 1, 0, nullptr},
+    {"KassaDGKontoNr",       7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Nr",                   12, 1, 65535, 65535, 0, 0, nullptr},
+    {"DNSortNr",             8,  1, 65535, 65535, 0, 0, nullptr},
+    {"TitelVorne",           43, 1, 65535, 65535, 0, 0, nullptr},
+    {"TitelHinten",          43, 1, 65535, 65535, 0, 0, nullptr},
+    {"SVNr",                 12, 1, 65535, 65535, 0, 0, nullptr},
+    {"Geburtsdatum",         4,  1, 65535, 65535, 0, 0, nullptr},
+    {"SVGruppe",             7,  1, 65535, 65535, 0, 0, nullptr},
+    {"Beschaeftigungsgruppe",7,  1, 65535, 65535, 0, 0, nullptr},
+    {"KassaNrExp",           37, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaPLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"KassaOrt",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Bezeichnung",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"Betrag",               10, 1, 65535, 65535, 0, 0, nullptr},
+    {"MonatExp",             4,  1, 65535, 65535, 0, 0, nullptr},
+    {"Monat",                4,  1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaPLZ",             40, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaOrt",             14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaStrasse",         14, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaTelefon",         13, 1, 65535, 65535, 0, 0, nullptr},
+    {"FirmaMail",            14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterPLZ",           40, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterOrt",           14, 1, 65535, 65535, 0, 0, nullptr},
+    {"BeraterTelefon",       13, 1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                7,  1, 65535, 65535, 0, 0, nullptr},
 };

@@ -38,7 +38,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
     {{65172, 65173},                                           &V::GetFallweiseMeldungFieldValue,        nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},
     {{65174},                                                  nullptr,                                  nullptr,                                     "GetVSNrAnforderungFieldValue",             kNone},
-    {{65183, 65184, 65185, 65186, 65187, 65188, 65189, 65190}, nullptr,                                  nullptr,                                     "GetMeldungExportFieldValue",               kNone},
+    {{65183, 65184, 65185, 65186, 65187, 65188, 65189, 65190}, &V::GetMeldungExportFieldValue,           nullptr,                                     "GetMeldungExportFieldValue",               kNone},
     {{65191, 65502, 65503, 65504},                             &V::GetDienstnehmerStammblattFieldValue,  nullptr,                                     "GetDienstnehmerStammblattFieldValue",      kNone},
     {{65192},                                                  nullptr,                                  nullptr,                                     "GetAdresseVersicherterFieldValue",         kNone},
     {{65197},                                                  &V::GetMBGMUmstellungFieldValue,          nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},

@@ -93,6 +93,8 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData)
         return TRUE;
+    if (!CheckEarlierMeldungen(pRequest))
+        return FALSE;
     const WORD nId = pRequest->pData->GetTableId();
     if (nId == kCostCentreByWageTypeId) {
         // Every run starts its first group afresh.

@@ -37,19 +37,6 @@ constexpr const char* kNoDVR =
 constexpr const char* kMinimumDataRefusal = "Die Mindestangabenanmeldung steht nur bis zum Jahr 2018 zur Verfügung. "
                                             "Bitte verwenden Sie ab 2019 die normale Anmeldung!";
 
-std::vector<std::string> FileLines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string all = text.str();
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(all.substr(start, end - start));
-    return lines;
-}
-
 std::string Padded(const std::string& text, size_t width)
 {
     return text + std::string(width - text.size(), ' ');

@@ -53,6 +53,16 @@ const std::vector<LayoutShape> kShapes = {
     // The casual workers' registrations: header, data record, trailer.
     {{65173, 65213, 65214, 65217, 65218}, 20, {{2, 19}, {1, 0}, {4, 22}, {1, 0}, {2, 8}}, 450},
     {{65414, 65413}, 20, {{2, 19}, {1, 0}, {4, 83}, {1, 0}, {2, 8}}, 1400},
+    // The registrations of employment periods: from 2019 the reduced record,
+    // before 2019 the full records; the minimum-data and special-payment
+    // messages; the employee master for the data-capture program.
+    {{65183}, 20, {{2, 19}, {1, 0}, {4, 42}, {1, 0}, {2, 8}}, 768},
+    {{65524, 65287}, 20, {{2, 19}, {1, 0}, {4, 83}, {1, 0}, {2, 8}}, 1400},
+    {{65525}, 20, {{2, 19}, {1, 0}, {4, 132}, {1, 0}, {2, 8}}, 1400},
+    {{65529, 65288, 65468, 65469}, 20, {{2, 19}, {1, 0}, {4, 77}, {1, 0}, {2, 8}}, 1400},
+    {{65366, 65365}, 20, {{2, 19}, {1, 0}, {4, 22}, {1, 0}, {2, 8}}, 450},
+    {{65439, 65302}, 20, {{2, 19}, {1, 0}, {4, 79}, {1, 0}, {2, 8}}, 1400},
+    {{65501}, 20, {{4, 29}}, 0},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -82,10 +92,11 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
         }
     }
     // The 38 layouts that are not messages of the social insurance, the two
-    // of the mBGM, the seven of the casual workers' registrations, and no
-    // other.
-    EXPECT_EQ(listed.size(), 47u);
-    EXPECT_EQ(g_nExportLayouts, 47);
+    // of the mBGM, the seven of the casual workers' registrations, the
+    // thirteen of the registrations of employment periods, the minimum-data
+    // and special-payment messages and the employee master, and no other.
+    EXPECT_EQ(listed.size(), 60u);
+    EXPECT_EQ(g_nExportLayouts, 60);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 

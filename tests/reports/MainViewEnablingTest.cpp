@@ -14,7 +14,7 @@ using MainViewEnablingTest = MainViewTest;
 // check 41745 among them), the last ones (print and export runs) it does
 // not, so they stay greyed whatever the rules permit.
 const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
-                          41573, 40305, 41745, 40407, 40448};
+                          41573, 40305, 41745, 40405, 40448};
 constexpr size_t kCarriedOut = 12;
 
 }  // namespace

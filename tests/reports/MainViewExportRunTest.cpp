@@ -192,7 +192,10 @@ TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
     EXPECT_EQ(ReadFile(FilesIn(Protocol())[0]), written);
     EXPECT_EQ(ui.Host().TaskDialogs().size(), 1u);
 
-    UseQuery("VELDADienstnehmer", "SELECT DienstnehmerNr FROM Dienstnehmer");
+    // The employee master for the capture program: greyed without its data
+    // query, enabled with it.
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(kElda));
+    Db().DropQueryDef("VELDADienstnehmer");
     EXPECT_FALSE(Driver().IsMenuItemEnabled(kElda));
 }
 

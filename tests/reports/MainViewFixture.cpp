@@ -11,6 +11,9 @@
 #include "tests/support/SchemaFixture.h"
 #include "util/Files.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 std::string N(LONG n)
@@ -154,4 +157,17 @@ std::string MainViewTest::Messages() const
     for (const MessageRecord& m : ui.Messages())
         text += m.text + "\n";
     return text;
+}
+
+std::vector<std::string> FileLines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(all.substr(start, end - start));
+    return lines;
 }

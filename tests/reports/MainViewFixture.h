@@ -80,3 +80,7 @@ private:
 
 // The parameters of a list query's record as the recorders keep them.
 std::string ParamsText(CDBData* query);
+
+// The lines of an export file, each ended by CR LF (a last line without
+// them is left out).
+std::vector<std::string> FileLines(const std::string& path);

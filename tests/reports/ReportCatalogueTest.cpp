@@ -461,6 +461,67 @@ const CatalogueRow kCatalogue[] = {
     {65361, "Verständigung vom Bezugsende", 0, 0x20, "15:25", 25, "11 14 29 70",
      "GlaeubigerName GlaeubigerStrasse GlaeubigerPLZ GlaeubigerOrt AZGericht VertreterName VertreterStrasse "
      "VertreterPLZ VertreterOrt Vorname Nachname"},
+    {65524, "Anmeldung", 1, 0x24, "7:106 15:108", 214, "3 8 11 14 15 23 24 26 27 29 30",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
+     "PLZ Ort StrasseExp GeschlechtText StaatText Eintritt Geringf Angestellter SVBonus MVVon MVKLeitzahl Beruf "
+     "SVGruppe Firma Betriebsart FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse "
+     "FirmaMail BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail EFZGesetz "
+     "AngGesetz BUAG AndGesetz GesetzText KU LK WF IE NB SW LehrjahrVon LehrzeitEnde LehrjahrBis Verheiratet Verwandt "
+     "VerwandtGrund Beteiligt BeteiligtGrund BeteiligtHoehe FreiGesetz Geldbezuege SachbezuegeText Sachbezuege "
+     "Gesamtentgelt Wochentage Stunden"},
+    {65529, "Abmeldung", 1, 0x24, "7:100 15:178", 278, "3 8 11 14 15 23 24 26 27 29 30",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum "
+     "Angestellter AufloesungsAbgabe Geringf Austritt Entgeltanspruch MVBisAusgabe KuendigungsentschVon "
+     "KuendigungsentschBis ErsatzleistungVon ErsatzleistungBis Firma Betriebsart FirmaTelefon FirmaPLZ FirmaOrt "
+     "FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail BeraterBezeichnung BeraterTelefon BeraterPLZ "
+     "BeraterOrt BeraterStrasse BeraterMail Grund GrundText GesamtentgeltEnde BMGLMalus"},
+    {65525, "Änderungsmeldung", 1, 0x24, "7:76 15:99", 175, "3 8 11 14 15 23 24 26 29 30",
+     "KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Firma "
+     "Betriebsart FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail "
+     "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail EntgeltAend Aenderung "
+     "Geldbezuege SachbezuegeText Sachbezuege Gesamtentgelt Wochentage Stunden MVAend MVKLeitzahl NameAend Name "
+     "AdresseAend Adresse LehrjahrAend LehrjahrEndeAend LehrlingEndeAend PruefungAend PruefungAmAend AngestellterAend "
+     "VollversicherungAend VollversichertJa VollversichertNein SVGruppeAend SVGruppeAendVon SVGruppe "
+     "KuendigungsentschAend KuendigungsentschVon KuendigungsentschBis ErsatzleistungAend ErsatzleistungVon "
+     "ErsatzleistungBis SonstigeAend SonstigeAendText"},
+    {65366, "Mindestangaben-Anmeldung", 1, 0x24, "7:69 15:20", 89, "7 8 11 14 15 23 24 26 30",
+     "StornoText KassaBezeichnung DGKontoNr Nachname GeschlechtText SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname "
+     "Geburtsdatum Eintritt BetriebPLZ BetriebOrt FirmaBezeichnung Betriebsart FirmaTelefon FirmaPLZ FirmaOrt "
+     "FirmaStrasse FirmaMail BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail"},
+    {65414, "AnAbmeldung", 1, 0x24, "7:167 15:102", 269, "3 8 11 14 15 23 24 26 27 29 30 56",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
+     "PLZ Ort StrasseExp GeschlechtText StaatText Beruf SVGruppe EintrittMonat EintrittJahr Angestellter Geringf MVVon "
+     "Firma Betriebsart FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail "
+     "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse BeraterMail EFZGesetz AngGesetz "
+     "AndGesetz GesetzText KU LK WF IE NB SW GeldbezuegeEnde SachbezuegeTextEnde SachbezuegeEnde GesamtentgeltEnde "
+     "Tag1 Tag2 Tag3 Tag4 Tag5 Tag6 Tag7 Tag8 Tag9 Tag10 Tag11 Tag12 Tag13 Tag14 Tag15 Tag16 "
+     "Tag17 Tag18 Tag19 Tag20 Tag21 Tag22 Tag23 Tag24 Tag25 Tag26 Tag27 Tag28 Tag29 Tag30 Tag31"},
+    {65439, "Sonderzahlungsmeldung", 1, 0x81A6, "15:14", 124, "8 11 14 23 24 26 29 48 66 68",
+     "Nachname Vorname Bezeichnung SVNrRep4 SVNrGeburtsdatumRep8_10 Betrag MonatKurz KassaBezeichnung DGKontoNr Firma "
+     "FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse"},
+    {65381, "Lohn- und Gehaltsänderungsmeldung", 1, 0x26, "15:17", 139, "8 11 14 15 23 24 26 29 48 66 68",
+     "Nachname Vorname SVNrRep4 SVNrGeburtsdatumRep8_10 AenderungAb Betrag Kassenvermerk1 Kassenvermerk2 Kassenvermerk3 "
+     "MonatKurz KassaBezeichnung DGKontoNr Firma FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse FirmaMail "
+     "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse"},
+    {65522, "Arbeitsbescheinigung", 0, 0x20, "7:142 9:9 15:5", 156, "8 14 15 25 44 47 56",
+     "SVNr Geburtsdatum Nachname Titel Vorname PLZ Ort StrasseExp StaatText Eintritt Austritt Entgeltanspruch "
+     "Beruf LehrjahrVon LehrzeitEnde EintrittAB BerufAB UrlaubABVon UrlaubABBis Angestellter KassaBezeichnung "
+     "KassaPLZ KassaOrt DGKontoNr GrundAB EntlassungPar AustrittPar Urlaub Urlaubtage Kuendigung "
+     "KuendigungsentschVon KuendigungsentschBis BezuegeBis BetriebBezeichnung BetriebPLZ BetriebOrt "
+     "BetriebStrasse BetriebTelefon MonatText Brutto"},
+    {65523, "Arbeitsbescheinigung", 0, 0x20, "7:145 15:1", 146, "8 14 15 25 56",
+     "SVNr Geburtsdatum Nachname Titel Vorname PLZ Ort StrasseExp StaatText Eintritt Austritt Entgeltanspruch "
+     "Beruf LehrjahrVon LehrzeitEnde EintrittAB BerufAB UrlaubABVon UrlaubABBis Angestellter KassaBezeichnung "
+     "KassaPLZ KassaOrt DGKontoNr GrundAB EntlassungPar AustrittPar Urlaub Urlaubtage Kuendigung "
+     "KuendigungsentschVon KuendigungsentschBis BezuegeBis BetriebBezeichnung BetriebPLZ BetriebOrt "
+     "BetriebStrasse BetriebTelefon"},
+    {65213, "AvisoAnAbmeldung", 1, 0x24, "7:144 15:53", 197, "3 8 11 14 15 16 23 24 26 56",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land "
+     "PLZ Ort StrasseExp GeschlechtText StaatText EintrittMonat EintrittJahr Firma Betriebsart FirmaTelefon FirmaPLZ "
+     "FirmaOrt FirmaStrasse BetriebPLZ BetriebOrt BetriebStrasse FirmaMail BeraterBezeichnung BeraterTelefon "
+     "BeraterPLZ BeraterOrt BeraterStrasse BeraterMail "
+     "Tag1 Tag2 Tag3 Tag4 Tag5 Tag6 Tag7 Tag8 Tag9 Tag10 Tag11 Tag12 Tag13 Tag14 Tag15 Tag16 "
+     "Tag17 Tag18 Tag19 Tag20 Tag21 Tag22 Tag23 Tag24 Tag25 Tag26 Tag27 Tag28 Tag29 Tag30 Tag31"},
 };
 
 bool IsTextItem(const REPORTITEM& item)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 class ReportDbTest : public ::testing::Test {
@@ -23,3 +24,8 @@ protected:
     CDBDatabase db;
     std::string path;
 };
+
+// The names of the fields a layout prints in its page header and sections:
+// a field item names its field before the first "\r", a constant text its
+// fields after it; a group sum counts as its field.
+std::set<std::string> PrintedFieldNames(WORD layoutId);

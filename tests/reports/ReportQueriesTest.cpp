@@ -100,34 +100,6 @@ const QueryCase kQueries[] = {
 };
 // clang-format on
 
-// The names of the fields a layout prints in its page header and sections:
-// a field item names its field before the first "\r", a constant text its
-// fields after it; a group sum counts as its field.
-std::set<std::string> PrintedFieldNames(WORD layoutId)
-{
-    std::set<std::string> names;
-    const REPORTLAYOUT* layout = FindReportLayout(GetReportDefinition(), layoutId);
-    EXPECT_NE(layout, nullptr);
-    if (!layout)
-        return names;
-    const auto collect = [&names](const REPORTITEM* items, WORD count) {
-        for (WORD i = 0; i < count; ++i) {
-            const bool field = items[i].type == ITEM_FIELD;
-            if (!field && items[i].type != ITEM_CONSTTEXT && items[i].type != ITEM_CONSTTEXTBLOCK)
-                continue;
-            std::istringstream parts(items[i].text ? items[i].text : "");
-            bool first = true;
-            for (std::string part; std::getline(parts, part, '\r'); first = false)
-                if (field == first)
-                    names.insert(part.starts_with("SumGroup1:") ? part.substr(10) : part);
-        }
-    };
-    collect(layout->header, layout->headerCount);
-    for (WORD s = 0; s < layout->sectionCount; ++s)
-        collect(layout->sections[s].items, layout->sections[s].count);
-    return names;
-}
-
 }  // namespace
 
 TEST_F(ReportDbTest, TheQueriesOfTheReportPreparationsRunWithTheirColumns)

@@ -1,0 +1,274 @@
+// CMainView: the fields of the reduced ELDA record of the registrations of
+// employment periods from 2019 (export layout 65183). One record layout
+// serves seven messages; the running export's id says which: its record
+// type, the prefix of the reference it sends and the record type of the
+// message a correction or cancellation points back to. Every record sends a
+// new reference, which is stored as it is produced; a correction or
+// cancellation sends the reference of the earlier message, the one entered
+// with the employment period or else the newest one stored.
+//
+// Before the file is written, a correction or cancellation run checks that
+// every chosen period has that earlier reference: without it the receiver
+// could not match the message, so the run says which employee lacks it and
+// writes nothing.
+#include "reports/MainView.h"
+
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "reports/sv/SVFieldFormats.h"
+#include "util/MessageBox.h"
+#include "values/FormatSafe.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+enum class Meldung { Anmeldung, Abmeldung, Aenderung, RichtigAn, RichtigAb, StornoAn, StornoAb, Unbekannt };
+
+// The message of an export id, with its record type, the prefix of its
+// reference, and the record type and period column of the message it
+// points back to (none for the first three).
+struct CMeldungArt {
+    WORD nId;
+    Meldung art;
+    const char* pszSatzart;
+    const char* pszPrefix;
+    const char* pszUrsprTyp;
+    const char* pszUrsprSpalte;
+    const char* pszText;  // the messages, for the refusal
+};
+// clang-format off
+const CMeldungArt kMeldungen[] = {
+    {65190, Meldung::Anmeldung, "M3", "An",    nullptr, nullptr,             "Anmeldung"},
+    {65189, Meldung::Abmeldung, "M4", "Ab",    nullptr, nullptr,             "Abmeldung"},
+    {65188, Meldung::Aenderung, "M6", "Ae",    nullptr, nullptr,             "Änderungsmeldung"},
+    {65186, Meldung::RichtigAn, "M8", "R-An",  "M3",    "ReferenzAnmeldung", "Richtigstellung der Anmeldung"},
+    {65187, Meldung::RichtigAb, "M9", "R-Ab",  "M4",    "ReferenzAbmeldung", "Richtigstellung der Abmeldung"},
+    {65185, Meldung::StornoAn,  "S3", "St-An", "M3",    "ReferenzAnmeldung", "Storno-Anmeldung"},
+    {65184, Meldung::StornoAb,  "S4", "St-Ab", "M4",    "ReferenzAbmeldung", "Storno-Abmeldung"},
+};
+const CMeldungArt kUnbekannt = {0, Meldung::Unbekannt, "??", "", "??", nullptr, ""};
+// clang-format on
+
+const CMeldungArt& MeldungArtOf(WORD nId)
+{
+    for (const CMeldungArt& art : kMeldungen)
+        if (art.nId == nId)
+            return art;
+    return kUnbekannt;
+}
+
+// One field request of a record, with what its answer needs.
+struct CMeldungFeld {
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+    const CMeldungArt& art;
+    std::function<BOOL()> referenz;       // answers a new reference
+    std::function<BOOL()> ursprReferenz;  // answers the earlier message's
+
+    bool Is(std::initializer_list<Meldung> arten) const
+    {
+        for (Meldung a : arten)
+            if (a == art.art)
+                return true;
+        return false;
+    }
+    bool Set(const char* pszColumn) const { return IsRowColumnSet(pData, pszColumn); }
+    BOOL Text(const std::string& text) const { return AnswerText(pRequest, text); }
+    BOOL Date(const char* pszColumn) const
+    {
+        return Answer(pRequest, new CSDate(pszColumn ? ReadRowDate(pData, pszColumn) : CDateTime()));
+    }
+    // The date of the column for the messages listed, else an empty date.
+    BOOL DateFor(std::initializer_list<Meldung> arten, const char* pszColumn) const
+    {
+        return Date(Is(arten) ? pszColumn : nullptr);
+    }
+    BOOL JaNein(bool bJa) const { return Text(bJa ? "J" : "N"); }
+};
+
+using Meldungen = std::initializer_list<Meldung>;
+const Meldungen kAbmeldungen = {Meldung::Abmeldung, Meldung::RichtigAb};
+
+// The employment area: worker or salaried employee, apprentice or not.
+std::string Beschaeftigungsbereich(const CMeldungFeld& f)
+{
+    const bool bLehrling = f.Set("Lehrling");
+    const bool bAngestellter = ReadRowLong(f.pData, "Angestellter") == 1;
+    return bLehrling ? (bAngestellter ? "04" : "03") : (bAngestellter ? "02" : "01");
+}
+
+// The free-service-contract kinds of employment.
+bool IsFreierDienstvertrag(const CMeldungFeld& f)
+{
+    const LONG nKind = ReadRowLong(f.pData, "Dienstverh");
+    return nKind == 64 || nKind == 65 || nKind == 192;
+}
+
+BOOL AnswerADAT(const CMeldungFeld& f)
+{
+    switch (f.art.art) {
+    case Meldung::Anmeldung:
+    case Meldung::StornoAn: return f.Date("Eintritt");
+    case Meldung::Abmeldung:
+    case Meldung::StornoAb: return f.Date("Entgeltanspruch");
+    case Meldung::Aenderung: return f.Date("Aenderung");
+    case Meldung::RichtigAn: return f.Date("EintrittHistorie");
+    case Meldung::RichtigAb: return f.Date("EntgeltAnspruchHistorie");
+    case Meldung::Unbekannt: break;
+    }
+    return f.Date(nullptr);
+}
+
+BOOL AnswerRDAT(const CMeldungFeld& f)
+{
+    if (f.Is({Meldung::RichtigAn}))
+        return f.Date("Eintritt");
+    return f.DateFor({Meldung::RichtigAb}, "Entgeltanspruch");
+}
+
+BOOL AnswerBBER(const CMeldungFeld& f)
+{
+    if (f.Is({Meldung::Aenderung}) && !f.Set("Red_Beschaeftigungsbereich"))
+        return f.Text("");
+    return f.Text(Beschaeftigungsbereich(f));
+}
+
+BOOL AnswerGERF(const CMeldungFeld& f)
+{
+    if (f.Is({Meldung::Aenderung}) && !f.Set("Red_Geringfuegigkeit"))
+        return f.Text("");
+    return f.JaNein(f.Set("Geringf"));
+}
+
+BOOL AnswerFRDV(const CMeldungFeld& f)
+{
+    const bool bSent = f.Is({Meldung::Anmeldung}) || (f.Is({Meldung::Aenderung}) && f.Set("Red_FreierDienstvertrag"));
+    return bSent ? f.JaNein(IsFreierDienstvertrag(f)) : f.Text("");
+}
+
+BOOL AnswerBVJN(const CMeldungFeld& f)
+{
+    const bool bSent = f.Is({Meldung::Aenderung}) && f.Set("Red_BetrieblicheVorsorge");
+    return bSent ? f.JaNein(f.Set("MVPflichtig")) : f.Text("");
+}
+
+BOOL AnswerEBSV(const CMeldungFeld& f)
+{
+    return f.Date(f.Is(kAbmeldungen) && f.Set("AustrittAusgeben") ? "Austritt" : nullptr);
+}
+
+BOOL AnswerGrund(const CMeldungFeld& f)
+{
+    if (f.Is(kAbmeldungen))
+        return Answer(f.pRequest, new CLong(ReadRowLong(f.pData, "Grund")));
+    return Answer(f.pRequest, new CLong0(0));
+}
+
+struct CMeldungFeldAntwort {
+    const char* pszName;
+    BOOL (*pfnAnswer)(const CMeldungFeld&);
+};
+// clang-format off
+const CMeldungFeldAntwort kFelder[] = {
+    {"Satzart",           [](const CMeldungFeld& f) { return f.Text(f.art.pszSatzart); }},
+    {"Verarbeitung",      [](const CMeldungFeld& f) { return f.Text("VR"); }},
+    {"Referenz",          [](const CMeldungFeld& f) { return f.referenz(); }},
+    {"ReferenzUrspr",     [](const CMeldungFeld& f) { return f.art.pszUrsprSpalte ? f.ursprReferenz() : f.Text(""); }},
+    {"GeburtsdatumExp14", [](const CMeldungFeld& f) { return f.Text(FormatSVNrGeburtsdatum14(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"SVNrExp",           [](const CMeldungFeld& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"GeburtsdatumExp6",  [](const CMeldungFeld& f) { return f.Text(FormatGeburtsdatumExp6(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"ADAT",              AnswerADAT},
+    {"RDAT",              AnswerRDAT},
+    {"BDAT",              [](const CMeldungFeld& f) { return f.DateFor({Meldung::Aenderung}, "AenderungBis"); }},
+    {"BBER",              AnswerBBER},
+    {"GERF",              AnswerGERF},
+    {"FRDV",              AnswerFRDV},
+    {"BVJN",              AnswerBVJN},
+    {"EBSV",              AnswerEBSV},
+    {"Grund",             AnswerGrund},
+    {"GrundText",         [](const CMeldungFeld& f) { return f.Text(f.Is(kAbmeldungen) ? ReadRowText(f.pData, "GrundText") : ""); }},
+    {"KEAB",              [](const CMeldungFeld& f) { return f.DateFor(kAbmeldungen, "KuendigungsentschVon"); }},
+    {"KEBI",              [](const CMeldungFeld& f) { return f.DateFor(kAbmeldungen, "KuendigungsentschBis"); }},
+    {"UEAB",              [](const CMeldungFeld& f) { return f.DateFor(kAbmeldungen, "ErsatzleistungVon"); }},
+    {"UEBI",              [](const CMeldungFeld& f) { return f.DateFor(kAbmeldungen, "ErsatzleistungBis"); }},
+    {"BVAB",              [](const CMeldungFeld& f) { return f.DateFor({Meldung::Anmeldung, Meldung::RichtigAn}, "MVVon"); }},
+    {"BVEN",              [](const CMeldungFeld& f) { return f.DateFor(kAbmeldungen, "MVBisAusgabe"); }},
+};
+// clang-format on
+
+}  // namespace
+
+BOOL CMainView::GetMeldungExportFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
+        return FALSE;
+    const CMeldungArt& art = MeldungArtOf(GetRunningReportOrExportId());
+    CDBData* pData = pRequest->pData;
+    const CMeldungFeld feld{
+        pRequest, pData, art,
+        [this, pRequest, pData, &art] {
+            const CDateTime now = ReportClock().Now();
+            const std::string referenz = NewMeldungReferenz(art.pszPrefix, now, ReadRowKey(pData, "DienstnehmerNr"),
+                                                            ReadRowKey(pData, "EinAustrittNr"));
+            return SaveMeldungReferenz(pRequest, now, art.pszSatzart, referenz) &&
+                   AnswerText(pRequest, referenz);
+        },
+        [this, pRequest, &art] {
+            std::string referenz;
+            return FindEarlierMeldungReferenz(pRequest->pData, art.pszUrsprTyp, art.pszUrsprSpalte, referenz) &&
+                   AnswerText(pRequest, referenz);
+        }};
+    for (const CMeldungFeldAntwort& antwort : kFelder)
+        if (std::strcmp(antwort.pszName, pRequest->pszFieldName) == 0)
+            return antwort.pfnAnswer(feld);
+    return FALSE;
+}
+
+std::string CMainView::NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr,
+                                          LONG nEinAustrittNr)
+{
+    return FormatSafe("%s_%04u-%02u-%02uT%02u:%02u:%02u_DN%ld_EA%ld", pszPrefix, static_cast<unsigned>(when.m_nYear),
+                      static_cast<unsigned>(when.m_nMonth), static_cast<unsigned>(when.m_nDay),
+                      static_cast<unsigned>(when.m_nHour), static_cast<unsigned>(when.m_nMinute),
+                      static_cast<unsigned>(when.m_nSecond), static_cast<long>(nDienstnehmerNr),
+                      static_cast<long>(nEinAustrittNr));
+}
+
+BOOL CMainView::FindEarlierMeldungReferenz(CDBData* pData, const char* pszTyp, const char* pszSpalte,
+                                           std::string& referenz)
+{
+    referenz = ReadRowText(pData, pszSpalte);
+    if (!referenz.empty())
+        return TRUE;
+    return FindMeldungReferenz(pszTyp, referenz, ReadRowKey(pData, "DienstnehmerNr"),
+                               ReadRowKey(pData, "EinAustrittNr")) &&
+           !referenz.empty();
+}
+
+BOOL CMainView::CheckEarlierMeldungen(REPORTFIELDREQUEST* pRequest)
+{
+    const CMeldungArt& art = MeldungArtOf(GetCurrentExport() ? GetRunningReportOrExportId() : 0);
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!art.pszUrsprSpalte || !pData)
+        return TRUE;
+    for (BOOL bRow = pData->MoveFirst(); bRow && !pData->IsEOF(); bRow = pData->MoveNext()) {
+        std::string referenz;
+        if (FindEarlierMeldungReferenz(pData, art.pszUrsprTyp, art.pszUrsprSpalte, referenz))
+            continue;
+        MessageBoxF(MB_ICONERROR,
+                    "Für %s %s (Nr. %s, Eintritt %s) wurde keine ursprüngliche Meldung gefunden, auf die sich die %s "
+                    "beziehen kann.\n\nBitte tragen Sie die Referenz der ursprünglichen Meldung beim Ein-/Austritt "
+                    "ein. Es wurde keine Datei erstellt.",
+                    ReadRowText(pData, "Vorname").c_str(), ReadRowText(pData, "Nachname").c_str(),
+                    ReadRowText(pData, "Nr").c_str(), ReadRowText(pData, "Eintritt").c_str(), art.pszText);
+        return FALSE;
+    }
+    return pData->MoveFirst();
+}

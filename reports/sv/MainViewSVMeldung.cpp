@@ -1,0 +1,368 @@
+// CMainView: the fields of the registrations to the social insurance that
+// the casual workers' exports and forms ask for. GetSVMeldungFieldValue
+// serves the full registration records and, for the casual workers' runs,
+// first merges the rows of one month group into the day table of the run;
+// GetFallweiseMeldungFieldValue serves the casual workers' registrations from
+// 2019 on. Both answer by field name and leave every other name to the
+// query's column of that name.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "calc/BerDaten.h"
+#include "db/DBData.h"
+#include "forms/ComboLists.h"
+#include "forms/Staat.h"
+#include "reports/DBExport.h"
+#include "reports/DBReport.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportFieldState.h"
+#include "reports/fields/ReportRow.h"
+#include "reports/sv/SVFieldFormats.h"
+#include "values/FormatSafe.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+#include "values/TypeText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+BOOL IsOneOf(WORD nId, std::initializer_list<WORD> ids)
+{
+    return std::find(ids.begin(), ids.end(), nId) != ids.end();
+}
+
+bool IsSet(CDBData* pData, const char* pszColumn)
+{
+    return IsRowColumnSet(pData, pszColumn);
+}
+
+unsigned U(int nValue)
+{
+    return static_cast<unsigned>(nValue);
+}
+
+// One field request of a registration, with the ids of the running report
+// and export and the day table of the run (null without one).
+struct CSVFeld {
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+    WORD nRunId;     // the running report's, else the running export's
+    WORD nReportId;  // 0 while no report runs
+    WORD nExportId;  // 0 while no export runs
+    const std::array<LONG, 31>* pDays;
+
+    bool Set(const char* pszColumn) const { return IsSet(pData, pszColumn); }
+    std::string Text(const char* pszColumn) const { return ReadRowText(pData, pszColumn); }
+    BOOL Answer(const std::string& text) const { return AnswerText(pRequest, text); }
+    BOOL Cross(bool bTicked) const { return Answer(SVCross(bTicked)); }
+    BOOL Date(const CDateTime& date) const { return ::Answer(pRequest, new CSDate(date)); }
+};
+
+using CSVFeldAntwort = BOOL (*)(const CSVFeld&);
+
+struct CSVFeldZeile {
+    const char* pszName;
+    CSVFeldAntwort pfnAnswer;
+};
+
+std::string Address(CDBData* pData)
+{
+    return ReadRowText(pData, "PLZ") + " " + ReadRowText(pData, "Ort") + ", " + FormatStrasseExp(pData);
+}
+
+BOOL AnswerCountry(const CSVFeld& f, bool bIso3)
+{
+    const LONG nKey = ReadRowKey(f.pData, "Staat");
+    const char* pszText = nKey == EMPTY_LONG ? "" : bIso3 ? CStaat().FindIso3(nKey) : CStaat().FindText(nKey);
+    return f.Answer(pszText ? pszText : "");
+}
+
+BOOL AnswerMonthShort(const CSVFeld& f)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp)
+        return f.Answer("");
+    const CDateTime period = pApp->GetPeriod();
+    return f.Answer(FormatSafe("%02u/%04u", U(period.m_nMonth), U(period.m_nYear)));
+}
+
+// The fields that the full registrations and the casual workers'
+// registrations from 2019 answer alike.
+// clang-format off
+const CSVFeldZeile kGemeinsameFelder[] = {
+    {"GeburtsdatumExp6",        [](const CSVFeld& f) { return f.Answer(FormatGeburtsdatumExp6(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"GeburtsdatumRep8_10",     [](const CSVFeld& f) { return f.Answer(FormatDatumPunkt(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"StaatText",               [](const CSVFeld& f) { return AnswerCountry(f, false); }},
+    {"GesetzText",              [](const CSVFeld& f) { return FormatGesetz(f.pRequest); }},
+    {"Adresse",                 [](const CSVFeld& f) { return f.Answer(Address(f.pData)); }},
+    {"StrasseExp",              [](const CSVFeld& f) { return f.Answer(FormatStrasseExp(f.pData)); }},
+    {"VollversichertJa",        [](const CSVFeld& f) { return f.Cross(!f.Set("Geringf")); }},
+    {"VollversichertNein",      [](const CSVFeld& f) { return f.Cross(f.Set("Geringf")); }},
+    {"MonatText",               [](const CSVFeld& f) { return f.Answer(ReadRowDate(f.pData, "Monat").FormatMonthName(TRUE)); }},
+    {"MonatKurz",               AnswerMonthShort},
+    {"SVNrExp",                 [](const CSVFeld& f) { return f.Answer(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"SVNrRep4",                [](const CSVFeld& f) { return f.Answer(FormatSVNrOhnePlatzhalter(f.pData, "SVNr")); }},
+    {"SVNrGeburtsdatumRep8_10", [](const CSVFeld& f) { return f.Answer(FormatDatumPunkt(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"GeburtsdatumExp14",       [](const CSVFeld& f) { return f.Answer(FormatSVNrGeburtsdatum14(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"StaatExp",                [](const CSVFeld& f) { return AnswerCountry(f, true); }},
+};
+// clang-format on
+
+BOOL AnswerFromTable(const CSVFeld& f, const CSVFeldZeile* pBegin, const CSVFeldZeile* pEnd)
+{
+    for (const CSVFeldZeile* pRow = pBegin; pRow != pEnd; ++pRow)
+        if (std::strcmp(pRow->pszName, f.pRequest->pszFieldName) == 0)
+            return pRow->pfnAnswer(f);
+    return FALSE;
+}
+
+// The casual workers' days: entry up to exit of every row of the group.
+void MarkDays(std::array<LONG, 31>& days, const CDateTime& entry, const CDateTime& exit)
+{
+    if (entry.IsEmpty() || exit.IsEmpty() || entry.m_nDay > entry.GetDaysInMonth() ||
+        exit.m_nDay > exit.GetDaysInMonth())
+        return;
+    const LONG nSpan = exit > entry ? static_cast<LONG>(exit.GetDaysSince(entry)) : 0;
+    for (LONG nDay = entry.m_nDay; nDay <= entry.m_nDay + nSpan && nDay <= 31; ++nDay)
+        days[static_cast<size_t>(nDay - 1)] = 1;
+}
+
+BOOL AnswerTage(const CSVFeld& f)
+{
+    const WORD nId = f.nRunId ? f.nRunId : f.pData->GetTableId();
+    std::string text;
+    if (f.pDays && IsOneOf(nId, {65414, 65413, 65366, 65365, 65213, 65214}))
+        for (size_t i = 0; i < f.pDays->size(); ++i)
+            if ((*f.pDays)[i])
+                text += FormatSafe("%02d", static_cast<int>(i + 1));
+    return f.Answer(text);
+}
+
+// "Tag1" to "Tag31": the day is marked; a name that is no such day is not
+// answered.
+BOOL AnswerTagNummer(const CSVFeld& f)
+{
+    const std::string_view name = f.pRequest->pszFieldName;
+    if (name.size() <= 3 || name.substr(0, 3) != "Tag" || name.substr(0, 4) == "Tage" ||
+        !std::all_of(name.begin() + 3, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return FALSE;
+    const int nDay = std::atoi(std::string(name.substr(3)).c_str());
+    const bool bMarked = f.pDays && nDay >= 1 && nDay <= 31 && (*f.pDays)[static_cast<size_t>(nDay - 1)];
+    return ::Answer(f.pRequest, new CBool(bMarked ? TRUE : FALSE));
+}
+
+BOOL AnswerStornoText(const CSVFeld& f)
+{
+    const WORD nId = f.nReportId;
+    const char* pszText = IsOneOf(nId, {65213, 65217, 65366})   ? "Mindestangaben-"
+                          : IsOneOf(nId, {65214, 65218, 65365}) ? "Storno-Mindestangaben-"
+                          : nId == 65413                        ? "Storno-An- und"
+                          : nId == 65414                        ? "An- und"
+                          : IsOneOf(nId, {65468, 65469})        ? "Storno-"
+                                                                : nullptr;
+    return pszText ? f.Answer(pszText) : TRUE;
+}
+
+// The exit date; the deregistrations leave it out unless it is to be
+// reported.
+BOOL AnswerAustritt(const CSVFeld& f)
+{
+    const bool bHidden = IsOneOf(f.nRunId, {65529, 65469, 65288}) && !f.Set("AustrittAusgeben");
+    return f.Date(bHidden ? CDateTime() : ReadRowDate(f.pData, "Austritt"));
+}
+
+BOOL AnswerZugehoerigkeit(const CSVFeld& f)
+{
+    const bool bApprentice = f.Set("Lehrling");
+    const LONG nCode = f.Set("Geschaeftsfuehrer") ? 16
+                       : !f.Set("Angestellter")   ? (bApprentice ? 2 : 1)
+                                                  : (bApprentice ? 6 : 5);
+    return ::Answer(f.pRequest, new CLong(nCode));
+}
+
+BOOL AnswerSVGruppe(const CSVFeld& f)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const char* pszColumn = pApp && pApp->IsPeriodFrom2019() ? "Beschaeftigungsgruppe" : "SVGruppe";
+    const char* pszText = GetBeitragsgruppeTextLatest(ReadRowKey(f.pData, pszColumn));
+    return f.Answer(pszText ? pszText : "");
+}
+
+BOOL AnswerEntgeltanspruchMonat(const CSVFeld& f)
+{
+    if (!IsOneOf(f.nExportId, {65366, 65365, 65213, 65214}))
+        return f.Date(ReadRowDate(f.pData, "Eintritt"));
+    // The month of the claim without its day ("00MMYYYY" in the file).
+    CDateTime month = ReadRowDate(f.pData, "EntgeltanspruchMonat");
+    if (!month.IsEmpty())
+        month.m_nDay = 0;
+    return f.Date(month);
+}
+
+// The other changes of an Änderungsmeldung: each changed item with its new
+// value, followed by ";".
+struct CSonstigeAenderung {
+    const char* pszFlag;
+    std::string (*pfnText)(CDBData* pData);
+};
+std::string Umlagen(CDBData* pData)
+{
+    std::string text = IsSet(pData, "KU") ? "KU" : "";
+    for (const char* pszLevy : {"WF", "LK", "SW", "IE", "NB"})
+        if (IsSet(pData, pszLevy))
+            text += std::string(" ") + pszLevy;
+    return text;
+}
+std::string Gesetz(CDBData* pData)
+{
+    const LONG nKey = ReadRowKey(pData, "Gesetz");
+    const char* pszText = nKey == EMPTY_LONG ? nullptr : CAnmeldungGesetz().GetTextByKey(nKey);
+    return pszText ? pszText : "";
+}
+// clang-format off
+const CSonstigeAenderung kSonstigeAenderungen[] = {
+    {"BerufAend",              [](CDBData* p) { return "Beruf - " + ReadRowText(p, "Beruf"); }},
+    {"BeschaeftigungsortAend", [](CDBData* p) { return "Beschäftigungsort - " + ReadRowText(p, "BetriebOrt"); }},
+    {"UmlagenAend",            [](CDBData* p) { return "Umlagen - " + Umlagen(p); }},
+    {"GesetzAend",             [](CDBData* p) { return "Gesetzliche Grundlage - " + Gesetz(p); }},
+    {"VerwandtAend",           [](CDBData* p) { return "Verwandtschaftsverhältnis - " + (IsSet(p, "Verwandt") ? ReadRowText(p, "VerwandtGrund") : std::string("Nicht verwandt")); }},
+    {"BeteiligtAend",          [](CDBData* p) { return "Beteiligung - " + (IsSet(p, "Beteiligt") ? ReadRowText(p, "BeteiligtGrund") : std::string("Nicht beteiligt")); }},
+};
+// clang-format on
+
+std::string SonstigeAenderungen(CDBData* pData)
+{
+    std::string text;
+    for (const CSonstigeAenderung& change : kSonstigeAenderungen)
+        if (IsSet(pData, change.pszFlag))
+            text += change.pfnText(pData) + ";";
+    return text;
+}
+
+// The insurer's remarks of the wage-change report: an unpaid leave and its
+// range.
+bool HasUnbezahltenUrlaub(const CSVFeld& f)
+{
+    return !ReadRowDate(f.pData, "UnbUrlaubVon").IsEmpty();
+}
+
+std::string UrlaubsZeitraum(CDBData* pData)
+{
+    const CDateTime von = ReadRowDate(pData, "UnbUrlaubVon");
+    const CDateTime bis = ReadRowDate(pData, "UnbUrlaubBis");
+    // An open end prints as an open range.
+    const std::string ende =
+        bis.IsEmpty() ? std::string()
+                      : FormatSafe("%02u.%02u.%02u", U(bis.m_nDay), U(bis.m_nMonth), U(bis.m_nYear % 100));
+    return FormatSafe("%02u.%02u.%02u-", U(von.m_nDay), U(von.m_nMonth), U(von.m_nYear % 100)) + ende;
+}
+
+// The fields of the full registrations and their forms, in the order the
+// names are tested; "Tag1" to "Tag31" follow "Tage", and the other names
+// beginning "Sonstige" or "Kassenvermerk" go on to the later tests.
+// clang-format off
+const CSVFeldZeile kSVMeldungFelder[] = {
+    {"Tage",                 AnswerTage},
+    {"StornoText",           AnswerStornoText},
+    {"Austritt",             AnswerAustritt},
+    {"BeteiligtGrund",       [](const CSVFeld& f) { return f.Answer(f.Set("Beteiligt") ? f.Text("BeteiligtGrund") : ""); }},
+    {"BeteiligtHoehe",       [](const CSVFeld& f) { return f.Answer(f.Set("Beteiligt") ? f.Text("BeteiligtHoehe") : ""); }},
+    {"VerwandtGrund",        [](const CSVFeld& f) { return f.Answer(f.Set("Verwandt") ? f.Text("VerwandtGrund") : ""); }},
+    {"BonusJa",              [](const CSVFeld& f) { return f.Cross(f.Set("SVBonus")); }},
+    {"BonusNein",            [](const CSVFeld& f) { return f.Cross(!f.Set("SVBonus")); }},
+    {"SonstigeAend",         [](const CSVFeld& f) { return f.Cross(!SonstigeAenderungen(f.pData).empty()); }},
+    {"SonstigeAendText",     [](const CSVFeld& f) { return f.Answer(SonstigeAenderungen(f.pData)); }},
+    {"Kassenvermerk1",       [](const CSVFeld& f) { return f.Answer(!HasUnbezahltenUrlaub(f) ? "" : f.Set("UnbUrlaubEnde") ? "Ende Unbez. Urlaub" : "Unbezahlter Urlaub"); }},
+    {"Kassenvermerk2",       [](const CSVFeld& f) { return f.Answer(HasUnbezahltenUrlaub(f) ? UrlaubsZeitraum(f.pData) : ""); }},
+    {"Kassenvermerk3",       [](const CSVFeld& f) { return f.Answer(""); }},
+    {"Verarbeitung",         [](const CSVFeld& f) { return f.Answer(!f.nExportId || IsOneOf(f.nExportId, {65366, 65365, 65213, 65217, 65214, 65218}) ? "MA" : "VM"); }},
+    {"GesetzTextExp",        [](const CSVFeld& f) { return f.Answer(f.Text("GesetzText")); }},
+    {"SVGruppe",             AnswerSVGruppe},
+    {"Zugehoerigkeit",       AnswerZugehoerigkeit},
+    {"VerwandtCode",         [](const CSVFeld& f) { return f.Answer(f.Set("Verwandt") ? "2" : f.Set("Verheiratet") ? "1" : "0"); }},
+    {"SachbezuegeCode",      [](const CSVFeld& f) { return f.Answer(IsRowColumnEmpty(f.pData, "Sachbezuege") ? "0" : "1"); }},
+    {"SachbezuegeCodeEnde",  [](const CSVFeld& f) { return f.Answer(IsRowColumnEmpty(f.pData, "SachbezuegeEnde") ? "0" : "1"); }},
+    {"GrundText",            [](const CSVFeld& f) { return ReadRowLong(f.pData, "Grund") != 0 ? f.Answer("") : FALSE; }},
+    {"AufloesungsAbgabe",    [](const CSVFeld& f) { return IsRowColumnEmpty(f.pData, "Austritt") ? f.Answer("N") : FALSE; }},
+    {"EntgeltanspruchMonat", AnswerEntgeltanspruchMonat},
+};
+// clang-format on
+
+}  // namespace
+
+// The running report's id, else the running export's; 0 outside a run.
+WORD CMainView::GetRunningReportOrExportId() const
+{
+    if (GetCurrentReport())
+        return GetCurrentReport()->GetId();
+    return GetCurrentExport() ? GetCurrentExport()->GetId() : 0;
+}
+
+BOOL CMainView::GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepare)
+{
+    if (!pRequest || !pRequest->pData)
+        return bPrepare;
+    CReportRunContext* pContext = GetRunContext(pRequest);
+    std::array<LONG, 31>* pDays = pContext && pContext->pCounts ? &pContext->pCounts->days : nullptr;
+    if (bPrepare)
+        return pDays ? MergeRunDays(pRequest->pData, *pDays) : TRUE;
+    if (!pRequest->pszFieldName)
+        return FALSE;
+    const CSVFeld f{pRequest,
+                    pRequest->pData,
+                    GetRunningReportOrExportId(),
+                    static_cast<WORD>(GetCurrentReport() ? GetCurrentReport()->GetId() : 0),
+                    static_cast<WORD>(GetCurrentExport() ? GetCurrentExport()->GetId() : 0),
+                    pDays};
+    return AnswerFromTable(f, std::begin(kSVMeldungFelder), std::end(kSVMeldungFelder)) || AnswerTagNummer(f) ||
+           AnswerFromTable(f, std::begin(kGemeinsameFelder), std::end(kGemeinsameFelder)) ||
+           GetGeschlechtFieldValue(pRequest);
+}
+
+BOOL CMainView::MergeRunDays(CDBData* pData, std::array<LONG, 31>& days)
+{
+    days.fill(0);
+    if (pData->IsEOF())
+        return TRUE;
+    const LONG nGroup = ReadRowKey(pData, "ListeNr");
+    while (!pData->IsEOF() && ReadRowKey(pData, "ListeNr") == nGroup) {
+        MarkDays(days, ReadRowDate(pData, "Eintritt"), ReadRowDate(pData, "Austritt"));
+        if (!pData->MoveNext())
+            return FALSE;
+    }
+    // Back onto the group's last row: the framework's own move reaches the
+    // next group.
+    return pData->IsEOF() ? pData->MoveLast() : pData->MovePrev();
+}
+
+BOOL CMainView::GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
+        return FALSE;
+    if (GetGeschlechtFieldValue(pRequest))
+        return TRUE;
+    const std::string_view name = pRequest->pszFieldName;
+    if (name == "Satzart") {
+        const WORD nRunId = GetRunningReportOrExportId();
+        return nRunId == 65173 ? AnswerText(pRequest, "32") : nRunId == 65172 ? AnswerText(pRequest, "33") : FALSE;
+    }
+    if (name == "StornoText") {
+        const WORD nReportId = GetCurrentReport() ? GetCurrentReport()->GetId() : 0;
+        return nReportId == 65172   ? AnswerText(pRequest, "Storno-An- und")
+               : nReportId == 65173 ? AnswerText(pRequest, "An- und")
+                                    : TRUE;
+    }
+    if (name == "Verarbeitung")
+        return AnswerText(pRequest, "MA");
+    const CSVFeld f{pRequest, pRequest->pData, 0, 0, 0, nullptr};
+    return AnswerFromTable(f, std::begin(kGemeinsameFelder), std::end(kGemeinsameFelder));
+}

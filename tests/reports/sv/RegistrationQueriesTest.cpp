@@ -1,0 +1,123 @@
+// The data queries of the registrations on the full-schema file: each opens
+// with the payroll month, and every value its export record writes is a
+// column of the query unless the registration providers or the common
+// fields answer it.
+#include "db/DBData.h"
+#include "db/TypePtr.h"
+#include "reports/ExportLayouts.h"
+#include "tests/reports/ReportDbFixture.h"
+#include "tests/support/AppDatabaseTest.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The names the registration providers and the common fields answer.
+const std::set<std::string> kAnswered = {
+    // the common fields
+    "&N", "ExportKassaNr", "HerstellerDVRNr", "Firma", "ReferenzNummerSV",
+    // the reduced record's provider
+    "Satzart", "Referenz", "ReferenzUrspr", "GeburtsdatumExp14", "SVNrExp", "GeburtsdatumExp6", "ADAT", "RDAT",
+    "BDAT", "BBER", "GERF", "FRDV", "BVJN", "EBSV", "Grund", "GrundText", "KEAB", "KEBI", "UEAB", "UEBI", "BVAB",
+    "BVEN",
+    // the full records' provider
+    "GeschlechtExp", "StaatExp", "StrasseExp", "SVGruppe", "Zugehoerigkeit", "GesetzTextExp", "VerwandtCode",
+    "SachbezuegeCode", "SachbezuegeCodeEnde", "Austritt", "AufloesungsAbgabe", "EntgeltanspruchMonat", "Tage",
+};
+
+// The names the forms' provider and the common fields answer besides, with
+// the columns their values are made of ("Tag1" to "Tag31", the days worked
+// of a casual worker, come from the month's prepared days).
+const std::map<std::string, std::vector<const char*>> kFormAnswered = {
+    {"MonatKurz", {}}, {"StornoText", {}},
+    {"SVNrRep4", {"SVNr"}}, {"SVNrGeburtsdatumRep8_10", {"SVNr", "Geburtsdatum"}},
+    {"GeschlechtText", {"Geschlecht"}}, {"StaatText", {"Staat"}},
+    {"VollversichertJa", {"Geringf"}}, {"VollversichertNein", {"Geringf"}},
+    {"Adresse", {"PLZ", "Ort", "Strasse", "Hausnummer", "StockTuer"}},
+    {"SonstigeAend", {"BerufAend", "Beruf", "BeschaeftigungsortAend", "BetriebOrt", "UmlagenAend"}},
+    {"SonstigeAendText", {"BerufAend", "Beruf", "BeschaeftigungsortAend", "BetriebOrt", "UmlagenAend"}},
+    {"Kassenvermerk1", {"UnbUrlaubVon", "UnbUrlaubEnde"}}, {"Kassenvermerk2", {"UnbUrlaubVon", "UnbUrlaubBis"}},
+    {"Kassenvermerk3", {"UnbUrlaubVon"}}, {"Titel", {"TitelVorne", "TitelHinten"}},
+    {"StrasseExp", {"Strasse", "Hausnummer", "StockTuer"}}, {"MonatText", {"Monat"}},
+};
+
+class RegistrationQueriesTest : public CAppDatabaseTest {};
+
+TEST_F(RegistrationQueriesTest, EveryValueOfTheRecordsIsAColumnOrAnswered)
+{
+    struct Case {
+        WORD nData;
+        WORD nLayout;
+        int nParameters;
+    };
+    const Case cases[] = {
+        {65190, 65183, 1}, {65186, 65183, 1}, {65188, 65183, 1}, {65189, 65183, 1}, {65187, 65183, 1},
+        {65524, 65524, 1}, {65287, 65287, 1}, {65525, 65525, 1}, {65529, 65529, 1}, {65288, 65288, 1},
+        {65524, 65468, 1}, {65529, 65469, 1}, {65366, 65366, 1}, {65501, 65501, 0}, {65439, 65439, 2},
+        {65302, 65302, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nData) + " " + std::to_string(c.nLayout));
+        CDBData query(c.nData, &db);
+        ASSERT_EQ(query.GetUnnamedFieldCount(), c.nParameters);
+        if (c.nParameters)
+            CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+        EXPECT_TRUE(query.Open()) << ui.LastMessage();
+        EXPECT_EQ(std::string(query.GetKeyField() ? query.GetKeyField()->GetFieldName() : ""), "ListeNr");
+        const EXPORTLAYOUT* pLayout = FindExportLayout(c.nLayout);
+        ASSERT_NE(pLayout, nullptr);
+        for (DWORD r = 0; r < pLayout->nRecordCount; ++r) {
+            const EXPORTRECORD& record = pLayout->pRecords[r];
+            if (record.nKind != 4)
+                continue;
+            for (DWORD i = 0; i < record.nFieldCount; ++i) {
+                const EXPORTFIELD& field = record.pFields[i];
+                if (field.nType == 0 || !field.pszText || !*field.pszText || kAnswered.count(field.pszText))
+                    continue;
+                EXPECT_NE(query.FindField(field.pszText), nullptr) << field.pszText;
+            }
+        }
+    }
+}
+
+// The printed forms likewise: every field a form prints is a column of its
+// query unless the registration providers or the common fields answer it.
+TEST_F(RegistrationQueriesTest, EveryFieldTheFormsPrintIsAColumnOrAnswered)
+{
+    for (const WORD id : {65524, 65529, 65525, 65366, 65414, 65213, 65439, 65381, 65523}) {
+        SCOPED_TRACE(id);
+        CDBData query(id, &db);
+        std::set<std::string> names = PrintedFieldNames(id == 65523 ? 65522 : id);
+        for (int i = 0; i < query.GetUnnamedFieldCount(); ++i) {
+            CType* param = query.GetUnnamedField(i);
+            if (dynamic_cast<CBaseDate*>(param))
+                CTypePtr<CSDate>(&query, i) = CDateTime(2026, 3, 1);
+            else if (dynamic_cast<CBool*>(param))
+                CTypePtr<CBool>(&query, i) = FALSE;
+            else if (dynamic_cast<CBaseByte*>(param))
+                CTypePtr<CByte>(&query, i) = 0;
+            else if (dynamic_cast<CULong*>(param))
+                CTypePtr<CULong>(&query, i) = 0;
+            else
+                CTypePtr<CKey>(&query, i) = 0;
+        }
+        EXPECT_TRUE(query.Open()) << ui.LastMessage();
+        for (const auto& [name, columns] : kFormAnswered)
+            if (names.erase(name))
+                names.insert(columns.begin(), columns.end());
+        for (int day = 1; day <= 31; ++day)
+            names.erase("Tag" + std::to_string(day));
+        for (const std::string& name : names)
+            EXPECT_TRUE(kAnswered.count(name) || query.FindField(name.c_str())) << name;
+    }
+}
+
+}  // namespace
