@@ -233,8 +233,6 @@ public:
     // BIC; BICFI with Rulebook 9.0); while printing, the BIC itself.
     std::string FormatCdtrAgt(const std::string& bic) const;
     std::string FormatDbtrAgt(const std::string& bic) const;
-    // The text without blanks while an export runs, as it is while printing.
-    std::string RemoveBlanksIfExport(const std::string& text) const;
     // The amount line of a payment slip: the cents with at least 11 digits
     // and "<".
     static std::string FormatAmountLine(LONGLONG nCents);

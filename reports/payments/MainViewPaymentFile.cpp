@@ -265,17 +265,6 @@ std::string CMainView::FormatDbtrAgt(const std::string& bic) const
     return FormatAgent("DbtrAgt", bic);
 }
 
-std::string CMainView::RemoveBlanksIfExport(const std::string& text) const
-{
-    if (!GetCurrentExport())
-        return text;
-    std::string compact;
-    for (char c : text)
-        if (c != ' ')
-            compact += c;
-    return compact;
-}
-
 std::string CMainView::FormatAmountLine(LONGLONG nCents)
 {
     return FormatSafe("%011lld<", static_cast<long long>(nCents));
