@@ -3963,6 +3963,8 @@ CDBFieldDesc g_Fields65273[] = {
     {"FirmaStrasse",           14, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaPLZ",               40, 1, 65535, 65535, 0, 0, nullptr},
     {"FirmaOrt",               14, 1, 65535, 65535, 0, 0, nullptr},
+};
+
 // The registrations of employment periods (65190 VVMReduziert_Anmeldung and
 // 65524 VAnmeldung, 65186 and 65287 their corrections, 65188 and 65525 the
 // changes, 65189 and 65529 the deregistrations, 65187 and 65288 their
