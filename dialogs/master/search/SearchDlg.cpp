@@ -79,6 +79,17 @@ void CSearchDlg::OnSearchChange()
     Fill();
 }
 
+// The first row found is selected after every refill, so Enter takes it at
+// once, as OK does; the framework's search in the list has nothing to find
+// here.
+BOOL CSearchDlg::OnReturnKey(UINT nFocusId)
+{
+    if (nFocusId != IDC_DB_SEARCH && nFocusId != IDC_DB_LIST)
+        return CDBDlg::OnReturnKey(nFocusId);
+    PostMessage(WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
 void CSearchDlg::Fill()
 {
     auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DB_LIST));
