@@ -21,6 +21,8 @@
 #include "dialogs/master/wagetypes/LohnartDlg.h"
 #include "dialogs/master/wagetypes/LohnartStammDlg.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "forms/Finanzamt.h"
+#include "forms/Gemeinde.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/dialogs/master/LeftoverRecords.h"
@@ -185,6 +187,35 @@ TEST_F(MasterDialogsOnWx, TheSearchDialogs)
     InspectRun(finanzamt, [&] { return finanzamt.DoModal(); }, "finanzamt-suchen", IDCANCEL);
     CSearchGemeindeKennzifferDlg gemeinde(nullptr, "eisenstadt");
     InspectRun(gemeinde, [&] { return gemeinde.DoModal(); }, "gemeinde-kennziffer-suchen", IDCANCEL);
+}
+
+// Enter takes the row found first, as OK does: from the search edit and
+// from the list. (What Enter posts runs once the handler of the first
+// showing is through; the check posted after it cancels a dialog that
+// Enter did not end.)
+TEST_F(MasterDialogsOnWx, EnterInASearchTakesTheSelectedRow)
+{
+    auto enter = [&](CSearchDlg& dlg, const std::string& typed, int focus) {
+        dlg.HandleMessage(WM_FIRSTSHOWN, [&, typed, focus](WPARAM, LPARAM) -> LRESULT {
+            EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(1721), typed));
+            host->Pump();
+            EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(focus), "\r"));
+            dlg.PostMessage(WM_APP + 1);
+            return 0;
+        });
+        dlg.HandleMessage(WM_APP + 1, [&](WPARAM, LPARAM) -> LRESULT {
+            if (!dlg.IsEnded())
+                host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+            return 0;
+        });
+        return dlg.DoModal();
+    };
+    CSearchFinanzamtDlg finanzamt(nullptr, "");
+    ASSERT_EQ(enter(finanzamt, "feldk", 1721), IDOK);
+    EXPECT_STREQ(CFinanzamt().GetColumnText(static_cast<int>(finanzamt.GetChosenRow()), 0), "Finanzamt Feldkirch");
+    CSearchGemeindeKennzifferDlg gemeinde(nullptr, "");
+    ASSERT_EQ(enter(gemeinde, "eisenstadt 7000", 1040), IDOK);
+    EXPECT_EQ(CGemeinde().FormatRow(static_cast<int>(gemeinde.GetChosenRow())), "10101");
 }
 
 // The relief periods of a new business fill the information text of the
