@@ -8,6 +8,7 @@
 // report. The clock stands still until the test advances it.
 #pragma once
 
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Host.h"
 
 #include <deque>
@@ -125,11 +126,11 @@ public:
         if (m_windowHook)
             m_windowHook(wnd, change);
     }
-    int GetScreenDpi() override { return m_dpi; }
+    int GetAverageCharWidth() override { return m_averageCharWidth; }
     CRect GetScreenRect() override { return m_screen; }
 
     PrinterMetrics m_printer;
-    int m_dpi = 96;
+    int m_averageCharWidth = kDialogBaseX;
     CRect m_screen{0, 0, 1024, 768};
 
 private:

@@ -209,6 +209,8 @@ struct CWxHost::Impl {
     std::map<std::string, SIZE> measured;
     std::map<std::string, SIZE> calibrated;
     RECT tabInsets{-1, -1, -1, -1};
+    int averageCharWidth = 0;  // of the dialog font, 0 until calibrated
+    int editChrome = 0;        // beside an edit's text, 0 until calibrated
     void Calibrate();
     SIZE Measure(const std::string& className, DWORD style, const std::string& text);
     // The empty pages of tabs that have no page window of the model.

@@ -40,6 +40,20 @@ std::string SampleKey(const std::string& className, DWORD style)
     return className;
 }
 
+// The value a single-line edit shows (empty for any other widget). A
+// drop-down list may cut its choice, as it does on any desktop.
+std::string ShownValue(wxWindow* widget)
+{
+    if (auto* text = dynamic_cast<wxTextCtrl*>(widget); text && !text->IsMultiLine())
+        return text->GetValue().utf8_string();
+    return {};
+}
+
+// The smallest screen the dialogs are made for, and the height of the title
+// bar above a dialog.
+constexpr SIZE kSmallScreen{1280, 800};
+constexpr LONG kTitleBar = 40;
+
 }  // namespace
 
 void CWxHost::Impl::Calibrate()
@@ -66,12 +80,19 @@ void CWxHost::Impl::Calibrate()
     samples->Show();
     for (int round = 0; round < 3; ++round)
         wxTheApp->Yield(true);
+    // An edit's borders and margins: what it needs beyond a text's width.
+    constexpr int kSampleText = 100;
+    editChrome = static_cast<wxControl*>(kinds.front().second)->GetSizeFromTextSize(kSampleText).x - kSampleText;
     for (const auto& [key, sample] : kinds) {
         sample->InvalidateBestSize();
         const wxSize best = sample->GetBestSize();
         calibrated[key] = {best.x, best.y};
         sample->Destroy();
     }
+    // The average character width as the dialog units count it: the
+    // letters of the alphabet in both cases, halved and rounded.
+    const wxSize alphabet = samples->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    averageCharWidth = (alphabet.x / 26 + 1) / 2;
     const wxRect area = page->GetRect();
     if (area.height > 1)
         tabInsets = {area.x, area.y, 300 - area.GetRight() - 1, 200 - area.GetBottom() - 1};
@@ -134,6 +155,16 @@ SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const st
     return it->second;
 }
 
+int CWxHost::GetAverageCharWidth()
+{
+    return m->averageCharWidth > 0 ? m->averageCharWidth : Host::GetAverageCharWidth();
+}
+
+int CWxHost::GetEditChrome()
+{
+    return m->editChrome > 0 ? m->editChrome : Host::GetEditChrome();
+}
+
 RECT CWxHost::GetTabPageInsets()
 {
     return m->tabInsets.left >= 0 ? m->tabInsets : Host::GetTabPageInsets();
@@ -174,6 +205,12 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
             const SIZE natural = field ? MeasureControl(model->GetClassName(), model->GetStyle(), "") : SIZE{0, 0};
             if ((textual && (r.width < best.x || r.height < best.y)) || (field && r.height < natural.cy))
                 faults.push_back(name(*model) + " ist kleiner als sein Inhalt");
+            // An edit shows its value whole.
+            if (const std::string shown = ShownValue(widget); !shown.empty()) {
+                const auto* control = static_cast<const wxControl*>(widget);
+                if (r.width < control->GetSizeFromText(W(shown)).x)
+                    faults.push_back(name(*model) + " zeigt \"" + shown + "\" nicht ganz");
+            }
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const wxRect other = shown[j].second->GetRect();
                 if (!r.Intersects(other))
@@ -188,5 +225,20 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
         }
     };
     check(wnd);
+    if (std::getenv("ZDEBUG")) {
+        std::function<void(const CWnd&)> dump = [&](const CWnd& w) {
+            if (auto* d = dynamic_cast<const CDialog*>(&w)) { SIZE n = d->GetNaturalSize(); fprintf(stderr, "ZDEBUG '%s' %d natural %dx%d\n", w.GetWindowText().c_str(), w.GetDlgCtrlID(), (int)n.cx, (int)n.cy); }
+            for (const CWnd* c : w.GetChildren()) dump(*c);
+        };
+        dump(wnd);
+    }
+    // A dialog must fit a 1280 × 800 notebook screen with the title bar the
+    // window manager puts above it.
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(m->Widget(wnd))) {
+        const wxSize size = top->GetSize();
+        if (size.x > kSmallScreen.cx || size.y > kSmallScreen.cy - kTitleBar)
+            faults.push_back("\"" + wnd.GetWindowText() + "\" ist mit " + std::to_string(size.x) + " × " + std::to_string(size.y) +
+                             " Pixeln zu groß für einen Bildschirm von 1280 × 800");
+    }
     return faults;
 }

@@ -7,6 +7,7 @@
 #include "forms/ListWrapper.h"
 #include "forms/SharedHandlers.h"
 #include "forms/WndDBExt.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListCtrl.h"
 
 namespace {
@@ -64,7 +65,7 @@ BOOL CSearchDlg::InitDialog()
         return FALSE;
     int index = 0;
     for (const Column& column : Columns())
-        pList->InsertColumn(index++, column.pszCaption, LVCFMT_LEFT, column.nWidth);
+        pList->InsertColumn(index++, column.pszCaption, LVCFMT_LEFT, ScaleToScreenFont(column.nWidth));
     SetDlgItemText(IDC_DB_SEARCH, m_strSearch);
     Fill();
     return TRUE;

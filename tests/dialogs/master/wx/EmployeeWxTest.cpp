@@ -92,7 +92,10 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
                                   {"PLZ", "8010"}, {"Ort", "Graz"}, {"Staat", "1"}, {"Monatsteiler", "173,00"},
                                   {"Monatsentgelt", "2500,00"}, {"Stundenentgelt", "14,45"},
                                   {"AbfMonatsentgelt", "2500,00"}, {"AbfSonderzahlung", "416,67"},
-                                  {"AbfMonatsentgeltSchnitt", "2916,67"}, {"AbfBerechtigtAb", "01.01.2023"}});
+                                  {"AbfMonatsentgeltSchnitt", "2916,67"}, {"AbfBerechtigtAb", "01.01.2023"},
+                                  // a five-digit bank code and eleven-character BICs stand whole
+                                  {"BLZ", "38000"}, {"KontoNr", "12345678901"}, {"SEPABIC", "RZSTAT2GXXX"},
+                                  {"SwiftCode", "DEUTDEFFXXX"}});
     AddPeriod(key, "01.01.2020", "");
     AddEmployee({{"Nr", "2"}, {"Nachname", "Berger"}, {"Vorname", "Hans"}, {"Geburtsdatum", "03.04.1975"}});
     // An insurer account and a child for the social-insurance, tax and

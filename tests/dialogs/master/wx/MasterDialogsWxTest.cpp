@@ -120,6 +120,17 @@ protected:
         record.CancelUpdate();
     }
 
+    // A record dialog on a stored row of the table (the first without a key).
+    template <class TDialog, class... TArgs>
+    void InspectStored(WORD tableId, LONG key, const std::string& shot, TArgs... args)
+    {
+        CDBData record(tableId, &db);
+        ASSERT_TRUE(record.Open() && (key ? record.SeekKey(key) : record.MoveFirst()) && record.Edit());
+        TDialog dlg(&record, nullptr, args...);
+        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, shot, IDCANCEL);
+        record.CancelUpdate();
+    }
+
     CLeftoverRecords leftovers;
     CTempFolder home;
     CDBDatabase db;
@@ -164,6 +175,19 @@ TEST_F(MasterDialogsOnWx, TheRecordDialogsWithTheirPages)
         InspectRun(dlg, [&] { return dlg.DoModalEx(); }, id == DBID_KOSTENSTELLE ? "kostenstelle" : "fibu-konto", IDCANCEL);
         record.CancelUpdate();
     }
+}
+
+// The fields are as wide as the font on the screen needs: a five-digit
+// bank code, an eleven-character BIC and a fund's code stand whole.
+TEST_F(MasterDialogsOnWx, LongValuesStandWholeInTheirFields)
+{
+    const LONG konto = InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Raiffeisen-Landesbank Steiermark AG"},
+                                                         {"KontoNr", "12345678901"}, {"BLZ", "38000"},
+                                                         {"SEPABIC", "RZSTAT2GXXX"},
+                                                         {"SEPAIBAN", "AT483800000012345678"}, {"EDIBank", "RZSTAT2G"}});
+    InspectStored<CBankKontoStammDlg>(DBID_BANKKONTO, konto, "bankkonto-werte");
+    ASSERT_TRUE(db.ExecuteSQL("UPDATE Firma SET MVKLeitzahl = '71400', FASEPABIC = 'BUNDATWWXXX'"));
+    InspectStored<CFirmaDlg>(DBID_FIRMA, 0, "firma-werte", FALSE);
 }
 
 TEST_F(MasterDialogsOnWx, TheWageTypeLineDialogs)
