@@ -90,6 +90,10 @@ inline int VirtualKey(int key)
     }
 }
 
+// Dialog controls as compact as on the desktop the templates were made for
+// (once, when the toolkit starts).
+void UseCompactControls();
+
 // Lets the toolkit handle what arrives until `done` holds, at most `ms`
 // milliseconds; whether it came to hold. Settle: for a moment, as a user's
 // pause.

@@ -23,10 +23,21 @@
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/ToolBar.h"
 
+#include <dlfcn.h>
+
 #include <string>
 #include <vector>
 
 namespace {
+
+// The toolkit's controls at the height of a dialog on the desktop the
+// templates were made for: the default theme's generous inner margins
+// would make a page of thirty fields taller than a notebook's screen.
+constexpr const char kCompactControls[] =
+    "entry, spinbutton, button, combobox button { min-height: 0; padding-top: 2px; padding-bottom: 2px; }\n"
+    "entry { padding-left: 3px; padding-right: 3px; }\n"
+    "checkbutton, radiobutton { padding-top: 1px; padding-bottom: 1px; }\n"
+    "notebook > header > tabs > tab { min-height: 0; padding-top: 3px; padding-bottom: 3px; }\n";
 
 // The samples of the controls whose size does not depend on their text.
 // GTK tells their final size only once they are realized inside a shown
@@ -55,6 +66,64 @@ constexpr SIZE kSmallScreen{1280, 800};
 constexpr LONG kTitleBar = 40;
 
 }  // namespace
+
+namespace {
+
+// The desktop's font at the size of the dialog font the templates were made
+// for (9 points), when it is larger: a page of the entry/exit record holds
+// seventy fields in three columns, which at a 10-point font are wider than a
+// notebook's screen. The family stays the desktop's.
+void UseDialogFontSize()
+{
+    constexpr int kDialogPoints = 9;
+    using GetSettings = void* (*)();
+    using Property = void (*)(void* object, const char* name, ...);
+    using Free = void (*)(void* memory);
+    auto getSettings = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    auto getProperty = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    auto setProperty = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    auto release = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    void* settings = getSettings ? getSettings() : nullptr;
+    if (!settings || !getProperty || !setProperty || !release)
+        return;
+    char* name = nullptr;
+    getProperty(settings, "gtk-font-name", &name, nullptr);
+    const std::string font = name ? name : "";
+    release(name);
+    // "Family [Style] Size"
+    const size_t blank = font.find_last_of(' ');
+    if (blank == std::string::npos)
+        return;
+    const int points = std::atoi(font.c_str() + blank + 1);
+    if (points > kDialogPoints)
+        setProperty(settings, "gtk-font-name", (font.substr(0, blank + 1) + std::to_string(kDialogPoints)).c_str(),
+                    nullptr);
+}
+
+}  // namespace
+
+// The style sheet and the font go to the toolkit the program already runs
+// on; its functions are looked up in the process, so nothing more is linked.
+void UseCompactControls()
+{
+    UseDialogFontSize();
+    using NewProvider = void* (*)();
+    using LoadProvider = int (*)(void* provider, const char* data, long length, void** error);
+    using DefaultScreen = void* (*)();
+    using AddProvider = void (*)(void* screen, void* provider, unsigned priority);
+    constexpr unsigned kApplicationPriority = 600;
+    auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+    auto loadProvider = reinterpret_cast<LoadProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+    auto defaultScreen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+    auto addProvider =
+        reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+    void* screen = defaultScreen ? defaultScreen() : nullptr;
+    if (!newProvider || !loadProvider || !addProvider || !screen)
+        return;
+    void* provider = newProvider();
+    if (loadProvider(provider, kCompactControls, -1, nullptr))
+        addProvider(screen, provider, kApplicationPriority);
+}
 
 void CWxHost::Impl::Calibrate()
 {
@@ -225,13 +294,6 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
         }
     };
     check(wnd);
-    if (std::getenv("ZDEBUG")) {
-        std::function<void(const CWnd&)> dump = [&](const CWnd& w) {
-            if (auto* d = dynamic_cast<const CDialog*>(&w)) { SIZE n = d->GetNaturalSize(); fprintf(stderr, "ZDEBUG '%s' %d natural %dx%d\n", w.GetWindowText().c_str(), w.GetDlgCtrlID(), (int)n.cx, (int)n.cy); }
-            for (const CWnd* c : w.GetChildren()) dump(*c);
-        };
-        dump(wnd);
-    }
     // A dialog must fit a 1280 × 800 notebook screen with the title bar the
     // window manager puts above it.
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(m->Widget(wnd))) {
