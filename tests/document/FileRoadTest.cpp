@@ -73,3 +73,19 @@ TEST_F(FileRoadTest, ADatabaseOnTheCommandLineOpensAtStartUp)
     EXPECT_NE(program.LogText().find("Datenbank geöffnet: " + path), std::string::npos);
     EXPECT_EQ(program.Stop(), 0);
 }
+
+// Two files of the same name in different folders (a restored copy beside
+// the original) stand apart in the recent-file list: each shows the folders
+// it takes to tell them apart.
+TEST_F(FileRoadTest, RecentFilesOfTheSameNameShowTheirFolders)
+{
+    CRecentFileList& list = *App().GetRecentFileList();
+    list.Add("/home/buero/.local/share/zirbo/Daten/Probe.zirbo");
+    list.Add("/home/buero/.local/share/zirbo/Wiederhergestellt/Probe.zirbo");
+    list.Add("/home/buero/.local/share/zirbo/Daten/Tischlerei.zirbo");
+    Doc().UpdateMainMenu();
+    const CMenu& menu = *Doc().GetMenuWithoutDatabase();
+    EXPECT_EQ(menu.GetMenuString(ID_FILE_MRU_FIRST, MF_BYCOMMAND), "&1 /home/.../Tischlerei.zirbo");
+    EXPECT_EQ(menu.GetMenuString(ID_FILE_MRU_FIRST + 1, MF_BYCOMMAND), "&2 .../Wiederhergestellt/Probe.zirbo");
+    EXPECT_EQ(menu.GetMenuString(ID_FILE_MRU_FIRST + 2, MF_BYCOMMAND), "&3 .../Daten/Probe.zirbo");
+}
