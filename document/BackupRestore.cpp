@@ -142,6 +142,10 @@ void ProposeTarget(const std::string& backedUp, const std::string& archive, std:
         path = ReplaceExtension(path, "zirbo");
     folder = GetPathFolder(path);
     name = GetPathFileName(path);
+    // A file backed up on another machine or from a folder that is gone:
+    // the dialog starts in the data folder, where the databases live.
+    if (!DirectoryExists(folder))
+        folder = GetInstalledDataFolder();
 }
 
 // Holds an existing target exclusively until it has been replaced, so that
@@ -182,8 +186,13 @@ std::string GetBackupStartFolder()
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     const std::string configured = pApp ? pApp->GetBackupPath() : std::string();
-    if (!configured.empty())
+    if (!configured.empty() && DirectoryExists(GetPathFolder(configured)))
         return EnsureTrailingBackslash(GetPathFolder(configured));
+    return GetInstalledDataFolder();
+}
+
+std::string GetInstalledDataFolder()
+{
     std::string data;
     if (!CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "DataDir", data) || data.empty())
         data = GetDefaultDataFolder();
