@@ -124,7 +124,7 @@ void OfferFollowUp(const std::string& databasePath, const std::string& target)
         CProcess process;
         if (!process.ShellExecute(AfxGetMainWnd(), "open", GetPathFolder(target), nullptr))
             MessageBoxF(MB_ICONERROR,
-                        "Beim Anzeigen der gesicherten Datei im Windows-Explorer ist ein Fehler aufgetreten!");
+                        "Beim Anzeigen der gesicherten Datei im Dateimanager ist ein Fehler aufgetreten!");
     }
 }
 

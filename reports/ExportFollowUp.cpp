@@ -136,7 +136,7 @@ void CExportFollowUp::OnShowExportFile()
     CProcess process;
     if (!process.ShellExecute(AfxGetMainWnd(), nullptr, GetParentFolder(m_strLastExport), nullptr))
         MessageBoxF(MB_ICONERROR,
-                    "Beim Anzeigen der zuletzt exportierten Datei im Windows-Explorer ist ein Fehler aufgetreten!");
+                    "Beim Anzeigen der zuletzt exportierten Datei im Dateimanager ist ein Fehler aufgetreten!");
 }
 
 void CExportFollowUp::OnSVTransfer(const CTransferProgramSettings& settings)

@@ -33,9 +33,12 @@ TEST_F(FileRoadTest, NewDatabaseLoginCloseAndReopenFromTheRecentFiles)
     EXPECT_EQ(Doc().GetMonthPane()->GetDlgCtrlID(), 101);
     EXPECT_EQ(Doc().GetFilterPane()->GetDlgCtrlID(), 102);
     EXPECT_EQ(Pane(3), "Administrator");
-    CDateTime thisMonth;
-    thisMonth.SetNow();
-    EXPECT_EQ(App().GetPeriod(), CDateTime(thisMonth.m_nYear, thisMonth.m_nMonth, 1));
+    // The new file's first open month is January of this year: no month of
+    // the year is closed yet.
+    CDateTime today;
+    today.SetNow();
+    EXPECT_EQ(App().GetPeriod(), CDateTime(today.m_nYear, 1, 1));
+    EXPECT_EQ(App().GetMonthCloseBoundary(), CDateTime(today.m_nYear, 1, 1));
 
     Driver().SendCommand(ID_CLOSE_DATABASE);
     Driver().Pump();
