@@ -16,6 +16,7 @@
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
+#include "util/Clipboard.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "util/Process.h"
@@ -119,7 +120,8 @@ void OfferFollowUp(const std::string& databasePath, const std::string& target)
     if (dialog.DoModal() != IDOK)
         return;
     if (dialog.GetSelectedRadioButton() == IDC_EXPORT_ACTION_COPY_PATH) {
-        CopyTextToClipboard(AfxGetMainWnd(), target);
+        if (!CopyToClipboardFormat(kClipboardPlainText, target))
+            MessageBoxF(MB_ICONERROR, "Beim Kopieren des Pfades der gesicherten Datei ist ein Fehler aufgetreten!");
     } else if (dialog.GetSelectedRadioButton() == IDC_EXPORT_ACTION_SHOW_FILE) {
         CProcess process;
         if (!process.ShellExecute(AfxGetMainWnd(), "open", GetPathFolder(target), nullptr))

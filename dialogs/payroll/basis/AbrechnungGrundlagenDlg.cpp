@@ -18,6 +18,7 @@
 #include "platform/ui/Afx.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
+#include "util/Clipboard.h"
 
 #include <string>
 
