@@ -368,8 +368,8 @@ TEST_F(EmployeePages, TheStarButtonsOpenTheEstablishmentAndMunicipalityDialogs)
 }
 
 // "*" beside the paying account opens the bank-account dialog with its
-// checks: an account number without a bank code is refused there; the
-// employee takes the account once it is whole.
+// checks and its bank-code lookup: an account number without a bank code is
+// refused there; the employee takes the account once it is whole.
 TEST_F(EmployeePages, ANewPayingAccountFromTheStarButton)
 {
     const LONG key = AddValidEmployee();
@@ -391,7 +391,8 @@ TEST_F(EmployeePages, ANewPayingAccountFromTheStarButton)
         EXPECT_TRUE(bank.GetDlgItem(1031)->IsWindowEnabled());
         ui.PressCancel(r);
     });
-    EXPECT_EQ(Text("SELECT Bezeichnung || '|' || BLZ FROM BankKonto"), "Hausbank|38000");
+    // The bank's identification comes from the bank directory, not its name.
+    EXPECT_EQ(Text("SELECT Bezeichnung || '|' || BLZ || '|' || EDIBank FROM BankKonto"), "Hausbank|38000|RZSTAT2G");
 }
 
 // An employee of the apprentice group valid from 2016 is not opened in an
