@@ -97,7 +97,7 @@ TEST_F(PayrollAccountTest, TheAccountOfTheFirstQuarterPrintsTheStoredRecordsFrom
         Row("Auszahlungsbetrag:", "Netto"), Row("BMGL SV lfd.:", "BMGLSVLfd"), Row("BMGL LSt lfd.:", "BMGLLStLfd"),
         Row("BMGL DB:", "BMGLDB"), Row("BMGL DZ:", "BMGLDZ"), Row("BMGL KommSt:", "BMGLKommSt"), kommStRow,
         Row("BV Beitrag:", "MV"), "SV/LSt-Tage: 30/30 30/30 30/30",
-        "Gemeinde: Innsbruck Innsbruck Innsbruck", "Gebietskrankenkasse: ÖGK Tirol ÖGK Tirol ÖGK Tirol",
+        "Gemeinde: Innsbruck Innsbruck Innsbruck", "Gebietskrankenkasse: ÖGK ÖGK ÖGK",
         "Die Berechnung von DB und DZ erfolgt pro Betrieb", "Seite: 1"};
     for (const std::string& p : present)
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
