@@ -107,6 +107,23 @@ TEST_F(PayrollAccountTest, TheAccountOfTheFirstQuarterPrintsTheStoredRecordsFrom
     Screenshot(file, "print-payroll-account", 100);
 }
 
+// Long names of the establishment and the municipality wrap onto a second
+// line of their month cells instead of being cut.
+TEST_F(PayrollAccountTest, LongEstablishmentAndMunicipalityNamesStandWhole)
+{
+    PayFirstQuarter();
+    Sql("UPDATE Betrieb SET Bezeichnung = 'Werkstatt Innsbruck-Süd'");
+    Sql("UPDATE Gemeinde SET PLZ = '6020', Bezeichnung = 'Innsbruck Hauptstadt'");
+    AnswerSelectionWithRow(0, 2);
+    const std::string file = PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Lohnkonto..."}, "lohnkonto-lang.pdf");
+    ASSERT_FALSE(file.empty()) << Messages();
+    const std::string text = PdfText(file);
+    EXPECT_EQ(text.find("..."), std::string::npos) << text;
+    for (const char* word : {"Innsbruck-Süd", "Hauptstadt", "Die Berechnung von DB und DZ", "Seite: 1"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    Screenshot(file, "print-payroll-account-long-names", 100);
+}
+
 // The lines of the account's query: one per employee and wage type of the
 // year with the amount of each month; the fixed deduction lines only where
 // the year's amount is not 0; the calculation basis of the last record.
