@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class CListCtrl;
 class CFrameWnd;
 class CPreviewFrame;
 class CTabCtrl;
@@ -93,6 +94,9 @@ inline int VirtualKey(int key)
 // Dialog controls as compact as on the desktop the templates were made for
 // (once, when the toolkit starts).
 void UseCompactControls();
+// A list view's columns on the screen at least as wide as their heading and
+// the texts of their first rows need (the model keeps its widths).
+void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view);
 
 // Lets the toolkit handle what arrives until `done` holds, at most `ms`
 // milliseconds; whether it came to hold. Settle: for a moment, as a user's

@@ -125,6 +125,31 @@ void UseCompactControls()
         addProvider(screen, provider, kApplicationPriority);
 }
 
+namespace {
+
+// The width a list view's column needs on the screen for its heading and the
+// texts of its first rows (a search lists thousands), with the cell's
+// margins and the heading's sort mark.
+int ColumnNeed(const wxListCtrl& list, const CListCtrl& view, int column)
+{
+    constexpr int kMeasuredRows = 200;
+    constexpr int kCellMargins = 18;
+    int need = list.GetTextExtent(W(view.GetColumn(column)->text)).x;
+    const int rows = std::min(view.GetItemCount(), kMeasuredRows);
+    for (int i = 0; i < rows; ++i)
+        need = std::max(need, list.GetTextExtent(W(view.GetItemText(i, column))).x);
+    return need + kCellMargins;
+}
+
+}  // namespace
+
+void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view)
+{
+    for (int c = 0; c < view.GetColumnCount(); ++c)
+        if (view.GetColumn(c)->width > 0 && ColumnNeed(list, view, c) > list.GetColumnWidth(c))
+            list.SetColumnWidth(c, ColumnNeed(list, view, c));
+}
+
 void CWxHost::Impl::Calibrate()
 {
     samples = new wxFrame(nullptr, wxID_ANY, "samples", wxPoint(-10000, -10000), wxSize(400, 300),
@@ -274,6 +299,12 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
             const SIZE natural = field ? MeasureControl(model->GetClassName(), model->GetStyle(), "") : SIZE{0, 0};
             if ((textual && (r.width < best.x || r.height < best.y)) || (field && r.height < natural.cy))
                 faults.push_back(name(*model) + " ist kleiner als sein Inhalt");
+            // A list's columns show their headings and texts whole.
+            if (auto* list = dynamic_cast<wxListCtrl*>(widget); list && list->InReportView())
+                if (const auto* view = dynamic_cast<const CListCtrl*>(model))
+                    for (int c = 0; c < view->GetColumnCount(); ++c)
+                        if (view->GetColumn(c)->width > 0 && list->GetColumnWidth(c) < ColumnNeed(*list, *view, c))
+                            faults.push_back(name(*model) + " schneidet Spalte \"" + view->GetColumn(c)->text + "\"");
             // An edit shows its value whole.
             if (const std::string shown = ShownValue(widget); !shown.empty()) {
                 const auto* control = static_cast<const wxControl*>(widget);
