@@ -65,10 +65,6 @@ std::string ShownValue(wxWindow* widget)
 constexpr SIZE kSmallScreen{1280, 800};
 constexpr LONG kTitleBar = 40;
 
-}  // namespace
-
-namespace {
-
 // The desktop's font at the size of the dialog font the templates were made
 // for (9 points), when it is larger: a page of the entry/exit record holds
 // seventy fields in three columns, which at a 10-point font are wider than a
@@ -145,9 +141,11 @@ int ColumnNeed(const wxListCtrl& list, const CListCtrl& view, int column)
 
 void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view)
 {
-    for (int c = 0; c < view.GetColumnCount(); ++c)
-        if (view.GetColumn(c)->width > 0 && ColumnNeed(list, view, c) > list.GetColumnWidth(c))
-            list.SetColumnWidth(c, ColumnNeed(list, view, c));
+    for (int c = 0; c < view.GetColumnCount(); ++c) {
+        const int need = ColumnNeed(list, view, c);
+        if (view.GetColumn(c)->width > 0 && need > list.GetColumnWidth(c))
+            list.SetColumnWidth(c, need);
+    }
 }
 
 void CWxHost::Impl::Calibrate()
