@@ -136,7 +136,7 @@ void CQDLohnApp::ResetOptions()
     CTypePtr<CKey>(r, "ExportFIBUTyp") = 1;
     CTypePtr<CBaseText>(r, "ExportKassaNr") = std::string("ED");
     CTypePtr<CLong>(r, "ExportSVProgTyp") = 1;
-    CTypePtr<CBaseText>(r, "ExportSVProgDir") = std::string("C:\\GKKDFU");
+    CTypePtr<CBaseText>(r, "ExportSVProgDir") = std::string("/opt/GKKDFU");
     CTypePtr<CBaseText>(r, "ExportSVProgParam").SetEmpty();
     for (const OptionFlagDefault& flag : kOptionFlagDefaults)
         CTypePtr<CBool>(r, flag.name) = flag.value;

@@ -16,6 +16,7 @@
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
+#include "util/Clipboard.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "util/Process.h"
@@ -119,12 +120,13 @@ void OfferFollowUp(const std::string& databasePath, const std::string& target)
     if (dialog.DoModal() != IDOK)
         return;
     if (dialog.GetSelectedRadioButton() == IDC_EXPORT_ACTION_COPY_PATH) {
-        CopyTextToClipboard(AfxGetMainWnd(), target);
+        if (!CopyToClipboardFormat(kClipboardPlainText, target))
+            MessageBoxF(MB_ICONERROR, "Beim Kopieren des Pfades der gesicherten Datei ist ein Fehler aufgetreten!");
     } else if (dialog.GetSelectedRadioButton() == IDC_EXPORT_ACTION_SHOW_FILE) {
         CProcess process;
         if (!process.ShellExecute(AfxGetMainWnd(), "open", GetPathFolder(target), nullptr))
             MessageBoxF(MB_ICONERROR,
-                        "Beim Anzeigen der gesicherten Datei im Windows-Explorer ist ein Fehler aufgetreten!");
+                        "Beim Anzeigen der gesicherten Datei im Dateimanager ist ein Fehler aufgetreten!");
     }
 }
 
@@ -142,6 +144,10 @@ void ProposeTarget(const std::string& backedUp, const std::string& archive, std:
         path = ReplaceExtension(path, "zirbo");
     folder = GetPathFolder(path);
     name = GetPathFileName(path);
+    // A file backed up on another machine or from a folder that is gone:
+    // the dialog starts in the data folder, where the databases live.
+    if (!DirectoryExists(folder))
+        folder = GetInstalledDataFolder();
 }
 
 // Holds an existing target exclusively until it has been replaced, so that
@@ -207,8 +213,13 @@ std::string GetBackupStartFolder()
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     const std::string configured = pApp ? pApp->GetBackupPath() : std::string();
-    if (!configured.empty())
+    if (!configured.empty() && DirectoryExists(GetPathFolder(configured)))
         return EnsureTrailingBackslash(GetPathFolder(configured));
+    return GetInstalledDataFolder();
+}
+
+std::string GetInstalledDataFolder()
+{
     std::string data;
     if (!CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "DataDir", data) || data.empty())
         data = GetDefaultDataFolder();

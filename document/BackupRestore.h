@@ -30,9 +30,12 @@ extern const char* const g_pszBackupFileFilter;
 // database. FALSE when the user cancelled.
 BOOL SelectBackupFile(CDocumentFile& doc, std::string& path);
 // Where the prompts for an archive start: the folder of the configured
-// backup file, else the installation's data folder; never the folder the
-// program happened to be started from. Ends with "/".
+// backup file while it exists, else the installation's data folder; never
+// the folder the program happened to be started from. Ends with "/".
 std::string GetBackupStartFolder();
+// The installation's data folder ("DataDir", else the default), ending
+// with "/".
+std::string GetInstalledDataFolder();
 // Writes the backup of the database file to target. Unless quiet, the user is
 // then offered to copy the archive's path or to show it in the file manager.
 BOOL BackupDatabase(CDocumentFile& doc, const std::string& target, BOOL quiet);

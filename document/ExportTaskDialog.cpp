@@ -67,7 +67,7 @@ CExportTaskDialog::CExportTaskDialog(CWnd* pParent, const std::string& kind, int
         {IDC_EXPORT_ACTION_COPY_PATH,
          FormatSafe("Dateiname der %sn Datei in die Zwischenablage kopieren", adjective.c_str())});
     m_dialog.radioButtons.push_back(
-        {IDC_EXPORT_ACTION_SHOW_FILE, FormatSafe("Windows-Explorer öffnen und zur %sn Datei springen", adjective.c_str())});
+        {IDC_EXPORT_ACTION_SHOW_FILE, FormatSafe("Dateimanager öffnen und zur %sn Datei springen", adjective.c_str())});
     m_dialog.radioButtons.push_back({IDC_EXPORT_ACTION_NONE, "Keine weitere Aktion durchführen"});
 
     const std::string stored = ReadSetting(m_valueName);

@@ -26,6 +26,9 @@
 #include "util/ProgressGuard.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,48 @@ std::string MenuPathText(const std::string& path)
     if (second == std::string::npos || second + 5 + name.size() > kMaxShown)
         return name;
     return path.substr(0, second) + "/.../" + name;
+}
+
+// The file name with its last `folders` folders in front, the path whole
+// when it has no more.
+std::string PathTail(const std::string& path, size_t folders)
+{
+    size_t start = path.size();
+    for (size_t i = 0; i <= folders; ++i) {
+        if (start == 0 || (start = path.rfind('/', start - 1)) == std::string::npos)
+            return path;
+    }
+    return start == 0 ? path : "..." + path.substr(start);
+}
+
+// The recent files as the menu shows them: entries that would read the same
+// (two "Probe.zirbo" in different folders) show as many of their last
+// folders as it takes to tell them apart.
+std::vector<std::string> RecentMenuTexts(const CRecentFileList& list, size_t count)
+{
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < count; ++i)
+        texts.push_back(MenuPathText(list[i]));
+    for (size_t i = 0; i < count; ++i) {
+        std::vector<size_t> same;
+        for (size_t j = 0; j < count; ++j)
+            if (texts[j] == texts[i])
+                same.push_back(j);
+        for (size_t folders = 1; same.size() > 1; ++folders) {
+            std::set<std::string> distinct;
+            bool whole = true;
+            for (size_t j : same) {
+                distinct.insert(PathTail(list[j], folders));
+                whole = whole && PathTail(list[j], folders) == list[j];
+            }
+            if (distinct.size() == same.size() || whole) {
+                for (size_t j : same)
+                    texts[j] = PathTail(list[j], folders);
+                break;
+            }
+        }
+    }
+    return texts;
 }
 
 }  // namespace
@@ -287,10 +332,11 @@ void CMainDoc::UpdateRecentFileMenu(CMenu* menu)
     if (count == 0)
         file->InsertMenu(static_cast<UINT>(position), MF_BYPOSITION | MF_STRING | MF_GRAYED, ID_FILE_MRU_FIRST,
                          "Zuletzt geöffnete Datenbank");
+    const std::vector<std::string> texts = count ? RecentMenuTexts(*list, count) : std::vector<std::string>();
     for (size_t i = 0; i < count; ++i)
         file->InsertMenu(static_cast<UINT>(position) + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING,
                          ID_FILE_MRU_FIRST + static_cast<UINT>(i),
-                         "&" + std::to_string(i + 1) + " " + MenuPathText((*list)[i]));
+                         "&" + std::to_string(i + 1) + " " + texts[i]);
 }
 
 // ---- status bar ------------------------------------------------------------------------------------

@@ -155,7 +155,8 @@ void CMainDoc::OnRestoreDatabase()
     std::string archive = app && app->IsUseConfiguredBackupFile() ? app->GetBackupPath() : std::string();
     if (archive.empty()) {
         const std::string configured = app ? app->GetBackupPath() : std::string();
-        archive = ChooseArchive(configured.empty() ? GetBackupStartFolder() : configured);
+        const BOOL useConfigured = !configured.empty() && DirectoryExists(GetPathFolder(configured));
+        archive = ChooseArchive(useConfigured ? configured : GetBackupStartFolder());
         if (archive.empty())
             return;
     }

@@ -32,8 +32,11 @@ BOOL WriteOptionenRow(CDBDatabase& db)
     return db.ExecuteSQL("INSERT INTO Optionen (" + columns + ") VALUES (" + values + ")");
 }
 
-// The company takes the name of its file until the user enters it; its
-// first open month is the month of creation.
+// The company takes the name of its file until the user enters it. Its
+// first open month is January of the year of creation: every month of the
+// year can be paid, also those before the file was made (a business that
+// moves its payroll here in the course of the year), and no month has to be
+// reopened past the warnings of an undone month close.
 BOOL WriteFirmaRow(CDBDatabase& db, const std::string& path)
 {
     CDBData firma(DBID_FIRMA, &db);
@@ -45,11 +48,9 @@ BOOL WriteFirmaRow(CDBDatabase& db, const std::string& path)
     CTypePtr<CBaseText> bezeichnung(&firma, "Bezeichnung");
     bezeichnung.SetValue(name);
     bezeichnung->CutToWidth();
-    CDateTime month;
-    month.SetNow();
-    month.SetFirstDayOfMonth();
-    month.ClearTime();
-    CTypePtr<CSDate>(&firma, "Monat").SetValue(month);
+    CDateTime today;
+    today.SetNow();
+    CTypePtr<CSDate>(&firma, "Monat").SetValue(CDateTime(today.m_nYear, 1, 1));
     CTypePtr<CByte>(&firma, "Centausgleich").SetValue(0);
     CTypePtr<CByte>(&firma, "FASEPAAktiv").SetValue(1);
     CTypePtr<CByte>(&firma, "FAKontoUmstellungErfolgt").SetValue(kTaxOfficeAccountsNeverAsk);

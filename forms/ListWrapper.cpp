@@ -1,8 +1,8 @@
 #include "forms/ListWrapper.h"
 
 #include "db/DBData.h"
-#include "platform/locale/MulDiv.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
@@ -236,14 +236,13 @@ void ListViewInsertColumns(CListCtrl* pList, CDBData* pListData)
 {
     if (!pList || !pListData || pList->GetColumnCount() > 0)
         return;
-    const int nDpi = GetHost().GetScreenDpi();
     int nColumn = 0;
     for (const CDBListColumn* pColumn = pListData->GetFirstListColumn(); pColumn;
          pColumn = pListData->GetNextListColumn()) {
         const std::string caption = pColumn->pszCaption ? pColumn->pszCaption : "";
         const int nFormat = pColumn->nAlign == 0 ? LVCFMT_LEFT : pColumn->nAlign == 1 ? LVCFMT_CENTER : LVCFMT_RIGHT;
         const int nWidth = pColumn->nWidth == kCaptionWidth ? pList->GetStringWidth(caption) + kCaptionPad
-                                                            : MulDiv(pColumn->nWidth, nDpi, 96);
+                                                            : ScaleToScreenFont(pColumn->nWidth);
         pList->InsertColumn(nColumn++, caption, nFormat, nWidth);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/Wnd.h"
+#include "util/Clipboard.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "util/Process.h"
@@ -125,7 +126,9 @@ void CExportFollowUp::OnCopyExportPath()
 {
     if (!CheckLastExportFile(FALSE))
         return;
-    GetHost().SetClipboard("text", m_strLastExport);
+    if (!CopyToClipboardFormat(kClipboardPlainText, m_strLastExport))
+        MessageBoxF(MB_ICONERROR, "%s",
+                    "Beim Kopieren des Pfades der zuletzt exportierten Datei ist ein Fehler aufgetreten!");
 }
 
 void CExportFollowUp::OnShowExportFile()
@@ -136,7 +139,7 @@ void CExportFollowUp::OnShowExportFile()
     CProcess process;
     if (!process.ShellExecute(AfxGetMainWnd(), nullptr, GetParentFolder(m_strLastExport), nullptr))
         MessageBoxF(MB_ICONERROR,
-                    "Beim Anzeigen der zuletzt exportierten Datei im Windows-Explorer ist ein Fehler aufgetreten!");
+                    "Beim Anzeigen der zuletzt exportierten Datei im Dateimanager ist ein Fehler aufgetreten!");
 }
 
 void CExportFollowUp::OnSVTransfer(const CTransferProgramSettings& settings)

@@ -114,7 +114,7 @@ void CMainView::OnOpenDatabaseFolder()
     std::string reason;
     if (!OpenFolderInFileManager(folder, reason))
         MessageBoxF(MB_ICONERROR, "%s\n\n%s",
-                    "Beim Öffnen des Datenbank-Verzeichnisses im Windows-Explorer ist ein Fehler aufgetreten!",
+                    "Beim Öffnen des Datenbank-Verzeichnisses im Dateimanager ist ein Fehler aufgetreten!",
                     reason.c_str());
 }
 

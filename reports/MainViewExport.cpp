@@ -128,16 +128,12 @@ void CMainView::OnStartELDADialog()
 void CMainView::OnExportAccess(UINT nId)
 {
     const BOOL bAccess97 = nId == ID_EXPORT_ACCESS97;
-    std::string folder, fileName;
-    if (!PromptFileName(AfxGetMainWnd(), FALSE,
-                        bAccess97 ? "Stammdaten in MS-Access® 95/97 - Datenbank exportieren"
-                                  : "Stammdaten in MS-Access® 2000/XP/2003 - Datenbank exportieren",
-                        "mdb",
-                        bAccess97 ? "MS-Access® 95/97 Datenbanken (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*|"
-                                  : "MS-Access® 2000/XP/2003 Datenbanken (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*|",
-                        folder, fileName, FALSE))
+    if (!PromptExportPath(bAccess97 ? "Stammdaten in MS-Access® 95/97 - Datenbank exportieren"
+                                    : "Stammdaten in MS-Access® 2000/XP/2003 - Datenbank exportieren",
+                          bAccess97 ? "MS-Access® 95/97 Datenbanken (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*|"
+                                    : "MS-Access® 2000/XP/2003 Datenbanken (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*|",
+                          "mdb"))
         return;
-    m_strUserExportPath = CombinePath(folder, fileName);
     if (!m_pMainDoc->ExportToAccessFile(m_strUserExportPath, nullptr, nullptr,
                                         bAccess97 ? kExportFormatJet3 : kExportFormatJet4))
         return;

@@ -147,9 +147,17 @@ BOOL CMainView::HasDataInFile(WORD nDataId)
     }
 }
 
+// The files the user names start in the open database's export folder, where
+// the program writes the files it names itself (made here when missing, so
+// that the dialog can show it).
 BOOL CMainView::PromptExportPath(const std::string& title, const char* pszFilter, const char* pszExtension)
 {
-    std::string folder;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    std::string folder = pApp ? GetPathFolder(pApp->GetExportPaths().strBankTxt) : std::string();
+    if (!folder.empty() && (DirectoryExists(folder) || CreateFolderPath(folder)))
+        folder = EnsureTrailingBackslash(folder);
+    else
+        folder.clear();
     std::string fileName;
     if (!PromptFileName(AfxGetMainWnd(), FALSE, title, pszExtension, pszFilter, folder, fileName, FALSE))
         return FALSE;

@@ -28,7 +28,7 @@ const CNewRowValue g_NewOptionenRow[] = {
     {"ExportKassaNr",               "'ED'"},
     {"ExportSVTest",                "FALSE"},
     {"ExportSVProgTyp",             "1"},
-    {"ExportSVProgDir",             "'C:\\GKKDFU'"},
+    {"ExportSVProgDir",             "'/opt/GKKDFU'"},
     {"ExportBankRulebook60",        "TRUE"},
     {"ExportBankRulebook90",        "FALSE"},
     {"ExportBankRulebookISO",       "TRUE"},

@@ -149,6 +149,8 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
     if (control.pItem->cx > 0) {
         const bool textual = cell.kind == Kind::Label || cell.kind == Kind::Check || cell.kind == Kind::Push;
         cell.natural.cx = textual ? std::max(cell.natural.cx, asked.Width()) : asked.Width();
+        if (cell.wnd->GetClassName() == "Edit" && !(cell.wnd->GetStyle() & ES_MULTILINE))
+            cell.natural.cx += GetHost().GetEditChrome() - kBaseEditChrome;
         cell.fixedWidth = true;
     }
     if (control.pItem->cy > 0 && cell.kind == Kind::Big)

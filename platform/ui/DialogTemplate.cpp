@@ -1,5 +1,7 @@
 #include "platform/ui/DialogTemplate.h"
 
+#include "platform/ui/Host.h"
+
 #include <map>
 
 namespace {
@@ -31,7 +33,13 @@ const DialogTemplate* FindDialogTemplate(UINT id)
 
 CRect DialogUnitsToPixels(short x, short y, short cx, short cy)
 {
-    LONG left = x * kDialogBaseX / 4;
+    const LONG baseX = GetHost().GetAverageCharWidth();
+    LONG left = x * baseX / 4;
     LONG top = y * kDialogBaseY / 8;
-    return CRect(left, top, left + cx * kDialogBaseX / 4, top + cy * kDialogBaseY / 8);
+    return CRect(left, top, left + cx * baseX / 4, top + cy * kDialogBaseY / 8);
+}
+
+int ScaleToScreenFont(int width)
+{
+    return static_cast<int>(static_cast<long long>(width) * GetHost().GetAverageCharWidth() / kDialogBaseX);
 }

@@ -56,7 +56,15 @@ void RegisterDialogTemplates(const std::vector<const DialogTemplate*>& templates
 const DialogTemplate* FindDialogTemplate(UINT id);
 
 // Dialog units to pixels: horizontal units are quarters, vertical units
-// eighths of the dialog font's average character cell.
+// eighths of the dialog font's average character cell. The cell is
+// kDialogBaseX × kDialogBaseY for the font the widths were made for; the
+// horizontal units follow the average character width of the font on the
+// screen (Host::GetAverageCharWidth), so that what fits in that font fits
+// on the screen.
 constexpr int kDialogBaseX = 7;
 constexpr int kDialogBaseY = 15;
+// The pixels a single-line edit of that base takes beside its text.
+constexpr int kBaseEditChrome = 6;
 CRect DialogUnitsToPixels(short x, short y, short cx, short cy);
+// A width in pixels made for the base font, for the font on the screen.
+int ScaleToScreenFont(int width);

@@ -9,6 +9,7 @@
 // report. The clock stands still until the test advances it.
 #pragma once
 
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Host.h"
 
 #include <deque>
@@ -114,7 +115,11 @@ public:
     std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;
     std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) override;
     UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;
-    void SetClipboard(const std::string& format, const std::string& data) override { m_clipboard[format] = data; }
+    void SetClipboard(const std::string& format, const std::string& data) override
+    {
+        if (!m_clipboardRefuses)
+            m_clipboard[format] = data;
+    }
     std::optional<std::string> GetClipboard(const std::string& format) override;
     bool IsKeyDown(int vk) override { return m_keysDown.count(vk) != 0; }
     ULONGLONG GetTickCount() override { return m_tick; }
@@ -129,11 +134,12 @@ public:
         if (m_windowHook)
             m_windowHook(wnd, change);
     }
-    int GetScreenDpi() override { return m_dpi; }
+    int GetAverageCharWidth() override { return m_averageCharWidth; }
     CRect GetScreenRect() override { return m_screen; }
 
     PrinterMetrics m_printer;
-    int m_dpi = 96;
+    int m_averageCharWidth = kDialogBaseX;
+    bool m_clipboardRefuses = false;  // another program holds the clipboard
     CRect m_screen{0, 0, 1024, 768};
 
 private:

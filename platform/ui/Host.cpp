@@ -74,6 +74,16 @@ SIZE EstimateText(const std::string& text)
 
 }  // namespace
 
+int Host::GetAverageCharWidth()
+{
+    return kDialogBaseX;
+}
+
+int Host::GetEditChrome()
+{
+    return kBaseEditChrome;
+}
+
 SIZE Host::MeasureControl(const std::string& className, DWORD style, const std::string& text)
 {
     const SIZE t = EstimateText(text);

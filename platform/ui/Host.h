@@ -169,8 +169,16 @@ public:
     virtual void ShowPreview(CPreviewFrame& preview) {}
     virtual void PreviewChanged(CPreviewFrame& preview) {}
     virtual void ClosePreview(CPreviewFrame& preview) {}
-    // Horizontal dots per inch of the screen (column widths scale by it).
-    virtual int GetScreenDpi() { return 96; }
+    // The average character width in pixels of the dialog font on the
+    // screen. Widths made for the dialog units' base (kDialogBaseX, a
+    // 96 dpi font) scale by its ratio to that base: the template's widths,
+    // the list columns' widths.
+    virtual int GetAverageCharWidth();
+    // The pixels a single-line edit takes beside its text (borders and
+    // inner margins); kBaseEditChrome for the base the widths were made
+    // for. An edit of a width the template asks for gets the difference on
+    // top, so that its text has the room the template meant.
+    virtual int GetEditChrome();
     // The natural size in pixels of a control of the window class and style
     // showing the text (a group box: its caption; a list or tab control: an
     // empty one). The dialog layout places controls by it. Without a display

@@ -1,5 +1,7 @@
 #include "platform/ui/ListCtrl.h"
 
+#include "platform/ui/DialogTemplate.h"
+
 #include <algorithm>
 
 namespace {
@@ -105,7 +107,7 @@ int CListCtrl::GetStringWidth(const std::string& text) const
     int chars = 0;
     for (unsigned char c : text)
         chars += (c & 0xC0) != 0x80;
-    return chars * 6;
+    return ScaleToScreenFont(chars * 6);
 }
 
 int CListCtrl::InsertItem(int index, const std::string& text)

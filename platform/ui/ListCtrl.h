@@ -39,7 +39,8 @@ public:
     BOOL SetColumnWidth(int index, int width);
     int GetColumnWidth(int index) const;
     // The width of a text in the list's font. The model has no font: it
-    // counts an average character cell of the dialog font per character.
+    // counts six pixels of the base font per character, scaled to the
+    // screen's font (ScaleToScreenFont).
     int GetStringWidth(const std::string& text) const;
 
     int GetItemCount() const { return static_cast<int>(m_rows.size()); }

@@ -92,6 +92,7 @@ BOOL WxInitialize(int& argc, char** argv)
         UseGermanLocale();
     }
     wxInitAllImageHandlers();
+    UseCompactControls();
     return TRUE;
 }
 

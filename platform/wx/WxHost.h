@@ -64,6 +64,8 @@ public:
     void PreviewChanged(CPreviewFrame& preview) override;
     void ClosePreview(CPreviewFrame& preview) override;
     SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text) override;
+    int GetAverageCharWidth() override;
+    int GetEditChrome() override;
     RECT GetTabPageInsets() override;
     CRect GetScreenRect() override;
     CRect GetWorkArea() override;
@@ -153,7 +155,9 @@ public:
     // them, one text each: visible sibling widgets that overlap (a group box
     // may only frame whole controls), a widget reaching outside its parent's
     // client area, a label, button or field smaller than the toolkit needs
-    // to show it whole. Empty when nothing overlaps or is clipped.
+    // to show it whole, an edit that cuts its value, a list column that cuts
+    // its heading or its texts, a top-level window that does not fit a
+    // 1280 × 800 screen below its title bar. Empty when the layout is tidy.
     std::vector<std::string> CheckWidgetLayout(const CWnd& wnd);
     // The labels of a frame's menu bar and of the items of one of its
     // popups (the toolkit's texts, shortcuts after a tab), and the states of

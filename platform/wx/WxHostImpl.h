@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class CListCtrl;
 class CFrameWnd;
 class CPreviewFrame;
 class CTabCtrl;
@@ -89,6 +90,13 @@ inline int VirtualKey(int key)
     default: return 0;
     }
 }
+
+// Dialog controls as compact as on the desktop the templates were made for
+// (once, when the toolkit starts).
+void UseCompactControls();
+// A list view's columns on the screen at least as wide as their heading and
+// the texts of their first rows need (the model keeps its widths).
+void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view);
 
 // Lets the toolkit handle what arrives until `done` holds, at most `ms`
 // milliseconds; whether it came to hold. Settle: for a moment, as a user's
@@ -209,6 +217,8 @@ struct CWxHost::Impl {
     std::map<std::string, SIZE> measured;
     std::map<std::string, SIZE> calibrated;
     RECT tabInsets{-1, -1, -1, -1};
+    int averageCharWidth = 0;  // of the dialog font, 0 until calibrated
+    int editChrome = 0;        // beside an edit's text, 0 until calibrated
     void Calibrate();
     SIZE Measure(const std::string& className, DWORD style, const std::string& text);
     // The empty pages of tabs that have no page window of the model.

@@ -23,10 +23,21 @@
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/ToolBar.h"
 
+#include <dlfcn.h>
+
 #include <string>
 #include <vector>
 
 namespace {
+
+// The toolkit's controls at the height of a dialog on the desktop the
+// templates were made for: the default theme's generous inner margins
+// would make a page of thirty fields taller than a notebook's screen.
+constexpr const char kCompactControls[] =
+    "entry, spinbutton, button, combobox button { min-height: 0; padding-top: 2px; padding-bottom: 2px; }\n"
+    "entry { padding-left: 3px; padding-right: 3px; }\n"
+    "checkbutton, radiobutton { padding-top: 1px; padding-bottom: 1px; }\n"
+    "notebook > header > tabs > tab { min-height: 0; padding-top: 3px; padding-bottom: 3px; }\n";
 
 // The samples of the controls whose size does not depend on their text.
 // GTK tells their final size only once they are realized inside a shown
@@ -40,7 +51,102 @@ std::string SampleKey(const std::string& className, DWORD style)
     return className;
 }
 
+// The value a single-line edit shows (empty for any other widget). A
+// drop-down list may cut its choice, as it does on any desktop.
+std::string ShownValue(wxWindow* widget)
+{
+    if (auto* text = dynamic_cast<wxTextCtrl*>(widget); text && !text->IsMultiLine())
+        return text->GetValue().utf8_string();
+    return {};
+}
+
+// The smallest screen the dialogs are made for, and the height of the title
+// bar above a dialog.
+constexpr SIZE kSmallScreen{1280, 800};
+constexpr LONG kTitleBar = 40;
+
+// The desktop's font at the size of the dialog font the templates were made
+// for (9 points), when it is larger: a page of the entry/exit record holds
+// seventy fields in three columns, which at a 10-point font are wider than a
+// notebook's screen. The family stays the desktop's.
+void UseDialogFontSize()
+{
+    constexpr int kDialogPoints = 9;
+    using GetSettings = void* (*)();
+    using Property = void (*)(void* object, const char* name, ...);
+    using Free = void (*)(void* memory);
+    auto getSettings = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    auto getProperty = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    auto setProperty = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    auto release = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    void* settings = getSettings ? getSettings() : nullptr;
+    if (!settings || !getProperty || !setProperty || !release)
+        return;
+    char* name = nullptr;
+    getProperty(settings, "gtk-font-name", &name, nullptr);
+    const std::string font = name ? name : "";
+    release(name);
+    // "Family [Style] Size"
+    const size_t blank = font.find_last_of(' ');
+    if (blank == std::string::npos)
+        return;
+    const int points = std::atoi(font.c_str() + blank + 1);
+    if (points > kDialogPoints)
+        setProperty(settings, "gtk-font-name", (font.substr(0, blank + 1) + std::to_string(kDialogPoints)).c_str(),
+                    nullptr);
+}
+
 }  // namespace
+
+// The style sheet and the font go to the toolkit the program already runs
+// on; its functions are looked up in the process, so nothing more is linked.
+void UseCompactControls()
+{
+    UseDialogFontSize();
+    using NewProvider = void* (*)();
+    using LoadProvider = int (*)(void* provider, const char* data, long length, void** error);
+    using DefaultScreen = void* (*)();
+    using AddProvider = void (*)(void* screen, void* provider, unsigned priority);
+    constexpr unsigned kApplicationPriority = 600;
+    auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+    auto loadProvider = reinterpret_cast<LoadProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+    auto defaultScreen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+    auto addProvider =
+        reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+    void* screen = defaultScreen ? defaultScreen() : nullptr;
+    if (!newProvider || !loadProvider || !addProvider || !screen)
+        return;
+    void* provider = newProvider();
+    if (loadProvider(provider, kCompactControls, -1, nullptr))
+        addProvider(screen, provider, kApplicationPriority);
+}
+
+namespace {
+
+// The width a list view's column needs on the screen for its heading and the
+// texts of its first rows (a search lists thousands), with the cell's
+// margins and the heading's sort mark.
+int ColumnNeed(const wxListCtrl& list, const CListCtrl& view, int column)
+{
+    constexpr int kMeasuredRows = 200;
+    constexpr int kCellMargins = 18;
+    int need = list.GetTextExtent(W(view.GetColumn(column)->text)).x;
+    const int rows = std::min(view.GetItemCount(), kMeasuredRows);
+    for (int i = 0; i < rows; ++i)
+        need = std::max(need, list.GetTextExtent(W(view.GetItemText(i, column))).x);
+    return need + kCellMargins;
+}
+
+}  // namespace
+
+void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view)
+{
+    for (int c = 0; c < view.GetColumnCount(); ++c) {
+        const int need = ColumnNeed(list, view, c);
+        if (view.GetColumn(c)->width > 0 && need > list.GetColumnWidth(c))
+            list.SetColumnWidth(c, need);
+    }
+}
 
 void CWxHost::Impl::Calibrate()
 {
@@ -66,12 +172,19 @@ void CWxHost::Impl::Calibrate()
     samples->Show();
     for (int round = 0; round < 3; ++round)
         wxTheApp->Yield(true);
+    // An edit's borders and margins: what it needs beyond a text's width.
+    constexpr int kSampleText = 100;
+    editChrome = static_cast<wxControl*>(kinds.front().second)->GetSizeFromTextSize(kSampleText).x - kSampleText;
     for (const auto& [key, sample] : kinds) {
         sample->InvalidateBestSize();
         const wxSize best = sample->GetBestSize();
         calibrated[key] = {best.x, best.y};
         sample->Destroy();
     }
+    // The average character width as the dialog units count it: the
+    // letters of the alphabet in both cases, halved and rounded.
+    const wxSize alphabet = samples->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    averageCharWidth = (alphabet.x / 26 + 1) / 2;
     const wxRect area = page->GetRect();
     if (area.height > 1)
         tabInsets = {area.x, area.y, 300 - area.GetRight() - 1, 200 - area.GetBottom() - 1};
@@ -134,6 +247,16 @@ SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const st
     return it->second;
 }
 
+int CWxHost::GetAverageCharWidth()
+{
+    return m->averageCharWidth > 0 ? m->averageCharWidth : Host::GetAverageCharWidth();
+}
+
+int CWxHost::GetEditChrome()
+{
+    return m->editChrome > 0 ? m->editChrome : Host::GetEditChrome();
+}
+
 RECT CWxHost::GetTabPageInsets()
 {
     return m->tabInsets.left >= 0 ? m->tabInsets : Host::GetTabPageInsets();
@@ -174,6 +297,18 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
             const SIZE natural = field ? MeasureControl(model->GetClassName(), model->GetStyle(), "") : SIZE{0, 0};
             if ((textual && (r.width < best.x || r.height < best.y)) || (field && r.height < natural.cy))
                 faults.push_back(name(*model) + " ist kleiner als sein Inhalt");
+            // A list's columns show their headings and texts whole.
+            if (auto* list = dynamic_cast<wxListCtrl*>(widget); list && list->InReportView())
+                if (const auto* view = dynamic_cast<const CListCtrl*>(model))
+                    for (int c = 0; c < view->GetColumnCount(); ++c)
+                        if (view->GetColumn(c)->width > 0 && list->GetColumnWidth(c) < ColumnNeed(*list, *view, c))
+                            faults.push_back(name(*model) + " schneidet Spalte \"" + view->GetColumn(c)->text + "\"");
+            // An edit shows its value whole.
+            if (const std::string shown = ShownValue(widget); !shown.empty()) {
+                const auto* control = static_cast<const wxControl*>(widget);
+                if (r.width < control->GetSizeFromText(W(shown)).x)
+                    faults.push_back(name(*model) + " zeigt \"" + shown + "\" nicht ganz");
+            }
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const wxRect other = shown[j].second->GetRect();
                 if (!r.Intersects(other))
@@ -188,5 +323,13 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
         }
     };
     check(wnd);
+    // A dialog must fit a 1280 × 800 notebook screen with the title bar the
+    // window manager puts above it.
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(m->Widget(wnd))) {
+        const wxSize size = top->GetSize();
+        if (size.x > kSmallScreen.cx || size.y > kSmallScreen.cy - kTitleBar)
+            faults.push_back("\"" + wnd.GetWindowText() + "\" ist mit " + std::to_string(size.x) + " × " + std::to_string(size.y) +
+                             " Pixeln zu groß für einen Bildschirm von 1280 × 800");
+    }
     return faults;
 }

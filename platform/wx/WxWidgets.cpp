@@ -234,6 +234,7 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
             for (int c = 1; c < view->GetColumnCount(); ++c)
                 lc->SetItem(i, c, W(view->GetItemText(i, c)));
         }
+        WidenColumnsToContent(*lc, *view);
     } else if (auto* bar = dynamic_cast<CStatusBar*>(&wnd)) {
         auto* sb = static_cast<wxStatusBar*>(widget);
         std::vector<int> widths;

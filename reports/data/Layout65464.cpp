@@ -45,38 +45,38 @@ const REPORTITEM kGroupFooter1[] = {
 
 // Domestic: bank code, bank and account number of the employee.
 const REPORTITEM kDetailTop65464[] = {
-    {    0,   0,  700,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 10, "Name"},
-    {  700,   0,  900,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 11, "BLZ"},
-    {  900,   0, 1300,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 12, "Bank"},
-    { 1300,   0, 1550,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 13, "Konto-Nr."},
-    { 1550,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 14, "Betrag"},
+    {    0,   0,  600,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 10, "Name"},
+    {  600,   0,  780,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 11, "BLZ"},
+    {  780,   0, 1300,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 12, "Bank"},
+    { 1300,   0, 1600,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 13, "Konto-Nr."},
+    { 1600,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 14, "Betrag"},
 };
 
 const REPORTITEM kDetail65464[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 30, ""},
-    {    0,   0,  700,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 31, "&F &F &F\rNachname\rVorname\rTitel"},
-    {  700,   0,  900,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 32, "DienstnehmerBLZ"},
-    {  900,   0, 1300,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 33, "DienstnehmerBank"},
-    { 1300,   0, 1550,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 34, "DienstnehmerKontoNr"},
-    { 1550,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x13012, 0, 35, "Betrag"},
+    {    0,   0,  600,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 31, "&F &F &F\rNachname\rVorname\rTitel"},
+    {  600,   0,  780,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 32, "DienstnehmerBLZ"},
+    {  780,   0, 1300,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 33, "DienstnehmerBank"},
+    { 1300,   0, 1600,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 34, "DienstnehmerKontoNr"},
+    { 1600,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x13012, 0, 35, "Betrag"},
 };
 
 // Abroad and SEPA: bank, BIC and IBAN of the employee.
 const REPORTITEM kDetailTopIban[] = {
-    {    0,   0,  480,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 10, "Name"},
-    {  480,   0,  800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 11, "Bank"},
-    {  800,   0, 1060,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 12, "BIC"},
-    { 1060,   0, 1580,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 13, "IBAN"},
-    { 1580,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 14, "Betrag"},
+    {    0,   0,  400,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 10, "Name"},
+    {  400,   0,  840,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 11, "Bank"},
+    {  840,   0, 1155,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 12, "BIC"},
+    { 1155,   0, 1615,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 13, "IBAN"},
+    { 1615,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 14, "Betrag"},
 };
 
 const REPORTITEM kDetailIban[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 30, ""},
-    {    0,   0,  480,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 31, "&F &F &F\rNachname\rVorname\rTitel"},
-    {  480,   0,  800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 32, "DienstnehmerBank"},
-    {  800,   0, 1060,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 33, "DienstnehmerSWIFTCode"},
-    { 1060,   0, 1580,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 34, "DienstnehmerIBAN"},
-    { 1580,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x13012, 0, 35, "Betrag"},
+    {    0,   0,  400,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 31, "&F &F &F\rNachname\rVorname\rTitel"},
+    {  400,   0,  840,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 32, "DienstnehmerBank"},
+    {  840,   0, 1155,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 33, "DienstnehmerSWIFTCode"},
+    { 1155,   0, 1615,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 34, "DienstnehmerIBAN"},
+    { 1615,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x13012, 0, 35, "Betrag"},
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ const REPORTITEM kGroupFooter1[] = {
     { 1400,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 16, "SumGroup1:BetragMonat"},
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       51, NP, 0, 0x0,     0, 17, ""},
     {    0,   0, 1800,  10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,     60, NP, 0, 0x3000,  0, 18, "Dienstgeberabgabe eines Monats: abgabepflichtige Dienstnehmerwochen mal Wochensatz des Monats."},
-    {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     60, NP, 0, 0x3000,  0, 19, "Aufrollungen zählen im Monat, in dem sie gemacht wurden; die ersetzte Abrechnung zählt dort mit -1."},
+    {    0,   0,    0,   0, Au, Fu, Au, Su, ITEM_SETRECT,       60, NP, 0, 0x0,     0, 19, ""},
 };
 
 const REPORTITEM kDetail[] = {

@@ -65,7 +65,7 @@ TEST_F(CacheTest, ResetOptionsWritesTheDefaultsThatLoadOptionsReadsBack)
     EXPECT_EQ(a.GetExportKassaNr(), "ED");
     EXPECT_FALSE(a.IsExportSVTest());
     EXPECT_EQ(a.GetExportSVProgTyp(), 1);
-    EXPECT_EQ(a.GetExportSVProgDir(), "C:\\GKKDFU");
+    EXPECT_EQ(a.GetExportSVProgDir(), "/opt/GKKDFU");
     EXPECT_EQ(a.GetExportSVProgParam(), "");
     EXPECT_TRUE(a.IsExportBankRulebook60());
     EXPECT_TRUE(a.IsExportBankRulebook90());

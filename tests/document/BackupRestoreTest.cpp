@@ -202,6 +202,15 @@ TEST_F(BackupRestoreTest, AfterABackupFromTheMenuTheUserMayCopyThePathOfTheArchi
     EXPECT_EQ(IDC_EXPORT_ACTION_SHOW_FILE, dialog.defaultRadio);
     EXPECT_EQ("Diese Einstellung speichern und für weitere Sicherungen verwenden", dialog.verificationText);
     EXPECT_EQ(m_archive, m_host.GetClipboard("text").value_or(""));
+
+    // A clipboard that another program holds: the user is told.
+    m_host.m_clipboardRefuses = true;
+    m_host.ClearRecords();
+    m_host.AnswerTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
+    ASSERT_TRUE(BackupDatabase(doc, m_folder.File("zweite.zirbobackup"), FALSE));
+    ASSERT_EQ(1u, m_host.Messages().size());
+    EXPECT_EQ("Beim Kopieren des Pfades der gesicherten Datei ist ein Fehler aufgetreten!", m_host.Messages()[0].text);
+    EXPECT_EQ(MB_ICONERROR, m_host.Messages()[0].type & MB_ICONMASK);
 }
 
 // A backup whose target is the database (by its own name, through a link,

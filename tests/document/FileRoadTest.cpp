@@ -33,9 +33,12 @@ TEST_F(FileRoadTest, NewDatabaseLoginCloseAndReopenFromTheRecentFiles)
     EXPECT_EQ(Doc().GetMonthPane()->GetDlgCtrlID(), 101);
     EXPECT_EQ(Doc().GetFilterPane()->GetDlgCtrlID(), 102);
     EXPECT_EQ(Pane(3), "Administrator");
-    CDateTime thisMonth;
-    thisMonth.SetNow();
-    EXPECT_EQ(App().GetPeriod(), CDateTime(thisMonth.m_nYear, thisMonth.m_nMonth, 1));
+    // The new file's first open month is January of this year: no month of
+    // the year is closed yet.
+    CDateTime today;
+    today.SetNow();
+    EXPECT_EQ(App().GetPeriod(), CDateTime(today.m_nYear, 1, 1));
+    EXPECT_EQ(App().GetMonthCloseBoundary(), CDateTime(today.m_nYear, 1, 1));
 
     Driver().SendCommand(ID_CLOSE_DATABASE);
     Driver().Pump();
@@ -72,4 +75,20 @@ TEST_F(FileRoadTest, ADatabaseOnTheCommandLineOpensAtStartUp)
     EXPECT_EQ(program.MainWindow()->GetWindowText(), "Musterfirma - [Bäckerei Moser.zirbo] - zirbo");
     EXPECT_NE(program.LogText().find("Datenbank geöffnet: " + path), std::string::npos);
     EXPECT_EQ(program.Stop(), 0);
+}
+
+// Two files of the same name in different folders (a restored copy beside
+// the original) stand apart in the recent-file list: each shows the folders
+// it takes to tell them apart.
+TEST_F(FileRoadTest, RecentFilesOfTheSameNameShowTheirFolders)
+{
+    CRecentFileList& list = *App().GetRecentFileList();
+    list.Add("/home/buero/.local/share/zirbo/Daten/Probe.zirbo");
+    list.Add("/home/buero/.local/share/zirbo/Wiederhergestellt/Probe.zirbo");
+    list.Add("/home/buero/.local/share/zirbo/Daten/Tischlerei.zirbo");
+    Doc().UpdateMainMenu();
+    const CMenu& menu = *Doc().GetMenuWithoutDatabase();
+    EXPECT_EQ(menu.GetMenuString(ID_FILE_MRU_FIRST, MF_BYCOMMAND), "&1 /home/.../Tischlerei.zirbo");
+    EXPECT_EQ(menu.GetMenuString(ID_FILE_MRU_FIRST + 1, MF_BYCOMMAND), "&2 .../Wiederhergestellt/Probe.zirbo");
+    EXPECT_EQ(menu.GetMenuString(ID_FILE_MRU_FIRST + 2, MF_BYCOMMAND), "&3 .../Daten/Probe.zirbo");
 }

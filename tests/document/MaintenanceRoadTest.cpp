@@ -105,6 +105,44 @@ TEST_F(MaintenanceRoadTest, TheMenusBackupAndRestoreGiveBackTheSameDatabaseAlsoO
     EXPECT_TRUE(Shown("Bitte Diskette 3 einlegen ..."));
 }
 
+// The prompts start in folders that exist: a configured backup file on a
+// medium that is gone, or an archive made of a file whose folder is gone,
+// start in the data folder, never in the folder the program was started from.
+TEST_F(MaintenanceRoadTest, BackupAndRestorePromptsStartInAFolderThatExists)
+{
+    const std::string dataFolder = EnsureTrailingBackslash(Driver().DataFolder());
+    const std::string settings = std::string(ZIRBO_REGISTRY_KEY) + "\\Settings";
+    CRegistry::SetString(HKEY_CURRENT_USER, settings, "ConfiguredBackupFile", "/media/stick-weg/Firma.zirbobackup");
+    CDBData* pSettings = CDBData::GetOrCreate(239, nullptr);
+    ASSERT_TRUE(pSettings->LoadFromRegistry());
+    CDBData::Release(pSettings);
+
+    const std::string gone = m_files.File("Alter Ordner");
+    fs::create_directories(gone);
+    const std::string path = gone + "/Firma.zirbo";
+    fs::copy_file(NewFile("Firma.zirbo"), path);
+    const std::string archive = m_files.File("Sicherung.zirbobackup");
+    ASSERT_TRUE(Doc().OpenDatabase(path)) << Messages();
+    ui.Host().AnswerFileDialog(archive);
+    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+    Driver().SendCommand(ID_BACKUP_DATABASE);
+    ASSERT_TRUE(fs::exists(archive)) << Messages();
+    EXPECT_EQ(EnsureTrailingBackslash(ui.Host().FileDialogs().back().initialFolder), dataFolder);
+    Driver().SendCommand(ID_CLOSE_DATABASE);
+    fs::remove_all(gone);
+
+    ui.Host().AnswerFileDialog(archive);
+    ui.Host().AnswerFileDialog(dataFolder + "Firma.zirbo");
+    Driver().SendCommand(ID_RESTORE_DATABASE);
+    ASSERT_TRUE(Doc().IsDatabaseOpen()) << Messages();
+    const auto& dialogs = ui.Host().FileDialogs();
+    ASSERT_GE(dialogs.size(), 2u);
+    EXPECT_EQ(EnsureTrailingBackslash(dialogs[dialogs.size() - 2].initialFolder), dataFolder);
+    EXPECT_EQ(dialogs.back().title, "Datenbank wiederherstellen");
+    EXPECT_EQ(EnsureTrailingBackslash(dialogs.back().initialFolder), dataFolder);
+    EXPECT_EQ(dialogs.back().fileName, "Firma.zirbo");
+}
+
 TEST_F(MaintenanceRoadTest, AConfiguredBackupFileIsTakenWithoutAFileDialog)
 {
     const std::string archive = m_files.File("Fix.zirbobackup");

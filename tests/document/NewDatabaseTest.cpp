@@ -72,17 +72,17 @@ TEST_F(NewDatabaseTest, ANewFileHoldsTheWholeSchemaAtTheCurrentVersionAndOpensAg
     EXPECT_EQ(1, Count("FROM Optionen"));
     EXPECT_EQ(1, Count("FROM Optionen WHERE KScheinStichtag = 31 AND StichtagMeldung AND NOT ForceWith3Dec AND "
                        "Zinssatz = 400 AND Preview AND PrintAuszahlungsnachweisTyp = 1 AND ExportFIBUTyp = 1 AND "
-                       "ExportKassaNr = 'ED' AND ExportSVProgTyp = 1 AND ExportSVProgDir = 'C:\\GKKDFU' AND "
+                       "ExportKassaNr = 'ED' AND ExportSVProgTyp = 1 AND ExportSVProgDir = '/opt/GKKDFU' AND "
                        "ExportBankRulebook60 AND NOT ExportBankRulebook90 AND HinweisECard AND "
                        "Wertpapierdeckung IS NULL AND Bilanzstichtag = DATESERIAL(" +
                        std::to_string(today.m_nYear) + ", 12, 31)"));
 
-    // The company is named after its file and starts in the month of
-    // creation; the follow-up questions for converted data are settled.
+    // The company is named after its file and starts in January of the
+    // year of creation, so that no month of the year is closed; the
+    // follow-up questions for converted data are settled.
     EXPECT_EQ(1, Count("FROM Firma"));
     EXPECT_EQ(1, Count("FROM Firma WHERE Bezeichnung = 'Gasthof Alpenblick' AND Monat = DATESERIAL(" +
-                       std::to_string(today.m_nYear) + ", " + std::to_string(today.m_nMonth) +
-                       ", 1) AND Centausgleich = 0 AND FASEPAAktiv = 1 AND FAKontoUmstellungErfolgt = 5 AND "
+                       std::to_string(today.m_nYear) + ", 1, 1) AND Centausgleich = 0 AND FASEPAAktiv = 1 AND FAKontoUmstellungErfolgt = 5 AND "
                        "DNAdressumstellungErfolgt = 3 AND WFKorrekturErledigt AND NOT DBVerringert2023_2024"));
 
     // Every default wage type in table order, write-protected, linked to its

@@ -69,6 +69,15 @@ TEST_F(ExportFollowUpTest, EachGroupHasItsDefaultAndRemembersTheChoiceThatWasKep
     EXPECT_EQ(Finish(0), IDC_EXPORT_ACTION_COPY_PATH);
     EXPECT_EQ(LastDialog().defaultRadio, IDC_EXPORT_ACTION_NONE);
     EXPECT_EQ(Host().GetClipboard("text"), m_file);
+    // A clipboard that another program holds: the user is told.
+    Host().SetClipboard("text", "etwas anderes");
+    Host().m_clipboardRefuses = true;
+    Host().AnswerTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
+    EXPECT_EQ(Finish(0), IDC_EXPORT_ACTION_COPY_PATH);
+    ASSERT_FALSE(Host().Messages().empty());
+    EXPECT_EQ(Host().Messages().back().text,
+              "Beim Kopieren des Pfades der zuletzt exportierten Datei ist ein Fehler aufgetreten!");
+    Host().m_clipboardRefuses = false;
     // Not ticked: nothing stored.
     EXPECT_EQ(m_app.App().GetProfileStringRoot("Settings", "ExportActionBank", ""), "N");
 

@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
+#include "util/Files.h"
 
 #include <filesystem>
 #include <functional>
@@ -185,6 +186,8 @@ TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
     ASSERT_EQ(ui.Host().FileDialogs().size(), 1u);
     EXPECT_EQ(ui.Host().FileDialogs()[0].title,
               "Lohnkonto in Text-Datei exportieren" + App().GetEmployeeFilterTextParen());
+    EXPECT_EQ(EnsureTrailingBackslash(ui.Host().FileDialogs()[0].initialFolder),
+              EnsureTrailingBackslash(GetPathFolder(Protocol())));
     const std::string written = ReadFile(file);
     EXPECT_TRUE(written.starts_with("Nr\tTitelVorne\tNachname\t")) << written.substr(0, 80);
     EXPECT_EQ(CountLines(written), 3u);

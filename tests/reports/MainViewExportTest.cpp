@@ -139,6 +139,10 @@ TEST_F(MainViewExportTest, TheDatabaseCopyFromTheExportMenuBecomesTheLastExport)
     ASSERT_EQ(ui.Host().FileDialogs().size(), 1u);
     EXPECT_EQ(ui.Host().FileDialogs()[0].title, "Stammdaten in MS-Access® 95/97 - Datenbank exportieren");
     EXPECT_FALSE(ui.Host().FileDialogs()[0].open);
+    // The prompt starts in the database's export folder.
+    EXPECT_EQ(EnsureTrailingBackslash(ui.Host().FileDialogs()[0].initialFolder),
+              EnsureTrailingBackslash(GetPathFolder(App().GetExportPaths().strBankTxt)));
+    EXPECT_TRUE(std::filesystem::is_directory(GetPathFolder(App().GetExportPaths().strBankTxt)));
 
     // The follow-up of the copies: no protocol copy, the file shown by default.
     ASSERT_EQ(ui.Host().TaskDialogs().size(), 1u) << Messages();

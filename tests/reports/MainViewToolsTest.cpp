@@ -108,7 +108,7 @@ TEST_F(MainViewToolsTest, TheDatabaseFolderOpensInTheFileManagerAndItsPathGoesTo
 
     SetInstallationValue(kFileManagerValue, manager.Folder() + "/fehlt");
     Driver().SendCommand(ID_OPEN_DATABASE_FOLDER);
-    EXPECT_EQ(Messages().rfind("Beim Öffnen des Datenbank-Verzeichnisses im Windows-Explorer ist ein Fehler "
+    EXPECT_EQ(Messages().rfind("Beim Öffnen des Datenbank-Verzeichnisses im Dateimanager ist ein Fehler "
                                "aufgetreten!\n\nDas Programm '" + manager.Folder() + "/fehlt' ",
                                0),
               0u)

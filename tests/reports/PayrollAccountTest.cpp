@@ -97,7 +97,7 @@ TEST_F(PayrollAccountTest, TheAccountOfTheFirstQuarterPrintsTheStoredRecordsFrom
         Row("Auszahlungsbetrag:", "Netto"), Row("BMGL SV lfd.:", "BMGLSVLfd"), Row("BMGL LSt lfd.:", "BMGLLStLfd"),
         Row("BMGL DB:", "BMGLDB"), Row("BMGL DZ:", "BMGLDZ"), Row("BMGL KommSt:", "BMGLKommSt"), kommStRow,
         Row("BV Beitrag:", "MV"), "SV/LSt-Tage: 30/30 30/30 30/30",
-        "Gemeinde: Innsbruck Innsbruck Innsbruck", "Gebietskrankenkasse: ÖGK Tirol ÖGK Tirol ÖGK Tirol",
+        "Gemeinde: Innsbruck Innsbruck Innsbruck", "Gebietskrankenkasse: ÖGK ÖGK ÖGK",
         "Die Berechnung von DB und DZ erfolgt pro Betrieb", "Seite: 1"};
     for (const std::string& p : present)
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
@@ -105,6 +105,23 @@ TEST_F(PayrollAccountTest, TheAccountOfTheFirstQuarterPrintsTheStoredRecordsFrom
     EXPECT_EQ(text.find("Seite: 2"), std::string::npos) << text;
 
     Screenshot(file, "print-payroll-account", 100);
+}
+
+// Long names of the establishment and the municipality wrap onto a second
+// line of their month cells instead of being cut.
+TEST_F(PayrollAccountTest, LongEstablishmentAndMunicipalityNamesStandWhole)
+{
+    PayFirstQuarter();
+    Sql("UPDATE Betrieb SET Bezeichnung = 'Werkstatt Innsbruck-Süd'");
+    Sql("UPDATE Gemeinde SET PLZ = '6020', Bezeichnung = 'Innsbruck Hauptstadt'");
+    AnswerSelectionWithRow(0, 2);
+    const std::string file = PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Lohnkonto..."}, "lohnkonto-lang.pdf");
+    ASSERT_FALSE(file.empty()) << Messages();
+    const std::string text = PdfText(file);
+    EXPECT_EQ(text.find("..."), std::string::npos) << text;
+    for (const char* word : {"Innsbruck-Süd", "Hauptstadt", "Die Berechnung von DB und DZ", "Seite: 1"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    Screenshot(file, "print-payroll-account-long-names", 100);
 }
 
 // The lines of the account's query: one per employee and wage type of the

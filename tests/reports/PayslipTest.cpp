@@ -172,6 +172,32 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
     }
 }
 
+// Long texts stand whole on every kind of payslip: the sole earner's
+// deduction and a long street with house number, staircase and door.
+TEST_F(PayslipTest, LongTextsStandWholeOnEveryKind)
+{
+    const LONG einAustritt = SeedEmployee("7", {{"LStTyp", "0"},
+                                                {"Strasse", "Maria-Theresien-Straße"},
+                                                {"Hausnummer", "118"},
+                                                {"StockTuer", "4/17"},
+                                                {"PLZ", "6020"},
+                                                {"Ort", "Innsbruck"}});
+    PayMonths({einAustritt}, 1, 1);
+    // The printout reads the stored record: as paid with a child.
+    Sql("UPDATE Abrechnung SET Absetzbetrag = 1");
+    for (const int option : {1, 2, 0}) {
+        SCOPED_TRACE(option);
+        Sql("UPDATE Optionen SET PrintAuszahlungsnachweisTyp = " + N(option));
+        const std::string file = PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."},
+                                               "payslip-long-texts-" + N(option) + ".pdf", option == 0);
+        ASSERT_FALSE(file.empty()) << Messages();
+        const std::string text = PdfText(file);
+        for (const char* whole : {"Alleinverdiener", "Maria-Theresien-Straße 118/4/17",
+                                  "Pendlerpauschale/Monat / km:", "Lohnsteuerfreibetrag/Monat:", "Vorschreibeverfahren"})
+            EXPECT_NE(text.find(whole), std::string::npos) << whole << "\n" << text;
+    }
+}
+
 // The gross-pay list from the menu: a block per record of the month with
 // the employee, the calculation basis, the lines and the gross pay of the
 // stored record, every employee ticked in the selection.

@@ -172,6 +172,8 @@ TEST_F(ViennaLevyDeclarationTest, EveryMonthOfEachGroupEqualsTheStoredRecords)
         EXPECT_NE(page.find(address), std::string::npos) << page;
         EXPECT_NE(page.find(std::string("Abgabenkontonummer: ") + account + "\n"), std::string::npos) << page;
         EXPECT_EQ(page.find("Werkstatt"), std::string::npos) << page;
+        // The sums end the group; no note of the program's own follows them.
+        EXPECT_EQ(page.find("Aufrollungen"), std::string::npos) << page;
         Month sum;
         long long levy = 0;
         for (const auto& [month, m] : stored.at(group)) {

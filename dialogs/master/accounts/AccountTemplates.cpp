@@ -31,7 +31,7 @@ DialogTemplate BankPage(UINT id, const char* caption, const char* receiver)
         {kNoId, "Static",   "IBAN:",         kLabel,      0, 0, 0, 0},
         {2361,  "Edit",     "",              kEdit,       0, 0, 130, 0},
         {kNoId, "Static",   "BIC:",          kLabel,      0, 0, 0, 0, LAYOUT_SAMEROW},
-        {2362,  "Edit",     "",              kEdit,       0, 0, 50, 0, LAYOUT_SAMEROW},
+        {2362,  "Edit",     "",              kEdit,       0, 0, 60, 0, LAYOUT_SAMEROW},
     }};
 }
 
@@ -174,9 +174,9 @@ const DialogTemplate kBankKonto{IDD_BANKKONTO, "Bankkonten bearbeiten", kDialog,
     {kNoId,    "Static", "BLZ:",          kLabel,     0, 0, 0, 0},
     {1013,     "Edit",   "",              kEdit,      0, 0, 30, 0},
     {kNoId,    "Static", "BIC:",          kLabel,     0, 0, 0, 0},
-    {4015,     "Edit",   "",              kEdit,      0, 0, 50, 0},
+    {4015,     "Edit",   "",              kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "EDI-Kennung:",  kLabel,     0, 0, 0, 0},
-    {1774,     "Edit",   "",              kEdit,      0, 0, 50, 0},
+    {1774,     "Edit",   "",              kEdit,      0, 0, 60, 0},
     {1837,     "Button", "...",           kButton,    0, 0, 0, 0},
     {kNoId,    "Button", "Konto",         kFrame,     0, 0, 0, 0},
     {kNoId,    "Static", "Nummer:",       kLabel,     0, 0, 0, 0},

@@ -29,7 +29,7 @@ const DialogTemplate kFirma{IDD_FIRMA, "Firma bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "(oder ELDA-Seriennr.)",  kLabel,     0, 0, 0, 0, LAYOUT_SAMEROW},
     {kNoId,    "Static",          "Firmenbuch-Nr.:",        kLabel,     0, 0, 0, 0, LAYOUT_SAMEROW},
     {4270,     "Edit",            "",                       kEdit,      0, 0, 0, 0, LAYOUT_SAMEROW},
-    {1028,     "SysTabControl32", "",                       kTab,       0, 0, 640, 0},
+    {1028,     "SysTabControl32", "",                       kTab,       0, 0, 600, 0},
     {IDOK,     "Button",          "&Ok",                    kDefButton, 0, 0, 0, 0},
     {IDCANCEL, "Button",          "&Abbrechen",             kButton,    0, 0, 0, 0},
 }};
@@ -88,7 +88,7 @@ const DialogTemplate kFirmaFABank{IDD_FIRMA_FABANK, "Bank Finanzamt", kPage, 0, 
     {kNoId, "Static",   "IBAN:",              kLabel,      0, 0, 0, 0},
     {2364,  "Edit",     "",                   kEdit,       0, 0, 130, 0},
     {kNoId, "Static",   "BIC:",               kLabel,      0, 0, 0, 0, LAYOUT_SAMEROW},
-    {2365,  "Edit",     "",                   kEdit,       0, 0, 50, 0, LAYOUT_SAMEROW},
+    {2365,  "Edit",     "",                   kEdit,       0, 0, 60, 0, LAYOUT_SAMEROW},
 }};
 
 const DialogTemplate kFirmaBerater{IDD_FIRMA_BERATER, "Steuerberater", kPage, 0, 0, {
@@ -185,7 +185,7 @@ const DialogTemplate kBetriebBR{IDD_BETRIEB_BR, "Betriebsrat", kPage, 0, 0, {
     {kNoId, "Static",   "IBAN:",                       kLabel, 0, 0, 0, 0},
     {4151,  "Edit",     "",                            kEdit,  0, 0, 0, 0},
     {kNoId, "Static",   "BIC:",                        kLabel, 0, 0, 0, 0},
-    {4152,  "Edit",     "",                            kEdit,  0, 0, 50, 0},
+    {4152,  "Edit",     "",                            kEdit,  0, 0, 60, 0},
     {kNoId, "Static",   "SEPA-Zahlungsreferenz:",      kLabel, 0, 0, 0, 0},
     {4148,  "Edit",     "",                            kEdit,  0, 0, 0, 0},
     {kNoId, "Button",   "Betriebsrat Angestellte",     kFrame, 0, 0, 0, 0},
@@ -194,7 +194,7 @@ const DialogTemplate kBetriebBR{IDD_BETRIEB_BR, "Betriebsrat", kPage, 0, 0, {
     {kNoId, "Static",   "IBAN:",                       kLabel, 0, 0, 0, 0},
     {4154,  "Edit",     "",                            kEdit,  0, 0, 0, 0},
     {kNoId, "Static",   "BIC:",                        kLabel, 0, 0, 0, 0},
-    {4155,  "Edit",     "",                            kEdit,  0, 0, 50, 0},
+    {4155,  "Edit",     "",                            kEdit,  0, 0, 60, 0},
     {kNoId, "Static",   "SEPA-Zahlungsreferenz:",      kLabel, 0, 0, 0, 0},
     {4149,  "Edit",     "",                            kEdit,  0, 0, 0, 0},
 }};

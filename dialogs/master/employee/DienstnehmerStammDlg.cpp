@@ -33,6 +33,7 @@
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
 #include "values/TypeNum.h"
+#include "util/Clipboard.h"
 
 #include <iterator>
 #include <string>

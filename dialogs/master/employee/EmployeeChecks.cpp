@@ -353,8 +353,3 @@ BOOL AssignPartnerForAbsetzbetrag(CDBData* pRecord)
     return TRUE;
 }
 
-BOOL CopyToClipboardFormat(const char* pszFormat, const std::string& text)
-{
-    GetHost().SetClipboard(pszFormat, text);
-    return GetHost().GetClipboard(pszFormat) == text;
-}

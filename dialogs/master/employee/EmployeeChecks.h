@@ -102,7 +102,3 @@ void TransferDZCheckBoxes(BOOL bSave, CWnd* pDialog, CDBData* pRecord);
 // FALSE when the dependants cannot be read.
 BOOL AssignPartnerForAbsetzbetrag(CDBData* pRecord);
 
-// The clipboard format of plain text.
-inline constexpr const char* kClipboardPlainText = "text";
-// Puts the text on the clipboard in the format; TRUE when it is there.
-BOOL CopyToClipboardFormat(const char* pszFormat, const std::string& text);

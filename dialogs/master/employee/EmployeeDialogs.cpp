@@ -1,6 +1,9 @@
 #include "dialogs/master/employee/EmployeeDialogs.h"
 
 #include "db/DBData.h"
+#include "dialogs/master/accounts/BankKontoDlg.h"
+#include "dialogs/master/accounts/GemeindeDlg.h"
+#include "dialogs/master/company/BetriebDlg.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
@@ -8,37 +11,39 @@
 #include "forms/DBDlg.h"
 #include "forms/DialogRegistry.h"
 #include "db/TableIds.h"
-#include "util/MessageBox.h"
 
 namespace {
 
-void ShowNotYetAvailable(const char* pszWhat)
+// A new row of the table in its own record dialog; the employee's field
+// takes its key.
+template <class TDialog>
+BOOL EditWithRecordDialog(CDBDlg& dialog, WORD nTableId, const char* pszField)
 {
-    MessageBoxF(MB_ICONINFORMATION, "%s können in dieser Version noch nicht bearbeitet werden.", pszWhat);
+    CDBData record(nTableId, dialog.GetRecord()->GetDatabase());
+    if (!record.Open())
+        return FALSE;
+    TDialog editor(&record, &dialog);
+    return dialog.EditFieldWithDialog(&record, pszField, &editor, TRUE,
+                                      [](BOOL, CDBData*, CDialog* pDialog) -> INT_PTR {
+                                          return static_cast<CDBDlg*>(pDialog)->DoModalEx();
+                                      });
 }
 
 }  // namespace
 
-BOOL EditEstablishment(CDBDlg&)
+BOOL EditEstablishment(CDBDlg& dialog)
 {
-    ShowNotYetAvailable("Betriebe");
-    return FALSE;
+    return EditWithRecordDialog<CBetriebStammDlg>(dialog, DBID_BETRIEB, "BetriebNr");
 }
 
-BOOL EditMunicipality(CDBDlg&)
+BOOL EditMunicipality(CDBDlg& dialog)
 {
-    ShowNotYetAvailable("Gemeinden");
-    return FALSE;
+    return EditWithRecordDialog<CGemeindeStammDlg>(dialog, DBID_GEMEINDE, "GemeindeArbeitsstaetteNr");
 }
 
 BOOL EditBankAccount(CDBDlg& dialog)
 {
-    CDBData account(DBID_BANKKONTO, dialog.GetRecord()->GetDatabase());
-    CDBDlg record(&account, &dialog, FALSE, FALSE, FALSE);
-    return dialog.EditFieldWithDialog(&account, "BankKontoNr", &record, TRUE,
-                                      [](BOOL, CDBData*, CDialog* pDialog) -> INT_PTR {
-                                          return static_cast<CDBDlg*>(pDialog)->DoModalEx();
-                                      });
+    return EditWithRecordDialog<CBankKontoStammDlg>(dialog, DBID_BANKKONTO, "BankKontoNr");
 }
 
 BOOL RunEinAustrittDialog(CDBData* pPeriod, CWnd* pParent, UINT nFocusCtrl, const CDateTime& birthDate,

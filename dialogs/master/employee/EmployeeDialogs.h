@@ -4,10 +4,8 @@
 // period), in one place, and the registration of the employee list with the
 // dialogs the main view opens.
 //
-// An establishment and a municipality have record dialogs with pages of
-// their own that are still to come: until then the user is told so and
-// nothing changes. The other rows are edited in the
-// framework's record dialog of their table.
+// The establishment, the municipality and the paying account are edited in
+// their own record dialogs, with their checks.
 #pragma once
 
 #include "values/DateTime.h"

@@ -7,6 +7,7 @@
 #include "forms/ListWrapper.h"
 #include "forms/SharedHandlers.h"
 #include "forms/WndDBExt.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListCtrl.h"
 
 namespace {
@@ -64,7 +65,7 @@ BOOL CSearchDlg::InitDialog()
         return FALSE;
     int index = 0;
     for (const Column& column : Columns())
-        pList->InsertColumn(index++, column.pszCaption, LVCFMT_LEFT, column.nWidth);
+        pList->InsertColumn(index++, column.pszCaption, LVCFMT_LEFT, ScaleToScreenFont(column.nWidth));
     SetDlgItemText(IDC_DB_SEARCH, m_strSearch);
     Fill();
     return TRUE;
@@ -77,6 +78,17 @@ void CSearchDlg::OnSearchChange()
         return;
     m_strSearch = text;
     Fill();
+}
+
+// The first row found is selected after every refill, so Enter takes it at
+// once, as OK does; the framework's search in the list has nothing to find
+// here.
+BOOL CSearchDlg::OnReturnKey(UINT nFocusId)
+{
+    if (nFocusId != IDC_DB_SEARCH && nFocusId != IDC_DB_LIST)
+        return CDBDlg::OnReturnKey(nFocusId);
+    PostMessage(WM_COMMAND, IDOK, 0);
+    return TRUE;
 }
 
 void CSearchDlg::Fill()

@@ -1,7 +1,8 @@
 // The search dialogs over the built-in directories: the user types words,
 // the list shows the rows whose text holds every word (upper case, as
 // substrings, in any order), the first row found is selected, and OK (or a
-// double click) takes the selected row. Without a selected row OK says
+// double click, or Enter in the search edit or the list) takes the selected
+// row. Without a selected row OK says
 // "Bitte wählen Sie einen Eintrag aus!" and the dialog stays open.
 //
 // CSearchFinanzamtDlg (template 295) over the tax offices searches the row
@@ -21,6 +22,7 @@ public:
     INT_PTR DoModal() override;
     BOOL InitDialog() override;
     void OnSearchChange();
+    BOOL OnReturnKey(UINT nFocusId) override;
 
     // The directory row chosen with OK; -1 until then.
     LONG GetChosenRow() const { return m_nChosenRow; }

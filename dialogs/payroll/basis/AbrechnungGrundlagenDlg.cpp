@@ -18,6 +18,7 @@
 #include "platform/ui/Afx.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
+#include "util/Clipboard.h"
 
 #include <string>
 
@@ -239,7 +240,8 @@ BOOL CAbrechnungGrundlagenDlg::CheckPendlerpauschale()
     if (nSchluessel == 0 || !(CDateTime(2013, 1, 1) < ApplicationPeriod()))
         return TRUE;
     const BOOL bKeineKm = IsEmpty(pRecord, "PendlerEuroKm");
-    if (bKeineKm && MessageBoxF(MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2,
+    // The commuter questions offer Yes first, as the employee dialog's do.
+    if (bKeineKm && MessageBoxF(MB_ICONQUESTION | MB_YESNO,
                                 "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den "
                                 "Pendlereuro erfasst (einfache Wegstrecke). Wollen Sie das jetzt nachholen?") == IDYES)
         return Refuse(IDD_GRUNDLAGEN_ABGABEN, IDC_GL_PENDLEREUROKM);
@@ -258,7 +260,7 @@ BOOL CAbrechnungGrundlagenDlg::CheckPendlerpauschale()
         bereich = FormatSafe("von %ld bis %ld", static_cast<long>(von), static_cast<long>(bis));
     else if (von != 0)
         bereich = FormatSafe("ab %ld", static_cast<long>(von));
-    if (MessageBoxF(MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2,
+    if (MessageBoxF(MB_ICONQUESTION | MB_YESNO,
                     "Die Pendlerpauschale '%s' gilt nur für eine einfache Wegstrecke %s km. Wollen Sie die "
                     "Pendlerpauschale oder die KM-Anzahl für den Pendlereuro korrigieren?",
                     Trimmed(pEintrag->Text ? pEintrag->Text : "").c_str(), bereich.c_str()) == IDYES)

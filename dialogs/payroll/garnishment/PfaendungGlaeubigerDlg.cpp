@@ -11,6 +11,7 @@
 #include "forms/SharedHandlers.h"
 #include "util/VersionInfo.h"
 #include "util/MessageBox.h"
+#include "util/Clipboard.h"
 
 namespace {
 

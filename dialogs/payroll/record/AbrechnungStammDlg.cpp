@@ -229,16 +229,11 @@ BOOL CAbrechnungStammDlg::InitDialog()
     SetInitialSort(0, FALSE);
     if (!CDBDlg::InitDialog())
         return FALSE;
-    InitResizableDialog(
-        *this, m_resize,
-        {{IDC_DB_LIST, kAnchorTopLeft, kAnchorBottomRight},     {9000, kAnchorTopLeft, kAnchorBottomRight},
-         {IDC_DB_NEW, kAnchorTopRight, kAnchorTopRight},        {IDC_DB_EDIT, kAnchorTopRight, kAnchorTopRight},
-         {IDC_DB_DELETE, kAnchorTopRight, kAnchorTopRight},     {IDC_ABR_COVID, kAnchorTopRight, kAnchorTopRight},
-         {IDOK, kAnchorBottomRight, kAnchorBottomRight},        {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight},
-         {IDC_ABR_GRUNDLAGEN, kAnchorBottomLeft, kAnchorBottomLeft},
-         {IDC_ABR_LNK, kAnchorBottomLeft, kAnchorBottomLeft},   {IDC_ABR_NACHRICHTEN, kAnchorBottomLeft, kAnchorBottomLeft},
-         {IDC_ABR_AENDERUNGEN, kAnchorBottomLeft, kAnchorBottomLeft},
-         {IDC_ABR_PFAENDUNG, kAnchorBottomLeft, kAnchorBottomLeft}});
+    // The dialog is laid out from its template's order: at any size the
+    // layout places every control, the list taking the height and the
+    // results their columns' width, so no control is anchored on its own
+    // (an anchored list would grow over the wage-tax column beside it).
+    InitResizableDialog(*this, m_resize, {});
     AddDeductionRows();
     ShowOptionalResults();
     for (const auto& [button, dialog] : {std::pair{IDC_ABR_GRUNDLAGEN, IDD_ABRECHNUNG_GRUNDLAGEN},

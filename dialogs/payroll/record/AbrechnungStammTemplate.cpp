@@ -1,7 +1,7 @@
-// The template of the payroll record dialog (150): the wage-type lines with
-// their commands at the top, below them the results of the calculation in
-// three columns (social insurance, wage tax, pay-out) and the buttons of
-// the record's further dialogs.
+// The template of the payroll record dialog (150), in three columns: the
+// wage-type lines with their commands and below them the social insurance;
+// the wage tax and the pay-out; the allowances and counters and the buttons
+// of the record's further dialogs.
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"
@@ -26,7 +26,7 @@ DialogItem Value(UINT id)
 
 const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeiten", kResizable, 0, 0, {
     {9000,                 "Button",        "Lohnarten",    kFrame,     0, 0, 0,   0},
-    {IDC_DB_LIST,          "SysListView32", "",             kList,      0, 0, 240, 100, LAYOUT_GROW},
+    {IDC_DB_LIST,          "SysListView32", "",             kList,      0, 0, 240, 80,  LAYOUT_GROW},
     {IDC_DB_NEW,           "Button",        "&Neu",         kButton,    0, 0, 0,   0, LAYOUT_INLINE},
     {IDC_DB_EDIT,          "Button",        "&Bearbeiten",  kButton,    0, 0, 0,   0, LAYOUT_INLINE | LAYOUT_SAMEROW},
     {IDC_DB_DELETE,        "Button",        "&Löschen",     kButton,    0, 0, 0,   0, LAYOUT_INLINE | LAYOUT_SAMEROW},
@@ -62,6 +62,17 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     Label(9025, "Aufr. LSt lfd.:"),       Value(1523),
     Label(9030, "Aufr. LSt SZ:"),         Value(1524),
     Label(9031, "Aufr. LSt fest:"),       Value(1525),
+    // pay-out
+    {9046,                 "Button",        "Auszahlung",   kFrame,     0, 0, 0,   0},
+    Label(9026, "SV gesamt:"),            Value(1210),
+    Label(9027, "LSt gesamt:"),           Value(1177),
+    Label(9028, "Netto:"),                Value(2198),
+    Label(9029, "Sonst. Abzüge:"),        Value(1180),
+    Label(9047, "Centausgleich:"),        Value(1322),
+    Label(9048, "Auszahlungsbetrag:"),    Value(1163),
+    Label(4234, "inkl. DN-Anteil übern.:"), Value(4233),
+    Label(4254, "enth. Mind. AV rückverr.:"), Value(4253),
+    Label(4224, "Berücksichtigter Familienbonus Plus:"), Value(4223),
     // allowances and counters
     {9032,                 "Button",        "Freibeträge und Tage", kFrame, 0, 0, 0, 0, LAYOUT_NEWCOLUMN},
     Label(9033, "FB § 67/1:"),            Value(1193),
@@ -77,17 +88,6 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     Label(9043, "BGL SV SZ:"),            Value(1201),
     Label(9044, "SV-Tage:"),              Value(1574),
     Label(9045, "LSt-Tage:"),             Value(1575),
-    // pay-out
-    {9046,                 "Button",        "Auszahlung",   kFrame,     0, 0, 0,   0},
-    Label(9026, "SV gesamt:"),            Value(1210),
-    Label(9027, "LSt gesamt:"),           Value(1177),
-    Label(9028, "Netto:"),                Value(2198),
-    Label(9029, "Sonst. Abzüge:"),        Value(1180),
-    Label(9047, "Centausgleich:"),        Value(1322),
-    Label(9048, "Auszahlungsbetrag:"),    Value(1163),
-    Label(4234, "inkl. DN-Anteil übern.:"), Value(4233),
-    Label(4254, "enth. Mind. AV rückverr.:"), Value(4253),
-    Label(4224, "Berücksichtigter Familienbonus Plus:"), Value(4223),
     {IDC_ABR_GRUNDLAGEN,   "Button",        "Berechnungs&grundlagen", kButton, 0, 0, 0, 0, LAYOUT_INLINE | LAYOUT_ENDGROUP},
     {IDC_ABR_LNK,          "Button",        "LN&K",          kButton,    0, 0, 0,   0, LAYOUT_INLINE},
     {IDC_ABR_NACHRICHTEN,  "Button",        "Nach&richten",  kButton,    0, 0, 0,   0, LAYOUT_INLINE},

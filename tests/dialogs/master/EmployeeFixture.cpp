@@ -6,6 +6,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "dialogs/master/MasterTemplates.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
 #include "forms/DBPageDlg.h"
 #include "platform/dao/DaoRecordset.h"
@@ -25,6 +26,7 @@ void EmployeeTest::SetUp()
     for (int i = 0; i < g_nMainDocRecordIds; ++i)
         documentRecords.push_back(new CDBData(g_MainDocRecordIds[i], &db));
     RegisterEmployeeTemplates();
+    RegisterMasterTemplates();  // the "*" buttons open the master tables' dialogs
     SetToday(CDateTime(2024, 3, 15));
     SetPeriod(CDateTime(2024, 3, 1));
     LogIn(0);

@@ -329,18 +329,47 @@ TEST_F(EmployeePages, AnotherEstablishmentBringsItsMunicipality)
               wien);
     EXPECT_EQ(Scalar("SELECT NeugruendungZeitraum FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)),
               2);
-    // The establishment's and municipality's own dialogs are still to come.
-    RunRecord(key, [&](CDialog& r) {
-        ui.Click(r, 1717);
-        EXPECT_EQ(ui.LastMessage(), "Betriebe können in dieser Version noch nicht bearbeitet werden.");
-        ui.Click(r, 1716);
-        EXPECT_EQ(ui.LastMessage(), "Gemeinden können in dieser Version noch nicht bearbeitet werden.");
-        ui.PressCancel(r);
-    });
 }
 
-// "*" beside the paying account creates an account, which the employee
-// then takes.
+// "*" beside the establishment and the municipality opens their own record
+// dialogs; the employee takes what was saved there.
+TEST_F(EmployeePages, TheStarButtonsOpenTheEstablishmentAndMunicipalityDialogs)
+{
+    const LONG key = AddValidEmployee();
+    AddPeriod(key, "01.01.2020", "");
+    RunRecord(key, [&](CDialog& r) {
+        ui.OnDialog(163, [&](CDialog& betrieb) {
+            ui.Type(betrieb, 1015, "Werkstatt Innsbruck");
+            ui.PressOK(betrieb);
+        });
+        ui.Click(r, 1717);
+        ui.Pump();
+        EXPECT_EQ(r.GetDlgItem(1101)->GetWindowText(), "Werkstatt Innsbruck");
+        ui.OnDialog(197, [&](CDialog& gemeinde) {
+            ui.Type(gemeinde, 1015, "Leoben");
+            ui.Type(gemeinde, 1137, "8700");
+            ui.Type(gemeinde, 1026, "Leoben");
+            ui.Select(gemeinde, 1241, "Steiermark");
+            ui.Type(gemeinde, 2053, "61108");
+            ui.Type(Page(gemeinde, 198), 1336, "4711");
+            ui.PressOK(gemeinde);
+            if (!gemeinde.IsEnded())
+                ADD_FAILURE() << ui.LastMessage();
+        });
+        ui.Click(r, 1716);
+        ui.Pump();
+        EXPECT_EQ(r.GetDlgItem(2209)->GetWindowText(), "Leoben 8700 Leoben");
+        ui.PressOK(r);
+    });
+    EXPECT_EQ(Text("SELECT b.Bezeichnung || '|' || g.Bezeichnung FROM Dienstnehmer d JOIN Betrieb b ON "
+                   "b.BetriebNr = d.BetriebNr JOIN Gemeinde g ON g.GemeindeNr = d.GemeindeArbeitsstaetteNr "
+                   "WHERE d.DienstnehmerNr = " + std::to_string(key)),
+              "Werkstatt Innsbruck|Leoben");
+}
+
+// "*" beside the paying account opens the bank-account dialog with its
+// checks and its bank-code lookup: an account number without a bank code is
+// refused there; the employee takes the account once it is whole.
 TEST_F(EmployeePages, ANewPayingAccountFromTheStarButton)
 {
     const LONG key = AddValidEmployee();
@@ -349,15 +378,21 @@ TEST_F(EmployeePages, ANewPayingAccountFromTheStarButton)
         ui.OnDialog(161, [&](CDialog& account) {
             ui.Type(account, 1015, "Hausbank");
             ui.Type(account, 1026, "Graz");
+            ui.Type(account, 1029, "12345");
+            ui.PressOK(account);
+            EXPECT_EQ(ui.LastMessage(),
+                      "Bei Angabe einer Kontoverbindung müssen sowohl \"Nummer\" als auch \"BLZ\" befüllt werden!");
+            ui.Type(account, 1013, "38000");
             ui.PressOK(account);
         });
         ui.Click(bank, 1720);
         ui.Pump();
-        EXPECT_EQ(bank.GetDlgItem(1102)->GetWindowText(), "Hausbank Graz");
+        EXPECT_EQ(bank.GetDlgItem(1102)->GetWindowText(), "Hausbank Graz 12345");
         EXPECT_TRUE(bank.GetDlgItem(1031)->IsWindowEnabled());
         ui.PressCancel(r);
     });
-    EXPECT_EQ(Text("SELECT Bezeichnung FROM BankKonto"), "Hausbank");
+    // The bank's identification comes from the bank directory, not its name.
+    EXPECT_EQ(Text("SELECT Bezeichnung || '|' || BLZ || '|' || EDIBank FROM BankKonto"), "Hausbank|38000|RZSTAT2G");
 }
 
 // An employee of the apprentice group valid from 2016 is not opened in an

@@ -179,7 +179,9 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
     m.In.PendlerEuroKm = 25;
     m.In.Absetzbetrag = 2;
     m.In.AnzahlKinder = 1;
-    m.In.AnzahlECardGebuehr = 1;  // "E-Card Gebühr verrechnen", ticked for a new employee
+    // "E-Card Gebühr verrechnen", ticked for a new employee: due with the
+    // records of November and December.
+    m.In.AnzahlECardGebuehr = monat.m_nMonth >= 11 ? 1 : 0;
     TLohnCalcFamilienbonus child;
     child.FamilienbonusNr = 1;
     child.AngehoerigerNr = kind;

@@ -82,3 +82,19 @@ TEST_F(SearchDlgTest, OkWithoutARowAsksForOneAndCancelChoosesNothing)
     }),
               -1);
 }
+
+// Enter takes the row found first, from the search edit as from the list.
+TEST_F(SearchDlgTest, EnterTakesTheSelectedRow)
+{
+    for (int focus : {1721, 1040}) {
+        const LONG chosen = Run<CSearchFinanzamtDlg>("", [&](CDialog& d) {
+            ui.Type(d, 1721, "feldk");
+            d.GetDlgItem(focus)->SetFocus();
+            ui.Press(VK_RETURN);
+            ui.Pump();
+            EXPECT_TRUE(d.IsEnded()) << ui.LastMessage();
+        });
+        ASSERT_GE(chosen, 0) << focus;
+        EXPECT_STREQ(CFinanzamt().GetColumnText(static_cast<int>(chosen), 0), "Finanzamt Feldkirch");
+    }
+}

@@ -557,7 +557,8 @@ TEST_F(CalcBasisTest, TheChecksOfSharesBankPensionAndCommuterAllowance)
                                      "nicht gleichzeitig aktiv sein!");
 
     // A commuter allowance without kilometres: asked from February 2013 on
-    // (the application's payroll month), Yes goes to the kilometres, No on.
+    // (the application's payroll month), Yes (the default, as in the
+    // employee dialog) goes to the kilometres, No on.
     const TRecordValues pendler = {{"LStTyp", "0"}, {"Pendlerpauschale", "1"}};
     const std::string km = "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den Pendlereuro "
                            "erfasst (einfache Wegstrecke). Wollen Sie das jetzt nachholen?";
@@ -570,6 +571,7 @@ TEST_F(CalcBasisTest, TheChecksOfSharesBankPensionAndCommuterAllowance)
                     }),
               "144/2371");
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{km});
+    EXPECT_EQ(ui.Messages().back().defaultButton, IDYES);
     EXPECT_EQ(check(pendler,
                     [&] {
                         SetPeriod(CDateTime(2013, 2, 1), CDateTime(2026, 3, 1));

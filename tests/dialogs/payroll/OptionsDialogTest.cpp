@@ -203,7 +203,7 @@ const OptionDefault kDefaults[] = {
     {"ExportKassaNr",               "'XY'",        "ED"},
     {"ExportSVTest",                "-1",          "0"},
     {"ExportSVProgTyp",             "0",           "1"},
-    {"ExportSVProgDir",             "'/opt/elda'", "C:\\GKKDFU"},
+    {"ExportSVProgDir",             "'/opt/elda'", "/opt/GKKDFU"},
     {"ExportSVProgParam",           "'-x'",        ""},
     {"ExportBankRulebook60",        "0",           "-1"},
     {"ExportBankRulebookISO",       "0",           "-1"},

@@ -92,7 +92,7 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
     const CRect before = dlg.GetDlgItem(IDC_LISTE)->GetWindowRect();
     const CRect name = dlg.GetDlgItem(IDC_NAME)->GetWindowRect();
     const CRect whole = dlg.GetWindowRect();
-    dlg.MoveWindow(CRect(whole.left, whole.top, whole.right + 200, whole.bottom + 160));
+    dlg.MoveWindow(CRect(whole.left, whole.top, whole.right + 200, whole.bottom + 40));
     host->Pump();
     EXPECT_GT(dlg.GetDlgItem(IDC_LISTE)->GetWindowRect().Height(), before.Height());
     EXPECT_GT(dlg.GetDlgItem(IDC_NAME)->GetWindowRect().Width(), name.Width());

@@ -7,9 +7,9 @@ using namespace employee_tmpl;
 
 const DialogTemplate g_EinAustrittAendmeldungTemplate{263, "Änderungsm.", kPage, 0, 0, {
     {0xFFFF, "Static", "Änderung ab:",               kLabel,  0, 0, 0,  0},
-    {1599,   "Edit",   "",                           kEdit,   0, 0, 60, 0},
+    {1599,   "Edit",   "",                           kEdit,   0, 0, 44, 0},
     {0xFFFF, "Static", "Änderung bis (optional):",   kLabel,  0, 0, 0,  0, kSameRow},
-    {4203,   "Edit",   "",                           kEdit,   0, 0, 60, 0, kSameRow},
+    {4203,   "Edit",   "",                           kEdit,   0, 0, 44, 0, kSameRow},
     {2293,   "Button", "Felder leeren",              kButton, 0, 0, 0,  0, kSameRow | kInline},
     {0xFFFF, "Button", "Änderungsmeldung ab 2019",   kGroup,  0, 0, 0,  0},
     {4213,   "Button", "Beschäftigungsbereich",      kCheck,  0, 0, 0,  0},
@@ -18,9 +18,9 @@ const DialogTemplate g_EinAustrittAendmeldungTemplate{263, "Änderungsm.", kPage
     {4216,   "Button", "Betriebliche Vorsorge",      kCheck,  0, 0, 0,  0},
     {0xFFFF, "Button", "Unbezahlter Urlaub",         kGroup,  0, 0, 0,  0},
     {0xFFFF, "Static", "von",                        kLabel,  0, 0, 0,  0},
-    {2004,   "Edit",   "",                           kEdit,   0, 0, 60, 0},
+    {2004,   "Edit",   "",                           kEdit,   0, 0, 44, 0},
     {0xFFFF, "Static", "bis",                        kLabel,  0, 0, 0,  0, kSameRow},
-    {2005,   "Edit",   "",                           kEdit,   0, 0, 60, 0, kSameRow},
+    {2005,   "Edit",   "",                           kEdit,   0, 0, 44, 0, kSameRow},
     {2006,   "Button", "Ende des unbezahlten Urlaubs", kCheck, 0, 0, 0, 0},
     {0xFFFF, "Button", "Änderungsmeldung bis 2018",  kGroup,  0, 0, 0,  0, kNewColumn},
     {1760,   "Button", "Name",                       kCheck,  0, 0, 0,  0},
@@ -43,7 +43,7 @@ const DialogTemplate g_EinAustrittAendmeldungTemplate{263, "Änderungsm.", kPage
     {1770,   "Button", "Ende des Lehrjahres",        kCheck,  0, 0, 0,  0},
     {1771,   "Button", "Ende der Lehrzeit",          kCheck,  0, 0, 0,  0},
     {1772,   "Button", "Prüfung am",                 kCheck,  0, 0, 0,  0},
-    {1773,   "Edit",   "",                           kEdit,   0, 0, 60, 0, kSameRow},
+    {1773,   "Edit",   "",                           kEdit,   0, 0, 44, 0, kSameRow},
     {1767,   "Button", "Kündigungsentschädigung",    kCheck,  0, 0, 0,  0},
     {1768,   "Button", "Ersatzleistung",             kCheck,  0, 0, 0,  0},
 }};

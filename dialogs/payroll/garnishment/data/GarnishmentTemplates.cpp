@@ -98,7 +98,7 @@ const DialogTemplate g_PfaendungGlaeubigerTemplate{288, "Gläubiger", kPage, 0, 
     {kNoId, "Static",   "IBAN:",                      kLabel,      0, 0, 0,  0},
     {4001,  "Edit",     "",                           kUpperEdit,  0, 0, 0,  0},
     {kNoId, "Static",   "BIC:",                       kLabel,      0, 0, 0,  0, kSameRow},
-    {4002,  "Edit",     "",                           kUpperEdit,  0, 0, 50, 0, kSameRow},
+    {4002,  "Edit",     "",                           kUpperEdit,  0, 0, 60, 0, kSameRow},
     {kNoId, "Static",   "Kundendaten:",               kLabel,      0, 0, 0,  0},
     {2036,  "Edit",     "",                           kEdit,       0, 0, 0,  0},
     {kNoId, "Button",   "Vertreter des Gläubigers",   kGroup,      0, 0, 0,  0, kNewColumn},
@@ -125,7 +125,7 @@ const DialogTemplate g_PfaendungGlaeubigerTemplate{288, "Gläubiger", kPage, 0, 
     {kNoId, "Static",   "IBAN:",                      kLabel,      0, 0, 0,  0},
     {4006,  "Edit",     "",                           kUpperEdit,  0, 0, 0,  0},
     {kNoId, "Static",   "BIC:",                       kLabel,      0, 0, 0,  0, kSameRow},
-    {4007,  "Edit",     "",                           kUpperEdit,  0, 0, 50, 0, kSameRow},
+    {4007,  "Edit",     "",                           kUpperEdit,  0, 0, 60, 0, kSameRow},
 }};
 
 const DialogTemplate g_PfaendungDSE1Template{282, "Drittschuldnererklärung I", kPage, 0, 0, {
@@ -199,7 +199,7 @@ const DialogTemplate g_PfaendungDSE2Template{283, "Drittschuldnererklärung II",
     {kNoId, "Static",   "IBAN:",                      kLabel,      0, 0, 0,  0},
     {2361,  "Edit",     "",                           kUpperEdit,  0, 0, 0,  0},
     {kNoId, "Static",   "BIC:",                       kLabel,      0, 0, 0,  0, kSameRow},
-    {2362,  "Edit",     "",                           kUpperEdit,  0, 0, 50, 0, kSameRow},
+    {2362,  "Edit",     "",                           kUpperEdit,  0, 0, 60, 0, kSameRow},
 }};
 
 const DialogTemplate g_PfaendungSpesenTemplate{290, "Spesen", kPage, 0, 0, {

@@ -92,7 +92,10 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
                                   {"PLZ", "8010"}, {"Ort", "Graz"}, {"Staat", "1"}, {"Monatsteiler", "173,00"},
                                   {"Monatsentgelt", "2500,00"}, {"Stundenentgelt", "14,45"},
                                   {"AbfMonatsentgelt", "2500,00"}, {"AbfSonderzahlung", "416,67"},
-                                  {"AbfMonatsentgeltSchnitt", "2916,67"}, {"AbfBerechtigtAb", "01.01.2023"}});
+                                  {"AbfMonatsentgeltSchnitt", "2916,67"}, {"AbfBerechtigtAb", "01.01.2023"},
+                                  // a five-digit bank code and eleven-character BICs stand whole
+                                  {"BLZ", "38000"}, {"KontoNr", "12345678901"}, {"SEPABIC", "RZSTAT2GXXX"},
+                                  {"SwiftCode", "DEUTDEFFXXX"}});
     AddPeriod(key, "01.01.2020", "");
     AddEmployee({{"Nr", "2"}, {"Nachname", "Berger"}, {"Vorname", "Hans"}, {"Geburtsdatum", "03.04.1975"}});
     // An insurer account and a child for the social-insurance, tax and
@@ -298,4 +301,43 @@ TEST_F(EmployeeWx, TheCancellationOfAMinimumDataRegistration)
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
     storno.CancelUpdate();
+}
+
+// The "*" buttons beside the establishment, the municipality and the paying
+// account open the record dialogs of their tables on the screen, which fit
+// it; cancelled, nothing is added.
+TEST_F(EmployeeWx, TheStarButtonsOpenTheRecordDialogsOfTheirTables)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}});
+    employee = std::make_unique<CDBData>(170, &db);
+    ASSERT_TRUE(employee->SeekKey(key) && employee->FilterChildren() && employee->Edit());
+    CDienstnehmerStammDlg record(employee.get(), nullptr, FALSE);
+    std::vector<std::string> opened;
+    // Runs inside the loop of the dialog the button opened.
+    record.HandleMessage(WM_APP + 2, [&](WPARAM, LPARAM) -> LRESULT {
+        CDialog* shown = CMessageQueue::Get().GetTopModal();
+        if (!shown || shown == &record)
+            return 0;
+        opened.push_back(shown->GetWindowText());
+        Inspect(*shown, "stern-" + std::to_string(opened.size()) + ".png");
+        host->UserClick(*shown->GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(1028));
+        for (CWnd* star : {record.GetDlgItem(1717), record.GetDlgItem(1716)}) {
+            record.PostMessage(WM_APP + 2);
+            host->UserClick(*star);
+        }
+        for (int i = 0; i < record.GetPageCount(); ++i)
+            if (record.GetPage(i)->GetDlgID() == 178)
+                host->UserSelect(tab, i);
+        host->Pump();
+        record.PostMessage(WM_APP + 2);
+        host->UserClick(*record.GetPage(record.GetActivePage())->GetDlgItem(1720));
+        host->UserClick(*record.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(record.DoModalEx(), IDCANCEL);
+    EXPECT_EQ(opened, (std::vector<std::string>{"Betrieb bearbeiten", "Gemeinde bearbeiten", "Bankkonten bearbeiten"}));
 }

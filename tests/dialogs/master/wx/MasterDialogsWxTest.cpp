@@ -21,6 +21,8 @@
 #include "dialogs/master/wagetypes/LohnartDlg.h"
 #include "dialogs/master/wagetypes/LohnartStammDlg.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "forms/Finanzamt.h"
+#include "forms/Gemeinde.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/dialogs/master/LeftoverRecords.h"
@@ -118,6 +120,17 @@ protected:
         record.CancelUpdate();
     }
 
+    // A record dialog on a stored row of the table (the first without a key).
+    template <class TDialog, class... TArgs>
+    void InspectStored(WORD tableId, LONG key, const std::string& shot, TArgs... args)
+    {
+        CDBData record(tableId, &db);
+        ASSERT_TRUE(record.Open() && (key ? record.SeekKey(key) : record.MoveFirst()) && record.Edit());
+        TDialog dlg(&record, nullptr, args...);
+        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, shot, IDCANCEL);
+        record.CancelUpdate();
+    }
+
     CLeftoverRecords leftovers;
     CTempFolder home;
     CDBDatabase db;
@@ -164,6 +177,19 @@ TEST_F(MasterDialogsOnWx, TheRecordDialogsWithTheirPages)
     }
 }
 
+// The fields are as wide as the font on the screen needs: a five-digit
+// bank code, an eleven-character BIC and a fund's code stand whole.
+TEST_F(MasterDialogsOnWx, LongValuesStandWholeInTheirFields)
+{
+    const LONG konto = InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Raiffeisen-Landesbank Steiermark AG"},
+                                                         {"KontoNr", "12345678901"}, {"BLZ", "38000"},
+                                                         {"SEPABIC", "RZSTAT2GXXX"},
+                                                         {"SEPAIBAN", "AT483800000012345678"}, {"EDIBank", "RZSTAT2G"}});
+    InspectStored<CBankKontoStammDlg>(DBID_BANKKONTO, konto, "bankkonto-werte");
+    ASSERT_TRUE(db.ExecuteSQL("UPDATE Firma SET MVKLeitzahl = '71400', FASEPABIC = 'BUNDATWWXXX'"));
+    InspectStored<CFirmaDlg>(DBID_FIRMA, 0, "firma-werte", FALSE);
+}
+
 TEST_F(MasterDialogsOnWx, TheWageTypeLineDialogs)
 {
     CDBData dienstnehmer(DBID_DIENSTNEHMER, &db);
@@ -185,6 +211,35 @@ TEST_F(MasterDialogsOnWx, TheSearchDialogs)
     InspectRun(finanzamt, [&] { return finanzamt.DoModal(); }, "finanzamt-suchen", IDCANCEL);
     CSearchGemeindeKennzifferDlg gemeinde(nullptr, "eisenstadt");
     InspectRun(gemeinde, [&] { return gemeinde.DoModal(); }, "gemeinde-kennziffer-suchen", IDCANCEL);
+}
+
+// Enter takes the row found first, as OK does: from the search edit and
+// from the list. (What Enter posts runs once the handler of the first
+// showing is through; the check posted after it cancels a dialog that
+// Enter did not end.)
+TEST_F(MasterDialogsOnWx, EnterInASearchTakesTheSelectedRow)
+{
+    auto enter = [&](CSearchDlg& dlg, const std::string& typed, int focus) {
+        dlg.HandleMessage(WM_FIRSTSHOWN, [&, typed, focus](WPARAM, LPARAM) -> LRESULT {
+            EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(1721), typed));
+            host->Pump();
+            EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(focus), "\r"));
+            dlg.PostMessage(WM_APP + 1);
+            return 0;
+        });
+        dlg.HandleMessage(WM_APP + 1, [&](WPARAM, LPARAM) -> LRESULT {
+            if (!dlg.IsEnded())
+                host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+            return 0;
+        });
+        return dlg.DoModal();
+    };
+    CSearchFinanzamtDlg finanzamt(nullptr, "");
+    ASSERT_EQ(enter(finanzamt, "feldk", 1721), IDOK);
+    EXPECT_STREQ(CFinanzamt().GetColumnText(static_cast<int>(finanzamt.GetChosenRow()), 0), "Finanzamt Feldkirch");
+    CSearchGemeindeKennzifferDlg gemeinde(nullptr, "");
+    ASSERT_EQ(enter(gemeinde, "eisenstadt 7000", 1040), IDOK);
+    EXPECT_EQ(CGemeinde().FormatRow(static_cast<int>(gemeinde.GetChosenRow())), "10101");
 }
 
 // The relief periods of a new business fill the information text of the

@@ -140,6 +140,37 @@ TEST_F(RecordDialogsOnWx, ThePayrollListsAndTheRecord)
     }
 }
 
+// Enlarged by the user, the record's list grows and every result stays in
+// its frame beside its label.
+TEST_F(RecordDialogsOnWx, TheRecordKeepsItsResultsInPlaceWhenEnlarged)
+{
+    CDBData record(DBID_ABRECHNUNG, &db);
+    ASSERT_TRUE(record.Open() && record.AddNew() && record.FilterChildren());
+    CTypePtr<CSDate>(&record, "Monat") = CDateTime(2026, 3, 1);
+    CAbrechnungStammDlg dlg(&record, nullptr, TRUE, nullptr);
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        const CRect list = dlg.GetDlgItem(IDC_DB_LIST)->GetWindowRect();
+        const CRect client = dlg.GetClientRect();
+        EXPECT_TRUE(host->UserResize(dlg, client.Width() + 30, client.Height() + 16));
+        host->Pump();
+        EXPECT_GT(dlg.GetDlgItem(IDC_DB_LIST)->GetWindowRect().Height(), list.Height());
+        // A result stands on the row of its label, right of it.
+        for (const auto& [label, value] : {std::pair{9028, 2198}, std::pair{9003, 1165}, std::pair{9045, 1575}}) {
+            const CRect l = dlg.GetDlgItem(label)->GetWindowRect();
+            const CRect v = dlg.GetDlgItem(value)->GetWindowRect();
+            EXPECT_LT(std::abs(l.top - v.top), l.Height()) << value;
+            EXPECT_GT(v.left, l.left) << value;
+        }
+        EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
+        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
+        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("abrechnung-vergroessert.png")));
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    dlg.DoModalEx();
+    record.CancelUpdate();
+}
+
 TEST_F(RecordDialogsOnWx, TheNotificationsAndTheChangeLists)
 {
     {
