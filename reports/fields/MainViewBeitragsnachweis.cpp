@@ -305,10 +305,14 @@ CMainView::TBeitragsgruppen CMainView::PackBeitragsgruppen(const TBeitragsgruppe
 BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp)
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
+    return pApp && CalcBeitragsgrundlagenGruppen(kassaTyp, pApp->GetPeriod());
+}
+
+BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp, const CDateTime& period)
+{
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pApp || !pDatabase)
+    if (!pDatabase)
         return FALSE;
-    const CDateTime period = pApp->GetPeriod();
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP))
         return FALSE;
     CDBData table(DBID_BEITRAGSNACHWEISGRUPPENTMP, pDatabase);
@@ -521,15 +525,17 @@ BOOL AddGeringfuegigeJahr(CDBDatabase* pDatabase, const CDateTime& period, CSumm
 
 }  // namespace
 
+// The month given, not the application's, chooses the groups, the year's
+// rule and the statutory data: the yearly cost-centre voucher asks for
+// every month of the year.
 BOOL CMainView::CalcBeitragsnachweisSummen(const CDateTime& period)
 {
-    const CQDLohnApp* pApp = GetQDLohnApp();
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pApp || !pDatabase)
+    if (!pDatabase)
         return FALSE;
-    if (pApp->IsPeriodFrom2019())
+    if (period.m_nYear >= 2019)
         return EmptyWorkTable(pDatabase, DBID_BUCHUNGSBELEGTMP2);
-    if (!CalcBeitragsgrundlagenGruppen(0))
+    if (!CalcBeitragsgrundlagenGruppen(0, period))
         return FALSE;
 
     const std::string monat = period.FormatMonthName(TRUE);

@@ -53,6 +53,9 @@ const std::vector<LayoutShape> kShapes = {
     // The casual workers' registrations: header, data record, trailer.
     {{65173, 65213, 65214, 65217, 65218}, 20, {{2, 19}, {1, 0}, {4, 22}, {1, 0}, {2, 8}}, 450},
     {{65414, 65413}, 20, {{2, 19}, {1, 0}, {4, 83}, {1, 0}, {2, 8}}, 1400},
+    // The contribution statements and their cancellations.
+    {{65518, 65516}, 20, {{2, 19}, {1, 0}, {4, 150}, {1, 0}, {2, 8}}, 1300},
+    {{65426, 65345}, 20, {{2, 19}, {1, 0}, {4, 151}, {1, 0}, {2, 8}}, 1300},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -82,10 +85,10 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
         }
     }
     // The 38 layouts that are not messages of the social insurance, the two
-    // of the mBGM, the seven of the casual workers' registrations, and no
-    // other.
-    EXPECT_EQ(listed.size(), 47u);
-    EXPECT_EQ(g_nExportLayouts, 47);
+    // of the mBGM, the seven of the casual workers' registrations, the four
+    // of the contribution statements, and no other.
+    EXPECT_EQ(listed.size(), 51u);
+    EXPECT_EQ(g_nExportLayouts, 51);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 
