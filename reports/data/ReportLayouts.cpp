@@ -256,6 +256,8 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65438, g_nSections65438, 0x39},
     {"SEPA-Zahlschein (Finanzamt)", 65278, REPORT_NO_DATA, 1, 150, 80, 75, 200, nullptr, 0, nullptr, 0,
      g_Sections65278, g_nSections65278, 0x39},
+    {"Beitragsnachweisung", 65518, REPORT_NO_DATA, 0, 0, 0, 2010, 2740, nullptr, 0, nullptr, 0,
+     g_Sections65518, g_nSections65518, 0x20},
     {"Zahlschein (Krankenkassa)", 65436, REPORT_NO_DATA, 1, 150, 80, 75, 200, nullptr, 0, nullptr, 0,
      g_Sections65436, g_nSections65436, 0x39},
     {"SEPA-Zahlschein (Krankenkassa)", 65277, REPORT_NO_DATA, 1, 150, 80, 75, 200, nullptr, 0, nullptr, 0,

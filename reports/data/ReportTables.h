@@ -253,6 +253,8 @@ extern const REPORTSECTION g_Sections65427[];
 extern const WORD g_nSections65427;
 extern const REPORTSECTION g_Sections65278[];
 extern const WORD g_nSections65278;
+extern const REPORTSECTION g_Sections65518[];
+extern const WORD g_nSections65518;
 extern const REPORTSECTION g_Sections65436[];
 extern const WORD g_nSections65436;
 extern const REPORTSECTION g_Sections65277[];

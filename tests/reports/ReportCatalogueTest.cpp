@@ -421,6 +421,14 @@ const CatalogueRow kCatalogue[] = {
      "Betrag FAKontoNr FABLZ FABezeichnung FANr FASteuerNr Monat Text3 Text4 Text5 KontoNr BLZ FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt"},
     {65278, "SEPA-Zahlschein (Finanzamt)", 1, 0x39, "15:28", 28, "75",
      "Betrag Betrag00 FASEPAIBAN FASEPABIC Kundendaten FABezeichnung Monat Text3 Text4 Text5 FAVerwendungszweck FANr FASteuerNr MonatKurz SEPAIBAN FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt"},
+    {65518, "Beitragsnachweisung", 0, 0x20, "3:223 9:1 15:9", 233, "7 10 11 12 13 14 15 16 17 18 19 56 67 72",
+     "GeringfuegigText Berichtigung MalusArb MalusAng MalusArbAnzahl MalusAngAnzahl KassaBezeichnung Zeitraum DGKontoNr "
+     "FASteuerNr FANr Firma FirmaStrasse FirmaPLZ FirmaOrt AnzahlArbeiter AnzahlArbLehrling AnzahlArbGeringf "
+     "AnzahlAngLehrling AnzahlAngestellter AnzahlAngGeringf SummeBMGLKU SummeKU KUProzent SummeBMGLWF SummeWF WFProzent "
+     "SummeBMGLLK SummeLK LKProzent SummeBMGLSW SummeSW SWProzent SummeBMGLIE SummeIE IEProzent SummeBMGLNB SummeNB "
+     "NBProzent SummeMV SummeMVZuschlag SummeECardGebuehr SummeAufloesungsAbgabeBetrag SummeBMGLUnbUrlaub "
+     "SummeBMGLSVLfdGeschaeftsfuehrer SummeBMGLSVSZGeschaeftsfuehrer AnzahlGeschaeftsfuehrer Gesamtsumme SVGruppe "
+     "SVGruppeText SummeBMGLSV SVProzent SummeSV SummeBMGLSVLfd SummeBMGLSVSZ"},
     {65436, "Zahlschein (Krankenkassa)", 1, 0x39, "15:26", 26, "36 37 38",
      "Betrag KassaKontoNr KassaBLZ KassaBezeichnung Text1 Text2 Zeitraum GeringfuegigText KontoNr BLZ Firma FirmaStrasse FirmaPLZ FirmaOrt AutoBankDGKontoNr"},
     {65277, "SEPA-Zahlschein (Krankenkassa)", 1, 0x39, "15:24", 24, "75",
