@@ -151,6 +151,18 @@ const Eintrag* FindeSVEintrag(const Eintraege& packed, LONG nKonto, LONG nAbrech
     return nullptr;
 }
 
+// The first list of an account for a record without an SV group that
+// comes first in its account: the list before it belongs to another
+// account. `fallback` for an account without any list.
+LONG ErsteListe(const Eintraege& packed, LONG nKonto, LONG fallback)
+{
+    LONG liste = 0;
+    for (const Eintrag& e : packed)
+        if (e.nKonto == nKonto && (liste == 0 || e.nListe < liste))
+            liste = e.nListe;
+    return liste != 0 ? liste : fallback;
+}
+
 BOOL IstGeteilt(const Eintraege& packed, LONG nKonto, LONG nGruppe, LONG nAbrechnung)
 {
     for (const Eintrag& e : packed)
@@ -335,9 +347,13 @@ BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp, const CDateTime& pe
     const TBeitragsgruppen packed = PackBeitragsgruppen(raw);
 
     LONG nListe = 1;
+    LONG nKonto = EMPTY_LONG;
     for (const CGruppenZeile& z : zeilen) {
         if (const TBeitragsgruppenEintrag* sv = FindeSVEintrag(packed, z.nKonto, z.nAbrechnung))
             nListe = sv->nListe;
+        else if (z.nKonto != nKonto)
+            nListe = ErsteListe(packed, z.nKonto, nListe);
+        nKonto = z.nKonto;
         if (!table.AddNew())
             return FALSE;
         SchreibeZahl(&table, "TmpListeNr", nListe);
