@@ -235,7 +235,7 @@ const REPORTITEM kGroupHeader1[] = {
     {   40,  900,   190,  950, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, 0 , 0, 0xF4, 0x000000, 217, "Gruppe"},
     {  190,  900,   560,  950, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, 0 , 0, 0xF4, 0x000000, 218, "Bezeichnung"},
     {  560,  900,   830,  950, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, 0 , 0, 0xF6, 0x000000, 219, "BMGL laufend"},
-    {  830,  900,  1100,  950, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, 0 , 0, 0xF6, 0x000000, 220, "BMGL Sonderzahlung"},
+    {  830,  900,  1100,  950, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, 0 , 0, 0xF6, 0x000000, 220, "BMGL Sonderz."},
     { 1100,  900,  1370,  950, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, 0 , 0, 0xF6, 0x000000, 221, "BMGL gesamt"},
     { 1370,  900,  1550,  950, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, 0 , 0, 0xF6, 0x000000, 222, "%"},
     { 1550,  900,  1970,  950, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, 0 , 0, 0xF6, 0x000000, 223, "Beitrag"},
