@@ -261,6 +261,16 @@ public:
     // every record starts a new group, so that the next slip takes the
     // other half of the sheet. TRUE.
     BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;
+    // The smaller statutory reports to the health insurer (reports/sv):
+    // the employee-provision report and its null report, the reduced
+    // unemployment-insurance contributions (whose slots move the data on
+    // through an account's groups; FALSE when a move fails), the e-card
+    // service charge with the sickness vouchers (bSicknessVoucher for the
+    // voucher itself) and the free employees' contracts (E18).
+    BOOL GetBVMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetAVKuerzungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetServiceEntgeltFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bSicknessVoucher);
+    BOOL GetWerkvertragsmeldungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The health insurers' contribution statements, payment slips and
     // transfer files (reports/payments/MainViewKassaUeberweisung.cpp): with
     // bGroupStart what the group (a statement list, or a contribution

@@ -56,6 +56,12 @@ const std::vector<LayoutShape> kShapes = {
     // The contribution statements and their cancellations.
     {{65518, 65516}, 20, {{2, 19}, {1, 0}, {4, 150}, {1, 0}, {2, 8}}, 1300},
     {{65426, 65345}, 20, {{2, 19}, {1, 0}, {4, 151}, {1, 0}, {2, 8}}, 1300},
+    // The employee-provision, reduction and service-charge reports and the
+    // free employees' contracts.
+    {{65424, 65249}, 20, {{2, 19}, {1, 0}, {4, 18}, {1, 0}, {2, 8}}, 250},
+    {{65328, 65327}, 20, {{2, 19}, {1, 0}, {4, 32}, {1, 0}, {2, 8}}, 306},
+    {{65379}, 20, {{2, 19}, {1, 0}, {4, 14}, {1, 0}, {2, 8}}, 250},
+    {{65410, 65329, 65330}, 20, {{2, 19}, {2, 30}, {1, 0}, {4, 44}, {1, 0}, {2, 8}}, 1100},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -86,9 +92,10 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
     }
     // The 38 layouts that are not messages of the social insurance, the two
     // of the mBGM, the seven of the casual workers' registrations, the four
-    // of the contribution statements, and no other.
-    EXPECT_EQ(listed.size(), 51u);
-    EXPECT_EQ(g_nExportLayouts, 51);
+    // of the contribution statements, the eight of the smaller reports to
+    // the health insurer, and no other.
+    EXPECT_EQ(listed.size(), 59u);
+    EXPECT_EQ(g_nExportLayouts, 59);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 
