@@ -28,7 +28,7 @@ const REPORTITEM kDetailTop[] = {
     {   30,  730,   900,  770, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, NP, 0, 0x0, 0x000000,  15, "Service-Entgelt für das Jahr"},
     {   30,  810,   900,  850, Au, Au, Au, Au, ITEM_CONSTTEXT,  8, NP, 0, 0x0, 0x000000,  16, "Summe der einbehaltenen Service-Entgelte"},
     {  920,  800,  1270,  801, Au, Au, Au, Au, ITEM_LINE,       8, 0 , 0, 0x0, 0x000000,  17, ""},
-    {   20, 1000,  1280, 1040, Au, Au, Au, Au, ITEM_CONSTTEXT, 14, NP, 0, 0x0, 0x000000,  18, "Das Service-Entgelt ist bis zum 15. November abzuführen."},
+    {   20, 1000,  1280, 1040, Au, Au, Au, Au, ITEM_CONSTTEXT, 14, NP, 0, 0x0, 0x000000,  18, "Ausfertigung für die Krankenkasse"},
     {   20, 1500,   600, 1540, Au, Au, Au, Au, ITEM_CONSTTEXT, 23, NP, 0, 0x0, 0x000000,  19, "Ort, Datum"},
     {   20, 1545,   600, 1546, Au, Au, Au, Au, ITEM_LINE,       8, 0 , 0, 0x0, 0x000000,  20, ""},
     {  680, 1500,  1280, 1540, Au, Au, Au, Au, ITEM_CONSTTEXT, 23, NP, 0, 0x0, 0x000000,  21, "Unterschrift und Stampiglie"},

@@ -36,7 +36,7 @@ const REPORTITEM kDetailTop[] = {
     {   30,  990,   900, 1030, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, NP, 0, 0x0, 0x000000,  22, "Zuschlag auf die Beiträge der geringfügig Beschäftigten"},
     {   30, 1070,   900, 1110, Au, Au, Au, Au, ITEM_CONSTTEXT,  8, NP, 0, 0x0, 0x000000,  23, "Summe der Beiträge"},
     {  920, 1060,  1270, 1061, Au, Au, Au, Au, ITEM_LINE,       8, 0 , 0, 0x0, 0x000000,  24, ""},
-    {   20, 1200,  1280, 1240, Au, Au, Au, Au, ITEM_CONSTTEXT, 14, NP, 0, 0x0, 0x000000,  25, "Die Beiträge sind mit den Sozialversicherungsbeiträgen zu entrichten."},
+    {   20, 1200,  1280, 1240, Au, Au, Au, Au, ITEM_CONSTTEXT, 14, NP, 0, 0x0, 0x000000,  25, "Ausfertigung für die Krankenkasse"},
     {   20, 1500,   600, 1540, Au, Au, Au, Au, ITEM_CONSTTEXT, 23, NP, 0, 0x0, 0x000000,  26, "Ort, Datum"},
     {   20, 1545,   600, 1546, Au, Au, Au, Au, ITEM_LINE,       8, 0 , 0, 0x0, 0x000000,  27, ""},
     {  680, 1500,  1280, 1540, Au, Au, Au, Au, ITEM_CONSTTEXT, 23, NP, 0, 0x0, 0x000000,  28, "Unterschrift und Stampiglie"},

@@ -41,7 +41,7 @@ const REPORTITEM kGroupHeader1[] = {
     { 1450,  420,  1950,  450, Au, Au, Au, Au, ITEM_CONSTTEXT, 15, NP, 0, 0x0, 0x000000,  23, "Steuernummer"},
     { 1450,  450,  1950,  495, Au, Au, Au, Au, ITEM_FIELD,     18, NP, 0, 0x0, 0x000000,  24, "FASteuerNr"},
     {  980,  530,  1970,  620, Au, Au, Au, Au, ITEM_RECT,      14, 0 , 0, 0x0, 0x000000,  25, ""},
-    { 1000,  540,  1950,  610, Au, Au, Au, Au, ITEM_CONSTTEXT, 15, NP, 0, 0x0, 0x000000,  26, "Die Beiträge sind bis zum 15. des Folgemonats auf das Konto der Krankenkasse einzuzahlen."},
+    { 1000,  540,  1950,  610, Au, Au, Au, Au, ITEM_CONSTTEXT, 15, NP, 0, 0x0, 0x000000,  26, "Bei der Zahlung bitte die Beitragskontonummer angeben."},
     {    0,  700,    30, 1490, Au, Au, Au, Au, ITEM_CONSTTEXT, 12, NP, 0, 0x0, 0x000000,  27, "Beitragsgruppen"},
     {   40, 1530,  1150, 1575, Au, Au, Au, Au, ITEM_CONSTTEXT, 16, NP, 0, 0x0, 0x000000,  28, "Umlagen und Nebenbeiträge"},
     {  460, 1580,   760, 1610, Au, Au, Au, Au, ITEM_CONSTTEXT, 11, NP, 0, 0x2, 0x000000,  29, "Beitragsgrundlage"},
