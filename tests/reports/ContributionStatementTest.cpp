@@ -277,3 +277,13 @@ TEST_F(ContributionStatementTest, TheStatementPrintsItsFormAndIsRefusedFrom2019)
         << Messages();
     EXPECT_FALSE(std::filesystem::exists(App().GetGkkdfuTxtPath()));
 }
+
+// Every command of the statements, the insurers' payments and the smaller
+// reports to the insurers is offered on a file that holds their data.
+TEST_F(ContributionStatementTest, EveryCommandOfTheInsurersReportsIsOffered)
+{
+    for (UINT command : {40417u, 40418u, 40419u, 40479u, 40481u, 40486u, 40488u, 40498u, 40514u, 40524u, 40532u,
+                         40538u, 41552u, 41553u, 41554u, 41577u, 41578u, 41589u, 41591u, 41593u, 41594u, 41608u,
+                         41615u, 41633u, 41634u, 41645u, 41646u, 41651u})
+        EXPECT_TRUE(View().IsCommandEnabled(command)) << command;
+}

@@ -173,3 +173,28 @@ TEST_F(KassaPaymentTest, EachFileAndSlipPaysTheInsurersOfItsKindOnly)
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("Raiffeisen"), std::string::npos);
 }
+
+// The marginal employees' year: the yearly statement's rows of the
+// employee who stays, paid with the surcharge on her year's provision, in
+// one transfer marked "GF".
+TEST_F(KassaPaymentTest, TheMarginalEmployeesYearIsPaidByItsOwnTransfer)
+{
+    Sql("UPDATE EinAustritt SET Austritt = NULL WHERE EinAustrittNr = " + N(m_gruber));
+    const long long year = std::stoll(Value("SELECT SUM(IFNULL(SVLfd, 0) + IFNULL(SVSZ, 0) + IFNULL(DGASV, 0) + "
+                                            "IFNULL(ECardGebuehr, 0)) FROM Abrechnung WHERE EinAustrittNr = " +
+                                            N(m_gruber)));
+    const long long amount = year + Surcharge();
+    ASSERT_GT(year, 0);
+
+    const std::vector<std::string> item = {"&Export", "&Bank", "Frühere Exporte",
+                                           "Überweisungen (Krankenkasse geringfügig &Beschäftigte) SEPA..."};
+    const std::string xml = Export(item, App().GetBankXmlPath(), 1);
+    EXPECT_TRUE(ValidAgainst(App().GetBankXmlPath(), "03")) << xml;
+    EXPECT_EQ(Elements(xml, "NbOfTxs"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Elements(xml, "CtrlSum"), std::vector<std::string>{Decimal(amount)});
+    const std::vector<Transfer> transfers = Transfers(xml);
+    ASSERT_EQ(transfers.size(), 1u);
+    EXPECT_EQ(transfers[0].name, "OeGK");
+    EXPECT_EQ(transfers[0].amount, Decimal(amount));
+    EXPECT_EQ(transfers[0].remittance, "SV-Beitraege GF, Beitragskonto-Nr: 123456");
+}
