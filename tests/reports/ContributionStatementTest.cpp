@@ -10,10 +10,8 @@
 #include "calc/BerDaten.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
-#include "document/ExportTaskDialog.h"
-#include "payroll/AutoAbrechnung.h"
 #include "tests/reports/PaymentFiles.h"
-#include "tests/reports/PrintedReportFixture.h"
+#include "tests/reports/SVExportFixture.h"
 #include "values/MulDiv.h"
 
 #include <filesystem>
@@ -29,12 +27,6 @@ const std::vector<std::string> kStorno = {"&Export", "&Krankenkasse", "Frühere 
 const std::vector<std::string> kPrint = {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Beitragsnachweisung..."};
 
 // ---- the records of the data carrier, by their positions ---------------------------------------
-
-// A number of the record: `width` digits from `at`, an amount in cents.
-long long Digits(const std::string& record, size_t at, size_t width)
-{
-    return std::stoll(record.substr(at, width));
-}
 
 std::string Trimmed(const std::string& text)
 {
@@ -80,35 +72,17 @@ Tail TailOf(const std::string& record)
             Digits(record, 1179, 11)};
 }
 
-std::vector<std::string> Records(const std::string& path)
-{
-    const std::string all = ReadFile(path);
-    std::vector<std::string> records;
-    size_t start = 0;
-    for (size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2)
-        records.push_back(all.substr(start, end - start));
-    return records;
-}
-
-class ContributionStatementTest : public PrintedReportTest {
+class ContributionStatementTest : public SVExportTest {
 protected:
     void SetUp() override
     {
-        PrintedReportTest::SetUp();
+        SVExportTest::SetUp();
         m_huber = SeedEmployee("1");
         m_maier = SeedEmployee("2", {{"Nachname", "Maier"}, {"Vorname", "Clara"}});
         m_gruber = SeedEmployee("3", {{"Nachname", "Gruber"}, {"Vorname", "Gerda"}});
-        Sql("UPDATE Kassa SET KassaTyp = 0, KassaNrExp = '11'");
-        Sql("UPDATE Dienstnehmer SET SVGruppe = " + N(kAngestellter) + ", Beschaeftigungsgruppe = NULL");
         Sql("UPDATE AutoLohnart SET Betrag = 245057 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM "
             "Dienstnehmer WHERE Nachname = 'Maier')");
-        Sql("UPDATE Firma SET DVRNr = '0123456', FANr = '81', FASteuerNr = '1234567'");
-        ReloadCompany();
-        for (int month : {9, 10, 11}) {
-            SetPeriod(CDateTime(2018, month, 1), CDateTime(2018, month, 1));
-            ui.AnswerNextMessageBox(IDYES);
-            ASSERT_TRUE(AbrechnenAlle({-(m_huber + 1), -(m_maier + 1), -(m_gruber + 1)})) << Messages();
-        }
+        PayAutumn2018({m_huber, m_maier, m_gruber}, 0);
         // Gruber is marginally employed, pays her provision yearly and
         // leaves in November.
         Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = 0, GeringfMVMonatlich = 0, MV = 1001 WHERE "
@@ -130,18 +104,6 @@ protected:
                                 "EinAustrittNr IN (" + N(m_huber) + ", " + N(m_maier) + ")"));
     }
 
-    // Chooses the export with the follow-up "nothing"; the file's records.
-    std::vector<std::string> Export(const std::vector<std::string>& item)
-    {
-        const std::string path = App().GetGkkdfuTxtPath();
-        std::filesystem::remove(path);
-        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        EXPECT_TRUE(std::filesystem::exists(path)) << Messages();
-        return Records(path);
-    }
-
     LONG m_huber = 0, m_maier = 0, m_gruber = 0;
 };
 
@@ -155,7 +117,7 @@ protected:
 // leaver's surcharge of 2.5 % close the record with the total.
 TEST_F(ContributionStatementTest, TheStatementsRecordsCarryTheStoredContributionsToTheCent)
 {
-    const std::vector<std::string> records = Export(kExport);
+    const std::vector<std::string> records = ExportRecords(kExport);
     ASSERT_EQ(records.size(), 3u) << Messages();
     for (const std::string& record : records)
         EXPECT_EQ(record.size(), 1300u);
@@ -242,7 +204,7 @@ TEST_F(ContributionStatementTest, TheStatementsRecordsCarryTheStoredContribution
 
     // The cancellation: record "23" with the tax office's numbers where the
     // statement has blanks, otherwise the same.
-    const std::vector<std::string> storno = Export(kStorno);
+    const std::vector<std::string> storno = ExportRecords(kStorno);
     ASSERT_EQ(storno.size(), 3u) << Messages();
     EXPECT_EQ(storno[1].substr(0, 2), "23");
     EXPECT_EQ(storno[1].substr(1255, 9), "811234567");
@@ -255,7 +217,7 @@ TEST_F(ContributionStatementTest, TheStatementsRecordsCarryTheStoredContribution
 // statement is refused and nothing is written.
 TEST_F(ContributionStatementTest, TheStatementPrintsItsFormAndIsRefusedFrom2019)
 {
-    const std::vector<std::string> records = Export(kExport);
+    const std::vector<std::string> records = ExportRecords(kExport);
     ASSERT_EQ(records.size(), 3u) << Messages();
     const long long total = TailOf(records[1]).gesamt;
     const GroupSlot group = Slot(records[1], 0);

@@ -9,10 +9,8 @@
 // records' to the cent.
 #include "calc/BerDaten.h"
 #include "db/TableIds.h"
-#include "document/ExportTaskDialog.h"
-#include "payroll/AutoAbrechnung.h"
 #include "tests/reports/PaymentFiles.h"
-#include "tests/reports/PrintedReportFixture.h"
+#include "tests/reports/SVExportFixture.h"
 #include "values/FormatSafe.h"
 #include "values/MulDiv.h"
 
@@ -31,31 +29,17 @@ std::vector<std::string> ExportItem(const std::string& entry, bool earlier = tru
     return item;
 }
 
-long long Digits(const std::string& record, size_t at, size_t width)
-{
-    return std::stoll(record.substr(at, width));
-}
-
-class InsurerReportsTest : public PrintedReportTest {
+class InsurerReportsTest : public SVExportTest {
 protected:
     void SetUp() override
     {
-        PrintedReportTest::SetUp();
+        SVExportTest::SetUp();
         m_huber = SeedEmployee("1");
         m_berger = SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}});
         m_gruber = SeedEmployee("3", {{"Nachname", "Gruber"}, {"Vorname", "Gerda"}});
         m_frei = SeedEmployee("4", {{"Nachname", "Frei"}, {"Vorname", "Franz"},
                                     {"SVNr", "1234150585"}});
-        Sql("UPDATE Kassa SET KassaTyp = 1, KassaNrExp = '11'");
-        Sql("UPDATE Dienstnehmer SET SVGruppe = 200, Beschaeftigungsgruppe = NULL");
-        Sql("UPDATE Firma SET DVRNr = '0123456', FANr = '81', FASteuerNr = '1234567'");
-        ReloadCompany();
-        for (int month : {9, 10, 11}) {
-            SetPeriod(CDateTime(2018, month, 1), CDateTime(2018, month, 1));
-            ui.AnswerNextMessageBox(IDYES);
-            ASSERT_TRUE(AbrechnenAlle({-(m_huber + 1), -(m_berger + 1), -(m_gruber + 1), -(m_frei + 1)}))
-                << Messages();
-        }
+        PayAutumn2018({m_huber, m_berger, m_gruber, m_frei}, 1);
         Sql("UPDATE Abrechnung SET MV = (BMGLSVLfd * 153 + 5000) / 10000, ECardGebuehr = 1065 WHERE EinAustrittNr = " +
             N(m_huber));
         Sql("UPDATE Abrechnung SET AVKuerzungLfdGruppe = 902, AVKuerzungLfd = 1234, AVKuerzungSZGruppe = 904, "
@@ -74,21 +58,6 @@ protected:
         return v.empty() ? 0 : std::stoll(v);
     }
 
-    // Chooses the export with the follow-up "nothing"; the file's records.
-    std::vector<std::string> Export(const std::vector<std::string>& item)
-    {
-        const std::string path = App().GetGkkdfuTxtPath();
-        std::filesystem::remove(path);
-        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        EXPECT_TRUE(std::filesystem::exists(path)) << Messages();
-        std::vector<std::string> records;
-        const std::string all = ReadFile(path);
-        for (size_t start = 0, end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2)
-            records.push_back(all.substr(start, end - start));
-        return records;
-    }
     // The header's procedure code and the trailer's count of a file of
     // `records` records of `length` characters.
     static void ExpectFrame(const std::vector<std::string>& records, const std::string& procedure, size_t length)
@@ -118,7 +87,7 @@ TEST_F(InsurerReportsTest, TheEmployeeProvisionReportCarriesTheMonthsAndTheLeave
     const long long zuschlag = MulDivRound64(leaver, CBerDaten(kNovember, FALSE).GetSVGrenzen().Rate8, 10000);
     ASSERT_EQ(zuschlag, 75);
 
-    const std::vector<std::string> records = Export(ExportItem("Betrieblicher Vorsorgebeitrag - Meldung"));
+    const std::vector<std::string> records = ExportRecords(ExportItem("Betrieblicher Vorsorgebeitrag - Meldung"));
     ExpectFrame(records, "05", 250);
     ASSERT_EQ(records.size(), 3u);
     const std::string& r = records[1];
@@ -139,7 +108,7 @@ TEST_F(InsurerReportsTest, TheEmployeeProvisionReportCarriesTheMonthsAndTheLeave
 // the others 0; the printed overview shows them and their sum.
 TEST_F(InsurerReportsTest, TheReductionReportPutsEachGroupIntoItsSlot)
 {
-    const std::vector<std::string> records = Export(ExportItem("Meldung zum verminderten AV-Beitrag..."));
+    const std::vector<std::string> records = ExportRecords(ExportItem("Meldung zum verminderten AV-Beitrag..."));
     ExpectFrame(records, "03", 306);
     ASSERT_EQ(records.size(), 3u);
     const std::string& r = records[1];
@@ -171,7 +140,7 @@ TEST_F(InsurerReportsTest, TheServiceChargeReportSumsTheYearsFees)
 {
     const long long fees = Stored("ECardGebuehr", "YEAR(Monat) = 2018");
     ASSERT_EQ(fees, 6 * 1065);
-    const std::vector<std::string> records = Export(ExportItem("Service-Entgelt - Meldung"));
+    const std::vector<std::string> records = ExportRecords(ExportItem("Service-Entgelt - Meldung"));
     ExpectFrame(records, "02", 250);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].substr(0, 2), "95");
@@ -200,7 +169,7 @@ TEST_F(InsurerReportsTest, TheFreeContractReportHasTheFreeEmployeesYear)
     ASSERT_GT(brutto, 0);
     ASSERT_GT(sv, 0);
 
-    const std::vector<std::string> records = Export(ExportItem("Werkvertragsmeldung (freie Dienstnehmer, E18)...", false));
+    const std::vector<std::string> records = ExportRecords(ExportItem("Werkvertragsmeldung (freie Dienstnehmer, E18)...", false));
     ExpectFrame(records, "28", 1100);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].substr(18, 2), "94");
@@ -221,11 +190,11 @@ TEST_F(InsurerReportsTest, TheFreeContractReportHasTheFreeEmployeesYear)
     EXPECT_EQ(w1.substr(387, 11), FormatSafe("+%010lld", sv));
 
     const std::vector<std::string> korrektur =
-        Export(ExportItem("Korrektur-Werkvertragsmeldung (freie Dienstnehmer, E18)...", false));
+        ExportRecords(ExportItem("Korrektur-Werkvertragsmeldung (freie Dienstnehmer, E18)...", false));
     ASSERT_EQ(korrektur.size(), 4u);
     EXPECT_EQ(korrektur[2].substr(359, 1), "K");
     const std::vector<std::string> storno =
-        Export(ExportItem("Storno-Werkvertragsmeldung (freie Dienstnehmer, E18)...", false));
+        ExportRecords(ExportItem("Storno-Werkvertragsmeldung (freie Dienstnehmer, E18)...", false));
     ASSERT_EQ(storno.size(), 4u);
     EXPECT_EQ(storno[2].substr(281, 11), std::string(" ") + std::string(10, '0'));
     EXPECT_EQ(storno[2].substr(292, 11), std::string(11, ' '));
