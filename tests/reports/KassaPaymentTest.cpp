@@ -172,6 +172,13 @@ TEST_F(KassaPaymentTest, EachFileAndSlipPaysTheInsurersOfItsKindOnly)
                                     CMainView::FormatAmountLine(bvaeb), std::string("März 2026")})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("Raiffeisen"), std::string::npos);
+
+    const std::string slip = PrintToText({"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Zahlschein (Krankenkasse)..."},
+                                         "kassa-slip");
+    for (const std::string& line : {std::string("ÖGK"), std::string("1234567"), std::string("36000"),
+                                    std::string("9988776"), Euro(oegk), std::string("Beitragskonto-Nr: 123456")})
+        EXPECT_NE(slip.find(line), std::string::npos) << line << "\n" << slip;
+    EXPECT_EQ(slip.find("BVAEB"), std::string::npos);
 }
 
 // The marginal employees' year: the yearly statement's rows of the
