@@ -249,3 +249,26 @@ TEST_F(ContributionStatementTest, EveryCommandOfTheInsurersReportsIsOffered)
                          41615u, 41633u, 41634u, 41645u, 41646u, 41651u})
         EXPECT_TRUE(View().IsCommandEnabled(command)) << command;
 }
+
+// The marginal employees' yearly statement of the same year: one record
+// "20" for the account, dated December, its group the leaver's bases of
+// the year at the group's rate.
+TEST_F(ContributionStatementTest, TheMarginalEmployeesYearlyStatementCarriesTheirYear)
+{
+    const std::vector<std::string> records =
+        ExportRecords({"&Export", "&Krankenkasse", "Frühere Exporte", "Beitragsnachweisung (geringfügig Beschäftigte)..."});
+    ASSERT_EQ(records.size(), 3u) << Messages();
+    const std::string& r = records[1];
+    EXPECT_EQ(r.substr(0, 2), "20");
+    EXPECT_EQ(r.substr(112, 6), "122018");
+    std::int32_t rate = 0;
+    const std::string text = GetBeitragsgruppeText(kAngestellter, kNovember, &rate);
+    const GroupSlot slot = Slot(r, 0);
+    const long long bases = std::stoll(Value("SELECT SUM(IFNULL(BMGLSVLfd, 0) + IFNULL(BMGLSVSZ, 0)) FROM Abrechnung "
+                                             "WHERE EinAustrittNr = " + N(m_gruber)));
+    ASSERT_GT(bases, 0);
+    EXPECT_EQ(slot.code, text);
+    EXPECT_EQ(slot.current + slot.special, bases);
+    EXPECT_EQ(slot.contribution, Percent64(bases, rate));
+    EXPECT_EQ(Slot(r, 1).code, "");
+}

@@ -102,6 +102,19 @@ TEST_F(InsurerReportsTest, TheEmployeeProvisionReportCarriesTheMonthsAndTheLeave
                     "employee-provision-report");
     for (const std::string& line : {Euro(month + leaver), Euro(zuschlag), Euro(month + leaver + zuschlag)})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+    // A second account of the insurer without records: the null report
+    // names it alone, with no contributions.
+    const LONG leer = InsertRecord(Db(), DBID_KASSADGKONTO,
+                                   {{"Bezeichnung", "Filiale"}, {"DGKontoNr", "55555"},
+                                    {"KassaNr", Value("SELECT KassaNr FROM KassaDGKonto WHERE KassaDGKontoNr <> 0 "
+                                                      "ORDER BY KassaDGKontoNr LIMIT 1")}});
+    ASSERT_GT(leer, 0);
+    const std::vector<std::string> nulls = ExportRecords(ExportItem("Betrieblicher Vorsorgebeitrag - Nullmeldung"));
+    ASSERT_EQ(nulls.size(), 3u);
+    EXPECT_EQ(nulls[1].substr(20, 10), "55555     ");
+    EXPECT_EQ(Digits(nulls[1], 185, 10), 0);
+    EXPECT_EQ(Digits(nulls[1], 204, 10), 0);
 }
 
 // Record "92" of the account: slot a takes group 902, slot c group 904,
