@@ -460,7 +460,9 @@ CBerDatenState::CBerDatenState()
 
 CBerDatenState::~CBerDatenState()
 {
-    if (m_Index != -1 && g_BerDaten.m_Index != m_Index) {
+    // A search ends on the record it started from with the date of another
+    // one; the date counts as much as the record.
+    if (m_Index != -1 && (g_BerDaten.m_Index != m_Index || !(g_BerDaten.m_Date == m_Date))) {
         g_BerDaten.m_Index = m_Index;
         g_BerDaten.m_Date = m_Date;
         g_BerDaten.m_Zeitraum = m_Zeitraum;

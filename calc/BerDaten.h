@@ -146,7 +146,7 @@ private:
 extern CBerDaten g_BerDaten;
 
 // Saves the position of g_BerDaten; the destructor puts it back when a search
-// moved the cursor to another record.
+// moved the cursor to another record or date.
 class CBerDatenState {
 public:
     CBerDatenState();

@@ -78,6 +78,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterExportRunCommands();
     RegisterBankExportCommands();
     RegisterPrintCommands();
+    RegisterKassaCommands();
     RegisterMBGMCommands();
     RegisterFallweiseCommands();
     RegisterMeldungCommands();
@@ -167,7 +168,7 @@ BOOL CMainView::IsCommandAvailable(UINT nId)
 {
     if (!CView::HasCommandHandler(nId))
         return FALSE;
-    if (!IsPrintReportAvailable(nId))
+    if (!IsPrintReportAvailable(nId) || !IsKassaCommandAvailable(nId))
         return FALSE;
     const UINT dialog = FindCommandDialog(nId);
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);

@@ -259,6 +259,41 @@ public:
     // every record starts a new group, so that the next slip takes the
     // other half of the sheet. TRUE.
     BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;
+    // The smaller statutory reports to the health insurer (reports/sv):
+    // the employee-provision report and its null report, the reduced
+    // unemployment-insurance contributions (whose slots move the data on
+    // through an account's groups; FALSE when a move fails), the e-card
+    // service charge with the sickness vouchers (bSicknessVoucher for the
+    // voucher itself) and the free employees' contracts (E18).
+    BOOL GetBVMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetAVKuerzungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetServiceEntgeltFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bSicknessVoucher);
+    BOOL GetWerkvertragsmeldungFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The health insurers' contribution statements, payment slips and
+    // transfer files (reports/payments/MainViewKassaUeberweisung.cpp): with
+    // bGroupStart what the group (a statement list, or a contribution
+    // account of a payment) owes, for a payment's first group also the
+    // file's; otherwise one field. FALSE: a failed move, or a name it
+    // leaves to the data.
+    BOOL GetKassaUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
+    // Adds to *pTotal what the statement rows owe from the current row: in
+    // mode 0 the rows of its group (key ListeNr with bUseListeNr, else
+    // ExKassaDGKontoNr), in mode 1 all rows to the end, raising *pCount once
+    // per group; *pMVZuschlag gets the surcharge of the last list. The data
+    // stands on the last row summed afterwards. FALSE when a move fails.
+    BOOL SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL bUseListeNr, LONGLONG* pTotal,
+                            LONG* pCount, LONGLONG* pMVZuschlag);
+    // The contribution statement printed (65518, 65517) or written (65518,
+    // 65426): the export checks, the refusal from 2019, the contribution
+    // groups of the month and the run in one transaction
+    // (reports/sv/MainViewKassaCommands.cpp).
+    void RunBeitragsnachweis(BOOL bExport, WORD nId, int nCommandId, UINT nParams, CType** ppParams,
+                             const char* pszSelectionTitle);
+    // Runs `run` in one transaction with the contribution groups that the
+    // report or export of the id reads (the health insurers' payments and
+    // the reduced unemployment-insurance contributions); the run alone for
+    // any other id. FALSE when the preparation failed (rolled back).
+    BOOL RunWithContributionGroups(WORD nId, const std::function<void()>& run);
     // The commands of "Export" > "&Bank" and its "Frühere Exporte": the
     // export of the command's row with the payroll month and the filter.
     void OnBankExport(UINT nId);
@@ -332,6 +367,8 @@ public:
     // month of that insurer type, with its list number and group flags) and
     // BeitragsnachweisAntiNullZeile for the application's payroll period.
     BOOL CalcBeitragsgrundlagenGruppen(BYTE kassaTyp);
+    // The same for the given month.
+    BOOL CalcBeitragsgrundlagenGruppen(BYTE kassaTyp, const CDateTime& period);
     // Refills BuchungsbelegTmp2 with the Malus, employee-provision,
     // surcharge and cent-balancing amounts of the month (before 2019; from
     // 2019 the table is only emptied).
@@ -719,6 +756,14 @@ private:
     static std::string FormatPainMsgId(const CDateTime& now);
     std::string FormatAgent(const char* pszAgent, const std::string& bic) const;
     void RegisterBankExportCommands();
+    // The health insurer's group start: a payment group's amount (and the
+    // file's on the first group), a statement list's amount with the data
+    // back on the list's first row.
+    BOOL StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOOL bMarginal);
+    // The statutory reports to the health insurer that no other table runs.
+    void RegisterKassaCommands();
+    void OnKassaCommand(UINT nId);
+    BOOL IsKassaCommandAvailable(UINT nId);
     BOOL GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest);
     BOOL GetCustomerReference(REPORTFIELDREQUEST* pRequest);
 };

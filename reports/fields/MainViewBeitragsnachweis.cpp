@@ -151,6 +151,18 @@ const Eintrag* FindeSVEintrag(const Eintraege& packed, LONG nKonto, LONG nAbrech
     return nullptr;
 }
 
+// The first list of an account for a record without an SV group that
+// comes first in its account: the list before it belongs to another
+// account. `fallback` for an account without any list.
+LONG ErsteListe(const Eintraege& packed, LONG nKonto, LONG fallback)
+{
+    LONG liste = 0;
+    for (const Eintrag& e : packed)
+        if (e.nKonto == nKonto && (liste == 0 || e.nListe < liste))
+            liste = e.nListe;
+    return liste != 0 ? liste : fallback;
+}
+
 BOOL IstGeteilt(const Eintraege& packed, LONG nKonto, LONG nGruppe, LONG nAbrechnung)
 {
     for (const Eintrag& e : packed)
@@ -305,10 +317,14 @@ CMainView::TBeitragsgruppen CMainView::PackBeitragsgruppen(const TBeitragsgruppe
 BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp)
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
+    return pApp && CalcBeitragsgrundlagenGruppen(kassaTyp, pApp->GetPeriod());
+}
+
+BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp, const CDateTime& period)
+{
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pApp || !pDatabase)
+    if (!pDatabase)
         return FALSE;
-    const CDateTime period = pApp->GetPeriod();
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP))
         return FALSE;
     CDBData table(DBID_BEITRAGSNACHWEISGRUPPENTMP, pDatabase);
@@ -331,9 +347,13 @@ BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp)
     const TBeitragsgruppen packed = PackBeitragsgruppen(raw);
 
     LONG nListe = 1;
+    LONG nKonto = EMPTY_LONG;
     for (const CGruppenZeile& z : zeilen) {
         if (const TBeitragsgruppenEintrag* sv = FindeSVEintrag(packed, z.nKonto, z.nAbrechnung))
             nListe = sv->nListe;
+        else if (z.nKonto != nKonto)
+            nListe = ErsteListe(packed, z.nKonto, nListe);
+        nKonto = z.nKonto;
         if (!table.AddNew())
             return FALSE;
         SchreibeZahl(&table, "TmpListeNr", nListe);
@@ -521,15 +541,17 @@ BOOL AddGeringfuegigeJahr(CDBDatabase* pDatabase, const CDateTime& period, CSumm
 
 }  // namespace
 
+// The month given, not the application's, chooses the groups, the year's
+// rule and the statutory data: the yearly cost-centre voucher asks for
+// every month of the year.
 BOOL CMainView::CalcBeitragsnachweisSummen(const CDateTime& period)
 {
-    const CQDLohnApp* pApp = GetQDLohnApp();
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pApp || !pDatabase)
+    if (!pDatabase)
         return FALSE;
-    if (pApp->IsPeriodFrom2019())
+    if (period.m_nYear >= 2019)
         return EmptyWorkTable(pDatabase, DBID_BUCHUNGSBELEGTMP2);
-    if (!CalcBeitragsgrundlagenGruppen(0))
+    if (!CalcBeitragsgrundlagenGruppen(0, period))
         return FALSE;
 
     const std::string monat = period.FormatMonthName(TRUE);

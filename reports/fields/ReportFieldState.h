@@ -105,6 +105,26 @@ struct CPaymentFileState {
     LONG nReference = 0;
 };
 
+// The health insurer's statement list or transfer being written, set by
+// its group start: what the group owes and the surcharge in it, the run's
+// sum-list entry of the list, the rate sum of the last contribution group
+// looked up (hundredths of a per cent, negative for a group whose rates sum
+// below zero), and the data-carrier record's progress: group rows remain,
+// the current block is active, the additional contributions with the next
+// one to look at and the base and rate of the current one.
+struct CKassaState {
+    LONGLONG nSum = 0;
+    LONGLONG nZuschlag = 0;
+    const CReportPairNode* pNode = nullptr;
+    LONG nRate = 0;
+    BOOL bRowsRemain = FALSE;
+    BOOL bBlockActive = FALSE;
+    BOOL bLevy = FALSE;
+    int nLevy = 0;
+    LONGLONG nLevyBase = 0;
+    LONG nLevyRate = 0;
+};
+
 struct CReportFieldState {
     // The coin list's totals per denomination, since the last reset.
     std::array<LONG, 15> coins{};
@@ -116,6 +136,7 @@ struct CReportFieldState {
     CFinanzamtState finanzamt;
     CGemeindeState gemeinde;
     CPaymentFileState paymentFile;
+    CKassaState kassa;
     CVoucherState voucher;
     CRueckstellungState rueckstellung;
     CReferenceCounters counters;

@@ -1,7 +1,9 @@
 #include "reports/fields/ReportRow.h"
 
+#include "app/AppChecks.h"
 #include "db/DBData.h"
 #include "db/DBRecordset.h"
+#include "values/FormatSafe.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
 #include "values/TypeMoney.h"
@@ -131,4 +133,17 @@ std::string FormatStreetLine(const std::string& street, const std::string& numbe
     if (first == std::string::npos)
         return std::string();
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+std::string ReadRowStreetLine(CDBData* pData)
+{
+    return FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
+                            ReadRowText(pData, "StockTuer"));
+}
+
+std::string ReadRowBirthDate6(CDBData* pData)
+{
+    const CDateTime date = BirthDateForSVNr(ReadRowText(pData, "SVNr"), ReadRowDate(pData, "Geburtsdatum"), FALSE);
+    return FormatSafe("%02u%02u%02u", static_cast<unsigned>(date.m_nDay), static_cast<unsigned>(date.m_nMonth),
+                      static_cast<unsigned>(date.m_nYear % 100));
 }

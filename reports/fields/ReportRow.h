@@ -32,3 +32,9 @@ bool ReadRowFlag(CDBData* pData, const char* pszName);
 // The street line of an address: street, house number and, after "/", the
 // door; one blank where two meet, none at either end ("Hauptstraße 3/7").
 std::string FormatStreetLine(const std::string& street, const std::string& number, const std::string& door);
+// The street line of the row's "Strasse", "Hausnummer" and "StockTuer".
+std::string ReadRowStreetLine(CDBData* pData);
+// The six-digit birth date of the social-insurance records ("%02u%02u%02u":
+// day, month, two-digit year) that the row's "SVNr" gives, else its
+// "Geburtsdatum".
+std::string ReadRowBirthDate6(CDBData* pData);

@@ -3,7 +3,9 @@
 // month: pain.001 into "Bank.xml" (kind 1) or PAYMUL into "Bank.txt" (kind
 // 0), with the filter values of its row in the order of its query's
 // parameters and, where the row names one, the record selection under its
-// title. No bank export asks the test-data question. A command stays
+// title; the health insurers' transfers in one transaction with the
+// contribution groups of the month. No bank export asks the test-data
+// question. A command stays
 // greyed while its layout or its query is missing from the open file.
 #include "reports/MainView.h"
 
@@ -45,12 +47,16 @@ const CBankExportRow kBankExports[] = {
     {41654, kBankXml, 65230, "M",        nullptr,                                      FALSE, FALSE},
     {41655, kBankXml, 65239, "M",        "SEPA-Überweisungen Betriebsrat exportieren", FALSE, TRUE},
     {41650, kBankXml, 65273, "",         "SEPA-Überweisungen (Pfändung) exportieren",  FALSE, FALSE},
+    {41645, kBankXml, 65277, "M K0",     "SEPA-Überweisung (Krankenkassa) exportieren", FALSE, FALSE},
     // "&Bank" > "Frühere Exporte"
     {41586, kBankTxt, 65464, "M G T0 V", "Überweisung exportieren",                    TRUE,  FALSE},
     {41588, kBankTxt, 65438, "M",        nullptr,                                      FALSE, FALSE},
     {41587, kBankTxt, 65440, "M",        "Überweisung (Gemeinde) exportieren",         FALSE, FALSE},
     {41592, kBankTxt, 65427, "M",        nullptr,                                      FALSE, FALSE},
     {41609, kBankTxt, 65272, "",         "Überweisungen (Pfändung) exportieren",       FALSE, FALSE},
+    {41589, kBankTxt, 65436, "M K0",     "Überweisung (Krankenkassa) exportieren",     FALSE, FALSE},
+    {41591, kBankTxt, 65435, "M",        "Überweisung (Krankenkassa geringfügig Beschäftigte) exportieren", FALSE, FALSE},
+    {41646, kBankXml, 65274, "M",        "SEPA-Überweisung (Krankenkassa geringfügig Beschäftigte) exportieren", FALSE, FALSE},
 };
 // clang-format on
 
@@ -92,7 +98,9 @@ void CMainView::OnBankExport(UINT nId)
     std::string title;
     if (row->pszTitle)
         title = std::string(row->pszTitle) + (row->bTitleWithFilter ? pApp->GetEmployeeFilterTextParen() : "");
-    RunExport(row->nKind, row->nExportId, static_cast<WORD>(nId), static_cast<UINT>(pointers.size()),
-              pointers.empty() ? nullptr : pointers.data(), row->pszTitle ? title.c_str() : nullptr,
-              row->bAlwaysOfferSelection, 0, 0, FALSE, nullptr);
+    RunWithContributionGroups(row->nExportId, [&] {
+        RunExport(row->nKind, row->nExportId, static_cast<WORD>(nId), static_cast<UINT>(pointers.size()),
+                  pointers.empty() ? nullptr : pointers.data(), row->pszTitle ? title.c_str() : nullptr,
+                  row->bAlwaysOfferSelection, 0, 0, FALSE, nullptr);
+    });
 }

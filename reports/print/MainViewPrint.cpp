@@ -79,9 +79,11 @@ void CMainView::OnPrintCommand(UINT nId)
     std::string title;
     if (row->pszTitle)
         title = row->pszTitle + (row->bTitleWithFilter ? app->GetEmployeeFilterTextParen() : std::string());
-    RunReport(reportId, static_cast<WORD>(nId), static_cast<UINT>(params.size()),
-              params.empty() ? nullptr : params.data(), row->pszTitle ? title.c_str() : nullptr,
-              row->bAlwaysOfferSelection, 0, 0, 0, FALSE);
+    RunWithContributionGroups(reportId, [&] {
+        RunReport(reportId, static_cast<WORD>(nId), static_cast<UINT>(params.size()),
+                  params.empty() ? nullptr : params.data(), row->pszTitle ? title.c_str() : nullptr,
+                  row->bAlwaysOfferSelection, 0, 0, 0, FALSE);
+    });
 }
 
 // The address list prints without filter and without selection; the

@@ -42,6 +42,7 @@ const std::vector<CPrintCommandRow> g_PrintCommands{
     {40535, {65275}, kOne, "M", nullptr, FALSE, kNone, FALSE},
     {40476, {65442}, kOne, "M", "Ärztekammerabrechnung drucken", FALSE, kNone, FALSE},
     {40489, {65415}, kOne, "M", "Nettolohnbestätigung AMS für tageweise Beschäftigte drucken", FALSE, kNone, FALSE},
+    {40532, {65277}, kOne, "M K0", "SEPA-Zahlschein (Krankenkassa) drucken", FALSE, kNone, FALSE},
     // "&Monatsauswertungen" > "Frühere Ausdrucke"
     {40470, {65461}, kOne, "M G T0 V", "Zahlschein drucken", TRUE, kNone, FALSE},
     {40468, {65464}, kOne, "M G T0 V", "Überweisungsliste Dienstnehmer drucken", TRUE, kNone, FALSE},
@@ -49,6 +50,7 @@ const std::vector<CPrintCommandRow> g_PrintCommands{
     {40478, {65438}, kOne, "M", nullptr, FALSE, kNone, FALSE},
     {40477, {65440}, kOne, "M", "Zahlschein (Gemeinde) drucken", FALSE, kNone, FALSE},
     {40484, {65427}, kOne, "M", nullptr, FALSE, kNone, FALSE},
+    {40479, {65436}, kOne, "M K0", "Zahlschein (Krankenkassa) drucken", FALSE, kNone, FALSE},
     {40486, {65424}, kOne, "M Dz", "Betrieblicher Vorsorgebeitrag - Meldung drucken", FALSE, kMV, FALSE},
     {40524, {65249}, kOne, "M Dz", "Betrieblicher Vorsorgebeitrag - Nullmeldung drucken", FALSE, kMV, FALSE},
     {40480, {65439}, kOne, "M", "Sonderzahlungsmeldung drucken", FALSE, kSZ, TRUE},
@@ -68,6 +70,8 @@ const std::vector<CPrintCommandRow> g_PrintCommands{
     {40475, {65443}, kOne, "B", nullptr, FALSE, kNone, FALSE},
     {40509, {65354}, kOne, "B", nullptr, FALSE, kNone, FALSE},
     {40419, {65516}, kOne, "M", "Beitragsnachweisung (geringfügig Beschäftigte) drucken", FALSE, kGF, FALSE},
+    {40481, {65435}, kOne, "M", "Zahlschein (Krankenkassa geringfügig Beschäftigte) drucken", FALSE, kNone, FALSE},
+    {40538, {65274}, kOne, "M", "SEPA-Zahlschein (Krankenkassa geringfügig Beschäftigte) drucken", FALSE, kNone, FALSE},
     {40444, {65492}, kOne, "M", "Kommunalsteuer - Jahreserklärung drucken", FALSE, kNone, FALSE},
     // "&Ein-/Austritt"
     {40407, {65524}, kOne, "M", "Anmeldung drucken", FALSE, kNone, FALSE},

@@ -63,6 +63,8 @@ std::vector<std::unique_ptr<CType>> MakePrintFilterValues(const char* pszFilter,
             values.push_back(std::make_unique<CKey>(app.GetEmployeeFilter().nCode));
         else if (code.size() == 2 && code[0] == 'T' && code[1] >= '0' && code[1] <= '2')
             values.push_back(std::make_unique<CByte>(code[1] - '0'));
+        else if (code.size() == 2 && code[0] == 'K' && (code[1] == '0' || code[1] == '1'))
+            values.push_back(std::make_unique<CULong>(code[1] - '0'));
         else if (code == "F")
             values.push_back(std::make_unique<CBool>(FALSE));
         else if (code == "Y1" || code == "Y12")

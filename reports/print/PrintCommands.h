@@ -35,7 +35,8 @@ enum class EPrintRefusal : BYTE {
 // G employee group (1 workers, 0 salaried, 2 all), Dz December, V the
 // employment kind of the filter (255 none), T0/T1/T2 transfer type, F FALSE,
 // Y1/Y12 the first of January/December of the payroll year, B the
-// balance-sheet date in the payroll year.
+// balance-sheet date in the payroll year, K0/K1 the insurer type (0 the
+// employer assesses, 1 the insurer does).
 struct CPrintCommandRow {
     UINT nCommand;
     WORD nReportIds[3];  // 0: unused

@@ -110,6 +110,18 @@ TEST(BerDatenListenTest, TextsFromTheLatestPeriodThatKnowsTheKey)
     EXPECT_EQ(rate, 0);
     EXPECT_EQ(Text(GetBeitragsgruppeText(0, D(2026, 1), nullptr)), "(null)");
     EXPECT_EQ(g_BerDaten.GetZeitraum()->GueltigAb, (TBerDatenMonat{2024, 1}));
+    // Also with its date when the search ends on the record it started
+    // from: a group of 2018 looked up from 2018, then the last period is
+    // found again.
+    g_BerDaten.SetPeriod(D(2018, 11));
+    const TBerDatenZeitraum* p2018 = g_BerDaten.GetZeitraum();
+    EXPECT_EQ(Text(GetBeitragsgruppeTextLatest(200)), "D1");
+    EXPECT_EQ(g_BerDaten.GetZeitraum(), p2018);
+    EXPECT_EQ(BerDatenJahr(g_BerDaten.GetDate()), 2018);
+    const std::span<const TBerDatenZeitraum> all = GetBerDatenZeitraeume();
+    const TBerDatenMonat last = all.back().GueltigAb;
+    g_BerDaten.SetPeriod(D(static_cast<int>(last.Jahr), static_cast<int>(last.Monat)));
+    EXPECT_EQ(g_BerDaten.GetZeitraum(), &all.back());
 }
 
 TEST(BerDatenListenTest, GroupCodeAndShortTextFromTheText)

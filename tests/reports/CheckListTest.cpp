@@ -170,9 +170,9 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
 {
     SeedEmployee("1");
     ASSERT_TRUE(View().IsCommandAvailable(40421));
-    ASSERT_FALSE(View().IsCommandAvailable(40532));
+    ASSERT_FALSE(View().IsCommandAvailable(40540));
     ui.OnDialog(400, [&](CDialog& d) {
-        ui.Type(d, 1721, "10500,2100");
+        ui.Type(d, 1721, "10500,9300");
         ui.Click(d, 1987);  // "Alle"
         ui.Click(d, 1034);  // "&Drucken"
     });
@@ -182,5 +182,5 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
     const std::string text = Text(file, "print-quick-print");
     EXPECT_NE(text.find("Betriebe - Liste"), std::string::npos) << text;
     EXPECT_NE(text.find("Werkstatt"), std::string::npos) << text;
-    EXPECT_EQ(Messages(), "Dieser Ausdruck ist in dieser Version noch nicht verfügbar:\r\n2100 SEPA-Zahlschein (Krankenkasse)\n");
+    EXPECT_EQ(Messages(), "Dieser Ausdruck ist in dieser Version noch nicht verfügbar:\r\n9300 Arbeits- und Entgeltbestätigung für Wochengeld\n");
 }

@@ -63,6 +63,15 @@ const std::vector<LayoutShape> kShapes = {
     {{65366, 65365}, 20, {{2, 19}, {1, 0}, {4, 22}, {1, 0}, {2, 8}}, 450},
     {{65439, 65302}, 20, {{2, 19}, {1, 0}, {4, 79}, {1, 0}, {2, 8}}, 1400},
     {{65501}, 20, {{4, 29}}, 0},
+    // The contribution statements and their cancellations.
+    {{65518, 65516}, 20, {{2, 19}, {1, 0}, {4, 150}, {1, 0}, {2, 8}}, 1300},
+    {{65426, 65345}, 20, {{2, 19}, {1, 0}, {4, 151}, {1, 0}, {2, 8}}, 1300},
+    // The employee-provision, reduction and service-charge reports and the
+    // free employees' contracts.
+    {{65424, 65249}, 20, {{2, 19}, {1, 0}, {4, 18}, {1, 0}, {2, 8}}, 250},
+    {{65328, 65327}, 20, {{2, 19}, {1, 0}, {4, 32}, {1, 0}, {2, 8}}, 306},
+    {{65379}, 20, {{2, 19}, {1, 0}, {4, 14}, {1, 0}, {2, 8}}, 250},
+    {{65410, 65329, 65330}, 20, {{2, 19}, {2, 30}, {1, 0}, {4, 44}, {1, 0}, {2, 8}}, 1100},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -94,9 +103,11 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
     // The 38 layouts that are not messages of the social insurance, the two
     // of the mBGM, the seven of the casual workers' registrations, the
     // thirteen of the registrations of employment periods, the minimum-data
-    // and special-payment messages and the employee master, and no other.
-    EXPECT_EQ(listed.size(), 60u);
-    EXPECT_EQ(g_nExportLayouts, 60);
+    // and special-payment messages and the employee master, the four of the
+    // contribution statements, the eight of the smaller reports to the
+    // health insurer, and no other.
+    EXPECT_EQ(listed.size(), 72u);
+    EXPECT_EQ(g_nExportLayouts, 72);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 

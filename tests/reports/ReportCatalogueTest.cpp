@@ -421,6 +421,31 @@ const CatalogueRow kCatalogue[] = {
      "Betrag FAKontoNr FABLZ FABezeichnung FANr FASteuerNr Monat Text3 Text4 Text5 KontoNr BLZ FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt"},
     {65278, "SEPA-Zahlschein (Finanzamt)", 1, 0x39, "15:28", 28, "75",
      "Betrag Betrag00 FASEPAIBAN FASEPABIC Kundendaten FABezeichnung Monat Text3 Text4 Text5 FAVerwendungszweck FANr FASteuerNr MonatKurz SEPAIBAN FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt"},
+    {65424, "Betrieblicher Vorsorgebeitrag - Meldung", 1, 0x24, "7:48 15:17", 65, "8 10 11 14 16 23 24 26 69 70",
+     "KassaBezeichnung DGKontoNr FASteuerNr FANr Firma FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse BeraterBezeichnung "
+     "BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse MonatExp SummeMVOhneZuschlag MVZuschlag SummeMV"},
+    {65328, "Übersicht verminderte AV-Beiträge", 0, 0x62, "3:3 7:3 9:2 15:16", 33, "41 42 45 48 51 54",
+     "KassaBezeichnung Monat DGKontoNr SummeAVKuerzung MonatAVKuerzung BeitragN25a BeitragN25b BeitragN25c BeitragN25d "
+     "BeitragN25e Firma"},
+    {65379, "Service-Entgelt - Meldung", 1, 0x24, "7:43 15:12", 55, "8 10 11 14 16 23 24 26 69",
+     "JahrTextServiceEntgelt KassaBezeichnung DGKontoNr Firma FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse "
+     "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse SummeECardGebuehr"},
+    {65410, "Werkvertragmeldung", 0, 0x20, "15:154", 154, "3 8 10 11 14 29 30 70",
+     "Jahr Name Titel StrasseExp PLZ Ort SVNr Geburtsdatum DienstnehmerFANr DienstnehmerFASteuerNr LeistungFreieDN "
+     "SummeBrutto SummeSVGesamtPositiv SummeMV SummeUSt Firma FirmaStrasse FirmaPLZ FirmaOrt FirmaTelefon FirmaTelefax "
+     "FANr FASteuerNr"},
+    {65518, "Beitragsnachweisung", 0, 0x20, "3:223 9:1 15:9", 233, "7 10 11 12 13 14 15 16 17 18 19 56 67 72",
+     "GeringfuegigText Berichtigung MalusArb MalusAng MalusArbAnzahl MalusAngAnzahl KassaBezeichnung Zeitraum DGKontoNr "
+     "FASteuerNr FANr Firma FirmaStrasse FirmaPLZ FirmaOrt AnzahlArbeiter AnzahlArbLehrling AnzahlArbGeringf "
+     "AnzahlAngLehrling AnzahlAngestellter AnzahlAngGeringf SummeBMGLKU SummeKU KUProzent SummeBMGLWF SummeWF WFProzent "
+     "SummeBMGLLK SummeLK LKProzent SummeBMGLSW SummeSW SWProzent SummeBMGLIE SummeIE IEProzent SummeBMGLNB SummeNB "
+     "NBProzent SummeMV SummeMVZuschlag SummeECardGebuehr SummeAufloesungsAbgabeBetrag SummeBMGLUnbUrlaub "
+     "SummeBMGLSVLfdGeschaeftsfuehrer SummeBMGLSVSZGeschaeftsfuehrer AnzahlGeschaeftsfuehrer Gesamtsumme SVGruppe "
+     "SVGruppeText SummeBMGLSV SVProzent SummeSV SummeBMGLSVLfd SummeBMGLSVSZ"},
+    {65436, "Zahlschein (Krankenkassa)", 1, 0x39, "15:26", 26, "36 37 38",
+     "Betrag KassaKontoNr KassaBLZ KassaBezeichnung Text1 Text2 Zeitraum GeringfuegigText KontoNr BLZ Firma FirmaStrasse FirmaPLZ FirmaOrt AutoBankDGKontoNr"},
+    {65277, "SEPA-Zahlschein (Krankenkassa)", 1, 0x39, "15:24", 24, "75",
+     "Betrag Betrag00 KassaIBAN KassaBIC KassaBezeichnung Text1 Text2 Zeitraum GeringfuegigText Text1Kurz Text2_1 Text2_2 ZeitraumKurz GeringfuegigTextKurz SEPAIBAN Firma FirmaStrasse FirmaPLZ FirmaOrt"},
     {65440, "Zahlschein (Gemeinde)", 1, 0x39, "15:23", 23, "36 37 38",
      "GesamtKommSt GemeindeKontoNr GemeindeBLZ GemeindeBezeichnung Kundendaten Monat KontoNr BLZ FirmaBezeichnung FirmaStrasse FirmaPLZ FirmaOrt"},
     {65280, "SEPA-Zahlschein (Gemeinde)", 1, 0x39, "15:23", 23, "75",

@@ -326,3 +326,67 @@ TEST_F(ReportDbTest, ThePaymentQueriesBindEveryColumnTheirSlipsAndFilesRead)
         EXPECT_GE(columns, 3u);
     }
 }
+
+// The health insurers' statements, slips and transfers and the smaller
+// reports to the insurers: every column their layouts print or write that
+// no provider answers, on the full schema, for a month of 2018.
+TEST_F(ReportDbTest, TheHealthInsurersQueriesBindEveryColumnTheirLayoutsPrintAndWrite)
+{
+    const std::set<std::string> answered = {
+        // common fields and the payment file's frame
+        "Firma", "Monat", "Jahr", "DVRNr", "FilterReportText", "ReferenzNummerSV", "ExportKassaNr", "ExportProjekt",
+        "Hersteller", "HerstellerDVRNr", "HerstellerPLZ", "HerstellerOrt", "HerstellerStrasse", "HerstellerTelefon",
+        "HerstellerMail", "HerstellerFANr", "HerstellerFASteuerNr", "SWIDNr", "&N", "&NN", "&R",
+        "BeforeFirstTransaction", "AfterLastTransaction", "OptSALAHeader", "ReqdExctnDtBegin", "ReqdExctnDtEnd",
+        "Anzahl", "AnzahlSeg", "ReferenzNummerUNB", "ReferenzNummerUNH", "ReferenzNummerBGM", "ReferenzNummerRFF11",
+        "EmpfKontoNr", "EmpfBLZ", "EmpfBank",
+        // the health insurer's provider
+        "GeringfuegigText", "GeringfuegigTextKurz", "Berichtigung", "Zeitraum", "ZeitraumKurz", "SVGruppe",
+        "SVGruppeText", "SVProzent", "SummeSV", "KUProzent", "WFProzent", "LKProzent", "SWProzent", "IEProzent",
+        "NBProzent", "SummeKU", "SummeWF", "SummeLK", "SummeSW", "SummeIE", "SummeNB", "MalusArb", "MalusAng",
+        "MalusArbAnzahl", "MalusAngAnzahl", "SummeMV", "SummeMVZuschlag", "Betrag", "SummeBetrag", "Betrag00",
+        "Gesamtsumme", "Verarbeitung", "MonatKurzMMYYYY", "SVGruppeExp", "SummeBMGLSVLfdExp", "SummeBMGLSVSZExp",
+        "SVProzentExp", "SummeSVExp", "UmlTextExp", "SummeBMGLUmlExp", "UmlProzentExp", "SummeUmlExp", "Text1",
+        "Text1Kurz", "Text2", "Text2_1", "Text2_2", "Text3", "Text4", "Text5", "DelimiterText1", "DelimiterText2",
+        "DelimiterText3", "DelimiterText4", "Beguenstigter", "KundenReferenz", "Kundendaten", "AutoBankDGKontoNr",
+        // the smaller reports' providers
+        "MVZuschlag", "SummeMVOhneZuschlag", "SummeMVExp", "MonatAVKuerzung", "BeitragN25a", "BeitragN25b",
+        "BeitragN25c", "BeitragN25d", "BeitragN25e", "JahrTextServiceEntgelt", "AnzahlSeparated", "GeburtsdatumExp6",
+        "SVNrExp", "StrasseExp"};
+    struct InsurerCase {
+        WORD id;      // the report or export
+        WORD dataId;  // its data
+        WORD layout;  // the report layout it prints with
+        int parameters;
+    };
+    const InsurerCase cases[] = {
+        {65518, 65518, 65518, 2}, {65426, 65518, 65518, 2}, {65516, 65516, 65518, 1}, {65345, 65516, 65518, 1},
+        {65436, 65436, 65436, 2}, {65277, 65277, 65277, 2}, {65435, 65435, 65436, 1}, {65274, 65274, 65277, 1},
+        {65424, 65424, 65424, 2}, {65249, 65249, 65424, 2}, {65328, 65328, 65328, 2}, {65327, 65328, 65328, 2},
+        {65379, 65379, 65379, 1}, {65410, 65410, 65410, 1}, {65329, 65410, 65410, 1}, {65330, 65410, 65410, 1},
+    };
+    for (const InsurerCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::set<std::string> names = PrintedFieldNames(c.layout);
+        if (const EXPORTLAYOUT* layout = FindExportLayout(c.id))
+            for (DWORD r = 0; r < layout->nRecordCount; ++r)
+                for (DWORD f = 0; f < layout->pRecords[r].nFieldCount; ++f) {
+                    const EXPORTFIELD& field = layout->pRecords[r].pFields[f];
+                    if (field.nType != 0 && field.nType != 28 && field.pszText && *field.pszText)
+                        names.insert(field.pszText);
+                }
+        ASSERT_FALSE(names.empty());
+        CDBData query(c.dataId, &db);
+        ASSERT_EQ(query.GetUnnamedFieldCount(), c.parameters);
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2018, 11, 1);
+        EXPECT_TRUE(query.Open());
+        size_t columns = 0;
+        for (const std::string& name : names) {
+            if (answered.count(name))
+                continue;
+            ++columns;
+            EXPECT_NE(query.FindField(name.c_str()), nullptr) << name;
+        }
+        EXPECT_GE(columns, 3u);
+    }
+}

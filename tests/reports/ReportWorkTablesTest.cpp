@@ -446,7 +446,8 @@ TEST_F(ReportWorkTablesTest, TheContributionListSumsMalusAndProvisionPerListAndA
     Record(ea, "2026-03-01", 0, "0");
     Sql("UPDATE Abrechnung SET MV = 4590 WHERE AbrechnungNr = " + m_template);
     Sql("UPDATE Abrechnung SET MV = 1000 WHERE AbrechnungNr <> " + m_template);
-    Sql("UPDATE EinAustritt SET Austritt = '2026-03-31' WHERE EinAustrittNr = " + N(ea));
+    Sql("UPDATE EinAustritt SET Austritt = '2026-03-31', SVMalus = -1, BMGLMalus = 300000 WHERE EinAustrittNr = " +
+        N(ea));
     const std::string konto = Value("SELECT MIN(KassaDGKontoNr) FROM KassaDGKonto");
     const std::string dn = N(Employee(ea));
     for (const auto& [liste, abrechnung] : {std::pair<std::string, std::string>{"1", m_template},
@@ -478,6 +479,13 @@ TEST_F(ReportWorkTablesTest, TheContributionListSumsMalusAndProvisionPerListAndA
     EXPECT_EQ(list.GetTotal(), 1000);
     EXPECT_FALSE(list.FindPair(3, std::stol(konto)));
     EXPECT_EQ(list.GetTotal(), 0);
+
+    // An employment that ends without a Malus owes none.
+    Sql("UPDATE EinAustritt SET SVMalus = 0 WHERE EinAustrittNr = " + N(ea));
+    CReportSumList without;
+    ASSERT_TRUE(View().PrepareContributionList(without, &Db())) << Messages();
+    for (const CReportPairNode* n = without.FirstPair(); n; n = n->pNext)
+        EXPECT_EQ(n->nCount1 + n->nCount2, 0) << n->nKey1;
 }
 
 // Rows and groups of the wage slips: a group for every change of the first

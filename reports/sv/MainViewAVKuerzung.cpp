@@ -1,0 +1,87 @@
+// CMainView: the report of the reduced unemployment-insurance contributions
+// (65328, its cancellation 65327): the processing code, the month, and the
+// five slots of the reduction groups 902, 903, 904, 906 and 907. The rows of
+// one account arrive by ascending group; a slot whose group is the row's
+// takes the row's reduction and moves on to the next row, back again when
+// that row belongs to the next account, so that one record takes an
+// account's groups.
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "values/TypeDate.h"
+
+namespace {
+
+// The slots of the record and the group each takes.
+struct CAVSlot {
+    const char* pszName;
+    LONG nGruppe;
+};
+// clang-format off
+const CAVSlot kAVSlots[] = {
+    {"BeitragN25a", 902},
+    {"BeitragN25b", 903},
+    {"BeitragN25c", 904},
+    {"BeitragN25d", 906},
+    {"BeitragN25e", 907},
+};
+// clang-format on
+
+// Moves to the account's next row; FALSE (the data back on the account's
+// last row) when there is none. bFailed tells a failed move.
+bool NextOfAccount(CDBData* pData, BOOL& bFailed)
+{
+    const LONG nListe = ReadRowKey(pData, "ListeNr");
+    bFailed = !pData->MoveNext();
+    if (bFailed)
+        return false;
+    if (pData->IsEOF()) {
+        bFailed = !pData->MoveLast();
+        return false;
+    }
+    if (ReadRowKey(pData, "ListeNr") != nListe) {
+        bFailed = !pData->MovePrev();
+        return false;
+    }
+    return true;
+}
+
+// The slot's amount; the data moves on to the next group of the account.
+// A group below the slot's that no slot took (it has no slot of the
+// record) is passed over.
+BOOL AnswerSlot(REPORTFIELDREQUEST* pRequest, LONG nGruppe)
+{
+    CDBData* pData = pRequest->pData;
+    BOOL bFailed = FALSE;
+    while (!pData->IsEOF() && ReadRowKey(pData, "Gruppe") < nGruppe && NextOfAccount(pData, bFailed)) {
+    }
+    if (bFailed)
+        return FALSE;
+    if (pData->IsEOF() || ReadRowKey(pData, "Gruppe") != nGruppe)
+        return AnswerMoney(pRequest, 0);
+    const LONGLONG amount = ReadRowMoney(pData, "AVKuerzung");
+    NextOfAccount(pData, bFailed);
+    return bFailed ? FALSE : AnswerMoney(pRequest, amount);
+}
+
+}  // namespace
+
+BOOL CMainView::GetAVKuerzungFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    if (!pRequest || !pRequest->pData)
+        return FALSE;
+    if (Is(pRequest, "Verarbeitung"))
+        return AnswerText(pRequest, "VA");
+    if (Is(pRequest, "MonatAVKuerzung")) {
+        const CQDLohnApp* pApp = GetQDLohnApp();
+        return Answer(pRequest, new CSDate(pApp ? pApp->GetPeriod() : CDateTime()));
+    }
+    for (const CAVSlot& slot : kAVSlots)
+        if (Is(pRequest, slot.pszName))
+            return AnswerSlot(pRequest, slot.nGruppe);
+    return FALSE;
+}

@@ -1,0 +1,84 @@
+// CMainView: the e-card service-charge report (65379) and the forms of the
+// sickness vouchers (65412, 65485, 65486, 65487): the quarter and year
+// texts, the insured's and the dependant's title, the processing code and
+// the year of the charge. On the voucher itself (bSicknessVoucher) a
+// voucher of type 1 shows its quarter only with the option "PrintQuarter",
+// and the date only with "PrintDatum".
+#include "reports/MainView.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+
+#include <string>
+
+namespace {
+
+struct CServiceField {
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+    BOOL bSicknessVoucher;
+};
+
+// A voucher of type 1 hides its quarter on the voucher unless the option
+// asks for it.
+bool QuarterHidden(const CServiceField& f)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    return f.bSicknessVoucher && ReadRowLong(f.pData, "Typ") == 1 && !(pApp && pApp->IsPrintQuarter());
+}
+
+std::string Titles(const CServiceField& f, const char* pszFront, const char* pszBack)
+{
+    const std::string front = ReadRowText(f.pData, pszFront), back = ReadRowText(f.pData, pszBack);
+    return front + (!front.empty() && !back.empty() ? " " : "") + back;
+}
+
+unsigned Quarter(const CDateTime& date)
+{
+    return static_cast<unsigned>((date.m_nMonth - 1) / 3 + 1);
+}
+
+BOOL Text(const CServiceField& f, const std::string& text)
+{
+    return AnswerText(f.pRequest, text);
+}
+
+struct CServiceFieldRow {
+    const char* pszName;
+    BOOL (*pfn)(const CServiceField&);
+};
+
+// clang-format off
+const CServiceFieldRow kServiceFields[] = {
+    {"Quartal",                [](const CServiceField& f) { return Text(f, QuarterHidden(f) ? "" : FormatSafe("%u", Quarter(ReadRowDate(f.pData, "Quartal")))); }},
+    {"QuartalText",            [](const CServiceField& f) {
+        const CDateTime date = ReadRowDate(f.pData, "Quartal");
+        return Text(f, FormatSafe("%u/%d", Quarter(date), static_cast<int>(date.m_nYear))); }},
+    {"JahrText",               [](const CServiceField& f) { return Text(f, FormatSafe("%ld", static_cast<long>(ReadRowLong(f.pData, "Jahr")))); }},
+    {"QuartalJahr",            [](const CServiceField& f) { return Text(f, QuarterHidden(f) ? "" : FormatSafe("%02u", static_cast<unsigned>(ReadRowDate(f.pData, "Quartal").m_nYear % 100))); }},
+    {"VersTitel",              [](const CServiceField& f) { return Text(f, Titles(f, "VersTitelVorne", "VersTitelHinten")); }},
+    {"AngehoerigerTitel",      [](const CServiceField& f) { return Text(f, Titles(f, "AngehoerigerTitelVorne", "AngehoerigerTitelHinten")); }},
+    {"Datum",                  [](const CServiceField& f) {
+        const CQDLohnApp* pApp = GetQDLohnApp();
+        return f.bSicknessVoucher && !(pApp && pApp->IsPrintDatum()) ? AnswerNothing(f.pRequest) : FALSE; }},
+    {"Verarbeitung",           [](const CServiceField& f) { return Text(f, "SE"); }},
+    {"JahrTextServiceEntgelt", [](const CServiceField& f) { return Text(f, FormatSafe("%ld", static_cast<long>(ReadRowLong(f.pData, "JahrServiceEntgelt")))); }},
+};
+// clang-format on
+
+}  // namespace
+
+BOOL CMainView::GetServiceEntgeltFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bSicknessVoucher)
+{
+    if (!pRequest || !pRequest->pData)
+        return FALSE;
+    const CServiceField field{pRequest, pRequest->pData, bSicknessVoucher};
+    for (const CServiceFieldRow& row : kServiceFields)
+        if (Is(pRequest, row.pszName))
+            return row.pfn(field);
+    return FALSE;
+}
