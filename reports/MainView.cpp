@@ -16,6 +16,8 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/Wnd.h"
 #include "reports/ExportLayout.h"
+#include "reports/DBExport.h"
+#include "reports/DBReport.h"
 #include "reports/ExportProtocol.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -138,6 +141,31 @@ BOOL CMainView::CheckCommand(UINT nId)
     // does nothing.
     const UINT dialog = FindCommandDialog(nId);
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
+}
+
+// ---- the report families above the framework ---------------------------------------------------
+
+void CMainView::RegisterFamilyFieldProvider(const std::string& name, FamilyFieldProvider provider)
+{
+    m_familyProviders[name] = std::move(provider);
+}
+
+void CMainView::RegisterFamilyCommand(UINT nId, std::function<void()> handler)
+{
+    Command(nId, std::move(handler));
+}
+
+BOOL CMainView::CallFamilyFieldProvider(const char* pszName, REPORTFIELDREQUEST* pRequest)
+{
+    const auto found = m_familyProviders.find(std::string_view(pszName));
+    return found != m_familyProviders.end() && found->second(pRequest);
+}
+
+WORD CMainView::GetRunId() const
+{
+    if (GetCurrentExport())
+        return GetCurrentExport()->GetId();
+    return GetCurrentReport() ? GetCurrentReport()->GetId() : 0;
 }
 
 // ---- enabling -------------------------------------------------------------------------------

@@ -43,6 +43,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -219,6 +220,31 @@ public:
     // the system's), and the counters of the reference numbers.
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
     CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
+
+    // ---- the report families above the framework (reports/sv) ---------------------------------
+    // A family hands the view it serves its field providers, by their names
+    // in the dispatch tables, and its commands (RegisterLohnzettelFamily);
+    // the view's entry of such a provider forwards to it and answers nothing
+    // while none is registered, and such a command is taken once registered.
+    using FamilyFieldProvider = std::function<BOOL(REPORTFIELDREQUEST*)>;
+    void RegisterFamilyFieldProvider(const std::string& name, FamilyFieldProvider provider);
+    void RegisterFamilyCommand(UINT nId, std::function<void()> handler);
+    BOOL CallFamilyFieldProvider(const char* pszName, REPORTFIELDREQUEST* pRequest);
+    // The running export's id, else the current report's; 0 outside a run.
+    WORD GetRunId() const;
+    // The time of the report clock.
+    CDateTime GetReportTime() { return ReportClock().Now(); }
+
+    // A label and value list of a printed form (reports/fields/MainViewFieldList.cpp):
+    // pairs of a label and a value specification, "" for 0,00, "GT0:" and a
+    // field for "J" when its value is above 0 (else "N", also when empty),
+    // "K:" or "L:" and a field for its text, "C:" and a constant, or a field
+    // for its text. Appends one line a value, an empty line after every third
+    // and one more line break where the label holds one, so that a label
+    // column written by the same rules (FormatFieldListLabels) lines up.
+    using FieldListEntry = std::pair<const char*, const char*>;
+    void FormatFieldListText(REPORTFIELDREQUEST* pRequest, const std::vector<FieldListEntry>& list, std::string& out);
+    static void FormatFieldListLabels(const std::vector<FieldListEntry>& list, std::string& out);
 
     // Per-run contexts and the services of the report families.
     BOOL PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase);
@@ -618,6 +644,8 @@ private:
     CReportFieldState m_fieldState;
     // The states of the two conversions, kept between their dialogs and
     // the check lists printed from them.
+    // The field providers of the report families, by name.
+    std::map<std::string, FamilyFieldProvider, std::less<>> m_familyProviders;
     MBGMUmstellungCache m_mbgmUmstellung;
     CSEPAUmstellung m_sepaUmstellung;
     CReportClock& ReportClock();
