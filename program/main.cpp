@@ -7,7 +7,6 @@
 #include "platform/ui/Host.h"
 #include "platform/wx/WxHost.h"
 #include "reports/MainView.h"
-#include "reports/sv/LohnzettelFamily.h"
 #include "util/AppLog.h"
 
 #include <cstdio>
@@ -20,12 +19,7 @@ int main(int argc, char** argv)
 
     CQDLohnApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    // The main view with the report families above the framework.
-    app.SetDocTemplate(std::make_unique<CMainDocTemplate>(nullptr, [](CMainDoc* doc) {
-        std::unique_ptr<CView> view = MakeMainView(doc);
-        RegisterLohnzettelFamily(static_cast<CMainView&>(*view));
-        return view;
-    }));
+    app.SetDocTemplate(std::make_unique<CMainDocTemplate>(nullptr, MakeMainView));
     // The checks after an open recalculate payroll records and look up tax
     // offices through the layers above the document.
     RegisterFollowUpServices();

@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 namespace {
 
@@ -79,6 +78,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterPayrollCommands();
     RegisterExportCommands();
     RegisterExportRunCommands();
+    RegisterLohnzettelCommands();
     RegisterPrintCommands();
     RegisterMBGMCommands();
     RegisterFallweiseCommands();
@@ -143,23 +143,7 @@ BOOL CMainView::CheckCommand(UINT nId)
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
 }
 
-// ---- the report families above the framework ---------------------------------------------------
-
-void CMainView::RegisterFamilyFieldProvider(const std::string& name, FamilyFieldProvider provider)
-{
-    m_familyProviders[name] = std::move(provider);
-}
-
-void CMainView::RegisterFamilyCommand(UINT nId, std::function<void()> handler)
-{
-    Command(nId, std::move(handler));
-}
-
-BOOL CMainView::CallFamilyFieldProvider(const char* pszName, REPORTFIELDREQUEST* pRequest)
-{
-    const auto found = m_familyProviders.find(std::string_view(pszName));
-    return found != m_familyProviders.end() && found->second(pRequest);
-}
+// ---- the running report or export ----------------------------------------------------------------
 
 WORD CMainView::GetRunId() const
 {

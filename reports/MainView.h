@@ -43,7 +43,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -221,15 +220,6 @@ public:
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
     CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
 
-    // ---- the report families above the framework (reports/sv) ---------------------------------
-    // A family hands the view it serves its field providers, by their names
-    // in the dispatch tables, and its commands (RegisterLohnzettelFamily);
-    // the view's entry of such a provider forwards to it and answers nothing
-    // while none is registered, and such a command is taken once registered.
-    using FamilyFieldProvider = std::function<BOOL(REPORTFIELDREQUEST*)>;
-    void RegisterFamilyFieldProvider(const std::string& name, FamilyFieldProvider provider);
-    void RegisterFamilyCommand(UINT nId, std::function<void()> handler);
-    BOOL CallFamilyFieldProvider(const char* pszName, REPORTFIELDREQUEST* pRequest);
     // The running export's id, else the current report's; 0 outside a run.
     WORD GetRunId() const;
     // The time of the report clock.
@@ -593,6 +583,8 @@ private:
     void RegisterExportCommands();
     void RegisterPrintCommands();
     void RegisterExportRunCommands();
+    // The print and export commands of the wage slips (reports/sv).
+    void RegisterLohnzettelCommands();
     // What follows the end of a report: the conversion dialogs again after
     // their control lists, the address question after the address list, or
     // the command again for the records not yet ticked.
@@ -644,8 +636,6 @@ private:
     CReportFieldState m_fieldState;
     // The states of the two conversions, kept between their dialogs and
     // the check lists printed from them.
-    // The field providers of the report families, by name.
-    std::map<std::string, FamilyFieldProvider, std::less<>> m_familyProviders;
     MBGMUmstellungCache m_mbgmUmstellung;
     CSEPAUmstellung m_sepaUmstellung;
     CReportClock& ReportClock();

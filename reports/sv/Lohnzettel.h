@@ -3,7 +3,8 @@
 // (pure, LohnzettelGrouping.cpp), the preparation run over the database
 // (LohnzettelRun.cpp), the field providers (LohnzettelFields.cpp,
 // LohnzettelSVFields.cpp, AdresseArbeitsstaetteFields.cpp) and the commands
-// (LohnzettelCommands.cpp).
+// (LohnzettelCommands.cpp), which the main view's entries forward to
+// (MainViewLohnzettel.cpp).
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -179,6 +180,10 @@ BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pReque
 // A null request restarts the running number.
 BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pRequest);
 BOOL GetAdresseArbeitsstaetteFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest);
+
+// The nine print and export commands, and what one of them does.
+std::vector<UINT> GetLohnzettelCommandIds();
+void OnLohnzettelCommand(CMainView& view, UINT nCommandId);
 
 // The child block of the tax wage slip from 2019 for the request's row
 // (123 characters).

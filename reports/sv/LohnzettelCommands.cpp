@@ -1,16 +1,14 @@
-// The print and export commands of the wage slips and the registration of
-// the wage-slip family with the main view. Each command decides by the
+// The print and export commands of the wage slips. Each command decides by the
 // payroll year whether its form is available (a refusal says why in an
 // information box and runs nothing), then prepares and runs its report or
 // export with a selection title that names the employee filter.
-#include "reports/sv/LohnzettelFamily.h"
+#include "reports/sv/Lohnzettel.h"
 
 #include "app/QDLohnApp.h"
 #include "reports/MainView.h"
-#include "reports/sv/Lohnzettel.h"
 #include "util/MessageBox.h"
 
-#include <memory>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -68,8 +66,23 @@ const char* RefusalText(ELohnzettelRefusal refusal, BOOL bFrom2019)
     return nullptr;
 }
 
-void OnLohnzettelCommand(CMainView& view, const CLohnzettelCommand& command)
+}  // namespace
+
+std::vector<UINT> GetLohnzettelCommandIds()
 {
+    std::vector<UINT> ids;
+    for (const CLohnzettelCommand& command : kCommands)
+        ids.push_back(command.nCommand);
+    return ids;
+}
+
+void OnLohnzettelCommand(CMainView& view, UINT nCommandId)
+{
+    const auto* pCommand = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                        [nCommandId](const CLohnzettelCommand& c) { return c.nCommand == nCommandId; });
+    if (pCommand == std::end(kCommands))
+        return;
+    const CLohnzettelCommand& command = *pCommand;
     const CQDLohnApp* pApp = GetQDLohnApp();
     if (!pApp)
         return;
@@ -83,19 +96,3 @@ void OnLohnzettelCommand(CMainView& view, const CLohnzettelCommand& command)
                   title.c_str());
 }
 
-}  // namespace
-
-void RegisterLohnzettelFamily(CMainView& view)
-{
-    auto nRunningNumber = std::make_shared<LONG>(1);
-    view.RegisterFamilyFieldProvider("GetLohnzettelFieldValue",
-                                     [&view](REPORTFIELDREQUEST* r) { return GetLohnzettelFieldValue(view, r); });
-    view.RegisterFamilyFieldProvider("GetLohnzettelSVFieldValue", [nRunningNumber](REPORTFIELDREQUEST* r) {
-        return GetLohnzettelSVFieldValue(*nRunningNumber, r);
-    });
-    view.RegisterFamilyFieldProvider("GetAdresseArbeitsstaetteFieldValue", [&view](REPORTFIELDREQUEST* r) {
-        return GetAdresseArbeitsstaetteFieldValue(view, r);
-    });
-    for (const CLohnzettelCommand& command : kCommands)
-        view.RegisterFamilyCommand(command.nCommand, [&view, &command] { OnLohnzettelCommand(view, command); });
-}

@@ -1,0 +1,26 @@
+// CMainView: the entries of the wage slips' field providers, and their
+// print and export commands, each a forward to the wage-slip family.
+#include "reports/MainView.h"
+
+#include "reports/sv/Lohnzettel.h"
+
+BOOL CMainView::GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    return ::GetLohnzettelFieldValue(*this, pRequest);
+}
+
+BOOL CMainView::GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    return ::GetLohnzettelSVFieldValue(m_fieldState.nLohnzettelNr, pRequest);
+}
+
+BOOL CMainView::GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    return ::GetAdresseArbeitsstaetteFieldValue(*this, pRequest);
+}
+
+void CMainView::RegisterLohnzettelCommands()
+{
+    for (const UINT nId : GetLohnzettelCommandIds())
+        Command(nId, [this, nId] { OnLohnzettelCommand(*this, nId); });
+}
