@@ -394,7 +394,7 @@ public:
     // Commands 41550 and 41551: the checks, then the export of the id.
     void ExportFallweiseAnAbmeldung(WORD nExportId, int nCommandId);
     void ExportFallweiseStornoAnAbmeldung(WORD nExportId, int nCommandId);
-    // The fields of the registrations (reports/fields/MainViewSVMeldung.cpp):
+    // The fields of the registrations (reports/sv/MainViewSVMeldung.cpp):
     // the full registration records and the casual workers' forms, with the
     // day table of a run group prepared in mode TRUE; the casual workers'
     // registrations from 2019 (the gender fields they share come from
@@ -403,6 +403,20 @@ public:
     BOOL GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The running report's id, else the running export's; 0 outside a run.
     WORD GetRunningReportOrExportId() const;
+    // The shared services of the social-insurance outputs (reports/sv):
+    // the reference of a message stored for the request's row (its employee
+    // and, unless the type is "VS" or "AV", its employment period), and the
+    // newest stored reference of a type for an employment period; FALSE
+    // when it could not be stored or none was found.
+    BOOL SaveMeldungReferenz(REPORTFIELDREQUEST* pRequest, const CDateTime& when, const std::string& typ,
+                             const std::string& referenz);
+    BOOL FindMeldungReferenz(const std::string& typ, std::string& referenz, LONG nDienstnehmerNr,
+                             LONG nEinAustrittNr);
+    // The text without blanks while an export file is written, else as it is.
+    std::string RemoveBlanksIfExport(const std::string& text) const;
+    // The street line of the row's employee ("DienstnehmerStrasse",
+    // "DienstnehmerHausnummer", "DienstnehmerStockTuer").
+    static std::string GetDienstnehmerStrasseFieldValue(CDBData* pData);
     // Marks the days of the rows of the group at the cursor (entry to exit
     // of each) and leaves the cursor on the group's last row.
     static BOOL MergeRunDays(CDBData* pData, std::array<LONG, 31>& days);

@@ -448,7 +448,7 @@ const CDBQueryDef g_QueryDefs[] = {
     {"VVMReduziert_Anmeldung",                            nullptr},
     {"VVMReduziert_Abmeldung_Richtigstellung",            nullptr},
     {"VVMReduziert_Anmeldung_Richtigstellung",            nullptr},
-    {"VMeldungReferenz",                                  nullptr},
+    {"VMeldungReferenz",                                  "SELECT R.MeldungReferenzNr, R.DienstnehmerNr, R.EinAustrittNr, R.Typ, R.Zeitpunkt, R.Referenz, (SELECT MAX(M.DataCounter) FROM MultiUser AS M) AS DataCounter FROM MeldungReferenz AS R WHERE (Param0 = -1 OR R.DienstnehmerNr = Param0) AND (Param1 = -1 OR R.EinAustrittNr = Param1) AND (NZ(Param2, '') = '' OR R.Typ = Param2) AND (NZ(Param3, '') = '' OR R.Typ = Param2 OR R.Typ = Param3) ORDER BY R.MeldungReferenzNr DESC"},
     {"VVSNRAnforderung",                                  nullptr},
     {"VVMReduziert_Aenderung",                            nullptr},
     {"VAnAbmeldungFallweise06",                           "SELECT V.EinAustrittNr AS ListeNr, V.*, V.AnmeldungExportAm AS ExportAm FROM VAnAbmeldungHilfe2 AS V WHERE (Param1 = FALSE OR EXISTS (SELECT * FROM BVKorrektur AS BK WHERE BK.DienstnehmerNr = V.DienstnehmerNr AND BK.Monat >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND BK.Monat <= DATESERIAL(YEAR(Param0), MONTH(Param0) + 1, 0))) ORDER BY V.DNSortNr, V.Nr, V.Eintritt, V.EinAustrittNr"},

@@ -7,11 +7,9 @@
 // query's column of that name.
 #include "reports/MainView.h"
 
-#include "app/AppChecks.h"
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "db/DBData.h"
-#include "forms/ComboLists.h"
 #include "forms/Staat.h"
 #include "reports/DBExport.h"
 #include "reports/DBReport.h"
@@ -19,6 +17,7 @@
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/sv/SVFieldFormats.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
@@ -34,9 +33,6 @@
 
 namespace {
 
-// The cross of the printed forms (shown as a cross by the forms' font).
-const std::string kCross(1, static_cast<char>(0xFB));
-
 BOOL IsOneOf(WORD nId, std::initializer_list<WORD> ids)
 {
     return std::find(ids.begin(), ids.end(), nId) != ids.end();
@@ -47,79 +43,19 @@ BOOL IsSet(CDBData* pData, const char* pszColumn)
     return ReadRowLong(pData, pszColumn) != 0;
 }
 
-// The birth date that the insurance number gives (or the stored one).
-CDateTime DerivedBirthDate(CDBData* pData)
-{
-    return BirthDateForSVNr(ReadRowText(pData, "SVNr"), ReadRowDate(pData, "Geburtsdatum"), FALSE);
-}
-
 unsigned U(int nValue)
 {
     return static_cast<unsigned>(nValue);
 }
 
-std::string BirthDate6(CDBData* pData)
-{
-    const CDateTime date = DerivedBirthDate(pData);
-    return FormatSafe("%02u%02u%02u", U(date.m_nDay), U(date.m_nMonth), U(date.m_nYear % 100));
-}
-
-// Day and month of the derived date; the stored year in full when its last
-// two digits agree, else the two digits of the derived one.
-std::string BirthDateWithPoints(CDBData* pData)
-{
-    const CDateTime derived = DerivedBirthDate(pData);
-    const CDateTime stored = ReadRowDate(pData, "Geburtsdatum");
-    if (!stored.IsEmpty() && stored.m_nYear % 100 == derived.m_nYear % 100)
-        return FormatSafe("%02u.%02u.%04u", U(derived.m_nDay), U(derived.m_nMonth), U(stored.m_nYear));
-    return FormatSafe("%02u.%02u.%02u", U(derived.m_nDay), U(derived.m_nMonth), U(derived.m_nYear % 100));
-}
-
-// Without an insurance number: six zeros and the stored birth date;
-// otherwise the derived birth date and eight zeros.
-std::string BirthDate14(REPORTFIELDREQUEST* pRequest)
-{
-    CDBData* pData = pRequest->pData;
-    if (CMainView::GetSVNrSerial(pRequest, "SVNr") == "0000") {
-        const CDateTime stored = ReadRowDate(pData, "Geburtsdatum");
-        return FormatSafe("000000%02u%02u%04u", U(stored.m_nDay), U(stored.m_nMonth), U(stored.m_nYear));
-    }
-    return BirthDate6(pData) + "00000000";
-}
-
-std::string SerialWithoutPlaceholder(CDBData* pData)
-{
-    const std::string serial = ReadRowText(pData, "SVNr").substr(0, 4);
-    return serial == "0000" ? std::string() : serial;
-}
-
-std::string StreetLine(CDBData* pData)
-{
-    return FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
-                            ReadRowText(pData, "StockTuer"));
-}
-
 std::string Address(CDBData* pData)
 {
-    return ReadRowText(pData, "PLZ") + " " + ReadRowText(pData, "Ort") + ", " + StreetLine(pData);
+    return ReadRowText(pData, "PLZ") + " " + ReadRowText(pData, "Ort") + ", " + FormatStrasseExp(pData);
 }
 
 LONG CountryKey(CDBData* pData)
 {
     return ReadRowKey(pData, "Staat");
-}
-
-// The legal basis: the laws the message names by their code are answered
-// without a text; "anderes Gesetz" (99) gives the period's own text.
-BOOL AnswerGesetz(REPORTFIELDREQUEST* pRequest)
-{
-    const LONG nKey = ReadRowKey(pRequest->pData, "Gesetz");
-    if (nKey == 1 || nKey == 2 || nKey == 12 || nKey == 21)
-        return TRUE;
-    if (nKey == 99)
-        return AnswerText(pRequest, ReadRowText(pRequest->pData, "GesetzText"));
-    const char* pszText = nKey == EMPTY_LONG ? nullptr : CAnmeldungGesetz().GetTextByKey(nKey);
-    return AnswerText(pRequest, pszText ? pszText : "");
 }
 
 std::string MonthShort(const CDateTime& period)
@@ -132,9 +68,9 @@ BOOL AnswerCommonRegistrationField(REPORTFIELDREQUEST* pRequest, std::string_vie
 {
     CDBData* pData = pRequest->pData;
     if (name == "GeburtsdatumExp6")
-        return AnswerText(pRequest, BirthDate6(pData));
+        return AnswerText(pRequest, FormatGeburtsdatumExp6(pData, "SVNr", "Geburtsdatum"));
     if (name == "GeburtsdatumRep8_10" || name == "SVNrGeburtsdatumRep8_10")
-        return AnswerText(pRequest, BirthDateWithPoints(pData));
+        return AnswerText(pRequest, FormatDatumPunkt(pData, "SVNr", "Geburtsdatum"));
     if (name == "StaatText") {
         const LONG nKey = CountryKey(pData);
         return AnswerText(pRequest, nKey == EMPTY_LONG ? "" : CStaat().FindText(nKey));
@@ -144,15 +80,15 @@ BOOL AnswerCommonRegistrationField(REPORTFIELDREQUEST* pRequest, std::string_vie
         return AnswerText(pRequest, nKey == EMPTY_LONG ? "" : CStaat().FindIso3(nKey));
     }
     if (name == "GesetzText")
-        return AnswerGesetz(pRequest);
+        return FormatGesetz(pRequest);
     if (name == "Adresse")
         return AnswerText(pRequest, Address(pData));
     if (name == "StrasseExp")
-        return AnswerText(pRequest, StreetLine(pData));
+        return AnswerText(pRequest, FormatStrasseExp(pData));
     if (name == "VollversichertJa")
-        return AnswerText(pRequest, IsSet(pData, "Geringf") ? "" : kCross);
+        return AnswerText(pRequest, SVCross(!IsSet(pData, "Geringf")));
     if (name == "VollversichertNein")
-        return AnswerText(pRequest, IsSet(pData, "Geringf") ? kCross : "");
+        return AnswerText(pRequest, SVCross(IsSet(pData, "Geringf")));
     if (name == "MonatText")
         return AnswerText(pRequest, ReadRowDate(pData, "Monat").FormatMonthName(TRUE));
     if (name == "MonatKurz") {
@@ -162,9 +98,9 @@ BOOL AnswerCommonRegistrationField(REPORTFIELDREQUEST* pRequest, std::string_vie
     if (name == "SVNrExp")
         return AnswerText(pRequest, CMainView::GetSVNrSerial(pRequest, "SVNr"));
     if (name == "SVNrRep4")
-        return AnswerText(pRequest, SerialWithoutPlaceholder(pData));
+        return AnswerText(pRequest, FormatSVNrOhnePlatzhalter(pData, "SVNr"));
     if (name == "GeburtsdatumExp14")
-        return AnswerText(pRequest, BirthDate14(pRequest));
+        return AnswerText(pRequest, FormatSVNrGeburtsdatum14(pData, "SVNr", "Geburtsdatum"));
     return FALSE;
 }
 
@@ -243,9 +179,9 @@ BOOL CMainView::GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepa
     if (name == "VerwandtGrund")
         return AnswerText(pRequest, IsSet(pData, "Verwandt") ? ReadRowText(pData, "VerwandtGrund") : "");
     if (name == "BonusJa")
-        return AnswerText(pRequest, IsSet(pData, "SVBonus") ? kCross : "");
+        return AnswerText(pRequest, SVCross(IsSet(pData, "SVBonus")));
     if (name == "BonusNein")
-        return AnswerText(pRequest, IsSet(pData, "SVBonus") ? "" : kCross);
+        return AnswerText(pRequest, SVCross(!IsSet(pData, "SVBonus")));
     if (name == "Verarbeitung") {
         const BOOL bMinimumData = !nExportId || IsOneOf(nExportId, {65366, 65365, 65213, 65217, 65214, 65218});
         return AnswerText(pRequest, bMinimumData ? "MA" : "VM");

@@ -1,0 +1,157 @@
+#include "reports/sv/SVFieldFormats.h"
+
+#include "app/AppChecks.h"
+#include "forms/ComboLists.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
+
+#include <algorithm>
+
+namespace {
+
+unsigned U(int nValue)
+{
+    return static_cast<unsigned>(nValue);
+}
+
+std::string DayMonthYear2(const CDateTime& date)
+{
+    return FormatSafe("%02u%02u%02u", U(date.m_nDay), U(date.m_nMonth), U(date.m_nYear % 100));
+}
+
+std::string DayMonthYear4(const CDateTime& date)
+{
+    return FormatSafe("%02u%02u%04u", U(date.m_nDay), U(date.m_nMonth), U(date.m_nYear));
+}
+
+std::string DayMonthYear4Points(const CDateTime& date)
+{
+    return FormatSafe("%02u.%02u.%04u", U(date.m_nDay), U(date.m_nMonth), U(date.m_nYear));
+}
+
+CDateTime DerivedBirthDate(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum, BOOL bPreferStored)
+{
+    return BirthDateForSVNr(ReadRowText(pData, pszSVNr), ReadRowDate(pData, pszGeburtsdatum), bPreferStored);
+}
+
+}  // namespace
+
+std::string SVCross(bool bTicked)
+{
+    return bTicked ? std::string(1, static_cast<char>(0xFB)) : std::string();
+}
+
+std::string FormatGeburtsdatumExp6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
+{
+    return DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE));
+}
+
+std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum,
+                                   BOOL bPreferStored)
+{
+    return DayMonthYear4(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, bPreferStored));
+}
+
+std::string FormatDatumPunkt(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
+{
+    const CDateTime derived = DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE);
+    const CDateTime stored = ReadRowDate(pData, pszGeburtsdatum);
+    // An empty stored date (its parts 99) never lends its year.
+    if (!stored.IsEmpty() && stored.m_nYear % 100 == derived.m_nYear % 100)
+        return FormatSafe("%02u.%02u.%04u", U(derived.m_nDay), U(derived.m_nMonth), U(stored.m_nYear));
+    return FormatSafe("%02u.%02u.%02u", U(derived.m_nDay), U(derived.m_nMonth), U(derived.m_nYear % 100));
+}
+
+std::string FormatSVNrGeburtsdatum14(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
+{
+    if (LeftFourOrZeros(ReadRowText(pData, pszSVNr)) == "0000")
+        return "000000" + DayMonthYear4(ReadRowDate(pData, pszGeburtsdatum));
+    return DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE)) + "00000000";
+}
+
+std::string FormatSVNrGeburtsdatum18(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
+{
+    const std::string number = ReadRowText(pData, pszSVNr);
+    const std::string first =
+        number.size() == 4 ? number + DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE))
+                           : FormatSafe("%10s", number.c_str());
+    return first + DayMonthYear4(ReadRowDate(pData, pszGeburtsdatum));
+}
+
+std::string FormatSVNrKurz(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
+{
+    const std::string number = ReadRowText(pData, pszSVNr);
+    if (number.size() == 10 && number.substr(4) == DayMonthYear2(ReadRowDate(pData, pszGeburtsdatum)))
+        return number.substr(0, 4);
+    return number;
+}
+
+std::string FormatSVNrOhnePlatzhalter(CDBData* pData, const char* pszSVNr)
+{
+    const std::string serial = ReadRowText(pData, pszSVNr).substr(0, 4);
+    return serial == "0000" ? std::string() : serial;
+}
+
+std::string FormatStreetLine(CDBData* pData, const char* pszStrasse, const char* pszHausnummer,
+                             const char* pszStockTuer)
+{
+    return FormatStreetLine(ReadRowText(pData, pszStrasse), ReadRowText(pData, pszHausnummer),
+                            ReadRowText(pData, pszStockTuer));
+}
+
+std::string FormatStrasseExp(CDBData* pData)
+{
+    return FormatStreetLine(pData, "Strasse", "Hausnummer", "StockTuer");
+}
+
+std::string FormatDatumLang(CDBData* pData, const char* pszDate)
+{
+    return DayMonthYear4Points(ReadRowDate(pData, pszDate));
+}
+
+std::string FormatDateTimeText(const CDateTime& when)
+{
+    if (when.IsEmpty())
+        return std::string();
+    return FormatSafe("%02u.%02u.%04u %02u:%02u:%02u", U(when.m_nDay), U(when.m_nMonth), U(when.m_nYear),
+                      U(when.m_nHour), U(when.m_nMinute), U(when.m_nSecond));
+}
+
+std::string PadToWidth(const std::string& text, size_t nWidth)
+{
+    std::string padded = text;
+    padded.resize(nWidth, ' ');
+    return padded;
+}
+
+void AppendLinesCRLF(const std::vector<std::string>& lines, std::string& out)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        out += lines[i] + ((i + 1) % 3 == 0 ? "\r\n\r\n" : "\r\n");
+}
+
+std::string RemoveBlanks(const std::string& text)
+{
+    std::string compact = text;
+    compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
+    return compact;
+}
+
+BOOL FormatGesetz(REPORTFIELDREQUEST* pRequest)
+{
+    const LONG nKey = ReadRowKey(pRequest->pData, "Gesetz");
+    if (nKey == 1 || nKey == 2 || nKey == 12 || nKey == 21)
+        return TRUE;
+    if (nKey == 99)
+        return AnswerText(pRequest, ReadRowText(pRequest->pData, "GesetzText"));
+    const char* pszText = nKey == EMPTY_LONG ? nullptr : CAnmeldungGesetz().GetTextByKey(nKey);
+    return AnswerText(pRequest, pszText ? pszText : "");
+}
+
+BOOL SetDatumTextValue(REPORTFIELDREQUEST* pRequest, const char* pszDate, BOOL bPoints)
+{
+    const CDateTime date = ReadRowDate(pRequest->pData, pszDate);
+    return AnswerText(pRequest, bPoints ? DayMonthYear4Points(date) : DayMonthYear4(date));
+}
