@@ -2,12 +2,12 @@
 // the social insurance and the workplace part of the combined wage slip.
 #include "reports/sv/Lohnzettel.h"
 
-#include "app/AppChecks.h"
 #include "app/QDLohnApp.h"
 #include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/sv/SVFieldFormats.h"
 #include "values/FormatSafe.h"
 
 #include <string_view>
@@ -37,12 +37,8 @@ BOOL GetAdresseArbeitsstaetteFieldValue(CMainView& view, REPORTFIELDREQUEST* pRe
 
     if (name == "SVNrExp")
         return AnswerText(pRequest, ReadRowText(pData, "SVNr").substr(0, 4));
-    if (name == "GeburtsdatumExp6") {
-        const CDateTime d = BirthDateForSVNr(ReadRowText(pData, "SVNr"), ReadRowDate(pData, "Geburtsdatum"), FALSE);
-        return AnswerText(pRequest, FormatSafe("%02u%02u%02u", static_cast<unsigned>(d.m_nDay),
-                                               static_cast<unsigned>(d.m_nMonth),
-                                               static_cast<unsigned>(d.m_nYear % 100)));
-    }
+    if (name == "GeburtsdatumExp6")
+        return AnswerText(pRequest, FormatGeburtsdatumExp6(pData, "SVNr", "Geburtsdatum"));
     if (name == "MonatVon")
         return AnswerText(pRequest, MonthInYear(pData, "Eintritt", nYear, "01"));
     if (name == "MonatBis")

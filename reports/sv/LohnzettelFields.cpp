@@ -5,7 +5,6 @@
 // of labels and values read further rows of the wage slip.
 #include "reports/sv/Lohnzettel.h"
 
-#include "app/AppChecks.h"
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "forms/Staat.h"
@@ -14,6 +13,7 @@
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/sv/SVFieldFormats.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
 
@@ -62,70 +62,10 @@ CDateTime LastDayOfMonth(int nYear, int nMonth)
     return day;
 }
 
-// ---- the insurance-number and birth-date forms ---------------------------------------------
-
-CDateTime DerivedBirthDate(const CSlipField& f, const char* pszSVNr, const char* pszBirth, BOOL bPreferStored)
-{
-    return BirthDateForSVNr(f.Text(pszSVNr), f.Date(pszBirth), bPreferStored);
-}
-
-std::string BirthDate6(const CSlipField& f, const char* pszSVNr, const char* pszBirth)
-{
-    const CDateTime d = DerivedBirthDate(f, pszSVNr, pszBirth, FALSE);
-    return FormatSafe("%02u%02u%02u", static_cast<unsigned>(d.m_nDay), static_cast<unsigned>(d.m_nMonth),
-                      static_cast<unsigned>(d.m_nYear % 100));
-}
-
-std::string BirthDate8(const CSlipField& f, const char* pszSVNr, const char* pszBirth)
-{
-    const CDateTime d = DerivedBirthDate(f, pszSVNr, pszBirth, TRUE);
-    return FormatSafe("%02u%02u%04u", static_cast<unsigned>(d.m_nDay), static_cast<unsigned>(d.m_nMonth),
-                      static_cast<unsigned>(d.m_nYear));
-}
-
-// The number as the printed form shows it: its four-digit serial when the
-// rest is the stored birth date, else as stored.
-std::string SVNrShort(const CSlipField& f, const char* pszSVNr, const char* pszBirth)
-{
-    const std::string number = f.Text(pszSVNr);
-    const CDateTime b = f.Date(pszBirth);
-    const std::string date = FormatSafe("%02u%02u%02u", static_cast<unsigned>(b.m_nDay),
-                                        static_cast<unsigned>(b.m_nMonth), static_cast<unsigned>(b.m_nYear % 100));
-    if (number.size() == 10 && number.substr(4) == date)
-        return number.substr(0, 4);
-    return number;
-}
-
-// The birth date with points: the stored four-digit year where it agrees
-// with the derived date, else the derived date's two digits.
-std::string BirthDatePoints(const CSlipField& f, const char* pszSVNr, const char* pszBirth)
-{
-    const CDateTime d = DerivedBirthDate(f, pszSVNr, pszBirth, FALSE);
-    const CDateTime s = f.Date(pszBirth);
-    if (!s.IsEmpty() && s.m_nYear % 100 == d.m_nYear % 100)
-        return Day(CDateTime(s.m_nYear, d.m_nMonth, d.m_nDay));
-    return FormatSafe("%02u.%02u.%02u", static_cast<unsigned>(d.m_nDay), static_cast<unsigned>(d.m_nMonth),
-                      static_cast<unsigned>(d.m_nYear % 100));
-}
-
-// Number and birth date in 18 characters: a four-character number with the
-// derived date, else the number right-aligned in ten; then the stored date.
-std::string SVNrBirthDate18(const CSlipField& f, const char* pszSVNr, const char* pszBirth)
-{
-    const std::string number = f.Text(pszSVNr);
-    const CDateTime d = DerivedBirthDate(f, pszSVNr, pszBirth, FALSE);
-    const CDateTime s = f.Date(pszBirth);
-    std::string first = number.size() == 4
-                            ? FormatSafe("%4s%02u%02u%02u", number.c_str(), static_cast<unsigned>(d.m_nDay),
-                                         static_cast<unsigned>(d.m_nMonth), static_cast<unsigned>(d.m_nYear % 100))
-                            : FormatSafe("%10s", number.c_str());
-    return first + FormatSafe("%02u%02u%04u", static_cast<unsigned>(s.m_nDay), static_cast<unsigned>(s.m_nMonth),
-                              static_cast<unsigned>(s.m_nYear));
-}
-
-// A text padded with blanks to n characters, then cut to them (characters,
-// not bytes: the file's code page has one byte a character).
-std::string PadToWidth(const std::string& text, size_t n)
+// A text padded with blanks to n characters, then cut to them: characters,
+// not bytes, as the file's code page has one byte a character, so that a
+// name with umlauts keeps the positions of the fields after it.
+std::string PadToCharacters(const std::string& text, size_t n)
 {
     std::string out;
     size_t chars = 0;
@@ -441,17 +381,15 @@ const std::pair<const char*, Rule> kFieldRules[] = {
     {"FamBonSVNrAndGebDat",         [](const CSlipField& f) {
         if (f.Empty("FamBonSVNr"))
             return f.Reply("");
-        std::string serial = f.Text("FamBonSVNr").substr(0, 4);
-        if (serial == "0000")
-            serial.clear();
-        return f.Reply(serial + " " + BirthDatePoints(f, "FamBonSVNr", "FamBonGeburtsdatum")); }},
+        return f.Reply(FormatSVNrOhnePlatzhalter(f.pData, "FamBonSVNr") + " " +
+                       FormatDatumPunkt(f.pData, "FamBonSVNr", "FamBonGeburtsdatum")); }},
     {"FamBonBeruecksichtigt",       [](const CSlipField& f) { return f.Reply(f.Long("FamBonKindAnzahl") >= 1 ? "J" : ""); }},
     {"FamBonWohnsitzstaatText",     [](const CSlipField& f) {
         return f.Reply(CStaat().FindText(ReadRowKey(f.pData, "FamBonWohnsitzstaat"))); }},
     {"SVNrExp",                     [](const CSlipField& f) { return f.Reply(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"StrasseExp",                  [](const CSlipField& f) {
-        return f.Reply(FormatStreetLine(f.Text("Strasse"), f.Text("Hausnummer"), f.Text("StockTuer"))); }},
-    {"SVNrRep",                     [](const CSlipField& f) { return f.Reply(SVNrShort(f, "SVNr", "Geburtsdatum")); }},
+        return f.Reply(FormatStrasseExp(f.pData)); }},
+    {"SVNrRep",                     [](const CSlipField& f) { return f.Reply(FormatSVNrKurz(f.pData, "SVNr", "Geburtsdatum")); }},
     {"Vollzeit",                    [](const CSlipField& f) { return PauschalOrTeilzeit(f, true); }},
     {"Teilzeit",                    [](const CSlipField& f) { return PauschalOrTeilzeit(f, false); }},
     {"AVAB",                        [](const CSlipField& f) { return f.Reply(f.Long("Absetzbetrag") == 1 ? "J" : "N"); }},
@@ -459,11 +397,11 @@ const std::pair<const char*, Rule> kFieldRules[] = {
     {"GatteSVNrExp",                [](const CSlipField& f) {
         return Spouse(f, [](const CSlipField& s) { return CMainView::GetSVNrSerial(s.pRequest, "GatteSVNr"); }); }},
     {"GatteSVNrRep",                [](const CSlipField& f) {
-        return Spouse(f, [](const CSlipField& s) { return SVNrShort(s, "GatteSVNr", "GatteGeburtsdatum"); }); }},
+        return Spouse(f, [](const CSlipField& s) { return FormatSVNrKurz(s.pData, "GatteSVNr", "GatteGeburtsdatum"); }); }},
     {"GatteGeburtsdatumExp6",       [](const CSlipField& f) {
-        return Spouse(f, [](const CSlipField& s) { return BirthDate6(s, "GatteSVNr", "GatteGeburtsdatum"); }); }},
+        return Spouse(f, [](const CSlipField& s) { return FormatGeburtsdatumExp6(s.pData, "GatteSVNr", "GatteGeburtsdatum"); }); }},
     {"GatteGeburtsdatumRealExp8",   [](const CSlipField& f) {
-        return Spouse(f, [](const CSlipField& s) { return BirthDate8(s, "GatteSVNr", "GatteGeburtsdatum"); }); }},
+        return Spouse(f, [](const CSlipField& s) { return FormatGeburtsdatumExp8(s.pData, "GatteSVNr", "GatteGeburtsdatum", TRUE); }); }},
     {"GatteGeburtsdatumRep",        [](const CSlipField& f) {
         return Spouse(f, [](const CSlipField& s) {
             return s.Empty("GatteGeburtsdatum") ? std::string() : Day(s.Date("GatteGeburtsdatum")); }); }},
@@ -471,8 +409,8 @@ const std::pair<const char*, Rule> kFieldRules[] = {
     {"AnzahlSeparated",             [](const CSlipField& f) { return RunCount(f, true); }},
     {"ExpSummeBMGLLSt124bZ408_408", [](const CSlipField& f) { return Praemie(f, false); }},
     {"ExpSummeBMGLLSt124bZ408_447", [](const CSlipField& f) { return Praemie(f, true); }},
-    {"GeburtsdatumExp6",            [](const CSlipField& f) { return f.Reply(BirthDate6(f, "SVNr", "Geburtsdatum")); }},
-    {"GeburtsdatumRealExp8",        [](const CSlipField& f) { return f.Reply(BirthDate8(f, "SVNr", "Geburtsdatum")); }},
+    {"GeburtsdatumExp6",            [](const CSlipField& f) { return f.Reply(FormatGeburtsdatumExp6(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"GeburtsdatumRealExp8",        [](const CSlipField& f) { return f.Reply(FormatGeburtsdatumExp8(f.pData, "SVNr", "Geburtsdatum", TRUE)); }},
     {"VollzeitExp",                 [](const CSlipField& f) { return f.Reply(f.Flag("Teilzeit") ? "" : "J"); }},
     {"TeilzeitExp",                 [](const CSlipField& f) { return f.Reply(f.Flag("Teilzeit") ? "J" : ""); }},
     {"AVABExp",                     [](const CSlipField& f) { return f.Reply(f.Long("Absetzbetrag") == 1 ? "J" : ""); }},
@@ -508,13 +446,13 @@ std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
     const auto Month = [&f](const char* pszColumn) {
         return f.Empty(pszColumn) ? std::string("  ") : FormatSafe("%02ld", static_cast<long>(f.Long(pszColumn)));
     };
-    std::string block = PadToWidth(f.Text("FamBonNachname"), 30) + PadToWidth(f.Text("FamBonVorname"), 30) +
-                        PadToWidth(CStaat().FindCode(ReadRowKey(f.pData, "FamBonWohnsitzstaat")), 3) +
+    std::string block = PadToCharacters(f.Text("FamBonNachname"), 30) + PadToCharacters(f.Text("FamBonVorname"), 30) +
+                        PadToCharacters(CStaat().FindCode(ReadRowKey(f.pData, "FamBonWohnsitzstaat")), 3) +
                         Mark("FamBonWohnsitzstaatWechsel") +
-                        PadToWidth(SVNrBirthDate18(f, "FamBonSVNr", "FamBonGeburtsdatum"), 18) + Mark("FamBeih") +
+                        PadToCharacters(FormatSVNrGeburtsdatum18(f.pData, "FamBonSVNr", "FamBonGeburtsdatum"), 18) + Mark("FamBeih") +
                         Mark("FamBeihPartner") + Mark("FamUnterhaltszahler") + Month("FamBonGanzAb") +
                         Month("FamBonGanzBis") + Month("FamBonHalbAb") + Month("FamBonHalbBis");
-    return PadToWidth(block, 123);
+    return PadToCharacters(block, 123);
 }
 
 BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest, BOOL bZeitraumMonat)

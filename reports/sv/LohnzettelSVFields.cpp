@@ -3,12 +3,12 @@
 // severance-fund period, the codes of the employment and the marks.
 #include "reports/sv/Lohnzettel.h"
 
-#include "app/AppChecks.h"
 #include "app/QDLohnApp.h"
 #include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/sv/SVFieldFormats.h"
 #include "values/FormatSafe.h"
 
 #include <string_view>
@@ -65,8 +65,7 @@ BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pReques
     if (name == "GeringfuegigTextKurz")
         return AnswerText(pRequest, Flag("Geringfuegig") ? "GF. Besch." : "");
     if (name == "StrasseExp")
-        return AnswerText(pRequest, FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
-                                                     ReadRowText(pData, "StockTuer")));
+        return AnswerText(pRequest, FormatStrasseExp(pData));
     for (const char* column : {"Von", "Bis"}) {
         const std::string field = std::string(column) + "Monat";
         if (name == field || name == field + "00") {
@@ -79,12 +78,8 @@ BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pReques
         return AnswerMVMonth(pRequest, nYear);
     if (name == "Verarbeitung")
         return AnswerText(pRequest, "BG");
-    if (name == "GeburtsdatumExp6") {
-        const CDateTime d = BirthDateForSVNr(ReadRowText(pData, "SVNr"), ReadRowDate(pData, "Geburtsdatum"), FALSE);
-        return AnswerText(pRequest, FormatSafe("%02u%02u%02u", static_cast<unsigned>(d.m_nDay),
-                                               static_cast<unsigned>(d.m_nMonth),
-                                               static_cast<unsigned>(d.m_nYear % 100)));
-    }
+    if (name == "GeburtsdatumExp6")
+        return AnswerText(pRequest, FormatGeburtsdatumExp6(pData, "SVNr", "Geburtsdatum"));
     if (name == "ArbeiterAngestellter") {
         const bool bAngestellter = Flag("Angestellter");
         if (Flag("Geringfuegig"))
