@@ -1,0 +1,328 @@
+// The wage slips of 2026 end to end: an employer whose four employees are
+// paid by the automatic payroll from January to December (a mother of two
+// with the family bonus, a commuter, one who leaves in June and comes back
+// in September, a marginal employee), the wage slips exported from the menu
+// "Export" and read back with a parser written from the record positions of
+// the tax office's wage slip, recorded as reported, cancelled and exported
+// again. The employer is paid once for the test program; each test starts
+// the program on a copy.
+#include "app/QDLohnApp.h"
+#include "db/DBDatabase.h"
+#include "db/TableIds.h"
+#include "payroll/AutoAbrechnung.h"
+#include "reports/MainViewCommands.h"
+#include "tests/reports/PrintedReportFixture.h"
+#include "tests/support/RecordSeed.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kExportFA = 41597;
+constexpr UINT kStornoFA = 41639;
+constexpr UINT kExportSelection = 315;
+
+// ---- the tax office's wage slip, from its record positions ----------------------------------
+
+// The fields of the wage-slip record "L1" in order: name (or the constant's
+// text) and width. Widths of the variable and pad fields are 0.
+struct CField {
+    const char* pszName;
+    size_t nWidth;
+};
+// clang-format off
+const CField kL1[] = {
+    {"Satz", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"94", 2}, {"L", 1}, {"", 13},
+    {"HerstellerFANr", 2}, {"HerstellerFASteuerNr", 7}, {"HerstellerDVRNr", 7}, {"", 1}, {"Datum", 8}, {"Zeit", 6},
+    {"ListeNr,DienstnehmerNr", 30}, {"ArtLohnzettel", 2}, {"", 21}, {"", 1}, {"VonExp", 4}, {"BisExp", 4},
+    {"Jahr", 4}, {"Stellung", 1}, {"SVNrExp", 4}, {"GeburtsdatumExp6", 6}, {"Name", 37}, {"Titel", 20},
+    {"StrasseExp", 37}, {"Land", 3}, {"PLZ", 10}, {"Ort", 30}, {"WeiblichExp", 1}, {"MaennlichExp", 1},
+    {"DiversExp", 1}, {"VollzeitExp", 1}, {"TeilzeitExp", 1}, {"AVABExp", 1}, {"GatteSVNrExp", 4},
+    {"GatteGeburtsdatumExp6", 6}, {"AEABExp", 1}, {"SummeBrutto", 11}, {"SummeFB68", 11},
+    {"SummeBruttoLStSZUnterJ6", 11}, {"SummeSVGesamt", 11}, {"SummeSV_BruttoLStSZUnterJ6", 11},
+    {"SummeSV_BruttoLSt67_3_8", 11}, {"SV", 11}, {"SummeLandarbeiterFreibetragAliqt", 11}, {"", 11},
+    {"SummePendlerpauschaleAliquot", 11}, {"SummeFreiw16", 11}, {"SummeBruttoLSt67_3_8", 11},
+    {"SummeBMGLLStFreiSonst", 11}, {"Abzuege", 11}, {"Bezuege", 11}, {"SummeLStGesamt", 11}, {"SummeLStFest", 11},
+    {"LSt", 11}, {"SummeBMGLSZTarifLfd", 11}, {"", 11}, {"", 10}, {"SummeFreibetragAliquot", 11}, {"", 11},
+    {"", 11}, {"", 11}, {"", 15}, {"SummeBMGLLSt26_4", 11}, {"", 11}, {"", 11}, {"", 11}, {"", 1}, {"", 8},
+    {"FANr", 2}, {"FASteuerNr", 7}, {"DVRNr", 7}, {"Art", 1}, {"", 1}, {"SummeMVUebertragungsbetrag", 11},
+    {"", 11}, {"", 12}, {"", 15}, {"AnzahlKinder", 2}, {"", 12}, {"", 11}, {"N", 1}, {"", 11}, {"", 11},
+    {"AnzahlMonateWerkverkehr", 2}, {"SummePendlerEuro", 11}, {"AnzahlMonateFirmenKFZ", 2}, {"", 11}, {"", 3},
+    {"+0000000000", 11}, {"SummeAushilfskraefte", 11}, {"N", 1}, {"FamBonBeruecksichtigt", 1},
+    {"FamBonKindAnzahl", 2}, {"SummeFamilienbonusPlus", 11}, {"SummeTageLSt26_9", 3}, {"SummeBMGLLSt26_9", 11},
+    {"SummeBMGLLSt26_5b", 11}, {"SummeBMGLLSt3_1_35", 11}, {"N", 1}, {"N", 1}, {"Praemie408", 11},
+    {"Praemie447", 11}, {"", 4}, {"", 4}, {"", 1}, {"", 1}, {"", 1}, {"", 10}, {"", 1}, {"SummeBMGLLSt4_1_2", 11},
+    {"SummeBMGLLSt3_1_13b", 11}, {"GeburtsdatumRealExp8", 8}, {"GatteGeburtsdatumRealExp8", 8},
+    {"ZuschussKBAnzahl", 2}, {"", 59}, {"ReferenzNummerFA", 30}, {"", 19}, {"SummeBMGLLSt15_2_2_All", 10},
+    {"SummeBMGLLSt15_2_1", 10}, {"SummeBMGLLSt15", 10}, {"SummeFB68_1", 10}, {"SummeFB68_2", 10},
+    {"SummeBMGLLStFreiZukunftssicherung", 10}, {"SummeBMGLLSt3_1_15b", 10}, {"SummeBMGLLSt3_1_15c", 10},
+    {"SummeBMGLLSt3_1_16d", 10}, {"SummeBMGLLSt3_1_17b", 10}, {"SummeMARabatt3_1_21", 10}, {"KFZ00", 1},
+    {"KFZ15", 1}, {"KFZ20", 1}, {"KFZSchn", 1}, {"", 10}, {"SummeBMGLLSt4_1_2b", 10}, {"SummeBMGLLSt4_1_3", 10},
+    {"", 307}, {"FaboKindBlock1", 123}, {"FaboKindBlock2", 123}, {"FaboKindBlock3", 123}, {"FaboKindBlock4", 123},
+    {"FaboKindBlock5", 123}, {"FaboKindBlock6", 123}, {"FaboKindBlock7", 123}, {"FaboKindBlock8", 123},
+    {"FaboKindBlock9", 123}, {"FaboKindBlock10", 123}, {"FaboKindBlock11", 123}, {"FaboKindBlock12", 123},
+    {"FaboKindBlock13", 123}, {"FaboKindBlock14", 123}, {"FaboKindBlock15", 123}, {"", 155}, {"FaboMovenextL16", 0},
+};
+// clang-format on
+
+// A record "L1" cut into its fields by name (the last of equal names wins).
+std::map<std::string, std::string> ParseL1(const std::string& line)
+{
+    std::map<std::string, std::string> fields;
+    size_t at = 0;
+    for (const CField& field : kL1) {
+        if (*field.pszName)
+            fields[field.pszName] = line.substr(std::min(at, line.size()), field.nWidth);
+        at += field.nWidth;
+    }
+    return fields;
+}
+
+// An amount field with sign: "+" or "-" (blank for zero) and the cents.
+long long FieldCents(const std::string& text)
+{
+    const long long n = std::stoll(text.substr(1));
+    return text[0] == '-' ? -n : n;
+}
+
+std::string PadTo(const std::string& text, size_t width)
+{
+    return text + std::string(width - text.size(), ' ');
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// The paid employer, kept for the test program and removed at its end.
+struct CKeptFile {
+    std::filesystem::path path;
+    ~CKeptFile()
+    {
+        if (!path.empty())
+            std::filesystem::remove(path);
+    }
+};
+std::filesystem::path& PaidEmployer()
+{
+    static CKeptFile kept;
+    return kept.path;
+}
+
+class LohnzettelEndToEnd : public PrintedReportTest {
+protected:
+    void SetUp() override
+    {
+        PrintedReportTest::SetUp();
+        if (PaidEmployer().empty())
+            PayTheYear();
+        else
+            RestartProgram({CopyOfPaidEmployer()});
+        if (HasFatalFailure())
+            return;
+        SetPeriod(CDateTime(2026, 12, 1), CDateTime(2026, 12, 1));
+        ui.ClearMessages();
+    }
+
+    // The employees, their master data and the payroll of every month.
+    void PayTheYear()
+    {
+        Sql("UPDATE Firma SET DVRNr = '0123456', FANr = '81', FASteuerNr = '1234567', Strasse = 'Hauptplatz 1', "
+            "PLZ = '6020', Ort = 'Innsbruck', Telefon = '0512 1234'");
+        ReloadCompany();
+        // Every employee pays wage tax without limitation ("LStTyp" 0).
+        const LONG anna = SeedEmployee("1", {{"SVNr", "1234150585"}, {"Geburtsdatum", "15.05.1985"},
+                                             {"Geschlecht", "1"}, {"Absetzbetrag", "1"}, {"AnzahlKinder", "2"}, {"LStTyp", "0"}});
+        const LONG max = SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Max"}, {"SVNr", "4321010180"},
+                                            {"Geburtsdatum", "01.01.1980"}, {"Geschlecht", "0"},
+                                            {"Pendlerpauschale", "1"}, {"PendlerpauschaleAnteil", "2"},
+                                            {"PendlerEuroKm", "25"}, {"LStTyp", "0"}});
+        const LONG eva = SeedEmployee("3", {{"Nachname", "Gruber"}, {"Vorname", "Eva"}, {"SVNr", "5555200290"},
+                                            {"Geburtsdatum", "20.02.1990"}, {"Geschlecht", "1"}, {"LStTyp", "0"}});
+        const LONG lisa = SeedEmployee("4", {{"Nachname", "Wolf"}, {"Vorname", "Lisa"}, {"SVNr", "6666300395"},
+                                             {"Geburtsdatum", "30.03.1995"}, {"Dienstverh", "128"},
+                                             {"Beschaeftigungsgruppe", "20000028"}, {"SVGruppe", "20000028"},
+                                             {"LStTyp", "0"}});
+        Sql("UPDATE Kassa SET KassaNrExp = '19'");
+        Sql("UPDATE Gemeinde SET GemeindeKennziffer = '70101', PolitischeGemeinde = 'Innsbruck', PLZ = '6020'");
+        Sql("UPDATE Betrieb SET StrasseArbeitsstaette = 'Werkstattweg', HausnummerVon = '5', PLZ = '6020', "
+            "Ort = 'Innsbruck'");
+        Sql("UPDATE AutoLohnart SET Betrag = 40000 WHERE DienstnehmerNr = " + N(EmployeeOf(lisa)));
+        // Anna's two children with the whole family bonus.
+        for (const auto& [name, born] : {std::pair<const char*, const char*>{"Paul", "10.04.2015"},
+                                         {"Lena", "22.08.2018"}}) {
+            const LONG child = InsertRecord(Db(), DBID_ANGEHOERIGER, {{"DienstnehmerNr", N(EmployeeOf(anna))},
+                                                                      {"Nachname", "Huber"}, {"Vorname", name},
+                                                                      {"Geburtsdatum", born}, {"Grad", "1"}});
+            InsertRecord(Db(), DBID_FAMILIENBONUS, {{"AngehoerigerNr", N(child)}, {"AenderungAb", "01.01.2019"},
+                                                    {"Bonustyp", "1"}, {"Wohnsitzstaat", "1"},
+                                                    {"FamilienbeihilfeBezieher", "J"}});
+        }
+        // Eva leaves at the end of June and comes back on 1 September.
+        Sql("UPDATE EinAustritt SET Austritt = '2026-06-30', Entgeltanspruch = '2026-06-30' WHERE EinAustrittNr = " +
+            N(eva));
+        const LONG back = InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", N(EmployeeOf(eva))},
+                                                               {"Eintritt", "01.09.2026"}});
+        for (int month = 1; month <= 12; ++month) {
+            std::vector<LONG> paid{anna, max, lisa};
+            if (month <= 6)
+                paid.push_back(eva);
+            if (month >= 9)
+                paid.push_back(back);
+            PayMonths(paid, month, month);
+            ASSERT_FALSE(HasFatalFailure()) << month;
+        }
+        // The employer is kept beside the test program's temporary files.
+        const std::filesystem::path kept = std::filesystem::temp_directory_path() /
+                                           ("lohnzettel-" + std::to_string(::getpid()) + ".zirbo");
+        std::filesystem::copy_file(Doc().GetDatabasePath(), kept, std::filesystem::copy_options::overwrite_existing);
+        PaidEmployer() = kept;
+    }
+
+    std::string CopyOfPaidEmployer()
+    {
+        const std::filesystem::path copy = std::filesystem::path(Doc().GetDatabasePath()).parent_path() / "Bezahlt.zirbo";
+        std::filesystem::copy_file(PaidEmployer(), copy, std::filesystem::copy_options::overwrite_existing);
+        return copy.string();
+    }
+
+    // Runs the export command with every wage slip ticked; the follow-up
+    // question is declined, the question of the marking answered (IDOK
+    // records, 0 asks for no answer). The lines of the file.
+    std::vector<std::string> Export(UINT nCommand, int answer)
+    {
+        const std::string file = App().GetGkkdfuTxtPath();
+        std::filesystem::remove(file);
+        AnswerSelectionWithAll(-1, kExportSelection);
+        ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});
+        if (answer)
+            ui.AnswerNextTaskDialog(TaskDialogResult{answer, 0, false});
+        Driver().SendCommand(nCommand);
+        Driver().Pump();
+        return Lines(ReadFile(file));
+    }
+
+    // The sum of an expression over the stored records of an employee in
+    // the months [first, last] of 2026 (records not replaced).
+    long long Sum(const std::string& expression, LONG employment, int first, int last)
+    {
+        char range[96];
+        std::snprintf(range, sizeof range, "A.Monat >= '2026-%02d-01' AND A.Monat <= '2026-%02d-01'", first, last);
+        return std::stoll("0" + Value("SELECT SUM(" + expression + ") FROM (Abrechnung AS A INNER JOIN AbrechnungEx "
+                                      "AS X ON A.AbrechnungNr = X.AbrechnungNr) INNER JOIN EinAustritt AS E ON "
+                                      "A.EinAustrittNr = E.EinAustrittNr WHERE A.AufgerolltMonat IS NULL AND "
+                                      "E.DienstnehmerNr = " + N(EmployeeOf(employment)) + " AND " + range));
+    }
+};
+
+}  // namespace
+
+// Every wage slip of the year in its period, each amount the sum of its
+// stored payroll records to the cent.
+TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords)
+{
+    const std::vector<std::string> lines = Export(kExportFA, IDCANCEL);
+    ASSERT_FALSE(lines.empty()) << Messages();
+    std::map<std::string, std::map<std::string, std::string>> slips;  // by name and period
+    for (const std::string& line : lines) {
+        // Each slip is a message of its own: header, employer, slip, trailer.
+        EXPECT_TRUE(line.starts_with("00") || line.starts_with("I1") || line.starts_with("L1") ||
+                    line.starts_with("99")) << line.substr(0, 20);
+        if (line.starts_with("L1")) {
+            EXPECT_EQ(line.size(), 3500u);
+            auto fields = ParseL1(line);
+            slips[fields["Name"].substr(0, 11) + fields["VonExp"] + fields["BisExp"]] = fields;
+        }
+    }
+    EXPECT_EQ(lines.size(), 4 * slips.size());
+
+    const LONG anna = 1, max = 2, eva = 3, lisa = 4;  // the employments as seeded
+    const struct {
+        const char* key;
+        LONG employment;
+        int first, last;
+    } expected[] = {
+        {"Huber Anna 01013112", anna, 1, 12},
+        {"Berger Max 01013112", max, 1, 12},
+        {"Gruber Eva 01013006", eva, 1, 6},
+        {"Gruber Eva 01093112", eva, 9, 12},
+        {"Wolf Lisa  01013112", lisa, 1, 12},
+    };
+    ASSERT_EQ(slips.size(), std::size(expected)) << lines.size();
+    // The amounts of the slip and the sums of the stored records they are.
+    const std::pair<const char*, std::string> kAmounts[] = {
+        {"SummeBrutto", "NZ(A.BruttoGesamt, 0) - NZ(A.BMGLLSt26_4, 0) - NZ(A.BMGLLSt26_7, 0) - NZ(A.BMGLLSt26_Sonst, 0) "
+                        "- NZ(X.BMGLLSt26_5b, 0) - NZ(X.BMGLLSt26_9, 0) - NZ(A.ApothekerKU, 0) - "
+                        "NZ(A.MitgliedsbeitragApotheker, 0)"},
+        {"SummeBruttoLStSZUnterJ6", "NZ(A.BruttoLStSZUnterJ6, 0)"},
+        {"SummeSVGesamt", "NZ(A.SVLfd, 0) + NZ(A.SVSZ, 0) + NZ(A.AKU, 0) + NZ(A.WFF, 0) + NZ(A.SV_LSt67_8c, 0) + "
+                          "NZ(A.ECardGebuehr, 0) + NZ(A.ApothekerKU, 0)"},
+        {"SummeSV_BruttoLStSZUnterJ6", "NZ(A.BruttoLStSZUnterJ6, 0) - NZ(A.BMGLLStSZAkt, 0)"},
+        {"SummeBruttoLSt67_3_8", "NZ(A.BMGLLStFest, 0) + NZ(A.BruttoLSt67_8Frei, 0) + NZ(A.SV_BruttoLSt67_3_8, 0) - "
+                                 "NZ(X.SVLfdSZLSt124bZ408, 0)"},
+        {"SummeLStGesamt", "NZ(A.LStLfd, 0) + NZ(A.LStSZ, 0) + NZ(A.LStFest, 0)"},
+        {"LSt", "NZ(A.LStLfd, 0) + NZ(A.LStSZ, 0) - NZ(A.LSt_BruttoLSt69, 0)"},
+        {"SummeFamilienbonusPlus", "NZ(A.FamilienbonusPlus, 0)"},
+        {"SummePendlerpauschaleAliquot", "NZ(A.PendlerpauschaleAliquot, 0)"},
+        {"SummePendlerEuro", "NZ(A.PendlerEuro, 0)"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.key);
+        const auto found = slips.find(e.key);
+        ASSERT_NE(found, slips.end());
+        const auto& slip = found->second;
+        for (const auto& [field, sum] : kAmounts)
+            EXPECT_EQ(FieldCents(slip.at(field)), Sum(sum, e.employment, e.first, e.last)) << field;
+        // The taxable income: the gross less what is not taxed at the rate.
+        const long long bezuege =
+            FieldCents(slip.at("SummeBrutto")) - FieldCents(slip.at("SummeFB68")) - FieldCents(slip.at("SummeBruttoLStSZUnterJ6")) -
+            FieldCents(slip.at("SummeLandarbeiterFreibetragAliqt")) - FieldCents(slip.at("SummePendlerpauschaleAliquot")) -
+            FieldCents(slip.at("SummeFreiw16")) - FieldCents(slip.at("SummeBruttoLSt67_3_8")) -
+            FieldCents(slip.at("SummeBMGLLStFreiSonst")) - FieldCents(slip.at("SummeSVGesamt")) +
+            FieldCents(slip.at("SummeSV_BruttoLSt67_3_8")) + FieldCents(slip.at("SummeSV_BruttoLStSZUnterJ6")) -
+            Sum("NZ(A.ZS3_1_11A, 0) + NZ(X.BMGLLSt3_1_13b, 0) + NZ(X.BMGLLSt124bZ408, 0) + NZ(X.BMGLLSt3_1_35, 0)",
+                e.employment, e.first, e.last);
+        EXPECT_EQ(FieldCents(slip.at("Bezuege")), bezuege);
+        EXPECT_EQ(slip.at("Jahr"), "2026");
+        EXPECT_EQ(slip.at("ArtLohnzettel"), "01");
+    }
+    // The mother of two: the whole bonus for both children, each in a block
+    // of its own, and nothing in the third.
+    const auto& mother = slips["Huber Anna 01013112"];
+    EXPECT_GT(FieldCents(mother.at("SummeFamilienbonusPlus")), 0);
+    EXPECT_EQ(mother.at("FamBonBeruecksichtigt"), "J");
+    EXPECT_EQ(mother.at("FamBonKindAnzahl"), "02");
+    EXPECT_EQ(mother.at("FaboKindBlock1").substr(0, 60), PadTo("Huber", 30) + PadTo("Paul", 30));
+    EXPECT_EQ(mother.at("FaboKindBlock1").substr(60, 4), "A   ");
+    EXPECT_EQ(mother.at("FaboKindBlock1").substr(64, 18), "          10042015");
+    EXPECT_EQ(mother.at("FaboKindBlock1").substr(85, 8), "0112    ");
+    EXPECT_EQ(mother.at("FaboKindBlock2").substr(0, 60), PadTo("Huber", 30) + PadTo("Lena", 30));
+    EXPECT_EQ(mother.at("FaboKindBlock3"), std::string(123, ' '));
+    // The commuter's allowance and euro; the marginal employee.
+    const auto& commuter = slips["Berger Max 01013112"];
+    EXPECT_GT(FieldCents(commuter.at("SummePendlerpauschaleAliquot")), 0);
+    EXPECT_GT(FieldCents(commuter.at("SummePendlerEuro")), 0);
+    EXPECT_EQ(commuter.at("FamBonBeruecksichtigt"), " ");
+    EXPECT_EQ(commuter.at("FaboKindBlock1"), std::string(123, ' '));
+}
