@@ -12,6 +12,8 @@
 #include "payroll/AutoAbrechnung.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/PrintedReportFixture.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
 #include "tests/support/RecordSeed.h"
 
 #include <unistd.h>
@@ -53,7 +55,7 @@ const CField kL1[] = {
     {"SummeBMGLLStFreiSonst", 11}, {"Abzuege", 11}, {"Bezuege", 11}, {"SummeLStGesamt", 11}, {"SummeLStFest", 11},
     {"LSt", 11}, {"SummeBMGLSZTarifLfd", 11}, {"", 11}, {"", 10}, {"SummeFreibetragAliquot", 11}, {"", 11},
     {"", 11}, {"", 11}, {"", 15}, {"SummeBMGLLSt26_4", 11}, {"", 11}, {"", 11}, {"", 11}, {"", 1}, {"", 8},
-    {"FANr", 2}, {"FASteuerNr", 7}, {"DVRNr", 7}, {"Art", 1}, {"", 1}, {"SummeMVUebertragungsbetrag", 11},
+    {"FANr", 2}, {"FASteuerNr", 7}, {"DVRNr", 7}, {"", 1}, {"Art", 1}, {"SummeMVUebertragungsbetrag", 11},
     {"", 11}, {"", 12}, {"", 15}, {"AnzahlKinder", 2}, {"", 12}, {"", 11}, {"N", 1}, {"", 11}, {"", 11},
     {"AnzahlMonateWerkverkehr", 2}, {"SummePendlerEuro", 11}, {"AnzahlMonateFirmenKFZ", 2}, {"", 11}, {"", 3},
     {"+0000000000", 11}, {"SummeAushilfskraefte", 11}, {"N", 1}, {"FamBonBeruecksichtigt", 1},
@@ -207,14 +209,15 @@ protected:
         return copy.string();
     }
 
-    // Runs the export command with every wage slip ticked; the follow-up
-    // question is declined, the question of the marking answered (IDOK
-    // records, 0 asks for no answer). The lines of the file.
-    std::vector<std::string> Export(UINT nCommand, int answer)
+    // Runs the export command, with every wage slip ticked unless the test
+    // answers the selection itself; the follow-up question is declined, the
+    // question of the marking answered (IDOK records). The lines of the file.
+    std::vector<std::string> Export(UINT nCommand, int answer, bool bTickAll = true)
     {
         const std::string file = App().GetGkkdfuTxtPath();
         std::filesystem::remove(file);
-        AnswerSelectionWithAll(-1, kExportSelection);
+        if (bTickAll)
+            AnswerSelectionWithAll(-1, kExportSelection);
         ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});
         if (answer)
             ui.AnswerNextTaskDialog(TaskDialogResult{answer, 0, false});
@@ -325,4 +328,147 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
     EXPECT_GT(FieldCents(commuter.at("SummePendlerEuro")), 0);
     EXPECT_EQ(commuter.at("FamBonBeruecksichtigt"), " ");
     EXPECT_EQ(commuter.at("FaboKindBlock1"), std::string(123, ' '));
+}
+
+namespace {
+
+// The selection list of the next export: its rows as "name|FA date"; the
+// rows whose text begins with `tick` ticked alone, or every row when empty.
+class CSelection {
+public:
+    CSelection(CHeadlessDriver& ui, std::string tick) : m_ui(ui), m_tick(std::move(tick))
+    {
+        m_ui.OnDialog(kExportSelection, [this](CDialog& d) {
+            auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+            for (int i = 0; list && i < list->GetItemCount(); ++i) {
+                const std::string row = list->GetItemText(i, 1) + " " + list->GetItemText(i, 2) + "|" +
+                                        list->GetItemText(i, 5);
+                rows.push_back(row);
+                if (!m_tick.empty() && row.starts_with(m_tick))
+                    m_ui.Select(d, 1040, i);
+            }
+            if (m_tick.empty())
+                m_ui.Click(d, 1332);  // "&Alle"
+            m_ui.Pump();
+            m_ui.PressOK(d);
+        });
+    }
+    std::vector<std::string> rows;
+
+private:
+    CHeadlessDriver& m_ui;
+    std::string m_tick;
+};
+
+constexpr const char* kAsvgReminder =
+    "Laut § 34 Abs. 6 ASVG muss die Adresse der Arbeitsstätte bis Ende Februar des folgenden Kalenderjahres "
+    "gemeldet werden.\n\nFalls dieser Export noch nicht durchgeführt wurde, führen Sie diesen bitte nach der "
+    "erfolgreichen ELDA-Übertragung der Lohnzettel (L16) durch.";
+
+}  // namespace
+
+// Recording the exported slips fixes their periods; a second export offers
+// them as reported and records nothing new; a storno of one slip empties
+// its date and releases its records; the corrected and the storno slip
+// carry their marks.
+TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported)
+{
+    {
+        CSelection selection(ui, "");
+        Export(kExportFA, IDOK, false);
+        EXPECT_EQ(selection.rows.size(), 5u);
+        for (const std::string& row : selection.rows)
+            EXPECT_TRUE(row.ends_with("|")) << row;  // nothing reported yet
+    }
+    EXPECT_EQ(Messages(), std::string(kAsvgReminder) + "\n");
+    ASSERT_EQ(Value("SELECT COUNT(*) FROM Meldung WHERE L16FAExportAm IS NOT NULL AND L16SVExportAm IS NULL"), "5");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE MeldungNr IS NULL"), "0");
+    // Eva's two periods, as reported.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung WHERE (Von = '2026-01-01' AND Bis = '2026-06-30') OR "
+                    "(Von = '2026-09-01' AND Bis = '2026-12-31')"),
+              "2");
+    const std::string dates = Value("SELECT GROUP_CONCAT(L16FAExportAm) FROM Meldung");
+
+    // Again: every slip is offered with its report date; confirming keeps
+    // the dates and adds no slip.
+    ui.ClearMessages();
+    {
+        CSelection selection(ui, "");
+        const std::vector<std::string> lines = Export(kExportFA, IDOK, false);
+        ASSERT_EQ(selection.rows.size(), 5u);
+        for (const std::string& row : selection.rows)
+            EXPECT_FALSE(row.ends_with("|")) << row;
+        EXPECT_EQ(lines.size(), 20u);
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "5");
+    EXPECT_EQ(Value("SELECT GROUP_CONCAT(L16FAExportAm) FROM Meldung"), dates);
+
+    // The corrected slip of the commuter: the mark "K".
+    {
+        CSelection selection(ui, "Berger Max");
+        const std::vector<std::string> lines = Export(41599, IDCANCEL, false);
+        ASSERT_EQ(lines.size(), 4u) << Messages();
+        EXPECT_EQ(ParseL1(lines[2])["Art"], "K");
+        EXPECT_EQ(ParseL1(lines[2])["Name"].substr(0, 10), "Berger Max");
+    }
+    // His storno: the mark "S", the gross as zeros, the amounts blank; the
+    // slip is released.
+    ui.ClearMessages();
+    {
+        CSelection selection(ui, "Berger Max");
+        const std::vector<std::string> lines = Export(kStornoFA, IDOK, false);
+        ASSERT_EQ(lines.size(), 4u) << Messages();
+        auto slip = ParseL1(lines[2]);
+        EXPECT_EQ(slip["Art"], "S");
+        EXPECT_EQ(slip["SummeBrutto"], " 0000000000");
+        EXPECT_EQ(slip["SummeLStGesamt"], std::string(11, ' '));
+        EXPECT_EQ(slip["SummePendlerEuro"], std::string(11, ' '));
+        EXPECT_EQ(slip["+0000000000"], std::string(11, ' '));
+    }
+    EXPECT_EQ(Messages(), "");  // no reminder after a storno
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "4");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = "
+                    "E.EinAustrittNr WHERE A.MeldungNr IS NULL AND E.DienstnehmerNr = " + N(EmployeeOf(2))),
+              "12");
+}
+
+// From 2019 a slip whose gross adds up to 0 or less is neither offered nor
+// written.
+TEST_F(LohnzettelEndToEnd, ASlipWithoutGrossIsNotReported)
+{
+    Sql("UPDATE Abrechnung SET BruttoGesamt = 0 WHERE EinAustrittNr = 4");
+    CSelection selection(ui, "");
+    const std::vector<std::string> lines = Export(kExportFA, IDCANCEL, false);
+    EXPECT_EQ(selection.rows.size(), 4u);
+    EXPECT_EQ(lines.size(), 16u);
+    for (const std::string& row : selection.rows)
+        EXPECT_FALSE(row.starts_with("Wolf Lisa")) << row;
+}
+
+// The commands refuse the forms the payroll year does not have.
+TEST_F(LohnzettelEndToEnd, TheCommandsRefuseTheFormsOfOtherYears)
+{
+    const char* const kR1 = "Der Lohnzettel SV wurde ab 2019 durch die monatliche Beitragsgrundlagenmeldung (mBGM) "
+                            "ersetzt. Bitte verwenden Sie ab 2019 den Menüpunkt \"Monatliche "
+                            "Beitragsgrundlagenmeldung (mBGM)\"!";
+    const char* const kR2 = "Der kombinierte Lohnzettel (SV und Finanz) steht nur bis zum Jahr 2018 zur Verfügung. "
+                            "Bitte verwenden Sie ab 2019 den Menüpunkt \"Lohnzettel Finanz\"!";
+    const char* const kR3 = "Der Lohnzettel (Finanz) steht erst ab dem Jahr 2019 zur Verfügung. Bitte verwenden Sie "
+                            "davor den Menüpunkt \"Lohnzettel und Beitragsgrundlagennachweis (L16)\"!";
+    const struct {
+        UINT command;
+        int year;
+        const char* text;
+    } cases[] = {
+        {41576, 2026, kR1}, {41598, 2026, kR1}, {41604, 2026, kR2}, {41640, 2026, kR2}, {40416, 2026, kR2},
+        {40547, 2018, kR3},
+    };
+    for (const auto& c : cases) {
+        SetPeriod(CDateTime(c.year, 12, 1), CDateTime(c.year, 12, 1));
+        ui.ClearMessages();
+        Driver().SendCommand(c.command);
+        EXPECT_EQ(Messages(), std::string(c.text) + "\n") << c.command;
+        EXPECT_EQ(ui.Messages().back().icon, MB_ICONINFORMATION) << c.command;
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp"), "0");
 }
