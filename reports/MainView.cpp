@@ -177,7 +177,7 @@ BOOL CMainView::IsCommandAvailable(UINT nId)
 {
     if (!CView::HasCommandHandler(nId))
         return FALSE;
-    if (!IsPrintReportAvailable(nId))
+    if (!IsPrintReportAvailable(nId) || !IsLohnzettelCommandAvailable(nId))
         return FALSE;
     const UINT dialog = FindCommandDialog(nId);
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);

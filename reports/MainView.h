@@ -597,8 +597,11 @@ private:
     void RegisterExportCommands();
     void RegisterPrintCommands();
     void RegisterExportRunCommands();
-    // The print and export commands of the wage slips (reports/sv).
+    // The print and export commands of the wage slips (reports/sv), and
+    // whether one can run: its report or export of the payroll year has its
+    // layout and its data in the open file (other commands: TRUE).
     void RegisterLohnzettelCommands();
+    BOOL IsLohnzettelCommandAvailable(UINT nId);
     // What follows the end of a report: the conversion dialogs again after
     // their control lists, the address question after the address list, or
     // the command again for the records not yet ticked.

@@ -247,6 +247,12 @@ REPORTLAYOUT g_ReportLayouts[] = {
     {"Betrieblicher Vorsorgebeitrag - Liste", 65425, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_MonthPageHeader, g_nMonthPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
      g_Sections65425, g_nSections65425, 0x22},
+    // The wage slips: the list of the last run, the tax office's form.
+    {"Lohnzettel-Liste", 65493, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
+     g_PageHeader65390, g_nPageHeader65390, g_StandardPageFooter, g_nStandardPageFooter,
+     g_Sections65493, g_nSections65493, 0x2},
+    {"Lohnzettel", 65171, 65449, 0, 0, 0, 1800, 2830, nullptr, 0, nullptr, 0,
+     g_Sections65171, g_nSections65171, 0x22},
     {"Drittschuldnererklärung", 65362, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,
      g_Sections65362, g_nSections65362, 0x22},
     {"Verständigung vom Bezugsende", 65361, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,

@@ -269,6 +269,10 @@ extern const WORD g_nSections65166;
 // monthly settlements.
 extern const REPORTSECTION g_Sections65425[];
 extern const WORD g_nSections65425;
+extern const REPORTSECTION g_Sections65493[];
+extern const WORD g_nSections65493;
+extern const REPORTSECTION g_Sections65171[];
+extern const WORD g_nSections65171;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

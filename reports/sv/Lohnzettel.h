@@ -183,6 +183,9 @@ BOOL GetAdresseArbeitsstaetteFieldValue(CMainView& view, REPORTFIELDREQUEST* pRe
 
 // The nine print and export commands, and what one of them does.
 std::vector<UINT> GetLohnzettelCommandIds();
+// The report or export a command runs in the payroll year (0 for another
+// command), and whether it is an export.
+WORD GetLohnzettelCommandRun(UINT nCommandId, BOOL bFrom2019, BOOL& bExport);
 void OnLohnzettelCommand(CMainView& view, UINT nCommandId);
 
 // The child block of the tax wage slip from 2019 for the request's row

@@ -66,6 +66,13 @@ const char* RefusalText(ELohnzettelRefusal refusal, BOOL bFrom2019)
     return nullptr;
 }
 
+const CLohnzettelCommand* FindCommand(UINT nCommandId)
+{
+    const auto* pCommand = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                        [nCommandId](const CLohnzettelCommand& c) { return c.nCommand == nCommandId; });
+    return pCommand == std::end(kCommands) ? nullptr : pCommand;
+}
+
 }  // namespace
 
 std::vector<UINT> GetLohnzettelCommandIds()
@@ -76,11 +83,19 @@ std::vector<UINT> GetLohnzettelCommandIds()
     return ids;
 }
 
+WORD GetLohnzettelCommandRun(UINT nCommandId, BOOL bFrom2019, BOOL& bExport)
+{
+    const CLohnzettelCommand* pCommand = FindCommand(nCommandId);
+    if (!pCommand)
+        return 0;
+    bExport = pCommand->bExport;
+    return bFrom2019 ? pCommand->nId : pCommand->nIdBefore2019;
+}
+
 void OnLohnzettelCommand(CMainView& view, UINT nCommandId)
 {
-    const auto* pCommand = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                        [nCommandId](const CLohnzettelCommand& c) { return c.nCommand == nCommandId; });
-    if (pCommand == std::end(kCommands))
+    const CLohnzettelCommand* pCommand = FindCommand(nCommandId);
+    if (!pCommand)
         return;
     const CLohnzettelCommand& command = *pCommand;
     const CQDLohnApp* pApp = GetQDLohnApp();

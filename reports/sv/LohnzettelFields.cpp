@@ -39,7 +39,8 @@ struct CSlipField {
     LONG Long(const char* pszColumn) const { return ReadRowLong(pData, pszColumn); }
     LONGLONG Money(const char* pszColumn) const { return ReadRowMoney(pData, pszColumn); }
     CDateTime Date(const char* pszColumn) const { return ReadRowDate(pData, pszColumn); }
-    bool Flag(const char* pszColumn) const { return ReadRowFlag(pData, pszColumn); }
+    // A mark, a boolean or a number (TRUE is -1 or 1).
+    bool Flag(const char* pszColumn) const { return ReadRowFlag(pData, pszColumn) || ReadRowLong(pData, pszColumn) != 0; }
     bool Empty(const char* pszColumn) const { return IsRowColumnEmpty(pData, pszColumn); }
     BOOL Reply(const std::string& text) const { return AnswerText(pRequest, text); }
 };

@@ -58,7 +58,8 @@ BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pReques
     const CQDLohnApp* pApp = GetQDLohnApp();
     const int nYear = pApp ? pApp->GetPeriod().m_nYear : 0;
     const std::string_view name = pRequest->pszFieldName;
-    const auto Flag = [pData](const char* pszColumn) { return ReadRowFlag(pData, pszColumn); };
+    // A mark, a boolean or a number (TRUE is -1 or 1).
+    const auto Flag = [pData](const char* pszColumn) { return ReadRowFlag(pData, pszColumn) || ReadRowLong(pData, pszColumn) != 0; };
 
     if (name == "Nr")
         return AnswerText(pRequest, std::to_string(nRunningNumber++));

@@ -80,3 +80,8 @@ private:
 
 // The parameters of a list query's record as the recorders keep them.
 std::string ParamsText(CDBData* query);
+
+// A query in place of a registered one whose record binds more columns than
+// the test needs: the rows of `sql`, with its columns (named by the aliases
+// of its first select list) and every other registered column empty.
+std::string WithRegisteredColumns(WORD nId, const std::string& sql);
