@@ -7,10 +7,15 @@
 // again. The employer is paid once for the test program; each test starts
 // the program on a copy.
 #include "app/QDLohnApp.h"
+#include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TypePtr.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
 #include "db/TableIds.h"
 #include "payroll/AutoAbrechnung.h"
 #include "reports/MainViewCommands.h"
+#include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -323,6 +328,21 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
     EXPECT_EQ(mother.at("FaboKindBlock2").substr(0, 60), PadTo("Huber", 30) + PadTo("Lena", 30));
     EXPECT_EQ(mother.at("FaboKindBlock3"), std::string(123, ' '));
     // The commuter's allowance and euro; the marginal employee.
+    // The queries of the other forms bind every column they declare over the
+    // prepared tables: the selection list, the social-insurance parts (one
+    // each for the four employees and Eva's two periods) and the combined
+    // slips.
+    for (const auto& [id, rows] : {std::pair<WORD, int>{65449, 5}, {65421, 5}, {65519, 5}, {65419, 5}}) {
+        CDBData query(id, &Db());
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 12, 1);
+        if (query.GetUnnamedFieldCount() > 1)
+            CTypePtr<CKey>(&query, 1) = 0;
+        int n = 0;
+        ASSERT_TRUE(query.Open() && query.MoveFirst()) << id << " " << Messages();
+        for (; !query.IsEOF(); query.MoveNext())
+            ++n;
+        EXPECT_EQ(n, rows) << id;
+    }
     const auto& commuter = slips["Berger Max 01013112"];
     EXPECT_GT(FieldCents(commuter.at("SummePendlerpauschaleAliquot")), 0);
     EXPECT_GT(FieldCents(commuter.at("SummePendlerEuro")), 0);
@@ -471,4 +491,43 @@ TEST_F(LohnzettelEndToEnd, TheCommandsRefuseTheFormsOfOtherYears)
         EXPECT_EQ(ui.Messages().back().icon, MB_ICONINFORMATION) << c.command;
     }
     EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp"), "0");
+}
+
+// The printed wage slip (page 1 of the first slip kept as a picture) shows
+// the employee, the amounts by their code and the blocks of labels and
+// values, the children of the bonus on page 2; the wage-slip list then
+// prints the slips the run prepared, with their taxable income.
+TEST_F(LohnzettelEndToEnd, TheSlipsPrintAsTheFormAndTheListPrintsWhatTheRunPrepared)
+{
+    AnswerSelectionWithAll(5, 314);
+    ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});  // not recorded as reported
+    const std::string file =
+        PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Lohnzettel (L16) ab 2019..."}, "lohnzettel-l16.pdf", false);
+    ASSERT_FALSE(file.empty()) << Messages();
+    Screenshot(file, "lohnzettel-l16", 80, 2);
+    const std::vector<std::string> pages = PdfPages(file);
+    ASSERT_EQ(pages.size(), 10u);  // two pages a slip
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "0");
+
+    // The slips in the order of the list: by employee number, the slip.
+    std::string mother;
+    for (size_t i = 0; i + 1 < pages.size(); i += 2)
+        if (pages[i].find("Huber Anna") != std::string::npos || pages[i].find("Huber") != std::string::npos)
+            mother = pages[i] + "\n" + pages[i + 1];
+    ASSERT_FALSE(mother.empty());
+    for (const char* text : {"Lohnzettel und Meldung für den Zeitraum", "01.01.2026", "31.12.2026", "Huber", "Anna",
+                             "1234", "Familienbonus Plus wurde berücksichtigt", "Anzahl der Kinder für Familienbonus Plus",
+                             "Darin enthaltene Sachbezüge Kfz", "Sachbezug KFZ", "Pendlereuro (§ 33 Abs. 5 Z 4)",
+                             "Mitarbeiterprämie gemäß § 124b Z 478", "Sonstige steuerfreie Bezüge", "Paul", "Lena",
+                             "(A) Österreich", "Musterfirma"})
+        EXPECT_NE(mother.find(text), std::string::npos) << text << "\n" << mother;
+    // Gross and taxable income as the form prints amounts.
+    EXPECT_NE(mother.find(Euro(Sum("NZ(A.BruttoGesamt, 0)", 1, 1, 12))), std::string::npos) << mother;
+
+    // The list of the slips the run left in its work table.
+    const std::string list = PrintToText({"D&ruck", "&Jahresauswertungen", "Lohnzettel-Liste"}, "lohnzettel-liste",
+                                         false);
+    for (const char* text : {"Lohnzettel-Liste 2026", "Huber Anna", "Berger Max", "Wolf Lisa",
+                             "01.01.2026 - 30.06.2026", "01.09.2026 - 31.12.2026", "Summe"})
+        EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
 }
