@@ -423,6 +423,12 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "5");
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(L16FAExportAm) FROM Meldung"), dates);
 
+    // A late payroll record of Anna's period is attached to her reported
+    // slip by the next run, and a reported slip without records is dropped.
+    const std::string annaSlip = Value("SELECT MeldungNr FROM Meldung WHERE DienstnehmerNr = " + N(EmployeeOf(1)));
+    Sql("UPDATE Abrechnung SET MeldungNr = NULL WHERE EinAustrittNr = 1 AND Monat = '2026-12-01'");
+    Sql("INSERT INTO Meldung (DienstnehmerNr, Jahr, FirstEinAustrittNr, Von, Bis, BisSV) VALUES (" + N(EmployeeOf(2)) +
+        ", '2026-01-01', 2, '2026-01-01', '2026-12-31', '2026-12-31')");
     // The corrected slip of the commuter: the mark "K".
     {
         CSelection selection(ui, "Berger Max");
@@ -430,6 +436,18 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
         ASSERT_EQ(lines.size(), 4u) << Messages();
         EXPECT_EQ(ParseL1(lines[2])["Art"], "K");
         EXPECT_EQ(ParseL1(lines[2])["Name"].substr(0, 10), "Berger Max");
+    }
+    EXPECT_EQ(Value("SELECT MeldungNr FROM Abrechnung WHERE EinAustrittNr = 1 AND Monat = '2026-12-01'"), annaSlip);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "5");
+    // Anna's corrected slip has no child blocks (nor does any but the 2019 form).
+    {
+        CSelection selection(ui, "Huber Anna");
+        const std::vector<std::string> lines = Export(41599, IDCANCEL, false);
+        ASSERT_EQ(lines.size(), 4u) << Messages();
+        auto slip = ParseL1(lines[2]);
+        EXPECT_EQ(slip["FamBonBeruecksichtigt"], " ");
+        EXPECT_EQ(slip["FaboKindBlock1"], std::string(123, ' '));
+        EXPECT_EQ(slip["SummeFamilienbonusPlus"], " 0000000000");
     }
     // His storno: the mark "S", the gross as zeros, the amounts blank; the
     // slip is released.
