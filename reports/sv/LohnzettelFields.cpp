@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -438,6 +439,27 @@ BOOL AnswerWithoutChildren(const CSlipField& f)
     return FALSE;
 }
 
+// Every name the provider answers, but the child blocks: a field of the
+// row's own is left to the data at once.
+bool IsSlipField(std::string_view name)
+{
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> set;
+        for (const auto& [field, rule] : kFieldRules)
+            set.insert(field);
+        for (const CBlockNames& block : kBlocks)
+            set.insert({block.pszText, block.pszValues});
+        for (const CSlipAmount& amount : kSlipAmounts)
+            set.insert(amount.pszName);
+        for (const char* field : {"Von", "VonForm", "VonExp", "Bis", "BisForm", "BisExp", "BisStd", "JahrForm",
+                                  "FamBonKindAnzahl", "SummeFamilienbonusPlus", "GeschlechtText", "GeschlechtExp",
+                                  "Weiblich", "Maennlich", "Divers", "WeiblichExp", "MaennlichExp", "DiversExp"})
+            set.insert(field);
+        return set;
+    }();
+    return names.count(name) != 0 || name.starts_with("FaboKindBlock");
+}
+
 }  // namespace
 
 std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
@@ -465,6 +487,8 @@ BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pReque
 
 BOOL GetLohnzettelFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest)
 {
+    if (!IsSlipField(pRequest->pszFieldName))
+        return FALSE;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CSlipField f{&view, pRequest, pRequest->pData, pApp ? pApp->GetPeriod().m_nYear : 0};
     const WORD nRun = view.GetRunId();

@@ -67,13 +67,12 @@ BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pReques
         return AnswerText(pRequest, Flag("Geringfuegig") ? "GF. Besch." : "");
     if (name == "StrasseExp")
         return AnswerText(pRequest, FormatStrasseExp(pData));
-    for (const char* column : {"Von", "Bis"}) {
-        const std::string field = std::string(column) + "Monat";
-        if (name == field || name == field + "00") {
-            if (IsRowColumnEmpty(pData, column))
-                return AnswerText(pRequest, name == field ? "" : "00");
-            return AnswerText(pRequest, Month(ReadRowDate(pData, column)));
-        }
+    // The months of the period: "VonMonat", "BisMonat", and with "00" for none.
+    if (name == "VonMonat" || name == "BisMonat" || name == "VonMonat00" || name == "BisMonat00") {
+        const char* pszColumn = name.starts_with("Von") ? "Von" : "Bis";
+        if (IsRowColumnEmpty(pData, pszColumn))
+            return AnswerText(pRequest, name.size() == 8 ? "" : "00");
+        return AnswerText(pRequest, Month(ReadRowDate(pData, pszColumn)));
     }
     if (name.starts_with("MVVonMonat") || name.starts_with("MVBisMonat"))
         return AnswerMVMonth(pRequest, nYear);
