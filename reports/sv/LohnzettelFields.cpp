@@ -272,30 +272,60 @@ BOOL MoveToLastChildRow(CDBData* pData)
     return pData->MovePrev();
 }
 
-// The block of the n-th row of the wage slip, empty when that row belongs to
-// another slip or has no bonus month; the data return to the row they were on.
-BOOL AnswerChildBlock(const CSlipField& f, int n)
+// The block of the current row: empty without a bonus month.
+std::string ChildBlockOfRow(const CSlipField& f)
+{
+    return !f.Empty("FamBonGanzAb") || !f.Empty("FamBonHalbAb") ? FormatFaboKindBlock(f.pRequest) : std::string();
+}
+
+// The blocks of the rows of the current wage slip from the current row on
+// (at most 15), read by moving through them; the data return to the row
+// they started from. FALSE when a move fails (the data stay where it left
+// them).
+BOOL ReadChildBlocks(const CSlipField& f, std::vector<std::string>& blocks)
 {
     CDBData* pData = f.pData;
     const LONG nSlip = ReadRowKey(pData, "ListeNr");
     int nMoved = 0;
-    bool bOwn = true;
-    for (; nMoved < n - 1; ++nMoved) {
+    blocks.clear();
+    while (blocks.size() < 15) {
+        blocks.push_back(ChildBlockOfRow(f));
         if (!pData->MoveNext())
             return FALSE;
-        if (pData->IsEOF() || ReadRowKey(pData, "ListeNr") != nSlip) {
-            bOwn = false;
-            ++nMoved;
+        ++nMoved;
+        if (pData->IsEOF() || ReadRowKey(pData, "ListeNr") != nSlip)
             break;
-        }
     }
-    const std::string block = bOwn && (!f.Empty("FamBonGanzAb") || !f.Empty("FamBonHalbAb"))
-                                  ? FormatFaboKindBlock(f.pRequest)
-                                  : std::string();
     for (; nMoved > 0; --nMoved)
         if (!pData->MovePrev())
             return FALSE;
-    return f.Reply(block);
+    return TRUE;
+}
+
+// The block of the n-th row of the wage slip, empty when that row belongs to
+// another slip or has no bonus month. An export asks for all fifteen blocks
+// on the slip's first row: the run keeps the blocks of that row once read.
+BOOL AnswerChildBlock(const CSlipField& f, int n)
+{
+    CReportRunContext* pContext = GetRunContext(f.pRequest);
+    CReportRunCounts* pCounts = pContext ? pContext->pCounts.get() : nullptr;
+    std::vector<std::string> blocks;
+    std::vector<std::string>* pBlocks = &blocks;
+    if (pCounts) {
+        const LONG nSlip = ReadRowKey(f.pData, "ListeNr");
+        const LONG nRow = ReadRowKey(f.pData, "FamBonKindNummer");
+        pBlocks = &pCounts->childBlocks;
+        if (pCounts->nChildBlocksSlip != nSlip || pCounts->nChildBlocksRow != nRow) {
+            pCounts->nChildBlocksSlip = EMPTY_LONG;
+            if (!ReadChildBlocks(f, *pBlocks))
+                return FALSE;
+            pCounts->nChildBlocksSlip = nSlip;
+            pCounts->nChildBlocksRow = nRow;
+        }
+    } else if (!ReadChildBlocks(f, blocks)) {
+        return FALSE;
+    }
+    return f.Reply(static_cast<size_t>(n) <= pBlocks->size() ? (*pBlocks)[static_cast<size_t>(n) - 1] : std::string());
 }
 
 // ---- the table of the fields ------------------------------------------------------------------------
