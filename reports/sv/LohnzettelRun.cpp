@@ -118,15 +118,14 @@ CLohnzettelRecord ReadRecord(CDBData& query)
     return r;
 }
 
-// The rows of a query with its parameters set, read to the end.
-BOOL ReadRecords(CDBData& query, std::vector<CLohnzettelRecord>& records,
-                 void (*complete)(CDBData&, CLohnzettelRecord&))
+// Each row of a query with its parameters set, handed to `read`.
+template <class Read>
+BOOL ReadRows(CDBData& query, Read read)
 {
     if (!query.Open() || !query.MoveFirst())
         return FALSE;
     while (!query.IsEOF()) {
-        records.push_back(ReadRecord(query));
-        complete(query, records.back());
+        read(query);
         if (!query.MoveNext())
             return FALSE;
     }
@@ -143,8 +142,8 @@ BOOL GroupOpenRecords(CRun& run, CType** ppParams)
         CDBData query(kVLohnzettelGruppenTmp, &run.db);
         for (int i = 0; i < 3; ++i)
             SetQueryParam(&query, ppParams[i], i);
-        if (!ReadRecords(query, records, [](CDBData& q, CLohnzettelRecord& r) {
-                r.entgeltAnspruch = ReadRowDate(&q, "EntgeltAnspruch");
+        if (!ReadRows(query, [&records](CDBData& q) {
+                records.emplace_back(ReadRecord(q)).entgeltAnspruch = ReadRowDate(&q, "EntgeltAnspruch");
             }))
             return FALSE;
     }
@@ -166,24 +165,20 @@ BOOL PrepareFamilienbonusJahr(CRun& run, CProgressGuard& guard, CType* pPeriod)
     std::vector<CFamilienbonusPeriod> periods;
     CDBData query(kVFamilienbonusJahr, &run.db);
     SetQueryParam(&query, pPeriod, 0);
-    if (!query.Open() || !query.MoveFirst())
+    if (!ReadRows(query, [&periods](CDBData& q) {
+            CFamilienbonusPeriod p;
+            p.nDienstnehmerNr = ReadRowKey(&q, "DienstnehmerNr");
+            p.nAngehoerigerNr = ReadRowKey(&q, "AngehoerigerNr");
+            p.nBonustyp = ReadRowLong(&q, "Bonustyp");
+            p.nWohnsitzstaat = ReadRowKey(&q, "Wohnsitzstaat");
+            p.aenderungAb = ReadRowDate(&q, "AenderungAb");
+            p.aenderungBis = ReadRowDate(&q, "AenderungBis");
+            p.bFamilienbeihilfeBezieher = ReadRowFlag(&q, "FamilienbeihilfeBezieher");
+            p.bUnterhaltspflicht = ReadRowFlag(&q, "Unterhaltspflicht");
+            p.bZuschussKB = ReadRowFlag(&q, "ZuschussKB");
+            periods.push_back(p);
+        }))
         return FALSE;
-    while (!query.IsEOF()) {
-        CFamilienbonusPeriod p;
-        p.nDienstnehmerNr = ReadRowKey(&query, "DienstnehmerNr");
-        p.nAngehoerigerNr = ReadRowKey(&query, "AngehoerigerNr");
-        p.nBonustyp = ReadRowLong(&query, "Bonustyp");
-        p.nWohnsitzstaat = ReadRowKey(&query, "Wohnsitzstaat");
-        p.aenderungAb = ReadRowDate(&query, "AenderungAb");
-        p.aenderungBis = ReadRowDate(&query, "AenderungBis");
-        p.bFamilienbeihilfeBezieher = ReadRowFlag(&query, "FamilienbeihilfeBezieher");
-        p.bUnterhaltspflicht = ReadRowFlag(&query, "Unterhaltspflicht");
-        p.bZuschussKB = ReadRowFlag(&query, "ZuschussKB");
-        periods.push_back(p);
-        if (!query.MoveNext())
-            return FALSE;
-    }
-    query.Close();
     for (const CFamilienbonusJahrRow& row : NumberFamilienbonusRows(periods, run.nYear)) {
         if (row.nBonustyp != 1 && row.nBonustyp != 2)
             continue;
@@ -212,7 +207,8 @@ BOOL AddReportedSlips(CRun& run, CType* pPeriod)
     {
         CDBData query(kVLohnzettelGruppenTmpStoredMeldung, &run.db);
         SetQueryParam(&query, pPeriod, 0);
-        if (!ReadRecords(query, records, [](CDBData& q, CLohnzettelRecord& r) {
+        if (!ReadRows(query, [&records](CDBData& q) {
+                CLohnzettelRecord& r = records.emplace_back(ReadRecord(q));
                 r.nFirstEinAustrittNr = ReadRowKey(&q, "FirstEinAustrittNr");
                 r.von = ReadRowDate(&q, "Von");
                 r.bis = ReadRowDate(&q, "Bis");

@@ -105,23 +105,6 @@ std::string PadTo(const std::string& text, size_t width)
     return text + std::string(width - text.size(), ' ');
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
 // The paid employer, kept for the test program and removed at its end.
 struct CKeptFile {
     std::filesystem::path path;
@@ -228,7 +211,7 @@ protected:
             ui.AnswerNextTaskDialog(TaskDialogResult{answer, 0, false});
         Driver().SendCommand(nCommand);
         Driver().Pump();
-        return Lines(ReadFile(file));
+        return CrlfLines(ReadFile(file));
     }
 
     // The sum of an expression over the stored records of an employee in
