@@ -253,6 +253,8 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65493, g_nSections65493, 0x2},
     {"Lohnzettel", 65171, 65449, 0, 0, 0, 1800, 2830, nullptr, 0, nullptr, 0,
      g_Sections65171, g_nSections65171, 0x22},
+    {"Lohnzettel BGN", 65419, 65449, 0, 0, 0, 1800, 2830, nullptr, 0, nullptr, 0,
+     g_Sections65419, g_nSections65419, 0x22},
     {"Drittschuldnererklärung", 65362, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,
      g_Sections65362, g_nSections65362, 0x22},
     {"Verständigung vom Bezugsende", 65361, REPORT_NO_DATA, 0, 0, 0, 1800, 2770, nullptr, 0, nullptr, 0,

@@ -273,6 +273,8 @@ extern const REPORTSECTION g_Sections65493[];
 extern const WORD g_nSections65493;
 extern const REPORTSECTION g_Sections65171[];
 extern const WORD g_nSections65171;
+extern const REPORTSECTION g_Sections65419[];
+extern const WORD g_nSections65419;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

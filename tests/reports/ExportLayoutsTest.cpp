@@ -53,6 +53,12 @@ const std::vector<LayoutShape> kShapes = {
     // The casual workers' registrations: header, data record, trailer.
     {{65173, 65213, 65214, 65217, 65218}, 20, {{2, 19}, {1, 0}, {4, 22}, {1, 0}, {2, 8}}, 450},
     {{65414, 65413}, 20, {{2, 19}, {1, 0}, {4, 83}, {1, 0}, {2, 8}}, 1400},
+    // The wage slips: for the social insurance, for the tax office, and both
+    // in one file up to 2018 (tax office, workplace, social insurance).
+    {{65519, 65418}, 20, {{1, 33}, {3, 19}, {4, 33}, {3, 8}}, 450},
+    {{65421, 65417, 65309}, 28, {{3, 20}, {3, 30}, {4, 155}, {3, 9}}, 3500},
+    {{65419, 65308}, 20, {{3, 19}, {3, 30}, {3, 155}, {3, 8}, {0, 28}, {3, 19}, {3, 28}, {3, 8}, {1, 33}, {3, 19},
+                          {4, 33}, {3, 8}}, 3500},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -82,10 +88,10 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
         }
     }
     // The 38 layouts that are not messages of the social insurance, the two
-    // of the mBGM, the seven of the casual workers' registrations, and no
-    // other.
-    EXPECT_EQ(listed.size(), 47u);
-    EXPECT_EQ(g_nExportLayouts, 47);
+    // of the mBGM, the seven of the casual workers' registrations, the seven
+    // of the wage slips, and no other.
+    EXPECT_EQ(listed.size(), 54u);
+    EXPECT_EQ(g_nExportLayouts, 54);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 

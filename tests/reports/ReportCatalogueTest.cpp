@@ -433,6 +433,18 @@ const CatalogueRow kCatalogue[] = {
      "L16Werte2 L16KFZTexte L16KFZWerte Firma FirmaPLZ FirmaOrt FirmaStrasse FirmaTelefon FamBonKindNummer "
      "FamBonNachname FamBonVorname FamBonWohnsitzstaatText FamBonSVNrAndGebDat FamBeih FamBeihPartner "
      "FamUnterhaltszahler FamBonGanzAb FamBonGanzBis FamBonHalbAb FamBonHalbBis"},
+    {65419, "Lohnzettel BGN", 0, 0x22, "3:279 9:15 15:60", 354, "11 14 15 29 30 31 73",
+     "Von Bis FANr FASteuerNr Nachname Vorname Titel StrasseExp PLZ Ort Stellung SVNrRep Geburtsdatum Weiblich "
+     "Maennlich Vollzeit Teilzeit AVAB AEAB AnzahlKinder GatteSVNrRep GatteGeburtsdatumRep SummeBrutto SummeFB68 "
+     "SummeBruttoLStSZUnterJ6 SummeSVGesamt SummeSV_BruttoLStSZUnterJ6 SummeSV_BruttoLSt67_3_8 SV "
+     "SummeLandarbeiterFreibetragAliqt SummeAushilfskraefte SummePendlerpauschaleAliquot SummePendlerEuro "
+     "SummeFreiw16 SummeBruttoLSt67_3_8 SummeBMGLLStFreiSonst Abzuege Bezuege SummeLStGesamt SummeLStFest LSt "
+     "SummeBMGLSZTarifLfd SummeBMGLLSt26_4 SummeBMGLLSt26_7 SummeFreibetragAliquot AnzahlMonateWerkverkehr "
+     "AnzahlMonateFirmenKFZ SummeMVUebertragungsbetrag BetriebStrasse BetriebHausnummerVon BetriebHausnummerBis "
+     "BetriebStiege BetriebTuerTop BetriebPLZ BetriebOrt PolitischeGemeinde GemeindeKennziffer Firma FirmaPLZ "
+     "FirmaOrt FirmaStrasse FirmaTelefon KassaNrExp VonMonatSV BisMonatSV AngestellterSV SummeBMGLSVLfd "
+     "SummeBMGLSVSZ SummeBMGLMVSV SummeMVSV DGKontoNr SZKennzeichen Frei Geringfuegig SummeBMGLTeilentgelt "
+     "SummeTETage FallweiseRep GeringfuegigKuerzerRep MVVonMonat MVBisMonat"},
     {65362, "Drittschuldnererklärung", 0, 0x22, "3:127 7:21 9:92 15:35", 275, "3 8 11 14 29 30 70",
      "GlaeubigerName GlaeubigerStrasse GlaeubigerPLZ GlaeubigerOrt AZGericht VertreterName VertreterStrasse "
      "VertreterPLZ VertreterOrt Vorname Nachname Anerkennung ArtForderung ZeitraumForderung HoeheForderung "

@@ -4,28 +4,29 @@
 // in September, a marginal employee), the wage slips exported from the menu
 // "Export" and read back with a parser written from the record positions of
 // the tax office's wage slip, recorded as reported, cancelled and exported
-// again. The employer is paid once for the test program; each test starts
+// again; the form of 2018 with the contribution bases, printed and in one
+// file with the social insurance's part, from the same records moved to
+// 2018. The employer is paid once for the test program; each test starts
 // the program on a copy.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/TypePtr.h"
-#include "values/TypeDate.h"
-#include "values/TypeNum.h"
 #include "db/TableIds.h"
+#include "db/TableRegistry.h"
+#include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ListCtrl.h"
 #include "tests/support/RecordSeed.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
 
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -531,4 +532,91 @@ TEST_F(LohnzettelEndToEnd, TheSlipsPrintAsTheFormAndTheListPrintsWhatTheRunPrepa
     for (const char* text : {"Lohnzettel-Liste 2026", "Huber Anna", "Berger Max", "Wolf Lisa",
                              "01.01.2026 - 30.06.2026", "01.09.2026 - 31.12.2026", "Summe"})
         EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+}
+
+// Up to 2018 the wage slip and the contribution bases print as one form:
+// the tax part on page 1; on page 2 a box for the contribution account and
+// period, and the workplace.
+TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
+{
+    // Max's year paid once more in 2018: his stored records of 2026 copied
+    // month by month, with their extra rows.
+    const LONG max = 2;
+    std::string columns, extra;
+    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNG)))
+        if (!column.bAutoIncrement && column.strName != "Monat")
+            columns += ", " + column.strName;
+    for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(*CTableRegistry::Find(DBID_ABRECHNUNGEX)))
+        if (!column.bAutoIncrement && column.strName != "AbrechnungNr")
+            extra += ", " + column.strName;
+    std::istringstream ids(QueryRows(Db(), "SELECT AbrechnungNr FROM Abrechnung WHERE AufgerolltMonat IS NULL "
+                                           "AND EinAustrittNr = " + N(max) + " ORDER BY Monat"));
+    int copied = 0;
+    for (std::string record; ids >> record; ++copied) {
+        Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT '2018' || substr(Monat, 5)" + columns +
+            " FROM Abrechnung WHERE AbrechnungNr = " + record);
+        Sql("INSERT INTO AbrechnungEx (AbrechnungNr" + extra + ") SELECT (SELECT MAX(AbrechnungNr) FROM Abrechnung)" +
+            extra + " FROM AbrechnungEx WHERE AbrechnungNr = " + record);
+    }
+    ASSERT_EQ(copied, 12);
+    SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
+    ui.ClearMessages();
+
+    AnswerSelectionWithAll(1, 314);
+    ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});  // not recorded as reported
+    const std::string file = PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Frühere Ausdrucke",
+                                            "Lohnzettel und Beitragsgrundlagennachweis (L16)..."},
+                                           "lohnzettel-bgn.pdf", false);
+    ASSERT_FALSE(file.empty()) << Messages();
+    Screenshot(file, "lohnzettel-bgn", 80, 2);
+    const std::vector<std::string> pages = PdfPages(file);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const char* text : {"Lohnzettel und Beitragsgrundlagennachweis", "01.01.2018", "31.12.2018", "Berger",
+                             "Max", "4321", "Pendlerpauschale gemäß § 16 Abs. 1 Z 6", "Musterfirma"})
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text << "\n" << pages[0];
+    const std::string stored = " FROM Abrechnung WHERE Monat >= '2018-01-01' AND Monat < '2019-01-01' AND "
+                               "AufgerolltMonat IS NULL AND EinAustrittNr = " + N(max);
+    const long long gross = std::stoll(Value("SELECT SUM(BruttoGesamt)" + stored));
+    EXPECT_NE(pages[0].find(Euro(gross)), std::string::npos) << Euro(gross) << "\n" << pages[0];
+    // The contribution account with the months and bases of the year.
+    for (const char* text : {"Beitragskonto", "123456", "Monat von", "01", "12", "Angestellte/r", "Allgemeine Beitragsgrundlage",
+                             "Arbeitsstätte", "Werkstattweg", "Innsbruck", "70101"})
+        EXPECT_NE(pages[1].find(text), std::string::npos) << text << "\n" << pages[1];
+    const long long bases = std::stoll(Value("SELECT SUM(BMGLSVLfd)" + stored));
+    EXPECT_NE(pages[1].find(Euro(bases)), std::string::npos) << Euro(bases) << "\n" << pages[1];
+
+
+    // The same slip in one file: the tax office's part, the workplace and
+    // the social insurance's part, each with its header and trailer.
+    const std::vector<std::string> lines = Export(41604, IDCANCEL);
+    const struct {
+        const char* type;
+        size_t length;
+    } records[] = {{"00", 3500}, {"I1", 3500}, {"L1", 3500}, {"99", 3500}, {"00", 300},
+                   {"45", 300},  {"99", 300},  {"00", 450},  {"40", 450},  {"99", 450}};
+    ASSERT_EQ(lines.size(), std::size(records)) << Messages();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].substr(0, 2), records[i].type) << i;
+        EXPECT_EQ(lines[i].size(), records[i].length) << i;
+    }
+    auto slip = ParseL1(lines[2]);
+    EXPECT_EQ(slip["Name"].substr(0, 10), "Berger Max");
+    EXPECT_EQ(slip["VonExp"] + slip["BisExp"] + slip["Jahr"], "010131122018");
+    EXPECT_EQ(FieldCents(slip["SummeBrutto"]), gross);
+    // Workplace: insurer, period, year, then the address from position 62.
+    const std::string& workplace = lines[5];
+    EXPECT_EQ(workplace.substr(18, 4), "ST19");
+    EXPECT_EQ(workplace.substr(32, 18), "4321010180" "01" "12" "2018");
+    EXPECT_EQ(workplace.substr(61, 50), PadTo("Werkstattweg", 50));
+    EXPECT_EQ(workplace.substr(111, 5), PadTo("5", 5));
+    EXPECT_EQ(workplace.substr(131, 49), PadTo("6020", 9) + PadTo("Innsbruck", 40));
+    EXPECT_EQ(workplace.substr(180, 55), "70101" + PadTo("Innsbruck", 50));
+    // Social insurance: account, insured person, months, year and the bases
+    // in cents.
+    const std::string& insurance = lines[8];
+    EXPECT_EQ(insurance.substr(18, 12), PadTo("19123456", 12));
+    EXPECT_EQ(insurance.substr(112, 18), "4321010180" "01" "12" "2018");
+    char cents[16];
+    std::snprintf(cents, sizeof cents, "%07lld", bases);
+    EXPECT_EQ(insurance.substr(130, 7), cents);
 }
