@@ -17,26 +17,26 @@ const REPORTITEM kDetailStart[] = {
 
 const REPORTITEM kDetailTop[] = {
     {   0, 10,  150, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3A2,  0,  2, "Nr"},
-    { 150,  0,  750, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  3, "Name"},
-    { 750,  0,  950, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  4, "SV-Nummer"},
-    { 950,  0, 1150, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  5, "Geburtsdatum"},
-    {1150,  0, 1550, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  6, "Zeitraum"},
-    {1550,  0, 1800, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF392,  0,  7, "Bezüge (KZ 245)"},
+    { 150,  0,  600, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  3, "Name"},
+    { 600,  0,  800, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  4, "SV-Nummer"},
+    { 800,  0, 1050, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  5, "Geburtsdatum"},
+    {1050,  0, 1450, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  6, "Zeitraum"},
+    {1450,  0, 1800, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF392,  0,  7, "Bezüge (KZ 245)"},
 };
 
 const REPORTITEM kReportFooter[] = {
-    {1150,  2, 1550, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,   51, 0,  0, 0x3042,  0,  8, "Summe"},
-    {1550,  0, 1800, 10, Au, Nu, Au, Sl, ITEM_FIELD,       51, 0,  0, 0x3042,  0,  9, "Sum:Bezuege"},
+    {1050,  2, 1450, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,   51, 0,  0, 0x3042,  0,  8, "Summe"},
+    {1450,  0, 1800, 10, Au, Nu, Au, Sl, ITEM_FIELD,       51, 0,  0, 0x3042,  0,  9, "Sum:Bezuege"},
 };
 
 const REPORTITEM kDetail[] = {
     {   0,  0, 1800, 10, Au, Fu, Au, Sl, ITEM_RECT,        48, NP, 0, 0xA00,   0, 10, ""},
     {   0,  0,  150, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3022,  0, 11, "Nr"},
-    { 150,  0,  750, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   48, 0,  0, 0x3030,  0, 12, "&F &F &F\rNachname\rVorname\rTitel"},
-    { 750,  0,  950, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3030,  0, 13, "SVNr"},
-    { 950,  0, 1150, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3030,  0, 14, "Geburtsdatum"},
-    {1150,  0, 1550, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   48, 0,  0, 0x3030,  0, 15, "&F - &F\rVon\rBisStd"},
-    {1550,  0, 1800, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x13032, 0, 16, "Bezuege"},
+    { 150,  0,  600, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   48, 0,  0, 0x3030,  0, 12, "&F &F &F\rNachname\rVorname\rTitel"},
+    { 600,  0,  800, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3030,  0, 13, "SVNr"},
+    { 800,  0, 1050, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3030,  0, 14, "Geburtsdatum"},
+    {1050,  0, 1450, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   48, 0,  0, 0x3030,  0, 15, "&F - &F\rVon\rBisStd"},
+    {1450,  0, 1800, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x13032, 0, 16, "Bezuege"},
 };
 
 }  // namespace
