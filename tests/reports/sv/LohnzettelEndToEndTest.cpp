@@ -495,6 +495,25 @@ TEST_F(LohnzettelEndToEnd, TheCommandsRefuseTheFormsOfOtherYears)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp"), "0");
 }
 
+// When the family-bonus rows of the year cannot be read, the run stops with
+// the database's error: it offers no selection, writes no file and leaves
+// no work rows behind (it does not go on outside its transaction).
+TEST_F(LohnzettelEndToEnd, ARunWhoseFamilyBonusRowsFailStopsWithoutAFile)
+{
+    Db().DropQueryDef("VFamilienbonusJahr");
+    const std::string file = App().GetGkkdfuTxtPath();
+    std::filesystem::remove(file);
+    // No answer is prepared: a selection list offered would fail the test.
+    Driver().SendCommand(kExportFA);
+    Driver().Pump();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(ui.Messages().size(), 1u) << Messages();
+    EXPECT_EQ(ui.Messages().back().icon, MB_ICONERROR);
+    EXPECT_NE(Messages().find("VFamilienbonusJahr"), std::string::npos) << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp"), "0");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "0");
+}
+
 // The printed wage slip (page 1 of the first slip kept as a picture) shows
 // the employee, the amounts by their code and the blocks of labels and
 // values, the children of the bonus on page 2; the wage-slip list then
