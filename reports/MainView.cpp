@@ -16,6 +16,8 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/Wnd.h"
 #include "reports/ExportLayout.h"
+#include "reports/DBExport.h"
+#include "reports/DBReport.h"
 #include "reports/ExportProtocol.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
@@ -77,6 +79,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterExportCommands();
     RegisterExportRunCommands();
     RegisterBankExportCommands();
+    RegisterLohnzettelCommands();
     RegisterPrintCommands();
     RegisterKassaCommands();
     RegisterMBGMCommands();
@@ -143,6 +146,15 @@ BOOL CMainView::CheckCommand(UINT nId)
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
 }
 
+// ---- the running report or export ----------------------------------------------------------------
+
+WORD CMainView::GetRunId() const
+{
+    if (GetCurrentExport())
+        return GetCurrentExport()->GetId();
+    return GetCurrentReport() ? GetCurrentReport()->GetId() : 0;
+}
+
 // ---- enabling -------------------------------------------------------------------------------
 
 void CMainView::RegisterEnabling()
@@ -168,7 +180,7 @@ BOOL CMainView::IsCommandAvailable(UINT nId)
 {
     if (!CView::HasCommandHandler(nId))
         return FALSE;
-    if (!IsPrintReportAvailable(nId) || !IsKassaCommandAvailable(nId))
+    if (!IsPrintReportAvailable(nId) || !IsKassaCommandAvailable(nId) || !IsLohnzettelCommandAvailable(nId))
         return FALSE;
     const UINT dialog = FindCommandDialog(nId);
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);

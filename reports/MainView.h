@@ -305,6 +305,22 @@ public:
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
     CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
 
+    // The running export's id, else the current report's; 0 outside a run.
+    WORD GetRunId() const;
+    // The time of the report clock.
+    CDateTime GetReportTime() { return ReportClock().Now(); }
+
+    // A label and value list of a printed form (reports/fields/MainViewFieldList.cpp):
+    // pairs of a label and a value specification, "" for 0,00, "GT0:" and a
+    // field for "J" when its value is above 0 (else "N", also when empty),
+    // "K:" or "L:" and a field for its text, "C:" and a constant, or a field
+    // for its text. Appends one line a value, an empty line after every third
+    // and one more line break where the label holds one, so that a label
+    // column written by the same rules (FormatFieldListLabels) lines up.
+    using FieldListEntry = std::pair<const char*, const char*>;
+    void FormatFieldListText(REPORTFIELDREQUEST* pRequest, const std::vector<FieldListEntry>& list, std::string& out);
+    static void FormatFieldListLabels(const std::vector<FieldListEntry>& list, std::string& out);
+
     // Per-run contexts and the services of the report families.
     BOOL PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase);
     static BOOL WriteLevyRow(CDBData* pData, LONG nBetriebNr, LONG nGemeindeArbeitsstaetteNr, LONG nAbrechnungNr,
@@ -691,6 +707,11 @@ private:
     void RegisterExportCommands();
     void RegisterPrintCommands();
     void RegisterExportRunCommands();
+    // The print and export commands of the wage slips (reports/sv), and
+    // whether one can run: its report or export of the payroll year has its
+    // layout and its data in the open file (other commands: TRUE).
+    void RegisterLohnzettelCommands();
+    BOOL IsLohnzettelCommandAvailable(UINT nId);
     // What follows the end of a report: the conversion dialogs again after
     // their control lists, the address question after the address list, or
     // the command again for the records not yet ticked.

@@ -28,7 +28,7 @@ const std::vector<CPassProviderRow> g_PassProviders = {
     {{65369, 65492},                                           nullptr,                                      &V::GetKommStErklaerungFieldValue,  "GetKommStErklaerungFieldValue"},
     {{65472},                                                  nullptr,                                      &V::GetMuenzListeFieldValue,        "GetMuenzListeFieldValue"},
     {{65443},                                                  nullptr,                                      &V::GetAbfertigungsrueckstellungFieldValue, "GetAbfertigungsrueckstellungFieldValue"},
-    {{65519},                                                  nullptr,                                      nullptr,                            "GetLohnzettelSVFieldValue"},
+    {{65519},                                                  nullptr,                                      &V::GetLohnzettelSVFieldValue,      "GetLohnzettelSVFieldValue"},
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
@@ -59,7 +59,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65278, 65438, 65500},                                    nullptr,                                  &V::GetFinanzamtFieldValue,                  "GetFinanzamtFieldValue",                   kNone},
     {{65280, 65342, 65440, 65499},                             nullptr,                                  &V::GetGemeindeFieldValue,                   "GetGemeindeFieldValue",                    kNone},
     {{65283},                                                  &V::GetSEPAUmstellungFieldValue,          nullptr,                                     "GetSEPAUmstellungFieldValue",              kNone},
-    {{65309, 65417, 65421, 65493},                             nullptr,                                  nullptr,                                     "GetLohnzettelFieldValue",                  kNone},
+    {{65309, 65417, 65421, 65493},                             &V::GetLohnzettelFieldValue,              nullptr,                                     "GetLohnzettelFieldValue",                  kNone},
     {{65311},                                                  nullptr,                                  &V::GetKostenstellenNachLohnartenFieldValue, "GetKostenstellenNachLohnartenFieldValue",  kNone},
     {{65324},                                                  &V::GetLohnkontoBetriebFieldValue,        nullptr,                                     "GetLohnkontoBetriebFieldValue",            kNone},
     {{65327, 65328},                                           &V::GetAVKuerzungFieldValue,              nullptr,                                     "GetAVKuerzungFieldValue",                  kNone},
@@ -67,7 +67,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65333, 65334},                                           nullptr,                                  nullptr,                                     "GetSchwerarbeitsmeldungFieldValue",        kNone},
     {{65343, 65479, 65480, 65481, 65482},                      &V::GetLohnjournalFieldValue,             nullptr,                                     "GetLohnjournalFieldValue",                 kNone},
     {{65344, 65478},                                           &V::GetLohnkontoFieldValue,               nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
-    {{65346, 65347},                                           nullptr,                                  nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
+    {{65346, 65347},                                           &V::GetAdresseArbeitsstaetteFieldValue,   nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
     {{65350},                                                  &V::GetPfaendungAbrechnungFieldValue,     nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
     {{65354},                                                  &V::GetUrlaubsrueckstellungFieldValue,    nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},
     {{65362},                                                  &V::GetDrittschuldnererklaerungFieldValue, nullptr,                                    "GetDrittschuldnererklaerungFieldValue",    kNone},
@@ -77,7 +77,7 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65389},                                                  &V::GetDGUeberweisungslisteFieldValue,    nullptr,                                     "GetDGUeberweisungslisteFieldValue",        kNone},
     {{65390},                                                  &V::GetDBDZJahreslisteFieldValue,         nullptr,                                     "GetDBDZJahreslisteFieldValue",             kNone},
     {{65415},                                                  &V::GetNettolohnbestaetigungAMSFieldValue, nullptr,                                    "GetNettolohnbestaetigungAMSFieldValue",    kNone},
-    {{65418, 65519},                                           nullptr,                                  nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},
+    {{65418, 65519},                                           &V::GetLohnzettelSVFieldValue,            nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},
     {{65442},                                                  &V::GetAerztekammerabrechnungFieldValue,  nullptr,                                     "GetAerztekammerabrechnungFieldValue",      kNone},
     {{65443},                                                  &V::GetAbfertigungsrueckstellungFieldValue, nullptr,                                   "GetAbfertigungsrueckstellungFieldValue",   kNone},
     {{65444},                                                  &V::GetUrlaubsblattFieldValue,            nullptr,                                     "GetUrlaubsblattFieldValue",                kNone},

@@ -337,6 +337,12 @@ extern const WORD g_nSections65166;
 // monthly settlements.
 extern const REPORTSECTION g_Sections65425[];
 extern const WORD g_nSections65425;
+extern const REPORTSECTION g_Sections65493[];
+extern const WORD g_nSections65493;
+extern const REPORTSECTION g_Sections65171[];
+extern const WORD g_nSections65171;
+extern const REPORTSECTION g_Sections65419[];
+extern const WORD g_nSections65419;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The (month, employee, wage type) group of the cost-centre evaluation by
 // wage type: the wage type's totals show on the first row of each group.
@@ -147,11 +148,16 @@ struct CReportFieldState {
 };
 
 // The day table of the printed registrations and the row and group counts
-// of the wage slips.
+// of the wage slips; the child blocks of the tax wage slip whose rows were
+// read last (its list number and the block of each of its rows, from the
+// row it was read from).
 struct CReportRunCounts {
     std::array<LONG, 31> days{};
     LONG nRows = 0;
     LONG nGroups = 0;
+    LONG nChildBlocksSlip = EMPTY_LONG;
+    LONG nChildBlocksRow = EMPTY_LONG;
+    std::vector<std::string> childBlocks;
 };
 
 // The context of one run: the part its data id needs.

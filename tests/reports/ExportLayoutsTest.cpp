@@ -72,6 +72,12 @@ const std::vector<LayoutShape> kShapes = {
     {{65328, 65327}, 20, {{2, 19}, {1, 0}, {4, 32}, {1, 0}, {2, 8}}, 306},
     {{65379}, 20, {{2, 19}, {1, 0}, {4, 14}, {1, 0}, {2, 8}}, 250},
     {{65410, 65329, 65330}, 20, {{2, 19}, {2, 30}, {1, 0}, {4, 44}, {1, 0}, {2, 8}}, 1100},
+    // The wage slips: for the social insurance, for the tax office, and both
+    // in one file up to 2018 (tax office, workplace, social insurance).
+    {{65519, 65418}, 20, {{1, 33}, {3, 19}, {4, 33}, {3, 8}}, 450},
+    {{65421, 65417, 65309}, 28, {{3, 20}, {3, 30}, {4, 155}, {3, 9}}, 3500},
+    {{65419, 65308}, 20, {{3, 19}, {3, 30}, {3, 155}, {3, 8}, {0, 28}, {3, 19}, {3, 28}, {3, 8}, {1, 33}, {3, 19},
+                          {4, 33}, {3, 8}}, 3500},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -105,9 +111,9 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
     // thirteen of the registrations of employment periods, the minimum-data
     // and special-payment messages and the employee master, the four of the
     // contribution statements, the eight of the smaller reports to the
-    // health insurer, and no other.
-    EXPECT_EQ(listed.size(), 72u);
-    EXPECT_EQ(g_nExportLayouts, 72);
+    // health insurer, the seven of the wage slips, and no other.
+    EXPECT_EQ(listed.size(), 79u);
+    EXPECT_EQ(g_nExportLayouts, 79);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 

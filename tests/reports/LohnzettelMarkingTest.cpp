@@ -37,8 +37,11 @@ protected:
         Db().DropQueryDef("VLohnzettelFA2019");
         ASSERT_TRUE(Db().CreateQueryDef(
             "VLohnzettelFA2019",
-            "SELECT EinAustrittNr AS FirstEinAustrittNr, Eintritt, Austritt, NULL AS BisSV, 302 AS MaxBVMaxMonat, "
-            "NULL AS KassaDGKontoNr, 1 AS LStTyp FROM EinAustritt WHERE Param0 IS NOT NULL AND Param1 IS NULL"))
+            WithRegisteredColumns(kTaxSlips, "SELECT EinAustrittNr AS FirstEinAustrittNr, Eintritt AS Eintritt, "
+                                             "Austritt AS Austritt, NULL AS BisSV, 302 AS MaxBVMaxMonat, "
+                                             "NULL AS KassaDGKontoNr, 1 AS LStTyp FROM EinAustritt WHERE Param0 IS "
+                                             "NOT NULL AND Param1 IS NULL")
+                .c_str()))
             << Messages();
         ui.ClearMessages();
     }

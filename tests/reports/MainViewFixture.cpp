@@ -7,11 +7,13 @@
 #include "forms/NrSelection.h"
 #include "platform/dao/DaoRecordset.h"
 #include "db/TableIds.h"
+#include "db/TableRegistry.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/support/SchemaFixture.h"
 #include "util/Files.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -22,6 +24,28 @@ std::string N(LONG n)
 }
 
 }  // namespace
+
+std::string WithRegisteredColumns(WORD nId, const std::string& sql)
+{
+    // The aliases of the first select list: the word after each " AS ".
+    std::set<std::string> given;
+    const std::string list = sql.substr(0, sql.find(" FROM "));
+    for (size_t at = list.find(" AS "); at != std::string::npos; at = list.find(" AS ", at + 4)) {
+        const size_t end = list.find_first_of(", ", at + 4);
+        given.insert(list.substr(at + 4, end == std::string::npos ? std::string::npos : end - at - 4));
+    }
+    std::string columns;
+    const CDBTableDesc* desc = CTableRegistry::Find(nId);
+    for (WORD i = 0; desc && i < desc->nFields; ++i) {
+        const char* name = desc->pFields[i].pszName;
+        if (!name)
+            continue;
+        columns += std::string(columns.empty() ? "" : ", ") + (given.erase(name) ? "T." : "NULL AS ") + name;
+    }
+    for (const std::string& name : given)
+        columns += (columns.empty() ? "T." : ", T.") + name;
+    return "SELECT " + columns + " FROM (" + sql + ") AS T";
+}
 
 std::string ParamsText(CDBData* query)
 {

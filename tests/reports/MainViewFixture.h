@@ -84,3 +84,8 @@ std::string ParamsText(CDBData* query);
 // The lines of an export file, each ended by CR LF (a last line without
 // them is left out).
 std::vector<std::string> FileLines(const std::string& path);
+
+// A query in place of a registered one whose record binds more columns than
+// the test needs: the rows of `sql`, with its columns (named by the aliases
+// of its first select list) and every other registered column empty.
+std::string WithRegisteredColumns(WORD nId, const std::string& sql);

@@ -51,9 +51,13 @@ TEST_F(MainViewHooksTest, IdsMapToTheirDataLayoutsAndSelectionLists)
 // employer account, and writes them for every other.
 TEST_F(MainViewHooksTest, TheWageSlipLeavesOutTheContributionPassesWithoutEmployerAccount)
 {
-    ASSERT_TRUE(Db().CreateQueryDef("VLohnzettelGesamt",
-                                    "SELECT 1 AS Nr, NULL AS KassaDGKontoNr, Param0 AS P0, Param1 AS P1 FROM Firma "
-                                    "UNION ALL SELECT 2, 4711, Param0, Param1 FROM Firma ORDER BY 1"));
+    Db().DropQueryDef("VLohnzettelGesamt");
+    ASSERT_TRUE(Db().CreateQueryDef(
+        "VLohnzettelGesamt",
+        WithRegisteredColumns(DBID_VLOHNZETTELGESAMT, "SELECT 1 AS Nr, NULL AS KassaDGKontoNr, Param0 AS P0, Param1 AS P1 "
+                                                      "FROM Firma UNION ALL SELECT 2, 4711, Param0, Param1 FROM Firma "
+                                                      "ORDER BY 1")
+            .c_str()));
     CDBData slips(DBID_VLOHNZETTELGESAMT, &Db());
     ASSERT_TRUE(slips.Open());
     REPORTFIELDREQUEST request;
@@ -114,10 +118,11 @@ TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
 TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
 {
     std::vector<UINT> posted;
-    // 40416 (the wage slip with its contribution basis, a statutory form
-    // still greyed) stands for any command the view itself does not take.
-    ASSERT_FALSE(View().HasCommandHandler(40416));
-    for (UINT id : {41748u, 41752u, 40416u, 40546u})
+    // 40514 (the overview of the reduced unemployment-insurance
+    // contribution, a statutory form still greyed) stands for any command
+    // the view itself does not take.
+    ASSERT_FALSE(View().HasCommandHandler(40514));
+    for (UINT id : {41748u, 41752u, 40514u, 40546u})
         Frame().HandleCommand(id, 0, [&posted, id] { posted.push_back(id); });
     struct Case {
         const char* name;
@@ -132,9 +137,9 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
         {"SEPA control list printed", 65283, 41748, 1, FALSE, {}},
         {"mBGM control list", 65197, 41752, 0, FALSE, {41752}},
         {"address list", 65191, 40546, 0, TRUE, {}},
-        {"report again", 65200, 40416, 0, TRUE, {40416}},
-        {"report, all ticked", 65200, 40416, 0, FALSE, {}},
-        {"report printed", 65200, 40416, 1, TRUE, {}},
+        {"report again", 65200, 40514, 0, TRUE, {40514}},
+        {"report, all ticked", 65200, 40514, 0, FALSE, {}},
+        {"report printed", 65200, 40514, 1, TRUE, {}},
         {"no command", 65476, 0, 0, TRUE, {}},
         {"no command, as the framework also writes it", 65476, 0xFFFF, 0, TRUE, {}},
     };

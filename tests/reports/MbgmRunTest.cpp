@@ -33,23 +33,6 @@ constexpr const char* kNotClosed =
 constexpr const char* kNoDVR =
     "Die Export-Datei kann nicht erstellt werden, da keine DVR-Nr in den Firma-Stammdaten eingegeben wurde!";
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
 class MbgmRunTest : public PrintedReportTest {
 protected:
     // January 2026 paid by the automatic payroll for Huber Anna (and, with
@@ -132,7 +115,7 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     ASSERT_TRUE(FileExists(file)) << Messages();
     EXPECT_EQ(m_selections, std::vector<std::string>{"mBGM exportieren"});
 
-    const std::vector<std::string> lines = Lines(ReadFile(file));
+    const std::vector<std::string> lines = CrlfLines(ReadFile(file));
     const std::string lineCount = Value("SELECT COUNT(*) FROM AbrmBGMZeile");
     // Header, package header, the lines, package end, trailer.
     ASSERT_EQ(lines.size(), std::stoul(lineCount) + 4) << ReadFile(file);
@@ -198,7 +181,7 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
     EXPECT_EQ(m_selections, (std::vector<std::string>{"mBGM exportieren", "Storno-mBGM exportieren"})) << Messages();
     EXPECT_TRUE(editable) << title << Messages();
-    const std::vector<std::string> storno = Lines(ReadFile(file));
+    const std::vector<std::string> storno = CrlfLines(ReadFile(file));
     ASSERT_EQ(storno.size(), 5u) << ReadFile(file);
     EXPECT_EQ(storno[2].substr(0, 2), "R1") << ReadFile(file) << Messages();
     EXPECT_EQ(storno[2].substr(20, 8), "StmBGMTA");

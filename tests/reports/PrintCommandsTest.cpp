@@ -231,7 +231,7 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     App().LoadOptions();
     // A statutory form the program does not print keeps its command greyed.
     EXPECT_FALSE(Driver().IsMenuItemEnabled(
-        {"D&ruck", "&Jahresauswertungen", "Frühere Ausdrucke", "Lohnzettel und Beitragsgrundlagennachweis (L16)..."}));
+        {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Übersicht über den verminderten AV-Beitrag..."}));
 
     struct Case {
         const char* item;

@@ -13,6 +13,11 @@
 // A number as text.
 std::string N(long long n);
 
+// The whole content of a file ("" when it cannot be read).
+std::string ReadFile(const std::string& path);
+// The lines of a text written with CR LF line ends, without them.
+std::vector<std::string> CrlfLines(const std::string& text);
+
 // Where a word stands on page 1 of a PDF (pdftotext -bbox), in points.
 struct WordBox {
     bool found = false;

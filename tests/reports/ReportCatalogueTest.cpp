@@ -473,6 +473,29 @@ const CatalogueRow kCatalogue[] = {
     {65425, "Betrieblicher Vorsorgebeitrag - Liste", 0, 0x22, "3:3 7:5 9:4 15:6", 27, "41 42 45 48 51 54",
      "Monat KassaBezeichnung DGKontoNr SumGroup1:BMGLMVLfd SumGroup1:BMGLMVSZ SumGroup1:MV Nr Vorname Nachname Titel "
      "BMGLMVLfd BMGLMVSZ MV Firma"},
+    {65493, "Lohnzettel-Liste", 0, 0x2, "1:1 7:6 14:2 15:7", 25, "41 42 45 48 51",
+     "Jahr Sum:Bezuege Nr Nachname Vorname Titel SVNr Geburtsdatum Von BisStd Bezuege Firma"},
+    {65171, "Lohnzettel", 0, 0x22, "3:236 15:58", 294, "3 11 14 15 29 30 31 73",
+     "Von Bis FANr FASteuerNr Nachname Vorname Titel StrasseExp PLZ Ort Stellung SVNrRep Geburtsdatum Weiblich "
+     "Maennlich Divers Vollzeit Teilzeit AVAB AEAB PAB AnzahlKinder GatteSVNrRep GatteGeburtsdatumRep L16TopText "
+     "L16TopWerte SummeBrutto L16SachbezugText L16SachbezugWerte SummeFB68 L16_68Text L16_68Werte "
+     "SummeBruttoLStSZUnterJ6 SummeSVGesamt SummeSV_BruttoLStSZUnterJ6 SummeSV_BruttoLSt67_3_8 SV "
+     "SummeLandarbeiterFreibetragAliqt Abzuege Bezuege SummeLStGesamt SummeLStFest LSt L16Text L16Werte L16Text2 "
+     "L16Werte2 L16KFZTexte L16KFZWerte Firma FirmaPLZ FirmaOrt FirmaStrasse FirmaTelefon FamBonKindNummer "
+     "FamBonNachname FamBonVorname FamBonWohnsitzstaatText FamBonSVNrAndGebDat FamBeih FamBeihPartner "
+     "FamUnterhaltszahler FamBonGanzAb FamBonGanzBis FamBonHalbAb FamBonHalbBis"},
+    {65419, "Lohnzettel BGN", 0, 0x22, "3:279 9:15 15:60", 354, "11 14 15 29 30 31 73",
+     "Von Bis FANr FASteuerNr Nachname Vorname Titel StrasseExp PLZ Ort Stellung SVNrRep Geburtsdatum Weiblich "
+     "Maennlich Vollzeit Teilzeit AVAB AEAB AnzahlKinder GatteSVNrRep GatteGeburtsdatumRep SummeBrutto SummeFB68 "
+     "SummeBruttoLStSZUnterJ6 SummeSVGesamt SummeSV_BruttoLStSZUnterJ6 SummeSV_BruttoLSt67_3_8 SV "
+     "SummeLandarbeiterFreibetragAliqt SummeAushilfskraefte SummePendlerpauschaleAliquot SummePendlerEuro "
+     "SummeFreiw16 SummeBruttoLSt67_3_8 SummeBMGLLStFreiSonst Abzuege Bezuege SummeLStGesamt SummeLStFest LSt "
+     "SummeBMGLSZTarifLfd SummeBMGLLSt26_4 SummeBMGLLSt26_7 SummeFreibetragAliquot AnzahlMonateWerkverkehr "
+     "AnzahlMonateFirmenKFZ SummeMVUebertragungsbetrag BetriebStrasse BetriebHausnummerVon BetriebHausnummerBis "
+     "BetriebStiege BetriebTuerTop BetriebPLZ BetriebOrt PolitischeGemeinde GemeindeKennziffer Firma FirmaPLZ "
+     "FirmaOrt FirmaStrasse FirmaTelefon KassaNrExp VonMonatSV BisMonatSV AngestellterSV SummeBMGLSVLfd "
+     "SummeBMGLSVSZ SummeBMGLMVSV SummeMVSV DGKontoNr SZKennzeichen Frei Geringfuegig SummeBMGLTeilentgelt "
+     "SummeTETage FallweiseRep GeringfuegigKuerzerRep MVVonMonat MVBisMonat"},
     {65362, "Drittschuldnererklärung", 0, 0x22, "3:127 7:21 9:92 15:35", 275, "3 8 11 14 29 30 70",
      "GlaeubigerName GlaeubigerStrasse GlaeubigerPLZ GlaeubigerOrt AZGericht VertreterName VertreterStrasse "
      "VertreterPLZ VertreterOrt Vorname Nachname Anerkennung ArtForderung ZeitraumForderung HoeheForderung "

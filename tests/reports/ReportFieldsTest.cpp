@@ -63,7 +63,9 @@ protected:
     std::unique_ptr<CDBData> Rows(WORD nId, const char* name, const std::string& sql)
     {
         Db().DropQueryDef(name);
-        EXPECT_TRUE(Db().CreateQueryDef(name, sql.c_str())) << Messages();
+        // The wage slip binds more columns than the rows here give.
+        const std::string text = nId == DBID_VLOHNZETTELGESAMT ? WithRegisteredColumns(nId, sql) : sql;
+        EXPECT_TRUE(Db().CreateQueryDef(name, text.c_str())) << Messages();
         auto rows = std::make_unique<CDBData>(nId, &Db());
         EXPECT_TRUE(rows->Open() && rows->MoveFirst()) << Messages();
         return rows;

@@ -496,12 +496,12 @@ TEST_F(ReportWorkTablesTest, RowAndGroupCountsCountKeyChangesFromZero)
         const char* keys;
         LONG rows, groups;
     } cases[] = {
-        {"SELECT 5 AS K FROM Firma UNION ALL SELECT 5 FROM Firma UNION ALL SELECT 7 FROM Firma", 3, 2},
-        {"SELECT 0 AS K FROM Firma UNION ALL SELECT 0 FROM Firma UNION ALL SELECT 7 FROM Firma", 3, 1},
+        {"SELECT 5 AS ListeNr FROM Firma UNION ALL SELECT 5 FROM Firma UNION ALL SELECT 7 FROM Firma", 3, 2},
+        {"SELECT 0 AS ListeNr FROM Firma UNION ALL SELECT 0 FROM Firma UNION ALL SELECT 7 FROM Firma", 3, 1},
     };
     for (const auto& c : cases) {
         Db().DropQueryDef("VLohnzettelFA2019");
-        ASSERT_TRUE(Db().CreateQueryDef("VLohnzettelFA2019", c.keys));
+        ASSERT_TRUE(Db().CreateQueryDef("VLohnzettelFA2019", WithRegisteredColumns(65171, c.keys).c_str()));
         CDBData slips(65171, &Db());
         ASSERT_TRUE(slips.Open()) << Messages();
         REPORTFIELDREQUEST request;

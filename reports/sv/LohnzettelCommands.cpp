@@ -1,0 +1,113 @@
+// The print and export commands of the wage slips. Each command decides by the
+// payroll year whether its form is available (a refusal says why in an
+// information box and runs nothing), then prepares and runs its report or
+// export with a selection title that names the employee filter.
+#include "reports/sv/Lohnzettel.h"
+
+#include "app/QDLohnApp.h"
+#include "reports/MainView.h"
+#include "util/MessageBox.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// When a command is refused, by the payroll year.
+enum class ELohnzettelRefusal : BYTE {
+    None,
+    SVFrom2019,        // the SV wage slip, replaced by the mBGM from 2019
+    CombinedFrom2019,  // the combined wage slip, up to 2018 only
+    TaxBefore2019,     // the printed tax wage slip, from 2019 only
+};
+
+struct CLohnzettelCommand {
+    UINT nCommand;
+    BOOL bExport;
+    WORD nId;             // the report or export
+    WORD nIdBefore2019;   // the same before 2019
+    ELohnzettelRefusal refusal;
+    const char* pszTitle;
+};
+
+// clang-format off
+constexpr CLohnzettelCommand kCommands[] = {
+    {41576, TRUE,  65519, 65519, ELohnzettelRefusal::SVFrom2019,       "Lohnzettel SV exportieren"},
+    {41598, TRUE,  65418, 65418, ELohnzettelRefusal::SVFrom2019,       "Storno-Lohnzettel SV exportieren"},
+    {41597, TRUE,  65171, 65421, ELohnzettelRefusal::None,             "Lohnzettel FA exportieren"},
+    {41599, TRUE,  65417, 65417, ELohnzettelRefusal::None,             "Lohnzettel FA (berichtigt) exportieren"},
+    {41639, TRUE,  65309, 65309, ELohnzettelRefusal::None,             "Storno-Lohnzettel FA exportieren"},
+    {41604, TRUE,  65419, 65419, ELohnzettelRefusal::CombinedFrom2019, "Lohnzettel SV und Finanz exportieren"},
+    {41640, TRUE,  65308, 65308, ELohnzettelRefusal::CombinedFrom2019, "Storno-Lohnzettel SV und Finanz exportieren"},
+    {40416, FALSE, 65419, 65419, ELohnzettelRefusal::CombinedFrom2019, "Lohnzettel und Beitragsgrundlagennachweis (L16) drucken"},
+    {40547, FALSE, 65171, 65171, ELohnzettelRefusal::TaxBefore2019,    "Lohnzettel (L16) drucken"},
+};
+// clang-format on
+
+const char* RefusalText(ELohnzettelRefusal refusal, BOOL bFrom2019)
+{
+    switch (refusal) {
+    case ELohnzettelRefusal::SVFrom2019:
+        return bFrom2019 ? "Der Lohnzettel SV wurde ab 2019 durch die monatliche Beitragsgrundlagenmeldung (mBGM) "
+                           "ersetzt. Bitte verwenden Sie ab 2019 den Menüpunkt \"Monatliche "
+                           "Beitragsgrundlagenmeldung (mBGM)\"!"
+                         : nullptr;
+    case ELohnzettelRefusal::CombinedFrom2019:
+        return bFrom2019 ? "Der kombinierte Lohnzettel (SV und Finanz) steht nur bis zum Jahr 2018 zur Verfügung. "
+                           "Bitte verwenden Sie ab 2019 den Menüpunkt \"Lohnzettel Finanz\"!"
+                         : nullptr;
+    case ELohnzettelRefusal::TaxBefore2019:
+        return bFrom2019 ? nullptr
+                         : "Der Lohnzettel (Finanz) steht erst ab dem Jahr 2019 zur Verfügung. Bitte verwenden Sie "
+                           "davor den Menüpunkt \"Lohnzettel und Beitragsgrundlagennachweis (L16)\"!";
+    case ELohnzettelRefusal::None:
+        break;
+    }
+    return nullptr;
+}
+
+const CLohnzettelCommand* FindCommand(UINT nCommandId)
+{
+    const auto* pCommand = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                        [nCommandId](const CLohnzettelCommand& c) { return c.nCommand == nCommandId; });
+    return pCommand == std::end(kCommands) ? nullptr : pCommand;
+}
+
+}  // namespace
+
+std::vector<UINT> GetLohnzettelCommandIds()
+{
+    std::vector<UINT> ids;
+    for (const CLohnzettelCommand& command : kCommands)
+        ids.push_back(command.nCommand);
+    return ids;
+}
+
+WORD GetLohnzettelCommandRun(UINT nCommandId, BOOL bFrom2019, BOOL& bExport)
+{
+    const CLohnzettelCommand* pCommand = FindCommand(nCommandId);
+    if (!pCommand)
+        return 0;
+    bExport = pCommand->bExport;
+    return bFrom2019 ? pCommand->nId : pCommand->nIdBefore2019;
+}
+
+void OnLohnzettelCommand(CMainView& view, UINT nCommandId)
+{
+    const CLohnzettelCommand* pCommand = FindCommand(nCommandId);
+    if (!pCommand)
+        return;
+    const CLohnzettelCommand& command = *pCommand;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp)
+        return;
+    const BOOL bFrom2019 = pApp->IsPeriodFrom2019();
+    if (const char* pszRefusal = RefusalText(command.refusal, bFrom2019)) {
+        MessageBoxF(MB_ICONINFORMATION, "%s", pszRefusal);
+        return;
+    }
+    const std::string title = command.pszTitle + pApp->GetEmployeeFilterTextParen();
+    RunLohnzettel(view, command.bExport, bFrom2019 ? command.nId : command.nIdBefore2019, command.nCommand,
+                  title.c_str());
+}
+

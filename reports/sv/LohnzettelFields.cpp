@@ -1,0 +1,543 @@
+// The fields of the tax wage slip (L16) and of the wage-slip list: marks,
+// codes, the wage-slip period, the spouse and the children of the family
+// bonus, the computed amounts and the six printed blocks of labelled
+// values. A table names each field's rule; the child blocks and the blocks
+// of labels and values read further rows of the wage slip.
+#include "reports/sv/Lohnzettel.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "forms/Staat.h"
+#include "reports/MainView.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/ReportFieldState.h"
+#include "reports/fields/ReportRow.h"
+#include "reports/sv/SVFieldFormats.h"
+#include "values/FormatSafe.h"
+#include "values/TypeBool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// The wage slips without family-bonus rows.
+constexpr WORD kSlipsWithoutChildRows[] = {65308, 65309, 65417, 65419, 65421};
+
+// What a rule sees: the view, the request and its row, the payroll year.
+struct CSlipField {
+    CMainView* pView;
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+    int nYear;
+
+    std::string Text(const char* pszColumn) const { return ReadRowText(pData, pszColumn); }
+    LONG Long(const char* pszColumn) const { return ReadRowLong(pData, pszColumn); }
+    LONGLONG Money(const char* pszColumn) const { return ReadRowMoney(pData, pszColumn); }
+    CDateTime Date(const char* pszColumn) const { return ReadRowDate(pData, pszColumn); }
+    // A mark, a boolean or a number (TRUE is -1 or 1).
+    bool Flag(const char* pszColumn) const { return ReadRowFlag(pData, pszColumn) || ReadRowLong(pData, pszColumn) != 0; }
+    bool Empty(const char* pszColumn) const { return IsRowColumnEmpty(pData, pszColumn); }
+    BOOL Reply(const std::string& text) const { return AnswerText(pRequest, text); }
+};
+
+std::string Day(const CDateTime& d)
+{
+    return FormatSafe("%02u.%02u.%04u", static_cast<unsigned>(d.m_nDay), static_cast<unsigned>(d.m_nMonth),
+                      static_cast<unsigned>(d.m_nYear));
+}
+
+std::string DayMonth(const CDateTime& d, const char* pszFormat)
+{
+    return FormatSafe(pszFormat, static_cast<unsigned>(d.m_nDay), static_cast<unsigned>(d.m_nMonth));
+}
+
+CDateTime LastDayOfMonth(int nYear, int nMonth)
+{
+    CDateTime day(nYear, nMonth, 1);
+    day.m_nDay = static_cast<decltype(day.m_nDay)>(day.GetDaysInMonth());
+    return day;
+}
+
+// A text padded with blanks to n characters, then cut to them: characters,
+// not bytes, as the file's code page has one byte a character, so that a
+// name with umlauts keeps the positions of the fields after it.
+std::string PadToCharacters(const std::string& text, size_t n)
+{
+    std::string out;
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size() && chars < n; ++chars) {
+        size_t len = 1;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
+        out.append(text, i, len);
+        i += len;
+    }
+    return out + std::string(n - chars, ' ');
+}
+
+// ---- the wage-slip period -----------------------------------------------------------------
+
+BOOL AnswerPeriod(const CSlipField& f, BOOL bZeitraumMonat)
+{
+    const std::string_view name = f.pRequest->pszFieldName;
+    const bool bUEL = f.Flag("IstUELImNaechstenJahr");
+    const CDateTime yearStart(f.nYear, 1, 1);
+    const CDateTime yearEnd(f.nYear, 12, 31);
+    if (name == "Von" || name == "VonForm" || name == "VonExp") {
+        if (bUEL)
+            return f.Reply("");
+        CDateTime start = f.Date("Eintritt");
+        if (start.IsEmpty() || start < yearStart)
+            start = yearStart;
+        return f.Reply(name == "Von" ? Day(start) : DayMonth(start, name == "VonForm" ? "%02u.%02u." : "%02u%02u"));
+    }
+    if (name == "Bis" || name == "BisForm" || name == "BisExp" || name == "BisStd") {
+        CDateTime end = f.Date("Austritt");
+        if (end.IsEmpty() || yearEnd < end)
+            end = yearEnd;
+        else if (bZeitraumMonat && end.m_nYear < 2006)
+            end = LastDayOfMonth(end.m_nYear, end.m_nMonth);
+        const CQDLohnApp* pApp = GetQDLohnApp();
+        if (pApp && pApp->IsPeriodFrom2019())
+            return f.Reply(name == "BisExp" ? DayMonth(end, "%02u%02u") : Day(end));
+        if (name == "BisForm")
+            return f.Reply(DayMonth(end, "%02u.%02u."));
+        if (name == "BisExp")
+            return f.Reply(bUEL ? "0000" : DayMonth(end, "%02u%02u"));
+        CDateTime shown = end;
+        if (name == "Bis" && !f.Empty("Austritt") && end.m_nYear < f.Date("Bis").m_nYear)
+            shown = f.Date("Von");
+        if (bUEL)
+            return f.Reply("");
+        if (end.m_nYear < yearEnd.m_nYear)
+            shown = LastDayOfMonth(f.nYear, std::clamp(static_cast<int>(f.Long("MaxBVMaxMonat") / 100), 1, 12));
+        return f.Reply(Day(shown));
+    }
+    if (name == "JahrForm")
+        return f.Reply(std::to_string(f.nYear % 10));
+    return FALSE;
+}
+
+// ---- the blocks of labelled values ------------------------------------------------------------
+
+using CFieldList = std::vector<CMainView::FieldListEntry>;
+
+const CFieldList kBlock68 = {
+    {"Darin enthaltene Bezüge gem. § 68 Abs. 1", "SummeFB68_1"},
+    {"Darin enthaltene Bezüge gem. § 68 Abs. 2", "SummeFB68_2"},
+};
+const CFieldList kBlockSachbezug = {
+    {"Darin enthaltene Sachbezüge Kfz", "SummeBMGLLSt15_2_2_All"},
+    {"Darin enthaltene Sachbezüge Wohnraum", "SummeBMGLLSt15_2_1"},
+    {"Darin enthaltene sonstige Sachbezüge", "SummeBMGLLSt15"},
+};
+const CFieldList kBlockTop = {
+    {"erhöhter VAB wurde berücksichtigt", "C:N"},
+    {"Familienbonus Plus wurde berücksichtigt", "GT0:FamBonKindAnzahl"},
+    {"Telearbeitstage", "K:SummeTageLSt26_9"},
+    {"Anzahl der Kinder für Familienbonus Plus", "K:FamBonKindAnzahl"},
+    {"Anzahl der Kinder mit Zuschuss zur Kinderbetreuung", "K:ZuschussKBAnzahl"},
+};
+const CFieldList kBlock2 = {
+    {"Pendlereuro (§ 33 Abs. 5 Z 4)", "SummePendlerEuro"},
+    {"Nicht steuerbare Bezüge (§ 26 Z 4) und steuerfreie Bezüge (§ 3 Abs. 1 Z 16b)", "SummeBMGLLSt26_4"},
+    {"Übernommene Kosten für Massenverkehrsmittel und Werkverkehr, Anzahl d. Kalendermonate",
+     "L:AnzahlMonateWerkverkehr"},
+    {"Kostenübernahme gemäß § 26 Z 5 lit.b", "SummeBMGLLSt26_5b"},
+    {"Telearbeitspauschale (§ 26 Z 9 lit.a)", "SummeBMGLLSt26_9"},
+    {"Höhe des Familienbonus Plus, der tatsächlich steuermindernd gewirkt hat", "SummeFamilienbonusPlus"},
+    {"Nach dem Tarif versteuerte sonstige Bezüge (§ 67 Abs. 2, 5 zweiter TS, 6, 10)", "SummeBMGLSZTarifLfd"},
+    {"Berücksichtigter Freibetrag gemäß § 63 oder § 103 Abs. 1a", "SummeFreibetragAliquot"},
+    {"Bei der Aufrollung berücksichtigte ÖGB-Beiträge", ""},
+    {"Arbeitgeberbeiträge an ausländische Pensionskassen (§ 26 Z 7)", "SummeBMGLLSt26_7"},
+    {"Eingezahlter Übertragungsbetrag an BV", "SummeMVUebertragungsbetrag"},
+};
+
+// The block "L16Text": the bonus's law by the payroll year.
+CFieldList Block1(int nYear)
+{
+    const char* pszPraemie = nYear <= 2023   ? "Teuerungsprämie gemäß § 124b Z 408"
+                             : nYear == 2024 ? "Mitarbeiterprämie gemäß § 124b Z 447"
+                                             : "Mitarbeiterprämie gemäß § 124b Z 478";
+    return {
+        {"Auslandstätigkeit gemäß § 3 Abs. 1 Z 10", ""},
+        {"Mitarbeiterrabatte gemäß § 3 Abs. 1 Z 21", "SummeMARabatt3_1_21"},
+        {"Entwicklungshelfer*innen gemäß § 3 Abs. 1 Z 11 lit. b", ""},
+        {"Mitarbeitergewinnbeteiligung gemäß § 3 Abs. 1 Z 35", "SummeBMGLLSt3_1_35"},
+        {"Zuschuss zur Kinderbetreuung gemäß § 3 Abs. 1 Z 13 lit. b", "SummeBMGLLSt3_1_13b"},
+        {"Einbehaltene freiwillige Beiträge gemäß § 16 Abs. 1 Z 3 lit. b", "SummeFreiw16"},
+        {"Beiträge zur Zukunftssicherung gemäß § 3 Abs. 1 Z 15 lit. a", "SummeBMGLLStFreiZukunftssicherung"},
+        {"Pendlerpauschale gemäß § 16 Abs. 1 Z 6", "SummePendlerpauschaleAliquot"},
+        {"Mitarbeiterkapitalbeteiligung gemäß § 3 Abs. 1 Z 15 lit. b", "SummeBMGLLSt3_1_15b"},
+        {"Werbungskostenpauschbetrag gemäß § 17 Abs. 6 für Expatriates", ""},
+        {"Mitarbeiterbeteiligungsstiftung gemäß § 3 Abs. 1 Z 15 lit. c und d", "SummeBMGLLSt3_1_15c"},
+        {"Steuerfreie bzw. mit festen Sätzen versteuerte Bezüge gemäß § 67 Abs. 3 bis 8\r\n (ausgen. § 67 Abs. 5 "
+         "zweiter TS) und § 67a Abs. 4 Z 2 vor Abzug der SV-Beiträge",
+         "SummeBruttoLSt67_3_8"},
+        {"Pauschale Reiseaufwandsentschädigung gemäß § 3 Abs. 1 Z 16c", ""},
+        {"Zuschüsse zu Carsharing gemäß § 3 Abs. 1 Z 16d", "SummeBMGLLSt3_1_16d"},
+        {pszPraemie, "SummeBMGLLSt124bZ408"},
+        {"Gutscheine gemäß § 3 Abs. 1 Z 17 lit. b", "SummeBMGLLSt3_1_17b"},
+        {"Sonstige steuerfreie Bezüge", "SummeBMGLLStFreiSonst"},
+    };
+}
+
+// The company-car rates in use, in the order of the form.
+const std::pair<const char*, const char*> kCarRates[] = {
+    {"SummeBMGLLSt15_2_2_00",   "0% "},
+    {"SummeBMGLLSt15_2_2_15",   "1,5% "},
+    {"SummeBMGLLSt15_2_2_20",   "2% "},
+    {"SummeBMGLLSt15_2_2_Schn", "Durchschnittswert "},
+};
+
+// The block "L16KFZTexte": its first value a constant made of the rates.
+CFieldList BlockKFZ(const CSlipField& f, std::string& rates)
+{
+    rates = "C:";
+    for (const auto& [column, text] : kCarRates)
+        if (f.Money(column) > 0)
+            rates += text;
+    return {
+        {"Sachbezug KFZ", rates.c_str()},
+        {"Überl. eines arbeitgebereigenen Kfz für Fahrten Wohnung – Arbeitsstätte, Anz. Kalendermonate (§ 16 Abs. "
+         "1 Z 6 lit.b)",
+         "L:AnzahlMonateFirmenKFZ"},
+        {"Anschaffungskosten Kfz zum 31.12.", "C:"},
+        {"Kostenersatz Aufladen E-Kfz", "SummeBMGLLSt4_1_2"},
+        {"Anschaffung einer Ladeeinrichtung", "SummeBMGLLSt4_1_3"},
+    };
+}
+
+// The label field and the value field of each block.
+struct CBlockNames {
+    const char* pszText;
+    const char* pszValues;
+};
+constexpr CBlockNames kBlocks[] = {
+    {"L16_68Text",       "L16_68Werte"},
+    {"L16SachbezugText", "L16SachbezugWerte"},
+    {"L16KFZTexte",      "L16KFZWerte"},
+    {"L16TopText",       "L16TopWerte"},
+    {"L16Text2",         "L16Werte2"},
+    {"L16Text",          "L16Werte"},
+};
+
+BOOL AnswerBlock(const CSlipField& f)
+{
+    for (size_t i = 0; i < std::size(kBlocks); ++i) {
+        const bool bText = Is(f.pRequest, kBlocks[i].pszText);
+        if (!bText && !Is(f.pRequest, kBlocks[i].pszValues))
+            continue;
+        std::string rates;
+        const CFieldList list = i == 0 ? kBlock68
+                                : i == 1 ? kBlockSachbezug
+                                : i == 2 ? BlockKFZ(f, rates)
+                                : i == 3 ? kBlockTop
+                                : i == 4 ? kBlock2
+                                         : Block1(f.nYear);
+        std::string out;
+        if (bText)
+            CMainView::FormatFieldListLabels(list, out);
+        else
+            f.pView->FormatFieldListText(f.pRequest, list, out);
+        return f.Reply(out);
+    }
+    return FALSE;
+}
+
+// ---- the children of the family bonus -------------------------------------------------------------
+
+// Moves to the last row of the current wage slip, so that the run's next
+// row is the next wage slip's first.
+BOOL MoveToLastChildRow(CDBData* pData)
+{
+    const LONG nSlip = ReadRowKey(pData, "ListeNr");
+    while (TRUE) {
+        if (!pData->MoveNext())
+            return FALSE;
+        if (pData->IsEOF() || ReadRowKey(pData, "ListeNr") != nSlip)
+            break;
+    }
+    return pData->MovePrev();
+}
+
+// The block of the current row: empty without a bonus month.
+std::string ChildBlockOfRow(const CSlipField& f)
+{
+    return !f.Empty("FamBonGanzAb") || !f.Empty("FamBonHalbAb") ? FormatFaboKindBlock(f.pRequest) : std::string();
+}
+
+// The blocks of the rows of the current wage slip from the current row on
+// (at most 15), read by moving through them; the data return to the row
+// they started from. FALSE when a move fails (the data stay where it left
+// them).
+BOOL ReadChildBlocks(const CSlipField& f, std::vector<std::string>& blocks)
+{
+    CDBData* pData = f.pData;
+    const LONG nSlip = ReadRowKey(pData, "ListeNr");
+    int nMoved = 0;
+    blocks.clear();
+    while (blocks.size() < 15) {
+        blocks.push_back(ChildBlockOfRow(f));
+        if (!pData->MoveNext())
+            return FALSE;
+        ++nMoved;
+        if (pData->IsEOF() || ReadRowKey(pData, "ListeNr") != nSlip)
+            break;
+    }
+    for (; nMoved > 0; --nMoved)
+        if (!pData->MovePrev())
+            return FALSE;
+    return TRUE;
+}
+
+// The block of the n-th row of the wage slip, empty when that row belongs to
+// another slip or has no bonus month. An export asks for all fifteen blocks
+// on the slip's first row: the run keeps the blocks of that row once read.
+BOOL AnswerChildBlock(const CSlipField& f, int n)
+{
+    CReportRunContext* pContext = GetRunContext(f.pRequest);
+    CReportRunCounts* pCounts = pContext ? pContext->pCounts.get() : nullptr;
+    std::vector<std::string> blocks;
+    std::vector<std::string>* pBlocks = &blocks;
+    if (pCounts) {
+        const LONG nSlip = ReadRowKey(f.pData, "ListeNr");
+        const LONG nRow = ReadRowKey(f.pData, "FamBonKindNummer");
+        pBlocks = &pCounts->childBlocks;
+        if (pCounts->nChildBlocksSlip != nSlip || pCounts->nChildBlocksRow != nRow) {
+            pCounts->nChildBlocksSlip = EMPTY_LONG;
+            if (!ReadChildBlocks(f, *pBlocks))
+                return FALSE;
+            pCounts->nChildBlocksSlip = nSlip;
+            pCounts->nChildBlocksRow = nRow;
+        }
+    } else if (!ReadChildBlocks(f, blocks)) {
+        return FALSE;
+    }
+    return f.Reply(static_cast<size_t>(n) <= pBlocks->size() ? (*pBlocks)[static_cast<size_t>(n) - 1] : std::string());
+}
+
+// ---- the table of the fields ------------------------------------------------------------------------
+
+using Rule = BOOL (*)(const CSlipField&);
+
+// The computed amounts: the first column, plus or minus the others.
+struct CSlipAmount {
+    const char* pszName;
+    const char* pszFirst;
+    std::initializer_list<const char*> plus;
+    std::initializer_list<const char*> minus;
+};
+
+// clang-format off
+const CSlipAmount kSlipAmounts[] = {
+    {"SV",            "SummeSVGesamt",  {}, {"SummeSV_BruttoLStSZUnterJ6", "SummeSV_BruttoLSt67_3_8"}},
+    {"Abzuege",       "SummePendlerpauschaleAliquot", {"SummeAushilfskraefte", "SummeFreiw16", "SummeBMGLLSt3_1_13b", "SummeBruttoLSt67_3_8", "SummeBMGLLSt124bZ408", "SummeBMGLLSt3_1_35", "SummeBMGLLStFreiSonst"}, {}},
+    {"Bezuege",       "SummeBrutto",    {"SummeSV_BruttoLSt67_3_8", "SummeSV_BruttoLStSZUnterJ6"}, {"SummeFB68", "SummeBruttoLStSZUnterJ6", "SummeLandarbeiterFreibetragAliqt", "SummePendlerpauschaleAliquot", "SummeAushilfskraefte", "SummeFreiw16", "SummeBMGLLSt3_1_13b", "SummeBruttoLSt67_3_8", "SummeBMGLLSt124bZ408", "SummeBMGLLSt3_1_35", "SummeBMGLLStFreiSonst", "SummeSVGesamt"}},
+    {"LSt",           "SummeLStGesamt", {}, {"SummeLStFest"}},
+    {"SummeBMGLMVFA", "SummeBMGLMV",    {"SummeMVUebertragungsbetrag"}, {}},
+};
+// clang-format on
+
+BOOL AnswerAmount(const CSlipField& f)
+{
+    for (const CSlipAmount& amount : kSlipAmounts) {
+        if (!Is(f.pRequest, amount.pszName))
+            continue;
+        LONGLONG sum = f.Money(amount.pszFirst);
+        for (const char* column : amount.plus)
+            sum += f.Money(column);
+        for (const char* column : amount.minus)
+            sum -= f.Money(column);
+        return AnswerMoney(f.pRequest, sum);
+    }
+    return FALSE;
+}
+
+BOOL CarMark(const CSlipField& f, const char* pszColumn)
+{
+    return f.Reply(f.Money(pszColumn) > 0 ? "J" : "");
+}
+
+BOOL PauschalOrTeilzeit(const CSlipField& f, bool bVollzeit)
+{
+    const bool bPauschal = f.Long("LStTyp") == 3;
+    const bool bTeilzeit = f.Flag("Teilzeit");
+    if (bVollzeit)
+        return f.Reply(bPauschal || bTeilzeit ? "N" : "J");
+    return f.Reply(!bPauschal && bTeilzeit ? "J" : "N");
+}
+
+// A spouse field: only with the sole-earner deduction.
+BOOL Spouse(const CSlipField& f, std::string (*value)(const CSlipField&))
+{
+    return f.Reply(f.Long("Absetzbetrag") == 1 ? value(f) : std::string());
+}
+
+BOOL RunCount(const CSlipField& f, bool bGroups)
+{
+    const CReportRunContext* pContext = GetRunContext(f.pRequest);
+    const CReportRunCounts* pCounts = pContext ? pContext->pCounts.get() : nullptr;
+    return AnswerNumber(f.pRequest, pCounts ? (bGroups ? pCounts->nGroups : pCounts->nRows) : 0);
+}
+
+BOOL Praemie(const CSlipField& f, bool b447)
+{
+    const bool bCarries = b447 == (f.nYear >= 2024);
+    return AnswerMoney(f.pRequest, bCarries ? f.Money("SummeBMGLLSt124bZ408") : 0);
+}
+
+// clang-format off
+const std::pair<const char*, Rule> kFieldRules[] = {
+    {"VAB",                         [](const CSlipField& f) { return Answer(f.pRequest, new CBool(FALSE)); }},
+    {"PAB",                         [](const CSlipField& f) { return Answer(f.pRequest, new CBool(FALSE)); }},
+    {"ExpSummeSBKFZ00",             [](const CSlipField& f) { return CarMark(f, "SummeBMGLLSt15_2_2_00"); }},
+    {"ExpSummeSBKFZ15",             [](const CSlipField& f) { return CarMark(f, "SummeBMGLLSt15_2_2_15"); }},
+    {"ExpSummeSBKFZ20",             [](const CSlipField& f) { return CarMark(f, "SummeBMGLLSt15_2_2_20"); }},
+    {"ExpSummeSBKFZSchn",           [](const CSlipField& f) { return CarMark(f, "SummeBMGLLSt15_2_2_Schn"); }},
+    {"FaboMovenextL16",             [](const CSlipField& f) { return MoveToLastChildRow(f.pData) && f.Reply("") ? TRUE : FALSE; }},
+    {"ArtLohnzettel",               [](const CSlipField& f) { return f.Reply("01"); }},
+    {"Stellung",                    [](const CSlipField& f) {
+        return f.Reply(f.Long("LStTyp") == 3 ? "8" : f.Flag("Lehrling") ? "1" : f.Flag("Angestellter") ? "3" : "2"); }},
+    {"FamBonSVNrAndGebDat",         [](const CSlipField& f) {
+        if (f.Empty("FamBonSVNr"))
+            return f.Reply("");
+        return f.Reply(FormatSVNrOhnePlatzhalter(f.pData, "FamBonSVNr") + " " +
+                       FormatDatumPunkt(f.pData, "FamBonSVNr", "FamBonGeburtsdatum")); }},
+    {"FamBonBeruecksichtigt",       [](const CSlipField& f) { return f.Reply(f.Long("FamBonKindAnzahl") >= 1 ? "J" : ""); }},
+    {"FamBonWohnsitzstaatText",     [](const CSlipField& f) {
+        return f.Reply(CStaat().FindText(ReadRowKey(f.pData, "FamBonWohnsitzstaat"))); }},
+    {"SVNrExp",                     [](const CSlipField& f) { return f.Reply(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"StrasseExp",                  [](const CSlipField& f) {
+        return f.Reply(FormatStrasseExp(f.pData)); }},
+    {"SVNrRep",                     [](const CSlipField& f) { return f.Reply(FormatSVNrKurz(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"Vollzeit",                    [](const CSlipField& f) { return PauschalOrTeilzeit(f, true); }},
+    {"Teilzeit",                    [](const CSlipField& f) { return PauschalOrTeilzeit(f, false); }},
+    {"AVAB",                        [](const CSlipField& f) { return f.Reply(f.Long("Absetzbetrag") == 1 ? "J" : "N"); }},
+    {"AEAB",                        [](const CSlipField& f) { return f.Reply(f.Long("Absetzbetrag") == 2 ? "J" : "N"); }},
+    {"GatteSVNrExp",                [](const CSlipField& f) {
+        return Spouse(f, [](const CSlipField& s) { return CMainView::GetSVNrSerial(s.pRequest, "GatteSVNr"); }); }},
+    {"GatteSVNrRep",                [](const CSlipField& f) {
+        return Spouse(f, [](const CSlipField& s) { return FormatSVNrKurz(s.pData, "GatteSVNr", "GatteGeburtsdatum"); }); }},
+    {"GatteGeburtsdatumExp6",       [](const CSlipField& f) {
+        return Spouse(f, [](const CSlipField& s) { return FormatGeburtsdatumExp6(s.pData, "GatteSVNr", "GatteGeburtsdatum"); }); }},
+    {"GatteGeburtsdatumRealExp8",   [](const CSlipField& f) {
+        return Spouse(f, [](const CSlipField& s) { return FormatGeburtsdatumExp8(s.pData, "GatteSVNr", "GatteGeburtsdatum", TRUE); }); }},
+    {"GatteGeburtsdatumRep",        [](const CSlipField& f) {
+        return Spouse(f, [](const CSlipField& s) {
+            return s.Empty("GatteGeburtsdatum") ? std::string() : Day(s.Date("GatteGeburtsdatum")); }); }},
+    {"Anzahl",                      [](const CSlipField& f) { return RunCount(f, false); }},
+    {"AnzahlSeparated",             [](const CSlipField& f) { return RunCount(f, true); }},
+    {"ExpSummeBMGLLSt124bZ408_408", [](const CSlipField& f) { return Praemie(f, false); }},
+    {"ExpSummeBMGLLSt124bZ408_447", [](const CSlipField& f) { return Praemie(f, true); }},
+    {"GeburtsdatumExp6",            [](const CSlipField& f) { return f.Reply(FormatGeburtsdatumExp6(f.pData, "SVNr", "Geburtsdatum")); }},
+    {"GeburtsdatumRealExp8",        [](const CSlipField& f) { return f.Reply(FormatGeburtsdatumExp8(f.pData, "SVNr", "Geburtsdatum", TRUE)); }},
+    {"VollzeitExp",                 [](const CSlipField& f) { return f.Reply(f.Flag("Teilzeit") ? "" : "J"); }},
+    {"TeilzeitExp",                 [](const CSlipField& f) { return f.Reply(f.Flag("Teilzeit") ? "J" : ""); }},
+    {"AVABExp",                     [](const CSlipField& f) { return f.Reply(f.Long("Absetzbetrag") == 1 ? "J" : ""); }},
+    {"AEABExp",                     [](const CSlipField& f) { return f.Reply(f.Long("Absetzbetrag") == 2 ? "J" : ""); }},
+};
+// clang-format on
+
+Rule FindRule(const char* pszName)
+{
+    static const std::unordered_map<std::string_view, Rule> rules(std::begin(kFieldRules), std::end(kFieldRules));
+    const auto found = rules.find(pszName);
+    return found == rules.end() ? nullptr : found->second;
+}
+
+// The fields that the wage slips without family-bonus rows leave empty.
+BOOL AnswerWithoutChildren(const CSlipField& f)
+{
+    const std::string_view name = f.pRequest->pszFieldName;
+    if (name == "FamBonBeruecksichtigt" || name == "FamBonKindAnzahl" || name == "FaboMovenextL16" ||
+        name.starts_with("FaboKindBlock"))
+        return f.Reply("");
+    if (name == "SummeFamilienbonusPlus")
+        return AnswerNumber(f.pRequest, 0);
+    return FALSE;
+}
+
+// Every name the provider answers, but the child blocks: a field of the
+// row's own is left to the data at once.
+bool IsSlipField(std::string_view name)
+{
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> set;
+        for (const auto& [field, rule] : kFieldRules)
+            set.insert(field);
+        for (const CBlockNames& block : kBlocks)
+            set.insert({block.pszText, block.pszValues});
+        for (const CSlipAmount& amount : kSlipAmounts)
+            set.insert(amount.pszName);
+        for (const char* field : {"Von", "VonForm", "VonExp", "Bis", "BisForm", "BisExp", "BisStd", "JahrForm",
+                                  "FamBonKindAnzahl", "SummeFamilienbonusPlus", "GeschlechtText", "GeschlechtExp",
+                                  "Weiblich", "Maennlich", "Divers", "WeiblichExp", "MaennlichExp", "DiversExp"})
+            set.insert(field);
+        return set;
+    }();
+    return names.count(name) != 0 || name.starts_with("FaboKindBlock");
+}
+
+}  // namespace
+
+std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
+{
+    const CSlipField f{nullptr, pRequest, pRequest->pData, 0};
+    const auto Mark = [&f](const char* pszColumn) { return std::string(f.Flag(pszColumn) ? "J" : " "); };
+    const auto Month = [&f](const char* pszColumn) {
+        return f.Empty(pszColumn) ? std::string("  ") : FormatSafe("%02ld", static_cast<long>(f.Long(pszColumn)));
+    };
+    std::string block = PadToCharacters(f.Text("FamBonNachname"), 30) + PadToCharacters(f.Text("FamBonVorname"), 30) +
+                        PadToCharacters(CStaat().FindCode(ReadRowKey(f.pData, "FamBonWohnsitzstaat")), 3) +
+                        Mark("FamBonWohnsitzstaatWechsel") +
+                        PadToCharacters(FormatSVNrGeburtsdatum18(f.pData, "FamBonSVNr", "FamBonGeburtsdatum"), 18) + Mark("FamBeih") +
+                        Mark("FamBeihPartner") + Mark("FamUnterhaltszahler") + Month("FamBonGanzAb") +
+                        Month("FamBonGanzBis") + Month("FamBonHalbAb") + Month("FamBonHalbBis");
+    return PadToCharacters(block, 123);
+}
+
+BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest, BOOL bZeitraumMonat)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CSlipField f{&view, pRequest, pRequest->pData, pApp ? pApp->GetPeriod().m_nYear : 0};
+    return AnswerPeriod(f, bZeitraumMonat);
+}
+
+BOOL GetLohnzettelFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest)
+{
+    if (!IsSlipField(pRequest->pszFieldName))
+        return FALSE;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CSlipField f{&view, pRequest, pRequest->pData, pApp ? pApp->GetPeriod().m_nYear : 0};
+    const WORD nRun = view.GetRunId();
+    if (std::find(std::begin(kSlipsWithoutChildRows), std::end(kSlipsWithoutChildRows), nRun) !=
+            std::end(kSlipsWithoutChildRows) &&
+        AnswerWithoutChildren(f))
+        return TRUE;
+    if (AnswerBlock(f))
+        return TRUE;
+    const std::string_view name = pRequest->pszFieldName;
+    if (name.starts_with("FaboKindBlock")) {
+        const int n = std::atoi(pRequest->pszFieldName + std::strlen("FaboKindBlock"));
+        return n >= 1 && n <= 15 && AnswerChildBlock(f, n);
+    }
+    if (const Rule rule = FindRule(pRequest->pszFieldName))
+        return rule(f);
+    if (GetLohnzettelZeitraumFieldValue(view, pRequest, f.Flag("ZeitraumMonat")))
+        return TRUE;
+    if (view.GetGeschlechtFieldValue(pRequest))
+        return TRUE;
+    return AnswerAmount(f);
+}

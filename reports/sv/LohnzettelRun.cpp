@@ -1,0 +1,280 @@
+// The wage-slip preparation run: cleans up the stored wage slips, attaches
+// late payroll records to reported ones, groups the year's payroll records
+// not yet reported into wage-slip periods (LohnzettelGruppenTmp), prepares
+// the family-bonus rows of the year (FamilienbonusJahrTmp), adds the
+// records of the reported wage slips under their stored periods and runs
+// the report or export inside the same transaction, so that the marking
+// after it reads the prepared tables.
+#include "reports/sv/Lohnzettel.h"
+
+#include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "db/TypePtr.h"
+#include "document/MainDoc.h"
+#include "reports/MainView.h"
+#include "reports/QueryParam.h"
+#include "reports/fields/ReportRow.h"
+#include "util/MessageBox.h"
+#include "util/ProgressGuard.h"
+#include "values/FormatSafe.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
+
+#include <vector>
+
+namespace {
+
+// The social-insurance data file (GKKDFU.txt).
+constexpr int kKindSV = 4;
+
+constexpr WORD kVLohnzettelGruppenTmp = 65312;
+constexpr WORD kVLohnzettelGruppenTmpStoredMeldung = 65304;
+constexpr WORD kVFamilienbonusJahr = 65170;
+
+const char* const kL16Error =
+    "Bei der Aufbereitung der Lohnzetteldaten ist ein Fehler aufgetreten. Wenden Sie sich bitte an den Hersteller!";
+
+void ReportL16Error(CDBDatabase& db)
+{
+    db.Rollback();
+    MessageBoxF(MB_ICONERROR, "%s", kL16Error);
+}
+
+CDaoValue Key(LONG n)
+{
+    return n == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long>(n));
+}
+
+CDaoValue Date(const CDateTime& date)
+{
+    if (date.IsEmpty())
+        return CDaoValue();
+    return CDaoValue(FormatSafe("%04u-%02u-%02u", static_cast<unsigned>(date.m_nYear),
+                                static_cast<unsigned>(date.m_nMonth), static_cast<unsigned>(date.m_nDay)));
+}
+
+CDaoValue Flag(BOOL b)
+{
+    return CDaoValue(b ? -1 : 0);
+}
+
+// The run's data: the database, the payroll year and its checks.
+struct CRun {
+    CMainView& view;
+    CDBDatabase& db;
+    const CQDLohnApp& app;
+    int nYear;
+    BOOL bFrom2017;
+};
+
+// ---- step 3: the reported wage slips cleaned up and late records attached ---------------------
+
+BOOL CleanUpReportedSlips(CRun& run)
+{
+    if (!run.db.BeginTrans())
+        return FALSE;
+    long nDeleted = 0;
+    if (!run.db.ExecuteSQLCount("DELETE FROM Meldung WHERE MeldungNr IN (SELECT MeldungNr FROM VMeldungVerwaiste)",
+                                nDeleted)) {
+        ReportL16Error(run.db);
+        return FALSE;
+    }
+    if (run.view.MatchReportedRuns() == -1 || !run.db.CommitTrans()) {
+        ReportL16Error(run.db);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// ---- steps 5 and 6: the payroll records not yet reported, grouped --------------------------------
+
+BOOL WriteGruppenRow(CDBDatabase& db, const CLohnzettelGruppenRow& row)
+{
+    return db.ExecuteSQL(
+        "INSERT INTO LohnzettelGruppenTmp (DienstnehmerNr, FirstEinAustrittNr, FirstEintritt, BisSV, LastAustritt, "
+        "EinAustrittNr, AbrechnungNr, MeldungNr, GroupKeySV, MaxAbrechnungNr, IstUELImNaechstenJahr, BVMaxMonat, "
+        "Fallweise, Geringfuegig, GeringfuegigKuerzer) VALUES (Param0, Param1, Param2, Param3, Param4, Param5, "
+        "Param6, Param7, Param8, Param9, Param10, Param11, Param12, Param13, Param14)",
+        {Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), Date(row.firstEintritt), Date(row.bisSV),
+         Date(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr), Key(row.nMeldungNr),
+         Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), Flag(row.bUEL), Key(row.nBVMaxMonat), Flag(row.bFallweise),
+         Flag(row.bGeringfuegig), Flag(row.bGeringfuegigKuerzer)});
+}
+
+CLohnzettelRecord ReadRecord(CDBData& query)
+{
+    CLohnzettelRecord r;
+    r.nDienstnehmerNr = ReadRowKey(&query, "DienstnehmerNr");
+    r.nEinAustrittNr = ReadRowKey(&query, "EinAustrittNr");
+    r.nAbrechnungNr = ReadRowKey(&query, "AbrechnungNr");
+    r.eintritt = ReadRowDate(&query, "Eintritt");
+    r.austritt = ReadRowDate(&query, "Austritt");
+    r.monat = ReadRowDate(&query, "Monat");
+    r.nKassaDGKontoNr = ReadRowKey(&query, "KassaDGKontoNr");
+    r.bGeringfuegig = ReadRowFlag(&query, "Geringfuegig");
+    r.bFallweise = ReadRowFlag(&query, "Fallweise");
+    r.nSVGruppe = ReadRowKey(&query, "SVGruppe");
+    return r;
+}
+
+// Each row of a query with its parameters set, handed to `read`.
+template <class Read>
+BOOL ReadRows(CDBData& query, Read read)
+{
+    if (!query.Open() || !query.MoveFirst())
+        return FALSE;
+    while (!query.IsEOF()) {
+        read(query);
+        if (!query.MoveNext())
+            return FALSE;
+    }
+    query.Close();
+    return TRUE;
+}
+
+BOOL GroupOpenRecords(CRun& run, CType** ppParams)
+{
+    if (!run.db.ExecuteSQL("DELETE FROM LohnzettelGruppenTmp"))
+        return FALSE;
+    std::vector<CLohnzettelRecord> records;
+    {
+        CDBData query(kVLohnzettelGruppenTmp, &run.db);
+        for (int i = 0; i < 3; ++i)
+            SetQueryParam(&query, ppParams[i], i);
+        if (!ReadRows(query, [&records](CDBData& q) {
+                records.emplace_back(ReadRecord(q)).entgeltAnspruch = ReadRowDate(&q, "EntgeltAnspruch");
+            }))
+            return FALSE;
+    }
+    CLohnzettelGrouping grouping(run.nYear, run.bFrom2017,
+                                 [&run](const CLohnzettelGruppenRow& row) { return WriteGruppenRow(run.db, row); });
+    for (const CLohnzettelRecord& record : records)
+        if (!grouping.Add(record))
+            return FALSE;
+    return grouping.Finish();
+}
+
+// ---- step 7: the family-bonus rows of the year ---------------------------------------------------
+
+BOOL PrepareFamilienbonusJahr(CRun& run, CProgressGuard& guard, CType* pPeriod)
+{
+    guard.SetStatusText("Daten zum Familienbonus ermitteln ...");
+    if (!run.db.ExecuteSQL("DELETE FROM FamilienbonusJahrTmp"))
+        return FALSE;
+    std::vector<CFamilienbonusPeriod> periods;
+    CDBData query(kVFamilienbonusJahr, &run.db);
+    SetQueryParam(&query, pPeriod, 0);
+    if (!ReadRows(query, [&periods](CDBData& q) {
+            CFamilienbonusPeriod p;
+            p.nDienstnehmerNr = ReadRowKey(&q, "DienstnehmerNr");
+            p.nAngehoerigerNr = ReadRowKey(&q, "AngehoerigerNr");
+            p.nBonustyp = ReadRowLong(&q, "Bonustyp");
+            p.nWohnsitzstaat = ReadRowKey(&q, "Wohnsitzstaat");
+            p.aenderungAb = ReadRowDate(&q, "AenderungAb");
+            p.aenderungBis = ReadRowDate(&q, "AenderungBis");
+            p.bFamilienbeihilfeBezieher = ReadRowFlag(&q, "FamilienbeihilfeBezieher");
+            p.bUnterhaltspflicht = ReadRowFlag(&q, "Unterhaltspflicht");
+            p.bZuschussKB = ReadRowFlag(&q, "ZuschussKB");
+            periods.push_back(p);
+        }))
+        return FALSE;
+    for (const CFamilienbonusJahrRow& row : NumberFamilienbonusRows(periods, run.nYear)) {
+        if (row.nBonustyp != 1 && row.nBonustyp != 2)
+            continue;
+        const BOOL bGanz = row.nBonustyp == 1;
+        if (!run.db.ExecuteSQL(
+                "INSERT INTO FamilienbonusJahrTmp (FamBonKindNummer, FamBonKindAnzahl, DienstnehmerNr, "
+                "AngehoerigerNr, Wohnsitzstaat, WohnsitzstaatWechsel, ZuschussKB, ZuschussKBAnzahl, FamBeih, "
+                "FamBeihPartner, FamUnterhaltszahler, FamBonHalbAb, FamBonHalbBis, FamBonGanzAb, FamBonGanzBis) "
+                "VALUES (Param0, Param1, Param2, Param3, Param4, Param5, Param6, Param7, Param8, Param9, Param10, "
+                "Param11, Param12, Param13, Param14)",
+                {Key(row.nFamBonKindNummer), Key(row.nFamBonKindAnzahl), Key(row.nDienstnehmerNr),
+                 Key(row.nAngehoerigerNr), Key(row.nWohnsitzstaat), Flag(row.bWohnsitzstaatWechsel),
+                 Flag(row.bZuschussKB), Key(row.nZuschussKBAnzahl), Flag(row.bFamBeih), Flag(row.bFamBeihPartner),
+                 Flag(row.bFamUnterhaltszahler), bGanz ? CDaoValue() : Date(row.ab), bGanz ? CDaoValue() : Date(row.bis),
+                 bGanz ? Date(row.ab) : CDaoValue(), bGanz ? Date(row.bis) : CDaoValue()}))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// ---- step 8: the records of the reported wage slips ----------------------------------------------
+
+BOOL AddReportedSlips(CRun& run, CType* pPeriod)
+{
+    std::vector<CLohnzettelRecord> records;
+    {
+        CDBData query(kVLohnzettelGruppenTmpStoredMeldung, &run.db);
+        SetQueryParam(&query, pPeriod, 0);
+        if (!ReadRows(query, [&records](CDBData& q) {
+                CLohnzettelRecord& r = records.emplace_back(ReadRecord(q));
+                r.nFirstEinAustrittNr = ReadRowKey(&q, "FirstEinAustrittNr");
+                r.von = ReadRowDate(&q, "Von");
+                r.bis = ReadRowDate(&q, "Bis");
+                r.bisSV = ReadRowDate(&q, "BisSV");
+                r.bUEL = ReadRowFlag(&q, "IstUELImNaechstenJahr");
+                r.nMeldungNr = ReadRowKey(&q, "MeldungNr");
+                r.nMaxAbrechnungNr = ReadRowKey(&q, "MaxAbrechnungNr");
+            }))
+            return FALSE;
+    }
+    std::vector<CSVKey> keys;
+    LONG nEmployee = EMPTY_LONG;
+    for (const CLohnzettelRecord& record : records) {
+        if (record.nDienstnehmerNr != nEmployee) {
+            keys.clear();
+            nEmployee = record.nDienstnehmerNr;
+        }
+        if (!WriteGruppenRow(run.db, MakeStoredLohnzettelRow(record, keys, run.bFrom2017)))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void RunLohnzettel(CMainView& view, BOOL bExport, WORD nId, UINT nCommandId, const char* pszSelectionTitle)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    CDBDatabase* pDatabase = view.GetMainDocument() ? view.GetMainDocument()->GetDatabase() : nullptr;
+    if (!pApp || !pDatabase)
+        return;
+    // 1. The export's pre-checks say their own messages.
+    if (bExport && (!view.CheckDVRNrForExport() || !view.ConfirmTestDataExport()))
+        return;
+    CRun run{view, *pDatabase, *pApp, pApp->GetPeriod().m_nYear, pApp->IsPayrollMonthFrom2017()};
+    // 2. and 3.
+    CProgressGuard guard(nullptr, TRUE);
+    guard.SetStatusText("Daten der Lohnzettel überprüfen ...");
+    if (!CleanUpReportedSlips(run))
+        return;
+
+    // 4. The second transaction and the filter values: the payroll period,
+    // the employee group and the employment kind of the status bar.
+    if (!run.db.BeginTrans())
+        return;
+    CSDate period(pApp->GetPeriod());
+    CByte group(static_cast<BYTE>(pApp->MapEmployeeFilterMode()));
+    CKey kind(static_cast<LONG>(pApp->GetEmployeeFilter().nCode));
+    CType* params[] = {&period, &group, &kind};
+    guard.SetStatusText("Daten der Lohnzettel ermitteln ...");
+    // 5. to 8. A step that fails has shown its database error; the run
+    // stops there, also when the family-bonus rows fail (the run would
+    // otherwise go on outside its transaction).
+    if (!GroupOpenRecords(run, params) || !PrepareFamilienbonusJahr(run, guard, &period) ||
+        !AddReportedSlips(run, &period)) {
+        run.db.Rollback();
+        return;
+    }
+    guard.End();
+
+    // 9. The run itself, then the commit; the selection list is always offered.
+    CType* filter[] = {&period};
+    const WORD nCommand = static_cast<WORD>(nCommandId);
+    if (bExport)
+        view.RunExport(kKindSV, nId, nCommand, 1, filter, pszSelectionTitle, TRUE, 0, 0, FALSE, nullptr);
+    else
+        view.RunReport(nId, nCommand, 1, filter, pszSelectionTitle, TRUE, 0, 0, 0, FALSE);
+    run.db.CommitTrans();
+}
