@@ -92,6 +92,17 @@ BOOL ReadInstallRoot(const char* programName, const char* manualName, InstallPat
     return (!programName || Exists(paths.program)) && (!manualName || Exists(paths.manual));
 }
 
+// What the checks before an installation find: zirbo runs (the user has
+// been told), no valid installation is registered, or one is.
+enum class Installation { ProgramRuns, None, Registered };
+Installation FindInstallation(CWnd* owner)
+{
+    if (IsProgramRunning(owner))
+        return Installation::ProgramRuns;
+    InstallPaths paths;
+    return ReadInstallRoot(nullptr, nullptr, paths) ? Installation::Registered : Installation::None;
+}
+
 BOOL CheckUpdate(CWnd* owner, InstallPaths& paths)
 {
     if (IsProgramRunning(owner))
@@ -157,11 +168,8 @@ void SetInstHost(Host* host)
 
 unsigned char CheckInst(CWnd* owner, unsigned, const char*, unsigned, unsigned)
 {
-    if (IsProgramRunning(owner))
-        return 0;
-    InstallPaths paths;
-    if (!ReadInstallRoot(nullptr, nullptr, paths))
-        return 1;
+    if (const Installation found = FindInstallation(owner); found != Installation::Registered)
+        return found == Installation::None;
     return SetupMessage(owner,
                         "zirbo wurde auf diesem Rechner bereits installiert oder nicht ordnungsgemäß deinstalliert!"
                         "\n\nSie sollten vor einer Neuinstallation Ihre Datenbank(en) sichern und das bestehende "
@@ -179,11 +187,8 @@ unsigned char CheckUpdInst(CWnd* owner, unsigned, const char*, unsigned, unsigne
 
 unsigned char CheckUpdDeInst(CWnd* owner, unsigned, const char*, unsigned, unsigned)
 {
-    if (IsProgramRunning(owner))
-        return 0;
-    InstallPaths paths;
-    if (!ReadInstallRoot(nullptr, nullptr, paths))
-        return 1;
+    if (const Installation found = FindInstallation(owner); found != Installation::Registered)
+        return found == Installation::None;
     SetupMessage(owner, "Das Update von zirbo wurde auf diesem Rechner bereits installiert!\n\nUm das Programm zu "
                         "deinstallieren, wählen Sie 'Start - Einstellungen - Systemsteuerung - Software'.",
                  MB_OK | MB_ICONERROR);

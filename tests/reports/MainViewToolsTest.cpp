@@ -29,6 +29,20 @@ namespace {
 
 using MainViewToolsTest = MainViewTest;
 
+// What a started program wrote into the file, waited for up to five seconds.
+std::string ReadOnceWritten(const std::string& path)
+{
+    for (int i = 0; i < 500; ++i) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!text.str().empty())
+            return text.str();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
+}
+
 // A program that keeps the arguments of each start, one a line, in
 // "<name>.args" beside it.
 class CFakeProgram {
@@ -41,18 +55,7 @@ public:
     const std::string& Path() const { return m_path; }
     std::string Folder() const { return m_folder.Path(); }
     // The arguments of the first start, waited for up to five seconds.
-    std::string Arguments() const
-    {
-        for (int i = 0; i < 500; ++i) {
-            std::ifstream args(m_path + ".args");
-            std::stringstream text;
-            text << args.rdbuf();
-            if (!text.str().empty())
-                return text.str();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return {};
-    }
+    std::string Arguments() const { return ReadOnceWritten(m_path + ".args"); }
 
 private:
     CTempFolder m_folder;
@@ -138,25 +141,15 @@ public:
 
     CFakeLauncher() : m_path(CombinePath(GetModuleFolder(), "zirboSupportLauncher")), m_args(m_folder.File("args"))
     {
-        std::ofstream(m_path) << "#!/bin/sh\n{ printf '%s\\n' \"$@\"; [ -f '" << GetNamedObjectPath(kMarker, "note")
-                              << "' ] && echo Zustimmung; } >> '" << m_args << "'\n";
+        // One write: the arguments and the note's mark together.
+        std::ofstream(m_path) << "#!/bin/sh\n[ -f '" << GetNamedObjectPath(kMarker, "note")
+                              << "' ] && mark=Zustimmung\nprintf '%s\\n' \"$@\" $mark >> '" << m_args << "'\n";
         std::filesystem::permissions(m_path, std::filesystem::perms::owner_all);
     }
     ~CFakeLauncher() { std::filesystem::remove(m_path); }
     const std::string& Path() const { return m_path; }
     // What the first start noted, waited for up to five seconds.
-    std::string Arguments() const
-    {
-        for (int i = 0; i < 500; ++i) {
-            std::ifstream args(m_args);
-            std::stringstream text;
-            text << args.rdbuf();
-            if (text.str().find("Zustimmung") != std::string::npos || text.str().find("\n\n") != std::string::npos)
-                return text.str();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return {};
-    }
+    std::string Arguments() const { return ReadOnceWritten(m_args); }
 
 private:
     CTempFolder m_folder;
