@@ -107,9 +107,11 @@ void CMainView::OnStartRemoteSupport()
     // The user consented here: the launcher does not ask again.
     LeaveHandOverNote(kLauncherMarker);
     CProcess process;
-    if (!process.CreateArgs({program, "/Silent"}))
+    if (!process.CreateArgs({program, "/Silent"})) {
+        TakeHandOverNote(kLauncherMarker, 0);  // nobody else is to find the consent
         MessageBoxF(MB_ICONERROR, "%s\n\n%s", "Die Fernwartung konnte nicht gestartet werden!",
                     process.GetErrorText().c_str());
+    }
 }
 
 BOOL CMainView::OpenWebLink(const std::string& address)
