@@ -47,15 +47,20 @@ TEST_F(InstallTest, TheInstallationHoldsTheDeliverablesAndItsDriverUpdatesIt)
     ASSERT_EQ(RunToEnd({ZIRBO_CMAKE, "--install", ZIRBO_BUILD_DIR, "--prefix", prefix}, output), 0u) << output;
     ::unsetenv("DESTDIR");
 
-    for (const char* file : {"zirbo", "zirboSupportLauncher", "zirboSetup", "libzirboInst.so"})
+    for (const char* file : {"zirbo", "zirboSetup", "libzirboInst.so"})
         EXPECT_TRUE(fs::is_regular_file(root + "/lib/zirbo/" + file)) << file;
+    // The launcher only with the remote-support program it carries.
+    const std::string launcherEntry = root + "/share/applications/Brindel/zirboSupportLauncher.desktop";
+    EXPECT_EQ(fs::exists(root + "/lib/zirbo/zirboSupportLauncher"), ZIRBO_LAUNCHER_INSTALLED == 1);
+    EXPECT_EQ(fs::exists(launcherEntry), ZIRBO_LAUNCHER_INSTALLED == 1);
+    if (ZIRBO_LAUNCHER_INSTALLED) {
+        EXPECT_NE(Read(launcherEntry).find("\nExec=\"" + prefix + "/lib/zirbo/zirboSupportLauncher\"\n"),
+                  std::string::npos);
+    }
     EXPECT_EQ(fs::read_symlink(root + "/bin/zirbo"), "../lib/zirbo/zirbo");
     EXPECT_TRUE(fs::is_regular_file(root + "/bin/zirboSetup"));
     const std::string entry = root + "/share/applications/Brindel/Brindel-Lohn.desktop";
     EXPECT_NE(Read(entry).find("\nExec=\"" + prefix + "/lib/zirbo/zirbo\"\n"), std::string::npos) << Read(entry);
-    EXPECT_NE(Read(root + "/share/applications/Brindel/zirboSupportLauncher.desktop")
-                  .find("\nExec=\"" + prefix + "/lib/zirbo/zirboSupportLauncher\"\n"),
-              std::string::npos);
 
     // The staged installation is registered with its manual; an update from
     // a folder of new files goes into it and re-points the entry of the
