@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 # (XVFB="xvfb-run --server-num=21").
 XVFB ?= xvfb-run -a
 
-.PHONY: deps configure build run test bench sanitize fuzz tsan clean
+.PHONY: deps configure build run test install bench sanitize fuzz tsan clean
 
 deps:
 	@tools/install-deps.sh
@@ -22,6 +22,11 @@ run: build
 
 test: build
 	cd $(BUILD) && $(XVFB) -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+
+# Installs into $(DESTDIR)$(PREFIX) (see cmake/Install.cmake).
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # On-demand benchmarks (not part of `make test`): each program prints its own
 # figures; one table of every comparison (measure, program, bare, ratio,

@@ -4,6 +4,8 @@
 
 #include "app/QDLohnApp.h"
 #include "app/SingleInstance.h"
+#include "platform/os/InstanceChannel.h"
+#include "platform/os/Spawn.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
@@ -18,9 +20,12 @@
 namespace {
 
 // The remote-support launcher: its program beside ours and its
-// single-instance marker.
+// single-instance marker, under whose name it also takes our consent and
+// hears the request to come to the front.
 constexpr const char* kLauncherProgram = "zirboSupportLauncher";
-constexpr const char* kLauncherMutexId = "{92FD7084-DDD0-4e5e-B793-FEF13CDD6C80}";
+constexpr const char* kLauncherMarker = "zirboSupportLauncher_{92FD7084-DDD0-4e5e-B793-FEF13CDD6C80}"
+                                        "_LimitSingleInstance";
+constexpr DWORD kLauncherAnswerMs = 3000;
 constexpr const char* kRemoteSupportTitle = "zirbo Hotline Remote-Unterstützung";
 // The installation's values shown in the consent: the hotline's telephone
 // number and the maker's page on data protection.
@@ -48,7 +53,7 @@ BOOL AskRemoteSupportConsent()
     desc.mainInstruction = "Einrichten einer Fernwartungssitzung mit der zirbo Hotline";
     desc.mainIcon = MB_ICONINFORMATION;
     desc.width = 250;
-    desc.content = "Mit dieser Funktion wird über TeamViewer eine Fernwartungsverbindung mit der zirbo Hotline "
+    desc.content = "Mit dieser Funktion wird eine Fernwartungsverbindung mit der zirbo Hotline "
                    "aufgebaut.\n\nBitte rufen Sie vorher die zirbo Hotline an" +
                    (phone.empty() ? std::string() : " (Telefon " + phone + ")") +
                    ", damit die Verbindungsdaten vereinbart werden können.";
@@ -87,21 +92,32 @@ void CMainView::OnAutoUpdateCheck()
 
 void CMainView::OnStartRemoteSupport()
 {
-    // The launcher runs when its marker exists. Its window belongs to
-    // another program, which this one cannot bring to the front.
-    const CSingleInstanceMutex launcher(std::string(kLauncherProgram) + "_" + kLauncherMutexId + "_LimitSingleInstance",
-                                        TRUE);
+    // A running launcher is asked to bring its consent dialog to the front;
+    // during a session it has none.
+    const CSingleInstanceMutex launcher(kLauncherMarker, TRUE);
     if (launcher.IsAnotherInstanceRunning()) {
-        MessageBoxF(MB_ICONERROR, "Es läuft bereits eine TeamViewer-Instanz, aber diese konnte nicht aktiviert "
-                                  "werden! Bitte versuchen Sie es in ein paar Sekunden erneut.");
+        if (!RequestActivation(kLauncherMarker, kLauncherAnswerMs))
+            MessageBoxF(MB_ICONERROR, "Es läuft bereits eine Fernwartungs-Instanz, aber diese konnte nicht aktiviert "
+                                      "werden! Bitte versuchen Sie es in ein paar Sekunden erneut.");
+        return;
+    }
+    const std::string program = CombinePath(GetModuleFolder(), kLauncherProgram);
+    if (FindProgram(program).empty()) {
+        MessageBoxF(MB_ICONERROR, "Die Fernwartung ist nicht installiert: das Programm '%s' fehlt.\n\nBitte wenden "
+                                  "Sie sich an die zirbo Hotline.",
+                    program.c_str());
         return;
     }
     if (!AskRemoteSupportConsent())
         return;
+    // The user consented here: the launcher does not ask again.
+    LeaveHandOverNote(kLauncherMarker);
     CProcess process;
-    if (!process.CreateArgs({CombinePath(GetModuleFolder(), kLauncherProgram), "/Silent"}))
-        MessageBoxF(MB_ICONERROR, "%s\n\n%s", "TeamViewer konnte nicht gestartet werden!",
+    if (!process.CreateArgs({program, "/Silent"})) {
+        TakeHandOverNote(kLauncherMarker, 0);  // nobody else is to find the consent
+        MessageBoxF(MB_ICONERROR, "%s\n\n%s", "Die Fernwartung konnte nicht gestartet werden!",
                     process.GetErrorText().c_str());
+    }
 }
 
 BOOL CMainView::OpenWebLink(const std::string& address)

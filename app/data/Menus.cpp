@@ -376,7 +376,7 @@ const std::vector<MenuTemplateItem> kExtras{
     {1, S,   41735, "&Fehlerbehebung..."},
     {1, SEP, 0,     nullptr},
     {1, S,   41745, "Auf &Updates überprüfen..."},
-    {1, S,   41746, "&TeamViewer starten..."},
+    {1, S,   41746, "&Fernwartung starten..."},
 };
 
 const std::vector<MenuTemplateItem> kExtrasOhneDatenbank{
@@ -387,7 +387,7 @@ const std::vector<MenuTemplateItem> kExtrasOhneDatenbank{
     {1, S,   41735, "&Fehlerbehebung..."},
     {1, SEP, 0,     nullptr},
     {1, S,   41745, "Auf &Updates überprüfen..."},
-    {1, S,   41746, "&TeamViewer starten..."},
+    {1, S,   41746, "&Fernwartung starten..."},
 };
 
 const std::vector<MenuTemplateItem> kHilfe{

@@ -212,6 +212,30 @@ BOOL OsRemoveFolder(const std::string& path)
     return ::rmdir(path.c_str()) == 0;
 }
 
+std::string OsPrivateTempFolder(const std::string& name)
+{
+    std::string folder;
+    if (const char* home = std::getenv("ZIRBO_HOME"); home && *home) {
+        folder = std::string(home) + "/tmp";
+        ::mkdir(folder.c_str(), 0700);
+        folder += "/" + name;
+    } else if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        folder = std::string(run) + "/" + name;
+    } else {
+        const char* tmp = std::getenv("TMPDIR");
+        folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name + "-" + std::to_string(::getuid());
+    }
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0)
+        return {};
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0) {
+        errno = EACCES;
+        return {};
+    }
+    return folder;
+}
+
 int OsMakeTempFile(std::string& pathTemplate)
 {
     return ::mkostemp(pathTemplate.data(), O_CLOEXEC);

@@ -79,6 +79,13 @@ BOOL OsMakeFolder(const std::string& path, unsigned mode = 0777);
 // the folder exists afterwards.
 BOOL OsMakeFolderPath(const std::string& path, unsigned mode);
 BOOL OsRemoveFolder(const std::string& path);
+// A folder of the user's own for temporary files, named name: below
+// "$ZIRBO_HOME/tmp" when ZIRBO_HOME is set, else below the user's run-time
+// folder ($XDG_RUNTIME_DIR), else in the shared "${TMPDIR:-/tmp}" as
+// "name-<user id>". Made with mode 0700 where missing; empty (errno set)
+// when it cannot be made or is not private: a link, another user's, or open
+// to others.
+std::string OsPrivateTempFolder(const std::string& name);
 // Creates and opens a new file from a template ending in "XXXXXX", which is
 // replaced by the name taken; the descriptor or -1.
 int OsMakeTempFile(std::string& pathTemplate);

@@ -102,6 +102,11 @@ std::string GetNamedObjectFolder()
     return folder;
 }
 
+std::string GetNamedObjectPath(const std::string& name, const char* kind)
+{
+    return GetNamedObjectFolder() + "/" + EscapeName(name) + "." + kind;
+}
+
 CNamedObject::~CNamedObject()
 {
     CloseObject();
@@ -109,7 +114,7 @@ CNamedObject::~CNamedObject()
 
 std::string CNamedObject::PathFor(const char* suffix) const
 {
-    return GetNamedObjectFolder() + "/" + EscapeName(m_name) + "." + m_kind + suffix;
+    return GetNamedObjectPath(m_name, m_kind) + suffix;
 }
 
 BOOL CNamedObject::OpenObject(const std::string& name, bool create)

@@ -28,6 +28,9 @@ constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 // The folder of the named objects: "$ZIRBO_HOME/run" when ZIRBO_HOME is set,
 // else "$XDG_RUNTIME_DIR/zirbo", else "/tmp/zirbo-<uid>". Created on demand.
 std::string GetNamedObjectFolder();
+// The file of a named thing of that kind in that folder ("mutex", "mapping",
+// or another kind a program leaves there for its peers).
+std::string GetNamedObjectPath(const std::string& name, const char* kind);
 
 // Common part of the mutex and the mapping: the marker file and its lock.
 class CNamedObject {

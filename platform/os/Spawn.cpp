@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -172,6 +173,14 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine)
     if (inArg)
         args.push_back(current);
     return args;
+}
+
+BOOL IsWebAddress(const std::string& address)
+{
+    for (const std::string scheme : {"http://", "https://"})
+        if (address.size() > scheme.size() && ::strncasecmp(address.c_str(), scheme.c_str(), scheme.size()) == 0)
+            return TRUE;
+    return FALSE;
 }
 
 const char* GetDefaultOpenProgram()

@@ -48,6 +48,11 @@ std::string FindProgram(const std::string& name);
 // a backslash before a double quote keeps the quote. No other expansion.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
+// TRUE for an address the desktop's opener may show as a web page: "http://"
+// or "https://" (in any case) with something after it. Anything else (a
+// file, a program, another scheme) is not one.
+BOOL IsWebAddress(const std::string& address);
+
 // The desktop's opener of documents, folders and web addresses: "xdg-open".
 const char* GetDefaultOpenProgram();
 

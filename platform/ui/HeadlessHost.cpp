@@ -62,6 +62,7 @@ void CHeadlessHost::ClearRecords()
 {
     m_messages.clear();
     m_taskDialogs.clear();
+    m_taskActivations = 0;
     m_dialogsRun.clear();
     m_fileDialogs.clear();
     m_popupMenus.clear();

@@ -12,6 +12,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Host.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -93,6 +94,8 @@ public:
     // ---- records ----
     const std::vector<MessageRecord>& Messages() const { return m_messages; }
     const std::vector<TaskDialogRecord>& TaskDialogs() const { return m_taskDialogs; }
+    // How often a task dialog was asked to come to the front.
+    int TaskDialogActivations() const { return m_taskActivations; }
     const std::vector<UINT>& DialogsRun() const { return m_dialogsRun; }
     const std::vector<FileDialogDesc>& FileDialogs() const { return m_fileDialogs; }
     const std::vector<PopupMenuRecord>& PopupMenus() const { return m_popupMenus; }
@@ -112,6 +115,7 @@ public:
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
+    void ActivateTaskDialog() override { ++m_taskActivations; }
     std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;
     std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) override;
     UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;
@@ -171,6 +175,7 @@ private:
     bool m_busy = false;
     std::vector<MessageRecord> m_messages;
     std::vector<TaskDialogRecord> m_taskDialogs;
+    std::atomic<int> m_taskActivations{0};
     std::vector<UINT> m_dialogsRun;
     std::vector<FileDialogDesc> m_fileDialogs;
     std::vector<PopupMenuRecord> m_popupMenus;

@@ -140,6 +140,11 @@ public:
     virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                            UINT helpId) = 0;
     virtual TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) = 0;
+    // Brings the task dialog on screen to the front, restored when it was
+    // minimised (what a second start of a program asks of its first
+    // instance). May be called from any thread; the dialog comes up in the
+    // user-interface thread's next turn.
+    virtual void ActivateTaskDialog() {}
     virtual std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) = 0;
     virtual std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) = 0;
     // Shows a popup menu at a screen position until the user chose one of

@@ -47,6 +47,7 @@ public:
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
                    UINT helpId) override;
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
+    void ActivateTaskDialog() override;
     std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;
     std::optional<std::string> BrowseForFolder(CWnd* owner, const FolderDialogDesc& request) override;
     UINT TrackPopupMenu(CWnd* owner, const CMenu& menu, int x, int y) override;

@@ -190,6 +190,21 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
     return result;
 }
 
+void CWxHost::ActivateTaskDialog()
+{
+    if (!wxTheApp)
+        return;
+    Impl* impl = m.get();
+    wxTheApp->CallAfter([impl] {
+        if (!impl->Alive() || !impl->taskDialog)
+            return;
+        wxDialog* dlg = impl->taskDialog->dialog;
+        if (dlg->IsIconized())
+            dlg->Iconize(false);
+        dlg->Raise();
+    });
+}
+
 bool CWxHost::UserClickTaskDialogRadio(int id)
 {
     if (!m->taskDialog)

@@ -10,6 +10,8 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/DBDataList.h"
+#include "platform/os/InstanceChannel.h"
+#include "platform/os/NamedObject.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "reports/MainViewCommands.h"
@@ -29,6 +31,20 @@ namespace {
 
 using MainViewToolsTest = MainViewTest;
 
+// What a started program wrote into the file, waited for up to five seconds.
+std::string ReadOnceWritten(const std::string& path)
+{
+    for (int i = 0; i < 500; ++i) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!text.str().empty())
+            return text.str();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
+}
+
 // A program that keeps the arguments of each start, one a line, in
 // "<name>.args" beside it.
 class CFakeProgram {
@@ -41,18 +57,7 @@ public:
     const std::string& Path() const { return m_path; }
     std::string Folder() const { return m_folder.Path(); }
     // The arguments of the first start, waited for up to five seconds.
-    std::string Arguments() const
-    {
-        for (int i = 0; i < 500; ++i) {
-            std::ifstream args(m_path + ".args");
-            std::stringstream text;
-            text << args.rdbuf();
-            if (!text.str().empty())
-                return text.str();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return {};
-    }
+    std::string Arguments() const { return ReadOnceWritten(m_path + ".args"); }
 
 private:
     CTempFolder m_folder;
@@ -164,10 +169,43 @@ TEST_F(MainViewToolsTest, TheUpdateCheckOfTheMenuAsksTheOnlineServices)
     App().StopOnlineServices();
 }
 
-// The consent's link is a setting: it opens only as a web address, as one
-// argument of the desktop's opener.
+// The launcher beside the test program, made for one test: it notes its
+// arguments and whether the main program's consent lay there for it.
+class CFakeLauncher {
+public:
+    static constexpr const char* kMarker =
+        "zirboSupportLauncher_{92FD7084-DDD0-4e5e-B793-FEF13CDD6C80}_LimitSingleInstance";
+
+    CFakeLauncher() : m_path(CombinePath(GetModuleFolder(), "zirboSupportLauncher")), m_args(m_folder.File("args"))
+    {
+        // One write: the arguments and the note's mark together.
+        std::ofstream(m_path) << "#!/bin/sh\n[ -f '" << GetNamedObjectPath(kMarker, "note")
+                              << "' ] && mark=Zustimmung\nprintf '%s\\n' \"$@\" $mark >> '" << m_args << "'\n";
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all);
+    }
+    ~CFakeLauncher() { std::filesystem::remove(m_path); }
+    const std::string& Path() const { return m_path; }
+    // What the first start noted, waited for up to five seconds.
+    std::string Arguments() const { return ReadOnceWritten(m_args); }
+
+private:
+    CTempFolder m_folder;
+    std::string m_path;
+    std::string m_args;
+};
+
+// Without the launcher beside the program remote support is not installed,
+// and nobody is asked. The consent's link is a setting: it opens only as a
+// web address, as one argument of the desktop's opener.
 TEST_F(MainViewToolsTest, RemoteSupportAsksForConsentAndItsLinkOpensOnlyWebAddresses)
 {
+    const std::string missing = CombinePath(GetModuleFolder(), "zirboSupportLauncher");
+    Driver().SendCommand(ID_REMOTE_SUPPORT);
+    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+    EXPECT_EQ(Messages(), "Die Fernwartung ist nicht installiert: das Programm '" + missing +
+                              "' fehlt.\n\nBitte wenden Sie sich an die zirbo Hotline.\n");
+
+    CFakeLauncher launcher;
     CFakeProgram opener("xdg-open");
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (opener.Folder() + ":" + path).c_str(), 1);
@@ -205,21 +243,38 @@ TEST_F(MainViewToolsTest, RemoteSupportAsksForConsentAndItsLinkOpensOnlyWebAddre
         }
     }
     ::setenv("PATH", path.c_str(), 1);
+    // No leaves no consent behind.
+    EXPECT_FALSE(std::filesystem::exists(GetNamedObjectPath(CFakeLauncher::kMarker, "note")));
 
-    // Yes starts the launcher beside the program, which is not there.
+    // Yes starts the launcher, which need not ask again.
     ui.ClearMessages();
     ui.AnswerNextTaskDialog(TaskDialogResult{1, 0, false});
     Driver().SendCommand(ID_REMOTE_SUPPORT);
-    EXPECT_EQ(Messages().rfind("TeamViewer konnte nicht gestartet werden!\n\n", 0), 0u) << Messages();
+    EXPECT_EQ(Messages(), "");
+    EXPECT_EQ(launcher.Arguments(), "/Silent\nZustimmung\n");
+}
 
-    // A running launcher is not asked for again.
-    ui.ClearMessages();
-    const CSingleInstanceMutex launcher("zirboSupportLauncher_{92FD7084-DDD0-4e5e-B793-FEF13CDD6C80}"
-                                        "_LimitSingleInstance");
-    Driver().SendCommand(ID_REMOTE_SUPPORT);
-    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
-    EXPECT_EQ(Messages(), "Es läuft bereits eine TeamViewer-Instanz, aber diese konnte nicht aktiviert werden! "
-                          "Bitte versuchen Sie es in ein paar Sekunden erneut.\n");
+// A running launcher is asked to show its consent dialog; one that has none
+// (its session runs) leaves the user a message.
+TEST_F(MainViewToolsTest, ARunningLauncherIsAskedToComeToTheFront)
+{
+    const CSingleInstanceMutex marker(CFakeLauncher::kMarker);
+    for (BOOL shown : {TRUE, FALSE}) {
+        SCOPED_TRACE(shown);
+        ui.ClearMessages();
+        int asked = 0;
+        CActivationListener listener;
+        ASSERT_TRUE(listener.Listen(CFakeLauncher::kMarker, [&] {
+            ++asked;
+            return shown;
+        }));
+        Driver().SendCommand(ID_REMOTE_SUPPORT);
+        listener.Stop();
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+        EXPECT_EQ(Messages(), shown ? "" : "Es läuft bereits eine Fernwartungs-Instanz, aber diese konnte nicht "
+                                           "aktiviert werden! Bitte versuchen Sie es in ein paar Sekunden erneut.\n");
+    }
 }
 
 // The popup's label (42802) takes no command and shows grey.

@@ -59,7 +59,7 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "SEPA-Umstellung...", "mBGM-Umstellung...",
                                             "&Optionen (mandantenspezifisch) ...",
                                             "&Einstellungen (mandantenübergreifend) ...", "&Rechner...", "&Fehlerbehebung...",
-                                            "Auf &Updates überprüfen...", "&TeamViewer starten..."}));
+                                            "Auf &Updates überprüfen...", "&Fernwartung starten..."}));
         EXPECT_EQ(EnabledItems(*host, frame, 1),
                   (std::vector<std::string>{"&Dienstnehmer...\tCtrl+D", "&Lohnarten...\tCtrl+L", "&Firma...",
                                             "&Betriebe...", "&Krankenkassen...", "&Gemeinden...",
