@@ -58,6 +58,7 @@ public:
     void SetBusyCursor(bool busy) override;
     PrinterMetrics GetPrinterMetrics() override;
     bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override;
+    bool PrintSetupDialog(CWnd* owner) override;
     int PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std::string& documentName,
                        CPrinterPages& pages) override;
     void ShowPreview(CPreviewFrame& preview) override;
