@@ -2,7 +2,8 @@
 // cost-centre list's layout over the accounts table) opens in its window,
 // is paged to page 2 by the tool bar's button and saved as a screenshot;
 // printing from the preview to a file gives the pages of the direct run.
-// The print and file dialogs answer as a user choosing "print to file".
+// The print and file dialogs answer as a user choosing "print to file"; in
+// the last test the user does so in the toolkit's own print dialog.
 #include "db/DBDatabase.h"
 #include "platform/dao/DaoRecordset.h"
 #include "db/TableIds.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -106,6 +108,25 @@ protected:
     CPrintToFileHost* printHost = nullptr;
 };
 
+// A user in the toolkit's print dialog: picks the printer "Print to File",
+// names the file in the file chooser the "File" button opens, and presses
+// "Print" (by the places of the dialog's parts, found from its window).
+// The script for bash, with the file in $FILE.
+constexpr const char* kChooseFileInThePrintDialog = R"(
+set -e
+find() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+w=$(find '^(Print|Drucken)$'); [ -n "$w" ] || exit 2
+eval $(xdotool getwindowgeometry --shell $w); PX=$X; PY=$Y; PW=$WIDTH; PH=$HEIGHT
+xdotool mousemove $((PX+83)) $((PY+86)) click 1; sleep 0.5
+xdotool mousemove $((PX+108)) $((PY+295)) click 1
+f=$(find '^(Select a filename|Dateiname auswählen)$'); [ -n "$f" ] || exit 3
+sleep 0.5
+eval $(xdotool getwindowgeometry --shell $f)
+xdotool mousemove $((X+WIDTH/2)) $((Y+15)); xdotool key ctrl+a; xdotool type --delay 10 "$FILE"
+sleep 0.3; xdotool key Return; sleep 0.5
+xdotool mousemove $((PX+PW-60)) $((PY+PH-30)) click 1
+)";
+
 }  // namespace
 
 TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
@@ -139,4 +160,36 @@ TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
     const std::string pages = PdfBoxes(direct);
     ASSERT_NE(pages.find("<page"), std::string::npos);
     EXPECT_EQ(PdfBoxes(fromPreview), pages);
+}
+
+// "Drucken..." of the preview shows the toolkit's print dialog; printing to
+// a file there writes the pages, text included, into the file the user
+// named, and the report is gone afterwards.
+TEST_F(ReportPreviewOnWx, PrintingToAFileInTheToolkitsDialogWritesTheFile)
+{
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool fehlt: Der Test bedient den Druckdialog damit";
+    SetHost(nullptr);
+    host = std::make_unique<CWxHost>();
+    SetHost(host.get());
+    const std::string file = home.File("Kostenstellen ä.pdf");
+
+    CAccountsView view(db, &document, TRUE);
+    ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
+    CDBPreviewView* preview = view.GetPreview();
+    ASSERT_NE(preview, nullptr);
+    host->Pump();
+    ::setenv("FILE", file.c_str(), 1);
+    ::setenv("ZIRBO_PRINT_USER", kChooseFileInThePrintDialog, 1);
+    int driven = -1;
+    std::thread user([&] { driven = std::system("bash -c \"$ZIRBO_PRINT_USER\""); });
+    const bool pressed = host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT);
+    user.join();
+    ASSERT_TRUE(pressed);
+    ASSERT_EQ(driven, 0);
+    EXPECT_EQ(view.GetCurrentReport(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(PdfInfo(file, "Pages"), "2");
+    const std::string text = CommandOutput("pdftotext '" + file + "' -");
+    EXPECT_NE(text.find("Muster GmbH"), std::string::npos) << text;
+    EXPECT_NE(text.find("Konto 59"), std::string::npos) << text;
 }
