@@ -95,6 +95,11 @@ public:
     // key, through the X server as from the keyboard; false when the widget
     // did not get the keyboard.
     bool UserTypeKeys(CWnd& wnd, const std::string& text);
+    // The same without moving the keyboard inside the window: its top-level
+    // window comes to the front with the mouse over it (as a window manager
+    // gives a new window the keyboard) and the keys go to whatever widget
+    // has the keyboard there.
+    void UserTypeKeysInto(CWnd& window, const std::string& text);
     bool UserClick(CWnd& wnd);
     // A key pressed on the widget (a virtual key); true when it went on to
     // the widget's own handling, false when a model window took it.

@@ -135,6 +135,8 @@ bool CWxHost::UserTypeKeys(CWnd& wnd, const std::string& text)
         return false;
     if (wxWindow* top = wxGetTopLevelParent(w))
         top->Raise();
+    // As the user's click would: the model's focus, then the widget's.
+    wnd.SetFocus();
     w->SetFocus();
     if (!SettleUntil([w] { return wxWindow::FindFocus() == w; }, 2000))
         return false;
@@ -143,6 +145,20 @@ bool CWxHost::UserTypeKeys(CWnd& wnd, const std::string& text)
     keyboard.Text(text.c_str());
     Settle();
     return true;
+}
+
+void CWxHost::UserTypeKeysInto(CWnd& window, const std::string& text)
+{
+    // Without a window manager the keys go to the window under the mouse.
+    wxUIActionSimulator user;
+    if (wxWindow* w = m->Widget(window))
+        if (wxWindow* top = wxGetTopLevelParent(w)) {
+            top->Raise();
+            user.MouseMove(top->GetScreenPosition() + wxPoint(4, 4));
+        }
+    Settle();
+    user.Text(text.c_str());
+    Settle();
 }
 
 bool CWxHost::UserClose(CWnd& wnd)

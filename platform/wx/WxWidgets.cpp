@@ -452,10 +452,28 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
         });
         return;
     }
-    widget->Bind(wxEVT_SET_FOCUS, [model, input](wxFocusEvent& ev) {
-        if (CWnd* w = model(); w && input())
-            w->SetFocus();
+    // The user's click moves the model's focus. The toolkit's own moves do
+    // not (a dialog that shows puts the keyboard on its first widget, a
+    // notebook on its tab): the widget of the model's focus takes the
+    // keyboard back, so that what the user types goes where the dialog put
+    // the focus.
+    widget->Bind(wxEVT_SET_FOCUS, [this, model, input](wxFocusEvent& ev) {
         ev.Skip();
+        CWnd* w = model();
+        if (!w || !input() || CWnd::GetFocus() == w)
+            return;
+        const wxMouseState mouse = wxGetMouseState();
+        if (mouse.LeftIsDown() || mouse.MiddleIsDown() || mouse.RightIsDown() || !CWnd::GetFocus()) {
+            w->SetFocus();
+            return;
+        }
+        Impl* impl = this;
+        wxTheApp->CallAfter([impl] {
+            CWnd* focus = CWnd::GetFocus();
+            wxWindow* widget = focus && Impl::s_live == impl ? impl->Widget(*focus) : nullptr;
+            if (widget && widget->IsShownOnScreen() && wxWindow::FindFocus() != widget)
+                widget->SetFocus();
+        });
     });
     // Keys and the right button go the model's way first (the dialog's
     // keyboard rules and context menus); what no window takes keeps the

@@ -728,3 +728,27 @@ TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
         ui.PressCancel(r);
     });
 }
+
+// The dialog opens with the keyboard where its opener asks: the entry date
+// of a new period on the registration page, the exit date of the open
+// period on the deregistration page.
+TEST_F(EinAustrittDlg, TheFirstFocusIsTheDateTheOpenerNames)
+{
+    const LONG employee = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    for (const auto& [focus, page] : {std::pair<UINT, WORD>{1140, 185}, std::pair<UINT, WORD>{1141, 186}}) {
+        CDBData period(DBID_EINAUSTRITT, &db);
+        ASSERT_TRUE(period.AddNew());
+        CTypePtr<CKey>(&period, "DienstnehmerNr") = employee;
+        CEinAustrittStammDlg dlg(&period, nullptr, focus, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+        CWnd* focused = nullptr;
+        CWnd* expected = nullptr;
+        ui.OnDialog(184, [&](CDialog& d) {
+            focused = CWnd::GetFocus();
+            expected = FieldHost(d, page).GetDlgItem(static_cast<int>(focus));
+            ui.PressCancel(d);
+        });
+        dlg.DoModalEx();
+        period.CancelUpdate();
+        EXPECT_EQ(focused, expected) << focus << " " << (focused ? focused->GetDlgCtrlID() : 0);
+    }
+}

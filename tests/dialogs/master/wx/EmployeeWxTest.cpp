@@ -299,3 +299,31 @@ TEST_F(EmployeeWx, TheCancellationOfAMinimumDataRegistration)
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
     storno.CancelUpdate();
 }
+
+// A new employment period opens with the keyboard on "Beschäftigt ab" of
+// the registration page: what the user types lands there.
+TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    CDBData period(184, &db);
+    ASSERT_TRUE(period.AddNew());
+    CTypePtr<CKey>(&period, "DienstnehmerNr") = key;
+    CEinAustrittStammDlg dlg(&period, nullptr, 1140, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+    std::string typed;
+    // The user types once the dialog is on screen.
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        dlg.SetTimer(1, 300);
+        return 0;
+    });
+    dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+        dlg.KillTimer(1);
+        CWnd& entry = *dlg.GetPage(0)->GetDlgItem(1140);
+        host->UserTypeKeysInto(dlg, "01.03.2026");
+        typed = host->WidgetText(entry) + "|" + entry.GetWindowText();
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    dlg.DoModalEx();
+    period.CancelUpdate();
+    EXPECT_EQ(typed, "01.03.2026|01.03.2026");
+}
