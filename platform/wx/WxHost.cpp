@@ -226,9 +226,14 @@ INT_PTR CWxHost::RunModal(CDialog& dlg)
         // The control the dialog focused while it opened (before it had
         // widgets) takes the keyboard once the toolkit shows the dialog, and
         // again whenever the dialog becomes active (the toolkit would put it
-        // on its first control): the model's focus follows the user's.
+        // on its first control, a notebook on its tab): until then the
+        // toolkit's focus does not move the model's; afterwards the model's
+        // focus follows the user's.
         Impl* impl = m.get();
-        const auto focusModel = [impl, hwnd] {
+        m->opening.insert(widget);
+        const auto focusModel = [impl, hwnd, widget] {
+            if (Impl::s_live == impl)
+                impl->opening.erase(widget);
             CWnd* shown = CWnd::FromHandle(hwnd);
             CWnd* focus = CWnd::GetFocus();
             if (!impl->Alive() || !shown || !focus || !shown->IsChild(focus))
@@ -244,6 +249,7 @@ INT_PTR CWxHost::RunModal(CDialog& dlg)
         widget->CallAfter(focusModel);
         widget->ShowModal();
     }
+    m->opening.erase(widget);
     m->modal.erase(hwnd);
     return dlg.GetResult();
 }

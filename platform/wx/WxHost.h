@@ -95,6 +95,9 @@ public:
     // key, through the X server as from the keyboard; false when the widget
     // did not get the keyboard.
     bool UserTypeKeys(CWnd& wnd, const std::string& text);
+    // The user clicks into the widget with the mouse and types at once, key
+    // by key, without waiting for the toolkit to settle in between.
+    bool UserClickAndTypeKeys(CWnd& wnd, const std::string& text);
     // The same without moving the keyboard inside the window: its top-level
     // window comes to the front with the mouse over it (as a window manager
     // gives a new window the keyboard) and the keys go to whatever widget

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,10 @@ private:
 struct CWxHost::Impl {
     std::map<HWND, wxWindow*> widgets;
     std::map<HWND, wxDialog*> modal;
+    // Modal dialogs the toolkit is showing and whose focus has not yet been
+    // put where the dialog placed it: the toolkit's own first focus in them
+    // is not the user's and does not move the model's focus.
+    std::set<wxWindow*> opening;
     std::map<CPreviewFrame*, CWxPreviewWindow*> previews;
     // The choices of the last print dialog, for the job that follows it.
     std::unique_ptr<wxPrintData> printData;

@@ -147,6 +147,27 @@ bool CWxHost::UserTypeKeys(CWnd& wnd, const std::string& text)
     return true;
 }
 
+bool CWxHost::UserClickAndTypeKeys(CWnd& wnd, const std::string& text)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsShownOnScreen())
+        return false;
+    if (wxWindow* top = wxGetTopLevelParent(w))
+        top->Raise();
+    wxUIActionSimulator user;
+    const wxRect area = w->GetScreenRect();
+    auto* edit = dynamic_cast<wxTextCtrl*>(w);
+    const size_t before = edit ? edit->GetValue().length() : 0;
+    user.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+    user.MouseClick();
+    user.Text(text.c_str());
+    // Until the keys have arrived in an edit (for a moment elsewhere).
+    if (!edit || !SettleUntil([&] { return edit->GetValue().length() >= before + W(text).length(); }, 3000))
+        Settle();
+    wxTheApp->Yield(true);
+    return true;
+}
+
 void CWxHost::UserTypeKeysInto(CWnd& window, const std::string& text)
 {
     // Without a window manager the keys go to the window under the mouse.

@@ -452,28 +452,15 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
         });
         return;
     }
-    // The user's click moves the model's focus. The toolkit's own moves do
-    // not (a dialog that shows puts the keyboard on its first widget, a
-    // notebook on its tab): the widget of the model's focus takes the
-    // keyboard back, so that what the user types goes where the dialog put
-    // the focus.
-    widget->Bind(wxEVT_SET_FOCUS, [this, model, input](wxFocusEvent& ev) {
+    // While its dialog opens the toolkit puts the keyboard where it likes
+    // (RunModal then puts it where the dialog placed the focus); after that
+    // the model's focus follows the user's.
+    widget->Bind(wxEVT_SET_FOCUS, [this, model, input, widget](wxFocusEvent& ev) {
         ev.Skip();
-        CWnd* w = model();
-        if (!w || !input() || CWnd::GetFocus() == w)
+        if (opening.count(wxGetTopLevelParent(widget)))
             return;
-        const wxMouseState mouse = wxGetMouseState();
-        if (mouse.LeftIsDown() || mouse.MiddleIsDown() || mouse.RightIsDown() || !CWnd::GetFocus()) {
+        if (CWnd* w = model(); w && input())
             w->SetFocus();
-            return;
-        }
-        Impl* impl = this;
-        wxTheApp->CallAfter([impl] {
-            CWnd* focus = CWnd::GetFocus();
-            wxWindow* widget = focus && Impl::s_live == impl ? impl->Widget(*focus) : nullptr;
-            if (widget && widget->IsShownOnScreen() && wxWindow::FindFocus() != widget)
-                widget->SetFocus();
-        });
     });
     // Keys and the right button go the model's way first (the dialog's
     // keyboard rules and context menus); what no window takes keeps the
@@ -536,8 +523,18 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
             auto* edit = dynamic_cast<CEdit*>(model());
             if (!edit || !Input())
                 return;
-            edit->Type(U(text->GetValue()));
+            // The model's edit takes the keyboard with the key, as on the
+            // system; when it had not got it yet, that shows its text of
+            // before in the widget for a moment, and the typed text, set
+            // back, would stand with the caret at its start (the next keys
+            // then landing before the first). The caret stays where the
+            // user's typing put it.
+            const wxString typed = text->GetValue();
+            const long caret = text->GetInsertionPoint();
+            edit->Type(U(typed));
             Sync(*edit, WindowChange::Text);  // the limit may have cut the text
+            if (text->GetValue() == typed && text->GetInsertionPoint() != caret)
+                text->SetInsertionPoint(caret);
         });
     } else if (auto* choice = AsChoice(widget)) {
         choice->Bind(wxEVT_CHOICE, [model, input, choice](wxCommandEvent&) {

@@ -117,14 +117,16 @@ set -e
 find() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 w=$(find '^(Print|Drucken)$'); [ -n "$w" ] || exit 2
 eval $(xdotool getwindowgeometry --shell $w); PX=$X; PY=$Y; PW=$WIDTH; PH=$HEIGHT
-xdotool mousemove $((PX+83)) $((PY+86)) click 1; sleep 0.5
-xdotool mousemove $((PX+108)) $((PY+295)) click 1
+click() { xdotool windowraise $w; sleep 0.2; xdotool mousemove $1 $2 click 1; }
+click $((PX+83)) $((PY+86)); sleep 0.5
+click $((PX+108)) $((PY+295))
 f=$(find '^(Select a filename|Dateiname auswählen)$'); [ -n "$f" ] || exit 3
 sleep 0.5
 eval $(xdotool getwindowgeometry --shell $f)
-xdotool mousemove $((X+WIDTH/2)) $((Y+15)); xdotool key ctrl+a; xdotool type --delay 10 "$FILE"
+xdotool windowraise $f; xdotool mousemove $((X+WIDTH/2)) $((Y+15)); xdotool windowfocus $f
+xdotool key ctrl+a; xdotool type --delay 10 "$FILE"
 sleep 0.3; xdotool key Return; sleep 0.5
-xdotool mousemove $((PX+PW-60)) $((PY+PH-30)) click 1
+click $((PX+PW-60)) $((PY+PH-30))
 )";
 
 }  // namespace
