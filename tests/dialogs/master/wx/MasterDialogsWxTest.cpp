@@ -23,7 +23,7 @@
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
-#include "tests/dialogs/master/LeftoverRecords.h"
+#include "tests/support/LiveRecords.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override
     {
-        leftovers.Delete();
+        EXPECT_EQ(RecordsLeftOn(&db), "") << "the dialogs left records of the file behind";
         db.Close();
         CWxTest::TearDown();
     }
@@ -118,7 +118,6 @@ protected:
         record.CancelUpdate();
     }
 
-    CLeftoverRecords leftovers;
     CTempFolder home;
     CDBDatabase db;
     std::string path;

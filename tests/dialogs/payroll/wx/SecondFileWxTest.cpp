@@ -8,7 +8,6 @@
 // gone.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
-#include "db/DBDataList.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
@@ -26,6 +25,7 @@
 #include "forms/DBPageDlg.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/LiveRecords.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -152,12 +152,7 @@ std::string SecondFileOnWx::UseFile(const std::string& path, const SeededFile& f
     for (auto it = document.rbegin(); it != document.rend(); ++it)
         CDBData::Release(*it);
     db->Close();
-    std::string left;
-    CDBDataList& list = GetDBDataList();
-    for (CDBData* p = list.GetFirst(); p; p = list.GetNext())
-        if (p->GetDatabase() == db.get())
-            left += p->GetTitle() + "\n";
-    return left;
+    return RecordsLeftOn(db.get());
 }
 
 void SecondFileOnWx::UseEmployeeDialogs(CDBDatabase& db, LONG dn, const std::string& nachname)
