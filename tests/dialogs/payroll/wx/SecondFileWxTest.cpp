@@ -33,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,9 +79,6 @@ protected:
         CWxTest::SetUp();
         if (IsSkipped())
             return;
-        if (const char* saved = std::getenv("ZIRBO_HOME"))
-            savedHome = saved;
-        ::setenv("ZIRBO_HOME", home.Path().c_str(), 1);
         RegisterMasterTemplates();
         RegisterEmployeeTemplates();
         RegisterPayrollTemplates();
@@ -93,10 +89,6 @@ protected:
     void TearDown() override
     {
         app.reset();
-        if (savedHome.empty())
-            ::unsetenv("ZIRBO_HOME");
-        else
-            ::setenv("ZIRBO_HOME", savedHome.c_str(), 1);
         CWxTest::TearDown();
     }
 
@@ -133,7 +125,6 @@ protected:
     void UseGarnishmentDialogs(CDBDatabase& db, LONG dn, const std::string& nachname);
 
     CTempFolder home;
-    std::string savedHome;
     std::unique_ptr<CQDLohnApp> app;
 };
 
