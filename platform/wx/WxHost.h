@@ -98,11 +98,8 @@ public:
     // The user clicks into the widget with the mouse and types at once, key
     // by key, without waiting for the toolkit to settle in between.
     bool UserClickAndTypeKeys(CWnd& wnd, const std::string& text);
-    // The same without moving the keyboard inside the window: its top-level
-    // window comes to the front with the mouse over it (as a window manager
-    // gives a new window the keyboard) and the keys go to whatever widget
-    // has the keyboard there.
-    void UserTypeKeysInto(CWnd& window, const std::string& text);
+    // The user types on, key by key, wherever the keyboard is.
+    void UserTypeKeysOn(const std::string& text);
     bool UserClick(CWnd& wnd);
     // A key pressed on the widget (a virtual key); true when it went on to
     // the widget's own handling, false when a model window took it.

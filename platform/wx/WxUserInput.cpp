@@ -168,17 +168,10 @@ bool CWxHost::UserClickAndTypeKeys(CWnd& wnd, const std::string& text)
     return true;
 }
 
-void CWxHost::UserTypeKeysInto(CWnd& window, const std::string& text)
+void CWxHost::UserTypeKeysOn(const std::string& text)
 {
-    // Without a window manager the keys go to the window under the mouse.
-    wxUIActionSimulator user;
-    if (wxWindow* w = m->Widget(window))
-        if (wxWindow* top = wxGetTopLevelParent(w)) {
-            top->Raise();
-            user.MouseMove(top->GetScreenPosition() + wxPoint(4, 4));
-        }
-    Settle();
-    user.Text(text.c_str());
+    wxUIActionSimulator keyboard;
+    keyboard.Text(text.c_str());
     Settle();
 }
 

@@ -120,7 +120,7 @@ eval $(xdotool getwindowgeometry --shell $w); PX=$X; PY=$Y; PW=$WIDTH; PH=$HEIGH
 click() { xdotool windowraise $w; sleep 0.2; xdotool mousemove $1 $2 click 1; }
 click $((PX+83)) $((PY+86)); sleep 0.5
 click $((PX+108)) $((PY+295))
-f=$(find '^(Select a filename|Dateiname auswählen)$'); [ -n "$f" ] || exit 3
+f=$(find '^(Select a filename|Dateinamen? auswählen)$'); [ -n "$f" ] || exit 3
 sleep 0.5
 eval $(xdotool getwindowgeometry --shell $f)
 xdotool windowraise $f; xdotool mousemove $((X+WIDTH/2)) $((Y+15)); xdotool windowfocus $f

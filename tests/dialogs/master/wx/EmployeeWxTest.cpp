@@ -302,31 +302,49 @@ TEST_F(EmployeeWx, TheCancellationOfAMinimumDataRegistration)
     storno.CancelUpdate();
 }
 
-// A new employment period opens with the keyboard on "Beschäftigt ab" of
-// the registration page: what the user types lands there.
+// A new employment period, opened over the dialog the user was typing in,
+// takes the keyboard on "Beschäftigt ab" of the registration page: what the
+// user types next lands there.
 TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
 {
     const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    CDBData dependant(154, &db);
+    ASSERT_TRUE(dependant.AddNew());
+    CTypePtr<CKey>(&dependant, "DienstnehmerNr") = key;
+    CAngehoerigerStammDlg owner(&dependant, nullptr, key);
     CDBData period(184, &db);
     ASSERT_TRUE(period.AddNew());
     CTypePtr<CKey>(&period, "DienstnehmerNr") = key;
-    CEinAustrittStammDlg dlg(&period, nullptr, 1140, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+    CEinAustrittStammDlg dlg(&period, &owner, 1140, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
     std::string typed;
-    // The user types once the dialog is on screen.
+    // The user types into the owner, which then opens the period; once it is
+    // on screen the user types on.
+    owner.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        owner.SetTimer(1, 300);
+        return 0;
+    });
+    owner.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+        owner.KillTimer(1);
+        EXPECT_TRUE(host->UserClickAndTypeKeys(*owner.GetDlgItem(1138), "Huber"));
+        dlg.DoModalEx();
+        host->UserClick(*owner.GetDlgItem(IDCANCEL));
+        return 0;
+    });
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        dlg.SetTimer(1, 300);
+        dlg.SetTimer(2, 300);
         return 0;
     });
     dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
-        dlg.KillTimer(1);
+        dlg.KillTimer(2);
         CWnd& entry = *dlg.GetPage(0)->GetDlgItem(1140);
-        host->UserTypeKeysInto(dlg, "01.03.2026");
+        host->UserTypeKeysOn("01.03.2026");
         typed = host->WidgetText(entry) + "|" + entry.GetWindowText();
         host->UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
-    dlg.DoModalEx();
+    owner.DoModalEx();
     period.CancelUpdate();
+    dependant.CancelUpdate();
     EXPECT_EQ(typed, "01.03.2026|01.03.2026");
 }
 
