@@ -110,7 +110,7 @@ protected:
 
 // A user in the toolkit's print dialog: picks the printer "Print to File",
 // names the file in the file chooser the "File" button opens, and presses
-// "Print" (by the places of the dialog's parts, found from its window).
+// "Print" (clicking where they stand in the dialog's window).
 // The script for bash, with the file in $FILE.
 constexpr const char* kChooseFileInThePrintDialog = R"(
 set -e
