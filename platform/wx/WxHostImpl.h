@@ -16,8 +16,8 @@
 #include <atomic>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,8 +119,8 @@ private:
 struct CWxHost::Impl {
     std::map<HWND, wxWindow*> widgets;
     std::map<HWND, wxDialog*> modal;
-    // Modal dialogs the toolkit is showing and whose focus has not yet been
-    // put where the dialog placed it: the toolkit's own first focus in them
+    // Modal dialogs the toolkit shows that have not yet been active once:
+    // the toolkit's own focus in them (its first widget, a notebook's tab)
     // is not the user's and does not move the model's focus.
     std::set<wxWindow*> opening;
     std::map<CPreviewFrame*, CWxPreviewWindow*> previews;
