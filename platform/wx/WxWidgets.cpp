@@ -548,8 +548,14 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
         });
         box->Bind(wxEVT_TEXT, [model, input, box](wxCommandEvent&) {
             auto* combo = dynamic_cast<CComboBox*>(model());
-            if (combo && input() && U(box->GetValue()) != combo->GetWindowText())
-                combo->Type(U(box->GetValue()));
+            if (!combo || !input() || U(box->GetValue()) == combo->GetWindowText())
+                return;
+            // As in an edit: the caret stays where the user's typing put it.
+            const wxString typed = box->GetValue();
+            const long caret = box->GetInsertionPoint();
+            combo->Type(U(typed));
+            if (box->GetValue() == typed && box->GetInsertionPoint() != caret)
+                box->SetInsertionPoint(caret);
         });
     } else if (auto* lb = dynamic_cast<wxListBox*>(widget)) {
         lb->Bind(wxEVT_LISTBOX, [model, input, lb](wxCommandEvent&) {
