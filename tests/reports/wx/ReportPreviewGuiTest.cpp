@@ -137,6 +137,21 @@ sleep 0.3; xdotool key Return; sleep 0.5
 click $((PX+PW-60)) $((PY+PH-30))
 )";
 
+// "Drucken..." of the preview, with the user in the toolkit's print dialog
+// choosing the file; what went wrong, empty when nothing did.
+std::string PrintFromPreviewIntoFile(CWxHost& host, CDBPreviewView& preview, const std::string& file)
+{
+    ::setenv("FILE", file.c_str(), 1);
+    ::setenv("ZIRBO_PRINT_USER", kChooseFileInThePrintDialog, 1);
+    int driven = -1;
+    std::thread user([&] { driven = std::system("bash -c \"$ZIRBO_PRINT_USER\""); });
+    const bool pressed = host.UserPreviewCommand(preview, AFX_ID_PREVIEW_PRINT);
+    user.join();
+    if (!pressed)
+        return "Drucken... der Vorschau nicht gedrückt";
+    return driven == 0 ? std::string() : "Druckdialog nicht bedient (" + std::to_string(driven) + ")";
+}
+
 }  // namespace
 
 TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
@@ -189,14 +204,7 @@ TEST_F(ReportPreviewOnWx, PrintingToAFileInTheToolkitsDialogWritesTheFile)
     CDBPreviewView* preview = view.GetPreview();
     ASSERT_NE(preview, nullptr);
     host->Pump();
-    ::setenv("FILE", file.c_str(), 1);
-    ::setenv("ZIRBO_PRINT_USER", kChooseFileInThePrintDialog, 1);
-    int driven = -1;
-    std::thread user([&] { driven = std::system("bash -c \"$ZIRBO_PRINT_USER\""); });
-    const bool pressed = host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT);
-    user.join();
-    ASSERT_TRUE(pressed);
-    ASSERT_EQ(driven, 0);
+    ASSERT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
     EXPECT_EQ(view.GetCurrentReport(), nullptr);
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(PdfInfo(file, "Pages"), "2");
@@ -286,14 +294,7 @@ TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheN
         host->Pump();
         CDBPreviewView* preview = GetMainView()->GetPreview();
         ASSERT_TRUE(preview && host->HasPreviewWindow(*preview)) << clerk->messages;
-        ::setenv("FILE", file.c_str(), 1);
-        ::setenv("ZIRBO_PRINT_USER", kChooseFileInThePrintDialog, 1);
-        int driven = -1;
-        std::thread user([&] { driven = std::system("bash -c \"$ZIRBO_PRINT_USER\""); });
-        const bool pressed = host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT);
-        user.join();
-        EXPECT_TRUE(pressed);
-        EXPECT_EQ(driven, 0);
+        EXPECT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
         frame.PostMessage(WM_CLOSE);
     });
     EXPECT_EQ(exitCode, 0);
