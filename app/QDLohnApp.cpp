@@ -37,6 +37,7 @@ constexpr UINT ID_HELP_KEYWORD = 42780;
 constexpr UINT ID_CONTEXT_HELP = 57669;
 constexpr UINT ID_OPEN_RECENT_DATABASE = 57631;
 constexpr UINT ID_AUTO_UPDATE_CHECK = 41791;
+constexpr UINT ID_FILE_PRINT_SETUP = 40109;
 
 CQDLohnApp* g_pLohnApp = nullptr;
 
@@ -71,6 +72,7 @@ void CQDLohnApp::RegisterCommands()
         void (CQDLohnApp::*handler)();
     } commands[] = {
         {ID_APP_ABOUT, &CQDLohnApp::OnAppAbout},
+        {ID_FILE_PRINT_SETUP, &CQDLohnApp::OnFilePrintSetup},
         {ID_AUTO_UPDATE_CHECK, &CQDLohnApp::StartAutoUpdateCheck},
         {ID_HELP_KEYWORD, &CQDLohnApp::OnHelpKeyword},
         {ID_HELP_FINDER, &CQDLohnApp::OnHelpFinder},

@@ -11,16 +11,15 @@
 
 #include <stdexcept>
 
-namespace {
-
-// "Huber Anna (Nr. 7)" of the live employee record, when it stands on one.
-std::string Dienstnehmer()
+std::string DienstnehmerText()
 {
     CDBData* dn = FindDBData(DBID_DIENSTNEHMER);
     if (!dn || !dn->IsOnRecord())
         return "";
     return LeseText(dn, "Nachname") + " " + LeseText(dn, "Vorname") + " (Nr. " + LeseText(dn, "Nr") + ")";
 }
+
+namespace {
 
 std::string Abrechnungsmonat()
 {
@@ -72,7 +71,7 @@ BOOL Finde(CDBData* record, LONG key)
 BOOL MeldeFehlt(const std::string& was)
 {
     std::string text = was + " wurde nicht gefunden!";
-    const std::string dn = Dienstnehmer();
+    const std::string dn = DienstnehmerText();
     const std::string monat = Abrechnungsmonat();
     if (!dn.empty() || !monat.empty())
         text += "\n";

@@ -57,6 +57,10 @@ CQDLohnApp& LohnApp();
 // already put on the key is left as it stands (see CLaufKontext).
 BOOL Finde(CDBData* record, LONG key);
 
+// "Huber Anna (Nr. 7)" of the live employee record, when it stands on one;
+// else empty.
+std::string DienstnehmerText();
+
 // Shows "<was> wurde nicht gefunden!" with the employee and the month of the
 // first live payroll record and returns FALSE.
 BOOL MeldeFehlt(const std::string& was);

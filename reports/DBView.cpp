@@ -1,13 +1,29 @@
 #include "reports/DBView.h"
 
+#include "reports/DBPreviewView.h"
+
 namespace {
 
 // No selection list, no secondary data.
 constexpr WORD kNoId = 0xFFFF;
+// "Datei" → "Drucken...".
+constexpr UINT ID_FILE_PRINT = 57607;
 
 }  // namespace
 
-CDBView::CDBView(CDocument* document) : CView(document) {}
+CDBView::CDBView(CDocument* document) : CView(document)
+{
+    // The print command prints the current report: the one the preview
+    // shows (as the preview's own "Drucken..." does) or one prepared for
+    // printing. Without a report there is nothing to print.
+    HandleCommand(ID_FILE_PRINT, 0, [this] {
+        if (m_pPreview && m_pPreview->IsOpen())
+            m_pPreview->OnPreviewPrint();
+        else if (m_pReport)
+            OnFilePrint(FALSE);
+    });
+    HandleUpdateCommand(ID_FILE_PRINT, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(m_pReport != nullptr); });
+}
 
 CDBView::~CDBView() = default;
 

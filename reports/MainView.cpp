@@ -178,7 +178,10 @@ CCommandState CMainView::GetCommandState() const
 
 BOOL CMainView::IsCommandAvailable(UINT nId)
 {
-    if (!CView::HasCommandHandler(nId))
+    // A command of the view's ranges may be the application's (the printer
+    // set-up).
+    CWinApp* pApp = AfxGetApp();
+    if (!CView::HasCommandHandler(nId) && !(pApp && pApp->HasCommandHandler(nId)))
         return FALSE;
     if (!IsPrintReportAvailable(nId) || !IsKassaCommandAvailable(nId) || !IsLohnzettelCommandAvailable(nId))
         return FALSE;

@@ -12,7 +12,7 @@ packages=(
   libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev libsodium-dev
   xvfb xauth fonts-liberation2 libxml2-utils
   fontconfig libfreetype-dev fonts-dejavu-core poppler-utils
-  locales wx3.2-i18n xdg-utils
+  locales wx3.2-i18n xdg-utils xdotool
 )
 
 # The user interface is German whatever the system's locale: dates, month and

@@ -101,6 +101,8 @@ public:
     const std::vector<PopupMenuRecord>& PopupMenus() const { return m_popupMenus; }
     // The print dialogs shown (not those of return-default mode).
     const std::vector<CPrintDialogData>& PrintDialogs() const { return m_printDialogs; }
+    // How often the printer set-up was asked for (it answers cancelled).
+    int PrintSetupDialogs() const { return m_printSetups; }
     // The previews shown and not yet closed, the last one last.
     const std::vector<CPreviewFrame*>& OpenPreviews() const { return m_previews; }
     const std::vector<std::string>& Problems() const { return m_problems; }
@@ -131,6 +133,11 @@ public:
     void SetBusyCursor(bool busy) override { m_busy = busy; }
     PrinterMetrics GetPrinterMetrics() override { return m_printer; }
     bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override;
+    bool PrintSetupDialog(CWnd*) override
+    {
+        ++m_printSetups;
+        return false;
+    }
     void ShowPreview(CPreviewFrame& preview) override;
     void ClosePreview(CPreviewFrame& preview) override;
     void WindowChanged(CWnd& wnd, WindowChange change) override
@@ -164,6 +171,7 @@ private:
     std::deque<UINT> m_popupAnswers;
     std::deque<std::optional<CPrintDialogData>> m_printAnswers;
     std::vector<CPrintDialogData> m_printDialogs;
+    int m_printSetups = 0;
     std::vector<CPreviewFrame*> m_previews;
     std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
     std::set<int> m_keysDown;

@@ -165,6 +165,10 @@ public:
     // file. With bReturnDefault no dialog shows and the default printer's
     // data come back. False when the user cancelled or no printer exists.
     virtual bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault);
+    // The printer set-up: the toolkit's dialog of paper and orientation
+    // for the next print jobs. False when it was cancelled or there is
+    // none (no display).
+    virtual bool PrintSetupDialog(CWnd* owner) { return false; }
     // Prints the pages on the toolkit's printer with the dialog's choices;
     // 1 when the job was printed, 0 when it was aborted, -1 when it could
     // not be started (no printer here).

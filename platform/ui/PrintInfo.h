@@ -23,6 +23,10 @@ struct CPrintDialogData {
     // each page once).
     bool bDriverCopies = true;
     bool bLandscape = false;
+    // The toolkit shows its own print dialog when the job starts: printer,
+    // page range, copies and a file to print into are chosen there (the
+    // fields above are then only its starting values).
+    bool bChooseAtPrint = false;
     std::string printerName;
     std::string port;
 };

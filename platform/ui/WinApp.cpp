@@ -83,3 +83,8 @@ void AfxPostQuitMessage(int exitCode)
 {
     CMessageQueue::Get().PostQuit(exitCode);
 }
+
+void CWinApp::OnFilePrintSetup()
+{
+    GetHost().PrintSetupDialog(m_pMainWnd);
+}

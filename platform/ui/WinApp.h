@@ -53,6 +53,10 @@ public:
     const std::vector<std::string>& GetArguments() const { return m_arguments; }
     void ParseCommandLine(CCommandLineInfo& info) const;
 
+    // The framework's printer set-up: the toolkit's dialog of paper and
+    // orientation for the print jobs that follow.
+    void OnFilePrintSetup();
+
     const std::string& GetAppName() const { return m_strAppName; }
     // The program file's name without folder and extension.
     const std::string& GetExeName() const { return m_strExeName; }

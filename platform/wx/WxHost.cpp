@@ -226,25 +226,43 @@ INT_PTR CWxHost::RunModal(CDialog& dlg)
     if (!dlg.IsEnded()) {
         // The control the dialog focused while it opened (before it had
         // widgets) takes the keyboard once the toolkit shows the dialog, and
-        // again whenever the dialog becomes active (the toolkit would put it
-        // on its first control): the model's focus follows the user's.
+        // again whenever the dialog becomes active: the toolkit then puts it
+        // on a widget of its own choice (the first one, a notebook's tab),
+        // even before it reports the activation. Until the dialog was active
+        // once, the toolkit's focus does not move the model's; afterwards
+        // the model's focus follows the user's.
         Impl* impl = m.get();
-        const auto focusModel = [impl, hwnd] {
+        m->opening.insert(widget);
+        auto activated = std::make_shared<bool>(false);
+        const auto focusModel = [impl, hwnd, widget, activated] {
+            if (Impl::s_live != impl)
+                return;
+            if (*activated)
+                impl->opening.erase(widget);
             CWnd* shown = CWnd::FromHandle(hwnd);
             CWnd* focus = CWnd::GetFocus();
-            if (!impl->Alive() || !shown || !focus || !shown->IsChild(focus))
+            if (!shown || !focus || !shown->IsChild(focus))
                 return;
             if (wxWindow* w = impl->Widget(*focus); w && wxWindow::FindFocus() != w)
                 w->SetFocus();
         };
-        widget->Bind(wxEVT_ACTIVATE, [widget, focusModel](wxActivateEvent& ev) {
+        widget->Bind(wxEVT_ACTIVATE, [widget, focusModel, activated](wxActivateEvent& ev) {
             ev.Skip();
-            if (ev.GetActive())
-                widget->CallAfter(focusModel);
+            if (!ev.GetActive())
+                return;
+            *activated = true;
+            widget->CallAfter(focusModel);
         });
-        widget->CallAfter(focusModel);
+        // Shown, the dialog takes the keyboard from its owner, as a window
+        // manager gives it to a new dialog (without one, the keys would go
+        // on to the owner, which the dialog blocks).
+        widget->CallAfter([widget, focusModel] {
+            widget->Raise();
+            focusModel();
+        });
         widget->ShowModal();
     }
+    m->opening.erase(widget);
     m->modal.erase(hwnd);
     return dlg.GetResult();
 }

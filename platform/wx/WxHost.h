@@ -59,6 +59,7 @@ public:
     void SetBusyCursor(bool busy) override;
     PrinterMetrics GetPrinterMetrics() override;
     bool PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefault) override;
+    bool PrintSetupDialog(CWnd* owner) override;
     int PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std::string& documentName,
                        CPrinterPages& pages) override;
     void ShowPreview(CPreviewFrame& preview) override;
@@ -97,6 +98,11 @@ public:
     // key, through the X server as from the keyboard; false when the widget
     // did not get the keyboard.
     bool UserTypeKeys(CWnd& wnd, const std::string& text);
+    // The user clicks into the widget with the mouse and types at once, key
+    // by key, without waiting for the toolkit to settle in between.
+    bool UserClickAndTypeKeys(CWnd& wnd, const std::string& text);
+    // The user types on, key by key, wherever the keyboard is.
+    void UserTypeKeysOn(const std::string& text);
     bool UserClick(CWnd& wnd);
     // A key pressed on the widget (a virtual key); true when it went on to
     // the widget's own handling, false when a model window took it.

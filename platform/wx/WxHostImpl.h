@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,10 @@ private:
 struct CWxHost::Impl {
     std::map<HWND, wxWindow*> widgets;
     std::map<HWND, wxDialog*> modal;
+    // Modal dialogs the toolkit shows that have not yet been active once:
+    // the toolkit's own focus in them (its first widget, a notebook's tab)
+    // is not the user's and does not move the model's focus.
+    std::set<wxWindow*> opening;
     std::map<CPreviewFrame*, CWxPreviewWindow*> previews;
     // The choices of the last print dialog, for the job that follows it.
     std::unique_ptr<wxPrintData> printData;

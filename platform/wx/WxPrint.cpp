@@ -81,31 +81,22 @@ bool CWxHost::PrintDialog(CWnd* owner, CPrintDialogData& data, bool bReturnDefau
 {
     if (bReturnDefault)
         return Host::PrintDialog(owner, data, true);
-    wxPrintDialogData dialogData;
-    if (m->printData)
-        dialogData.SetPrintData(*m->printData);
-    dialogData.GetPrintData().SetOrientation(data.bLandscape ? wxLANDSCAPE : wxPORTRAIT);
-    dialogData.SetMinPage(static_cast<int>(data.nMinPage));
-    dialogData.SetMaxPage(static_cast<int>(data.nMaxPage));
-    dialogData.SetFromPage(static_cast<int>(data.nFromPage));
-    dialogData.SetToPage(static_cast<int>(std::min<UINT>(data.nToPage, data.nMaxPage)));
-    dialogData.SetAllPages(true);
-    dialogData.EnablePageNumbers(true);
-    dialogData.EnablePrintToFile(true);
+    // The toolkit's print dialog chooses and prints in one go: shown on its
+    // own, before the job, it runs an empty job of its own and answers as if
+    // cancelled, so that printing into a file wrote nothing. It shows when
+    // the job starts instead (PrintOnPrinter), with the document's pages.
+    data.bChooseAtPrint = true;
+    return true;
+}
+
+bool CWxHost::PrintSetupDialog(CWnd* owner)
+{
+    wxPageSetupDialogData setup(m->printData ? *m->printData : wxPrintData());
     wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
-    wxPrintDialog dialog(parent, &dialogData);
+    wxPageSetupDialog dialog(parent, &setup);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
-    data.bPageRange = !chosen.GetAllPages();
-    data.nFromPage = static_cast<UINT>(chosen.GetFromPage());
-    data.nToPage = static_cast<UINT>(chosen.GetToPage());
-    data.nCopies = static_cast<UINT>(std::max(1, chosen.GetNoCopies()));
-    data.bCollate = chosen.GetCollate();
-    data.bPrintToFile = chosen.GetPrintToFile();
-    data.bDriverCopies = true;
-    data.printerName = U(chosen.GetPrintData().GetPrinterName());
-    m->printData = std::make_unique<wxPrintData>(chosen.GetPrintData());
+    m->printData = std::make_unique<wxPrintData>(dialog.GetPageSetupDialogData().GetPrintData());
     return true;
 }
 
@@ -121,11 +112,16 @@ int CWxHost::PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std
     dialogData.SetToPage(static_cast<int>(data.nToPage));
     dialogData.SetNoCopies(static_cast<int>(data.nCopies));
     dialogData.SetCollate(data.bCollate);
+    dialogData.EnablePageNumbers(true);
+    dialogData.EnablePrintToFile(true);
     wxPrinter printer(&dialogData);
     CWxPrintout printout(documentName, pages, data);
     wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
-    if (printer.Print(parent, &printout, false))
+    if (printer.Print(parent, &printout, data.bChooseAtPrint)) {
+        // The printer (or file) chosen is the next job's starting choice.
+        m->printData = std::make_unique<wxPrintData>(printer.GetPrintDialogData().GetPrintData());
         return 1;
+    }
     return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? 0 : -1;
 }
 

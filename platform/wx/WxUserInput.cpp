@@ -135,6 +135,8 @@ bool CWxHost::UserTypeKeys(CWnd& wnd, const std::string& text)
         return false;
     if (wxWindow* top = wxGetTopLevelParent(w))
         top->Raise();
+    // As the user's click would: the model's focus, then the widget's.
+    wnd.SetFocus();
     w->SetFocus();
     if (!SettleUntil([w] { return wxWindow::FindFocus() == w; }, 2000))
         return false;
@@ -143,6 +145,34 @@ bool CWxHost::UserTypeKeys(CWnd& wnd, const std::string& text)
     keyboard.Text(text.c_str());
     Settle();
     return true;
+}
+
+bool CWxHost::UserClickAndTypeKeys(CWnd& wnd, const std::string& text)
+{
+    wxWindow* w = m->Widget(wnd);
+    if (!w || !w->IsShownOnScreen())
+        return false;
+    if (wxWindow* top = wxGetTopLevelParent(w))
+        top->Raise();
+    wxUIActionSimulator user;
+    const wxRect area = w->GetScreenRect();
+    auto* edit = dynamic_cast<wxTextCtrl*>(w);
+    const size_t before = edit ? edit->GetValue().length() : 0;
+    user.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+    user.MouseClick();
+    user.Text(text.c_str());
+    // Until the keys have arrived in an edit (for a moment elsewhere).
+    if (!edit || !SettleUntil([&] { return edit->GetValue().length() >= before + W(text).length(); }, 3000))
+        Settle();
+    wxTheApp->Yield(true);
+    return true;
+}
+
+void CWxHost::UserTypeKeysOn(const std::string& text)
+{
+    wxUIActionSimulator keyboard;
+    keyboard.Text(text.c_str());
+    Settle();
 }
 
 bool CWxHost::UserClose(CWnd& wnd)

@@ -453,10 +453,15 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
         });
         return;
     }
-    widget->Bind(wxEVT_SET_FOCUS, [model, input](wxFocusEvent& ev) {
+    // While its dialog opens the toolkit puts the keyboard where it likes
+    // (RunModal then puts it where the dialog placed the focus); after that
+    // the model's focus follows the user's.
+    widget->Bind(wxEVT_SET_FOCUS, [this, model, input, widget](wxFocusEvent& ev) {
+        ev.Skip();
+        if (opening.count(wxGetTopLevelParent(widget)))
+            return;
         if (CWnd* w = model(); w && input())
             w->SetFocus();
-        ev.Skip();
     });
     // Keys and the right button go the model's way first (the dialog's
     // keyboard rules and context menus); what no window takes keeps the
@@ -519,8 +524,18 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
             auto* edit = dynamic_cast<CEdit*>(model());
             if (!edit || !Input())
                 return;
-            edit->Type(U(text->GetValue()));
+            // The model's edit takes the keyboard with the key, as on the
+            // system; when it had not got it yet, that shows its text of
+            // before in the widget for a moment, and the typed text, set
+            // back, would stand with the caret at its start (the next keys
+            // then landing before the first). The caret stays where the
+            // user's typing put it.
+            const wxString typed = text->GetValue();
+            const long caret = text->GetInsertionPoint();
+            edit->Type(U(typed));
             Sync(*edit, WindowChange::Text);  // the limit may have cut the text
+            if (text->GetValue() == typed && text->GetInsertionPoint() != caret)
+                text->SetInsertionPoint(caret);
         });
     } else if (auto* choice = AsChoice(widget)) {
         choice->Bind(wxEVT_CHOICE, [model, input, choice](wxCommandEvent&) {
@@ -534,8 +549,14 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
         });
         box->Bind(wxEVT_TEXT, [model, input, box](wxCommandEvent&) {
             auto* combo = dynamic_cast<CComboBox*>(model());
-            if (combo && input() && U(box->GetValue()) != combo->GetWindowText())
-                combo->Type(U(box->GetValue()));
+            if (!combo || !input() || U(box->GetValue()) == combo->GetWindowText())
+                return;
+            // As in an edit: the caret stays where the user's typing put it.
+            const wxString typed = box->GetValue();
+            const long caret = box->GetInsertionPoint();
+            combo->Type(U(typed));
+            if (box->GetValue() == typed && box->GetInsertionPoint() != caret)
+                box->SetInsertionPoint(caret);
         });
     } else if (auto* lb = dynamic_cast<wxListBox*>(widget)) {
         lb->Bind(wxEVT_LISTBOX, [model, input, lb](wxCommandEvent&) {

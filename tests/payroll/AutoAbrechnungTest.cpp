@@ -79,6 +79,36 @@ TEST_F(AutoAbrechnungTest, AnEmptySelectionStillAsksAndCommits)
     EXPECT_EQ(Rows("SELECT DataCounter FROM MultiUser"), "1\n");
 }
 
+// A line that comes out without an amount is paid 0,00: the run names the
+// employee and the wage type before it asks whether to keep the records.
+// An hourly line saved without its amount takes the wage type's default
+// value, the hourly pay, which the employee does not have; a wage type
+// without a default value gives nothing either.
+TEST_F(AutoAbrechnungTest, LinesWithoutAnAmountAreNamedBeforeTheSaveQuestion)
+{
+    const std::vector<LONG> auswahl = DreiOhneAbrechnung();
+    const LONG stunden = m_seed.Lohnart("150", {{"Bezeichnung", "Stundenlohn"}, {"Eingabe", "1"}, {"Standard", "7"},
+                                                 {"StandardSatz", "100,00"}, {"SV", "1"}, {"LSt", "1"}});
+    const LONG ohneStandard = m_seed.Lohnart("160", {{"Bezeichnung", "Prämie"}, {"SV", "1"}, {"LSt", "1"}});
+    const std::string zweiter =
+        Rows("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(-1 - auswahl[1]));
+    for (LONG lohnart : {stunden, ohneStandard}) {
+        TWerte zeile = {{"DienstnehmerNr", zweiter.substr(0, zweiter.size() - 1)}, {"LohnartNr", N(lohnart)},
+                        {"Menge", "173,00"}, {"Satz", "16,000"}, {"Maerz", "J"}};
+        m_seed.Zeile(DBID_AUTOLOHNART, zeile);
+    }
+    m_host.AnswerMessageBox(IDOK);
+    m_host.AnswerMessageBox(IDNO);
+    EXPECT_FALSE(AbrechnenAlle(auswahl));
+    ASSERT_GE(m_host.Messages().size(), 2u) << Meldungen();
+    const auto& warnung = m_host.Messages()[m_host.Messages().size() - 2];
+    EXPECT_EQ(warnung.text, "Folgende Lohnarten werden ohne Betrag (0,00) abgerechnet:\n\nBerger Max2 (Nr. 2): 150 "
+                            "Stundenlohn\nBerger Max2 (Nr. 2): 160 Prämie\n\nBitte prüfen Sie die automatischen "
+                            "Lohnarten dieser Dienstnehmer.");
+    EXPECT_EQ(warnung.icon, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_EQ(LastMessage(), "3 Dienstnehmer werden abgerechnet!\n\nWollen Sie die Abrechnungen speichern?");
+}
+
 TEST_F(AutoAbrechnungTest, AFailureOrACancelInTheMiddleLeavesNothingBehind)
 {
     struct TFall {

@@ -409,3 +409,36 @@ TEST_F(PrintCommandsTest, TheAddressCheckPrintsTheAddressListThenOpensTheEmploye
     ASSERT_EQ(m_calls.size(), 1u) << Messages();
     EXPECT_EQ(m_calls[0].nDialogId, 169u);
 }
+
+// "Drucken..." of the file menu prints the report the preview shows, as the
+// preview's own "Drucken..." does, and is greyed while there is none;
+// "Druckereinrichtung..." asks the toolkit for its printer set-up.
+TEST_F(PrintCommandsTest, TheFileMenuPrintsThePreviewedReportAndSetsUpThePrinter)
+{
+    Sql("DELETE FROM Kostenstelle");
+    Sql("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('100', 'Werkstatt', 0)");
+    Sql("UPDATE Optionen SET Preview = -1");
+    App().LoadOptions();
+    const std::vector<std::string> print{"&Datei", "&Drucken..."};
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(print));
+    ASSERT_TRUE(Driver().ChooseMenuItem({"D&ruck", "&Stammdaten", "Ko&stenstellen - Liste"}));
+    Driver().Pump();
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(print));
+
+    const std::string file = Driver().DataFolder() + "/aus-der-vorschau.pdf";
+    CPrintDialogData data;
+    data.bPrintToFile = true;
+    data.printerName = "PDF";
+    ui.Host().AnswerPrintDialog(data);
+    ui.Host().AnswerFileDialog(file);
+    ASSERT_TRUE(Driver().ChooseMenuItem(print));
+    Driver().Pump();
+    ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
+    EXPECT_NE(CommandOutput("pdftotext '" + file + "' -").find("Werkstatt"), std::string::npos);
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(print));
+
+    const std::vector<std::string> setup{"&Datei", "Drucker&einrichtung..."};
+    ASSERT_TRUE(Driver().IsMenuItemEnabled(setup));
+    ASSERT_TRUE(Driver().ChooseMenuItem(setup));
+    EXPECT_EQ(ui.Host().PrintSetupDialogs(), 1);
+}

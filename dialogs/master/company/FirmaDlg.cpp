@@ -200,21 +200,30 @@ void CFirmaFADlg::OnSearchFinanzamt()
         return;
     const int row = static_cast<int>(search.GetChosenRow());
     CFinanzamt finanzamt;
-    SetDlgItemText(IDC_FIRMA_FA_BEZEICHNUNG, finanzamt.GetColumnText(row, 0));
-    SetDlgItemText(IDC_FIRMA_FA_PLZ, NumberText(finanzamt.GetColumnValue(row, 1)));
-    SetDlgItemText(IDC_FIRMA_FA_ORT, finanzamt.GetColumnText(row, 2));
-    SetDlgItemText(IDC_FIRMA_FA_STRASSE, finanzamt.GetColumnText(row, 3));
-    SetDlgItemText(IDC_FIRMA_FANR, NumberText(finanzamt.GetColumnValue(row, 4)));
+    // The built-in directory may know an office by name and number only:
+    // what it does not know stays as the user typed it.
+    const auto fill = [](CWnd& page, UINT nCtrlId, const std::string& text) {
+        if (!text.empty())
+            page.SetDlgItemText(nCtrlId, text);
+    };
+    fill(*this, IDC_FIRMA_FA_BEZEICHNUNG, finanzamt.GetColumnText(row, 0));
+    fill(*this, IDC_FIRMA_FA_PLZ, NumberText(finanzamt.GetColumnValue(row, 1)));
+    fill(*this, IDC_FIRMA_FA_ORT, finanzamt.GetColumnText(row, 2));
+    fill(*this, IDC_FIRMA_FA_STRASSE, finanzamt.GetColumnText(row, 3));
+    fill(*this, IDC_FIRMA_FANR, NumberText(finanzamt.GetColumnValue(row, 4)));
     auto* pBank = dynamic_cast<CFirmaFABankDlg*>(GetOwnerExt()->FindPage(IDD_FIRMA_FABANK));
     if (!pBank)
         return;
-    pBank->SetDlgItemText(IDC_FIRMA_FA_BANK, finanzamt.GetColumnText(row, 5));
-    pBank->SetDlgItemText(IDC_FIRMA_FA_BLZ, NumberText(finanzamt.GetColumnValue(row, 6)));
-    pBank->SetDlgItemText(IDC_FIRMA_FA_KONTONR, NumberText(finanzamt.GetColumnValue(row, 7)));
+    fill(*pBank, IDC_FIRMA_FA_BANK, finanzamt.GetColumnText(row, 5));
+    fill(*pBank, IDC_FIRMA_FA_BLZ, NumberText(finanzamt.GetColumnValue(row, 6)));
+    fill(*pBank, IDC_FIRMA_FA_KONTONR, NumberText(finanzamt.GetColumnValue(row, 7)));
+    const std::string iban = finanzamt.GetColumnText(row, 9);
+    if (iban.empty())
+        return;
     CTypePtr<CByte>(GetRecord(), "FASEPAAktiv") = 1;
     pBank->UpdateControl(FALSE, IDC_FIRMA_FA_KONTO);
-    pBank->SetDlgItemText(IDC_FIRMA_FA_BIC, finanzamt.GetColumnText(row, 8));
-    pBank->SetDlgItemText(IDC_FIRMA_FA_IBAN, finanzamt.GetColumnText(row, 9));
+    fill(*pBank, IDC_FIRMA_FA_BIC, finanzamt.GetColumnText(row, 8));
+    pBank->SetDlgItemText(IDC_FIRMA_FA_IBAN, iban);
     pBank->OnKontoArt();
 }
 

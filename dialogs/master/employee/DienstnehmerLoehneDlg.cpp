@@ -3,8 +3,8 @@
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerAbfertigungDlg.h"
-#include "dialogs/master/employee/EmployeeDialogs.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/wagetypes/AutoLohnartStammDlg.h"
 #include "forms/ListText.h"
 #include "values/TypeNum.h"
 
@@ -97,5 +97,8 @@ BOOL CDienstnehmerLoehneDlg::EditRecordDialog()
     if (CDBPageDlg* pSV = pOwner ? pOwner->FindPage(IDD_DN_SV) : nullptr;
         pSV && pSV->GetDlgItem(IDC_ANGESTELLTER) && !pSV->UpdateControl(TRUE, IDC_ANGESTELLTER))
         return FALSE;
-    return RunChildRecordDialog(GetListDataRecord(), this);
+    // An employee without a group yet counts as a blue-collar worker.
+    const CTypePtr<CByte> angestellter(GetRecord(), "Angestellter");
+    CAutoLohnartStammDlg dlg(GetListDataRecord(), this, angestellter.IsEmpty() ? 0 : static_cast<BYTE>(angestellter));
+    return dlg.DoModalEx() == IDOK;
 }

@@ -1,7 +1,6 @@
 // The record dialogs of other master data that the employee dialogs open
 // (an establishment or municipality from the "*" buttons, a paying account,
-// an employment period, an automatic wage-type line, a notification, a rest
-// period), in one place, and the registration of the employee list with the
+// an employment period, a notification, a rest period), in one place, and the registration of the employee list with the
 // dialogs the main view opens.
 //
 // The establishment, the municipality and the paying account are edited in
@@ -27,8 +26,8 @@ BOOL EditBankAccount(CDBDlg& dialog);
 // as they were before. TRUE when it ended with OK.
 BOOL RunEinAustrittDialog(CDBData* pPeriod, CWnd* pParent, UINT nFocusCtrl, const CDateTime& birthDate,
                           const CDateTime& oldEintritt, const CDateTime& oldAustritt);
-// The record dialog of a row of a child table of the employee (an automatic
-// wage-type line, a rest period, a notification): the dialog the registry
+// The record dialog of a row of a child table of the employee (a rest
+// period, a notification): the dialog the registry
 // (when given) holds for the row's table, as the period dialog of a rest
 // period, else the generic record dialog. TRUE when it ended with OK.
 BOOL RunChildRecordDialog(CDBData* pRow, CWnd* pParent, const CDialogRegistry* pRegistry = nullptr);

@@ -63,45 +63,67 @@ BOOL ReadGemeldetBis(CAbfrage& query, CDateTime& gemeldetBis)
     return query.IsEOF() || query.Lese("GemeldetBis", gemeldetBis);
 }
 
+// The stored periods of the employee: the latest by entry, and the latest
+// of those that ended at most 365 days before the new entry (EMPTY_LONG
+// for none; both when they cannot be read).
+void FindEarlierPeriods(CDBData* pAny, LONG nEmployee, const CDateTime& entry, LONG& nLatest, LONG& nRecent)
+{
+    CDBData periods(DBID_EINAUSTRITT, pAny->GetDatabase());
+    nLatest = nRecent = EMPTY_LONG;
+    CDateTime latestEntry;
+    CDateTime recentEntry;
+    if (nEmployee == EMPTY_LONG ||
+        !periods.SetFilter(FormatSafe("DienstnehmerNr = %ld", static_cast<long>(nEmployee)), TRUE, "EinAustrittNr"))
+        return;
+    while (!periods.IsEOF()) {
+        const CDateTime eintritt = CTypePtr<CSDate>(&periods, "Eintritt");
+        const CTypePtr<CSDate> austritt(&periods, "Austritt");
+        if (nLatest == EMPTY_LONG || eintritt > latestEntry) {
+            nLatest = periods.KeyValue();
+            latestEntry = eintritt;
+        }
+        if (!austritt.IsEmpty() && DaysAfter(austritt, entry) <= 365 &&
+            (nRecent == EMPTY_LONG || eintritt > recentEntry)) {
+            nRecent = periods.KeyValue();
+            recentEntry = eintritt;
+        }
+        if (!periods.MoveNext()) {
+            nLatest = nRecent = EMPTY_LONG;
+            return;
+        }
+    }
+}
+
+CDateTime MVVonFor(const CDateTime& entry, LONG nRecent)
+{
+    CDateTime mvVon = entry;
+    if (nRecent == EMPTY_LONG)
+        mvVon.AddMonths(1);
+    return mvVon;
+}
+
 }  // namespace
+
+CDateTime DefaultMVVon(CDBData* pPeriod, const CDateTime& entry)
+{
+    const CTypePtr<CKey> employee(pPeriod, "DienstnehmerNr");
+    LONG nLatest = EMPTY_LONG;
+    LONG nRecent = EMPTY_LONG;
+    FindEarlierPeriods(pPeriod, employee.IsEmpty() ? EMPTY_LONG : employee.GetValue(), entry, nLatest, nRecent);
+    return MVVonFor(entry, nRecent);
+}
 
 void InitNewEinAustritt(CDBData* pPeriod, CDBData* pEmployee, const CDateTime& entry)
 {
     const CDBRecordset* pRecordset = pPeriod ? pPeriod->GetRecordset() : nullptr;
     if (!pRecordset || !pRecordset->IsAddingNew() || !pEmployee)
         return;
-    // The stored periods of the employee: the latest by entry, and the
-    // latest of those that ended at most 365 days before the new entry.
-    CDBData periods(DBID_EINAUSTRITT, pPeriod->GetDatabase());
     CDBData latest(DBID_EINAUSTRITT, pPeriod->GetDatabase());
     LONG nLatest = EMPTY_LONG;
     LONG nRecent = EMPTY_LONG;
-    CDateTime latestEntry;
-    CDateTime recentEntry;
-    const LONG nEmployee = pEmployee->GetKeyField()->IsEmpty() ? EMPTY_LONG : pEmployee->KeyValue();
-    if (nEmployee != EMPTY_LONG &&
-        periods.SetFilter(FormatSafe("DienstnehmerNr = %ld", static_cast<long>(nEmployee)), TRUE, "EinAustrittNr")) {
-        while (!periods.IsEOF()) {
-            const CDateTime eintritt = CTypePtr<CSDate>(&periods, "Eintritt");
-            const CTypePtr<CSDate> austritt(&periods, "Austritt");
-            if (nLatest == EMPTY_LONG || eintritt > latestEntry) {
-                nLatest = periods.KeyValue();
-                latestEntry = eintritt;
-            }
-            if (!austritt.IsEmpty() && DaysAfter(austritt, entry) <= 365 &&
-                (nRecent == EMPTY_LONG || eintritt > recentEntry)) {
-                nRecent = periods.KeyValue();
-                recentEntry = eintritt;
-            }
-            if (!periods.MoveNext()) {
-                nLatest = nRecent = EMPTY_LONG;
-                break;
-            }
-        }
-    }
-    CDateTime mvVon = entry;
-    if (nRecent == EMPTY_LONG)
-        mvVon.AddMonths(1);
+    FindEarlierPeriods(pPeriod, pEmployee->GetKeyField()->IsEmpty() ? EMPTY_LONG : pEmployee->KeyValue(), entry,
+                       nLatest, nRecent);
+    const CDateTime mvVon = MVVonFor(entry, nRecent);
     CTypePtr<CSDate>(pPeriod, "MVVon") = mvVon;
     CTypePtr<CSDate>(pPeriod, "Eintritt") = entry;
     if (nLatest != EMPTY_LONG && latest.SeekKey(nLatest)) {

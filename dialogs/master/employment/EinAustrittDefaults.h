@@ -18,6 +18,9 @@ class CDBData;
 // basis and the relation flags. Nothing happens unless the period is a new
 // row.
 void InitNewEinAustritt(CDBData* pPeriod, CDBData* pEmployee, const CDateTime& entry);
+// The provisions start ("BV-Beitragszahlung ab") InitNewEinAustritt gives
+// a new period of the employee of pPeriod entering on `entry`.
+CDateTime DefaultMVVon(CDBData* pPeriod, const CDateTime& entry);
 
 // A payroll record of the period for a month before the entry month: the
 // user confirms the entry date.

@@ -29,6 +29,7 @@ constexpr WORD DBID_VABRECHNUNGSELBESMONAT = 65157;
 
 constexpr UINT IDC_EINTRITT = 1140;
 constexpr UINT IDC_AUSTRITT = 1141;
+constexpr UINT IDC_MVVON = 1849;
 constexpr UINT IDC_GESETZ = 1488;
 constexpr UINT IDC_ANDERES_GESETZ = 1489;
 constexpr UINT IDC_VERWANDT = 1431;
@@ -251,6 +252,10 @@ CEinAustrittAnmeldungDlg::CEinAustrittAnmeldungDlg(CDBData* pRecord, CWndDBExt* 
 {
     HandleCommand(IDC_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
     HandleCommand(IDC_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
+    HandleCommand(IDC_EINTRITT, EN_CHANGE, [this] {
+        if (auto* pOwner = dynamic_cast<CEinAustrittStammDlg*>(GetOwnerExt()))
+            pOwner->FollowEintritt(*this);
+    });
     HandleCommand(1435, BN_CLICKED, [this] { OnBeteiligt(); });
     HandleCommand(2233, BN_CLICKED, [this] { OnEintrittHistorie(); });
 }
@@ -724,6 +729,7 @@ CEinAustrittStammDlg::CEinAustrittStammDlg(CDBData* pRecord, CWnd* pParent, UINT
 {
     HandleCommand(IDC_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
     HandleCommand(IDC_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
+    HandleCommand(IDC_EINTRITT, EN_CHANGE, [this] { FollowEintritt(*this); });
 }
 
 WORD CEinAustrittStammDlg::MapLayoutID(WORD nDlgId) { return m_bFallweise ? WORD{IDD_EINAUSTRITT_KEINE_SEITEN} : nDlgId; }
@@ -756,6 +762,10 @@ BOOL CEinAustrittStammDlg::InitDialog()
         CAnmeldungGesetz().FillComboBox(this, "Gesetz");
     if (!CDBDlg::InitDialog())
         return FALSE;
+    // The opener gave a new period its defaults (InitNewEinAustritt).
+    const CDBRecordset* pRecordset = GetRecord()->GetRecordset();
+    if (pRecordset && pRecordset->IsAddingNew())
+        m_mvVonDefault = CTypePtr<CSDate>(GetRecord(), "MVVon");
     if (m_bFallweise) {
         EnableAnderesGesetz(*this, GetRecord());
         EnableVerwandtGrund(*this, GetRecord());
@@ -789,6 +799,24 @@ BOOL CEinAustrittStammDlg::OnInitDialog()
         return TRUE;
     GotoField(m_nFocusCtrl == IDC_EINTRITT ? WORD{IDD_ANMELDUNG} : WORD{IDD_ABMELDUNG}, m_nFocusCtrl);
     return FALSE;
+}
+
+void CEinAustrittStammDlg::FollowEintritt(CWndDBExt& form)
+{
+    // A default shown for a while is not the user's choice: a date the user
+    // typed into 1849, or one the default did not give, stays.
+    if (m_mvVonDefault.IsEmpty())
+        return;
+    CDBData* r = GetRecord();
+    form.ReadNamedFieldFromControl(IDC_EINTRITT, "Eintritt");
+    form.ReadNamedFieldFromControl(IDC_MVVON, "MVVon");
+    const CTypePtr<CSDate> eintritt(r, "Eintritt");
+    CTypePtr<CSDate> mvVon(r, "MVVon");
+    if (eintritt.IsEmpty() || mvVon.IsEmpty() || mvVon.GetValue() != m_mvVonDefault)
+        return;
+    m_mvVonDefault = DefaultMVVon(r, eintritt);
+    mvVon = m_mvVonDefault;
+    form.UpdateControl(FALSE, IDC_MVVON);
 }
 
 void CEinAustrittStammDlg::GotoField(WORD nPageId, UINT nCtrlId)

@@ -163,6 +163,10 @@ public:
     BOOL IsFallweise() const { return m_bFallweise; }
     // The focus of a refusal: in the one-page form the page is ignored.
     void GotoField(WORD nPageId, UINT nCtrlId);
+    // Typing in the entry date of a new period (1140 on the form given):
+    // "BV-Beitragszahlung ab" (1849), while it still holds the default of
+    // the entry date before, takes the default of the one typed.
+    void FollowEintritt(CWndDBExt& form);
 
 private:
     BOOL Refuse(WORD nPageId, UINT nCtrlId, const char* pszMessage, UINT nIcon = MB_ICONERROR);
@@ -182,6 +186,9 @@ private:
     CDateTime m_birthDate;
     CDateTime m_storedEintritt;
     CDateTime m_storedAustritt;
+    // The default "BV-Beitragszahlung ab" last given to a new period; empty
+    // for a stored one.
+    CDateTime m_mvVonDefault;
 };
 
 // Combo 1488 into `Gesetz`: "anderes Gesetz" (1489) is open for the other

@@ -9,6 +9,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/employment/EinAustrittDefaults.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
 #include "forms/DBPageDlg.h"
 #include "platform/ui/ComboBox.h"
@@ -727,4 +728,75 @@ TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
         EXPECT_TRUE(opened);
         ui.PressCancel(r);
     });
+}
+
+// The dialog opens with the keyboard where its opener asks: the entry date
+// of a new period on the registration page, the exit date of the open
+// period on the deregistration page.
+TEST_F(EinAustrittDlg, TheFirstFocusIsTheDateTheOpenerNames)
+{
+    const LONG employee = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    for (const auto& [focus, page] : {std::pair<UINT, WORD>{1140, 185}, std::pair<UINT, WORD>{1141, 186}}) {
+        CDBData period(DBID_EINAUSTRITT, &db);
+        ASSERT_TRUE(period.AddNew());
+        CTypePtr<CKey>(&period, "DienstnehmerNr") = employee;
+        CEinAustrittStammDlg dlg(&period, nullptr, focus, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+        CWnd* focused = nullptr;
+        CWnd* expected = nullptr;
+        ui.OnDialog(184, [&](CDialog& d) {
+            focused = CWnd::GetFocus();
+            expected = FieldHost(d, page).GetDlgItem(static_cast<int>(focus));
+            ui.PressCancel(d);
+        });
+        dlg.DoModalEx();
+        period.CancelUpdate();
+        EXPECT_EQ(focused, expected) << focus << " " << (focused ? focused->GetDlgCtrlID() : 0);
+    }
+}
+
+// "BV-Beitragszahlung ab" of a new period follows the entry date typed over
+// the default one, by the rule of the defaults (a month later, or the entry
+// itself after a period that ended at most 365 days before); a date the
+// user typed there stays. In both layouts.
+TEST_F(EinAustrittDlg, TheProvisionsStartOfANewPeriodFollowsTheTypedEntryDate)
+{
+    const LONG employee = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(employee)}, {"Eintritt", "01.01.2020"},
+                                        {"Austritt", "30.06.2024"}, {"Gesetz", "1"}});
+    CDBData dn(DBID_DIENSTNEHMER, &db);
+    ASSERT_TRUE(dn.SeekKey(employee));
+    struct Case {
+        BOOL casual;
+        const char* mvVonTyped;  // nullptr: left as the default showed it
+        const char* entry;
+        const char* mvVon;
+    };
+    const Case cases[] = {
+        {FALSE, nullptr, "15.01.2026", "15.02.2026"},
+        {FALSE, nullptr, "30.06.2025", "30.06.2025"},  // 365 days after the last exit
+        {FALSE, nullptr, "01.07.2025", "01.08.2025"},  // 366 days
+        {TRUE, nullptr, "31.01.2026", "28.02.2026"},
+        {FALSE, "01.03.2026", "15.01.2026", "01.03.2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        CDBData period(DBID_EINAUSTRITT, &db);
+        ASSERT_TRUE(period.AddNew());
+        CTypePtr<CKey>(&period, "DienstnehmerNr") = employee;
+        InitNewEinAustritt(&period, &dn, CDateTime(2026, 12, 16));
+        CEinAustrittStammDlg dlg(&period, nullptr, 1140, c.casual, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+        std::string shown;
+        ui.OnDialog(c.casual ? 306 : 184, [&](CDialog& d) {
+            CWnd& form = FieldHost(d, 185);
+            EXPECT_EQ(form.GetDlgItem(1849)->GetWindowText(), "16.01.2027");
+            if (c.mvVonTyped)
+                ui.Type(form, 1849, c.mvVonTyped);
+            ui.Type(form, 1140, c.entry);
+            shown = form.GetDlgItem(1849)->GetWindowText();
+            ui.PressCancel(d);
+        });
+        dlg.DoModalEx(c.casual ? 306 : -1);
+        period.CancelUpdate();
+        EXPECT_EQ(shown, c.mvVon);
+    }
 }

@@ -12,6 +12,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/HeadlessHost.h"
 #include "tests/support/DialogPages.h"
+#include "tests/support/LiveRecords.h"
 
 #include <algorithm>
 
@@ -40,15 +41,7 @@ void EmployeeTest::TearDown()
     for (auto it = documentRecords.rbegin(); it != documentRecords.rend(); ++it)
         CDBData::Release(*it);
     app.Stop();
-    // Records a child table's record kept alive go with the file.
-    for (;;) {
-        CDBData* p = GetDBDataList().GetFirst();
-        while (p && p->GetDatabase() != &db)
-            p = GetDBDataList().GetNext();
-        if (!p)
-            break;
-        delete p;
-    }
+    EXPECT_EQ(RecordsLeftOn(&db), "") << "the dialogs left records of the file behind";
     db.Close();
 }
 

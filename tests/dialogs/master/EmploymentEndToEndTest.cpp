@@ -2,7 +2,8 @@
 // clerk enters the entry of an employee through the employee dialog's
 // period list, the automatic payroll pays January and February 2026, the
 // exit on 15 March 2026 is entered the same way, and the March payroll is
-// an aliquot month with the payments of an exit.
+// an aliquot month with the payments of an exit. An hourly line entered on
+// the wage page is paid by the automatic payroll.
 #include "db/TableIds.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -131,4 +132,55 @@ TEST_F(EmploymentEndToEnd, AnEntryIsPaidUntilItsExitMonth)
     EXPECT_EQ(lines, "2026-01-01 9100 300000\n2026-02-01 9100 300000\n2026-03-01 9100 150000\n"
                      "2026-03-01 9500 121644\n");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrLohnart"), "4");
+}
+
+// An hourly line entered through the wage page's line dialog: every month
+// ticked, 173 × 16,00 makes 2.768,00, which the automatic payroll pays in
+// January and February. A line saved without an amount (as a plain record
+// dialog once let it be) is named by the run before it asks to keep the
+// records.
+TEST_F(EmploymentEndToEnd, AnHourlyLineOfTheWagePageIsPaidAndALineWithoutAmountIsNamed)
+{
+    SeedEmployee("1", {{"NeugruendungZeitraum", "1"}, {"Strasse", "Maria-Theresien-Straße"}, {"Hausnummer", "5"},
+                       {"PLZ", "6020"}, {"Ort", "Innsbruck"}, {"Geschlecht", "1"}, {"SZAnspruch", "J"}});
+    Sql("DELETE FROM AutoLohnart");
+    const LONG stunden = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9110"}, {"Bezeichnung", "Stundenlohn"},
+                                                          {"Eingabe", "1"}, {"Angestellter", "2"}, {"SV", "1"},
+                                                          {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
+                                                          {"KommSt", "J"}, {"SZAliquot", "1"}});
+    SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
+    EditEmployee([&](CDialog& record, CDialog&) {
+        CDialog& loehne = ShowPage(record, 175);
+        ui.OnDialog(159, [&](CDialog& line) {
+            for (int month = 1974; month <= 1985; ++month)
+                EXPECT_EQ(line.IsDlgButtonChecked(month), BST_CHECKED) << month;
+            ui.Select(line, 1153, "9110 Stundenlohn");
+            ui.Type(line, 1162, "173,00");
+            ui.Type(line, 1207, "16,000");
+            EXPECT_EQ(line.GetDlgItemText(1161), "2768,00");
+            ui.PressOK(line);
+            EXPECT_TRUE(line.IsEnded()) << Messages();
+        });
+        ui.Click(loehne, IDC_NEU);
+    });
+    EXPECT_EQ(Value("SELECT Menge & ' ' & Satz & ' ' & Betrag & ' ' & Jaenner & ' ' & Dezember FROM AutoLohnart"),
+              "17300 16000 276800 -1 -1");
+
+    PayMonth(CDateTime(2026, 1, 1));
+    PayMonth(CDateTime(2026, 2, 1));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrLohnart WHERE Betrag = 276800 AND LohnartNr = " + std::to_string(stunden)),
+              "2")
+        << Messages();
+
+    Sql("UPDATE AutoLohnart SET Betrag = NULL");
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    ui.OnDialog(157, [&](CDialog& sel) { ui.PressOK(sel); });
+    ui.AnswerNextMessageBox(IDOK);
+    ui.AnswerNextMessageBox(IDNO);
+    Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
+    EXPECT_NE(Messages().find("Folgende Lohnarten werden ohne Betrag (0,00) abgerechnet:\n\nHuber Anna (Nr. 1): "
+                              "9110 Stundenlohn"),
+              std::string::npos)
+        << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = #3/1/2026#"), "0");
 }

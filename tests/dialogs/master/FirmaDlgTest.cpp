@@ -254,9 +254,10 @@ TEST_F(FirmaDlgTest, TheDependentControlsOfThePages)
     });
 }
 
-// The search fills the tax office from the built-in table and switches the
-// bank connection to IBAN; "bregenz" finds the office in Vorarlberg.
-TEST_F(FirmaDlgTest, TheTaxOfficeSearchFillsTheOfficeAndSwitchesToIban)
+// The search fills what the built-in table knows of the office (its name
+// and number; "bregenz" finds the office in Vorarlberg) and keeps what the
+// user typed where the table knows nothing: address and bank connection.
+TEST_F(FirmaDlgTest, TheTaxOfficeSearchFillsOnlyWhatTheDirectoryKnows)
 {
     ui.OnDialog(IDD_SEARCH_FINANZAMT, [&](CDialog& s) {
         EXPECT_EQ(s.GetDlgItemText(1721), "Bregenz");
@@ -265,17 +266,32 @@ TEST_F(FirmaDlgTest, TheTaxOfficeSearchFillsTheOfficeAndSwitchesToIban)
     });
     Run([&](CDialog& d) {
         CWnd& fa = OpenPage(d, IDD_FIRMA_FA);
+        ui.Type(fa, 1049, "Brielgasse 19");
+        ui.Type(fa, 1047, "6900");
         ui.Type(fa, 1042, "Bregenz");
+        CWnd& bank = OpenPage(d, IDD_FIRMA_FABANK);
+        ui.Type(bank, 1038, "Hypo Vorarlberg");
+        ui.Click(bank, 4066);
+        ui.Type(bank, 2364, "AT611904300234573201");
+        ui.Type(bank, 2365, "HYPVAT2B");
+        OpenPage(d, IDD_FIRMA_FA);
         ui.Click(fa, 2211);
         EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1041), "Finanzamt Bregenz");
         EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1070), "97");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1049), "Brielgasse 19");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1047), "6900");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1042), "Bregenz");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, 1038), "Hypo Vorarlberg");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, 2364), "AT611904300234573201");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, 2365), "HYPVAT2B");
         EXPECT_TRUE(Checked(d, IDD_FIRMA_FABANK, 4066));
-        EXPECT_TRUE(Enabled(d, IDD_FIRMA_FABANK, 2364));
         ui.Type(fa, 1044, "123/4562");
         ui.PressOK(d);
     });
-    EXPECT_EQ(Rows("SELECT FABezeichnung, FANr, FASteuerNr, FASEPAAktiv FROM Firma"),
-              "Finanzamt Bregenz\t97\t123/4562\t1\n");
+    EXPECT_EQ(Rows("SELECT FABezeichnung, FANr, FASteuerNr, FAStrasse, FAPLZ, FAOrt, FABank, FASEPAIBAN, FASEPABIC, "
+                   "FASEPAAktiv FROM Firma"),
+              "Finanzamt Bregenz\t97\t123/4562\tBrielgasse 19\t6900\tBregenz\tHypo Vorarlberg\t"
+              "AT611904300234573201\tHYPVAT2B\t1\n");
 }
 
 // Command 40213 opens the dialog and, once it shows, the search over it.

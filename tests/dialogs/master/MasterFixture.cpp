@@ -1,5 +1,7 @@
 #include "tests/dialogs/master/MasterFixture.h"
 
+#include "tests/support/LiveRecords.h"
+
 #include "db/TableIds.h"
 #include "dialogs/master/MasterTemplates.h"
 #include "db/TypePtr.h"
@@ -23,7 +25,6 @@ void PrintTo(const FocusAt& at, std::ostream* out)
 
 void MasterTest::SetUp()
 {
-    leftovers = CLeftoverRecords();
     path = app.Home().File("Firma A.zirbo");
     CopyFullSchemaDatabase(path);
     ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
@@ -39,8 +40,8 @@ void MasterTest::TearDown()
 {
     CDBData::Release(multiUser);
     app.Stop();
+    EXPECT_EQ(RecordsLeftOn(&db), "") << "the dialogs left records of the file behind";
     db.Close();
-    leftovers.Delete();
 }
 
 void MasterTest::Sql(const std::string& sql)

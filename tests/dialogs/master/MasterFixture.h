@@ -9,7 +9,6 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "platform/ui/Dialog.h"
-#include "tests/dialogs/master/LeftoverRecords.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
@@ -82,5 +81,4 @@ protected:
     CDBDatabase db;
     std::string path;
     CDBData* multiUser = nullptr;
-    CLeftoverRecords leftovers;
 };

@@ -2,14 +2,23 @@
 // cost-centre list's layout over the accounts table) opens in its window,
 // is paged to page 2 by the tool bar's button and saved as a screenshot;
 // printing from the preview to a file gives the pages of the direct run.
-// The print and file dialogs answer as a user choosing "print to file".
+// The print and file dialogs answer as a user choosing "print to file"; in
+// the last tests the user does so in the toolkit's own print dialog, the
+// last of them on the payslip of a month of the running program.
+#include "app/QDLohnApp.h"
+#include "document/MainDoc.h"
 #include "db/DBDatabase.h"
+#include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoRecordset.h"
 #include "db/TableIds.h"
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
 #include "reports/DBView.h"
+#include "reports/MainView.h"
+#include "tests/calc/LohnCalcFixture.h"
 #include "tests/support/PdfTools.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -22,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -106,6 +116,42 @@ protected:
     CPrintToFileHost* printHost = nullptr;
 };
 
+// A user in the toolkit's print dialog: picks the printer "Print to File",
+// names the file in the file chooser the "File" button opens, and presses
+// "Print" (clicking where they stand in the dialog's window).
+// The script for bash, with the file in $FILE.
+constexpr const char* kChooseFileInThePrintDialog = R"(
+set -e
+find() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+w=$(find '^(Print|Drucken)$'); [ -n "$w" ] || exit 2
+eval $(xdotool getwindowgeometry --shell $w); PX=$X; PY=$Y; PW=$WIDTH; PH=$HEIGHT
+click() { xdotool windowraise $w; sleep 0.2; xdotool mousemove $1 $2 click 1; }
+click $((PX+83)) $((PY+86)); sleep 0.5
+click $((PX+108)) $((PY+295))
+f=$(find '^(Select a filename|Dateinamen? auswählen)$'); [ -n "$f" ] || exit 3
+sleep 0.5
+eval $(xdotool getwindowgeometry --shell $f)
+xdotool windowraise $f; xdotool mousemove $((X+WIDTH/2)) $((Y+15)); xdotool windowfocus $f
+xdotool key ctrl+a; xdotool type --delay 10 "$FILE"
+sleep 0.3; xdotool key Return; sleep 0.5
+click $((PX+PW-60)) $((PY+PH-30))
+)";
+
+// "Drucken..." of the preview, with the user in the toolkit's print dialog
+// choosing the file; what went wrong, empty when nothing did.
+std::string PrintFromPreviewIntoFile(CWxHost& host, CDBPreviewView& preview, const std::string& file)
+{
+    ::setenv("FILE", file.c_str(), 1);
+    ::setenv("ZIRBO_PRINT_USER", kChooseFileInThePrintDialog, 1);
+    int driven = -1;
+    std::thread user([&] { driven = std::system("bash -c \"$ZIRBO_PRINT_USER\""); });
+    const bool pressed = host.UserPreviewCommand(preview, AFX_ID_PREVIEW_PRINT);
+    user.join();
+    if (!pressed)
+        return "Drucken... der Vorschau nicht gedrückt";
+    return driven == 0 ? std::string() : "Druckdialog nicht bedient (" + std::to_string(driven) + ")";
+}
+
 }  // namespace
 
 TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
@@ -139,4 +185,123 @@ TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
     const std::string pages = PdfBoxes(direct);
     ASSERT_NE(pages.find("<page"), std::string::npos);
     EXPECT_EQ(PdfBoxes(fromPreview), pages);
+}
+
+// "Drucken..." of the preview shows the toolkit's print dialog; printing to
+// a file there writes the pages, text included, into the file the user
+// named, and the report is gone afterwards.
+TEST_F(ReportPreviewOnWx, PrintingToAFileInTheToolkitsDialogWritesTheFile)
+{
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool fehlt: Der Test bedient den Druckdialog damit";
+    SetHost(nullptr);
+    host.reset();
+    host = std::make_unique<CWxHost>();
+    SetHost(host.get());
+    const std::string file = home.File("Kostenstellen ä.pdf");
+
+    CAccountsView view(db, &document, TRUE);
+    ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
+    CDBPreviewView* preview = view.GetPreview();
+    ASSERT_NE(preview, nullptr);
+    host->Pump();
+    ASSERT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
+    EXPECT_EQ(view.GetCurrentReport(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(PdfInfo(file, "Pages"), "2");
+    const std::string text = CommandOutput("pdftotext '" + file + "' -");
+    EXPECT_NE(text.find("Muster GmbH"), std::string::npos) << text;
+    EXPECT_NE(text.find("Konto 59"), std::string::npos) << text;
+}
+
+namespace {
+
+// The wx host of a clerk who answers every question of the program with
+// Yes (OK where there is no Yes).
+class CYesHost : public CWxHost {
+public:
+    int MessageBox(CWnd*, const std::string& text, const std::string&, UINT type, UINT) override
+    {
+        messages += text + "\n";
+        const UINT buttons = type & MB_TYPEMASK;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+    std::string messages;
+};
+
+// An employee with the salary 3000,00 as automatic line of every month, in
+// the program's file; the key of her employment.
+LONG SeedSalariedEmployee(const std::string& path)
+{
+    CDBDatabase db;
+    EXPECT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
+    const auto n = [](LONG v) { return std::to_string(v); };
+    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"},
+                                                           {"Bundesland", n(LohnCalcTest::BUNDESLAND_TIROL)}});
+    const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", n(gemeinde)}});
+    const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
+    const LONG konto = InsertRecord(db, DBID_KASSADGKONTO,
+                                    {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", n(kassa)}});
+    const LONG gehalt = InsertRecord(db, DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"},
+                                                        {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
+                                                        {"KommSt", "J"}, {"J6", "J"}, {"SZAliquot", "1"}});
+    const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER,
+                                 {{"Nr", "7"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                  {"Geburtsdatum", "15.05.1985"}, {"BetriebNr", n(betrieb)},
+                                  {"GemeindeArbeitsstaetteNr", n(gemeinde)}, {"KassaDGKontoNr", n(konto)},
+                                  {"Beschaeftigungsgruppe", n(LohnCalcTest::GRUPPE_ANGESTELLTER)},
+                                  {"SVGruppe", n(LohnCalcTest::GRUPPE_ANGESTELLTER)}, {"Angestellter", "1"},
+                                  {"LStTyp", "0"}, {"AutoAbrechnung", "J"}});
+    TRecordValues salary = {{"DienstnehmerNr", n(dn)}, {"LohnartNr", n(gehalt)}, {"Betrag", "3000,00"}};
+    for (const char* month : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
+                              "Oktober", "November", "Dezember"})
+        salary.push_back({month, "J"});
+    InsertRecord(db, DBID_AUTOLOHNART, salary);
+    const LONG einAustritt =
+        InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", n(dn)}, {"Eintritt", "01.03.2015"}, {"Gesetz", "2"}});
+    db.Close();
+    return einAustritt;
+}
+
+}  // namespace
+
+// The payslips of the month paid by the automatic payroll, from the menu
+// "Druck" into the preview; its "Drucken..." shows the toolkit's print
+// dialog, and printing into a file there writes the payslip with its net
+// pay.
+TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheNetPay)
+{
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool fehlt: Der Test bedient den Druckdialog damit";
+    SetHost(nullptr);
+    host.reset();
+    auto yes = std::make_unique<CYesHost>();
+    CYesHost* clerk = yes.get();
+    host = std::move(yes);
+    SetHost(host.get());
+    const std::string file = home.File("Auszahlungsnachweis.pdf");
+    CProgramRun program;
+    program.SetViewMaker(MakeMainView);
+    const LONG einAustritt = SeedSalariedEmployee(program.DatabasePath());
+    std::string netto;
+    const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
+        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
+        ASSERT_TRUE(AbrechnenAlle({-1 - einAustritt})) << clerk->messages;
+        CDaoRecordset rs(doc->GetDatabase());
+        rs.Open(dbOpenSnapshot, "SELECT Netto FROM Abrechnung");
+        ASSERT_FALSE(rs.IsEOF());
+        netto = EuroText(std::stoll(rs.GetFieldValue(0).AsText()));
+        rs.Close();
+        frame.SendMessage(WM_COMMAND, 40459);
+        host->Pump();
+        CDBPreviewView* preview = GetMainView()->GetPreview();
+        ASSERT_TRUE(preview && host->HasPreviewWindow(*preview)) << clerk->messages;
+        EXPECT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
+        frame.PostMessage(WM_CLOSE);
+    });
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_TRUE(std::filesystem::exists(file)) << clerk->messages;
+    const std::string text = CommandOutput("pdftotext '" + file + "' -");
+    EXPECT_NE(text.find("Auszahlungsnachweis"), std::string::npos) << text;
+    EXPECT_NE(text.find("Anna Huber"), std::string::npos) << text;
+    ASSERT_FALSE(netto.empty());
+    EXPECT_NE(text.find(netto), std::string::npos) << netto << "\n" << text;
 }

@@ -27,10 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -340,4 +342,97 @@ TEST_F(EmployeeWx, TheStarButtonsOpenTheRecordDialogsOfTheirTables)
     });
     EXPECT_EQ(record.DoModalEx(), IDCANCEL);
     EXPECT_EQ(opened, (std::vector<std::string>{"Betrieb bearbeiten", "Gemeinde bearbeiten", "Bankkonten bearbeiten"}));
+}
+
+// A new employment period, opened over the dialog the user was typing in,
+// takes the keyboard on "Beschäftigt ab" of the registration page: what the
+// user types next lands there.
+TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    CDBData dependant(154, &db);
+    ASSERT_TRUE(dependant.AddNew());
+    CTypePtr<CKey>(&dependant, "DienstnehmerNr") = key;
+    CAngehoerigerStammDlg owner(&dependant, nullptr, key);
+    CDBData period(184, &db);
+    ASSERT_TRUE(period.AddNew());
+    CTypePtr<CKey>(&period, "DienstnehmerNr") = key;
+    CEinAustrittStammDlg dlg(&period, &owner, 1140, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+    std::string typed;
+    // The user types into the owner, which then opens the period; once it is
+    // on screen the user types on.
+    owner.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        owner.SetTimer(1, 300);
+        return 0;
+    });
+    owner.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+        owner.KillTimer(1);
+        EXPECT_TRUE(host->UserClickAndTypeKeys(*owner.GetDlgItem(1138), "Huber"));
+        dlg.DoModalEx();
+        host->UserClick(*owner.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        dlg.SetTimer(2, 300);
+        return 0;
+    });
+    dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+        dlg.KillTimer(2);
+        CWnd& entry = *dlg.GetPage(0)->GetDlgItem(1140);
+        host->UserTypeKeysOn("01.03.2026");
+        typed = host->WidgetText(entry) + "|" + entry.GetWindowText();
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    owner.DoModalEx();
+    period.CancelUpdate();
+    dependant.CancelUpdate();
+    EXPECT_EQ(typed, "01.03.2026|01.03.2026");
+}
+
+// The first key typed into an edit right after a click put the keyboard
+// there arrives first, also while the machine is busy: fifty rounds of
+// clicking into the two name fields of a dependant, in turn, and typing at
+// once, with two busy threads beside the test.
+TEST_F(EmployeeWx, KeysTypedRightAfterAClickArriveInTheirOrderUnderLoad)
+{
+    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
+    CDBData dependant(154, &db);
+    ASSERT_TRUE(dependant.AddNew());
+    CTypePtr<CKey>(&dependant, "DienstnehmerNr") = key;
+    CAngehoerigerStammDlg dlg(&dependant, nullptr, key);
+    std::atomic<bool> busy{true};
+    std::vector<std::thread> load;
+    for (int i = 0; i < 2; ++i)
+        load.emplace_back([&busy] {
+            volatile unsigned long n = 0;
+            while (busy)
+                n = n * 31 + 7;
+        });
+    std::vector<std::string> wrong;
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        dlg.SetTimer(1, 200);
+        return 0;
+    });
+    dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+        dlg.KillTimer(1);
+        for (int round = 0; round < 25; ++round) {
+            for (const auto& [id, text] : {std::pair<UINT, const char*>{1138, "Lena"}, {1014, "Maria"}}) {
+                CWnd& edit = *dlg.GetDlgItem(id);
+                edit.SetWindowText("");
+                EXPECT_TRUE(host->UserClickAndTypeKeys(edit, text));
+                const std::string shown = host->WidgetText(edit) + "|" + edit.GetWindowText();
+                if (shown != std::string(text) + "|" + text)
+                    wrong.push_back(std::to_string(round) + ": " + shown);
+            }
+        }
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    dlg.DoModalEx();
+    busy = false;
+    for (std::thread& t : load)
+        t.join();
+    dependant.CancelUpdate();
+    EXPECT_EQ(Joined(wrong), "");
 }

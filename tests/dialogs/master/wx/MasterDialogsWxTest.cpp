@@ -25,7 +25,7 @@
 #include "forms/Gemeinde.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
-#include "tests/dialogs/master/LeftoverRecords.h"
+#include "tests/support/LiveRecords.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override
     {
-        leftovers.Delete();
+        EXPECT_EQ(RecordsLeftOn(&db), "") << "the dialogs left records of the file behind";
         db.Close();
         CWxTest::TearDown();
     }
@@ -131,7 +131,6 @@ protected:
         record.CancelUpdate();
     }
 
-    CLeftoverRecords leftovers;
     CTempFolder home;
     CDBDatabase db;
     std::string path;

@@ -116,9 +116,7 @@ TEST_F(GarnishmentOnWx, EveryTemplate)
     InspectRecord();
 }
 
-// The record dialog of a new garnishment, every page in turn. (One test
-// with the lists: the record objects the dialogs open stay with the
-// database of this fixture.)
+// The record dialog of a new garnishment, every page in turn.
 void GarnishmentOnWx::InspectRecord()
 {
     CDBData employee(DBID_DIENSTNEHMER, &db);
