@@ -5,8 +5,6 @@
 #include "platform/registry/Registry.h"
 #include "util/Process.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace {
@@ -65,13 +63,3 @@ BOOL OpenWebAddress(const std::string& address, std::string& error)
     return Start({GetDefaultOpenProgram(), address}, error);
 }
 
-BOOL IsWebAddress(const std::string& address)
-{
-    std::string lower(address.size(), '\0');
-    std::transform(address.begin(), address.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const std::string scheme : {"http://", "https://"})
-        if (lower.size() > scheme.size() && lower.compare(0, scheme.size(), scheme) == 0)
-            return TRUE;
-    return FALSE;
-}

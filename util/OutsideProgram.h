@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "platform/os/Spawn.h"  // IsWebAddress
 
 #include <string>
 
@@ -21,8 +22,6 @@ BOOL OpenFolderInFileManager(const std::string& folder, std::string& error);
 // Starts the calculator; FALSE with the German reason when there is none or
 // it cannot be started.
 BOOL StartCalculator(std::string& error);
-// "http://" or "https://" (in any case) and something after it.
-BOOL IsWebAddress(const std::string& address);
 // Opens a web address with the desktop's opener; FALSE with the German
 // reason when it cannot be started. The caller decides which addresses may
 // be opened.
