@@ -9,14 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string Decimal(long long cents)
 {
     return FormatSafe("%lld.%02lld", cents / 100, cents % 100);

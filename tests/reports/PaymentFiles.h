@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The bytes of a file.
+// The bytes of a file (the printed reports' fixture has it).
 std::string ReadFile(const std::string& path);
 
 // "1234.56" of an amount in cents.
