@@ -11,6 +11,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/sv/EmploymentDialogs.h"
 #include "tests/support/DialogPages.h"
 #include "db/TypePtr.h"
 #include "reports/ReportFieldRequest.h"
@@ -29,8 +30,6 @@
 namespace {
 
 constexpr int IDC_LISTE = 1040;
-constexpr int IDC_NEU = 1027;
-constexpr int IDC_BEARBEITEN = 1128;
 // The wide export selection list, and the standard one (the change and the
 // cancellation of a deregistration).
 constexpr UINT kSelection = 315;
@@ -105,37 +104,9 @@ protected:
         ui.ClearMessages();
     }
 
-    // The employee's record opened from the list of the menu; the action
-    // acts on the personal-data page, then OK closes record and list.
-    void EditEmployee(const std::function<void(CDialog& allg)>& action)
-    {
-        ui.OnDialog(169, [&](CDialog& list) {
-            ui.OnDialog(170, [&](CDialog& r) {
-                action(ShowPage(r, 171));
-                ui.PressOK(r);
-                EXPECT_TRUE(r.IsEnded()) << Messages();
-            });
-            ui.Select(list, IDC_LISTE, 0);
-            ui.Click(list, IDC_BEARBEITEN);
-            ui.PressOK(list);
-        });
-        EXPECT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
-    }
-
-    // The period's dialog from the period list: "Eintritt"/"Austritt" when
-    // bNew, else the first period opened for editing.
     void EditPeriod(bool bNew, const std::function<void(CDialog& period)>& action)
     {
-        EditEmployee([&](CDialog& allg) {
-            ui.OnDialog(184, [&](CDialog& period) {
-                action(period);
-                ui.PressOK(period);
-                EXPECT_TRUE(period.IsEnded()) << Messages();
-            });
-            if (!bNew)
-                ui.Select(allg, IDC_LISTE, 0);
-            ui.Click(allg, bNew ? IDC_NEU : IDC_BEARBEITEN);
-        });
+        ::EditPeriod(ui, Driver(), bNew, action, [this] { return Messages(); });
     }
 
     // The marking question after the file: answered yes or no, or not
