@@ -10,7 +10,7 @@
 // codes are checked on its record, and the workplace address of the paid
 // employment on its own.
 #include "app/QDLohnApp.h"
-#include "tests/reports/PrintedReportFixture.h"
+#include "tests/reports/sv/SVMessageFixture.h"
 #include "tests/reports/sv/EmploymentDialogs.h"
 #include "tests/support/DialogPages.h"
 #include "util/Files.h"
@@ -22,31 +22,12 @@
 
 namespace {
 
-// The export's selection list (a confirmation is always offered).
-constexpr UINT kExportSelection = 189;
-constexpr int kFollowUpCopyPath = 2234;
-
-using Layout = std::vector<std::pair<std::string, size_t>>;
-
-// Appends the fields; "*" in a name stands for the numbers first to last,
-// the group repeated for each.
-void Add(Layout& layout, std::initializer_list<std::pair<const char*, size_t>> fields, int first = 0, int last = 0)
-{
-    for (int n = first; n <= last; ++n)
-        for (const auto& [name, width] : fields) {
-            std::string text = name;
-            if (const size_t star = text.find('*'); star != std::string::npos)
-                text.replace(star, 1, std::to_string(n));
-            layout.emplace_back(text, width);
-        }
-}
-
 // The data record "70" of the confirmation for sickness benefit, field by
 // field; blanks unnamed.
-Layout Krankengeld()
+RecordLayout Krankengeld()
 {
-    Layout l;
-    Add(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
+    RecordLayout l;
+    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
             {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"", 12}, {"", 15}, {"SVNrExp", 4},
             {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"Vorname", 70}, {"TitelVorne", 30}, {"Land", 3},
             {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"Eintritt", 8}, {"Beschaeftigung", 1}, {"Beruf", 30},
@@ -54,30 +35,30 @@ Layout Krankengeld()
             {"KrankUnglueck", 1}, {"TageFrei", 7}, {"AndereRegelung", 25}, {"Geloest", 1},
             {"GeloestJaNeinMit", 8}, {"KontoNrOderIBAN", 34}, {"BLZOderBIC", 11}, {"GeldbezuegeVom", 8},
             {"GeldbezuegeBis", 8}, {"GeldbezuegeBetrag", 9}});
-    Add(l, {{"SachbezuegeVom*", 8}, {"SachbezuegeBis*", 8}, {"SachbezuegeBetrag*", 9}}, 1, 3);
-    Add(l, {{"BezuegeSumme", 9}, {"SZAnspruch", 1}, {"SachbezuegeEnthalten", 1}, {"SachbezuegeText1", 24},
+    AddFields(l, {{"SachbezuegeVom*", 8}, {"SachbezuegeBis*", 8}, {"SachbezuegeBetrag*", 9}}, 1, 3);
+    AddFields(l, {{"BezuegeSumme", 9}, {"SZAnspruch", 1}, {"SachbezuegeEnthalten", 1}, {"SachbezuegeText1", 24},
             {"KuendigungsentschVon", 8}, {"KuendigungsentschBis", 8}, {"ErsatzleistungVon", 8},
             {"ErsatzleistungBis", 8}, {"VollesEntgeltBis", 8}, {"AnspruchWochen", 2}, {"BerechnetJahr", 1},
             {"BerechnetTag", 1}, {"TeilentgeltProzent1", 2}, {"TeilentgeltDatumVom1", 8},
             {"TeilentgeltDatumBis1", 8}, {"TeilentgeltProzent2", 2}, {"TeilentgeltDatumVom2", 8},
             {"TeilentgeltDatumBis2", 8}});
-    Add(l, {{"VorerkrankungVom*", 8}, {"VorerkrankungBis*", 8}}, 1, 6);
-    Add(l, {{"", 70}, {"", 70}, {"TitelHinten", 30}, {"AustrittGrundAE", 2}, {"VordienstzeitenVon", 8},
+    AddFields(l, {{"VorerkrankungVom*", 8}, {"VorerkrankungBis*", 8}}, 1, 6);
+    AddFields(l, {{"", 70}, {"", 70}, {"TitelHinten", 30}, {"AustrittGrundAE", 2}, {"VordienstzeitenVon", 8},
             {"VordienstzeitenBis", 8}, {"FreiwilligeFortzahlungVon", 8}, {"FreiwilligeFortzahlungBis", 8}});
-    Add(l, {{"Einarbeitungstag*", 8}}, 1, 6);
-    Add(l, {{"ReferenzNummerSV", 30}});
-    Add(l, {{"Feiertag*", 8}}, 1, 10);
-    Add(l, {{"VorerkrankungVom*", 8}, {"VorerkrankungBis*", 8}}, 7, 10);
-    Add(l, {{"Gesetz", 2}, {"GesetzText", 8}, {"Zeitlohn", 1}, {"SZWeiterUmfang", 1},
+    AddFields(l, {{"Einarbeitungstag*", 8}}, 1, 6);
+    AddFields(l, {{"ReferenzNummerSV", 30}});
+    AddFields(l, {{"Feiertag*", 8}}, 1, 10);
+    AddFields(l, {{"VorerkrankungVom*", 8}, {"VorerkrankungBis*", 8}}, 7, 10);
+    AddFields(l, {{"Gesetz", 2}, {"GesetzText", 8}, {"Zeitlohn", 1}, {"SZWeiterUmfang", 1},
             {"SachbezuegeWeiterUmfang", 1}, {"AnsprBetragspfSB", 1}, {"AusspracheLoesung", 8}});
     return l;
 }
 
 // The data record "75" of the confirmation for maternity benefit.
-Layout Wochengeld()
+RecordLayout Wochengeld()
 {
-    Layout l;
-    Add(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
+    RecordLayout l;
+    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
             {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"", 12}, {"", 15}, {"SVNrExp", 4},
             {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"Vorname", 70}, {"TitelVorne", 30}, {"Land", 3},
             {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"Eintritt", 8}, {"Beschaeftigung", 1}, {"Beruf", 30},
@@ -85,47 +66,21 @@ Layout Wochengeld()
             {"Geloest", 1}, {"GrundAE", 2}, {"GeloestMitAb", 8}, {"", 8}, {"PragmatisiertAb", 8},
             {"UrlaubVon", 8}, {"UrlaubBis", 8}, {"KontoNrOderIBAN", 34}, {"BLZOderBIC", 11},
             {"VerdienstNetto", 9}, {"VerdienstVon", 8}, {"VerdienstBis", 8}, {"SachbezuegeText1", 24}});
-    Add(l, {{"UnterbrechungVom*", 8}, {"UnterbrechungBis*", 8}}, 1, 4);
-    Add(l, {{"SZAnspruch", 1}, {"Fortbezug", 1}, {"HalbesEntgeltBis", 8}, {"MehrAlsHalbesEntgeltBis", 8},
+    AddFields(l, {{"UnterbrechungVom*", 8}, {"UnterbrechungBis*", 8}}, 1, 4);
+    AddFields(l, {{"SZAnspruch", 1}, {"Fortbezug", 1}, {"HalbesEntgeltBis", 8}, {"MehrAlsHalbesEntgeltBis", 8},
             {"", 70}, {"", 70}, {"TitelHinten", 30}, {"AusmassMonatsB", 4}, {"AusmassWochenB", 4},
             {"SachbezuegeWeiter", 1}, {"SachbezuegeEnthalten", 1}});
-    Add(l, {{"UnterbrechungVom*", 8}, {"UnterbrechungBis*", 8}}, 5, 8);
-    Add(l, {{"VerdienstBrutto", 9}, {"ReferenzNummerSV", 30}, {"PraemProvEnth", 1}, {"PraemProvNetto", 9},
+    AddFields(l, {{"UnterbrechungVom*", 8}, {"UnterbrechungBis*", 8}}, 5, 8);
+    AddFields(l, {{"VerdienstBrutto", 9}, {"ReferenzNummerSV", 30}, {"PraemProvEnth", 1}, {"PraemProvNetto", 9},
             {"PraemProvSZBer", 1}});
     return l;
 }
 
-size_t Length(const Layout& layout)
-{
-    size_t length = 0;
-    for (const auto& field : layout)
-        length += field.second;
-    return length;
-}
-
-std::map<std::string, std::string> Fields(const std::string& record, const Layout& layout)
-{
-    std::map<std::string, std::string> fields;
-    size_t position = 0;
-    for (const auto& [name, width] : layout) {
-        if (!name.empty())
-            fields[name] = record.substr(position, width);
-        position += width;
-    }
-    return fields;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-class ArbeitsEntgeltbestaetigungTest : public PrintedReportTest {
+class ArbeitsEntgeltbestaetigungTest : public SVMessageTest {
 protected:
     void SetUp() override
     {
-        PrintedReportTest::SetUp();
+        SVMessageTest::SetUp();
         m_employment = SeedEmployee("7", {{"Nachname", "Kofler"}, {"Vorname", "Maria"}, {"SVNr", "1235150585"},
                                           {"Beruf", "Tischlerin"}, {"Strasse", "Museumstraße"},
                                           {"Hausnummer", "5"}, {"StockTuer", "3"}, {"PLZ", "6020"},
@@ -134,39 +89,10 @@ protected:
                                           {"NeugruendungZeitraum", "1"}});
         Sql("UPDATE EinAustritt SET Gesetz = 2");
         Sql("UPDATE Kassa SET KassaNrExp = '19'");
-        Sql("UPDATE Firma SET DVRNr = '0123456'");
-        ReloadCompany();
-        m_file = App().GetGkkdfuTxtPath();
         ui.ClearMessages();
     }
 
-    // The data records of the export of the menu entry (every row ticked,
-    // the path copied by the follow-up), after the header "00" with the
-    // procedure code; the trailer "99" counts every record; every record
-    // has the length.
-    std::vector<std::string> Export(const char* entry, const std::string& procedure, size_t length)
-    {
-        AnswerSelectionWithAll(-1, kExportSelection);
-        if (FileExists(m_file))
-            ui.AnswerNextMessageBox(IDYES);
-        ui.AnswerNextTaskDialog({IDOK, kFollowUpCopyPath, false});
-        EXPECT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", entry})) << entry;
-        EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", entry})) << entry;
-        const std::vector<std::string> lines = FileLines(m_file);
-        EXPECT_GE(lines.size(), 3u) << Messages();
-        if (lines.size() < 3)
-            return {};
-        for (const std::string& line : lines)
-            EXPECT_EQ(line.size(), length);
-        EXPECT_EQ(lines.front().substr(0, 9), "000000001");
-        EXPECT_EQ(lines.front().substr(149, 2), procedure);
-        EXPECT_EQ(lines.back().substr(0, 9), "9900000" + std::string(lines.size() < 10 ? "0" : "") +
-                                                 std::to_string(lines.size()));
-        return std::vector<std::string>(lines.begin() + 1, lines.end() - 1);
-    }
-
     LONG m_employment = 0;
-    std::string m_file;
 };
 
 }  // namespace
@@ -209,12 +135,12 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheSicknessConfirmationCarriesThePaidMont
     ASSERT_EQ(Value("SELECT LetzterArbeitstag FROM EinAustritt"), "2026-04-09") << Messages();
     ASSERT_EQ(Value("SELECT GeldbezuegeBetrag FROM EinAustritt"), gross);
 
-    const Layout layout = Krankengeld();
-    ASSERT_EQ(Length(layout), 1392u);
+    const RecordLayout layout = Krankengeld();
+    ASSERT_EQ(RecordLength(layout), 1392u);
     std::vector<std::string> records =
-        Export("Arbeits- und Entgeltbestätigung für Krankengeld...", "12", Length(layout));
+        Export("Arbeits- und Entgeltbestätigung für Krankengeld...", "12", RecordLength(layout));
     ASSERT_EQ(records.size(), 1u) << Messages();
-    std::map<std::string, std::string> f = Fields(records[0], layout);
+    std::map<std::string, std::string> f = RecordFields(records[0], layout);
     EXPECT_EQ(f["Satzart"], "70");
     EXPECT_EQ(f["&N"], "0000002");
     EXPECT_EQ(f["KassaNrExp"], "19");
@@ -251,10 +177,10 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheSicknessConfirmationCarriesThePaidMont
     EXPECT_EQ(f["AnsprBetragspfSB"], "N");
 
     // The cancellation sends the same data as "71".
-    records = Export("Storno-Arbeits- und Entgeltbestätigung für Krankengeld...", "12", Length(layout));
+    records = Export("Storno-Arbeits- und Entgeltbestätigung für Krankengeld...", "12", RecordLength(layout));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].substr(0, 2), "71");
-    EXPECT_EQ(Fields(records[0], layout)["GeldbezuegeBetrag"], f["GeldbezuegeBetrag"]);
+    EXPECT_EQ(RecordFields(records[0], layout)["GeldbezuegeBetrag"], f["GeldbezuegeBetrag"]);
 
     // The printed form shows the same figures and dates; its IBAN keeps the
     // blanks.
@@ -283,8 +209,8 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheMaternityConfirmationSendsItsCodes)
         "WochGHalbesEntgeltBis = '2026-05-31', WochGMehrAlsHalbesEntgeltBis = '2026-06-30', "
         "WochGGeloestMit = 1, WochGGeloestMitAb = '2026-06-30', WochGGrundAEBestaetigung = 3, "
         "WochGAusmassSZMonatsB = 200, WochGAusmassSZWochenB = 850");
-    const Layout layout = Wochengeld();
-    ASSERT_EQ(Length(layout), 1059u);
+    const RecordLayout layout = Wochengeld();
+    ASSERT_EQ(RecordLength(layout), 1059u);
     struct Case {
         const char* settings;
         const char* fortbezug;
@@ -306,9 +232,9 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheMaternityConfirmationSendsItsCodes)
         SCOPED_TRACE(c.settings);
         Sql(std::string("UPDATE EinAustritt SET ") + c.settings);
         const std::vector<std::string> records =
-            Export("Arbeits- und Entgeltbestätigung für Wochengeld...", "11", Length(layout));
+            Export("Arbeits- und Entgeltbestätigung für Wochengeld...", "11", RecordLength(layout));
         ASSERT_EQ(records.size(), 1u) << Messages();
-        std::map<std::string, std::string> f = Fields(records[0], layout);
+        std::map<std::string, std::string> f = RecordFields(records[0], layout);
         EXPECT_EQ(f["Satzart"], "75");
         EXPECT_EQ(f["Fortbezug"], c.fortbezug);
         EXPECT_EQ(f["HalbesEntgeltBis"], c.halbes);
@@ -336,8 +262,8 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheMaternityConfirmationSendsItsCodes)
     // A free employee who is also an apprentice; the cancellation.
     Sql("UPDATE Dienstnehmer SET Dienstverh = 64, Lehrling = 1");
     const std::vector<std::string> records =
-        Export("Storno-Arbeits- und Entgeltbestätigung für Wochengeld...", "11", Length(layout));
+        Export("Storno-Arbeits- und Entgeltbestätigung für Wochengeld...", "11", RecordLength(layout));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].substr(0, 2), "76");
-    EXPECT_EQ(Fields(records[0], layout)["Beschaeftigung"], "5");
+    EXPECT_EQ(RecordFields(records[0], layout)["Beschaeftigung"], "5");
 }
