@@ -331,6 +331,19 @@ extern const WORD g_nSections65425;
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;
 
+// The items of `first` followed by those of `second`, for layouts that
+// share a part of their items.
+template <size_t N, size_t M>
+constexpr std::array<REPORTITEM, N + M> Joined(const REPORTITEM (&first)[N], const REPORTITEM (&second)[M])
+{
+    std::array<REPORTITEM, N + M> items{};
+    for (size_t i = 0; i < N; ++i)
+        items[i] = first[i];
+    for (size_t i = 0; i < M; ++i)
+        items[N + i] = second[i];
+    return items;
+}
+
 // The count of a list of items or sections, for the rows that point to it.
 template <class T, size_t N>
 constexpr WORD ItemCount(const T (&)[N])

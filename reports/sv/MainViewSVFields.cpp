@@ -41,10 +41,11 @@ std::string CMainView::GetDienstnehmerStrasseFieldValue(CDBData* pData)
 BOOL CMainView::AnswerNewMeldungReferenz(REPORTFIELDREQUEST* pRequest, const char* pszPrefix, const std::string& typ)
 {
     const CDateTime now = ReportClock().Now();
+    const long nDienstnehmer = ReadRowKey(pRequest->pData, "DienstnehmerNr");
     const std::string referenz =
         FormatSafe("%s_%04u-%02u-%02uT%02u:%02u:%02u_%ld", pszPrefix, static_cast<unsigned>(now.m_nYear),
                    static_cast<unsigned>(now.m_nMonth), static_cast<unsigned>(now.m_nDay),
                    static_cast<unsigned>(now.m_nHour), static_cast<unsigned>(now.m_nMinute),
-                   static_cast<unsigned>(now.m_nSecond), static_cast<long>(ReadRowKey(pRequest->pData, "DienstnehmerNr")));
+                   static_cast<unsigned>(now.m_nSecond), nDienstnehmer);
     return SaveMeldungReferenz(pRequest, now, typ, referenz) && AnswerText(pRequest, referenz);
 }

@@ -22,57 +22,60 @@
 
 namespace {
 
+// The fields both confirmations begin with: the employer, the person, the
+// employment and its last working day.
+RecordLayout ConfirmationHead()
+{
+    RecordLayout l;
+    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
+                  {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"", 12}, {"", 15}, {"SVNrExp", 4},
+                  {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"Vorname", 70}, {"TitelVorne", 30}, {"Land", 3},
+                  {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"Eintritt", 8}, {"Beschaeftigung", 1}, {"Beruf", 30},
+                  {"Wochentage", 1}, {"TageTurnus", 1}, {"LetzterArbeitstag", 8}, {"GrundArbeitsEinstellung", 30}});
+    return l;
+}
+
 // The data record "70" of the confirmation for sickness benefit, field by
 // field; blanks unnamed.
 RecordLayout Krankengeld()
 {
-    RecordLayout l;
-    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
-            {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"", 12}, {"", 15}, {"SVNrExp", 4},
-            {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"Vorname", 70}, {"TitelVorne", 30}, {"Land", 3},
-            {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"Eintritt", 8}, {"Beschaeftigung", 1}, {"Beruf", 30},
-            {"Wochentage", 1}, {"TageTurnus", 1}, {"LetzterArbeitstag", 8}, {"GrundArbeitsEinstellung", 30},
-            {"KrankUnglueck", 1}, {"TageFrei", 7}, {"AndereRegelung", 25}, {"Geloest", 1},
-            {"GeloestJaNeinMit", 8}, {"KontoNrOderIBAN", 34}, {"BLZOderBIC", 11}, {"GeldbezuegeVom", 8},
-            {"GeldbezuegeBis", 8}, {"GeldbezuegeBetrag", 9}});
+    RecordLayout l = ConfirmationHead();
+    AddFields(l, {{"KrankUnglueck", 1}, {"TageFrei", 7}, {"AndereRegelung", 25}, {"Geloest", 1},
+                  {"GeloestJaNeinMit", 8}, {"KontoNrOderIBAN", 34}, {"BLZOderBIC", 11}, {"GeldbezuegeVom", 8},
+                  {"GeldbezuegeBis", 8}, {"GeldbezuegeBetrag", 9}});
     AddFields(l, {{"SachbezuegeVom*", 8}, {"SachbezuegeBis*", 8}, {"SachbezuegeBetrag*", 9}}, 1, 3);
     AddFields(l, {{"BezuegeSumme", 9}, {"SZAnspruch", 1}, {"SachbezuegeEnthalten", 1}, {"SachbezuegeText1", 24},
-            {"KuendigungsentschVon", 8}, {"KuendigungsentschBis", 8}, {"ErsatzleistungVon", 8},
-            {"ErsatzleistungBis", 8}, {"VollesEntgeltBis", 8}, {"AnspruchWochen", 2}, {"BerechnetJahr", 1},
-            {"BerechnetTag", 1}, {"TeilentgeltProzent1", 2}, {"TeilentgeltDatumVom1", 8},
-            {"TeilentgeltDatumBis1", 8}, {"TeilentgeltProzent2", 2}, {"TeilentgeltDatumVom2", 8},
-            {"TeilentgeltDatumBis2", 8}});
+                  {"KuendigungsentschVon", 8}, {"KuendigungsentschBis", 8}, {"ErsatzleistungVon", 8},
+                  {"ErsatzleistungBis", 8}, {"VollesEntgeltBis", 8}, {"AnspruchWochen", 2}, {"BerechnetJahr", 1},
+                  {"BerechnetTag", 1}, {"TeilentgeltProzent1", 2}, {"TeilentgeltDatumVom1", 8},
+                  {"TeilentgeltDatumBis1", 8}, {"TeilentgeltProzent2", 2}, {"TeilentgeltDatumVom2", 8},
+                  {"TeilentgeltDatumBis2", 8}});
     AddFields(l, {{"VorerkrankungVom*", 8}, {"VorerkrankungBis*", 8}}, 1, 6);
     AddFields(l, {{"", 70}, {"", 70}, {"TitelHinten", 30}, {"AustrittGrundAE", 2}, {"VordienstzeitenVon", 8},
-            {"VordienstzeitenBis", 8}, {"FreiwilligeFortzahlungVon", 8}, {"FreiwilligeFortzahlungBis", 8}});
+                  {"VordienstzeitenBis", 8}, {"FreiwilligeFortzahlungVon", 8}, {"FreiwilligeFortzahlungBis", 8}});
     AddFields(l, {{"Einarbeitungstag*", 8}}, 1, 6);
     AddFields(l, {{"ReferenzNummerSV", 30}});
     AddFields(l, {{"Feiertag*", 8}}, 1, 10);
     AddFields(l, {{"VorerkrankungVom*", 8}, {"VorerkrankungBis*", 8}}, 7, 10);
     AddFields(l, {{"Gesetz", 2}, {"GesetzText", 8}, {"Zeitlohn", 1}, {"SZWeiterUmfang", 1},
-            {"SachbezuegeWeiterUmfang", 1}, {"AnsprBetragspfSB", 1}, {"AusspracheLoesung", 8}});
+                  {"SachbezuegeWeiterUmfang", 1}, {"AnsprBetragspfSB", 1}, {"AusspracheLoesung", 8}});
     return l;
 }
 
 // The data record "75" of the confirmation for maternity benefit.
 RecordLayout Wochengeld()
 {
-    RecordLayout l;
-    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
-            {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"", 12}, {"", 15}, {"SVNrExp", 4},
-            {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"Vorname", 70}, {"TitelVorne", 30}, {"Land", 3},
-            {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"Eintritt", 8}, {"Beschaeftigung", 1}, {"Beruf", 30},
-            {"Wochentage", 1}, {"TageTurnus", 1}, {"LetzterArbeitstag", 8}, {"GrundArbeitsEinstellung", 30},
-            {"Geloest", 1}, {"GrundAE", 2}, {"GeloestMitAb", 8}, {"", 8}, {"PragmatisiertAb", 8},
-            {"UrlaubVon", 8}, {"UrlaubBis", 8}, {"KontoNrOderIBAN", 34}, {"BLZOderBIC", 11},
-            {"VerdienstNetto", 9}, {"VerdienstVon", 8}, {"VerdienstBis", 8}, {"SachbezuegeText1", 24}});
+    RecordLayout l = ConfirmationHead();
+    AddFields(l, {{"Geloest", 1}, {"GrundAE", 2}, {"GeloestMitAb", 8}, {"", 8}, {"PragmatisiertAb", 8},
+                  {"UrlaubVon", 8}, {"UrlaubBis", 8}, {"KontoNrOderIBAN", 34}, {"BLZOderBIC", 11},
+                  {"VerdienstNetto", 9}, {"VerdienstVon", 8}, {"VerdienstBis", 8}, {"SachbezuegeText1", 24}});
     AddFields(l, {{"UnterbrechungVom*", 8}, {"UnterbrechungBis*", 8}}, 1, 4);
     AddFields(l, {{"SZAnspruch", 1}, {"Fortbezug", 1}, {"HalbesEntgeltBis", 8}, {"MehrAlsHalbesEntgeltBis", 8},
-            {"", 70}, {"", 70}, {"TitelHinten", 30}, {"AusmassMonatsB", 4}, {"AusmassWochenB", 4},
-            {"SachbezuegeWeiter", 1}, {"SachbezuegeEnthalten", 1}});
+                  {"", 70}, {"", 70}, {"TitelHinten", 30}, {"AusmassMonatsB", 4}, {"AusmassWochenB", 4},
+                  {"SachbezuegeWeiter", 1}, {"SachbezuegeEnthalten", 1}});
     AddFields(l, {{"UnterbrechungVom*", 8}, {"UnterbrechungBis*", 8}}, 5, 8);
     AddFields(l, {{"VerdienstBrutto", 9}, {"ReferenzNummerSV", 30}, {"PraemProvEnth", 1}, {"PraemProvNetto", 9},
-            {"PraemProvSZBer", 1}});
+                  {"PraemProvSZBer", 1}});
     return l;
 }
 

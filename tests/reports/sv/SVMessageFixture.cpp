@@ -39,6 +39,15 @@ std::string Trimmed(const std::string& text)
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
+std::string Reduced(const std::string& text)
+{
+    std::string reduced;
+    for (char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            reduced += c;
+    return reduced;
+}
+
 void SVMessageTest::SetUp()
 {
     PrintedReportTest::SetUp();

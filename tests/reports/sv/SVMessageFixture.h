@@ -22,6 +22,8 @@ void AddFields(RecordLayout& layout, std::initializer_list<std::pair<const char*
 size_t RecordLength(const RecordLayout& layout);
 std::map<std::string, std::string> RecordFields(const std::string& record, const RecordLayout& layout);
 std::string Trimmed(const std::string& text);
+// The text as a field of type 3 carries it: letters and digits only.
+std::string Reduced(const std::string& text);
 
 class SVMessageTest : public PrintedReportTest {
 protected:

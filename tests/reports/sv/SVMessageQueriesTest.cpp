@@ -47,12 +47,13 @@ class SVMessageQueriesTest : public CAppDatabaseTest {};
 TEST_F(SVMessageQueriesTest, EveryValueOfTheRecordsAndFormsIsAColumnOrAnswered)
 {
     // One row for each query, so that every column is read.
-    const LONG nGemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}, {"PLZ", "1010"},
-                                                            {"Ort", "Wien"}, {"GemeindeNummer", "1"}});
+    const LONG nGemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"},
+                                                            {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNummer", "1"}});
     const LONG nBetrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"},
                                                           {"GemeindeNr", std::to_string(nGemeinde)}});
     const LONG nDienstnehmer = InsertRecord(db, DBID_DIENSTNEHMER,
-                                            {{"Nr", "1"}, {"Nachname", "Kofler"}, {"BetriebNr", std::to_string(nBetrieb)},
+                                            {{"Nr", "1"}, {"Nachname", "Kofler"},
+                                             {"BetriebNr", std::to_string(nBetrieb)},
                                              {"GemeindeArbeitsstaetteNr", std::to_string(nGemeinde)}});
     InsertRecord(db, DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}, {"Monat", "01.01.2026"}});
     InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(nDienstnehmer)}, {"Eintritt", "01.03.2015"},

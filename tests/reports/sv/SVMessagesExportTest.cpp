@@ -73,16 +73,6 @@ RecordLayout Arbeitsstaette()
     return l;
 }
 
-// The text as a field of type 3 carries it: letters and digits only.
-std::string Reduced(const std::string& text)
-{
-    std::string reduced;
-    for (char c : text)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-            reduced += c;
-    return reduced;
-}
-
 class SVMessagesExportTest : public SVMessageTest {
 protected:
     void SetUp() override
@@ -164,7 +154,8 @@ TEST_F(SVMessagesExportTest, TheInsuranceNumberRequestSendsTheBirthDateAndARefer
                        {"Ort", "Innsbruck"}, {"TitelVorne", "Mag."}});
     const RecordLayout layout = VSNrAnforderung();
     ASSERT_EQ(RecordLength(layout), 688u);
-    const std::vector<std::string> records = Export("Versichertennummer-Anforderung ...", "01", RecordLength(layout), 0);
+    const std::vector<std::string> records =
+        Export("Versichertennummer-Anforderung ...", "01", RecordLength(layout), 0);
     ASSERT_EQ(records.size(), 1u) << Messages();
     std::map<std::string, std::string> f = RecordFields(records[0], layout);
     EXPECT_EQ(f["Satzart"], "VS");
@@ -253,8 +244,9 @@ TEST_F(SVMessagesExportTest, TheWorkplaceAddressOfAnEstablishment)
     PayMonths({offen}, 1, 2);
     // Moved to another establishment in the master data since: the
     // establishment of the last payroll month counts.
-    const LONG filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale"}, {"StrasseArbeitsstaette", "Bahnweg"},
-                                                          {"GemeindeNr", Value("SELECT GemeindeNr FROM Gemeinde")}});
+    const LONG filiale =
+        InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale"}, {"StrasseArbeitsstaette", "Bahnweg"},
+                                          {"GemeindeNr", Value("SELECT GemeindeNr FROM Gemeinde")}});
     Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(filiale) + " WHERE Nr = '1'");
 
     const RecordLayout layout = Arbeitsstaette();
