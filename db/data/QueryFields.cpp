@@ -519,6 +519,7 @@ CDBFieldDesc g_Fields65347[] = {
     {"BeraterOrt",           14, 1, 65535, 65535, 0, 0, nullptr},
     {"BeraterTelefon",       13, 1, 65535, 65535, 0, 0, nullptr},
     {"BeraterMail",          14, 1, 65535, 65535, 0, 0, nullptr},
+    {"SortAustritt",         4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr,                4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr,                2,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr,                7,  1, 65535, 65535, 0, 0, nullptr},

@@ -183,7 +183,7 @@ const CDBTableDesc g_TableRegistry[] = {
     {65523, "VArbeitsbescheinigung",                             3, 0, 0, g_Fields65523, 50,  nullptr,       0, g_ListColumns65523, 4,  nullptr,    0},
     {65396, "VArbeitsEntgeltBestaetigungKrankenGeld",            3, 0, 0, g_FieldsArbeitsEntgeltBestaetigung, 201, nullptr,       0, g_ListColumns65396, 4,  nullptr,    0},
     {65241, "VArbeitsEntgeltBestaetigungWochengeld",             3, 0, 0, g_FieldsArbeitsEntgeltBestaetigung, 201, nullptr,       0, g_ListColumns65241, 4,  nullptr,    0},
-    {65347, "VArbeitsstaette",                                   3, 0, 0, g_Fields65347, 46,  nullptr,       0, g_ListColumns65347, 4,  nullptr,    0},
+    {65347, "VArbeitsstaette",                                   3, 0, 0, g_Fields65347, 47,  nullptr,       0, g_ListColumns65347, 4,  nullptr,    0},
     {65521, "VAufrollung",                                       3, 0, 0, g_Fields65521, 4,   nullptr,       0, g_ListColumns65521, 1,  nullptr,    0},
     {65243, "VAufrollungenPendlerFoederung",                     3, 0, 0, g_Fields65243, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},
     {65319, "VAufrollungenSteuerReform2009",                     3, 0, 0, g_Fields65319, 1,   nullptr,       0, nullptr,            0,  nullptr,    0},

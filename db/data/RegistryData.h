@@ -162,7 +162,7 @@ extern CDBFieldDesc g_Fields65385[2];
 extern CDBFieldDesc g_Fields65169[2];
 extern CDBFieldDesc g_Fields65325[2];
 extern CDBFieldDesc g_Fields65523[50];
-extern CDBFieldDesc g_Fields65347[46];
+extern CDBFieldDesc g_Fields65347[47];
 extern CDBFieldDesc g_Fields65521[4];
 extern CDBFieldDesc g_Fields65243[1];
 extern CDBFieldDesc g_Fields65319[1];

@@ -228,9 +228,10 @@ TEST_F(SVMessagesExportTest, TheInsuredAddressIsSentAfterAChange)
 // The workplace addresses of 2026 for the statistics office: the
 // employment paid in its establishment since 2015 and still open is
 // reported from January to December with the establishment of its last
-// payroll month, one that began and ended in the year
-// with its months; the establishment's workplace address and its
-// municipality's code; header and trailer address the statistics office.
+// payroll month, one that began and ended in the year with its months, a
+// casual worker once for each month of exit; the establishment's workplace
+// address and its municipality's code; header and trailer address the
+// statistics office.
 TEST_F(SVMessagesExportTest, TheWorkplaceAddressOfAnEstablishment)
 {
     const LONG offen = SeedEmployee("1", {{"SVNr", "1235150585"}, {"Nachname", "Gruber"}});
@@ -238,6 +239,14 @@ TEST_F(SVMessagesExportTest, TheWorkplaceAddressOfAnEstablishment)
     Sql("UPDATE EinAustritt SET Eintritt = '2026-02-01', Austritt = '2026-03-31', Entgeltanspruch = '2026-03-31' "
         "WHERE EinAustrittNr <> " +
         N(offen));
+    // A casual worker's three days, two in April and one in May.
+    const LONG fallweise = SeedEmployee("3", {{"SVNr", "3457020295"}, {"Nachname", "Wolf"}, {"Dienstverh", "32"}});
+    Sql("UPDATE EinAustritt SET Eintritt = '2026-04-07', Austritt = '2026-04-07' WHERE EinAustrittNr = " +
+        N(fallweise));
+    const std::string wolf = Value("SELECT DienstnehmerNr FROM Dienstnehmer WHERE Nr = '3'");
+    for (const char* day : {"21.04.2026", "05.05.2026"})
+        InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", wolf}, {"Eintritt", day}, {"Austritt", day},
+                                              {"Entgeltanspruch", day}, {"Gesetz", "1"}, {"Grund", "4"}});
     Sql("UPDATE Betrieb SET StrasseArbeitsstaette = 'Rennweg', HausnummerVon = '12', HausnummerBis = '14', "
         "Stiege = '2', TuerTop = '5', PLZ = '6020', Ort = 'Innsbruck'");
     Sql("UPDATE Gemeinde SET GemeindeKennziffer = '70101', PolitischeGemeinde = 'Innsbruck'");
@@ -252,7 +261,7 @@ TEST_F(SVMessagesExportTest, TheWorkplaceAddressOfAnEstablishment)
     const RecordLayout layout = Arbeitsstaette();
     ASSERT_EQ(RecordLength(layout), 300u);
     const std::vector<std::string> records = Export("Adresse der Arbeitsstätte...", "02", RecordLength(layout));
-    ASSERT_EQ(records.size(), 2u) << Messages();
+    ASSERT_EQ(records.size(), 4u) << Messages();
     const std::vector<std::string> lines = FileLines(m_file);
     EXPECT_EQ(lines.front().substr(18, 2), "ST");
     EXPECT_EQ(lines.front().substr(22, 2), "AD");
@@ -264,7 +273,15 @@ TEST_F(SVMessagesExportTest, TheWorkplaceAddressOfAnEstablishment)
     EXPECT_EQ(f["SVNrExp"], "2346");
     EXPECT_EQ(f["MonatVon"], "02");
     EXPECT_EQ(f["MonatBis"], "03");
-    f = RecordFields(records[1], layout);
+    // The casual worker once for each month of exit.
+    for (const auto& [record, month] : {std::pair<size_t, const char*>{1, "04"}, {2, "05"}}) {
+        f = RecordFields(records[record], layout);
+        EXPECT_EQ(f["SVNrExp"], "3457");
+        EXPECT_EQ(f["MonatVon"], month);
+        EXPECT_EQ(f["MonatBis"], month);
+        EXPECT_EQ(Trimmed(f["Strasse"]), "Rennweg");
+    }
+    f = RecordFields(records[3], layout);
     EXPECT_EQ(f["SVNrExp"], "1235");
     EXPECT_EQ(f["GeburtsdatumExp6"], "150585");
     EXPECT_EQ(f["MonatVon"], "01");
@@ -283,6 +300,6 @@ TEST_F(SVMessagesExportTest, TheWorkplaceAddressOfAnEstablishment)
     EXPECT_EQ(f["Austellungsdatum"].size(), 8u);
 
     const std::vector<std::string> storno = Export("Storno-Adresse der Arbeitsstätte...", "02", RecordLength(layout));
-    ASSERT_EQ(storno.size(), 2u);
+    ASSERT_EQ(storno.size(), 4u);
     EXPECT_EQ(storno[0].substr(0, 2), "46");
 }
