@@ -10,6 +10,9 @@
 // codes are checked on its record, and the workplace address of the paid
 // employment on its own.
 #include "app/QDLohnApp.h"
+#include "db/DBData.h"
+#include "db/TypePtr.h"
+#include "values/TypeDate.h"
 #include "tests/reports/sv/SVMessageFixture.h"
 #include "tests/reports/sv/EmploymentDialogs.h"
 #include "tests/support/DialogPages.h"
@@ -269,4 +272,58 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheMaternityConfirmationSendsItsCodes)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].substr(0, 2), "76");
     EXPECT_EQ(RecordFields(records[0], layout)["Beschaeftigung"], "5");
+}
+
+// The codes of the sickness confirmation follow the period's stored
+// choices, each case on the query's row as the view answers it: the
+// extents of what is paid on, the kind of incapacity, the ended employment
+// with its reason, the weeks of full pay and the employment area. A column
+// the provider does not compute is the query's own; of the legal basis
+// only its text is answered.
+TEST_F(ArbeitsEntgeltbestaetigungTest, TheSicknessCodesFollowTheStoredChoices)
+{
+    Sql("UPDATE EinAustritt SET LetzterArbeitstag = '2026-04-09'");
+    struct Case {
+        const char* dienstnehmer;  // SET clause of the employee, or ""
+        const char* einAustritt;   // SET clause of the period
+        const char* field;
+        const char* expected;  // "-": no value (the query's column, or none)
+    };
+    const Case cases[] = {
+        {"SZAnspruch = -1", "KrankGSZWeiterUmfang = 1", "KrankGSZWeiterUmfang", "V"},
+        {"SZAnspruch = -1", "KrankGSZWeiterUmfang = 0", "KrankGSZWeiterUmfang", "A"},
+        {"SZAnspruch = 0", "KrankGSZWeiterUmfang = 1", "KrankGSZWeiterUmfang", " "},
+        {"", "SachbezuegeEnthalten = -1, KrankGSachbezuegeWeiterUmfang = 1", "KrankGSachbezuegeWeiterUmfangExp", "V"},
+        {"", "SachbezuegeEnthalten = -1", "SachbezuegeEnthaltenExp", "J"},
+        {"", "SachbezuegeEnthalten = -1", "KrankGAnsprBetragspfSBExp", "J"},
+        {"", "SachbezuegeEnthalten = 0", "KrankGSachbezuegeWeiterUmfangExp", " "},
+        {"", "KrankGZeitlohn = -1", "KrankGZeitlohn", "Z"},
+        {"", "KrankGZeitlohn = 0", "KrankGZeitlohn", ""},
+        {"", "UnfallKrankheit = 2", "KrankUnglueckExp", "2"},
+        {"", "GeloestJaNeinMit = '2026-04-30', GrundAEBestaetigung = 3", "GeloestExp", "G"},
+        {"", "GeloestJaNeinMit = '2026-04-30', GrundAEBestaetigung = 3", "AustrittGrundAEExp", "03"},
+        {"", "GeloestJaNeinMit = NULL", "AustrittGrundAEExp", "-"},
+        {"", "AnspruchWochen = 0", "AnspruchWochenExp", ""},
+        {"", "AnspruchWochen = 1", "AnspruchWochenExp", "04"},
+        {"", "AnspruchWochen = 5", "AnspruchWochenExp", "12"},
+        {"", "BerechnetTag = 1", "BerechnetTagExp", "2"},
+        {"Dienstverh = 10", "Provision = 0", "Beschaeftigung", "3"},
+        {"Dienstverh = 10", "Provision = 0", "VertragsbediensteterRep", "J"},
+        {"Dienstverh = 1, Lehrling = 1", "Provision = 1", "Beschaeftigung", "4"},
+        {"Dienstverh = 1, Lehrling = 1", "Provision = 1", "ProvisionJaNeinExp", "J"},
+        {"", "Gesetz = 99, GesetzText = 'BUAG neu'", "GesetzText", "BUAG neu"},
+        {"", "Gesetz = 99, GesetzText = 'BUAG neu'", "Nachname", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + ": " + c.dienstnehmer + " " + c.einAustritt);
+        if (*c.dienstnehmer)
+            Sql(std::string("UPDATE Dienstnehmer SET ") + c.dienstnehmer);
+        Sql(std::string("UPDATE EinAustritt SET ") + c.einAustritt);
+        CDBData rows(65396, &Db());
+        CTypePtr<CSDate>(&rows, 0) = CDateTime(2026, 4, 1);
+        ASSERT_TRUE(rows.Open() && rows.MoveFirst() && !rows.IsEOF()) << Messages();
+        REPORTFIELDREQUEST request;
+        request.pData = &rows;
+        EXPECT_EQ(FieldText(request, c.field), c.expected);
+    }
 }
