@@ -50,16 +50,13 @@ protected:
         m_app.reset();
     }
 
-    // A new employer file with the pattern employee (the file's own salary
-    // wage type) and a record of March 2026 whose housing contribution is
-    // missing; the company still waits for the correction.
-    std::string DateiMitKorrektur(const TWerte& firma)
+    // A new employer file with the master data of the pattern employees
+    // (the Tyrolean establishment, the fund and its account, the file's own
+    // salary wage type), open in db.
+    TMusterAngestellter NeueDatei(const std::string& path, CDBDatabase& db, CPayrollSeed& seed)
     {
-        const std::string path = m_app->DataFolder() + "/Korrektur.zirbo";
         CopyNewEmployerDatabase(path);
-        CDBDatabase db;
         EXPECT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
-        CPayrollSeed seed(db);
         TMusterAngestellter m;
         m.Gemeinde = seed.Gemeinde(LohnCalcTest::BUNDESLAND_TIROL);
         m.Betrieb = seed.Betrieb(m.Gemeinde);
@@ -67,14 +64,41 @@ protected:
         m.Gehalt = std::stol(Wert(db, "SELECT LohnartNr FROM Lohnart WHERE Nr = '100'"));
         const LONG kassa = seed.Zeile(209, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
         EXPECT_TRUE(db.ExecuteSQL("UPDATE KassaDGKonto SET KassaNr = " + std::to_string(kassa)));
+        return m;
+    }
+    // A salaried employee of the pattern, with the number nr, and the
+    // employment from eintritt on.
+    static void Angestellter(CPayrollSeed& seed, TMusterAngestellter& m, const std::string& nr,
+                             const std::string& eintritt)
+    {
         m.Dienstnehmer = seed.Dienstnehmer(
             m.Betrieb, m.Gemeinde,
-            {{"KassaDGKontoNr", std::to_string(m.Kassa)},
+            {{"Nr", nr},
+             {"KassaDGKontoNr", std::to_string(m.Kassa)},
              {"Beschaeftigungsgruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)},
              {"SVGruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)}});
-        m.EinAustritt = seed.EinAustritt(m.Dienstnehmer, "01.03.2015");
-        m_nAbrechnung = MusterAbrechnung(seed, m, "01.03.2026", {{"WF", "0,00"}, {"BMGLWF", "0,00"}, {"Version", "37000"}});
-        seed.AbrLohnart(m_nAbrechnung, m.Gehalt, "3000,00");
+        m.EinAustritt = seed.EinAustritt(m.Dienstnehmer, eintritt);
+    }
+    // A record of the month with its salary line, whose housing contribution
+    // is missing; its key.
+    static LONG OhneWohnbau(CPayrollSeed& seed, const TMusterAngestellter& m, const std::string& monat,
+                            const std::string& gehalt)
+    {
+        const LONG nr = MusterAbrechnung(seed, m, monat, {{"WF", "0,00"}, {"BMGLWF", "0,00"}, {"Version", "37000"}});
+        seed.AbrLohnart(nr, m.Gehalt, gehalt);
+        return nr;
+    }
+
+    // The pattern employee with a record of March 2026 whose housing
+    // contribution is missing; the company still waits for the correction.
+    std::string DateiMitKorrektur(const TWerte& firma)
+    {
+        const std::string path = m_app->DataFolder() + "/Korrektur.zirbo";
+        CDBDatabase db;
+        CPayrollSeed seed(db);
+        TMusterAngestellter m = NeueDatei(path, db, seed);
+        Angestellter(seed, m, "1", "01.03.2015");
+        m_nAbrechnung = OhneWohnbau(seed, m, "01.03.2026", "3000,00");
         std::string set;
         for (const auto& [spalte, wert] : firma)
             set += (set.empty() ? "" : ", ") + spalte + " = " + wert;
@@ -84,43 +108,27 @@ protected:
     }
     // Three employees with records of several months from 2019 on, each
     // missing its housing contribution, in a file that waits for the
-    // correction; one of them in two establishments' months of 2019.
+    // correction.
     std::string DateiMitVielenAbrechnungen(const std::string& name)
     {
         const std::string path = m_app->DataFolder() + "/" + name;
-        CopyNewEmployerDatabase(path);
         CDBDatabase db;
-        EXPECT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         CPayrollSeed seed(db);
-        TMusterAngestellter m;
-        m.Gemeinde = seed.Gemeinde(LohnCalcTest::BUNDESLAND_TIROL);
-        m.Betrieb = seed.Betrieb(m.Gemeinde);
-        m.Kassa = seed.KassaDGKonto();
-        m.Gehalt = std::stol(Wert(db, "SELECT LohnartNr FROM Lohnart WHERE Nr = '100'"));
-        const LONG kassa = seed.Zeile(209, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
-        EXPECT_TRUE(db.ExecuteSQL("UPDATE KassaDGKonto SET KassaNr = " + std::to_string(kassa)));
+        TMusterAngestellter m = NeueDatei(path, db, seed);
         const struct {
+            const char* nr;
             const char* eintritt;
-            const char* betrag;
+            const char* gehalt;
             std::vector<const char*> monate;
         } kDienstnehmer[] = {
-            {"01.03.2015", "3000,00", {"01.01.2019", "01.02.2019", "01.03.2026"}},
-            {"01.07.2020", "1850,50", {"01.12.2020", "01.01.2021", "01.06.2024"}},
-            {"15.01.2019", "4200,00", {"01.01.2019", "01.06.2019", "01.03.2026"}},
+            {"1", "01.03.2015", "3000,00", {"01.01.2019", "01.02.2019", "01.03.2026"}},
+            {"2", "01.07.2020", "1850,50", {"01.12.2020", "01.01.2021", "01.06.2024"}},
+            {"3", "15.01.2019", "4200,00", {"01.01.2019", "01.06.2019", "01.03.2026"}},
         };
-        int nr = 0;
         for (const auto& d : kDienstnehmer) {
-            m.Dienstnehmer = seed.Dienstnehmer(
-                m.Betrieb, m.Gemeinde,
-                {{"Nr", std::to_string(++nr)},
-                 {"KassaDGKontoNr", std::to_string(m.Kassa)},
-                 {"Beschaeftigungsgruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)},
-                 {"SVGruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)}});
-            m.EinAustritt = seed.EinAustritt(m.Dienstnehmer, d.eintritt);
-            for (const char* monat : d.monate) {
-                const LONG nr = MusterAbrechnung(seed, m, monat, {{"WF", "0,00"}, {"BMGLWF", "0,00"}, {"Version", "37000"}});
-                seed.AbrLohnart(nr, m.Gehalt, d.betrag);
-            }
+            Angestellter(seed, m, d.nr, d.eintritt);
+            for (const char* monat : d.monate)
+                OhneWohnbau(seed, m, monat, d.gehalt);
         }
         EXPECT_TRUE(db.ExecuteSQL("UPDATE Firma SET WFKorrekturErledigt = FALSE, DNAdressumstellungErfolgt = 2"));
         db.Close();
