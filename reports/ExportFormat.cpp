@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -299,6 +300,23 @@ void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out)
         }
         out += piece;
     }
+}
+
+std::string XmlTextPrefix(std::string_view utf8, unsigned nWidth)
+{
+    // Character by character, as long as the written form still fits.
+    std::string xml;
+    size_t fits = 0;
+    while (fits < utf8.size()) {
+        size_t next = fits + 1;
+        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
+            ++next;
+        FormatXmlField(utf8.substr(0, next), std::numeric_limits<unsigned>::max(), xml);
+        if (xml.size() > nWidth)
+            break;
+        fits = next;
+    }
+    return std::string(utf8.substr(0, fits));
 }
 
 void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::string& out)
