@@ -287,11 +287,13 @@ std::string CMainView::FormatAgent(const char* pszAgent, const std::string& bic)
     if (bic.empty())
         return std::string();
     // The BIC may come from a bank's return file: escaped, it reads the
-    // same for every BIC of letters and digits.
+    // same for every BIC of letters and digits. Made for every transfer,
+    // so joined rather than formatted.
     const CQDLohnApp* pApp = GetQDLohnApp();
-    const char* pszElement = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
-    return FormatSafe("<%s><FinInstnId><%s>%s</%s>%s</FinInstnId></%s>", pszAgent, pszElement,
-                      XmlEscaped(bic).c_str(), pszElement, "", pszAgent);
+    const std::string element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
+    const std::string agent = pszAgent;
+    return "<" + agent + "><FinInstnId><" + element + ">" + XmlEscaped(bic) + "</" + element + "></FinInstnId></" +
+           agent + ">";
 }
 
 std::string CMainView::FormatCdtrAgt(const std::string& bic) const
