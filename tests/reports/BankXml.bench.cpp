@@ -154,8 +154,8 @@ std::string Escaped(const char* text)
     return out;
 }
 
-// The bare side: one query of the rows in file order, the sums first, then
-// the XML with stdio.
+// The bare side: the count and the sum of the rows, the company's name and
+// one query of the rows in file order, then the XML with stdio.
 [[gnu::noinline]] TBenchZeit BareRun(const std::string& target)
 {
     CBareConnection db(Template(), true);
@@ -166,7 +166,10 @@ std::string Escaped(const char* text)
         "A.Monat = '2026-03-01' AND A.AufrollungAbrechnungNr IS NULL AND A.UeberweisungsTyp = 1 AND A.Netto > 0";
     const long long count = db.Number("SELECT COUNT(*)" + from);
     const long long sum = db.Number("SELECT SUM(A.Netto)" + from);
-    const std::string company = Escaped("Holzbau Gruber & Söhne GmbH");
+    sqlite3_stmt* firma = db.Prepare("SELECT Bezeichnung FROM Firma");
+    const std::string company =
+        Escaped(sqlite3_step(firma) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(firma, 0)) : "");
+    sqlite3_finalize(firma);
     std::FILE* out = std::fopen(target.c_str(), "wb");
     std::fprintf(out,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Document xmlns=\"APC:STUZZA:payments:ISO:pain:001:001:02:"
