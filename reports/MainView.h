@@ -229,8 +229,9 @@ public:
                                  const DWORD* pPresetCount);
     // "SEPAMsgId": the local time as the message id; FALSE for other names.
     BOOL GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest);
-    // While an export runs, the agent element of a BIC (nothing for no
-    // BIC; BICFI with Rulebook 9.0); while printing, the BIC itself.
+    // While an export runs, the agent element of a BIC (BICFI with
+    // Rulebook 9.0; for no BIC no creditor's agent, and a debtor's agent
+    // named as not provided); while printing, the BIC itself.
     std::string FormatCdtrAgt(const std::string& bic) const;
     std::string FormatDbtrAgt(const std::string& bic) const;
     // The amount line of a payment slip: the cents with at least 11 digits
