@@ -126,9 +126,19 @@ std::string FormatDateTimeText(const CDateTime& when)
 
 std::string PadToWidth(const std::string& text, size_t nWidth)
 {
-    std::string padded = text;
-    padded.resize(nWidth, ' ');
-    return padded;
+    // Characters, not bytes: the files' code pages have one byte a character,
+    // and a printed form shows characters, so a name with umlauts keeps the
+    // positions of what follows it. A cut never splits a character.
+    size_t nChars = 0;
+    size_t nEnd = 0;
+    for (; nEnd < text.size(); ++nEnd) {
+        if ((static_cast<unsigned char>(text[nEnd]) & 0xC0) == 0x80)
+            continue;  // a continuation byte of the character before
+        if (nChars == nWidth)
+            break;
+        ++nChars;
+    }
+    return text.substr(0, nEnd) + std::string(nWidth - nChars, ' ');
 }
 
 void AppendLinesCRLF(const std::vector<std::string>& lines, std::string& out)
