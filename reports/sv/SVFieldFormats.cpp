@@ -50,7 +50,7 @@ std::string SVCross(bool bTicked)
 
 std::string FormatGeburtsdatumExp6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    return DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE));
+    return ReadRowBirthDate6(pData, pszSVNr, pszGeburtsdatum);
 }
 
 std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum,
@@ -102,13 +102,12 @@ std::string FormatSVNrOhnePlatzhalter(CDBData* pData, const char* pszSVNr)
 std::string FormatStreetLine(CDBData* pData, const char* pszStrasse, const char* pszHausnummer,
                              const char* pszStockTuer)
 {
-    return FormatStreetLine(ReadRowText(pData, pszStrasse), ReadRowText(pData, pszHausnummer),
-                            ReadRowText(pData, pszStockTuer));
+    return ReadRowStreetLine(pData, pszStrasse, pszHausnummer, pszStockTuer);
 }
 
 std::string FormatStrasseExp(CDBData* pData)
 {
-    return FormatStreetLine(pData, "Strasse", "Hausnummer", "StockTuer");
+    return ReadRowStreetLine(pData);
 }
 
 std::string FormatDatumLang(CDBData* pData, const char* pszDate)
