@@ -5097,7 +5097,11 @@ CDBFieldDesc g_Fields65273[] = {
 // corrections, 65366 VAvisoAnmeldung): one row a period, keyed by its list
 // number; the selection lists show the employee and the two dates each
 // query puts first ("ListeDatum1", "ListeDatum2"). Parameter: the payroll
-// month.
+// month; the registrations and deregistrations (65190, 65524, 65189, 65529)
+// take a second one, the last row, which their registry rows count: TRUE
+// leaves out the periods already marked as reported, so that the message
+// itself offers only what is still to be sent while its cancellation (and
+// the printed form) sees every period.
 CDBFieldDesc g_FieldsMeldung[] = {
     {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                           12, 1, 65535, 65535, 1, 0, nullptr},
@@ -5242,6 +5246,7 @@ CDBFieldDesc g_FieldsMeldung[] = {
     {"AnmeldungExportAm",            4,  1, 65535, 65535, 0, 0, nullptr},
     {"AbmeldungExportAm",            4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr,                        4,  1, 65535, 65535, 0, 0, nullptr},
+    {nullptr,                        0,  1, 65535, 65535, 0, 0, nullptr},
 };
 
 // The same for 65525 VAenderungsmeldung and 65366 VAvisoAnmeldung, whose

@@ -169,8 +169,7 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
     if (is("SVGruppe"))
         return AnswerText(pRequest, bCashier ? GroupText(ReadRowLong(pData, "SVGruppe"), month) : std::string());
     if (is("StrasseExp"))
-        return AnswerText(pRequest, FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
-                                                     ReadRowText(pData, "StockTuer")));
+        return AnswerText(pRequest, ReadRowStreetLine(pData));
     if (is("SVGruppeReport")) {
         if (!bCashier)
             return AnswerText(pRequest, std::string());

@@ -176,8 +176,7 @@ BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
     if (is("SVNrExp"))
         return AnswerText(pRequest, GetSVNrSerial(pRequest, "SVNr"));
     if (is("StrasseExp"))
-        return AnswerText(pRequest, FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
-                                                     ReadRowText(pData, "StockTuer")));
+        return AnswerText(pRequest, ReadRowStreetLine(pData));
     if (is("Nr")) {
         if (pSums)
             pSums->FindKeyLarge(ReadRowKey(pData, "ListeNr"));

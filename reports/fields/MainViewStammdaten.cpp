@@ -27,9 +27,7 @@ namespace {
 // number or door columns gives its street.
 BOOL AnswerStrasseExp(REPORTFIELDREQUEST* pRequest)
 {
-    CDBData* pData = pRequest->pData;
-    return AnswerText(pRequest, FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
-                                                 ReadRowText(pData, "StockTuer")));
+    return AnswerText(pRequest, ReadRowStreetLine(pRequest->pData));
 }
 
 // The cost-centre assignment of a wage type for one employee kind.

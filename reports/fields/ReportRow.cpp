@@ -135,15 +135,16 @@ std::string FormatStreetLine(const std::string& street, const std::string& numbe
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
-std::string ReadRowStreetLine(CDBData* pData)
+std::string ReadRowStreetLine(CDBData* pData, const char* pszStrasse, const char* pszHausnummer,
+                              const char* pszStockTuer)
 {
-    return FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
-                            ReadRowText(pData, "StockTuer"));
+    return FormatStreetLine(ReadRowText(pData, pszStrasse), ReadRowText(pData, pszHausnummer),
+                            ReadRowText(pData, pszStockTuer));
 }
 
-std::string ReadRowBirthDate6(CDBData* pData)
+std::string ReadRowBirthDate6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    const CDateTime date = BirthDateForSVNr(ReadRowText(pData, "SVNr"), ReadRowDate(pData, "Geburtsdatum"), FALSE);
+    const CDateTime date = BirthDateForSVNr(ReadRowText(pData, pszSVNr), ReadRowDate(pData, pszGeburtsdatum), FALSE);
     return FormatSafe("%02u%02u%02u", static_cast<unsigned>(date.m_nDay), static_cast<unsigned>(date.m_nMonth),
                       static_cast<unsigned>(date.m_nYear % 100));
 }

@@ -145,11 +145,11 @@ protected:
 
 }  // namespace
 
-// March 2026: the entry of 02.03.2026 is registered ("M3"), marked, and a
-// second Anmeldung shows the stamp; the Storno-Anmeldung sends the newest
-// "M3" reference and clears the mark; a Storno-Abmeldung without any
-// Abmeldung sent refuses and writes nothing; the correction of the entry
-// points back to the newest "M3".
+// March 2026: the entry of 02.03.2026 is registered ("M3") and marked, and a
+// second Anmeldung offers nothing; the Storno-Anmeldung sends the "M3"
+// reference and clears the mark, so that the period is registered anew; a
+// Storno-Abmeldung without any Abmeldung sent refuses and writes nothing;
+// the correction of the entry points back to the newest "M3".
 TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
 {
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
@@ -191,26 +191,29 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM MeldungReferenz"), "1");
     EXPECT_NE(Period("AnmeldungExportAm"), "") << Messages();
 
-    // A second Anmeldung offers the period with its export date; not marked
-    // this time, the stamp stays.
-    const std::string stamp = Period("AnmeldungExportAm");
-    const std::vector<std::string> again = Export("Anmeldung...", Mark::No);
-    ASSERT_EQ(again.size(), 1u);
-    EXPECT_NE(again[0].find("\t02.03.2026\t" + stamp.substr(8, 2) + "." + stamp.substr(5, 2) + "."),
-              std::string::npos)
-        << again[0];
-    EXPECT_EQ(Period("AnmeldungExportAm"), stamp);
-    const std::string newest = Reduced(Value("SELECT Referenz FROM MeldungReferenz ORDER BY MeldungReferenzNr DESC"));
+    // A second Anmeldung offers nothing: no list, no file, no question.
+    std::filesystem::remove(file);
+    ui.ClearMessages();
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Anmeldung..."}));
+    EXPECT_TRUE(ui.Host().DialogsRun().empty());
+    EXPECT_NE(Messages().find("Es sind keine Daten"), std::string::npos) << Messages();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
 
-    // Storno-Anmeldung: "S3" pointing back to the newest "M3"; the mark goes.
+    // Storno-Anmeldung: "S3" pointing back to the "M3"; the mark goes, and
+    // the Anmeldung offers the period again.
     Export("Storno-Anmeldung...");
     f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "S3");
-    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), newest);
+    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), firstReference);
     EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 4), "StAn");
     EXPECT_EQ(f["ADAT"], "02032026");
     EXPECT_EQ(f["FRDV"], " ");
     EXPECT_EQ(Period("AnmeldungExportAm"), "");
+    EXPECT_EQ(Export("Anmeldung...").size(), 1u);
+    EXPECT_EQ(ReducedRecord()["Satzart"], "M3");
+    const std::string newest = Reduced(Value("SELECT Referenz FROM MeldungReferenz WHERE Typ = 'M3' "
+                                             "ORDER BY MeldungReferenzNr DESC"));
 
     // Storno-Abmeldung of a period never deregistered: no "M4" to point to.
     Sql("UPDATE EinAustritt SET Austritt = #4/15/2026#, Entgeltanspruch = #4/15/2026#");
@@ -272,6 +275,10 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     EXPECT_EQ(f["Grund"], "02");
     EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 3), "Ab2");
     EXPECT_NE(Period("AbmeldungExportAm"), "");
+    // Deregistered and marked: a second Abmeldung has nothing to offer.
+    ui.ClearMessages();
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Abmeldung..."}));
+    EXPECT_NE(Messages().find("Es sind keine Daten"), std::string::npos) << Messages();
 
     EditPeriod(false, [&](CDialog& period) {
         CDialog& aenderung = ShowPage(period, 263);
