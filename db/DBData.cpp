@@ -730,8 +730,9 @@ BOOL CDBData::SyncPartnerAfterMove()
 
 CDBDataList& GetDBDataList()
 {
-    static CDBDataList list;
-    return list;
+    // Never destroyed: records of static lifetime unlink themselves at exit.
+    static CDBDataList* list = new CDBDataList;
+    return *list;
 }
 
 CDBData* FindDBData(WORD nTableId, BYTE n) { return GetDBDataList().Find(nTableId, n); }

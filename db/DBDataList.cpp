@@ -2,13 +2,26 @@
 
 #include "db/DBData.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+// The live records of each table, in the order of the chain. A record's
+// table does not change while it lives.
+struct CDBDataList::TTables {
+    std::unordered_map<WORD, std::vector<CDBData*>> byId;
+};
+
+CDBDataList::CDBDataList() : m_pTables(std::make_unique<TTables>()) {}
+
+CDBDataList::~CDBDataList() = default;
+
 CDBData* CDBDataList::Find(WORD nTableId, BYTE n) const
 {
-    for (CDBData* p = m_pHead; p; p = p->m_pNext) {
-        if (p->GetTableId() == nTableId && n-- == 0)
-            return p;
-    }
-    return nullptr;
+    const auto it = m_pTables->byId.find(nTableId);
+    if (it == m_pTables->byId.end() || n >= it->second.size())
+        return nullptr;
+    return it->second[n];
 }
 
 CDBData* CDBDataList::GetFirst()
@@ -48,6 +61,7 @@ void CDBDataList::Append(CDBData* pRecord)
     while (*ppLink)
         ppLink = &(*ppLink)->m_pNext;
     *ppLink = pRecord;
+    m_pTables->byId[pRecord->GetTableId()].push_back(pRecord);
 }
 
 void CDBDataList::Remove(CDBData* pRecord)
@@ -58,6 +72,9 @@ void CDBDataList::Remove(CDBData* pRecord)
             if (m_pCursor == pRecord)
                 m_pCursor = pRecord->m_pNext;
             pRecord->m_pNext = nullptr;
+            std::vector<CDBData*>& records = m_pTables->byId[pRecord->GetTableId()];
+            if (const auto it = std::find(records.begin(), records.end(), pRecord); it != records.end())
+                records.erase(it);
             return;
         }
     }

@@ -2,14 +2,26 @@
 // through the records themselves, in construction order (new records are
 // appended at the end). It owns nothing; records unlink themselves when
 // they are destroyed. User-interface thread only.
+//
+// Beside the chain it keeps the records of each table in the same order, so
+// that the look-up of a table's record (many per payroll record, with the
+// program's hundred-odd live records) goes straight to it instead of
+// walking the chain.
 #pragma once
 
 #include "platform/base/WinTypes.h"
+
+#include <memory>
 
 class CDBData;
 
 class CDBDataList {
 public:
+    CDBDataList();
+    ~CDBDataList();
+    CDBDataList(const CDBDataList&) = delete;
+    CDBDataList& operator=(const CDBDataList&) = delete;
+
     // The n-th (from 0) live record of the table, or null.
     CDBData* Find(WORD nTableId, BYTE n = 0) const;
     CDBData* GetFirst();
@@ -22,8 +34,11 @@ public:
     void Remove(CDBData* pRecord);
 
 private:
+    struct TTables;
+
     CDBData* m_pHead = nullptr;
     CDBData* m_pCursor = nullptr;
+    std::unique_ptr<TTables> m_pTables;
 };
 
 // The list of the process.

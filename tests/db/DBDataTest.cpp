@@ -98,6 +98,31 @@ TEST_F(DBDataTest, RelatedRecordsAreSharedAndCounted)
     EXPECT_FALSE(GetDBDataList().Contains(pBetrieb));
 }
 
+// The n-th record of a table counts that table's live records in the order
+// they were made, with other tables' records between them and after one of
+// them has gone.
+TEST_F(DBDataTest, TheNthRecordOfATableFollowsTheOrderOfConstruction)
+{
+    auto first = std::make_unique<CDBData>(163, nullptr);
+    CDBData other(DBID_KASSA, nullptr);
+    auto second = std::make_unique<CDBData>(163, nullptr);
+    CDBData third(163, nullptr);
+    EXPECT_EQ(first.get(), FindDBData(163));
+    EXPECT_EQ(second.get(), FindDBData(163, 1));
+    EXPECT_EQ(&third, FindDBData(163, 2));
+    EXPECT_EQ(nullptr, FindDBData(163, 3));
+    EXPECT_EQ(&other, FindDBData(DBID_KASSA));
+
+    second.reset();
+    EXPECT_EQ(first.get(), FindDBData(163));
+    EXPECT_EQ(&third, FindDBData(163, 1));
+    EXPECT_EQ(nullptr, FindDBData(163, 2));
+    first.reset();
+    EXPECT_EQ(&third, FindDBData(163));
+    auto fourth = std::make_unique<CDBData>(163, nullptr);
+    EXPECT_EQ(fourth.get(), FindDBData(163, 1));
+}
+
 // A record its owner deletes while others still share it leaves no field of
 // theirs pointing at it; one that no record holds goes without touching theirs.
 TEST_F(DBDataTest, ARecordDeletedByItsOwnerLeavesNoFieldPointingAtIt)
