@@ -375,10 +375,14 @@ std::string CMainView::FormatAgent(const char* pszAgent, const std::string& bic)
     // same for every BIC of letters and digits. Made for every transfer,
     // so joined rather than formatted.
     const CQDLohnApp* pApp = GetQDLohnApp();
-    const std::string element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
-    const std::string agent = pszAgent;
-    return "<" + agent + "><FinInstnId><" + element + ">" + XmlEscaped(bic) + "</" + element + "></FinInstnId></" +
-           agent + ">";
+    const std::string_view element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
+    const std::string_view agent = pszAgent;
+    const std::string escaped = XmlEscaped(bic);
+    std::string text;
+    text.reserve(2 * agent.size() + 2 * element.size() + escaped.size() + 40);
+    text.append("<").append(agent).append("><FinInstnId><").append(element).append(">").append(escaped);
+    text.append("</").append(element).append("></FinInstnId></").append(agent).append(">");
+    return text;
 }
 
 std::string CMainView::FormatCdtrAgt(const std::string& bic) const
