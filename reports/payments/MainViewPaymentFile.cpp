@@ -20,6 +20,7 @@
 #include "reports/DBExport.h"
 #include "reports/ExportFormat.h"
 #include "reports/ExportLayout.h"
+#include "reports/ExportWriter.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
@@ -29,6 +30,8 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -121,6 +124,80 @@ BOOL CheckPainTotals(DWORD nTransactions, LONGLONG nSum)
     return FALSE;
 }
 
+// The names of the fields that a pain.001 layout writes inside "<IBAN>":
+// the ordering account's in the block's record, the payee's in the
+// transfer's.
+struct CPainIbanFields {
+    std::vector<const char*> ordering;
+    std::vector<const char*> payee;
+};
+
+CPainIbanFields FindPainIbanFields(const EXPORTLAYOUT& layout)
+{
+    CPainIbanFields fields;
+    for (DWORD r = 0; r < layout.nRecordCount; ++r) {
+        const EXPORTRECORD& record = layout.pRecords[r];
+        for (DWORD f = 0; f + 1 < record.nFieldCount; ++f) {
+            const EXPORTFIELD& field = record.pFields[f];
+            const EXPORTFIELD& next = record.pFields[f + 1];
+            if (field.nType != 0 || !field.pszText || !std::string_view(field.pszText).ends_with("<IBAN>") ||
+                next.nType == 0 || !next.pszText)
+                continue;
+            (record.nKind == EXPORT_KIND_DATA ? fields.payee : fields.ordering).push_back(next.pszText);
+        }
+    }
+    return fields;
+}
+
+// Whether a column of the row is there and empty; a field that the
+// providers compute is not looked at here.
+bool IsColumnBlank(CDBData* pData, const char* pszName)
+{
+    return HasRowColumn(pData, pszName) && ReadRowText(pData, pszName).find_first_not_of(' ') == std::string::npos;
+}
+
+// A bank takes no transfer from or to an account without IBAN, and the
+// schema takes no empty IBAN: such a file is not written. The counting pass
+// shows it every row.
+class CPainAccountCheck {
+public:
+    explicit CPainAccountCheck(CPainIbanFields fields) : m_fields(std::move(fields)) {}
+
+    void Read(CDBData* pData)
+    {
+        for (const char* pszName : m_fields.ordering)
+            m_bOrderingMissing = m_bOrderingMissing || IsColumnBlank(pData, pszName);
+        for (const char* pszName : m_fields.payee)
+            if (IsColumnBlank(pData, pszName))
+                ++m_nPayeesMissing;
+    }
+
+    // FALSE after the message.
+    BOOL Check() const
+    {
+        if (m_bOrderingMissing) {
+            MessageBoxF(MB_OK | MB_ICONINFORMATION,
+                        "Die SEPA-Datei wurde nicht erstellt: Das Bankkonto, von dem überwiesen wird, hat keine "
+                        "IBAN (oder es ist keines gewählt).\n\nBitte tragen Sie in den Stammdaten ein Bankkonto mit "
+                        "IBAN ein.");
+            return FALSE;
+        }
+        if (m_nPayeesMissing > 0) {
+            MessageBoxF(MB_OK | MB_ICONINFORMATION,
+                        "Die SEPA-Datei wurde nicht erstellt: %lu Überweisung(en) an einen Empfänger ohne IBAN.\n\n"
+                        "Bitte tragen Sie die IBAN des Empfängers in den Stammdaten ein.",
+                        m_nPayeesMissing);
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+private:
+    CPainIbanFields m_fields;
+    bool m_bOrderingMissing = false;
+    unsigned long m_nPayeesMissing = 0;
+};
+
 }  // namespace
 
 // ---- the counting pass --------------------------------------------------------------------------
@@ -139,18 +216,26 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
             state.nSum = *pPresetSum;
         if (pPresetCount)
             state.nTransactions = *pPresetCount;
-        if (!pPresetSum && !pPresetCount) {
+        const CDBExport* pExport = GetCurrentExport();
+        const bool bPain = WritesPainDocument(pExport);
+        const bool bCount = !pPresetSum && !pPresetCount;
+        CPainAccountCheck accounts(bPain ? FindPainIbanFields(pExport->GetLayout()) : CPainIbanFields());
+        if (bCount || bPain) {
             for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
                 if (!ok)
                     return FALSE;
-                ++state.nTransactions;
-                if (pszAmountField)
-                    state.nSum += ReadRowMoney(pData, pszAmountField);
+                if (bCount) {
+                    ++state.nTransactions;
+                    if (pszAmountField)
+                        state.nSum += ReadRowMoney(pData, pszAmountField);
+                }
+                if (bPain)
+                    accounts.Read(pData);
             }
             if (!pData->MoveFirst())
                 return FALSE;
         }
-        if (WritesPainDocument(GetCurrentExport()) && !CheckPainTotals(state.nTransactions, state.nSum))
+        if (bPain && (!CheckPainTotals(state.nTransactions, state.nSum) || !accounts.Check()))
             return FALSE;
     }
     ++state.nGroup;
@@ -290,10 +375,14 @@ std::string CMainView::FormatAgent(const char* pszAgent, const std::string& bic)
     // same for every BIC of letters and digits. Made for every transfer,
     // so joined rather than formatted.
     const CQDLohnApp* pApp = GetQDLohnApp();
-    const std::string element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
-    const std::string agent = pszAgent;
-    return "<" + agent + "><FinInstnId><" + element + ">" + XmlEscaped(bic) + "</" + element + "></FinInstnId></" +
-           agent + ">";
+    const std::string_view element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
+    const std::string_view agent = pszAgent;
+    const std::string escaped = XmlEscaped(bic);
+    std::string text;
+    text.reserve(2 * agent.size() + 2 * element.size() + escaped.size() + 40);
+    text.append("<").append(agent).append("><FinInstnId><").append(element).append(">").append(escaped);
+    text.append("</").append(element).append("></FinInstnId></").append(agent).append(">");
+    return text;
 }
 
 std::string CMainView::FormatCdtrAgt(const std::string& bic) const

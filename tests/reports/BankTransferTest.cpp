@@ -356,6 +356,38 @@ TEST_F(BankTransferTest, AFileWithNothingToTransferIsNotWritten)
     EXPECT_NE(Messages().find("beträgt 0,00 €"), std::string::npos) << Messages();
 }
 
+// A transfer from or to an account without IBAN is refused by the bank and
+// by the schema: the file is not written when the ordering account (or an
+// ordering account of several) has no IBAN, nor when a payee has none; the
+// user is told which, and the previous file stays.
+TEST_F(BankTransferTest, AFileWithAnAccountWithoutIbanIsNotWritten)
+{
+    SetRulebook(false);
+    std::filesystem::create_directories(std::filesystem::path(Xml()).parent_path());
+    const struct {
+        const char* blank;
+        const char* message;
+    } cases[] = {
+        {"UPDATE BankKonto SET SEPAIBAN = NULL WHERE BankKontoNr = ",
+         "Die SEPA-Datei wurde nicht erstellt: Das Bankkonto, von dem überwiesen wird, hat keine IBAN"},
+        {"UPDATE Abrechnung SET IBAN = ' ' WHERE Monat = '2026-03-01' AND BankKontoNr = ",
+         "Die SEPA-Datei wurde nicht erstellt: 1 Überweisung(en) an einen Empfänger ohne IBAN."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Sql("UPDATE BankKonto SET SEPAIBAN = 'AT501200000000700001' WHERE BankKontoNr = " + N(m_austria));
+        Sql("UPDATE Abrechnung SET IBAN = 'AT141600000000987654' WHERE IBAN IS NULL OR IBAN = ' '");
+        Sql(c.blank + N(m_austria));
+        std::ofstream(Xml()) << "previous";
+        ui.ClearMessages();
+        ui.AnswerNextMessageBox(IDYES);  // overwrite the previous file
+        AnswerSelectionWithAll(2, kWideExportSelection);
+        ASSERT_TRUE(Driver().ChooseMenuItem(BankItem("Überweisungen &Dienstnehmer SEPA...")));
+        EXPECT_EQ(ReadFile(Xml()), "previous");
+        EXPECT_NE(Messages().find(c.message), std::string::npos) << Messages();
+    }
+}
+
 // The other payees' SEPA files: the tax office's one payment of wage tax,
 // DB and DZ with its reference and remittance text; one transfer per
 // municipality of its municipal tax, and the U-Bahn tax to Vienna; the
