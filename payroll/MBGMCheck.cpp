@@ -276,8 +276,8 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
         jetzt.SetNow();
         CTypePtr<CKey>(changelog, "AbrechnungNr") = key;
         CTypePtr<CKey>(changelog, "DienstnehmerNr") =
-            LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
-        CTypePtr<CKey>(changelog, "EinAustrittNr") = LeseSchluessel(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr");
+            ReadKey(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+        CTypePtr<CKey>(changelog, "EinAustrittNr") = ReadKey(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr");
         CTypePtr<CBaseText>(changelog, "Alt") = m_alt;
         CTypePtr<CBaseText>(changelog, "Neu") = neu;
         CTypePtr<CSDate>(changelog, "Monat") = month;

@@ -43,7 +43,7 @@ BOOL BeginneNeueAbrechnung(LONG einAustrittNr, const CDateTime& periode)
 BOOL BindeNeueAbrechnung(std::vector<LONG>& neue)
 {
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
-    const LONG nr = LeseSchluessel(abr, "AbrechnungNr");
+    const LONG nr = ReadKey(abr, "AbrechnungNr");
     neue.push_back(nr);
     return abr->UpdateChildKeys() && SetKScheinAbrechnungNr(nr) && SetECardAbrechnungNr(nr) &&
            SetOrigAbrechnungNrUEL(nr) && SetPfaendungAbrechnungNr(nr) && UpdateAbmeldungEntgelt(abr);

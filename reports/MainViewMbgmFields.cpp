@@ -47,20 +47,6 @@ constexpr CGroupKind kGroupKinds[] = {
 };
 // clang-format on
 
-// A flag of the row: a yes/no field, or a number column of the query row
-// (any non-zero value is set).
-BOOL IsTrue(CDBData* pData, const char* pszName)
-{
-    if (const auto* pFlag = dynamic_cast<const CBool*>(pData->FindField(pszName)))
-        return !pFlag->IsEmpty() && pFlag->GetValue() != 0;
-    return !IsRowColumnEmpty(pData, pszName) && ReadRowLong(pData, pszName) != 0;
-}
-
-std::string Text(CDBData* pData, const char* pszName)
-{
-    return ReadRowText(pData, pszName);
-}
-
 std::string FormatStamp(const CDateTime& when)
 {
     return FormatSafe("%02u.%02u.%04u %02u:%02u:%02u", static_cast<unsigned>(when.m_nDay),
@@ -82,7 +68,7 @@ BOOL SeekDetail(CDBData* pData, LONG nDetail, const std::string* pSource = nullp
     if (!pData->MoveFirst())
         return FALSE;
     while (!pData->IsEOF()) {
-        if (ReadRowKey(pData, "mBGMDetailNr") == nDetail && (!pSource || Text(pData, "Quelle") == *pSource))
+        if (ReadKey(pData, "mBGMDetailNr") == nDetail && (!pSource || ReadText(pData, "Quelle") == *pSource))
             return TRUE;
         if (!pData->MoveNext())
             return FALSE;
@@ -94,8 +80,8 @@ BOOL SeekDetail(CDBData* pData, LONG nDetail, const std::string* pSource = nullp
 // the current row; FALSE when a move fails.
 BOOL Walk(CDBData* pData, BOOL bFromFirst, const std::function<BOOL(CDBData*)>& visit)
 {
-    const LONG nDetail = ReadRowKey(pData, "mBGMDetailNr");
-    const std::string source = Text(pData, "Quelle");
+    const LONG nDetail = ReadKey(pData, "mBGMDetailNr");
+    const std::string source = ReadText(pData, "Quelle");
     if (bFromFirst ? !pData->MoveFirst() : !pData->MoveNext())
         return FALSE;
     while (!pData->IsEOF() && visit(pData))
@@ -125,29 +111,29 @@ BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
     if (name == "Verarbeitung")
         return SetText("MB");
     if (name == "NameGesamt")
-        return SetText(FormatSafe("%s %s", Text(pData, "Nachname").c_str(), Text(pData, "Vorname").c_str()));
+        return SetText(FormatSafe("%s %s", ReadText(pData, "Nachname").c_str(), ReadText(pData, "Vorname").c_str()));
     if (name == "AufrollungMonatRep") {
-        if (IsRowColumnEmpty(pData, "AufrollungMonat"))
+        if (IsColumnEmpty(pData, "AufrollungMonat"))
             return SetText("");
-        const CDateTime month = ReadRowDate(pData, "AufrollungMonat");
+        const CDateTime month = ReadDate(pData, "AufrollungMonat");
         return SetText(FormatSafe("Aufrollung per: %02u.%02u.%04u", static_cast<unsigned>(month.m_nDay),
                                   static_cast<unsigned>(month.m_nMonth), static_cast<unsigned>(month.m_nYear)));
     }
     if (name == "Optionen") {
-        const BOOL bKE = IsTrue(pData, "KEoderUE");
-        const BOOL bLeer = IsTrue(pData, "LeererTarifblock");
+        const BOOL bKE = ReadFlag(pData, "KEoderUE");
+        const BOOL bLeer = ReadFlag(pData, "LeererTarifblock");
         return SetText(FormatSafe("%s%s%s", bKE ? "KE/UE" : "", bKE && bLeer ? ", " : "", bLeer ? "leer" : ""));
     }
     if (name == "StorniertAmExportiertAm") {
-        if (IsRowColumnEmpty(pData, "ExportAm"))
+        if (IsColumnEmpty(pData, "ExportAm"))
             return SetText("");
-        std::string text = "exportiert: " + FormatStamp(ReadRowDate(pData, "ExportAm"));
-        if (!IsRowColumnEmpty(pData, "StorniertAm"))
-            text += ", storniert: " + FormatStamp(ReadRowDate(pData, "StorniertAm"));
+        std::string text = "exportiert: " + FormatStamp(ReadDate(pData, "ExportAm"));
+        if (!IsColumnEmpty(pData, "StorniertAm"))
+            text += ", storniert: " + FormatStamp(ReadDate(pData, "StorniertAm"));
         return SetText(text);
     }
     if (name == "MBGM_SelbstVorschr") {
-        const LONG nTyp = ReadRowLong(pData, "KassaTyp");
+        const LONG nTyp = ReadLong(pData, "KassaTyp");
         if (nTyp == 0)
             return SetText("PS");
         if (nTyp == 1)
@@ -155,13 +141,13 @@ BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
         return TRUE;
     }
     if (name == "mBGMReferenzRep")
-        return SetText(ReadRowLong(pData, "ListeNr") >= 1 ? "(noch nicht exportiert)" : Text(pData, "mBGMReferenz"));
+        return SetText(ReadLong(pData, "ListeNr") >= 1 ? "(noch nicht exportiert)" : ReadText(pData, "mBGMReferenz"));
     if (name == "mBGMReferenzExp")
-        return SetText(IsTrue(pData, "Storno") ? "St-" + Text(pData, "mBGMReferenz") : Text(pData, "mBGMReferenz"));
+        return SetText(ReadFlag(pData, "Storno") ? "St-" + ReadText(pData, "mBGMReferenz") : ReadText(pData, "mBGMReferenz"));
     if (name == "mBGMReferenzUrsprExp")
-        return SetText(IsTrue(pData, "Storno") ? Text(pData, "mBGMReferenz") : std::string());
+        return SetText(ReadFlag(pData, "Storno") ? ReadText(pData, "mBGMReferenz") : std::string());
     if (name == "SatzartRep") {
-        const std::string satzart = Text(pData, "Satzart");
+        const std::string satzart = ReadText(pData, "Satzart");
         if (satzart.empty())
             return TRUE;
         for (const CCancelKind& kind : kCancelKinds)
@@ -170,10 +156,10 @@ BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
         return SetText(satzart);
     }
     if (name == "AnzahlMBGM") {
-        const std::string package = Text(pData, "Paketreferenzwert");
+        const std::string package = ReadText(pData, "Paketreferenzwert");
         LONG nCount = 0;
         if (!Walk(pData, TRUE, [&](CDBData* pRow) {
-                if (Text(pRow, "Satzart") == "DN" && Text(pRow, "Paketreferenzwert") == package)
+                if (ReadText(pRow, "Satzart") == "DN" && ReadText(pRow, "Paketreferenzwert") == package)
                     ++nCount;
                 return TRUE;
             }))
@@ -184,11 +170,11 @@ BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
     if (name == "SummeVSUM") {
         LONGLONG nSum = 0;
         if (!Walk(pData, FALSE, [&](CDBData* pRow) {
-                const std::string satzart = Text(pRow, "Satzart");
+                const std::string satzart = ReadText(pRow, "Satzart");
                 if (satzart == "DN")
                     return FALSE;
                 if (IsPosition(satzart))
-                    nSum += ReadRowMoney(pRow, "VerrechPosBetrag");
+                    nSum += ReadMoney(pRow, "VerrechPosBetrag");
                 return TRUE;
             }))
             return FALSE;
@@ -196,12 +182,12 @@ BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
         return TRUE;
     }
     if (name == "SummeGSUM") {
-        const std::string package = Text(pData, "Paketreferenzwert");
-        const LONGLONG nSign = IsTrue(pData, "Storno") ? -1 : 1;
+        const std::string package = ReadText(pData, "Paketreferenzwert");
+        const LONGLONG nSign = ReadFlag(pData, "Storno") ? -1 : 1;
         LONGLONG nSum = 0;
         if (!Walk(pData, TRUE, [&](CDBData* pRow) {
-                if (IsPosition(Text(pRow, "Satzart")) && Text(pRow, "Paketreferenzwert") == package)
-                    nSum += nSign * ReadRowMoney(pRow, "VerrechPosBetrag");
+                if (IsPosition(ReadText(pRow, "Satzart")) && ReadText(pRow, "Paketreferenzwert") == package)
+                    nSum += nSign * ReadMoney(pRow, "VerrechPosBetrag");
                 return TRUE;
             }))
             return FALSE;
@@ -209,13 +195,13 @@ BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
         return TRUE;
     }
     if (name == "SatzartMBGM") {
-        const std::string group = Text(pData, "GroupInfo");
+        const std::string group = ReadText(pData, "GroupInfo");
         for (const CGroupKind& kind : kGroupKinds)
             if (group == kind.pszGroup)
                 return SetText(kind.pszKind);
         return FALSE;
     }
-    const BOOL bLeer = IsTrue(pData, "LeererTarifblock");
+    const BOOL bLeer = ReadFlag(pData, "LeererTarifblock");
     if (name == "SatzartTarifblock")
         return SetText(bLeer ? "T4" : "T1");
     if (name == "SatzartTarifblockFW")
@@ -225,21 +211,21 @@ BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
     if (name == "SVNrExp")
         return SetText(GetSVNrSerial(pRequest, "SVNr"));
     if (name == "GeburtsdatumExp6") {
-        const CDateTime birth = BirthDateForSVNr(Text(pData, "SVNr"), ReadRowDate(pData, "Geburtsdatum"), FALSE);
+        const CDateTime birth = BirthDateForSVNr(ReadText(pData, "SVNr"), ReadDate(pData, "Geburtsdatum"), FALSE);
         if (birth.IsEmpty())
             return SetText("");
         return SetText(FormatSafe("%02u%02u%02u", static_cast<unsigned>(birth.m_nDay),
                                   static_cast<unsigned>(birth.m_nMonth), static_cast<unsigned>(birth.m_nYear % 100)));
     }
     if (name == "KEoderUEExp")
-        return SetText(IsTrue(pData, "KEoderUE") ? "J" : " ");
+        return SetText(ReadFlag(pData, "KEoderUE") ? "J" : " ");
     if (name == "SatzartVerrechnungbasis")
         return SetText("BS");
     if (name == "SatzartVerrechnungposition")
         return SetText("V1");
     if (name == "KassaNrExp" || name == "Paketreferenzwert" || name == "Paketkennung" || name == "DGKontoNr")
-        return SetText(Text(pData, pRequest->pszFieldName));
+        return SetText(ReadText(pData, pRequest->pszFieldName));
     if (name == "GeringfJaehrlich")
-        return SetText(IsTrue(pData, "GeringfJaehrlich") ? "J" : "N");
+        return SetText(ReadFlag(pData, "GeringfJaehrlich") ? "J" : "N");
     return FALSE;
 }

@@ -61,7 +61,7 @@ BOOL CMainView::GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest)
     const auto text = [&answer](const std::string& value) { return answer(new CText(value)); };
 
     if (is("Soll") || is("Haben")) {
-        const LONGLONG value = IsRowColumnEmpty(pData, pszName) ? 0 : ReadRowMoney(pData, pszName);
+        const LONGLONG value = IsColumnEmpty(pData, pszName) ? 0 : ReadMoney(pData, pszName);
         (is("Soll") ? totals.nSoll : totals.nHaben) += value;
         return FALSE;
     }
@@ -74,16 +74,16 @@ BOOL CMainView::GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest)
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
     const unsigned nMonth = month.m_nMonth;
     // The row's values, read only for the fields that need them.
-    const auto debit = [pData] { return !IsRowColumnEmpty(pData, "Soll"); };
-    const auto amount = [pData, &debit] { return ReadRowMoney(pData, debit() ? "Soll" : "Haben"); };
-    const auto nr = [pData] { return ReadRowText(pData, "Nr"); };
-    const auto contra = [pData] { return ReadRowText(pData, "MFKontoNr"); };
+    const auto debit = [pData] { return !IsColumnEmpty(pData, "Soll"); };
+    const auto amount = [pData, &debit] { return ReadMoney(pData, debit() ? "Soll" : "Haben"); };
+    const auto nr = [pData] { return ReadText(pData, "Nr"); };
+    const auto contra = [pData] { return ReadText(pData, "MFKontoNr"); };
     const auto account = [&nr, &contra] { return nr().empty() ? contra() : nr(); };
     const auto costCentre = [pData] {
-        return HasRowColumn(pData, "KoStNr") ? ReadRowText(pData, "KoStNr") : std::string();
+        return HasColumn(pData, "KoStNr") ? ReadText(pData, "KoStNr") : std::string();
     };
     const auto belegText = [pData, nMonth, &month] {
-        return FormatSafe("%s %02u/%u", ReadRowText(pData, "Bezeichnung").c_str(), nMonth,
+        return FormatSafe("%s %02u/%u", ReadText(pData, "Bezeichnung").c_str(), nMonth,
                           static_cast<unsigned>(month.m_nYear));
     };
 
@@ -185,10 +185,10 @@ BOOL CMainView::GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest)
                 break;
             }
             ++steps;
-            if (pData->IsEOF() || ReadRowText(pData, "Nr") != own)
+            if (pData->IsEOF() || ReadText(pData, "Nr") != own)
                 break;
-            if (!IsRowColumnEmpty(pData, pszSide))
-                sum += ReadRowMoney(pData, pszSide);
+            if (!IsColumnEmpty(pData, pszSide))
+                sum += ReadMoney(pData, pszSide);
         }
         for (; steps > 0; --steps)
             if (!pData->MovePrev())

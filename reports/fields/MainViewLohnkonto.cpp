@@ -97,13 +97,6 @@ std::string Text(const char* psz)
     return psz ? psz : "";
 }
 
-// A yes/no column of the row: set when it holds any value but 0.
-BOOL RowFlag(CDBData* pData, const char* pszName)
-{
-    const auto* flag = dynamic_cast<const CBool*>(pData->FindField(pszName));
-    return flag && !flag->IsEmpty() && flag->GetValue() != 0;
-}
-
 std::string GroupText(LONG key, const CDateTime& month)
 {
     std::int32_t rate = 0;
@@ -120,13 +113,13 @@ std::string DependantsText(CDBData* pDependants, LONG absetzbetrag)
     for (BOOL ok = pDependants->MoveFirst(); ok && !pDependants->IsEOF(); ok = pDependants->MoveNext()) {
         if (!text.empty())
             text += "; ";
-        const LONG grad = ReadRowLong(pDependants, "Grad");
+        const LONG grad = ReadLong(pDependants, "Grad");
         const BOOL bChild = grad == 1;
         if (!bChild && !(grad == 0 && absetzbetrag == 1))
             continue;
-        text += ReadRowText(pDependants, "Nachname") + " " + ReadRowText(pDependants, "Vorname");
-        const std::string svnr = ReadRowText(pDependants, "SVNr");
-        const std::string born = ReadRowText(pDependants, "Geburtsdatum");
+        text += ReadText(pDependants, "Nachname") + " " + ReadText(pDependants, "Vorname");
+        const std::string svnr = ReadText(pDependants, "SVNr");
+        const std::string born = ReadText(pDependants, "Geburtsdatum");
         text += svnr.empty() ? " / " + born : " / " + svnr + " " + born;
         if (!bChild)
             text += " ((Ehe-)Partner)";
@@ -151,44 +144,44 @@ BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
     CReportSumList* pSums = pContext ? pContext->pSums.get() : nullptr;
 
     if (is("Dienstverh"))
-        return AnswerText(pRequest, Text(GetDVATextLatest(ReadRowLong(pData, "Dienstverh"))));
+        return AnswerText(pRequest, Text(GetDVATextLatest(ReadLong(pData, "Dienstverh"))));
     if (is("SVGruppe"))
-        return AnswerText(pRequest, Text(GetBeitragsgruppeTextLatest(ReadRowLong(pData, "SVGruppe"))));
+        return AnswerText(pRequest, Text(GetBeitragsgruppeTextLatest(ReadLong(pData, "SVGruppe"))));
     if (is("LStTyp"))
-        return AnswerText(pRequest, Text(GetLStTypTextLatest2(ReadRowLong(pData, "LStTyp"))));
+        return AnswerText(pRequest, Text(GetLStTypTextLatest2(ReadLong(pData, "LStTyp"))));
     if (is("DienstverhKurz"))
-        return AnswerText(pRequest, Text(GetDVATextLatest2(ReadRowLong(pData, "Dienstverh"))));
+        return AnswerText(pRequest, Text(GetDVATextLatest2(ReadLong(pData, "Dienstverh"))));
     if (is("SVGruppeReport")) {
-        const LONG group = ReadRowLong(pData, "SVGruppe");
-        const LONG own = ReadRowLong(pData, "DienstnehmerSVGruppe");
+        const LONG group = ReadLong(pData, "SVGruppe");
+        const LONG own = ReadLong(pData, "DienstnehmerSVGruppe");
         if (group == own)
             return AnswerText(pRequest, GroupText(group, period));
         return AnswerText(pRequest,
                           FormatSafe("%s (%s)", GroupText(own, period).c_str(), GroupText(group, period).c_str()));
     }
     if (is("Auszahlungstag")) {
-        if (RowFlag(pData, "MonatsLetzter"))
+        if (ReadFlag(pData, "MonatsLetzter"))
             return AnswerText(pRequest, "Monatsletzter");
-        if (IsRowColumnEmpty(pData, "Auszahlungstag"))
+        if (IsColumnEmpty(pData, "Auszahlungstag"))
             return AnswerText(pRequest, std::string());
-        return AnswerText(pRequest, FormatSafe("am %ld. des Monats", static_cast<long>(ReadRowLong(pData, "Auszahlungstag"))));
+        return AnswerText(pRequest, FormatSafe("am %ld. des Monats", static_cast<long>(ReadLong(pData, "Auszahlungstag"))));
     }
     if (is("SVNrExp"))
         return AnswerText(pRequest, GetSVNrSerial(pRequest, "SVNr"));
     if (is("StrasseExp"))
-        return AnswerText(pRequest, FormatStreetLine(ReadRowText(pData, "Strasse"), ReadRowText(pData, "Hausnummer"),
-                                                     ReadRowText(pData, "StockTuer")));
+        return AnswerText(pRequest, FormatStreetLine(ReadText(pData, "Strasse"), ReadText(pData, "Hausnummer"),
+                                                     ReadText(pData, "StockTuer")));
     if (is("Nr")) {
         if (pSums)
-            pSums->FindKeyLarge(ReadRowKey(pData, "ListeNr"));
+            pSums->FindKeyLarge(ReadKey(pData, "ListeNr"));
         return FALSE;
     }
     if (is("Angehoerige")) {
         CDBData dependants(DBID_VANGEHOERIGE, pData->GetDatabase());
-        CTypePtr<CKey>(&dependants, 0) = ReadRowKey(pData, "DienstnehmerNr");
+        CTypePtr<CKey>(&dependants, 0) = ReadKey(pData, "DienstnehmerNr");
         if (!dependants.Open())
             return FALSE;
-        const LONG absetzbetrag = IsRowColumnEmpty(pData, "Absetzbetrag") ? 0 : ReadRowLong(pData, "Absetzbetrag");
+        const LONG absetzbetrag = IsColumnEmpty(pData, "Absetzbetrag") ? 0 : ReadLong(pData, "Absetzbetrag");
         return AnswerText(pRequest, absetzbetrag != 0 ? DependantsText(&dependants, absetzbetrag) : std::string());
     }
 
@@ -311,15 +304,15 @@ BOOL CMainView::GetLohnkontoAnhangFieldValue(REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest->pData;
     if (Is(pRequest, "FamBonWohnsitzstaatText")) {
-        if (IsRowColumnEmpty(pData, "Wohnsitzstaat"))
+        if (IsColumnEmpty(pData, "Wohnsitzstaat"))
             return AnswerText(pRequest, std::string());
-        return AnswerText(pRequest, CStaat().FindText(ReadRowLong(pData, "Wohnsitzstaat")));
+        return AnswerText(pRequest, CStaat().FindText(ReadLong(pData, "Wohnsitzstaat")));
     }
     if (Is(pRequest, "FamName")) {
-        const std::string vorname = ReadRowText(pData, "AngVorname");
-        const std::string nachname = ReadRowText(pData, "AngNachname");
-        const std::string svNr = ReadRowText(pData, "AngSVNr");
-        const CDateTime born = ReadRowDate(pData, "AngGeburtsdatum");
+        const std::string vorname = ReadText(pData, "AngVorname");
+        const std::string nachname = ReadText(pData, "AngNachname");
+        const std::string svNr = ReadText(pData, "AngSVNr");
+        const CDateTime born = ReadDate(pData, "AngGeburtsdatum");
         const unsigned day = born.m_nDay, month = born.m_nMonth, year = static_cast<unsigned>(born.m_nYear);
         if (svNr.empty())
             return AnswerText(pRequest, FormatSafe("%s %s, %02u.%02u.%04u", vorname.c_str(), nachname.c_str(), day,
@@ -331,11 +324,11 @@ BOOL CMainView::GetLohnkontoAnhangFieldValue(REPORTFIELDREQUEST* pRequest)
                                                svNr.c_str(), day, month, year % 100));
     }
     if (Is(pRequest, "FamBonBonustyp")) {
-        const LONG type = IsRowColumnEmpty(pData, "Bonustyp") ? 0 : ReadRowLong(pData, "Bonustyp");
+        const LONG type = IsColumnEmpty(pData, "Bonustyp") ? 0 : ReadLong(pData, "Bonustyp");
         return AnswerText(pRequest, type == 2 ? "halb" : type == 1 ? "ganz" : "kein");
     }
     if (Is(pRequest, "FamZeile"))
-        return AnswerText(pRequest, std::string(ReadRowFlag(pData, "FamilienbeihilfeBezieher") ? "Fam.beih." : "") +
-                                        (ReadRowFlag(pData, "Unterhaltspflicht") ? "UHP" : ""));
+        return AnswerText(pRequest, std::string(ReadFlag(pData, "FamilienbeihilfeBezieher") ? "Fam.beih." : "") +
+                                        (ReadFlag(pData, "Unterhaltspflicht") ? "UHP" : ""));
     return FALSE;
 }

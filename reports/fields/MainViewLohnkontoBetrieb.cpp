@@ -89,15 +89,15 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
 
     if (std::strcmp(pszName, "Betrieb") == 0) {
         if (pSums)
-            pSums->FindKeyLarge(ReadRowKey(pData, "ListeNr"));
+            pSums->FindKeyLarge(ReadKey(pData, "ListeNr"));
         return FALSE;
     }
     if (std::strcmp(pszName, "DurchschnAnzDN") == 0) {
         // The employees of the months with employees, in hundredths.
-        const LONG months = ReadRowLong(pData, "AnzMonate");
+        const LONG months = ReadLong(pData, "AnzMonate");
         if (months == 0)
             return AnswerNothing(pRequest);
-        return AnswerMoney(pRequest, MulDivRound64(ReadRowLong(pData, "GesamtMaxAnzDN"), 100, months));
+        return AnswerMoney(pRequest, MulDivRound64(ReadLong(pData, "GesamtMaxAnzDN"), 100, months));
     }
 
     const CSumName* pSum = nullptr;

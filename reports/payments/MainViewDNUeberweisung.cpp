@@ -42,7 +42,7 @@ struct CDNField {
 
 std::string Column(const CDNField& f, const char* pszName)
 {
-    return ReadRowText(f.pData, pszName);
+    return ReadText(f.pData, pszName);
 }
 
 std::string Beguenstigter(const CDNField& f)
@@ -119,7 +119,7 @@ const CDNFieldRow kDNFields[] = {
         return Text(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},
     {"KundenReferenz", [](const CDNField& f) { return Text(f, "LOHN"); }},
     {"Kundendaten",    [](const CDNField& f) { return Text(f, FormatSafe("%04u%02u", static_cast<unsigned>(f.month.m_nYear), static_cast<unsigned>(f.month.m_nMonth))); }},
-    {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadRowMoney(f.pData, "Betrag"))); }},
+    {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadMoney(f.pData, "Betrag"))); }},
 };
 // clang-format on
 
@@ -141,7 +141,7 @@ BOOL CMainView::GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL b
         if (Is(pRequest, row.pszName))
             return row.pfn(field);
     if (std::strncmp(pRequest->pszFieldName, "Anzahl", 6) == 0)
-        return GetSEPAHeaderFieldValue(pRequest, FALSE, ReadRowLong(pData, "Anzahl"), nullptr, nullptr, nullptr,
+        return GetSEPAHeaderFieldValue(pRequest, FALSE, ReadLong(pData, "Anzahl"), nullptr, nullptr, nullptr,
                                        nullptr);
     return GetSEPAHeaderFieldValue(pRequest, FALSE, 0, "Dienstnehmer", nullptr, nullptr, nullptr);
 }

@@ -14,8 +14,8 @@ BOOL CMainView::SaveMeldungReferenz(REPORTFIELDREQUEST* pRequest, const CDateTim
                                     const std::string& referenz)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
-    return pData && ::SaveMeldungReferenz(pData->GetDatabase(), ReadRowKey(pData, "DienstnehmerNr"),
-                                          ReadRowKey(pData, "EinAustrittNr"), when, typ, referenz);
+    return pData && ::SaveMeldungReferenz(pData->GetDatabase(), ReadKey(pData, "DienstnehmerNr"),
+                                          ReadKey(pData, "EinAustrittNr"), when, typ, referenz);
 }
 
 BOOL CMainView::FindMeldungReferenz(const std::string& typ, std::string& referenz, LONG nDienstnehmerNr,
