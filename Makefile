@@ -29,8 +29,9 @@ install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # On-demand benchmarks (not part of `make test`): each program prints its own
-# figures; one table of every comparison (measure, program, bare, ratio,
-# goal) follows at the end, with the machine's load average.
+# figures; one table of every comparison (measure, program, bare, the least
+# and the median ratio of the pairs of alternating turns, goal) follows at
+# the end, with the machine's load average.
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DZIRBO_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)

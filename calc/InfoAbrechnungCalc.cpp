@@ -3,6 +3,7 @@
 #include "calc/BerDaten.h"
 #include "calc/LohnCalc.h"
 #include "calc/LohnCalcAbgaben.h"
+#include "calc/LohnCalcIntern.h"
 #include "values/MulDiv.h"
 #include "values/Type.h"
 
@@ -10,9 +11,8 @@
 
 namespace {
 
-constexpr LONG LEER_KEY = EMPTY_LONG;
 // The largest value of a money field.
-constexpr LONGLONG MAX_BETRAG = 100000000000000;
+constexpr LONGLONG MAX_INFO_BETRAG = 100000000000000;
 constexpr int MAX_RUNDEN = 50;
 
 TLohnCalcLohnart Zeile(BYTE sv, BYTE mv, BYTE lst, BOOL j6, BOOL aku)
@@ -155,7 +155,7 @@ void CInfoAbrechnungCalc::Calc(BOOL mitJahr)
     g_BerDaten.SetPeriod(m_In.Monat, TRUE);
     r.DBMonat = CalcDB(res.BMGLDB, m_In.Monat, TRUE);
     r.DZMonat = CalcDZ(res.BMGLDZ, m_In.Bundesland, m_In.Monat, TRUE);
-    r.KommStMonat = CalcKommSt(res.BMGLKommSt, LEER_KEY, m_In.Monat, TRUE);
+    r.KommStMonat = CalcKommSt(res.BMGLKommSt, LohnCalcIntern::LEER_KEY, m_In.Monat, TRUE);
     const LONGLONG ubahnWoche = m_In.UBahnSt ? GetUBahnStWeeklyAt(m_In.Monat, TRUE) : 0;
     r.UBahnStMonat = 4 * ubahnWoche;
     r.LNKMonat = r.SVDGAMonat + r.DBMonat + r.DZMonat + r.KommStMonat + r.UBahnStMonat;
@@ -187,7 +187,7 @@ void CInfoAbrechnungCalc::Calc(BOOL mitJahr)
         r.SVDGAJahr += res.DGAUmlSZ + res.DGASVSZ + res.BV + res.DGAUmlLfd + res.DGASVLfd;
         r.DBJahr += CalcDB(res.BMGLDB, in.Monat, TRUE);
         r.DZJahr += CalcDZ(res.BMGLDZ, m_In.Bundesland, in.Monat, TRUE);
-        r.KommStJahr += CalcKommSt(res.BMGLKommSt, LEER_KEY, in.Monat, TRUE);
+        r.KommStJahr += CalcKommSt(res.BMGLKommSt, LohnCalcIntern::LEER_KEY, in.Monat, TRUE);
         r.J6Jahr = res.J6;
     }
     r.NettoSchnittMonat = MulDivRound64(r.NettoJahr, 1, 12);
@@ -226,7 +226,7 @@ void CInfoAbrechnungCalc::CalcBruttoFromNetto(LONGLONG netto)
     }
     if (m_In.Brutto < 0)
         m_In.Brutto = 0;
-    if (m_In.Brutto > MAX_BETRAG)
+    if (m_In.Brutto > MAX_INFO_BETRAG)
         Fehler(TEXT_INFO_BRUTTO_BEREICH);
     Calc(TRUE);
 }

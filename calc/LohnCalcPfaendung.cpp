@@ -34,7 +34,7 @@ enum : int {
 
 // share(T, x, B): the part of a total T for x of a base B, never more than
 // the total; a zero total or part gives 0 without dividing.
-LONGLONG Anteil(LONGLONG total, LONGLONG teil, LONGLONG basis)
+LONGLONG PfaendungsAnteil(LONGLONG total, LONGLONG teil, LONGLONG basis)
 {
     if (total == 0 || teil == 0)
         return 0;
@@ -140,10 +140,10 @@ void CLohnCalc::CalcPfaendbareNettobetraege()
     // extra cent keeps the basis above zero.
     const LONGLONG v = r.LStLfd + m_In.AufrLStLfd;
     const LONGLONG w = r.BMGLLStLfd + r.PendlerpauschaleAliquot + r.GWB + m_In.AufrBMGLLStLfd + 100;
-    auto steuer = [&](LONGLONG x) { return Anteil(v, x, w); };
+    auto steuer = [&](LONGLONG x) { return PfaendungsAnteil(v, x, w); };
 
     TPfaendungSummen& c1 = c[PFAENDUNG_LAUFEND];
-    c1.NettoLfd = c1.BruttoLfd - Anteil(r.SVLfd, c1.BruttoLfd, r.BMGLSVLfd);
+    c1.NettoLfd = c1.BruttoLfd - PfaendungsAnteil(r.SVLfd, c1.BruttoLfd, r.BMGLSVLfd);
     c1.NettoLfd -= steuer(c1.NettoLfd + r.FB68_1Ueber - r.FB68_2);
     c1.NettoLfd = c1.SEG68_1 + c1.NettoLfd - r.FB68_1Ueber;
 
@@ -154,27 +154,27 @@ void CLohnCalc::CalcPfaendbareNettobetraege()
             return FALSE;
         s.BruttoSZ -= r.J6Ueber;
         s.BruttoLfd = r.J6Ueber;
-        s.NettoLfd = r.J6Ueber - Anteil(r.SVSZ, r.J6Ueber, r.BMGLSVSZ);
+        s.NettoLfd = r.J6Ueber - PfaendungsAnteil(r.SVSZ, r.J6Ueber, r.BMGLSVSZ);
         s.NettoLfd -= steuer(s.NettoLfd);
         return TRUE;
     };
 
     TPfaendungSummen& c2 = c[PFAENDUNG_SONDERZAHLUNG];
     const BOOL genommen = ueberSechstel(c2);
-    c2.NettoSZ = c2.BruttoSZ - Anteil(r.SVSZ, c2.BruttoSZ, r.BMGLSVSZ);
+    c2.NettoSZ = c2.BruttoSZ - PfaendungsAnteil(r.SVSZ, c2.BruttoSZ, r.BMGLSVSZ);
     const LONGLONG d2 = std::min(c2.NettoSZ, r.FB67_1);
-    c2.NettoSZ -= Anteil(r.LStSZ, c2.NettoSZ - d2, r.BMGLLStSZ);
+    c2.NettoSZ -= PfaendungsAnteil(r.LStSZ, c2.NettoSZ - d2, r.BMGLLStSZ);
 
     TPfaendungSummen& c3 = c[PFAENDUNG_ALIQUOTE_SZ];
     if (!genommen)
         ueberSechstel(c3);
-    c3.NettoSZ = c3.BruttoSZ - Anteil(r.SVSZ, c3.BruttoSZ, r.BMGLSVSZ);
+    c3.NettoSZ = c3.BruttoSZ - PfaendungsAnteil(r.SVSZ, c3.BruttoSZ, r.BMGLSVSZ);
     const LONGLONG d3 = std::min(r.FB67_1 - d2, c3.NettoSZ);
-    c3.NettoSZ -= Anteil(r.LStSZ, c3.NettoSZ - d3, r.BMGLLStSZ);
+    c3.NettoSZ -= PfaendungsAnteil(r.LStSZ, c3.NettoSZ - d3, r.BMGLLStSZ);
 
     TPfaendungSummen& c6 = c[PFAENDUNG_DV_ENDE];
-    c6.NettoSZ = c6.BruttoSZ - Anteil(r.SVSZ, c6.BruttoSZ, r.BMGLSVSZ);
-    const LONGLONG x6 = c6.BruttoLfd - Anteil(r.SVLfd, c6.BruttoLfd, r.BMGLSVLfd);
+    c6.NettoSZ = c6.BruttoSZ - PfaendungsAnteil(r.SVSZ, c6.BruttoSZ, r.BMGLSVSZ);
+    const LONGLONG x6 = c6.BruttoLfd - PfaendungsAnteil(r.SVLfd, c6.BruttoLfd, r.BMGLSVLfd);
     c6.NettoLfd = c6.NettoLfd + x6 + c6.LfdBesteuert - steuer(x6 + c6.LfdBesteuert);
 
     if (c[PFAENDUNG_NACHZAHLUNG].BruttoLfd > 0)

@@ -15,7 +15,7 @@ BOOL ImJahr(const CDateTime& d, int jahr)
     return !d.IsEmpty() && d.m_nYear == jahr;
 }
 
-LONGLONG Anteil(LONGLONG voll, LONGLONG zaehler, LONGLONG nenner)
+LONGLONG AliquoterAnteil(LONGLONG voll, LONGLONG zaehler, LONGLONG nenner)
 {
     return MulDivRound64NoThrow(voll, zaehler, nenner);
 }
@@ -61,7 +61,7 @@ LONGLONG CalcSZAliquotTeil(LONGLONG basis, CDateTime monat, CDateTime eintritt, 
                                            tageTeilmonat, teilmonat, wochenstundenVorher, wochenstundenNachher);
     if (vollBasis)
         *vollBasis = voll;
-    return Anteil(voll, zaehler, nenner);
+    return AliquoterAnteil(voll, zaehler, nenner);
 }
 
 LONGLONG CalcSZAliquotRest(LONGLONG basis, LONGLONG bezahlt, CDateTime monat, CDateTime eintritt, CDateTime austritt,
@@ -73,7 +73,7 @@ LONGLONG CalcSZAliquotRest(LONGLONG basis, LONGLONG bezahlt, CDateTime monat, CD
                                            tageTeilmonat, teilmonat, wochenstundenVorher, wochenstundenNachher);
     if (vollBasis)
         *vollBasis = voll;
-    return Anteil(voll, 2 * zaehler, nenner) - bezahlt;
+    return AliquoterAnteil(voll, 2 * zaehler, nenner) - bezahlt;
 }
 
 LONGLONG CalcLohnartBetrag(CLohnartBetragLookup& db, LONGLONG basisSumme, int svTage, LONGLONG szSumme,

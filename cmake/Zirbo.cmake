@@ -25,6 +25,25 @@ function(zirbo_precompile target)
                          "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endfunction()
 
+# Unity builds: a target made with UNITY compiles its files in batches of
+# ZIRBO_UNITY_BATCH (the files of a batch are included into one unit, in
+# the order of their names), so that the headers they share are parsed once
+# per batch. The files of one target must then not define the same
+# file-local name (in an anonymous namespace or static) or leave a macro or a
+# `using namespace` behind: give such a name a more specific one. A file
+# that cannot share its unit is taken out in its folder's CMakeLists.txt:
+#   set_source_files_properties(Foo.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# -DZIRBO_UNITY_BATCH=0 compiles each target as one unit and so shows every
+# clash at once; -DZIRBO_UNITY=OFF compiles every file alone.
+option(ZIRBO_UNITY "Compile the files of the unity targets in batches" ON)
+set(ZIRBO_UNITY_BATCH 8 CACHE STRING "Files per unity batch (0: the whole target)")
+function(zirbo_unity target)
+  if(ZIRBO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                          UNITY_BUILD_BATCH_SIZE ${ZIRBO_UNITY_BATCH})
+  endif()
+endfunction()
+
 # Where the public reference data lies (outside the repository, beside it).
 set(ZIRBO_SHARED_DATA "${CMAKE_SOURCE_DIR}/../shared/data" CACHE PATH "Public reference data")
 
@@ -92,14 +111,15 @@ macro(zirbo_wrap_deps var)
   set(${var} ${_wrapped})
 endmacro()
 
-# zirbo_library(<name> [RECURSE] [DEPS <targets/libs>...])
+# zirbo_library(<name> [RECURSE] [UNITY] [DEPS <targets/libs>...])
 # Builds all *.cpp of the current folder and of its data/ sub-folder into one
 # static library; with RECURSE, those of every sub-folder (a folder grouped
-# into sub-folders of its own, such as the dialogs). Includes are written from the repository root ("db/Type.h").
+# into sub-folders of its own, such as the dialogs); with UNITY, in unity
+# batches (zirbo_unity). Includes are written from the repository root ("db/Type.h").
 # Our own libraries (zirbo_*) are linked PUBLIC, third-party ones PRIVATE:
 # a library's users never see what it is built on.
 function(zirbo_library name)
-  cmake_parse_arguments(Z "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "RECURSE;UNITY" "" "DEPS" ${ARGN})
   set(_ours "")
   set(_theirs "")
   foreach(_d IN LISTS Z_DEPS)
@@ -121,6 +141,9 @@ function(zirbo_library name)
     target_compile_options(${name} PRIVATE ${ZIRBO_WARNINGS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${_ours} PRIVATE ${_theirs})
+    if(Z_UNITY)
+      zirbo_unity(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -157,16 +180,19 @@ function(zirbo_test_code target)
     target_compile_options(zirbo_test_pch PRIVATE ${ZIRBO_TEST_OPTIONS} ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
     target_compile_definitions(zirbo_test_pch PRIVATE ${ZIRBO_TEST_DEFINITIONS})
     target_link_libraries(zirbo_test_pch PRIVATE GTest::gtest)
-    zirbo_precompile(zirbo_test_pch PRIVATE <gtest/gtest.h>)
+    # With <filesystem>, which the tests' temporary folders (TempFolder.h)
+    # bring into most test files.
+    zirbo_precompile(zirbo_test_pch PRIVATE <gtest/gtest.h> <filesystem>)
   endif()
   zirbo_precompile(${target} REUSE_FROM zirbo_test_pch)
 endfunction()
 
-# zirbo_tests(<name> [DEPS ...] [LABELS ...])
+# zirbo_tests(<name> [UNITY] [DEPS ...] [LABELS ...])
 # One GoogleTest executable from the *.cpp of the current test folder
-# (benchmarks, *.bench.cpp, excluded). Tests are listed before they run.
+# (benchmarks, *.bench.cpp, excluded), with UNITY in unity batches
+# (zirbo_unity). Tests are listed before they run.
 function(zirbo_tests name)
-  cmake_parse_arguments(Z "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(Z "UNITY" "" "DEPS;LABELS" ${ARGN})
   zirbo_wrap_deps(Z_DEPS)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "\\.(bench|fuzz)\\.cpp$")
@@ -188,6 +214,9 @@ function(zirbo_tests name)
   endif()
   add_executable(test_${name} ${srcs})
   zirbo_test_code(test_${name})
+  if(Z_UNITY)
+    zirbo_unity(test_${name})
+  endif()
   target_link_libraries(test_${name} PRIVATE ${Z_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(props "")
   if(Z_LABELS)

@@ -31,7 +31,7 @@ constexpr UINT kBackupIcon = 130;
 // A file held exclusively elsewhere.
 constexpr long kFileInUse = 3045;
 
-const char* const kDatabaseFilter = "zirbo Datenbanken (*.zirbo, *.qdl)|*.zirbo;*.qdl|Alle Dateien (*.*)|*.*|";
+const char* const kBackupDatabaseFilter = "zirbo Datenbanken (*.zirbo, *.qdl)|*.zirbo;*.qdl|Alle Dateien (*.*)|*.*|";
 
 std::optional<CBackupMedium> s_testMedium;
 
@@ -303,7 +303,7 @@ BOOL RestoreDatabase(CDocumentFile& doc, const std::string& archivePath)
 
     std::string folder, name;
     ProposeTarget(header.GetDatabasePath(), archivePath, folder, name);
-    if (!PromptFileName(AfxGetMainWnd(), FALSE, "Datenbank wiederherstellen", "zirbo", kDatabaseFilter, folder, name,
+    if (!PromptFileName(AfxGetMainWnd(), FALSE, "Datenbank wiederherstellen", "zirbo", kBackupDatabaseFilter, folder, name,
                         TRUE))
         return FALSE;
     const std::string target = JoinPath(folder, name);

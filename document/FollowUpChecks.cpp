@@ -177,7 +177,9 @@ CWFKorrektur EntryOf(CDBData* pAbrechnung, LONG nNr, BOOL bChanged)
     return entry;
 }
 
-// Walks the rows of a payroll query from the cut-off date on.
+// Walks the rows of a payroll query from the cut-off date on. With a
+// progress, its bar counts the rows and the payroll keeps what the
+// recalculations of the rows share while they run.
 template <class Visit>
 BOOL ForEachPayrollFromCutOff(CDBDatabase* pDatabase, WORD nQuery, Visit visit, CProgressGuard* pProgress = nullptr)
 {
@@ -185,8 +187,12 @@ BOOL ForEachPayrollFromCutOff(CDBDatabase* pDatabase, WORD nQuery, Visit visit, 
     CTypePtr<CSDate>(&query, 0) = kHousingCorrectionFrom;
     if (!query.Open() || !query.MoveFirst())
         return FALSE;
-    if (pProgress)
-        pProgress->ShowProgressBar(static_cast<int>(std::max(query.GetRecordCount(), 1L)));
+    std::unique_ptr<CPayrollRecalculation::CRun> run;
+    if (pProgress) {
+        const long nRows = query.GetRecordCount();
+        pProgress->ShowProgressBar(static_cast<int>(std::max(nRows, 1L)));
+        run = s_pRecalculation->BeginRun(pDatabase, static_cast<size_t>(std::max(nRows, 0L)));
+    }
     while (!query.IsEOF()) {
         if (!visit(CTypePtr<CKey>(&query, "AbrechnungNr").GetValue(), CTypePtr<CKey>(&query, "EinAustrittNr").GetValue()))
             return FALSE;
@@ -211,7 +217,7 @@ BOOL CollectHousingContributions(CDBData* pAbrechnung, CProgressGuard& progress,
         }
         const LONGLONG nOldWF = ReadMoney(pAbrechnung, "WF");
         const LONGLONG nOldBMGLWF = ReadMoney(pAbrechnung, "BMGLWF");
-        if (!s_pRecalculation->CalcAndSaveAbrechnung()) {
+        if (!s_pRecalculation->CalcAndSaveAbrechnung(progress)) {
             MessageBoxF(MB_ICONERROR, "Fehler beim Berechnen der Abrechnung!");
             return FALSE;
         }

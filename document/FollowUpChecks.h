@@ -15,10 +15,13 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CDBData;
+class CDBDatabase;
 class CProgressGuard;
 
 // A tax office's bank account as the built-in tax-office table has it.
@@ -41,12 +44,24 @@ void SetFinanzamtLookup(FindFinanzamtFn pfnFind);
 // payroll layer implements it and registers it.
 class CPayrollRecalculation {
 public:
+    // What the payroll keeps for all the records of one recalculation (the
+    // look-ups they share), from BeginRun until it is destroyed, which must
+    // be before the transaction of the recalculation ends.
+    class CRun {
+    public:
+        virtual ~CRun() = default;
+    };
+
     virtual ~CPayrollRecalculation() = default;
+    // The start of a recalculation of that many records in one transaction
+    // of the database; null when the payroll keeps nothing for it.
+    virtual std::unique_ptr<CRun> BeginRun(CDBDatabase* pDatabase, size_t nRecords) = 0;
     // Positions the employment, employee and dependants' records on the
     // employment of a payroll record.
     virtual BOOL SeekEinAustritt(LONG nEinAustrittNr) = 0;
-    // Recalculates and saves the current row of the live payroll record.
-    virtual BOOL CalcAndSaveAbrechnung() = 0;
+    // Recalculates and saves the current row of the live payroll record,
+    // showing which record it calculates in the status bar of the progress.
+    virtual BOOL CalcAndSaveAbrechnung(CProgressGuard& progress) = 0;
 };
 void RegisterPayrollRecalculation(CPayrollRecalculation* pRecalculation);
 

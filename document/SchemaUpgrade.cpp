@@ -28,7 +28,7 @@ constexpr DWORD kFirstWageTypeRefresh = 126;
 constexpr DWORD kFirstNewerVersion = kCurrentSchemaVersion + 1;
 
 // The program icon of the task dialogs.
-constexpr UINT kProgramIcon = 128;
+constexpr UINT kUpgradeProgramIcon = 128;
 
 // The backup question's answers.
 constexpr int kBackupFirst = 6;
@@ -97,7 +97,7 @@ int AskForBackup(const std::string& path, DWORD version)
 {
     TaskDialogDesc dialog;
     dialog.windowTitle = FormatSafe("Datenbankaktualisierung für %s erforderlich", ProgramName());
-    dialog.mainIcon = kProgramIcon;
+    dialog.mainIcon = kUpgradeProgramIcon;
     dialog.mainInstruction = FormatSafe("Die Datenbank '%s' wurde mit einer früheren Version von %s erstellt.",
                                         GetLastPathPart(path).c_str(), ProgramName());
     dialog.content = FormatSafe(

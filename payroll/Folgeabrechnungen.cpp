@@ -229,6 +229,15 @@ BOOL DeleteFolgeabrechnungen(CDBData* record, BOOL alleLoeschen)
     const LONG quelle = ReadKey(record, "AbrechnungNr");
     std::string folgen;
     if (quelle != EMPTY_LONG) {
+        // A stored record has follow-up records only in split months: the
+        // other records ask one look-up on the index instead of preparing
+        // the deletes, whose triggers make them costly to prepare.
+        BOOL hatFolgen = TRUE;
+        if (!GetAbrechnungDatabase()->FindsRow("SELECT AbrechnungNr FROM Abrechnung WHERE OrigAbrechnungNrUEL = Param0",
+                                               {CDaoValue(static_cast<long long>(quelle))}, hatFolgen))
+            return FALSE;
+        if (!hatFolgen)
+            return TRUE;
         folgen = FormatSafe("SELECT AbrechnungNr FROM Abrechnung WHERE OrigAbrechnungNrUEL = %ld",
                             static_cast<long>(quelle));
     } else {

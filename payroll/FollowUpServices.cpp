@@ -5,22 +5,37 @@
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AbrechnungSpeichern.h"
 #include "payroll/Dienstverhaeltnis.h"
+#include "payroll/LaufKontext.h"
 #include "util/ProgressGuard.h"
 
 #include <map>
 
 namespace {
 
+// The records of one recalculation share the look-ups of a payroll run: it
+// recalculates the records it is given and, as the automatic payroll, writes
+// none of the master tables it reads.
+class CNachberechnungsLauf : public CPayrollRecalculation::CRun {
+public:
+    CNachberechnungsLauf(CDBDatabase* db, size_t abrechnungen) : m_lauf(db, abrechnungen) {}
+
+private:
+    CLaufKontext m_lauf;
+};
+
 class CAbrechnungNachberechnung : public CPayrollRecalculation {
 public:
+    std::unique_ptr<CRun> BeginRun(CDBDatabase* pDatabase, size_t nRecords) override
+    {
+        return std::make_unique<CNachberechnungsLauf>(pDatabase, nRecords);
+    }
     BOOL SeekEinAustritt(LONG nEinAustrittNr) override
     {
         return ::SeekEinAustritt(nEinAustrittNr, FALSE, CDateTime());
     }
-    BOOL CalcAndSaveAbrechnung() override
+    BOOL CalcAndSaveAbrechnung(CProgressGuard& progress) override
     {
-        CProgressGuard guard;
-        return ::CalcAndSaveAbrechnung(guard, ABRMODUS_UPGRADE, FALSE, FALSE, FALSE);
+        return ::CalcAndSaveAbrechnung(progress, ABRMODUS_UPGRADE, FALSE, FALSE, FALSE);
     }
 };
 

@@ -15,8 +15,11 @@
 // walk that would find nothing.
 //
 // The context exists only while the run's employments are settled, inside
-// its transaction; it is gone before the run commits or rolls back. Outside
-// a run (a single record calculated from the dialog, a retro-calculation)
+// its transaction; it is gone before the run commits or rolls back. The
+// recalculation of the stored records after an open (the housing
+// correction) keeps one likewise while it recalculates: it writes the
+// records it recalculates and none of the tables it only reads. Outside a
+// run (a single record calculated from the dialog, a retro-calculation)
 // there is no context and every step reads the database as before.
 // User-interface thread only.
 #pragma once

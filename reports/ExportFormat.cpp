@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -251,28 +252,28 @@ void FormatIsoDateField(const CDateTime& value, unsigned nWidth, std::string& ou
 
 void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out)
 {
+    using namespace std::string_view_literals;
     out.clear();
     for (size_t i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const char* piece = nullptr;
-        char single[2] = {static_cast<char>(c), 0};
+        std::string_view piece;
         switch (c) {
-        case '&': piece = "&amp;"; break;
-        case '<': piece = "&lt;"; break;
-        case '>': piece = "&gt;"; break;
-        case '"': piece = "&quot;"; break;
-        case '\'': piece = "&apos;"; break;
+        case '&': piece = "&amp;"sv; break;
+        case '<': piece = "&lt;"sv; break;
+        case '>': piece = "&gt;"sv; break;
+        case '"': piece = "&quot;"sv; break;
+        case '\'': piece = "&apos;"sv; break;
         case 0xC3:
             // The umlauts and "ß" are U+00C4 to U+00FC: C3 and one byte.
             if (i + 1 < utf8.size()) {
                 switch (static_cast<unsigned char>(utf8[i + 1])) {
-                case 0xA4: piece = "ae"; break;
-                case 0xB6: piece = "oe"; break;
-                case 0xBC: piece = "ue"; break;
-                case 0x84: piece = "Ae"; break;
-                case 0x96: piece = "Oe"; break;
-                case 0x9C: piece = "Ue"; break;
-                case 0x9F: piece = "ss"; break;
+                case 0xA4: piece = "ae"sv; break;
+                case 0xB6: piece = "oe"sv; break;
+                case 0xBC: piece = "ue"sv; break;
+                case 0x84: piece = "Ae"sv; break;
+                case 0x96: piece = "Oe"sv; break;
+                case 0x9C: piece = "Ue"sv; break;
+                case 0x9F: piece = "ss"sv; break;
                 default: break;
                 }
             }
@@ -280,7 +281,7 @@ void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out)
         default:
             // ASCII stays, except the control characters that XML forbids.
             if (c < 0x80 && (c >= 0x20 || c == '\t' || c == '\n' || c == '\r'))
-                piece = single;
+                piece = utf8.substr(i, 1);
             break;
         }
         if (c >= 0x80) {
@@ -288,17 +289,33 @@ void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out)
             while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
                 ++i;
         }
-        if (!piece)
+        if (piece.empty())
             continue;
         // An entity is written whole or not at all.
-        const size_t length = std::char_traits<char>::length(piece);
-        if (out.size() + length > nWidth) {
+        if (out.size() + piece.size() > nWidth) {
             if (piece[0] != '&')
-                out.append(piece, nWidth - out.size());
+                out.append(piece.substr(0, nWidth - out.size()));
             break;
         }
         out += piece;
     }
+}
+
+std::string XmlTextPrefix(std::string_view utf8, unsigned nWidth)
+{
+    // Character by character, as long as the written form still fits.
+    std::string xml;
+    size_t fits = 0;
+    while (fits < utf8.size()) {
+        size_t next = fits + 1;
+        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
+            ++next;
+        FormatXmlField(utf8.substr(0, next), std::numeric_limits<unsigned>::max(), xml);
+        if (xml.size() > nWidth)
+            break;
+        fits = next;
+    }
+    return std::string(utf8.substr(0, fits));
 }
 
 void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::string& out)

@@ -69,6 +69,9 @@ void FormatIsoDateField(const CDateTime& value, unsigned nWidth, std::string& ou
 // character but tab, line feed and carriage return; cut to the width, but
 // never inside an entity.
 void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out);
+// The longest beginning of the UTF-8 text whose type-26 form fits the
+// width: a value that the writer then writes whole.
+std::string XmlTextPrefix(std::string_view utf8, unsigned nWidth);
 // The EDIFACT release step of types 2, 15, 17, 18 and 20 to 23: "?" before
 // apostrophe, "+", ":" and "?", the page's umlauts and "ß" spelled out,
 // control characters and every other byte beyond ASCII dropped; a piece

@@ -460,6 +460,13 @@ unsigned CExportWriter::MeasureField(const EXPORTFIELD& field)
 
 void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
 {
+    if (nWidth == EXPORT_WIDTH_VARIABLE && field.nType == 0) {
+        // A constant of its own length, the most of an XML record: its bytes
+        // in the file's code page as they are.
+        m_ansi.Convert(field.pszText, m_field);
+        nWidth = static_cast<unsigned>(m_field.size());
+        return;
+    }
     if (nWidth == EXPORT_WIDTH_VARIABLE)
         nWidth = MeasureField(field);
     const DWORD nType = field.nType;

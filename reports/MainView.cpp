@@ -68,6 +68,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterMBGMCommands();
     RegisterFallweiseCommands();
     RegisterMeldungCommands();
+    RegisterSVExportCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     CPayrollDialogHooks hooks;

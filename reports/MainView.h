@@ -229,8 +229,9 @@ public:
                                  const DWORD* pPresetCount);
     // "SEPAMsgId": the local time as the message id; FALSE for other names.
     BOOL GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest);
-    // While an export runs, the agent element of a BIC (nothing for no
-    // BIC; BICFI with Rulebook 9.0); while printing, the BIC itself.
+    // While an export runs, the agent element of a BIC (BICFI with
+    // Rulebook 9.0; for no BIC no creditor's agent, and a debtor's agent
+    // named as not provided); while printing, the BIC itself.
     std::string FormatCdtrAgt(const std::string& bic) const;
     std::string FormatDbtrAgt(const std::string& bic) const;
     // The amount line of a payment slip: the cents with at least 11 digits
@@ -523,6 +524,32 @@ public:
     // error naming the employee, when a chosen period has no earlier
     // reference. Other runs: TRUE.
     BOOL CheckEarlierMeldungen(REPORTFIELDREQUEST* pRequest);
+    // A new reference of the row's employee, "<prefix>_JJJJ-MM-TTThh:mm:ss_
+    // <employee>", stored as the type and answered; not answered when it
+    // could not be stored.
+    BOOL AnswerNewMeldungReferenz(REPORTFIELDREQUEST* pRequest, const char* pszPrefix, const std::string& typ);
+    // The work and earnings confirmations for sickness and maternity benefit
+    // and their cancellations, as record and as form (65396, 65395, 65241,
+    // 65240; reports/sv/MainViewArbeitsEntgeltbestaetigung.cpp).
+    BOOL GetArbeitsEntgeltbestaetigungFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The request for an insurance number (65174) and the insured person's
+    // address (65192), each with a new reference.
+    BOOL GetVSNrAnforderungFieldValue(REPORTFIELDREQUEST* pRequest);
+    BOOL GetAdresseVersicherterFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The heavy-labour report and its cancellation (65334, 65333).
+    BOOL GetSchwerarbeitsmeldungFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The heavy-labour periods of the employee at the cursor, from there on
+    // and at most 26, as ten digits each (kind, day and month of start and
+    // end); leaves the cursor on the last period taken. FALSE when a move
+    // failed.
+    static BOOL MergeSchwerarbeitszeiten(CDBData* pData, std::string& taetigkeiten);
+    // The confirmations, addresses, insurance-number requests and
+    // heavy-labour reports of the menu "Export" > "Krankenkasse"
+    // (reports/sv/MainViewSVExportCommands.cpp): the checks, the filter
+    // values, the file; and whether the command's export has its layout and
+    // data in the open file (other commands: TRUE).
+    void OnSVExport(UINT nId);
+    BOOL IsSVExportAvailable(UINT nId);
     // The street line of the row's employee ("DienstnehmerStrasse",
     // "DienstnehmerHausnummer", "DienstnehmerStockTuer").
     static std::string GetDienstnehmerStrasseFieldValue(CDBData* pData);
@@ -741,6 +768,8 @@ private:
     // 41572, 41574, 41575, 41584, 41585, 41590, 41611, 41612, 41641, 41642,
     // 41643.
     void RegisterMeldungCommands();
+    // 41606, 41607, 41613, 41614, 41620, 41621, 41652, 41653, 41658, 41660.
+    void RegisterSVExportCommands();
     // A casual workers' export: its refusal before 2019 (minimum-data
     // registrations), the checks, then the file; bRegistration passes the
     // BV correction's switch as the second parameter.

@@ -114,7 +114,7 @@ void CMainView::RegisterExportRunCommands()
 
 BOOL CMainView::IsExportDataAvailable(UINT nId)
 {
-    if (!IsMeldungExportAvailable(nId))
+    if (!IsMeldungExportAvailable(nId) || !IsSVExportAvailable(nId))
         return FALSE;
     if (nId == ID_EXPORT_BUCHUNGSBELEG_FIRMA || nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA) {
         const WORD nExportId = GetFibuExportId(nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA);

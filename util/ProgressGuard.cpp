@@ -114,8 +114,19 @@ BOOL CProgressGuard::Step(int nPos)
             nPos %= m_nRange;
         m_pProgress->SetPos(nPos);
         m_nPos = nPos;
+        RepaintMainWindow();
     }
     return !IsCancelled();
+}
+
+void CProgressGuard::RepaintMainWindow()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastRepaint < std::chrono::milliseconds(100))
+        return;
+    m_lastRepaint = now;
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->UpdateWindow();
 }
 
 BOOL CProgressGuard::SetStatusText(const char* pszFormat, ...)

@@ -6,6 +6,11 @@
 // the destructor however the operation ends) pane 0 shows its old text
 // again, unchanged, and the bar is gone.
 //
+// A long operation runs on the user-interface thread and lets no paint
+// through on its own: each step of the bar brings the main window up to date
+// on the screen, at most every tenth of a second (the toolkit's paint and
+// size events only; the user's input waits).
+//
 // Every progress call answers whether to go on: FALSE once the user
 // cancelled, and from then on until the end (a cancel is sticky). The
 // Cancel button of the status dialog cancels; without a dialog, Escape
@@ -16,6 +21,7 @@
 
 #include "platform/ui/WinUser.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -50,6 +56,8 @@ public:
     CStatusDlg* GetStatusDlg() const { return m_pStatusDlg.get(); }
 
 private:
+    void RepaintMainWindow();
+
     std::unique_ptr<CStatusDlg> m_pStatusDlg;
     BOOL m_bEnded = FALSE;
     std::string m_strSaved;
@@ -59,6 +67,7 @@ private:
     BOOL m_bWrap = FALSE;
     BOOL m_bCancelled = FALSE;
     BOOL m_bEscapeCancels;
+    std::chrono::steady_clock::time_point m_lastRepaint;
 };
 
 // The status bar of the main frame, null without a main window or bar.

@@ -13,15 +13,15 @@ namespace {
 
 using U64 = std::uint64_t;
 
-U64 Magnitude(LONGLONG nRaw) { return nRaw < 0 ? U64(0) - static_cast<U64>(nRaw) : static_cast<U64>(nRaw); }
+U64 RawMagnitude(LONGLONG nRaw) { return nRaw < 0 ? U64(0) - static_cast<U64>(nRaw) : static_cast<U64>(nRaw); }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsMoneyDigit(char c) { return c >= '0' && c <= '9'; }
 
 // sign, integer part, separator, fraction padded to the decimals (every
 // amount of a change list goes through here: no printf)
 std::string Compose(LONGLONG nRaw, const MoneyTypeLimits& limits, const char* pszSeparator)
 {
-    const U64 nMagnitude = Magnitude(nRaw);
+    const U64 nMagnitude = RawMagnitude(nRaw);
     const U64 nScale = static_cast<U64>(limits.nScale);
     char digits[24];
     std::string text;
@@ -59,7 +59,7 @@ std::string DropThirdDecimalZero(std::string text)
 std::string CBaseMoney::FormatDisplay() const
 {
     const MoneyTypeLimits& limits = GetTypeLimits();
-    const U64 nMagnitude = Magnitude(m_nValue);
+    const U64 nMagnitude = RawMagnitude(m_nValue);
     const U64 nScale = static_cast<U64>(limits.nScale);
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, nMagnitude / nScale).ptr;
@@ -90,7 +90,7 @@ std::string CBaseMoney::FormatPlain() const { return FormatPlainRaw(m_nValue); }
 
 std::string CBaseMoney::FormatSql() const
 {
-    const U64 nMagnitude = Magnitude(m_nValue);
+    const U64 nMagnitude = RawMagnitude(m_nValue);
     return FormatSafe("%s%llu.%04llu", m_nValue < 0 ? "-" : "", static_cast<unsigned long long>(nMagnitude / 10000),
                       static_cast<unsigned long long>(nMagnitude % 10000));
 }
@@ -102,10 +102,10 @@ void CBaseMoney::Parse(const std::string& text)
     const bool bNegative = limits.bSigned && !text.empty() && text[0] == '-';
     if (bNegative)
         ++pos;
-    if (pos >= text.size() || !IsDigit(text[pos]))
+    if (pos >= text.size() || !IsMoneyDigit(text[pos]))
         throw CUserException();
     LONGLONG nInteger = 0;
-    for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+    for (; pos < text.size() && IsMoneyDigit(text[pos]); ++pos) {
         if (__builtin_mul_overflow(nInteger, 10, &nInteger) || __builtin_add_overflow(nInteger, text[pos] - '0', &nInteger))
             throw CUserException();
     }
@@ -121,7 +121,7 @@ void CBaseMoney::Parse(const std::string& text)
             throw CUserException();
         LONGLONG nFraction = 0;
         for (char c : fraction) {
-            if (!IsDigit(c))
+            if (!IsMoneyDigit(c))
                 throw CUserException();
             nFraction = nFraction * 10 + (c - '0');
         }

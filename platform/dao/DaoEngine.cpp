@@ -682,10 +682,21 @@ std::string CDaoEngine::ExpandQueries(const std::string& translated, const std::
     };
     visit(jet);
     if (order.empty()) return translated;
+    // The engine computes a saved query named twice once, into a copy of all
+    // its rows. For one that only picks rows of one table the copy costs more
+    // than it saves: each mention reads the table through its indexes
+    // instead. Every other saved query (joins, groups, sums) keeps the
+    // engine's way and is computed once.
+    auto plainSelection = [&](const std::string& text) {
+        std::string source;
+        return JetSelectsFromOneSource(text, source) && !queries.count(DaoUpper(source));
+    };
     std::string with = "WITH ";
     for (size_t i = 0; i < order.size(); ++i) {
+        const std::string& text = queries.at(order[i]);
         if (i) with += ", ";
-        with += DaoQuoteIdent(m_queryNames[order[i]]) + " AS (" + TranslateJetSql(queries.at(order[i])) + ")";
+        with += DaoQuoteIdent(m_queryNames[order[i]]) + (plainSelection(text) ? " AS NOT MATERIALIZED (" : " AS (") +
+                TranslateJetSql(text) + ")";
     }
     return with + " " + translated;
 }

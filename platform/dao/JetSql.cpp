@@ -5,10 +5,12 @@
 
 #include "platform/dao/DaoEngine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -815,6 +817,38 @@ std::vector<std::string> JetIdentifiers(const std::string& jet) {
         }
     }
     return names;
+}
+
+bool JetSelectsFromOneSource(const std::string& jet, std::string& source) {
+    // Words that make a statement more than a selection of rows of one
+    // source: joins, groups, distinct rows, limits, compounds, and the
+    // aggregate functions.
+    static const char* const kNotPlain[] = {"JOIN",  "GROUP", "HAVING", "DISTINCT", "DISTINCTROW", "TOP",   "UNION",
+                                            "TRANSFORM", "PIVOT", "SUM", "COUNT",  "MIN",      "MAX",         "AVG",
+                                            "FIRST", "LAST",  "STDEV", "STDEVP",   "VAR",         "VARP",  "INTO"};
+    std::vector<Token> tokens;
+    for (Token& k : Tokenize(jet)) {
+        if (k.type != Tok::Space) tokens.push_back(std::move(k));
+    }
+    auto word = [&](size_t i) { return tokens[i].type == Tok::Ident ? DaoUpper(tokens[i].text) : std::string(); };
+    if (tokens.empty() || word(0) != "SELECT") return false;
+    size_t from = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const std::string w = word(i);
+        if (std::find(std::begin(kNotPlain), std::end(kNotPlain), w) != std::end(kNotPlain)) return false;
+        if (i > 0 && w == "SELECT") return false;  // a subquery
+        if (w == "FROM" && from == 0) from = i;
+    }
+    if (from == 0 || from + 1 >= tokens.size()) return false;
+    const Token& name = tokens[from + 1];
+    if (name.type != Tok::Ident && name.type != Tok::Bracket) return false;
+    size_t next = from + 2;
+    if (next + 1 < tokens.size() && word(next) == "AS") next += 2;
+    // The source is the whole FROM clause: nothing but a condition or an
+    // order may follow it.
+    if (next < tokens.size() && word(next) != "WHERE" && word(next) != "ORDER") return false;
+    source = name.type == Tok::Bracket ? name.text.substr(1, name.text.size() - 2) : name.text;
+    return true;
 }
 
 // Integer kinds are stored as INTEGER and dates as TEXT; the Jet type name

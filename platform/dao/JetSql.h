@@ -47,3 +47,8 @@ std::string TranslateJetSql(const std::string& jet);
 // The identifiers of a statement that are names of saved queries, in order
 // of first use (used to expand saved queries into a WITH clause).
 std::vector<std::string> JetIdentifiers(const std::string& jet);
+
+// Whether a SELECT only picks rows and columns of one source (a table or a
+// saved query, named in source): no join, subquery, group, aggregate,
+// distinct rows, TOP or UNION.
+bool JetSelectsFromOneSource(const std::string& jet, std::string& source);

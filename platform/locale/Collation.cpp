@@ -40,6 +40,10 @@ int CompareBytes(std::string_view a, std::string_view b)
 
 int CompareGermanText(std::string_view a, std::string_view b)
 {
+    // The same bytes are the same text: a sort meets them on every key its
+    // rows share.
+    if (a == b)
+        return 0;
     std::lock_guard<std::mutex> lock(g_collMutex);
     UCollator* coll = GermanCollator();
     UErrorCode status = U_ZERO_ERROR;

@@ -9,26 +9,11 @@
 // 65523 has the signature on the page and its rows draw nothing.
 #include "reports/data/ReportTables.h"
 
-#include <array>
-#include <cstddef>
-
 using namespace rc;
 
 namespace {
 
 constexpr BYTE NP = REPORT_NO_PEN;
-
-// The items of `first` followed by those of `second`.
-template <size_t N, size_t M>
-constexpr std::array<REPORTITEM, N + M> Joined(const REPORTITEM (&first)[N], const REPORTITEM (&second)[M])
-{
-    std::array<REPORTITEM, N + M> items{};
-    for (size_t i = 0; i < N; ++i)
-        items[i] = first[i];
-    for (size_t i = 0; i < M; ++i)
-        items[N + i] = second[i];
-    return items;
-}
 
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
 // The certificate itself, the same in both layouts.

@@ -325,6 +325,10 @@ REPORTLAYOUT g_ReportLayouts[] = {
      g_Sections65522, g_nSections65522, 0x20},
     {"Arbeitsbescheinigung", 65523, REPORT_NO_DATA, 0, 0, 0, 2030, 2770, nullptr, 0, nullptr, 0,
      g_Sections65523, g_nSections65523, 0x20},
+    {"Arbeits- und Entgeltbestätigung für Krankengeld", 65396, REPORT_NO_DATA, 0, 120, 225, 100, 120, nullptr, 0,
+     nullptr, 0, g_Sections65396, g_nSections65396, 0x21},
+    {"Arbeits- und Entgeltbestätigung für Wochengeld", 65241, REPORT_NO_DATA, 0, 120, 225, 100, 120, nullptr, 0,
+     nullptr, 0, g_Sections65241, g_nSections65241, 0x21},
 };
 
 const WORD g_nReportLayouts = static_cast<WORD>(sizeof g_ReportLayouts / sizeof g_ReportLayouts[0]);

@@ -326,6 +326,10 @@ extern const REPORTSECTION g_Sections65522[];
 extern const WORD g_nSections65522;
 extern const REPORTSECTION g_Sections65523[];
 extern const WORD g_nSections65523;
+extern const REPORTSECTION g_Sections65396[];
+extern const WORD g_nSections65396;
+extern const REPORTSECTION g_Sections65241[];
+extern const WORD g_nSections65241;
 extern const REPORTITEM g_PageHeader65467[];
 extern const WORD g_nPageHeader65467;
 extern const REPORTSECTION g_Sections65467[];
@@ -346,6 +350,19 @@ extern const WORD g_nSections65419;
 
 extern REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;
+
+// The items of `first` followed by those of `second`, for layouts that
+// share a part of their items.
+template <size_t N, size_t M>
+constexpr std::array<REPORTITEM, N + M> Joined(const REPORTITEM (&first)[N], const REPORTITEM (&second)[M])
+{
+    std::array<REPORTITEM, N + M> items{};
+    for (size_t i = 0; i < N; ++i)
+        items[i] = first[i];
+    for (size_t i = 0; i < M; ++i)
+        items[N + i] = second[i];
+    return items;
+}
 
 // The count of a list of items or sections, for the rows that point to it.
 template <class T, size_t N>

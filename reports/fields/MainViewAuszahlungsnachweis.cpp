@@ -169,8 +169,7 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
     if (is("SVGruppe"))
         return AnswerText(pRequest, bCashier ? GroupText(ReadLong(pData, "SVGruppe"), month) : std::string());
     if (is("StrasseExp"))
-        return AnswerText(pRequest, FormatStreetLine(ReadText(pData, "Strasse"), ReadText(pData, "Hausnummer"),
-                                                     ReadText(pData, "StockTuer")));
+        return AnswerText(pRequest, FormatRowStreetLine(pData));
     if (is("SVGruppeReport")) {
         if (!bCashier)
             return AnswerText(pRequest, std::string());

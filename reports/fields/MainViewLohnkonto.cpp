@@ -169,8 +169,7 @@ BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
     if (is("SVNrExp"))
         return AnswerText(pRequest, GetSVNrSerial(pRequest, "SVNr"));
     if (is("StrasseExp"))
-        return AnswerText(pRequest, FormatStreetLine(ReadText(pData, "Strasse"), ReadText(pData, "Hausnummer"),
-                                                     ReadText(pData, "StockTuer")));
+        return AnswerText(pRequest, FormatRowStreetLine(pData));
     if (is("Nr")) {
         if (pSums)
             pSums->FindKeyLarge(ReadKey(pData, "ListeNr"));

@@ -7,6 +7,7 @@
 #include "reports/MainView.h"
 
 #include "db/DBData.h"
+#include "reports/ExportFormat.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
@@ -28,6 +29,43 @@ constexpr WORD kUeberweisungsliste = 65374;
 constexpr WORD kUeberweisungslisteSEPA = 65271;
 constexpr WORD kZahlschein = 65272;
 constexpr WORD kZahlscheinSEPA = 65273;
+
+// The SEPA file's unstructured remittance of a transfer: "Text1", ", ",
+// "Text2", ", ", "Text3", ", ", "Text4", "DelimiterText4SEPA", "Text5",
+// each part at most 50 characters as the file writes it, the whole at most
+// the 140 the schema allows. The first three parts always fit; the last
+// ones (the customer data) take the room that is left.
+struct CRemittanceTail {
+    std::string text4, delimiter, text5;
+};
+
+constexpr unsigned kRemittanceWidth = 140;
+constexpr unsigned kRemittancePartWidth = 50;
+
+unsigned XmlLength(const std::string& text, unsigned nWidth)
+{
+    std::string xml;
+    FormatXmlField(text, nWidth, xml);
+    return static_cast<unsigned>(xml.size());
+}
+
+CRemittanceTail FitRemittance(const std::string& text1, const std::string& text2, const std::string& text3,
+                              CRemittanceTail tail)
+{
+    const unsigned head = XmlLength(text1, kRemittancePartWidth) + XmlLength(text2, kRemittancePartWidth) +
+                          XmlLength(text3, kRemittancePartWidth) + 3 * 2;
+    unsigned room = kRemittanceWidth - std::min(head, kRemittanceWidth);
+    tail.text4 = XmlTextPrefix(tail.text4, std::min(room, kRemittancePartWidth));
+    room -= XmlLength(tail.text4, kRemittancePartWidth);
+    // The delimiter goes whole, or with the text behind it.
+    if (XmlLength(tail.delimiter, 2) > room) {
+        tail.delimiter.clear();
+        tail.text5.clear();
+    }
+    room -= XmlLength(tail.delimiter, 2);
+    tail.text5 = XmlTextPrefix(tail.text5, std::min(room, kRemittancePartWidth));
+    return tail;
+}
 
 std::string MonthWithYear(CDBData* pData, const char* pszName)
 {
@@ -111,6 +149,15 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     const bool laufend = ReadFlag(pData, "Laufend");
     const std::string kundendaten = ReadText(pData, "Kundendaten");
     const bool both = laufend && !kundendaten.empty();
+    const auto Text1 = [&] { return "Kennzahl: " + Reference(); };
+    const auto Text2 = [&] { return "Pfändung vom " + ReadText(pData, "PfaendungDatum"); };
+    const auto Text3 = [&] { return "Gesamtbetrag: " + ReadText(pData, "PfaendungBetrag"); };
+    const auto Tail = [&] {
+        CRemittanceTail tail{laufend ? "Lfd." : kundendaten, both ? ", " : "", both ? kundendaten : ""};
+        if (nDataId == kZahlscheinSEPA && GetCurrentExport())
+            tail = FitRemittance(Text1(), Text2(), Text3(), tail);
+        return tail;
+    };
 
     if (Is(pRequest, "KontaktInterneAZ"))
         return AnswerText(pRequest, Reference());
@@ -143,7 +190,7 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     if (Is(pRequest, "KundenReferenz"))
         return AnswerText(pRequest, "PFAENDUNG");
     if (Is(pRequest, "Text1"))
-        return AnswerText(pRequest, "Kennzahl: " + Reference());
+        return AnswerText(pRequest, Text1());
     if (Is(pRequest, "Text1_1"))
         return AnswerText(pRequest, "Kennzahl: ");
     if (Is(pRequest, "Text1_2"))
@@ -151,13 +198,13 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     if (Is(pRequest, "DelimiterText1") || Is(pRequest, "DelimiterText2"))
         return AnswerText(pRequest, ":");
     if (Is(pRequest, "Text2"))
-        return AnswerText(pRequest, "Pfändung vom " + ReadText(pData, "PfaendungDatum"));
+        return AnswerText(pRequest, Text2());
     if (Is(pRequest, "Text2_1"))
         return AnswerText(pRequest, "Pfändung v.");
     if (Is(pRequest, "Text2_2"))
         return AnswerText(pRequest, ReadText(pData, "PfaendungDatum"));
     if (Is(pRequest, "Text3"))
-        return AnswerText(pRequest, "Gesamtbetrag: " + ReadText(pData, "PfaendungBetrag"));
+        return AnswerText(pRequest, Text3());
     if (Is(pRequest, "Text3_1"))
         return AnswerText(pRequest, "Gesamtbetrag:");
     if (Is(pRequest, "Text3_2"))
@@ -165,15 +212,15 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     if (Is(pRequest, "DelimiterText3"))
         return AnswerText(pRequest, laufend || !kundendaten.empty() ? ":" : "");
     if (Is(pRequest, "Text4"))
-        return AnswerText(pRequest, laufend ? "Lfd." : kundendaten);
+        return AnswerText(pRequest, Tail().text4);
     if (Is(pRequest, "DelimiterText4"))
         return AnswerText(pRequest, both ? ":" : "");
     if (Is(pRequest, "DelimiterText4SEPA"))
-        return AnswerText(pRequest, both ? ", " : "");
+        return AnswerText(pRequest, Tail().delimiter);
     if (Is(pRequest, "Text5") || Is(pRequest, "PfaendungAbrechnungNr")) {
         // The forms and files carry the transfer: it is listed for the marking.
         RecordPfaendungTransfer(ReadKey(pData, "PfaendungAbrechnungNr"));
-        return AnswerText(pRequest, Is(pRequest, "Text5") && both ? kundendaten : "");
+        return AnswerText(pRequest, Is(pRequest, "Text5") ? Tail().text5 : "");
     }
     if (Is(pRequest, "Betrag00"))
         return AnswerText(pRequest, FormatAmountLine(ReadMoney(pData, "Betrag")));

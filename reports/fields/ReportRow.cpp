@@ -19,15 +19,16 @@ std::string FormatStreetLine(const std::string& street, const std::string& numbe
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
-std::string FormatRowStreetLine(CDBData* pData)
+std::string FormatRowStreetLine(CDBData* pData, const char* pszStrasse, const char* pszHausnummer,
+                              const char* pszStockTuer)
 {
-    return FormatStreetLine(ReadText(pData, "Strasse"), ReadText(pData, "Hausnummer"),
-                            ReadText(pData, "StockTuer"));
+    return FormatStreetLine(ReadText(pData, pszStrasse), ReadText(pData, pszHausnummer),
+                            ReadText(pData, pszStockTuer));
 }
 
-std::string FormatRowBirthDate6(CDBData* pData)
+std::string FormatRowBirthDate6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    const CDateTime date = BirthDateForSVNr(ReadText(pData, "SVNr"), ReadDate(pData, "Geburtsdatum"), FALSE);
+    const CDateTime date = BirthDateForSVNr(ReadText(pData, pszSVNr), ReadDate(pData, pszGeburtsdatum), FALSE);
     return FormatSafe("%02u%02u%02u", static_cast<unsigned>(date.m_nDay), static_cast<unsigned>(date.m_nMonth),
                       static_cast<unsigned>(date.m_nYear % 100));
 }

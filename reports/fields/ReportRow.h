@@ -11,9 +11,11 @@ class CDBData;
 // The street line of an address: street, house number and, after "/", the
 // door; one blank where two meet, none at either end ("Hauptstraße 3/7").
 std::string FormatStreetLine(const std::string& street, const std::string& number, const std::string& door);
-// The street line of the row's "Strasse", "Hausnummer" and "StockTuer".
-std::string FormatRowStreetLine(CDBData* pData);
+// The street line of the row's street, house-number and door columns.
+std::string FormatRowStreetLine(CDBData* pData, const char* pszStrasse = "Strasse",
+                              const char* pszHausnummer = "Hausnummer", const char* pszStockTuer = "StockTuer");
 // The six-digit birth date of the social-insurance records ("%02u%02u%02u":
-// day, month, two-digit year) that the row's "SVNr" gives, else its
-// "Geburtsdatum".
-std::string FormatRowBirthDate6(CDBData* pData);
+// day, month, two-digit year) that the row's insurance number gives, else
+// its stored birth date.
+std::string FormatRowBirthDate6(CDBData* pData, const char* pszSVNr = "SVNr",
+                              const char* pszGeburtsdatum = "Geburtsdatum");

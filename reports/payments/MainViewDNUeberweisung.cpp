@@ -14,12 +14,13 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
-#include "values/FormatSafe.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -39,6 +40,25 @@ struct CDNField {
     CDBData* pData;
     CDateTime month;
 };
+
+// The month's and the year's digits, at least `width` of them: the texts
+// of the payroll month are asked for every transfer, so they are made
+// without a format string.
+std::string ZeroPadded(unsigned value, size_t width)
+{
+    const std::string digits = std::to_string(value);
+    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
+}
+
+std::string MonthDigits(const CDNField& f)
+{
+    return ZeroPadded(static_cast<unsigned>(f.month.m_nMonth), 2);
+}
+
+std::string YearDigits(const CDNField& f)
+{
+    return ZeroPadded(static_cast<unsigned>(f.month.m_nYear), 4);
+}
 
 std::string Column(const CDNField& f, const char* pszName)
 {
@@ -99,7 +119,7 @@ struct CDNFieldRow {
 
 // clang-format off
 const CDNFieldRow kDNFields[] = {
-    {"Text1",          [](const CDNField& f) { return Text(f, FormatSafe("Lohn/Gehalt %02u/%04u", static_cast<unsigned>(f.month.m_nMonth), static_cast<unsigned>(f.month.m_nYear))); }},
+    {"Text1",          [](const CDNField& f) { return Text(f, "Lohn/Gehalt " + MonthDigits(f) + "/" + YearDigits(f)); }},
     {"DelimiterText1", [](const CDNField& f) { return Text(f, ""); }},
     {"Text2",          [](const CDNField& f) { return Text(f, ""); }},
     {"DelimiterText2", [](const CDNField& f) { return Text(f, ""); }},
@@ -118,10 +138,24 @@ const CDNFieldRow kDNFields[] = {
         const std::string bic = Column(f, "DienstnehmerSWIFTCode");
         return Text(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},
     {"KundenReferenz", [](const CDNField& f) { return Text(f, "LOHN"); }},
-    {"Kundendaten",    [](const CDNField& f) { return Text(f, FormatSafe("%04u%02u", static_cast<unsigned>(f.month.m_nYear), static_cast<unsigned>(f.month.m_nMonth))); }},
+    {"Kundendaten",    [](const CDNField& f) { return Text(f, YearDigits(f) + MonthDigits(f)); }},
     {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadMoney(f.pData, "Betrag"))); }},
 };
 // clang-format on
+
+// The function of a field name, looked up at once: every transfer asks for
+// several fields, most of them not in the table.
+DNFieldFunction FindDNField(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, DNFieldFunction> kIndex = [] {
+        std::unordered_map<std::string_view, DNFieldFunction> index;
+        for (const CDNFieldRow& row : kDNFields)
+            index.emplace(row.pszName, row.pfn);
+        return index;
+    }();
+    const auto it = kIndex.find(name);
+    return it == kIndex.end() ? nullptr : it->second;
+}
 
 }  // namespace
 
@@ -135,11 +169,10 @@ BOOL CMainView::GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL b
                                        pData->GetTableId() == kBegleitzettel ? nullptr : "Betrag", nullptr, nullptr);
     if (GetSEPAMsgIdFieldValue(pRequest))
         return TRUE;
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CDNField field{*this, pRequest, pData, pApp ? pApp->GetPeriod() : CDateTime()};
-    for (const CDNFieldRow& row : kDNFields)
-        if (Is(pRequest, row.pszName))
-            return row.pfn(field);
+    if (const DNFieldFunction pfn = FindDNField(pRequest->pszFieldName)) {
+        const CQDLohnApp* pApp = GetQDLohnApp();
+        return pfn(CDNField{*this, pRequest, pData, pApp ? pApp->GetPeriod() : CDateTime()});
+    }
     if (std::strncmp(pRequest->pszFieldName, "Anzahl", 6) == 0)
         return GetSEPAHeaderFieldValue(pRequest, FALSE, ReadLong(pData, "Anzahl"), nullptr, nullptr, nullptr,
                                        nullptr);

@@ -19,9 +19,11 @@
 #include "forms/ISOStaat.h"
 #include "reports/DBExport.h"
 #include "reports/ExportFormat.h"
+#include "reports/ExportLayout.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
+#include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 #include "values/TypeMoney.h"
 
@@ -31,19 +33,24 @@
 namespace {
 
 // The pain.001 version the rulebook options choose: the namespace of the
-// document element, its root element and the agents' BIC element.
+// document element, its root element, the group header's grouping, the
+// longest initiating party's name the version takes, and how a financial
+// institution without BIC is named (the debtor's agent is required in
+// every version).
 struct CPainVersion {
     const char* pszNamespace;
     const char* pszRoot;
     bool bGrouping;
+    unsigned nPartyNameWidth;
+    const char* pszNoBic;
 };
 
 // clang-format off
-const CPainVersion kPain09    = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.09",        "CstmrCdtTrfInitn", false};
-const CPainVersion kPain03Iso = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03",        "CstmrCdtTrfInitn", false};
-const CPainVersion kPain03At  = {"APC:STUZZA:payments:ISO:pain:001:001:03:austrian:003",  "CstmrCdtTrfInitn", false};
-const CPainVersion kPain02Iso = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.02",        "pain.001.001.02",  true};
-const CPainVersion kPain02At  = {"APC:STUZZA:payments:ISO:pain:001:001:02:austrian:002",  "pain.001.001.02",  true};
+const CPainVersion kPain09    = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.09",        "CstmrCdtTrfInitn", false, 100, "<Othr><Id>NOTPROVIDED</Id></Othr>"};
+const CPainVersion kPain03Iso = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03",        "CstmrCdtTrfInitn", false, 100, "<Othr><Id>NOTPROVIDED</Id></Othr>"};
+const CPainVersion kPain03At  = {"APC:STUZZA:payments:ISO:pain:001:001:03:austrian:003",  "CstmrCdtTrfInitn", false, 100, "<Othr><Id>NOTPROVIDED</Id></Othr>"};
+const CPainVersion kPain02Iso = {"urn:iso:std:iso:20022:tech:xsd:pain.001.001.02",        "pain.001.001.02",  true,  70,  "<PrtryId><Id>NOTPROVIDED</Id></PrtryId>"};
+const CPainVersion kPain02At  = {"APC:STUZZA:payments:ISO:pain:001:001:02:austrian:002",  "pain.001.001.02",  true,  70,  "<PrtryId><Id>NOTPROVIDED</Id></PrtryId>"};
 // clang-format on
 
 const CPainVersion& PainVersion(const CQDLohnApp* pApp)
@@ -84,6 +91,36 @@ std::string CountText(DWORD nCount)
     return nCount == 0 ? std::string() : FormatSafe("%lu", static_cast<unsigned long>(nCount));
 }
 
+// Whether the running export writes a pain.001 document: its layout
+// carries the document frame.
+bool WritesPainDocument(const CDBExport* pExport)
+{
+    if (!pExport || !pExport->HasLayout())
+        return false;
+    const EXPORTLAYOUT& layout = pExport->GetLayout();
+    for (DWORD r = 0; r < layout.nRecordCount; ++r) {
+        const EXPORTRECORD& record = layout.pRecords[r];
+        for (DWORD f = 0; f < record.nFieldCount; ++f)
+            if (record.pFields[f].pszText && std::strcmp(record.pFields[f].pszText, "BeforeFirstTransaction") == 0)
+                return true;
+    }
+    return false;
+}
+
+// A pain.001 document states its transfers and their sum, and a bank takes
+// neither an empty count nor a transfer of nothing or less: such a file is
+// not written. FALSE after the message.
+BOOL CheckPainTotals(DWORD nTransactions, LONGLONG nSum)
+{
+    if (nTransactions > 0 && nSum > 0)
+        return TRUE;
+    MessageBoxF(MB_OK | MB_ICONINFORMATION,
+                "Es gibt nichts zu überweisen: Die Summe der Überweisungen beträgt %s €.\n\nDie SEPA-Datei wurde "
+                "nicht erstellt.",
+                CMoney(nTransactions > 0 ? nSum : 0).FormatDisplay().c_str());
+    return FALSE;
+}
+
 }  // namespace
 
 // ---- the counting pass --------------------------------------------------------------------------
@@ -113,6 +150,8 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
             if (!pData->MoveFirst())
                 return FALSE;
         }
+        if (WritesPainDocument(GetCurrentExport()) && !CheckPainTotals(state.nTransactions, state.nSum))
+            return FALSE;
     }
     ++state.nGroup;
     state.nReference = 0;
@@ -135,7 +174,7 @@ std::string CMainView::FormatPainDocumentFrame(CDBData* pData)
     const CDBExport* pExport = GetCurrentExport();
     const CDateTime created = pExport ? pExport->GetRunTime() : now;
     std::string name;
-    FormatXmlField(ReadText(pData, "FirmaBezeichnung"), 100, name);
+    FormatXmlField(ReadText(pData, "FirmaBezeichnung"), version.nPartyNameWidth, name);
     std::string frame = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     frame += std::string("<Document xmlns=\"") + version.pszNamespace +
              "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
@@ -248,11 +287,13 @@ std::string CMainView::FormatAgent(const char* pszAgent, const std::string& bic)
     if (bic.empty())
         return std::string();
     // The BIC may come from a bank's return file: escaped, it reads the
-    // same for every BIC of letters and digits.
+    // same for every BIC of letters and digits. Made for every transfer,
+    // so joined rather than formatted.
     const CQDLohnApp* pApp = GetQDLohnApp();
-    const char* pszElement = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
-    return FormatSafe("<%s><FinInstnId><%s>%s</%s>%s</FinInstnId></%s>", pszAgent, pszElement,
-                      XmlEscaped(bic).c_str(), pszElement, "", pszAgent);
+    const std::string element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
+    const std::string agent = pszAgent;
+    return "<" + agent + "><FinInstnId><" + element + ">" + XmlEscaped(bic) + "</" + element + "></FinInstnId></" +
+           agent + ">";
 }
 
 std::string CMainView::FormatCdtrAgt(const std::string& bic) const
@@ -262,6 +303,10 @@ std::string CMainView::FormatCdtrAgt(const std::string& bic) const
 
 std::string CMainView::FormatDbtrAgt(const std::string& bic) const
 {
+    // The file names the debtor's agent also for an ordering account
+    // without BIC, as the schema requires: as not provided.
+    if (GetCurrentExport() && bic.empty())
+        return std::string("<DbtrAgt><FinInstnId>") + PainVersion(GetQDLohnApp()).pszNoBic + "</FinInstnId></DbtrAgt>";
     return FormatAgent("DbtrAgt", bic);
 }
 

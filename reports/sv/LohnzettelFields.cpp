@@ -63,28 +63,6 @@ CDateTime LastDayOfMonth(int nYear, int nMonth)
     return day;
 }
 
-// A text padded with blanks to n characters, then cut to them: characters,
-// not bytes, as the file's code page has one byte a character, so that a
-// name with umlauts keeps the positions of the fields after it.
-std::string PadToCharacters(const std::string& text, size_t n)
-{
-    std::string out;
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size() && chars < n; ++chars) {
-        size_t len = 1;
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0xF0)
-            len = 4;
-        else if (c >= 0xE0)
-            len = 3;
-        else if (c >= 0xC0)
-            len = 2;
-        out.append(text, i, len);
-        i += len;
-    }
-    return out + std::string(n - chars, ' ');
-}
-
 // ---- the wage-slip period -----------------------------------------------------------------
 
 BOOL AnswerPeriod(const CSlipField& f, BOOL bZeitraumMonat)
@@ -498,13 +476,13 @@ std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
     const auto Month = [&f](const char* pszColumn) {
         return f.Empty(pszColumn) ? std::string("  ") : FormatSafe("%02ld", static_cast<long>(f.Long(pszColumn)));
     };
-    std::string block = PadToCharacters(f.Text("FamBonNachname"), 30) + PadToCharacters(f.Text("FamBonVorname"), 30) +
-                        PadToCharacters(CStaat().FindCode(ReadKey(f.pData, "FamBonWohnsitzstaat")), 3) +
+    std::string block = PadToWidth(f.Text("FamBonNachname"), 30) + PadToWidth(f.Text("FamBonVorname"), 30) +
+                        PadToWidth(CStaat().FindCode(ReadKey(f.pData, "FamBonWohnsitzstaat")), 3) +
                         Mark("FamBonWohnsitzstaatWechsel") +
-                        PadToCharacters(FormatSVNrGeburtsdatum18(f.pData, "FamBonSVNr", "FamBonGeburtsdatum"), 18) + Mark("FamBeih") +
+                        PadToWidth(FormatSVNrGeburtsdatum18(f.pData, "FamBonSVNr", "FamBonGeburtsdatum"), 18) + Mark("FamBeih") +
                         Mark("FamBeihPartner") + Mark("FamUnterhaltszahler") + Month("FamBonGanzAb") +
                         Month("FamBonGanzBis") + Month("FamBonHalbAb") + Month("FamBonHalbBis");
-    return PadToCharacters(block, 123);
+    return PadToWidth(block, 123);
 }
 
 BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest, BOOL bZeitraumMonat)

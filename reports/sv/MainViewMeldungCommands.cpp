@@ -6,13 +6,16 @@
 // command runs the export checks, chooses its export by the payroll month
 // (from 2019 the reduced record, before it the full record), passes the
 // payroll month and always offers the selection of the periods. What the
-// file carried is marked after it was written (AskMarkRegistrationsReported).
+// file carried is marked after it was written (AskMarkRegistrationsReported);
+// the Anmeldung and the Abmeldung then offer only the periods not yet
+// marked, while their cancellations see every period.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
 #include "reports/ExportLayouts.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
+#include "values/TypeBool.h"
 #include "values/TypeDate.h"
 
 namespace {
@@ -20,28 +23,35 @@ namespace {
 // The social-insurance data file.
 constexpr int kKindSV = 4;
 
+// The second value of the registration and deregistration queries: TRUE
+// leaves out the periods already marked as reported; the others take the
+// payroll month alone.
+enum class EGemeldete { NoValue, LeaveOut, Keep };
+
 // A registration command: its export from 2019 and before (0: none), the
-// selection title, and the refusal from 2019 on.
+// selection title, the refusal from 2019 on, and what it does with the
+// periods already reported.
 struct CMeldungCommand {
     UINT nCommand;
     WORD nFrom2019;
     WORD nBefore2019;
     const char* pszTitle;
     EPrintRefusal refusalFrom2019;
+    EGemeldete gemeldete;
 };
 // clang-format off
 const CMeldungCommand kMeldungCommands[] = {
-    {41575, 65190, 65524, "Anmeldung exportieren",                        EPrintRefusal::None},
-    {41642, 65186, 65287, "Richtigstellung Anmeldung exportieren",        EPrintRefusal::None},
-    {41574, 65188, 65525, "Änderungsmeldung exportieren",                 EPrintRefusal::None},
-    {41572, 65189, 65529, "Abmeldung exportieren",                        EPrintRefusal::None},
-    {41643, 65187, 65288, "Richtigstellung Abmeldung exportieren",        EPrintRefusal::None},
-    {41585, 65185, 65468, "Storno-Anmeldung exportieren",                 EPrintRefusal::None},
-    {41584, 65184, 65469, "Storno-Abmeldung exportieren",                 EPrintRefusal::None},
-    {41611, 0,     65366, "Mindestangaben-Anmeldung exportieren",         EPrintRefusal::MinimumData},
-    {41612, 0,     65365, "Storno-Mindestangaben-Anmeldung exportieren",  EPrintRefusal::MinimumData},
-    {41590, 0,     65439, "Sonderzahlungsmeldung exportieren",            EPrintRefusal::SpecialPayment},
-    {41641, 65302, 65302, "Storno-Sonderzahlungsmeldung exportieren",     EPrintRefusal::None},
+    {41575, 65190, 65524, "Anmeldung exportieren",                        EPrintRefusal::None,           EGemeldete::LeaveOut},
+    {41642, 65186, 65287, "Richtigstellung Anmeldung exportieren",        EPrintRefusal::None,           EGemeldete::NoValue},
+    {41574, 65188, 65525, "Änderungsmeldung exportieren",                 EPrintRefusal::None,           EGemeldete::NoValue},
+    {41572, 65189, 65529, "Abmeldung exportieren",                        EPrintRefusal::None,           EGemeldete::LeaveOut},
+    {41643, 65187, 65288, "Richtigstellung Abmeldung exportieren",        EPrintRefusal::None,           EGemeldete::NoValue},
+    {41585, 65185, 65468, "Storno-Anmeldung exportieren",                 EPrintRefusal::None,           EGemeldete::Keep},
+    {41584, 65184, 65469, "Storno-Abmeldung exportieren",                 EPrintRefusal::None,           EGemeldete::Keep},
+    {41611, 0,     65366, "Mindestangaben-Anmeldung exportieren",         EPrintRefusal::MinimumData,    EGemeldete::NoValue},
+    {41612, 0,     65365, "Storno-Mindestangaben-Anmeldung exportieren",  EPrintRefusal::MinimumData,    EGemeldete::NoValue},
+    {41590, 0,     65439, "Sonderzahlungsmeldung exportieren",            EPrintRefusal::SpecialPayment, EGemeldete::NoValue},
+    {41641, 65302, 65302, "Storno-Sonderzahlungsmeldung exportieren",     EPrintRefusal::None,           EGemeldete::NoValue},
 };
 // clang-format on
 
@@ -88,8 +98,11 @@ void CMainView::OnMeldungExport(UINT nId)
     if (!CheckDVRNrForExport() || !ConfirmTestDataExport())
         return;
     CSDate month(pApp->GetPeriod());
-    CType* params[] = {&month};
-    RunExport(kKindSV, nExportId, static_cast<WORD>(nId), 1, params, pCommand->pszTitle, TRUE, 0, 0, FALSE, nullptr);
+    CBool onlyUnreported(pCommand->gemeldete == EGemeldete::LeaveOut ? TRUE : FALSE);
+    CType* params[] = {&month, &onlyUnreported};
+    const UINT nParams = pCommand->gemeldete == EGemeldete::NoValue ? 1 : 2;
+    RunExport(kKindSV, nExportId, static_cast<WORD>(nId), nParams, params, pCommand->pszTitle, TRUE, 0, 0, FALSE,
+              nullptr);
 }
 
 BOOL CMainView::IsMeldungExportAvailable(UINT nId)

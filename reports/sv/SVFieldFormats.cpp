@@ -45,7 +45,7 @@ std::string SVCross(bool bTicked)
 
 std::string FormatGeburtsdatumExp6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    return DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE));
+    return FormatRowBirthDate6(pData, pszSVNr, pszGeburtsdatum);
 }
 
 std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum,
@@ -97,13 +97,12 @@ std::string FormatSVNrOhnePlatzhalter(CDBData* pData, const char* pszSVNr)
 std::string FormatStreetLine(CDBData* pData, const char* pszStrasse, const char* pszHausnummer,
                              const char* pszStockTuer)
 {
-    return FormatStreetLine(ReadText(pData, pszStrasse), ReadText(pData, pszHausnummer),
-                            ReadText(pData, pszStockTuer));
+    return FormatRowStreetLine(pData, pszStrasse, pszHausnummer, pszStockTuer);
 }
 
 std::string FormatStrasseExp(CDBData* pData)
 {
-    return FormatStreetLine(pData, "Strasse", "Hausnummer", "StockTuer");
+    return FormatRowStreetLine(pData);
 }
 
 std::string FormatDatumLang(CDBData* pData, const char* pszDate)
@@ -121,9 +120,19 @@ std::string FormatDateTimeText(const CDateTime& when)
 
 std::string PadToWidth(const std::string& text, size_t nWidth)
 {
-    std::string padded = text;
-    padded.resize(nWidth, ' ');
-    return padded;
+    // Characters, not bytes: the files' code pages have one byte a character,
+    // and a printed form shows characters, so a name with umlauts keeps the
+    // positions of what follows it. A cut never splits a character.
+    size_t nChars = 0;
+    size_t nEnd = 0;
+    for (; nEnd < text.size(); ++nEnd) {
+        if ((static_cast<unsigned char>(text[nEnd]) & 0xC0) == 0x80)
+            continue;  // a continuation byte of the character before
+        if (nChars == nWidth)
+            break;
+        ++nChars;
+    }
+    return text.substr(0, nEnd) + std::string(nWidth - nChars, ' ');
 }
 
 void AppendLinesCRLF(const std::vector<std::string>& lines, std::string& out)

@@ -58,7 +58,8 @@ std::string FormatStrasseExp(CDBData* pData);
 std::string FormatDatumLang(CDBData* pData, const char* pszDate);
 // "TT.MM.JJJJ hh:mm:ss"; the empty text for an empty value.
 std::string FormatDateTimeText(const CDateTime& when);
-// The text padded with blanks to n characters, then cut to n.
+// The text padded with blanks to n characters, then cut to n characters
+// (UTF-8: a character is its lead byte and the continuation bytes after it).
 std::string PadToWidth(const std::string& text, size_t nWidth);
 // Appends every line with CR LF; every third line gets a second CR LF.
 void AppendLinesCRLF(const std::vector<std::string>& lines, std::string& out);

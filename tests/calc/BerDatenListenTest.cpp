@@ -1,6 +1,7 @@
 #include "calc/BerDatenListen.h"
 #include "calc/CalcJ6.h"
 #include "calc/Cov19Baender.h"
+#include "tests/calc/BerDatenDatum.h"
 #include "tests/support/ComboRows.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace {
-
-CDateTime D(int y, int m, int d = 1)
-{
-    return CDateTime(y, m, d, 0, 0, 0, 0);
-}
 
 std::string Text(const char* text)
 {

@@ -1,4 +1,5 @@
 #include "calc/BerDaten.h"
+#include "tests/calc/BerDatenDatum.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 namespace {
 
 constexpr std::int32_t EMPTY_KEY = 1246576928;
-
-CDateTime D(int y, int m, int d = 1)
-{
-    return CDateTime(y, m, d, 0, 0, 0, 0);
-}
 
 // A fresh store for each test, as when a database is opened.
 class BerDatenParamTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "calc/BerDaten.h"
 #include "calc/data/BerDatenTabellen.h"
+#include "tests/calc/BerDatenDatum.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 #include <string>
 
 namespace {
-
-CDateTime D(int y, int m, int d = 1)
-{
-    return CDateTime(y, m, d, 0, 0, 0, 0);
-}
 
 std::string Thrown(const std::function<void()>& f)
 {

@@ -1,7 +1,8 @@
 // Walking 100,000 rows with MoveFirst / MoveNext through a record object,
 // reading five fields of each, beside the same walk on the bare engine (a
-// connection with the program's own settings) in the same run; the closing
-// table of `make bench` shows the walk's time over the bare engine's.
+// connection with the program's own settings) in the same run, the two
+// taking turns; the closing table of `make bench` shows the walk's time over
+// the bare engine's.
 #include "db/DBData.h"
 
 #include "db/DBDataList.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kRows = 100000;
 const char* const kPassword = "?!4";
-
-// Seconds per walk of the bare engine, measured first.
-double g_bareSeconds = 0;
 
 // The holiday table of an employer file with kRows rows, built once.
 const std::string& BenchFile()
@@ -82,18 +80,19 @@ const std::string& BenchFile()
     return path;
 }
 
-// bInTransaction: the walk runs inside a workspace transaction, as the
-// reports and payroll runs do.
-void WalkRecords(benchmark::State& state, bool bInTransaction, const char* pszMeasure)
+double SecondsSince(std::chrono::steady_clock::time_point start)
 {
-    CDBDatabase db;
-    db.OpenDatabase(BenchFile(), kPassword, FALSE);
-    long long nRows = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (bInTransaction)
-            db.BeginTrans();
+    return BenchSeconds(std::chrono::steady_clock::now() - start);
+}
+
+// One walk through a record object; bInTransaction: inside a workspace
+// transaction, as the reports and payroll runs walk.
+double WalkRecords(CDBDatabase& db, bool bInTransaction, long long& nRows)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (bInTransaction)
+        db.BeginTrans();
+    {
         CDBData holidays(248, &db);
         CTypePtr<CKey> employee(&holidays, "DienstnehmerNr");
         CTypePtr<CSDate> from(&holidays, "Von");
@@ -107,61 +106,67 @@ void WalkRecords(benchmark::State& state, bool bInTransaction, const char* pszMe
             ++nRows;
         }
         benchmark::DoNotOptimize(nSum);
-        if (bInTransaction)
-            db.CommitTrans();
-        spent += std::chrono::steady_clock::now() - start;
     }
+    if (bInTransaction)
+        db.CommitTrans();
+    return SecondsSince(start);
+}
+
+// The same rows and fields through a bare engine statement.
+double WalkBare(sqlite3* pDb, long long& nRows)
+{
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_stmt* pSelect = nullptr;
+    sqlite3_prepare_v2(pDb,
+                       "SELECT UrlaubNr, DienstnehmerNr, Von, Bis, Arbeitstage, Bemerkung FROM Urlaub "
+                       "ORDER BY UrlaubNr",
+                       -1, &pSelect, nullptr);
+    LONGLONG nSum = 0;
+    while (sqlite3_step(pSelect) == SQLITE_ROW) {
+        const char* from = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 2));
+        const char* to = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 3));
+        int d = 0, m = 0, y = 0;
+        std::sscanf(from, "%d-%d-%d", &y, &m, &d);
+        nSum += d;
+        std::sscanf(to, "%d-%d-%d", &y, &m, &d);
+        nSum += m + sqlite3_column_int(pSelect, 1) + sqlite3_column_int(pSelect, 4) +
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 5))).size();
+        ++nRows;
+    }
+    sqlite3_finalize(pSelect);
+    benchmark::DoNotOptimize(nSum);
+    return SecondsSince(start);
+}
+
+// The record object's walk and the bare walk take turns.
+void CompareWalks(benchmark::State& state, bool bInTransaction, const char* pszMeasure)
+{
+    CDBDatabase db;
+    db.OpenDatabase(BenchFile(), kPassword, FALSE);
+    CBareConnection bare(BenchFile());
+    long long nRows = 0;
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take([&] { return WalkRecords(db, bInTransaction, nRows); }, [&] { return WalkBare(bare.Get(), nRows); });
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
     state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
-    BenchTableRow(pszMeasure, BenchSeconds(spent) / static_cast<double>(state.iterations()), g_bareSeconds, "<= 3x");
+    state.SetLabel("turns in ms, record object/bare: " + turns.Text());
+    BenchTableRow(pszMeasure, turns, "<= 3x");
 }
 
 void BM_RecordObjectFirstNext(benchmark::State& state)
 {
-    WalkRecords(state, false, "record object, first/next over 100,000 rows, five fields");
+    CompareWalks(state, false, "record object, first/next over 100,000 rows, five fields");
 }
 
 void BM_RecordObjectFirstNextInTransaction(benchmark::State& state)
 {
-    WalkRecords(state, true, "the same inside a transaction");
-}
-
-void BM_BareEngineStep(benchmark::State& state)
-{
-    CBareConnection bare(BenchFile());
-    sqlite3* pDb = bare.Get();
-    long long nRows = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        sqlite3_stmt* pSelect = nullptr;
-        sqlite3_prepare_v2(pDb,
-                           "SELECT UrlaubNr, DienstnehmerNr, Von, Bis, Arbeitstage, Bemerkung FROM Urlaub "
-                           "ORDER BY UrlaubNr",
-                           -1, &pSelect, nullptr);
-        LONGLONG nSum = 0;
-        while (sqlite3_step(pSelect) == SQLITE_ROW) {
-            const char* from = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 2));
-            const char* to = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 3));
-            int d = 0, m = 0, y = 0;
-            std::sscanf(from, "%d-%d-%d", &y, &m, &d);
-            nSum += d;
-            std::sscanf(to, "%d-%d-%d", &y, &m, &d);
-            nSum += m + sqlite3_column_int(pSelect, 1) + sqlite3_column_int(pSelect, 4) +
-                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 5))).size();
-            ++nRows;
-        }
-        sqlite3_finalize(pSelect);
-        benchmark::DoNotOptimize(nSum);
-        spent += std::chrono::steady_clock::now() - start;
-    }
-    g_bareSeconds = BenchSeconds(spent) / static_cast<double>(state.iterations());
-    state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
+    CompareWalks(state, true, "the same inside a transaction");
 }
 
 }  // namespace
 
-BENCHMARK(BM_BareEngineStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordObjectFirstNext)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordObjectFirstNextInTransaction)->Unit(benchmark::kMillisecond);
+// Each benchmark's iterations are its turns.
+BENCHMARK(BM_RecordObjectFirstNext)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_RecordObjectFirstNextInTransaction)->Unit(benchmark::kMillisecond)->Iterations(7);

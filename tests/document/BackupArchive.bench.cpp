@@ -1,7 +1,8 @@
 // Compressing and expanding a 50 MB database file through the backup archive,
 // beside gzip -6 on the same file. Throughput is the original size per
-// second; "ratio" is the compressed size over the original size. The closing
-// table of `make bench` shows the archive's time over gzip's.
+// second; "ratio" is the compressed size over the original size. The two
+// take turns; the closing table of `make bench` shows the archive's time
+// over gzip's.
 #include "document/BackupArchive.h"
 #include "document/BackupHeader.h"
 #include "tests/support/BenchSupport.h"
@@ -72,13 +73,9 @@ const fs::path& Database()
     return file;
 }
 
-// Seconds of the archive's compress and expand, measured before gzip's.
-double g_compressSeconds = 0;
-double g_expandSeconds = 0;
-
-double Seconds(std::chrono::steady_clock::time_point start, const benchmark::State& state)
+double SecondsSince(std::chrono::steady_clock::time_point start)
 {
-    return BenchSeconds(std::chrono::steady_clock::now() - start) / static_cast<double>(state.iterations());
+    return BenchSeconds(std::chrono::steady_clock::now() - start);
 }
 
 void Report(benchmark::State& state, std::uintmax_t original, std::uintmax_t compressed)
@@ -88,81 +85,93 @@ void Report(benchmark::State& state, std::uintmax_t original, std::uintmax_t com
     state.counters["ratio"] = static_cast<double>(compressed) / static_cast<double>(original);
 }
 
-void BM_ArchiveCompress(benchmark::State& state)
+// A shell command's seconds; an empty text when it succeeded.
+double RunCommand(const std::string& command, std::string& error)
 {
-    const fs::path archive = Folder() / "Firma.zirbobackup";
-    const fs::path& database = Database();  // made before the clock runs
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        QuietHost host;
-        CBackupHeader header;
-        header.Clear();
-        header.SetSignature();
-        CBackupArchive engine(host);
-        BOOL ok = engine.OpenSource(database.string(), header.GetData(), CBackupHeader::kSize) &&
-                  engine.WriteVolumes(archive.string(), FALSE);
-        ok = engine.Close() && ok;
-        if (!ok)
-            state.SkipWithError(host.errors.c_str());
-    }
-    g_compressSeconds = Seconds(start, state);
-    Report(state, fs::file_size(Database()), fs::file_size(archive));
+    if (std::system(command.c_str()) != 0)
+        error = "failed: " + command;
+    return SecondsSince(start);
 }
 
-void BM_ArchiveExpand(benchmark::State& state)
+double Compress(const fs::path& archive, std::string& error)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QuietHost host;
+    CBackupHeader header;
+    header.Clear();
+    header.SetSignature();
+    CBackupArchive engine(host);
+    BOOL ok = engine.OpenSource(Database().string(), header.GetData(), CBackupHeader::kSize) &&
+              engine.WriteVolumes(archive.string(), FALSE);
+    ok = engine.Close() && ok;
+    if (!ok)
+        error = host.errors;
+    return SecondsSince(start);
+}
+
+double Expand(const fs::path& archive, const fs::path& target, std::string& error)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QuietHost host;
+    CBackupHeader header;
+    CBackupArchive engine(host);
+    BOOL ok = engine.OpenArchive(archive.string(), header.GetData(), CBackupHeader::kSize) &&
+              engine.RestoreVolumes(archive.string(), target.string(), FALSE);
+    ok = engine.Close() && ok;
+    if (!ok)
+        error = host.errors;
+    return SecondsSince(start);
+}
+
+// The archive's compress and gzip -6 take turns.
+void BM_Compress(benchmark::State& state)
+{
+    const fs::path archive = Folder() / "Firma.zirbobackup";
+    const fs::path gz = Folder() / "Firma.zirbo.gz";
+    const std::string gzip = "gzip -6 -c '" + Database().string() + "' > '" + gz.string() + "'";
+    std::string error;
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take([&] { return Compress(archive, error); }, [&] { return RunCommand(gzip, error); });
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    state.SetLabel("turns in ms, archive/gzip: " + turns.Text());
+    Report(state, fs::file_size(Database()), fs::file_size(archive));
+    BenchTableRow("backup archive of 50 MB: compress (bare: gzip -6)", turns, "<= 7.5x");
+}
+
+// The archive's expand and gzip -d take turns; the restored file must equal
+// the original.
+void BM_Expand(benchmark::State& state)
 {
     const fs::path archive = Folder() / "Firma.zirbobackup";
     const fs::path target = Folder() / "Wiederhergestellt.zirbo";
-    if (!fs::exists(archive)) {
+    const fs::path gz = Folder() / "Firma.zirbo.gz";
+    if (!fs::exists(archive) || !fs::exists(gz)) {
         state.SkipWithError("no archive: run the compress benchmark first");
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        QuietHost host;
-        CBackupHeader header;
-        CBackupArchive engine(host);
-        BOOL ok = engine.OpenArchive(archive.string(), header.GetData(), CBackupHeader::kSize) &&
-                  engine.RestoreVolumes(archive.string(), target.string(), FALSE);
-        ok = engine.Close() && ok;
-        if (!ok)
-            state.SkipWithError(host.errors.c_str());
+    const std::string gunzip = "gzip -d -c '" + gz.string() + "' > '" + (Folder() / "gunzip.out").string() + "'";
+    std::string error;
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take([&] { return Expand(archive, target, error); }, [&] { return RunCommand(gunzip, error); });
+    if (error.empty() && std::system(("cmp -s '" + Database().string() + "' '" + target.string() + "'").c_str()) != 0)
+        error = "restored file differs";
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
     }
-    g_expandSeconds = Seconds(start, state);
-    if (std::system(("cmp -s '" + Database().string() + "' '" + target.string() + "'").c_str()) != 0)
-        state.SkipWithError("restored file differs");
+    state.SetLabel("turns in ms, archive/gzip: " + turns.Text());
     Report(state, fs::file_size(Database()), fs::file_size(archive));
-}
-
-void BM_Gzip6Compress(benchmark::State& state)
-{
-    const fs::path gz = Folder() / "Firma.zirbo.gz";
-    const std::string command = "gzip -6 -c '" + Database().string() + "' > '" + gz.string() + "'";
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        if (std::system(command.c_str()) != 0)
-            state.SkipWithError("gzip failed");
-    BenchTableRow("backup archive of 50 MB: compress (bare: gzip -6)", g_compressSeconds, Seconds(start, state),
-                  "<= 7.5x");
-    Report(state, fs::file_size(Database()), fs::file_size(gz));
-}
-
-void BM_Gzip6Expand(benchmark::State& state)
-{
-    const fs::path gz = Folder() / "Firma.zirbo.gz";
-    const std::string command = "gzip -d -c '" + gz.string() + "' > '" + (Folder() / "gunzip.out").string() + "'";
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        if (std::system(command.c_str()) != 0)
-            state.SkipWithError("gunzip failed");
-    BenchTableRow("backup archive of 50 MB: expand (bare: gzip -d)", g_expandSeconds, Seconds(start, state),
-                  "<= 10x");
-    Report(state, fs::file_size(Database()), fs::file_size(gz));
+    BenchTableRow("backup archive of 50 MB: expand (bare: gzip -d)", turns, "<= 10x");
 }
 
 } // namespace
 
-BENCHMARK(BM_ArchiveCompress)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_ArchiveExpand)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_Gzip6Compress)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_Gzip6Expand)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// The iterations are the turns.
+BENCHMARK(BM_Compress)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Expand)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();

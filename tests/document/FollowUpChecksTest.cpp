@@ -171,8 +171,9 @@ TEST_F(FollowUpChecksTest, AnUnknownTaxOfficeLeadsToTheQuestionForTheCompanyData
 // Raises the housing contribution of every record it recalculates.
 class CRaisingRecalculation : public CPayrollRecalculation {
 public:
+    std::unique_ptr<CRun> BeginRun(CDBDatabase*, size_t) override { return nullptr; }
     BOOL SeekEinAustritt(LONG) override { return TRUE; }
-    BOOL CalcAndSaveAbrechnung() override
+    BOOL CalcAndSaveAbrechnung(CProgressGuard&) override
     {
         ++m_nCalculated;
         CDBData* pAbrechnung = FindDBData(DBID_ABRECHNUNG);

@@ -3,8 +3,8 @@
 // full fill) and the user types a two-letter search term (a fill from the
 // row cache), beside a bare engine reading the same rows in the same order
 // and filtering them by the same term in the same run, on a connection with
-// the program's own settings. The closing table of `make bench` shows the
-// list's time over the bare engine's.
+// the program's own settings; the two take turns. The closing table of
+// `make bench` shows the list's time over the bare engine's.
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
@@ -29,8 +29,6 @@
 namespace {
 
 const char* const kTerm = "st";
-
-double g_bareSeconds = 0;
 
 std::string Quoted(const std::string& text)
 {
@@ -83,65 +81,71 @@ const std::string& BenchFile()
     return path;
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return BenchSeconds(std::chrono::steady_clock::now() - start);
+}
+
+// The list dialog opens and the user types the term; seconds.
+double OpenAndSearch(CHeadlessDriver& ui, CDBDatabase& db, long long& nShown)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CDBData form(DBID_FIBUKONTO_STAMM, &db);
+        CDBDlg dlg(&form, nullptr, TRUE, FALSE, FALSE);
+        ui.OnDialog(DBID_FIBUKONTO_STAMM, [&](CDialog& d) {
+            ui.Type(d, 1721, kTerm);
+            nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+            ui.PressCancel(d);
+        });
+        dlg.DoModalEx();
+    }
+    return SecondsSince(start);
+}
+
+// The same rows in the same order (the accounts' sort index), each row
+// text upper-cased and tested for the term; seconds.
+double SelectAndFilter(sqlite3* pDb, long long& nShown)
+{
+    const std::string term = UpperDE(kTerm);
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_stmt* pSelect = nullptr;
+    sqlite3_prepare_v2(pDb, "SELECT FIBUKontoNr, Nr, Bezeichnung FROM FIBUKonto ORDER BY Nr, Bezeichnung", -1,
+                       &pSelect, nullptr);
+    nShown = 0;
+    while (sqlite3_step(pSelect) == SQLITE_ROW) {
+        std::string text = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 1));
+        text += '\t';
+        text += reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 2));
+        benchmark::DoNotOptimize(sqlite3_column_int(pSelect, 0));
+        if (UpperDE(text).find(term) != std::string::npos)
+            ++nShown;
+    }
+    sqlite3_finalize(pSelect);
+    return SecondsSince(start);
+}
+
 void BM_RecordListOpenAndSearch(benchmark::State& state)
 {
     CHeadlessDriver ui;
     CDBDatabase db;
     db.OpenDatabase(BenchFile(), kFixturePassword, FALSE);
-    long long nShown = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        {
-            CDBData form(DBID_FIBUKONTO_STAMM, &db);
-            CDBDlg dlg(&form, nullptr, TRUE, FALSE, FALSE);
-            ui.OnDialog(DBID_FIBUKONTO_STAMM, [&](CDialog& d) {
-                ui.Type(d, 1721, kTerm);
-                nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-                ui.PressCancel(d);
-            });
-            dlg.DoModalEx();
-        }
-        spent += std::chrono::steady_clock::now() - start;
-    }
+    CBareConnection bare(BenchFile());
+    long long nShown = 0, nBare = 0;
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take([&] { return OpenAndSearch(ui, db, nShown); }, [&] { return SelectAndFilter(bare.Get(), nBare); });
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
+    if (nShown != nBare)
+        state.SkipWithError(("the list shows " + std::to_string(nShown) + " rows, the bare side finds " +
+                             std::to_string(nBare)).c_str());
     state.counters["shown"] = static_cast<double>(nShown);
-    BenchTableRow("record list of 19,350 rows: open and search",
-                  BenchSeconds(spent) / static_cast<double>(state.iterations()), g_bareSeconds, "<= 3x");
-}
-
-// The same rows in the same order (the accounts' sort index), each row
-// text upper-cased and tested for the term.
-void BM_BareEngineSelectAndFilter(benchmark::State& state)
-{
-    CBareConnection bare(BenchFile());
-    sqlite3* pDb = bare.Get();
-    const std::string term = UpperDE(kTerm);
-    long long nShown = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        sqlite3_stmt* pSelect = nullptr;
-        sqlite3_prepare_v2(pDb, "SELECT FIBUKontoNr, Nr, Bezeichnung FROM FIBUKonto ORDER BY Nr, Bezeichnung", -1,
-                           &pSelect, nullptr);
-        nShown = 0;
-        while (sqlite3_step(pSelect) == SQLITE_ROW) {
-            std::string text = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 1));
-            text += '\t';
-            text += reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 2));
-            benchmark::DoNotOptimize(sqlite3_column_int(pSelect, 0));
-            if (UpperDE(text).find(term) != std::string::npos)
-                ++nShown;
-        }
-        sqlite3_finalize(pSelect);
-        spent += std::chrono::steady_clock::now() - start;
-    }
-    g_bareSeconds = BenchSeconds(spent) / static_cast<double>(state.iterations());
-    state.counters["shown"] = static_cast<double>(nShown);
+    state.SetLabel("turns in ms, list/bare: " + turns.Text());
+    BenchTableRow("record list of 19,350 rows: open and search", turns, "<= 3x");
 }
 
 }  // namespace
 
-BENCHMARK(BM_BareEngineSelectAndFilter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordListOpenAndSearch)->Unit(benchmark::kMillisecond);
+// The iterations are the turns.
+BENCHMARK(BM_RecordListOpenAndSearch)->Unit(benchmark::kMillisecond)->Iterations(9);

@@ -18,23 +18,33 @@
 // program's own connection settings; the bare side checks at the end that
 // its file holds exactly the rows of the run's file.
 //
-// The two sides take turns, three each, and the closing table of `make
-// bench` shows the run's fastest turn over the bare side's fastest, once in
-// CPU time and once in wall time (every turn's times are in the benchmark's
-// label). The machine is shared: under load the wall times swing with the
-// other work, and the CPU times tell what each side costs.
+// The two sides take turns, five each, and the closing table of `make
+// bench` shows each side's median turn and the least and the median ratio of
+// the pairs of turns, once in CPU time and once in wall time (every turn's
+// times are in the benchmark's label). The machine is shared: under load the
+// wall times swing with the other work, and the CPU times tell what each
+// side costs.
+//
+// A third row times the check after an open of a file whose company asks
+// for the housing-contribution correction (every payroll record from 2019
+// on recalculated once): on the file of the run's first turn, each turn
+// beside the run's turn, as the cost per record of each.
 #include "app/AppDocument.h"
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
+#include "document/MainDoc.h"
+#include "document/MainDocTemplate.h"
 #include "payroll/AutoAbrechnung.h"
+#include "payroll/FollowUpServices.h"
 #include "payroll/TableIds.h"
 #include "platform/dao/DaoEngine.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/WinUser.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/payroll/PayrollSeed.h"
+#include "tests/support/AppDriver.h"
 #include "tests/support/BenchSupport.h"
 #include "tests/support/FakeDocument.h"
 #include "tests/support/SchemaFixture.h"
@@ -466,10 +476,9 @@ std::string Vergleiche(const std::string& rohPfad, const std::string& laufPfad)
 // ---- the two sides ----
 
 // The run and its storage work take turns, each turn on a fresh copy of the
-// seeded file, and each side's fastest turn counts. The machine is shared:
-// a turn that other work slowed down says nothing about either side, and
+// seeded file, and each pair of turns gives a ratio. The machine is shared:
 // turns taken in alternation meet the same changes of load.
-constexpr int kRunden = 3;
+constexpr int kRunden = 5;
 
 // One automatic payroll over every employment of the seeded employer.
 TBenchZeit Lauf(CHeadlessHost& host, const std::string& pfad)
@@ -504,6 +513,52 @@ TBenchZeit Lauf(CHeadlessHost& host, const std::string& pfad)
     db.Close();
     if (!ok)
         throw std::runtime_error("the run failed: " + (host.Messages().empty() ? "" : host.Messages().back().text));
+    return zeit;
+}
+
+// An open of a copy of the run's file whose company asks for the
+// housing-contribution correction, as the program opens a file (the
+// document's open with the login, the live records and the checks after
+// it), the payroll's recalculation registered as the program registers it at
+// start-up. Times the open; the file must then record the correction as
+// done. The program's host replaces the bench's for the turn (the caller
+// sets its own again).
+TBenchZeit Nachberechnung(const std::string& laufPfad)
+{
+    CHeadlessDriver ui;
+    auto vorlage = std::make_unique<CMainDocTemplate>();
+    CMainDocTemplate* dokumente = vorlage.get();
+    CAppDriver programm(ui, std::move(vorlage));
+    if (!programm.Start())
+        throw std::runtime_error("the program did not start");
+    programm.Pump();
+    RegisterFollowUpServices();
+    const std::string pfad = programm.DataFolder() + "/Nachberechnung.zirbo";
+    fs::copy_file(laufPfad, pfad, fs::copy_options::overwrite_existing);
+    {
+        // The rows the program's open reads beside the run's (the file's
+        // version and options), from a file as the program creates it.
+        const std::string neu = programm.DataFolder() + "/Neu.zirbo";
+        CopyNewEmployerDatabase(neu);
+        CBareConnection datei(pfad);
+        datei.Exec("ATTACH DATABASE '" + neu + "' AS neu");
+        for (const char* tabelle : {"Version", "Optionen"})
+            datei.Exec(std::string("DELETE FROM main.") + tabelle + "; INSERT INTO main." + tabelle +
+                       " SELECT * FROM neu." + tabelle);
+        datei.Exec("UPDATE Firma SET WFKorrekturErledigt = 0");
+    }
+
+    const CBenchUhr uhr;
+    const BOOL ok = dokumente->GetDocument()->OpenDatabase(pfad);
+    const TBenchZeit zeit = uhr.Stop();
+
+    const std::string meldung = ui.Host().Messages().empty() ? "" : ui.Host().Messages().back().text;
+    UnregisterFollowUpServices();
+    programm.Stop();
+    if (!ok)
+        throw std::runtime_error("the open with the recalculation failed: " + meldung);
+    if (CBareConnection(pfad, true).Number("SELECT WFKorrekturErledigt FROM Firma") == 0)
+        throw std::runtime_error("the open left the correction undone");
     return zeit;
 }
 
@@ -589,17 +644,20 @@ std::string Millisekunden(const std::vector<TBenchZeit>& zeiten)
     return text;
 }
 
-// The fastest turn of a side in one kind of time.
-double Schnellste(const std::vector<TBenchZeit>& zeiten, double TBenchZeit::*art)
+// The pairs of two sides' turns in one kind of time, each divided by a
+// count of records.
+CBenchTurns Paare(const std::vector<TBenchZeit>& programm, const std::vector<TBenchZeit>& roh,
+                  double TBenchZeit::*art, double jeRecords = 1)
 {
-    double beste = zeiten.front().*art;
-    for (const TBenchZeit& z : zeiten)
-        beste = std::min(beste, z.*art);
-    return beste;
+    CBenchTurns paare;
+    for (size_t i = 0; i < programm.size() && i < roh.size(); ++i)
+        paare.Add(programm[i].*art / jeRecords, roh[i].*art / jeRecords);
+    return paare;
 }
 
 // The run's first turn tells the bare side what to do; then the two take
-// turns. The bare side's file must hold exactly the rows of the run's.
+// turns. The bare side's file must hold exactly the rows of the run's. The
+// recalculation of the first turn's file follows each turn.
 void BM_AutomatischeAbrechnung(benchmark::State& state)
 {
     CHeadlessHost host;
@@ -608,7 +666,7 @@ void BM_AutomatischeAbrechnung(benchmark::State& state)
     const std::string ersterLauf = (Ordner() / "Lauf1.zirbo").string();
     const std::string lauf = (Ordner() / "Lauf.zirbo").string();
     const std::string rohPfad = (Ordner() / "Roh.zirbo").string();
-    std::vector<TBenchZeit> laeufe, rohe;
+    std::vector<TBenchZeit> laeufe, rohe, nachberechnungen;
     long long gelesen = 0;
     for (auto _ : state) {
         try {
@@ -617,6 +675,8 @@ void BM_AutomatischeAbrechnung(benchmark::State& state)
                 if (runde == 0)
                     MerkeArbeit(ersterLauf);
                 rohe.push_back(Speicherarbeit(rohPfad, gelesen));
+                nachberechnungen.push_back(Nachberechnung(ersterLauf));
+                SetHost(&host);
             }
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
@@ -629,18 +689,21 @@ void BM_AutomatischeAbrechnung(benchmark::State& state)
         state.SkipWithError(fehler.c_str());
         return;
     }
-    for (const auto& [was, anzahl] : g_arbeit.Anzahl)
-        state.counters[was] = static_cast<double>(anzahl);
-    state.counters["employees"] = static_cast<double>(vorlage.Auswahl.size());
+    const double anzahl = static_cast<double>(vorlage.Auswahl.size());
+    for (const auto& [was, n] : g_arbeit.Anzahl)
+        state.counters[was] = static_cast<double>(n);
+    state.counters["employees"] = anzahl;
     state.counters["rows_read_bare"] = static_cast<double>(gelesen);
-    const double cpu = Schnellste(laeufe, &TBenchZeit::Cpu);
-    state.counters["cpu_ms_per_employee"] = cpu * 1000 / static_cast<double>(vorlage.Auswahl.size());
-    state.SetLabel("turns in ms CPU/wall, run: " + Millisekunden(laeufe) + "; bare: " + Millisekunden(rohe));
-    const std::string was = "automatic payroll of " + Tausender(static_cast<long long>(vorlage.Auswahl.size())) +
-                            " employees (bare: its storage work; best of " + N(kRunden) + " turns each), ";
-    BenchTableRow(was + "CPU time", cpu, Schnellste(rohe, &TBenchZeit::Cpu), "<= 3x");
-    BenchTableRow(was + "wall time", Schnellste(laeufe, &TBenchZeit::Wand), Schnellste(rohe, &TBenchZeit::Wand),
-                  "<= 3x (quiet machine)");
+    const CBenchTurns cpu = Paare(laeufe, rohe, &TBenchZeit::Cpu);
+    state.counters["cpu_ms_per_employee"] = cpu.MedianProgram() * 1000 / anzahl;
+    state.SetLabel("turns in ms CPU/wall, run: " + Millisekunden(laeufe) + "; bare: " + Millisekunden(rohe) +
+                   "; recalculation: " + Millisekunden(nachberechnungen));
+    const std::string was = "automatic payroll of " + Tausender(static_cast<long long>(anzahl)) +
+                            " employees (bare: its storage work), ";
+    BenchTableRow(was + "CPU time", cpu, "<= 2x");
+    BenchTableRow(was + "wall time", Paare(laeufe, rohe, &TBenchZeit::Wand), "<= 2x (quiet machine)");
+    BenchTableRow("open with the recalculation of every record, per record, CPU time (bare: the automatic payroll)",
+                  Paare(nachberechnungen, laeufe, &TBenchZeit::Cpu, anzahl), "<= 2x");
 }
 
 }  // namespace

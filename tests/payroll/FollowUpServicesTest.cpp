@@ -9,6 +9,9 @@
 #include "document/FollowUpChecks.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
+#include "payroll/AbrechnungCalc.h"
+#include "payroll/AbrechnungSpeichern.h"
+#include "payroll/Dienstverhaeltnis.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/payroll/PayrollSeed.h"
@@ -47,16 +50,13 @@ protected:
         m_app.reset();
     }
 
-    // A new employer file with the pattern employee (the file's own salary
-    // wage type) and a record of March 2026 whose housing contribution is
-    // missing; the company still waits for the correction.
-    std::string DateiMitKorrektur(const TWerte& firma)
+    // A new employer file with the master data of the pattern employees
+    // (the Tyrolean establishment, the fund and its account, the file's own
+    // salary wage type), open in db.
+    TMusterAngestellter NeueDatei(const std::string& path, CDBDatabase& db, CPayrollSeed& seed)
     {
-        const std::string path = m_app->DataFolder() + "/Korrektur.zirbo";
         CopyNewEmployerDatabase(path);
-        CDBDatabase db;
         EXPECT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
-        CPayrollSeed seed(db);
         TMusterAngestellter m;
         m.Gemeinde = seed.Gemeinde(LohnCalcTest::BUNDESLAND_TIROL);
         m.Betrieb = seed.Betrieb(m.Gemeinde);
@@ -64,20 +64,91 @@ protected:
         m.Gehalt = std::stol(Wert(db, "SELECT LohnartNr FROM Lohnart WHERE Nr = '100'"));
         const LONG kassa = seed.Zeile(209, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
         EXPECT_TRUE(db.ExecuteSQL("UPDATE KassaDGKonto SET KassaNr = " + std::to_string(kassa)));
+        return m;
+    }
+    // A salaried employee of the pattern, with the number nr, and the
+    // employment from eintritt on.
+    static void Angestellter(CPayrollSeed& seed, TMusterAngestellter& m, const std::string& nr,
+                             const std::string& eintritt)
+    {
         m.Dienstnehmer = seed.Dienstnehmer(
             m.Betrieb, m.Gemeinde,
-            {{"KassaDGKontoNr", std::to_string(m.Kassa)},
+            {{"Nr", nr},
+             {"KassaDGKontoNr", std::to_string(m.Kassa)},
              {"Beschaeftigungsgruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)},
              {"SVGruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)}});
-        m.EinAustritt = seed.EinAustritt(m.Dienstnehmer, "01.03.2015");
-        m_nAbrechnung = MusterAbrechnung(seed, m, "01.03.2026", {{"WF", "0,00"}, {"BMGLWF", "0,00"}, {"Version", "37000"}});
-        seed.AbrLohnart(m_nAbrechnung, m.Gehalt, "3000,00");
+        m.EinAustritt = seed.EinAustritt(m.Dienstnehmer, eintritt);
+    }
+    // A record of the month with its salary line, whose housing contribution
+    // is missing; its key.
+    static LONG OhneWohnbau(CPayrollSeed& seed, const TMusterAngestellter& m, const std::string& monat,
+                            const std::string& gehalt)
+    {
+        const LONG nr = MusterAbrechnung(seed, m, monat, {{"WF", "0,00"}, {"BMGLWF", "0,00"}, {"Version", "37000"}});
+        seed.AbrLohnart(nr, m.Gehalt, gehalt);
+        return nr;
+    }
+
+    // The pattern employee with a record of March 2026 whose housing
+    // contribution is missing; the company still waits for the correction.
+    std::string DateiMitKorrektur(const TWerte& firma)
+    {
+        const std::string path = m_app->DataFolder() + "/Korrektur.zirbo";
+        CDBDatabase db;
+        CPayrollSeed seed(db);
+        TMusterAngestellter m = NeueDatei(path, db, seed);
+        Angestellter(seed, m, "1", "01.03.2015");
+        m_nAbrechnung = OhneWohnbau(seed, m, "01.03.2026", "3000,00");
         std::string set;
         for (const auto& [spalte, wert] : firma)
             set += (set.empty() ? "" : ", ") + spalte + " = " + wert;
         EXPECT_TRUE(db.ExecuteSQL("UPDATE Firma SET " + set));
         db.Close();
         return path;
+    }
+    // Three employees with records of several months from 2019 on, each
+    // missing its housing contribution, in a file that waits for the
+    // correction.
+    std::string DateiMitVielenAbrechnungen(const std::string& name)
+    {
+        const std::string path = m_app->DataFolder() + "/" + name;
+        CDBDatabase db;
+        CPayrollSeed seed(db);
+        TMusterAngestellter m = NeueDatei(path, db, seed);
+        const struct {
+            const char* nr;
+            const char* eintritt;
+            const char* gehalt;
+            std::vector<const char*> monate;
+        } kDienstnehmer[] = {
+            {"1", "01.03.2015", "3000,00", {"01.01.2019", "01.02.2019", "01.03.2026"}},
+            {"2", "01.07.2020", "1850,50", {"01.12.2020", "01.01.2021", "01.06.2024"}},
+            {"3", "15.01.2019", "4200,00", {"01.01.2019", "01.06.2019", "01.03.2026"}},
+        };
+        for (const auto& d : kDienstnehmer) {
+            Angestellter(seed, m, d.nr, d.eintritt);
+            for (const char* monat : d.monate)
+                OhneWohnbau(seed, m, monat, d.gehalt);
+        }
+        EXPECT_TRUE(db.ExecuteSQL("UPDATE Firma SET WFKorrekturErledigt = FALSE, DNAdressumstellungErfolgt = 2"));
+        db.Close();
+        return path;
+    }
+    // Every payroll record of the open file, one line each, in key order.
+    std::string Abrechnungen()
+    {
+        CDaoRecordset rs(Doc().GetDatabase());
+        rs.Open(dbOpenSnapshot, "SELECT * FROM Abrechnung ORDER BY AbrechnungNr");
+        std::string text;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            for (short i = 0; i < rs.GetFieldCount(); ++i) {
+                const CDaoValue v = rs.GetFieldValue(i);
+                text += (v.IsNull() ? "-" : v.AsText()) + "|";
+            }
+            text += "\n";
+        }
+        rs.Close();
+        return text;
     }
     CMainDoc& Doc() { return *m_pTemplate->GetDocument(); }
 
@@ -95,6 +166,35 @@ TEST_F(FollowUpServicesTest, AnOpenRecalculatesTheRecordsThatNeedTheHousingCorre
     CDBDatabase& db = *Doc().GetDatabase();
     EXPECT_NE(Wert(db, "SELECT WFKorrekturErledigt FROM Firma"), "0");
     EXPECT_EQ(Wert(db, "SELECT WF FROM Abrechnung WHERE AbrechnungNr = " + std::to_string(m_nAbrechnung)), "3000");
+}
+
+// The payroll's recalculation of one record at a time, without what a
+// recalculation of many records keeps for all of them.
+class CEinzelneNachberechnung : public CPayrollRecalculation {
+public:
+    std::unique_ptr<CRun> BeginRun(CDBDatabase*, size_t) override { return nullptr; }
+    BOOL SeekEinAustritt(LONG nEinAustrittNr) override { return ::SeekEinAustritt(nEinAustrittNr, FALSE, CDateTime()); }
+    BOOL CalcAndSaveAbrechnung(CProgressGuard& progress) override
+    {
+        return ::CalcAndSaveAbrechnung(progress, ABRMODUS_UPGRADE, FALSE, FALSE, FALSE);
+    }
+};
+
+TEST_F(FollowUpServicesTest, TheCorrectionOfManyRecordsStoresWhatEachRecordsOwnRecalculationStores)
+{
+    const std::string einzeln = DateiMitVielenAbrechnungen("Einzeln.zirbo");
+    const std::string alle = DateiMitVielenAbrechnungen("Alle.zirbo");
+    CEinzelneNachberechnung einzelne;
+    RegisterPayrollRecalculation(&einzelne);
+    ASSERT_TRUE(Doc().OpenDatabase(einzeln));
+    const std::string erwartet = Abrechnungen();
+    RegisterFollowUpServices();
+    ASSERT_TRUE(Doc().OpenDatabase(alle));
+    EXPECT_EQ(Abrechnungen(), erwartet);
+    EXPECT_NE(Wert(*Doc().GetDatabase(), "SELECT WFKorrekturErledigt FROM Firma"), "0");
+    // The correction has written the housing contribution of every record
+    // from 2019 on.
+    EXPECT_EQ(Wert(*Doc().GetDatabase(), "SELECT COUNT(*) FROM Abrechnung WHERE WF = 0"), "0");
 }
 
 TEST_F(FollowUpServicesTest, AnOfficeWithoutItsAccountInTheTableIsNotOfferedAsTheNewAccount)

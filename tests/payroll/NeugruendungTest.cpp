@@ -8,7 +8,7 @@
 namespace {
 
 const CDateTime gruendung(2020, 3, 15);
-const CDateTime leer;
+const CDateTime ohneDatum;
 
 TEST(Neugruendung, PeriodsOfABusinessFoundedOnTheFifteenthOfMarch2020)
 {
@@ -82,11 +82,11 @@ TEST(Neugruendung, CheckMessages)
     EXPECT_EQ(CheckNeugruendung(monat, FALSE, gruendung, h, eintritt, 2, FALSE),
               "Um die Begünstigungen für das Neuförderungsgesetz aktivieren zu können, müssen Sie im Betriebe-Stamm "
               "die Neugründung für den Betrieb dieses Dienstnehmers aktivieren.");
-    EXPECT_EQ(CheckNeugruendung(monat, TRUE, leer, h, eintritt, 2, TRUE),
+    EXPECT_EQ(CheckNeugruendung(monat, TRUE, ohneDatum, h, eintritt, 2, TRUE),
               "Um die automatische Prüfung der Begünstigung für das Neuförderungsgesetz nutzen zu können, müssen Sie "
               "im Betriebe-Stamm Werte für 'Gründungsdatum' und für 'Einstellung erster Dienstnehmer' für den Betrieb "
               "dieses Dienstnehmers eingeben.");
-    EXPECT_EQ(CheckNeugruendung(monat, TRUE, gruendung, leer, eintritt, 2, FALSE),
+    EXPECT_EQ(CheckNeugruendung(monat, TRUE, gruendung, ohneDatum, eintritt, 2, FALSE),
               "Um die Begünstigungen für das Neuförderungsgesetz aktivieren zu können, müssen Sie im Betriebe-Stamm "
               "Werte für 'Gründungsdatum' und für 'Einstellung erster Dienstnehmer' für den Betrieb dieses "
               "Dienstnehmers eingeben.");

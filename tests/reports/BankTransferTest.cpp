@@ -127,10 +127,14 @@ protected:
         ui.ClearMessages();
     }
 
-    void SetRulebook(bool rulebook90)
+    void SetRulebook(bool rulebook90) { SetVersion(rulebook90 ? "09" : "03"); }
+
+    // The options that choose the pain.001 version "02", "03" or "09" with
+    // the ISO namespace.
+    void SetVersion(const std::string& version)
     {
-        Sql(std::string("UPDATE Optionen SET ExportBankRulebook60 = ") + (rulebook90 ? "0" : "-1") +
-            ", ExportBankRulebook90 = " + (rulebook90 ? "-1" : "0") + ", ExportBankRulebookISO = -1");
+        Sql(std::string("UPDATE Optionen SET ExportBankRulebook60 = ") + (version == "03" ? "-1" : "0") +
+            ", ExportBankRulebook90 = " + (version == "09" ? "-1" : "0") + ", ExportBankRulebookISO = -1");
         App().LoadOptions();
     }
 
@@ -225,6 +229,131 @@ TEST_F(BankTransferTest, TheEmployeesSepaFileHasOneBlockPerOrderingAccountInBoth
         EXPECT_EQ(xml.find("Fink"), std::string::npos);
         EXPECT_TRUE(xml.ends_with("</PmtInf></CstmrCdtTrfInitn></Document>"));
     }
+}
+
+// The debtor's agent is required in every version: an ordering account
+// without BIC names its agent as not provided, in the form of the version,
+// and the file stays valid; a payee without BIC has no creditor's agent.
+TEST_F(BankTransferTest, AnOrderingAccountWithoutBicNamesItsAgentAsNotProvided)
+{
+    Sql("UPDATE BankKonto SET SEPABIC = NULL WHERE BankKontoNr = " + N(m_austria));
+    Sql("UPDATE Abrechnung SET SwiftCode = NULL WHERE IBAN = 'AT81 2011 1000 0055 5777'");
+    const std::vector<std::string> item = BankItem("Überweisungen &Dienstnehmer SEPA...");
+    const struct {
+        const char* version;
+        const char* agent;
+    } versions[] = {
+        {"02", "<DbtrAgt><FinInstnId><PrtryId><Id>NOTPROVIDED</Id></PrtryId></FinInstnId></DbtrAgt>"},
+        {"03", "<DbtrAgt><FinInstnId><Othr><Id>NOTPROVIDED</Id></Othr></FinInstnId></DbtrAgt>"},
+        {"09", "<DbtrAgt><FinInstnId><Othr><Id>NOTPROVIDED</Id></Othr></FinInstnId></DbtrAgt>"},
+    };
+    for (const auto& v : versions) {
+        SCOPED_TRACE(v.version);
+        SetVersion(v.version);
+        const std::string xml = Export(item, Xml(), kWideExportSelection, 2);
+        EXPECT_TRUE(ValidAgainst(Xml(), v.version)) << xml;
+        const std::vector<std::string> blocks = Elements(xml, "PmtInf");
+        ASSERT_EQ(blocks.size(), 2u);
+        EXPECT_NE(blocks[1].find(std::string("</DbtrAcct>") + v.agent + "<CdtTrfTxInf>"), std::string::npos)
+            << blocks[1];
+        EXPECT_EQ(Elements(blocks[0], "DbtrAgt").size(), 1u);
+        const std::vector<Transfer> transfers = Transfers(blocks[0]);
+        ASSERT_EQ(transfers.size(), 2u);
+        EXPECT_EQ(transfers[0].name, "Huber Anna");
+        EXPECT_EQ(transfers[0].bic, "");
+        EXPECT_EQ(transfers[1].bic, "RLNWATWW");
+    }
+    // Printed, the empty BIC stays empty.
+    EXPECT_EQ(View().FormatDbtrAgt(""), "");
+}
+
+// Texts longer than the schema takes are cut to its limits, as the file's
+// fields are cut to their widths: the end-to-end reference to 35
+// characters, a garnishment's remittance (its parts of up to 50 characters
+// each) to 140, the initiating party's name of version .02 to 70. Each
+// file stays valid; what is cut is the end of the text.
+TEST_F(BankTransferTest, LongTextsAreCutToTheLimitsOfTheSchema)
+{
+    const std::string reference = "RA Dr. Obermayr & Partner, Akt 2026/0815-Unterhalt";   // 50 characters
+    const std::string customer = "Zahlungsreferenz 4711-0815-2026 Kind Lena Berger X";    // 50 characters
+    ASSERT_EQ(reference.size(), 50u);
+    ASSERT_EQ(customer.size(), 50u);
+    Sql("UPDATE Pfaendung SET Art = 2, InterneAZ = '" + reference + "', Kundendaten = '" + customer + "'");
+    const std::string company(96, 'M');
+    Sql("UPDATE Firma SET Bezeichnung = 'Holzbau " + company + "'");
+    ReloadCompany();
+    // What the bank reads: the text with the entities resolved.
+    const auto Text = [](std::string xml) {
+        for (size_t at = xml.find("&amp;"); at != std::string::npos; at = xml.find("&amp;", at + 1))
+            xml.replace(at, 5, "&");
+        return xml;
+    };
+    // The reference's part ends at 50 bytes with its "&amp;"; the customer
+    // data take the 32 bytes left of 140.
+    const std::string remittance = "Kennzahl: RA Dr. Obermayr & Partner, Akt 2026/, Pfaendung vom 01.03.2021, "
+                                   "Gesamtbetrag: 1.234,56, Lfd., " + customer.substr(0, 32);
+    for (const char* version : {"02", "03", "09"}) {
+        SCOPED_TRACE(version);
+        SetVersion(version);
+        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+        ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+        std::filesystem::remove(Xml());
+        ASSERT_TRUE(Driver().ChooseMenuItem(BankItem("Überweisungen (&Pfändung) SEPA...")));
+        const std::string xml = ReadFile(Xml());
+        EXPECT_TRUE(ValidAgainst(Xml(), version)) << xml;
+        const std::vector<Transfer> transfers = Transfers(xml);
+        ASSERT_EQ(transfers.size(), 1u) << xml;
+        EXPECT_EQ(Text(transfers[0].endToEnd), customer.substr(0, 35));
+        EXPECT_EQ(transfers[0].remittance.size(), 140u);
+        EXPECT_EQ(Text(transfers[0].remittance), remittance);
+        const std::string name = Elements(Elements(xml, "InitgPty").at(0), "Nm").at(0);
+        EXPECT_EQ(name, ("Holzbau " + company).substr(0, std::string(version) == "02" ? 70 : 100));
+    }
+}
+
+// A file without anything to transfer is not written: a tax-office payment
+// whose wage-tax refund takes up the month's DB and DZ (or more), and a
+// works-council file whose sums cancel out. The user is told why; the
+// previous file stays.
+TEST_F(BankTransferTest, AFileWithNothingToTransferIsNotWritten)
+{
+    SetRulebook(false);
+    const CDateTime march(2026, 3, 1);
+    const long long levies = CalcDB(Sum("BMGLDB"), march, FALSE) +
+                             CalcDZ(Sum("BMGLDZ"), LohnCalcTest::BUNDESLAND_TIROL, march, FALSE);
+    ASSERT_GT(levies, 0);
+    std::filesystem::create_directories(std::filesystem::path(Xml()).parent_path());
+    std::ofstream(Xml()) << "previous";
+    const struct {
+        long long refund;
+        const char* sum;
+    } cases[] = {{levies, "0,00"}, {levies + 1000, "-10,00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sum);
+        // The refund stands as a positive deduction.
+        Sql("UPDATE Abrechnung SET LStGesamt = 0 WHERE Monat = '2026-03-01'");
+        Sql("UPDATE Abrechnung SET LStGesamt = " + N(c.refund) +
+            " WHERE AbrechnungNr = (SELECT MIN(AbrechnungNr) FROM Abrechnung)");
+        ui.ClearMessages();
+        ui.AnswerNextMessageBox(IDYES);  // overwrite the previous file
+        ASSERT_TRUE(Driver().ChooseMenuItem(BankItem("Überweisungen (&Finanzamt) SEPA...")));
+        EXPECT_EQ(ReadFile(Xml()), "previous");
+        EXPECT_NE(Messages().find(std::string("Es gibt nichts zu überweisen: Die Summe der Überweisungen beträgt ") +
+                                  c.sum + " €.\n\nDie SEPA-Datei wurde nicht erstellt."),
+                  std::string::npos)
+            << Messages();
+    }
+
+    Sql("UPDATE Abrechnung SET BRU = 0 WHERE Monat = '2026-03-01'");
+    Sql("UPDATE Abrechnung SET BRU = -1000 WHERE Angestellter = 0");
+    Sql("UPDATE Abrechnung SET BRU = 1000 WHERE AbrechnungNr = (SELECT MIN(AbrechnungNr) FROM Abrechnung WHERE "
+        "Angestellter <> 0)");
+    ui.ClearMessages();
+    ui.AnswerNextMessageBox(IDYES);
+    AnswerSelectionWithAll(2, kExportSelection);
+    ASSERT_TRUE(Driver().ChooseMenuItem(BankItem("Überweisungen (Betriebs&ratabrechnung) SEPA...")));
+    EXPECT_EQ(ReadFile(Xml()), "previous");
+    EXPECT_NE(Messages().find("beträgt 0,00 €"), std::string::npos) << Messages();
 }
 
 // The other payees' SEPA files: the tax office's one payment of wage tax,

@@ -1,9 +1,9 @@
 // The employees' SEPA file ("Bank.xml", export 65228) for 10,000 employees
 // paid from two ordering accounts: the program's export run (the saved
 // query, the view's payment providers and the export writer) beside a bare
-// program that reads the same rows with one plain query and writes the same
-// XML with stdio, in the same run. Both files must carry the same number of
-// transfers and the same control sum. The closing table of `make bench`
+// program that reads the same rows with plain queries and writes the same
+// XML with stdio, in the same run. Both files must be the same document but
+// for the times of their runs. The closing table of `make bench`
 // shows the program's time over the bare side's (goal: at most 2x).
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
@@ -26,6 +26,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -120,7 +121,7 @@ private:
     std::string m_target;
 };
 
-TBenchZeit ProgramRun(const std::string& target)
+[[gnu::noinline]] TBenchZeit ProgramRun(const std::string& target)
 {
     CDBDatabase db;
     if (!db.OpenDatabase(Template(), kFixturePassword, FALSE))
@@ -153,8 +154,8 @@ std::string Escaped(const char* text)
     return out;
 }
 
-// The bare side: one query of the rows in file order, the sums first, then
-// the XML with stdio.
+// The bare side: the count and the sum of the rows, the company's name and
+// one query of the rows in file order, then the XML with stdio.
 [[gnu::noinline]] TBenchZeit BareRun(const std::string& target)
 {
     CBareConnection db(Template(), true);
@@ -165,7 +166,10 @@ std::string Escaped(const char* text)
         "A.Monat = '2026-03-01' AND A.AufrollungAbrechnungNr IS NULL AND A.UeberweisungsTyp = 1 AND A.Netto > 0";
     const long long count = db.Number("SELECT COUNT(*)" + from);
     const long long sum = db.Number("SELECT SUM(A.Netto)" + from);
-    const std::string company = Escaped("Holzbau Gruber & Söhne GmbH");
+    sqlite3_stmt* firma = db.Prepare("SELECT Bezeichnung FROM Firma");
+    const std::string company =
+        Escaped(sqlite3_step(firma) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(firma, 0)) : "");
+    sqlite3_finalize(firma);
     std::FILE* out = std::fopen(target.c_str(), "wb");
     std::fprintf(out,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Document xmlns=\"APC:STUZZA:payments:ISO:pain:001:001:02:"
@@ -217,6 +221,20 @@ std::string Read(const std::string& path)
     return text.str();
 }
 
+// The file with the times of its run blanked: the message id, the
+// creation time and the execution date.
+std::string WithoutRunTimes(std::string xml)
+{
+    for (const char* element : {"MsgId", "CreDtTm", "ReqdExctnDt"}) {
+        const std::string open = std::string("<") + element + ">", close = std::string("</") + element + ">";
+        for (size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+            const size_t end = xml.find(close, at);
+            xml.erase(at + open.size(), end - at - open.size());
+        }
+    }
+    return xml;
+}
+
 // The number of transfers and the control sum of a file.
 std::string Summary(const std::string& xml)
 {
@@ -230,6 +248,14 @@ std::string Summary(const std::string& xml)
 
 void BM_BankXml(benchmark::State& state)
 {
+    // The bench file and both written files go with the run.
+    const struct CRemoveFolder {
+        ~CRemoveFolder()
+        {
+            std::error_code ignored;
+            fs::remove_all(Folder(), ignored);
+        }
+    } removeFolder;
     CHeadlessHost host;
     SetHost(&host);
     const std::string programFile = (Folder() / "Bank.xml").string();
@@ -252,8 +278,10 @@ void BM_BankXml(benchmark::State& state)
         return;
     }
     SetHost(nullptr);
-    const std::string a = Summary(Read(programFile)), b = Summary(Read(bareFile));
-    if (a != b) {
+    // Both sides wrote the same document, but for the times of their runs.
+    const std::string programXml = Read(programFile), bareXml = Read(bareFile);
+    const std::string a = Summary(programXml), b = Summary(bareXml);
+    if (WithoutRunTimes(programXml) != WithoutRunTimes(bareXml)) {
         state.SkipWithError(("the files differ: " + a + " against " + b).c_str());
         return;
     }

@@ -2,6 +2,7 @@
 // dialogs to a PDF, and the quick print running the printouts chosen in it
 // as their menu commands.
 #include "app/QDLohnApp.h"
+#include "db/DBDatabase.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/reports/PrintedReportFixture.h"
 
@@ -164,12 +165,13 @@ TEST_F(CheckListTest, TheSEPACheckListConvertsWithTheBanksReturnFile)
 }
 
 // The quick print runs each chosen printout as its menu command: the
-// establishments' list prints; the printout the program does not have yet
-// is named.
+// establishments' list prints; a printout the open file cannot print (its
+// data query is missing) is named.
 TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
 {
     SeedEmployee("1");
     ASSERT_TRUE(View().IsCommandAvailable(40421));
+    Db().DropQueryDef("VArbeitsEntgeltBestaetigungWochenGeld");
     ASSERT_FALSE(View().IsCommandAvailable(40540));
     ui.OnDialog(400, [&](CDialog& d) {
         ui.Type(d, 1721, "10500,9300");

@@ -202,6 +202,32 @@ TEST(ExportFormat, XmlTextEscapesAndSpellsOut)
     EXPECT_EQ(Xml("ÄÖÜäöü", 5), "AeOeU");
 }
 
+// The beginning of a text that the XML text rule writes whole within a
+// width: an entity or a spelled-out umlaut counts with its written length,
+// a dropped character with none.
+TEST(ExportFormat, XmlTextPrefixFitsTheWrittenLength)
+{
+    const struct {
+        const char* text;
+        unsigned nWidth;
+        const char* expected;
+    } cases[] = {
+        {"AB&C", 6, "AB"},
+        {"AB&C", 7, "AB&"},
+        {"Müller", 2, "M"},
+        {"Müller", 3, "Mü"},
+        {"José", 3, "José"},
+        {"Josée", 3, "José"},
+        {"abc", 0, ""},
+        {"abc", 50, "abc"},
+    };
+    for (const auto& c : cases) {
+        const std::string prefix = XmlTextPrefix(c.text, c.nWidth);
+        EXPECT_EQ(prefix, c.expected) << c.text << " in " << c.nWidth;
+        EXPECT_LE(Xml(prefix, 1000).size(), c.nWidth) << c.text;
+    }
+}
+
 TEST(ExportFormat, ConstantsAreCutAndPadded)
 {
     std::string out;

@@ -78,6 +78,15 @@ const std::vector<LayoutShape> kShapes = {
     {{65421, 65417, 65309}, 28, {{3, 20}, {3, 30}, {4, 155}, {3, 9}}, 3500},
     {{65419, 65308}, 20, {{3, 19}, {3, 30}, {3, 155}, {3, 8}, {0, 28}, {3, 19}, {3, 28}, {3, 8}, {1, 33}, {3, 19},
                           {4, 33}, {3, 8}}, 3500},
+    // The work and earnings confirmations, the workplace addresses, the
+    // insurance-number request, the insured address and the heavy-labour
+    // report, each with its cancellation where there is one.
+    {{65396, 65395}, 20, {{2, 19}, {1, 0}, {4, 115}, {1, 0}, {2, 8}}, 1392},
+    {{65241, 65240}, 20, {{2, 19}, {1, 0}, {4, 71}, {1, 0}, {2, 8}}, 1059},
+    {{65347, 65346}, 20, {{2, 19}, {1, 0}, {4, 28}, {1, 0}, {2, 8}}, 300},
+    {{65174}, 20, {{2, 19}, {1, 0}, {4, 26}, {1, 0}, {2, 8}}, 688},
+    {{65192}, 20, {{2, 19}, {1, 0}, {4, 20}, {1, 0}, {2, 8}}, 416},
+    {{65334, 65333}, 20, {{2, 19}, {1, 0}, {4, 23}, {1, 0}, {2, 8}}, 800},
 };
 
 const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
@@ -111,9 +120,11 @@ TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
     // thirteen of the registrations of employment periods, the minimum-data
     // and special-payment messages and the employee master, the four of the
     // contribution statements, the eight of the smaller reports to the
-    // health insurer, the seven of the wage slips, and no other.
-    EXPECT_EQ(listed.size(), 79u);
-    EXPECT_EQ(g_nExportLayouts, 79);
+    // health insurer, the seven of the wage slips, the ten of the
+    // confirmations, workplace and insured addresses, insurance-number
+    // requests and heavy-labour reports, and no other.
+    EXPECT_EQ(listed.size(), 89u);
+    EXPECT_EQ(g_nExportLayouts, 89);
     EXPECT_EQ(FindExportLayout(12345), nullptr);
 }
 
@@ -132,6 +143,16 @@ TEST(ExportLayouts, DerivedLayoutsDifferWhereTheListingSays)
     EXPECT_STREQ(Field(65278, 2, 28).pszText, "FAVerwendungszweck");
     EXPECT_STREQ(Field(65280, 2, 12).pszText, "GemeindeSEPABIC");
     EXPECT_STREQ(Field(65280, 2, 29).pszText, "Text2");
+    // The cancelled confirmations send the street as stored; the workplace
+    // addresses go to the statistics office.
+    EXPECT_STREQ(Field(65396, 3, 19).pszText, "StrasseExp");
+    EXPECT_STREQ(Field(65395, 3, 19).pszText, "Strasse");
+    EXPECT_STREQ(Field(65240, 3, 1).pszText, "76");
+    EXPECT_STREQ(Field(65240, 3, 19).pszText, "Strasse");
+    EXPECT_STREQ(Field(65346, 3, 1).pszText, "46");
+    EXPECT_STREQ(Field(65346, 1, 5).pszText, "ST");
+    EXPECT_STREQ(Field(65346, 1, 7).pszText, "AD");
+    EXPECT_STREQ(Field(65333, 3, 1).pszText, "66");
     // The municipality's name in the municipal-tax return is an XML text.
     EXPECT_EQ(Field(65369, 2, 9).nType, 26u);
     EXPECT_STREQ(Field(65369, 2, 9).pszText, "GemeindeBezeichnung");

@@ -1,11 +1,12 @@
 // Writing the payroll journal as text (layout 65343) for 100,000 rows
 // through the export writer, beside a bare formatted write of the same bytes
-// from the same values, in the same run. The counters give both times and
-// their ratio (the writer's time over the bare write's); the two files are
-// compared byte by byte first.
+// from the same values, in the same run, the two taking turns. The closing
+// table of `make bench` shows the writer's time over the bare write's; the
+// two files are compared byte by byte first.
 #include "reports/ExportLayouts.h"
 #include "reports/ExportRun.h"
 #include "reports/ExportWriter.h"
+#include "tests/support/BenchSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include "values/TypeDate.h"
@@ -190,17 +191,15 @@ void PayrollJournalText(benchmark::State& state)
         state.SkipWithError(("the writer's file and the bare file differ: " + writerPath + ", " + barePath).c_str());
         return;
     }
-    double writer = 0, bare = 0;
-    for (auto _ : state) {
-        writer += Seconds(WriteWithWriter, writerPath);
-        bare += Seconds(WriteBare, barePath);
-    }
-    state.counters["writer_ms"] = writer * 1000 / static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
-    state.counters["ratio"] = writer / bare;
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take([&] { return Seconds(WriteWithWriter, writerPath); }, [&] { return Seconds(WriteBare, barePath); });
+    state.SetLabel("turns in ms, writer/bare: " + turns.Text());
     state.SetBytesProcessed(static_cast<int64_t>(fs::file_size(writerPath)) * state.iterations());
+    BenchTableRow("payroll journal of 100,000 rows as text through the export writer", turns, "<= 3x");
 }
 
 }  // namespace
 
+// The iterations are the turns.
 BENCHMARK(PayrollJournalText)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -10,12 +10,13 @@ namespace {
 using MainViewEnablingTest = MainViewTest;
 
 // The commands of the table: the first ones the program carries out today
-// (the database copy 41573, the garnishments 40305 and the manual update
-// check 41745 among them), the last ones (print and export runs) it does
-// not, so they stay greyed whatever the rules permit.
+// (the database copy 41573, the garnishments 40305, the manual update check
+// 41745 and the work and earnings confirmation 40405 among them), the last
+// one (a print run) it does not, so it stays greyed whatever the rules
+// permit.
 const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
                           41573, 40305, 41745, 40405, 40448};
-constexpr size_t kCarriedOut = 12;
+constexpr size_t kCarriedOut = 13;
 
 }  // namespace
 

@@ -118,11 +118,10 @@ TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
 TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
 {
     std::vector<UINT> posted;
-    // 40514 (the overview of the reduced unemployment-insurance
-    // contribution, a statutory form still greyed) stands for any command
-    // the view itself does not take.
-    ASSERT_FALSE(View().HasCommandHandler(40514));
-    for (UINT id : {41748u, 41752u, 40514u, 40546u})
+    // 40990, a command of no menu, stands for any command the view itself
+    // does not take.
+    ASSERT_FALSE(View().HasCommandHandler(40990));
+    for (UINT id : {41748u, 41752u, 40990u, 40546u})
         Frame().HandleCommand(id, 0, [&posted, id] { posted.push_back(id); });
     struct Case {
         const char* name;
@@ -137,9 +136,9 @@ TEST_F(MainViewHooksTest, TheEndOfAReportPostsItsFollowUpCommand)
         {"SEPA control list printed", 65283, 41748, 1, FALSE, {}},
         {"mBGM control list", 65197, 41752, 0, FALSE, {41752}},
         {"address list", 65191, 40546, 0, TRUE, {}},
-        {"report again", 65200, 40514, 0, TRUE, {40514}},
-        {"report, all ticked", 65200, 40514, 0, FALSE, {}},
-        {"report printed", 65200, 40514, 1, TRUE, {}},
+        {"report again", 65200, 40990, 0, TRUE, {40990}},
+        {"report, all ticked", 65200, 40990, 0, FALSE, {}},
+        {"report printed", 65200, 40990, 1, TRUE, {}},
         {"no command", 65476, 0, 0, TRUE, {}},
         {"no command, as the framework also writes it", 65476, 0xFFFF, 0, TRUE, {}},
     };

@@ -3,6 +3,7 @@
 // run, and a master-data list printed from the menu while the commands
 // whose report has no layout stay greyed.
 #include "app/QDLohnApp.h"
+#include "db/DBDatabase.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -229,9 +230,13 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
                   {"Angestellter", "1"}, {"DZ", "2"}, {"LfdMonat", "2400,00"}, {"LfdJahr", "33600,00"}});
     Sql("UPDATE Optionen SET Preview = 0");
     App().LoadOptions();
-    // A statutory form the program does not print keeps its command greyed.
-    EXPECT_FALSE(Driver().IsMenuItemEnabled(
-        {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Übersicht über den verminderten AV-Beitrag..."}));
+    // A printout whose data query the open file does not hold keeps its
+    // command greyed.
+    const std::vector<std::string> reduction{"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke",
+                                             "Übersicht über den verminderten AV-Beitrag..."};
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(reduction));
+    Db().DropQueryDef("VAVKuerzung");
+    EXPECT_FALSE(Driver().IsMenuItemEnabled(reduction));
 
     struct Case {
         const char* item;

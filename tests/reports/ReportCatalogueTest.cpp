@@ -551,6 +551,36 @@ const CatalogueRow kCatalogue[] = {
      "Nachname Vorname SVNrRep4 SVNrGeburtsdatumRep8_10 AenderungAb Betrag Kassenvermerk1 Kassenvermerk2 Kassenvermerk3 "
      "MonatKurz KassaBezeichnung DGKontoNr Firma FirmaTelefon FirmaPLZ FirmaOrt FirmaStrasse FirmaMail "
      "BeraterBezeichnung BeraterTelefon BeraterPLZ BeraterOrt BeraterStrasse"},
+    {65396, "Arbeits- und Entgeltbestätigung für Krankengeld", 0, 0x21, "7:222 15:121", 343,
+     "3 7 8 14 23 24 26 27 28 29 30",
+     "StornoText KassaBezeichnung DGKontoNr Nachname Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum "
+     "Land PLZ Ort StrasseExp Eintritt Tage5 Tage6 TageSonst TageTurnus ArbeitsfreiMo ArbeitsfreiDi ArbeitsfreiMi "
+     "ArbeitsfreiDo ArbeitsfreiFr ArbeitsfreiSa ArbeitsfreiSo AndereRegelung Beruf Angestellter "
+     "VertragsbediensteterRep FreierDNRep GrundArbeitsEinstellung UnfallKrankheit LetzterArbeitstag GeloestJaNeinMit "
+     "Geloest AustrittGrundAE GrundAEBestaetigungText KontoNrOderIBAN BLZOderBIC SachbezuegeText1 SachbezuegeText2 "
+     "SachbezuegeText3 GeldbezuegeVom GeldbezuegeBis GeldbezuegeBetrag SachbezuegeVom1 SachbezuegeVom2 "
+     "SachbezuegeVom3 SachbezuegeBis1 SachbezuegeBis2 SachbezuegeBis3 SachbezuegeBetrag1 SachbezuegeBetrag2 "
+     "SachbezuegeBetrag3 BezuegeSumme SachbezuegeEnthalten SZAnspruch VordienstzeitenVon VordienstzeitenBis "
+     "Vordienstzeiten KuendigungsentschVon KuendigungsentschBis Kuendigungsentsch ErsatzleistungVon "
+     "ErsatzleistungBis Ersatzleistung FreiwilligeFortzahlungVon FreiwilligeFortzahlungBis FreiwilligeFortzahlung "
+     "Einarbeitungstag1 Einarbeitungstag2 Einarbeitungstag3 Einarbeitungstag4 Einarbeitungstag5 Einarbeitungstag6 "
+     "VollesEntgeltBis AnspruchWochen BerechnetJahr BerechnetTag TeilentgeltProzent1 TeilentgeltProzent2 "
+     "TeilentgeltDatumVom1 TeilentgeltDatumVom2 TeilentgeltDatumBis1 TeilentgeltDatumBis2 VorerkrankungVom1 "
+     "VorerkrankungVom2 VorerkrankungVom3 VorerkrankungVom4 VorerkrankungVom5 VorerkrankungVom6 VorerkrankungBis1 "
+     "VorerkrankungBis2 VorerkrankungBis3 VorerkrankungBis4 VorerkrankungBis5 VorerkrankungBis6"},
+    {65241, "Arbeits- und Entgeltbestätigung für Wochengeld", 0, 0x21, "7:163 15:64", 227,
+     "3 7 8 14 23 24 26 27 28 29 72",
+     "StornoText WochGUrlaubVon WochGUrlaubBis WochGArbeitsVerdienstVon WochGArbeitsVerdienstBis "
+     "WochGSachbezuegeText1 WochGAusmassSZMonatsBRep WochGAusmassSZWochenBRep KassaBezeichnung DGKontoNr Nachname "
+     "Titel SVNrRep4 SVNrGeburtsdatumRep8_10 Vorname Geburtsdatum Land PLZ Ort StrasseExp Eintritt Beruf "
+     "Angestellter VertragsbediensteterRep FreierDNRep WochGGrundArbeitsEinstellungText WochGLetzterArbeitstag "
+     "WochGGeloestMitAbRep WochGGeloestMit WochGGrundAEBestaetigung KontoNrOderIBAN BLZOderBIC "
+     "WochGArbeitsVerdienstNetto WochGArbeitsVerdienstBrutto WochGSachbezuegeEnthalten WochGSachbezuegeWeiter "
+     "WochGSZAnspruch WochGUnterbrechungVom1 WochGUnterbrechungVom2 WochGUnterbrechungVom3 WochGUnterbrechungVom4 "
+     "WochGUnterbrechungVom5 WochGUnterbrechungVom6 WochGUnterbrechungVom7 WochGUnterbrechungVom8 "
+     "WochGUnterbrechungBis1 WochGUnterbrechungBis2 WochGUnterbrechungBis3 WochGUnterbrechungBis4 "
+     "WochGUnterbrechungBis5 WochGUnterbrechungBis6 WochGUnterbrechungBis7 WochGUnterbrechungBis8 WochGFortbezug "
+     "WochGAnspruchsArtRep1 WochGAnspruchsArtRep2 WochGHalbesEntgeltBisRep WochGMehrAlsHalbesEntgeltBisRep"},
     {65522, "Arbeitsbescheinigung", 0, 0x20, "7:142 9:9 15:5", 156, "8 14 15 25 44 47 56",
      "SVNr Geburtsdatum Nachname Titel Vorname PLZ Ort StrasseExp StaatText Eintritt Austritt Entgeltanspruch "
      "Beruf LehrjahrVon LehrzeitEnde EintrittAB BerufAB UrlaubABVon UrlaubABBis Angestellter KassaBezeichnung "

@@ -2,8 +2,9 @@
 // of 10,000 employees (layout 65476, two copies to a landscape sheet),
 // formatted and written to PDF, each beside a bare cairo program that draws
 // the same strings at the same places with the same fonts into a PDF, in
-// the same run; "x_bare" is the report's time over the bare program's (the
-// fastest of five runs each). "peak_mb" is the run's peak resident memory above its
+// the same run, the two taking turns; the closing table of `make bench`
+// shows the report's time over the bare program's. "peak_mb" is the run's
+// peak resident memory above its
 // start: the pages are replayed one at a time and never kept as pictures,
 // so the 2,500-row run and the 10,000-row run differ only by the display
 // list, a few megabytes.
@@ -231,6 +232,19 @@ std::string PdfPath()
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// 10000 as "10,000".
+std::string Thousands(int n)
+{
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 // Resets the peak resident memory of the process; false where the system
 // does not allow it.
 bool ResetPeak()
@@ -355,51 +369,50 @@ double RunReport(const BenchReport& report, const std::string& path, double& for
     return Seconds(std::chrono::steady_clock::now() - start);
 }
 
-// Each iteration runs the bare program and the report one after the
-// other; the fastest run of each counts (the least disturbed by the rest
-// of the machine).
+// Each iteration is a turn of the report and then of the bare program.
 void RunComparison(benchmark::State& state, const BenchReport& report, const std::string& measure)
 {
     const std::vector<BareText> texts = BareTexts(report);
     const std::string path = PdfPath();
     const double before = StatusMegabytes("VmRSS");
     const bool peak = ResetPeak();
-    double bare = 1e9;
     double spentBest = 1e9;
     double formatting = 0;
     int pages = 0;
+    CBenchTurns turns;
     for (auto _ : state) {
-        bare = std::min(bare, RunBare(texts, path));
-        double format = 0;
-        const double spent = RunReport(report, path, format, pages);
-        if (spent < spentBest) {
-            spentBest = spent;
-            formatting = format;
-        }
+        turns.Take(
+            [&] {
+                double format = 0;
+                const double spent = RunReport(report, path, format, pages);
+                if (spent < spentBest) {
+                    spentBest = spent;
+                    formatting = format;
+                }
+                return spent;
+            },
+            [&] { return RunBare(texts, path); });
     }
     state.counters["pages"] = pages;
     state.counters["strings"] = static_cast<double>(texts.size());
-    state.counters["report_ms"] = spentBest * 1000;
     state.counters["format_ms"] = formatting * 1000;
-    state.counters["bare_ms"] = bare * 1000;
-    state.counters["x_bare"] = spentBest / bare;
     if (peak)
         state.counters["peak_mb"] = StatusMegabytes("VmHWM") - before;
-    if (!measure.empty())
-        BenchTableRow(measure, spentBest, bare, "<= 3");
+    state.SetLabel("turns in ms, report/bare: " + turns.Text());
+    BenchTableRow(measure, turns, "<= 3x");
     std::filesystem::remove(path);
 }
 
 void BM_ListReportPdf(benchmark::State& state)
 {
-    RunComparison(state, ListReport(static_cast<int>(state.range(0))), "");
+    const int rows = static_cast<int>(state.range(0));
+    RunComparison(state, ListReport(rows), "list report of " + Thousands(rows) + " rows to one PDF");
 }
 
 void BM_PayslipPdf(benchmark::State& state)
 {
     const int employees = static_cast<int>(state.range(0));
-    RunComparison(state, PayslipReport(employees),
-                  "payslips of " + std::to_string(employees) + " employees to one PDF");
+    RunComparison(state, PayslipReport(employees), "payslips of " + Thousands(employees) + " employees to one PDF");
 }
 
 }  // namespace

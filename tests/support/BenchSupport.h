@@ -8,16 +8,22 @@
 // - CBenchUhr: the wall time and the process's CPU time of one timed
 //   stretch; on a machine that other builds share, the wall time grows with
 //   their load while the CPU time stays what the stretch itself costs;
+// - CBenchTurns: the turns of one comparison. The program side and the bare
+//   side take turns (program, bare, program, bare, ...), so that a change
+//   of the machine's load meets both sides of a pair alike; each pair gives
+//   a ratio, program over bare;
 // - BenchTableRow: one line of the table that `make bench` prints at the end
-//   (measure, program, bare, ratio, goal). Under `make bench` the rows go to
-//   the file ZIRBO_BENCH_TABLE names when the bench program ends; a bench
-//   program run by hand prints them at its end.
+//   (measure, program, bare, least and median ratio of the pairs, goal).
+//   Under `make bench` the rows go to the file ZIRBO_BENCH_TABLE names when
+//   the bench program ends; a bench program run by hand prints them at its
+//   end.
 #pragma once
 
 #include "platform/dao/DaoEngine.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +125,65 @@ inline std::string BenchTime(double seconds)
     return text;
 }
 
+// The turns of one comparison, in seconds (CPU or wall time, as the
+// benchmark measures). Take runs one turn of each side: the program's
+// first, then the bare side's; Add records a pair timed otherwise.
+class CBenchTurns {
+public:
+    void Add(double programSeconds, double bareSeconds)
+    {
+        m_program.push_back(programSeconds);
+        m_bare.push_back(bareSeconds);
+    }
+    // program() and bare() each run their side once and return its seconds.
+    template <class Program, class Bare>
+    void Take(Program&& program, Bare&& bare)
+    {
+        const double p = program();
+        Add(p, bare());
+    }
+    size_t Count() const { return m_program.size(); }
+    double MedianProgram() const { return Median(m_program); }
+    double MedianBare() const { return Median(m_bare); }
+    // The least and the median ratio of the pairs (0 without a pair).
+    double LeastRatio() const
+    {
+        const std::vector<double> r = Ratios();
+        return r.empty() ? 0 : *std::min_element(r.begin(), r.end());
+    }
+    double MedianRatio() const { return Median(Ratios()); }
+    // Every pair's times in ms, "program/bare", for a benchmark's label.
+    std::string Text() const
+    {
+        std::string text;
+        char pair[64];
+        for (size_t i = 0; i < Count(); ++i) {
+            std::snprintf(pair, sizeof pair, "%s%.1f/%.1f", i ? " " : "", m_program[i] * 1e3, m_bare[i] * 1e3);
+            text += pair;
+        }
+        return text;
+    }
+
+private:
+    std::vector<double> Ratios() const
+    {
+        std::vector<double> r;
+        for (size_t i = 0; i < Count(); ++i)
+            if (m_bare[i] > 0)
+                r.push_back(m_program[i] / m_bare[i]);
+        return r;
+    }
+    static double Median(std::vector<double> v)
+    {
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    std::vector<double> m_program, m_bare;
+};
+
 // The rows of this bench program, in the order first reported; a measure
 // reported again (the benchmark library runs a function until its timing
 // settles) keeps its last figures. Written when the program ends.
@@ -155,22 +220,41 @@ private:
 };
 
 // One line of the closing table. program and bare are the two sides'
-// figures as shown; ratio is program over bare (0: none); goal what the
-// ratio or the figure must stay within.
+// figures as shown; the ratios are program over bare, the least and the
+// median of the pairs (0: none); goal what the ratio or the figure must stay
+// within.
+inline void BenchTableRow(const std::string& measure, const std::string& program, const std::string& bare,
+                          double leastRatio, double medianRatio, const std::string& goal)
+{
+    auto ratio = [](double r) {
+        char text[32] = "-";
+        if (r > 0)
+            std::snprintf(text, sizeof text, "%.2f", r);
+        return std::string(text);
+    };
+    CBenchTable::Get().Set(measure, measure + "\t" + program + "\t" + (bare.empty() ? "-" : bare) + "\t" +
+                                        ratio(leastRatio) + "\t" + ratio(medianRatio) + "\t" + goal + "\n");
+}
+
+// A comparison of one pair (or a figure without a bare side: ratio 0).
 inline void BenchTableRow(const std::string& measure, const std::string& program, const std::string& bare,
                           double ratio, const std::string& goal)
 {
-    char ratioText[32] = "-";
-    if (ratio > 0)
-        std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
-    CBenchTable::Get().Set(measure, measure + "\t" + program + "\t" + (bare.empty() ? "-" : bare) + "\t" +
-                                        ratioText + "\t" + goal + "\n");
+    BenchTableRow(measure, program, bare, ratio, ratio, goal);
 }
 
-// A comparison of two times in seconds.
+// A comparison of two times in seconds, one pair.
 inline void BenchTableRow(const std::string& measure, double programSeconds, double bareSeconds,
                           const std::string& goal)
 {
     BenchTableRow(measure, BenchTime(programSeconds), BenchTime(bareSeconds),
                   bareSeconds > 0 ? programSeconds / bareSeconds : 0, goal);
+}
+
+// A comparison of alternating turns: each side's median turn, and the least
+// and the median ratio of the pairs.
+inline void BenchTableRow(const std::string& measure, const CBenchTurns& turns, const std::string& goal)
+{
+    BenchTableRow(measure, BenchTime(turns.MedianProgram()), BenchTime(turns.MedianBare()), turns.LeastRatio(),
+                  turns.MedianRatio(), goal);
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class ProgressGuard : public ::testing::Test {
@@ -116,6 +119,36 @@ TEST_F(ProgressGuard, BarCoversPaneOneAndWraps)
     EXPECT_EQ(upper, 65535);
     guard.End();
     EXPECT_EQ(frame.GetStatusBar()->GetDlgItem(100), nullptr);
+}
+
+// Counts the repaints the program asks of the screen.
+class CRepaintCountingHost : public CHeadlessHost {
+public:
+    void UpdateWindow(CWnd&) override { ++m_nRepaints; }
+    int m_nRepaints = 0;
+};
+
+TEST_F(ProgressGuard, WhileTheBarRunsTheMainWindowIsRepaintedAtMostTenTimesASecond)
+{
+    CRepaintCountingHost host;
+    SetHost(&host);
+    frame.ShowWindow(SW_SHOW);
+    {
+        CProgressGuard guard;
+        guard.ShowProgressBar(1000);
+        guard.Step();
+        EXPECT_EQ(host.m_nRepaints, 1);
+        for (int i = 0; i < 50; ++i) {
+            guard.SetStatusText("Berechne %d", i);
+            guard.Step();
+        }
+        EXPECT_EQ(host.m_nRepaints, 1);
+        EXPECT_EQ(Pane(0), "Berechne 49");  // every record's text at once
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        guard.Step();
+        EXPECT_EQ(host.m_nRepaints, 2);
+    }
+    SetHost(&ui.Host());
 }
 
 TEST_F(ProgressGuard, WithoutMainWindowTextsAreSkippedAndEscapeStillWorks)

@@ -3,10 +3,11 @@
 // (the rows filtered in memory), beside a bare query on the same connection
 // that reads the same rows of the same query in the same order, formats the
 // list's five columns and keeps the rows with the term. Both run in the same
-// process on the same file; "x_bare" is the list's time over the bare one's,
-// the goal at most 3. Both are measured warm, after a second of runs: the
-// very first open of a process also pays for the fresh memory of the rows
-// the database layer keeps (about 0.8 s for 10,000 employees).
+// process on the same file, taking turns; the closing table of `make bench`
+// shows the list's time over the bare one's, the goal at most 3. Both are
+// measured warm, after a second of turns: the very first open of a process
+// also pays for the fresh memory of the rows the database layer keeps (about
+// 0.8 s for 10,000 employees).
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
@@ -16,6 +17,7 @@
 #include "forms/ListText.h"
 #include "platform/dao/DaoEngine.h"
 #include "platform/ui/ListCtrl.h"
+#include "tests/support/BenchSupport.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
@@ -35,8 +37,6 @@ namespace {
 
 constexpr int kEmployees = 10000;
 const char* const kTerm = "hu";
-
-double g_bareSeconds = 0;
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -119,95 +119,104 @@ CBenchFile& Bench()
     return bench;
 }
 
-void BM_EmployeeListOpenAndSearch(benchmark::State& state)
+// The list dialog opens (its query read in full) and the user types the
+// term; seconds.
+double OpenAndSearch(CBenchFile& bench, long long& nShown)
 {
-    CBenchFile& bench = Bench();
-    long long nShown = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        {
-            CDBData form(169, &bench.db);
-            CDBData* query = form.GetFirstFieldRelation();
-            CTypePtr<CBool>(query, 0) = FALSE;
-            CTypePtr<CByte>(query, 1) = 2;
-            CTypePtr<CKey>(query, 2) = 255;
-            CTypePtr<CBool>(query, 3) = FALSE;
-            query->Requery();
-            CDienstnehmerDlg dlg(&form, nullptr);
-            bench.ui.OnDialog(169, [&](CDialog& d) {
-                bench.ui.Type(d, 1721, kTerm);
-                nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-                bench.ui.PressOK(d);
-            });
-            dlg.DoModalEx();
-        }
-        spent += std::chrono::steady_clock::now() - start;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CDBData form(169, &bench.db);
+        CDBData* query = form.GetFirstFieldRelation();
+        CTypePtr<CBool>(query, 0) = FALSE;
+        CTypePtr<CByte>(query, 1) = 2;
+        CTypePtr<CKey>(query, 2) = 255;
+        CTypePtr<CBool>(query, 3) = FALSE;
+        query->Requery();
+        CDienstnehmerDlg dlg(&form, nullptr);
+        bench.ui.OnDialog(169, [&](CDialog& d) {
+            bench.ui.Type(d, 1721, kTerm);
+            nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+            bench.ui.PressOK(d);
+        });
+        dlg.DoModalEx();
     }
-    state.counters["shown"] = static_cast<double>(nShown);
-    if (g_bareSeconds > 0)
-        state.counters["x_bare"] = Seconds(spent) / static_cast<double>(state.iterations()) / g_bareSeconds;
+    return Seconds(std::chrono::steady_clock::now() - start);
 }
 
 // The rows of the list's query, in its order, on the program's connection:
 // the five columns formatted as the list shows them, upper-cased and tested
-// for the term.
-void BM_BareQueryOnTheSameConnection(benchmark::State& state)
+// for the term; seconds.
+double BareQuery(CBenchFile& bench, long long& nShown)
 {
-    CBenchFile& bench = Bench();
     sqlite3* raw = bench.db.Engine().Handle();
     const std::string term = UpperDE(kTerm);
-    long long nShown = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT Dienstnehmer.*, Betrieb.Bezeichnung AS BetriebBezeichnung, MultiUser.* FROM "
-                           "MultiUser, Dienstnehmer INNER JOIN Betrieb ON Dienstnehmer.BetriebNr = Betrieb.BetriebNr "
-                           "WHERE (Dienstnehmer.ausgereiht = 0 OR ?1 <> 0) AND Dienstnehmer.Angestellter <> ?2 AND "
-                           "(?3 = 255 OR Dienstnehmer.Dienstverh = ?3) AND (?4 = 0 OR Dienstnehmer.COV19Kurzarbeit <> 0) "
-                           "ORDER BY Dienstnehmer.DNSortNr, Dienstnehmer.Nr",
-                           -1, &select, nullptr);
-        sqlite3_bind_int(select, 1, 0);
-        sqlite3_bind_int(select, 2, 2);
-        sqlite3_bind_int(select, 3, 255);
-        sqlite3_bind_int(select, 4, 0);
-        const int columns = sqlite3_column_count(select);
-        auto column = [&](const char* name) {
-            for (int i = 0; i < columns; ++i)
-                if (std::string(sqlite3_column_name(select, i)) == name)
-                    return i;
-            return -1;
-        };
-        const int nr = column("Nr"), nachname = column("Nachname"), vorname = column("Vorname"),
-                  geburt = column("Geburtsdatum"), betrieb = column("BetriebBezeichnung");
-        nShown = 0;
-        std::string text;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_value(select, i));
-            const std::string iso = reinterpret_cast<const char*>(sqlite3_column_text(select, geburt));
-            text = reinterpret_cast<const char*>(sqlite3_column_text(select, nr));
-            text += '\t';
-            text += reinterpret_cast<const char*>(sqlite3_column_text(select, nachname));
-            text += '\t';
-            text += reinterpret_cast<const char*>(sqlite3_column_text(select, vorname));
-            text += '\t';
-            text += iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4);
-            text += '\t';
-            text += reinterpret_cast<const char*>(sqlite3_column_text(select, betrieb));
-            if (UpperDE(text).find(term) != std::string::npos)
-                ++nShown;
-        }
-        sqlite3_finalize(select);
-        spent += std::chrono::steady_clock::now() - start;
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "SELECT Dienstnehmer.*, Betrieb.Bezeichnung AS BetriebBezeichnung, MultiUser.* FROM "
+                       "MultiUser, Dienstnehmer INNER JOIN Betrieb ON Dienstnehmer.BetriebNr = Betrieb.BetriebNr "
+                       "WHERE (Dienstnehmer.ausgereiht = 0 OR ?1 <> 0) AND Dienstnehmer.Angestellter <> ?2 AND "
+                       "(?3 = 255 OR Dienstnehmer.Dienstverh = ?3) AND (?4 = 0 OR Dienstnehmer.COV19Kurzarbeit <> 0) "
+                       "ORDER BY Dienstnehmer.DNSortNr, Dienstnehmer.Nr",
+                       -1, &select, nullptr);
+    sqlite3_bind_int(select, 1, 0);
+    sqlite3_bind_int(select, 2, 2);
+    sqlite3_bind_int(select, 3, 255);
+    sqlite3_bind_int(select, 4, 0);
+    const int columns = sqlite3_column_count(select);
+    auto column = [&](const char* name) {
+        for (int i = 0; i < columns; ++i)
+            if (std::string(sqlite3_column_name(select, i)) == name)
+                return i;
+        return -1;
+    };
+    const int nr = column("Nr"), nachname = column("Nachname"), vorname = column("Vorname"),
+              geburt = column("Geburtsdatum"), betrieb = column("BetriebBezeichnung");
+    nShown = 0;
+    std::string text;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i)
+            benchmark::DoNotOptimize(sqlite3_column_value(select, i));
+        const std::string iso = reinterpret_cast<const char*>(sqlite3_column_text(select, geburt));
+        text = reinterpret_cast<const char*>(sqlite3_column_text(select, nr));
+        text += '\t';
+        text += reinterpret_cast<const char*>(sqlite3_column_text(select, nachname));
+        text += '\t';
+        text += reinterpret_cast<const char*>(sqlite3_column_text(select, vorname));
+        text += '\t';
+        text += iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4);
+        text += '\t';
+        text += reinterpret_cast<const char*>(sqlite3_column_text(select, betrieb));
+        if (UpperDE(text).find(term) != std::string::npos)
+            ++nShown;
     }
-    g_bareSeconds = Seconds(spent) / static_cast<double>(state.iterations());
+    sqlite3_finalize(select);
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+// Warm: a second of turns first (the first open of a process pays for the
+// fresh memory of the rows), then the measured turns.
+void BM_EmployeeListOpenAndSearch(benchmark::State& state)
+{
+    CBenchFile& bench = Bench();
+    long long nShown = 0, nBare = 0;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+         std::chrono::steady_clock::now() < until;) {
+        OpenAndSearch(bench, nShown);
+        BareQuery(bench, nBare);
+    }
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take([&] { return OpenAndSearch(bench, nShown); }, [&] { return BareQuery(bench, nBare); });
+    if (nShown != nBare)
+        state.SkipWithError(("the list shows " + std::to_string(nShown) + " rows, the bare side finds " +
+                             std::to_string(nBare)).c_str());
     state.counters["shown"] = static_cast<double>(nShown);
+    state.SetLabel("turns in ms, list/bare: " + turns.Text());
+    BenchTableRow("employee list of 10,000 employees: open and search", turns, "<= 3x");
 }
 
 }  // namespace
 
-BENCHMARK(BM_BareQueryOnTheSameConnection)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(3);
-BENCHMARK(BM_EmployeeListOpenAndSearch)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(3);
+// The iterations are the turns.
+BENCHMARK(BM_EmployeeListOpenAndSearch)->Unit(benchmark::kMillisecond)->Iterations(9);

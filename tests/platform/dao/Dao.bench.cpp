@@ -2,8 +2,9 @@
 // 100,000 seeks on a named index inside one read transaction, and a walk of
 // 100,000 rows in index order outside a transaction, each beside the same
 // work done with bare prepared engine statements in the same run, on a
-// connection with the program's own settings. The closing table of
-// `make bench` shows each ratio (the layer's time over the bare engine's).
+// connection with the program's own settings; the two sides take turns. The
+// closing table of `make bench` shows each ratio (the layer's time over the
+// bare engine's).
 //
 // The seeks run inside a transaction on both sides so that they measure the
 // seeks: outside one, every seek takes and releases the file's read lock,
@@ -26,16 +27,7 @@
 namespace {
 
 constexpr int kRows = 100000;
-
-// Seconds per iteration of each bare side, measured before its program side.
-double g_bareInsertSeconds = 0;
-double g_bareSeekSeconds = 0;
-double g_bareWalkSeconds = 0;
-
-double PerIteration(std::chrono::steady_clock::duration spent, const benchmark::State& state)
-{
-    return BenchSeconds(spent) / static_cast<double>(state.iterations());
-}
+constexpr int kTurns = 5;
 
 // A file in a folder of this run's own (two runs at once never meet), which
 // goes with everything in it when the run ends.
@@ -77,72 +69,70 @@ public:
     CDaoValue m_key, m_nr, m_text, m_amount, m_date;
 };
 
-void BM_InsertThroughTableRecordset(benchmark::State& state)
+double SecondsSince(std::chrono::steady_clock::time_point start)
 {
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        state.PauseTiming();
+    return BenchSeconds(std::chrono::steady_clock::now() - start);
+}
+
+// One turn of each side on a new file: the inserts' seconds.
+double InsertThroughTableRecordset()
+{
+    CDaoDatabase db;
+    db.Create(FreshPath("rs.zirbo"));
+    CreateTable(db);
+    BoundBuchung rs(&db);
+    rs.Open(dbOpenTable, "Buchung");
+    const auto start = std::chrono::steady_clock::now();
+    db.m_pWorkspace->BeginTrans();
+    for (int i = 0; i < kRows; ++i) {
+        rs.AddNew();
+        rs.m_nr = CDaoValue(i);
+        rs.m_text = CDaoValue("Lohn Jänner");
+        rs.m_amount = CDaoValue(static_cast<long long>(i) * 10000);
+        rs.m_date = CDaoValue("2026-01-31");
+        rs.Update();
+    }
+    db.m_pWorkspace->CommitTrans();
+    return SecondsSince(start);
+}
+
+double InsertBarePrepared()
+{
+    const std::string path = FreshPath("bare.zirbo");
+    {
         CDaoDatabase db;
-        db.Create(FreshPath("rs.zirbo"));
+        db.Create(path);
         CreateTable(db);
-        BoundBuchung rs(&db);
-        rs.Open(dbOpenTable, "Buchung");
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        db.m_pWorkspace->BeginTrans();
-        for (int i = 0; i < kRows; ++i) {
-            rs.AddNew();
-            rs.m_nr = CDaoValue(i);
-            rs.m_text = CDaoValue("Lohn Jänner");
-            rs.m_amount = CDaoValue(static_cast<long long>(i) * 10000);
-            rs.m_date = CDaoValue("2026-01-31");
-            rs.Update();
-        }
-        db.m_pWorkspace->CommitTrans();
-        spent += std::chrono::steady_clock::now() - start;
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
-    BenchTableRow("100,000 inserts, table recordset, one transaction", PerIteration(spent, state),
-                  g_bareInsertSeconds, "<= 2x");
+    CBareConnection bare(path);
+    sqlite3_stmt* st = bare.Prepare("INSERT INTO Buchung (Nr, Text, Betrag, Datum) VALUES (?1, ?2, ?3, ?4)");
+    const auto start = std::chrono::steady_clock::now();
+    bare.Exec("BEGIN");
+    for (int i = 0; i < kRows; ++i) {
+        sqlite3_bind_int64(st, 1, i);
+        sqlite3_bind_text(st, 2, "Lohn Jänner", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(i) * 10000);
+        sqlite3_bind_text(st, 4, "2026-01-31", -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    bare.Exec("COMMIT");
+    const double seconds = SecondsSince(start);
+    sqlite3_finalize(st);
+    return seconds;
 }
 
-void BM_InsertBarePrepared(benchmark::State& state)
+void BM_Inserts(benchmark::State& state)
 {
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string path = FreshPath("bare.zirbo");
-        {
-            CDaoDatabase db;
-            db.Create(path);
-            CreateTable(db);
-        }
-        {
-            CBareConnection bare(path);
-            sqlite3_stmt* st = bare.Prepare("INSERT INTO Buchung (Nr, Text, Betrag, Datum) VALUES (?1, ?2, ?3, ?4)");
-            state.ResumeTiming();
-            const auto start = std::chrono::steady_clock::now();
-            bare.Exec("BEGIN");
-            for (int i = 0; i < kRows; ++i) {
-                sqlite3_bind_int64(st, 1, i);
-                sqlite3_bind_text(st, 2, "Lohn Jänner", -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(i) * 10000);
-                sqlite3_bind_text(st, 4, "2026-01-31", -1, SQLITE_TRANSIENT);
-                sqlite3_step(st);
-                sqlite3_reset(st);
-            }
-            bare.Exec("COMMIT");
-            spent += std::chrono::steady_clock::now() - start;
-            state.PauseTiming();
-            sqlite3_finalize(st);
-        }
-        state.ResumeTiming();
-    }
-    g_bareInsertSeconds = PerIteration(spent, state);
-    state.SetItemsProcessed(state.iterations() * kRows);
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take(InsertThroughTableRecordset, InsertBarePrepared);
+    state.SetItemsProcessed(state.iterations() * kRows * 2);
+    state.SetLabel("turns in ms, recordset/bare: " + turns.Text());
+    BenchTableRow("100,000 inserts, table recordset, one transaction", turns, "<= 2x");
 }
 
-// One file with 100,000 rows for both seek benchmarks.
+// One file with 100,000 rows for the seeks and the walks.
 const std::string& SeekFile()
 {
     static const std::string path = [] {
@@ -158,31 +148,6 @@ const std::string& SeekFile()
         return p;
     }();
     return path;
-}
-
-void BM_SeekOnNamedIndex(benchmark::State& state)
-{
-    CDaoDatabase db;
-    db.Open(SeekFile());
-    BoundBuchung rs(&db);
-    rs.Open(dbOpenTable, "Buchung");
-    rs.SetCurrentIndex("IDX_Buchung_Nr");
-    long long sum = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        db.m_pWorkspace->BeginTrans();
-        for (int i = 0; i < kRows; ++i) {
-            if (rs.Seek("=", CDaoValue((i * 31) % kRows)))
-                sum += rs.m_amount.AsInt64();
-        }
-        db.m_pWorkspace->CommitTrans();
-        spent += std::chrono::steady_clock::now() - start;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations() * kRows);
-    BenchTableRow("100,000 seeks, named index, one read transaction", PerIteration(spent, state),
-                  g_bareSeekSeconds, "<= 2x");
 }
 
 // What the bound fields of a recordset take from a row: the texts and the amount.
@@ -201,73 +166,86 @@ struct BareQuery {
     sqlite3_stmt* st = nullptr;
 };
 
-void BM_SeekBarePrepared(benchmark::State& state)
+// The seek file through a table recordset of the layer.
+struct LayerTable {
+    LayerTable() : rs(&db)
+    {
+        db.Open(SeekFile());
+        rs.Open(dbOpenTable, "Buchung");
+    }
+    CDaoDatabase db;
+    BoundBuchung rs;
+};
+
+void BM_Seeks(benchmark::State& state)
 {
+    LayerTable layer;
+    layer.rs.SetCurrentIndex("IDX_Buchung_Nr");
     BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung WHERE Nr = ?1 LIMIT 1");
-    sqlite3_stmt* st = q.st;
     long long sum = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (auto _ : state) {
+    auto program = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        layer.db.m_pWorkspace->BeginTrans();
+        for (int i = 0; i < kRows; ++i) {
+            if (layer.rs.Seek("=", CDaoValue((i * 31) % kRows)))
+                sum += layer.rs.m_amount.AsInt64();
+        }
+        layer.db.m_pWorkspace->CommitTrans();
+        return SecondsSince(start);
+    };
+    auto bare = [&] {
         const auto start = std::chrono::steady_clock::now();
         q.bare.Exec("BEGIN");
         for (int i = 0; i < kRows; ++i) {
-            sqlite3_bind_int64(st, 1, (i * 31) % kRows);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                sum += ReadBareRow(st);
-            sqlite3_reset(st);
+            sqlite3_bind_int64(q.st, 1, (i * 31) % kRows);
+            if (sqlite3_step(q.st) == SQLITE_ROW)
+                sum += ReadBareRow(q.st);
+            sqlite3_reset(q.st);
         }
         q.bare.Exec("COMMIT");
-        spent += std::chrono::steady_clock::now() - start;
-    }
-    g_bareSeekSeconds = PerIteration(spent, state);
+        return SecondsSince(start);
+    };
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take(program, bare);
     benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-
-void BM_WalkBarePrepared(benchmark::State& state)
-{
-    BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung ORDER BY Nr, rowid");
-    sqlite3_stmt* st = q.st;
-    long long sum = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        while (sqlite3_step(st) == SQLITE_ROW)
-            sum += ReadBareRow(st);
-        sqlite3_reset(st);
-    }
-    g_bareWalkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                        static_cast<double>(state.iterations());
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * kRows * 2);
+    state.SetLabel("turns in ms, recordset/bare: " + turns.Text());
+    BenchTableRow("100,000 seeks, named index, one read transaction", turns, "<= 2x");
 }
 
 // First and next outside a transaction, as a list or an export walks a table.
-void BM_WalkThroughTableRecordset(benchmark::State& state)
+void BM_Walks(benchmark::State& state)
 {
-    CDaoDatabase db;
-    db.Open(SeekFile());
-    BoundBuchung rs(&db);
-    rs.Open(dbOpenTable, "Buchung");
+    LayerTable layer;
+    BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung ORDER BY Nr, rowid");
     long long sum = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        for (rs.SetCurrentIndex("IDX_Buchung_Nr"); !rs.IsEOF(); rs.MoveNext())
-            sum += rs.m_amount.AsInt64();
+    auto program = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (layer.rs.SetCurrentIndex("IDX_Buchung_Nr"); !layer.rs.IsEOF(); layer.rs.MoveNext())
+            sum += layer.rs.m_amount.AsInt64();
         DaoReleaseReads();
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                           static_cast<double>(state.iterations());
-    BenchTableRow("walk of 100,000 rows in index order, no transaction", seconds, g_bareWalkSeconds, "<= 3x");
+        return SecondsSince(start);
+    };
+    auto bare = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (sqlite3_step(q.st) == SQLITE_ROW)
+            sum += ReadBareRow(q.st);
+        sqlite3_reset(q.st);
+        return SecondsSince(start);
+    };
+    CBenchTurns turns;
+    for (auto _ : state)
+        turns.Take(program, bare);
     benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * kRows * 2);
+    state.SetLabel("turns in ms, recordset/bare: " + turns.Text());
+    BenchTableRow("walk of 100,000 rows in index order, no transaction", turns, "<= 3x");
 }
 
-// Each bare side first: its program side reports the ratio.
-BENCHMARK(BM_InsertBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_InsertThroughTableRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SeekBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SeekOnNamedIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WalkBarePrepared)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WalkThroughTableRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each benchmark's iterations are its turns.
+BENCHMARK(BM_Inserts)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
+BENCHMARK(BM_Seeks)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
+BENCHMARK(BM_Walks)->Unit(benchmark::kMillisecond)->Iterations(kTurns);
 
 }  // namespace

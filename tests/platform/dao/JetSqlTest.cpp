@@ -2,6 +2,7 @@
 #include "platform/dao/JetSql.h"
 
 #include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoEngine.h"
 #include "platform/dao/DaoDefs.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/support/TempFolder.h"
@@ -230,6 +231,43 @@ TEST(JetSql, ADamagedSavedQueryIsAnErrorOfTheStatementThatNamesIt)
             EXPECT_GE(e.GetJetError(), 3000) << sql;
             EXPECT_LT(e.GetJetError(), 4000) << sql;
         }
+    }
+}
+
+// A saved query that only selects rows of one table is read where a
+// statement names it (NOT MATERIALIZED); one with a join, a group, a sum,
+// distinct rows, TOP, a subquery or another saved query as its source keeps
+// the engine's way.
+TEST(JetSql, OnlyAPlainSelectionOfOneTableIsReadWhereItIsNamed)
+{
+    CTempFolder folder;
+    CDaoDatabase db;
+    db.Create(folder.File("w.zirbo"));
+    db.Execute("CREATE TABLE A (Nr LONG, Monat DATETIME, Betrag MONEY)");
+    db.Execute("CREATE TABLE B (Nr LONG)");
+    const struct {
+        const char* name;
+        const char* sql;
+        bool plain;
+    } kCases[] = {
+        {"QMonat", "SELECT * FROM A WHERE Monat = Param0 ORDER BY Nr", true},
+        {"QKlammer", "SELECT [A].Nr FROM [A] AS X", true},
+        {"QJoin", "SELECT A.Nr FROM A INNER JOIN B ON A.Nr = B.Nr", false},
+        {"QKomma", "SELECT A.Nr FROM A, B", false},
+        {"QSumme", "SELECT Nr, SUM(Betrag) AS S FROM A GROUP BY Nr", false},
+        {"QAnzahl", "SELECT COUNT(*) AS N FROM A", false},
+        {"QDistinct", "SELECT DISTINCT Nr FROM A", false},
+        {"QTop", "SELECT TOP 1 Nr FROM A", false},
+        {"QUnter", "SELECT Nr FROM A WHERE Nr IN (SELECT Nr FROM B)", false},
+        {"QUnion", "SELECT Nr FROM A UNION SELECT Nr FROM B", false},
+        {"QAufAbfrage", "SELECT * FROM QMonat WHERE Nr > 1", false},
+    };
+    for (const auto& c : kCases)
+        db.CreateQueryDef(c.name, c.sql);
+    for (const auto& c : kCases) {
+        const std::string statement = db.Engine().PrepareJet(std::string("SELECT * FROM ") + c.name);
+        const std::string head = std::string("\"") + c.name + "\" AS NOT MATERIALIZED (";
+        EXPECT_EQ(statement.find(head) != std::string::npos, c.plain) << statement;
     }
 }
 

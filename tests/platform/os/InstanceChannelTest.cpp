@@ -43,8 +43,6 @@ std::string ProgramOf(pid_t pid)
     return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe").string();
 }
 
-}  // namespace
-
 TEST_F(InstanceChannelTest, TheFirstInstanceAnswersWhetherItCameToTheFront)
 {
     EXPECT_FALSE(RequestActivation(kName, 1000));  // nobody listens
@@ -157,3 +155,5 @@ TEST(Sha256Test, KnownDigests)
     EXPECT_EQ(d[0], 0xcd);
     EXPECT_EQ(d[31], 0xd0);
 }
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/sv/SVMessageFixture.h"
+#include "tests/reports/sv/EmploymentDialogs.h"
 #include "tests/support/DialogPages.h"
 #include "db/TypePtr.h"
 #include "reports/ReportFieldRequest.h"
@@ -29,8 +31,6 @@
 namespace {
 
 constexpr int IDC_LISTE = 1040;
-constexpr int IDC_NEU = 1027;
-constexpr int IDC_BEARBEITEN = 1128;
 // The wide export selection list, and the standard one (the change and the
 // cancellation of a deregistration).
 constexpr UINT kSelection = 315;
@@ -40,7 +40,7 @@ constexpr int kFollowUpCopyPath = 2234;
 
 // The reduced registration record (from 2019): its fields with their widths,
 // in order; blanks unnamed.
-const std::vector<std::pair<const char*, size_t>> kReduced = {
+const RecordLayout kReduced = {
     {"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2}, {"Referenz", 40},
     {"ReferenzUrspr", 40}, {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"FirmaMail", 60}, {"", 12},
     {"", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp14", 14}, {"ReferenzVSNrAnf", 40}, {"Nachname", 70},
@@ -50,41 +50,12 @@ const std::vector<std::pair<const char*, size_t>> kReduced = {
 };
 // The head of the full records "03", "04" and "06" (before 2019), alike up
 // to their 24th field, the date of the event.
-const std::vector<std::pair<const char*, size_t>> kFullHead = {
+const RecordLayout kFullHead = {
     {"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2}, {"DGKontoNr", 10},
     {"Firma", 70}, {"", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"", 70}, {"", 70},
     {"Vorname", 70}, {"TitelVorne", 30}, {"Geschlecht", 1}, {"Staat", 3}, {"Land", 3}, {"PLZ", 9}, {"Ort", 40},
     {"Strasse", 50}, {"", 4}, {"SVGruppe", 4}, {"Datum", 8},
 };
-
-std::map<std::string, std::string> Fields(const std::string& record,
-                                          const std::vector<std::pair<const char*, size_t>>& layout)
-{
-    std::map<std::string, std::string> fields;
-    size_t position = 0;
-    for (const auto& [name, width] : layout) {
-        if (*name)
-            fields[name] = record.substr(position, width);
-        position += width;
-    }
-    return fields;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-// The text as the file carries a reference: letters and digits only.
-std::string Reduced(const std::string& text)
-{
-    std::string reduced;
-    for (char c : text)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-            reduced += c;
-    return reduced;
-}
 
 class RegistrationExportTest : public MainViewTest {
 protected:
@@ -105,37 +76,9 @@ protected:
         ui.ClearMessages();
     }
 
-    // The employee's record opened from the list of the menu; the action
-    // acts on the personal-data page, then OK closes record and list.
-    void EditEmployee(const std::function<void(CDialog& allg)>& action)
-    {
-        ui.OnDialog(169, [&](CDialog& list) {
-            ui.OnDialog(170, [&](CDialog& r) {
-                action(ShowPage(r, 171));
-                ui.PressOK(r);
-                EXPECT_TRUE(r.IsEnded()) << Messages();
-            });
-            ui.Select(list, IDC_LISTE, 0);
-            ui.Click(list, IDC_BEARBEITEN);
-            ui.PressOK(list);
-        });
-        EXPECT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
-    }
-
-    // The period's dialog from the period list: "Eintritt"/"Austritt" when
-    // bNew, else the first period opened for editing.
     void EditPeriod(bool bNew, const std::function<void(CDialog& period)>& action)
     {
-        EditEmployee([&](CDialog& allg) {
-            ui.OnDialog(184, [&](CDialog& period) {
-                action(period);
-                ui.PressOK(period);
-                EXPECT_TRUE(period.IsEnded()) << Messages();
-            });
-            if (!bNew)
-                ui.Select(allg, IDC_LISTE, 0);
-            ui.Click(allg, bNew ? IDC_NEU : IDC_BEARBEITEN);
-        });
+        ::EditPeriod(ui, Driver(), bNew, action, [this] { return Messages(); });
     }
 
     // The marking question after the file: answered yes or no, or not
@@ -192,7 +135,7 @@ protected:
     {
         const std::vector<std::string> records = DataRecords("02", 768);
         EXPECT_EQ(records.size(), 1u);
-        return records.size() == 1 ? Fields(records[0], kReduced) : std::map<std::string, std::string>();
+        return records.size() == 1 ? RecordFields(records[0], kReduced) : std::map<std::string, std::string>();
     }
 
     std::string Period(const char* column) { return Value(std::string("SELECT ") + column + " FROM EinAustritt"); }
@@ -202,11 +145,11 @@ protected:
 
 }  // namespace
 
-// March 2026: the entry of 02.03.2026 is registered ("M3"), marked, and a
-// second Anmeldung shows the stamp; the Storno-Anmeldung sends the newest
-// "M3" reference and clears the mark; a Storno-Abmeldung without any
-// Abmeldung sent refuses and writes nothing; the correction of the entry
-// points back to the newest "M3".
+// March 2026: the entry of 02.03.2026 is registered ("M3") and marked, and a
+// second Anmeldung offers nothing; the Storno-Anmeldung sends the "M3"
+// reference and clears the mark, so that the period is registered anew; a
+// Storno-Abmeldung without any Abmeldung sent refuses and writes nothing;
+// the correction of the entry points back to the newest "M3".
 TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
 {
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
@@ -248,26 +191,29 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM MeldungReferenz"), "1");
     EXPECT_NE(Period("AnmeldungExportAm"), "") << Messages();
 
-    // A second Anmeldung offers the period with its export date; not marked
-    // this time, the stamp stays.
-    const std::string stamp = Period("AnmeldungExportAm");
-    const std::vector<std::string> again = Export("Anmeldung...", Mark::No);
-    ASSERT_EQ(again.size(), 1u);
-    EXPECT_NE(again[0].find("\t02.03.2026\t" + stamp.substr(8, 2) + "." + stamp.substr(5, 2) + "."),
-              std::string::npos)
-        << again[0];
-    EXPECT_EQ(Period("AnmeldungExportAm"), stamp);
-    const std::string newest = Reduced(Value("SELECT Referenz FROM MeldungReferenz ORDER BY MeldungReferenzNr DESC"));
+    // A second Anmeldung offers nothing: no list, no file, no question.
+    std::filesystem::remove(file);
+    ui.ClearMessages();
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Anmeldung..."}));
+    EXPECT_TRUE(ui.Host().DialogsRun().empty());
+    EXPECT_NE(Messages().find("Es sind keine Daten"), std::string::npos) << Messages();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
 
-    // Storno-Anmeldung: "S3" pointing back to the newest "M3"; the mark goes.
+    // Storno-Anmeldung: "S3" pointing back to the "M3"; the mark goes, and
+    // the Anmeldung offers the period again.
     Export("Storno-Anmeldung...");
     f = ReducedRecord();
     EXPECT_EQ(f["Satzart"], "S3");
-    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), newest);
+    EXPECT_EQ(Trimmed(f["ReferenzUrspr"]), firstReference);
     EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 4), "StAn");
     EXPECT_EQ(f["ADAT"], "02032026");
     EXPECT_EQ(f["FRDV"], " ");
     EXPECT_EQ(Period("AnmeldungExportAm"), "");
+    EXPECT_EQ(Export("Anmeldung...").size(), 1u);
+    EXPECT_EQ(ReducedRecord()["Satzart"], "M3");
+    const std::string newest = Reduced(Value("SELECT Referenz FROM MeldungReferenz WHERE Typ = 'M3' "
+                                             "ORDER BY MeldungReferenzNr DESC"));
 
     // Storno-Abmeldung of a period never deregistered: no "M4" to point to.
     Sql("UPDATE EinAustritt SET Austritt = #4/15/2026#, Entgeltanspruch = #4/15/2026#");
@@ -329,6 +275,10 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     EXPECT_EQ(f["Grund"], "02");
     EXPECT_EQ(Trimmed(f["Referenz"]).substr(0, 3), "Ab2");
     EXPECT_NE(Period("AbmeldungExportAm"), "");
+    // Deregistered and marked: a second Abmeldung has nothing to offer.
+    ui.ClearMessages();
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Abmeldung..."}));
+    EXPECT_NE(Messages().find("Es sind keine Daten"), std::string::npos) << Messages();
 
     EditPeriod(false, [&](CDialog& period) {
         CDialog& aenderung = ShowPage(period, 263);
@@ -402,7 +352,7 @@ TEST_F(RegistrationExportTest, Before2019TheFullRecordsAreWritten)
         Export(c.entry, c.mark, c.nSelection);
         const std::vector<std::string> records = DataRecords("13", 1400);
         ASSERT_EQ(records.size(), 1u);
-        std::map<std::string, std::string> f = Fields(records[0], kFullHead);
+        std::map<std::string, std::string> f = RecordFields(records[0], kFullHead);
         EXPECT_EQ(f["Satzart"], c.satzart);
         EXPECT_EQ(f["SVNrExp"], "1235");
         EXPECT_EQ(Trimmed(f["Nachname"]), "Huber");
@@ -492,14 +442,14 @@ TEST_F(RegistrationExportTest, TheEmployeeMasterForTheCaptureProgram)
     const std::vector<std::string> lines = FileLines(master);
     ASSERT_EQ(lines.size(), 1u) << Messages();
     ASSERT_EQ(lines[0].size(), 720u);
-    const std::vector<std::pair<const char*, size_t>> layout = {
+    const RecordLayout layout = {
         {"KassaNrExp", 2}, {"Nr", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp6", 6}, {"Geburtsdatum", 8},
         {"Nachname", 70}, {"", 70}, {"", 70}, {"", 70}, {"Vorname", 70}, {"", 70}, {"TitelVorne", 30},
         {"TitelHinten", 30}, {"Land", 3}, {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"StaatExp", 3},
         {"Eintritt", 8}, {"Beruf", 30}, {"GeschlechtExp", 1}, {"Zugehoerigkeit", 2}, {"SVGruppe", 4},
         {"Wochentage", 1}, {"Stunden", 4}, {"Geringf", 1}, {"A", 3}, {"BetriebPLZ", 9}, {"BetriebOrt", 40},
     };
-    std::map<std::string, std::string> f = Fields(lines[0], layout);
+    std::map<std::string, std::string> f = RecordFields(lines[0], layout);
     EXPECT_EQ(f["KassaNrExp"], "19");
     EXPECT_EQ(f["Nr"], "1           ");
     EXPECT_EQ(f["SVNrExp"], "1235");
@@ -569,14 +519,14 @@ TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
     ASSERT_EQ(records.size(), 1u) << Messages();
     // The record's head as for the registrations, then from position 531:
     // group (4), "00", month (2), year (4), ..., the amount at position 788.
-    const std::vector<std::pair<const char*, size_t>> layout = {
+    const RecordLayout layout = {
         {"Satzart", 2}, {"", 7}, {"", 2}, {"", 7}, {"", 2}, {"DGKontoNr", 10}, {"", 70}, {"", 12}, {"SVNrExp", 4},
         {"", 14}, {"Nachname", 70}, {"", 70}, {"", 70}, {"", 70}, {"", 30}, {"", 1}, {"", 3}, {"", 3}, {"", 9},
         {"", 40}, {"", 50}, {"", 4}, {"SVGruppe", 4}, {"Null", 2}, {"Monat", 2}, {"Jahr", 4}, {"", 8}, {"", 2},
         {"", 1}, {"", 30}, {"", 2}, {"", 8}, {"", 1}, {"", 15}, {"", 20}, {"", 8}, {"", 8}, {"", 1}, {"", 1},
         {"Betrag", 8},
     };
-    std::map<std::string, std::string> f = Fields(records[0], layout);
+    std::map<std::string, std::string> f = RecordFields(records[0], layout);
     EXPECT_EQ(f["Satzart"], "16");
     EXPECT_EQ(Trimmed(f["DGKontoNr"]), "123456");
     EXPECT_EQ(f["SVNrExp"], "1235");

@@ -3,10 +3,12 @@
 // column of the query unless the registration providers or the common
 // fields answer it.
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "reports/ExportLayouts.h"
 #include "tests/reports/ReportDbFixture.h"
 #include "tests/support/AppDatabaseTest.h"
+#include "tests/support/RecordSeed.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
@@ -59,9 +61,9 @@ TEST_F(RegistrationQueriesTest, EveryValueOfTheRecordsIsAColumnOrAnswered)
         int nParameters;
     };
     const Case cases[] = {
-        {65190, 65183, 1}, {65186, 65183, 1}, {65188, 65183, 1}, {65189, 65183, 1}, {65187, 65183, 1},
-        {65524, 65524, 1}, {65287, 65287, 1}, {65525, 65525, 1}, {65529, 65529, 1}, {65288, 65288, 1},
-        {65524, 65468, 1}, {65529, 65469, 1}, {65366, 65366, 1}, {65501, 65501, 0}, {65439, 65439, 2},
+        {65190, 65183, 2}, {65186, 65183, 1}, {65188, 65183, 1}, {65189, 65183, 2}, {65187, 65183, 1},
+        {65524, 65524, 2}, {65287, 65287, 1}, {65525, 65525, 1}, {65529, 65529, 2}, {65288, 65288, 1},
+        {65524, 65468, 2}, {65529, 65469, 2}, {65366, 65366, 1}, {65501, 65501, 0}, {65439, 65439, 2},
         {65302, 65302, 2},
     };
     for (const Case& c : cases) {
@@ -85,6 +87,49 @@ TEST_F(RegistrationQueriesTest, EveryValueOfTheRecordsIsAColumnOrAnswered)
                 EXPECT_NE(query.FindField(field.pszText), nullptr) << field.pszText;
             }
         }
+    }
+}
+
+// The registrations and deregistrations leave out the periods already
+// marked as reported when their second value is TRUE, and offer every
+// period when it is FALSE, as their cancellations and the forms ask.
+TEST_F(RegistrationQueriesTest, TheMessagesLeaveOutWhatWasReported)
+{
+    const std::string gemeinde =
+        std::to_string(InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"GemeindeNummer", "1"}}));
+    const std::string betrieb = std::to_string(InsertRecord(
+        db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", gemeinde}}));
+    const std::string employee = std::to_string(
+        InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "901"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                             {"BetriebNr", betrieb}, {"GemeindeArbeitsstaetteNr", gemeinde}}));
+    Sql("DELETE FROM EinAustritt");
+    Sql("DELETE FROM Firma");
+    InsertRecord(db, DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}});
+    for (int i = 0; i < 2; ++i)
+        InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", employee}, {"Eintritt", "02.03.2026"},
+                                            {"Austritt", "31.03.2026"}});
+    // The second period was registered and deregistered.
+    Sql("UPDATE EinAustritt SET AnmeldungExportAm = #3/20/2026 10:15:00#, AbmeldungExportAm = #3/31/2026 9:00:00# "
+        "WHERE EinAustrittNr = (SELECT MAX(EinAustrittNr) FROM EinAustritt)");
+    struct Case {
+        WORD nData;
+        BOOL bOnlyUnreported;
+        int nRows;
+    };
+    const Case cases[] = {
+        {65190, TRUE, 1}, {65190, FALSE, 2}, {65524, TRUE, 1}, {65524, FALSE, 2},
+        {65189, TRUE, 1}, {65189, FALSE, 2}, {65529, TRUE, 1}, {65529, FALSE, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nData) + (c.bOnlyUnreported ? " unreported" : " all"));
+        CDBData query(c.nData, &db);
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+        CTypePtr<CBool>(&query, 1) = c.bOnlyUnreported;
+        ASSERT_TRUE(query.Open()) << ui.LastMessage();
+        int nRows = 0;
+        for (query.MoveFirst(); !query.IsEOF(); query.MoveNext())
+            ++nRows;
+        EXPECT_EQ(nRows, c.nRows);
     }
 }
 

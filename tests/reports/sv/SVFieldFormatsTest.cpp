@@ -104,8 +104,6 @@ TEST_F(SVFieldFormatsTest, StreetLineDatesAndPadding)
     EXPECT_EQ(FormatDatumLang(&row, "Geburtsdatum"), "05.03.1985");
     EXPECT_EQ(FormatDateTimeText(CDateTime(2026, 3, 2, 8, 5, 9)), "02.03.2026 08:05:09");
     EXPECT_EQ(FormatDateTimeText(CDateTime()), "");
-    EXPECT_EQ(PadToWidth("abc", 5), "abc  ");
-    EXPECT_EQ(PadToWidth("abcdef", 4), "abcd");
     std::string out = "x";
     AppendLinesCRLF({"1", "2", "3", "4"}, out);
     EXPECT_EQ(out, "x1\r\n2\r\n3\r\n\r\n4\r\n");
@@ -120,6 +118,34 @@ TEST_F(SVFieldFormatsTest, StreetLineDatesAndPadding)
     EXPECT_EQ(request.GetValue()->GetDisplayText(), "05031985");
     ASSERT_TRUE(SetDatumTextValue(&request, "Geburtsdatum", TRUE));
     EXPECT_EQ(request.GetValue()->GetDisplayText(), "05.03.1985");
+}
+
+// Padding counts characters, not bytes: an umlaut or a sharp s is one
+// character of the printed form and one byte of the code page the file is
+// written in, and a cut never splits one.
+TEST(SVFieldFormats, PadToWidthCountsCharacters)
+{
+    struct Case {
+        const char* text;
+        size_t nWidth;
+        const char* padded;
+    };
+    const Case cases[] = {
+        {"abc", 5, "abc  "},
+        {"abcdef", 4, "abcd"},
+        {"", 3, "   "},
+        {"abc", 0, ""},
+        {"Müller", 8, "Müller  "},
+        {"Müller", 6, "Müller"},
+        {"Müller", 2, "Mü"},
+        {"Strauß", 5, "Strau"},
+        {"Straßé", 5, "Straß"},
+        {"ÄÖÜ", 4, "ÄÖÜ "},
+        {"€uro", 2, "€u"},       // three bytes, one character
+        {"a😀b", 2, "a😀"},      // four bytes, one character
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PadToWidth(c.text, c.nWidth), c.padded) << c.text << " " << c.nWidth;
 }
 
 // The laws the message names by their code print no text; "anderes Gesetz"

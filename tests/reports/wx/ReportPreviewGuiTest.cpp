@@ -126,8 +126,8 @@ find() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 w=$(find '^(Print|Drucken)$'); [ -n "$w" ] || exit 2
 eval $(xdotool getwindowgeometry --shell $w); PX=$X; PY=$Y; PW=$WIDTH; PH=$HEIGHT
 click() { xdotool windowraise $w; sleep 0.2; xdotool mousemove $1 $2 click 1; }
-click $((PX+83)) $((PY+86)); sleep 0.5
-click $((PX+108)) $((PY+295))
+click $((PX+83)) $((PY+65)); sleep 0.5
+click $((PX+165)) $((PY+256))
 f=$(find '^(Select a filename|Dateinamen? auswählen)$'); [ -n "$f" ] || exit 3
 sleep 0.5
 eval $(xdotool getwindowgeometry --shell $f)

@@ -1,0 +1,48 @@
+#include "tests/reports/sv/EmploymentDialogs.h"
+
+#include "platform/ui/Dialog.h"
+#include "tests/support/DialogPages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int IDC_LISTE = 1040;
+constexpr int IDC_NEU = 1027;
+constexpr int IDC_BEARBEITEN = 1128;
+
+}  // namespace
+
+void EditEmployee(CHeadlessDriver& ui, CAppDriver& driver, const std::function<void(CDialog& allg)>& action,
+                  const std::function<std::string()>& messages)
+{
+    ui.OnDialog(169, [&](CDialog& list) {
+        ui.OnDialog(170, [&](CDialog& r) {
+            action(ShowPage(r, 171));
+            ui.PressOK(r);
+            EXPECT_TRUE(r.IsEnded()) << messages();
+        });
+        ui.Select(list, IDC_LISTE, 0);
+        ui.Click(list, IDC_BEARBEITEN);
+        ui.PressOK(list);
+    });
+    EXPECT_TRUE(driver.ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
+}
+
+void EditPeriod(CHeadlessDriver& ui, CAppDriver& driver, bool bNew, const std::function<void(CDialog& period)>& action,
+                const std::function<std::string()>& messages)
+{
+    EditEmployee(
+        ui, driver,
+        [&](CDialog& allg) {
+            ui.OnDialog(184, [&](CDialog& period) {
+                action(period);
+                ui.PressOK(period);
+                EXPECT_TRUE(period.IsEnded()) << messages();
+            });
+            if (!bNew)
+                ui.Select(allg, IDC_LISTE, 0);
+            ui.Click(allg, bNew ? IDC_NEU : IDC_BEARBEITEN);
+        },
+        messages);
+}
