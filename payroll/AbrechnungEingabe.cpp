@@ -9,8 +9,8 @@
 #include "payroll/COV19Lohnarten.h"
 #include "payroll/Datensatz.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>

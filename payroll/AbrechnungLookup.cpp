@@ -3,8 +3,8 @@
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 namespace {
 

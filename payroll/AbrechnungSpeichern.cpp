@@ -10,9 +10,9 @@
 #include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/Grundlagen.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 

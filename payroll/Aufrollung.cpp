@@ -7,9 +7,9 @@
 #include "payroll/AbrechnungSpeichern.h"
 #include "payroll/AufrollungAuftrag.h"
 #include "payroll/Datensatz.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 

@@ -10,11 +10,11 @@
 #include "payroll/Geringfuegig.h"
 #include "payroll/Grundlagen.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MBGMCheck.h"
 #include "payroll/NeueAbrechnung.h"
 #include "payroll/Spalten.h"
 #include "payroll/StandardLohnarten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 

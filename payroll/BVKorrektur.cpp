@@ -8,9 +8,9 @@
 #include "payroll/AbrechnungSpeichern.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 

@@ -12,6 +12,7 @@
 #include "payroll/Folgeabrechnungen.h"
 #include "payroll/Kostenstellen.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MBGMCheck.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Neugruendung.h"
@@ -19,7 +20,6 @@
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "values/FormatSafe.h"
 #include "payroll/LaufKontext.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "util/MessageBox.h"
 
 #include <stdexcept>

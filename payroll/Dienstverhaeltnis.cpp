@@ -14,7 +14,7 @@
 #include "payroll/MonatsTage.h"
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>

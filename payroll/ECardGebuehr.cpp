@@ -13,7 +13,7 @@
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "util/MessageBox.h"
 
 #include <string>

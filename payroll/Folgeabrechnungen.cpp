@@ -13,7 +13,7 @@
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 #include <string>
 

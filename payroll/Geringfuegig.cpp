@@ -14,7 +14,7 @@
 #include "payroll/AenderungText.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 

@@ -2,8 +2,8 @@
 
 #include "db/DBData.h"
 #include "payroll/AbrechnungCalc.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 namespace {
 

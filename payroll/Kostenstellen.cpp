@@ -5,7 +5,7 @@
 #include "values/MulDiv.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 BOOL LoescheKoStAnteile()
 {

@@ -2,8 +2,8 @@
 
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 CLohnartBetragDB::CLohnartBetragDB(CDBDatabase* db) : m_pDatabase(db)
 {

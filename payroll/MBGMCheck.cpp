@@ -8,8 +8,8 @@
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/AppLog.h"
 
 #include <algorithm>

@@ -15,11 +15,11 @@
 #include "payroll/Aufrollung.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Geringfuegig.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 

@@ -8,10 +8,10 @@
 #include "payroll/ECardGebuehr.h"
 #include "payroll/Folgeabrechnungen.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/PfaendungAbrechnung.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 #include <algorithm>
 

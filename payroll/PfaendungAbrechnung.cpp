@@ -11,7 +11,7 @@
 #include "payroll/Kostenstellen.h"
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 #include <algorithm>
 #include <vector>

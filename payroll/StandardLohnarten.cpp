@@ -8,10 +8,10 @@
 #include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/LohnartBetragDB.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 
 #include <functional>
 

@@ -5,8 +5,8 @@
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/Datensatz.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 namespace {
