@@ -53,6 +53,19 @@ CDaoValue QueryValue(CDBData* pRecord, const char* pszName)
 
 bool IsEmptyValue(const CDaoValue& value) { return value.IsNull() || (value.IsText() && value.AsText().empty()); }
 
+// A number or key column of any width; nEmpty for an empty value.
+LONG ReadNumber(CDBData* pRecord, const char* pszName, const char* pszReader, LONG nEmpty)
+{
+    if (CType* field = FieldOf(pRecord, pszName)) {
+        const auto* number = TypeFamily<CBaseNum>(field);
+        if (!number)
+            ThrowOtherType(pRecord, pszName, pszReader);
+        return number->IsEmpty() ? nEmpty : number->GetValue();
+    }
+    const CDaoValue value = QueryValue(pRecord, pszName);
+    return IsEmptyValue(value) ? nEmpty : static_cast<LONG>(value.AsInt64());
+}
+
 }  // namespace
 
 BOOL HasColumn(CDBData* pRecord, const char* pszName)
@@ -84,26 +97,12 @@ BOOL ReadFlag(CDBData* pRecord, const char* pszName)
 
 LONG ReadLong(CDBData* pRecord, const char* pszName)
 {
-    if (CType* field = FieldOf(pRecord, pszName)) {
-        const auto* number = TypeFamily<CBaseNum>(field);
-        if (!number)
-            ThrowOtherType(pRecord, pszName, "ReadLong");
-        return number->IsEmpty() ? 0 : number->GetValue();
-    }
-    const CDaoValue value = QueryValue(pRecord, pszName);
-    return IsEmptyValue(value) ? 0 : static_cast<LONG>(value.AsInt64());
+    return ReadNumber(pRecord, pszName, "ReadLong", 0);
 }
 
 LONG ReadKey(CDBData* pRecord, const char* pszName)
 {
-    if (CType* field = FieldOf(pRecord, pszName)) {
-        const auto* number = TypeFamily<CBaseNum>(field);
-        if (!number)
-            ThrowOtherType(pRecord, pszName, "ReadKey");
-        return number->IsEmpty() ? EMPTY_LONG : number->GetValue();
-    }
-    const CDaoValue value = QueryValue(pRecord, pszName);
-    return IsEmptyValue(value) ? EMPTY_LONG : static_cast<LONG>(value.AsInt64());
+    return ReadNumber(pRecord, pszName, "ReadKey", EMPTY_LONG);
 }
 
 LONGLONG ReadMoney(CDBData* pRecord, const char* pszName)

@@ -8,6 +8,7 @@
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
@@ -78,12 +79,6 @@ BOOL SetDate(CDBData& data, const char* pszName, const CDateTime& when)
     else
         pDate->SetValue(when);
     return TRUE;
-}
-
-BOOL IsDateSet(CDBData& data, const char* pszName)
-{
-    const CType* pField = data.FindField(pszName);
-    return pField && !pField->IsEmpty();
 }
 
 // One wage slip of the run: what its rows say.
@@ -185,7 +180,7 @@ private:
                 return FALSE;
             if (nSlip == kNewSlip)
                 nSlip = m_slips.KeyValue();
-            if (m_run.bStorno && !IsDateSet(m_slips, "L16FAExportAm") && !IsDateSet(m_slips, "L16SVExportAm"))
+            if (m_run.bStorno && IsColumnEmpty(&m_slips, "L16FAExportAm") && IsColumnEmpty(&m_slips, "L16SVExportAm"))
                 deletions.push_back(nSlip);
         }
         // One period keeps one reported wage slip.
@@ -236,8 +231,8 @@ private:
     BOOL StampDate(const char* pszColumn, BOOL bHasPart)
     {
         if (m_run.bStorno)
-            return !IsDateSet(m_slips, pszColumn) || SetDate(m_slips, pszColumn, CDateTime());
-        if (!IsDateSet(m_slips, pszColumn) && bHasPart)
+            return IsColumnEmpty(&m_slips, pszColumn) || SetDate(m_slips, pszColumn, CDateTime());
+        if (IsColumnEmpty(&m_slips, pszColumn) && bHasPart)
             return SetDate(m_slips, pszColumn, m_now);
         return TRUE;
     }
