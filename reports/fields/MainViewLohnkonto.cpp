@@ -315,12 +315,7 @@ BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
             return row.pfn(CLohnkontoField{pRequest, pData, period, pSums});
 
     // The year sums.
-    const CSumName* pSum = nullptr;
-    for (const CSumName& candidate : kSumNames)
-        if (std::strncmp(pszName, candidate.pszName, std::strlen(candidate.pszName)) == 0) {
-            pSum = &candidate;
-            break;
-        }
+    const CSumName* pSum = FindNamePrefix(kSumNames, pszName);
     if (!pSum)
         return FALSE;
     const char* pszRest = pszName + std::strlen(pSum->pszName);

@@ -100,12 +100,7 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
         return AnswerMoney(pRequest, MulDivRound64(ReadLong(pData, "GesamtMaxAnzDN"), 100, months));
     }
 
-    const CSumName* pSum = nullptr;
-    for (const CSumName& candidate : kSumNames)
-        if (std::strncmp(pszName, candidate.pszName, std::strlen(candidate.pszName)) == 0) {
-            pSum = &candidate;
-            break;
-        }
+    const CSumName* pSum = FindNamePrefix(kSumNames, pszName);
     if (!pSum)
         return FALSE;
     const int m = MonthOfRest(pszName + std::strlen(pSum->pszName));
