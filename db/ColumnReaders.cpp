@@ -2,27 +2,26 @@
 
 #include "db/DBData.h"
 #include "db/DBRecordset.h"
+#include "util/AppLog.h"
 #include "values/TypeFamily.h"
-
-#include <stdexcept>
 
 namespace {
 
 std::string RecordTitle(const CDBData* pRecord)
 {
-    return pRecord ? pRecord->GetTitle() : std::string("(no record)");
+    return pRecord ? pRecord->GetTitle() : std::string("(kein Datensatz)");
 }
 
-[[noreturn]] void ThrowMissing(const CDBData* pRecord, const char* pszName)
+void ReportMissing(const CDBData* pRecord, const char* pszName)
 {
-    throw std::logic_error("column '" + std::string(pszName ? pszName : "(no name)") + "' missing in " +
-                           RecordTitle(pRecord));
+    GetAppLog().Error("Spalte '%s' fehlt in '%s'; sie wird als leer gelesen.", pszName ? pszName : "(ohne Namen)",
+                      RecordTitle(pRecord).c_str());
 }
 
-[[noreturn]] void ThrowOtherType(const CDBData* pRecord, const char* pszName, const char* pszReader)
+void ReportOtherType(const CDBData* pRecord, const char* pszName, const char* pszReader)
 {
-    throw std::logic_error("column '" + std::string(pszName) + "' of " + RecordTitle(pRecord) + " is read by " +
-                           pszReader + " but is of another type");
+    GetAppLog().Error("Spalte '%s' von '%s' passt nicht zu %s; sie wird als leer gelesen.", pszName,
+                      RecordTitle(pRecord).c_str(), pszReader);
 }
 
 CType* FieldOf(CDBData* pRecord, const char* pszName)
@@ -39,13 +38,15 @@ const CDBRecordset* QueryRows(CDBData* pRecord, const char* pszName)
     return rows;
 }
 
-// The value of the query's result column; NULL off a row. Throws when the
-// query has no such column.
+// The value of the query's result column; NULL off a row, and NULL (logged)
+// when the query has no such column.
 CDaoValue QueryValue(CDBData* pRecord, const char* pszName)
 {
     const CDBRecordset* rows = QueryRows(pRecord, pszName);
-    if (!rows)
-        ThrowMissing(pRecord, pszName);
+    if (!rows) {
+        ReportMissing(pRecord, pszName);
+        return CDaoValue();
+    }
     if (!pRecord->IsOnRecord())
         return CDaoValue();
     return rows->GetFieldValue(pszName);
@@ -58,8 +59,10 @@ LONG ReadNumber(CDBData* pRecord, const char* pszName, const char* pszReader, LO
 {
     if (CType* field = FieldOf(pRecord, pszName)) {
         const auto* number = TypeFamily<CBaseNum>(field);
-        if (!number)
-            ThrowOtherType(pRecord, pszName, pszReader);
+        if (!number) {
+            ReportOtherType(pRecord, pszName, pszReader);
+            return nEmpty;
+        }
         return number->IsEmpty() ? nEmpty : number->GetValue();
     }
     const CDaoValue value = QueryValue(pRecord, pszName);
@@ -89,7 +92,8 @@ BOOL ReadFlag(CDBData* pRecord, const char* pszName)
             return !bit->IsEmpty() && bit->GetValue() != 0;
         if (const auto* number = TypeFamily<CBaseNum>(field))
             return !number->IsEmpty() && number->GetValue() != 0;
-        ThrowOtherType(pRecord, pszName, "ReadFlag");
+        ReportOtherType(pRecord, pszName, "ReadFlag");
+        return FALSE;
     }
     const CDaoValue value = QueryValue(pRecord, pszName);
     return !IsEmptyValue(value) && value.AsInt64() != 0;
@@ -109,8 +113,10 @@ LONGLONG ReadMoney(CDBData* pRecord, const char* pszName)
 {
     if (CType* field = FieldOf(pRecord, pszName)) {
         const auto* money = TypeFamily<CBaseMoney>(field);
-        if (!money)
-            ThrowOtherType(pRecord, pszName, "ReadMoney");
+        if (!money) {
+            ReportOtherType(pRecord, pszName, "ReadMoney");
+            return 0;
+        }
         return money->IsEmpty() ? 0 : money->GetValue();
     }
     const CDaoValue value = QueryValue(pRecord, pszName);
@@ -121,8 +127,10 @@ CDateTime ReadDate(CDBData* pRecord, const char* pszName)
 {
     if (CType* field = FieldOf(pRecord, pszName)) {
         const auto* date = TypeFamily<CBaseDate>(field);
-        if (!date)
-            ThrowOtherType(pRecord, pszName, "ReadDate");
+        if (!date) {
+            ReportOtherType(pRecord, pszName, "ReadDate");
+            return CDateTime();
+        }
         return date->IsEmpty() ? CDateTime() : date->GetValue();
     }
     const CDaoValue value = QueryValue(pRecord, pszName);

@@ -1,31 +1,44 @@
-// The column readers' rule: a missing column throws, an empty value reads as
-// the reader's empty answer, a column of another type throws unless its
-// value means the same; a saved query's result columns follow the same rule.
+// The column readers' rule: an empty value reads as the reader's empty answer;
+// a missing column, and a column of another type unless its value means the
+// same, is named in the program log and reads as empty; a saved query's
+// result columns follow the same rule.
 #include "db/ColumnReaders.h"
 
 #include "db/TypePtr.h"
 #include "tests/db/DBDataTestDb.h"
+#include "util/AppLog.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 
 namespace {
 
 constexpr WORD kParameterOnlyQuery = 65343;  // VLohnjournal: four parameters, no result fields
-constexpr const char* kThrows = "<throws>";
 
-// What a reader answers, as text, or kThrows.
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// What a reader answers, as text; "logged " before it when the read wrote an
+// error entry naming the column into the program log.
 using Reader = std::function<std::string(CDBData*, const char*)>;
 std::string Answer(const Reader& read, CDBData* pRecord, const char* pszName)
 {
-    try {
-        return read(pRecord, pszName);
-    } catch (const std::logic_error&) {
-        return kThrows;
-    }
+    const std::string log = GetAppLog().GetFileName();
+    const size_t before = FileText(log).size();
+    const std::string value = read(pRecord, pszName);
+    const std::string added = FileText(log).substr(before);
+    const std::string named = "Spalte '" + std::string(pszName ? pszName : "(ohne Namen)") + "'";
+    const bool logged = added.find("Error: ") != std::string::npos && added.find(named) != std::string::npos;
+    return logged ? "logged " + value : value;
 }
 
 const Reader kFlag = [](CDBData* p, const char* n) { return std::to_string(ReadFlag(p, n)); };
@@ -46,7 +59,19 @@ struct Case {
     const char* expected;
 };
 
-class ColumnReadersTest : public DBDataDbTest {};
+class ColumnReadersTest : public DBDataDbTest {
+protected:
+    void SetUp() override
+    {
+        DBDataDbTest::SetUp();
+        ASSERT_TRUE(GetAppLog().OpenFile(m_folder.File("zirbo.log"), FALSE));
+    }
+    void TearDown() override
+    {
+        GetAppLog().CloseFile();
+        DBDataDbTest::TearDown();
+    }
+};
 
 TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
 {
@@ -87,29 +112,29 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
     for (const Case& c : set)
         EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << "set " << c.reader << " " << c.column;
 
-    // Another type throws, and so does a misspelt or missing column; none
-    // reads as "no", 0 or "".
+    // Another type is logged, and so is a misspelt or missing column: none
+    // reads as "no", 0 or "" unnoticed.
     const Case refused[] = {
-        {"text as flag",   kFlag,  "Bemerkung",  kThrows},
-        {"flag as long",   kLong,  "Teilzeit", kThrows},
-        {"money as key",   kKey,   "Brutto",     kThrows},
-        {"number as money", kMoney, "LStTage",   kThrows},
-        {"text as date",   kDate,  "Bemerkung",  kThrows},
-        {"misspelt flag",  kFlag,  "Teilzet",  kThrows},
-        {"misspelt long",  kLong,  "LStTag",     kThrows},
-        {"misspelt key",   kKey,   "EinAustritNr", kThrows},
-        {"misspelt money", kMoney, "Bruto",      kThrows},
-        {"misspelt date",  kDate,  "Monnat",     kThrows},
-        {"misspelt text",  kText,  "Bemerkng",   kThrows},
-        {"misspelt empty", kEmpty, "Bruto",      kThrows},
-        {"case differs",   kMoney, "brutto",     kThrows},
+        {"text as flag",   kFlag,  "Bemerkung",  "logged 0"},
+        {"flag as long",   kLong,  "Teilzeit", "logged 0"},
+        {"money as key",   kKey,   "Brutto",     "logged 1246576928"},
+        {"number as money", kMoney, "LStTage",   "logged 0"},
+        {"text as date",   kDate,  "Bemerkung",  "logged empty"},
+        {"misspelt flag",  kFlag,  "Teilzet",  "logged 0"},
+        {"misspelt long",  kLong,  "LStTag",     "logged 0"},
+        {"misspelt key",   kKey,   "EinAustritNr", "logged 1246576928"},
+        {"misspelt money", kMoney, "Bruto",      "logged 0"},
+        {"misspelt date",  kDate,  "Monnat",     "logged empty"},
+        {"misspelt text",  kText,  "Bemerkng",   "logged "},
+        {"misspelt empty", kEmpty, "Bruto",      "logged 1"},
+        {"case differs",   kMoney, "brutto",     "logged 0"},
     };
     for (const Case& c : refused)
         EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << c.reader << " " << c.column;
     EXPECT_TRUE(HasColumn(&pay, "Brutto"));
     EXPECT_FALSE(HasColumn(&pay, "Bruto"));
-    EXPECT_EQ(Answer(kFlag, nullptr, "Teilzeit"), kThrows);
-    EXPECT_EQ(Answer(kText, &pay, nullptr), kThrows);
+    EXPECT_EQ(Answer(kFlag, nullptr, "Teilzeit"), "logged 0");
+    EXPECT_EQ(Answer(kText, &pay, nullptr), "logged ");
     EXPECT_FALSE(HasColumn(nullptr, "Brutto"));
 }
 
@@ -137,21 +162,21 @@ TEST_F(ColumnReadersTest, AQuerysResultColumnReadsByTheRule)
         {"key 0",         kKey,   "Z", "0"},
         {"money",         kMoney, "M", "1234"},
         {"date",          kDate,  "D", "01.02.2026"},
-        {"missing",       kText,  "Q", kThrows},
-        {"missing flag",  kFlag,  "Q", kThrows},
-        {"missing empty", kEmpty, "Q", kThrows},
+        {"missing",       kText,  "Q", "logged "},
+        {"missing flag",  kFlag,  "Q", "logged 0"},
+        {"missing empty", kEmpty, "Q", "logged 1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Answer(c.read, &rows, c.column), c.expected) << c.reader << " " << c.column;
     EXPECT_TRUE(HasColumn(&rows, "M"));
     EXPECT_FALSE(HasColumn(&rows, "Q"));
 
-    // Past the last row every column reads as empty; a missing one still throws.
+    // Past the last row every column reads as empty; a missing one is still logged.
     ASSERT_TRUE(rows.MoveNext());
     ASSERT_TRUE(rows.IsEOF());
     EXPECT_EQ(Answer(kText, &rows, "T"), "");
     EXPECT_EQ(Answer(kMoney, &rows, "M"), "0");
-    EXPECT_EQ(Answer(kText, &rows, "Q"), kThrows);
+    EXPECT_EQ(Answer(kText, &rows, "Q"), "logged ");
 }
 
 }  // namespace
