@@ -2,6 +2,7 @@
 // the logged-in user's rights, the calculation parameters handed to the
 // statutory data, and the export paths.
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 
 #include "app/LiveRecord.h"
 #include "calc/BerDaten.h"
@@ -12,21 +13,6 @@
 #include "util/Files.h"
 
 namespace {
-
-LONG Num(CDBData* record, const char* name)
-{
-    return CTypePtr<CLong>(record, name).GetValue();
-}
-
-int Flag(CDBData* record, const char* name)
-{
-    return CTypePtr<CBool>(record, name).GetValue() ? 1 : 0;
-}
-
-std::string Text(CDBData* record, const char* name)
-{
-    return CTypePtr<CBaseText>(record, name).GetValue();
-}
 
 // The option flags that ResetOptions writes, with their defaults, in the
 // order of the options table.
@@ -102,21 +88,21 @@ void CQDLohnApp::LoadOptions()
         CDBData* r = record.Get();
         COptionCache& o = m_options;
         for (const CachedOptionFlag& flag : kCachedOptionFlags)
-            o.*flag.member = Flag(r, flag.name);
-        g_bForceWith3Dec = Flag(r, "ForceWith3Dec");
-        o.nKScheinStichtag = static_cast<BYTE>(Num(r, "KScheinStichtag"));
+            o.*flag.member = ReadFlag(r, flag.name);
+        g_bForceWith3Dec = ReadFlag(r, "ForceWith3Dec");
+        o.nKScheinStichtag = static_cast<BYTE>(ReadLong(r, "KScheinStichtag"));
         o.dtBilanzstichtag = CTypePtr<CSDate>(r, "Bilanzstichtag").GetValue();
-        o.nZinssatz = Num(r, "Zinssatz");
-        o.nWertpapierdeckung = Num(r, "Wertpapierdeckung");
+        o.nZinssatz = ReadLong(r, "Zinssatz");
+        o.nWertpapierdeckung = ReadLong(r, "Wertpapierdeckung");
         o.nPrintAuszahlungsnachweisTyp = CTypePtr<CKey>(r, "PrintAuszahlungsnachweisTyp").GetValue();
         o.nExportFIBUTyp = CTypePtr<CKey>(r, "ExportFIBUTyp").GetValue();
-        o.strExportBelegart = Text(r, "ExportBelegart");
-        o.nExportKlientennummer = Num(r, "ExportKlientennummer");
-        o.strExportGeschaeftsjahr = Text(r, "ExportGeschaeftsjahr");
-        o.strExportKassaNr = Text(r, "ExportKassaNr");
-        o.nExportSVProgTyp = static_cast<BYTE>(Num(r, "ExportSVProgTyp"));
-        o.strExportSVProgDir = Text(r, "ExportSVProgDir");
-        o.strExportSVProgParam = Text(r, "ExportSVProgParam");
+        o.strExportBelegart = ReadText(r, "ExportBelegart");
+        o.nExportKlientennummer = ReadLong(r, "ExportKlientennummer");
+        o.strExportGeschaeftsjahr = ReadText(r, "ExportGeschaeftsjahr");
+        o.strExportKassaNr = ReadText(r, "ExportKassaNr");
+        o.nExportSVProgTyp = static_cast<BYTE>(ReadLong(r, "ExportSVProgTyp"));
+        o.strExportSVProgDir = ReadText(r, "ExportSVProgDir");
+        o.strExportSVProgParam = ReadText(r, "ExportSVProgParam");
     }
     BuildExportPaths();
 }
@@ -155,16 +141,16 @@ void CQDLohnApp::LoadCompanyCache()
     if (!r->IsOnRecord() && (!r->MoveFirst() || !r->IsOnRecord()))
         return;
     CCompanyCache& c = m_company;
-    c.strBezeichnung = Text(r, "Bezeichnung");
-    c.strDVRNr = Text(r, "DVRNr");
-    c.strFANr = Text(r, "FANr");
-    c.strFASteuerNr = Text(r, "FASteuerNr");
-    c.nCentausgleich = static_cast<BYTE>(Num(r, "Centausgleich"));
-    c.bExportSteuerberater = Flag(r, "ExportSteuerberater");
-    c.bGeringfMonatlich = Flag(r, "GeringfMonatlich");
-    c.bGeringfMVMonatlich = Flag(r, "GeringfMVMonatlich");
-    c.bDBVerringert2023_2024 = Flag(r, "DBVerringert2023_2024");
-    c.bDBVerringert2023_2024_Bestaetigt = Flag(r, "DBVerringert2023_2024_Bestaetigt");
+    c.strBezeichnung = ReadText(r, "Bezeichnung");
+    c.strDVRNr = ReadText(r, "DVRNr");
+    c.strFANr = ReadText(r, "FANr");
+    c.strFASteuerNr = ReadText(r, "FASteuerNr");
+    c.nCentausgleich = static_cast<BYTE>(ReadLong(r, "Centausgleich"));
+    c.bExportSteuerberater = ReadFlag(r, "ExportSteuerberater");
+    c.bGeringfMonatlich = ReadFlag(r, "GeringfMonatlich");
+    c.bGeringfMVMonatlich = ReadFlag(r, "GeringfMVMonatlich");
+    c.bDBVerringert2023_2024 = ReadFlag(r, "DBVerringert2023_2024");
+    c.bDBVerringert2023_2024_Bestaetigt = ReadFlag(r, "DBVerringert2023_2024_Bestaetigt");
     CBerDaten::SetDBVerringert2023_2024(c.bDBVerringert2023_2024);
 }
 
@@ -180,13 +166,13 @@ void CQDLohnApp::LoadUserRights(long userNo)
     if (!record || !record->SeekKey(userNo))
         return;
     CDBData* r = record.Get();
-    const LONG rights = Num(r, "Rechte");
-    m_rights.bAdmin = Flag(r, "Admin");
+    const LONG rights = ReadLong(r, "Rechte");
+    m_rights.bAdmin = ReadFlag(r, "Admin");
     m_rights.bAllRights = rights == 0 ? 1 : 0;
-    m_rights.bRechteEinAustritt = Flag(r, "RechteEinAustritt");
-    m_rights.bRechteVerwaltung = Flag(r, "RechteVerwaltung");
+    m_rights.bRechteEinAustritt = ReadFlag(r, "RechteEinAustritt");
+    m_rights.bRechteVerwaltung = ReadFlag(r, "RechteVerwaltung");
     m_rights.bExportOnly = rights == 2 ? 1 : 0;
-    m_rights.strName = Text(r, "Name");
+    m_rights.strName = ReadText(r, "Name");
 }
 
 // ---- calculation parameters ------------------------------------------------------------------------
@@ -202,7 +188,7 @@ void CQDLohnApp::LoadCalcParameters()
     while (!r->IsEOF()) {
         cursor.AddBerDatenParam(CTypePtr<CKey>(r, "BerDatenParam").GetValue(),
                                 CTypePtr<CSDate>(r, "MonatAb").GetValue(), CTypePtr<CSDate>(r, "MonatBis").GetValue(),
-                                CTypePtr<CKey>(r, "Schluessel").GetValue(), Num(r, "Wert"));
+                                CTypePtr<CKey>(r, "Schluessel").GetValue(), ReadLong(r, "Wert"));
         if (!r->MoveNext())
             break;
     }

@@ -3,6 +3,7 @@
 // application. A record whose sentinel field was never stored gets all its
 // defaults written first.
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 
 #include "db/DBData.h"
 #include "db/TableIds.h"
@@ -40,16 +41,6 @@ const char* const kUserSettingFlags[] = {
 };
 
 const char* const kUserSettingTexts[] = {"ConfiguredBackupFile", "OnlineServicesLastChecked", "ExportDir"};
-
-LONG Raw(CDBData* record, const char* name)
-{
-    return CTypePtr<CLong>(record, name).GetValue();
-}
-
-int Flag(CDBData* record, const char* name)
-{
-    return CTypePtr<CBool>(record, name).GetValue() ? 1 : 0;
-}
 
 // All four margins 0: the application uses the defaults (the registry keeps
 // the zeros).
@@ -97,12 +88,12 @@ void CQDLohnApp::ResetPageSetup()
 void CQDLohnApp::LoadPageSetup()
 {
     CDBData* record = GetPrinterSettingsRecord();
-    m_pageSetup.portraitAdjust = {Raw(record, "PortraitHorz"), Raw(record, "PortraitVert")};
-    m_pageSetup.landscapeAdjust = {Raw(record, "LandscapeHorz"), Raw(record, "LandscapeVert")};
-    m_pageSetup.portraitMargins = {Raw(record, "PortraitLeft"), Raw(record, "PortraitTop"),
-                                   Raw(record, "PortraitRight"), Raw(record, "PortraitBottom")};
-    m_pageSetup.landscapeMargins = {Raw(record, "LandscapeLeft"), Raw(record, "LandscapeTop"),
-                                    Raw(record, "LandscapeRight"), Raw(record, "LandscapeBottom")};
+    m_pageSetup.portraitAdjust = {ReadLong(record, "PortraitHorz"), ReadLong(record, "PortraitVert")};
+    m_pageSetup.landscapeAdjust = {ReadLong(record, "LandscapeHorz"), ReadLong(record, "LandscapeVert")};
+    m_pageSetup.portraitMargins = {ReadLong(record, "PortraitLeft"), ReadLong(record, "PortraitTop"),
+                                   ReadLong(record, "PortraitRight"), ReadLong(record, "PortraitBottom")};
+    m_pageSetup.landscapeMargins = {ReadLong(record, "LandscapeLeft"), ReadLong(record, "LandscapeTop"),
+                                    ReadLong(record, "LandscapeRight"), ReadLong(record, "LandscapeBottom")};
     RepairMargins(m_pageSetup.portraitMargins, {200, 100, 100, 100});
     RepairMargins(m_pageSetup.landscapeMargins, {100, 200, 100, 100});
 }
@@ -131,11 +122,11 @@ void CQDLohnApp::ResetUserSettings()
 void CQDLohnApp::LoadUserSettings()
 {
     CDBData* record = GetSettingsRecord();
-    m_nReturn = Flag(record, "Return");
-    m_nSelListCheckboxMode = Flag(record, "SelListCheckboxModeEnabled");
-    m_nUseConfiguredBackupFile = Flag(record, "UseConfiguredBackupFile");
-    m_nAutomaticOnlineServicesDisabled = Flag(record, "AutomaticOnlineServicesDisabled");
-    m_nOnlineServicesUseHTTP = Flag(record, "OnlineServicesUseHTTP");
+    m_nReturn = ReadFlag(record, "Return");
+    m_nSelListCheckboxMode = ReadFlag(record, "SelListCheckboxModeEnabled");
+    m_nUseConfiguredBackupFile = ReadFlag(record, "UseConfiguredBackupFile");
+    m_nAutomaticOnlineServicesDisabled = ReadFlag(record, "AutomaticOnlineServicesDisabled");
+    m_nOnlineServicesUseHTTP = ReadFlag(record, "OnlineServicesUseHTTP");
     m_strConfiguredBackupFile = CTypePtr<CBaseText>(record, "ConfiguredBackupFile").GetValue();
 
     // An unreadable or missing date counts as yesterday, so today's check runs.

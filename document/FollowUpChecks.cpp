@@ -2,6 +2,7 @@
 
 #include "app/QDLohnApp.h"
 #include "app/SplashWnd.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
@@ -65,16 +66,6 @@ CDBData* CompanyRow()
     return pFirma;
 }
 
-BYTE ByteOf(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CByte>(pRecord, pszName).GetValue();
-}
-
-std::string TextOf(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CBaseText>(pRecord, pszName).GetValue();
-}
-
 // The company row keeps one decision; TRUE when it was saved.
 BOOL StoreDecision(CDBData* pFirma, const char* pszColumn, BYTE nState)
 {
@@ -101,10 +92,10 @@ TaskDialogDesc MakeQuestion(const char* pszTitle, const std::string& content)
 BOOL IsTaxOfficeAccountConverted(CDBData* pFirma, BOOL bSepa)
 {
     if (bSepa) {
-        const std::string iban = AlphaNumOnly(TextOf(pFirma, "FASEPAIBAN"));
+        const std::string iban = AlphaNumOnly(ReadText(pFirma, "FASEPAIBAN"));
         return iban.size() >= 9 && iban.compare(4, 5, "01000") == 0;
     }
-    const std::string blz = DigitsOnly(TextOf(pFirma, "FABLZ"));
+    const std::string blz = DigitsOnly(ReadText(pFirma, "FABLZ"));
     return blz == "1000" || blz == "01000";
 }
 
@@ -174,19 +165,14 @@ BOOL WriteTaxOfficeState(CDBData* pFirma, BYTE nState, const CFinanzamtBank& off
     return pFirma->Update();
 }
 
-LONGLONG MoneyOf(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CMoney>(pRecord, pszName).GetValue();
-}
-
 CWFKorrektur EntryOf(CDBData* pAbrechnung, LONG nNr, BOOL bChanged)
 {
     CWFKorrektur entry;
     entry.nAbrechnungNr = nNr;
-    entry.nWF = MoneyOf(pAbrechnung, "WF");
-    entry.nBMGLWF = MoneyOf(pAbrechnung, "BMGLWF");
-    entry.nSVGesamt = MoneyOf(pAbrechnung, "SVGesamt");
-    entry.nEinbehalteneSV = MoneyOf(pAbrechnung, "EinbehalteneSV");
+    entry.nWF = ReadMoney(pAbrechnung, "WF");
+    entry.nBMGLWF = ReadMoney(pAbrechnung, "BMGLWF");
+    entry.nSVGesamt = ReadMoney(pAbrechnung, "SVGesamt");
+    entry.nEinbehalteneSV = ReadMoney(pAbrechnung, "EinbehalteneSV");
     entry.bChanged = bChanged;
     return entry;
 }
@@ -229,14 +215,14 @@ BOOL CollectHousingContributions(CDBData* pAbrechnung, CProgressGuard& progress,
             MessageBoxF(MB_ICONERROR, "Fehler beim Bearbeiten des Abrechnungs-Datensatzes!");
             return FALSE;
         }
-        const LONGLONG nOldWF = MoneyOf(pAbrechnung, "WF");
-        const LONGLONG nOldBMGLWF = MoneyOf(pAbrechnung, "BMGLWF");
+        const LONGLONG nOldWF = ReadMoney(pAbrechnung, "WF");
+        const LONGLONG nOldBMGLWF = ReadMoney(pAbrechnung, "BMGLWF");
         if (!s_pRecalculation->CalcAndSaveAbrechnung(progress)) {
             MessageBoxF(MB_ICONERROR, "Fehler beim Berechnen der Abrechnung!");
             return FALSE;
         }
-        const BOOL bChanged = MoneyOf(pAbrechnung, "WF") != nOldWF || MoneyOf(pAbrechnung, "BMGLWF") != nOldBMGLWF;
-        if (bChanged || MoneyOf(pAbrechnung, "EinbehalteneSV") > 0)
+        const BOOL bChanged = ReadMoney(pAbrechnung, "WF") != nOldWF || ReadMoney(pAbrechnung, "BMGLWF") != nOldBMGLWF;
+        if (bChanged || ReadMoney(pAbrechnung, "EinbehalteneSV") > 0)
             recalculated.push_back(EntryOf(pAbrechnung, nNr, bChanged));
         progress.Step();
         return TRUE;
@@ -271,15 +257,15 @@ BOOL CheckTaxOfficeAccounts()
     CDBData* pFirma = CompanyRow();
     if (pFirma == nullptr)
         return FALSE;
-    const BYTE nStored = ByteOf(pFirma, "FAKontoUmstellungErfolgt");
-    const BYTE nSepa = ByteOf(pFirma, "FASEPAAktiv");
+    const BYTE nStored = ReadLong(pFirma, "FAKontoUmstellungErfolgt");
+    const BYTE nSepa = ReadLong(pFirma, "FASEPAAktiv");
     if ((nStored != 0 && nStored != kTaxOfficeAskLater) || nSepa > 1)
         return TRUE;
     const BOOL bSepa = nSepa == 1;
     if (IsTaxOfficeAccountConverted(pFirma, bSepa))
         return TRUE;
 
-    const std::string nr = DigitsOnly(TextOf(pFirma, "FANr"));
+    const std::string nr = DigitsOnly(ReadText(pFirma, "FANr"));
     const CFinanzamtBank* pOffice = s_pfnFindFinanzamt && !nr.empty() ? s_pfnFindFinanzamt(std::stol(nr)) : nullptr;
     if (pOffice == nullptr) {
         CloseSplashWindow();
@@ -301,7 +287,7 @@ BOOL CheckAddressSplit()
     CDBData* pFirma = CompanyRow();
     if (pFirma == nullptr)
         return FALSE;
-    const BYTE nStored = ByteOf(pFirma, "DNAdressumstellungErfolgt");
+    const BYTE nStored = ReadLong(pFirma, "DNAdressumstellungErfolgt");
     if (nStored != 0 && nStored != kAddressAskLater)
         return TRUE;
     CloseSplashWindow();
@@ -337,7 +323,7 @@ BOOL CompareHousingContributions(const std::vector<CWFKorrektur>& list, CDBData*
             return FALSE;
         if (CTypePtr<CSDate>(pAbrechnung, "Monat").GetValue().m_nYear < kFirstCorrectedYear)
             continue;
-        if (bCompareMode && MoneyOf(pAbrechnung, "WF") == entry.nWF && MoneyOf(pAbrechnung, "BMGLWF") == entry.nBMGLWF)
+        if (bCompareMode && ReadMoney(pAbrechnung, "WF") == entry.nWF && ReadMoney(pAbrechnung, "BMGLWF") == entry.nBMGLWF)
             continue;
         if (!pAbrechnung->Edit())
             return FALSE;

@@ -1,6 +1,7 @@
 #include "document/UpgradeCodeSteps.h"
 
 #include "app/Login.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
@@ -38,16 +39,6 @@ std::string FindColumn(CDBDatabase& db, const char* pszTable, const char* pszNam
             return info.m_strName;
     }
     return std::string();
-}
-
-LONG KeyOf(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CKey>(pRecord, pszName).GetValue();
-}
-
-CDateTime DateOf(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CSDate>(pRecord, pszName).GetValue();
 }
 
 CDateTime FirstOfMonth(CDateTime date)
@@ -96,7 +87,7 @@ BOOL LinkOvertimeBase(CDBDatabase& db, const char* pszBase, const char* pszSurch
     if (!query.Open())
         return FALSE;
     if (query.MoveFirst() && !query.IsEOF())
-        db.ExecuteSQL("UPDATE Lohnart SET Grundlohnart = " + std::to_string(KeyOf(&query, "LohnartNr")) +
+        db.ExecuteSQL("UPDATE Lohnart SET Grundlohnart = " + std::to_string(ReadKey(&query, "LohnartNr")) +
                       " WHERE Nr IN (" + pszSurcharges + ") AND Schreibschutz = TRUE");
     query.Close();
     return TRUE;
@@ -129,9 +120,9 @@ struct CL16Row {
 
 CL16Row ReadL16Row(CDBData* pTemp)
 {
-    return {DateOf(pTemp, "Jahr"),         KeyOf(pTemp, "DienstnehmerNr"), DateOf(pTemp, "Eintritt"),
-            DateOf(pTemp, "Austritt"),     KeyOf(pTemp, "EinAustrittNr"),  KeyOf(pTemp, "AbrechnungNr"),
-            DateOf(pTemp, "L16ExportAm"), DateOf(pTemp, "L16ExportMonatBis")};
+    return {ReadDate(pTemp, "Jahr"),         ReadKey(pTemp, "DienstnehmerNr"), ReadDate(pTemp, "Eintritt"),
+            ReadDate(pTemp, "Austritt"),     ReadKey(pTemp, "EinAustrittNr"),  ReadKey(pTemp, "AbrechnungNr"),
+            ReadDate(pTemp, "L16ExportAm"), ReadDate(pTemp, "L16ExportMonatBis")};
 }
 
 void OpenL16Group(CL16Group& group, const CL16Row& row)
@@ -183,7 +174,7 @@ BOOL CloseL16Group(const CL16Group& group, CDBData& meldung, CDBData& payroll)
     CTypePtr<CSDate>(&meldung, "L16SVExportAm") = group.exportDate;
     if (!meldung.Update())
         return FALSE;
-    const LONG nMeldung = KeyOf(&meldung, "MeldungNr");
+    const LONG nMeldung = ReadKey(&meldung, "MeldungNr");
     for (LONG nAbrechnung : group.payroll) {
         if (!payroll.SeekKey(nAbrechnung) || !payroll.Edit())
             return FALSE;
@@ -352,9 +343,9 @@ BOOL PrepareMeldungUpdate(CDBDatabase& db)
     BOOL bHavePrevious = FALSE;
     CRegistration previous{};
     const BOOL bWalked = WalkConversionQuery(db, DBID_VMELDUNGLISTEDOPPELTESUCHE, [&](CDBData& query) {
-        const CRegistration current{KeyOf(&query, "MeldungNr"), KeyOf(&query, "DienstnehmerNr"),
-                                    KeyOf(&query, "FirstEinAustrittNr"), DateOf(&query, "Jahr"),
-                                    DateOf(&query, "Von"), DateOf(&query, "Bis"),
+        const CRegistration current{ReadKey(&query, "MeldungNr"), ReadKey(&query, "DienstnehmerNr"),
+                                    ReadKey(&query, "FirstEinAustrittNr"), ReadDate(&query, "Jahr"),
+                                    ReadDate(&query, "Von"), ReadDate(&query, "Bis"),
                                     CTypePtr<CLong>(&query, "AnzahlAbrechnungen").GetValue()};
         if (bHavePrevious && current.SameAs(previous) && previous.nPayroll == 0)
             duplicates.push_back(previous.nMeldung);
@@ -382,19 +373,19 @@ BOOL FillL16EntitlementEnd(CDBDatabase& db)
     {
         CDBData meldung(DBID_MELDUNG, &db);
         bDone = meldung.Open() && WalkConversionQuery(db, DBID_VMELDUNGUPDATEENDEENTGELTANSPRUCH, [&](CDBData& query) {
-            if (!meldung.SeekKey(KeyOf(&query, "MeldungNr")) || !meldung.Edit())
+            if (!meldung.SeekKey(ReadKey(&query, "MeldungNr")) || !meldung.Edit())
                 return FALSE;
-            const short nYear = DateOf(&query, "Jahr").m_nYear;
-            const CDateTime bisSV = DateOf(&query, "BisSV");
+            const short nYear = ReadDate(&query, "Jahr").m_nYear;
+            const CDateTime bisSV = ReadDate(&query, "BisSV");
             CTypePtr<CBool>(&meldung, "IstUELImNaechstenJahr") = FALSE;
             if (!bisSV.IsEmpty() && bisSV.m_nYear == nYear) {
                 CTypePtr<CSDate>(&meldung, "BisSV") = bisSV;
-                const CDateTime bis = DateOf(&query, "Bis");
-                const CDateTime maxExit = DateOf(&query, "MaxAustritt");
-                const CDateTime von = DateOf(&query, "Von");
+                const CDateTime bis = ReadDate(&query, "Bis");
+                const CDateTime maxExit = ReadDate(&query, "MaxAustritt");
+                const CDateTime von = ReadDate(&query, "Von");
                 if (!maxExit.IsEmpty() && maxExit < bis && bis == LastOfYear(maxExit.m_nYear + 1) &&
                     von.m_nMonth == 1 && von.m_nDay == 1) {
-                    CTypePtr<CSDate>(&meldung, "Bis") = DateOf(&meldung, "Von");
+                    CTypePtr<CSDate>(&meldung, "Bis") = ReadDate(&meldung, "Von");
                     CTypePtr<CBool>(&meldung, "IstUELImNaechstenJahr") = TRUE;
                 }
             } else {

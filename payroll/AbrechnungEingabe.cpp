@@ -9,8 +9,8 @@
 #include "payroll/COV19Lohnarten.h"
 #include "payroll/Datensatz.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>
@@ -21,26 +21,26 @@ namespace {
 // An amount limit: the empty money marker when no limit is entered.
 LONGLONG Grenze(CDBData* record, const char* column)
 {
-    return IsSpalteLeer(record, column) ? EMPTY_MONEY : LeseGeld(record, column);
+    return IsColumnEmpty(record, column) ? EMPTY_MONEY : ReadMoney(record, column);
 }
 
 // A cap of a fee: -1 when none is entered.
 LONGLONG Hoechstbetrag(CDBData* record, const char* column)
 {
-    return IsSpalteLeer(record, column) ? -1 : LeseGeld(record, column);
+    return IsColumnEmpty(record, column) ? -1 : ReadMoney(record, column);
 }
 
 // A fixed fee: the amount (0 when empty) when the flag asks for it, else -1.
 LONGLONG Fixbetrag(CDBData* record, const char* flag, const char* column)
 {
-    return LeseFlag(record, flag) ? LeseGeld(record, column) : -1;
+    return ReadFlag(record, flag) ? ReadMoney(record, column) : -1;
 }
 
 // A group the record carries: 1 only for a group entered above 0. An empty
 // group is no group.
 LONG MitGruppe(CDBData* record, const char* column)
 {
-    return LeseZahl(record, column) > 0;
+    return ReadLong(record, column) > 0;
 }
 
 // The columns of the current line and of its wage type, looked up once per
@@ -169,111 +169,111 @@ BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
     TLohnCalcInput& in = m_in;
 
     // Dates.
-    in.Monat = LeseDatum(r, "Monat");
-    in.Eintritt = LeseDatum(ea, "Eintritt");
-    in.Austritt = LeseDatum(ea, "Austritt");
-    in.Entgeltanspruch = LeseDatum(ea, "Entgeltanspruch");
-    in.Geburtsdatum = LeseDatum(dn, "Geburtsdatum");
+    in.Monat = ReadDate(r, "Monat");
+    in.Eintritt = ReadDate(ea, "Eintritt");
+    in.Austritt = ReadDate(ea, "Austritt");
+    in.Entgeltanspruch = ReadDate(ea, "Entgeltanspruch");
+    in.Geburtsdatum = ReadDate(dn, "Geburtsdatum");
     in.EintrittsmonatImJahr =
         !in.Eintritt.IsEmpty() && in.Eintritt.m_nYear >= in.Monat.m_nYear ? static_cast<BYTE>(in.Eintritt.m_nMonth) : 0;
     const int jahr = in.Monat.m_nYear;
 
     // Days, kinds of employment and insurance.
-    in.SVTage = static_cast<WORD>(LeseZahl(r, "SVTage"));
-    in.EntgeltanspruchTage = static_cast<WORD>(LeseZahl(r, "EntgeltanspruchTage"));
-    in.LStTage = static_cast<BYTE>(LeseZahl(r, "LStTage"));
-    in.MVTage = static_cast<BYTE>(LeseZahl(r, "MVTage"));
-    in.TETage = static_cast<BYTE>(LeseZahl(r, "TETage"));
-    in.AufrollungLStSZ_77_4 = LeseFlag(r, "AufrollungLStSZ_77_4");
+    in.SVTage = static_cast<WORD>(ReadLong(r, "SVTage"));
+    in.EntgeltanspruchTage = static_cast<WORD>(ReadLong(r, "EntgeltanspruchTage"));
+    in.LStTage = static_cast<BYTE>(ReadLong(r, "LStTage"));
+    in.MVTage = static_cast<BYTE>(ReadLong(r, "MVTage"));
+    in.TETage = static_cast<BYTE>(ReadLong(r, "TETage"));
+    in.AufrollungLStSZ_77_4 = ReadFlag(r, "AufrollungLStSZ_77_4");
     in.AufrollungLStSZ_77_4a = m_calc.Modus == ABRMODUS_STANDARDLOHNARTEN || ohneLohnartNr != -1
                                    ? 0
-                                   : LeseFlag(r, "AufrollungLStSZ_77_4a");
+                                   : ReadFlag(r, "AufrollungLStSZ_77_4a");
     in.MitAufloesungsAbgabeGruppe = MitGruppe(r, "AufloesungsAbgabeGruppe");
-    in.AufloesungsAbgabe = LeseFlag(ea, "AufloesungsAbgabe");
-    in.FirmaCentausgleich = static_cast<BYTE>(LeseZahl(r, "FirmaCentausgleich"));
+    in.AufloesungsAbgabe = ReadFlag(ea, "AufloesungsAbgabe");
+    in.FirmaCentausgleich = static_cast<BYTE>(ReadLong(r, "FirmaCentausgleich"));
     in.COV19J6ErhoehungUm15Prozent =
-        (jahr == 2020 || jahr == 2021) && (LeseFlag(r, "COV19J6ErhoehungUm15Prozent") || m_calc.COV19J6ErhoehungUm15Prozent);
+        (jahr == 2020 || jahr == 2021) && (ReadFlag(r, "COV19J6ErhoehungUm15Prozent") || m_calc.COV19J6ErhoehungUm15Prozent);
     CDateTime volljaehrigAb = in.Monat;
     volljaehrigAb.SubtractMonths(216);
     in.Volljaehrig = in.Geburtsdatum.IsEmpty() || !(in.Geburtsdatum > volljaehrigAb);
-    in.SVPflichtig = !IsSpalteLeer(r, "KassaDGKontoNr");
-    in.LStPflichtig = !IsSpalteLeer(r, "LStTyp");
-    in.Dienstverh = LeseSchluessel(r, "Dienstverh");
-    in.SVGruppe = LeseSchluessel(r, "SVGruppe");
-    in.DienstnehmerSVGruppe = LeseSchluessel(r, "DienstnehmerSVGruppe");
-    in.Beschaeftigungsgruppe = LeseZahl(dn, "Beschaeftigungsgruppe");
+    in.SVPflichtig = !IsColumnEmpty(r, "KassaDGKontoNr");
+    in.LStPflichtig = !IsColumnEmpty(r, "LStTyp");
+    in.Dienstverh = ReadKey(r, "Dienstverh");
+    in.SVGruppe = ReadKey(r, "SVGruppe");
+    in.DienstnehmerSVGruppe = ReadKey(r, "DienstnehmerSVGruppe");
+    in.Beschaeftigungsgruppe = ReadLong(dn, "Beschaeftigungsgruppe");
 
-    in.DienstnehmerPauschalierteDGA = LeseFlag(r, "DienstnehmerPauschalierteDGA");
-    in.GfgKurzVereinbart = LeseFlag(r, "GfgKurzVereinbart");
-    in.SZAnspruch = LeseFlag(r, "SZAnspruch");
-    in.Lehrling = static_cast<BYTE>(LeseZahl(r, "Lehrling"));
-    in.DienstnehmerKU = LeseFlag(r, "DienstnehmerKU");
-    in.DienstnehmerWF = LeseFlag(r, "DienstnehmerWF");
-    in.DienstnehmerLK = LeseFlag(r, "DienstnehmerLK");
-    in.DienstnehmerSW = LeseFlag(r, "DienstnehmerSW");
-    in.DienstnehmerIE = LeseFlag(r, "DienstnehmerIE");
-    in.DienstnehmerNB = LeseFlag(r, "DienstnehmerNB");
-    in.DienstnehmerAKU = LeseFlag(r, "DienstnehmerAKU");
-    in.DienstnehmerWFF = LeseFlag(r, "DienstnehmerWFF");
+    in.DienstnehmerPauschalierteDGA = ReadFlag(r, "DienstnehmerPauschalierteDGA");
+    in.GfgKurzVereinbart = ReadFlag(r, "GfgKurzVereinbart");
+    in.SZAnspruch = ReadFlag(r, "SZAnspruch");
+    in.Lehrling = static_cast<BYTE>(ReadLong(r, "Lehrling"));
+    in.DienstnehmerKU = ReadFlag(r, "DienstnehmerKU");
+    in.DienstnehmerWF = ReadFlag(r, "DienstnehmerWF");
+    in.DienstnehmerLK = ReadFlag(r, "DienstnehmerLK");
+    in.DienstnehmerSW = ReadFlag(r, "DienstnehmerSW");
+    in.DienstnehmerIE = ReadFlag(r, "DienstnehmerIE");
+    in.DienstnehmerNB = ReadFlag(r, "DienstnehmerNB");
+    in.DienstnehmerAKU = ReadFlag(r, "DienstnehmerAKU");
+    in.DienstnehmerWFF = ReadFlag(r, "DienstnehmerWFF");
     in.MitArbeitsUeberlassungGruppe = MitGruppe(r, "ArbeitsUeberlassungGruppe");
-    in.SVBonus = LeseFlag(r, "SVBonus");
-    in.MVPflichtig = LeseFlag(r, "MVPflichtig");
-    in.PVRueckverrechnung = LeseFlag(r, "PVRueckverrechnung");
-    in.PVEntfallDNA = LeseFlag(r, "PVEntfallDNA");
-    in.AVEntfall = LeseFlag(r, "AVEntfall");
-    in.Angestellter = static_cast<BYTE>(LeseZahl(r, "Angestellter"));
-    in.GeringfMonatlich = LeseFlag(r, "GeringfMonatlich");
-    in.GeringfMVMonatlich = LeseFlag(r, "GeringfMVMonatlich");
+    in.SVBonus = ReadFlag(r, "SVBonus");
+    in.MVPflichtig = ReadFlag(r, "MVPflichtig");
+    in.PVRueckverrechnung = ReadFlag(r, "PVRueckverrechnung");
+    in.PVEntfallDNA = ReadFlag(r, "PVEntfallDNA");
+    in.AVEntfall = ReadFlag(r, "AVEntfall");
+    in.Angestellter = static_cast<BYTE>(ReadLong(r, "Angestellter"));
+    in.GeringfMonatlich = ReadFlag(r, "GeringfMonatlich");
+    in.GeringfMVMonatlich = ReadFlag(r, "GeringfMVMonatlich");
     in.AKUPflichtig = 0;
     in.AeltereDNCode = GetAeltereDNCode(in.Monat, in.Geburtsdatum, in.SVBonus, in.DienstnehmerIE, in.AVEntfall);
     if (in.Dienstverh == 140)
         in.AeltereDNCode += 0x10;
 
     // Wage tax.
-    in.LStTyp = LeseSchluessel(r, "LStTyp");
-    in.Pendlerpauschale = LeseSchluessel(r, "Pendlerpauschale");
-    in.PendlerpauschaleAnteil = LeseSchluessel(r, "PendlerpauschaleAnteil");
-    in.Freibetrag = LeseGeld(r, "Freibetrag");
-    in.PendlerEuroKm = static_cast<WORD>(LeseZahl(r, "PendlerEuroKm"));
-    in.Absetzbetrag = static_cast<BYTE>(LeseZahl(r, "Absetzbetrag"));
-    in.AnzahlKinder = static_cast<BYTE>(LeseZahl(r, "AnzahlKinder"));
+    in.LStTyp = ReadKey(r, "LStTyp");
+    in.Pendlerpauschale = ReadKey(r, "Pendlerpauschale");
+    in.PendlerpauschaleAnteil = ReadKey(r, "PendlerpauschaleAnteil");
+    in.Freibetrag = ReadMoney(r, "Freibetrag");
+    in.PendlerEuroKm = static_cast<WORD>(ReadLong(r, "PendlerEuroKm"));
+    in.Absetzbetrag = static_cast<BYTE>(ReadLong(r, "Absetzbetrag"));
+    in.AnzahlKinder = static_cast<BYTE>(ReadLong(r, "AnzahlKinder"));
 
     // Employer levies, fees and pay.
-    in.DB = LeseFlag(r, "DB");
-    in.DZ = static_cast<BYTE>(LeseZahl(r, "DZ"));
-    in.KommSt = LeseFlag(r, "KommSt");
-    in.UBahnSt = LeseFlag(r, "UBahnSt");
-    in.LandarbeiterFreibetrag = LeseFlag(r, "LandarbeiterFreibetrag");
-    in.MitGewerkschaft = !IsSpalteLeer(r, "GewerkschaftNr");
-    in.GewerkschaftGWB = LeseZahl(r, "GewerkschaftGWB");
+    in.DB = ReadFlag(r, "DB");
+    in.DZ = static_cast<BYTE>(ReadLong(r, "DZ"));
+    in.KommSt = ReadFlag(r, "KommSt");
+    in.UBahnSt = ReadFlag(r, "UBahnSt");
+    in.LandarbeiterFreibetrag = ReadFlag(r, "LandarbeiterFreibetrag");
+    in.MitGewerkschaft = !IsColumnEmpty(r, "GewerkschaftNr");
+    in.GewerkschaftGWB = ReadLong(r, "GewerkschaftGWB");
     in.MaxGWB = Hoechstbetrag(r, "MaxGWB");
     in.GWBFixBetrag = Fixbetrag(r, "GWBFix", "GWBFixBetrag");
-    in.DienstnehmerBRU = LeseFlag(r, "DienstnehmerBRU");
-    in.BetriebBRU = LeseZahl(r, "BetriebBRU");
+    in.DienstnehmerBRU = ReadFlag(r, "DienstnehmerBRU");
+    in.BetriebBRU = ReadLong(r, "BetriebBRU");
     in.MaxBRU = Hoechstbetrag(r, "MaxBRU");
     in.BRUFixBetrag = Fixbetrag(r, "BRUFix", "BRUFixBetrag");
-    in.Monatsentgelt = LeseGeld(r, "Monatsentgelt");
-    in.Stundenentgelt = LeseGeld(r, "Stundenentgelt");
-    in.UeStTeiler = static_cast<DWORD>(LeseZahl(r, "UeStTeiler"));
+    in.Monatsentgelt = ReadMoney(r, "Monatsentgelt");
+    in.Stundenentgelt = ReadMoney(r, "Stundenentgelt");
+    in.UeStTeiler = static_cast<DWORD>(ReadLong(r, "UeStTeiler"));
     in.AKUMinimum = Grenze(r, "AKUMinimum");
     in.AKUMaximum = Grenze(r, "AKUMaximum");
-    in.AKUProzent = LeseZahl(r, "AKUProzent");
+    in.AKUProzent = ReadLong(r, "AKUProzent");
     in.WFFMinimum = Grenze(r, "WFFMinimum");
     in.WFFMaximum = Grenze(r, "WFFMaximum");
-    in.WFFProzent = LeseZahl(r, "WFFProzent");
-    in.VDBMGLJ6 = LeseGeld(r, "VDBMGLJ6");
-    in.VDBruttoSVSZ = LeseGeld(r, "VDBruttoSVSZ");
-    in.VDBruttoLStSZ = LeseGeld(r, "VDBruttoLStSZ");
+    in.WFFProzent = ReadLong(r, "WFFProzent");
+    in.VDBMGLJ6 = ReadMoney(r, "VDBMGLJ6");
+    in.VDBruttoSVSZ = ReadMoney(r, "VDBruttoSVSZ");
+    in.VDBruttoLStSZ = ReadMoney(r, "VDBruttoLStSZ");
     in.VDJahressechstel =
-        CalcJahressechstel(in.VDBMGLJ6, static_cast<BYTE>(LeseZahl(r, "VDLStMonate")), nullptr);
-    in.VD67_1Frei = LeseGeld(r, "VD67_1Frei");
-    in.J6Korrektur = LeseGeld(r, "J6Korrektur");
+        CalcJahressechstel(in.VDBMGLJ6, static_cast<BYTE>(ReadLong(r, "VDLStMonate")), nullptr);
+    in.VD67_1Frei = ReadMoney(r, "VD67_1Frei");
+    in.J6Korrektur = ReadMoney(r, "J6Korrektur");
     if (!FuelleBundesland(r))
         return FALSE;
-    const LONG betriebNr = LeseSchluessel(dn, "BetriebNr");
+    const LONG betriebNr = ReadKey(dn, "BetriebNr");
     if (!FindeOderMelde(FindLiveRecord(DBID_BETRIEB), betriebNr, "Der Betrieb (", ") des Dienstnehmers"))
         return FALSE;
-    in.Neugruendung = LeseFlag(r, "Neugruendung");
+    in.Neugruendung = ReadFlag(r, "Neugruendung");
     return TRUE;
 }
 
@@ -282,7 +282,7 @@ BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
 // state of each establishment once.
 BOOL CAbrechnungEingabe::FuelleBundesland(CDBData* r)
 {
-    const LONG betriebNr = LeseSchluessel(r, "BetriebNr");
+    const LONG betriebNr = ReadKey(r, "BetriebNr");
     CLaufKontext* lauf = CLaufKontext::Aktiv();
     LONG bekannt = 0;
     if (lauf && lauf->Bundesland(betriebNr, bekannt)) {
@@ -292,7 +292,7 @@ BOOL CAbrechnungEingabe::FuelleBundesland(CDBData* r)
     CDatensatzObjekt betrieb(DBID_BETRIEB);
     if (!FindeOderMelde(betrieb, betriebNr, "Der Betrieb (", ") der Abrechnung"))
         return FALSE;
-    const LONG gemeindeNr = LeseSchluessel(betrieb, "GemeindeNr");
+    const LONG gemeindeNr = ReadKey(betrieb, "GemeindeNr");
     CDatensatzObjekt gemeinde(DBID_GEMEINDE);
     if (!FindeOderMelde(gemeinde, gemeindeNr, "Die Gemeinde (", ") des Betriebs der Abrechnung"))
         return FALSE;
@@ -311,34 +311,34 @@ void CAbrechnungEingabe::FuelleWeitere()
     TLohnCalcInput& in = m_in;
 
     in.NeuFoeGBefreiung = 0;
-    in.SchnittMonatsentgelt = LeseGeld(r, "SchnittMonatsentgelt");
-    in.SchnittMonatsentgeltPflichtig = LeseGeld(r, "SchnittMonatsentgeltPflichtig");
-    in.Dienstjahre = static_cast<BYTE>(LeseZahl(r, "Dienstjahre"));
-    in.Abfertigung67_3 = LeseGeld(r, "Abfertigung67_3");
-    in.Abfertigung67_6 = LeseGeld(r, "Abfertigung67_6");
-    in.SummeLfd12 = LeseGeld(r, "SummeLfd12");
-    in.Abfertigung67_6_Sozialplan = LeseFlag(r, "Abfertigung67_6_Sozialplan");
-    in.MVAnwartschaft = LeseFlag(r, "MVAnwartschaft");
-    in.MitSV_LSt67_8c = !IsSpalteLeer(r, "SV_LSt67_8c");
-    in.SV_LSt67_8c = LeseGeld(r, "SV_LSt67_8c");
+    in.SchnittMonatsentgelt = ReadMoney(r, "SchnittMonatsentgelt");
+    in.SchnittMonatsentgeltPflichtig = ReadMoney(r, "SchnittMonatsentgeltPflichtig");
+    in.Dienstjahre = static_cast<BYTE>(ReadLong(r, "Dienstjahre"));
+    in.Abfertigung67_3 = ReadMoney(r, "Abfertigung67_3");
+    in.Abfertigung67_6 = ReadMoney(r, "Abfertigung67_6");
+    in.SummeLfd12 = ReadMoney(r, "SummeLfd12");
+    in.Abfertigung67_6_Sozialplan = ReadFlag(r, "Abfertigung67_6_Sozialplan");
+    in.MVAnwartschaft = ReadFlag(r, "MVAnwartschaft");
+    in.MitSV_LSt67_8c = !IsColumnEmpty(r, "SV_LSt67_8c");
+    in.SV_LSt67_8c = ReadMoney(r, "SV_LSt67_8c");
 
     static_cast<TLohnCalcJahressummen&>(in) = m_calc;
 
-    in.AufrKSG = LeseGeld(r, "AufrKSG");
-    in.AufrECardGebuehr = LeseGeld(r, "AufrECardGebuehr");
-    in.AufrGWB = LeseGeld(r, "AufrGWB");
-    in.AufrBRU = LeseGeld(r, "AufrBRU");
-    in.AufrAKU = LeseGeld(r, "AufrAKU");
-    in.AufrWFF = LeseGeld(r, "AufrWFF");
-    in.AufrSVLfd = LeseGeld(r, "AufrSVLfd");
-    in.AufrSVSZ = LeseGeld(r, "AufrSVSZ");
-    in.AufrLStLfd = LeseGeld(r, "AufrLStLfd");
-    in.AufrLStSZ = LeseGeld(r, "AufrLStSZ");
-    in.AufrLStFest = LeseGeld(r, "AufrLStFest");
-    in.AufrBMGLLStLfd = LeseGeld(r, "AufrBMGLLStLfd");
+    in.AufrKSG = ReadMoney(r, "AufrKSG");
+    in.AufrECardGebuehr = ReadMoney(r, "AufrECardGebuehr");
+    in.AufrGWB = ReadMoney(r, "AufrGWB");
+    in.AufrBRU = ReadMoney(r, "AufrBRU");
+    in.AufrAKU = ReadMoney(r, "AufrAKU");
+    in.AufrWFF = ReadMoney(r, "AufrWFF");
+    in.AufrSVLfd = ReadMoney(r, "AufrSVLfd");
+    in.AufrSVSZ = ReadMoney(r, "AufrSVSZ");
+    in.AufrLStLfd = ReadMoney(r, "AufrLStLfd");
+    in.AufrLStSZ = ReadMoney(r, "AufrLStSZ");
+    in.AufrLStFest = ReadMoney(r, "AufrLStFest");
+    in.AufrBMGLLStLfd = ReadMoney(r, "AufrBMGLLStLfd");
 
-    in.AbrMarkiert = static_cast<BYTE>(LeseZahl(r, "AbrMarkiert"));
-    in.TageLSt26_9_OhnePauschale = static_cast<WORD>(LeseZahl(r, "TageLSt26_9_OhnePauschale"));
+    in.AbrMarkiert = static_cast<BYTE>(ReadLong(r, "AbrMarkiert"));
+    in.TageLSt26_9_OhnePauschale = static_cast<WORD>(ReadLong(r, "TageLSt26_9_OhnePauschale"));
 }
 
 BOOL CAbrechnungEingabe::ZaehleLohnarten(LONG ohneLohnartNr, BOOL covidBasis)
@@ -346,7 +346,7 @@ BOOL CAbrechnungEingabe::ZaehleLohnarten(LONG ohneLohnartNr, BOOL covidBasis)
     const TZeile z(FindLiveRecord(DBID_ABRLOHNART), FindLiveRecord(DBID_LOHNART));
     if (!z.pZeilen->MoveFirst())
         return FALSE;
-    const BYTE angestellter = static_cast<BYTE>(LeseZahl(FindLiveRecord(DBID_ABRECHNUNG), "Angestellter"));
+    const BYTE angestellter = static_cast<BYTE>(ReadLong(FindLiveRecord(DBID_ABRECHNUNG), "Angestellter"));
     m_calc.EigeneKostenstellen = 0;
     m_calc.COV19LohnartenGruppe1.clear();
     m_calc.COV19LohnartenGruppe2.clear();
@@ -386,9 +386,9 @@ BOOL CAbrechnungEingabe::FuelleFamilienbonus()
     if (!kinder->MoveFirst())
         return FALSE;
     while (!kinder->IsEOF()) {
-        if (LeseZahl(kinder, "Grad") == 1) {
-            const LONG kind = LeseSchluessel(kinder, "AngehoerigerNr");
-            const CDateTime geburtsdatum = LeseDatum(kinder, "Geburtsdatum");
+        if (ReadLong(kinder, "Grad") == 1) {
+            const LONG kind = ReadKey(kinder, "AngehoerigerNr");
+            const CDateTime geburtsdatum = ReadDate(kinder, "Geburtsdatum");
             if (!bonus->SeekFilter("AngehoerigerNr", kind) || !bonus->MoveFirst())
                 return FALSE;
             if (bonus->IsEOF()) {
@@ -399,20 +399,20 @@ BOOL CAbrechnungEingabe::FuelleFamilienbonus()
                 m_familienbonus.push_back(fb);
             }
             while (!bonus->IsEOF()) {
-                const CDateTime ab = LeseDatum(bonus, "AenderungAb");
-                const CDateTime bis = LeseDatum(bonus, "AenderungBis");
+                const CDateTime ab = ReadDate(bonus, "AenderungAb");
+                const CDateTime bis = ReadDate(bonus, "AenderungBis");
                 if (!(ab > monat) && (bis.IsEmpty() || !(bis < monat))) {
                     TLohnCalcFamilienbonus fb;
-                    fb.FamilienbonusNr = LeseSchluessel(bonus, "FamilienbonusNr");
-                    fb.AngehoerigerNr = LeseSchluessel(bonus, "AngehoerigerNr");
+                    fb.FamilienbonusNr = ReadKey(bonus, "FamilienbonusNr");
+                    fb.AngehoerigerNr = ReadKey(bonus, "AngehoerigerNr");
                     fb.Geburtsdatum = geburtsdatum;
                     fb.AenderungAb = ab;
                     fb.AenderungBis = bis;
-                    fb.Bonustyp = static_cast<BYTE>(LeseZahl(bonus, "Bonustyp"));
-                    fb.Wohnsitzstaat = LeseSchluessel(bonus, "Wohnsitzstaat");
-                    fb.FamilienbeihilfeBezieher = LeseFlag(bonus, "FamilienbeihilfeBezieher");
-                    fb.Unterhaltspflicht = LeseFlag(bonus, "Unterhaltspflicht");
-                    fb.ZuschussKB = LeseFlag(bonus, "ZuschussKB");
+                    fb.Bonustyp = static_cast<BYTE>(ReadLong(bonus, "Bonustyp"));
+                    fb.Wohnsitzstaat = ReadKey(bonus, "Wohnsitzstaat");
+                    fb.FamilienbeihilfeBezieher = ReadFlag(bonus, "FamilienbeihilfeBezieher");
+                    fb.Unterhaltspflicht = ReadFlag(bonus, "Unterhaltspflicht");
+                    fb.ZuschussKB = ReadFlag(bonus, "ZuschussKB");
                     if (fb.ZuschussKB)
                         ++m_in.AnzahlZuschussKB;
                     m_familienbonus.push_back(fb);
@@ -448,7 +448,7 @@ BOOL CAbrechnungEingabe::FuelleLohnarten(LONG nurLohnartNr, LONG ohneLohnartNr, 
                                          const TKoStAnteilFn& koSt)
 {
     const TZeile z(FindLiveRecord(DBID_ABRLOHNART), FindLiveRecord(DBID_LOHNART));
-    const BYTE angestellter = static_cast<BYTE>(LeseZahl(FindLiveRecord(DBID_ABRECHNUNG), "Angestellter"));
+    const BYTE angestellter = static_cast<BYTE>(ReadLong(FindLiveRecord(DBID_ABRECHNUNG), "Angestellter"));
     CAbrechnungCalc& c = m_calc;
     c.SummeSchnittLohnarten = c.SummeSZAliquot1 = c.SummeSZAliquot2 = 0;
     c.SVTage = 0;
@@ -518,13 +518,13 @@ void CAbrechnungEingabe::FuellePfaendung()
     CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
     TLohnCalcInput& in = m_in;
     in.GepfaendeterBetrag = 0;
-    in.PfaendungFreibetragAutom = LeseFlag(r, "PfaendungFreibetragAutom");
-    in.PfaendungFreibetrag = LeseGeld(r, "PfaendungFreibetrag");
-    in.PfaendungFreibetragUHF = LeseGeld(r, "PfaendungFreibetragUHF");
-    in.UnpfaendbarerBetrag = LeseGeld(r, "UnpfaendbarerBetrag");
-    in.NachzahlungPfaendbar = LeseGeld(r, "NachzahlungPfaendbar");
-    in.AnzahlUnterhaltspflichtige = LeseZahl(r, "AnzahlUnterhaltspflichtige");
-    in.PfaendungAbrechnungMonate = LeseZahl(r, "PfaendungAbrechnungMonate");
-    in.Kostenersatz = LeseGeld(r, "Kostenersatz");
-    in.SpesenLfd = LeseGeld(r, "SpesenLfd");
+    in.PfaendungFreibetragAutom = ReadFlag(r, "PfaendungFreibetragAutom");
+    in.PfaendungFreibetrag = ReadMoney(r, "PfaendungFreibetrag");
+    in.PfaendungFreibetragUHF = ReadMoney(r, "PfaendungFreibetragUHF");
+    in.UnpfaendbarerBetrag = ReadMoney(r, "UnpfaendbarerBetrag");
+    in.NachzahlungPfaendbar = ReadMoney(r, "NachzahlungPfaendbar");
+    in.AnzahlUnterhaltspflichtige = ReadLong(r, "AnzahlUnterhaltspflichtige");
+    in.PfaendungAbrechnungMonate = ReadLong(r, "PfaendungAbrechnungMonate");
+    in.Kostenersatz = ReadMoney(r, "Kostenersatz");
+    in.SpesenLfd = ReadMoney(r, "SpesenLfd");
 }

@@ -3,8 +3,8 @@
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ TAbrechnungSchluessel GetAktuelleAbrechnung()
 {
     CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
     TAbrechnungSchluessel abr;
-    abr.Monat = LeseDatum(r, "Monat");
-    abr.EinAustrittNr = LeseSchluessel(r, "EinAustrittNr");
-    abr.AbrechnungNr = LeseSchluessel(r, "AbrechnungNr");
-    abr.AufrollungAbrechnungNr = LeseSchluessel(r, "AufrollungAbrechnungNr");
-    abr.DienstnehmerNr = LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+    abr.Monat = ReadDate(r, "Monat");
+    abr.EinAustrittNr = ReadKey(r, "EinAustrittNr");
+    abr.AbrechnungNr = ReadKey(r, "AbrechnungNr");
+    abr.AufrollungAbrechnungNr = ReadKey(r, "AufrollungAbrechnungNr");
+    abr.DienstnehmerNr = ReadKey(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
     return abr;
 }
 

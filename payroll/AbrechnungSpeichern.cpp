@@ -10,9 +10,9 @@
 #include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/Grundlagen.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
@@ -38,14 +38,14 @@ std::string Anzeigetext(CDBData* record)
 
 void ZeigeFortschritt(CProgressGuard& guard, CDBData* abr)
 {
-    const CDateTime monat = LeseDatum(abr, "Monat");
+    const CDateTime monat = ReadDate(abr, "Monat");
     std::string was = "Abrechnung";
     std::string wann = monat.FormatMonthName(TRUE);
-    if (LeseSchluessel(abr, "AufrollungAbrechnungNr") != EMPTY_LONG) {
+    if (ReadKey(abr, "AufrollungAbrechnungNr") != EMPTY_LONG) {
         was = "Aufrollung für " + monat.FormatMonthName(TRUE);
-        wann = LeseDatum(abr, "AufrollungMonat").FormatMonthName(TRUE);
+        wann = ReadDate(abr, "AufrollungMonat").FormatMonthName(TRUE);
     }
-    const std::string eintritt = LeseDatum(FindLiveRecord(DBID_EINAUSTRITT), "Eintritt").FormatDate();
+    const std::string eintritt = ReadDate(FindLiveRecord(DBID_EINAUSTRITT), "Eintritt").FormatDate();
     const std::string dn = Anzeigetext(FindLiveRecord(DBID_DIENSTNEHMER));
     guard.SetStatusText("Berechne %s (%s, Eintritt: %s) von '%s' ...", was.c_str(), wann.c_str(), eintritt.c_str(),
                         dn.c_str());
@@ -86,7 +86,7 @@ public:
 // Step 5: a record of the old format gets its basis copied again.
 BOOL KonvertiereAltenSatz(CDBData* abr)
 {
-    if (IsSpalteLeer(FindLiveRecord(DBID_DIENSTNEHMER), "Beschaeftigungsgruppe")) {
+    if (IsColumnEmpty(FindLiveRecord(DBID_DIENSTNEHMER), "Beschaeftigungsgruppe")) {
         MessageBoxF(MB_ICONERROR, "Bevor Sie diese Abrechnung erneut berechnen können, müssen Sie zuerst die "
                                   "Beschäftigungsgruppe für diesen Dienstnehmer setzen (z.B. mit Extras - "
                                   "mBGM-Umstellung)!");
@@ -108,8 +108,8 @@ BOOL KonvertiereAltenSatz(CDBData* abr)
 BOOL RechneUndSpeichere(CDBData* abr, LONG modus, BOOL interaktiv, CProgressGuard& guard, BOOL step,
                         CKScheinSpeicher& scheine)
 {
-    const CDateTime monat = LeseDatum(abr, "Monat");
-    if (monat.m_nYear >= 2019 && !WirdAngelegt(abr) && LeseZahl(abr, "Version") < ABRECHNUNG_VERSION_MBGM &&
+    const CDateTime monat = ReadDate(abr, "Monat");
+    if (monat.m_nYear >= 2019 && !WirdAngelegt(abr) && ReadLong(abr, "Version") < ABRECHNUNG_VERSION_MBGM &&
         !KonvertiereAltenSatz(abr))
         return FALSE;
     if (step && !guard.Step())
@@ -170,7 +170,7 @@ BOOL CalcAndSaveAbrechnung(CProgressGuard& guard, LONG modus, BOOL interaktiv, B
 {
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
     if (checkEmployment &&
-        !SeekEinAustritt(LeseSchluessel(abr, "EinAustrittNr"), FALSE, LeseDatum(abr, "Monat")))
+        !SeekEinAustritt(ReadKey(abr, "EinAustrittNr"), FALSE, ReadDate(abr, "Monat")))
         return FALSE;
     ZeigeFortschritt(guard, abr);
 

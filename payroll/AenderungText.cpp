@@ -30,7 +30,7 @@ void WriteNum(CBaseNum* target, LONG value)
 void SetAndLogNumber(CDBData* record, const char* column, LONG value, std::string& text, CDBData* previous)
 {
     CBaseNum* target = SpalteAls<CBaseNum>(record, column);
-    const LONG alt = LeseZahl(previous, column);
+    const LONG alt = ReadLong(previous, column);
     if (alt != value) {
         AppendLine(text, FormatSafe("%s\t%s\t%s\t%s", column, NumText(*target, alt).c_str(),
                                     NumText(*target, value).c_str(), NumText(*target, value - alt).c_str()));
@@ -58,10 +58,10 @@ void AppendMoneyChange(LONGLONG neu, LONGLONG alt, std::string& text, const char
 void SetAndLogBool(CDBData* record, const char* column, BOOL value, std::string& text, CDBData* previous)
 {
     const BOOL neu = value != 0;
-    const BOOL alt = LeseFlag(previous, column);
+    const BOOL alt = ReadFlag(previous, column);
     if (alt != neu)
         AppendLine(text, FormatSafe("%s\t%s\t%s\t", column, BoolText(alt), BoolText(neu)));
-    if (IsSpalteLeer(record, column) || LeseFlag(record, column) != neu)
+    if (IsColumnEmpty(record, column) || ReadFlag(record, column) != neu)
         SchreibeFlag(record, column, neu);
 }
 
@@ -69,7 +69,7 @@ void SetAndLogByte(CDBData* record, const char* column, BYTE value, std::string&
                    const char* label)
 {
     CBaseNum* target = SpalteAls<CBaseNum>(record, column);
-    const LONG alt = LeseZahl(previous, column);
+    const LONG alt = ReadLong(previous, column);
     if (alt != value) {
         AppendLine(text, FormatSafe("%s\t%s\t%s\t", label ? label : column, NumText(*target, alt).c_str(),
                                     NumText(*target, value).c_str()));
@@ -91,7 +91,7 @@ void SetAndLogMoney(CDBData* record, const char* column, LONGLONG value, std::st
                     BOOL bLog, const char* label)
 {
     CBaseMoney* target = SpalteAls<CBaseMoney>(record, column);
-    SetAndLogMoney(target, LeseGeld(previous, column), value, text, bLog, label ? label : column);
+    SetAndLogMoney(target, ReadMoney(previous, column), value, text, bLog, label ? label : column);
 }
 
 void SetAndLogMoney(CBaseMoney* target, LONGLONG alt, LONGLONG value, std::string& text, BOOL bLog,
@@ -107,7 +107,7 @@ void SetAndLogKey(CDBData* record, const char* column, LONG value, std::string& 
                   const char* label)
 {
     CBaseNum* target = SpalteAls<CBaseNum>(record, column);
-    const LONG alt = LeseSchluessel(previous, column);
+    const LONG alt = ReadKey(previous, column);
     if (bLog && alt != value && (alt != EMPTY_LONG || value != 0)) {
         const std::string altText = alt == EMPTY_LONG ? std::string() : NumText(*target, alt);
         AppendLine(text, FormatSafe("%s\t%s\t%s\t", label ? label : column, altText.c_str(),

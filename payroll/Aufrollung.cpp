@@ -7,9 +7,9 @@
 #include "payroll/AbrechnungSpeichern.h"
 #include "payroll/AufrollungAuftrag.h"
 #include "payroll/Datensatz.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
@@ -63,8 +63,8 @@ BOOL SammleZeilen(CAufrollungAbrLohnartListe& liste, LONG abrechnungNr, int vorz
     if (!zeilen->SeekFilter("AbrechnungNr", abrechnungNr))
         return FALSE;
     while (!zeilen->IsEOF()) {
-        AccumulateAufrollungLohnart(liste, LeseSchluessel(zeilen, "LohnartNr"), vorzeichen * LeseZahl(zeilen, "Menge"),
-                                    LeseGeld(zeilen, "Satz"), vorzeichen * LeseGeld(zeilen, "Betrag"));
+        AccumulateAufrollungLohnart(liste, ReadKey(zeilen, "LohnartNr"), vorzeichen * ReadLong(zeilen, "Menge"),
+                                    ReadMoney(zeilen, "Satz"), vorzeichen * ReadMoney(zeilen, "Betrag"));
         if (!zeilen->MoveNext())
             return FALSE;
     }
@@ -166,17 +166,17 @@ void CAufrollungSummen::Clear()
 void CAufrollungSummen::AddAufrollung(CDBData* r)
 {
     for (int i = 0; i < ANZAHL_AUFROLLUNGSSPALTEN; ++i)
-        m_summe[i] += LeseGeld(r, g_AufrollungsSpalten[i]);
-    if (LeseDatum(r, "Monat").m_nYear >= 2019)
-        m_summe[kSVLfd] -= LeseGeld(r, g_AufrollungsSpalten[kKSGBar]);
-    if (LeseFlag(r, "UBahnSt"))
-        m_nWochen += LeseZahl(r, "WochenUBahnSt");
+        m_summe[i] += ReadMoney(r, g_AufrollungsSpalten[i]);
+    if (ReadDate(r, "Monat").m_nYear >= 2019)
+        m_summe[kSVLfd] -= ReadMoney(r, g_AufrollungsSpalten[kKSGBar]);
+    if (ReadFlag(r, "UBahnSt"))
+        m_nWochen += ReadLong(r, "WochenUBahnSt");
 }
 
 void CAufrollungSummen::SubtractAufgerollt(CDBData* o, LONG versionR, LONGLONG aufrSVLfd, LONGLONG aufrKSG,
                                            LONGLONG aufrKSGBar)
 {
-    const LONG versionO = LeseZahl(o, "Version");
+    const LONG versionO = ReadLong(o, "Version");
     if (versionR > 31005 && versionO < 31006) {
         if (versionO == 31005)
             m_nVersionKorrektur += aufrSVLfd - (aufrKSGBar - aufrKSG);
@@ -184,11 +184,11 @@ void CAufrollungSummen::SubtractAufgerollt(CDBData* o, LONG versionR, LONGLONG a
             m_nVersionKorrektur -= aufrKSGBar - aufrKSG;
     }
     for (int i = 0; i < ANZAHL_AUFROLLUNGSSPALTEN; ++i)
-        m_summe[i] -= LeseGeld(o, g_AufrollungsSpalten[i]);
-    if (LeseDatum(o, "Monat").m_nYear >= 2019)
-        m_summe[kSVLfd] += LeseGeld(o, g_AufrollungsSpalten[kKSGBar]);
-    if (LeseFlag(o, "UBahnSt"))
-        m_nWochen -= LeseZahl(o, "WochenUBahnSt");
+        m_summe[i] -= ReadMoney(o, g_AufrollungsSpalten[i]);
+    if (ReadDate(o, "Monat").m_nYear >= 2019)
+        m_summe[kSVLfd] += ReadMoney(o, g_AufrollungsSpalten[kKSGBar]);
+    if (ReadFlag(o, "UBahnSt"))
+        m_nWochen -= ReadLong(o, "WochenUBahnSt");
 }
 
 LONGLONG CAufrollungSummen::Wert(int index, int jahr) const
@@ -207,13 +207,13 @@ BOOL CreateAufrollungen(const CDateTime& von, const CDateTime& bis, const TAufro
     std::set<int> mitSatz;
 
     while (!quelle->IsEOF()) {
-        const LONG nr = LeseSchluessel(quelle, "AbrechnungNr");
+        const LONG nr = ReadKey(quelle, "AbrechnungNr");
         if (nr == ersteNeue)
             break;
-        const CDateTime monat = LeseDatum(quelle, "Monat");
-        const CDateTime aufrollungMonat = LeseDatum(quelle, "AufrollungMonat");
+        const CDateTime monat = ReadDate(quelle, "Monat");
+        const CDateTime aufrollungMonat = ReadDate(quelle, "AufrollungMonat");
         const BOOL ueberspringen = (!aufrollungMonat.IsEmpty() && aufrollungMonat >= akt) ||
-                                   !LeseDatum(quelle, "AufgerolltMonat").IsEmpty() ||
+                                   !ReadDate(quelle, "AufgerolltMonat").IsEmpty() ||
                                    JahrMonat(monat) < JahrMonat(von) || JahrMonat(monat) > JahrMonat(bis);
         if (!ueberspringen) {
             if (!quelle->Edit())
@@ -225,8 +225,8 @@ BOOL CreateAufrollungen(const CDateTime& von, const CDateTime& bis, const TAufro
             KopiereZeile(ziel, quelle);
             if (korrektur)
                 SchreibeGeld(ziel, "J6Korrektur", korrektur->J6Korrektur[monat.m_nMonth]);
-            if (monat.m_nYear >= 2020 && monat.m_nYear <= 2022 && LeseFlag(dn, "COV19Kurzarbeit") &&
-                LeseZahl(ziel, "Lehrling") == 0)
+            if (monat.m_nYear >= 2020 && monat.m_nYear <= 2022 && ReadFlag(dn, "COV19Kurzarbeit") &&
+                ReadLong(ziel, "Lehrling") == 0)
                 SchreibeFlag(ziel, "COV19J6ErhoehungUm15Prozent", TRUE);
             SchreibeDatum(quelle, "AufgerolltMonat", akt);
             SchreibeZahl(ziel, "AufrollungAbrechnungNr", nr);
@@ -237,7 +237,7 @@ BOOL CreateAufrollungen(const CDateTime& von, const CDateTime& bis, const TAufro
             }
             if (!Speichere(ziel))
                 return FALSE;
-            const LONG neu = LeseSchluessel(ziel, "AbrechnungNr");
+            const LONG neu = ReadKey(ziel, "AbrechnungNr");
             if (ersteNeue == -1)
                 ersteNeue = neu;
             mitSatz.insert(JahrMonat(monat));
@@ -255,16 +255,16 @@ BOOL CalcAufrollung(const CDateTime& datum, LONG abrechnungNr, const TAufrollung
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
     if (!FindeAbrechnung(abr, abrechnungNr))
         return FALSE;
-    const LONG einAustrittNr = LeseSchluessel(abr, "EinAustrittNr");
-    const CDateTime monat = LeseDatum(abr, "Monat");
+    const LONG einAustrittNr = ReadKey(abr, "EinAustrittNr");
+    const CDateTime monat = ReadDate(abr, "Monat");
 
     std::vector<LONG> aufrollungen;
     CDatensatzObjekt alle(DBID_ABRECHNUNG, 1);
     if (!alle->SeekFilter("EinAustrittNr", einAustrittNr))
         return FALSE;
     while (!alle->IsEOF()) {
-        if (LeseDatum(alle, "AufrollungMonat") == monat && LeseSchluessel(alle, "AufrollungAbrechnungNr") != EMPTY_LONG)
-            aufrollungen.push_back(LeseSchluessel(alle, "AbrechnungNr"));
+        if (ReadDate(alle, "AufrollungMonat") == monat && ReadKey(alle, "AufrollungAbrechnungNr") != EMPTY_LONG)
+            aufrollungen.push_back(ReadKey(alle, "AbrechnungNr"));
         if (!alle->MoveNext())
             return FALSE;
     }
@@ -274,10 +274,10 @@ BOOL CalcAufrollung(const CDateTime& datum, LONG abrechnungNr, const TAufrollung
     for (LONG r : aufrollungen) {
         if (!FindeAbrechnung(abr, r))
             return FALSE;
-        const CDateTime rMonat = LeseDatum(abr, "Monat");
+        const CDateTime rMonat = ReadDate(abr, "Monat");
         if (rMonat > datum) {
-            if (korrektur && (IsSpalteLeer(abr, "J6Korrektur") ||
-                              LeseGeld(abr, "J6Korrektur") != korrektur->J6Korrektur[rMonat.m_nMonth])) {
+            if (korrektur && (IsColumnEmpty(abr, "J6Korrektur") ||
+                              ReadMoney(abr, "J6Korrektur") != korrektur->J6Korrektur[rMonat.m_nMonth])) {
                 if (!Aendere(abr, [&] { SchreibeGeld(abr, "J6Korrektur", korrektur->J6Korrektur[rMonat.m_nMonth]); }))
                     return FALSE;
             }
@@ -287,12 +287,12 @@ BOOL CalcAufrollung(const CDateTime& datum, LONG abrechnungNr, const TAufrollung
         }
         if (!SammleZeilen(liste, r, 1))
             return FALSE;
-        const LONG versionR = LeseZahl(abr, "Version");
-        const LONGLONG aufrSVLfd = LeseGeld(abr, "AufrSVLfd");
-        const LONGLONG aufrKSG = LeseGeld(abr, "AufrKSG");
-        const LONGLONG aufrKSGBar = LeseGeld(abr, "AufrKSGBar");
+        const LONG versionR = ReadLong(abr, "Version");
+        const LONGLONG aufrSVLfd = ReadMoney(abr, "AufrSVLfd");
+        const LONGLONG aufrKSG = ReadMoney(abr, "AufrKSG");
+        const LONGLONG aufrKSGBar = ReadMoney(abr, "AufrKSGBar");
         summen.AddAufrollung(abr);
-        const LONG o = LeseSchluessel(abr, "AufrollungAbrechnungNr");
+        const LONG o = ReadKey(abr, "AufrollungAbrechnungNr");
         if (!FindeAbrechnung(abr, o) || !SammleZeilen(liste, o, -1))
             return FALSE;
         summen.SubtractAufgerollt(abr, versionR, aufrSVLfd, aufrKSG, aufrKSGBar);
@@ -327,8 +327,8 @@ BOOL CalcAufrollung(const CDateTime& datum, LONG abrechnungNr, const TAufrollung
             return abbruch();
     }
     SchreibeFlag(abr, "Aufrollungen", !aufrollungen.empty());
-    const LONG markiert = LeseZahl(abr, "AbrMarkiert");
-    if (aufrollungen.empty() && !IsSpalteLeer(abr, "AbrMarkiert") && markiert >= 10 && markiert <= 13)
+    const LONG markiert = ReadLong(abr, "AbrMarkiert");
+    if (aufrollungen.empty() && !IsColumnEmpty(abr, "AbrMarkiert") && markiert >= 10 && markiert <= 13)
         SetzeLeer(abr, "AbrMarkiert");
     for (int i = 0; i < ANZAHL_AUFROLLUNGSSPALTEN; ++i)
         SchreibeGeld(abr, ("Aufr" + std::string(g_AufrollungsSpalten[i])).c_str(), summen.Wert(i, monat.m_nYear));
@@ -346,9 +346,9 @@ BOOL UpdateAufrollungen()
         return TRUE;
     const int durchgaenge = queue.front().Monat.m_nYear == 2020 ? 1 : 2;
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
-    const LONG nr = LeseSchluessel(abr, "AbrechnungNr");
-    const LONG einAustrittNr = LeseSchluessel(abr, "EinAustrittNr");
-    const CDateTime monat = LeseDatum(abr, "Monat");
+    const LONG nr = ReadKey(abr, "AbrechnungNr");
+    const LONG einAustrittNr = ReadKey(abr, "EinAustrittNr");
+    const CDateTime monat = ReadDate(abr, "Monat");
     for (int pass = 0; pass < durchgaenge && !queue.empty(); ++pass) {
         BOOL erledigt = FALSE;
         for (TAufrollungAuftrag& e : queue) {
@@ -384,7 +384,7 @@ BOOL ResetAufgerolltMonat(LONG abrechnungNr)
 
 BOOL ReloadAbrechnung(CDBData* record)
 {
-    const LONG nr = LeseSchluessel(record, "AbrechnungNr");
+    const LONG nr = ReadKey(record, "AbrechnungNr");
     CDatensatzObjekt zweite(DBID_ABRECHNUNG, 1);
     if (nr == EMPTY_LONG) {
         zweite->ClearFields();

@@ -106,16 +106,16 @@ BOOL Durchlaufe(CDBData& liste, CDBData& werte, CProgressGuard& guard)
 {
     LONGLONG summe[3] = {};
     while (!liste.IsEOF()) {
-        if (!werte.FindFirstOrError("AbrechnungNr = " + std::to_string(LeseSchluessel(&liste, "AbrechnungNr"))))
+        if (!werte.FindFirstOrError("AbrechnungNr = " + std::to_string(ReadKey(&liste, "AbrechnungNr"))))
             return FALSE;
-        const LONG aufgerollt = LeseSchluessel(&werte, "AufrollungAbrechnungNr");
+        const LONG aufgerollt = ReadKey(&werte, "AufrollungAbrechnungNr");
         LONGLONG eigene[3];
         for (int i = 0; i < 3; ++i)
-            eigene[i] = LeseGeld(&werte, kWerte[i]);
+            eigene[i] = ReadMoney(&werte, kWerte[i]);
         if (aufgerollt == EMPTY_LONG) {
             BOOL anders = FALSE;
             for (int i = 0; i < 3; ++i)
-                anders = anders || LeseGeld(&werte, ("Aufr" + std::string(kWerte[i])).c_str()) != summe[i];
+                anders = anders || ReadMoney(&werte, ("Aufr" + std::string(kWerte[i])).c_str()) != summe[i];
             if (anders && !Aendere(&werte, [&] {
                     for (int i = 0; i < 3; ++i)
                         SchreibeGeld(&werte, ("Aufr" + std::string(kWerte[i])).c_str(), summe[i]);
@@ -129,7 +129,7 @@ BOOL Durchlaufe(CDBData& liste, CDBData& werte, CProgressGuard& guard)
             if (!werte.FindFirstOrError("AbrechnungNr = " + std::to_string(aufgerollt)))
                 return FALSE;
             for (int i = 0; i < 3; ++i)
-                summe[i] += eigene[i] - LeseGeld(&werte, kWerte[i]);
+                summe[i] += eigene[i] - ReadMoney(&werte, kWerte[i]);
         }
     }
     return TRUE;

@@ -10,11 +10,11 @@
 #include "payroll/Geringfuegig.h"
 #include "payroll/Grundlagen.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MBGMCheck.h"
 #include "payroll/NeueAbrechnung.h"
 #include "payroll/Spalten.h"
 #include "payroll/StandardLohnarten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
@@ -32,10 +32,10 @@ BOOL MerkeZeilenOhneBetrag(CDBData* zeilen, std::vector<std::string>& ohneBetrag
     if (!zeilen->MoveFirst())
         return FALSE;
     while (!zeilen->IsEOF()) {
-        if (IsSpalteLeer(zeilen, "Betrag") || LeseGeld(zeilen, "Betrag") == 0) {
-            const LONG lohnartNr = LeseSchluessel(zeilen, "LohnartNr");
+        if (IsColumnEmpty(zeilen, "Betrag") || ReadMoney(zeilen, "Betrag") == 0) {
+            const LONG lohnartNr = ReadKey(zeilen, "LohnartNr");
             const std::string name = Finde(lohnart, lohnartNr)
-                                         ? LeseText(lohnart, "Nr") + " " + LeseText(lohnart, "Bezeichnung")
+                                         ? ReadText(lohnart, "Nr") + " " + ReadText(lohnart, "Bezeichnung")
                                          : SchluesselText(lohnartNr);
             ohneBetrag.push_back(DienstnehmerText() + ": " + name);
         }
@@ -57,9 +57,9 @@ BOOL RechneAb(CLaufKontext& lauf, LONG einAustrittNr, const CDateTime& periode, 
     lauf.MBGMZeilen().Beginne();
     const BOOL ok = lauf.HalteZeilen(zeilen) && CopyGrundlagenFromStamm(FALSE) && CreateStandardLohnarten(TRUE, FALSE) &&
                     MerkeZeilenOhneBetrag(zeilen, ohneBetrag) && CalcAndSaveAbrechnung(guard, ABRMODUS_AUTOMATIK, FALSE, FALSE, TRUE) &&
-                    lauf.SchreibeZeilen(zeilen, LeseSchluessel(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
+                    lauf.SchreibeZeilen(zeilen, ReadKey(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
                     lauf.MBGMZeilen().Schreibe(FindLiveRecord(DBID_ABRMBGMZEILE),
-                                               LeseSchluessel(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
+                                               ReadKey(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
                     BindeNeueAbrechnung(neue) && UpdateAufrollungen();
     lauf.VerwirfZeilen(zeilen);
     EndeNeueAbrechnung();

@@ -8,9 +8,9 @@
 #include "payroll/AbrechnungSpeichern.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
@@ -81,8 +81,8 @@ BOOL NaechsterLauf(CDBDatabase* db, LONG& lauf)
         return FALSE;
     LONG hoechster = 0;
     while (!readOnly.IsEOF()) {
-        if (!IsSpalteLeer(&readOnly, "Lauf"))
-            hoechster = std::max(hoechster, LeseZahl(&readOnly, "Lauf"));
+        if (!IsColumnEmpty(&readOnly, "Lauf"))
+            hoechster = std::max(hoechster, ReadLong(&readOnly, "Lauf"));
         if (!readOnly.MoveNext())
             return FALSE;
     }
@@ -131,13 +131,13 @@ BOOL BerechneEintrag(const BVKorrekturEntry& entry, CProgressGuard& guard)
         CDBData* dn;
         ~CAbbruch() { dn->CancelUpdate(); }
     } abbruch{dn};
-    if (LeseSchluessel(abr, "EinAustrittNr") != entry.EinAustrittNr ||
-        LeseSchluessel(abr, "AbrechnungNr") != entry.ListeNr)
+    if (ReadKey(abr, "EinAustrittNr") != entry.EinAustrittNr ||
+        ReadKey(abr, "AbrechnungNr") != entry.ListeNr)
         return Fehler("Fehler beim Positionieren des Datensatzes!");
     if (!abr->Edit())
         return Fehler("Fehler beim Bearbeiten des Abrechnungs-Datensatzes!");
-    SchreibeZahl(abr, "MVTage", GetMVZeitraum(LeseDatum(abr, "Monat")));
-    SchreibeFlag(abr, "MVPflichtig", LeseFlag(dn, "MVPflichtig") != 0);
+    SchreibeZahl(abr, "MVTage", GetMVZeitraum(ReadDate(abr, "Monat")));
+    SchreibeFlag(abr, "MVPflichtig", ReadFlag(dn, "MVPflichtig") != 0);
     if (!Speichere(abr))
         return Fehler("Fehler beim Aktualisieren des Datensatzes!");
     if (!CalcAndSaveAbrechnung(guard, ABRMODUS_ENTLASTUNG_2022, FALSE, FALSE, TRUE) || !abr->UpdateChildKeys())
@@ -184,13 +184,13 @@ BOOL ReadBVKorrekturEntry(CDBDatabase* db, LONG abrechnungNr, BVKorrekturEntry& 
     CDBData abr(DBID_ABRECHNUNG, db);
     CDBData ea(DBID_EINAUSTRITT, db);
     if (!abr.Open() || !ea.Open() || !Finde(&abr, abrechnungNr) ||
-        !Finde(&ea, LeseSchluessel(&abr, "EinAustrittNr")) ||
-        LeseSchluessel(&ea, "EinAustrittNr") != LeseSchluessel(&abr, "EinAustrittNr"))
+        !Finde(&ea, ReadKey(&abr, "EinAustrittNr")) ||
+        ReadKey(&ea, "EinAustrittNr") != ReadKey(&abr, "EinAustrittNr"))
         return FALSE;
     entry.ListeNr = abrechnungNr;
-    entry.EinAustrittNr = LeseSchluessel(&ea, "EinAustrittNr");
-    entry.DienstnehmerNr = LeseSchluessel(&ea, "DienstnehmerNr");
-    entry.Eintritt = LeseDatum(&ea, "Eintritt");
+    entry.EinAustrittNr = ReadKey(&ea, "EinAustrittNr");
+    entry.DienstnehmerNr = ReadKey(&ea, "DienstnehmerNr");
+    entry.Eintritt = ReadDate(&ea, "Eintritt");
     return !entry.Eintritt.IsEmpty();
 }
 
@@ -199,9 +199,9 @@ BOOL SetBVKorrekturStamm(const std::vector<BVKorrekturEntry>& entries)
     CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
     CDBData* dn = FindLiveRecord(DBID_DIENSTNEHMER);
     for (const BVKorrekturEntry& entry : entries) {
-        if (!Finde(ea, entry.EinAustrittNr) || LeseSchluessel(ea, "EinAustrittNr") != entry.EinAustrittNr ||
-            !Finde(dn, LeseSchluessel(ea, "DienstnehmerNr")) ||
-            LeseSchluessel(dn, "DienstnehmerNr") != LeseSchluessel(ea, "DienstnehmerNr"))
+        if (!Finde(ea, entry.EinAustrittNr) || ReadKey(ea, "EinAustrittNr") != entry.EinAustrittNr ||
+            !Finde(dn, ReadKey(ea, "DienstnehmerNr")) ||
+            ReadKey(dn, "DienstnehmerNr") != ReadKey(ea, "DienstnehmerNr"))
             return Fehler("Fehler beim Positionieren des Datensatzes!");
         if (!ea->Edit())
             return Fehler("Fehler beim Bearbeiten des Datensatzes!");

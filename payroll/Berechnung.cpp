@@ -12,6 +12,7 @@
 #include "payroll/Folgeabrechnungen.h"
 #include "payroll/Kostenstellen.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MBGMCheck.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Neugruendung.h"
@@ -19,7 +20,6 @@
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>
@@ -38,16 +38,16 @@ enum : BYTE {
 BOOL PruefeNeugruendung(CAbrechnungCalc* calc, CDBData* r)
 {
     CDBData* betrieb = FindLiveRecord(DBID_BETRIEB);
-    const CDateTime monat = LeseDatum(r, "Monat");
-    const BOOL neugruendung = LeseFlag(betrieb, "Neugruendung");
-    const CDateTime gegruendet = LeseDatum(betrieb, "GegruendetAm");
-    const CDateTime ersterDN = LeseDatum(betrieb, "NeugruendungEintrittErsterDN");
-    const CDateTime eintritt = LeseDatum(FindLiveRecord(DBID_EINAUSTRITT), "Eintritt");
-    const LONG zeitraum = LeseZahl(FindLiveRecord(DBID_DIENSTNEHMER), "NeugruendungZeitraum");
+    const CDateTime monat = ReadDate(r, "Monat");
+    const BOOL neugruendung = ReadFlag(betrieb, "Neugruendung");
+    const CDateTime gegruendet = ReadDate(betrieb, "GegruendetAm");
+    const CDateTime ersterDN = ReadDate(betrieb, "NeugruendungEintrittErsterDN");
+    const CDateTime eintritt = ReadDate(FindLiveRecord(DBID_EINAUSTRITT), "Eintritt");
+    const LONG zeitraum = ReadLong(FindLiveRecord(DBID_DIENSTNEHMER), "NeugruendungZeitraum");
     std::string text = CheckNeugruendung(monat, neugruendung, gegruendet, ersterDN, eintritt, zeitraum, TRUE);
     if (!text.empty())
         calc->Status = STATUS_NEUGRUENDUNG_AUTOMATISCH;
-    if (LeseFlag(r, "Neugruendung") && text.empty()) {
+    if (ReadFlag(r, "Neugruendung") && text.empty()) {
         text = CheckNeugruendung(monat, neugruendung, gegruendet, ersterDN, eintritt, zeitraum, FALSE);
         calc->Status = STATUS_NEUGRUENDUNG;
     }
@@ -67,7 +67,7 @@ BOOL NormaliseKoStAnteile()
     LONGLONG summe = 0;
     BOOL mitZeilen = FALSE;
     while (!anteile->IsEOF()) {
-        const LONG satz = LeseZahl(anteile, "AnteilSatz");
+        const LONG satz = ReadLong(anteile, "AnteilSatz");
         if (satz == 0) {
             if (!anteile->Delete())
                 return FALSE;
@@ -82,7 +82,7 @@ BOOL NormaliseKoStAnteile()
         return TRUE;
     if (!anteile->MoveFirst() || !anteile->Edit())
         return FALSE;
-    SchreibeZahl(anteile, "AnteilSatz", static_cast<LONG>(LeseZahl(anteile, "AnteilSatz") + 10000 - summe));
+    SchreibeZahl(anteile, "AnteilSatz", static_cast<LONG>(ReadLong(anteile, "AnteilSatz") + 10000 - summe));
     return anteile->Update();
 }
 
@@ -146,7 +146,7 @@ BYTE StatusNachText(const TLohnCalcResult& result)
 BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL covidBasis, TLohnCalcResult& result)
 {
     CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
-    if (!IsSpalteLeer(r, "OrigAbrechnungNrUEL")) {
+    if (!IsColumnEmpty(r, "OrigAbrechnungNrUEL")) {
         calc->FehlerText.clear();
         return TRUE;
     }
@@ -160,7 +160,7 @@ BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL
     if (!eingabe.ZaehleLohnarten(ohneLohnartNr, covidBasis))
         return FALSE;
 
-    const BOOL automatisch = LeseFlag(r, "AutomKostenstellen");
+    const BOOL automatisch = ReadFlag(r, "AutomKostenstellen");
     if (calc->EigeneKostenstellen)
         SchreibeFlag(r, "AutomKostenstellen", TRUE);
     const BOOL kostenstellen = automatisch || calc->EigeneKostenstellen;
@@ -243,7 +243,7 @@ BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL
     if (!ok)
         return FALSE;
 
-    ReiheAufrollungEin(*calc, LeseSchluessel(r, "AbrechnungNr"), in, result);
+    ReiheAufrollungEin(*calc, ReadKey(r, "AbrechnungNr"), in, result);
     if (!calc->AenderungText.empty()) {
         CDateTime jetzt;
         jetzt.SetNow();

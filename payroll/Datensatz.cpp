@@ -6,7 +6,7 @@
 #include "values/FormatSafe.h"
 #include "payroll/LaufKontext.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "util/MessageBox.h"
 
 #include <stdexcept>
@@ -16,7 +16,7 @@ std::string DienstnehmerText()
     CDBData* dn = FindDBData(DBID_DIENSTNEHMER);
     if (!dn || !dn->IsOnRecord())
         return "";
-    return LeseText(dn, "Nachname") + " " + LeseText(dn, "Vorname") + " (Nr. " + LeseText(dn, "Nr") + ")";
+    return ReadText(dn, "Nachname") + " " + ReadText(dn, "Vorname") + " (Nr. " + ReadText(dn, "Nr") + ")";
 }
 
 namespace {
@@ -26,7 +26,7 @@ std::string Abrechnungsmonat()
     CDBData* r = FindDBData(DBID_ABRECHNUNG);
     if (!r)
         return "";
-    const CDateTime monat = LeseDatum(r, "Monat");
+    const CDateTime monat = ReadDate(r, "Monat");
     return monat.IsEmpty() ? "" : monat.FormatMonthName(TRUE);
 }
 

@@ -14,7 +14,7 @@
 #include "payroll/MonatsTage.h"
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>
@@ -52,7 +52,7 @@ BOOL GetAufrollungBasis(LONG aufrollungNr, LONG& basisNr)
     for (;;) {
         if (!FindeOderMelde(second, nr, "Die aufgerollte Abrechnung (", ")"))
             return FALSE;
-        const LONG weiter = LeseSchluessel(second, "AufrollungAbrechnungNr");
+        const LONG weiter = ReadKey(second, "AufrollungAbrechnungNr");
         if (weiter == EMPTY_LONG) {
             basisNr = nr;
             return TRUE;
@@ -68,10 +68,10 @@ BOOL SeekEinAustritt(LONG einAustrittNr, BOOL withNotifications, const CDateTime
         MessageBoxF(MB_ICONERROR, "Der Ein-/Austritt %s wurde nicht gefunden!", SchluesselText(einAustrittNr).c_str());
         return FALSE;
     }
-    const LONG dn = LeseSchluessel(ea, "DienstnehmerNr");
+    const LONG dn = ReadKey(ea, "DienstnehmerNr");
     if (!Finde(FindLiveRecord(DBID_DIENSTNEHMER), dn)) {
         MessageBoxF(MB_ICONERROR, "Der Dienstnehmer (%s) des Ein-/Austritts vom %s wurde nicht gefunden!",
-                    SchluesselText(dn).c_str(), LeseDatum(ea, "Eintritt").FormatDate().c_str());
+                    SchluesselText(dn).c_str(), ReadDate(ea, "Eintritt").FormatDate().c_str());
         return FALSE;
     }
     if (!FindLiveRecord(DBID_ABRECHNUNG, 1)->SeekFilter("EinAustrittNr", einAustrittNr))
@@ -102,22 +102,22 @@ BOOL SeekEinAustritt(LONG einAustrittNr, BOOL withNotifications, const CDateTime
 void GetTeiler(const CAbrechnungCalc* calc, CDBData* lohnart, LONGLONG (&teiler)[LOHNART_TEILER])
 {
     CDBData* dn = FindLiveRecord(DBID_DIENSTNEHMER);
-    const LONGLONG monatsentgelt = LeseGeld(dn, "Monatsentgelt");
-    const LONG ueStTeiler = LeseZahl(dn, "UeStTeiler");
+    const LONGLONG monatsentgelt = ReadMoney(dn, "Monatsentgelt");
+    const LONG ueStTeiler = ReadLong(dn, "UeStTeiler");
     teiler[1] = monatsentgelt;
     teiler[2] = MulDivRound64NoThrow(monatsentgelt, 25, ueStTeiler);
     teiler[3] = MulDivRound64NoThrow(monatsentgelt, 50, ueStTeiler);
     teiler[4] = MulDivRound64NoThrow(monatsentgelt, 75, ueStTeiler);
     teiler[5] = MulDivRound64NoThrow(monatsentgelt, 100, ueStTeiler);
-    teiler[6] = MulDivRound64NoThrow(monatsentgelt, 100, LeseZahl(dn, "Tagesteiler"));
-    teiler[7] = LeseGeld(dn, "Stundenentgelt");
+    teiler[6] = MulDivRound64NoThrow(monatsentgelt, 100, ReadLong(dn, "Tagesteiler"));
+    teiler[7] = ReadMoney(dn, "Stundenentgelt");
     if (calc) {
         teiler[8] = calc->SchnittBMGL[0];
         teiler[9] = calc->SchnittBMGL[1];
         teiler[10] = calc->SchnittBMGL[2];
         teiler[11] = (calc->SchnittBMGL[3] + calc->SummeSchnittLohnarten) / (calc->SchnittMonate + 1);
     }
-    teiler[12] = LeseGeld(lohnart, "StandardFix");
+    teiler[12] = ReadMoney(lohnart, "StandardFix");
 }
 
 BOOL AliquotLohnart(CDBData* line, BYTE newDays, BYTE oldDays)
@@ -126,17 +126,17 @@ BOOL AliquotLohnart(CDBData* line, BYTE newDays, BYTE oldDays)
         return TRUE;
     if (!InBearbeitung(line))
         throw std::logic_error("AliquotLohnart: die Lohnart der Abrechnung wird nicht bearbeitet");
-    if (!LeseFlag(line, "autoaliquot"))
+    if (!ReadFlag(line, "autoaliquot"))
         return TRUE;
     std::string fehler;
     const BOOL ok = FangeRechenfehler(
         [&] {
-            if (IsSpalteLeer(line, "Menge")) {
-                SchreibeGeld(line, "Betrag", MulDivRound64(LeseGeld(line, "Betrag"), newDays, oldDays));
+            if (IsColumnEmpty(line, "Menge")) {
+                SchreibeGeld(line, "Betrag", MulDivRound64(ReadMoney(line, "Betrag"), newDays, oldDays));
             } else {
-                const LONG menge = MulDivRound(LeseZahl(line, "Menge"), newDays, oldDays);
+                const LONG menge = MulDivRound(ReadLong(line, "Menge"), newDays, oldDays);
                 SchreibeZahl(line, "Menge", menge);
-                SchreibeGeld(line, "Betrag", MulDivRound64(menge, LeseGeld(line, "Satz"), 1000));
+                SchreibeGeld(line, "Betrag", MulDivRound64(menge, ReadMoney(line, "Satz"), 1000));
             }
         },
         fehler);
@@ -149,14 +149,14 @@ BOOL UpdateAutoAliquot(BYTE oldLStTage)
 {
     if (oldLStTage == 0)
         return TRUE;
-    const BYTE newDays = static_cast<BYTE>(LeseZahl(FindLiveRecord(DBID_ABRECHNUNG), "LStTage"));
+    const BYTE newDays = static_cast<BYTE>(ReadLong(FindLiveRecord(DBID_ABRECHNUNG), "LStTage"));
     if (newDays == oldLStTage)
         return TRUE;
     CDBData* lines = FindLiveRecord(DBID_ABRLOHNART);
     if (!lines->MoveFirst())
         return FALSE;
     while (!lines->IsEOF()) {
-        if (LeseFlag(lines, "autoaliquot") &&
+        if (ReadFlag(lines, "autoaliquot") &&
             !(lines->Edit() && AliquotLohnart(lines, newDays, oldLStTage) && lines->Update()))
             return FALSE;
         if (!lines->MoveNext())
@@ -176,16 +176,16 @@ BOOL SetSVLStTage(WORD days)
 BOOL AssignKScheine(CAbrechnungCalc* calc)
 {
     CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
-    LONG k = LeseSchluessel(r, "AbrechnungNr");
-    const LONG aufrollungNr = LeseSchluessel(r, "AufrollungAbrechnungNr");
+    LONG k = ReadKey(r, "AbrechnungNr");
+    const LONG aufrollungNr = ReadKey(r, "AufrollungAbrechnungNr");
     const BOOL aufrollung = aufrollungNr != EMPTY_LONG;
     if (aufrollung && !GetAufrollungBasis(aufrollungNr, k))
         return FALSE;
 
-    const CDateTime monat = LeseDatum(r, "Monat");
+    const CDateTime monat = ReadDate(r, "Monat");
     const int stichtag = std::clamp<int>(LohnApp().GetKScheinStichtag(), 1, monat.GetDaysInMonth());
     const CDateTime d(monat.m_nYear, monat.m_nMonth, stichtag);
-    const LONG dn = LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+    const LONG dn = ReadKey(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
     CLaufKontext* lauf = CLaufKontext::Aktiv();
 
     for (WORD table : g_KScheinTabellen) {
@@ -196,7 +196,7 @@ BOOL AssignKScheine(CAbrechnungCalc* calc)
             return FALSE;
         while (!slips->IsEOF()) {
             const LONG slipNr = CTypePtr<CKey>(slips, BYTE(1)).GetValue();
-            if (!aufrollung && IsSpalteLeer(slips, "AbrechnungNr") && !(LeseDatum(slips, "Datum") > d)) {
+            if (!aufrollung && IsColumnEmpty(slips, "AbrechnungNr") && !(ReadDate(slips, "Datum") > d)) {
                 if (!slips->Edit())
                     return FALSE;
                 if (k == EMPTY_LONG)
@@ -208,11 +208,11 @@ BOOL AssignKScheine(CAbrechnungCalc* calc)
                 if (k == EMPTY_LONG)
                     MerkeMarkierung(table, slipNr);
             }
-            const LONG nr = LeseSchluessel(slips, "AbrechnungNr");
+            const LONG nr = ReadKey(slips, "AbrechnungNr");
             const BOOL eigen =
-                (LeseFlag(slips, "Markiert") && IstEigeneMarkierung(table, slipNr)) || (nr != EMPTY_LONG && nr == k);
-            if (eigen && !LeseFlag(slips, "Urlaub")) {
-                const LONG gebuehr = LeseZahl(slips, "Gebuehr");
+                (ReadFlag(slips, "Markiert") && IstEigeneMarkierung(table, slipNr)) || (nr != EMPTY_LONG && nr == k);
+            if (eigen && !ReadFlag(slips, "Urlaub")) {
+                const LONG gebuehr = ReadLong(slips, "Gebuehr");
                 if (gebuehr == 0)
                     ++calc->AnzahlKSG;
                 else if (gebuehr == 1)
@@ -229,18 +229,18 @@ BOOL UpdateAbmeldungEntgelt(CDBData* record)
 {
     // An empty employment kind is no casual employment: its empty marker
     // carries no bits.
-    const LONG dienstverh = LeseSchluessel(record, "Dienstverh");
+    const LONG dienstverh = ReadKey(record, "Dienstverh");
     if (dienstverh == EMPTY_LONG || !(dienstverh & DIENSTVERH_FALLWEISE))
         return TRUE;
     CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
-    if (LeseSchluessel(ea, "EinAustrittNr") != LeseSchluessel(record, "EinAustrittNr") ||
-        IsSpalteLeer(ea, "Austritt"))
+    if (ReadKey(ea, "EinAustrittNr") != ReadKey(record, "EinAustrittNr") ||
+        IsColumnEmpty(ea, "Austritt"))
         return TRUE;
-    const LONGLONG v = std::max<LONGLONG>(LeseGeld(record, "BMGLSVLfdBrutto"), 0);
-    const BOOL gesetzt = !IsSpalteLeer(ea, "GeldbezuegeEnde");
-    if (gesetzt && LeseGeld(ea, "GeldbezuegeEnde") == v)
+    const LONGLONG v = std::max<LONGLONG>(ReadMoney(record, "BMGLSVLfdBrutto"), 0);
+    const BOOL gesetzt = !IsColumnEmpty(ea, "GeldbezuegeEnde");
+    if (gesetzt && ReadMoney(ea, "GeldbezuegeEnde") == v)
         return TRUE;
-    if (gesetzt && !IsSpalteLeer(ea, "AbmeldungExportAm") &&
+    if (gesetzt && !IsColumnEmpty(ea, "AbmeldungExportAm") &&
         MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                     "Die zugehörige An-/Abmeldung für diese Abrechnung wurde bereits exportiert! Soll das zuletzt "
                     "bezogene Entgelt trotzdem aktualisiert werden?") != IDYES)

@@ -13,7 +13,7 @@
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "util/MessageBox.h"
 
 #include <string>
@@ -75,7 +75,7 @@ BOOL NeueGebuehr(LONG dienstnehmerNr, const CDateTime& monat, LONG angehoerigerN
     if (!ecard->Update())
         return FALSE;
     if (ziel.AbrechnungNr == EMPTY_LONG)
-        MerkeMarkierung(DBID_ECARD, LeseSchluessel(ecard, "ECardNr"));
+        MerkeMarkierung(DBID_ECARD, ReadKey(ecard, "ECardNr"));
     return TRUE;
 }
 
@@ -92,8 +92,8 @@ BOOL GebuehrFaellig(const CDateTime& monat, CDBData* ea)
     const CDateTime stichtag(monat.m_nYear, 11, 15);
     if (!(monat > CDateTime(2005, 1, 1)) || monat.m_nMonth <= 10)
         return FALSE;
-    const CDateTime anspruch = LeseDatum(ea, "Entgeltanspruch");
-    return !(LeseDatum(ea, "Eintritt") > stichtag) && (anspruch.IsEmpty() || !(anspruch < stichtag));
+    const CDateTime anspruch = ReadDate(ea, "Entgeltanspruch");
+    return !(ReadDate(ea, "Eintritt") > stichtag) && (anspruch.IsEmpty() || !(anspruch < stichtag));
 }
 
 }  // namespace
@@ -101,16 +101,16 @@ BOOL GebuehrFaellig(const CDateTime& monat, CDBData* ea)
 BOOL UpdateECardGebuehr(CAbrechnungCalc* calc)
 {
     CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
-    const CDateTime monat = LeseDatum(r, "Monat");
+    const CDateTime monat = ReadDate(r, "Monat");
     if (!GebuehrFaellig(monat, FindLiveRecord(DBID_EINAUSTRITT)))
         return TRUE;
-    const LONG dn = LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+    const LONG dn = ReadKey(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
     std::vector<TGebuehr> gebuehren;
     if (!LeseGebuehren(dn, monat, gebuehren))
         return FALSE;
 
-    TZiel ziel{LeseSchluessel(r, "AbrechnungNr")};
-    const LONG aufrollungNr = LeseSchluessel(r, "AufrollungAbrechnungNr");
+    TZiel ziel{ReadKey(r, "AbrechnungNr")};
+    const LONG aufrollungNr = ReadKey(r, "AufrollungAbrechnungNr");
     if (aufrollungNr != EMPTY_LONG && !GetAufrollungBasis(aufrollungNr, ziel.AbrechnungNr))
         return FALSE;
 
@@ -128,7 +128,7 @@ BOOL UpdateECardGebuehr(CAbrechnungCalc* calc)
 
     CDBData* dnRecord = FindLiveRecord(DBID_DIENSTNEHMER);
     const TGebuehr* erste = gebuehren.empty() ? nullptr : &gebuehren.front();
-    if (LeseFlag(dnRecord, "ECardGebuehr")) {
+    if (ReadFlag(dnRecord, "ECardGebuehr")) {
         if (!erste) {
             ++calc->AnzahlECardGebuehr;
             if (!NeueGebuehr(dn, monat, 0, gebuehr, ziel))
@@ -154,8 +154,8 @@ BOOL UpdateECardGebuehr(CAbrechnungCalc* calc)
         return FALSE;
     const BOOL mitAngehoerigen = monat < CDateTime(2013, 1, 1);
     while (!angehoerige->IsEOF()) {
-        const LONG nr = LeseSchluessel(angehoerige, "AngehoerigerNr");
-        if (mitAngehoerigen && LeseFlag(angehoerige, "AngehoerigerECardGebuehr")) {
+        const LONG nr = ReadKey(angehoerige, "AngehoerigerNr");
+        if (mitAngehoerigen && ReadFlag(angehoerige, "AngehoerigerECardGebuehr")) {
             const TGebuehr* zeile = nullptr;
             for (const TGebuehr& g : gebuehren) {
                 if (g.AngehoerigerNr == nr) {

@@ -12,11 +12,11 @@
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/Geringfuegig.h"
 #include "payroll/Grundlagen.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/NeueAbrechnung.h"
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/MulDiv.h"
@@ -101,8 +101,8 @@ BOOL PruefeVerteilung(const TVerteilungsRest& rest, CDBRowList& zeilen)
     zeilen.MoveFirst();
     for (std::size_t i = 0; !zeilen.IsAtEnd(); ++i, zeilen.MoveNext()) {
         zeilen.LoadCurrent(zeile, FALSE);
-        const BOOL menge = !IsSpalteLeer(zeile, "Menge");
-        const LONGLONG eingegeben = menge ? LeseZahl(zeile, "Menge") : LeseGeld(zeile, "Betrag");
+        const BOOL menge = !IsColumnEmpty(zeile, "Menge");
+        const LONGLONG eingegeben = menge ? ReadLong(zeile, "Menge") : ReadMoney(zeile, "Betrag");
         const LONGLONG verteilt = i < rest.Verteilt.size() ? rest.Verteilt[i] : 0;
         if (verteilt != eingegeben) {
             MessageBoxF(MB_ICONERROR,
@@ -123,7 +123,7 @@ BOOL VerteileLohnarten(CDBRowList& zeilen, WORD gesamtTage, TVerteilungsRest& re
 {
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
     CDBData* lines = FindLiveRecord(DBID_ABRLOHNART);
-    const LONG tage = LeseZahl(abr, "LStTage");
+    const LONG tage = ReadLong(abr, "LStTage");
     // Signed: days beyond the month's total must not wrap around and pass
     // for a remainder still to come.
     restTage -= tage;
@@ -136,7 +136,7 @@ BOOL VerteileLohnarten(CDBRowList& zeilen, WORD gesamtTage, TVerteilungsRest& re
             return FALSE;
         zeilen.LoadCurrent(lines, TRUE);
         KopiereSpalte(lines, abr, "AbrechnungNr");
-        const BOOL ohneMenge = IsSpalteLeer(lines, "Menge");
+        const BOOL ohneMenge = IsColumnEmpty(lines, "Menge");
         if (rest.Verteilt.size() <= i)
             rest.Verteilt.push_back(0);
         if (tage != gesamtTage) {
@@ -144,22 +144,22 @@ BOOL VerteileLohnarten(CDBRowList& zeilen, WORD gesamtTage, TVerteilungsRest& re
             const BOOL ok = FangeRechenfehler(
                 [&] {
                     if (erste) {
-                        rest.Betrag.push_back(ohneMenge ? LeseGeld(lines, "Betrag") : 0);
-                        rest.Menge.push_back(ohneMenge ? 0 : LeseZahl(lines, "Menge"));
+                        rest.Betrag.push_back(ohneMenge ? ReadMoney(lines, "Betrag") : 0);
+                        rest.Menge.push_back(ohneMenge ? 0 : ReadLong(lines, "Menge"));
                     }
                     if (ohneMenge) {
-                        LONGLONG betrag = MulDivRound64(LeseGeld(lines, "Betrag"), tage, gesamtTage);
+                        LONGLONG betrag = MulDivRound64(ReadMoney(lines, "Betrag"), tage, gesamtTage);
                         rest.Betrag.at(i) -= betrag;
                         if (letzte)
                             betrag += rest.Betrag[i];
                         SchreibeGeld(lines, "Betrag", betrag);
                     } else {
-                        LONG menge = MulDivRound(LeseZahl(lines, "Menge"), tage, gesamtTage);
+                        LONG menge = MulDivRound(ReadLong(lines, "Menge"), tage, gesamtTage);
                         rest.Menge.at(i) -= menge;
                         if (letzte)
                             menge = static_cast<LONG>(menge + rest.Menge[i]);
                         SchreibeZahl(lines, "Menge", menge);
-                        SchreibeGeld(lines, "Betrag", MulDivRound64(menge, LeseGeld(lines, "Satz"), 1000));
+                        SchreibeGeld(lines, "Betrag", MulDivRound64(menge, ReadMoney(lines, "Satz"), 1000));
                     }
                 },
                 fehler);
@@ -169,7 +169,7 @@ BOOL VerteileLohnarten(CDBRowList& zeilen, WORD gesamtTage, TVerteilungsRest& re
                 return FALSE;
             }
         }
-        rest.Verteilt[i] += ohneMenge ? LeseGeld(lines, "Betrag") : LeseZahl(lines, "Menge");
+        rest.Verteilt[i] += ohneMenge ? ReadMoney(lines, "Betrag") : ReadLong(lines, "Menge");
         if (!Speichere(lines))
             return FALSE;
     }

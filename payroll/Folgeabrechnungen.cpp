@@ -13,7 +13,7 @@
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 #include <string>
 
@@ -42,9 +42,9 @@ public:
 
     BOOL IstFolge(CDBData* cursor) const
     {
-        if (cursor->IsEOF() || LeseSchluessel(cursor, "OrigAbrechnungNrUEL") != m_quelle)
+        if (cursor->IsEOF() || ReadKey(cursor, "OrigAbrechnungNrUEL") != m_quelle)
             return FALSE;
-        return m_quelle != EMPTY_LONG || (LeseFlag(cursor, "AbrechnungUELMarkiert") && IstEigen(cursor));
+        return m_quelle != EMPTY_LONG || (ReadFlag(cursor, "AbrechnungUELMarkiert") && IstEigen(cursor));
     }
 
     BOOL Weiter(CDBData* cursor) const { return cursor->MoveNext() && Ueberspringe(cursor); }
@@ -52,15 +52,15 @@ public:
 private:
     static BOOL IstEigen(CDBData* cursor)
     {
-        return IstEigeneMarkierung(DBID_ABRECHNUNG, LeseSchluessel(cursor, "AbrechnungNr"));
+        return IstEigeneMarkierung(DBID_ABRECHNUNG, ReadKey(cursor, "AbrechnungNr"));
     }
 
     // Marked follow-up records of other new sources (a stale mark, another
     // workstation's run) are passed over.
     BOOL Ueberspringe(CDBData* cursor) const
     {
-        while (m_quelle == EMPTY_LONG && !cursor->IsEOF() && IsSpalteLeer(cursor, "OrigAbrechnungNrUEL") &&
-               LeseFlag(cursor, "AbrechnungUELMarkiert") && !IstEigen(cursor)) {
+        while (m_quelle == EMPTY_LONG && !cursor->IsEOF() && IsColumnEmpty(cursor, "OrigAbrechnungNrUEL") &&
+               ReadFlag(cursor, "AbrechnungUELMarkiert") && !IstEigen(cursor)) {
             if (!cursor->MoveNext())
                 return FALSE;
         }
@@ -101,7 +101,7 @@ BOOL KopiereKostenstellen(LONG abrechnungNr)
     if (!quelle->MoveFirst())
         Verweigere(TEXT_KOSTENSTELLEN);
     while (!quelle->IsEOF()) {
-        if (!IsSpalteLeer(quelle, "KostenstelleNr")) {
+        if (!IsColumnEmpty(quelle, "KostenstelleNr")) {
             if (!ziel->AddNew())
                 Verweigere(TEXT_KOSTENSTELLEN);
             SchreibeZahl(ziel, "AbrechnungNr", abrechnungNr);
@@ -141,7 +141,7 @@ void SchreibeFolgemonat(CDBData* row, CDBData* record, LONG quelle, const CDateT
     SchreibeGeld(row, "KSGBar", 0);
     SchreibeZahl(row, "KSTageAkt", 0);
 
-    const LONG rest = LeseZahl(record, "SVTage") - 30 * (i + 1);
+    const LONG rest = ReadLong(record, "SVTage") - 30 * (i + 1);
     const LONG svTage = rest >= 30 ? 30 : rest;
     SchreibeZahl(row, "SVTage", svTage);
     SchreibeZahl(row, "LStTage", 0);
@@ -167,14 +167,14 @@ BOOL UpdateFolgeabrechnungen(CDBData* record, TLohnCalcInput input, TLohnCalcSpl
                              CAbrechnungCalc& calc)
 {
     CAbrechnungCalc lokal(ABRMODUS_FOLGEABRECHNUNG);
-    const LONG quelle = LeseSchluessel(record, "AbrechnungNr");
+    const LONG quelle = ReadKey(record, "AbrechnungNr");
     const CFolgeauswahl auswahl(quelle);
     CDatensatzObjekt cursor(DBID_ABRECHNUNG, 2);
     CDatensatzObjekt vorher(DBID_ABRECHNUNG, 3);
     if (!auswahl.Waehle(cursor) || !auswahl.Waehle(vorher))
         return FALSE;
 
-    CDateTime monat = LeseDatum(record, "Monat");
+    CDateTime monat = ReadDate(record, "Monat");
     const int quellJahr = monat.m_nYear;
     BOOL neu = FALSE;
     for (int i = 0; i < folge.Anzahl; ++i) {
@@ -195,7 +195,7 @@ BOOL UpdateFolgeabrechnungen(CDBData* record, TLohnCalcInput input, TLohnCalcSpl
         StoreCalcResults(cursor, block, lokal, neu ? cursor.Get() : vorher.Get());
         if (!cursor->Update())
             return FALSE;
-        const LONG nr = LeseSchluessel(cursor, "AbrechnungNr");
+        const LONG nr = ReadKey(cursor, "AbrechnungNr");
         if (quelle == EMPTY_LONG)
             MerkeMarkierung(DBID_ABRECHNUNG, nr);
 
@@ -226,7 +226,7 @@ BOOL UpdateFolgeabrechnungen(CDBData* record, TLohnCalcInput input, TLohnCalcSpl
 
 BOOL DeleteFolgeabrechnungen(CDBData* record, BOOL alleLoeschen)
 {
-    const LONG quelle = LeseSchluessel(record, "AbrechnungNr");
+    const LONG quelle = ReadKey(record, "AbrechnungNr");
     std::string folgen;
     if (quelle != EMPTY_LONG) {
         // A stored record has follow-up records only in split months: the

@@ -14,7 +14,7 @@
 #include "payroll/AenderungText.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
@@ -85,16 +85,16 @@ const char* PauschalText(BOOL pauschal)
 // Before 2019 the flat rate is a matter of the contribution groups.
 void SetzeGruppenVor2019(CDBData* abr, const std::string& dn, BOOL ziel, std::string& liste)
 {
-    const CDateTime monat = LeseDatum(abr, "Monat");
-    const LONG dnGruppe = LeseSchluessel(abr, "DienstnehmerSVGruppe");
-    const LONG svGruppe = LeseSchluessel(abr, "SVGruppe");
+    const CDateTime monat = ReadDate(abr, "Monat");
+    const LONG dnGruppe = ReadKey(abr, "DienstnehmerSVGruppe");
+    const LONG svGruppe = ReadKey(abr, "SVGruppe");
     const TBeitragsgruppe* g1 = GetBeitragsgruppeEntryAt(dnGruppe, ziel, monat);
     const TBeitragsgruppe* g2 = GetBeitragsgruppeEntryAt2(dnGruppe, ziel, monat);
     LONG c = EMPTY_LONG;
-    if (!IsSpalteLeer(abr, "AVKuerzungLfdGruppe")) {
-        c = LeseZahl(abr, "AVKuerzungLfdGruppe");
+    if (!IsColumnEmpty(abr, "AVKuerzungLfdGruppe")) {
+        c = ReadLong(abr, "AVKuerzungLfdGruppe");
         if (c == 0)
-            c = IsSpalteLeer(abr, "AVKuerzungSZGruppe") ? EMPTY_LONG : LeseZahl(abr, "AVKuerzungSZGruppe");
+            c = IsColumnEmpty(abr, "AVKuerzungSZGruppe") ? EMPTY_LONG : ReadLong(abr, "AVKuerzungSZGruppe");
         if (c == 0)
             c = dnGruppe;
     }
@@ -122,8 +122,8 @@ BOOL Umstellen(LONG abrechnungNr, BOOL ziel, CProgressGuard& guard, std::string&
     CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
     CDBData* dn = FindLiveRecord(DBID_DIENSTNEHMER);
     if (!FindeOderMelde(abr, abrechnungNr, "Die Abrechnung (", ")") ||
-        !FindeOderMelde(ea, LeseSchluessel(abr, "EinAustrittNr"), "Das Dienstverhältnis der Abrechnung") ||
-        !FindeOderMelde(dn, LeseSchluessel(ea, "DienstnehmerNr"), "Der Dienstnehmer der Abrechnung") ||
+        !FindeOderMelde(ea, ReadKey(abr, "EinAustrittNr"), "Das Dienstverhältnis der Abrechnung") ||
+        !FindeOderMelde(dn, ReadKey(ea, "DienstnehmerNr"), "Der Dienstnehmer der Abrechnung") ||
         !abr->Edit())
         return FALSE;
     if (!dn->Edit()) {
@@ -131,7 +131,7 @@ BOOL Umstellen(LONG abrechnungNr, BOOL ziel, CProgressGuard& guard, std::string&
         return FALSE;
     }
     const std::string name = Anzeigetext(dn);
-    if (LeseDatum(abr, "Monat").m_nYear >= 2019) {
+    if (ReadDate(abr, "Monat").m_nYear >= 2019) {
         AppendLine(liste, name + "\t" + PauschalText(!ziel) + "\t" + PauschalText(ziel));
         SchreibeFlag(abr, "DienstnehmerPauschalierteDGA", ziel);
         SchreibeFlag(dn, "PauschalierteDGA", ziel);

@@ -12,11 +12,11 @@
 #include "payroll/Jahressummen.h"
 #include "payroll/Kostenstellen.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Neugruendung.h"
 #include "payroll/Rechenfehler.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>
@@ -75,7 +75,7 @@ template <size_t N>
 void KopiereFlags(CDBData* r, CDBData* dn, const TFlagSpalte (&flags)[N])
 {
     for (const TFlagSpalte& f : flags)
-        SchreibeFlag(r, f.pszSpalte, LeseFlag(dn, f.pszDienstnehmer));
+        SchreibeFlag(r, f.pszSpalte, ReadFlag(dn, f.pszDienstnehmer));
 }
 
 struct TStamm {
@@ -94,11 +94,11 @@ void SchreibeAufrollung77_4a(const TStamm& s)
 {
     if (s.m < CDateTime(2020, 1, 1) || s.m.m_nMonth <= 1)
         return;
-    const CDateTime eintritt = LeseDatum(s.ea, "Eintritt");
-    const CDateTime austritt = LeseDatum(s.ea, "Austritt");
+    const CDateTime eintritt = ReadDate(s.ea, "Eintritt");
+    const CDateTime austritt = ReadDate(s.ea, "Austritt");
     if (IsInMonth(austritt, eintritt))
         return;
-    const LONG grund = LeseSchluessel(s.ea, "Grund");
+    const LONG grund = ReadKey(s.ea, "Grund");
     const BOOL rollung =
         s.m.m_nMonth == 12 || (!austritt.IsEmpty() && grund != EMPTY_LONG && grund != GRUND_OHNE_ROLLUNG);
     SchreibeFlag(s.r, "AufrollungLStSZ_77_4a", rollung);
@@ -106,7 +106,7 @@ void SchreibeAufrollung77_4a(const TStamm& s)
 
 BOOL SchreibeKassaTyp(const TStamm& s)
 {
-    const LONG kontoNr = LeseSchluessel(s.dn, "KassaDGKontoNr");
+    const LONG kontoNr = ReadKey(s.dn, "KassaDGKontoNr");
     if (kontoNr == EMPTY_LONG) {
         SchreibeZahl(s.r, "KassaTyp", 0);
         return TRUE;
@@ -114,11 +114,11 @@ BOOL SchreibeKassaTyp(const TStamm& s)
     CDatensatzObjekt konto(DBID_KASSADGKONTO);
     if (!FindeOderMelde(konto, kontoNr, "Das Beitragskonto (", ") der Krankenkasse"))
         return FALSE;
-    const LONG kassaNr = LeseSchluessel(konto, "KassaNr");
+    const LONG kassaNr = ReadKey(konto, "KassaNr");
     CDatensatzObjekt kassa(DBID_KASSA);
     if (!FindeOderMelde(kassa, kassaNr, "Die Krankenkasse (", ") des Beitragskontos"))
         return FALSE;
-    SchreibeZahl(s.r, "KassaTyp", s.m < CDateTime(2019, 1, 1) ? LeseZahl(kassa, "KassaTyp") : 0);
+    SchreibeZahl(s.r, "KassaTyp", s.m < CDateTime(2019, 1, 1) ? ReadLong(kassa, "KassaTyp") : 0);
     return TRUE;
 }
 
@@ -128,22 +128,22 @@ void SchreibeGruppen(const TStamm& s)
         KopiereSpalte(s.r, "DienstnehmerSVGruppe", s.dn, "SVGruppe");
         KopiereSpalte(s.r, "SVGruppe", s.dn, "SVGruppe");
         const TBeitragsgruppe* gruppe = GetBeitragsgruppeEntryAt(
-            LeseSchluessel(s.r, "SVGruppe"), LeseFlag(s.r, "DienstnehmerPauschalierteDGA"), s.m);
+            ReadKey(s.r, "SVGruppe"), ReadFlag(s.r, "DienstnehmerPauschalierteDGA"), s.m);
         if (gruppe)
             SchreibeZahl(s.r, "SVGruppe", gruppe->Key);
         SchreibeFlag(s.r, "GfgKurzVereinbart", FALSE);
         return;
     }
-    const LONG gruppe = LeseZahl(s.dn, "Beschaeftigungsgruppe");
+    const LONG gruppe = ReadLong(s.dn, "Beschaeftigungsgruppe");
     SchreibeZahl(s.r, "DienstnehmerSVGruppe", gruppe);
     SchreibeZahl(s.r, "SVGruppe", gruppe);
-    SchreibeFlag(s.r, "GfgKurzVereinbart", IstGeringfuegig(s.r) && LeseFlag(s.ea, "GfgKurzVereinbart"));
+    SchreibeFlag(s.r, "GfgKurzVereinbart", IstGeringfuegig(s.r) && ReadFlag(s.ea, "GfgKurzVereinbart"));
 }
 
 BOOL SchreibeGewerkschaft(const TStamm& s)
 {
     KopiereSpalte(s.r, s.dn, "GewerkschaftNr");
-    const LONG nr = LeseSchluessel(s.dn, "GewerkschaftNr");
+    const LONG nr = ReadKey(s.dn, "GewerkschaftNr");
     if (nr == EMPTY_LONG)
         return TRUE;
     CDatensatzObjekt gewerkschaft(DBID_GEWERKSCHAFT);
@@ -157,7 +157,7 @@ BOOL SchreibeGewerkschaft(const TStamm& s)
 // IBAN and BIC of the kind of transfer; a domestic transfer keeps them.
 void SchreibeUeberweisung(const TStamm& s)
 {
-    switch (LeseZahl(s.dn, "UeberweisungsTyp")) {
+    switch (ReadLong(s.dn, "UeberweisungsTyp")) {
     case 1:
         KopiereSpalte(s.r, "IBAN", s.dn, "SEPAIBAN");
         KopiereSpalte(s.r, "SwiftCode", s.dn, "SEPABIC");
@@ -173,7 +173,7 @@ void SchreibeUeberweisung(const TStamm& s)
 
 BOOL SchreibeArbeitstage(const TStamm& s, WORD table, const char* spalte)
 {
-    const LONG dn = LeseSchluessel(s.dn, "DienstnehmerNr");
+    const LONG dn = ReadKey(s.dn, "DienstnehmerNr");
     CLaufKontext* lauf = CLaufKontext::Aktiv();
     if (lauf && lauf->OhneZeilen(table, dn)) {
         SchreibeZahl(s.r, spalte, 0);
@@ -196,7 +196,7 @@ BOOL SchreibeUnterhaltspflichtige(const TStamm& s)
         return TRUE;
     }
     // The query counts over the employee's dependants: none, no row.
-    const LONG dn = LeseSchluessel(s.dn, "DienstnehmerNr");
+    const LONG dn = ReadKey(s.dn, "DienstnehmerNr");
     CLaufKontext* lauf = CLaufKontext::Aktiv();
     if (lauf && !lauf->HatZeilen(DBID_ANGEHOERIGER, dn)) {
         SchreibeZahl(s.r, "AnzahlUnterhaltspflichtige", 0);
@@ -228,15 +228,15 @@ BOOL Kopiere(const TStamm& s, const CAbrechnungCalc& jahr, BOOL keepCostCentres)
     Kopiere(r, dn, g_EntgeltSpalten);
     if (s.betriebGefunden) {
         SchreibeFlag(r, "Neugruendung",
-                     IsNeugruendungBeguenstigt(s.m, LeseFlag(s.betrieb, "Neugruendung"),
-                                               LeseDatum(s.betrieb, "GegruendetAm"),
-                                               LeseDatum(s.betrieb, "NeugruendungEintrittErsterDN"),
-                                               LeseDatum(s.ea, "Eintritt"), LeseZahl(dn, "NeugruendungZeitraum")));
+                     IsNeugruendungBeguenstigt(s.m, ReadFlag(s.betrieb, "Neugruendung"),
+                                               ReadDate(s.betrieb, "GegruendetAm"),
+                                               ReadDate(s.betrieb, "NeugruendungEintrittErsterDN"),
+                                               ReadDate(s.ea, "Eintritt"), ReadLong(dn, "NeugruendungZeitraum")));
     }
     Kopiere(r, dn, g_ArbeitszeitSpalten);
     LONG ueberlassung = 0;
-    if (LeseFlag(dn, "ArbeitsUeberlassung")) {
-        const LONG angestellter = LeseZahl(dn, "Angestellter");
+    if (ReadFlag(dn, "ArbeitsUeberlassung")) {
+        const LONG angestellter = ReadLong(dn, "Angestellter");
         ueberlassung = angestellter == 0   ? GRUPPE_UEBERLASSUNG_ARBEITER
                        : angestellter == 1 ? GRUPPE_UEBERLASSUNG_ANGESTELLTER
                                            : 0;
@@ -246,29 +246,29 @@ BOOL Kopiere(const TStamm& s, const CAbrechnungCalc& jahr, BOOL keepCostCentres)
     SchreibeAufrollung77_4a(s);
     const BOOL covidJahr = s.m.m_nYear >= 2020 && s.m.m_nYear <= 2022;
     SchreibeFlag(r, "COV19J6ErhoehungUm15Prozent",
-                 covidJahr && LeseZahl(dn, "Lehrling") == 0 && LeseFlag(dn, "COV19Kurzarbeit"));
+                 covidJahr && ReadLong(dn, "Lehrling") == 0 && ReadFlag(dn, "COV19Kurzarbeit"));
     KopiereSpalte(r, dn, "KassaDGKontoNr");
     if (!SchreibeKassaTyp(s))
         return FALSE;
     Kopiere(r, dn, g_DienstverhSpalten);
-    SchreibeFlag(r, "DienstnehmerPauschalierteDGA", IstGeringfuegig(r) && LeseFlag(dn, "PauschalierteDGA"));
+    SchreibeFlag(r, "DienstnehmerPauschalierteDGA", IstGeringfuegig(r) && ReadFlag(dn, "PauschalierteDGA"));
     SchreibeGruppen(s);
     KopiereSpalte(r, dn, "Geschaeftsfuehrer");
     KopiereFlags(r, dn, g_SVFlags);
-    SchreibeFlag(r, "MVAnwartschaft", LeseFlag(r, "MVPflichtig"));
+    SchreibeFlag(r, "MVAnwartschaft", ReadFlag(r, "MVPflichtig"));
     KopiereFlags(r, dn, g_UmlagenFlags);
     Kopiere(r, dn, g_AKUWFFSpalten);
-    const BOOL abgabe = IsInMonth(LeseDatum(s.ea, "Austritt"), s.m) && LeseFlag(s.ea, "AufloesungsAbgabe") &&
+    const BOOL abgabe = IsInMonth(ReadDate(s.ea, "Austritt"), s.m) && ReadFlag(s.ea, "AufloesungsAbgabe") &&
                         jahr.AnzahlAufloesungsAbgabe == 0;
     SchreibeZahl(r, "AufloesungsAbgabeGruppe", abgabe ? GRUPPE_AUFLOESUNGSABGABE : 0);
     KopiereSpalte(r, dn, "SchwerarbeitTaetigkeit");
     SchreibeFlag(r, "GeringfMonatlich",
-                 app.IsGeringfMonatlich() || LeseZahl(r, "KassaTyp") == KASSATYP_VORSCHREIBEVERFAHREN);
+                 app.IsGeringfMonatlich() || ReadLong(r, "KassaTyp") == KASSATYP_VORSCHREIBEVERFAHREN);
     // The record's own month decides, not the payroll period the program
     // stands on: retro-calculations and conversions copy records of other
     // months.
     SchreibeFlag(r, "GeringfMVMonatlich",
-                 s.m < CDateTime(2019, 1, 1) ? LeseFlag(r, "GeringfMonatlich") : app.IsGeringfMVMonatlich());
+                 s.m < CDateTime(2019, 1, 1) ? ReadFlag(r, "GeringfMonatlich") : app.IsGeringfMVMonatlich());
     Kopiere(r, dn, g_LStSpalten);
     if (s.m < CDateTime(2013, 1, 1))
         SchreibeZahl(r, "PendlerpauschaleAnteil", 2);
@@ -283,14 +283,14 @@ BOOL Kopiere(const TStamm& s, const CAbrechnungCalc& jahr, BOOL keepCostCentres)
     KopiereFlags(r, dn, g_LStFlags);
     if (!SchreibeGewerkschaft(s))
         return FALSE;
-    SchreibeFlag(r, "GWBFix", LeseFlag(dn, "GWBFix"));
+    SchreibeFlag(r, "GWBFix", ReadFlag(dn, "GWBFix"));
     KopiereSpalte(r, dn, "GWBFixBetrag");
-    SchreibeFlag(r, "DienstnehmerBRU", LeseFlag(dn, "BRU"));
+    SchreibeFlag(r, "DienstnehmerBRU", ReadFlag(dn, "BRU"));
     if (s.betriebGefunden) {
         KopiereSpalte(r, "BetriebBRU", s.betrieb, "BRU");
         KopiereSpalte(r, s.betrieb, "MaxBRU");
     }
-    SchreibeFlag(r, "BRUFix", LeseFlag(dn, "BRUFix"));
+    SchreibeFlag(r, "BRUFix", ReadFlag(dn, "BRUFix"));
     KopiereSpalte(r, dn, "BRUFixBetrag");
     Kopiere(r, dn, g_BankSpalten);
     SchreibeUeberweisung(s);
@@ -310,7 +310,7 @@ BOOL Kopiere(const TStamm& s, const CAbrechnungCalc& jahr, BOOL keepCostCentres)
 
 BOOL IstGeringfuegig(CDBData* record)
 {
-    const LONG dienstverh = LeseSchluessel(record, "Dienstverh");
+    const LONG dienstverh = ReadKey(record, "Dienstverh");
     return dienstverh != EMPTY_LONG && (dienstverh & DIENSTVERH_GERINGFUEGIG) != 0;
 }
 
@@ -321,8 +321,8 @@ BOOL CopyGrundlagenFromStamm(BOOL keepCostCentres)
         return FALSE;
     TStamm s{FindLiveRecord(DBID_ABRECHNUNG), FindLiveRecord(DBID_EINAUSTRITT), FindLiveRecord(DBID_DIENSTNEHMER),
              CDateTime(), FALSE, FindLiveRecord(DBID_BETRIEB)};
-    s.m = LeseDatum(s.r, "Monat");
-    s.betriebGefunden = Finde(s.betrieb, LeseSchluessel(s.dn, "BetriebNr"));
+    s.m = ReadDate(s.r, "Monat");
+    s.betriebGefunden = Finde(s.betrieb, ReadKey(s.dn, "BetriebNr"));
     BOOL ok = FALSE;
     std::string text;
     if (!FangeRechenfehler([&] { ok = Kopiere(s, jahr, keepCostCentres); }, text)) {

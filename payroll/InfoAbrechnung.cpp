@@ -82,27 +82,27 @@ TInfoAbrechnungInput LeseEingabe(CDBData* r, BOOL bJaehrlich, LONG nBundesland)
     TInfoAbrechnungInput in;
     in.Jaehrlich = bJaehrlich ? 1 : 0;
     for (const TFlagSpalte& f : kFlags)
-        in.*f.pFeld = LeseFlag(r, f.pszSpalte);
-    in.Brutto = LeseGeld(r, bJaehrlich ? "BruttoJahr" : "BruttoMonat");
-    in.SVTage = static_cast<WORD>(LeseZahl(r, "SVTage"));
-    in.LStTage = static_cast<BYTE>(LeseZahl(r, "LStTage"));
-    in.MVTage = static_cast<BYTE>(LeseZahl(r, "MVTage"));
-    in.AnzahlSZ = static_cast<BYTE>(LeseZahl(r, "AnzahlSZ"));
-    in.Dienstverh = LeseSchluessel(r, "Dienstverh");
-    in.SVGruppe = LeseSchluessel(r, "SVGruppe");
-    in.DienstnehmerSVGruppe = LeseSchluessel(r, "DienstnehmerSVGruppe");
-    in.Lehrling = static_cast<BYTE>(LeseZahl(r, "Lehrling"));
-    in.Angestellter = static_cast<BYTE>(LeseZahl(r, "Angestellter"));
-    in.LStTyp = LeseSchluessel(r, "LStTyp");
-    in.Pendlerpauschale = LeseZahl(r, "Pendlerpauschale");
-    in.PendlerpauschaleAnteil = LeseZahl(r, "PendlerpauschaleAnteil");
-    in.PendlerEuroKm = static_cast<WORD>(LeseZahl(r, "PendlerEuroKm"));
-    in.Absetzbetrag = static_cast<BYTE>(LeseZahl(r, "Absetzbetrag"));
-    in.AnzahlKinder = static_cast<BYTE>(LeseZahl(r, "AnzahlKinder"));
-    in.DZ = static_cast<BYTE>(LeseZahl(r, "DZ"));
+        in.*f.pFeld = ReadFlag(r, f.pszSpalte);
+    in.Brutto = ReadMoney(r, bJaehrlich ? "BruttoJahr" : "BruttoMonat");
+    in.SVTage = static_cast<WORD>(ReadLong(r, "SVTage"));
+    in.LStTage = static_cast<BYTE>(ReadLong(r, "LStTage"));
+    in.MVTage = static_cast<BYTE>(ReadLong(r, "MVTage"));
+    in.AnzahlSZ = static_cast<BYTE>(ReadLong(r, "AnzahlSZ"));
+    in.Dienstverh = ReadKey(r, "Dienstverh");
+    in.SVGruppe = ReadKey(r, "SVGruppe");
+    in.DienstnehmerSVGruppe = ReadKey(r, "DienstnehmerSVGruppe");
+    in.Lehrling = static_cast<BYTE>(ReadLong(r, "Lehrling"));
+    in.Angestellter = static_cast<BYTE>(ReadLong(r, "Angestellter"));
+    in.LStTyp = ReadKey(r, "LStTyp");
+    in.Pendlerpauschale = ReadLong(r, "Pendlerpauschale");
+    in.PendlerpauschaleAnteil = ReadLong(r, "PendlerpauschaleAnteil");
+    in.PendlerEuroKm = static_cast<WORD>(ReadLong(r, "PendlerEuroKm"));
+    in.Absetzbetrag = static_cast<BYTE>(ReadLong(r, "Absetzbetrag"));
+    in.AnzahlKinder = static_cast<BYTE>(ReadLong(r, "AnzahlKinder"));
+    in.DZ = static_cast<BYTE>(ReadLong(r, "DZ"));
     in.Bundesland = nBundesland;
-    in.Monat = LeseDatum(r, "Monat");
-    in.Geburtsdatum = LeseDatum(r, "Geburtsdatum");
+    in.Monat = ReadDate(r, "Monat");
+    in.Geburtsdatum = ReadDate(r, "Geburtsdatum");
     return in;
 }
 
@@ -111,14 +111,14 @@ TInfoAbrechnungInput LeseEingabe(CDBData* r, BOOL bJaehrlich, LONG nBundesland)
 BOOL BerechneInfoAbrechnung(CDBData* pRecord, BOOL bJaehrlich, BOOL bAusNetto)
 {
     long nBundesland = 0;
-    if (!pRecord || !GetBetriebBundesland(LeseZahl(pRecord, "BetriebNr"), nBundesland))
+    if (!pRecord || !GetBetriebBundesland(ReadLong(pRecord, "BetriebNr"), nBundesland))
         return FALSE;
     TInfoAbrechnungResult res{};
     std::string meldung;
     CInfoAbrechnungCalc calc(LeseEingabe(pRecord, bJaehrlich, static_cast<LONG>(nBundesland)), &res, &meldung);
     try {
         if (bAusNetto)
-            calc.CalcBruttoFromNetto(LeseGeld(pRecord, bJaehrlich ? "NettoJahr" : "NettoMonat"));
+            calc.CalcBruttoFromNetto(ReadMoney(pRecord, bJaehrlich ? "NettoJahr" : "NettoMonat"));
         else
             calc.Calc(TRUE);
     } catch (const std::exception& e) {

@@ -2,8 +2,8 @@
 
 #include "db/DBData.h"
 #include "payroll/AbrechnungCalc.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 namespace {
 
@@ -48,21 +48,21 @@ BOOL IstFrueher(const CDateTime& monat, LONG nr, const CDateTime& bezugsmonat, L
 
 BOOL GiltImAufrollungsmonat(CDBData* e, const CDateTime& a)
 {
-    const CDateTime aufrollung = LeseDatum(e, "AufrollungMonat");
-    const CDateTime aufgerollt = LeseDatum(e, "AufgerolltMonat");
+    const CDateTime aufrollung = ReadDate(e, "AufrollungMonat");
+    const CDateTime aufgerollt = ReadDate(e, "AufgerolltMonat");
     return (aufrollung.IsEmpty() || !(aufrollung > a)) && (aufgerollt.IsEmpty() || aufgerollt > a);
 }
 
 void SummiereImJahr(CAbrechnungCalc* c, CDBData* e, int monatNr)
 {
     for (const TJahressumme& s : g_Jahressummen)
-        c->*s.pSumme += LeseGeld(e, s.pszSpalte);
-    c->SummeTageLSt26_9 += LeseZahl(e, "TageLSt26_9");
-    c->BruttoLStSZMonat[monatNr] += LeseGeld(e, "BruttoLStSZ");
-    c->BruttoLStSZUnterJ6Monat[monatNr] += LeseGeld(e, "BruttoLStSZUnterJ6");
-    c->J6UeberMonat[monatNr] = LeseGeld(e, "J6Ueber");
-    c->BMGLJ6Monat[monatNr] = LeseGeld(e, "BMGLJ6");
-    const LONGLONG korrektur = LeseGeld(e, "J6Korrektur");
+        c->*s.pSumme += ReadMoney(e, s.pszSpalte);
+    c->SummeTageLSt26_9 += ReadLong(e, "TageLSt26_9");
+    c->BruttoLStSZMonat[monatNr] += ReadMoney(e, "BruttoLStSZ");
+    c->BruttoLStSZUnterJ6Monat[monatNr] += ReadMoney(e, "BruttoLStSZUnterJ6");
+    c->J6UeberMonat[monatNr] = ReadMoney(e, "J6Ueber");
+    c->BMGLJ6Monat[monatNr] = ReadMoney(e, "BMGLJ6");
+    const LONGLONG korrektur = ReadMoney(e, "J6Korrektur");
     c->J6KorrekturMonat[monatNr] += korrektur;
     if (korrektur != 0)
         c->MitJ6Korrektur = 1;
@@ -89,28 +89,28 @@ BOOL LoadJahressummen(CAbrechnungCalc* calc)
     CDBData* e = FindLiveRecord(DBID_ABRECHNUNG, 1);
     CDBData* dn = FindLiveRecord(DBID_DIENSTNEHMER);
 
-    const LONG k = LeseSchluessel(r, "AbrechnungNr");
-    const CDateTime m = LeseDatum(r, "Monat");
-    const CDateTime aufrollung = LeseDatum(r, "AufrollungMonat");
+    const LONG k = ReadKey(r, "AbrechnungNr");
+    const CDateTime m = ReadDate(r, "Monat");
+    const CDateTime aufrollung = ReadDate(r, "AufrollungMonat");
     const CDateTime a = aufrollung.IsEmpty() ? m : aufrollung;
-    calc->KeineAufrollung = aufrollung.IsEmpty() && IsSpalteLeer(r, "AufgerolltMonat");
-    const BOOL lehrling = LeseZahl(dn, "Lehrling") != 0;
+    calc->KeineAufrollung = aufrollung.IsEmpty() && IsColumnEmpty(r, "AufgerolltMonat");
+    const BOOL lehrling = ReadLong(dn, "Lehrling") != 0;
 
     TSchnittFenster fenster[4];
     static const char* const s_schnitt[4] = {"Schnitt1", "Schnitt2", "Schnitt3", "Schnitt4"};
     for (int i = 0; i < 4; ++i) {
         fenster[i].Beginn = m;
-        fenster[i].Beginn.SubtractMonths(static_cast<WORD>(LeseZahl(dn, s_schnitt[i])));
+        fenster[i].Beginn.SubtractMonths(static_cast<WORD>(ReadLong(dn, s_schnitt[i])));
     }
     fenster[3].Beginn.AddMonths(1);
 
     if (!e->MoveFirst())
         return FALSE;
     while (!e->IsEOF()) {
-        const CDateTime monat = LeseDatum(e, "Monat");
-        const LONG nr = LeseSchluessel(e, "AbrechnungNr");
-        if (monat.m_nYear >= 2020 && monat.m_nYear <= 2022 && !lehrling && IsSpalteLeer(e, "AufrollungMonat") &&
-            LeseFlag(e, "COV19J6ErhoehungUm15Prozent"))
+        const CDateTime monat = ReadDate(e, "Monat");
+        const LONG nr = ReadKey(e, "AbrechnungNr");
+        if (monat.m_nYear >= 2020 && monat.m_nYear <= 2022 && !lehrling && IsColumnEmpty(e, "AufrollungMonat") &&
+            ReadFlag(e, "COV19J6ErhoehungUm15Prozent"))
             calc->COV19J6ErhoehungUm15Prozent = 1;
 
         const BOOL gilt = GiltImAufrollungsmonat(e, a);
@@ -119,13 +119,13 @@ BOOL LoadJahressummen(CAbrechnungCalc* calc)
                 SummiereImJahr(calc, e, monat.m_nMonth);
             for (TSchnittFenster& f : fenster) {
                 if (!(f.Beginn > monat)) {
-                    f.Summe += LeseGeld(e, "BMGLSchnitt");
+                    f.Summe += ReadMoney(e, "BMGLSchnitt");
                     ++f.Monate;
                 }
             }
         }
         // Only a levy group entered above 0 counts; an empty group is none.
-        if (gilt && nr != k && LeseZahl(e, "AufloesungsAbgabeGruppe") > 0)
+        if (gilt && nr != k && ReadLong(e, "AufloesungsAbgabeGruppe") > 0)
             ++calc->AnzahlAufloesungsAbgabe;
         if (!e->MoveNext())
             return FALSE;

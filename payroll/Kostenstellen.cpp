@@ -5,7 +5,7 @@
 #include "values/MulDiv.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 BOOL LoescheKoStAnteile()
 {
@@ -28,10 +28,10 @@ BOOL GetKoStAnteile(BOOL keep)
     CDBData* anteile = FindLiveRecord(DBID_ABRKOSTANTEIL);
     if (!LoescheKoStAnteile())
         return FALSE;
-    const LONG automatisch = LeseFlag(dn, "AutomKostenstellen");
+    const LONG automatisch = ReadFlag(dn, "AutomKostenstellen");
     if (!automatisch) {
         CDatensatzObjekt fix(DBID_KOSTANTEIL);
-        if (!fix->SeekFilter("DienstnehmerNr", LeseSchluessel(dn, "DienstnehmerNr")) || !fix->MoveFirst())
+        if (!fix->SeekFilter("DienstnehmerNr", ReadKey(dn, "DienstnehmerNr")) || !fix->MoveFirst())
             return FALSE;
         while (!fix->IsEOF()) {
             if (!anteile->AddNew())
@@ -52,7 +52,7 @@ BOOL AddKoStAnteil(LONG kostenstelleNr, LONGLONG amount, LONGLONG total, CDBData
 {
     if (!shares->MoveFirst())
         return FALSE;
-    while (!shares->IsEOF() && LeseSchluessel(shares, "KostenstelleNr") != kostenstelleNr) {
+    while (!shares->IsEOF() && ReadKey(shares, "KostenstelleNr") != kostenstelleNr) {
         if (!shares->MoveNext())
             return FALSE;
     }
@@ -62,7 +62,7 @@ BOOL AddKoStAnteil(LONG kostenstelleNr, LONGLONG amount, LONGLONG total, CDBData
         SchreibeZahl(shares, "KostenstelleNr", kostenstelleNr);
         SchreibeZahl(shares, "AnteilSatz", static_cast<LONG>(MulDivRound64(amount, 10000, total)));
     } else {
-        const LONGLONG bisher = MulDivRound64(LeseZahl(shares, "AnteilSatz"), total, 10000);
+        const LONGLONG bisher = MulDivRound64(ReadLong(shares, "AnteilSatz"), total, 10000);
         if (!shares->Edit())
             return FALSE;
         SchreibeZahl(shares, "AnteilSatz", static_cast<LONG>(MulDivRound64(bisher + amount, 10000, total)));
@@ -80,16 +80,16 @@ BOOL ClearLohnartKostenstellen()
     if (!lines->MoveFirst())
         return FALSE;
     while (!lines->IsEOF()) {
-        const LONG koSt = LeseSchluessel(lines, "AbrKoStNr");
+        const LONG koSt = ReadKey(lines, "AbrKoStNr");
         if (koSt != EMPTY_LONG) {
-            const LONG lohnartNr = LeseSchluessel(lines, "LohnartNr");
+            const LONG lohnartNr = ReadKey(lines, "LohnartNr");
             if (!lines->Edit() ||
                 !FindeOderMelde(lohnart, lohnartNr, "Die Lohnart (", ") einer Zeile"))
                 return FALSE;
-            if (LeseFlag(lohnart, "KostenstelleUebernehmen")) {
+            if (ReadFlag(lohnart, "KostenstelleUebernehmen")) {
                 if (!FindeOderMelde(kostenstelle, koSt, "Die Kostenstelle (", ") einer Zeile"))
                     return FALSE;
-                if (LeseText(lines, "Bemerkung") == LeseText(kostenstelle, "Bezeichnung"))
+                if (ReadText(lines, "Bemerkung") == ReadText(kostenstelle, "Bezeichnung"))
                     SetzeLeer(lines, "Bemerkung");
             }
             SetzeLeer(lines, "AbrKoStNr");
@@ -110,7 +110,7 @@ EVorschussGrenze LimitPfaendungVorschuss(TLohnCalcResult& result, int index, int
     if (!lines->MoveFirst())
         return EVorschussGrenze::Fehler;
     while (!lines->IsEOF()) {
-        if (LeseGeld(lines, "Betrag") == result.PfaendungVorschuss) {
+        if (ReadMoney(lines, "Betrag") == result.PfaendungVorschuss) {
             if (!lines->Edit())
                 return EVorschussGrenze::Fehler;
             result.PfaendungVorschuss += result.Netto - g_BerDaten.GetPfaendungHalfAmount(index) * multiplier;

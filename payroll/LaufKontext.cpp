@@ -6,9 +6,9 @@
 #include "db/DBRecordset.h"
 #include "db/DBRowList.h"
 #include "db/TypePtr.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MBGMCheck.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 #include <algorithm>
 

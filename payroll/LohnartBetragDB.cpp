@@ -2,8 +2,8 @@
 
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 CLohnartBetragDB::CLohnartBetragDB(CDBDatabase* db) : m_pDatabase(db)
 {
@@ -12,8 +12,8 @@ CLohnartBetragDB::CLohnartBetragDB(CDBDatabase* db) : m_pDatabase(db)
 BOOL CLohnartBetragDB::GetLohnartStandard(TLohnartStandard& out)
 {
     CDBData* lohnart = FindLiveRecord(DBID_LOHNART);
-    out.Standard = static_cast<BYTE>(LeseZahl(lohnart, "Standard"));
-    out.StandardSatz = LeseZahl(lohnart, "StandardSatz");
+    out.Standard = static_cast<BYTE>(ReadLong(lohnart, "Standard"));
+    out.StandardSatz = ReadLong(lohnart, "StandardSatz");
     return TRUE;
 }
 
@@ -21,10 +21,10 @@ BOOL CLohnartBetragDB::GetAbrechnung(TSZAliquotAbrechnung& out)
 {
     CDBData* r = FindLiveRecord(DBID_ABRECHNUNG);
     CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
-    out.Monat = LeseDatum(r, "Monat");
-    out.AufrollungMonat = IsSpalteLeer(r, "AufrollungMonat") ? out.Monat : LeseDatum(r, "AufrollungMonat");
-    out.Eintritt = LeseDatum(ea, "Eintritt");
-    out.Austritt = LeseDatum(ea, "Austritt");
+    out.Monat = ReadDate(r, "Monat");
+    out.AufrollungMonat = IsColumnEmpty(r, "AufrollungMonat") ? out.Monat : ReadDate(r, "AufrollungMonat");
+    out.Eintritt = ReadDate(ea, "Eintritt");
+    out.Austritt = ReadDate(ea, "Austritt");
     return TRUE;
 }
 
@@ -37,8 +37,8 @@ BOOL CLohnartBetragDB::GetSZAliquotZeilen(BOOL ohneVorgeschichte, std::vector<TS
     CAbfrage q(DBID_VSZALIQUOT, m_pDatabase);
     CTypePtr<CSDate>(q.Get(), 0) = abr.Monat;
     CTypePtr<CSDate>(q.Get(), 1) = abr.AufrollungMonat;
-    CTypePtr<CKey>(q.Get(), 2) = ohneVorgeschichte ? EMPTY_LONG : LeseSchluessel(r, "EinAustrittNr");
-    CTypePtr<CKey>(q.Get(), 3) = LeseSchluessel(r, "AbrechnungNr");
+    CTypePtr<CKey>(q.Get(), 2) = ohneVorgeschichte ? EMPTY_LONG : ReadKey(r, "EinAustrittNr");
+    CTypePtr<CKey>(q.Get(), 3) = ReadKey(r, "AbrechnungNr");
     CTypePtr<CByte>(q.Get(), 4) = 1;
     CTypePtr<CByte>(q.Get(), 5) = 2;
     if (!q.Open())

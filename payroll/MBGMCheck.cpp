@@ -8,8 +8,8 @@
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/AppLog.h"
 
 #include <algorithm>
@@ -276,8 +276,8 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
         jetzt.SetNow();
         CTypePtr<CKey>(changelog, "AbrechnungNr") = key;
         CTypePtr<CKey>(changelog, "DienstnehmerNr") =
-            LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
-        CTypePtr<CKey>(changelog, "EinAustrittNr") = LeseSchluessel(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr");
+            ReadKey(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+        CTypePtr<CKey>(changelog, "EinAustrittNr") = ReadKey(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr");
         CTypePtr<CBaseText>(changelog, "Alt") = m_alt;
         CTypePtr<CBaseText>(changelog, "Neu") = neu;
         CTypePtr<CSDate>(changelog, "Monat") = month;

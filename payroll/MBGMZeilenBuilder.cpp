@@ -4,7 +4,7 @@
 #include "db/DBData.h"
 #include "values/FormatSafe.h"
 #include "payroll/MonatsTage.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "payroll/MonatsTage.h"
 
 #include "db/TypePtr.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 #include <algorithm>
 

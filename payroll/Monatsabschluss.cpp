@@ -15,11 +15,11 @@
 #include "payroll/Aufrollung.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Geringfuegig.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
@@ -91,7 +91,7 @@ ETraeger UebernimmAufrollungen(CDBData* r, const CAufrollungSummen& summen)
 {
     if (!r->Edit())
         return ETraeger::Abbruch;
-    const int jahr = LeseDatum(r, "Monat").m_nYear;
+    const int jahr = ReadDate(r, "Monat").m_nYear;
     std::string text;
     for (int i = 0; i < ANZAHL_AUFROLLUNGSSPALTEN; ++i) {
         const std::string spalte = "Aufr" + std::string(g_AufrollungsSpalten[i]);
@@ -110,7 +110,7 @@ ETraeger UebernimmAufrollungen(CDBData* r, const CAufrollungSummen& summen)
     std::string dn;
     FindLiveRecord(DBID_DIENSTNEHMER)->GetDisplayText(dn, FALSE, FALSE);
     SetStatusPaneText(0, "Übernehme Aufrollungsergebnisse in Abrechnung (%s) von '%s' ...",
-                      Name(LeseDatum(r, "Monat")).c_str(), dn.c_str());
+                      Name(ReadDate(r, "Monat")).c_str(), dn.c_str());
     const int antwort = CAenderungDlg(DBID_AENDERUNG_ABRECHNUNG, text,
                                       "Die Aufrollungsergebnisse haben sich seit der letzten Bearbeitung geändert! "
                                       "Wollen Sie folgende Änderungen durchführen?",
@@ -133,22 +133,22 @@ BOOL SchliesseAb(CAbfrage& liste, CProgressGuard& guard)
         if (!liste.Lese("AbrechnungNr", nr) ||
             !FindeOderMelde(abr, nr, "Die Abrechnung (", ")"))
             return FALSE;
-        const LONG aufgerollt = LeseSchluessel(abr, "AufrollungAbrechnungNr");
+        const LONG aufgerollt = ReadKey(abr, "AufrollungAbrechnungNr");
         if (aufgerollt == EMPTY_LONG) {
             if (UebernimmAufrollungen(abr, summen) == ETraeger::Abbruch)
                 return FALSE;
             summen.Clear();
         }
-        if (LeseDatum(abr, "AufgerolltMonat").IsEmpty() &&
+        if (ReadDate(abr, "AufgerolltMonat").IsEmpty() &&
             !CalcAndSaveAbrechnung(guard, ABRMODUS_AUTOMATIK_DN, TRUE, TRUE, TRUE))
             return FALSE;
         if (!liste.MoveNext())
             return FALSE;
         if (aufgerollt != EMPTY_LONG) {
-            const LONG versionR = LeseZahl(abr, "Version");
-            const LONGLONG aufrSVLfd = LeseGeld(abr, "AufrSVLfd");
-            const LONGLONG aufrKSG = LeseGeld(abr, "AufrKSG");
-            const LONGLONG aufrKSGBar = LeseGeld(abr, "AufrKSGBar");
+            const LONG versionR = ReadLong(abr, "Version");
+            const LONGLONG aufrSVLfd = ReadMoney(abr, "AufrSVLfd");
+            const LONGLONG aufrKSG = ReadMoney(abr, "AufrKSG");
+            const LONGLONG aufrKSGBar = ReadMoney(abr, "AufrKSGBar");
             summen.AddAufrollung(abr);
             if (!FindeOderMelde(abr, aufgerollt, "Die aufgerollte Abrechnung (", ")"))
                 return FALSE;

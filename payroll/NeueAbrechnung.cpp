@@ -8,10 +8,10 @@
 #include "payroll/ECardGebuehr.h"
 #include "payroll/Folgeabrechnungen.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/PfaendungAbrechnung.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ BOOL BeginneNeueAbrechnung(LONG einAustrittNr, const CDateTime& periode)
 BOOL BindeNeueAbrechnung(std::vector<LONG>& neue)
 {
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
-    const LONG nr = LeseSchluessel(abr, "AbrechnungNr");
+    const LONG nr = ReadKey(abr, "AbrechnungNr");
     neue.push_back(nr);
     return abr->UpdateChildKeys() && SetKScheinAbrechnungNr(nr) && SetECardAbrechnungNr(nr) &&
            SetOrigAbrechnungNrUEL(nr) && SetPfaendungAbrechnungNr(nr) && UpdateAbmeldungEntgelt(abr);

@@ -11,7 +11,7 @@
 #include "payroll/Kostenstellen.h"
 #include "payroll/MarkierteZeilen.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,7 +49,7 @@ struct TSumme {
 
 LONG Dienstnehmer()
 {
-    return LeseSchluessel(FindLiveRecord(DBID_EINAUSTRITT), "DienstnehmerNr");
+    return ReadKey(FindLiveRecord(DBID_EINAUSTRITT), "DienstnehmerNr");
 }
 
 // "VPfaendungDaten" and "VPfaendungAbrechnungSummen" take the same five
@@ -59,7 +59,7 @@ void SetzeParameter(CAbfrage& q, CDBData* record, LONG art, BOOL mitErledigten, 
 {
     CTypePtr<CKey>(q.Get(), 0) = Dienstnehmer();
     CTypePtr<CByte>(q.Get(), 1) = art;
-    CTypePtr<CSDate>(q.Get(), 2) = LeseDatum(record, "Monat");
+    CTypePtr<CSDate>(q.Get(), 2) = ReadDate(record, "Monat");
     CTypePtr<CBool>(q.Get(), 3) = mitErledigten ? -1 : 0;
     CTypePtr<CBool>(q.Get(), 4) = mitLaufendem ? -1 : 0;
 }
@@ -102,7 +102,7 @@ BOOL LeseSummen(CDBData* record, std::vector<TSumme>& summen)
 BOOL LeseBezahlt(CDBData* record, std::vector<TBezahlt>& bezahlt)
 {
     CAbfrage q(DBID_VPFAENDUNGABRECHNUNGBEZAHLT, GetAbrechnungDatabase());
-    CTypePtr<CKey>(q.Get(), 0) = LeseSchluessel(record, "AbrechnungNr");
+    CTypePtr<CKey>(q.Get(), 0) = ReadKey(record, "AbrechnungNr");
     return q.JedeZeile([&] {
         TBezahlt b;
         if (!q.LeseSchluessel("PfaendungNr", b.PfaendungNr) || !q.LeseFlag("AusUHBetrag", b.AusUHBetrag) ||
@@ -195,17 +195,17 @@ const char* GetPfaendungArtName(LONG art)
 BOOL CalcPfaendungAbrechnung(CDBData* record, TLohnCalcInput& input, TLohnCalcResult& result, std::string& protokoll)
 {
     protokoll.clear();
-    const LONG aufrollungNr = LeseSchluessel(record, "AufrollungAbrechnungNr");
+    const LONG aufrollungNr = ReadKey(record, "AufrollungAbrechnungNr");
     if (aufrollungNr != EMPTY_LONG) {
         // The settlement of the record a retro-calculation record
         // recalculates stands.
         CDBData* second = FindLiveRecord(DBID_ABRECHNUNG, 1);
         if (!FindeOderMelde(second, aufrollungNr, "Die aufgerollte Abrechnung (", ")"))
             return FALSE;
-        input.GepfaendeterBetrag = LeseGeld(second, "GepfaendeterBetrag");
-        input.Kostenersatz = result.Kostenersatz = LeseGeld(second, "Kostenersatz");
-        input.SpesenLfd = result.SpesenLfd = LeseGeld(second, "SpesenLfd");
-        const LONG eigene = LeseSchluessel(record, "AbrechnungNr");
+        input.GepfaendeterBetrag = ReadMoney(second, "GepfaendeterBetrag");
+        input.Kostenersatz = result.Kostenersatz = ReadMoney(second, "Kostenersatz");
+        input.SpesenLfd = result.SpesenLfd = ReadMoney(second, "SpesenLfd");
+        const LONG eigene = ReadKey(record, "AbrechnungNr");
         return eigene == EMPTY_LONG ||
                FindeOderMelde(second, eigene, "Die Abrechnung (", ")");
     }
@@ -285,7 +285,7 @@ BOOL AllocatePfaendungenLaufend(LONGLONG available, LONGLONG paidLfd, TPfaendung
     }
     if (zeilen.empty() || sb <= paidLfd)
         return TRUE;
-    const CDateTime monat = LeseDatum(record, "Monat");
+    const CDateTime monat = ReadDate(record, "Monat");
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const TPfaendungDaten& p = zeilen[i];
         TPfaendungAnteile::iterator a = NeuerAnteil(shares);
@@ -345,7 +345,7 @@ BOOL AllocatePfaendungenByRang(LONGLONG available, TPfaendungAnteile& shares, LO
     if (gezaehlt == 0)
         return TRUE;
 
-    const CDateTime monat = LeseDatum(record, "Monat");
+    const CDateTime monat = ReadDate(record, "Monat");
     const BOOL uhf = art == PFAENDUNGSART_UHF;
     TPfaendungAnteile::iterator current = NeuerAnteil(shares);
     size_t i = 0;
@@ -475,7 +475,7 @@ BOOL SavePfaendungAnteile(const TPfaendungAnteile& shares, CDBData* record, TLoh
     CDateTime heute;
     heute.SetNow();
     heute.ClearTime();
-    const LONG abrechnungNr = LeseSchluessel(record, "AbrechnungNr");
+    const LONG abrechnungNr = ReadKey(record, "AbrechnungNr");
     CDatensatzObjekt zeilen(DBID_PFAENDUNGABRECHNUNG);
     for (const TPfaendungAnteil& a : shares) {
         if (a.PfaendungNr == EMPTY_LONG)
@@ -498,7 +498,7 @@ BOOL SavePfaendungAnteile(const TPfaendungAnteile& shares, CDBData* record, TLoh
         if (!zeilen->Update())
             return FALSE;
         if (abrechnungNr == EMPTY_LONG)
-            MerkeMarkierung(DBID_PFAENDUNGABRECHNUNG, LeseSchluessel(zeilen, "PfaendungAbrechnungNr"));
+            MerkeMarkierung(DBID_PFAENDUNGABRECHNUNG, ReadKey(zeilen, "PfaendungAbrechnungNr"));
         gepfaendet += a.Betrag;
         result.Kostenersatz += a.Kostenersatz;
         result.SpesenLfd += a.SpesenLfd;
@@ -547,14 +547,14 @@ BOOL CalcPfaendungen(CDBData* record, const TPfaendungAnteile* shares, std::stri
             }
         }
         if (betrag > 0) {
-            const LONG art = LeseZahl(pfaendung, "Art");
-            const LONGLONG forderung = LeseGeld(pfaendung, "Betrag") + LeseGeld(pfaendung, "Kostenersatz") +
-                                       LeseGeld(pfaendung, "SummeSpesen") + LeseGeld(pfaendung, "SummeAbzug");
+            const LONG art = ReadLong(pfaendung, "Art");
+            const LONGLONG forderung = ReadMoney(pfaendung, "Betrag") + ReadMoney(pfaendung, "Kostenersatz") +
+                                       ReadMoney(pfaendung, "SummeSpesen") + ReadMoney(pfaendung, "SummeAbzug");
             const LONGLONG offen =
-                art == PFAENDUNGSART_UHF_LFD ? LeseGeld(pfaendung, "Betrag") : forderung - LeseGeld(pfaendung, "GepfaendeterBetrag");
-            protokoll += FormatSafe("%ld\t%s\t%s\t%s\t%s\t%s\t%s\n", static_cast<long>(LeseZahl(pfaendung, "Rang")),
-                                    LeseDatum(pfaendung, "Datum").FormatDate().c_str(),
-                                    LeseText(pfaendung, "AZGericht").c_str(), Geld(forderung).c_str(),
+                art == PFAENDUNGSART_UHF_LFD ? ReadMoney(pfaendung, "Betrag") : forderung - ReadMoney(pfaendung, "GepfaendeterBetrag");
+            protokoll += FormatSafe("%ld\t%s\t%s\t%s\t%s\t%s\t%s\n", static_cast<long>(ReadLong(pfaendung, "Rang")),
+                                    ReadDate(pfaendung, "Datum").FormatDate().c_str(),
+                                    ReadText(pfaendung, "AZGericht").c_str(), Geld(forderung).c_str(),
                                     Geld(betrag).c_str(), Geld(offen).c_str(), GetPfaendungArtName(art));
         }
     }
@@ -585,7 +585,7 @@ BOOL UpdatePfaendungSpesen(LONG pfaendungNr)
     if (!spesen->SeekFilter("PfaendungNr", pfaendungNr) || !spesen->MoveFirst())
         return FALSE;
     while (!spesen->IsEOF()) {
-        const LONG nr = LeseSchluessel(spesen, "PfaendungSpesenNr");
+        const LONG nr = ReadKey(spesen, "PfaendungSpesenNr");
         LONGLONG summe = 0;
         for (const TVerrechnet& v : verrechnet) {
             if (v.SpesenNr == nr)
@@ -594,7 +594,7 @@ BOOL UpdatePfaendungSpesen(LONG pfaendungNr)
         if (!spesen->Edit())
             return FALSE;
         SchreibeGeld(spesen, "GepfaendeterBetrag", summe);
-        SchreibeFlag(spesen, "Gepfaendet", summe == LeseGeld(spesen, "Betrag"));
+        SchreibeFlag(spesen, "Gepfaendet", summe == ReadMoney(spesen, "Betrag"));
         if (!spesen->Update() || !spesen->MoveNext())
             return FALSE;
     }
@@ -638,7 +638,7 @@ BOOL AppendClosedPfaendungen(CDBData* record, std::string& protokoll)
 
 BOOL DeletePfaendungAbrechnungen(CDBData* record)
 {
-    const LONG nr = LeseSchluessel(record, "AbrechnungNr");
+    const LONG nr = ReadKey(record, "AbrechnungNr");
     if (nr == EMPTY_LONG)
         return !HatEigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG) || GetAbrechnungDatabase()->ExecuteSQL(
             "DELETE FROM PfaendungAbrechnung WHERE Markiert = TRUE AND " +

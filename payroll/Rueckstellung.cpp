@@ -7,9 +7,9 @@
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/Datensatz.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "util/MessageBox.h"
 
 #include <string>
@@ -21,7 +21,7 @@ LONG Option(CDBDatabase* db)
     CDBData optionen(DBID_OPTIONEN, db);
     if (!optionen.Open() || !optionen.MoveFirst() || optionen.IsEOF())
         return EMPTY_LONG;
-    return LeseSchluessel(&optionen, "RSBMGL");
+    return ReadKey(&optionen, "RSBMGL");
 }
 
 BOOL SetzeBasis(CDBData* dn, LONGLONG betrag)
@@ -47,10 +47,10 @@ BOOL Schnitt(CDBData* dn, const char* monateSpalte)
     if (!dn->MoveFirst())
         return FALSE;
     while (!dn->IsEOF()) {
-        const LONG n = LeseZahl(dn, monateSpalte);
+        const LONG n = ReadLong(dn, monateSpalte);
         CAbfrage q(DBID_VSCHNITTRS, dn->GetDatabase());
         CTypePtr<CSDate>(q.Get(), 0) = PlusMonate(stichtag, -n);
-        CTypePtr<CKey>(q.Get(), 1) = LeseSchluessel(dn, "DienstnehmerNr");
+        CTypePtr<CKey>(q.Get(), 1) = ReadKey(dn, "DienstnehmerNr");
         if (!q.Open())
             return FALSE;
         if (!q.IsEOF()) {
@@ -58,8 +58,8 @@ BOOL Schnitt(CDBData* dn, const char* monateSpalte)
             if (!q.Lese("Entgelt", entgelt))
                 return FALSE;
             if (n <= 0)
-                ohneMonate += "\n" + LeseText(dn, "Nachname") + " " + LeseText(dn, "Vorname") + " (Nr. " +
-                              LeseText(dn, "Nr") + ")";
+                ohneMonate += "\n" + ReadText(dn, "Nachname") + " " + ReadText(dn, "Vorname") + " (Nr. " +
+                              ReadText(dn, "Nr") + ")";
             else if (!SetzeBasis(dn, entgelt / n))
                 return FALSE;
         }

@@ -14,51 +14,6 @@ CType* FindSpalte(CDBData* record, const char* column)
     return field;
 }
 
-BOOL IsSpalteLeer(CDBData* record, const char* column)
-{
-    return FindSpalte(record, column)->IsEmpty();
-}
-
-LONG LeseFlag(CDBData* record, const char* column)
-{
-    const CType* field = FindSpalte(record, column);
-    if (field->IsEmpty())
-        return 0;
-    if (const auto* flag = TypeFamily<CBool>(field))
-        return flag->GetValue() != 0;
-    if (const auto* bit = TypeFamily<CBoolEx>(field))
-        return bit->GetValue() != 0;
-    return SpalteAls<CBaseNum>(record, column)->GetValue() != 0;
-}
-
-LONG LeseZahl(CDBData* record, const char* column)
-{
-    const CBaseNum* field = SpalteAls<CBaseNum>(record, column);
-    return field->IsEmpty() ? 0 : field->GetValue();
-}
-
-LONG LeseSchluessel(CDBData* record, const char* column)
-{
-    const CBaseNum* field = SpalteAls<CBaseNum>(record, column);
-    return field->IsEmpty() ? EMPTY_LONG : field->GetValue();
-}
-
-LONGLONG LeseGeld(CDBData* record, const char* column)
-{
-    const CBaseMoney* field = SpalteAls<CBaseMoney>(record, column);
-    return field->IsEmpty() ? 0 : field->GetValue();
-}
-
-CDateTime LeseDatum(CDBData* record, const char* column)
-{
-    return SpalteAls<CBaseDate>(record, column)->GetValue();
-}
-
-std::string LeseText(CDBData* record, const char* column)
-{
-    return SpalteAls<CBaseText>(record, column)->GetValue();
-}
-
 void SchreibeFlag(CDBData* record, const char* column, BOOL value)
 {
     CType* field = FindSpalte(record, column);

@@ -1,15 +1,14 @@
-// Reading a column of a record object by its name, whatever the field class
+// Writing a column of a record object by its name, whatever the field class
 // of the column (a flag may be a CBool or a bit of a shared column, a
-// number any width). The readers follow the rule of the payroll code: an
-// empty value is never a set flag, a set bit or a count; it reads as 0,
-// except where a key must stay distinguishable from key 0.
+// number any width). The readers are db/ColumnReaders.h, with its rule.
 //
-// A column the record lacks, or one of another family than the reader
+// A column the record lacks, or one of another family than the writer
 // expects, is a programming error: std::logic_error naming column and
 // record.
 #pragma once
 
 #include "values/DateTime.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "platform/base/WinTypes.h"
@@ -34,18 +33,6 @@ T* SpalteAls(CDBData* record, const char* column)
         throw std::logic_error(TypePtrMissingField(record, column));
     return field;
 }
-
-BOOL IsSpalteLeer(CDBData* record, const char* column);
-// Flags: 1 when set (not empty and not 0), else 0.
-LONG LeseFlag(CDBData* record, const char* column);
-// Numbers and keys; 0 when empty.
-LONG LeseZahl(CDBData* record, const char* column);
-// Keys; the empty-key marker when empty.
-LONG LeseSchluessel(CDBData* record, const char* column);
-// Money; 0 when empty.
-LONGLONG LeseGeld(CDBData* record, const char* column);
-CDateTime LeseDatum(CDBData* record, const char* column);
-std::string LeseText(CDBData* record, const char* column);
 
 // Writers into the current row's edit buffer.
 // A flag column, a CBool or a bit of a shared column.

@@ -8,10 +8,10 @@
 #include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/LohnartBetragDB.h"
 #include "payroll/Spalten.h"
 #include "payroll/StoreCalcResults.h"
-#include "payroll/TableIds.h"
 
 #include <functional>
 
@@ -85,7 +85,7 @@ private:
         CDBData* e = m_pEintraege;
         if (m_bGelesen)
             return e->MoveFirst();
-        if (!e->SeekFilter("DienstnehmerNr", LeseSchluessel(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr")))
+        if (!e->SeekFilter("DienstnehmerNr", ReadKey(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr")))
             return FALSE;
         if (!m_bEinmal)
             return TRUE;
@@ -100,7 +100,7 @@ private:
     {
         CDBData* e = m_pEintraege;
         while (!e->IsEOF()) {
-            if (bearbeite && LeseFlag(e, g_MonatsSpalten[m_monat - 1]) && !bearbeite())
+            if (bearbeite && ReadFlag(e, g_MonatsSpalten[m_monat - 1]) && !bearbeite())
                 return FALSE;
             if (!e->MoveNext())
                 return FALSE;
@@ -111,12 +111,12 @@ private:
     BOOL Bearbeite(EDurchgang durchgang)
     {
         CDBData* e = m_pEintraege;
-        const LONG lohnartNr = LeseSchluessel(e, "LohnartNr");
+        const LONG lohnartNr = ReadKey(e, "LohnartNr");
         if (!FindeOderMelde(m_pLohnart, lohnartNr, "Die Lohnart (", ") einer automatischen Lohnart"))
             return FALSE;
-        const LONG nr = LeseSchluessel(e, "AutoLohnartNr");
-        const BOOL fix = !IsSpalteLeer(e, "Betrag");
-        const LONG standard = LeseZahl(m_pLohnart, "Standard");
+        const LONG nr = ReadKey(e, "AutoLohnartNr");
+        const BOOL fix = !IsColumnEmpty(e, "Betrag");
+        const LONG standard = ReadLong(m_pLohnart, "Standard");
         const BOOL spaet = !fix && (standard == STANDARD_SONDERZAHLUNG || standard == STANDARD_ALIQUOTE_SONDERZAHLUNG);
         const BOOL nehmen = (durchgang == FIXE && fix) || (durchgang == LAUFENDE && !fix && !spaet && m_offen == nr) ||
                             (durchgang == SONDERZAHLUNGEN && !fix && spaet && m_offen == nr);
@@ -137,22 +137,22 @@ private:
         KopiereSpalte(z, m_pRecord, "AbrechnungNr");
         KopiereSpalte(z, e, "LohnartNr");
         for (const char* spalte : {"Menge", "Satz"}) {
-            if (!IsSpalteLeer(e, spalte))
+            if (!IsColumnEmpty(e, spalte))
                 KopiereSpalte(z, e, spalte);
         }
-        SchreibeFlag(z, "autoaliquot", m_bAutoaliquot && LeseFlag(e, "autoaliquot"));
+        SchreibeFlag(z, "autoaliquot", m_bAutoaliquot && ReadFlag(e, "autoaliquot"));
         KopiereSpalte(z, e, "Bemerkung");
-        const LONG koSt = LeseSchluessel(e, "AbrKoStNr");
+        const LONG koSt = ReadKey(e, "AbrKoStNr");
         if (koSt != EMPTY_LONG) {
             SchreibeZahl(z, "AbrKoStNr", koSt);
-            if (LeseFlag(m_pLohnart, "KostenstelleUebernehmen")) {
+            if (ReadFlag(m_pLohnart, "KostenstelleUebernehmen")) {
                 CDatensatzObjekt kostenstelle(DBID_KOSTENSTELLE);
                 if (!FindeOderMelde(kostenstelle, koSt, "Die Kostenstelle (", ") einer automatischen Lohnart"))
                     return FALSE;
                 KopiereSpalte(z, "Bemerkung", kostenstelle, "Bezeichnung");
             }
         }
-        SchreibeFlag(z, "Summiert", LeseFlag(e, "Summiert"));
+        SchreibeFlag(z, "Summiert", ReadFlag(e, "Summiert"));
         if (fix) {
             KopiereSpalte(z, e, "Betrag");
         } else {
@@ -161,7 +161,7 @@ private:
             const LONGLONG betrag = CalcLohnartBetrag(db, m_calc.SummeSZAliquot1, m_calc.SVTage, m_calc.SummeSZAliquot2,
                                                       m_teiler, m_bOhneVorgeschichte);
             SchreibeGeld(z, "Betrag", betrag);
-            if (LeseZahl(m_pLohnart, "Eingabe") != EINGABE_BETRAG) {
+            if (ReadLong(m_pLohnart, "Eingabe") != EINGABE_BETRAG) {
                 SchreibeGeld(z, "Satz", betrag * 10);
                 SchreibeZahl(z, "Menge", 100);
             }

@@ -6,8 +6,8 @@
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 
 #include <stdexcept>
 #include <string>
@@ -80,7 +80,7 @@ void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebn
         // Most result columns are amounts, and the record is mostly its own
         // comparison: the column is looked up once.
         const LONGLONG alt =
-            previous == record ? (money->IsEmpty() ? 0 : money->GetValue()) : LeseGeld(previous, column);
+            previous == record ? (money->IsEmpty() ? 0 : money->GetValue()) : ReadMoney(previous, column);
         SetAndLogMoney(money, alt, wert, text, bLog && zeile, label ? label : column);
     }
     else if (art.m_bFlag)

@@ -11,9 +11,9 @@
 #include "payroll/Aufrollung.h"
 #include "payroll/Datensatz.h"
 #include "payroll/Dienstverhaeltnis.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MonatsTage.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "payroll/TeuerungsLauf.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
@@ -257,7 +257,7 @@ TErgebnis CTeuerungsLauf::Verarbeite(const TZeile& z, const std::string& name, C
         // Retro-calculations already made this month keep their months.
         if (!aufrollungen.empty())
             bis = PlusMonate(erste, -1);
-        zuruecksetzen = z.Aufrollungen && LeseGeld(abr, "BMGLSVSZ") != 0;
+        zuruecksetzen = z.Aufrollungen && ReadMoney(abr, "BMGLSVSZ") != 0;
     }
 
     if (!m_bPraemie || JahrMonat(bis) >= JahrMonat(von)) {
@@ -280,7 +280,7 @@ TErgebnis CTeuerungsLauf::Verarbeite(const TZeile& z, const std::string& name, C
     for (LONG nr : aufrollungen) {
         if (!Finde(abr, nr))
             return FEHLER;
-        if (zuruecksetzen && !IsSpalteLeer(abr, "J6Korrektur") &&
+        if (zuruecksetzen && !IsColumnEmpty(abr, "J6Korrektur") &&
             !Aendere(abr, [&] { SetzeLeer(abr, "J6Korrektur"); }))
             return FEHLER;
         if (!CalcAndSaveAbrechnung(guard, ABRMODUS_ENTLASTUNG_2022, FALSE, FALSE, FALSE))

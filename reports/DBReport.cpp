@@ -16,7 +16,10 @@ CDBReport::CDBReport(CDBView* pView, WORD nReportId, WORD nSubId, CDBDatabase* p
     : CDBReportExport(pView, nReportId, nSubId, pDatabase)
 {
     REPORTDEFINITION& definition = GetReportDefinition();
-    m_pLayout = FindReportLayout(definition, pView->GetReportLayoutId(nReportId));
+    if (const REPORTLAYOUT* pShared = FindReportLayout(definition, pView->GetReportLayoutId(nReportId))) {
+        m_layout = *pShared;
+        m_pLayout = &m_layout;
+    }
     const WORD nSecondary = pView->GetSecondaryDataId(nReportId, m_pLayout ? m_pLayout->secondaryId : REPORT_NO_DATA);
     if (nSecondary != REPORT_NO_DATA)
         m_pSecondary = new CDBData(nSecondary, pDatabase);

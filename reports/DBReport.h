@@ -81,6 +81,9 @@ private:
     CDateTime GetRunTime() override;
     std::string GetAppName() override;
 
+    // The run's copy of its layout, which CustomizeLayout may change; null
+    // when the report has no layout.
+    REPORTLAYOUT m_layout{};
     REPORTLAYOUT* m_pLayout = nullptr;
     std::unique_ptr<CReportEngine> m_pEngine;
     CDeviceCaps m_caps;

@@ -7,6 +7,7 @@
 
 #include "app/AppDocument.h"
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBRecordset.h"
 #include "db/TableIds.h"
@@ -45,24 +46,6 @@ void PostCommand(UINT nId)
 {
     if (CWnd* frame = AfxGetMainWnd())
         frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nId), 0), 0);
-}
-
-// A column of the current row is empty: NULL or an empty text. The
-// columns of a saved query's row are read from its recordset; a column the
-// row does not have counts as not empty.
-BOOL IsColumnEmpty(CDBData* pData, const char* pszName)
-{
-    if (const CType* field = pData->FindField(pszName))
-        return field->IsEmpty();
-    const CDBRecordset* rows = pData->GetRecordset();
-    if (!rows || !rows->IsOpen() || !pData->IsOnRecord())
-        return FALSE;
-    try {
-        const CDaoValue value = rows->GetFieldValue(pszName);
-        return value.IsNull() || value.AsText().empty();
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
 }
 
 }  // namespace

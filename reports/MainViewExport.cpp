@@ -47,10 +47,10 @@ BOOL MarkRegistrations(const REGISTRATIONMARK& mark, CDBData* pData, CDBDatabase
     now.SetNow();
     BOOL bDone = pData->MoveFirst();
     while (bDone && !pData->IsEOF()) {
-        bDone = periods.SeekKey(ReadRowKey(pData, "ListeNr")) && periods.Edit();
+        bDone = periods.SeekKey(ReadKey(pData, "ListeNr")) && periods.Edit();
         if (!bDone)
             break;
-        const BOOL bStamped = !IsSpalteLeer(&periods, mark.pszColumn);
+        const BOOL bStamped = !IsColumnEmpty(&periods, mark.pszColumn);
         if (mark.bCancel && bStamped)
             SetzeLeer(&periods, mark.pszColumn);
         else if (!mark.bCancel && !bStamped)
@@ -211,7 +211,7 @@ BOOL CMainView::CheckMBGMCompleteness()
     while (!records.IsEOF()) {
         ++nCount;
         if (nCount <= kNamesShown)
-            names += "-) " + ReadRowText(&records, "Nachname") + " " + ReadRowText(&records, "Vorname") + "\r\n";
+            names += "-) " + ReadText(&records, "Nachname") + " " + ReadText(&records, "Vorname") + "\r\n";
         else if (nCount == kNamesShown + 1)
             names += "...\r\n";
         if (!records.MoveNext())

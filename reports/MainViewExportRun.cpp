@@ -295,8 +295,8 @@ BOOL CMainView::GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest)
 {
     // Its query declares its parameter only: the bank codes and account
     // numbers are the columns of the row.
-    if (!HasRowColumn(pRequest->pData, pRequest->pszFieldName))
+    if (!HasColumn(pRequest->pData, pRequest->pszFieldName))
         return FALSE;
-    pRequest->SetValue(new CText(ReadRowText(pRequest->pData, pRequest->pszFieldName)));
+    pRequest->SetValue(new CText(ReadText(pRequest->pData, pRequest->pszFieldName)));
     return TRUE;
 }

@@ -8,6 +8,7 @@
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
@@ -80,12 +81,6 @@ BOOL SetDate(CDBData& data, const char* pszName, const CDateTime& when)
     return TRUE;
 }
 
-BOOL IsDateSet(CDBData& data, const char* pszName)
-{
-    const CType* pField = data.FindField(pszName);
-    return pField && !pField->IsEmpty();
-}
-
 // One wage slip of the run: what its rows say.
 struct CWageSlip {
     LONG nFirstEmployment = EMPTY_LONG;
@@ -117,7 +112,7 @@ public:
         CWageSlip slip;
         BOOL bFirstRow = TRUE;
         while (!data.IsEOF()) {
-            const LONG nEmployment = ReadRowKey(&data, "FirstEinAustrittNr");
+            const LONG nEmployment = ReadKey(&data, "FirstEinAustrittNr");
             if (!bFirstRow && nEmployment != slip.nFirstEmployment) {
                 if (!Mark(slip))
                     return FALSE;
@@ -126,15 +121,16 @@ public:
             if (bFirstRow) {
                 slip = CWageSlip();
                 slip.nFirstEmployment = nEmployment;
-                const CDateTime entry = ReadRowDate(&data, "Eintritt");
+                const CDateTime entry = ReadDate(&data, "Eintritt");
                 slip.start = !entry.IsEmpty() && entry.m_nYear == m_nYear ? entry : CDateTime(m_nYear, 1, 1);
-                slip.bHasSV = !IsRowColumnEmpty(&data, "KassaDGKontoNr") && m_run.bSV;
-                slip.bHasTax = !IsRowColumnEmpty(&data, "LStTyp") && m_run.bTax;
+                // The tax-only runs' data have no insurer column.
+                slip.bHasSV = m_run.bSV && !IsColumnEmpty(&data, "KassaDGKontoNr");
+                slip.bHasTax = m_run.bTax && !IsColumnEmpty(&data, "LStTyp");
                 bFirstRow = FALSE;
             }
-            slip.exit = ReadRowDate(&data, "Austritt");
-            slip.endSV = ReadRowDate(&data, "BisSV");
-            const LONG nMax = ReadRowKey(&data, "MaxBVMaxMonat");
+            slip.exit = ReadDate(&data, "Austritt");
+            slip.endSV = ReadDate(&data, "BisSV");
+            const LONG nMax = ReadKey(&data, "MaxBVMaxMonat");
             slip.nMaxMonth = nMax == EMPTY_LONG ? 0 : nMax;
             if (!data.MoveNext())
                 return FALSE;
@@ -161,13 +157,13 @@ private:
         if (!m_groups.SeekFilter("FirstEinAustrittNr", slip.nFirstEmployment))
             return FALSE;
         for (; !m_groups.IsEOF(); ) {
-            const LONG nRecord = ReadRowKey(&m_groups, "AbrechnungNr");
+            const LONG nRecord = ReadKey(&m_groups, "AbrechnungNr");
             const auto* pBeyond = dynamic_cast<const CBool*>(m_groups.FindField("IstUELImNaechstenJahr"));
             bBeyondYear = pBeyond && !pBeyond->IsEmpty() && pBeyond->GetValue() != 0;
             if (!m_records.SeekKey(nRecord))
                 return FALSE;
             records.push_back(nRecord);
-            const LONG nSlip = ReadRowKey(&m_records, "MeldungNr");
+            const LONG nSlip = ReadKey(&m_records, "MeldungNr");
             if (nSlip != EMPTY_LONG && std::find(numbers.begin(), numbers.end(), nSlip) == numbers.end())
                 numbers.push_back(nSlip);
             if (!m_groups.MoveNext())
@@ -184,7 +180,7 @@ private:
                 return FALSE;
             if (nSlip == kNewSlip)
                 nSlip = m_slips.KeyValue();
-            if (m_run.bStorno && !IsDateSet(m_slips, "L16FAExportAm") && !IsDateSet(m_slips, "L16SVExportAm"))
+            if (m_run.bStorno && IsColumnEmpty(&m_slips, "L16FAExportAm") && IsColumnEmpty(&m_slips, "L16SVExportAm"))
                 deletions.push_back(nSlip);
         }
         // One period keeps one reported wage slip.
@@ -210,7 +206,7 @@ private:
     {
         if (!m_employments.SeekKey(slip.nFirstEmployment))
             return FALSE;
-        const LONG nEmployee = ReadRowKey(&m_employments, "DienstnehmerNr");
+        const LONG nEmployee = ReadKey(&m_employments, "DienstnehmerNr");
         CDateTime end(m_nYear, 12, 31);
         CDateTime endSV = end;
         if (!slip.exit.IsEmpty() && slip.exit.m_nYear < m_nYear) {
@@ -235,8 +231,8 @@ private:
     BOOL StampDate(const char* pszColumn, BOOL bHasPart)
     {
         if (m_run.bStorno)
-            return !IsDateSet(m_slips, pszColumn) || SetDate(m_slips, pszColumn, CDateTime());
-        if (!IsDateSet(m_slips, pszColumn) && bHasPart)
+            return IsColumnEmpty(&m_slips, pszColumn) || SetDate(m_slips, pszColumn, CDateTime());
+        if (IsColumnEmpty(&m_slips, pszColumn) && bHasPart)
             return SetDate(m_slips, pszColumn, m_now);
         return TRUE;
     }

@@ -46,15 +46,6 @@ BOOL IsSet(const CDateTime& date)
     return !date.IsEmpty();
 }
 
-// A flag of the row: a yes/no field, or a number column of the query row
-// (any non-zero value is set).
-BOOL ReadFlag(CDBData* pData, const char* pszName)
-{
-    if (const auto* pFlag = dynamic_cast<const CBool*>(pData->FindField(pszName)))
-        return !pFlag->IsEmpty() && pFlag->GetValue() != 0;
-    return !IsRowColumnEmpty(pData, pszName) && ReadRowLong(pData, pszName) != 0;
-}
-
 // The query row's column into the work table's field of the same name, by
 // the field's type; an empty value stays empty.
 void CopyRowColumn(CDBData& target, CDBData* pRow, const char* pszName)
@@ -62,18 +53,18 @@ void CopyRowColumn(CDBData& target, CDBData* pRow, const char* pszName)
     CType* pField = target.FindField(pszName);
     if (!pField)
         return;
-    if (IsRowColumnEmpty(pRow, pszName)) {
+    if (IsColumnEmpty(pRow, pszName)) {
         pField->SetEmpty();
     } else if (auto* pFlag = dynamic_cast<CBool*>(pField)) {
-        pFlag->SetValue(ReadRowLong(pRow, pszName) != 0 ? TRUE : FALSE);
+        pFlag->SetValue(ReadLong(pRow, pszName) != 0 ? TRUE : FALSE);
     } else if (auto* pMoney = dynamic_cast<CBaseMoney*>(pField)) {
-        pMoney->SetValue(ReadRowMoney(pRow, pszName));
+        pMoney->SetValue(ReadMoney(pRow, pszName));
     } else if (auto* pNum = dynamic_cast<CBaseNum*>(pField)) {
-        pNum->SetValue(ReadRowKey(pRow, pszName));
+        pNum->SetValue(ReadKey(pRow, pszName));
     } else if (auto* pDate = dynamic_cast<CBaseDate*>(pField)) {
-        pDate->SetValue(ReadRowDate(pRow, pszName));
+        pDate->SetValue(ReadDate(pRow, pszName));
     } else {
-        pField->Parse(ReadRowText(pRow, pszName));
+        pField->Parse(ReadText(pRow, pszName));
     }
 }
 
@@ -152,14 +143,14 @@ BOOL CMainView::CollectMBGMRetroData(CType* pPeriod)
     std::vector<CMBGMRetroEntry> entries;
     for (; !rows.IsEOF();) {
         CMBGMRetroEntry entry;
-        entry.nDienstnehmerNr = ReadRowKey(&rows, "DienstnehmerNr");
-        entry.nEinAustrittNr = ReadRowKey(&rows, "EinAustrittNr");
-        entry.nAbrechnungNr = ReadRowKey(&rows, "AbrechnungNr");
-        entry.monat = ReadRowDate(&rows, "Monat");
-        entry.aufgerolltMonat = ReadRowDate(&rows, "AufgerolltMonat");
-        entry.aufrollungMonat = ReadRowDate(&rows, "AufrollungMonat");
-        entry.nAufrollungAbrechnungNr = ReadRowKey(&rows, "AufrollungAbrechnungNr");
-        entry.nAnz = ReadRowLong(&rows, "Anz");
+        entry.nDienstnehmerNr = ReadKey(&rows, "DienstnehmerNr");
+        entry.nEinAustrittNr = ReadKey(&rows, "EinAustrittNr");
+        entry.nAbrechnungNr = ReadKey(&rows, "AbrechnungNr");
+        entry.monat = ReadDate(&rows, "Monat");
+        entry.aufgerolltMonat = ReadDate(&rows, "AufgerolltMonat");
+        entry.aufrollungMonat = ReadDate(&rows, "AufrollungMonat");
+        entry.nAufrollungAbrechnungNr = ReadKey(&rows, "AufrollungAbrechnungNr");
+        entry.nAnz = ReadLong(&rows, "Anz");
         entries.push_back(entry);
         if (!rows.MoveNext())
             return Fail();
@@ -264,17 +255,17 @@ BOOL CMainView::CollectUnreportedMBGMLines(CType* pPeriod, CProgressGuard& guard
 
     for (; !rows.IsEOF();) {
         const BOOL bJAGB = ReadFlag(&rows, "JAGB");
-        const std::string groupInfo = ReadRowText(&rows, "GroupInfo");
-        const std::string satzart = ReadRowText(&rows, "Satzart");
+        const std::string groupInfo = ReadText(&rows, "GroupInfo");
+        const std::string satzart = ReadText(&rows, "Satzart");
         BOOL bNewPackage = FALSE;
         BOOL bNewMessage = FALSE;
-        UpdateChangeState(package, message, ReadRowKey(&rows, "DienstnehmerNr"), ReadRowKey(&rows, "KassaDGKontoNr"),
-                          ReadFlag(&rows, "GFAndJaehrlich"), bJAGB, groupInfo, ReadRowDate(&rows, "Monat"),
+        UpdateChangeState(package, message, ReadKey(&rows, "DienstnehmerNr"), ReadKey(&rows, "KassaDGKontoNr"),
+                          ReadFlag(&rows, "GFAndJaehrlich"), bJAGB, groupInfo, ReadDate(&rows, "Monat"),
                           bNewPackage, bNewMessage);
         if (bNewPackage)
             packageReference = FormatSafe("%sPaket%s_%s_%ld_%s", pszStorno, bJAGB ? "-GfJ" : "", stampText.c_str(),
                                           static_cast<long>(std::labs(nCounter)),
-                                          ReadRowText(&rows, "KassaNrExp").c_str());
+                                          ReadText(&rows, "KassaNrExp").c_str());
         if (bNewMessage) {
             collected.clear();
             --nCounter;
@@ -283,7 +274,7 @@ BOOL CMainView::CollectUnreportedMBGMLines(CType* pPeriod, CProgressGuard& guard
         }
         const BOOL bDN = satzart == "DN";
         if (bDN)
-            collected.push_back(ReadRowText(&rows, "Verrechnungsgrundlage"));
+            collected.push_back(ReadText(&rows, "Verrechnungsgrundlage"));
 
         BOOL bWrittenDN = FALSE;
         if (!bDN || bNewPackage || bNewMessage) {
@@ -353,14 +344,14 @@ BOOL CMainView::CollectUnreportedMBGMCounts(CType* pPeriod)
     LONG nEmployee = EMPTY_LONG;
     BOOL bPeriodSeen = TRUE;
     for (; !rows.IsEOF();) {
-        const LONG nDienstnehmerNr = ReadRowKey(&rows, "DienstnehmerNr");
+        const LONG nDienstnehmerNr = ReadKey(&rows, "DienstnehmerNr");
         if (nDienstnehmerNr != nEmployee) {
             if (!bPeriodSeen && !Add(nEmployee, period, 0))
                 return Fail();
             nEmployee = nDienstnehmerNr;
             bPeriodSeen = FALSE;
         }
-        CDateTime monat = ReadRowDate(&rows, "Monat");
+        CDateTime monat = ReadDate(&rows, "Monat");
         if (!IsSet(monat))
             monat = period;
         if (monat == period) {
@@ -372,7 +363,7 @@ BOOL CMainView::CollectUnreportedMBGMCounts(CType* pPeriod)
             }
             bPeriodSeen = TRUE;
         }
-        if (!Add(nDienstnehmerNr, monat, ReadRowLong(&rows, "Anzahl")) || !rows.MoveNext())
+        if (!Add(nDienstnehmerNr, monat, ReadLong(&rows, "Anzahl")) || !rows.MoveNext())
             return Fail();
     }
     if (!bPeriodSeen && !Add(nEmployee, period, 0))

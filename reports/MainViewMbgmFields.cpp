@@ -14,6 +14,7 @@
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -47,20 +48,6 @@ constexpr CGroupKind kGroupKinds[] = {
 };
 // clang-format on
 
-// A flag of the row: a yes/no field, or a number column of the query row
-// (any non-zero value is set).
-BOOL IsTrue(CDBData* pData, const char* pszName)
-{
-    if (const auto* pFlag = dynamic_cast<const CBool*>(pData->FindField(pszName)))
-        return !pFlag->IsEmpty() && pFlag->GetValue() != 0;
-    return !IsRowColumnEmpty(pData, pszName) && ReadRowLong(pData, pszName) != 0;
-}
-
-std::string Text(CDBData* pData, const char* pszName)
-{
-    return ReadRowText(pData, pszName);
-}
-
 std::string FormatStamp(const CDateTime& when)
 {
     return FormatSafe("%02u.%02u.%04u %02u:%02u:%02u", static_cast<unsigned>(when.m_nDay),
@@ -82,7 +69,7 @@ BOOL SeekDetail(CDBData* pData, LONG nDetail, const std::string* pSource = nullp
     if (!pData->MoveFirst())
         return FALSE;
     while (!pData->IsEOF()) {
-        if (ReadRowKey(pData, "mBGMDetailNr") == nDetail && (!pSource || Text(pData, "Quelle") == *pSource))
+        if (ReadKey(pData, "mBGMDetailNr") == nDetail && (!pSource || ReadText(pData, "Quelle") == *pSource))
             return TRUE;
         if (!pData->MoveNext())
             return FALSE;
@@ -94,8 +81,8 @@ BOOL SeekDetail(CDBData* pData, LONG nDetail, const std::string* pSource = nullp
 // the current row; FALSE when a move fails.
 BOOL Walk(CDBData* pData, BOOL bFromFirst, const std::function<BOOL(CDBData*)>& visit)
 {
-    const LONG nDetail = ReadRowKey(pData, "mBGMDetailNr");
-    const std::string source = Text(pData, "Quelle");
+    const LONG nDetail = ReadKey(pData, "mBGMDetailNr");
+    const std::string source = ReadText(pData, "Quelle");
     if (bFromFirst ? !pData->MoveFirst() : !pData->MoveNext())
         return FALSE;
     while (!pData->IsEOF() && visit(pData))
@@ -103,6 +90,185 @@ BOOL Walk(CDBData* pData, BOOL bFromFirst, const std::function<BOOL(CDBData*)>& 
             return FALSE;
     return SeekDetail(pData, nDetail, &source);
 }
+
+// What a field of the messages needs: the request and its row.
+struct CMbgmField {
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+
+    BOOL Text(const std::string& text) const
+    {
+        pRequest->SetValue(new CText(text));
+        return TRUE;
+    }
+    // The record kind of a tariff block: the empty block's, else the
+    // block's with contributions.
+    BOOL TarifblockKind(const char* pszLeer, const char* pszVoll) const
+    {
+        return Text(ReadFlag(pData, "LeererTarifblock") ? pszLeer : pszVoll);
+    }
+};
+
+BOOL AufrollungMonatRep(const CMbgmField& f)
+{
+    if (IsColumnEmpty(f.pData, "AufrollungMonat"))
+        return f.Text("");
+    const CDateTime month = ReadDate(f.pData, "AufrollungMonat");
+    return f.Text(FormatSafe("Aufrollung per: %02u.%02u.%04u", static_cast<unsigned>(month.m_nDay),
+                             static_cast<unsigned>(month.m_nMonth), static_cast<unsigned>(month.m_nYear)));
+}
+
+BOOL Optionen(const CMbgmField& f)
+{
+    const BOOL bKE = ReadFlag(f.pData, "KEoderUE");
+    const BOOL bLeer = ReadFlag(f.pData, "LeererTarifblock");
+    return f.Text(FormatSafe("%s%s%s", bKE ? "KE/UE" : "", bKE && bLeer ? ", " : "", bLeer ? "leer" : ""));
+}
+
+BOOL StorniertAmExportiertAm(const CMbgmField& f)
+{
+    if (IsColumnEmpty(f.pData, "ExportAm"))
+        return f.Text("");
+    std::string text = "exportiert: " + FormatStamp(ReadDate(f.pData, "ExportAm"));
+    if (!IsColumnEmpty(f.pData, "StorniertAm"))
+        text += ", storniert: " + FormatStamp(ReadDate(f.pData, "StorniertAm"));
+    return f.Text(text);
+}
+
+BOOL SelbstVorschr(const CMbgmField& f)
+{
+    const LONG nTyp = ReadLong(f.pData, "KassaTyp");
+    if (nTyp == 0)
+        return f.Text("PS");
+    if (nTyp == 1)
+        return f.Text("PV");
+    return TRUE;
+}
+
+BOOL SatzartRep(const CMbgmField& f)
+{
+    const std::string satzart = ReadText(f.pData, "Satzart");
+    if (satzart.empty())
+        return TRUE;
+    for (const CCancelKind& kind : kCancelKinds)
+        if (satzart == kind.pszKind)
+            return f.Text(FormatSafe("St. (%s)", kind.pszCancels));
+    return f.Text(satzart);
+}
+
+// The employee records of the row's package.
+BOOL AnzahlMBGM(const CMbgmField& f)
+{
+    const std::string package = ReadText(f.pData, "Paketreferenzwert");
+    LONG nCount = 0;
+    if (!Walk(f.pData, TRUE, [&](CDBData* pRow) {
+            if (ReadText(pRow, "Satzart") == "DN" && ReadText(pRow, "Paketreferenzwert") == package)
+                ++nCount;
+            return TRUE;
+        }))
+        return FALSE;
+    f.pRequest->SetValue(new CLong(nCount));
+    return TRUE;
+}
+
+// The positions that follow the row up to the next employee record.
+BOOL SummeVSUM(const CMbgmField& f)
+{
+    LONGLONG nSum = 0;
+    if (!Walk(f.pData, FALSE, [&](CDBData* pRow) {
+            const std::string satzart = ReadText(pRow, "Satzart");
+            if (satzart == "DN")
+                return FALSE;
+            if (IsPosition(satzart))
+                nSum += ReadMoney(pRow, "VerrechPosBetrag");
+            return TRUE;
+        }))
+        return FALSE;
+    f.pRequest->SetValue(new CMoney(nSum));
+    return TRUE;
+}
+
+// The positions of the row's package, negative for a cancellation.
+BOOL SummeGSUM(const CMbgmField& f)
+{
+    const std::string package = ReadText(f.pData, "Paketreferenzwert");
+    const LONGLONG nSign = ReadFlag(f.pData, "Storno") ? -1 : 1;
+    LONGLONG nSum = 0;
+    if (!Walk(f.pData, TRUE, [&](CDBData* pRow) {
+            if (IsPosition(ReadText(pRow, "Satzart")) && ReadText(pRow, "Paketreferenzwert") == package)
+                nSum += nSign * ReadMoney(pRow, "VerrechPosBetrag");
+            return TRUE;
+        }))
+        return FALSE;
+    f.pRequest->SetValue(new CMoney(nSum));
+    return TRUE;
+}
+
+BOOL SatzartMBGM(const CMbgmField& f)
+{
+    const std::string group = ReadText(f.pData, "GroupInfo");
+    for (const CGroupKind& kind : kGroupKinds)
+        if (group == kind.pszGroup)
+            return f.Text(kind.pszKind);
+    return FALSE;
+}
+
+BOOL GeburtsdatumExp6(const CMbgmField& f)
+{
+    const CDateTime birth = BirthDateForSVNr(ReadText(f.pData, "SVNr"), ReadDate(f.pData, "Geburtsdatum"), FALSE);
+    if (birth.IsEmpty())
+        return f.Text("");
+    return f.Text(FormatSafe("%02u%02u%02u", static_cast<unsigned>(birth.m_nDay), static_cast<unsigned>(birth.m_nMonth),
+                             static_cast<unsigned>(birth.m_nYear % 100)));
+}
+
+// The column of the field's own name, as text.
+BOOL OwnColumn(const CMbgmField& f)
+{
+    return f.Text(ReadText(f.pData, f.pRequest->pszFieldName));
+}
+
+struct CMbgmFieldRow {
+    const char* pszName;
+    BOOL (*pfn)(const CMbgmField&);
+};
+
+// clang-format off
+const CMbgmFieldRow kMbgmFields[] = {
+    {"Verarbeitung",               [](const CMbgmField& f) { return f.Text("MB"); }},
+    {"NameGesamt",                 [](const CMbgmField& f) {
+        return f.Text(FormatSafe("%s %s", ReadText(f.pData, "Nachname").c_str(), ReadText(f.pData, "Vorname").c_str())); }},
+    {"AufrollungMonatRep",         AufrollungMonatRep},
+    {"Optionen",                   Optionen},
+    {"StorniertAmExportiertAm",    StorniertAmExportiertAm},
+    {"MBGM_SelbstVorschr",         SelbstVorschr},
+    {"mBGMReferenzRep",            [](const CMbgmField& f) {
+        return f.Text(ReadLong(f.pData, "ListeNr") >= 1 ? "(noch nicht exportiert)" : ReadText(f.pData, "mBGMReferenz")); }},
+    {"mBGMReferenzExp",            [](const CMbgmField& f) {
+        const std::string referenz = ReadText(f.pData, "mBGMReferenz");
+        return f.Text(ReadFlag(f.pData, "Storno") ? "St-" + referenz : referenz); }},
+    {"mBGMReferenzUrsprExp",       [](const CMbgmField& f) {
+        return f.Text(ReadFlag(f.pData, "Storno") ? ReadText(f.pData, "mBGMReferenz") : std::string()); }},
+    {"SatzartRep",                 SatzartRep},
+    {"AnzahlMBGM",                 AnzahlMBGM},
+    {"SummeVSUM",                  SummeVSUM},
+    {"SummeGSUM",                  SummeGSUM},
+    {"SatzartMBGM",                SatzartMBGM},
+    {"SatzartTarifblock",          [](const CMbgmField& f) { return f.TarifblockKind("T4", "T1"); }},
+    {"SatzartTarifblockFW",        [](const CMbgmField& f) { return f.TarifblockKind("T5", "T2"); }},
+    {"SatzartTarifblockKuerzer1M", [](const CMbgmField& f) { return f.TarifblockKind("T6", "T3"); }},
+    {"SVNrExp",                    [](const CMbgmField& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"GeburtsdatumExp6",           GeburtsdatumExp6},
+    {"KEoderUEExp",                [](const CMbgmField& f) { return f.Text(ReadFlag(f.pData, "KEoderUE") ? "J" : " "); }},
+    {"SatzartVerrechnungbasis",    [](const CMbgmField& f) { return f.Text("BS"); }},
+    {"SatzartVerrechnungposition", [](const CMbgmField& f) { return f.Text("V1"); }},
+    {"KassaNrExp",                 OwnColumn},
+    {"Paketreferenzwert",          OwnColumn},
+    {"Paketkennung",               OwnColumn},
+    {"DGKontoNr",                  OwnColumn},
+    {"GeringfJaehrlich",           [](const CMbgmField& f) { return f.Text(ReadFlag(f.pData, "GeringfJaehrlich") ? "J" : "N"); }},
+};
+// clang-format on
 
 }  // namespace
 
@@ -116,130 +282,8 @@ BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (!pData || !pRequest->pszFieldName)
         return FALSE;
-    const std::string name = pRequest->pszFieldName;
-    const auto SetText = [pRequest](const std::string& text) {
-        pRequest->SetValue(new CText(text));
-        return TRUE;
-    };
-
-    if (name == "Verarbeitung")
-        return SetText("MB");
-    if (name == "NameGesamt")
-        return SetText(FormatSafe("%s %s", Text(pData, "Nachname").c_str(), Text(pData, "Vorname").c_str()));
-    if (name == "AufrollungMonatRep") {
-        if (IsRowColumnEmpty(pData, "AufrollungMonat"))
-            return SetText("");
-        const CDateTime month = ReadRowDate(pData, "AufrollungMonat");
-        return SetText(FormatSafe("Aufrollung per: %02u.%02u.%04u", static_cast<unsigned>(month.m_nDay),
-                                  static_cast<unsigned>(month.m_nMonth), static_cast<unsigned>(month.m_nYear)));
-    }
-    if (name == "Optionen") {
-        const BOOL bKE = IsTrue(pData, "KEoderUE");
-        const BOOL bLeer = IsTrue(pData, "LeererTarifblock");
-        return SetText(FormatSafe("%s%s%s", bKE ? "KE/UE" : "", bKE && bLeer ? ", " : "", bLeer ? "leer" : ""));
-    }
-    if (name == "StorniertAmExportiertAm") {
-        if (IsRowColumnEmpty(pData, "ExportAm"))
-            return SetText("");
-        std::string text = "exportiert: " + FormatStamp(ReadRowDate(pData, "ExportAm"));
-        if (!IsRowColumnEmpty(pData, "StorniertAm"))
-            text += ", storniert: " + FormatStamp(ReadRowDate(pData, "StorniertAm"));
-        return SetText(text);
-    }
-    if (name == "MBGM_SelbstVorschr") {
-        const LONG nTyp = ReadRowLong(pData, "KassaTyp");
-        if (nTyp == 0)
-            return SetText("PS");
-        if (nTyp == 1)
-            return SetText("PV");
-        return TRUE;
-    }
-    if (name == "mBGMReferenzRep")
-        return SetText(ReadRowLong(pData, "ListeNr") >= 1 ? "(noch nicht exportiert)" : Text(pData, "mBGMReferenz"));
-    if (name == "mBGMReferenzExp")
-        return SetText(IsTrue(pData, "Storno") ? "St-" + Text(pData, "mBGMReferenz") : Text(pData, "mBGMReferenz"));
-    if (name == "mBGMReferenzUrsprExp")
-        return SetText(IsTrue(pData, "Storno") ? Text(pData, "mBGMReferenz") : std::string());
-    if (name == "SatzartRep") {
-        const std::string satzart = Text(pData, "Satzart");
-        if (satzart.empty())
-            return TRUE;
-        for (const CCancelKind& kind : kCancelKinds)
-            if (satzart == kind.pszKind)
-                return SetText(FormatSafe("St. (%s)", kind.pszCancels));
-        return SetText(satzart);
-    }
-    if (name == "AnzahlMBGM") {
-        const std::string package = Text(pData, "Paketreferenzwert");
-        LONG nCount = 0;
-        if (!Walk(pData, TRUE, [&](CDBData* pRow) {
-                if (Text(pRow, "Satzart") == "DN" && Text(pRow, "Paketreferenzwert") == package)
-                    ++nCount;
-                return TRUE;
-            }))
-            return FALSE;
-        pRequest->SetValue(new CLong(nCount));
-        return TRUE;
-    }
-    if (name == "SummeVSUM") {
-        LONGLONG nSum = 0;
-        if (!Walk(pData, FALSE, [&](CDBData* pRow) {
-                const std::string satzart = Text(pRow, "Satzart");
-                if (satzart == "DN")
-                    return FALSE;
-                if (IsPosition(satzart))
-                    nSum += ReadRowMoney(pRow, "VerrechPosBetrag");
-                return TRUE;
-            }))
-            return FALSE;
-        pRequest->SetValue(new CMoney(nSum));
-        return TRUE;
-    }
-    if (name == "SummeGSUM") {
-        const std::string package = Text(pData, "Paketreferenzwert");
-        const LONGLONG nSign = IsTrue(pData, "Storno") ? -1 : 1;
-        LONGLONG nSum = 0;
-        if (!Walk(pData, TRUE, [&](CDBData* pRow) {
-                if (IsPosition(Text(pRow, "Satzart")) && Text(pRow, "Paketreferenzwert") == package)
-                    nSum += nSign * ReadRowMoney(pRow, "VerrechPosBetrag");
-                return TRUE;
-            }))
-            return FALSE;
-        pRequest->SetValue(new CMoney(nSum));
-        return TRUE;
-    }
-    if (name == "SatzartMBGM") {
-        const std::string group = Text(pData, "GroupInfo");
-        for (const CGroupKind& kind : kGroupKinds)
-            if (group == kind.pszGroup)
-                return SetText(kind.pszKind);
-        return FALSE;
-    }
-    const BOOL bLeer = IsTrue(pData, "LeererTarifblock");
-    if (name == "SatzartTarifblock")
-        return SetText(bLeer ? "T4" : "T1");
-    if (name == "SatzartTarifblockFW")
-        return SetText(bLeer ? "T5" : "T2");
-    if (name == "SatzartTarifblockKuerzer1M")
-        return SetText(bLeer ? "T6" : "T3");
-    if (name == "SVNrExp")
-        return SetText(GetSVNrSerial(pRequest, "SVNr"));
-    if (name == "GeburtsdatumExp6") {
-        const CDateTime birth = BirthDateForSVNr(Text(pData, "SVNr"), ReadRowDate(pData, "Geburtsdatum"), FALSE);
-        if (birth.IsEmpty())
-            return SetText("");
-        return SetText(FormatSafe("%02u%02u%02u", static_cast<unsigned>(birth.m_nDay),
-                                  static_cast<unsigned>(birth.m_nMonth), static_cast<unsigned>(birth.m_nYear % 100)));
-    }
-    if (name == "KEoderUEExp")
-        return SetText(IsTrue(pData, "KEoderUE") ? "J" : " ");
-    if (name == "SatzartVerrechnungbasis")
-        return SetText("BS");
-    if (name == "SatzartVerrechnungposition")
-        return SetText("V1");
-    if (name == "KassaNrExp" || name == "Paketreferenzwert" || name == "Paketkennung" || name == "DGKontoNr")
-        return SetText(Text(pData, pRequest->pszFieldName));
-    if (name == "GeringfJaehrlich")
-        return SetText(IsTrue(pData, "GeringfJaehrlich") ? "J" : "N");
+    for (const CMbgmFieldRow& row : kMbgmFields)
+        if (std::strcmp(pRequest->pszFieldName, row.pszName) == 0)
+            return row.pfn(CMbgmField{pRequest, pData});
     return FALSE;
 }

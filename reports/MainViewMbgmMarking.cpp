@@ -5,6 +5,7 @@
 // transaction: a failing step leaves nothing of the export marked.
 #include "reports/MainView.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
@@ -45,18 +46,6 @@ BOOL CopyColumn(CDBData& target, const char* pszTarget, CDBData& source, const c
     return TRUE;
 }
 
-BOOL IsTrue(CDBData& data, const char* pszName)
-{
-    const auto* pFlag = dynamic_cast<const CBool*>(data.FindField(pszName));
-    return pFlag && !pFlag->IsEmpty() && pFlag->GetValue() != 0;
-}
-
-LONG KeyOf(CDBData& data, const char* pszName)
-{
-    const auto* pNum = dynamic_cast<const CBaseNum*>(data.FindField(pszName));
-    return pNum && !pNum->IsEmpty() ? pNum->GetValue() : EMPTY_LONG;
-}
-
 BOOL SetText(CDBData& data, const char* pszName, const std::string& text)
 {
     CType* pField = data.FindField(pszName);
@@ -82,7 +71,7 @@ BOOL SetDate(CDBData& data, const char* pszName, const CDateTime& when)
 // message's number.
 BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDateTime& now, LONG& nMessage)
 {
-    const BOOL bStorno = IsTrue(sent, "Storno");
+    const BOOL bStorno = ReadFlag(&sent, "Storno");
     if (!packages.AddNew() || !CopyColumn(packages, "Monat", sent, "BeitragsMonat") ||
         !CopyColumn(packages, "Paketreferenzwert", sent, "Paketreferenzwert") ||
         !CopyColumn(packages, "Paketkennung", sent, "Paketkennung") ||
@@ -115,7 +104,7 @@ BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDate
     if (!bStorno)
         return TRUE;
     // The message the storno row cancels, found by its key.
-    const LONG nCancelled = KeyOf(sent, "mBGMMeldungNr");
+    const LONG nCancelled = ReadKey(&sent, "mBGMMeldungNr");
     CDBData cancelled(DBID_MBGMMELDUNG, messages.GetDatabase());
     return nCancelled != EMPTY_LONG && cancelled.SeekKey(nCancelled) && cancelled.KeyValue() == nCancelled &&
            cancelled.Edit() && SetDate(cancelled, "StorniertAm", now) && cancelled.Update();
@@ -133,14 +122,14 @@ BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
     LONG nLastPackage = 0;
     LONG nMessage = EMPTY_LONG;
     for (; !sent.IsEOF();) {
-        const LONG nPackage = KeyOf(sent, "mBGMPaketNr");
+        const LONG nPackage = ReadKey(&sent, "mBGMPaketNr");
         if (nPackage != nLastPackage) {
             if (!AddMessage(sent, packages, messages, now, nMessage))
                 return FALSE;
             nLastPackage = nPackage;
         }
-        const LONG nRecord = KeyOf(sent, "AbrechnungNr");
-        if (!IsTrue(sent, "Storno") && nRecord != EMPTY_LONG &&
+        const LONG nRecord = ReadKey(&sent, "AbrechnungNr");
+        if (!ReadFlag(&sent, "Storno") && nRecord != EMPTY_LONG &&
             !db.ExecuteSQL("UPDATE AbrmBGMZeile SET mBGMMeldungNr = Param0 WHERE AbrechnungNr = Param1",
                            {CDaoValue(static_cast<long>(nMessage)), CDaoValue(static_cast<long>(nRecord))}))
             return FALSE;

@@ -5,6 +5,7 @@
 // failing step leaves no row of the run marked.
 #include "reports/MainView.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
@@ -23,12 +24,6 @@ constexpr WORD kPfaendungZahlschein = 65272;
 constexpr WORD kPfaendungZahlscheinSEPA = 65273;
 constexpr UINT kApplicationIcon = 128;
 
-LONGLONG MoneyOf(CDBData& data, const char* pszName)
-{
-    const auto* pMoney = dynamic_cast<const CBaseMoney*>(data.FindField(pszName));
-    return pMoney && !pMoney->IsEmpty() ? pMoney->GetValue() : 0;
-}
-
 // Marks one settlement row paid and books it on its garnishment.
 BOOL MarkTransferPaid(LONG nKey, CDBData& rows, CDBData& garnishments)
 {
@@ -41,14 +36,14 @@ BOOL MarkTransferPaid(LONG nKey, CDBData& rows, CDBData& garnishments)
         return FALSE;
     pPaid->SetValue(TRUE);
     pEarmarked->SetValue(FALSE);
-    const LONGLONG nAmount = MoneyOf(rows, "Kostenersatz") + MoneyOf(rows, "Betrag");
+    const LONGLONG nAmount = ReadMoney(&rows, "Kostenersatz") + ReadMoney(&rows, "Betrag");
     const LONG nGarnishment = pGarnishment->GetValue();
     if (!rows.Update() || !garnishments.SeekKey(nGarnishment) || !garnishments.Edit())
         return FALSE;
     auto* pPaidSoFar = dynamic_cast<CBaseMoney*>(garnishments.FindField("BezahlterBetrag"));
     if (!pPaidSoFar)
         return FALSE;
-    pPaidSoFar->SetValue(nAmount + MoneyOf(garnishments, "BezahlterBetrag"));
+    pPaidSoFar->SetValue(nAmount + ReadMoney(&garnishments, "BezahlterBetrag"));
     return garnishments.Update();
 }
 

@@ -65,13 +65,13 @@ BOOL ForEachRowInOneTransaction(CDBData& data, RowStatements statements)
 BOOL MarkVouchersPrinted(CDBData& data)
 {
     return ForEachRowInOneTransaction(data, [&data](CDBDatabase& db) {
-        const LONG nType = ReadRowKey(&data, "Typ");
+        const LONG nType = ReadKey(&data, "Typ");
         const LONG nIndex = nType == EMPTY_LONG ? 0 : nType;
         // A type that names no table fails the statement, so the marks of
         // the whole print are rolled back.
         const std::string table = nIndex >= 0 && nIndex < 3 ? kVoucherTables[nIndex] : "KScheinUnbekannt";
         return db.ExecuteSQL("UPDATE " + table + " SET gedruckt = TRUE WHERE " + table + "Nr = Param0",
-                             {CDaoValue(static_cast<long>(ReadRowKey(&data, "KScheinNr")))});
+                             {CDaoValue(static_cast<long>(ReadKey(&data, "KScheinNr")))});
     });
 }
 
@@ -94,7 +94,7 @@ void StampExportDates(WORD nId, CDBData& data)
                                                       now.m_nDay, now.m_nHour, now.m_nMinute, now.m_nSecond));
     const std::string realKey = std::string("Real") + pStamp->pszKey;
     ForEachRowInOneTransaction(data, [&](CDBDatabase& db) {
-        const CDaoValue key(static_cast<long>(ReadRowKey(&data, realKey.c_str())));
+        const CDaoValue key(static_cast<long>(ReadKey(&data, realKey.c_str())));
         const std::string where = std::string(" = Param0 WHERE ") + pStamp->pszKey + " = Param1";
         return db.ExecuteSQL(std::string("UPDATE ") + pStamp->pszTable + " SET " + pStamp->pszColumn + where,
                              {when, key}) &&

@@ -8,7 +8,7 @@ REPORTDEFINITION& GetReportDefinition()
     return definition;
 }
 
-REPORTLAYOUT* FindReportLayout(REPORTDEFINITION& definition, WORD nLayoutId)
+const REPORTLAYOUT* FindReportLayout(const REPORTDEFINITION& definition, WORD nLayoutId)
 {
     for (WORD i = 0; i < definition.layoutCount; ++i)
         if (definition.layouts[i].id == nLayoutId)

@@ -119,7 +119,7 @@ LONGLONG SumOf(const REPORTSUM& sum, int kind, int level)
 
 }  // namespace
 
-CReportEngine::CReportEngine(const REPORTDEFINITION& definition, REPORTLAYOUT& layout, CReportSource& source)
+CReportEngine::CReportEngine(const REPORTDEFINITION& definition, const REPORTLAYOUT& layout, CReportSource& source)
     : m_definition(definition), m_layout(layout), m_source(source)
 {
 }

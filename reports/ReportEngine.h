@@ -59,7 +59,7 @@ enum : int {
 
 class CReportEngine {
 public:
-    CReportEngine(const REPORTDEFINITION& definition, REPORTLAYOUT& layout, CReportSource& source);
+    CReportEngine(const REPORTDEFINITION& definition, const REPORTLAYOUT& layout, CReportSource& source);
     ~CReportEngine();
     CReportEngine(const CReportEngine&) = delete;
     CReportEngine& operator=(const CReportEngine&) = delete;
@@ -160,7 +160,7 @@ private:
     void BuildPageIndex();
 
     const REPORTDEFINITION& m_definition;
-    REPORTLAYOUT& m_layout;
+    const REPORTLAYOUT& m_layout;
     CReportSource& m_source;
     CPageMapping m_mapping;
     CDC* m_pDC = nullptr;

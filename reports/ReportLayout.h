@@ -11,9 +11,9 @@
 // margins; with REPORT_FIXED_MARGINS one unit is 0.1 mm and the margins are
 // the layout's own.
 //
-// The layouts are run-time data: the view may change a layout's orientation
-// and flags before a run (CDBView::CustomizeLayout), and the change stays
-// until the program ends.
+// The layouts are constant: the view may change a layout's orientation and
+// flags before a run (CDBView::CustomizeLayout), on the run's own copy of
+// the layout, so that one run's change never reaches another run.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -175,7 +175,7 @@ struct REPORTDEFINITION {
     WORD fontCount;
     const LONG* pens;
     WORD penCount;
-    REPORTLAYOUT* layouts;
+    const REPORTLAYOUT* layouts;
     WORD layoutCount;
 };
 
@@ -186,4 +186,4 @@ constexpr DWORD kReportShades[4] = {0xF3F3F3, 0xE6E6E6, 0xDADADA, 0xCDCDCD};
 // lives as long as the program.
 REPORTDEFINITION& GetReportDefinition();
 // The first layout with the id, null when there is none.
-REPORTLAYOUT* FindReportLayout(REPORTDEFINITION& definition, WORD nLayoutId);
+const REPORTLAYOUT* FindReportLayout(const REPORTDEFINITION& definition, WORD nLayoutId);

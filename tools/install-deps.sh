@@ -8,11 +8,16 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev libwxgtk3.2-dev libcairo2-dev libpango1.0-dev
-  libcurl4-openssl-dev libssl-dev libpugixml-dev libboost-dev zlib1g-dev libpng-dev
+  # The online services: their HTTPS requests (curl), the XML of their
+  # answers (pugixml) and the TLS server their tests talk to (OpenSSL).
+  libcurl4-openssl-dev libpugixml-dev libssl-dev
+  libboost-dev zlib1g-dev libpng-dev
   libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev libsodium-dev
   xvfb xauth fonts-liberation2 libxml2-utils
   fontconfig libfreetype-dev fonts-dejavu-core poppler-utils
   locales wx3.2-i18n xdg-utils xdotool
+  # make fuzz: libFuzzer and the sanitizers of clang 14.
+  clang-14
 )
 
 # The user interface is German whatever the system's locale: dates, month and

@@ -38,18 +38,6 @@ BOOL AskYesNoAt(CWndDBExt& dialog, WORD nPageId, UINT nCtrlId, const std::string
     return FALSE;
 }
 
-std::string FieldText(CDBData* pRecord, const char* pszName)
-{
-    CType* pField = pRecord ? pRecord->FindField(pszName) : nullptr;
-    return pField && !pField->IsEmpty() ? pField->GetPlainText() : std::string();
-}
-
-BOOL IsFieldEmpty(CDBData* pRecord, const char* pszName)
-{
-    CType* pField = pRecord ? pRecord->FindField(pszName) : nullptr;
-    return !pField || pField->IsEmpty();
-}
-
 void ReadTypedValue(CWndDBExt& dialog, UINT nCtrlId, const char* pszName)
 {
     CWnd* pControl = dialog.GetOwner()->GetDlgItem(static_cast<int>(nCtrlId));

@@ -8,7 +8,6 @@
 
 #include <string>
 
-class CDBData;
 class CWndDBExt;
 
 // The error box, then the focus on the control of the page (page 0: a
@@ -18,11 +17,6 @@ BOOL RefuseAt(CWndDBExt& dialog, WORD nPageId, UINT nCtrlId, const std::string& 
 BOOL AskYesNo(const std::string& question);
 // The same; on No the focus goes to the control of the page.
 BOOL AskYesNoAt(CWndDBExt& dialog, WORD nPageId, UINT nCtrlId, const std::string& question);
-
-// Reading a field of a record as the save checks need it: its text (empty
-// for an empty field), and whether it is empty.
-std::string FieldText(CDBData* pRecord, const char* pszName);
-BOOL IsFieldEmpty(CDBData* pRecord, const char* pszName);
 
 // A change handler's reading of what the user is typing: the control's text
 // into the named field of the dialog's record, without a message; a text

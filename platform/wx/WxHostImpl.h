@@ -33,6 +33,14 @@ class wxFileDialog;
 class wxFrame;
 class wxMenu;
 class wxNotebook;
+class wxComboBox;
+class wxListBox;
+class wxListCtrl;
+class wxRadioButton;
+class wxSpinButton;
+class wxTextCtrl;
+class CWxDatePicker;
+class CWxMonthGrid;
 
 // Texts cross between the program (UTF-8) and the toolkit here.
 inline wxString W(const std::string& text)
@@ -168,7 +176,22 @@ struct CWxHost::Impl {
     // those of its children.
     wxWindow* Build(CWnd& wnd, wxWindow* parent, bool modal);
     wxWindow* MakeWidget(CWnd& wnd, wxWindow* parent);
+    // Binds the widget's events to its model window, one binder per kind.
     void Bind(CWnd& wnd, wxWindow* widget);
+    void BindTopLevel(HWND hwnd, CWnd& wnd, wxWindow* widget);
+    void BindDialog(HWND hwnd, CWnd& wnd, wxDialog* dlg);
+    void BindInput(HWND hwnd, wxWindow* widget);
+    void BindButton(HWND hwnd, wxWindow* widget);
+    void BindRadioButton(HWND hwnd, wxRadioButton* radio);
+    void BindTextCtrl(HWND hwnd, wxTextCtrl* text);
+    void BindChoice(HWND hwnd, wxChoice* choice);
+    void BindComboBox(HWND hwnd, wxComboBox* box);
+    void BindListBox(HWND hwnd, wxListBox* lb);
+    void BindListCtrl(HWND hwnd, wxListCtrl* lc);
+    void BindNotebook(HWND hwnd, wxNotebook* nb);
+    void BindSpinButton(HWND hwnd, wxSpinButton* sb);
+    void BindDatePicker(HWND hwnd, CWxDatePicker* dp);
+    void BindMonthGrid(HWND hwnd, CWxMonthGrid* grid);
     void Sync(CWnd& wnd, WindowChange change);
     void SyncItems(CWnd& wnd, wxWindow* widget);
     void SyncState(CWnd& wnd, wxWindow* widget);

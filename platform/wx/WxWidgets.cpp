@@ -49,6 +49,13 @@ std::map<int, MonthCalDayLook> DayLooks(const CMonthCalCtrl& cal)
     return looks;
 }
 
+// The model window of a widget, found again at each event: the model may be
+// gone before the widget.
+auto ModelOf(HWND hwnd)
+{
+    return [hwnd]() { return CWnd::FromHandle(hwnd); };
+}
+
 }  // namespace
 
 wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
@@ -410,49 +417,92 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
 
 void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
 {
-    HWND hwnd = wnd.GetSafeHwnd();
-    auto model = [hwnd]() { return CWnd::FromHandle(hwnd); };
-    auto input = [this]() { return Input(); };
+    const HWND hwnd = wnd.GetSafeHwnd();
     if (widget->IsTopLevel() && !dynamic_cast<wxDialog*>(widget)) {
-        widget->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
-            if (CWnd* w = model())
-                w->SendMessage(WM_CLOSE);
-            ev.Veto();
-        });
-        auto* frame = dynamic_cast<CFrameWnd*>(&wnd);
-        if (auto* frameWidget = dynamic_cast<wxFrame*>(widget); frame && frameWidget)
-            BindFrame(*frame, frameWidget);
+        BindTopLevel(hwnd, wnd, widget);
         return;
     }
     if (dynamic_cast<wxStatusBar*>(widget) || BindMainWindowPart(wnd, widget))
         return;
     if (auto* dlg = dynamic_cast<wxDialog*>(widget)) {
-        // The user resizes: the model lays its controls out for the new size.
-        dlg->Bind(wxEVT_SIZE, [model, input, dlg](wxSizeEvent& ev) {
-            ev.Skip();
-            CWnd* w = model();
-            const wxSize client = dlg->GetClientSize();
-            const CRect r = w ? w->GetWindowRect() : CRect();
-            if (w && input() && (client.x != r.Width() || client.y != r.Height()))
-                w->MoveWindow(CRect(r.left, r.top, r.left + client.x, r.top + client.y));
-        });
-        BindDialogPicture(wnd, dlg);
-        dlg->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
-            if (CWnd* w = model())
-                w->SendMessage(WM_CLOSE);
-            ev.Veto();
-        });
-        dlg->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& ev) {
-            int key = ev.GetKeyCode();
-            if (key == WXK_ESCAPE)
-                PressKey(VK_ESCAPE);
-            else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
-                PressKey(VK_RETURN);
-            else
-                ev.Skip();
-        });
+        BindDialog(hwnd, wnd, dlg);
         return;
     }
+    BindInput(hwnd, widget);
+    if (dynamic_cast<wxButton*>(widget) || dynamic_cast<wxCheckBox*>(widget))
+        BindButton(hwnd, widget);
+    else if (auto* radio = dynamic_cast<wxRadioButton*>(widget))
+        BindRadioButton(hwnd, radio);
+    else if (auto* text = dynamic_cast<wxTextCtrl*>(widget))
+        BindTextCtrl(hwnd, text);
+    else if (auto* choice = AsChoice(widget))
+        BindChoice(hwnd, choice);
+    else if (auto* box = dynamic_cast<wxComboBox*>(widget))
+        BindComboBox(hwnd, box);
+    else if (auto* lb = dynamic_cast<wxListBox*>(widget))
+        BindListBox(hwnd, lb);
+    else if (auto* lc = dynamic_cast<wxListCtrl*>(widget))
+        BindListCtrl(hwnd, lc);
+    else if (auto* nb = dynamic_cast<wxNotebook*>(widget))
+        BindNotebook(hwnd, nb);
+    else if (auto* sb = dynamic_cast<wxSpinButton*>(widget))
+        BindSpinButton(hwnd, sb);
+    else if (auto* dp = dynamic_cast<CWxDatePicker*>(widget))
+        BindDatePicker(hwnd, dp);
+    else if (auto* grid = dynamic_cast<CWxMonthGrid*>(widget))
+        BindMonthGrid(hwnd, grid);
+}
+
+// A main window: closing asks the model, a frame gets its menus and bars.
+void CWxHost::Impl::BindTopLevel(HWND hwnd, CWnd& wnd, wxWindow* widget)
+{
+    const auto model = ModelOf(hwnd);
+    widget->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
+        if (CWnd* w = model())
+            w->SendMessage(WM_CLOSE);
+        ev.Veto();
+    });
+    auto* frame = dynamic_cast<CFrameWnd*>(&wnd);
+    if (auto* frameWidget = dynamic_cast<wxFrame*>(widget); frame && frameWidget)
+        BindFrame(*frame, frameWidget);
+}
+
+// A dialog: its size, its picture, closing and the Escape and Enter keys.
+void CWxHost::Impl::BindDialog(HWND hwnd, CWnd& wnd, wxDialog* dlg)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    // The user resizes: the model lays its controls out for the new size.
+    dlg->Bind(wxEVT_SIZE, [model, input, dlg](wxSizeEvent& ev) {
+        ev.Skip();
+        CWnd* w = model();
+        const wxSize client = dlg->GetClientSize();
+        const CRect r = w ? w->GetWindowRect() : CRect();
+        if (w && input() && (client.x != r.Width() || client.y != r.Height()))
+            w->MoveWindow(CRect(r.left, r.top, r.left + client.x, r.top + client.y));
+    });
+    BindDialogPicture(wnd, dlg);
+    dlg->Bind(wxEVT_CLOSE_WINDOW, [model](wxCloseEvent& ev) {
+        if (CWnd* w = model())
+            w->SendMessage(WM_CLOSE);
+        ev.Veto();
+    });
+    dlg->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& ev) {
+        int key = ev.GetKeyCode();
+        if (key == WXK_ESCAPE)
+            PressKey(VK_ESCAPE);
+        else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
+            PressKey(VK_RETURN);
+        else
+            ev.Skip();
+    });
+}
+
+// Every control: the focus, the keys and the right button.
+void CWxHost::Impl::BindInput(HWND hwnd, wxWindow* widget)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
     // While its dialog opens the toolkit puts the keyboard where it likes
     // (RunModal then puts it where the dialog placed the focus); after that
     // the model's focus follows the user's.
@@ -506,171 +556,234 @@ void CWxHost::Impl::Bind(CWnd& wnd, wxWindow* widget)
             target->SendMessage(WM_RBUTTONUP, 0, at);
         ev.Skip();
     });
-    if (dynamic_cast<wxButton*>(widget) || dynamic_cast<wxCheckBox*>(widget)) {
-        widget->Bind(dynamic_cast<wxButton*>(widget) ? wxEVT_BUTTON : wxEVT_CHECKBOX, [this, model](wxCommandEvent&) {
-            auto* button = dynamic_cast<CButton*>(model());
-            if (button && Input())
-                button->Click();
-            if (CWnd* w = model(); w && Alive())
-                Sync(*w, WindowChange::State);  // a check box shows the model's state, not wx's cycle
+}
+
+// A push button or check box: a click goes to the model, and the widget
+// shows the model's state again.
+void CWxHost::Impl::BindButton(HWND hwnd, wxWindow* widget)
+{
+    const auto model = ModelOf(hwnd);
+    widget->Bind(dynamic_cast<wxButton*>(widget) ? wxEVT_BUTTON : wxEVT_CHECKBOX, [this, model](wxCommandEvent&) {
+        auto* button = dynamic_cast<CButton*>(model());
+        if (button && Input())
+            button->Click();
+        if (CWnd* w = model(); w && Alive())
+            Sync(*w, WindowChange::State);  // a check box shows the model's state, not wx's cycle
+    });
+}
+
+// A radio button: a click goes to the model.
+void CWxHost::Impl::BindRadioButton(HWND hwnd, wxRadioButton* radio)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    radio->Bind(wxEVT_RADIOBUTTON, [model, input](wxCommandEvent&) {
+        if (auto* button = dynamic_cast<CButton*>(model()); button && input())
+            button->Click();
+    });
+}
+
+// An edit: what the user types goes into the model's edit.
+void CWxHost::Impl::BindTextCtrl(HWND hwnd, wxTextCtrl* text)
+{
+    const auto model = ModelOf(hwnd);
+    text->Bind(wxEVT_TEXT, [this, model, text](wxCommandEvent&) {
+        auto* edit = dynamic_cast<CEdit*>(model());
+        if (!edit || !Input())
+            return;
+        // The model's edit takes the keyboard with the key, as on the
+        // system; when it had not got it yet, that shows its text of
+        // before in the widget for a moment, and the typed text, set
+        // back, would stand with the caret at its start (the next keys
+        // then landing before the first). The caret stays where the
+        // user's typing put it.
+        const wxString typed = text->GetValue();
+        const long caret = text->GetInsertionPoint();
+        edit->Type(U(typed));
+        Sync(*edit, WindowChange::Text);  // the limit may have cut the text
+        if (text->GetValue() == typed && text->GetInsertionPoint() != caret)
+            text->SetInsertionPoint(caret);
+    });
+}
+
+// A drop-down list: the chosen item is the model's selection.
+void CWxHost::Impl::BindChoice(HWND hwnd, wxChoice* choice)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    choice->Bind(wxEVT_CHOICE, [model, input, choice](wxCommandEvent&) {
+        if (auto* combo = dynamic_cast<CComboBox*>(model()); combo && input())
+            combo->SelectItem(choice->GetSelection());
+    });
+}
+
+// A combo box: the chosen item, or what the user types.
+void CWxHost::Impl::BindComboBox(HWND hwnd, wxComboBox* box)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    box->Bind(wxEVT_COMBOBOX, [model, input, box](wxCommandEvent&) {
+        if (auto* combo = dynamic_cast<CComboBox*>(model()); combo && input())
+            combo->SelectItem(box->GetSelection());
+    });
+    box->Bind(wxEVT_TEXT, [model, input, box](wxCommandEvent&) {
+        auto* combo = dynamic_cast<CComboBox*>(model());
+        if (!combo || !input() || U(box->GetValue()) == combo->GetWindowText())
+            return;
+        // As in an edit: the caret stays where the user's typing put it.
+        const wxString typed = box->GetValue();
+        const long caret = box->GetInsertionPoint();
+        combo->Type(U(typed));
+        if (box->GetValue() == typed && box->GetInsertionPoint() != caret)
+            box->SetInsertionPoint(caret);
+    });
+}
+
+// A list box: the user's selection is clicked into the model.
+void CWxHost::Impl::BindListBox(HWND hwnd, wxListBox* lb)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    lb->Bind(wxEVT_LISTBOX, [model, input, lb](wxCommandEvent&) {
+        auto* list = dynamic_cast<CListBox*>(model());
+        if (!list || !input())
+            return;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            bool selected = list->IsMultiSel() ? list->GetSel(i) != 0 : list->GetCurSel() == i;
+            if (lb->IsSelected(i) != selected && (list->IsMultiSel() || lb->IsSelected(i)))
+                list->ClickItem(i, list->IsMultiSel());
+        }
+    });
+}
+
+// A list view: selection, focus, checks, double clicks and column clicks.
+void CWxHost::Impl::BindListCtrl(HWND hwnd, wxListCtrl* lc)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    auto state = [model, input](long row, UINT bits, UINT mask) {
+        if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+            view->SetItemState(static_cast<int>(row), bits, mask);
+    };
+    lc->Bind(wxEVT_LIST_ITEM_SELECTED, [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_SELECTED, LVIS_SELECTED); });
+    lc->Bind(wxEVT_LIST_ITEM_DESELECTED, [state](wxListEvent& ev) { state(ev.GetIndex(), 0, LVIS_SELECTED); });
+    lc->Bind(wxEVT_LIST_ITEM_FOCUSED, [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_FOCUSED, LVIS_FOCUSED); });
+    lc->Bind(wxEVT_LIST_ITEM_CHECKED, [model, input](wxListEvent& ev) {
+        if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+            view->SetCheck(static_cast<int>(ev.GetIndex()), TRUE);
+    });
+    lc->Bind(wxEVT_LIST_ITEM_UNCHECKED, [model, input](wxListEvent& ev) {
+        if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+            view->SetCheck(static_cast<int>(ev.GetIndex()), FALSE);
+    });
+    lc->Bind(wxEVT_LIST_ITEM_ACTIVATED, [model, input](wxListEvent& ev) {
+        if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+            view->DoubleClickItem(static_cast<int>(ev.GetIndex()));
+    });
+    lc->Bind(wxEVT_LIST_COL_CLICK, [model, input](wxListEvent& ev) {
+        if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
+            view->ClickColumn(ev.GetColumn());
+    });
+}
+
+// A tab control: the model decides which page the user gets.
+void CWxHost::Impl::BindNotebook(HWND hwnd, wxNotebook* nb)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    nb->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this, model, input, nb](wxBookCtrlEvent& ev) {
+        auto* tab = dynamic_cast<CTabCtrl*>(model());
+        if (!tab || !input() || ev.GetSelection() == tab->GetCurSel())
+            return;
+        tab->ClickTab(ev.GetSelection());
+        if (dynamic_cast<CTabCtrl*>(model()) != tab || tab->GetCurSel() == ev.GetSelection())
+            return;
+        // The owner kept its page or showed another one: the notebook
+        // follows the model once this event is over.
+        ev.Veto();
+        Impl* impl = this;
+        wxTheApp->CallAfter([impl, model, nb] {
+            auto* now = dynamic_cast<CTabCtrl*>(model());
+            if (Impl::s_live == impl && now && now->GetCurSel() >= 0)
+                nb->ChangeSelection(static_cast<size_t>(now->GetCurSel()));
         });
-    } else if (auto* radio = dynamic_cast<wxRadioButton*>(widget)) {
-        radio->Bind(wxEVT_RADIOBUTTON, [model, input](wxCommandEvent&) {
-            if (auto* button = dynamic_cast<CButton*>(model()); button && input())
-                button->Click();
-        });
-    } else if (auto* text = dynamic_cast<wxTextCtrl*>(widget)) {
-        text->Bind(wxEVT_TEXT, [this, model, text](wxCommandEvent&) {
-            auto* edit = dynamic_cast<CEdit*>(model());
-            if (!edit || !Input())
-                return;
-            // The model's edit takes the keyboard with the key, as on the
-            // system; when it had not got it yet, that shows its text of
-            // before in the widget for a moment, and the typed text, set
-            // back, would stand with the caret at its start (the next keys
-            // then landing before the first). The caret stays where the
-            // user's typing put it.
-            const wxString typed = text->GetValue();
-            const long caret = text->GetInsertionPoint();
-            edit->Type(U(typed));
-            Sync(*edit, WindowChange::Text);  // the limit may have cut the text
-            if (text->GetValue() == typed && text->GetInsertionPoint() != caret)
-                text->SetInsertionPoint(caret);
-        });
-    } else if (auto* choice = AsChoice(widget)) {
-        choice->Bind(wxEVT_CHOICE, [model, input, choice](wxCommandEvent&) {
-            if (auto* combo = dynamic_cast<CComboBox*>(model()); combo && input())
-                combo->SelectItem(choice->GetSelection());
-        });
-    } else if (auto* box = dynamic_cast<wxComboBox*>(widget)) {
-        box->Bind(wxEVT_COMBOBOX, [model, input, box](wxCommandEvent&) {
-            if (auto* combo = dynamic_cast<CComboBox*>(model()); combo && input())
-                combo->SelectItem(box->GetSelection());
-        });
-        box->Bind(wxEVT_TEXT, [model, input, box](wxCommandEvent&) {
-            auto* combo = dynamic_cast<CComboBox*>(model());
-            if (!combo || !input() || U(box->GetValue()) == combo->GetWindowText())
-                return;
-            // As in an edit: the caret stays where the user's typing put it.
-            const wxString typed = box->GetValue();
-            const long caret = box->GetInsertionPoint();
-            combo->Type(U(typed));
-            if (box->GetValue() == typed && box->GetInsertionPoint() != caret)
-                box->SetInsertionPoint(caret);
-        });
-    } else if (auto* lb = dynamic_cast<wxListBox*>(widget)) {
-        lb->Bind(wxEVT_LISTBOX, [model, input, lb](wxCommandEvent&) {
-            auto* list = dynamic_cast<CListBox*>(model());
-            if (!list || !input())
-                return;
-            for (int i = 0; i < list->GetCount(); ++i) {
-                bool selected = list->IsMultiSel() ? list->GetSel(i) != 0 : list->GetCurSel() == i;
-                if (lb->IsSelected(i) != selected && (list->IsMultiSel() || lb->IsSelected(i)))
-                    list->ClickItem(i, list->IsMultiSel());
-            }
-        });
-    } else if (auto* lc = dynamic_cast<wxListCtrl*>(widget)) {
-        auto state = [model, input](long row, UINT bits, UINT mask) {
-            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
-                view->SetItemState(static_cast<int>(row), bits, mask);
-        };
-        lc->Bind(wxEVT_LIST_ITEM_SELECTED, [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_SELECTED, LVIS_SELECTED); });
-        lc->Bind(wxEVT_LIST_ITEM_DESELECTED, [state](wxListEvent& ev) { state(ev.GetIndex(), 0, LVIS_SELECTED); });
-        lc->Bind(wxEVT_LIST_ITEM_FOCUSED, [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_FOCUSED, LVIS_FOCUSED); });
-        lc->Bind(wxEVT_LIST_ITEM_CHECKED, [model, input](wxListEvent& ev) {
-            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
-                view->SetCheck(static_cast<int>(ev.GetIndex()), TRUE);
-        });
-        lc->Bind(wxEVT_LIST_ITEM_UNCHECKED, [model, input](wxListEvent& ev) {
-            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
-                view->SetCheck(static_cast<int>(ev.GetIndex()), FALSE);
-        });
-        lc->Bind(wxEVT_LIST_ITEM_ACTIVATED, [model, input](wxListEvent& ev) {
-            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
-                view->DoubleClickItem(static_cast<int>(ev.GetIndex()));
-        });
-        lc->Bind(wxEVT_LIST_COL_CLICK, [model, input](wxListEvent& ev) {
-            if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
-                view->ClickColumn(ev.GetColumn());
-        });
-    } else if (auto* nb = dynamic_cast<wxNotebook*>(widget)) {
-        nb->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this, model, input, nb](wxBookCtrlEvent& ev) {
-            auto* tab = dynamic_cast<CTabCtrl*>(model());
-            if (!tab || !input() || ev.GetSelection() == tab->GetCurSel())
-                return;
-            tab->ClickTab(ev.GetSelection());
-            if (dynamic_cast<CTabCtrl*>(model()) != tab || tab->GetCurSel() == ev.GetSelection())
-                return;
-            // The owner kept its page or showed another one: the notebook
-            // follows the model once this event is over.
-            ev.Veto();
-            Impl* impl = this;
-            wxTheApp->CallAfter([impl, model, nb] {
-                auto* now = dynamic_cast<CTabCtrl*>(model());
-                if (Impl::s_live == impl && now && now->GetCurSel() >= 0)
-                    nb->ChangeSelection(static_cast<size_t>(now->GetCurSel()));
-            });
-        });
-    } else if (auto* sb = dynamic_cast<wxSpinButton*>(widget)) {
-        auto arrow = [this, model](wxSpinEvent& ev, int delta) {
-            auto* spin = dynamic_cast<CSpinButtonCtrl*>(model());
-            if (!spin || !Input())
-                return;
-            spin->ClickArrow(delta);
-            ev.Veto();  // the model moved; the widget follows it
-            Sync(*spin, WindowChange::State);
-        };
-        sb->Bind(wxEVT_SPIN_UP, [arrow](wxSpinEvent& ev) { arrow(ev, +1); });
-        sb->Bind(wxEVT_SPIN_DOWN, [arrow](wxSpinEvent& ev) { arrow(ev, -1); });
-    } else if (auto* dp = dynamic_cast<CWxDatePicker*>(widget)) {
-        dp->onPick = [this, model, input](const wxDateTime& date) {
-            auto* picker = dynamic_cast<CDateTimeCtrl*>(model());
-            if (!picker || !input())
-                return;
-            if (date.IsValid()) {
-                SYSTEMTIME st = FromWx(date);
-                picker->Pick(&st);
-            } else {
-                picker->Pick(nullptr);
-            }
-            Sync(*picker, WindowChange::State);  // a refused pick shows the model's date again
-        };
-    } else if (auto* grid = dynamic_cast<CWxMonthGrid*>(widget)) {
-        grid->onPick = [this, model, input](const wxDateTime& date) {
-            auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
-            if (!cal || !input())
-                return;
-            cal->ClickDay(FromWx(date), wxGetKeyState(WXK_SHIFT));
-            Sync(*cal, WindowChange::Selection);  // a refused click shows the model's days again
-        };
-        // The calendar's keys are the model's (its months and focused day),
-        // after the dialog's keyboard rules.
-        grid->onKey = [this, model, input](wxKeyEvent& ev) {
-            auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
-            const int vk = VirtualKey(ev.GetKeyCode());
-            if (!cal || !vk || !input()) {
-                ev.Skip();
-                return;
-            }
-            MSG msg{cal->GetSafeHwnd(), WM_KEYDOWN, static_cast<WPARAM>(vk), 0};
-            if (PreTranslateInput(*cal, msg))
-                return;
-            const bool own = vk == VK_SPACE || vk == VK_PRIOR || vk == VK_NEXT || vk == VK_END || vk == VK_HOME ||
-                             vk == VK_LEFT || vk == VK_UP || vk == VK_RIGHT || vk == VK_DOWN;
-            if (!own) {
-                ev.Skip();
-                return;
-            }
-            cal->SendMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
-            if (CWnd::FromHandle(msg.hwnd))
-                Sync(*cal, WindowChange::State);
-        };
-        grid->onFirstMonth = [this, model, input](int year, int month) {
-            auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
-            if (!cal || !input())
-                return;
-            cal->SetFirstVisibleMonth(year, month);
+    });
+}
+
+// A spin button: the model moves, the widget follows it.
+void CWxHost::Impl::BindSpinButton(HWND hwnd, wxSpinButton* sb)
+{
+    const auto model = ModelOf(hwnd);
+    auto arrow = [this, model](wxSpinEvent& ev, int delta) {
+        auto* spin = dynamic_cast<CSpinButtonCtrl*>(model());
+        if (!spin || !Input())
+            return;
+        spin->ClickArrow(delta);
+        ev.Veto();  // the model moved; the widget follows it
+        Sync(*spin, WindowChange::State);
+    };
+    sb->Bind(wxEVT_SPIN_UP, [arrow](wxSpinEvent& ev) { arrow(ev, +1); });
+    sb->Bind(wxEVT_SPIN_DOWN, [arrow](wxSpinEvent& ev) { arrow(ev, -1); });
+}
+
+// A date picker: the picked date, or none.
+void CWxHost::Impl::BindDatePicker(HWND hwnd, CWxDatePicker* dp)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    dp->onPick = [this, model, input](const wxDateTime& date) {
+        auto* picker = dynamic_cast<CDateTimeCtrl*>(model());
+        if (!picker || !input())
+            return;
+        if (date.IsValid()) {
+            SYSTEMTIME st = FromWx(date);
+            picker->Pick(&st);
+        } else {
+            picker->Pick(nullptr);
+        }
+        Sync(*picker, WindowChange::State);  // a refused pick shows the model's date again
+    };
+}
+
+// A month calendar: clicked days, its keys and its first month.
+void CWxHost::Impl::BindMonthGrid(HWND hwnd, CWxMonthGrid* grid)
+{
+    const auto model = ModelOf(hwnd);
+    const auto input = [this]() { return Input(); };
+    grid->onPick = [this, model, input](const wxDateTime& date) {
+        auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
+        if (!cal || !input())
+            return;
+        cal->ClickDay(FromWx(date), wxGetKeyState(WXK_SHIFT));
+        Sync(*cal, WindowChange::Selection);  // a refused click shows the model's days again
+    };
+    // The calendar's keys are the model's (its months and focused day),
+    // after the dialog's keyboard rules.
+    grid->onKey = [this, model, input](wxKeyEvent& ev) {
+        auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
+        const int vk = VirtualKey(ev.GetKeyCode());
+        if (!cal || !vk || !input()) {
+            ev.Skip();
+            return;
+        }
+        MSG msg{cal->GetSafeHwnd(), WM_KEYDOWN, static_cast<WPARAM>(vk), 0};
+        if (PreTranslateInput(*cal, msg))
+            return;
+        const bool own = vk == VK_SPACE || vk == VK_PRIOR || vk == VK_NEXT || vk == VK_END || vk == VK_HOME ||
+                         vk == VK_LEFT || vk == VK_UP || vk == VK_RIGHT || vk == VK_DOWN;
+        if (!own) {
+            ev.Skip();
+            return;
+        }
+        cal->SendMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
+        if (CWnd::FromHandle(msg.hwnd))
             Sync(*cal, WindowChange::State);
-        };
-    }
+    };
+    grid->onFirstMonth = [this, model, input](int year, int month) {
+        auto* cal = dynamic_cast<CMonthCalCtrl*>(model());
+        if (!cal || !input())
+            return;
+        cal->SetFirstVisibleMonth(year, month);
+        Sync(*cal, WindowChange::State);
+    };
 }

@@ -2,7 +2,7 @@
 // design size, page header, page footer, sections, flags.
 #include "reports/data/ReportTables.h"
 
-REPORTLAYOUT g_ReportLayouts[] = {
+const REPORTLAYOUT g_ReportLayouts[] = {
     // The accounts list has the columns of the cost-centre list.
     {"FIBU-Konten - Liste", 191, REPORT_NO_DATA, 0, 0, 0, 1800, 2770,
      g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,

@@ -348,7 +348,7 @@ extern const WORD g_nSections65171;
 extern const REPORTSECTION g_Sections65419[];
 extern const WORD g_nSections65419;
 
-extern REPORTLAYOUT g_ReportLayouts[];
+extern const REPORTLAYOUT g_ReportLayouts[];
 extern const WORD g_nReportLayouts;
 
 // The items of `first` followed by those of `second`, for layouts that

@@ -44,6 +44,18 @@ inline BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
     return Answer(pRequest, nullptr);
 }
 
+// The first row of a table of name prefixes that the field's name begins
+// with (a table lists a longer prefix before a shorter one it begins with);
+// null when none does.
+template <class Row, size_t N>
+const Row* FindNamePrefix(const Row (&rows)[N], const char* pszName)
+{
+    for (const Row& row : rows)
+        if (std::strncmp(pszName, row.pszName, std::strlen(row.pszName)) == 0)
+            return &row;
+    return nullptr;
+}
+
 // The month of the rest of a sum field's name: 0 for the year, 1 to 12;
 // -1 when the rest is no month.
 inline int MonthOfRest(const char* pszRest)

@@ -65,17 +65,17 @@ std::string GroupText(LONG key, const CDateTime& month)
 // number and bank code, else by IBAN and BIC.
 std::string PayoutText(CDBData* pData)
 {
-    const std::string bank = ReadRowText(pData, "Bank");
-    if (ReadRowLong(pData, "UeberweisungsTyp") == 0) {
-        const std::string account = ReadRowText(pData, "KontoNr");
-        const std::string code = ReadRowText(pData, "BLZ");
+    const std::string bank = ReadText(pData, "Bank");
+    if (ReadLong(pData, "UeberweisungsTyp") == 0) {
+        const std::string account = ReadText(pData, "KontoNr");
+        const std::string code = ReadText(pData, "BLZ");
         if (bank.empty() && account.empty() && code.empty())
             return std::string();
         return "Überweisung des Betrages an " + (account.empty() ? "" : account + " bei ") +
                (code.empty() ? "" : code + " ") + bank;
     }
-    const std::string iban = ReadRowText(pData, "IBAN");
-    const std::string bic = ReadRowText(pData, "SwiftCode");
+    const std::string iban = ReadText(pData, "IBAN");
+    const std::string bic = ReadText(pData, "SwiftCode");
     if (bank.empty() && iban.empty() && bic.empty())
         return std::string();
     std::string text = "Überweisung des Betrages an ";
@@ -86,18 +86,18 @@ std::string PayoutText(CDBData* pData)
 
 std::string LeaveText(CDBData* pData)
 {
-    const BOOL bEntitlement = !IsRowColumnEmpty(pData, "Anspruch");
-    const BOOL bRest = !IsRowColumnEmpty(pData, "RestUrlaub");
+    const BOOL bEntitlement = !IsColumnEmpty(pData, "Anspruch");
+    const BOOL bRest = !IsColumnEmpty(pData, "RestUrlaub");
     std::string text;
     if (bEntitlement)
-        text = "Urlaubsanspruch: " + ReadRowText(pData, "Anspruch") + " Tag(e)";
+        text = "Urlaubsanspruch: " + ReadText(pData, "Anspruch") + " Tag(e)";
     if (bEntitlement && bRest)
         text += ", ";
     if (bRest) {
         text += "verfügbarer Urlaub";
-        if (!IsRowColumnEmpty(pData, "Stichtag"))
-            text += " bis " + ReadRowText(pData, "Stichtag");
-        text += ": " + ReadRowText(pData, "RestUrlaub") + " Tag(e)";
+        if (!IsColumnEmpty(pData, "Stichtag"))
+            text += " bis " + ReadText(pData, "Stichtag");
+        text += ": " + ReadText(pData, "RestUrlaub") + " Tag(e)";
     }
     return text;
 }
@@ -105,15 +105,15 @@ std::string LeaveText(CDBData* pData)
 // Gross pay plus the employer's side costs of the record, for the month.
 std::string CostText(CDBData* pData, const CDateTime& month, BOOL bSchilling)
 {
-    const auto money = [pData](const char* column) { return ReadRowMoney(pData, column); };
+    const auto money = [pData](const char* column) { return ReadMoney(pData, column); };
     const LONGLONG subway =
-        ReadRowLong(pData, "UBahnSt") != 0 ? CalcUBahnSt(ReadRowLong(pData, "WochenUBahnSt"), month, FALSE) : 0;
+        ReadFlag(pData, "UBahnSt") ? CalcUBahnSt(ReadLong(pData, "WochenUBahnSt"), month, FALSE) : 0;
     const LONGLONG municipal = CalcKommSt(money("BMGLKommSt") + money("AufrBMGLKommSt"),
-                                          ReadRowKey(pData, "GemeindeArbeitsstaetteNr"), month, FALSE);
+                                          ReadKey(pData, "GemeindeArbeitsstaetteNr"), month, FALSE);
     const LONGLONG surcharge = CalcDZ(money("BMGLDZ") + money("AufrBMGLDZ"),
-                                      static_cast<int>(ReadRowLong(pData, "Bundesland")), month, FALSE);
+                                      static_cast<int>(ReadLong(pData, "Bundesland")), month, FALSE);
     const LONGLONG levy = CalcDB(money("BMGLDB") + money("AufrBMGLDB"), month, FALSE);
-    const LONGLONG retroSubway = CalcUBahnSt(ReadRowLong(pData, "AufrWochenUBahnSt"), month, FALSE);
+    const LONGLONG retroSubway = CalcUBahnSt(ReadLong(pData, "AufrWochenUBahnSt"), month, FALSE);
     const LONGLONG side = municipal + surcharge + levy + retroSubway + money("AufrDGASV") + money("DGASV") + subway;
     const LONGLONG total = money("Brutto") + side;
     return "Gesamtkosten des Dienstnehmers: " + AmountText(total) +
@@ -133,7 +133,7 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
     const BOOL bSchilling = pApp && pApp->IsPrintATS();
     const WORD nReport = GetCurrentReport() ? GetCurrentReport()->GetId() : 0;
-    const BOOL bCashier = !IsRowColumnEmpty(pData, "KassaDGKontoNr");
+    const BOOL bCashier = !IsColumnEmpty(pData, "KassaDGKontoNr");
 
     if (is("Ueberschrift")) {
         const std::string title = "Auszahlungsnachweis für ";
@@ -142,9 +142,9 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
         case kMonthlyLandscape: return AnswerText(pRequest, title + MonthText(month));
         case kRetroPortrait:
         case kRetroLandscape:
-            return AnswerText(pRequest, title + MonthText(ReadRowDate(pData, "Monat")) + " (Aufrollung " +
+            return AnswerText(pRequest, title + MonthText(ReadDate(pData, "Monat")) + " (Aufrollung " +
                                             MonthText(month) + ")");
-        case kRetroLetterhead: return AnswerText(pRequest, title + MonthText(ReadRowDate(pData, "Monat")));
+        case kRetroLetterhead: return AnswerText(pRequest, title + MonthText(ReadDate(pData, "Monat")));
         case kMonthlyLetterhead: return AnswerText(pRequest, " ");
         default: return AnswerText(pRequest, std::string());
         }
@@ -157,41 +157,41 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
         return AnswerText(pRequest, std::string());
     }
     if (is("TitelVorneLeer") || is("TitelHintenLeer")) {
-        const std::string title = ReadRowText(pData, is("TitelVorneLeer") ? "TitelVorne" : "TitelHinten");
+        const std::string title = ReadText(pData, is("TitelVorneLeer") ? "TitelVorne" : "TitelHinten");
         return AnswerText(pRequest, title.empty() ? title : title + " ");
     }
     if (is("Dienstverh") || is("DienstverhKurz")) {
         if (!bCashier)
             return AnswerText(pRequest, std::string());
-        const LONG kind = ReadRowLong(pData, "Dienstverh");
+        const LONG kind = ReadLong(pData, "Dienstverh");
         return AnswerText(pRequest, Text(is("Dienstverh") ? GetDVATextLatest(kind) : GetDVATextLatest2(kind)));
     }
     if (is("SVGruppe"))
-        return AnswerText(pRequest, bCashier ? GroupText(ReadRowLong(pData, "SVGruppe"), month) : std::string());
+        return AnswerText(pRequest, bCashier ? GroupText(ReadLong(pData, "SVGruppe"), month) : std::string());
     if (is("StrasseExp"))
-        return AnswerText(pRequest, ReadRowStreetLine(pData));
+        return AnswerText(pRequest, FormatRowStreetLine(pData));
     if (is("SVGruppeReport")) {
         if (!bCashier)
             return AnswerText(pRequest, std::string());
-        const LONG group = ReadRowLong(pData, "SVGruppe");
-        const LONG own = ReadRowLong(pData, "DienstnehmerSVGruppe");
+        const LONG group = ReadLong(pData, "SVGruppe");
+        const LONG own = ReadLong(pData, "DienstnehmerSVGruppe");
         if (group == own)
             return AnswerText(pRequest, GroupText(group, month));
         return AnswerText(pRequest, FormatSafe("%s (%s)", GroupText(own, month).c_str(), GroupText(group, month).c_str()));
     }
     if (is("Pendlerpauschale"))
         return AnswerText(pRequest, AmountText(GetPendlerpauschaleBetrag(
-                                        static_cast<int>(ReadRowLong(pData, "Pendlerpauschale")), month)));
+                                        static_cast<int>(ReadLong(pData, "Pendlerpauschale")), month)));
     if (is("CentausgleichText"))
-        return AnswerText(pRequest, ReadRowMoney(pData, "Centausgleich") != 0 ? "Centausgleich:" : "");
+        return AnswerText(pRequest, ReadMoney(pData, "Centausgleich") != 0 ? "Centausgleich:" : "");
     if (is("Centausgleich"))
-        return ReadRowMoney(pData, "Centausgleich") == 0 ? AnswerNothing(pRequest) : FALSE;
+        return ReadMoney(pData, "Centausgleich") == 0 ? AnswerNothing(pRequest) : FALSE;
     if (is("BruttoATS"))
-        return bSchilling ? AnswerText(pRequest, SchillingText(ReadRowMoney(pData, "Brutto"))) : AnswerNothing(pRequest);
+        return bSchilling ? AnswerText(pRequest, SchillingText(ReadMoney(pData, "Brutto"))) : AnswerNothing(pRequest);
     if (std::strncmp(pszName, "RealNetto", 9) == 0) {
-        const LONGLONG retained = ReadRowMoney(pData, "EinbehalteneSV");
-        const LONGLONG real = ReadRowMoney(pData, "Brutto") + ReadRowMoney(pData, "SVGesamt") +
-                              ReadRowMoney(pData, "LStGesamt") + (retained < 0 ? -retained : 0);
+        const LONGLONG retained = ReadMoney(pData, "EinbehalteneSV");
+        const LONGLONG real = ReadMoney(pData, "Brutto") + ReadMoney(pData, "SVGesamt") +
+                              ReadMoney(pData, "LStGesamt") + (retained < 0 ? -retained : 0);
         if (is("RealNetto")) {
             pRequest->SetValue(new CMoney(real));
             return TRUE;
@@ -199,9 +199,9 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
         return bSchilling ? AnswerText(pRequest, SchillingText(real)) : AnswerNothing(pRequest);
     }
     if (is("NettoATS"))
-        return bSchilling ? AnswerText(pRequest, SchillingText(ReadRowMoney(pData, "Netto"))) : AnswerNothing(pRequest);
+        return bSchilling ? AnswerText(pRequest, SchillingText(ReadMoney(pData, "Netto"))) : AnswerNothing(pRequest);
     if (is("BankText")) {
-        if (IsRowColumnEmpty(pData, "BankKontoNr"))
+        if (IsColumnEmpty(pData, "BankKontoNr"))
             return AnswerText(pRequest, std::string());
         const std::string text = PayoutText(pData);
         return text.empty() ? AnswerNothing(pRequest) : AnswerText(pRequest, text);
@@ -213,7 +213,7 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
     if (is("UrlaubKrankenstandRep")) {
         if (pApp && pApp->IsUrlaubKSNichtVerw())
             return AnswerText(pRequest, "anderwärtig geführt");
-        return AnswerText(pRequest, ReadRowText(pData, "UrlaubAkt") + " / " + ReadRowText(pData, "KSTageAkt"));
+        return AnswerText(pRequest, ReadText(pData, "UrlaubAkt") + " / " + ReadText(pData, "KSTageAkt"));
     }
     if (is("KostenText")) {
         if (!pApp || !pApp->IsPrintKosten())
@@ -226,11 +226,11 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
         }
     }
     if (is("EinbehalteneSVText")) {
-        const LONGLONG retained = ReadRowMoney(pData, "EinbehalteneSV");
+        const LONGLONG retained = ReadMoney(pData, "EinbehalteneSV");
         return retained > 0 ? AnswerText(pRequest, "Einbehaltene SV: " + AmountText(retained)) : AnswerNothing(pRequest);
     }
     if (is("FamilienbonusPlusText")) {
-        const LONGLONG bonus = ReadRowMoney(pData, "FamilienbonusPlus");
+        const LONGLONG bonus = ReadMoney(pData, "FamilienbonusPlus");
         return bonus > 0 ? AnswerText(pRequest, "Berücksichtigter Familienbonus Plus: " + AmountText(bonus))
                          : AnswerNothing(pRequest);
     }

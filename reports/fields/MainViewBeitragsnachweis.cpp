@@ -90,16 +90,16 @@ struct CGruppenZeile {
 CGruppenZeile LeseGruppenZeile(CDBData* pRows)
 {
     CGruppenZeile z;
-    z.nKonto = ReadRowKey(pRows, "KassaDGKontoNr");
-    z.nAbrechnung = ReadRowKey(pRows, "AbrechnungNr");
-    z.nEinAustritt = ReadRowKey(pRows, "EinAustrittNr");
-    z.nDienstnehmer = ReadRowKey(pRows, "DienstnehmerNr");
+    z.nKonto = ReadKey(pRows, "KassaDGKontoNr");
+    z.nAbrechnung = ReadKey(pRows, "AbrechnungNr");
+    z.nEinAustritt = ReadKey(pRows, "EinAustrittNr");
+    z.nDienstnehmer = ReadKey(pRows, "DienstnehmerNr");
     for (int i = 0; i < GRUPPEN; ++i)
-        z.gruppen[i] = ReadRowKey(pRows, kGruppenSpalten[i].pszQuelle);
-    z.bGeringfuegig = (ReadRowLong(pRows, "Dienstverh") & 128) != 0;
-    z.bGeringfMonatlich = ReadRowLong(pRows, "GeringfMonatlich") != 0;
-    z.nLfd = ReadRowMoney(pRows, "BMGLSVLfd");
-    z.nSZ = ReadRowMoney(pRows, "BMGLSVSZ");
+        z.gruppen[i] = ReadKey(pRows, kGruppenSpalten[i].pszQuelle);
+    z.bGeringfuegig = (ReadLong(pRows, "Dienstverh") & 128) != 0;
+    z.bGeringfMonatlich = ReadLong(pRows, "GeringfMonatlich") != 0;
+    z.nLfd = ReadMoney(pRows, "BMGLSVLfd");
+    z.nSZ = ReadMoney(pRows, "BMGLSVSZ");
     return z;
 }
 
@@ -387,8 +387,8 @@ BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp, const CDateTime& pe
     while (!counts.IsEOF()) {
         if (!antiNull.AddNew())
             return FALSE;
-        SchreibeZahl(&antiNull, "TmpListeNr", ReadRowLong(&counts, "TmpListeNr"));
-        SchreibeZahl(&antiNull, "CountRow", ReadRowLong(&counts, "CountRow"));
+        SchreibeZahl(&antiNull, "TmpListeNr", ReadLong(&counts, "TmpListeNr"));
+        SchreibeZahl(&antiNull, "CountRow", ReadLong(&counts, "CountRow"));
         if (!antiNull.Update() || !counts.MoveNext())
             return FALSE;
     }
@@ -408,8 +408,8 @@ public:
     // A row of a payroll record (BetriebNr and AbrechnungNr from the row).
     BOOL Add(CDBData* pRow, BYTE typ, LONGLONG betrag)
     {
-        return Write(ReadRowKey(pRow, "BetriebNr"), ReadRowKey(pRow, "KassaNr"), ReadRowKey(pRow, "AbrechnungNr"),
-                     ReadRowLong(pRow, "Angestellter") != 0, typ, betrag);
+        return Write(ReadKey(pRow, "BetriebNr"), ReadKey(pRow, "KassaNr"), ReadKey(pRow, "AbrechnungNr"),
+                     ReadLong(pRow, "Angestellter") != 0, typ, betrag);
     }
     // A cent-balancing row of an insurer.
     BOOL AddBalance(LONG kassa, LONGLONG betrag) { return Write(EMPTY_LONG, kassa, 0, FALSE, 0, betrag); }
@@ -461,19 +461,19 @@ BOOL AddMVMitZuschlag(CDBDatabase* pDatabase, WORD nQueryId, const CDateTime& pe
                            MulDivRound64(last.summe, zuschlagSatz, 10000));
     };
     while (!rows.IsEOF()) {
-        const LONG betrieb = ReadRowKey(&rows, "BetriebNr");
+        const LONG betrieb = ReadKey(&rows, "BetriebNr");
         if (last.bAny && betrieb != last.betrieb) {
             if (!Zuschlag())
                 return FALSE;
             last.summe = 0;
         }
-        const LONGLONG mv = ReadRowMoney(&rows, "MV");
+        const LONGLONG mv = ReadMoney(&rows, "MV");
         if (!table.Add(&rows, 1, mv))
             return FALSE;
         last.betrieb = betrieb;
-        last.kassa = ReadRowKey(&rows, "KassaNr");
-        last.abrechnung = ReadRowKey(&rows, "AbrechnungNr");
-        last.angestellter = ReadRowLong(&rows, "Angestellter") != 0;
+        last.kassa = ReadKey(&rows, "KassaNr");
+        last.abrechnung = ReadKey(&rows, "AbrechnungNr");
+        last.angestellter = ReadLong(&rows, "Angestellter") != 0;
         last.summe += mv;
         last.bAny = TRUE;
         if (!rows.MoveNext())
@@ -492,18 +492,18 @@ BOOL AddCentausgleich(CDBDatabase* pDatabase, const CDateTime& period, CSummenTa
     BOOL bFirst = TRUE;
     LONG liste = 0;
     while (!rows.IsEOF()) {
-        LONGLONG differenz = Percent64(ReadRowMoney(&rows, "SummeBMGLSV"),
-                                       GruppenSatz(ReadRowKey(&rows, "SVGruppe"), period)) -
-                             ReadRowMoney(&rows, "SummeSV");
-        const LONG tmpListe = ReadRowLong(&rows, "TmpListeNr");
+        LONGLONG differenz = Percent64(ReadMoney(&rows, "SummeBMGLSV"),
+                                       GruppenSatz(ReadKey(&rows, "SVGruppe"), period)) -
+                             ReadMoney(&rows, "SummeSV");
+        const LONG tmpListe = ReadLong(&rows, "TmpListeNr");
         if (bFirst || tmpListe != liste) {
             for (const CUmlage& u : kUmlagen)
-                differenz += Percent64(ReadRowMoney(&rows, u.pszBasis), u.pRate(period)) -
-                             ReadRowMoney(&rows, u.pszBetrag);
+                differenz += Percent64(ReadMoney(&rows, u.pszBasis), u.pRate(period)) -
+                             ReadMoney(&rows, u.pszBetrag);
         }
         bFirst = FALSE;
         liste = tmpListe;
-        if (!table.AddBalance(ReadRowKey(&rows, "KassaNr"), differenz) || !rows.MoveNext())
+        if (!table.AddBalance(ReadKey(&rows, "KassaNr"), differenz) || !rows.MoveNext())
             return FALSE;
     }
     return TRUE;
@@ -519,17 +519,17 @@ BOOL AddGeringfuegigeJahr(CDBDatabase* pDatabase, const CDateTime& period, CSumm
         return FALSE;
     LONGLONG s1 = 0, s2 = 0;
     while (!rows.IsEOF()) {
-        const LONG liste = ReadRowKey(&rows, "ListeNr");
-        const LONG gruppe = ReadRowKey(&rows, "SVGruppe");
-        const LONG kassa = ReadRowKey(&rows, "KassaNr");
+        const LONG liste = ReadKey(&rows, "ListeNr");
+        const LONG gruppe = ReadKey(&rows, "SVGruppe");
+        const LONG kassa = ReadKey(&rows, "KassaNr");
         const LONG rate = GruppenSatz(gruppe, period);
-        const LONGLONG basis = ReadRowMoney(&rows, "BMGLSV");
+        const LONGLONG basis = ReadMoney(&rows, "BMGLSV");
         const LONGLONG beitrag = Percent64(basis, rate);
         s1 += beitrag;
         s2 += basis;
         if (!table.Add(&rows, 0, beitrag) || !rows.MoveNext())
             return FALSE;
-        if (rows.IsEOF() || ReadRowKey(&rows, "ListeNr") != liste || ReadRowKey(&rows, "SVGruppe") != gruppe) {
+        if (rows.IsEOF() || ReadKey(&rows, "ListeNr") != liste || ReadKey(&rows, "SVGruppe") != gruppe) {
             const LONGLONG d = Percent64(s2, rate) - s1;
             if (d != 0 && !table.AddBalance(kassa, d))
                 return FALSE;
@@ -568,8 +568,8 @@ BOOL CMainView::CalcBeitragsnachweisSummen(const CDateTime& period)
         return FALSE;
     while (!malus.IsEOF()) {
         const LONGLONG betrag = CalcAltersabhaengigerBetrag(
-            ReadRowDate(&malus, "Eintritt"), ReadRowDate(&malus, "Austritt"), ReadRowDate(&malus, "Geburtsdatum"),
-            static_cast<BYTE>(ReadRowLong(&malus, "Geschlecht")), ReadRowMoney(&malus, "BMGLMalus"));
+            ReadDate(&malus, "Eintritt"), ReadDate(&malus, "Austritt"), ReadDate(&malus, "Geburtsdatum"),
+            static_cast<BYTE>(ReadLong(&malus, "Geschlecht")), ReadMoney(&malus, "BMGLMalus"));
         if (!table.Add(&malus, 0, betrag) || !malus.MoveNext())
             return FALSE;
     }
@@ -579,7 +579,7 @@ BOOL CMainView::CalcBeitragsnachweisSummen(const CDateTime& period)
     if (!OpenMonth(mv, period, FALSE))
         return FALSE;
     while (!mv.IsEOF()) {
-        if (!table.Add(&mv, 1, ReadRowMoney(&mv, "MV")) || !mv.MoveNext())
+        if (!table.Add(&mv, 1, ReadMoney(&mv, "MV")) || !mv.MoveNext())
             return FALSE;
     }
     // The surcharge rate of the period in hundredths of a per cent.

@@ -8,6 +8,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 #include "values/TypeMoney.h"
@@ -40,6 +41,169 @@ std::string TwoDigits(unsigned value)
     return FormatSafe("%02u", value);
 }
 
+// What a field of the vouchers needs: the request and its row, the
+// payroll month, the application's export settings and the running totals.
+// The row's values are read only by the fields that need them.
+struct CVoucherField {
+    CMainView& view;
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+    const CQDLohnApp* pApp;
+    CDateTime month;
+    CVoucherState& totals;
+
+    unsigned Month() const { return month.m_nMonth; }
+    bool Debit() const { return !IsColumnEmpty(pData, "Soll"); }
+    LONGLONG Amount() const { return ReadMoney(pData, Debit() ? "Soll" : "Haben"); }
+    std::string Nr() const { return ReadText(pData, "Nr"); }
+    std::string Contra() const { return ReadText(pData, "MFKontoNr"); }
+    std::string Account() const { return Nr().empty() ? Contra() : Nr(); }
+    std::string CostCentre() const { return HasColumn(pData, "KoStNr") ? ReadText(pData, "KoStNr") : std::string(); }
+    std::string BelegText() const
+    {
+        return FormatSafe("%s %02u/%u", ReadText(pData, "Bezeichnung").c_str(), Month(),
+                          static_cast<unsigned>(month.m_nYear));
+    }
+    BOOL Answer(CType* pValue) const
+    {
+        pRequest->SetValue(pValue);
+        return TRUE;
+    }
+    BOOL Text(const std::string& value) const { return Answer(new CText(value)); }
+};
+
+// "Soll" and "Haben" are printed by the layout itself; asking for them adds
+// the row's amount to its side's total.
+BOOL AddToTotal(const CVoucherField& f)
+{
+    const char* pszName = f.pRequest->pszFieldName;
+    const LONGLONG value = IsColumnEmpty(f.pData, pszName) ? 0 : ReadMoney(f.pData, pszName);
+    (std::strcmp(pszName, "Soll") == 0 ? f.totals.nSoll : f.totals.nHaben) += value;
+    return FALSE;
+}
+
+BOOL BelegDatum(const CVoucherField& f)
+{
+    const CDateTime today = f.view.GetReportTime();
+    return f.Text(FormatSafe("%02u.%02u.%04u", static_cast<unsigned>(today.m_nDay),
+                             static_cast<unsigned>(today.m_nMonth), static_cast<unsigned>(today.m_nYear)));
+}
+
+BOOL BetragRSFiBu(const CVoucherField& f)
+{
+    std::string value = UnitsComma(f.Amount());
+    if (value.size() < 12)
+        value.insert(0, 12 - value.size(), '0');
+    return f.Text(value);
+}
+
+BOOL BetragQDFibu(const CVoucherField& f)
+{
+    const LONGLONG value = f.Amount();
+    return f.Text(FormatSafe("%s%llu", value < 0 ? "-" : "", static_cast<unsigned long long>(value < 0 ? -value : value)));
+}
+
+BOOL ErfassungDatumSelectLine(const CVoucherField& f)
+{
+    const CDateTime today = f.view.GetReportTime();
+    return f.Text(FormatSafe("%04u%02u%02u", static_cast<unsigned>(today.m_nYear),
+                             static_cast<unsigned>(today.m_nMonth), static_cast<unsigned>(today.m_nDay)));
+}
+
+BOOL Bilanzstichtag(const CVoucherField& f)
+{
+    if (!f.pApp)
+        return FALSE;
+    CDateTime day = f.pApp->GetBalanceSheetDateInPeriodYear();
+    day.AddDays(1);
+    day.SubtractYears(1);
+    return f.Text(FormatSafe("%02u.%02u.%04u", static_cast<unsigned>(day.m_nDay), static_cast<unsigned>(day.m_nMonth),
+                             static_cast<unsigned>(day.m_nYear)));
+}
+
+// The amount of the row and of the rows of the same account that follow it;
+// the row stays the current one.
+BOOL BetragSummePerKonto(const CVoucherField& f)
+{
+    CDBData* pData = f.pData;
+    const std::string own = f.Nr();
+    const char* pszSide = f.Debit() ? "Soll" : "Haben";
+    LONGLONG sum = f.Amount();
+    int steps = 0;
+    BOOL bMoved = TRUE;
+    for (;;) {
+        if (!pData->MoveNext()) {
+            bMoved = FALSE;
+            break;
+        }
+        ++steps;
+        if (pData->IsEOF() || ReadText(pData, "Nr") != own)
+            break;
+        if (!IsColumnEmpty(pData, pszSide))
+            sum += ReadMoney(pData, pszSide);
+    }
+    for (; steps > 0; --steps)
+        if (!pData->MovePrev())
+            return FALSE;
+    return bMoved ? f.Answer(new CMoney(sum)) : FALSE;
+}
+
+using VoucherFieldFunction = BOOL (*)(const CVoucherField&);
+struct CVoucherFieldRow {
+    const char* pszName;
+    VoucherFieldFunction pfn;
+};
+
+// clang-format off
+const CVoucherFieldRow kVoucherFields[] = {
+    {"Soll",                     AddToTotal},
+    {"Haben",                    AddToTotal},
+    {"SummeSoll",                [](const CVoucherField& f) { return f.Answer(new CMoney(f.totals.nSoll)); }},
+    {"SummeHaben",               [](const CVoucherField& f) { return f.Answer(new CMoney(f.totals.nHaben)); }},
+    {"BelegDatum",               BelegDatum},
+    {"BelegNr",                  [](const CVoucherField& f) { return f.Text("PV" + TwoDigits(f.Month())); }},
+    {"BelegMonat",               [](const CVoucherField& f) { return f.Text(TwoDigits(f.Month())); }},
+    {"UVAPeriode",               [](const CVoucherField& f) { return f.Text(TwoDigits(f.Month())); }},
+    {"BelegText",                [](const CVoucherField& f) { return f.Text(f.BelegText()); }},
+    {"KoStText",                 [](const CVoucherField& f) { return f.CostCentre().empty() ? TRUE : f.Text(f.BelegText()); }},
+    {"SollKonto",                [](const CVoucherField& f) { return f.Text(f.Debit() && !f.Nr().empty() ? f.Nr() : f.Contra()); }},
+    {"HabenKonto",               [](const CVoucherField& f) { return f.Text(!f.Debit() && !f.Nr().empty() ? f.Nr() : f.Contra()); }},
+    {"BetragMF2",                [](const CVoucherField& f) { return f.Text((f.Amount() < 0 ? "-" : "") + UnitsComma(f.Amount())); }},
+    {"SollKoSt",                 [](const CVoucherField& f) { return f.Text(f.Debit() ? f.CostCentre() : std::string()); }},
+    {"HabenKoSt",                [](const CVoucherField& f) { return f.Text(f.Debit() ? std::string() : f.CostCentre()); }},
+    {"Belegart",                 [](const CVoucherField& f) {
+        const std::string kind = f.pApp ? f.pApp->GetExportBelegart() : std::string();
+        return f.Text(kind.empty() ? "PV" : kind); }},
+    {"KontoRSFiBu",              [](const CVoucherField& f) { return f.Text(PadZerosRight(f.Account(), 9)); }},
+    {"GegenKontoRSFiBu",         [](const CVoucherField& f) { return f.Text(PadZerosRight(f.Contra(), 9)); }},
+    {"KoStRSFiBu",               [](const CVoucherField& f) { return f.Text(f.CostCentre()); }},
+    {"KoStOrlando",              [](const CVoucherField& f) { return f.Text(f.CostCentre()); }},
+    {"KoStQDFibu",               [](const CVoucherField& f) { return f.Text(f.CostCentre()); }},
+    {"SollHaben",                [](const CVoucherField& f) { return f.Text(f.Debit() ? "S" : "H"); }},
+    {"Vorzeichen",               [](const CVoucherField& f) { return f.Text(f.Amount() < 0 ? "-" : "+"); }},
+    {"BetragRSFiBu",             BetragRSFiBu},
+    {"KontoQDFibu",              [](const CVoucherField& f) { return f.Text(f.Account()); }},
+    {"GegenKontoQDFibu",         [](const CVoucherField& f) { return f.Text(f.Contra()); }},
+    {"BetragQDFibu",             BetragQDFibu},
+    {"BetragSelectLine",         [](const CVoucherField& f) { return f.Answer(new CMoney(f.Amount())); }},
+    {"BetragOrlando",            [](const CVoucherField& f) { return f.Answer(new CMoney(f.Amount())); }},
+    {"BelegDatumSelectLine",     [](const CVoucherField& f) {
+        return f.Text(FormatSafe("%04u%02u%02u", static_cast<unsigned>(f.month.m_nYear), f.Month(),
+                                 static_cast<unsigned>(f.month.m_nDay))); }},
+    {"ErfassungDatumSelectLine", ErfassungDatumSelectLine},
+    {"BelegNrSelectLine",        [](const CVoucherField& f) { return f.Text("LB" + TwoDigits(f.Month())); }},
+    {"Klientennummer",           [](const CVoucherField& f) { return f.Answer(new CLong(f.pApp ? f.pApp->GetExportKlientennummer() : 0)); }},
+    {"Geschaeftsjahr",           [](const CVoucherField& f) { return f.Text(f.pApp ? f.pApp->GetExportGeschaeftsjahr() : std::string()); }},
+    {"Bilanzstichtag",           Bilanzstichtag},
+    {"SollKontoDVO",             [](const CVoucherField& f) { return f.Text(PadZerosRight(f.Contra(), 6)); }},
+    {"HabenKontoDVO",            [](const CVoucherField& f) { return f.Text(PadZerosRight(f.Account(), 6)); }},
+    {"VorzeichenDVO",            [](const CVoucherField& f) { return f.Text(f.Debit() ? "-" : "+"); }},
+    {"KoreZeilenInfo",           [](const CVoucherField& f) {
+        return f.Text(f.pData->GetTableId() == kOrlandoCostCentres && !f.CostCentre().empty() ? "J" : "N"); }},
+    {"BetragSummePerKonto",      BetragSummePerKonto},
+};
+// clang-format on
+
 }  // namespace
 
 BOOL CMainView::GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest)
@@ -53,147 +217,11 @@ BOOL CMainView::GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest)
     const char* pszName = pRequest->pszFieldName;
     if (!pData || !pszName)
         return FALSE;
-    const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
-    const auto answer = [pRequest](CType* pValue) {
-        pRequest->SetValue(pValue);
-        return TRUE;
-    };
-    const auto text = [&answer](const std::string& value) { return answer(new CText(value)); };
-
-    if (is("Soll") || is("Haben")) {
-        const LONGLONG value = IsRowColumnEmpty(pData, pszName) ? 0 : ReadRowMoney(pData, pszName);
-        (is("Soll") ? totals.nSoll : totals.nHaben) += value;
-        return FALSE;
-    }
-    if (is("SummeSoll"))
-        return answer(new CMoney(totals.nSoll));
-    if (is("SummeHaben"))
-        return answer(new CMoney(totals.nHaben));
-
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
-    const unsigned nMonth = month.m_nMonth;
-    // The row's values, read only for the fields that need them.
-    const auto debit = [pData] { return !IsRowColumnEmpty(pData, "Soll"); };
-    const auto amount = [pData, &debit] { return ReadRowMoney(pData, debit() ? "Soll" : "Haben"); };
-    const auto nr = [pData] { return ReadRowText(pData, "Nr"); };
-    const auto contra = [pData] { return ReadRowText(pData, "MFKontoNr"); };
-    const auto account = [&nr, &contra] { return nr().empty() ? contra() : nr(); };
-    const auto costCentre = [pData] {
-        return HasRowColumn(pData, "KoStNr") ? ReadRowText(pData, "KoStNr") : std::string();
-    };
-    const auto belegText = [pData, nMonth, &month] {
-        return FormatSafe("%s %02u/%u", ReadRowText(pData, "Bezeichnung").c_str(), nMonth,
-                          static_cast<unsigned>(month.m_nYear));
-    };
-
-    if (is("BelegDatum")) {
-        const CDateTime today = ReportClock().Now();
-        return text(FormatSafe("%02u.%02u.%04u", static_cast<unsigned>(today.m_nDay),
-                               static_cast<unsigned>(today.m_nMonth), static_cast<unsigned>(today.m_nYear)));
-    }
-    if (is("BelegNr"))
-        return text("PV" + TwoDigits(nMonth));
-    if (is("BelegMonat") || is("UVAPeriode"))
-        return text(TwoDigits(nMonth));
-    if (is("BelegText"))
-        return text(belegText());
-    if (is("KoStText"))
-        return costCentre().empty() ? TRUE : text(belegText());
-    if (is("SollKonto"))
-        return text(debit() && !nr().empty() ? nr() : contra());
-    if (is("HabenKonto"))
-        return text(!debit() && !nr().empty() ? nr() : contra());
-    if (is("BetragMF2"))
-        return text((amount() < 0 ? "-" : "") + UnitsComma(amount()));
-    if (is("SollKoSt"))
-        return text(debit() ? costCentre() : std::string());
-    if (is("HabenKoSt"))
-        return text(debit() ? std::string() : costCentre());
-    if (is("Belegart")) {
-        const std::string kind = pApp ? pApp->GetExportBelegart() : std::string();
-        return text(kind.empty() ? "PV" : kind);
-    }
-    if (is("KontoRSFiBu"))
-        return text(PadZerosRight(account(), 9));
-    if (is("GegenKontoRSFiBu"))
-        return text(PadZerosRight(contra(), 9));
-    if (is("KoStRSFiBu") || is("KoStOrlando") || is("KoStQDFibu"))
-        return text(costCentre());
-    if (is("SollHaben"))
-        return text(debit() ? "S" : "H");
-    if (is("Vorzeichen"))
-        return text(amount() < 0 ? "-" : "+");
-    if (is("BetragRSFiBu")) {
-        std::string value = UnitsComma(amount());
-        if (value.size() < 12)
-            value.insert(0, 12 - value.size(), '0');
-        return text(value);
-    }
-    if (is("KontoQDFibu"))
-        return text(account());
-    if (is("GegenKontoQDFibu"))
-        return text(contra());
-    if (is("BetragQDFibu")) {
-        const LONGLONG value = amount();
-        return text(FormatSafe("%s%llu", value < 0 ? "-" : "",
-                               static_cast<unsigned long long>(value < 0 ? -value : value)));
-    }
-    if (is("BetragSelectLine") || is("BetragOrlando"))
-        return answer(new CMoney(amount()));
-    if (is("BelegDatumSelectLine"))
-        return text(FormatSafe("%04u%02u%02u", static_cast<unsigned>(month.m_nYear), nMonth,
-                               static_cast<unsigned>(month.m_nDay)));
-    if (is("ErfassungDatumSelectLine")) {
-        const CDateTime today = ReportClock().Now();
-        return text(FormatSafe("%04u%02u%02u", static_cast<unsigned>(today.m_nYear),
-                               static_cast<unsigned>(today.m_nMonth), static_cast<unsigned>(today.m_nDay)));
-    }
-    if (is("BelegNrSelectLine"))
-        return text("LB" + TwoDigits(nMonth));
-    if (is("Klientennummer"))
-        return answer(new CLong(pApp ? pApp->GetExportKlientennummer() : 0));
-    if (is("Geschaeftsjahr"))
-        return text(pApp ? pApp->GetExportGeschaeftsjahr() : std::string());
-    if (is("Bilanzstichtag")) {
-        if (!pApp)
-            return FALSE;
-        CDateTime day = pApp->GetBalanceSheetDateInPeriodYear();
-        day.AddDays(1);
-        day.SubtractYears(1);
-        return text(FormatSafe("%02u.%02u.%04u", static_cast<unsigned>(day.m_nDay), static_cast<unsigned>(day.m_nMonth),
-                               static_cast<unsigned>(day.m_nYear)));
-    }
-    if (is("SollKontoDVO"))
-        return text(PadZerosRight(contra(), 6));
-    if (is("HabenKontoDVO"))
-        return text(PadZerosRight(account(), 6));
-    if (is("VorzeichenDVO"))
-        return text(debit() ? "-" : "+");
-    if (is("KoreZeilenInfo"))
-        return text(pData->GetTableId() == kOrlandoCostCentres && !costCentre().empty() ? "J" : "N");
-    if (is("BetragSummePerKonto")) {
-        // The rows of the same account that follow, then back to this row.
-        const std::string own = nr();
-        const char* pszSide = debit() ? "Soll" : "Haben";
-        LONGLONG sum = amount();
-        int steps = 0;
-        BOOL bMoved = TRUE;
-        for (;;) {
-            if (!pData->MoveNext()) {
-                bMoved = FALSE;
-                break;
-            }
-            ++steps;
-            if (pData->IsEOF() || ReadRowText(pData, "Nr") != own)
-                break;
-            if (!IsRowColumnEmpty(pData, pszSide))
-                sum += ReadRowMoney(pData, pszSide);
-        }
-        for (; steps > 0; --steps)
-            if (!pData->MovePrev())
-                return FALSE;
-        return bMoved ? answer(new CMoney(sum)) : FALSE;
+    for (const CVoucherFieldRow& row : kVoucherFields) {
+        if (std::strcmp(pszName, row.pszName) != 0)
+            continue;
+        const CQDLohnApp* pApp = GetQDLohnApp();
+        return row.pfn(CVoucherField{*this, pRequest, pData, pApp, pApp ? pApp->GetPeriod() : CDateTime(), totals});
     }
     return FALSE;
 }

@@ -160,8 +160,8 @@ BOOL CMainView::PrepareContributionList(CReportSumList& list, CDBDatabase* pData
         return FALSE;
     const CDateTime period = pApp->GetPeriod();
     const auto NodeOf = [&list](CDBData& rows) {
-        const LONG key1 = ReadRowKey(&rows, "TmpListeNr");
-        const LONG key2 = ReadRowKey(&rows, "ListeNr");
+        const LONG key1 = ReadKey(&rows, "TmpListeNr");
+        const LONG key2 = ReadKey(&rows, "ListeNr");
         return list.FindPair(key1, key2) ? list.GetPair() : list.AddPair(key1, key2);
     };
     // Walks the rows of one of the three queries of the month.
@@ -178,12 +178,12 @@ BOOL CMainView::PrepareContributionList(CReportSumList& list, CDBDatabase* pData
         return TRUE;
     };
     const BOOL bMalus = EachRow(DBID_VBEITRAGSNACHWEISTMP1MALUS, [](CDBData& rows, CReportPairNode& node) {
-        const LONG sex = ReadRowLong(&rows, "Geschlecht");
+        const LONG sex = ReadLong(&rows, "Geschlecht");
         const LONGLONG amount =
-            CalcAltersabhaengigerBetrag(ReadRowDate(&rows, "Eintritt"), ReadRowDate(&rows, "Austritt"),
-                                        ReadRowDate(&rows, "Geburtsdatum"), static_cast<BYTE>(sex),
-                                        ReadRowMoney(&rows, "BMGLMalus"));
-        if (ReadRowLong(&rows, "Angestellter") == 0) {
+            CalcAltersabhaengigerBetrag(ReadDate(&rows, "Eintritt"), ReadDate(&rows, "Austritt"),
+                                        ReadDate(&rows, "Geburtsdatum"), static_cast<BYTE>(sex),
+                                        ReadMoney(&rows, "BMGLMalus"));
+        if (ReadLong(&rows, "Angestellter") == 0) {
             node.nSum1 += amount;
             ++node.nCount1;
         } else {
@@ -194,10 +194,10 @@ BOOL CMainView::PrepareContributionList(CReportSumList& list, CDBDatabase* pData
     if (!bMalus)
         return FALSE;
     if (!EachRow(DBID_VBEITRAGSNACHWEISTMP2MVBERECHNUNG,
-                 [](CDBData& rows, CReportPairNode& node) { node.nTotal += ReadRowMoney(&rows, "MV"); }))
+                 [](CDBData& rows, CReportPairNode& node) { node.nTotal += ReadMoney(&rows, "MV"); }))
         return FALSE;
     return EachRow(DBID_VBEITRAGSNACHWEISTMP3GFUNTERJAEHRIG, [](CDBData& rows, CReportPairNode& node) {
-        const LONGLONG mv = ReadRowMoney(&rows, "MV");
+        const LONGLONG mv = ReadMoney(&rows, "MV");
         node.nTotal += mv;
         node.nSum4 += mv;
     });
@@ -234,12 +234,12 @@ LONG CMainView::MatchReportedRuns()
         return -1;
     LONG nCount = 0;
     while (!matches.IsEOF()) {
-        if (!IsRowColumnEmpty(&matches, "Passend")) {
+        if (!IsColumnEmpty(&matches, "Passend")) {
             ++nCount;
-            const LONG record = ReadRowKey(&matches, "AbrechnungNr");
+            const LONG record = ReadKey(&matches, "AbrechnungNr");
             if (!records.SeekKey(record) || records.KeyValue() != record || !records.Edit())
                 return -1;
-            SchreibeZahl(&records, "MeldungNr", ReadRowKey(&matches, "Passend"));
+            SchreibeZahl(&records, "MeldungNr", ReadKey(&matches, "Passend"));
             if (!records.Update())
                 return -1;
         }
@@ -263,7 +263,7 @@ void CMainView::AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG
 
 std::string CMainView::GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName)
 {
-    const std::string text = ReadRowText(pRequest->pData, pszFieldName);
+    const std::string text = ReadText(pRequest->pData, pszFieldName);
     return text.size() < 4 ? std::string("0000") : text.substr(0, 4);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // The levy of the row's month: its liable weeks at the month's weekly amount.
 LONGLONG LevyOfRow(CDBData* pData)
 {
-    return CalcUBahnSt(ReadRowLong(pData, "WochenPflichtig"), ReadRowDate(pData, "Monat"), FALSE);
+    return CalcUBahnSt(ReadLong(pData, "WochenPflichtig"), ReadDate(pData, "Monat"), FALSE);
 }
 
 }  // namespace
@@ -31,17 +31,17 @@ BOOL CMainView::GetDienstgeberabgabeFieldValue(REPORTFIELDREQUEST* pRequest)
         return FALSE;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const int nYear = pApp ? static_cast<int>(pApp->GetPeriod().m_nYear) : 0;
-    const CDateTime closed = ReadRowDate(pData, "BetriebsEinstellung");
+    const CDateTime closed = ReadDate(pData, "BetriebsEinstellung");
     // An empty closing date reads as the year 99.
     const bool bClosedInYear = closed.m_nYear == nYear;
 
     if (Is(pRequest, "MonatText"))
-        return AnswerText(pRequest, ReadRowDate(pData, "Monat").FormatMonthName(TRUE));
+        return AnswerText(pRequest, ReadDate(pData, "Monat").FormatMonthName(TRUE));
     if (Is(pRequest, "MinMonat") || Is(pRequest, "MaxMonat"))
         return AnswerText(pRequest,
-                          FormatSafe("%u", static_cast<unsigned>(ReadRowLong(pData, pRequest->pszFieldName))));
+                          FormatSafe("%u", static_cast<unsigned>(ReadLong(pData, pRequest->pszFieldName))));
     if (Is(pRequest, "FirmaUID")) {
-        std::string uid = ReadRowText(pData, "FirmaUID");
+        std::string uid = ReadText(pData, "FirmaUID");
         for (size_t at = uid.find("ATU"); at != std::string::npos; at = uid.find("ATU", at))
             uid.erase(at, 3);
         return AnswerText(pRequest, uid);
@@ -51,7 +51,7 @@ BOOL CMainView::GetDienstgeberabgabeFieldValue(REPORTFIELDREQUEST* pRequest)
                                                                static_cast<unsigned>(closed.m_nMonth))
                                                   : std::string());
     if (Is(pRequest, "BetriebOrFirma_Telefon"))
-        return AnswerText(pRequest, ReadRowText(pData, IsRowColumnEmpty(pData, "BetriebTelefon") ? "FirmaTelefon"
+        return AnswerText(pRequest, ReadText(pData, IsColumnEmpty(pData, "BetriebTelefon") ? "FirmaTelefon"
                                                                                                  : "BetriebTelefon"));
     if (Is(pRequest, "BetrEinstellung"))
         return AnswerText(pRequest, bClosedInYear ? "J" : "N");
@@ -60,13 +60,13 @@ BOOL CMainView::GetDienstgeberabgabeFieldValue(REPORTFIELDREQUEST* pRequest)
     if (Is(pRequest, "SummeBetrag")) {
         // The months of the group from this row on; then one row back, so
         // that the data stands on the group's last row.
-        const LONG nGroup = ReadRowKey(pData, "ListeNr");
+        const LONG nGroup = ReadKey(pData, "ListeNr");
         LONGLONG nSum = 0;
         do {
             nSum += LevyOfRow(pData);
             if (!pData->MoveNext())
                 return FALSE;
-        } while (!pData->IsEOF() && ReadRowKey(pData, "ListeNr") == nGroup);
+        } while (!pData->IsEOF() && ReadKey(pData, "ListeNr") == nGroup);
         if (!pData->MovePrev())
             return FALSE;
         return AnswerMoney(pRequest, nSum);

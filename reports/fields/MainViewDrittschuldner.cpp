@@ -47,20 +47,20 @@ bool StartsWith(const char* pszName, const char* pszPrefix)
 BOOL ListDependants(CDBData* pRow, const CDateTime& today, std::string& text, LONG& count)
 {
     CDBData dependants(kDrittAngehoerige, pRow->GetDatabase());
-    CTypePtr<CKey>(&dependants, 0) = ReadRowKey(pRow, "DienstnehmerNr");
+    CTypePtr<CKey>(&dependants, 0) = ReadKey(pRow, "DienstnehmerNr");
     CTypePtr<CSDate>(&dependants, 1) = today;
     if (!dependants.Open() || !dependants.MoveFirst())
         return FALSE;
-    const LONG own = ReadRowKey(pRow, "AngehoerigerNr");
+    const LONG own = ReadKey(pRow, "AngehoerigerNr");
     text.clear();
     count = 0;
     while (!dependants.IsEOF()) {
-        if (own == EMPTY_LONG || ReadRowKey(&dependants, "AngehoerigerNr") != own) {
+        if (own == EMPTY_LONG || ReadKey(&dependants, "AngehoerigerNr") != own) {
             if (count > 0)
                 text += count % 2 == 0 ? ", \r\n\r\n" : ", ";
-            text += ReadRowText(&dependants, "Vorname") + " " + ReadRowText(&dependants, "Nachname");
-            const std::string svNr = ReadRowText(&dependants, "SVNr");
-            const std::string born = ReadRowText(&dependants, "Geburtsdatum");
+            text += ReadText(&dependants, "Vorname") + " " + ReadText(&dependants, "Nachname");
+            const std::string svNr = ReadText(&dependants, "SVNr");
+            const std::string born = ReadText(&dependants, "Geburtsdatum");
             if (!svNr.empty() && !born.empty())
                 text += " (SV-Nr.:" + svNr + " " + born + ")";
             ++count;
@@ -79,29 +79,29 @@ BOOL CMainView::GetDrittschuldnererklaerungFieldValue(REPORTFIELDREQUEST* pReque
     if (!pData || !pRequest->pszFieldName)
         return FALSE;
     const char* pszName = pRequest->pszFieldName;
-    const bool sepa = ReadRowLong(pData, "SEPAAktiv") == 1;
-    const LONG kosten = ReadRowLong(pData, "Kosten");
+    const bool sepa = ReadLong(pData, "SEPAAktiv") == 1;
+    const LONG kosten = ReadLong(pData, "Kosten");
 
     // The account for the costs; printed, IBAN and BIC stand as entered.
     if (Is(pRequest, "KontoNrFeld"))
-        return AnswerText(pRequest, ReadRowText(pData, sepa ? "SEPAIBAN" : "KontoNr"));
+        return AnswerText(pRequest, ReadText(pData, sepa ? "SEPAIBAN" : "KontoNr"));
     if (Is(pRequest, "BLZFeld"))
-        return AnswerText(pRequest, ReadRowText(pData, sepa ? "SEPABIC" : "BLZ"));
+        return AnswerText(pRequest, ReadText(pData, sepa ? "SEPABIC" : "BLZ"));
     if (Is(pRequest, "BLZText"))
         return AnswerText(pRequest, sepa ? "BIC" : "BLZ");
     if (Is(pRequest, "KontoNrText"))
         return AnswerText(pRequest, sepa ? "IBAN" : "Kontonummer");
 
     // The boxes of an other creditor's line: none ticked without one.
-    const bool andere = !IsRowColumnEmpty(pData, "AnderePfaendungNr");
+    const bool andere = !IsColumnEmpty(pData, "AnderePfaendungNr");
     if (Is(pRequest, "AndereUHF1"))
-        return AnswerFlag(pRequest, andere && ReadRowFlag(pData, "AndereUHF"));
+        return AnswerFlag(pRequest, andere && ReadFlag(pData, "AndereUHF"));
     if (Is(pRequest, "AndereUHF2"))
-        return AnswerFlag(pRequest, andere && !ReadRowFlag(pData, "AndereUHF"));
+        return AnswerFlag(pRequest, andere && !ReadFlag(pData, "AndereUHF"));
     if (Is(pRequest, "ForderungGericht1"))
-        return AnswerFlag(pRequest, andere && ReadRowFlag(pData, "AndereForderungGericht"));
+        return AnswerFlag(pRequest, andere && ReadFlag(pData, "AndereForderungGericht"));
     if (Is(pRequest, "ForderungGericht2"))
-        return AnswerFlag(pRequest, andere && !ReadRowFlag(pData, "AndereForderungGericht"));
+        return AnswerFlag(pRequest, andere && !ReadFlag(pData, "AndereForderungGericht"));
 
     // The dependants owed maintenance, read afresh for each of the two fields.
     if (Is(pRequest, "TextAngehoerige") || Is(pRequest, "UHPflichten")) {
@@ -119,10 +119,10 @@ BOOL CMainView::GetDrittschuldnererklaerungFieldValue(REPORTFIELDREQUEST* pReque
     // The cost sentences: the amounts and the VAT remark by the date of the
     // garnishment; only the line of the chosen option carries the remark.
     if (StartsWith(pszName, "UStText") || StartsWith(pszName, "KostenText")) {
-        const bool alt = ReadRowDate(pData, "Datum") <= kAlteKostenBis;
+        const bool alt = ReadDate(pData, "Datum") <= kAlteKostenBis;
         const LONGLONG hoch = MulDivRound64(alt ? 2500 : 3500, 1, 100);
         const LONGLONG nieder = MulDivRound64(alt ? 1500 : 2500, 1, 100);
-        const char* pszUSt = !alt ? "ohne USt." : ReadRowFlag(pData, "KostenInklUSt") ? "inkl. USt." : "exkl. USt.";
+        const char* pszUSt = !alt ? "ohne USt." : ReadFlag(pData, "KostenInklUSt") ? "inkl. USt." : "exkl. USt.";
         if (StartsWith(pszName, "UStText"))
             return AnswerText(pRequest, FormatSafe("UStText%ld", static_cast<long>(kosten + 1)) == pszName ? pszUSt : "");
         const auto Sentence = [](const char* pszVerb, LONGLONG amount) {
@@ -140,7 +140,7 @@ BOOL CMainView::GetDrittschuldnererklaerungFieldValue(REPORTFIELDREQUEST* pReque
     }
     if (Is(pRequest, "KostenersatzBezieher")) {
         const bool transfer = kosten == kKosten35Verrechnen || kosten == kKosten25Verrechnen;
-        return AnswerText(pRequest, transfer ? ReadRowText(pData, "KostenersatzBezieher") + ", " : "");
+        return AnswerText(pRequest, transfer ? ReadText(pData, "KostenersatzBezieher") + ", " : "");
     }
     return FALSE;
 }

@@ -32,12 +32,12 @@ std::string FieldListValue(CDBData* pData, const char* pszSpec)
         return "0,00";
     // A count that is empty (no row of its kind) is no count above 0.
     if (StartsWith(pszSpec, "GT0:") && std::strlen(pszSpec) > 4)
-        return ReadRowLong(pData, pszSpec + 4) > 0 ? "J" : "N";
+        return ReadLong(pData, pszSpec + 4) > 0 ? "J" : "N";
     if (StartsWith(pszSpec, "K:") || StartsWith(pszSpec, "L:"))
-        return ReadRowText(pData, pszSpec + 2);
+        return ReadText(pData, pszSpec + 2);
     if (StartsWith(pszSpec, "C:"))
         return pszSpec + 2;
-    return ReadRowText(pData, pszSpec);
+    return ReadText(pData, pszSpec);
 }
 
 }  // namespace

@@ -171,15 +171,16 @@ BOOL CMainView::GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest)
     if (name == "ReferenzNummerSV")
         return AnswerText(pRequest, FormatReference("S", nDataId, ReportClock().Now(), m_fieldState.counters.nSV));
     if (name == "ListeNr,DienstnehmerNr")
-        return AnswerText(pRequest, FormatSafe("%ld,%ld", static_cast<long>(ReadRowKey(pData, "ListeNr")),
-                                               static_cast<long>(ReadRowKey(pData, "DienstnehmerNr"))));
+        return AnswerText(pRequest, FormatSafe("%ld,%ld", static_cast<long>(ReadKey(pData, "ListeNr")),
+                                               static_cast<long>(ReadKey(pData, "DienstnehmerNr"))));
     if (name == "ReferenzNummerFA")
         return AnswerText(pRequest, FormatReference("F", nDataId, ReportClock().Now(), m_fieldState.counters.nFA));
     if (name == "Name")
-        return AnswerText(pRequest, JoinWithBlank(ReadRowText(pData, "Nachname"), ReadRowText(pData, "Vorname")));
-    if (name == "Titel")
+        return AnswerText(pRequest, JoinWithBlank(ReadText(pData, "Nachname"), ReadText(pData, "Vorname")));
+    // A row that has no title parts carries the joined title itself.
+    if (name == "Titel" && HasColumn(pData, "TitelVorne"))
         return AnswerText(pRequest,
-                          JoinWithBlank(ReadRowText(pData, "TitelVorne"), ReadRowText(pData, "TitelHinten")));
+                          JoinWithBlank(ReadText(pData, "TitelVorne"), ReadText(pData, "TitelHinten")));
     if (name == "ExportKassaNr")
         return AnswerText(pRequest, pApp ? pApp->GetExportKassaNr() : std::string());
     if (name == "ExportProjekt")
@@ -206,17 +207,17 @@ BOOL CMainView::GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest)
         return Answer(pRequest, new CSDate(created));
     }
     if (name.substr(0, 10) == "Hersteller") {
-        const BOOL bAdviser = pApp && pApp->IsExportSteuerberater() && !IsRowColumnEmpty(pData, "BeraterBezeichnung");
+        const BOOL bAdviser = pApp && pApp->IsExportSteuerberater() && !IsColumnEmpty(pData, "BeraterBezeichnung");
         for (const CMakerField& field : kMakerFields) {
             if (name != field.pszName)
                 continue;
             if (bAdviser)
-                return AnswerText(pRequest, ReadRowText(pData, field.pszAdviserColumn));
+                return AnswerText(pRequest, ReadText(pData, field.pszAdviserColumn));
             if (!field.pszCompanyColumn)
                 return AnswerText(pRequest, pApp ? pApp->GetCompanyName() : std::string());
             if (!*field.pszCompanyColumn)
                 return AnswerText(pRequest, pApp ? pApp->GetDVRNr() : std::string());
-            return AnswerText(pRequest, ReadRowText(pData, field.pszCompanyColumn));
+            return AnswerText(pRequest, ReadText(pData, field.pszCompanyColumn));
         }
         // A name of that form that the block does not know goes on below.
     }
@@ -304,13 +305,13 @@ BOOL CMainView::GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest)
     CDBData* pData = pRequest->pData;
     if (Is(pRequest, "VonMonatSV") || Is(pRequest, "BisMonatSV")) {
         const char* column = Is(pRequest, "VonMonatSV") ? "VonSV" : "BisSV";
-        if (!IsRowColumnEmpty(pData, column))
-            AnswerText(pRequest, FormatSafe("%02u", static_cast<unsigned>(ReadRowDate(pData, column).m_nMonth)));
+        if (!IsColumnEmpty(pData, column))
+            AnswerText(pRequest, FormatSafe("%02u", static_cast<unsigned>(ReadDate(pData, column).m_nMonth)));
         return TRUE;
     }
     if (Is(pRequest, "Frei")) {
-        if (!IsRowColumnEmpty(pData, "Dienstverh"))
-            AnswerText(pRequest, (ReadRowLong(pData, "Dienstverh") & 64) ? "J" : "N");
+        if (!IsColumnEmpty(pData, "Dienstverh"))
+            AnswerText(pRequest, (ReadLong(pData, "Dienstverh") & 64) ? "J" : "N");
         return TRUE;
     }
     if (GetAdresseArbeitsstaetteFieldValue(pRequest))
@@ -329,7 +330,7 @@ BOOL CMainView::GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest)
     for (size_t i = 0; i < std::size(kCoins); ++i) {
         if (!Is(pRequest, kCoins[i].pszName))
             continue;
-        LONGLONG rest = ReadRowMoney(pRequest->pData, "Betrag");
+        LONGLONG rest = ReadMoney(pRequest->pData, "Betrag");
         for (size_t larger = 0; larger < i; ++larger)
             rest %= kCoins[larger].nCents;
         const LONG count = static_cast<LONG>(rest / kCoins[i].nCents);
@@ -359,31 +360,31 @@ BOOL CMainView::GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pReq
     CDBData* pData = pRequest->pData;
     CCostCentreGroupState& group = m_fieldState.costCentre;
     if (bMode) {
-        const LONG monat = ReadRowKey(pData, "MonatNr");
-        const LONG dienstnehmer = ReadRowKey(pData, "DienstnehmerNr");
-        const LONG lohnart = ReadRowKey(pData, "LohnartNr");
+        const LONG monat = ReadKey(pData, "MonatNr");
+        const LONG dienstnehmer = ReadKey(pData, "DienstnehmerNr");
+        const LONG lohnart = ReadKey(pData, "LohnartNr");
         if (group.bKnown && monat == group.nMonat && dienstnehmer == group.nDienstnehmer && lohnart == group.nLohnart)
             return TRUE;
         group = {TRUE, monat, dienstnehmer, lohnart, TRUE, TRUE};
         return TRUE;
     }
     if (Is(pRequest, "FirstSumLohnartMenge")) {
-        const LONG menge = group.bFirstQuantityPending ? ReadRowLong(pData, "SumLohnartMenge") : 0;
+        const LONG menge = group.bFirstQuantityPending ? ReadLong(pData, "SumLohnartMenge") : 0;
         group.bFirstQuantityPending = FALSE;
         return Answer(pRequest, new CDec(menge));
     }
     if (Is(pRequest, "FirstSumLohnartBetrag")) {
-        const LONGLONG betrag = group.bFirstAmountPending ? ReadRowMoney(pData, "SumLohnartBetrag") : 0;
+        const LONGLONG betrag = group.bFirstAmountPending ? ReadMoney(pData, "SumLohnartBetrag") : 0;
         group.bFirstAmountPending = FALSE;
         return Answer(pRequest, new CMoney(betrag));
     }
     const auto Quantity = [&](const char* column) -> CType* {
-        if (IsRowColumnEmpty(pData, column))
+        if (IsColumnEmpty(pData, column))
             return new CDec(static_cast<CDBFieldDesc*>(nullptr));
-        return new CDec(MulDivRound(ReadRowLong(pData, column), ReadRowLong(pData, "AnteilSatz"), 10000));
+        return new CDec(MulDivRound(ReadLong(pData, column), ReadLong(pData, "AnteilSatz"), 10000));
     };
     const auto Amount = [&](const char* column) -> CType* {
-        return new CMoney(MulDivRound64(ReadRowMoney(pData, column), ReadRowLong(pData, "AnteilSatz"), 10000));
+        return new CMoney(MulDivRound64(ReadMoney(pData, column), ReadLong(pData, "AnteilSatz"), 10000));
     };
     if (Is(pRequest, "AnteilMenge"))
         return Answer(pRequest, Quantity("Menge"));

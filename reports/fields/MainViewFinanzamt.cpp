@@ -85,19 +85,19 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return FALSE;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
-    const auto money = [pData](const char* column) { return ReadRowMoney(pData, column); };
+    const auto money = [pData](const char* column) { return ReadMoney(pData, column); };
 
     if (bMode) {
         state = CFinanzamtState();
         // One row's DB, DZ and their retro differences, added to the run sums.
         const auto AddRow = [&]() -> BOOL {
-            const int nState = static_cast<int>(ReadRowLong(pData, "Bundesland"));
+            const int nState = static_cast<int>(ReadLong(pData, "Bundesland"));
             LONGLONG aufrDB = 0, aufrDZ = 0;
             try {
                 state.nDB = CalcDBMitFreibetrag(money("SummeBMGLDB"), money("GesamtBMGLDB"), month, FALSE);
                 state.nDZ =
                     CalcDZMitFreibetrag(money("SummeBMGLDZ"), money("GesamtBMGLDZ"), nState, month, FALSE);
-                const LONG nBetrieb = ReadRowKey(pData, "ListeNr");
+                const LONG nBetrieb = ReadKey(pData, "ListeNr");
                 if (!CalcRetroLevyDifference(TRUE, nBetrieb, -1, month, nState, aufrDB, &aufrDZ))
                     return FALSE;
             } catch (const CCalcError& error) {
@@ -173,8 +173,8 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
     if (is("DelimiterText1") || is("DelimiterText2") || is("DelimiterText3") || is("DelimiterText4"))
         return AnswerText(pRequest, ":");
     if (is("Text2"))
-        return AnswerText(pRequest, FormatSafe("FANr: %s, SteuerNr: %s", ReadRowText(pData, "FANr").c_str(),
-                                               ReadRowText(pData, "FASteuerNr").c_str()));
+        return AnswerText(pRequest, FormatSafe("FANr: %s, SteuerNr: %s", ReadText(pData, "FANr").c_str(),
+                                               ReadText(pData, "FASteuerNr").c_str()));
     if (is("Text3"))
         return AnswerText(pRequest, "DB: " + MoneyText(state.nSummeDB));
     if (is("Text4"))
@@ -182,16 +182,16 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
     if (is("Text5"))
         return AnswerText(pRequest, "L: " + MoneyText(state.nSummeLSt));
     if (is("Beguenstigter"))
-        return AnswerText(pRequest, ReadRowText(pData, "FABezeichnung"));
+        return AnswerText(pRequest, ReadText(pData, "FABezeichnung"));
     if (is("Betrag") || is("SummeBetrag"))
         return AnswerMoney(pRequest, state.nSummeBetrag);
     if (is("KundenReferenz"))
         return AnswerText(pRequest, "FINANZAMT");
     if (is("Kundendaten"))
-        return AnswerText(pRequest, Digits(ReadRowText(pData, "FANr")) + Digits(ReadRowText(pData, "FASteuerNr")));
+        return AnswerText(pRequest, Digits(ReadText(pData, "FANr")) + Digits(ReadText(pData, "FASteuerNr")));
     if (is("Ordnungsbegriff"))
         return AnswerText(pRequest,
-                          FormatFAOrdnungsbegriff(ReadRowText(pData, "FANr"), ReadRowText(pData, "FASteuerNr")));
+                          FormatFAOrdnungsbegriff(ReadText(pData, "FANr"), ReadText(pData, "FASteuerNr")));
     if (is("Betrag00"))
         return AnswerText(pRequest, FormatAmountLine(state.nSummeBetrag));
     return GetPaymentAccountFieldValue(pRequest, kTaxOfficeAccounts);
@@ -205,17 +205,17 @@ BOOL CMainView::GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest)
     if (!pData)
         return FALSE;
     const char* pszName = pRequest->pszFieldName;
-    const CDateTime month = ReadRowDate(pData, "Monat");
+    const CDateTime month = ReadDate(pData, "Monat");
     if (std::strcmp(pszName, "MonatText") == 0)
         return AnswerText(pRequest, month.FormatMonthName(TRUE));
     // Each month with the allowance and the rates of that month.
     if (std::strcmp(pszName, "DB") == 0)
-        return AnswerMoney(pRequest, CalcDBMitFreibetrag(ReadRowMoney(pData, "SummeBMGLDB"),
-                                                         ReadRowMoney(pData, "GesamtBMGLDB"), month, FALSE));
+        return AnswerMoney(pRequest, CalcDBMitFreibetrag(ReadMoney(pData, "SummeBMGLDB"),
+                                                         ReadMoney(pData, "GesamtBMGLDB"), month, FALSE));
     if (std::strcmp(pszName, "DZ") == 0)
-        return AnswerMoney(pRequest, CalcDZMitFreibetrag(ReadRowMoney(pData, "SummeBMGLDZ"),
-                                                         ReadRowMoney(pData, "GesamtBMGLDZ"),
-                                                         static_cast<int>(ReadRowLong(pData, "Bundesland")), month,
+        return AnswerMoney(pRequest, CalcDZMitFreibetrag(ReadMoney(pData, "SummeBMGLDZ"),
+                                                         ReadMoney(pData, "GesamtBMGLDZ"),
+                                                         static_cast<int>(ReadLong(pData, "Bundesland")), month,
                                                          FALSE));
     return FALSE;
 }

@@ -40,16 +40,16 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return FALSE;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
-    const LONG nGemeindeNr = ReadRowKey(pData, "GemeindeNr");
+    const LONG nGemeindeNr = ReadKey(pData, "GemeindeNr");
 
     if (bMode) {
         // The first group of a run sums the payments to all municipalities
         // for the transfer file's header; then the group's municipality.
         const auto Tax = [&](CGemeindeState& row) -> BOOL {
-            const LONG nNr = ReadRowKey(pData, "GemeindeNr");
-            row.nBasis = ReadRowMoney(pData, "SummeBMGLKommSt") + ReadRowMoney(pData, "AufrSummeBMGLKommSt");
-            row.nSteuer = CalcKommStMitFreibetrag(ReadRowMoney(pData, "SummeBMGLKommSt"),
-                                                  ReadRowMoney(pData, "GesamtBMGLKommSt"), nNr, month, FALSE);
+            const LONG nNr = ReadKey(pData, "GemeindeNr");
+            row.nBasis = ReadMoney(pData, "SummeBMGLKommSt") + ReadMoney(pData, "AufrSummeBMGLKommSt");
+            row.nSteuer = CalcKommStMitFreibetrag(ReadMoney(pData, "SummeBMGLKommSt"),
+                                                  ReadMoney(pData, "GesamtBMGLKommSt"), nNr, month, FALSE);
             return CalcRetroLevyDifference(FALSE, -1, nNr, month, -1, row.nAufrSteuer, nullptr);
         };
         LONGLONG nSum = 0;
@@ -82,7 +82,6 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return TRUE;
 
     const LONGLONG gesamt = state.nSteuer + state.nAufrSteuer;
-    const LONGLONG rowBase = ReadRowMoney(pData, "BMGLKommSt") + ReadRowMoney(pData, "AufrBMGLKommSt");
     if (Is(pRequest, "GesamtBMGLKommSt"))
         return AnswerMoney(pRequest, state.nBasis);
     if (Is(pRequest, "SummeKommSt"))
@@ -94,12 +93,15 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return AnswerMoney(pRequest, gesamt);
     if (Is(pRequest, "GesamtKommSt00") || Is(pRequest, "Betrag00"))
         return AnswerText(pRequest, FormatAmountLine(gesamt));
+    // The base of a row of the municipality's records; the settlement's own
+    // rows have none.
+    const auto RowBase = [pData] { return ReadMoney(pData, "BMGLKommSt") + ReadMoney(pData, "AufrBMGLKommSt"); };
     if (Is(pRequest, "KommSt"))
-        return AnswerMoney(pRequest, CalcKommSt(rowBase, nGemeindeNr, month, FALSE));
+        return AnswerMoney(pRequest, CalcKommSt(RowBase(), nGemeindeNr, month, FALSE));
     if (Is(pRequest, "BMGLKommSt"))
-        return AnswerMoney(pRequest, rowBase);
+        return AnswerMoney(pRequest, RowBase());
     if (Is(pRequest, "AufrollungText"))
-        return AnswerText(pRequest, ReadRowMoney(pData, "AufrBMGLKommSt") != 0 ? " (Aufr.)" : "");
+        return AnswerText(pRequest, ReadMoney(pData, "AufrBMGLKommSt") != 0 ? " (Aufr.)" : "");
     if (Is(pRequest, "KommStAndererProzentsatzMeldung")) {
         const CDateTime first(month.m_nYear, month.m_nMonth, 1);
         const LONG nRate = GetKommStRateAt(nGemeindeNr, first, FALSE);
@@ -114,17 +116,17 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
     if (Is(pRequest, "DelimiterText1"))
         return AnswerText(pRequest, ":");
     if (Is(pRequest, "Text2"))
-        return AnswerText(pRequest, "KontoNr: " + ReadRowText(pData, "GemeindeNummer"));
+        return AnswerText(pRequest, "KontoNr: " + ReadText(pData, "GemeindeNummer"));
     if (Is(pRequest, "DelimiterText2") || Is(pRequest, "Text3") || Is(pRequest, "DelimiterText3") ||
         Is(pRequest, "Text4") || Is(pRequest, "DelimiterText4") || Is(pRequest, "Text5"))
         return AnswerText(pRequest, "");
     if (Is(pRequest, "Beguenstigter"))
-        return AnswerText(pRequest, ReadRowText(pData, "GemeindeBezeichnung"));
+        return AnswerText(pRequest, ReadText(pData, "GemeindeBezeichnung"));
     if (Is(pRequest, "KundenReferenz"))
         return AnswerText(pRequest, "GEMEINDE");
     if (Is(pRequest, "Kundendaten")) {
-        std::string text = ReadRowText(pData, "GemeindeNummer");
-        if (ReadRowLong(pData, "Bundesland") == kWien)
+        std::string text = ReadText(pData, "GemeindeNummer");
+        if (ReadLong(pData, "Bundesland") == kWien)
             text += FormatSafe("%02u%04u", static_cast<unsigned>(month.m_nMonth),
                                static_cast<unsigned>(month.m_nYear));
         return AnswerText(pRequest, text);

@@ -68,23 +68,23 @@ BOOL CMainView::GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest)
     CDBData* pData = pRequest->pData;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime period = pApp ? pApp->GetPeriod() : CDateTime();
-    const auto Base = [pData] { return ReadRowMoney(pData, "SummeBMGLKommSt"); };
-    const auto Total = [pData] { return ReadRowMoney(pData, "GesamtBMGLKommSt"); };
+    const auto Base = [pData] { return ReadMoney(pData, "SummeBMGLKommSt"); };
+    const auto Total = [pData] { return ReadMoney(pData, "GesamtBMGLKommSt"); };
 
     if (Is(pRequest, "Bundesland")) {
-        const char* pszText = CBundesland().GetTextByKey(ReadRowKey(pData, "Bundesland"));
+        const char* pszText = CBundesland().GetTextByKey(ReadKey(pData, "Bundesland"));
         return AnswerText(pRequest, pszText ? pszText : "");
     }
     if (Is(pRequest, "MonatText"))
-        return AnswerText(pRequest, ReadRowDate(pData, "Monat").FormatMonthName(TRUE));
+        return AnswerText(pRequest, ReadDate(pData, "Monat").FormatMonthName(TRUE));
     if (Is(pRequest, "SummeBMGLKommStKorr")) {
-        const LONGLONG base = ApplyDBFreibetrag(Base(), Total(), ReadRowDate(pData, "Monat"), FALSE);
+        const LONGLONG base = ApplyDBFreibetrag(Base(), Total(), ReadDate(pData, "Monat"), FALSE);
         state.nBasis += base;
         return AnswerMoney(pRequest, base);
     }
     if (Is(pRequest, "KommSt")) {
-        const LONGLONG tax = CalcKommStMitFreibetrag(Base(), Total(), ReadRowKey(pData, "GemeindeNr"),
-                                                     ReadRowDate(pData, "Monat"), FALSE);
+        const LONGLONG tax = CalcKommStMitFreibetrag(Base(), Total(), ReadKey(pData, "GemeindeNr"),
+                                                     ReadDate(pData, "Monat"), FALSE);
         state.nSteuer += tax;
         return AnswerMoney(pRequest, tax);
     }
@@ -121,7 +121,7 @@ BOOL CMainView::GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest)
                 pReport->SetPageBreakPosition(kFolgeblattEnde);
             }
         }
-        pList->FindKey(ReadRowKey(pData, "GemeindeNr"));
+        pList->FindKey(ReadKey(pData, "GemeindeNr"));
         return FALSE;
     }
     const CKommStGemeinde* pNode = pList->Cursor();

@@ -101,7 +101,7 @@ BOOL CMainView::CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nG
     if (!records.SetFilter("AufrollungMonat = " + month.FormatSqlLiteral(), TRUE))
         return FALSE;
     while (!records.IsEOF()) {
-        retro.emplace_back(ReadRowKey(&records, "EinAustrittNr"), ReadRowDate(&records, "Monat"));
+        retro.emplace_back(ReadKey(&records, "EinAustrittNr"), ReadDate(&records, "Monat"));
         if (!records.MoveNext())
             return FALSE;
     }
@@ -119,12 +119,12 @@ BOOL CMainView::CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nG
                            TRUE))
         return FALSE;
     while (!records.IsEOF()) {
-        const CDateTime monat = ReadRowDate(&records, "Monat");
-        const CDateTime rolledIn = ReadRowDate(&records, "AufrollungMonat");
-        const CDateTime rolledOut = ReadRowDate(&records, "AufgerolltMonat");
-        const BOOL bMatches = (nBetriebNr == -1 || ReadRowKey(&records, "BetriebNr") == nBetriebNr) &&
-                              (nGemeindeNr == -1 || ReadRowKey(&records, "GemeindeArbeitsstaetteNr") == nGemeindeNr);
-        const std::pair<LONG, CDateTime> key(ReadRowKey(&records, "EinAustrittNr"), monat);
+        const CDateTime monat = ReadDate(&records, "Monat");
+        const CDateTime rolledIn = ReadDate(&records, "AufrollungMonat");
+        const CDateTime rolledOut = ReadDate(&records, "AufgerolltMonat");
+        const BOOL bMatches = (nBetriebNr == -1 || ReadKey(&records, "BetriebNr") == nBetriebNr) &&
+                              (nGemeindeNr == -1 || ReadKey(&records, "GemeindeArbeitsstaetteNr") == nGemeindeNr);
+        const std::pair<LONG, CDateTime> key(ReadKey(&records, "EinAustrittNr"), monat);
         const BOOL bListed = std::find(retro.begin(), retro.end(), key) != retro.end();
         const BOOL bAfter = !bListed || ((rolledIn.IsEmpty() || rolledIn == month) &&
                                          (rolledOut.IsEmpty() || month < rolledOut));
@@ -133,7 +133,7 @@ BOOL CMainView::CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nG
             ((rolledIn.IsEmpty() || rolledIn == previous || (rolledIn < previous && rolledOut == month)) &&
              (rolledOut.IsEmpty() || previous < rolledOut));
         for (int i = 0; i < 3; ++i) {
-            const LONGLONG base = ReadRowMoney(&records, kBases[i]);
+            const LONGLONG base = ReadMoney(&records, kBases[i]);
             if (bAfter)
                 AddBase(after[i], monat.m_nMonth, base, bMatches);
             if (bBefore)
@@ -212,19 +212,19 @@ BOOL CMainView::FillLevyBookings(const CDateTime& month)
 
     try {
         while (!rows.IsEOF()) {
-            const LONG nBetriebNr = ReadRowKey(&rows, "BetriebNr");
-            const LONG nGemeindeNr = ReadRowKey(&rows, "GemeindeArbeitsstaetteNr");
-            const LONG nAbrechnungNr = ReadRowKey(&rows, "AbrechnungNr");
-            const BYTE nAngestellter = ReadRowLong(&rows, "Angestellter") != 0 ? 1 : 0;
-            const int nBundesland = static_cast<int>(ReadRowLong(&rows, "Bundesland"));
+            const LONG nBetriebNr = ReadKey(&rows, "BetriebNr");
+            const LONG nGemeindeNr = ReadKey(&rows, "GemeindeArbeitsstaetteNr");
+            const LONG nAbrechnungNr = ReadKey(&rows, "AbrechnungNr");
+            const BYTE nAngestellter = ReadLong(&rows, "Angestellter") != 0 ? 1 : 0;
+            const int nBundesland = static_cast<int>(ReadLong(&rows, "Bundesland"));
             if (!betrieb.bOpen) {
                 betrieb = {};
                 betrieb.bOpen = TRUE;
                 betrieb.nBetriebNr = nBetriebNr;
-                betrieb.db = CalcDBMitFreibetrag(ReadRowMoney(&rows, "SummeBMGLDB"),
-                                                 ReadRowMoney(&rows, "GesamtBMGLDB"), month, FALSE);
-                betrieb.dz = CalcDZMitFreibetrag(ReadRowMoney(&rows, "SummeBMGLDZ"),
-                                                 ReadRowMoney(&rows, "GesamtBMGLDZ"), nBundesland, month, FALSE);
+                betrieb.db = CalcDBMitFreibetrag(ReadMoney(&rows, "SummeBMGLDB"),
+                                                 ReadMoney(&rows, "GesamtBMGLDB"), month, FALSE);
+                betrieb.dz = CalcDZMitFreibetrag(ReadMoney(&rows, "SummeBMGLDZ"),
+                                                 ReadMoney(&rows, "GesamtBMGLDZ"), nBundesland, month, FALSE);
                 if (!CalcRetroLevyDifference(TRUE, nBetriebNr, -1, month, nBundesland, betrieb.retroDB,
                                              &betrieb.retroDZ))
                     return FALSE;
@@ -233,9 +233,9 @@ BOOL CMainView::FillLevyBookings(const CDateTime& month)
                 gemeinde = {};
                 gemeinde.bOpen = TRUE;
                 gemeinde.nGemeindeNr = nGemeindeNr;
-                const LONGLONG base = ReadRowMoney(&rows, "SummeBMGLKommSt");
-                const LONGLONG total = ReadRowMoney(&rows, "GesamtBMGLKommSt");
-                const LONGLONG municipalityBase = ReadRowMoney(&rows, "SummeGemeindeBMGLKommSt");
+                const LONGLONG base = ReadMoney(&rows, "SummeBMGLKommSt");
+                const LONGLONG total = ReadMoney(&rows, "GesamtBMGLKommSt");
+                const LONGLONG municipalityBase = ReadMoney(&rows, "SummeGemeindeBMGLKommSt");
                 auto& given = municipalities[nGemeindeNr];
                 gemeinde.kommSt = CalcKommStMitFreibetrag(base, total, nGemeindeNr, month, FALSE);
                 given.first += base;
@@ -249,17 +249,17 @@ BOOL CMainView::FillLevyBookings(const CDateTime& month)
                     return FALSE;
             }
 
-            const LONGLONG db = Share(betrieb.retroDB, ReadRowMoney(&rows, "AufrBMGLDB"),
-                                      ReadRowMoney(&rows, "AufrSummeBMGLDB")) +
-                                Share(betrieb.db, ReadRowMoney(&rows, "BMGLDB"), ReadRowMoney(&rows, "SummeBMGLDB"));
-            const LONGLONG dz = Share(betrieb.retroDZ, ReadRowMoney(&rows, "AufrBMGLDZ"),
-                                      ReadRowMoney(&rows, "AufrSummeBMGLDZ")) +
-                                Share(betrieb.dz, ReadRowMoney(&rows, "BMGLDZ"), ReadRowMoney(&rows, "SummeBMGLDZ"));
+            const LONGLONG db = Share(betrieb.retroDB, ReadMoney(&rows, "AufrBMGLDB"),
+                                      ReadMoney(&rows, "AufrSummeBMGLDB")) +
+                                Share(betrieb.db, ReadMoney(&rows, "BMGLDB"), ReadMoney(&rows, "SummeBMGLDB"));
+            const LONGLONG dz = Share(betrieb.retroDZ, ReadMoney(&rows, "AufrBMGLDZ"),
+                                      ReadMoney(&rows, "AufrSummeBMGLDZ")) +
+                                Share(betrieb.dz, ReadMoney(&rows, "BMGLDZ"), ReadMoney(&rows, "SummeBMGLDZ"));
             const LONGLONG kommSt =
-                Share(gemeinde.retro, ReadRowMoney(&rows, "AufrBMGLKommSt"),
-                      ReadRowMoney(&rows, "AufrSummeBMGLKommSt")) +
-                Share(gemeinde.kommSt, ReadRowMoney(&rows, "BMGLKommSt"), ReadRowMoney(&rows, "SummeBMGLKommSt"));
-            const LONGLONG uBahnSt = CalcUBahnSt(ReadRowLong(&rows, "WochenUBahnSt"), month, FALSE);
+                Share(gemeinde.retro, ReadMoney(&rows, "AufrBMGLKommSt"),
+                      ReadMoney(&rows, "AufrSummeBMGLKommSt")) +
+                Share(gemeinde.kommSt, ReadMoney(&rows, "BMGLKommSt"), ReadMoney(&rows, "SummeBMGLKommSt"));
+            const LONGLONG uBahnSt = CalcUBahnSt(ReadLong(&rows, "WochenUBahnSt"), month, FALSE);
             betrieb.dbAssigned += db;
             betrieb.dzAssigned += dz;
             gemeinde.assigned += kommSt;
@@ -269,8 +269,8 @@ BOOL CMainView::FillLevyBookings(const CDateTime& month)
 
             if (!rows.MoveNext())
                 return FALSE;
-            const BOOL bBetriebEnds = rows.IsEOF() || ReadRowKey(&rows, "BetriebNr") != nBetriebNr;
-            const BOOL bGemeindeEnds = bBetriebEnds || ReadRowKey(&rows, "GemeindeArbeitsstaetteNr") != nGemeindeNr;
+            const BOOL bBetriebEnds = rows.IsEOF() || ReadKey(&rows, "BetriebNr") != nBetriebNr;
+            const BOOL bGemeindeEnds = bBetriebEnds || ReadKey(&rows, "GemeindeArbeitsstaetteNr") != nGemeindeNr;
             // A group without a positive share gives its remainder to its last record.
             const auto Receiver = [nAbrechnungNr, nAngestellter](const CRemainderRecord& r) {
                 return r.nAbrechnungNr == EMPTY_LONG ? std::make_pair(nAbrechnungNr, nAngestellter)

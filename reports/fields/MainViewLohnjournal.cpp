@@ -43,7 +43,7 @@ BOOL CMainView::GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest)
     CDBData* pData = pRequest->pData;
     const char* pszName = pRequest->pszFieldName;
     const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
-    const auto money = [pData](const char* column) { return ReadRowMoney(pData, column); };
+    const auto money = [pData](const char* column) { return ReadMoney(pData, column); };
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
 
@@ -54,19 +54,19 @@ BOOL CMainView::GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest)
         return AnswerMoney(pRequest, d);
     }
     if (is("DZ")) {
-        const LONGLONG z = CalcDZ(money("BMGLDZ"), static_cast<int>(ReadRowLong(pData, "Bundesland")), month, FALSE);
+        const LONGLONG z = CalcDZ(money("BMGLDZ"), static_cast<int>(ReadLong(pData, "Bundesland")), month, FALSE);
         journal.nSideCosts += z;
         journal.nDZ += z;
         return AnswerMoney(pRequest, z);
     }
     if (is("KommSt")) {
-        const LONGLONG k = CalcKommSt(money("BMGLKommSt"), ReadRowKey(pData, "GemeindeArbeitsstaetteNr"), month, FALSE);
+        const LONGLONG k = CalcKommSt(money("BMGLKommSt"), ReadKey(pData, "GemeindeArbeitsstaetteNr"), month, FALSE);
         journal.nSideCosts += k;
         journal.nKommSt += k;
         return AnswerMoney(pRequest, k);
     }
     if (is("UBahnSt")) {
-        const LONGLONG u = CalcUBahnSt(ReadRowLong(pData, "WochenUBahnSt"), month, FALSE);
+        const LONGLONG u = CalcUBahnSt(ReadLong(pData, "WochenUBahnSt"), month, FALSE);
         journal.nSideCosts += u;
         journal.nUBahnSt += u;
         return AnswerMoney(pRequest, u);
@@ -77,12 +77,12 @@ BOOL CMainView::GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest)
         if (nData == kYearCostCentres || nData == kYearEstablishments) {
             // 2012 changed the rate in June: the weeks before count at May's.
             const BOOL b2012 = month.m_nYear == 2012;
-            u = UBahnStOfHundredths(ReadRowLong(pData, "WochenUBahnStBisMai2012Anteil"),
+            u = UBahnStOfHundredths(ReadLong(pData, "WochenUBahnStBisMai2012Anteil"),
                                     b2012 ? CDateTime(2012, 5, 1) : month) +
-                UBahnStOfHundredths(ReadRowLong(pData, "WochenUBahnStAbJuni2012Anteil"),
+                UBahnStOfHundredths(ReadLong(pData, "WochenUBahnStAbJuni2012Anteil"),
                                     b2012 ? CDateTime(2012, 6, 1) : month);
         } else {
-            u = UBahnStOfHundredths(ReadRowLong(pData, "WochenUBahnStAnteil"), month);
+            u = UBahnStOfHundredths(ReadLong(pData, "WochenUBahnStAnteil"), month);
         }
         journal.nSideCosts += u;
         journal.nUBahnSt += u;
@@ -122,6 +122,6 @@ BOOL CMainView::GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest)
         if (is(total.pszName))
             return AnswerText(pRequest, CMoney(journal.*total.total).GetDisplayText());
     if (is("Von") || is("Bis"))
-        return AnswerText(pRequest, ReadRowDate(pData, pszName).FormatMonthName(TRUE));
+        return AnswerText(pRequest, ReadDate(pData, pszName).FormatMonthName(TRUE));
     return FALSE;
 }

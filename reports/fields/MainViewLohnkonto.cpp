@@ -97,13 +97,6 @@ std::string Text(const char* psz)
     return psz ? psz : "";
 }
 
-// A yes/no column of the row: set when it holds any value but 0.
-BOOL RowFlag(CDBData* pData, const char* pszName)
-{
-    const auto* flag = dynamic_cast<const CBool*>(pData->FindField(pszName));
-    return flag && !flag->IsEmpty() && flag->GetValue() != 0;
-}
-
 std::string GroupText(LONG key, const CDateTime& month)
 {
     std::int32_t rate = 0;
@@ -120,13 +113,13 @@ std::string DependantsText(CDBData* pDependants, LONG absetzbetrag)
     for (BOOL ok = pDependants->MoveFirst(); ok && !pDependants->IsEOF(); ok = pDependants->MoveNext()) {
         if (!text.empty())
             text += "; ";
-        const LONG grad = ReadRowLong(pDependants, "Grad");
+        const LONG grad = ReadLong(pDependants, "Grad");
         const BOOL bChild = grad == 1;
         if (!bChild && !(grad == 0 && absetzbetrag == 1))
             continue;
-        text += ReadRowText(pDependants, "Nachname") + " " + ReadRowText(pDependants, "Vorname");
-        const std::string svnr = ReadRowText(pDependants, "SVNr");
-        const std::string born = ReadRowText(pDependants, "Geburtsdatum");
+        text += ReadText(pDependants, "Nachname") + " " + ReadText(pDependants, "Vorname");
+        const std::string svnr = ReadText(pDependants, "SVNr");
+        const std::string born = ReadText(pDependants, "Geburtsdatum");
         text += svnr.empty() ? " / " + born : " / " + svnr + " " + born;
         if (!bChild)
             text += " ((Ehe-)Partner)";
@@ -138,78 +131,12 @@ std::string DependantsText(CDBData* pDependants, LONG absetzbetrag)
     return text;
 }
 
-}  // namespace
-
-BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
+// The sum of the field for month m (0: the year) from the employee's node;
+// the commuter rows keep their running totals of the months.
+BOOL AnswerSum(REPORTFIELDREQUEST* pRequest, const CSumName& sum, int m, const CLohnkontoSums* pNode,
+               CLohnkontoState& totals, const CDateTime& period)
 {
-    CDBData* pData = pRequest->pData;
-    const char* pszName = pRequest->pszFieldName;
-    const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CDateTime period = pApp ? pApp->GetPeriod() : CDateTime();
-    CReportRunContext* pContext = GetRunContext(pRequest);
-    CReportSumList* pSums = pContext ? pContext->pSums.get() : nullptr;
-
-    if (is("Dienstverh"))
-        return AnswerText(pRequest, Text(GetDVATextLatest(ReadRowLong(pData, "Dienstverh"))));
-    if (is("SVGruppe"))
-        return AnswerText(pRequest, Text(GetBeitragsgruppeTextLatest(ReadRowLong(pData, "SVGruppe"))));
-    if (is("LStTyp"))
-        return AnswerText(pRequest, Text(GetLStTypTextLatest2(ReadRowLong(pData, "LStTyp"))));
-    if (is("DienstverhKurz"))
-        return AnswerText(pRequest, Text(GetDVATextLatest2(ReadRowLong(pData, "Dienstverh"))));
-    if (is("SVGruppeReport")) {
-        const LONG group = ReadRowLong(pData, "SVGruppe");
-        const LONG own = ReadRowLong(pData, "DienstnehmerSVGruppe");
-        if (group == own)
-            return AnswerText(pRequest, GroupText(group, period));
-        return AnswerText(pRequest,
-                          FormatSafe("%s (%s)", GroupText(own, period).c_str(), GroupText(group, period).c_str()));
-    }
-    if (is("Auszahlungstag")) {
-        if (RowFlag(pData, "MonatsLetzter"))
-            return AnswerText(pRequest, "Monatsletzter");
-        if (IsRowColumnEmpty(pData, "Auszahlungstag"))
-            return AnswerText(pRequest, std::string());
-        return AnswerText(pRequest, FormatSafe("am %ld. des Monats", static_cast<long>(ReadRowLong(pData, "Auszahlungstag"))));
-    }
-    if (is("SVNrExp"))
-        return AnswerText(pRequest, GetSVNrSerial(pRequest, "SVNr"));
-    if (is("StrasseExp"))
-        return AnswerText(pRequest, ReadRowStreetLine(pData));
-    if (is("Nr")) {
-        if (pSums)
-            pSums->FindKeyLarge(ReadRowKey(pData, "ListeNr"));
-        return FALSE;
-    }
-    if (is("Angehoerige")) {
-        CDBData dependants(DBID_VANGEHOERIGE, pData->GetDatabase());
-        CTypePtr<CKey>(&dependants, 0) = ReadRowKey(pData, "DienstnehmerNr");
-        if (!dependants.Open())
-            return FALSE;
-        const LONG absetzbetrag = IsRowColumnEmpty(pData, "Absetzbetrag") ? 0 : ReadRowLong(pData, "Absetzbetrag");
-        return AnswerText(pRequest, absetzbetrag != 0 ? DependantsText(&dependants, absetzbetrag) : std::string());
-    }
-
-    // The year sums.
-    const CSumName* pSum = nullptr;
-    for (const CSumName& candidate : kSumNames)
-        if (std::strncmp(pszName, candidate.pszName, std::strlen(candidate.pszName)) == 0) {
-            pSum = &candidate;
-            break;
-        }
-    if (!pSum)
-        return FALSE;
-    const char* pszRest = pszName + std::strlen(pSum->pszName);
-    const int m = MonthOfRest(pszRest);
-    if (m < 0)
-        return FALSE;
-    CLohnkontoState& totals = m_fieldState.lohnkonto;
-    if (std::strcmp(pszRest, "1") == 0 && pSum->sum != Sum::PendlerEuro)
-        totals = CLohnkontoState();
-    const CLohnkontoSums* pNode = pSums ? pSums->GetLarge() : nullptr;
-    if (!pNode)
-        return AnswerNothing(pRequest);
+    const CSumName* pSum = &sum;
     const size_t i = static_cast<size_t>(m);
     // The levies of a month at its rates; the year's at January's.
     const CDateTime day(static_cast<short>(period.m_nYear), static_cast<WORD>(m == 0 ? 1 : m), 1);
@@ -304,21 +231,121 @@ BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
     return FALSE;
 }
 
+// What a named field of the account needs: the request and its row, the
+// payroll month and the run's sum list.
+struct CLohnkontoField {
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+    CDateTime period;
+    CReportSumList* pSums;
+
+    BOOL Text(const std::string& text) const { return AnswerText(pRequest, text); }
+};
+
+// The group of the record, with the employee's own in front where they differ.
+BOOL SVGruppeReport(const CLohnkontoField& f)
+{
+    const LONG group = ReadLong(f.pData, "SVGruppe");
+    const LONG own = ReadLong(f.pData, "DienstnehmerSVGruppe");
+    if (group == own)
+        return f.Text(GroupText(group, f.period));
+    return f.Text(FormatSafe("%s (%s)", GroupText(own, f.period).c_str(), GroupText(group, f.period).c_str()));
+}
+
+BOOL Auszahlungstag(const CLohnkontoField& f)
+{
+    if (ReadFlag(f.pData, "MonatsLetzter"))
+        return f.Text("Monatsletzter");
+    if (IsColumnEmpty(f.pData, "Auszahlungstag"))
+        return f.Text(std::string());
+    return f.Text(FormatSafe("am %ld. des Monats", static_cast<long>(ReadLong(f.pData, "Auszahlungstag"))));
+}
+
+// "Nr" opens the account page: the sum list's cursor goes to its employee.
+BOOL MoveToEmployee(const CLohnkontoField& f)
+{
+    if (f.pSums)
+        f.pSums->FindKeyLarge(ReadKey(f.pData, "ListeNr"));
+    return FALSE;
+}
+
+BOOL Angehoerige(const CLohnkontoField& f)
+{
+    CDBData dependants(DBID_VANGEHOERIGE, f.pData->GetDatabase());
+    CTypePtr<CKey>(&dependants, 0) = ReadKey(f.pData, "DienstnehmerNr");
+    if (!dependants.Open())
+        return FALSE;
+    const LONG absetzbetrag = IsColumnEmpty(f.pData, "Absetzbetrag") ? 0 : ReadLong(f.pData, "Absetzbetrag");
+    return f.Text(absetzbetrag != 0 ? DependantsText(&dependants, absetzbetrag) : std::string());
+}
+
+struct CLohnkontoFieldRow {
+    const char* pszName;
+    BOOL (*pfn)(const CLohnkontoField&);
+};
+
+// clang-format off
+const CLohnkontoFieldRow kLohnkontoFields[] = {
+    {"Dienstverh",     [](const CLohnkontoField& f) { return f.Text(Text(GetDVATextLatest(ReadLong(f.pData, "Dienstverh")))); }},
+    {"SVGruppe",       [](const CLohnkontoField& f) { return f.Text(Text(GetBeitragsgruppeTextLatest(ReadLong(f.pData, "SVGruppe")))); }},
+    {"LStTyp",         [](const CLohnkontoField& f) { return f.Text(Text(GetLStTypTextLatest2(ReadLong(f.pData, "LStTyp")))); }},
+    {"DienstverhKurz", [](const CLohnkontoField& f) { return f.Text(Text(GetDVATextLatest2(ReadLong(f.pData, "Dienstverh")))); }},
+    {"SVGruppeReport", SVGruppeReport},
+    {"Auszahlungstag", Auszahlungstag},
+    {"SVNrExp",        [](const CLohnkontoField& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"StrasseExp",     [](const CLohnkontoField& f) { return f.Text(FormatRowStreetLine(f.pData)); }},
+    {"Nr",             MoveToEmployee},
+    {"Angehoerige",    Angehoerige},
+};
+// clang-format on
+
+}  // namespace
+
+BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    CDBData* pData = pRequest->pData;
+    const char* pszName = pRequest->pszFieldName;
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CDateTime period = pApp ? pApp->GetPeriod() : CDateTime();
+    CReportRunContext* pContext = GetRunContext(pRequest);
+    CReportSumList* pSums = pContext ? pContext->pSums.get() : nullptr;
+
+    for (const CLohnkontoFieldRow& row : kLohnkontoFields)
+        if (std::strcmp(pszName, row.pszName) == 0)
+            return row.pfn(CLohnkontoField{pRequest, pData, period, pSums});
+
+    // The year sums.
+    const CSumName* pSum = FindNamePrefix(kSumNames, pszName);
+    if (!pSum)
+        return FALSE;
+    const char* pszRest = pszName + std::strlen(pSum->pszName);
+    const int m = MonthOfRest(pszRest);
+    if (m < 0)
+        return FALSE;
+    CLohnkontoState& totals = m_fieldState.lohnkonto;
+    if (std::strcmp(pszRest, "1") == 0 && pSum->sum != Sum::PendlerEuro)
+        totals = CLohnkontoState();
+    const CLohnkontoSums* pNode = pSums ? pSums->GetLarge() : nullptr;
+    if (!pNode)
+        return AnswerNothing(pRequest);
+    return AnswerSum(pRequest, *pSum, m, pNode, totals, period);
+}
+
 // ---- the appendix: the family-bonus entries of the dependants ----------------------------------------
 
 BOOL CMainView::GetLohnkontoAnhangFieldValue(REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest->pData;
     if (Is(pRequest, "FamBonWohnsitzstaatText")) {
-        if (IsRowColumnEmpty(pData, "Wohnsitzstaat"))
+        if (IsColumnEmpty(pData, "Wohnsitzstaat"))
             return AnswerText(pRequest, std::string());
-        return AnswerText(pRequest, CStaat().FindText(ReadRowLong(pData, "Wohnsitzstaat")));
+        return AnswerText(pRequest, CStaat().FindText(ReadLong(pData, "Wohnsitzstaat")));
     }
     if (Is(pRequest, "FamName")) {
-        const std::string vorname = ReadRowText(pData, "AngVorname");
-        const std::string nachname = ReadRowText(pData, "AngNachname");
-        const std::string svNr = ReadRowText(pData, "AngSVNr");
-        const CDateTime born = ReadRowDate(pData, "AngGeburtsdatum");
+        const std::string vorname = ReadText(pData, "AngVorname");
+        const std::string nachname = ReadText(pData, "AngNachname");
+        const std::string svNr = ReadText(pData, "AngSVNr");
+        const CDateTime born = ReadDate(pData, "AngGeburtsdatum");
         const unsigned day = born.m_nDay, month = born.m_nMonth, year = static_cast<unsigned>(born.m_nYear);
         if (svNr.empty())
             return AnswerText(pRequest, FormatSafe("%s %s, %02u.%02u.%04u", vorname.c_str(), nachname.c_str(), day,
@@ -330,11 +357,11 @@ BOOL CMainView::GetLohnkontoAnhangFieldValue(REPORTFIELDREQUEST* pRequest)
                                                svNr.c_str(), day, month, year % 100));
     }
     if (Is(pRequest, "FamBonBonustyp")) {
-        const LONG type = IsRowColumnEmpty(pData, "Bonustyp") ? 0 : ReadRowLong(pData, "Bonustyp");
+        const LONG type = IsColumnEmpty(pData, "Bonustyp") ? 0 : ReadLong(pData, "Bonustyp");
         return AnswerText(pRequest, type == 2 ? "halb" : type == 1 ? "ganz" : "kein");
     }
     if (Is(pRequest, "FamZeile"))
-        return AnswerText(pRequest, std::string(ReadRowFlag(pData, "FamilienbeihilfeBezieher") ? "Fam.beih." : "") +
-                                        (ReadRowFlag(pData, "Unterhaltspflicht") ? "UHP" : ""));
+        return AnswerText(pRequest, std::string(ReadFlag(pData, "FamilienbeihilfeBezieher") ? "Fam.beih." : "") +
+                                        (ReadFlag(pData, "Unterhaltspflicht") ? "UHP" : ""));
     return FALSE;
 }

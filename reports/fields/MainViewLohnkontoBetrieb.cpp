@@ -89,23 +89,18 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
 
     if (std::strcmp(pszName, "Betrieb") == 0) {
         if (pSums)
-            pSums->FindKeyLarge(ReadRowKey(pData, "ListeNr"));
+            pSums->FindKeyLarge(ReadKey(pData, "ListeNr"));
         return FALSE;
     }
     if (std::strcmp(pszName, "DurchschnAnzDN") == 0) {
         // The employees of the months with employees, in hundredths.
-        const LONG months = ReadRowLong(pData, "AnzMonate");
+        const LONG months = ReadLong(pData, "AnzMonate");
         if (months == 0)
             return AnswerNothing(pRequest);
-        return AnswerMoney(pRequest, MulDivRound64(ReadRowLong(pData, "GesamtMaxAnzDN"), 100, months));
+        return AnswerMoney(pRequest, MulDivRound64(ReadLong(pData, "GesamtMaxAnzDN"), 100, months));
     }
 
-    const CSumName* pSum = nullptr;
-    for (const CSumName& candidate : kSumNames)
-        if (std::strncmp(pszName, candidate.pszName, std::strlen(candidate.pszName)) == 0) {
-            pSum = &candidate;
-            break;
-        }
+    const CSumName* pSum = FindNamePrefix(kSumNames, pszName);
     if (!pSum)
         return FALSE;
     const int m = MonthOfRest(pszName + std::strlen(pSum->pszName));

@@ -57,17 +57,19 @@ constexpr struct {
 BOOL CMainView::GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest)
 {
     const char* pszName = pRequest->pszFieldName;
-    // An empty value counts as 0.
-    const LONG value = IsRowColumnEmpty(pRequest->pData, "Geschlecht") ? 0 : ReadRowLong(pRequest->pData, "Geschlecht");
-    constexpr LONG kKnown = static_cast<LONG>(std::size(kGeschlecht)) - 1;
-    const CGeschlechtRow& row = kGeschlecht[value >= 0 && value < kKnown ? value : kKnown];
+    // The row of the gender the record holds; an empty value counts as 0.
+    const auto Row = [pRequest]() -> const CGeschlechtRow& {
+        const LONG value = ReadLong(pRequest->pData, "Geschlecht");
+        constexpr LONG kKnown = static_cast<LONG>(std::size(kGeschlecht)) - 1;
+        return kGeschlecht[value >= 0 && value < kKnown ? value : kKnown];
+    };
     if (std::strcmp(pszName, "GeschlechtExp") == 0) {
-        pRequest->SetValue(new CLong(row.nExp));
+        pRequest->SetValue(new CLong(Row().nExp));
         return TRUE;
     }
     for (const auto& field : kGeschlechtTexts)
         if (std::strcmp(pszName, field.pszName) == 0) {
-            pRequest->SetValue(new CText(row.*field.text));
+            pRequest->SetValue(new CText(Row().*field.text));
             return TRUE;
         }
     return FALSE;
@@ -80,7 +82,7 @@ BOOL CMainView::GetSVGruppeTextFieldValue(REPORTFIELDREQUEST* pRequest)
     const CQDLohnApp* pApp = GetQDLohnApp();
     // From 2019 the employment group replaces the contribution group.
     const char* pszColumn = pApp && pApp->IsPeriodFrom2019() ? "Beschaeftigungsgruppe" : "SVGruppe";
-    const char* pszText = GetBeitragsgruppeTextLatest(ReadRowKey(pRequest->pData, pszColumn));
+    const char* pszText = GetBeitragsgruppeTextLatest(ReadKey(pRequest->pData, pszColumn));
     pRequest->SetValue(new CText(pszText ? pszText : ""));
     return TRUE;
 }

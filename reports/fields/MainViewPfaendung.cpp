@@ -69,7 +69,7 @@ CRemittanceTail FitRemittance(const std::string& text1, const std::string& text2
 
 std::string MonthWithYear(CDBData* pData, const char* pszName)
 {
-    return ReadRowDate(pData, pszName).FormatMonthName(TRUE);
+    return ReadDate(pData, pszName).FormatMonthName(TRUE);
 }
 
 // The payment date of a transfer: the last day of the payroll month for an
@@ -77,17 +77,17 @@ std::string MonthWithYear(CDBData* pData, const char* pszName)
 // (at most its last day); empty without pay day or payroll month.
 std::string PaymentDate(CDBData* pData)
 {
-    CDateTime month = ReadRowDate(pData, "MonatAbrechnung");
+    CDateTime month = ReadDate(pData, "MonatAbrechnung");
     if (month.IsEmpty())
         return "";
     const int days = month.GetDaysInMonth();
-    if (ReadRowFlag(pData, "MonatsLetzter")) {
+    if (ReadFlag(pData, "MonatsLetzter")) {
         month.m_nDay = static_cast<decltype(month.m_nDay)>(days);
         return month.FormatDate();
     }
-    if (IsRowColumnEmpty(pData, "Auszahlungstag"))
+    if (IsColumnEmpty(pData, "Auszahlungstag"))
         return "";
-    month.m_nDay = static_cast<decltype(month.m_nDay)>(std::min<LONG>(ReadRowLong(pData, "Auszahlungstag"), days));
+    month.m_nDay = static_cast<decltype(month.m_nDay)>(std::min<LONG>(ReadLong(pData, "Auszahlungstag"), days));
     return month.FormatDate();
 }
 
@@ -98,7 +98,7 @@ BOOL CMainView::GetPfaendungListeFieldValue(REPORTFIELDREQUEST* pRequest)
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (!pData || !Is(pRequest, "Art"))
         return FALSE;
-    const LONG art = ReadRowLong(pData, "Art");
+    const LONG art = ReadLong(pData, "Art");
     if (art < 0 || art >= static_cast<LONG>(kPfaendungArten.size()))
         return FALSE;
     return AnswerText(pRequest, kPfaendungArten[static_cast<size_t>(art)]);
@@ -111,14 +111,14 @@ BOOL CMainView::GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest)
         return FALSE;
     if (Is(pRequest, "OffenerBetrag")) {
         // A running claim has no open amount: its monthly amount instead.
-        if (ReadRowLong(pData, "Art") != kArtLaufend)
+        if (ReadLong(pData, "Art") != kArtLaufend)
             return FALSE;
-        return AnswerText(pRequest, ReadRowText(pData, "Pfaendungsbetrag") + " Lfd.");
+        return AnswerText(pRequest, ReadText(pData, "Pfaendungsbetrag") + " Lfd.");
     }
     if (Is(pRequest, "MonatAbrechnung"))
         return AnswerText(pRequest, MonthWithYear(pData, "MonatAbrechnung"));
     if (Is(pRequest, "Bezahlt") || Is(pRequest, "AusUHBetrag"))
-        return AnswerText(pRequest, ReadRowFlag(pData, pRequest->pszFieldName) ? "Ja" : "");
+        return AnswerText(pRequest, ReadFlag(pData, pRequest->pszFieldName) ? "Ja" : "");
     return FALSE;
 }
 
@@ -139,19 +139,19 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     const bool sepa = nDataId == kUeberweisungslisteSEPA || nDataId == kZahlscheinSEPA;
     const bool domestic = nDataId == kUeberweisungsliste || nDataId == kZahlschein;
     // The payee: the representative or the creditor.
-    const bool vertreter = ReadRowFlag(pData, "VertreterUeberweisung");
+    const bool vertreter = ReadFlag(pData, "VertreterUeberweisung");
     const auto Payee = [pData, vertreter](const char* pszColumn) {
-        return ReadRowText(pData, (std::string(vertreter ? "Vertreter" : "Glaeubiger") + pszColumn).c_str());
+        return ReadText(pData, (std::string(vertreter ? "Vertreter" : "Glaeubiger") + pszColumn).c_str());
     };
     const auto Reference = [pData, vertreter]() {
-        return ReadRowText(pData, vertreter ? "VertreterInterneAZ" : "InterneAZ");
+        return ReadText(pData, vertreter ? "VertreterInterneAZ" : "InterneAZ");
     };
-    const bool laufend = ReadRowFlag(pData, "Laufend");
-    const std::string kundendaten = ReadRowText(pData, "Kundendaten");
+    const bool laufend = ReadFlag(pData, "Laufend");
+    const std::string kundendaten = ReadText(pData, "Kundendaten");
     const bool both = laufend && !kundendaten.empty();
     const auto Text1 = [&] { return "Kennzahl: " + Reference(); };
-    const auto Text2 = [&] { return "Pfändung vom " + ReadRowText(pData, "PfaendungDatum"); };
-    const auto Text3 = [&] { return "Gesamtbetrag: " + ReadRowText(pData, "PfaendungBetrag"); };
+    const auto Text2 = [&] { return "Pfändung vom " + ReadText(pData, "PfaendungDatum"); };
+    const auto Text3 = [&] { return "Gesamtbetrag: " + ReadText(pData, "PfaendungBetrag"); };
     const auto Tail = [&] {
         CRemittanceTail tail{laufend ? "Lfd." : kundendaten, both ? ", " : "", both ? kundendaten : ""};
         if (nDataId == kZahlscheinSEPA && GetCurrentExport())
@@ -172,21 +172,21 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     if (sepa && Is(pRequest, "KontaktSEPAIBAN"))
         return AnswerText(pRequest, RemoveBlanksIfExport(Payee("SEPAIBAN")));
     if (sepa && Is(pRequest, "SEPABIC"))
-        return AnswerText(pRequest, FormatDbtrAgt(ReadRowText(pData, "AuftraggeberSEPABIC")));
+        return AnswerText(pRequest, FormatDbtrAgt(ReadText(pData, "AuftraggeberSEPABIC")));
     if (sepa && Is(pRequest, "SEPAIBAN"))
-        return AnswerText(pRequest, RemoveBlanksIfExport(ReadRowText(pData, "AuftraggeberSEPAIBAN")));
+        return AnswerText(pRequest, RemoveBlanksIfExport(ReadText(pData, "AuftraggeberSEPAIBAN")));
     if (domestic && Is(pRequest, "KontaktBLZ"))
         return AnswerText(pRequest, Payee("BLZ"));
     if (domestic && Is(pRequest, "KontaktKontoNr"))
         return AnswerText(pRequest, Payee("KontoNr"));
     if (domestic && Is(pRequest, "BLZ"))
-        return AnswerText(pRequest, ReadRowText(pData, "AuftraggeberBLZ"));
+        return AnswerText(pRequest, ReadText(pData, "AuftraggeberBLZ"));
     if (domestic && Is(pRequest, "KontoNr"))
-        return AnswerText(pRequest, ReadRowText(pData, "AuftraggeberKontoNr"));
+        return AnswerText(pRequest, ReadText(pData, "AuftraggeberKontoNr"));
     if (Is(pRequest, "MonatAbrechnung"))
         return AnswerText(pRequest, MonthWithYear(pData, "MonatAbrechnung"));
     if (Is(pRequest, "SummeBetrag"))
-        return AnswerMoney(pRequest, ReadRowMoney(pData, "Betrag"));
+        return AnswerMoney(pRequest, ReadMoney(pData, "Betrag"));
     if (Is(pRequest, "KundenReferenz"))
         return AnswerText(pRequest, "PFAENDUNG");
     if (Is(pRequest, "Text1"))
@@ -202,13 +202,13 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     if (Is(pRequest, "Text2_1"))
         return AnswerText(pRequest, "Pfändung v.");
     if (Is(pRequest, "Text2_2"))
-        return AnswerText(pRequest, ReadRowText(pData, "PfaendungDatum"));
+        return AnswerText(pRequest, ReadText(pData, "PfaendungDatum"));
     if (Is(pRequest, "Text3"))
         return AnswerText(pRequest, Text3());
     if (Is(pRequest, "Text3_1"))
         return AnswerText(pRequest, "Gesamtbetrag:");
     if (Is(pRequest, "Text3_2"))
-        return AnswerText(pRequest, ReadRowText(pData, "PfaendungBetrag"));
+        return AnswerText(pRequest, ReadText(pData, "PfaendungBetrag"));
     if (Is(pRequest, "DelimiterText3"))
         return AnswerText(pRequest, laufend || !kundendaten.empty() ? ":" : "");
     if (Is(pRequest, "Text4"))
@@ -219,11 +219,11 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
         return AnswerText(pRequest, Tail().delimiter);
     if (Is(pRequest, "Text5") || Is(pRequest, "PfaendungAbrechnungNr")) {
         // The forms and files carry the transfer: it is listed for the marking.
-        RecordPfaendungTransfer(ReadRowKey(pData, "PfaendungAbrechnungNr"));
+        RecordPfaendungTransfer(ReadKey(pData, "PfaendungAbrechnungNr"));
         return AnswerText(pRequest, Is(pRequest, "Text5") ? Tail().text5 : "");
     }
     if (Is(pRequest, "Betrag00"))
-        return AnswerText(pRequest, FormatAmountLine(ReadRowMoney(pData, "Betrag")));
+        return AnswerText(pRequest, FormatAmountLine(ReadMoney(pData, "Betrag")));
     if (Is(pRequest, "Auszahlungstag"))
         return AnswerText(pRequest, PaymentDate(pData));
     // The frame of the transfer files, each group one transfer (its counts

@@ -79,9 +79,9 @@ CAbfertigung ComputeAbfertigung(CDBData* pData, const CDateTime& stichtag)
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     CAbfertigung a;
-    CalcAbfertigungRueckstellung(ReadRowMoney(pData, "AbfMonatsentgeltSchnitt"), ReadRowDate(pData, "Geburtsdatum"),
-                                 static_cast<BYTE>(ReadRowLong(pData, "Geschlecht")),
-                                 ReadRowDate(pData, "AbfBerechtigtAb"), ReadRowDate(pData, "PensionsStichtag"), stichtag,
+    CalcAbfertigungRueckstellung(ReadMoney(pData, "AbfMonatsentgeltSchnitt"), ReadDate(pData, "Geburtsdatum"),
+                                 static_cast<BYTE>(ReadLong(pData, "Geschlecht")),
+                                 ReadDate(pData, "AbfBerechtigtAb"), ReadDate(pData, "PensionsStichtag"), stichtag,
                                  pApp ? pApp->GetZinssatz() : 0, pApp && pApp->IsAltersunterscheidung(),
                                  pApp ? pApp->GetWertpapierdeckung() : 0, &a.nAlter, &a.nDienstjahre,
                                  &a.nMoeglicheDienstjahre, &a.nAnspruch, &a.nAnspruchPension, &a.nHR, &a.nSR, FALSE);
@@ -106,10 +106,10 @@ LONG TageSeitStichtag(const CDateTime& stichtag, const CDateTime& bilanz)
 // a day; the accrual is rounded at the thousandth and then cut.
 LONG OffeneTage(CDBData* pData, const CDateTime& bilanz)
 {
-    const LONGLONG anspruch = ReadRowLong(pData, "Anspruch");
-    const LONG tage = TageSeitStichtag(ReadRowDate(pData, "Stichtag"), bilanz);
+    const LONGLONG anspruch = ReadLong(pData, "Anspruch");
+    const LONG tage = TageSeitStichtag(ReadDate(pData, "Stichtag"), bilanz);
     const LONGLONG zuwachs = anspruch == 0 ? 0 : MulDivRound64(anspruch * 1000, tage, 365) / 1000;
-    return static_cast<LONG>(ReadRowLong(pData, "RestUrlaub") + zuwachs);
+    return static_cast<LONG>(ReadLong(pData, "RestUrlaub") + zuwachs);
 }
 
 struct CLohnnebenkosten {
@@ -133,17 +133,17 @@ CLohnnebenkosten Lohnnebenkosten(CDBData* pData, const CDateTime& bilanz)
     CDateTime monat = bilanz;
     monat.SetFirstDayOfMonth();
     g_BerDaten.SetPeriod(monat);
-    const auto flag = [pData](const char* pszColumn) { return ReadRowFlag(pData, pszColumn) ? TRUE : FALSE; };
-    const LONG code = GetAeltereDNCode(bilanz, ReadRowDate(pData, "Geburtsdatum"), flag("SVBonus"), flag("IE"),
+    const auto flag = [pData](const char* pszColumn) { return ReadFlag(pData, pszColumn) ? TRUE : FALSE; };
+    const LONG code = GetAeltereDNCode(bilanz, ReadDate(pData, "Geburtsdatum"), flag("SVBonus"), flag("IE"),
                                        flag("AVEntfall"));
 
     CLohnnebenkosten r;
     // The contribution group: the former social-insurance group until 2018,
     // the employment group from 2019.
-    const LONG gruppe = ReadRowKey(pData, bilanz.m_nYear < 2019 ? "SVGruppe" : "Beschaeftigungsgruppe");
+    const LONG gruppe = ReadKey(pData, bilanz.m_nYear < 2019 ? "SVGruppe" : "Beschaeftigungsgruppe");
     if (gruppe != 0)
         r.nUnter = GetBeitragsgruppeRateGesamt(gruppe, code) -
-                   GetBeitragsgruppeRateDN(gruppe, ReadRowLong(pData, "Lehrling") != 0, 1, code);
+                   GetBeitragsgruppeRateDN(gruppe, ReadLong(pData, "Lehrling") != 0, 1, code);
     if (flag("MVPflichtig")) {
         r.nUnter += g_BerDaten.GetSVGrenzen().BVRate;
         r.nUeber = g_BerDaten.GetSVGrenzen().BVRate;
@@ -171,15 +171,15 @@ CLohnnebenkosten Lohnnebenkosten(CDBData* pData, const CDateTime& bilanz)
         r.nUnter += g_BerDaten.GetDBRate();
         r.nUeber += g_BerDaten.GetDBRate();
     }
-    const LONG dz = ReadRowLong(pData, "DZ");
+    const LONG dz = ReadLong(pData, "DZ");
     if (dz != 0) {
-        const LONG satz = DZSatz(ReadRowLong(pData, "Bundesland"));
+        const LONG satz = DZSatz(ReadLong(pData, "Bundesland"));
         const LONG anteil = dz == 2 ? Calc20Prozent(satz) : satz;
         r.nUnter += anteil;
         r.nUeber += anteil;
     }
     if (flag("KommSt")) {
-        const LONG satz = g_BerDaten.GetKommStRate(ReadRowKey(pData, "GemeindeArbeitsstaetteNr"));
+        const LONG satz = g_BerDaten.GetKommStRate(ReadKey(pData, "GemeindeArbeitsstaetteNr"));
         r.nUnter += satz;
         r.nUeber += satz;
     }
@@ -193,8 +193,8 @@ LONGLONG Hoechstbeitragsgrundlage(CDBData* pData, const CDateTime& bilanz)
     CDateTime monat = bilanz;
     monat.SetFirstDayOfMonth();
     g_BerDaten.SetPeriod(monat);
-    return g_BerDaten.GetHoechstbeitragsgrundlage(30, ReadRowKey(pData, "Dienstverh"),
-                                                  ReadRowFlag(pData, "SZAnspruch") ? TRUE : FALSE);
+    return g_BerDaten.GetHoechstbeitragsgrundlage(30, ReadKey(pData, "Dienstverh"),
+                                                  ReadFlag(pData, "SZAnspruch") ? TRUE : FALSE);
 }
 
 // The provision: the monthly pay with its side costs (the lower rate up to
@@ -204,7 +204,7 @@ LONGLONG Rueckstellung(CDBData* pData, const CDateTime& bilanz, const CRueckstel
 {
     if (s.nTageMonat == 0)
         return 0;
-    const LONGLONG m = ReadRowMoney(pData, "AbfMonatsentgeltSchnitt");
+    const LONGLONG m = ReadMoney(pData, "AbfMonatsentgeltSchnitt");
     const LONGLONG grenze = Hoechstbeitragsgrundlage(pData, bilanz);
     const LONGLONG kosten = m > grenze ? MulDivRound64(m - grenze, s.nSatzUeberHBGL, 10000) +
                                             MulDivRound64(grenze, s.nSatzUnterHBGL, 10000)
@@ -255,7 +255,7 @@ BOOL CMainView::GetAbfertigungsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequ
         return FALSE;
     }
     if (name == "AbfWeiterBerechnenText") {
-        const bool bWeiter = ReadRowFlag(pData, "AbfWeiterBerechnen");
+        const bool bWeiter = ReadFlag(pData, "AbfWeiterBerechnen");
         if (bWeiter)
             state.nWeiterBerechnen = 1;
         return AnswerText(pRequest, bWeiter ? " *" : "");
@@ -296,12 +296,12 @@ BOOL CMainView::GetUrlaubsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest)
         return AnswerText(pRequest, RateText(state.nSatzUnterHBGL));
     }
     if (name == "LNKueberHBMGL") {
-        const bool bUeber = ReadRowMoney(pData, "AbfMonatsentgeltSchnitt") > Hoechstbeitragsgrundlage(pData, bilanz);
+        const bool bUeber = ReadMoney(pData, "AbfMonatsentgeltSchnitt") > Hoechstbeitragsgrundlage(pData, bilanz);
         return AnswerText(pRequest, bUeber ? RateText(state.nSatzUeberHBGL) : "");
     }
     if (name == "TageMonat") {
         // 4,33 weeks a month.
-        state.nTageMonat = ReadRowLong(pData, "Wochentage") * 433;
+        state.nTageMonat = ReadLong(pData, "Wochentage") * 433;
         return AnswerText(pRequest, DecText(state.nTageMonat));
     }
     if (name == "Rueckstellung") {

@@ -27,17 +27,22 @@ namespace {
 // number or door columns gives its street.
 BOOL AnswerStrasseExp(REPORTFIELDREQUEST* pRequest)
 {
-    return AnswerText(pRequest, ReadRowStreetLine(pRequest->pData));
+    CDBData* pData = pRequest->pData;
+    const auto Optional = [pData](const char* pszName) {
+        return HasColumn(pData, pszName) ? ReadText(pData, pszName) : std::string();
+    };
+    return AnswerText(pRequest, FormatStreetLine(ReadText(pData, "Strasse"), Optional("Hausnummer"),
+                                                 Optional("StockTuer")));
 }
 
 // The cost-centre assignment of a wage type for one employee kind.
 std::string KoStText(CDBData* pData, const char* pszNone, const char* pszKey)
 {
-    if (ReadRowFlag(pData, pszNone))
+    if (ReadFlag(pData, pszNone))
         return "Keine Aufteilung";
-    if (IsRowColumnEmpty(pData, pszKey))
+    if (IsColumnEmpty(pData, pszKey))
         return "Aufteilung nach Dienstnehmer-Schlüssel";
-    return ReadRowText(pData, pszKey);
+    return ReadText(pData, pszKey);
 }
 
 std::string Text(const char* psz)
@@ -52,17 +57,17 @@ constexpr LONG kTransferAbroad = 2;
 // bank code; empty without BIC, or without bank code.
 std::string PayoutAccountText(CDBData* pData)
 {
-    if (ReadRowLong(pData, "UeberweisungsTyp") != 0) {
-        if (IsRowColumnEmpty(pData, "BankKontoSEPABIC"))
+    if (ReadLong(pData, "UeberweisungsTyp") != 0) {
+        if (IsColumnEmpty(pData, "BankKontoSEPABIC"))
             return std::string();
-        return FormatSafe("%s, %s, %s", ReadRowText(pData, "BankKontoSEPAIBAN").c_str(),
-                          ReadRowText(pData, "BankKontoSEPABIC").c_str(),
-                          ReadRowText(pData, "BankKontoBezeichnung").c_str());
+        return FormatSafe("%s, %s, %s", ReadText(pData, "BankKontoSEPAIBAN").c_str(),
+                          ReadText(pData, "BankKontoSEPABIC").c_str(),
+                          ReadText(pData, "BankKontoBezeichnung").c_str());
     }
-    if (IsRowColumnEmpty(pData, "BankKontoBLZ"))
+    if (IsColumnEmpty(pData, "BankKontoBLZ"))
         return std::string();
-    return FormatSafe("%s, %s, %s", ReadRowText(pData, "BankKontoKontoNr").c_str(),
-                      ReadRowText(pData, "BankKontoBLZ").c_str(), ReadRowText(pData, "BankKontoBezeichnung").c_str());
+    return FormatSafe("%s, %s, %s", ReadText(pData, "BankKontoKontoNr").c_str(),
+                      ReadText(pData, "BankKontoBLZ").c_str(), ReadText(pData, "BankKontoBezeichnung").c_str());
 }
 
 }  // namespace
@@ -72,39 +77,39 @@ BOOL CMainView::GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest
     CDBData* pData = pRequest->pData;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
-    const bool abroad = ReadRowLong(pData, "UeberweisungsTyp") == kTransferAbroad;
     if (GetGeschlechtFieldValue(pRequest))
         return TRUE;
     if (Is(pRequest, "Staat")) {
-        const LONG key = ReadRowKey(pData, "Staat");
+        const LONG key = ReadKey(pData, "Staat");
         return AnswerText(pRequest, key == EMPTY_LONG ? std::string() : Text(CStaat().GetTextByKey(key)));
     }
     if (Is(pRequest, "Dienstverh"))
-        return AnswerText(pRequest, Text(GetDVATextLatest(ReadRowLong(pData, "Dienstverh"))));
+        return AnswerText(pRequest, Text(GetDVATextLatest(ReadLong(pData, "Dienstverh"))));
     if (GetSVGruppeTextFieldValue(pRequest))
         return TRUE;
     if (Is(pRequest, "LStTyp"))
-        return AnswerText(pRequest, Text(GetLStTypTextLatest(ReadRowLong(pData, "LStTyp"))));
+        return AnswerText(pRequest, Text(GetLStTypTextLatest(ReadLong(pData, "LStTyp"))));
     if (Is(pRequest, "Pendlerpauschale")) {
         pRequest->SetValue(
-            new CMoney(GetPendlerpauschaleBetrag(static_cast<int>(ReadRowLong(pData, "Pendlerpauschale")), month)));
+            new CMoney(GetPendlerpauschaleBetrag(static_cast<int>(ReadLong(pData, "Pendlerpauschale")), month)));
         return TRUE;
     }
     if (Is(pRequest, "StrasseExp"))
         return AnswerStrasseExp(pRequest);
     if (Is(pRequest, "Pendlerpauschale_Drittel")) {
-        const int step = static_cast<int>(ReadRowLong(pData, "Pendlerpauschale"));
+        const int step = static_cast<int>(ReadLong(pData, "Pendlerpauschale"));
         if (step == 0)
             return AnswerText(pRequest, std::string());
         const std::string amount = CMoney(GetPendlerpauschaleBetrag(step, month)).GetDisplayText();
         const std::string share = Text(
-            GetPendlerpauschaleAnteilTextLatest(static_cast<int>(ReadRowLong(pData, "PendlerpauschaleAnteil"))));
+            GetPendlerpauschaleAnteilTextLatest(static_cast<int>(ReadLong(pData, "PendlerpauschaleAnteil"))));
         return AnswerText(pRequest, FormatSafe("%s - %s", amount.c_str(), share.c_str()));
     }
+    const auto Abroad = [pData] { return ReadLong(pData, "UeberweisungsTyp") == kTransferAbroad; };
     if (Is(pRequest, "IBANText"))
-        return AnswerText(pRequest, ReadRowText(pData, abroad ? "IBAN" : "SEPAIBAN"));
+        return AnswerText(pRequest, ReadText(pData, Abroad() ? "IBAN" : "SEPAIBAN"));
     if (Is(pRequest, "SwiftCodeText"))
-        return AnswerText(pRequest, ReadRowText(pData, abroad ? "SwiftCode" : "SEPABIC"));
+        return AnswerText(pRequest, ReadText(pData, Abroad() ? "SwiftCode" : "SEPABIC"));
     if (Is(pRequest, "AuszahlungAufText"))
         return AnswerText(pRequest, PayoutAccountText(pData));
     return FALSE;
@@ -123,7 +128,7 @@ BOOL CMainView::GetBundeslandFieldValue(REPORTFIELDREQUEST* pRequest)
 {
     if (!Is(pRequest, "Bundesland"))
         return FALSE;
-    const LONG key = ReadRowKey(pRequest->pData, "Bundesland");
+    const LONG key = ReadKey(pRequest->pData, "Bundesland");
     const char* pszText = CBundesland().GetTextByKey(key);
     return AnswerText(pRequest, pszText ? pszText : "");
 }

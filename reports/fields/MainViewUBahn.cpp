@@ -30,7 +30,7 @@ BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return FALSE;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
-    const auto Tax = [pData, &month] { return CalcUBahnSt(ReadRowLong(pData, "SummeWochenPflichtig"), month, FALSE); };
+    const auto Tax = [pData, &month] { return CalcUBahnSt(ReadLong(pData, "SummeWochenPflichtig"), month, FALSE); };
     if (bMode) {
         // The first group of a run states every municipality's payment in
         // the transfer file's header: one transfer each.
@@ -58,29 +58,29 @@ BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
     };
 
     if (is("WochenText")) {
-        const LONG weeks = ReadRowLong(pData, "WochenUBahnSt");
+        const LONG weeks = ReadLong(pData, "WochenUBahnSt");
         return answer(new CText(FormatSafe("%u Woche%s", static_cast<unsigned>(weeks), weeks == 1 ? "" : "n")));
     }
     if (GetSEPAMsgIdFieldValue(pRequest))
         return TRUE;
     if (is("AufrollungText"))
-        return answer(new CText(ReadRowFlag(pData, "Aufrollung") ? " (Aufr.)" : ""));
+        return answer(new CText(ReadFlag(pData, "Aufrollung") ? " (Aufr.)" : ""));
     if (is("Satz"))
         return answer(new CMoney(GetUBahnStWeeklyAt(month, FALSE)));
     if (is("WochenBetrag"))
-        return answer(new CMoney(CalcUBahnSt(ReadRowLong(pData, "WochenPflichtig"), month, FALSE)));
+        return answer(new CMoney(CalcUBahnSt(ReadLong(pData, "WochenPflichtig"), month, FALSE)));
     if (is("Text1"))
         return answer(new CText(FormatSafe("U-Bahnsteuer %02u/%04u", static_cast<unsigned>(month.m_nMonth),
                                            static_cast<unsigned>(month.m_nYear))));
     if (is("DelimiterText1"))
         return answer(new CText(":"));
     if (is("Text2"))
-        return answer(new CText("KontoNr: " + ReadRowText(pData, "GemeindeNummer")));
+        return answer(new CText("KontoNr: " + ReadText(pData, "GemeindeNummer")));
     if (is("DelimiterText2") || is("Text3") || is("DelimiterText3") || is("Text4") || is("DelimiterText4") ||
         is("Text5"))
         return answer(new CText(""));
     if (is("Beguenstigter"))
-        return answer(new CText(ReadRowText(pData, "GemeindeBezeichnung")));
+        return answer(new CText(ReadText(pData, "GemeindeBezeichnung")));
     if (is("Betrag") || is("SummeBetrag"))
         return answer(new CMoney(Tax()));
     if (is("Betrag00"))
@@ -89,7 +89,7 @@ BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return answer(new CText("GEMEINDE-U"));
     if (is("Kundendaten")) {
         const std::string date = month.FormatDate();
-        return answer(new CText(ReadRowText(pData, "GemeindeNummer") + date.substr(3, 2) +
+        return answer(new CText(ReadText(pData, "GemeindeNummer") + date.substr(3, 2) +
                                 date.substr(date.size() - 4)));
     }
     return GetPaymentAccountFieldValue(pRequest, kMunicipalityAccounts);

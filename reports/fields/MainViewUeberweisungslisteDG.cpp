@@ -65,13 +65,13 @@ TTransferAccounts ReadTransferAccounts(CDBData& source, const char* bank, const 
                                        const char* auftraggeberBank, const char* auftraggeberBlz,
                                        const char* auftraggeberKonto)
 {
-    return {ReadRowText(&source, bank),
-            ReadRowText(&source, blz),
-            ReadRowText(&source, konto),
-            ReadRowText(&source, auftraggeberBank),
-            ReadRowText(&source, auftraggeberBlz),
-            ReadRowText(&source, auftraggeberKonto),
-            static_cast<BYTE>(ReadRowLong(&source, "UeberweisungsTyp"))};
+    return {ReadText(&source, bank),
+            ReadText(&source, blz),
+            ReadText(&source, konto),
+            ReadText(&source, auftraggeberBank),
+            ReadText(&source, auftraggeberBlz),
+            ReadText(&source, auftraggeberKonto),
+            static_cast<BYTE>(ReadLong(&source, "UeberweisungsTyp"))};
 }
 
 // The additional contributions of a list, each base at its rate of the month.
@@ -79,7 +79,7 @@ LONGLONG LevySum(CDBData& rows, const CDateTime& month)
 {
     LONGLONG sum = 0;
     for (const CUmlage& u : kUmlagen)
-        sum += Percent64(ReadRowMoney(&rows, u.pszBasis), u.pRate(month));
+        sum += Percent64(ReadMoney(&rows, u.pszBasis), u.pRate(month));
     return sum;
 }
 
@@ -92,16 +92,16 @@ template <class PerList>
 BOOL SumInsurerAccount(CDBData& rows, const char* accountColumn, const char* listColumn, BOOL bBefore2019,
                        const CDateTime& month, const PerList& perList, LONGLONG& total)
 {
-    const LONG account = ReadRowKey(&rows, accountColumn);
+    const LONG account = ReadKey(&rows, accountColumn);
     LONG list = 0;
     bool bFirst = true;
     total = 0;
     do {
         if (bBefore2019) {
-            total += ReadRowMoney(&rows, "SummeSVComplete");
+            total += ReadMoney(&rows, "SummeSVComplete");
         } else {
-            total += Percent64(ReadRowMoney(&rows, "SummeBMGLSV"), GruppenSatz(ReadRowKey(&rows, "SVGruppe"), month));
-            const LONG nextList = ReadRowKey(&rows, listColumn);
+            total += Percent64(ReadMoney(&rows, "SummeBMGLSV"), GruppenSatz(ReadKey(&rows, "SVGruppe"), month));
+            const LONG nextList = ReadKey(&rows, listColumn);
             if (bFirst || nextList != list)
                 total += perList(rows, nextList);
             list = nextList;
@@ -109,7 +109,7 @@ BOOL SumInsurerAccount(CDBData& rows, const char* accountColumn, const char* lis
         }
         if (!rows.MoveNext())
             return FALSE;
-    } while (!rows.IsEOF() && ReadRowKey(&rows, accountColumn) == account);
+    } while (!rows.IsEOF() && ReadKey(&rows, accountColumn) == account);
     return TRUE;
 }
 
@@ -173,17 +173,17 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
         if (!taxOffice.IsEOF()) {
             LONGLONG lst = 0, db = 0, dz = 0;
             for (;;) {
-                const int nState = static_cast<int>(ReadRowLong(&taxOffice, "Bundesland"));
+                const int nState = static_cast<int>(ReadLong(&taxOffice, "Bundesland"));
                 LONGLONG retroDB = 0, retroDZ = 0;
-                if (!CalcRetroLevyDifference(TRUE, ReadRowKey(&taxOffice, "ListeNr"), -1, month, nState, retroDB,
+                if (!CalcRetroLevyDifference(TRUE, ReadKey(&taxOffice, "ListeNr"), -1, month, nState, retroDB,
                                              &retroDZ))
                     return FALSE;
-                lst += ReadRowMoney(&taxOffice, "GesamtLSt");
-                db += CalcDBMitFreibetrag(ReadRowMoney(&taxOffice, "SummeBMGLDB"),
-                                          ReadRowMoney(&taxOffice, "GesamtBMGLDB"), month, FALSE) +
+                lst += ReadMoney(&taxOffice, "GesamtLSt");
+                db += CalcDBMitFreibetrag(ReadMoney(&taxOffice, "SummeBMGLDB"),
+                                          ReadMoney(&taxOffice, "GesamtBMGLDB"), month, FALSE) +
                       retroDB;
-                dz += CalcDZMitFreibetrag(ReadRowMoney(&taxOffice, "SummeBMGLDZ"),
-                                          ReadRowMoney(&taxOffice, "GesamtBMGLDZ"), nState, month, FALSE) +
+                dz += CalcDZMitFreibetrag(ReadMoney(&taxOffice, "SummeBMGLDZ"),
+                                          ReadMoney(&taxOffice, "GesamtBMGLDZ"), nState, month, FALSE) +
                       retroDZ;
                 if (!taxOffice.MoveNext())
                     return FALSE;
@@ -193,10 +193,10 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
             // With the values of the last row.
             if (!taxOffice.MoveLast())
                 return FALSE;
-            const std::string faNr = ReadRowText(&taxOffice, "FANr");
-            const std::string steuerNr = ReadRowText(&taxOffice, "FASteuerNr");
+            const std::string faNr = ReadText(&taxOffice, "FANr");
+            const std::string steuerNr = ReadText(&taxOffice, "FASteuerNr");
             if (!Append(ReadTransferAccounts(taxOffice, "FABank", "FABLZ", "FAKontoNr", "Bank", "BLZ", "KontoNr"),
-                        ReadRowText(&taxOffice, "FABezeichnung"), "LSt", lst, "DB", db, "DZ", dz,
+                        ReadText(&taxOffice, "FABezeichnung"), "LSt", lst, "DB", db, "DZ", dz,
                         TaxOfficeReference(faNr, steuerNr),
                         "FA-Nr.: " + faNr + ", FA-Steuer-Nr.: " + steuerNr))
                 return FALSE;
@@ -210,21 +210,21 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
         const std::string viennaSuffix =
             FormatSafe("%02u%04u", static_cast<unsigned>(month.m_nMonth), static_cast<unsigned>(month.m_nYear));
         while (!municipalities.IsEOF()) {
-            const LONG nGemeindeNr = ReadRowKey(&municipalities, "GemeindeNr");
-            const LONG nWeeks = ReadRowLong(&municipalities, "SummeWochenPflichtig");
+            const LONG nGemeindeNr = ReadKey(&municipalities, "GemeindeNr");
+            const LONG nWeeks = ReadLong(&municipalities, "SummeWochenPflichtig");
             const LONGLONG kommSt =
-                CalcKommStMitFreibetrag(ReadRowMoney(&municipalities, "SummeBMGLKommSt"),
-                                        ReadRowMoney(&municipalities, "GesamtBMGLKommSt"), nGemeindeNr, month, FALSE);
+                CalcKommStMitFreibetrag(ReadMoney(&municipalities, "SummeBMGLKommSt"),
+                                        ReadMoney(&municipalities, "GesamtBMGLKommSt"), nGemeindeNr, month, FALSE);
             LONGLONG retro = 0;
-            const BOOL bUBahnRow = nWeeks != 0 && ReadRowText(&municipalities, "GemeindeNummerUBahnSt") != "0" &&
-                                   ReadRowMoney(&municipalities, "AufrSummeBMGLKommSt") == 0;
+            const BOOL bUBahnRow = nWeeks != 0 && ReadText(&municipalities, "GemeindeNummerUBahnSt") != "0" &&
+                                   ReadMoney(&municipalities, "AufrSummeBMGLKommSt") == 0;
             if (!bUBahnRow && !CalcRetroLevyDifference(FALSE, -1, nGemeindeNr, month, -1, retro, nullptr))
                 return FALSE;
             const LONGLONG uBahnSt = CalcUBahnSt(nWeeks, month, FALSE);
-            const std::string suffix = ReadRowLong(&municipalities, "Bundesland") == kVienna ? viennaSuffix : "";
-            const std::string bezeichnung = ReadRowText(&municipalities, "GemeindeBezeichnung");
+            const std::string suffix = ReadLong(&municipalities, "Bundesland") == kVienna ? viennaSuffix : "";
+            const std::string bezeichnung = ReadText(&municipalities, "GemeindeBezeichnung");
             const auto AppendLevy = [&](const char* caption, LONGLONG amount, const char* number, const char* purpose) {
-                const std::string nummer = ReadRowText(&municipalities, number);
+                const std::string nummer = ReadText(&municipalities, number);
                 return Append(ReadTransferAccounts(municipalities, "GemeindeBank", "GemeindeBLZ", "GemeindeKontoNr",
                                                    "AuftraggeberBank", "AuftraggeberBLZ", "AuftraggeberKontoNr"),
                               bezeichnung, caption, amount, "", 0, "", 0, nummer + suffix, purpose + nummer);
@@ -257,20 +257,20 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
         const auto AppendInsurer = [&Append](CDBData& source, const char* caption) {
             const TTransferAccounts accounts =
                 ReadTransferAccounts(source, "KassaBank", "KassaBLZ", "KassaKontoNr", "Bank", "BLZ", "KontoNr");
-            const std::string dgKontoNr = ReadRowText(&source, "DGKontoNr");
-            const std::string bezeichnung = ReadRowText(&source, "KassaBezeichnung");
-            const std::string reference = FormatKassaZahlungsreferenz(ReadRowText(&source, "KassaNrExp"), dgKontoNr);
+            const std::string dgKontoNr = ReadText(&source, "DGKontoNr");
+            const std::string bezeichnung = ReadText(&source, "KassaBezeichnung");
+            const std::string reference = FormatKassaZahlungsreferenz(ReadText(&source, "KassaNrExp"), dgKontoNr);
             return [=, &Append](LONGLONG amount) {
                 return Append(accounts, bezeichnung, caption, amount, "", 0, "", 0, reference,
                               "Beitragskonto-Nr: " + dgKontoNr);
             };
         };
         while (!insurers.IsEOF()) {
-            const LONG account = ReadRowKey(&insurers, "ExKassaDGKontoNr");
+            const LONG account = ReadKey(&insurers, "ExKassaDGKontoNr");
             const auto AppendRow = AppendInsurer(insurers, "SV und Umlagen");
             const auto PerList = [&](CDBData& rows, LONG list) {
-                LONGLONG amount = LevySum(rows, month) + ReadRowMoney(&rows, "SummeAufloesungsAbgabeBetrag") +
-                                  ReadRowMoney(&rows, "SummeECardGebuehr");
+                LONGLONG amount = LevySum(rows, month) + ReadMoney(&rows, "SummeAufloesungsAbgabeBetrag") +
+                                  ReadMoney(&rows, "SummeECardGebuehr");
                 if (lists.FindPair(list, account)) {
                     const CReportPairNode& node = *lists.GetPair();
                     amount += node.nSum1 + node.nSum2 + node.nTotal + MulDivRound64(node.nSum4, surchargeRate, 10000);
@@ -291,9 +291,9 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
         if (!marginal.Open() || !marginal.MoveFirst())
             return FALSE;
         const auto PerAccount = [&month, surchargeRate](CDBData& rows, LONG) {
-            const LONGLONG mv = ReadRowMoney(&rows, "SummeMV");
-            return LevySum(rows, month) + ReadRowMoney(&rows, "SummeECardGebuehr") +
-                   ReadRowMoney(&rows, "SummeAufloesungsAbgabeBetrag") + mv + MulDivRound64(mv, surchargeRate, 10000);
+            const LONGLONG mv = ReadMoney(&rows, "SummeMV");
+            return LevySum(rows, month) + ReadMoney(&rows, "SummeECardGebuehr") +
+                   ReadMoney(&rows, "SummeAufloesungsAbgabeBetrag") + mv + MulDivRound64(mv, surchargeRate, 10000);
         };
         while (!marginal.IsEOF()) {
             const auto AppendRow = AppendInsurer(marginal, "SV und Umlagen GF");
@@ -323,12 +323,12 @@ BOOL CMainView::GetDGUeberweisungslisteFieldValue(REPORTFIELDREQUEST* pRequest)
     }
     for (const char* pszAmount : {"Betrag", "Betrag2", "Betrag3", "Summe"})
         if (Is(pRequest, pszAmount))
-            return ReadRowMoney(pData, pszAmount) == 0 ? AnswerText(pRequest, "") : FALSE;
+            return ReadMoney(pData, pszAmount) == 0 ? AnswerText(pRequest, "") : FALSE;
     if (Is(pRequest, "Kundendaten"))
-        return ReadRowText(pData, "Kundendaten").empty() ? AnswerText(pRequest, " ") : FALSE;
+        return ReadText(pData, "Kundendaten").empty() ? AnswerText(pRequest, " ") : FALSE;
     const BOOL bKonto = Is(pRequest, "KontoNrText");
     if (bKonto || Is(pRequest, "BLZText")) {
-        switch (ReadRowLong(pData, "UeberweisungsTyp")) {
+        switch (ReadLong(pData, "UeberweisungsTyp")) {
         case 0:
             return AnswerText(pRequest, bKonto ? "Konto-Nr.:" : "BLZ:");
         case 1:

@@ -61,7 +61,7 @@ BOOL AnswerLevyField(CMainView& view, REPORTFIELDREQUEST* pRequest, const CLevyF
                      const std::string& text1, const std::string& kundendaten)
 {
     CDBData* pData = pRequest->pData;
-    const LONGLONG amount = ReadRowMoney(pData, family.pszAmount);
+    const LONGLONG amount = ReadMoney(pData, family.pszAmount);
     if (Is(pRequest, family.pszAmountLine))
         return AnswerText(pRequest, CMainView::FormatAmountLine(amount));
     if (Is(pRequest, "Text") || Is(pRequest, "Text3") || Is(pRequest, "Text4") || Is(pRequest, "Text5"))
@@ -71,15 +71,15 @@ BOOL AnswerLevyField(CMainView& view, REPORTFIELDREQUEST* pRequest, const CLevyF
     if (Is(pRequest, "DelimiterText1"))
         return AnswerText(pRequest, ":");
     if (Is(pRequest, "Text2"))
-        return AnswerText(pRequest, "Referenz: " + ReadRowText(pData, family.pszReferenz));
+        return AnswerText(pRequest, "Referenz: " + ReadText(pData, family.pszReferenz));
     if (Is(pRequest, "Beguenstigter"))
-        return AnswerText(pRequest, ReadRowText(pData, family.pszBeguenstigter));
+        return AnswerText(pRequest, ReadText(pData, family.pszBeguenstigter));
     if (Is(pRequest, "Betrag") || Is(pRequest, "SummeBetrag"))
         return AnswerMoney(pRequest, amount);
     if (Is(pRequest, "KundenReferenz"))
         return AnswerText(pRequest, family.pszKundenReferenz);
     if (Is(pRequest, "Kundendaten")) {
-        const std::string reference = ReadRowText(pData, family.pszReferenz);
+        const std::string reference = ReadText(pData, family.pszReferenz);
         return AnswerText(pRequest, reference.empty() ? kundendaten : reference);
     }
     return view.GetPaymentAccountFieldValue(pRequest, family.accounts);
@@ -96,7 +96,7 @@ BOOL StartLevyGroup(CMainView& view, REPORTFIELDREQUEST* pRequest, const CLevyFa
         for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
             if (!ok)
                 return FALSE;
-            nSum += ReadRowMoney(pData, family.pszAmount);
+            nSum += ReadMoney(pData, family.pszAmount);
             ++nCount;
         }
         if (!pData->MoveFirst())
@@ -128,7 +128,7 @@ BOOL CMainView::GetBetriebsratFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMod
         return StartLevyGroup(*this, pRequest, kBetriebsrat);
     CDBData* pData = pRequest->pData;
     const CDateTime month = PayrollMonth();
-    const std::string art = ReadRowText(pData, "Art");
+    const std::string art = ReadText(pData, "Art");
     if (Is(pRequest, "Ueberschrift")) {
         const WORD nId = pData->GetTableId();
         if (nId != kBetriebsratAbrechnung && nId != kBetriebsratAbrListe)

@@ -37,8 +37,8 @@ BOOL CMainView::GetMBGMUmstellungFieldValue(REPORTFIELDREQUEST* pRequest)
         return FALSE;
     CDBData* pData = pRequest->pData;
     if (Is(pRequest, "NameGesamt"))
-        return AnswerText(pRequest, ReadRowText(pData, "Nachname") + " " + ReadRowText(pData, "Vorname"));
-    const LONG nDienstnehmerNr = ReadRowKey(pData, "PK");
+        return AnswerText(pRequest, ReadText(pData, "Nachname") + " " + ReadText(pData, "Vorname"));
+    const LONG nDienstnehmerNr = ReadKey(pData, "PK");
     const auto entry = std::find_if(m_mbgmUmstellung.begin(), m_mbgmUmstellung.end(),
                                     [nDienstnehmerNr](const MBGMUmstellungEntry& e) {
                                         return e.DienstnehmerNr == nDienstnehmerNr;
@@ -55,13 +55,13 @@ BOOL CMainView::GetSEPAUmstellungFieldValue(REPORTFIELDREQUEST* pRequest)
         return FALSE;
     CDBData* pData = pRequest->pData;
     if (Is(pRequest, "NameGesamt"))
-        return AnswerText(pRequest, ReadRowText(pData, "Name"));
+        return AnswerText(pRequest, ReadText(pData, "Name"));
     const bool bBIC = Is(pRequest, "BIC");
     if (!bBIC && !Is(pRequest, "IBAN"))
         return FALSE;
     CSEPAAccountRow row;
-    row.BLZ = ReadRowText(pData, "BLZ");
-    row.KontoNr = ReadRowText(pData, "KontoNr");
+    row.BLZ = ReadText(pData, "BLZ");
+    row.KontoNr = ReadText(pData, "KontoNr");
     m_sepaUmstellung.ConvertAccount(row);
     return AnswerText(pRequest, bBIC ? row.BIC : row.IBAN);
 }

@@ -10,7 +10,7 @@
 
 BOOL CMainView::GetUrlaubsblattFieldValue(REPORTFIELDREQUEST* pRequest)
 {
-    if (!Is(pRequest, "Bemerkung") || !ReadRowDate(pRequest->pData, "Von").IsEmpty())
+    if (!Is(pRequest, "Bemerkung") || !ReadDate(pRequest->pData, "Von").IsEmpty())
         return FALSE;
     return AnswerText(pRequest, "Keine Urlaubseinträge vorhanden!");
 }

@@ -103,7 +103,7 @@ CDateTime FirstOfMonth(int year, int month)
 
 LONG MonthOf(CDBData* pData, const char* pszColumn)
 {
-    const CDateTime date = ReadRowDate(pData, pszColumn);
+    const CDateTime date = ReadDate(pData, pszColumn);
     return date.IsEmpty() ? 0 : date.m_nMonth;
 }
 
@@ -123,45 +123,45 @@ BOOL CMainView::PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL 
     const CQDLohnApp* pApp = GetQDLohnApp();
     const int year = pApp ? pApp->GetPeriod().m_nYear : 0;
     while (!query.IsEOF()) {
-        const LONG key = ReadRowKey(&query, "ListeNr");
+        const LONG key = ReadKey(&query, "ListeNr");
         CLohnkontoSums& node = list.FindKeyLarge(key) ? *list.GetLarge() : *list.AddLarge(key);
         const size_t m = static_cast<size_t>(MonthOf(&query, "Monat"));
         for (const CMonthSum& sum : kBothSums)
-            (node.*sum.pSums)[m] = ReadRowMoney(&query, sum.pszColumn);
-        node.Kombiniert[m] = ReadRowMoney(&query, "SummeLStGesamt") + ReadRowMoney(&query, "SummeSVGesamt") +
-                             ReadRowMoney(&query, "SummeBrutto") -
-                             ReadRowMoney(&query, "SummeAufrAltersteilzeitDNA") -
-                             ReadRowMoney(&query, "SummeEinbehalteneSV");
-        node.SummeUeberstunden[m] = ReadRowLong(&query, "SummeUeberstunden");
-        node.Bundesland[m] = ReadRowLong(&query, "Bundesland");
+            (node.*sum.pSums)[m] = ReadMoney(&query, sum.pszColumn);
+        node.Kombiniert[m] = ReadMoney(&query, "SummeLStGesamt") + ReadMoney(&query, "SummeSVGesamt") +
+                             ReadMoney(&query, "SummeBrutto") -
+                             ReadMoney(&query, "SummeAufrAltersteilzeitDNA") -
+                             ReadMoney(&query, "SummeEinbehalteneSV");
+        node.SummeUeberstunden[m] = ReadLong(&query, "SummeUeberstunden");
+        node.Bundesland[m] = ReadLong(&query, "Bundesland");
         if (m != 0) {
             const CDateTime day = FirstOfMonth(year, static_cast<int>(m));
             SetAndAdd(node.KommSt, m,
-                      CalcKommSt(node.SummeBMGLKommSt[m], ReadRowKey(&query, "GemeindeArbeitsstaetteNr"), day, FALSE));
+                      CalcKommSt(node.SummeBMGLKommSt[m], ReadKey(&query, "GemeindeArbeitsstaetteNr"), day, FALSE));
             if (bEstablishment) {
                 SetAndAdd(node.DB, m,
-                          CalcDBMitFreibetrag(node.SummeBMGLDB[m], ReadRowMoney(&query, "GesamtBMGLDB"), day, FALSE));
+                          CalcDBMitFreibetrag(node.SummeBMGLDB[m], ReadMoney(&query, "GesamtBMGLDB"), day, FALSE));
                 SetAndAdd(node.DZ, m,
-                          CalcDZMitFreibetrag(node.SummeBMGLDZ[m], ReadRowMoney(&query, "GesamtBMGLDZ"),
+                          CalcDZMitFreibetrag(node.SummeBMGLDZ[m], ReadMoney(&query, "GesamtBMGLDZ"),
                                               node.Bundesland[m], day, FALSE));
             }
         }
         if (bEstablishment) {
-            node.SummeSVDGA[m] = ReadRowMoney(&query, "SummeSVDGA");
-            node.SummeWochenUBahnSt[m] = ReadRowLong(&query, "SummeWochenUBahnSt");
-            node.MaxAnzDN[m] = ReadRowLong(&query, "MaxAnzDN");
+            node.SummeSVDGA[m] = ReadMoney(&query, "SummeSVDGA");
+            node.SummeWochenUBahnSt[m] = ReadLong(&query, "SummeWochenUBahnSt");
+            node.MaxAnzDN[m] = ReadLong(&query, "MaxAnzDN");
         } else {
-            node.MaxJ6[m] = ReadRowMoney(&query, "MaxJ6");
-            node.SummeSVTage[m] = static_cast<short>(ReadRowLong(&query, "SummeSVTage"));
-            node.SummeLStTage[m] = static_cast<short>(ReadRowLong(&query, "SummeLStTage"));
-            node.PendlerEuro[m] = ReadRowMoney(&query, "PendlerEuro");
+            node.MaxJ6[m] = ReadMoney(&query, "MaxJ6");
+            node.SummeSVTage[m] = static_cast<short>(ReadLong(&query, "SummeSVTage"));
+            node.SummeLStTage[m] = static_cast<short>(ReadLong(&query, "SummeLStTage"));
+            node.PendlerEuro[m] = ReadMoney(&query, "PendlerEuro");
             for (const CMonthLong& value : kEmployeeLongs)
-                (node.*value.pValues)[m] = value.bKey ? ReadRowKey(&query, value.pszColumn)
-                                                      : ReadRowLong(&query, value.pszColumn);
+                (node.*value.pValues)[m] = value.bKey ? ReadKey(&query, value.pszColumn)
+                                                      : ReadLong(&query, value.pszColumn);
             node.MonatMitDaten[m] = TRUE;
-            node.Betrieb[m] = ReadRowText(&query, "Betrieb");
-            node.Gemeinde[m] = ReadRowText(&query, "GemeindePLZ") + " " + ReadRowText(&query, "Gemeinde");
-            node.GKK[m] = ReadRowText(&query, "GKK");
+            node.Betrieb[m] = ReadText(&query, "Betrieb");
+            node.Gemeinde[m] = ReadText(&query, "GemeindePLZ") + " " + ReadText(&query, "Gemeinde");
+            node.GKK[m] = ReadText(&query, "GKK");
         }
         if (!query.MoveNext())
             return FALSE;
@@ -175,14 +175,14 @@ BOOL CMainView::PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL 
     if (!allowances.Open() || !allowances.MoveFirst())
         return FALSE;
     while (!allowances.IsEOF()) {
-        const LONG key = ReadRowKey(&allowances, "ListeNr");
+        const LONG key = ReadKey(&allowances, "ListeNr");
         const LONG month = MonthOf(&allowances, "Monat");
         LONGLONG sum = 0;
-        while (!allowances.IsEOF() && ReadRowKey(&allowances, "ListeNr") == key &&
+        while (!allowances.IsEOF() && ReadKey(&allowances, "ListeNr") == key &&
                MonthOf(&allowances, "Monat") == month) {
-            sum += GetPendlerpauschaleAliquot(ReadRowLong(&allowances, "Pendlerpauschale"),
-                                              ReadRowLong(&allowances, "PendlerpauschaleAnteil"),
-                                              ReadRowDate(&allowances, "Monat"), ReadRowLong(&allowances, "LStTage"));
+            sum += GetPendlerpauschaleAliquot(ReadLong(&allowances, "Pendlerpauschale"),
+                                              ReadLong(&allowances, "PendlerpauschaleAnteil"),
+                                              ReadDate(&allowances, "Monat"), ReadLong(&allowances, "LStTage"));
             if (!allowances.MoveNext())
                 return FALSE;
         }
@@ -206,7 +206,7 @@ BOOL CMainView::PrepareKommStDeclaration(CReportRowList& list)
     if (!rows.Open() || !rows.MoveFirst())
         return FALSE;
 
-    const LONG count = rows.IsEOF() ? 0 : ReadRowLong(&rows, "AnzahlGemeinden");
+    const LONG count = rows.IsEOF() ? 0 : ReadLong(&rows, "AnzahlGemeinden");
     if (count > kErstesBlatt)
         list.nFolgeblaetter = std::max<LONG>(1, (count - kErstesBlatt + kFolgeblatt - 1) / kFolgeblatt);
     list.uebertragBasis.assign(static_cast<size_t>(list.nFolgeblaetter + 1), 0);
@@ -217,7 +217,7 @@ BOOL CMainView::PrepareKommStDeclaration(CReportRowList& list)
     const LONG standardRate = GetKommStRateAt(EMPTY_LONG, CDateTime(period.m_nYear, 12, 1), FALSE);
 
     while (!rows.IsEOF()) {
-        const LONG gemeinde = ReadRowKey(&rows, "GemeindeNr");
+        const LONG gemeinde = ReadKey(&rows, "GemeindeNr");
         if (!list.FindKey(gemeinde)) {
             const int listed = list.GetCount();
             if (listed >= kErstesBlatt && (listed - kErstesBlatt) % kFolgeblatt == 0 &&
@@ -230,13 +230,13 @@ BOOL CMainView::PrepareKommStDeclaration(CReportRowList& list)
             node->nGemeindeNr = gemeinde;
         }
         CKommStGemeinde& node = *list.Cursor();
-        node.strKennziffer = ReadRowText(&rows, "GemeindeKennziffer");
-        node.strPLZ = ReadRowText(&rows, "GemeindePLZ");
-        node.strBezeichnung = ReadRowText(&rows, "GemeindeBezeichnung");
+        node.strKennziffer = ReadText(&rows, "GemeindeKennziffer");
+        node.strPLZ = ReadText(&rows, "GemeindePLZ");
+        node.strBezeichnung = ReadText(&rows, "GemeindeBezeichnung");
 
-        const CDateTime day = ReadRowDate(&rows, "Monat");
-        const LONGLONG base = ReadRowMoney(&rows, "SummeBMGLKommSt");
-        const LONGLONG total = ReadRowMoney(&rows, "GesamtBMGLKommSt");
+        const CDateTime day = ReadDate(&rows, "Monat");
+        const LONGLONG base = ReadMoney(&rows, "SummeBMGLKommSt");
+        const LONGLONG total = ReadMoney(&rows, "GesamtBMGLKommSt");
         const LONGLONG after = ApplyDBFreibetrag(base, total, day, FALSE);
         const LONGLONG tax = CalcKommStMitFreibetrag(base, total, gemeinde, day, FALSE);
         node.nBasis += after;
@@ -310,18 +310,18 @@ BOOL CMainView::ComputeCostCentreShares(const CDateTime& month, BOOL bEmptyFirst
         LONG nRows = 0;
     } group;
     while (!postings.IsEOF()) {
-        const LONG betrieb = ReadRowKey(&postings, "BetriebNr");
-        const LONG abrechnung = ReadRowKey(&postings, "AbrechnungNr");
-        const LONG konto = ReadRowKey(&postings, "KontoNr");
-        const LONG kostenstelle = ReadRowKey(&postings, "KostenstelleNr");
-        const LONGLONG soll = ReadRowMoney(&postings, "Soll");
-        if (IsRowColumnEmpty(&postings, "AnteilSatz")) {
+        const LONG betrieb = ReadKey(&postings, "BetriebNr");
+        const LONG abrechnung = ReadKey(&postings, "AbrechnungNr");
+        const LONG konto = ReadKey(&postings, "KontoNr");
+        const LONG kostenstelle = ReadKey(&postings, "KostenstelleNr");
+        const LONGLONG soll = ReadMoney(&postings, "Soll");
+        if (IsColumnEmpty(&postings, "AnteilSatz")) {
             group = {};
             if (!Write(betrieb, konto, kostenstelle, soll) || !postings.MoveNext())
                 return FALSE;
             continue;
         }
-        const LONG rate = ReadRowLong(&postings, "AnteilSatz");
+        const LONG rate = ReadLong(&postings, "AnteilSatz");
         LONGLONG share = MulDivRound64(soll, rate, 10000);
         group.nSoll += soll;
         group.nShares += share;
@@ -329,10 +329,10 @@ BOOL CMainView::ComputeCostCentreShares(const CDateTime& month, BOOL bEmptyFirst
         ++group.nRows;
         if (!postings.MoveNext())
             return FALSE;
-        const BOOL bLast = postings.IsEOF() || IsRowColumnEmpty(&postings, "AnteilSatz") ||
-                           ReadRowKey(&postings, "BetriebNr") != betrieb ||
-                           ReadRowKey(&postings, "AbrechnungNr") != abrechnung ||
-                           ReadRowKey(&postings, "KontoNr") != konto;
+        const BOOL bLast = postings.IsEOF() || IsColumnEmpty(&postings, "AnteilSatz") ||
+                           ReadKey(&postings, "BetriebNr") != betrieb ||
+                           ReadKey(&postings, "AbrechnungNr") != abrechnung ||
+                           ReadKey(&postings, "KontoNr") != konto;
         if (bLast) {
             const LONGLONG exact = MulDivRound64(group.nSoll, group.nRates, group.nRows * 10000LL);
             share += exact - group.nShares;
@@ -368,20 +368,20 @@ BOOL CMainView::ComputeLevySumsForPeriod(const CDateTime& firstMonth, const CDat
         return FALSE;
 
     while (!rows.IsEOF()) {
-        const LONG employment = ReadRowKey(&rows, "EinAustrittNr");
+        const LONG employment = ReadKey(&rows, "EinAustrittNr");
         LONG betrieb = EMPTY_LONG;
         LONGLONG db = 0, dz = 0, kommSt = 0, uBahnSt = 0;
-        while (!rows.IsEOF() && ReadRowKey(&rows, "EinAustrittNr") == employment) {
-            const CDateTime month = ReadRowDate(&rows, "Monat");
-            betrieb = ReadRowKey(&rows, "BetriebNr");
+        while (!rows.IsEOF() && ReadKey(&rows, "EinAustrittNr") == employment) {
+            const CDateTime month = ReadDate(&rows, "Monat");
+            betrieb = ReadKey(&rows, "BetriebNr");
             long bundesland = 0;
             if (!GetBetriebBundesland(betrieb, bundesland))
                 return FALSE;
-            db += CalcDB(ReadRowMoney(&rows, "BMGLDB"), month, FALSE);
-            dz += CalcDZ(ReadRowMoney(&rows, "BMGLDZ"), static_cast<int>(bundesland), month, FALSE);
-            kommSt += CalcKommSt(ReadRowMoney(&rows, "BMGLKommSt"), ReadRowKey(&rows, "GemeindeArbeitsstaetteNr"),
+            db += CalcDB(ReadMoney(&rows, "BMGLDB"), month, FALSE);
+            dz += CalcDZ(ReadMoney(&rows, "BMGLDZ"), static_cast<int>(bundesland), month, FALSE);
+            kommSt += CalcKommSt(ReadMoney(&rows, "BMGLKommSt"), ReadKey(&rows, "GemeindeArbeitsstaetteNr"),
                                  month, FALSE);
-            uBahnSt += CalcUBahnSt(ReadRowLong(&rows, "WochenUBahnSt"), month, FALSE);
+            uBahnSt += CalcUBahnSt(ReadLong(&rows, "WochenUBahnSt"), month, FALSE);
             if (!rows.MoveNext())
                 return FALSE;
         }
@@ -456,12 +456,12 @@ BOOL CMainView::CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgres
     while (!lines.IsEOF()) {
         if (!expand.AddNew())
             return Fail();
-        SchreibeZahl(&expand, "AbrechnungNr", ReadRowKey(&lines, "AbrechnungNr"));
-        SchreibeZahl(&expand, "AbrmBGMZeileNr", ReadRowKey(&lines, "AbrmBGMZeileNr"));
-        SchreibeZahl(&expand, "DienstnehmerNr", ReadRowKey(&lines, "DienstnehmerNr"));
-        SchreibeDatum(&expand, "Monat", ReadRowDate(&lines, "Monat"));
-        const std::string group = ReadRowText(&lines, "GroupInfo");
-        const std::string kind = ReadRowText(&lines, "Satzart");
+        SchreibeZahl(&expand, "AbrechnungNr", ReadKey(&lines, "AbrechnungNr"));
+        SchreibeZahl(&expand, "AbrmBGMZeileNr", ReadKey(&lines, "AbrmBGMZeileNr"));
+        SchreibeZahl(&expand, "DienstnehmerNr", ReadKey(&lines, "DienstnehmerNr"));
+        SchreibeDatum(&expand, "Monat", ReadDate(&lines, "Monat"));
+        const std::string group = ReadText(&lines, "GroupInfo");
+        const std::string kind = ReadText(&lines, "Satzart");
         SchreibeText(&expand, "GroupInfoOrig", group);
         SchreibeText(&expand, "GroupInfo", bAsStorno ? StornoKind(group, TRUE) : group);
         SchreibeText(&expand, "Satzart", bAsStorno ? StornoKind(kind, FALSE) : kind);

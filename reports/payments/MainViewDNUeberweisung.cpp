@@ -62,7 +62,7 @@ std::string YearDigits(const CDNField& f)
 
 std::string Column(const CDNField& f, const char* pszName)
 {
-    return ReadRowText(f.pData, pszName);
+    return ReadText(f.pData, pszName);
 }
 
 std::string Beguenstigter(const CDNField& f)
@@ -139,7 +139,7 @@ const CDNFieldRow kDNFields[] = {
         return Text(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},
     {"KundenReferenz", [](const CDNField& f) { return Text(f, "LOHN"); }},
     {"Kundendaten",    [](const CDNField& f) { return Text(f, YearDigits(f) + MonthDigits(f)); }},
-    {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadRowMoney(f.pData, "Betrag"))); }},
+    {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadMoney(f.pData, "Betrag"))); }},
 };
 // clang-format on
 
@@ -174,7 +174,7 @@ BOOL CMainView::GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL b
         return pfn(CDNField{*this, pRequest, pData, pApp ? pApp->GetPeriod() : CDateTime()});
     }
     if (std::strncmp(pRequest->pszFieldName, "Anzahl", 6) == 0)
-        return GetSEPAHeaderFieldValue(pRequest, FALSE, ReadRowLong(pData, "Anzahl"), nullptr, nullptr, nullptr,
+        return GetSEPAHeaderFieldValue(pRequest, FALSE, ReadLong(pData, "Anzahl"), nullptr, nullptr, nullptr,
                                        nullptr);
     return GetSEPAHeaderFieldValue(pRequest, FALSE, 0, "Dienstnehmer", nullptr, nullptr, nullptr);
 }

@@ -67,7 +67,7 @@ const CReportPairNode* FindListNode(REPORTFIELDREQUEST* pRequest, bool bMarginal
     if (bMarginal || !pContext || !pContext->pSums)
         return nullptr;
     CDBData* pData = pRequest->pData;
-    if (!pContext->pSums->FindPair(ReadRowKey(pData, "ExListeNr"), ReadRowKey(pData, "ExKassaDGKontoNr")))
+    if (!pContext->pSums->FindPair(ReadKey(pData, "ExListeNr"), ReadKey(pData, "ExKassaDGKontoNr")))
         return nullptr;
     return pContext->pSums->GetPair();
 }
@@ -84,7 +84,7 @@ LONGLONG Umlagen(CDBData* pData, const CDateTime& period)
 {
     LONGLONG sum = 0;
     for (const CUmlage& u : kUmlagen)
-        sum += Percent64(ReadRowMoney(pData, u.pszBasis), u.pRate(period));
+        sum += Percent64(ReadMoney(pData, u.pszBasis), u.pRate(period));
     return sum;
 }
 
@@ -99,13 +99,13 @@ CListeZusatz ListeZusatz(CDBData* pData, const CReportPairNode* pNode, bool bMar
                          BOOL bBefore2019)
 {
     CListeZusatz z;
-    z.nZuschlagBasis = bMarginal ? ReadRowMoney(pData, "SummeMV") : pNode ? pNode->nSum4 : 0;
+    z.nZuschlagBasis = bMarginal ? ReadMoney(pData, "SummeMV") : pNode ? pNode->nSum4 : 0;
     if (!bBefore2019)
         return z;
-    z.nBetrag = Umlagen(pData, period) + ReadRowMoney(pData, "SummeECardGebuehr") +
-                ReadRowMoney(pData, "SummeAufloesungsAbgabeBetrag");
+    z.nBetrag = Umlagen(pData, period) + ReadMoney(pData, "SummeECardGebuehr") +
+                ReadMoney(pData, "SummeAufloesungsAbgabeBetrag");
     if (bMarginal)
-        z.nBetrag += ReadRowMoney(pData, "SummeMV");
+        z.nBetrag += ReadMoney(pData, "SummeMV");
     else if (pNode)
         z.nBetrag += pNode->nSum1 + pNode->nSum2 + pNode->nTotal;
     return z;
@@ -115,8 +115,8 @@ CListeZusatz ListeZusatz(CDBData* pData, const CReportPairNode* pNode, bool bMar
 LONGLONG GruppenBetrag(CDBData* pData, const CDateTime& period, BOOL bBefore2019)
 {
     if (!bBefore2019)
-        return ReadRowMoney(pData, "SummeSVComplete");
-    return Percent64(ReadRowMoney(pData, "SummeBMGLSV"), GruppenSatz(ReadRowKey(pData, "SVGruppe"), period));
+        return ReadMoney(pData, "SummeSVComplete");
+    return Percent64(ReadMoney(pData, "SummeBMGLSV"), GruppenSatz(ReadKey(pData, "SVGruppe"), period));
 }
 
 // The code of an additional contribution ("KU" of "SummeKU").
@@ -144,11 +144,11 @@ BOOL CMainView::SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL
     CReportRunContext* pContext = GetRunContext(pRequest);
     CReportSumList* pSums = bUseListeNr || !pContext ? nullptr : pContext->pSums.get();
 
-    const LONG nFirstKey = ReadRowKey(pData, pszKey);
+    const LONG nFirstKey = ReadKey(pData, pszKey);
     bool bGroup = false;
     LONG nKey = 0, nListe = 0;
     while (!pData->IsEOF()) {
-        const LONG k = ReadRowKey(pData, pszKey);
+        const LONG k = ReadKey(pData, pszKey);
         if (nMode == 0 && k != nFirstKey)
             break;
         if (!bGroup || k != nKey) {
@@ -159,11 +159,11 @@ BOOL CMainView::SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL
             nListe = EMPTY_LONG;
         }
         *pTotal += GruppenBetrag(pData, period, bBefore2019);
-        const LONG l = ReadRowKey(pData, pszListe);
+        const LONG l = ReadKey(pData, pszListe);
         if (l != nListe) {
             nListe = l;
             const CReportPairNode* pNode =
-                pSums && pSums->FindPair(ReadRowKey(pData, "ExListeNr"), ReadRowKey(pData, "ExKassaDGKontoNr"))
+                pSums && pSums->FindPair(ReadKey(pData, "ExListeNr"), ReadKey(pData, "ExKassaDGKontoNr"))
                     ? pSums->GetPair()
                     : nullptr;
             const CListeZusatz zusatz = ListeZusatz(pData, pNode, bUseListeNr, period, bBefore2019);
@@ -203,7 +203,7 @@ BOOL CMainView::StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOO
     }
     // A statement list: what it owes, its rows summed ahead; the data goes
     // back to the list's first row for its records.
-    const LONG nListe = ReadRowKey(pData, "ListeNr");
+    const LONG nListe = ReadKey(pData, "ListeNr");
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime period = pApp ? pApp->GetPeriod() : CDateTime();
     const BOOL bBefore2019 = pApp ? pApp->IsPeriodBefore2019() : TRUE;
@@ -211,7 +211,7 @@ BOOL CMainView::StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOO
     state.nZuschlag = MulDivRound64(zusatz.nZuschlagBasis, ZuschlagSatz(period), 10000);
     state.nSum = zusatz.nBetrag + state.nZuschlag;
     int nRows = 0;
-    while (!pData->IsEOF() && ReadRowKey(pData, "ListeNr") == nListe) {
+    while (!pData->IsEOF() && ReadKey(pData, "ListeNr") == nListe) {
         state.nSum += GruppenBetrag(pData, period, bBefore2019);
         ++nRows;
         if (!pData->MoveNext())
@@ -257,19 +257,19 @@ BOOL Rate(const CKassaField& f, LONG rate)
 std::string GruppeText(const CKassaField& f)
 {
     std::int32_t rate = 0;
-    const char* pszText = GetBeitragsgruppeText(ReadRowKey(f.pData, "SVGruppe"), f.period, &rate);
+    const char* pszText = GetBeitragsgruppeText(ReadKey(f.pData, "SVGruppe"), f.period, &rate);
     f.state.nRate = rate;
     return pszText ? pszText : "";
 }
 
 bool HasGruppeText(const CKassaField& f)
 {
-    return GetBeitragsgruppeTextLatest(ReadRowKey(f.pData, "SVGruppe")) != nullptr;
+    return GetBeitragsgruppeTextLatest(ReadKey(f.pData, "SVGruppe")) != nullptr;
 }
 
 LONGLONG SignedColumn(const CKassaField& f, const char* pszColumn)
 {
-    const LONGLONG value = ReadRowMoney(f.pData, pszColumn);
+    const LONGLONG value = ReadMoney(f.pData, pszColumn);
     return f.state.nRate < 0 ? -value : value;
 }
 
@@ -284,7 +284,7 @@ BOOL Umlage(const CKassaField& f, const char* pszName, bool bRate)
         if (std::strcmp(UmlageCode(u), pszName) != 0)
             continue;
         const LONG rate = u.pRate(f.period);
-        return bRate ? Rate(f, rate) : Money(f, Percent64(ReadRowMoney(f.pData, u.pszBasis), rate));
+        return bRate ? Rate(f, rate) : Money(f, Percent64(ReadMoney(f.pData, u.pszBasis), rate));
     }
     return FALSE;
 }
@@ -295,7 +295,7 @@ BOOL NextUmlage(const CKassaField& f)
     CKassaState& s = f.state;
     while (s.bLevy && s.nLevy < static_cast<int>(std::size(kUmlagen))) {
         const CUmlage& u = kUmlagen[s.nLevy++];
-        const LONGLONG base = ReadRowMoney(f.pData, u.pszBasis);
+        const LONGLONG base = ReadMoney(f.pData, u.pszBasis);
         if (base == 0)
             continue;
         s.nLevyBase = base;
@@ -312,14 +312,14 @@ BOOL NextUmlage(const CKassaField& f)
 BOOL ConsumeRow(const CKassaField& f)
 {
     CDBData* pData = f.pData;
-    const LONG nListe = ReadRowKey(pData, "ListeNr");
+    const LONG nListe = ReadKey(pData, "ListeNr");
     if (!pData->MoveNext())
         return FALSE;
     if (pData->IsEOF()) {
         f.state.bRowsRemain = FALSE;
         return pData->MoveLast();
     }
-    if (ReadRowKey(pData, "ListeNr") != nListe) {
+    if (ReadKey(pData, "ListeNr") != nListe) {
         f.state.bRowsRemain = FALSE;
         return pData->MovePrev();
     }
@@ -330,7 +330,7 @@ BOOL SummeSVExp(const CKassaField& f)
 {
     if (!f.state.bBlockActive && !f.state.bRowsRemain)
         return Money(f, 0);
-    const LONGLONG beitrag = Percent64(ReadRowMoney(f.pData, "SummeBMGLSV"), f.state.nRate);
+    const LONGLONG beitrag = Percent64(ReadMoney(f.pData, "SummeBMGLSV"), f.state.nRate);
     if (!ConsumeRow(f))
         return FALSE;
     return Money(f, beitrag);
@@ -370,7 +370,7 @@ struct CKassaFieldRow {
 // employees' outputs is their column.
 // clang-format off
 const CKassaFieldRow kKassaFields[] = {
-    {"SummeMV",              [](const CKassaField& f) { return Money(f, Marginal(f) ? ReadRowMoney(f.pData, "SummeMV") : NodeSum(f, 3)); }},
+    {"SummeMV",              [](const CKassaField& f) { return Money(f, Marginal(f) ? ReadMoney(f.pData, "SummeMV") : NodeSum(f, 3)); }},
     {"GeringfuegigText",     [](const CKassaField& f) { return Text(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
     {"Text4",                [](const CKassaField& f) { return Text(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
     {"GeringfuegigTextKurz", [](const CKassaField& f) { return Text(f, Marginal(f) ? "GF Besch." : ""); }},
@@ -383,12 +383,12 @@ const CKassaFieldRow kKassaFields[] = {
     {"SummeBMGLSVSZ",        [](const CKassaField& f) { return Money(f, SignedColumn(f, "SummeBMGLSVSZ")); }},
     {"SummeBMGLSV",          [](const CKassaField& f) { return Money(f, SignedColumn(f, "SummeBMGLSV")); }},
     {"SVGruppeText",         [](const CKassaField& f) {
-        if (!HasGruppeText(f) || IsRowColumnEmpty(f.pData, "Angestellter"))
+        if (!HasGruppeText(f) || IsColumnEmpty(f.pData, "Angestellter"))
             return Text(f, "");
-        const std::string text = ReadRowLong(f.pData, "Angestellter") != 0 ? "Ang." : "Arb.";
-        return Text(f, ReadRowLong(f.pData, "Lehrling") != 0 ? text + " Lg." : text); }},
+        const std::string text = ReadLong(f.pData, "Angestellter") != 0 ? "Ang." : "Arb.";
+        return Text(f, ReadLong(f.pData, "Lehrling") != 0 ? text + " Lg." : text); }},
     {"SVProzent",            [](const CKassaField& f) { return HasGruppeText(f) ? Rate(f, AbsRate(f)) : Text(f, ""); }},
-    {"SummeSV",              [](const CKassaField& f) { return HasGruppeText(f) ? Money(f, Percent64(ReadRowMoney(f.pData, "SummeBMGLSV"), f.state.nRate)) : Text(f, ""); }},
+    {"SummeSV",              [](const CKassaField& f) { return HasGruppeText(f) ? Money(f, Percent64(ReadMoney(f.pData, "SummeBMGLSV"), f.state.nRate)) : Text(f, ""); }},
     {"MalusArbAnzahl",       [](const CKassaField& f) { return AnswerNumber(f.pRequest, NodeCount(f, false)); }},
     {"MalusAngAnzahl",       [](const CKassaField& f) { return AnswerNumber(f.pRequest, NodeCount(f, true)); }},
     {"MalusArb",             [](const CKassaField& f) { return Money(f, NodeSum(f, 1)); }},
@@ -406,7 +406,7 @@ const CKassaFieldRow kKassaFields[] = {
         const unsigned year = static_cast<unsigned>(f.period.m_nYear);
         return Text(f, Marginal(f) ? FormatSafe("12%04u", year) : FormatSafe("%02u%04u", static_cast<unsigned>(f.period.m_nMonth), year)); }},
     {"SVGruppeExp",          [](const CKassaField& f) {
-        f.state.bBlockActive = f.state.bRowsRemain && (ReadRowMoney(f.pData, "SummeBMGLSVLfd") != 0 || ReadRowMoney(f.pData, "SummeBMGLSVSZ") != 0);
+        f.state.bBlockActive = f.state.bRowsRemain && (ReadMoney(f.pData, "SummeBMGLSVLfd") != 0 || ReadMoney(f.pData, "SummeBMGLSVSZ") != 0);
         return Text(f, f.state.bBlockActive ? GruppeText(f) : std::string()); }},
     {"SummeBMGLSVLfdExp",    [](const CKassaField& f) { return Money(f, f.state.bBlockActive ? SignedColumn(f, "SummeBMGLSVLfd") : 0); }},
     {"SummeBMGLSVSZExp",     [](const CKassaField& f) { return Money(f, f.state.bBlockActive ? SignedColumn(f, "SummeBMGLSVSZ") : 0); }},
@@ -424,15 +424,15 @@ const CKassaFieldRow kKassaFields[] = {
     {"Text1Kurz",            [](const CKassaField& f) { return Text(f, MarginalPayment(f) ? "SV-Beitr. GF" : "SV-Beiträge"); }},
     {"DelimiterText1",       [](const CKassaField& f) { return Text(f, ":"); }},
     {"DelimiterText2",       [](const CKassaField& f) { return Text(f, ":"); }},
-    {"Text2",                [](const CKassaField& f) { return Text(f, "Beitragskonto-Nr: " + ReadRowText(f.pData, "DGKontoNr")); }},
+    {"Text2",                [](const CKassaField& f) { return Text(f, "Beitragskonto-Nr: " + ReadText(f.pData, "DGKontoNr")); }},
     {"Text2_1",              [](const CKassaField& f) { return Text(f, "BeitragsKto."); }},
-    {"Text2_2",              [](const CKassaField& f) { return Text(f, ReadRowText(f.pData, "DGKontoNr")); }},
+    {"Text2_2",              [](const CKassaField& f) { return Text(f, ReadText(f.pData, "DGKontoNr")); }},
     {"DelimiterText3",       [](const CKassaField& f) { return Text(f, f.output.nId == 65435 ? ":" : ""); }},
     {"DelimiterText4",       [](const CKassaField& f) { return Text(f, ""); }},
     {"Text5",                [](const CKassaField& f) { return Text(f, ""); }},
-    {"Beguenstigter",        [](const CKassaField& f) { return Text(f, ReadRowText(f.pData, "KassaBezeichnung")); }},
+    {"Beguenstigter",        [](const CKassaField& f) { return Text(f, ReadText(f.pData, "KassaBezeichnung")); }},
     {"KundenReferenz",       [](const CKassaField& f) { return Text(f, "KRANKENKASSA"); }},
-    {"Kundendaten",          [](const CKassaField& f) { return Text(f, FormatKassaZahlungsreferenz(ReadRowText(f.pData, "KassaNrExp"), ReadRowText(f.pData, "DGKontoNr"))); }},
+    {"Kundendaten",          [](const CKassaField& f) { return Text(f, FormatKassaZahlungsreferenz(ReadText(f.pData, "KassaNrExp"), ReadText(f.pData, "DGKontoNr"))); }},
     {"AutoBankDGKontoNr",    [](const CKassaField& f) { return Text(f, ""); }},
 };
 // clang-format on

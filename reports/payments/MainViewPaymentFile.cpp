@@ -153,7 +153,7 @@ CPainIbanFields FindPainIbanFields(const EXPORTLAYOUT& layout)
 // providers compute is not looked at here.
 bool IsColumnBlank(CDBData* pData, const char* pszName)
 {
-    return HasRowColumn(pData, pszName) && ReadRowText(pData, pszName).find_first_not_of(' ') == std::string::npos;
+    return HasColumn(pData, pszName) && ReadText(pData, pszName).find_first_not_of(' ') == std::string::npos;
 }
 
 // A bank takes no transfer from or to an account without IBAN, and the
@@ -227,7 +227,7 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
                 if (bCount) {
                     ++state.nTransactions;
                     if (pszAmountField)
-                        state.nSum += ReadRowMoney(pData, pszAmountField);
+                        state.nSum += ReadMoney(pData, pszAmountField);
                 }
                 if (bPain)
                     accounts.Read(pData);
@@ -259,7 +259,7 @@ std::string CMainView::FormatPainDocumentFrame(CDBData* pData)
     const CDBExport* pExport = GetCurrentExport();
     const CDateTime created = pExport ? pExport->GetRunTime() : now;
     std::string name;
-    FormatXmlField(ReadRowText(pData, "FirmaBezeichnung"), version.nPartyNameWidth, name);
+    FormatXmlField(ReadText(pData, "FirmaBezeichnung"), version.nPartyNameWidth, name);
     std::string frame = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     frame += std::string("<Document xmlns=\"") + version.pszNamespace +
              "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
@@ -336,7 +336,7 @@ BOOL CMainView::GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGrou
     if (name == "AnzahlSeg") {
         // The segments from UNH to UNT: the header's, every transfer's and
         // the trailer's.
-        switch (ReadRowLong(pData, "UeberweisungsTyp")) {
+        switch (ReadLong(pData, "UeberweisungsTyp")) {
         case 0:
             return AnswerNumber(pRequest, nCount * 7 + 13);
         case 2:
@@ -357,9 +357,9 @@ BOOL CMainView::GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGrou
         return AnswerText(pRequest, "");
     }
     if (pszPayeePrefix && (name == "EmpfKontoNr" || name == "EmpfBLZ" || name == "EmpfBank"))
-        return AnswerText(pRequest, ReadRowText(pData, (pszPayeePrefix + std::string(name.substr(4))).c_str()));
+        return AnswerText(pRequest, ReadText(pData, (pszPayeePrefix + std::string(name.substr(4))).c_str()));
     if (name == "FirmaISOCode" || name == "DienstnehmerISOCode")
-        return AnswerText(pRequest, CISOStaat().FindCode(ReadRowKey(pData, pRequest->pszFieldName)));
+        return AnswerText(pRequest, CISOStaat().FindCode(ReadKey(pData, pRequest->pszFieldName)));
     return FALSE;
 }
 
@@ -417,12 +417,12 @@ BOOL CMainView::GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const 
     if (std::strncmp(pRequest->pszFieldName, "Anzahl", 6) == 0)
         return GetSEPAHeaderFieldValue(pRequest, FALSE, nCount, nullptr, nullptr, nullptr, nullptr);
     if (Is(pRequest, "SEPABIC"))
-        return AnswerText(pRequest, FormatDbtrAgt(ReadRowText(pData, accounts.pszOrderingBicColumn)));
+        return AnswerText(pRequest, FormatDbtrAgt(ReadText(pData, accounts.pszOrderingBicColumn)));
     if (Is(pRequest, "SEPAIBAN"))
-        return AnswerText(pRequest, RemoveBlanksIfExport(ReadRowText(pData, accounts.pszOrderingIbanColumn)));
+        return AnswerText(pRequest, RemoveBlanksIfExport(ReadText(pData, accounts.pszOrderingIbanColumn)));
     if (Is(pRequest, accounts.pszPayeeIban))
-        return AnswerText(pRequest, RemoveBlanksIfExport(ReadRowText(pData, accounts.pszPayeeIbanColumn)));
+        return AnswerText(pRequest, RemoveBlanksIfExport(ReadText(pData, accounts.pszPayeeIbanColumn)));
     if (Is(pRequest, accounts.pszPayeeBic))
-        return AnswerText(pRequest, FormatCdtrAgt(ReadRowText(pData, accounts.pszPayeeBicColumn)));
+        return AnswerText(pRequest, FormatCdtrAgt(ReadText(pData, accounts.pszPayeeBicColumn)));
     return GetSEPAHeaderFieldValue(pRequest, FALSE, 0, accounts.pszPayeePrefix, nullptr, nullptr, nullptr);
 }

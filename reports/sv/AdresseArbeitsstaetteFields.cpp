@@ -22,8 +22,8 @@ std::string Month(const CDateTime& date)
 // The month of the date when it lies in the year, else the fallback.
 std::string MonthInYear(CDBData* pData, const char* pszColumn, int nYear, const char* pszFallback)
 {
-    const CDateTime date = ReadRowDate(pData, pszColumn);
-    return !IsRowColumnEmpty(pData, pszColumn) && date.m_nYear == nYear ? Month(date) : std::string(pszFallback);
+    const CDateTime date = ReadDate(pData, pszColumn);
+    return !IsColumnEmpty(pData, pszColumn) && date.m_nYear == nYear ? Month(date) : std::string(pszFallback);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ BOOL GetAdresseArbeitsstaetteFieldValue(CMainView& view, REPORTFIELDREQUEST* pRe
     const std::string_view name = pRequest->pszFieldName;
 
     if (name == "SVNrExp")
-        return AnswerText(pRequest, ReadRowText(pData, "SVNr").substr(0, 4));
+        return AnswerText(pRequest, ReadText(pData, "SVNr").substr(0, 4));
     if (name == "GeburtsdatumExp6")
         return AnswerText(pRequest, FormatGeburtsdatumExp6(pData, "SVNr", "Geburtsdatum"));
     if (name == "MonatVon")

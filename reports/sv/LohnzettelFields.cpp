@@ -36,13 +36,12 @@ struct CSlipField {
     CDBData* pData;
     int nYear;
 
-    std::string Text(const char* pszColumn) const { return ReadRowText(pData, pszColumn); }
-    LONG Long(const char* pszColumn) const { return ReadRowLong(pData, pszColumn); }
-    LONGLONG Money(const char* pszColumn) const { return ReadRowMoney(pData, pszColumn); }
-    CDateTime Date(const char* pszColumn) const { return ReadRowDate(pData, pszColumn); }
-    // A mark, a boolean or a number (TRUE is -1 or 1).
-    bool Flag(const char* pszColumn) const { return ReadRowFlag(pData, pszColumn) || ReadRowLong(pData, pszColumn) != 0; }
-    bool Empty(const char* pszColumn) const { return IsRowColumnEmpty(pData, pszColumn); }
+    std::string Text(const char* pszColumn) const { return ReadText(pData, pszColumn); }
+    LONG Long(const char* pszColumn) const { return ReadLong(pData, pszColumn); }
+    LONGLONG Money(const char* pszColumn) const { return ReadMoney(pData, pszColumn); }
+    CDateTime Date(const char* pszColumn) const { return ReadDate(pData, pszColumn); }
+    bool Flag(const char* pszColumn) const { return ReadFlag(pData, pszColumn); }
+    bool Empty(const char* pszColumn) const { return IsColumnEmpty(pData, pszColumn); }
     BOOL Reply(const std::string& text) const { return AnswerText(pRequest, text); }
 };
 
@@ -240,11 +239,11 @@ BOOL AnswerBlock(const CSlipField& f)
 // row is the next wage slip's first.
 BOOL MoveToLastChildRow(CDBData* pData)
 {
-    const LONG nSlip = ReadRowKey(pData, "ListeNr");
+    const LONG nSlip = ReadKey(pData, "ListeNr");
     while (TRUE) {
         if (!pData->MoveNext())
             return FALSE;
-        if (pData->IsEOF() || ReadRowKey(pData, "ListeNr") != nSlip)
+        if (pData->IsEOF() || ReadKey(pData, "ListeNr") != nSlip)
             break;
     }
     return pData->MovePrev();
@@ -263,7 +262,7 @@ std::string ChildBlockOfRow(const CSlipField& f)
 BOOL ReadChildBlocks(const CSlipField& f, std::vector<std::string>& blocks)
 {
     CDBData* pData = f.pData;
-    const LONG nSlip = ReadRowKey(pData, "ListeNr");
+    const LONG nSlip = ReadKey(pData, "ListeNr");
     int nMoved = 0;
     blocks.clear();
     while (blocks.size() < 15) {
@@ -271,7 +270,7 @@ BOOL ReadChildBlocks(const CSlipField& f, std::vector<std::string>& blocks)
         if (!pData->MoveNext())
             return FALSE;
         ++nMoved;
-        if (pData->IsEOF() || ReadRowKey(pData, "ListeNr") != nSlip)
+        if (pData->IsEOF() || ReadKey(pData, "ListeNr") != nSlip)
             break;
     }
     for (; nMoved > 0; --nMoved)
@@ -290,8 +289,8 @@ BOOL AnswerChildBlock(const CSlipField& f, int n)
     std::vector<std::string> blocks;
     std::vector<std::string>* pBlocks = &blocks;
     if (pCounts) {
-        const LONG nSlip = ReadRowKey(f.pData, "ListeNr");
-        const LONG nRow = ReadRowKey(f.pData, "FamBonKindNummer");
+        const LONG nSlip = ReadKey(f.pData, "ListeNr");
+        const LONG nRow = ReadKey(f.pData, "FamBonKindNummer");
         pBlocks = &pCounts->childBlocks;
         if (pCounts->nChildBlocksSlip != nSlip || pCounts->nChildBlocksRow != nRow) {
             pCounts->nChildBlocksSlip = EMPTY_LONG;
@@ -395,7 +394,7 @@ const std::pair<const char*, Rule> kFieldRules[] = {
                        FormatDatumPunkt(f.pData, "FamBonSVNr", "FamBonGeburtsdatum")); }},
     {"FamBonBeruecksichtigt",       [](const CSlipField& f) { return f.Reply(f.Long("FamBonKindAnzahl") >= 1 ? "J" : ""); }},
     {"FamBonWohnsitzstaatText",     [](const CSlipField& f) {
-        return f.Reply(CStaat().FindText(ReadRowKey(f.pData, "FamBonWohnsitzstaat"))); }},
+        return f.Reply(CStaat().FindText(ReadKey(f.pData, "FamBonWohnsitzstaat"))); }},
     {"SVNrExp",                     [](const CSlipField& f) { return f.Reply(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"StrasseExp",                  [](const CSlipField& f) {
         return f.Reply(FormatStrasseExp(f.pData)); }},
@@ -478,7 +477,7 @@ std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
         return f.Empty(pszColumn) ? std::string("  ") : FormatSafe("%02ld", static_cast<long>(f.Long(pszColumn)));
     };
     std::string block = PadToWidth(f.Text("FamBonNachname"), 30) + PadToWidth(f.Text("FamBonVorname"), 30) +
-                        PadToWidth(CStaat().FindCode(ReadRowKey(f.pData, "FamBonWohnsitzstaat")), 3) +
+                        PadToWidth(CStaat().FindCode(ReadKey(f.pData, "FamBonWohnsitzstaat")), 3) +
                         Mark("FamBonWohnsitzstaatWechsel") +
                         PadToWidth(FormatSVNrGeburtsdatum18(f.pData, "FamBonSVNr", "FamBonGeburtsdatum"), 18) + Mark("FamBeih") +
                         Mark("FamBeihPartner") + Mark("FamUnterhaltszahler") + Month("FamBonGanzAb") +

@@ -105,16 +105,16 @@ BOOL WriteGruppenRow(CDBDatabase& db, const CLohnzettelGruppenRow& row)
 CLohnzettelRecord ReadRecord(CDBData& query)
 {
     CLohnzettelRecord r;
-    r.nDienstnehmerNr = ReadRowKey(&query, "DienstnehmerNr");
-    r.nEinAustrittNr = ReadRowKey(&query, "EinAustrittNr");
-    r.nAbrechnungNr = ReadRowKey(&query, "AbrechnungNr");
-    r.eintritt = ReadRowDate(&query, "Eintritt");
-    r.austritt = ReadRowDate(&query, "Austritt");
-    r.monat = ReadRowDate(&query, "Monat");
-    r.nKassaDGKontoNr = ReadRowKey(&query, "KassaDGKontoNr");
-    r.bGeringfuegig = ReadRowFlag(&query, "Geringfuegig");
-    r.bFallweise = ReadRowFlag(&query, "Fallweise");
-    r.nSVGruppe = ReadRowKey(&query, "SVGruppe");
+    r.nDienstnehmerNr = ReadKey(&query, "DienstnehmerNr");
+    r.nEinAustrittNr = ReadKey(&query, "EinAustrittNr");
+    r.nAbrechnungNr = ReadKey(&query, "AbrechnungNr");
+    r.eintritt = ReadDate(&query, "Eintritt");
+    r.austritt = ReadDate(&query, "Austritt");
+    r.monat = ReadDate(&query, "Monat");
+    r.nKassaDGKontoNr = ReadKey(&query, "KassaDGKontoNr");
+    r.bGeringfuegig = ReadFlag(&query, "Geringfuegig");
+    r.bFallweise = ReadFlag(&query, "Fallweise");
+    r.nSVGruppe = ReadKey(&query, "SVGruppe");
     return r;
 }
 
@@ -143,7 +143,7 @@ BOOL GroupOpenRecords(CRun& run, CType** ppParams)
         for (int i = 0; i < 3; ++i)
             SetQueryParam(&query, ppParams[i], i);
         if (!ReadRows(query, [&records](CDBData& q) {
-                records.emplace_back(ReadRecord(q)).entgeltAnspruch = ReadRowDate(&q, "EntgeltAnspruch");
+                records.emplace_back(ReadRecord(q)).entgeltAnspruch = ReadDate(&q, "EntgeltAnspruch");
             }))
             return FALSE;
     }
@@ -167,15 +167,15 @@ BOOL PrepareFamilienbonusJahr(CRun& run, CProgressGuard& guard, CType* pPeriod)
     SetQueryParam(&query, pPeriod, 0);
     if (!ReadRows(query, [&periods](CDBData& q) {
             CFamilienbonusPeriod p;
-            p.nDienstnehmerNr = ReadRowKey(&q, "DienstnehmerNr");
-            p.nAngehoerigerNr = ReadRowKey(&q, "AngehoerigerNr");
-            p.nBonustyp = ReadRowLong(&q, "Bonustyp");
-            p.nWohnsitzstaat = ReadRowKey(&q, "Wohnsitzstaat");
-            p.aenderungAb = ReadRowDate(&q, "AenderungAb");
-            p.aenderungBis = ReadRowDate(&q, "AenderungBis");
-            p.bFamilienbeihilfeBezieher = ReadRowFlag(&q, "FamilienbeihilfeBezieher");
-            p.bUnterhaltspflicht = ReadRowFlag(&q, "Unterhaltspflicht");
-            p.bZuschussKB = ReadRowFlag(&q, "ZuschussKB");
+            p.nDienstnehmerNr = ReadKey(&q, "DienstnehmerNr");
+            p.nAngehoerigerNr = ReadKey(&q, "AngehoerigerNr");
+            p.nBonustyp = ReadLong(&q, "Bonustyp");
+            p.nWohnsitzstaat = ReadKey(&q, "Wohnsitzstaat");
+            p.aenderungAb = ReadDate(&q, "AenderungAb");
+            p.aenderungBis = ReadDate(&q, "AenderungBis");
+            p.bFamilienbeihilfeBezieher = ReadFlag(&q, "FamilienbeihilfeBezieher");
+            p.bUnterhaltspflicht = ReadFlag(&q, "Unterhaltspflicht");
+            p.bZuschussKB = ReadFlag(&q, "ZuschussKB");
             periods.push_back(p);
         }))
         return FALSE;
@@ -209,13 +209,13 @@ BOOL AddReportedSlips(CRun& run, CType* pPeriod)
         SetQueryParam(&query, pPeriod, 0);
         if (!ReadRows(query, [&records](CDBData& q) {
                 CLohnzettelRecord& r = records.emplace_back(ReadRecord(q));
-                r.nFirstEinAustrittNr = ReadRowKey(&q, "FirstEinAustrittNr");
-                r.von = ReadRowDate(&q, "Von");
-                r.bis = ReadRowDate(&q, "Bis");
-                r.bisSV = ReadRowDate(&q, "BisSV");
-                r.bUEL = ReadRowFlag(&q, "IstUELImNaechstenJahr");
-                r.nMeldungNr = ReadRowKey(&q, "MeldungNr");
-                r.nMaxAbrechnungNr = ReadRowKey(&q, "MaxAbrechnungNr");
+                r.nFirstEinAustrittNr = ReadKey(&q, "FirstEinAustrittNr");
+                r.von = ReadDate(&q, "Von");
+                r.bis = ReadDate(&q, "Bis");
+                r.bisSV = ReadDate(&q, "BisSV");
+                r.bUEL = ReadFlag(&q, "IstUELImNaechstenJahr");
+                r.nMeldungNr = ReadKey(&q, "MeldungNr");
+                r.nMaxAbrechnungNr = ReadKey(&q, "MaxAbrechnungNr");
             }))
             return FALSE;
     }

@@ -34,11 +34,11 @@ BOOL AnswerMVMonth(REPORTFIELDREQUEST* pRequest, int nYear)
     CDBData* pData = pRequest->pData;
     const std::string_view name = pRequest->pszFieldName;
     const bool bVon = name.starts_with("MVVonMonat");
-    const bool bHasVon = !IsRowColumnEmpty(pData, "MVVon");
-    const bool bHasBis = !IsRowColumnEmpty(pData, "MVBis");
-    const CDateTime von = ReadRowDate(pData, "MVVon");
-    const CDateTime bis = ReadRowDate(pData, "MVBis");
-    if (ReadRowMoney(pData, "SummeMVSV") != 0 && bHasVon && (!bHasBis || MonthIndex(bis) >= MonthIndex(von))) {
+    const bool bHasVon = !IsColumnEmpty(pData, "MVVon");
+    const bool bHasBis = !IsColumnEmpty(pData, "MVBis");
+    const CDateTime von = ReadDate(pData, "MVVon");
+    const CDateTime bis = ReadDate(pData, "MVBis");
+    if (ReadMoney(pData, "SummeMVSV") != 0 && bHasVon && (!bHasBis || MonthIndex(bis) >= MonthIndex(von))) {
         if (bVon)
             return AnswerText(pRequest, von.m_nYear < nYear ? "01" : Month(von));
         return AnswerText(pRequest, !bHasBis || bis.m_nYear > nYear ? "12" : Month(bis));
@@ -58,21 +58,19 @@ BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pReques
     const CQDLohnApp* pApp = GetQDLohnApp();
     const int nYear = pApp ? pApp->GetPeriod().m_nYear : 0;
     const std::string_view name = pRequest->pszFieldName;
-    // A mark, a boolean or a number (TRUE is -1 or 1).
-    const auto Flag = [pData](const char* pszColumn) { return ReadRowFlag(pData, pszColumn) || ReadRowLong(pData, pszColumn) != 0; };
 
     if (name == "Nr")
         return AnswerText(pRequest, std::to_string(nRunningNumber++));
     if (name == "GeringfuegigTextKurz")
-        return AnswerText(pRequest, Flag("Geringfuegig") ? "GF. Besch." : "");
+        return AnswerText(pRequest, ReadFlag(pData, "Geringfuegig") ? "GF. Besch." : "");
     if (name == "StrasseExp")
         return AnswerText(pRequest, FormatStrasseExp(pData));
     // The months of the period: "VonMonat", "BisMonat", and with "00" for none.
     if (name == "VonMonat" || name == "BisMonat" || name == "VonMonat00" || name == "BisMonat00") {
         const char* pszColumn = name.starts_with("Von") ? "Von" : "Bis";
-        if (IsRowColumnEmpty(pData, pszColumn))
+        if (IsColumnEmpty(pData, pszColumn))
             return AnswerText(pRequest, name.size() == 8 ? "" : "00");
-        return AnswerText(pRequest, Month(ReadRowDate(pData, pszColumn)));
+        return AnswerText(pRequest, Month(ReadDate(pData, pszColumn)));
     }
     if (name.starts_with("MVVonMonat") || name.starts_with("MVBisMonat"))
         return AnswerMVMonth(pRequest, nYear);
@@ -81,17 +79,17 @@ BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pReques
     if (name == "GeburtsdatumExp6")
         return AnswerText(pRequest, FormatGeburtsdatumExp6(pData, "SVNr", "Geburtsdatum"));
     if (name == "ArbeiterAngestellter") {
-        const bool bAngestellter = Flag("Angestellter");
-        if (Flag("Geringfuegig"))
+        const bool bAngestellter = ReadFlag(pData, "Angestellter");
+        if (ReadFlag(pData, "Geringfuegig"))
             return AnswerText(pRequest, bAngestellter ? "8" : "7");
         return AnswerText(pRequest, bAngestellter ? "5" : "1");
     }
     if (name == "SZKennzeichen")
-        return AnswerText(pRequest, Flag("SZAnspruch") ? "J" : "N");
+        return AnswerText(pRequest, ReadFlag(pData, "SZAnspruch") ? "J" : "N");
     if (name == "FallweiseRep" || name == "GeringfuegigKuerzerRep") {
         if (!pApp || !pApp->IsPayrollMonthFrom2017())
             return AnswerText(pRequest, "-");
-        return AnswerText(pRequest, Flag(name == "FallweiseRep" ? "Fallweise" : "GeringfuegigKuerzer") ? "J" : "N");
+        return AnswerText(pRequest, ReadFlag(pData, name == "FallweiseRep" ? "Fallweise" : "GeringfuegigKuerzer") ? "J" : "N");
     }
     if (name == "SVNrExp")
         return AnswerText(pRequest, CMainView::GetSVNrSerial(pRequest, "SVNr"));

@@ -35,7 +35,7 @@ const CAVSlot kAVSlots[] = {
 // last row) when there is none. bFailed tells a failed move.
 bool NextOfAccount(CDBData* pData, BOOL& bFailed)
 {
-    const LONG nListe = ReadRowKey(pData, "ListeNr");
+    const LONG nListe = ReadKey(pData, "ListeNr");
     bFailed = !pData->MoveNext();
     if (bFailed)
         return false;
@@ -43,7 +43,7 @@ bool NextOfAccount(CDBData* pData, BOOL& bFailed)
         bFailed = !pData->MoveLast();
         return false;
     }
-    if (ReadRowKey(pData, "ListeNr") != nListe) {
+    if (ReadKey(pData, "ListeNr") != nListe) {
         bFailed = !pData->MovePrev();
         return false;
     }
@@ -57,13 +57,13 @@ BOOL AnswerSlot(REPORTFIELDREQUEST* pRequest, LONG nGruppe)
 {
     CDBData* pData = pRequest->pData;
     BOOL bFailed = FALSE;
-    while (!pData->IsEOF() && ReadRowKey(pData, "Gruppe") < nGruppe && NextOfAccount(pData, bFailed)) {
+    while (!pData->IsEOF() && ReadKey(pData, "Gruppe") < nGruppe && NextOfAccount(pData, bFailed)) {
     }
     if (bFailed)
         return FALSE;
-    if (pData->IsEOF() || ReadRowKey(pData, "Gruppe") != nGruppe)
+    if (pData->IsEOF() || ReadKey(pData, "Gruppe") != nGruppe)
         return AnswerMoney(pRequest, 0);
-    const LONGLONG amount = ReadRowMoney(pData, "AVKuerzung");
+    const LONGLONG amount = ReadMoney(pData, "AVKuerzung");
     NextOfAccount(pData, bFailed);
     return bFailed ? FALSE : AnswerMoney(pRequest, amount);
 }

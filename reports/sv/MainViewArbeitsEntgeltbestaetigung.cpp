@@ -29,8 +29,8 @@ struct CAEBFeld {
     CDBData* pData;
     WORD nRunId;
 
-    bool Set(const char* pszColumn) const { return IsRowColumnSet(pData, pszColumn); }
-    LONG Long(const char* pszColumn) const { return ReadRowLong(pData, pszColumn); }
+    bool Set(const char* pszColumn) const { return ReadFlag(pData, pszColumn); }
+    LONG Long(const char* pszColumn) const { return ReadLong(pData, pszColumn); }
     BOOL Text(const std::string& text) const { return AnswerText(pRequest, text); }
     BOOL Flag(bool bSet) const { return Answer(pRequest, new CBool(bSet ? TRUE : FALSE)); }
     BOOL Number(LONG nValue) const { return Answer(pRequest, new CLong(nValue)); }
@@ -100,7 +100,7 @@ BOOL AusmassExp(const CAEBFeld& f, const char* pszColumn)
 
 BOOL AusmassRep(const CAEBFeld& f, const char* pszColumn)
 {
-    return f.Text(f.Set("WochGSZAnspruch") ? ReadRowText(f.pData, pszColumn) : "");
+    return f.Text(f.Set("WochGSZAnspruch") ? ReadText(f.pData, pszColumn) : "");
 }
 
 // The half (0) or more than half (1) pay kept during maternity leave.
@@ -121,13 +121,13 @@ BOOL GeloestMitAbRep(const CAEBFeld& f)
 
 BOOL PraemProvNettoExp(const CAEBFeld& f)
 {
-    return AnswerMoney(f.pRequest, f.Set("WochGPraemProvEnth") ? ReadRowMoney(f.pData, "WochGPraemProvNetto") : 0);
+    return AnswerMoney(f.pRequest, f.Set("WochGPraemProvEnth") ? ReadMoney(f.pData, "WochGPraemProvNetto") : 0);
 }
 
 // "%02u" of a code column; nothing for an empty one.
 BOOL CodeZweistellig(const CAEBFeld& f, const char* pszColumn)
 {
-    if (IsRowColumnEmpty(f.pData, pszColumn))
+    if (IsColumnEmpty(f.pData, pszColumn))
         return AnswerNothing(f.pRequest);
     return f.Text(FormatSafe("%02u", static_cast<unsigned>(f.Long(pszColumn))));
 }
@@ -142,8 +142,8 @@ BOOL AnspruchWochenExp(const CAEBFeld& f)
 BOOL KontoNrOderIBAN(const CMainView& view, const CAEBFeld& f)
 {
     if (f.Long("UeberweisungsTyp") == 1)
-        return f.Text(view.RemoveBlanksIfExport(ReadRowText(f.pData, "SEPAIBAN")));
-    return f.Text(ReadRowText(f.pData, "KontoNr"));
+        return f.Text(view.RemoveBlanksIfExport(ReadText(f.pData, "SEPAIBAN")));
+    return f.Text(ReadText(f.pData, "KontoNr"));
 }
 
 // clang-format off
@@ -153,12 +153,12 @@ const CAEBFeldZeile kAEBFelder[] = {
     {"SVNrRep4",                         [](const CAEBFeld& f) { return f.Text(FormatSVNrOhnePlatzhalter(f.pData, "SVNr")); }},
     {"SVNrGeburtsdatumRep8_10",          [](const CAEBFeld& f) { return f.Text(FormatDatumPunkt(f.pData, "SVNr", "Geburtsdatum")); }},
     {"GeburtsdatumExp14",                [](const CAEBFeld& f) { return f.Text(FormatSVNrGeburtsdatum14(f.pData, "SVNr", "Geburtsdatum")); }},
-    {"Kuendigungsentsch",                [](const CAEBFeld& f) { return f.Flag(!IsRowColumnEmpty(f.pData, "KuendigungsentschVon")); }},
-    {"Ersatzleistung",                   [](const CAEBFeld& f) { return f.Flag(!IsRowColumnEmpty(f.pData, "ErsatzleistungVon")); }},
-    {"FreiwilligeFortzahlung",           [](const CAEBFeld& f) { return f.Flag(!IsRowColumnEmpty(f.pData, "FreiwilligeFortzahlungVon")); }},
-    {"Vordienstzeiten",                  [](const CAEBFeld& f) { return f.Flag(!IsRowColumnEmpty(f.pData, "VordienstzeitenVon")); }},
-    {"GrundText",                        [](const CAEBFeld& f) { return f.Text(f.Long("AustrittGrund") != 0 ? "" : ReadRowText(f.pData, "GrundText")); }},
-    {"GesetzTextExp",                    [](const CAEBFeld& f) { return f.Text(ReadRowText(f.pData, "GesetzText")); }},
+    {"Kuendigungsentsch",                [](const CAEBFeld& f) { return f.Flag(!IsColumnEmpty(f.pData, "KuendigungsentschVon")); }},
+    {"Ersatzleistung",                   [](const CAEBFeld& f) { return f.Flag(!IsColumnEmpty(f.pData, "ErsatzleistungVon")); }},
+    {"FreiwilligeFortzahlung",           [](const CAEBFeld& f) { return f.Flag(!IsColumnEmpty(f.pData, "FreiwilligeFortzahlungVon")); }},
+    {"Vordienstzeiten",                  [](const CAEBFeld& f) { return f.Flag(!IsColumnEmpty(f.pData, "VordienstzeitenVon")); }},
+    {"GrundText",                        [](const CAEBFeld& f) { return f.Text(f.Long("AustrittGrund") != 0 ? "" : ReadText(f.pData, "GrundText")); }},
+    {"GesetzTextExp",                    [](const CAEBFeld& f) { return f.Text(ReadText(f.pData, "GesetzText")); }},
     {"Verarbeitung",                     [](const CAEBFeld& f) { return f.nRunId == 65395 || f.nRunId == 65396 ? f.Text("AK") : f.nRunId == 65240 || f.nRunId == 65241 ? f.Text("AW") : FALSE; }},
     {"Beschaeftigung",                   [](const CAEBFeld& f) { return f.Number(Beschaeftigung(f)); }},
     {"TageFrei",                         [](const CAEBFeld& f) { return f.Text(TageFrei(f)); }},
@@ -195,7 +195,7 @@ const CAEBFeldZeile kAEBFelder[] = {
     {"FreierDNRep",                      [](const CAEBFeld& f) { return f.Flag((f.Long("Dienstverh") & 64) != 0); }},
     {"AustrittGrundAEExp",               [](const CAEBFeld& f) { return CodeZweistellig(f, "AustrittGrundAE"); }},
     {"WochGGrundAEBestaetigungExp",      [](const CAEBFeld& f) { return CodeZweistellig(f, "WochGGrundAEBestaetigung"); }},
-    {"BLZOderBIC",                       [](const CAEBFeld& f) { return f.Text(ReadRowText(f.pData, f.Long("UeberweisungsTyp") == 1 ? "SEPABIC" : "BLZ")); }},
+    {"BLZOderBIC",                       [](const CAEBFeld& f) { return f.Text(ReadText(f.pData, f.Long("UeberweisungsTyp") == 1 ? "SEPABIC" : "BLZ")); }},
     {"StrasseExp",                       [](const CAEBFeld& f) { return f.Text(FormatStrasseExp(f.pData)); }},
 };
 // clang-format on

@@ -20,12 +20,12 @@ LONGLONG Zuschlag(CDBData* pData)
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     const LONG rate = CBerDaten(pApp ? pApp->GetPeriod() : CDateTime(), FALSE).GetSVGrenzen().Rate8;
-    return MulDivRound64(ReadRowMoney(pData, "SummeMVGeringfuegig"), rate, 10000);
+    return MulDivRound64(ReadMoney(pData, "SummeMVGeringfuegig"), rate, 10000);
 }
 
 LONGLONG OhneZuschlag(CDBData* pData)
 {
-    return ReadRowMoney(pData, "SummeMV") + ReadRowMoney(pData, "SummeMVGeringfuegig");
+    return ReadMoney(pData, "SummeMV") + ReadMoney(pData, "SummeMVGeringfuegig");
 }
 
 struct CBVFieldRow {

@@ -79,11 +79,11 @@ struct CMeldungFeld {
                 return true;
         return false;
     }
-    bool Set(const char* pszColumn) const { return IsRowColumnSet(pData, pszColumn); }
+    bool Set(const char* pszColumn) const { return ReadFlag(pData, pszColumn); }
     BOOL Text(const std::string& text) const { return AnswerText(pRequest, text); }
     BOOL Date(const char* pszColumn) const
     {
-        return Answer(pRequest, new CSDate(pszColumn ? ReadRowDate(pData, pszColumn) : CDateTime()));
+        return Answer(pRequest, new CSDate(pszColumn ? ReadDate(pData, pszColumn) : CDateTime()));
     }
     // The date of the column for the messages listed, else an empty date.
     BOOL DateFor(std::initializer_list<Meldung> arten, const char* pszColumn) const
@@ -100,14 +100,14 @@ const Meldungen kAbmeldungen = {Meldung::Abmeldung, Meldung::RichtigAb};
 std::string Beschaeftigungsbereich(const CMeldungFeld& f)
 {
     const bool bLehrling = f.Set("Lehrling");
-    const bool bAngestellter = ReadRowLong(f.pData, "Angestellter") == 1;
+    const bool bAngestellter = ReadLong(f.pData, "Angestellter") == 1;
     return bLehrling ? (bAngestellter ? "04" : "03") : (bAngestellter ? "02" : "01");
 }
 
 // The free-service-contract kinds of employment.
 bool IsFreierDienstvertrag(const CMeldungFeld& f)
 {
-    const LONG nKind = ReadRowLong(f.pData, "Dienstverh");
+    const LONG nKind = ReadLong(f.pData, "Dienstverh");
     return nKind == 64 || nKind == 65 || nKind == 192;
 }
 
@@ -167,7 +167,7 @@ BOOL AnswerEBSV(const CMeldungFeld& f)
 BOOL AnswerGrund(const CMeldungFeld& f)
 {
     if (f.Is(kAbmeldungen))
-        return Answer(f.pRequest, new CLong(ReadRowLong(f.pData, "Grund")));
+        return Answer(f.pRequest, new CLong(ReadLong(f.pData, "Grund")));
     return Answer(f.pRequest, new CLong0(0));
 }
 
@@ -193,7 +193,7 @@ const CMeldungFeldAntwort kFelder[] = {
     {"BVJN",              AnswerBVJN},
     {"EBSV",              AnswerEBSV},
     {"Grund",             AnswerGrund},
-    {"GrundText",         [](const CMeldungFeld& f) { return f.Text(f.Is(kAbmeldungen) ? ReadRowText(f.pData, "GrundText") : ""); }},
+    {"GrundText",         [](const CMeldungFeld& f) { return f.Text(f.Is(kAbmeldungen) ? ReadText(f.pData, "GrundText") : ""); }},
     {"KEAB",              [](const CMeldungFeld& f) { return f.DateFor(kAbmeldungen, "KuendigungsentschVon"); }},
     {"KEBI",              [](const CMeldungFeld& f) { return f.DateFor(kAbmeldungen, "KuendigungsentschBis"); }},
     {"UEAB",              [](const CMeldungFeld& f) { return f.DateFor(kAbmeldungen, "ErsatzleistungVon"); }},
@@ -215,8 +215,8 @@ BOOL CMainView::GetMeldungExportFieldValue(REPORTFIELDREQUEST* pRequest)
         pRequest, pData, art,
         [this, pRequest, pData, &art] {
             const CDateTime now = ReportClock().Now();
-            const std::string referenz = NewMeldungReferenz(art.pszPrefix, now, ReadRowKey(pData, "DienstnehmerNr"),
-                                                            ReadRowKey(pData, "EinAustrittNr"));
+            const std::string referenz = NewMeldungReferenz(art.pszPrefix, now, ReadKey(pData, "DienstnehmerNr"),
+                                                            ReadKey(pData, "EinAustrittNr"));
             return SaveMeldungReferenz(pRequest, now, art.pszSatzart, referenz) &&
                    AnswerText(pRequest, referenz);
         },
@@ -244,11 +244,11 @@ std::string CMainView::NewMeldungReferenz(const char* pszPrefix, const CDateTime
 BOOL CMainView::FindEarlierMeldungReferenz(CDBData* pData, const char* pszTyp, const char* pszSpalte,
                                            std::string& referenz)
 {
-    referenz = ReadRowText(pData, pszSpalte);
+    referenz = ReadText(pData, pszSpalte);
     if (!referenz.empty())
         return TRUE;
-    return FindMeldungReferenz(pszTyp, referenz, ReadRowKey(pData, "DienstnehmerNr"),
-                               ReadRowKey(pData, "EinAustrittNr")) &&
+    return FindMeldungReferenz(pszTyp, referenz, ReadKey(pData, "DienstnehmerNr"),
+                               ReadKey(pData, "EinAustrittNr")) &&
            !referenz.empty();
 }
 
@@ -266,8 +266,8 @@ BOOL CMainView::CheckEarlierMeldungen(REPORTFIELDREQUEST* pRequest)
                     "Für %s %s (Nr. %s, Eintritt %s) wurde keine ursprüngliche Meldung gefunden, auf die sich die %s "
                     "beziehen kann.\n\nBitte tragen Sie die Referenz der ursprünglichen Meldung beim Ein-/Austritt "
                     "ein. Es wurde keine Datei erstellt.",
-                    ReadRowText(pData, "Vorname").c_str(), ReadRowText(pData, "Nachname").c_str(),
-                    ReadRowText(pData, "Nr").c_str(), ReadRowText(pData, "Eintritt").c_str(), art.pszText);
+                    ReadText(pData, "Vorname").c_str(), ReadText(pData, "Nachname").c_str(),
+                    ReadText(pData, "Nr").c_str(), ReadText(pData, "Eintritt").c_str(), art.pszText);
         return FALSE;
     }
     return pData->MoveFirst();

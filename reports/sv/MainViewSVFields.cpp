@@ -17,8 +17,12 @@ BOOL CMainView::SaveMeldungReferenz(REPORTFIELDREQUEST* pRequest, const CDateTim
                                     const std::string& referenz)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
-    return pData && ::SaveMeldungReferenz(pData->GetDatabase(), ReadRowKey(pData, "DienstnehmerNr"),
-                                          ReadRowKey(pData, "EinAustrittNr"), when, typ, referenz);
+    if (!pData)
+        return FALSE;
+    // The messages of no entry or exit come from rows without one.
+    const LONG nEinAustrittNr = IsMeldungTypOhneEinAustritt(typ) ? EMPTY_LONG : ReadKey(pData, "EinAustrittNr");
+    return ::SaveMeldungReferenz(pData->GetDatabase(), ReadKey(pData, "DienstnehmerNr"), nEinAustrittNr, when, typ,
+                                 referenz);
 }
 
 BOOL CMainView::FindMeldungReferenz(const std::string& typ, std::string& referenz, LONG nDienstnehmerNr,
@@ -41,7 +45,7 @@ std::string CMainView::GetDienstnehmerStrasseFieldValue(CDBData* pData)
 BOOL CMainView::AnswerNewMeldungReferenz(REPORTFIELDREQUEST* pRequest, const char* pszPrefix, const std::string& typ)
 {
     const CDateTime now = ReportClock().Now();
-    const long nDienstnehmer = ReadRowKey(pRequest->pData, "DienstnehmerNr");
+    const long nDienstnehmer = ReadKey(pRequest->pData, "DienstnehmerNr");
     const std::string referenz =
         FormatSafe("%s_%04u-%02u-%02uT%02u:%02u:%02u_%ld", pszPrefix, static_cast<unsigned>(now.m_nYear),
                    static_cast<unsigned>(now.m_nMonth), static_cast<unsigned>(now.m_nDay),

@@ -40,11 +40,6 @@ BOOL IsOneOf(WORD nId, std::initializer_list<WORD> ids)
     return std::find(ids.begin(), ids.end(), nId) != ids.end();
 }
 
-bool IsSet(CDBData* pData, const char* pszColumn)
-{
-    return IsRowColumnSet(pData, pszColumn);
-}
-
 unsigned U(int nValue)
 {
     return static_cast<unsigned>(nValue);
@@ -60,8 +55,8 @@ struct CSVFeld {
     WORD nExportId;  // 0 while no export runs
     const std::array<LONG, 31>* pDays;
 
-    bool Set(const char* pszColumn) const { return IsSet(pData, pszColumn); }
-    std::string Text(const char* pszColumn) const { return ReadRowText(pData, pszColumn); }
+    bool Set(const char* pszColumn) const { return ReadFlag(pData, pszColumn); }
+    std::string Text(const char* pszColumn) const { return ReadText(pData, pszColumn); }
     BOOL Answer(const std::string& text) const { return AnswerText(pRequest, text); }
     BOOL Cross(bool bTicked) const { return Answer(SVCross(bTicked)); }
     BOOL Date(const CDateTime& date) const { return ::Answer(pRequest, new CSDate(date)); }
@@ -76,12 +71,12 @@ struct CSVFeldZeile {
 
 std::string Address(CDBData* pData)
 {
-    return ReadRowText(pData, "PLZ") + " " + ReadRowText(pData, "Ort") + ", " + FormatStrasseExp(pData);
+    return ReadText(pData, "PLZ") + " " + ReadText(pData, "Ort") + ", " + FormatStrasseExp(pData);
 }
 
 BOOL AnswerCountry(const CSVFeld& f, bool bIso3)
 {
-    const LONG nKey = ReadRowKey(f.pData, "Staat");
+    const LONG nKey = ReadKey(f.pData, "Staat");
     const char* pszText = nKey == EMPTY_LONG ? "" : bIso3 ? CStaat().FindIso3(nKey) : CStaat().FindText(nKey);
     return f.Answer(pszText ? pszText : "");
 }
@@ -107,7 +102,7 @@ const CSVFeldZeile kGemeinsameFelder[] = {
     {"StrasseExp",              [](const CSVFeld& f) { return f.Answer(FormatStrasseExp(f.pData)); }},
     {"VollversichertJa",        [](const CSVFeld& f) { return f.Cross(!f.Set("Geringf")); }},
     {"VollversichertNein",      [](const CSVFeld& f) { return f.Cross(f.Set("Geringf")); }},
-    {"MonatText",               [](const CSVFeld& f) { return f.Answer(ReadRowDate(f.pData, "Monat").FormatMonthName(TRUE)); }},
+    {"MonatText",               [](const CSVFeld& f) { return f.Answer(ReadDate(f.pData, "Monat").FormatMonthName(TRUE)); }},
     {"MonatKurz",               AnswerMonthShort},
     {"SVNrExp",                 [](const CSVFeld& f) { return f.Answer(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"SVNrRep4",                [](const CSVFeld& f) { return f.Answer(FormatSVNrOhnePlatzhalter(f.pData, "SVNr")); }},
@@ -177,7 +172,7 @@ BOOL AnswerStornoText(const CSVFeld& f)
 BOOL AnswerAustritt(const CSVFeld& f)
 {
     const bool bHidden = IsOneOf(f.nRunId, {65529, 65469, 65288}) && !f.Set("AustrittAusgeben");
-    return f.Date(bHidden ? CDateTime() : ReadRowDate(f.pData, "Austritt"));
+    return f.Date(bHidden ? CDateTime() : ReadDate(f.pData, "Austritt"));
 }
 
 BOOL AnswerZugehoerigkeit(const CSVFeld& f)
@@ -193,16 +188,16 @@ BOOL AnswerSVGruppe(const CSVFeld& f)
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     const char* pszColumn = pApp && pApp->IsPeriodFrom2019() ? "Beschaeftigungsgruppe" : "SVGruppe";
-    const char* pszText = GetBeitragsgruppeTextLatest(ReadRowKey(f.pData, pszColumn));
+    const char* pszText = GetBeitragsgruppeTextLatest(ReadKey(f.pData, pszColumn));
     return f.Answer(pszText ? pszText : "");
 }
 
 BOOL AnswerEntgeltanspruchMonat(const CSVFeld& f)
 {
     if (!IsOneOf(f.nExportId, {65366, 65365, 65213, 65214}))
-        return f.Date(ReadRowDate(f.pData, "Eintritt"));
+        return f.Date(ReadDate(f.pData, "Eintritt"));
     // The month of the claim without its day ("00MMYYYY" in the file).
-    CDateTime month = ReadRowDate(f.pData, "EntgeltanspruchMonat");
+    CDateTime month = ReadDate(f.pData, "EntgeltanspruchMonat");
     if (!month.IsEmpty())
         month.m_nDay = 0;
     return f.Date(month);
@@ -216,26 +211,26 @@ struct CSonstigeAenderung {
 };
 std::string Umlagen(CDBData* pData)
 {
-    std::string text = IsSet(pData, "KU") ? "KU" : "";
+    std::string text = ReadFlag(pData, "KU") ? "KU" : "";
     for (const char* pszLevy : {"WF", "LK", "SW", "IE", "NB"})
-        if (IsSet(pData, pszLevy))
+        if (ReadFlag(pData, pszLevy))
             text += std::string(" ") + pszLevy;
     return text;
 }
 std::string Gesetz(CDBData* pData)
 {
-    const LONG nKey = ReadRowKey(pData, "Gesetz");
+    const LONG nKey = ReadKey(pData, "Gesetz");
     const char* pszText = nKey == EMPTY_LONG ? nullptr : CAnmeldungGesetz().GetTextByKey(nKey);
     return pszText ? pszText : "";
 }
 // clang-format off
 const CSonstigeAenderung kSonstigeAenderungen[] = {
-    {"BerufAend",              [](CDBData* p) { return "Beruf - " + ReadRowText(p, "Beruf"); }},
-    {"BeschaeftigungsortAend", [](CDBData* p) { return "Beschäftigungsort - " + ReadRowText(p, "BetriebOrt"); }},
+    {"BerufAend",              [](CDBData* p) { return "Beruf - " + ReadText(p, "Beruf"); }},
+    {"BeschaeftigungsortAend", [](CDBData* p) { return "Beschäftigungsort - " + ReadText(p, "BetriebOrt"); }},
     {"UmlagenAend",            [](CDBData* p) { return "Umlagen - " + Umlagen(p); }},
     {"GesetzAend",             [](CDBData* p) { return "Gesetzliche Grundlage - " + Gesetz(p); }},
-    {"VerwandtAend",           [](CDBData* p) { return "Verwandtschaftsverhältnis - " + (IsSet(p, "Verwandt") ? ReadRowText(p, "VerwandtGrund") : std::string("Nicht verwandt")); }},
-    {"BeteiligtAend",          [](CDBData* p) { return "Beteiligung - " + (IsSet(p, "Beteiligt") ? ReadRowText(p, "BeteiligtGrund") : std::string("Nicht beteiligt")); }},
+    {"VerwandtAend",           [](CDBData* p) { return "Verwandtschaftsverhältnis - " + (ReadFlag(p, "Verwandt") ? ReadText(p, "VerwandtGrund") : std::string("Nicht verwandt")); }},
+    {"BeteiligtAend",          [](CDBData* p) { return "Beteiligung - " + (ReadFlag(p, "Beteiligt") ? ReadText(p, "BeteiligtGrund") : std::string("Nicht beteiligt")); }},
 };
 // clang-format on
 
@@ -243,7 +238,7 @@ std::string SonstigeAenderungen(CDBData* pData)
 {
     std::string text;
     for (const CSonstigeAenderung& change : kSonstigeAenderungen)
-        if (IsSet(pData, change.pszFlag))
+        if (ReadFlag(pData, change.pszFlag))
             text += change.pfnText(pData) + ";";
     return text;
 }
@@ -252,13 +247,13 @@ std::string SonstigeAenderungen(CDBData* pData)
 // range.
 bool HasUnbezahltenUrlaub(const CSVFeld& f)
 {
-    return !ReadRowDate(f.pData, "UnbUrlaubVon").IsEmpty();
+    return !ReadDate(f.pData, "UnbUrlaubVon").IsEmpty();
 }
 
 std::string UrlaubsZeitraum(CDBData* pData)
 {
-    const CDateTime von = ReadRowDate(pData, "UnbUrlaubVon");
-    const CDateTime bis = ReadRowDate(pData, "UnbUrlaubBis");
+    const CDateTime von = ReadDate(pData, "UnbUrlaubVon");
+    const CDateTime bis = ReadDate(pData, "UnbUrlaubBis");
     // An open end prints as an open range.
     const std::string ende =
         bis.IsEmpty() ? std::string()
@@ -289,10 +284,10 @@ const CSVFeldZeile kSVMeldungFelder[] = {
     {"SVGruppe",             AnswerSVGruppe},
     {"Zugehoerigkeit",       AnswerZugehoerigkeit},
     {"VerwandtCode",         [](const CSVFeld& f) { return f.Answer(f.Set("Verwandt") ? "2" : f.Set("Verheiratet") ? "1" : "0"); }},
-    {"SachbezuegeCode",      [](const CSVFeld& f) { return f.Answer(IsRowColumnEmpty(f.pData, "Sachbezuege") ? "0" : "1"); }},
-    {"SachbezuegeCodeEnde",  [](const CSVFeld& f) { return f.Answer(IsRowColumnEmpty(f.pData, "SachbezuegeEnde") ? "0" : "1"); }},
-    {"GrundText",            [](const CSVFeld& f) { return ReadRowLong(f.pData, "Grund") != 0 ? f.Answer("") : FALSE; }},
-    {"AufloesungsAbgabe",    [](const CSVFeld& f) { return IsRowColumnEmpty(f.pData, "Austritt") ? f.Answer("N") : FALSE; }},
+    {"SachbezuegeCode",      [](const CSVFeld& f) { return f.Answer(IsColumnEmpty(f.pData, "Sachbezuege") ? "0" : "1"); }},
+    {"SachbezuegeCodeEnde",  [](const CSVFeld& f) { return f.Answer(IsColumnEmpty(f.pData, "SachbezuegeEnde") ? "0" : "1"); }},
+    {"GrundText",            [](const CSVFeld& f) { return ReadLong(f.pData, "Grund") != 0 ? f.Answer("") : FALSE; }},
+    {"AufloesungsAbgabe",    [](const CSVFeld& f) { return IsColumnEmpty(f.pData, "Austritt") ? f.Answer("N") : FALSE; }},
     {"EntgeltanspruchMonat", AnswerEntgeltanspruchMonat},
 };
 // clang-format on
@@ -333,9 +328,9 @@ BOOL CMainView::MergeRunDays(CDBData* pData, std::array<LONG, 31>& days)
     days.fill(0);
     if (pData->IsEOF())
         return TRUE;
-    const LONG nGroup = ReadRowKey(pData, "ListeNr");
-    while (!pData->IsEOF() && ReadRowKey(pData, "ListeNr") == nGroup) {
-        MarkDays(days, ReadRowDate(pData, "Eintritt"), ReadRowDate(pData, "Austritt"));
+    const LONG nGroup = ReadKey(pData, "ListeNr");
+    while (!pData->IsEOF() && ReadKey(pData, "ListeNr") == nGroup) {
+        MarkDays(days, ReadDate(pData, "Eintritt"), ReadDate(pData, "Austritt"));
         if (!pData->MoveNext())
             return FALSE;
     }

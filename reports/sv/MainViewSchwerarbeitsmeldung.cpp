@@ -57,13 +57,13 @@ BOOL CMainView::GetSchwerarbeitsmeldungFieldValue(REPORTFIELDREQUEST* pRequest)
 BOOL CMainView::MergeSchwerarbeitszeiten(CDBData* pData, std::string& taetigkeiten)
 {
     taetigkeiten.clear();
-    const LONG nDienstnehmer = ReadRowKey(pData, "DienstnehmerNr");
-    for (int nCount = 1; !pData->IsEOF() && ReadRowKey(pData, "DienstnehmerNr") == nDienstnehmer &&
+    const LONG nDienstnehmer = ReadKey(pData, "DienstnehmerNr");
+    for (int nCount = 1; !pData->IsEOF() && ReadKey(pData, "DienstnehmerNr") == nDienstnehmer &&
                          nCount <= kTaetigkeitenJeSatz;
          ++nCount) {
-        const CDateTime von = ReadRowDate(pData, "TaetigkeitVon");
-        const CDateTime bis = ReadRowDate(pData, "TaetigkeitBis");
-        taetigkeiten += FormatSafe("%02u%02u%02u%02u%02u", U(ReadRowLong(pData, "TaetigkeitArt")), U(von.m_nDay),
+        const CDateTime von = ReadDate(pData, "TaetigkeitVon");
+        const CDateTime bis = ReadDate(pData, "TaetigkeitBis");
+        taetigkeiten += FormatSafe("%02u%02u%02u%02u%02u", U(ReadLong(pData, "TaetigkeitArt")), U(von.m_nDay),
                                    U(von.m_nMonth), U(bis.m_nDay), U(bis.m_nMonth));
         if (!pData->MoveNext())
             return FALSE;

@@ -28,12 +28,12 @@ struct CServiceField {
 bool QuarterHidden(const CServiceField& f)
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
-    return f.bSicknessVoucher && ReadRowLong(f.pData, "Typ") == 1 && !(pApp && pApp->IsPrintQuarter());
+    return f.bSicknessVoucher && ReadLong(f.pData, "Typ") == 1 && !(pApp && pApp->IsPrintQuarter());
 }
 
 std::string Titles(const CServiceField& f, const char* pszFront, const char* pszBack)
 {
-    const std::string front = ReadRowText(f.pData, pszFront), back = ReadRowText(f.pData, pszBack);
+    const std::string front = ReadText(f.pData, pszFront), back = ReadText(f.pData, pszBack);
     return front + (!front.empty() && !back.empty() ? " " : "") + back;
 }
 
@@ -54,19 +54,19 @@ struct CServiceFieldRow {
 
 // clang-format off
 const CServiceFieldRow kServiceFields[] = {
-    {"Quartal",                [](const CServiceField& f) { return Text(f, QuarterHidden(f) ? "" : FormatSafe("%u", Quarter(ReadRowDate(f.pData, "Quartal")))); }},
+    {"Quartal",                [](const CServiceField& f) { return Text(f, QuarterHidden(f) ? "" : FormatSafe("%u", Quarter(ReadDate(f.pData, "Quartal")))); }},
     {"QuartalText",            [](const CServiceField& f) {
-        const CDateTime date = ReadRowDate(f.pData, "Quartal");
+        const CDateTime date = ReadDate(f.pData, "Quartal");
         return Text(f, FormatSafe("%u/%d", Quarter(date), static_cast<int>(date.m_nYear))); }},
-    {"JahrText",               [](const CServiceField& f) { return Text(f, FormatSafe("%ld", static_cast<long>(ReadRowLong(f.pData, "Jahr")))); }},
-    {"QuartalJahr",            [](const CServiceField& f) { return Text(f, QuarterHidden(f) ? "" : FormatSafe("%02u", static_cast<unsigned>(ReadRowDate(f.pData, "Quartal").m_nYear % 100))); }},
+    {"JahrText",               [](const CServiceField& f) { return Text(f, FormatSafe("%ld", static_cast<long>(ReadLong(f.pData, "Jahr")))); }},
+    {"QuartalJahr",            [](const CServiceField& f) { return Text(f, QuarterHidden(f) ? "" : FormatSafe("%02u", static_cast<unsigned>(ReadDate(f.pData, "Quartal").m_nYear % 100))); }},
     {"VersTitel",              [](const CServiceField& f) { return Text(f, Titles(f, "VersTitelVorne", "VersTitelHinten")); }},
     {"AngehoerigerTitel",      [](const CServiceField& f) { return Text(f, Titles(f, "AngehoerigerTitelVorne", "AngehoerigerTitelHinten")); }},
     {"Datum",                  [](const CServiceField& f) {
         const CQDLohnApp* pApp = GetQDLohnApp();
         return f.bSicknessVoucher && !(pApp && pApp->IsPrintDatum()) ? AnswerNothing(f.pRequest) : FALSE; }},
     {"Verarbeitung",           [](const CServiceField& f) { return Text(f, "SE"); }},
-    {"JahrTextServiceEntgelt", [](const CServiceField& f) { return Text(f, FormatSafe("%ld", static_cast<long>(ReadRowLong(f.pData, "JahrServiceEntgelt")))); }},
+    {"JahrTextServiceEntgelt", [](const CServiceField& f) { return Text(f, FormatSafe("%ld", static_cast<long>(ReadLong(f.pData, "JahrServiceEntgelt")))); }},
 };
 // clang-format on
 

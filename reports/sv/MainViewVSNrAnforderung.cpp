@@ -24,7 +24,7 @@ BOOL CMainView::GetVSNrAnforderungFieldValue(REPORTFIELDREQUEST* pRequest)
     if (name == "Verarbeitung")
         return AnswerText(pRequest, "VS");
     if (name == "StaatExp") {
-        const LONG nStaat = ReadRowKey(pData, "Staat");
+        const LONG nStaat = ReadKey(pData, "Staat");
         const char* pszIso3 = nStaat == EMPTY_LONG ? nullptr : CStaat().FindIso3(nStaat);
         return AnswerText(pRequest, pszIso3 ? pszIso3 : "");
     }

@@ -33,12 +33,12 @@ struct CWerkvertragFieldRow {
 const CWerkvertragFieldRow kWerkvertragFields[] = {
     {"Anzahl",           [](const CWerkvertragField& f) { return AnswerNumber(f.pRequest, f.pCounts ? f.pCounts->nRows : 0); }},
     {"AnzahlSeparated",  [](const CWerkvertragField& f) { return AnswerNumber(f.pRequest, f.pCounts ? f.pCounts->nGroups : 0); }},
-    {"GeburtsdatumExp6", [](const CWerkvertragField& f) { return AnswerText(f.pRequest, ReadRowBirthDate6(f.pData)); }},
+    {"GeburtsdatumExp6", [](const CWerkvertragField& f) { return AnswerText(f.pRequest, FormatRowBirthDate6(f.pData)); }},
     {"SVNrExp",          [](const CWerkvertragField& f) { return AnswerText(f.pRequest, CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
-    {"StrasseExp",       [](const CWerkvertragField& f) { return AnswerText(f.pRequest, ReadRowStreetLine(f.pData)); }},
+    {"StrasseExp",       [](const CWerkvertragField& f) { return AnswerText(f.pRequest, FormatRowStreetLine(f.pData)); }},
     {"Verarbeitung",     [](const CWerkvertragField& f) { return AnswerText(f.pRequest, "LF"); }},
     {"LeistungFreieDN",  [](const CWerkvertragField& f) {
-        return AnswerNumber(f.pRequest, IsRowColumnEmpty(f.pData, "LeistungFreieDN") ? 0 : ReadRowLong(f.pData, "LeistungFreieDN") + 1); }},
+        return AnswerNumber(f.pRequest, IsColumnEmpty(f.pData, "LeistungFreieDN") ? 0 : ReadLong(f.pData, "LeistungFreieDN") + 1); }},
     {"SummeBrutto",      [](const CWerkvertragField& f) { return f.nExportId == kStorno ? AnswerMoney(f.pRequest, 0) : FALSE; }},
 };
 // clang-format on

@@ -52,6 +52,6 @@ BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::st
     CTypePtr<CBaseText>(&query, 3).SetEmpty();
     if (!query.Open() || !query.MoveFirst() || query.IsEOF())
         return FALSE;
-    referenz = ReadRowText(&query, "Referenz");
+    referenz = ReadText(&query, "Referenz");
     return TRUE;
 }

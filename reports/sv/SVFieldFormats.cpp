@@ -33,15 +33,10 @@ std::string DayMonthYear4Points(const CDateTime& date)
 
 CDateTime DerivedBirthDate(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum, BOOL bPreferStored)
 {
-    return BirthDateForSVNr(ReadRowText(pData, pszSVNr), ReadRowDate(pData, pszGeburtsdatum), bPreferStored);
+    return BirthDateForSVNr(ReadText(pData, pszSVNr), ReadDate(pData, pszGeburtsdatum), bPreferStored);
 }
 
 }  // namespace
-
-bool IsRowColumnSet(CDBData* pData, const char* pszColumn)
-{
-    return ReadRowFlag(pData, pszColumn) || ReadRowLong(pData, pszColumn) != 0;
-}
 
 std::string SVCross(bool bTicked)
 {
@@ -50,7 +45,7 @@ std::string SVCross(bool bTicked)
 
 std::string FormatGeburtsdatumExp6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    return ReadRowBirthDate6(pData, pszSVNr, pszGeburtsdatum);
+    return FormatRowBirthDate6(pData, pszSVNr, pszGeburtsdatum);
 }
 
 std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum,
@@ -62,7 +57,7 @@ std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const ch
 std::string FormatDatumPunkt(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
     const CDateTime derived = DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE);
-    const CDateTime stored = ReadRowDate(pData, pszGeburtsdatum);
+    const CDateTime stored = ReadDate(pData, pszGeburtsdatum);
     // An empty stored date (its parts 99) never lends its year.
     if (!stored.IsEmpty() && stored.m_nYear % 100 == derived.m_nYear % 100)
         return FormatSafe("%02u.%02u.%04u", U(derived.m_nDay), U(derived.m_nMonth), U(stored.m_nYear));
@@ -71,48 +66,48 @@ std::string FormatDatumPunkt(CDBData* pData, const char* pszSVNr, const char* ps
 
 std::string FormatSVNrGeburtsdatum14(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    if (LeftFourOrZeros(ReadRowText(pData, pszSVNr)) == "0000")
-        return "000000" + DayMonthYear4(ReadRowDate(pData, pszGeburtsdatum));
+    if (LeftFourOrZeros(ReadText(pData, pszSVNr)) == "0000")
+        return "000000" + DayMonthYear4(ReadDate(pData, pszGeburtsdatum));
     return DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE)) + "00000000";
 }
 
 std::string FormatSVNrGeburtsdatum18(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    const std::string number = ReadRowText(pData, pszSVNr);
+    const std::string number = ReadText(pData, pszSVNr);
     const std::string first =
         number.size() == 4 ? number + DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE))
                            : FormatSafe("%10s", number.c_str());
-    return first + DayMonthYear4(ReadRowDate(pData, pszGeburtsdatum));
+    return first + DayMonthYear4(ReadDate(pData, pszGeburtsdatum));
 }
 
 std::string FormatSVNrKurz(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    const std::string number = ReadRowText(pData, pszSVNr);
-    if (number.size() == 10 && number.substr(4) == DayMonthYear2(ReadRowDate(pData, pszGeburtsdatum)))
+    const std::string number = ReadText(pData, pszSVNr);
+    if (number.size() == 10 && number.substr(4) == DayMonthYear2(ReadDate(pData, pszGeburtsdatum)))
         return number.substr(0, 4);
     return number;
 }
 
 std::string FormatSVNrOhnePlatzhalter(CDBData* pData, const char* pszSVNr)
 {
-    const std::string serial = ReadRowText(pData, pszSVNr).substr(0, 4);
+    const std::string serial = ReadText(pData, pszSVNr).substr(0, 4);
     return serial == "0000" ? std::string() : serial;
 }
 
 std::string FormatStreetLine(CDBData* pData, const char* pszStrasse, const char* pszHausnummer,
                              const char* pszStockTuer)
 {
-    return ReadRowStreetLine(pData, pszStrasse, pszHausnummer, pszStockTuer);
+    return FormatRowStreetLine(pData, pszStrasse, pszHausnummer, pszStockTuer);
 }
 
 std::string FormatStrasseExp(CDBData* pData)
 {
-    return ReadRowStreetLine(pData);
+    return FormatRowStreetLine(pData);
 }
 
 std::string FormatDatumLang(CDBData* pData, const char* pszDate)
 {
-    return DayMonthYear4Points(ReadRowDate(pData, pszDate));
+    return DayMonthYear4Points(ReadDate(pData, pszDate));
 }
 
 std::string FormatDateTimeText(const CDateTime& when)
@@ -155,17 +150,17 @@ std::string RemoveBlanks(const std::string& text)
 
 BOOL FormatGesetz(REPORTFIELDREQUEST* pRequest)
 {
-    const LONG nKey = ReadRowKey(pRequest->pData, "Gesetz");
+    const LONG nKey = ReadKey(pRequest->pData, "Gesetz");
     if (nKey == 1 || nKey == 2 || nKey == 12 || nKey == 21)
         return TRUE;
     if (nKey == 99)
-        return AnswerText(pRequest, ReadRowText(pRequest->pData, "GesetzText"));
+        return AnswerText(pRequest, ReadText(pRequest->pData, "GesetzText"));
     const char* pszText = nKey == EMPTY_LONG ? nullptr : CAnmeldungGesetz().GetTextByKey(nKey);
     return AnswerText(pRequest, pszText ? pszText : "");
 }
 
 BOOL SetDatumTextValue(REPORTFIELDREQUEST* pRequest, const char* pszDate, BOOL bPoints)
 {
-    const CDateTime date = ReadRowDate(pRequest->pData, pszDate);
+    const CDateTime date = ReadDate(pRequest->pData, pszDate);
     return AnswerText(pRequest, bPoints ? DayMonthYear4Points(date) : DayMonthYear4(date));
 }

@@ -26,10 +26,6 @@ struct REPORTFIELDREQUEST;
 // symbol font shows as a cross) when the box is ticked, else the empty text.
 std::string SVCross(bool bTicked);
 
-// A yes/no column that says yes, or a number column that is not 0 (empty
-// counts as no).
-bool IsRowColumnSet(CDBData* pData, const char* pszColumn);
-
 // "TTMMJJ" of the birth date the number gives.
 std::string FormatGeburtsdatumExp6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum);
 // "TTMMJJJJ" of the birth date: with bPreferStored the stored one when there

@@ -8,7 +8,7 @@
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AbrechnungEingabe.h"
 #include "payroll/AbrechnungLookup.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "tests/calc/LohnCalcFixture.h"
 
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "payroll/AbrechnungLookup.h"
 
 #include "payroll/LaufKontext.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/LohnartBetragDB.h"
-#include "payroll/TableIds.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>

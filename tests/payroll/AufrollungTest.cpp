@@ -4,7 +4,7 @@
 #include "payroll/Aufrollung.h"
 
 #include "payroll/AufrollungAuftrag.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "tests/payroll/LaufTestDb.h"
 
 #include <gtest/gtest.h>

@@ -38,7 +38,7 @@
 #include "document/MainDocTemplate.h"
 #include "payroll/AutoAbrechnung.h"
 #include "payroll/FollowUpServices.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/dao/DaoEngine.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/WinUser.h"

@@ -9,7 +9,7 @@
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AufrollungAuftrag.h"
 #include "payroll/Folgeabrechnungen.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/payroll/PayrollTestDb.h"
 

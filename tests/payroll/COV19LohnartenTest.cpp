@@ -3,7 +3,7 @@
 #include "payroll/COV19Lohnarten.h"
 
 #include "payroll/AbrechnungCalc.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>

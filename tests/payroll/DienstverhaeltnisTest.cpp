@@ -7,7 +7,7 @@
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/ECardGebuehr.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>

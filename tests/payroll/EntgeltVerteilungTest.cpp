@@ -6,7 +6,7 @@
 
 #include "db/DBRowList.h"
 #include "db/TypePtr.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Abfrage.h"
 #include "platform/ui/WinUser.h"
 #include "tests/calc/LohnCalcFixture.h"

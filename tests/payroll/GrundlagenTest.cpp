@@ -6,7 +6,7 @@
 
 #include "db/TypePtr.h"
 #include "payroll/LaufKontext.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>

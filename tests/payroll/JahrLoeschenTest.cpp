@@ -1,7 +1,7 @@
 // Deletion of the payroll records of closed years.
 #include "payroll/JahrLoeschen.h"
 
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/ui/WinUser.h"
 #include "tests/payroll/LaufTestDb.h"
 

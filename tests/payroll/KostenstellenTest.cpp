@@ -4,8 +4,8 @@
 
 #include "calc/BerDaten.h"
 #include "db/TypePtr.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/PfaendungAbrechnung.h"
-#include "payroll/TableIds.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>

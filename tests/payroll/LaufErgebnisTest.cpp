@@ -17,7 +17,7 @@
 // instead of comparing, to record the figures of a new state on purpose.
 #include "payroll/AutoAbrechnung.h"
 
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/payroll/LaufTestDb.h"

@@ -5,8 +5,8 @@
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/Datensatz.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
-#include "payroll/TableIds.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST_F(LaufKontextTest, OnlyARowTheRunItselfFoundInAReadOnlyTableIsNotSoughtAgai
     const LONG gehalt = m_muster.Gehalt;
     const LONG andere = m_seed.Lohnart("200");
     const LONG dn = m_muster.Dienstnehmer;
-    auto bezeichnung = [&] { return LeseText(&lohnart, "Bezeichnung"); };
+    auto bezeichnung = [&] { return ReadText(&lohnart, "Bezeichnung"); };
 
     // Found before the run: the run seeks it again.
     ASSERT_TRUE(Finde(&lohnart, gehalt));
@@ -69,7 +69,7 @@ TEST_F(LaufKontextTest, OnlyARowTheRunItselfFoundInAReadOnlyTableIsNotSoughtAgai
         ASSERT_TRUE(Finde(&dienstnehmer, dn));
         Aendere("Dienstnehmer", "Nachname", dn, "Gruber");
         ASSERT_TRUE(Finde(&dienstnehmer, dn));
-        EXPECT_EQ(LeseText(&dienstnehmer, "Nachname"), "Gruber");
+        EXPECT_EQ(ReadText(&dienstnehmer, "Nachname"), "Gruber");
     }
     // After the run every look-up seeks.
     Aendere("Lohnart", "Bezeichnung", gehalt, "nach dem Lauf");

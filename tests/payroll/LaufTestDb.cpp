@@ -1,8 +1,8 @@
 #include "tests/payroll/LaufTestDb.h"
 
 #include "payroll/AufrollungAuftrag.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MarkierteZeilen.h"
-#include "payroll/TableIds.h"
 #include "platform/ui/WinUser.h"
 #include "tests/calc/LohnCalcFixture.h"
 

@@ -6,7 +6,7 @@
 #include "db/DBRowList.h"
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/payroll/PayrollTestDb.h"
 #include "util/AppLog.h"

@@ -2,7 +2,7 @@
 #include "payroll/MBGMZeilenBuilder.h"
 
 #include "db/TypePtr.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/payroll/PayrollTestDb.h"
 

@@ -1,7 +1,7 @@
 // Day and week counts of a payroll month.
 #include "payroll/MonatsTage.h"
 
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>

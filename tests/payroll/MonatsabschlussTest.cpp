@@ -3,7 +3,7 @@
 // and what a failure or a cancel leaves.
 #include "payroll/Monatsabschluss.h"
 
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/ui/WinUser.h"
 #include "tests/payroll/LaufTestDb.h"
 

@@ -2,7 +2,7 @@
 
 #include "db/DBDataList.h"
 #include "db/TypePtr.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/support/SchemaFixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "calc/BerDaten.h"
 #include "db/TypePtr.h"
+#include "payroll/LiveRecordLookup.h"
 #include "payroll/MarkierteZeilen.h"
-#include "payroll/TableIds.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>

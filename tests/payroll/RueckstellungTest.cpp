@@ -1,7 +1,7 @@
 // The provisions basis of the employees under options 1 to 5 of RSBMGL.
 #include "payroll/Rueckstellung.h"
 
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/ui/WinUser.h"
 #include "tests/payroll/LaufTestDb.h"
 

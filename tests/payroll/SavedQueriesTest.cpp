@@ -4,7 +4,7 @@
 // (NOT MATERIALIZED) instead of computing a copy of all its rows.
 #include "payroll/AutoAbrechnung.h"
 
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/dao/DaoEngine.h"
 #include "platform/ui/WinUser.h"
 #include "tests/calc/LohnCalcFixture.h"

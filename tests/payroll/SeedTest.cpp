@@ -2,7 +2,7 @@
 #include "tests/payroll/PayrollTestDb.h"
 
 #include "db/TypePtr.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 namespace {
 

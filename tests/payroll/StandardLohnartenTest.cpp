@@ -4,7 +4,7 @@
 #include "payroll/StandardLohnarten.h"
 
 #include "db/TypePtr.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>

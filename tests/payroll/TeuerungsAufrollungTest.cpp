@@ -5,7 +5,7 @@
 
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 #include "platform/ui/WinUser.h"
 #include "tests/payroll/LaufTestDb.h"
 

@@ -189,8 +189,8 @@ TEST_F(CostCentreJournalTest, TheMonthlyQueryHasALinePerRecordAndShare)
     ASSERT_TRUE(query.Open()) << Messages();
     std::string lines;
     for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
-        lines += ReadRowText(&query, "KoStNr") + "|" + ReadRowText(&query, "Nr") + "|" +
-                 N(ReadRowMoney(&query, "Brutto")) + " ";
+        lines += ReadText(&query, "KoStNr") + "|" + ReadText(&query, "Nr") + "|" +
+                 N(ReadMoney(&query, "Brutto")) + " ";
     EXPECT_EQ(lines, "10|7|150001 20|7|150000 20|8|300000 ");
 }
 
@@ -221,9 +221,9 @@ TEST_F(CostCentreJournalTest, TheYearsShareOfAMarginalEmployeeIsSplitInDecember)
     ASSERT_TRUE(query.Open()) << Messages();
     std::string lines;
     for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
-        if (ReadRowText(&query, "Nr") == "7")
-            lines += ReadRowText(&query, "KoStNr") + "|" + N(ReadRowMoney(&query, "Brutto")) + "|" +
-                     N(ReadRowMoney(&query, "DGASV")) + " ";
+        if (ReadText(&query, "Nr") == "7")
+            lines += ReadText(&query, "KoStNr") + "|" + N(ReadMoney(&query, "Brutto")) + "|" +
+                     N(ReadMoney(&query, "DGASV")) + " ";
     // The year's line comes first in each cost centre: 12 × (100,01 − 10,00)
     // + 11 × 10,00 = 1.190,12, halved; December's contribution of 10,00
     // stays on its record, halved as well.

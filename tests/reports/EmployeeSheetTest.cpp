@@ -78,8 +78,8 @@ TEST_F(EmployeeSheetTest, TheQueryHasARowPerAutomaticWageTypeOfTheLatestEntry)
     ASSERT_TRUE(query.Open()) << Messages();
     std::string rows;
     for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
-        rows += ReadRowText(&query, "Nr") + "|" + ReadRowText(&query, "Eintritt") + "|" +
-                ReadRowText(&query, "LohnartNr") + "|" + ReadRowText(&query, "KassaBezeichnung") + " ";
+        rows += ReadText(&query, "Nr") + "|" + ReadText(&query, "Eintritt") + "|" +
+                ReadText(&query, "LohnartNr") + "|" + ReadText(&query, "KassaBezeichnung") + " ";
     EXPECT_EQ(rows, "7|01.02.2025|9100|ÖGK Tirol 7|01.02.2025|9200|ÖGK Tirol 9|01.03.2015||ÖGK Tirol ");
 }
 

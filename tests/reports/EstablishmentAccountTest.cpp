@@ -111,7 +111,7 @@ protected:
     void StartPage(REPORTFIELDREQUEST& request, const std::string& betrieb)
     {
         for (BOOL ok = request.pData->MoveFirst(); ok && !request.pData->IsEOF(); ok = request.pData->MoveNext())
-            if (ReadRowText(request.pData, "Betrieb") == betrieb) {
+            if (ReadText(request.pData, "Betrieb") == betrieb) {
                 EXPECT_EQ(Ask(request, "Betrieb"), "not answered");
                 return;
             }
@@ -231,12 +231,12 @@ TEST_F(EstablishmentAccountTest, TheQueryListsTheLinesAndEmployeeCountsPerEstabl
         EXPECT_TRUE(query.Open()) << Messages();
         std::string lines;
         for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext()) {
-            lines += ReadRowText(&query, "Betrieb") + "|" + ReadRowText(&query, "SortNr") + "|" +
-                     ReadRowText(&query, "Bezeichnung") + "|";
+            lines += ReadText(&query, "Betrieb") + "|" + ReadText(&query, "SortNr") + "|" +
+                     ReadText(&query, "Bezeichnung") + "|";
             for (int month = 1; month <= 4; ++month)
-                lines += ReadRowText(&query, ("Summe" + N(month)).c_str()) + "|";
-            lines += ReadRowText(&query, "Summe") + "|" + ReadRowText(&query, "GesamtMaxAnzDN") + "/" +
-                     ReadRowText(&query, "AnzMonate") + " ";
+                lines += ReadText(&query, ("Summe" + N(month)).c_str()) + "|";
+            lines += ReadText(&query, "Summe") + "|" + ReadText(&query, "GesamtMaxAnzDN") + "/" +
+                     ReadText(&query, "AnzMonate") + " ";
         }
         return lines;
     };

@@ -763,9 +763,9 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationsPairEachGarnishmentWithTheOthersOfE
     ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << Messages();
     std::string listed;
     while (!rows.IsEOF()) {
-        listed += ReadRowText(&rows, "GlaeubigerName") + ":" + ReadRowText(&rows, "AndererGlaeubiger") +
-                  (ReadRowFlag(&rows, "GleichrangigeForderung") ? " gleich" : "") +
-                  (ReadRowFlag(&rows, "VorrangigeForderung") ? " vorrangig" : "") + "|";
+        listed += ReadText(&rows, "GlaeubigerName") + ":" + ReadText(&rows, "AndererGlaeubiger") +
+                  (ReadFlag(&rows, "GleichrangigeForderung") ? " gleich" : "") +
+                  (ReadFlag(&rows, "VorrangigeForderung") ? " vorrangig" : "") + "|";
         ASSERT_TRUE(rows.MoveNext());
     }
     EXPECT_EQ(listed, "A:B gleich|B:A gleich|C:A vorrangig|C:B vorrangig|F:A vorrangig|F:B vorrangig|F:C vorrangig|"

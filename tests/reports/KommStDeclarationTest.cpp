@@ -204,7 +204,7 @@ TEST_F(KommStDeclarationTest, TheYearOfEveryMunicipalityEqualsTheStoredRecords)
     int municipalities = 0;
     LONGLONG basisGesamt = 0, steuerGesamt = 0;
     for (; !rows.IsEOF(); rows.MoveNext(), ++municipalities) {
-        const LONG gemeinde = ReadRowKey(&rows, "GemeindeNr");
+        const LONG gemeinde = ReadKey(&rows, "GemeindeNr");
         EXPECT_EQ(Field(request, "GemeindeKennziffer"), "-");  // printed from the row
         LONGLONG basis = 0, steuer = 0;
         for (const auto& [month, amount] : stored.at(gemeinde)) {

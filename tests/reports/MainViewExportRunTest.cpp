@@ -81,7 +81,10 @@ protected:
     // its rows make one line each.)
     void UseJournalQuery()
     {
-        UseQuery("VLohnjournal", "SELECT MIN(AbrechnungNr) AS AbrechnungNr FROM Abrechnung WHERE YEAR(Monat) = "
+        // The columns the journal's fields read, empty.
+        UseQuery("VLohnjournal", "SELECT MIN(AbrechnungNr) AS AbrechnungNr, NULL AS Brutto, NULL AS DGASV, NULL AS "
+                                 "BMGLDB, NULL AS BMGLDZ, NULL AS BMGLKommSt, NULL AS Bundesland, NULL AS "
+                                 "GemeindeArbeitsstaetteNr, NULL AS WochenUBahnSt FROM Abrechnung WHERE YEAR(Monat) = "
                                  "YEAR(Param0) AND MONTH(Monat) = MONTH(Param0) AND DAY(Param0) = 1 AND Param1 = " +
                                      Group() + " AND IIF(MONTH(Param0) = 12, Param2 <> 0, Param2 = 0) AND Param3 = " +
                                      Kind() + " GROUP BY MONTH(Monat)");
@@ -174,7 +177,10 @@ TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
     // Without its data query the command is greyed.
     Db().DropQueryDef("VLohnkonto");
     EXPECT_FALSE(Driver().IsMenuItemEnabled(kAccount));
-    UseQuery("VLohnkonto", "SELECT Dienstnehmer.DienstnehmerNr FROM Dienstnehmer WHERE YEAR(Param0) = 2026 AND "
+    // The columns the account's fields read, empty but for the employee.
+    UseQuery("VLohnkonto", "SELECT Dienstnehmer.DienstnehmerNr, Dienstnehmer.DienstnehmerNr AS ListeNr, NULL AS SVNr, "
+                           "NULL AS Dienstverh, NULL AS SVGruppe, NULL AS LStTyp FROM Dienstnehmer WHERE "
+                           "YEAR(Param0) = 2026 AND "
                            "MONTH(Param0) = 3 AND Param1 = " + Group() + " AND Param2 = " + Kind() +
                                " AND Param3 = 0 ORDER BY Dienstnehmer.DienstnehmerNr");
     ASSERT_TRUE(Driver().IsMenuItemEnabled(kAccount));

@@ -141,11 +141,11 @@ TEST_F(PayrollAccountTest, TheQueryListsTheWageTypesAndDeductionsOfTheYearByMont
         EXPECT_TRUE(query.Open()) << Messages();
         std::string lines;
         for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext()) {
-            lines += ReadRowText(&query, "Nr") + "|" + ReadRowText(&query, "SortNr") + "|" +
-                     ReadRowText(&query, "LohnartLohnartNr") + "|" + ReadRowText(&query, "Bezeichnung") + "|";
+            lines += ReadText(&query, "Nr") + "|" + ReadText(&query, "SortNr") + "|" +
+                     ReadText(&query, "LohnartLohnartNr") + "|" + ReadText(&query, "Bezeichnung") + "|";
             for (int month = 1; month <= 4; ++month)
-                lines += ReadRowText(&query, ("Summe" + N(month)).c_str()) + "|";
-            lines += ReadRowText(&query, "Summe") + "|" + ReadRowText(&query, "Monatsentgelt") + " ";
+                lines += ReadText(&query, ("Summe" + N(month)).c_str()) + "|";
+            lines += ReadText(&query, "Summe") + "|" + ReadText(&query, "Monatsentgelt") + " ";
         }
         return lines;
     };

@@ -121,8 +121,8 @@ TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecembe
         EXPECT_TRUE(query.Open()) << Messages();
         std::string shares;
         for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
-            if (ReadRowText(&query, "Nr") == "7")
-                shares += (shares.empty() ? "" : " ") + N(ReadRowMoney(&query, "DGASV"));
+            if (ReadText(&query, "Nr") == "7")
+                shares += (shares.empty() ? "" : " ") + N(ReadMoney(&query, "DGASV"));
         return shares;
     };
     // The year's share is 12 × (100,00 − 10,00); the contributions 12 × 10,00.

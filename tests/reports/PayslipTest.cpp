@@ -73,15 +73,15 @@ TEST_F(PayslipTest, TheQueryListsTheWageTypeAndDeductionLinesOfTheMonthsRecords)
     std::string lines;
     for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext()) {
         // Bernd Berger first, by name.
-        if (ReadRowKey(&query, "AbrechnungNr") != abrechnung) {
-            EXPECT_EQ(ReadRowText(&query, "Nachname"), "Berger");
+        if (ReadKey(&query, "AbrechnungNr") != abrechnung) {
+            EXPECT_EQ(ReadText(&query, "Nachname"), "Berger");
             EXPECT_TRUE(lines.empty());
             continue;
         }
-        EXPECT_EQ(ReadRowText(&query, "Nachname"), "Huber");
-        lines += ReadRowText(&query, "SortNr") + "|" + ReadRowText(&query, "LohnartNr") + "|" +
-                 ReadRowText(&query, "Bezeichnung") + "|" + ReadRowText(&query, "Abzug") + "|" +
-                 ReadRowText(&query, "Betrag") + " ";
+        EXPECT_EQ(ReadText(&query, "Nachname"), "Huber");
+        lines += ReadText(&query, "SortNr") + "|" + ReadText(&query, "LohnartNr") + "|" +
+                 ReadText(&query, "Bezeichnung") + "|" + ReadText(&query, "Abzug") + "|" +
+                 ReadText(&query, "Betrag") + " ";
     }
     // The sick-note fee belongs to the years before 2019 and stays out.
     EXPECT_EQ(lines, "0|9100|Gehalt||3.000,00 2||Gewerkschaftsbeitrag|12,50| 14||Übernommene SV||40,00 ");
@@ -320,7 +320,7 @@ TEST_F(PayslipTest, TheProviderDerivesTheTextsOfTheRecord)
         CTypePtr<CKey>(&query, 2) = 255;
         ASSERT_TRUE(query.Open());
         ASSERT_TRUE(query.MoveFirst());
-        while (!query.IsEOF() && ReadRowKey(&query, "AbrechnungNr") != abrechnung)
+        while (!query.IsEOF() && ReadKey(&query, "AbrechnungNr") != abrechnung)
             ASSERT_TRUE(query.MoveNext());
         REPORTFIELDREQUEST request;
         request.pData = &query;

@@ -10,6 +10,7 @@
 #include "db/TableRegistry.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
+#include "reports/DBReport.h"
 #include "reports/ReportLayout.h"
 #include "reports/print/PrintCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -101,8 +102,8 @@ TEST_F(PrintCommandsTest, ReportIdsAreChosenByOptionAndPayrollMonth)
     EXPECT_EQ(ChoosePrintReport(*minimum, App()), 65217);
 }
 
-// The payment proofs get their orientation and flags before each run, so
-// the last run decides the shared layout; other ids stay as they are.
+// The payment proofs get their orientation and flags before each run; other
+// ids stay as they are.
 TEST_F(PrintCommandsTest, CustomizeLayoutSetsThePaymentProofsAndSickNotes)
 {
     struct Case {
@@ -125,6 +126,27 @@ TEST_F(PrintCommandsTest, CustomizeLayoutSetsThePaymentProofsAndSickNotes)
         EXPECT_EQ(layout.flags, c.flags) << c.id;
     }
     EXPECT_TRUE(View().CustomizeLayout(65476, nullptr, nullptr));
+}
+
+// A run's layout change (the payment proof 65475 printed on the layout of
+// 65476) is made on the run's own copy: the shared layout stays as it is,
+// so the next run does not inherit it.
+TEST_F(PrintCommandsTest, ARunChangesItsOwnCopyOfTheLayout)
+{
+    const REPORTLAYOUT* shared = FindReportLayout(GetReportDefinition(), 65476);
+    ASSERT_NE(shared, nullptr);
+    const LONG orientation = shared->orientation;
+    const DWORD flags = shared->flags;
+    ASSERT_TRUE(orientation != 0 || flags != 34);
+
+    CDBReport run(&View(), 65475, 0, &Db());
+    ASSERT_TRUE(run.CheckLayout());
+    ASSERT_NE(run.GetLayout(), nullptr);
+    EXPECT_NE(run.GetLayout(), shared);
+    EXPECT_EQ(run.GetLayout()->orientation, 0);
+    EXPECT_EQ(run.GetLayout()->flags, 34u);
+    EXPECT_EQ(shared->orientation, orientation);
+    EXPECT_EQ(shared->flags, flags);
 }
 
 // Each master-data list runs from its menu item to a PDF that holds its

@@ -77,7 +77,7 @@ protected:
         EXPECT_TRUE(data.Open()) << Messages();
         std::map<std::string, std::vector<std::string>> rows;
         for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext()) {
-            std::vector<std::string>& row = rows[ReadRowText(&data, "Nr")];
+            std::vector<std::string>& row = rows[ReadText(&data, "Nr")];
             for (const char* field : fields)
                 row.push_back(Field(provider, data, field));
         }

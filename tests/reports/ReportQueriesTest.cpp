@@ -122,8 +122,8 @@ TEST_F(ReportDbTest, TheQueriesOfTheReportPreparationsRunWithTheirColumns)
         }
         ASSERT_TRUE(query.Open()) << q.name << ": " << ui.LastMessage();
         for (const char* column : q.columns)
-            EXPECT_TRUE(HasRowColumn(&query, column)) << q.name << "." << column;
-        EXPECT_FALSE(HasRowColumn(&query, "Fehlt")) << q.name;
+            EXPECT_TRUE(HasColumn(&query, column)) << q.name << "." << column;
+        EXPECT_FALSE(HasColumn(&query, "Fehlt")) << q.name;
         query.Close();
     }
 }

@@ -73,8 +73,8 @@ TEST_F(RetroPayslipTest, TheQueryListsTheRetroRecordsOfTheMonth)
     ASSERT_TRUE(query.Open()) << Messages();
     std::string lines;
     for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
-        lines += ReadRowText(&query, "Monat") + "|" + ReadRowText(&query, "LohnartNr") + "|" +
-                 ReadRowText(&query, "Bezeichnung") + "|" + ReadRowText(&query, "Betrag") + " ";
+        lines += ReadText(&query, "Monat") + "|" + ReadText(&query, "LohnartNr") + "|" +
+                 ReadText(&query, "Bezeichnung") + "|" + ReadText(&query, "Betrag") + " ";
     EXPECT_EQ(lines, "01.01.2026|9100|Gehalt|3.000,00 01.02.2026|9100|Gehalt|3.000,00 ");
     query.Close();
     // Nothing was rolled up in February.

@@ -75,7 +75,7 @@ protected:
         for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext()) {
             std::string row;
             for (const char* column : columns)
-                row += (row.empty() ? "" : "|") + ReadRowText(&data, column);
+                row += (row.empty() ? "" : "|") + ReadText(&data, column);
             rows.push_back(row);
         }
         return rows;

@@ -218,7 +218,7 @@ TEST_F(TransferListTest, TheQueryLeavesOutRecordsWithoutNetPayAndOtherKinds)
         std::string rows;
         EXPECT_TRUE(query.Open());
         for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
-            rows += ReadRowText(&query, "Nachname") + " " + N(ReadRowLong(&query, "Anzahl")) + ";";
+            rows += ReadText(&query, "Nachname") + " " + N(ReadLong(&query, "Anzahl")) + ";";
         query.Close();
         return rows;
     };

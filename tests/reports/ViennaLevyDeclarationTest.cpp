@@ -331,13 +331,13 @@ TEST_F(ViennaLevyDeclarationTest, TheFieldsOfAGroupCountTheMonthsInWhichTheRecor
         EXPECT_EQ(Field("MaxMonat"), "12");
         std::vector<std::string> months;
         for (BOOL ok = TRUE; ok && !rows.IsEOF(); ok = rows.MoveNext())
-            months.push_back(Field("MonatText") + " " + ReadRowText(&rows, "AnzahlAlle") + " " + Field("BetragMonat"));
+            months.push_back(Field("MonatText") + " " + ReadText(&rows, "AnzahlAlle") + " " + Field("BetragMonat"));
         ASSERT_EQ(months.size(), 12u);
         EXPECT_EQ(months[2], "März 2026 1 20,00");
         EXPECT_EQ(months[3], "April 2026 1 22,00");
         ASSERT_TRUE(rows.MoveFirst());
         EXPECT_EQ(Field("SummeBetrag"), "242,00");
-        EXPECT_EQ(ReadRowDate(&rows, "Monat").m_nMonth, 12);
+        EXPECT_EQ(ReadDate(&rows, "Monat").m_nMonth, 12);
         ASSERT_TRUE(rows.MoveNext());
         EXPECT_TRUE(rows.IsEOF());
     }

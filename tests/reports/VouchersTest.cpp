@@ -60,7 +60,7 @@ std::string DataRows(CDBDatabase& db, WORD id, const std::vector<const char*>& c
     for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext()) {
         std::string row;
         for (const char* column : columns)
-            row += (row.empty() ? "" : "|") + ReadRowText(&data, column);
+            row += (row.empty() ? "" : "|") + ReadText(&data, column);
         rows += row + "; ";
     }
     return rows;
@@ -440,7 +440,7 @@ TEST_F(VouchersTest, TheVoucherFieldsWriteAnAccountsRowInEveryFormat)
         EXPECT_EQ(Field(c.field), c.expected) << c.row << " " << c.field;
     }
     // The look-ahead leaves the cursor on its row.
-    EXPECT_EQ(ReadRowText(&rows, "Bezeichnung"), "(kein Konto eingegeben)");
+    EXPECT_EQ(ReadText(&rows, "Bezeichnung"), "(kein Konto eingegeben)");
 
     // The running totals follow the "Soll" and "Haben" asked since the reset.
     ASSERT_TRUE(View().GetBuchungsbelegFieldValue(nullptr));

@@ -1,5 +1,6 @@
 #include "dialogs/master/accounts/BankKontoDlg.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "dialogs/master/DialogHelpers.h"
@@ -83,23 +84,23 @@ BOOL CBankKontoStammDlg::CanClose()
 {
     CDBData* pKonto = GetRecord();
     const std::optional<LONG> blz = TypedBLZ();
-    const BOOL bIban = !IsFieldEmpty(pKonto, "SEPAIBAN");
-    const BOOL bBic = !IsFieldEmpty(pKonto, "SEPABIC");
-    const BOOL bKontoNr = !IsFieldEmpty(pKonto, "KontoNr");
+    const BOOL bIban = !IsColumnEmpty(pKonto, "SEPAIBAN");
+    const BOOL bBic = !IsColumnEmpty(pKonto, "SEPABIC");
+    const BOOL bKontoNr = !IsColumnEmpty(pKonto, "KontoNr");
     if (!bKontoNr && !bIban)
         return RefuseAt(*this, 0, IDC_BANK_BIC, "Es müssen entweder IBAN/BIC oder Kontonummer/BLZ angegeben werden!");
     if (bIban != bBic)
         return RefuseAt(*this, 0, bIban ? IDC_BANK_BIC : IDC_BANK_IBAN,
                         "Bei Angabe einer SEPA-Kontoverbindung müssen sowohl \"IBAN\" als auch \"BIC\" befüllt "
                         "werden!");
-    if (bKontoNr && IsFieldEmpty(pKonto, "BLZ"))
+    if (bKontoNr && IsColumnEmpty(pKonto, "BLZ"))
         return RefuseAt(*this, 0, IDC_BANK_BLZ,
                         "Bei Angabe einer Kontoverbindung müssen sowohl \"Nummer\" als auch \"BLZ\" befüllt werden!");
-    if (!ConfirmIbanCheckDigits(this, FieldText(pKonto, "SEPAIBAN"))) {
+    if (!ConfirmIbanCheckDigits(this, ReadText(pKonto, "SEPAIBAN"))) {
         GotoControl(IDC_BANK_IBAN);
         return FALSE;
     }
-    if (IsFieldEmpty(pKonto, "BLZ"))
+    if (IsColumnEmpty(pKonto, "BLZ"))
         return TRUE;
     if (blz && FindBankIdentification(*blz))
         return TRUE;

@@ -1,6 +1,7 @@
 #include "dialogs/master/accounts/PayeeBankDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBRecordset.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/DialogHelpers.h"
@@ -52,25 +53,25 @@ void CPayeeBankDlg::ApplyKontoArt()
 BOOL CheckPayeeBank(CWndDBExt& dialog, WORD nPageId, const TPayeeBankRule& rule)
 {
     CDBData* pRecord = dialog.GetRecord();
-    if (rule.bOnlyWithSender && IsFieldEmpty(pRecord, "BankKontoNr"))
+    if (rule.bOnlyWithSender && IsColumnEmpty(pRecord, "BankKontoNr"))
         return TRUE;
     auto pair = [&](const char* pszFirst, const char* pszSecond) {
-        const BOOL bFirst = !IsFieldEmpty(pRecord, pszFirst);
-        const BOOL bSecond = !IsFieldEmpty(pRecord, pszSecond);
+        const BOOL bFirst = !IsColumnEmpty(pRecord, pszFirst);
+        const BOOL bSecond = !IsColumnEmpty(pRecord, pszSecond);
         return (bFirst && bSecond) || (rule.bBothOrNone && !bFirst && !bSecond);
     };
     if (CTypePtr<CByte>(pRecord, "SEPAAktiv") != 1) {
         if (pair("KontoNr", "BLZ"))
             return TRUE;
-        return RefuseAt(dialog, nPageId, IsFieldEmpty(pRecord, "KontoNr") ? IDC_PAYEE_KONTONR : IDC_PAYEE_BLZ,
+        return RefuseAt(dialog, nPageId, IsColumnEmpty(pRecord, "KontoNr") ? IDC_PAYEE_KONTONR : IDC_PAYEE_BLZ,
                         rule.pszKontoMessage);
     }
     if (!pair("SEPAIBAN", "SEPABIC") && !GetQDLohnApp()->IsBankRulebookSet()) {
-        dialog.GotoPageControl(nPageId, IsFieldEmpty(pRecord, "SEPAIBAN") ? IDC_PAYEE_IBAN : IDC_PAYEE_BIC);
+        dialog.GotoPageControl(nPageId, IsColumnEmpty(pRecord, "SEPAIBAN") ? IDC_PAYEE_IBAN : IDC_PAYEE_BIC);
         ShowIbanBicRequiredError();
         return FALSE;
     }
-    if (ConfirmIbanCheckDigits(dialog.GetOwner(), FieldText(pRecord, "SEPAIBAN")))
+    if (ConfirmIbanCheckDigits(dialog.GetOwner(), ReadText(pRecord, "SEPAIBAN")))
         return TRUE;
     dialog.GotoPageControl(nPageId, IDC_PAYEE_IBAN);
     return FALSE;

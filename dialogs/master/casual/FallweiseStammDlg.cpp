@@ -1,6 +1,7 @@
 #include "dialogs/master/casual/FallweiseStammDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
@@ -27,24 +28,6 @@ constexpr LONG kFallweiseBit = 32;
 constexpr LONG kGeringfuegigBit = 128;
 // The calendar's selection is not limited while no run is open.
 constexpr int kUnbegrenzt = 31;
-
-LONG Key(CDBData* p, const char* pszName)
-{
-    const CTypePtr<CKey> value(p, pszName);
-    return value.IsEmpty() ? 0 : value.GetValue();
-}
-
-CDateTime Date(CDBData* p, const char* pszName)
-{
-    const CTypePtr<CSDate> value(p, pszName);
-    return value.IsEmpty() ? CDateTime() : CDateTime(value.GetValue());
-}
-
-LONGLONG Money(CDBData* p, const char* pszName)
-{
-    const CTypePtr<CMoney> value(p, pszName);
-    return value.IsEmpty() ? 0 : value.GetValue();
-}
 
 SYSTEMTIME ToSystemTime(const CDateTime& d)
 {
@@ -151,14 +134,14 @@ BOOL CFallweiseStammDlg::FilterRecord(CDBData* pLookup, std::string& text)
 {
     if (!pLookup)
         return TRUE;
-    const LONG dienstverh = Key(pLookup, "Dienstverh");
-    const CDateTime eintritt = Date(pLookup, "Eintritt");
-    const CDateTime austritt = Date(pLookup, "Austritt");
+    const LONG dienstverh = ReadLong(pLookup, "Dienstverh");
+    const CDateTime eintritt = ReadDate(pLookup, "Eintritt");
+    const CDateTime austritt = ReadDate(pLookup, "Austritt");
     std::string art;
     if (dienstverh == 0 || austritt.IsEmpty())
-        art = Key(pLookup, "StornoAvisoAnAbmeldungNr") != 0 ? "Storno" : "";
-    else if ((dienstverh & kFallweiseBit) && Key(pLookup, "NormalAbrechnungNr") == 0 &&
-             (IsSameMonth(eintritt, austritt, TRUE) || Key(pLookup, "AbrechnungNr") != 0))
+        art = ReadLong(pLookup, "StornoAvisoAnAbmeldungNr") != 0 ? "Storno" : "";
+    else if ((dienstverh & kFallweiseBit) && ReadLong(pLookup, "NormalAbrechnungNr") == 0 &&
+             (IsSameMonth(eintritt, austritt, TRUE) || ReadLong(pLookup, "AbrechnungNr") != 0))
         art = (dienstverh & kGeringfuegigBit) ? "geringfügig" : "vollversichert";
     else
         art = "nicht fallweise";
@@ -256,15 +239,15 @@ void CFallweiseStammDlg::RefreshDayList()
         return;
     while (!pList->IsEOF()) {
         TFallweiseZeile z;
-        z.einAustrittNr = Key(pList, "EinAustrittNr");
-        z.stornoNr = Key(pList, "StornoAvisoAnAbmeldungNr");
-        z.von = TagImMonat(Date(pList, "Eintritt"), m_periodStart);
-        z.bis = TagImMonat(Date(pList, "Austritt"), m_periodStart);
-        z.abrechnungNr = Key(pList, "AbrechnungNr");
-        z.normalAbrechnungNr = Key(pList, "NormalAbrechnungNr");
-        z.exportiert = !Date(pList, "MindestangabenExportAm").IsEmpty();
-        z.brutto = Money(pList, "SummeBrutto");
-        z.netto = Money(pList, "SummeNetto");
+        z.einAustrittNr = ReadLong(pList, "EinAustrittNr");
+        z.stornoNr = ReadLong(pList, "StornoAvisoAnAbmeldungNr");
+        z.von = TagImMonat(ReadDate(pList, "Eintritt"), m_periodStart);
+        z.bis = TagImMonat(ReadDate(pList, "Austritt"), m_periodStart);
+        z.abrechnungNr = ReadLong(pList, "AbrechnungNr");
+        z.normalAbrechnungNr = ReadLong(pList, "NormalAbrechnungNr");
+        z.exportiert = !ReadDate(pList, "MindestangabenExportAm").IsEmpty();
+        z.brutto = ReadMoney(pList, "SummeBrutto");
+        z.netto = ReadMoney(pList, "SummeNetto");
         zeilen.push_back(z);
         if (!pList->MoveNext())
             return;
@@ -521,7 +504,7 @@ void CFallweiseStammDlg::RunOnStorno(UINT nCommand, const std::function<void()>&
     if (!FindSelectedRow(nRow))
         return;
     CDBData* pStorno = FindDBData(DBID_STORNOAVISOANABMELDUNG);
-    const LONG nStorno = Key(DayList(), "StornoAvisoAnAbmeldungNr");
+    const LONG nStorno = ReadLong(DayList(), "StornoAvisoAnAbmeldungNr");
     if (nStorno == 0 || !pStorno || !pStorno->SeekKey(nStorno))
         return;
     CDBData* pListData = GetListDataRecord();
@@ -540,9 +523,9 @@ void CFallweiseStammDlg::OnAbrechnung()
     if (!pApp || !m_monat.laufGewaehlt || !FindSelectedRow(nRow))
         return;
     CDBData* pList = DayList();
-    const LONG nRun = Key(pList, "EinAustrittNr");
-    const LONG nCasual = Key(pList, "AbrechnungNr");
-    const LONG nNormal = Key(pList, "NormalAbrechnungNr");
+    const LONG nRun = ReadLong(pList, "EinAustrittNr");
+    const LONG nCasual = ReadLong(pList, "AbrechnungNr");
+    const LONG nNormal = ReadLong(pList, "NormalAbrechnungNr");
     const BOOL bNew = nCasual == 0 && nNormal == 0;
     CDBData* pAbrechnung = FindDBData(DBID_ABRECHNUNG);
     if (nRun == 0 || !pAbrechnung || !SeekEinAustritt(nRun, TRUE, pApp->GetPeriod()))
@@ -570,8 +553,8 @@ void CFallweiseStammDlg::OnAbrechnungLoeschen()
     if (!m_monat.laufGewaehlt || !FindSelectedRow(nRow))
         return;
     CDBData* pList = DayList();
-    const LONG nCasual = Key(pList, "AbrechnungNr");
-    const LONG nNormal = Key(pList, "NormalAbrechnungNr");
+    const LONG nCasual = ReadLong(pList, "AbrechnungNr");
+    const LONG nNormal = ReadLong(pList, "NormalAbrechnungNr");
     CDBData* pAbrechnung = FindDBData(DBID_ABRECHNUNG);
     if ((nCasual == 0 && nNormal == 0) || !pAbrechnung || !pAbrechnung->SeekKey(nCasual != 0 ? nCasual : nNormal))
         return;
@@ -600,12 +583,12 @@ void CFallweiseStammDlg::OnEntgeltVerteilen()
     m_nTageGesamt = daySum;
     if (!pList->MoveFirst())
         return;
-    while (!pList->IsEOF() && Key(pList, "EinAustrittNr") == 0)
+    while (!pList->IsEOF() && ReadLong(pList, "EinAustrittNr") == 0)
         if (!pList->MoveNext())
             return;
     if (pList->IsEOF())
         return;
-    const LONG nRun = Key(pList, "EinAustrittNr");
+    const LONG nRun = ReadLong(pList, "EinAustrittNr");
     CDBData* pEmployee = FindDBData(DBID_DIENSTNEHMER);
     CDBData* pAbrechnung = FindDBData(DBID_ABRECHNUNG);
     if (!pAbrechnung || !pEmployee || !SeekEinAustritt(nRun, TRUE, pApp->GetPeriod()) || !pEmployee->Edit())
@@ -650,10 +633,10 @@ void CFallweiseStammDlg::OnEditEmployee()
 BOOL CFallweiseStammDlg::IsFallweiseEmployee() const
 {
     CDBData* pEmployee = FindDBData(DBID_DIENSTNEHMER);
-    return pEmployee && (Key(pEmployee, "Dienstverh") & kFallweiseBit) != 0;
+    return pEmployee && (ReadLong(pEmployee, "Dienstverh") & kFallweiseBit) != 0;
 }
 
-CDateTime CFallweiseStammDlg::Geburtsdatum() const { return Date(GetRecord(), "Geburtsdatum"); }
+CDateTime CFallweiseStammDlg::Geburtsdatum() const { return ReadDate(GetRecord(), "Geburtsdatum"); }
 
 BOOL CFallweiseStammDlg::EditRecordDialog()
 {
@@ -682,8 +665,8 @@ BOOL CFallweiseStammDlg::EditRecordDialog()
     }
     CDateTime s, e;
     const BOOL bAuswahl = CalendarRange(s, e);
-    const CDateTime eintritt = IsAdding() ? CDateTime() : Date(pData, "Eintritt");
-    const CDateTime austritt = IsAdding() ? CDateTime() : Date(pData, "Austritt");
+    const CDateTime eintritt = IsAdding() ? CDateTime() : ReadDate(pData, "Eintritt");
+    const CDateTime austritt = IsAdding() ? CDateTime() : ReadDate(pData, "Austritt");
     UINT nFocus = 0;
     if (IsAdding()) {
         InitNewEinAustritt(pData, FindDBData(DBID_DIENSTNEHMER), s);
@@ -718,8 +701,8 @@ BOOL CFallweiseStammDlg::EditRecordDialog()
 // cancellation, in the command's transaction.
 BOOL CFallweiseStammDlg::EditStornoDialog(CDBData* pStorno)
 {
-    const CDateTime storedVon = Date(pStorno, "StornoVon");
-    const CDateTime storedBis = Date(pStorno, "StornoBis");
+    const CDateTime storedVon = ReadDate(pStorno, "StornoVon");
+    const CDateTime storedBis = ReadDate(pStorno, "StornoBis");
     if (m_nCommand == IDC_FW_STORNO_NEU) {
         CDateTime von, bis;
         CalendarRange(von, bis);

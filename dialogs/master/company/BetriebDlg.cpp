@@ -2,6 +2,7 @@
 
 #include "app/AppChecks.h"
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
@@ -30,11 +31,6 @@ bool OffersNoMunicipality(CWnd* pPage)
         if (static_cast<LONG>(pCombo->GetItemData(i)) != EMPTY_LONG)
             return false;
     return true;
-}
-
-CDateTime Date(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CSDate>(pRecord, pszName).GetValue();
 }
 
 std::string Period(const CDateTime& from, const CDateTime& to)
@@ -136,7 +132,7 @@ BOOL CBetriebStammDlg::CanClose()
         return FALSE;
     if (!CheckNeugruendung())
         return FALSE;
-    if (IsFieldEmpty(pBetrieb, "BetriebsratBankKontoNr"))
+    if (IsColumnEmpty(pBetrieb, "BetriebsratBankKontoNr"))
         return TRUE;
     return CheckBetriebsratKonto("BetriebsratSEPAIBANArb", "BetriebsratSEPABICArb", IDC_BETRIEB_BR_IBAN_ARB,
                                  IDC_BETRIEB_BR_BIC_ARB,
@@ -153,8 +149,8 @@ BOOL CBetriebStammDlg::CheckNeugruendung()
     CDBData* pBetrieb = GetRecord();
     if (!CTypePtr<CBool>(pBetrieb, "Neugruendung"))
         return TRUE;
-    const BOOL bGegruendet = !IsFieldEmpty(pBetrieb, "GegruendetAm");
-    if (!bGegruendet || IsFieldEmpty(pBetrieb, "NeugruendungEintrittErsterDN")) {
+    const BOOL bGegruendet = !IsColumnEmpty(pBetrieb, "GegruendetAm");
+    if (!bGegruendet || IsColumnEmpty(pBetrieb, "NeugruendungEintrittErsterDN")) {
         CDBPageDlg* pAllg = FindPage(IDD_BETRIEB_ALLG);
         return RefuseAt(*this, IDD_BETRIEB_ALLG, bGegruendet ? IDC_BETRIEB_ERSTER_DN : IDC_BETRIEB_GEGRUENDET,
                         FormatSafe("Für die Berücksichtigung der Regelungen vom Neugründungsförderungsgesetz müssen "
@@ -162,7 +158,7 @@ BOOL CBetriebStammDlg::CheckNeugruendung()
                                    LabelOf(pAllg, IDC_BETRIEB_GEGRUENDET).c_str(),
                                    LabelOf(pAllg, IDC_BETRIEB_ERSTER_DN).c_str()));
     }
-    if (Date(pBetrieb, "NeugruendungEintrittErsterDN") < Date(pBetrieb, "GegruendetAm"))
+    if (ReadDate(pBetrieb, "NeugruendungEintrittErsterDN") < ReadDate(pBetrieb, "GegruendetAm"))
         return RefuseAt(*this, IDD_BETRIEB_ALLG, IDC_BETRIEB_ERSTER_DN,
                         "Die Einstellung von Dienstnehmern ist erst nach der Gründung des Betriebes zulässig!");
     return TRUE;
@@ -172,13 +168,13 @@ BOOL CBetriebStammDlg::CheckBetriebsratKonto(const char* pszIban, const char* ps
                                              const char* pszQuestion)
 {
     CDBData* pBetrieb = GetRecord();
-    const BOOL bIban = !IsFieldEmpty(pBetrieb, pszIban);
-    if (bIban != !IsFieldEmpty(pBetrieb, pszBic) && !GetQDLohnApp()->IsBankRulebookSet()) {
+    const BOOL bIban = !IsColumnEmpty(pBetrieb, pszIban);
+    if (bIban != !IsColumnEmpty(pBetrieb, pszBic) && !GetQDLohnApp()->IsBankRulebookSet()) {
         GotoPageControl(IDD_BETRIEB_BR, nBicId);
         ShowIbanBicRequiredError();
         return FALSE;
     }
-    if (ConfirmIbanCheckDigits(this, FieldText(pBetrieb, pszIban), pszQuestion))
+    if (ConfirmIbanCheckDigits(this, ReadText(pBetrieb, pszIban), pszQuestion))
         return TRUE;
     GotoPageControl(IDD_BETRIEB_BR, nIbanId);
     return FALSE;
@@ -239,6 +235,6 @@ void CBetriebAllgDlg::ShowNeugruendungInfo()
 {
     CDBData* pBetrieb = GetRecord();
     SetDlgItemText(IDC_BETRIEB_NEUFOEG_INFO,
-                   FormatNeugruendungInfo(CTypePtr<CBool>(pBetrieb, "Neugruendung"), Date(pBetrieb, "GegruendetAm"),
-                                          Date(pBetrieb, "NeugruendungEintrittErsterDN")));
+                   FormatNeugruendungInfo(CTypePtr<CBool>(pBetrieb, "Neugruendung"), ReadDate(pBetrieb, "GegruendetAm"),
+                                          ReadDate(pBetrieb, "NeugruendungEintrittErsterDN")));
 }

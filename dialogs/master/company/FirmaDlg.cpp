@@ -1,6 +1,7 @@
 #include "dialogs/master/company/FirmaDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/IbanQuestion.h"
@@ -122,23 +123,23 @@ void CFirmaDlg::OnFirstShown()
 BOOL CFirmaDlg::CanClose()
 {
     CDBData* pFirma = GetRecord();
-    if (!CheckDVRNr(FieldText(pFirma, "DVRNr"))) {
+    if (!CheckDVRNr(ReadText(pFirma, "DVRNr"))) {
         GotoControl(IDC_FIRMA_DVRNR);
         return FALSE;
     }
-    if (!CheckFANrSteuerNrDigits(FieldText(pFirma, "FANr"), FieldText(pFirma, "FASteuerNr"))) {
+    if (!CheckFANrSteuerNrDigits(ReadText(pFirma, "FANr"), ReadText(pFirma, "FASteuerNr"))) {
         GotoPageControl(IDD_FIRMA_FA, IDC_FIRMA_FANR);
         return FALSE;
     }
-    if (!CheckFANrSteuerNrDigits(FieldText(pFirma, "BeraterFANr"), FieldText(pFirma, "BeraterFASteuerNr"))) {
+    if (!CheckFANrSteuerNrDigits(ReadText(pFirma, "BeraterFANr"), ReadText(pFirma, "BeraterFASteuerNr"))) {
         GotoPageControl(IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_FANR);
         return FALSE;
     }
-    if (!CheckDVRNr(FieldText(pFirma, "BeraterDVRNr"))) {
+    if (!CheckDVRNr(ReadText(pFirma, "BeraterDVRNr"))) {
         GotoPageControl(IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR);
         return FALSE;
     }
-    if (IsFieldEmpty(pFirma, "BeraterDVRNr") && !IsFieldEmpty(pFirma, "BeraterBezeichnung") &&
+    if (IsColumnEmpty(pFirma, "BeraterDVRNr") && !IsColumnEmpty(pFirma, "BeraterBezeichnung") &&
         !AskYesNoAt(*this, IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR,
                     "Wenn Sie keine DVR-Nr. für den Steuerberater eingeben, kann es zu Problemen bei der "
                     "Übertragung mit ELDA kommen!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?"))
@@ -151,19 +152,19 @@ BOOL CFirmaDlg::CanClose()
 BOOL CFirmaDlg::CheckFABank()
 {
     CDBData* pFirma = GetRecord();
-    if (IsFieldEmpty(pFirma, "FABankKontoNr"))
+    if (IsColumnEmpty(pFirma, "FABankKontoNr"))
         return TRUE;
     if (CTypePtr<CByte>(pFirma, "FASEPAAktiv") == 0) {
-        if (!IsFieldEmpty(pFirma, "FABLZ") && !IsFieldEmpty(pFirma, "FAKontoNr"))
+        if (!IsColumnEmpty(pFirma, "FABLZ") && !IsColumnEmpty(pFirma, "FAKontoNr"))
             return TRUE;
         return RefuseAt(*this, IDD_FIRMA_FABANK,
-                        IsFieldEmpty(pFirma, "FABLZ") ? IDC_FIRMA_FA_BLZ : IDC_FIRMA_FA_KONTONR,
+                        IsColumnEmpty(pFirma, "FABLZ") ? IDC_FIRMA_FA_BLZ : IDC_FIRMA_FA_KONTONR,
                         "Bei Auswahl eines Absenderkontos für die Finanzamtskontoverbindung müssen sowohl \"BLZ\" "
                         "als auch \"Konto-Nr.\" des Finanzamts befüllt werden!");
     }
-    const std::string iban = FieldText(pFirma, "FASEPAIBAN");
+    const std::string iban = ReadText(pFirma, "FASEPAIBAN");
     const BOOL bIbanEmpty = iban.empty();
-    if ((bIbanEmpty || IsFieldEmpty(pFirma, "FASEPABIC")) && !GetQDLohnApp()->IsBankRulebookSet()) {
+    if ((bIbanEmpty || IsColumnEmpty(pFirma, "FASEPABIC")) && !GetQDLohnApp()->IsBankRulebookSet()) {
         GotoPageControl(IDD_FIRMA_FABANK, bIbanEmpty ? IDC_FIRMA_FA_IBAN : IDC_FIRMA_FA_BIC);
         ShowIbanBicRequiredError();
         return FALSE;
@@ -264,7 +265,7 @@ void CFirmaBeraterDlg::OnBezeichnungChange()
 {
     ReadTypedValue(*this, IDC_FIRMA_BERATER, "BeraterBezeichnung");
     EnableControls(kBeraterFelder, static_cast<BYTE>(std::size(kBeraterFelder)),
-                   !IsFieldEmpty(GetRecord(), "BeraterBezeichnung"));
+                   !IsColumnEmpty(GetRecord(), "BeraterBezeichnung"));
 }
 
 // ---- page 313 -----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "calc/BerDatenListen.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBRecordset.h"
 #include "db/TypePtr.h"
@@ -48,15 +49,6 @@ BOOL UserHasAllRights()
     const CQDLohnApp* pApp = GetQDLohnApp();
     return pApp && pApp->HasAllRights();
 }
-
-std::string Text(CDBData* pRecord, const char* pszName) { return CTypePtr<CBaseText>(pRecord, pszName).GetValue(); }
-
-BOOL Flag(CDBData* pRecord, const char* pszName) { return CTypePtr<CBool>(pRecord, pszName).GetValue(); }
-
-BOOL IsEmpty(CDBData* pRecord, const char* pszName) { return pRecord->FindField(pszName)->IsEmpty(); }
-
-// A key that is set refers to a row: it is not empty.
-BOOL IsKeySet(CDBData* pRecord, const char* pszName) { return !IsEmpty(pRecord, pszName); }
 
 }  // namespace
 
@@ -213,7 +205,7 @@ void CDienstnehmerStammDlg::OnBetriebChanged(BOOL bForce)
         return;
     const BOOL bChanged = nNew != nOld;
     if (bChanged || bForce) {
-        CTypePtr<CKey>(pRecord, "NeugruendungZeitraum") = Flag(pBetrieb, "Neugruendung") ? 2 : 1;
+        CTypePtr<CKey>(pRecord, "NeugruendungZeitraum") = ReadFlag(pBetrieb, "Neugruendung") ? 2 : 1;
         if (CDBPageDlg* pAbgaben = FindPage(IDD_DN_ABGABEN); pAbgaben && pAbgaben->GetDlgItem(2264))
             pAbgaben->UpdateControl(FALSE, 2264);
         CTypePtr<CKey>(pRecord, "GemeindeArbeitsstaetteNr") = CTypePtr<CKey>(pBetrieb, "GemeindeNr").GetValue();
@@ -298,13 +290,13 @@ CDBData* CDienstnehmerStammDlg::PageRows(WORD nPageId)
 BOOL CDienstnehmerStammDlg::CheckNamesAndAddress()
 {
     CDBData* r = GetRecord();
-    if (!CheckNachnameChars(Text(r, "Nachname")))
+    if (!CheckNachnameChars(ReadText(r, "Nachname")))
         return Refuse(0, IDC_DN_NACHNAME);
-    if (!CheckVornameChars(Text(r, "Vorname")))
+    if (!CheckVornameChars(ReadText(r, "Vorname")))
         return Refuse(0, IDC_DN_VORNAME);
-    if (!CheckFieldTextChars(Text(r, "Strasse"), "Straße"))
+    if (!CheckFieldTextChars(ReadText(r, "Strasse"), "Straße"))
         return Refuse(IDD_DN_ALLG, IDC_DN_STRASSE);
-    if (!CheckFieldTextChars(Text(r, "Ort"), "Ort"))
+    if (!CheckFieldTextChars(ReadText(r, "Ort"), "Ort"))
         return Refuse(IDD_DN_ALLG, IDC_DN_ORT);
     return TRUE;
 }
@@ -314,7 +306,7 @@ BOOL CDienstnehmerStammDlg::CheckBirthDateAndSVNr()
     const CDateTime birth = CTypePtr<CSDate>(GetRecord(), "Geburtsdatum");
     if (!CheckBirthDateNotFuture(birth))
         return Refuse(0, IDC_DN_GEBURTSDATUM);
-    if (HasPageControl(IDD_DN_SV, IDC_DN_SVNR) && !CheckSVNr(Text(GetRecord(), "SVNr"), birth))
+    if (HasPageControl(IDD_DN_SV, IDC_DN_SVNR) && !CheckSVNr(ReadText(GetRecord(), "SVNr"), birth))
         return Refuse(IDD_DN_SV, IDC_DN_SVNR);
     return TRUE;
 }
@@ -332,7 +324,7 @@ BOOL CDienstnehmerStammDlg::CheckBeschaeftigungsgruppe()
     const BOOL bFrom2019 = pApp && pApp->IsPeriodFrom2019();
     if (!HasPageControl(IDD_DN_SV, IDC_DN_BESCHAEFTIGUNGSGRUPPE) || !(m_bConversion || bFrom2019))
         return TRUE;
-    if (IsKeySet(GetRecord(), "KassaDGKontoNr") && IsEmpty(GetRecord(), "Beschaeftigungsgruppe"))
+    if (!IsColumnEmpty(GetRecord(), "KassaDGKontoNr") && IsColumnEmpty(GetRecord(), "Beschaeftigungsgruppe"))
         return RefuseWithError(IDD_DN_SV, IDC_DN_BESCHAEFTIGUNGSGRUPPE,
                                "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben werden!");
     return TRUE;
@@ -341,30 +333,30 @@ BOOL CDienstnehmerStammDlg::CheckBeschaeftigungsgruppe()
 BOOL CDienstnehmerStammDlg::CheckBankData()
 {
     CDBData* r = GetRecord();
-    if (!IsKeySet(r, "BankKontoNr"))
+    if (!!IsColumnEmpty(r, "BankKontoNr"))
         return TRUE;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const BOOL bRulebook = pApp && pApp->IsBankRulebookSet();
     switch (CTypePtr<CByte>(r, "UeberweisungsTyp").GetValue()) {
     case 0:
-        if ((IsEmpty(r, "KontoNr") || IsEmpty(r, "BLZ")) && !bRulebook) {
+        if ((IsColumnEmpty(r, "KontoNr") || IsColumnEmpty(r, "BLZ")) && !bRulebook) {
             ShowIbanBicRequiredError();
             return Refuse(IDD_DN_BANK, IDC_DN_KONTONR);
         }
         return TRUE;
     case 2:
-        if (IsEmpty(r, "IBAN") || IsEmpty(r, "ISOCode") || IsEmpty(r, "SwiftCode"))
+        if (IsColumnEmpty(r, "IBAN") || IsColumnEmpty(r, "ISOCode") || IsColumnEmpty(r, "SwiftCode"))
             return RefuseWithError(IDD_DN_BANK,
-                                   IsEmpty(r, "IBAN")      ? IDC_DN_IBAN
-                                   : IsEmpty(r, "ISOCode") ? IDC_DN_ISOCODE
+                                   IsColumnEmpty(r, "IBAN")      ? IDC_DN_IBAN
+                                   : IsColumnEmpty(r, "ISOCode") ? IDC_DN_ISOCODE
                                                            : IDC_DN_SWIFTCODE,
                                    "Bei Auswahl eines Bankkontos und Angabe einer Auslands-Kontoverbindung müssen IBAN, "
                                    "Swift-Code und ISO-Code angegeben werden!");
         return TRUE;
     case 1:
-        if ((IsEmpty(r, "SEPAIBAN") || IsEmpty(r, "SEPABIC")) && !bRulebook) {
+        if ((IsColumnEmpty(r, "SEPAIBAN") || IsColumnEmpty(r, "SEPABIC")) && !bRulebook) {
             ShowIbanBicRequiredError();
-            return Refuse(IDD_DN_BANK, IsEmpty(r, "SEPAIBAN") ? IDC_DN_SEPAIBAN : IDC_DN_SEPABIC);
+            return Refuse(IDD_DN_BANK, IsColumnEmpty(r, "SEPAIBAN") ? IDC_DN_SEPAIBAN : IDC_DN_SEPABIC);
         }
         return CheckSepaIban();
     default:
@@ -374,7 +366,7 @@ BOOL CDienstnehmerStammDlg::CheckBankData()
 
 BOOL CDienstnehmerStammDlg::CheckSepaIban()
 {
-    const std::string iban = Text(GetRecord(), "SEPAIBAN");
+    const std::string iban = ReadText(GetRecord(), "SEPAIBAN");
     if (iban.empty() || IsValidIBAN(iban))
         return TRUE;
     if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
@@ -391,14 +383,14 @@ BOOL CDienstnehmerStammDlg::CheckSepaIban()
 BOOL CDienstnehmerStammDlg::CheckTaxOffice()
 {
     if (HasPageControl(IDD_DN_ABGABEN, IDC_DN_FANR) &&
-        !CheckFANrSteuerNr(Text(GetRecord(), "FANr"), Text(GetRecord(), "FASteuerNr")))
+        !CheckFANrSteuerNr(ReadText(GetRecord(), "FANr"), ReadText(GetRecord(), "FASteuerNr")))
         return Refuse(IDD_DN_ABGABEN, IDC_DN_FANR);
     return TRUE;
 }
 
 BOOL CDienstnehmerStammDlg::CheckAutoLohnarten()
 {
-    if (!Flag(GetRecord(), "AutoAbrechnung"))
+    if (!ReadFlag(GetRecord(), "AutoAbrechnung"))
         return TRUE;
     CDBData* pLines = PageRows(IDD_DN_LOEHNE);
     if (!pLines || !pLines->MoveFirst())
@@ -416,7 +408,7 @@ BOOL CDienstnehmerStammDlg::CheckAutoLohnarten()
 BOOL CDienstnehmerStammDlg::CheckAuszahlungstag()
 {
     CDBData* r = GetRecord();
-    if (Flag(r, "MonatsLetzter") || IsEmpty(r, "Auszahlungstag"))
+    if (ReadFlag(r, "MonatsLetzter") || IsColumnEmpty(r, "Auszahlungstag"))
         return TRUE;
     const LONG nDay = CTypePtr<CLong>(r, "Auszahlungstag");
     if (nDay >= 1 && nDay <= 31)
@@ -434,11 +426,11 @@ BOOL CDienstnehmerStammDlg::CheckPendlerpauschale()
 {
     CDBData* r = GetRecord();
     const CDateTime period = GetPeriod();
-    if (!HasPageControl(IDD_DN_ABGABEN, IDC_DN_PENDLEREUROKM) || IsEmpty(r, "Pendlerpauschale") ||
+    if (!HasPageControl(IDD_DN_ABGABEN, IDC_DN_PENDLEREUROKM) || IsColumnEmpty(r, "Pendlerpauschale") ||
         CTypePtr<CKey>(r, "Pendlerpauschale").GetValue() == 0 || !(period > CDateTime(2013, 1, 1)))
         return TRUE;
     const UINT kAsk = MB_YESNO | MB_ICONQUESTION;
-    if (IsEmpty(r, "PendlerEuroKm")) {
+    if (IsColumnEmpty(r, "PendlerEuroKm")) {
         if (MessageBoxF(kAsk, "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den Pendlereuro "
                               "erfasst (einfache Wegstrecke). Wollen Sie das jetzt nachholen?") == IDYES)
             return Refuse(IDD_DN_ABGABEN, IDC_DN_PENDLEREUROKM);
@@ -471,7 +463,7 @@ BOOL CDienstnehmerStammDlg::CheckAbsetzbetrag()
     const BYTE nAbsetzbetrag = CTypePtr<CByte>(r, "Absetzbetrag");
     if (CDBPageDlg* pAbgaben = FindPage(IDD_DN_ABGABEN); pAbgaben && pAbgaben->GetDlgItem(IDC_DN_GATTE)) {
         CWnd* pGatte = pAbgaben->GetDlgItem(IDC_DN_GATTE);
-        const BOOL bMissing = IsNewRecord() ? pGatte->GetWindowText().empty() : IsEmpty(r, "GatteNr");
+        const BOOL bMissing = IsNewRecord() ? pGatte->GetWindowText().empty() : IsColumnEmpty(r, "GatteNr");
         if (nAbsetzbetrag != 0 && bMissing) {
             MessageBoxF(MB_ICONERROR,
                         "Es müssen die erforderlichen Angehörigen angelegt werden, damit ein Eintrag %seingestellt "
@@ -509,11 +501,11 @@ BOOL CDienstnehmerStammDlg::CheckFixbetraege()
 {
     CDBData* r = GetRecord();
     const char* kText = "Es muss ein Wert für 'Fixbetrag' eingegeben werden!";
-    if (HasPageControl(IDD_DN_ABGABEN, IDC_DN_GWBFIXBETRAG) && IsKeySet(r, "GewerkschaftNr") && Flag(r, "GWBFix") &&
-        IsEmpty(r, "GWBFixBetrag"))
+    if (HasPageControl(IDD_DN_ABGABEN, IDC_DN_GWBFIXBETRAG) && !IsColumnEmpty(r, "GewerkschaftNr") && ReadFlag(r, "GWBFix") &&
+        IsColumnEmpty(r, "GWBFixBetrag"))
         return RefuseWithError(IDD_DN_ABGABEN, IDC_DN_GWBFIXBETRAG, kText);
-    if (HasPageControl(IDD_DN_ABGABEN, IDC_DN_BRUFIXBETRAG) && Flag(r, "BRU") && Flag(r, "BRUFix") &&
-        IsEmpty(r, "BRUFixBetrag"))
+    if (HasPageControl(IDD_DN_ABGABEN, IDC_DN_BRUFIXBETRAG) && ReadFlag(r, "BRU") && ReadFlag(r, "BRUFix") &&
+        IsColumnEmpty(r, "BRUFixBetrag"))
         return RefuseWithError(IDD_DN_ABGABEN, IDC_DN_BRUFIXBETRAG, kText);
     return TRUE;
 }
@@ -521,7 +513,7 @@ BOOL CDienstnehmerStammDlg::CheckFixbetraege()
 BOOL CDienstnehmerStammDlg::CheckPensionOptions()
 {
     CDBData* r = GetRecord();
-    if (HasPageControl(IDD_DN_SV, IDC_DN_PVENTFALLDNA) && Flag(r, "PVRueckverrechnung") && Flag(r, "PVEntfallDNA"))
+    if (HasPageControl(IDD_DN_SV, IDC_DN_PVENTFALLDNA) && ReadFlag(r, "PVRueckverrechnung") && ReadFlag(r, "PVEntfallDNA"))
         return RefuseWithError(IDD_DN_SV, IDC_DN_PVENTFALLDNA,
                                "Die Optionen 'PV Halb. § 51 Abs. 7' und 'PV Entfall DNA § 54b Abs. 1' dürfen nicht "
                                "gleichzeitig aktiv sein!");
@@ -540,7 +532,7 @@ BOOL CDienstnehmerStammDlg::CheckBetriebAndShares()
 
 BOOL CDienstnehmerStammDlg::CheckAusgereiht()
 {
-    if (!CheckAusgereihtWithoutAustritt(Flag(GetRecord(), "ausgereiht"), PageRows(IDD_DN_ALLG)))
+    if (!CheckAusgereihtWithoutAustritt(ReadFlag(GetRecord(), "ausgereiht"), PageRows(IDD_DN_ALLG)))
         return Refuse(0, IDC_DN_AUSGEREIHT);
     return TRUE;
 }

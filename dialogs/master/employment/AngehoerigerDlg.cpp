@@ -1,5 +1,6 @@
 #include "dialogs/master/employment/AngehoerigerDlg.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
@@ -34,8 +35,6 @@ enum : UINT {
 
 constexpr WORD IDD_ANG_FAMILIENBONUS = 406;
 constexpr WORD DBID_VANGEHOERIGERABRECHNUNG = 65383;
-
-std::string Text(CDBData* pRecord, const char* pszName) { return CTypePtr<CBaseText>(pRecord, pszName).GetValue(); }
 
 // The whole months of a family-bonus period; an empty end runs on.
 struct CBonusPeriod {
@@ -215,13 +214,13 @@ BOOL CAngehoerigerStammDlg::CanClose()
 {
     CDBData* r = GetRecord();
     const CDateTime birth = CTypePtr<CSDate>(r, "Geburtsdatum");
-    if (!CheckNachnameChars(Text(r, "Nachname")))
+    if (!CheckNachnameChars(ReadText(r, "Nachname")))
         return Refuse(IDC_ANG_NACHNAME);
-    if (!CheckVornameChars(Text(r, "Vorname")))
+    if (!CheckVornameChars(ReadText(r, "Vorname")))
         return Refuse(IDC_ANG_VORNAME);
     if (!CheckBirthDateNotFuture(birth))
         return Refuse(IDC_ANG_GEBURTSDATUM);
-    if (!CheckSVNr(Text(r, "SVNr"), birth))
+    if (!CheckSVNr(ReadText(r, "SVNr"), birth))
         return Refuse(IDC_ANG_SVNR);
     if (!CheckOnePartner())
         return FALSE;

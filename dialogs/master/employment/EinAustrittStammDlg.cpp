@@ -1,6 +1,7 @@
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
 
 #include "calc/LohnCalc.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBRecordset.h"
 #include "db/TableIds.h"
@@ -113,30 +114,10 @@ const RequiredField kWochengeldFields[] = {
     {"WochGArbeitsVerdienstBis", 326, 4101, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst bis\" angegeben werden!"},
 };
 
-BOOL IsEmptyField(CDBData* pRecord, const char* pszName)
-{
-    const CType* pField = pRecord->FindField(pszName);
-    return !pField || pField->IsEmpty();
-}
-
-BOOL IsTrue(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CBool> value(pRecord, pszName);
-    return !value.IsEmpty() && value.GetValue();
-}
-
-LONG KeyOf(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CKey> value(pRecord, pszName);
-    return value.IsEmpty() ? EMPTY_LONG : static_cast<LONG>(value.GetValue());
-}
-
-CDateTime DateOf(CDBData* pRecord, const char* pszName) { return CTypePtr<CSDate>(pRecord, pszName); }
-
 // Exactly one of the two fields filled.
 BOOL OnlyOneFilled(CDBData* pRecord, const char* pszA, const char* pszB)
 {
-    return IsEmptyField(pRecord, pszA) != IsEmptyField(pRecord, pszB);
+    return IsColumnEmpty(pRecord, pszA) != IsColumnEmpty(pRecord, pszB);
 }
 
 // The lists of the combo boxes of the pages.
@@ -215,12 +196,6 @@ bool Contains(const LONG (&keys)[N], LONG key)
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
 
-BYTE ByteOf(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CByte> value(pRecord, pszName);
-    return value.IsEmpty() ? BYTE{0} : value.GetValue();
-}
-
 // The first nMax characters of a UTF-8 text.
 std::string CutChars(const std::string& text, size_t nMax)
 {
@@ -264,7 +239,7 @@ BOOL CEinAustrittAnmeldungDlg::InitDialog()
 {
     if (!CEinAustrittPageDlg::InitDialog())
         return FALSE;
-    EnableControl(2231, IsTrue(GetRecord(), "EintrittHistorieAktiv"));
+    EnableControl(2231, ReadFlag(GetRecord(), "EintrittHistorieAktiv"));
     return TRUE;
 }
 
@@ -272,7 +247,7 @@ void CEinAustrittAnmeldungDlg::OnBeteiligt()
 {
     if (!UpdateControl(TRUE, 1435))
         return;
-    const BOOL bBeteiligt = IsTrue(GetRecord(), "Beteiligt");
+    const BOOL bBeteiligt = ReadFlag(GetRecord(), "Beteiligt");
     const UINT ids[] = {1436, 1856};
     EnableControls(ids, 2, bBeteiligt);
     if (bBeteiligt)
@@ -284,10 +259,10 @@ void CEinAustrittAnmeldungDlg::OnEintrittHistorie()
     if (!UpdateControl(TRUE, 2233))
         return;
     CDBData* r = GetRecord();
-    const BOOL bAktiv = IsTrue(r, "EintrittHistorieAktiv");
+    const BOOL bAktiv = ReadFlag(r, "EintrittHistorieAktiv");
     EnableControl(2231, bAktiv);
-    if (bAktiv && IsEmptyField(r, "EintrittHistorie")) {
-        CTypePtr<CSDate>(r, "EintrittHistorie") = DateOf(r, "Eintritt");
+    if (bAktiv && IsColumnEmpty(r, "EintrittHistorie")) {
+        CTypePtr<CSDate>(r, "EintrittHistorie") = ReadDate(r, "Eintritt");
         UpdateControl(FALSE, 2231);
     }
 }
@@ -312,7 +287,7 @@ void CEinAustrittAendmeldungDlg::OnAenderung()
             EnableControl(id, FALSE);
         return;
     }
-    const BOOL bBis2018 = DateOf(GetRecord(), "Aenderung") < kReducedChangeFrom;
+    const BOOL bBis2018 = ReadDate(GetRecord(), "Aenderung") < kReducedChangeFrom;
     for (UINT id : kAenderungBis2018)
         EnableControl(id, bBis2018);
     for (UINT id : kAenderungAb2019)
@@ -328,7 +303,7 @@ void CEinAustrittAendmeldungDlg::EnableDetail(UINT nBoxId, const char* pszField,
 {
     if (!UpdateControl(TRUE, nBoxId))
         return;
-    const BOOL bOpen = !bForceDisable && IsTrue(GetRecord(), pszField);
+    const BOOL bOpen = !bForceDisable && ReadFlag(GetRecord(), pszField);
     if (EnableControl(nDetailId, bOpen) && bOpen && bFocus)
         GotoControl(nDetailId);
 }
@@ -403,17 +378,17 @@ BOOL CEinAustrittAbmeldungDlg::InitDialog()
     CDBData* r = GetRecord();
     if (!CEinAustrittPageDlg::InitDialog())
         return FALSE;
-    EnableControl(2232, IsTrue(r, "EntgeltAnspruchHistorieAktiv"));
-    if (IsNewRow(r) || IsEmptyField(r, "Austritt")) {
+    EnableControl(2232, ReadFlag(r, "EntgeltAnspruchHistorieAktiv"));
+    if (IsNewRow(r) || IsColumnEmpty(r, "Austritt")) {
         SetAufloesungsAbgabeDefault();
         return TRUE;
     }
     // An exit entered for the first time gets the default; a stored exit
     // keeps the stored decision.
     CDBData stored(DBID_EINAUSTRITT, r->GetDatabase());
-    if (!stored.SeekKey(KeyOf(r, "EinAustrittNr")))
+    if (!stored.SeekKey(ReadKey(r, "EinAustrittNr")))
         return FALSE;
-    if (IsEmptyField(&stored, "Austritt"))
+    if (IsColumnEmpty(&stored, "Austritt"))
         SetAufloesungsAbgabeDefault();
     return TRUE;
 }
@@ -429,7 +404,7 @@ void CEinAustrittAbmeldungDlg::SetAustrittAusgebenDefault()
 {
     if (!UpdateControl(TRUE, 2003))
         return;
-    if (IsEmptyField(GetRecord(), "Austritt"))
+    if (IsColumnEmpty(GetRecord(), "Austritt"))
         CheckDlgButton(2003, BST_CHECKED);
 }
 
@@ -438,7 +413,7 @@ void CEinAustrittAbmeldungDlg::OnGrund(BOOL bInitialising)
     if (!UpdateControl(TRUE, 1157))
         return;
     CDBData* r = GetRecord();
-    const LONG nGrund = KeyOf(r, "Grund");
+    const LONG nGrund = ReadKey(r, "Grund");
     if (!bInitialising) {
         CheckDlgButton(2003, Contains(kGrundOhneArbeitsrechtlichesEnde, nGrund) ? BST_UNCHECKED : BST_CHECKED);
         CTypePtr<CKey> grundAE(r, "GrundAEBestaetigung");
@@ -467,7 +442,7 @@ void CEinAustrittAbmeldungDlg::OnMalus()
 {
     if (!UpdateControl(TRUE, 1302))
         return;
-    const BOOL bMalus = IsTrue(GetRecord(), "SVMalus");
+    const BOOL bMalus = ReadFlag(GetRecord(), "SVMalus");
     if (EnableControl(1439, bMalus) && bMalus)
         GotoControl(1439);
 }
@@ -477,10 +452,10 @@ void CEinAustrittAbmeldungDlg::OnEntgeltAnspruchHistorie()
     if (!UpdateControl(TRUE, 2234))
         return;
     CDBData* r = GetRecord();
-    const BOOL bAktiv = IsTrue(r, "EntgeltAnspruchHistorieAktiv");
+    const BOOL bAktiv = ReadFlag(r, "EntgeltAnspruchHistorieAktiv");
     EnableControl(2232, bAktiv);
-    if (bAktiv && IsEmptyField(r, "EntgeltAnspruchHistorie")) {
-        CTypePtr<CSDate>(r, "EntgeltAnspruchHistorie") = DateOf(r, "Entgeltanspruch");
+    if (bAktiv && IsColumnEmpty(r, "EntgeltAnspruchHistorie")) {
+        CTypePtr<CSDate>(r, "EntgeltAnspruchHistorie") = ReadDate(r, "Entgeltanspruch");
         UpdateControl(FALSE, 2232);
     }
 }
@@ -522,10 +497,10 @@ BOOL CEinAustrittArbeitEntgeltB::InitDialog()
     // The employee's special-payment entitlement is shown, never edited. An
     // employee not stored yet has none to show (and is no error).
     CDBData employee(DBID_DIENSTNEHMER, GetRecord()->GetDatabase());
-    const LONG nEmployee = KeyOf(GetRecord(), "DienstnehmerNr");
+    const LONG nEmployee = ReadKey(GetRecord(), "DienstnehmerNr");
     const BOOL bSZ = nEmployee != EMPTY_LONG &&
                      employee.SetFilter(FormatSafe("DienstnehmerNr = %ld", static_cast<long>(nEmployee))) &&
-                     !employee.IsEOF() && IsTrue(&employee, "SZAnspruch");
+                     !employee.IsEOF() && ReadFlag(&employee, "SZAnspruch");
     CheckDlgButton(1879, bSZ ? BST_CHECKED : BST_UNCHECKED);
     EnableControl(1879, FALSE);
     OnSachbezuege();
@@ -538,7 +513,7 @@ void CEinAustrittArbeitEntgeltB::OnGrund(BOOL bFocus)
     if (!UpdateControl(TRUE, 2350))
         return;
     const BOOL bGeloest = !GetDlgItemText(1972).empty();
-    const BOOL bSonstiger = KeyOf(GetRecord(), "GrundAEBestaetigung") == 0 && bGeloest;
+    const BOOL bSonstiger = ReadKey(GetRecord(), "GrundAEBestaetigung") == 0 && bGeloest;
     EnableControl(2350, bGeloest);
     if (EnableControl(2351, bSonstiger) && bSonstiger && bFocus)
         GotoControl(2351);
@@ -548,7 +523,7 @@ void CEinAustrittArbeitEntgeltB::OnSachbezuege()
 {
     if (!UpdateControl(TRUE, 4097))
         return;
-    const BOOL bEnthalten = IsTrue(GetRecord(), "SachbezuegeEnthalten");
+    const BOOL bEnthalten = ReadFlag(GetRecord(), "SachbezuegeEnthalten");
     for (UINT id : {4258u, 4259u, 1950u})
         EnableControl(id, bEnthalten);
 }
@@ -557,7 +532,7 @@ void CEinAustrittArbeitEntgeltB::OnAktiviert()
 {
     if (!UpdateControl(TRUE, 4278))
         return;
-    const BOOL bAktiviert = IsTrue(GetRecord(), "AEKrankGAktiviert");
+    const BOOL bAktiviert = ReadFlag(GetRecord(), "AEKrankGAktiviert");
     for (UINT id : kKrankengeldGroup)
         EnableControl(id, bAktiviert);
     if (bAktiviert) {
@@ -596,7 +571,7 @@ void CEinAustrittArbeitEntgeltBWochG::OnGeloestMit()
     if (!UpdateControl(TRUE, 4110))
         return;
     CDBData* r = GetRecord();
-    const BYTE nGeloest = ByteOf(r, "WochGGeloestMit");
+    const BYTE nGeloest = ReadLong(r, "WochGGeloestMit");
     EnableControl(4115, nGeloest == 1);
     EnableControl(4099, nGeloest == 2);
     EnableControl(4139, nGeloest != 0);
@@ -618,12 +593,12 @@ void CEinAustrittArbeitEntgeltBWochG::OnFortbezug()
 {
     if (!UpdateControl(TRUE, 4132))
         return;
-    const BOOL bFortbezug = ByteOf(GetRecord(), "WochGFortbezug") != 0;
+    const BOOL bFortbezug = ReadLong(GetRecord(), "WochGFortbezug") != 0;
     EnableControl(4140, bFortbezug);
     EnableControl(4141, bFortbezug);
     if (!UpdateControl(TRUE, 4140))
         return;
-    const BYTE nArt = ByteOf(GetRecord(), "WochGAnspruchsArt");
+    const BYTE nArt = ReadLong(GetRecord(), "WochGAnspruchsArt");
     EnableControl(4135, bFortbezug && nArt == 0);
     EnableControl(4136, bFortbezug && nArt == 1);
 }
@@ -632,7 +607,7 @@ void CEinAustrittArbeitEntgeltBWochG::OnSZAnspruch()
 {
     if (!UpdateControl(TRUE, 4142))
         return;
-    const BOOL bAnspruch = IsTrue(GetRecord(), "WochGSZAnspruch");
+    const BOOL bAnspruch = ReadFlag(GetRecord(), "WochGSZAnspruch");
     EnableControl(4108, bAnspruch);
     EnableControl(4107, bAnspruch);
 }
@@ -641,7 +616,7 @@ void CEinAustrittArbeitEntgeltBWochG::OnSachbezuegeWeiter()
 {
     if (!UpdateControl(TRUE, 4130))
         return;
-    const BOOL bWeiter = IsTrue(GetRecord(), "WochGSachbezuegeWeiter");
+    const BOOL bWeiter = ReadFlag(GetRecord(), "WochGSachbezuegeWeiter");
     EnableControl(4260, bWeiter);
     EnableControl(4261, bWeiter);
 }
@@ -649,14 +624,14 @@ void CEinAustrittArbeitEntgeltBWochG::OnSachbezuegeWeiter()
 void CEinAustrittArbeitEntgeltBWochG::OnPraemien()
 {
     if (UpdateControl(TRUE, 4273))
-        EnableControl(4274, IsTrue(GetRecord(), "WochGPraemProvEnth"));
+        EnableControl(4274, ReadFlag(GetRecord(), "WochGPraemProvEnth"));
 }
 
 void CEinAustrittArbeitEntgeltBWochG::OnAktiviert()
 {
     if (!UpdateControl(TRUE, 4279))
         return;
-    const BOOL bAktiviert = IsTrue(GetRecord(), "AEWochGAktiviert");
+    const BOOL bAktiviert = ReadFlag(GetRecord(), "AEWochGAktiviert");
     for (UINT id : kWochengeldGroup)
         EnableControl(id, bAktiviert);
     if (!bAktiviert)
@@ -682,7 +657,7 @@ void CEinAustrittSonstiges::ChooseReferenz(BOOL bAnmeldung)
     CDBData* pReferenzen = form.GetField(0)->GetLookupRecord();
     if (!pReferenzen || !pReferenzen->ClearFilter() ||
         !pReferenzen->SetFilter(FormatSafe("DienstnehmerNr = %ld AND (Typ = '%s' OR Typ = '%s')",
-                                           static_cast<long>(KeyOf(r, "DienstnehmerNr")),
+                                           static_cast<long>(ReadKey(r, "DienstnehmerNr")),
                                            bAnmeldung ? "M3" : "M4", bAnmeldung ? "M8" : "M9")))
         return;
     CNrSelection selection;
@@ -703,7 +678,7 @@ void EnableAnderesGesetz(CWndDBExt& form, CDBData* pRecord)
 {
     if (!form.UpdateControl(TRUE, IDC_GESETZ))
         return;
-    const BOOL bOther = KeyOf(pRecord, "Gesetz") == 99;
+    const BOOL bOther = ReadKey(pRecord, "Gesetz") == 99;
     if (form.EnableControl(IDC_ANDERES_GESETZ, bOther) && bOther)
         form.GotoControl(IDC_ANDERES_GESETZ);
 }
@@ -712,7 +687,7 @@ void EnableVerwandtGrund(CWndDBExt& form, CDBData* pRecord)
 {
     if (!form.UpdateControl(TRUE, IDC_VERWANDT))
         return;
-    const BOOL bVerwandt = IsTrue(pRecord, "Verwandt");
+    const BOOL bVerwandt = ReadFlag(pRecord, "Verwandt");
     if (form.EnableControl(IDC_VERWANDT_GRUND, bVerwandt) && bVerwandt)
         form.GotoControl(IDC_VERWANDT_GRUND);
 }
@@ -844,22 +819,22 @@ BOOL CEinAustrittStammDlg::RefuseField(WORD nPageId, UINT nCtrlId, const char* p
 BOOL CEinAustrittStammDlg::CheckConfirmations()
 {
     CDBData* r = GetRecord();
-    if (IsTrue(r, "AEKrankGAktiviert")) {
+    if (ReadFlag(r, "AEKrankGAktiviert")) {
         for (const RequiredField& f : kKrankengeldFields)
-            if (IsEmptyField(r, f.pszField))
+            if (IsColumnEmpty(r, f.pszField))
                 return Refuse(f.nPage, f.nCtrlId, f.pszMessage);
-        const LONG nGrund = KeyOf(r, "GrundAEBestaetigung");
-        if ((nGrund == 1 || nGrund == 3) && !(DateOf(r, "Austritt") < kAusspracheFrom) &&
-            IsEmptyField(r, "KrankGAusspracheLoesung"))
+        const LONG nGrund = ReadKey(r, "GrundAEBestaetigung");
+        if ((nGrund == 1 || nGrund == 3) && !(ReadDate(r, "Austritt") < kAusspracheFrom) &&
+            IsColumnEmpty(r, "KrankGAusspracheLoesung"))
             return Refuse(IDD_AE_KRANKENGELD, 4276,
                           "Bei Angabe des Abmeldegrundes 01 oder 03 ist für die \"Aussprache der Lösung des "
                           "Beschäftigungsverhältnisses\" zwingend ein Datum anzugeben!");
     }
-    if (IsTrue(r, "AEWochGAktiviert")) {
+    if (ReadFlag(r, "AEWochGAktiviert")) {
         for (const RequiredField& f : kWochengeldFields)
-            if (IsEmptyField(r, f.pszField))
+            if (IsColumnEmpty(r, f.pszField))
                 return Refuse(f.nPage, f.nCtrlId, f.pszMessage);
-        if (IsEmptyField(r, "WochGArbeitsVerdienstNetto") && IsEmptyField(r, "WochGArbeitsVerdienstBrutto"))
+        if (IsColumnEmpty(r, "WochGArbeitsVerdienstNetto") && IsColumnEmpty(r, "WochGArbeitsVerdienstBrutto"))
             return Refuse(IDD_AE_WOCHENGELD, 4102,
                           "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss eines der Felder "
                           "\"Arbeitsverdienst (inkl. Trinkgeld) ... Brutto/Netto\" angegeben werden!");
@@ -870,42 +845,42 @@ BOOL CEinAustrittStammDlg::CheckConfirmations()
 void CEinAustrittStammDlg::SetFallweiseDefaults()
 {
     CDBData* r = GetRecord();
-    CTypePtr<CSDate>(r, "Entgeltanspruch") = DateOf(r, "Austritt");
-    if (IsEmptyField(r, "Grund")) {
+    CTypePtr<CSDate>(r, "Entgeltanspruch") = ReadDate(r, "Austritt");
+    if (IsColumnEmpty(r, "Grund")) {
         CTypePtr<CKey>(r, "Grund") = 4;
         CTypePtr<CBool>(r, "AufloesungsAbgabe") = FALSE;
     }
-    if (IsEmptyField(r, "GrundAEBestaetigung"))
+    if (IsColumnEmpty(r, "GrundAEBestaetigung"))
         CTypePtr<CKey>(r, "GrundAEBestaetigung") = 4;
     CTypePtr<CBool>(r, "AustrittAusgeben") = TRUE;
     for (const auto& [pszField, nValue] : {std::pair{"Urlaub", 1}, std::pair{"GrundAB", 0}, std::pair{"Kuendigung", 1},
                                            std::pair{"UnfallKrankheit", 0}, std::pair{"Provision", 0},
                                            std::pair{"AnspruchWochen", 0}, std::pair{"BerechnetJahr", 0},
                                            std::pair{"BerechnetTag", 0}})
-        if (IsEmptyField(r, pszField))
+        if (IsColumnEmpty(r, pszField))
             CTypePtr<CByte>(r, pszField) = static_cast<BYTE>(nValue);
-    if (DateOf(r, "Eintritt") > kLastPayNeededUntil)
+    if (ReadDate(r, "Eintritt") > kLastPayNeededUntil)
         CTypePtr<CBool>(r, "GfgKurzVereinbart") = TRUE;
 }
 
 BOOL CEinAustrittStammDlg::CheckCorrections()
 {
     CDBData* r = GetRecord();
-    if (IsTrue(r, "EintrittHistorieAktiv") && IsEmptyField(r, "EintrittHistorie"))
+    if (ReadFlag(r, "EintrittHistorieAktiv") && IsColumnEmpty(r, "EintrittHistorie"))
         return Refuse(IDD_ANMELDUNG, 2231,
                       "Wenn \"Berichtigung Anmeldung\" aktiv ist, muss das ursprüngliche Anmeldedatum eingegeben "
                       "werden!");
-    if (!IsTrue(r, "EntgeltAnspruchHistorieAktiv"))
+    if (!ReadFlag(r, "EntgeltAnspruchHistorieAktiv"))
         return TRUE;
-    if (IsEmptyField(r, "EntgeltAnspruchHistorie"))
+    if (IsColumnEmpty(r, "EntgeltAnspruchHistorie"))
         return Refuse(IDD_ABMELDUNG, 2232,
                       "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss das ursprüngliche Abmeldedatum eingegeben "
                       "werden!");
-    if (IsEmptyField(r, "Austritt"))
+    if (IsColumnEmpty(r, "Austritt"))
         return Refuse(IDD_ABMELDUNG, IDC_AUSTRITT,
                       "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss auch ein Wert im Feld \"Arbeitsrechtliches "
                       "Ende des Beschäftigungsverhältnisses\" angegeben werden!");
-    if (IsEmptyField(r, "Entgeltanspruch"))
+    if (IsColumnEmpty(r, "Entgeltanspruch"))
         return Refuse(IDD_ABMELDUNG, 1463,
                       "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss auch ein Wert im Feld \"Ende des "
                       "Entgeltanspruches\" angegeben werden!");
@@ -915,9 +890,9 @@ BOOL CEinAustrittStammDlg::CheckCorrections()
 BOOL CEinAustrittStammDlg::CheckExit()
 {
     CDBData* r = GetRecord();
-    const CDateTime austritt = DateOf(r, "Austritt");
-    const CDateTime anspruch = DateOf(r, "Entgeltanspruch");
-    if (austritt.IsEmpty() && anspruch.IsEmpty() && IsEmptyField(r, "MVBis"))
+    const CDateTime austritt = ReadDate(r, "Austritt");
+    const CDateTime anspruch = ReadDate(r, "Entgeltanspruch");
+    if (austritt.IsEmpty() && anspruch.IsEmpty() && IsColumnEmpty(r, "MVBis"))
         return TRUE;
     if (m_bFallweise) {
         if (austritt.IsEmpty())
@@ -928,29 +903,29 @@ BOOL CEinAustrittStammDlg::CheckExit()
             return Refuse(IDD_ABMELDUNG, austritt.IsEmpty() ? IDC_AUSTRITT : 1463,
                           "Bitte geben Sie sowohl das Ende des Beschäftigungsverhältnisses als auch das Ende des "
                           "Entgeltanspruches ein!");
-        if (IsEmptyField(r, "GeldbezuegeEnde") && !(anspruch > kLastPayNeededUntil))
+        if (IsColumnEmpty(r, "GeldbezuegeEnde") && !(anspruch > kLastPayNeededUntil))
             return Refuse(IDD_ABMELDUNG, 1464,
                           "Bitte geben Sie das volle gebührende Entgelt exkl. SZ im Feld \"zuletzt bezogenes "
                           "Entgelt\" an!");
     }
-    const LONG nGrund = KeyOf(r, "Grund");
+    const LONG nGrund = ReadKey(r, "Grund");
     if (nGrund == 28 && !(austritt < kGrund28End))
         return Refuse(IDD_ABMELDUNG, 1157, "Der Abmeldegrund 28 darf ab dem 1.1.2010 nicht mehr verwendet werden!");
     if (nGrund == 26 && !(austritt < kGrund26End))
         return Refuse(IDD_ABMELDUNG, 1157, "Der Abmeldegrund 26 darf ab dem 1.7.2010 nicht mehr verwendet werden!");
-    if (!m_bFallweise && IsTrue(r, "SVMalus") && !(austritt < kMalusEnd))
+    if (!m_bFallweise && ReadFlag(r, "SVMalus") && !(austritt < kMalusEnd))
         return Refuse(IDD_ABMELDUNG, 1302, "Ab dem 1.9.2009 darf kein Malus mehr verhängt werden!");
-    if (DateOf(r, "Eintritt") > austritt)
+    if (ReadDate(r, "Eintritt") > austritt)
         return RefuseField(IDD_ABMELDUNG, IDC_AUSTRITT, "Das Austrittsdatum darf nicht vor dem Eintrittsdatum liegen!");
-    if (m_bFallweise && !IsSameMonth(DateOf(r, "Eintritt"), austritt, FALSE))
+    if (m_bFallweise && !IsSameMonth(ReadDate(r, "Eintritt"), austritt, FALSE))
         return RefuseField(IDD_ABMELDUNG, IDC_AUSTRITT,
                            "Das Austrittsdatum darf bei fallweisen Beschäftigten nicht in einem anderen Monat wie das "
                            "Eintrittsdatum liegen!");
-    if (IsEmptyField(r, "MVVon") && !IsEmptyField(r, "MVBis"))
+    if (IsColumnEmpty(r, "MVVon") && !IsColumnEmpty(r, "MVBis"))
         return RefuseField(IDD_ABMELDUNG, 1850,
                            "Da kein Datum für 'BV-Beitragszahlung ab' eingegeben wurde, darf auch kein Datum für "
                            "'Ende der Zahlung des BV-Beitrages' eingegeben werden!");
-    if (!IsEmptyField(r, "MVVon") && IsEmptyField(r, "MVBis"))
+    if (!IsColumnEmpty(r, "MVVon") && IsColumnEmpty(r, "MVBis"))
         return RefuseField(IDD_ABMELDUNG, 1850, "Bitte geben Sie ein Datum für 'Ende der Zahlung des BV-Beitrages' ein!");
     return TRUE;
 }
@@ -966,8 +941,8 @@ BOOL CEinAustrittStammDlg::CheckDateRanges()
 {
     CDBData* r = GetRecord();
     for (const DateRange& range : kDateRanges) {
-        const CDateTime von = DateOf(r, range.pszVon);
-        const CDateTime bis = DateOf(r, range.pszBis);
+        const CDateTime von = ReadDate(r, range.pszVon);
+        const CDateTime bis = ReadDate(r, range.pszBis);
         if ((von.IsEmpty() && bis.IsEmpty()) || !IsEnabledOnPage(range.nPage, range.nBisCtrl))
             continue;
         if (von.IsEmpty())
@@ -986,12 +961,12 @@ BOOL CEinAustrittStammDlg::CheckDateRanges()
 BOOL CEinAustrittStammDlg::CheckReducedChange()
 {
     CDBData* r = GetRecord();
-    const CDateTime aenderung = DateOf(r, "Aenderung");
+    const CDateTime aenderung = ReadDate(r, "Aenderung");
     if (aenderung.IsEmpty() || aenderung < kReducedChangeFrom)
         return TRUE;
     int nTicked = 0;
     for (const char* pszField : {"Red_Beschaeftigungsbereich", "Red_Geringfuegigkeit", "Red_FreierDienstvertrag"})
-        nTicked += IsTrue(r, pszField) ? 1 : 0;
+        nTicked += ReadFlag(r, pszField) ? 1 : 0;
     if (nTicked == 0 || nTicked == 3)
         return TRUE;
     return Refuse(IDD_AENDMELDUNG, 4213,
@@ -1004,8 +979,8 @@ BOOL CEinAustrittStammDlg::NoteGarnishments()
 {
     CDBData* r = GetRecord();
     CAbfrage query(DBID_VDNPFAENDUNGEXISTS, r->GetDatabase());
-    CTypePtr<CKey>(query.Get(), 0) = KeyOf(r, "DienstnehmerNr");
-    CTypePtr<CSDate>(query.Get(), 1) = DateOf(r, "Eintritt");
+    CTypePtr<CKey>(query.Get(), 0) = ReadKey(r, "DienstnehmerNr");
+    CTypePtr<CSDate>(query.Get(), 1) = ReadDate(r, "Eintritt");
     LONG nAnzahl = 0;
     if (!query.Open() || (!query.IsEOF() && !query.Lese("Anzahl", nAnzahl)))
         return FALSE;
@@ -1019,14 +994,14 @@ BOOL CEinAustrittStammDlg::NoteGarnishments()
 BOOL CEinAustrittStammDlg::NoteExitMonthPayroll()
 {
     CDBData* r = GetRecord();
-    const CDateTime austritt = DateOf(r, "Austritt");
+    const CDateTime austritt = ReadDate(r, "Austritt");
     // A row not yet stored has no exit to change.
     const BOOL bChanged = !IsNewRow(r) && austritt != m_storedAustritt;
     CAbfrage query(DBID_VABRECHNUNGSELBESMONAT, r->GetDatabase());
     CDateTime month = austritt;
     month.SetFirstDayOfMonth();
     CTypePtr<CSDate>(query.Get(), 0) = month;
-    CTypePtr<CKey>(query.Get(), 1) = KeyOf(r, "DienstnehmerNr");
+    CTypePtr<CKey>(query.Get(), 1) = ReadKey(r, "DienstnehmerNr");
     if (!query.Open())
         return FALSE;
     if (!query.IsEOF() && bChanged)
@@ -1046,18 +1021,18 @@ BOOL CEinAustrittStammDlg::CanClose()
         SetFallweiseDefaults();
     if (!CheckCorrections() || !CheckExit())
         return FALSE;
-    const LONG nNr = KeyOf(r, "EinAustrittNr");
-    if (!CheckEintrittPayroll(r, nNr, DateOf(r, "Eintritt"))) {
+    const LONG nNr = ReadKey(r, "EinAustrittNr");
+    if (!CheckEintrittPayroll(r, nNr, ReadDate(r, "Eintritt"))) {
         GotoField(IDD_ANMELDUNG, IDC_EINTRITT);
         return FALSE;
     }
-    if (!CheckAustrittPayroll(r, nNr, DateOf(r, "Austritt"))) {
+    if (!CheckAustrittPayroll(r, nNr, ReadDate(r, "Austritt"))) {
         GotoField(IDD_ABMELDUNG, IDC_AUSTRITT);
         return FALSE;
     }
     if (!m_bFallweise) {
-        if (!IsEmptyField(r, "Austritt") && IsEmptyField(r, "AufloesungsAbgabe") &&
-            DateOf(r, "Austritt") < kLevyAskedUntil)
+        if (!IsColumnEmpty(r, "Austritt") && IsColumnEmpty(r, "AufloesungsAbgabe") &&
+            ReadDate(r, "Austritt") < kLevyAskedUntil)
             return Refuse(IDD_ABMELDUNG, 2401,
                           "Wählen Sie bitte aus, ob für diesen Dienstnehmer die Auflösungsabgabe abgeführt werden "
                           "muss!");
@@ -1071,12 +1046,12 @@ BOOL CEinAustrittStammDlg::CanClose()
                            "Es muss ein Wert für 'Text Sachbezüge' eingegeben werden, wenn Sachbezüge eingegeben "
                            "werden (und umgekehrt)!");
     if (!m_bFallweise) {
-        if (IsTrue(r, "SVMalus") && IsEmptyField(r, "BMGLMalus"))
+        if (ReadFlag(r, "SVMalus") && IsColumnEmpty(r, "BMGLMalus"))
             return Refuse(IDD_ABMELDUNG, 1439, "Es muss ein Wert für 'Beitragsgrundlage Malus' eingegeben werden!");
         if (!CheckDateRanges())
             return FALSE;
         const CTypePtr<CByte> geloest(r, "WochGGeloestMit");
-        if (!geloest.IsEmpty() && geloest.GetValue() == 1 && IsEmptyField(r, "WochGGrundAEBestaetigung")) {
+        if (!geloest.IsEmpty() && geloest.GetValue() == 1 && IsColumnEmpty(r, "WochGGrundAEBestaetigung")) {
             GotoPageControl(IDD_AE_WOCHENGELD, 4139);
             MessageBoxF(MB_ICONERROR, "Bitte geben Sie einen Grund für die Lösung des Beschäftigungsverhältnisses an!");
             return FALSE;
@@ -1084,12 +1059,12 @@ BOOL CEinAustrittStammDlg::CanClose()
         const CTypePtr<CByte> urlaub(r, "Urlaub");
         const CTypePtr<CUShort> tage(r, "UrlaubTage");
         if (!urlaub.IsEmpty() && urlaub.GetValue() == 0 && !tage.IsEmpty() && tage.GetValue() != 0) {
-            if (IsEmptyField(r, "ErsatzleistungVon")) {
+            if (IsColumnEmpty(r, "ErsatzleistungVon")) {
                 GotoPageControl(IDD_ABMELDUNG, 1434);
                 MessageBoxF(MB_ICONERROR, "Bitte geben Sie einen Beginn für die Zahlung der Ersatzleistung an!");
                 return FALSE;
             }
-            if (IsEmptyField(r, "ErsatzleistungBis")) {
+            if (IsColumnEmpty(r, "ErsatzleistungBis")) {
                 GotoPageControl(IDD_ABMELDUNG, 1443);
                 MessageBoxF(MB_ICONERROR, "Bitte geben Sie ein Ende für die Zahlung der Ersatzleistung an!");
                 return FALSE;
@@ -1098,13 +1073,13 @@ BOOL CEinAustrittStammDlg::CanClose()
     }
     if (m_bFallweise) {
         CDBData employee(DBID_DIENSTNEHMER, r->GetDatabase());
-        if (!employee.SeekKey(KeyOf(r, "DienstnehmerNr")) ||
+        if (!employee.SeekKey(ReadKey(r, "DienstnehmerNr")) ||
             !CheckEinAustrittPeriods(&employee, m_birthDate, r, nullptr, nullptr))
             return FALSE;
     }
     int nWhich = 0;
-    if (!CheckLohnzettelAlreadyReported(r, KeyOf(r, "DienstnehmerNr"), nNr, m_storedEintritt, DateOf(r, "Eintritt"),
-                                        m_storedAustritt, DateOf(r, "Austritt"), nWhich)) {
+    if (!CheckLohnzettelAlreadyReported(r, ReadKey(r, "DienstnehmerNr"), nNr, m_storedEintritt, ReadDate(r, "Eintritt"),
+                                        m_storedAustritt, ReadDate(r, "Austritt"), nWhich)) {
         if (nWhich == 1)
             GotoField(IDD_ABMELDUNG, IDC_AUSTRITT);
         else
@@ -1115,7 +1090,7 @@ BOOL CEinAustrittStammDlg::CanClose()
         return FALSE;
     if (IsNewRow(r) && !NoteGarnishments())
         return FALSE;
-    if (IsEmptyField(r, "Austritt"))
+    if (IsColumnEmpty(r, "Austritt"))
         return TRUE;
     return NoteExitMonthPayroll();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/master/employment/StornoAvisoAnAbmeldungDlg.h"
 
 #include "calc/LohnCalc.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
@@ -21,8 +22,6 @@ constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 
 // A casual employment lasts at most six calendar days.
 constexpr WORD kMaxCasualDaysAfterEntry = 5;
-
-CDateTime DateOf(CDBData* pRecord, const char* pszName) { return CTypePtr<CSDate>(pRecord, pszName); }
 
 BOOL Ask(const std::string& text) { return MessageBoxF(kQuestion, "%s", text.c_str()) == IDYES; }
 
@@ -84,8 +83,8 @@ CStornoAvisoAnAbmeldungDlg::CStornoAvisoAnAbmeldungDlg(CDBData* pRecord, CWnd* p
 BOOL CStornoAvisoAnAbmeldungDlg::CanClose()
 {
     CDBData* r = GetRecord();
-    const CDateTime von = DateOf(r, "StornoVon");
-    const CDateTime bis = DateOf(r, "StornoBis");
+    const CDateTime von = ReadDate(r, "StornoVon");
+    const CDateTime bis = ReadDate(r, "StornoBis");
     if (von.IsEmpty() || bis.IsEmpty()) {
         MessageBoxF(MB_ICONERROR, "Es muss sowohl das Von-Datum als auch das Bis-Datum eingegeben werden!");
         GotoControl(von.IsEmpty() ? IDC_STORNO_VON : IDC_STORNO_BIS);
@@ -116,15 +115,15 @@ BOOL CStornoAvisoAnAbmeldungDlg::CanClose()
 BOOL CStornoAvisoAnAbmeldungDlg::CorrectPeriod(LONG nPeriod)
 {
     CDBData* r = GetRecord();
-    const CDateTime von = DateOf(r, "StornoVon");
-    const CDateTime bis = DateOf(r, "StornoBis");
+    const CDateTime von = ReadDate(r, "StornoVon");
+    const CDateTime bis = ReadDate(r, "StornoBis");
     CDBData period(DBID_EINAUSTRITT, r->GetDatabase());
     CDBData payrolls(DBID_ABRECHNUNG, r->GetDatabase());
     // What cannot be looked up is left as it is.
     if (!period.SeekKey(nPeriod) || !payrolls.SetFilter(FormatSafe("EinAustrittNr = %ld", static_cast<long>(nPeriod))))
         return TRUE;
-    const CDateTime eintritt = DateOf(&period, "Eintritt");
-    const CDateTime austritt = DateOf(&period, "Austritt");
+    const CDateTime eintritt = ReadDate(&period, "Eintritt");
+    const CDateTime austritt = ReadDate(&period, "Austritt");
     if (austritt.IsEmpty() || !IsSameMonth(eintritt, austritt, FALSE) ||
         eintritt.PlusDays(kMaxCasualDaysAfterEntry) < austritt) {
         MessageBoxF(MB_ICONERROR,

@@ -1,6 +1,7 @@
 #include "dialogs/master/wagetypes/LohnartCalcDlg.h"
 
 #include "calc/LohnCalcStandard.h"
+#include "db/ColumnReaders.h"
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
 #include "db/TableIds.h"
@@ -23,16 +24,6 @@ enum : BYTE {
     PFAENDUNG_DV_ENDE = 6,
     LST_68_1 = 9,
 };
-
-BOOL Flag(CDBData* pRecord, const char* pszName)
-{
-    return pRecord && pRecord->FindField(pszName) && CTypePtr<CBool>(pRecord, pszName);
-}
-
-BYTE Byte(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CByte>(pRecord, pszName);
-}
 
 // A money value for a field of the line, or empty when it is 0 or outside
 // the field's range.
@@ -76,7 +67,7 @@ CDBData* CLohnartCalcDlg::Lohnart() const
 
 BOOL CLohnartCalcDlg::ZeigtStandardwert() const
 {
-    return m_nVerwendung == LINE_AUTOMATIK && Flag(GetRecord(), "LohnartStandardwert");
+    return m_nVerwendung == LINE_AUTOMATIK && ReadFlag(GetRecord(), "LohnartStandardwert");
 }
 
 void CLohnartCalcDlg::GetNullColumnText(std::string& text, UINT nCtrlId)
@@ -99,11 +90,11 @@ BOOL CLohnartCalcDlg::LoadLohnart(BOOL bDefaults)
     }
     CDBData* pLine = GetRecord();
     if (m_nVerwendung == LINE_AUTOMATIK && bDefaults) {
-        CTypePtr<CBool>(pLine, "LohnartStandardwert") = Byte(pLohnart, "Standard") != 0;
+        CTypePtr<CBool>(pLine, "LohnartStandardwert") = ReadLong(pLohnart, "Standard") != 0;
         UpdateControl(FALSE, IDC_LINE_STANDARDWERT);
     }
-    m_bBetragEingabe = Byte(pLohnart, "Eingabe") == 0;
-    m_nLohnartAngestellter = Byte(pLohnart, "Angestellter");
+    m_bBetragEingabe = ReadLong(pLohnart, "Eingabe") == 0;
+    m_nLohnartAngestellter = ReadLong(pLohnart, "Angestellter");
     EnableControl(IDC_LINE_MENGE, !m_bBetragEingabe);
     EnableControl(IDC_LINE_SATZ, !m_bBetragEingabe);
     EnableControl(IDC_LINE_BETRAG, m_bBetragEingabe);
@@ -122,7 +113,7 @@ BOOL CLohnartCalcDlg::LoadLohnart(BOOL bDefaults)
             EnableControl(IDC_LINE_NETTO, m_bBetragEingabe);
         }
     }
-    EnableControl(IDC_LINE_COV19, !(m_nVerwendung == LINE_ABRECHNUNG && Flag(pLohnart, "COV19KeineBasis")));
+    EnableControl(IDC_LINE_COV19, !(m_nVerwendung == LINE_ABRECHNUNG && ReadFlag(pLohnart, "COV19KeineBasis")));
     return TRUE;
 }
 
@@ -150,9 +141,9 @@ void CLohnartCalcDlg::OnSelchangeLohnart()
     }
     UpdateControl(FALSE, IDC_LINE_MENGE);
     UpdateControl(FALSE, IDC_LINE_SATZ);
-    CTypePtr<CBool>(pLine, "autoaliquot") = m_nVerwendung != LINE_VERTEILUNG && Flag(pLohnart, "autoaliquot");
-    CTypePtr<CBool>(pLine, "Summiert") = Flag(pLohnart, "Summiert");
-    CTypePtr<CBool>(pLine, "COV19InnerhalbBruttoGarantie") = Flag(pLohnart, "COV19InnerhalbBruttoGarantie");
+    CTypePtr<CBool>(pLine, "autoaliquot") = m_nVerwendung != LINE_VERTEILUNG && ReadFlag(pLohnart, "autoaliquot");
+    CTypePtr<CBool>(pLine, "Summiert") = ReadFlag(pLohnart, "Summiert");
+    CTypePtr<CBool>(pLine, "COV19InnerhalbBruttoGarantie") = ReadFlag(pLohnart, "COV19InnerhalbBruttoGarantie");
     for (UINT nId : {IDC_LINE_AUTOALIQUOT, IDC_LINE_SUMMIERT, IDC_LINE_COV19})
         UpdateControl(FALSE, nId);
 }
@@ -180,14 +171,14 @@ void CLohnartCalcDlg::OnStandardwert()
 
 void CLohnartCalcDlg::OnSelchangeKostenstelle()
 {
-    if (!Flag(Lohnart(), "KostenstelleUebernehmen") || !UpdateControl(TRUE, IDC_LINE_KOSTENSTELLE))
+    if (!ReadFlag(Lohnart(), "KostenstelleUebernehmen") || !UpdateControl(TRUE, IDC_LINE_KOSTENSTELLE))
         return;
     CDBData* pLine = GetRecord();
     const LONG nKoSt = CTypePtr<CKey>(pLine, "AbrKoStNr");
     CDBData* pKostenstelle = FindDBData(DBID_KOSTENSTELLE);
     CTypePtr<CBaseText> bemerkung(pLine, "Bemerkung");
     if (nKoSt != EMPTY_LONG && pKostenstelle && pKostenstelle->SeekKey(nKoSt))
-        bemerkung = FieldText(pKostenstelle, "Bezeichnung");
+        bemerkung = ReadText(pKostenstelle, "Bezeichnung");
     else
         bemerkung.SetEmpty();
     UpdateControl(FALSE, IDC_LINE_BEMERKUNG);
@@ -204,7 +195,7 @@ BOOL CLohnartCalcDlg::InitDialog()
     const BOOL bNew = pRecordset && pRecordset->IsOpen() && pRecordset->IsAddingNew();
     if (bNew)
         CheckAllMonths(*this, BST_CHECKED);
-    if (bNew || IsFieldEmpty(pLine, "Betrag")) {
+    if (bNew || IsColumnEmpty(pLine, "Betrag")) {
         OnSelchangeLohnart();
         return TRUE;
     }
@@ -231,13 +222,13 @@ BOOL CLohnartCalcDlg::CheckRequiredValues()
         return FALSE;
     };
     if (m_bBetragEingabe)
-        return IsFieldEmpty(pLine, "Betrag") ? refuse("Es muss ein Wert für 'Betrag' eingegeben werden!", IDC_LINE_BETRAG)
+        return IsColumnEmpty(pLine, "Betrag") ? refuse("Es muss ein Wert für 'Betrag' eingegeben werden!", IDC_LINE_BETRAG)
                                              : TRUE;
-    if (IsFieldEmpty(pLine, "Menge"))
+    if (IsColumnEmpty(pLine, "Menge"))
         return refuse("Es muss ein Wert für 'Menge' eingegeben werden!", IDC_LINE_MENGE);
-    if (IsFieldEmpty(pLine, "Satz"))
+    if (IsColumnEmpty(pLine, "Satz"))
         return refuse("Es muss ein Wert für 'Satz' eingegeben werden!", IDC_LINE_SATZ);
-    if (IsFieldEmpty(pLine, "Betrag"))
+    if (IsColumnEmpty(pLine, "Betrag"))
         return refuse("Es müssen kleinere Werte für 'Menge' und 'Satz' eingegeben werden!", IDC_LINE_MENGE);
     return TRUE;
 }
@@ -270,12 +261,12 @@ BOOL CLohnartCalcDlg::ShowPfaendungNotes()
     if (query.IsEOF())
         return TRUE;
     CDBData* pLohnart = Lohnart();
-    if (Byte(pLohnart, "Pfaendung") == PFAENDUNG_VORSCHUSS)
+    if (ReadLong(pLohnart, "Pfaendung") == PFAENDUNG_VORSCHUSS)
         MessageBoxF(MB_OK | MB_ICONINFORMATION, "%s",
                     "Der Vorschuss wird lohnpfändungsrechtlich im ersten Rang berücksichtigt.\nWenn der Vorschuss "
                     "nicht im ersten Rang berücksichtigt werden soll, geben Sie den Vorschuss als Pfändungsposten in "
                     "der Pfändungsverwaltung des Dientnehmers ein.");
-    else if (Byte(pLohnart, "LSt") == LST_68_1)
+    else if (ReadLong(pLohnart, "LSt") == LST_68_1)
         MessageBoxF(MB_OK | MB_ICONINFORMATION, "%s",
                     "Zulagen gemäß § 68/1 können teilweise unpfändbar sein. Die Zulagen werden bei einer "
                     "automatischen Berechnung der Pfändung als komplett pfändbar berücksichtigt. \nWenn das nicht der "
@@ -289,12 +280,12 @@ BOOL CLohnartCalcDlg::CheckKurzarbeit()
         return TRUE;
     CDBData* pLohnart = Lohnart();
     CTypePtr<CBool> innerhalb(GetRecord(), "COV19InnerhalbBruttoGarantie");
-    if (Flag(pLohnart, "COV19KeineBasis")) {
+    if (ReadFlag(pLohnart, "COV19KeineBasis")) {
         innerhalb = FALSE;
         return TRUE;
     }
-    if (innerhalb || !IsCOV19BasisLohnart(Byte(pLohnart, "SV"), Byte(pLohnart, "LSt"), Byte(pLohnart, "MV"),
-                                           Flag(pLohnart, "COV19KeineBasis")))
+    if (innerhalb || !IsCOV19BasisLohnart(ReadLong(pLohnart, "SV"), ReadLong(pLohnart, "LSt"), ReadLong(pLohnart, "MV"),
+                                           ReadFlag(pLohnart, "COV19KeineBasis")))
         return TRUE;
     switch (MessageBoxF(MB_YESNOCANCEL | MB_ICONQUESTION, "%s",
                         "Sie haben eine laufende Lohnart für eine Covid-KUA-Abrechnung verwendet, aber die Option "
@@ -313,7 +304,7 @@ BOOL CLohnartCalcDlg::CheckKurzarbeit()
 
 BOOL CLohnartCalcDlg::CheckAustritt()
 {
-    if (m_nVerwendung != LINE_ABRECHNUNG || m_bAustrittErfasst || Byte(Lohnart(), "Pfaendung") != PFAENDUNG_DV_ENDE)
+    if (m_nVerwendung != LINE_ABRECHNUNG || m_bAustrittErfasst || ReadLong(Lohnart(), "Pfaendung") != PFAENDUNG_DV_ENDE)
         return TRUE;
     std::string text;
     Lohnart()->GetDisplayText(text, FALSE, TRUE, 0);

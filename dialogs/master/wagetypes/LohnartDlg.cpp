@@ -1,5 +1,6 @@
 #include "dialogs/master/wagetypes/LohnartDlg.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
@@ -73,7 +74,7 @@ BOOL CLohnartDlg::EditRecordDialog()
     if (!AskYesNo(FormatSafe("Wollen Sie die Beträge der automatischen Lohnart '%s' im Dienstnehmer-Stamm für "
                              "zukünftige Abrechnungen mit dem Standardwert '%s' des jeweiligen Dienstnehmers "
                              "aktualisieren?",
-                             FieldText(pLohnart, "Bezeichnung").c_str(), pFormel->pszName)))
+                             ReadText(pLohnart, "Bezeichnung").c_str(), pFormel->pszName)))
         return TRUE;
     CTypePtr<CMoney> fix(pLohnart, "StandardFix");
     return UpdateAutoLohnarten(pLohnart->GetDatabase(), pLohnart->KeyValue(), *pFormel, nachher.nSatz,

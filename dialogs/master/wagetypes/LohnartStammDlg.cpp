@@ -1,6 +1,7 @@
 #include "dialogs/master/wagetypes/LohnartStammDlg.h"
 
 #include "calc/BerDaten.h"
+#include "db/ColumnReaders.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/DialogHelpers.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
@@ -13,16 +14,6 @@ enum : BYTE {
     LST_UEBERSTUNDENZUSCHLAEGE = 11,
     STANDARD_FIX = 12,
 };
-
-BOOL Flag(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CBool>(pRecord, pszName);
-}
-
-BYTE Byte(CDBData* pRecord, const char* pszName)
-{
-    return CTypePtr<CByte>(pRecord, pszName);
-}
 
 // The § 26 kinds that need "Brutto": Z 4, Z 7 and the other numbers.
 BOOL NeedsBrutto(BYTE nLSt)
@@ -59,7 +50,7 @@ CDBPageDlg* CLohnartStammDlg::CreatePage(WORD nPageId)
 
 BOOL CLohnartStammDlg::InitDialog()
 {
-    const BOOL bSchreibschutz = Flag(GetRecord(), "Schreibschutz");
+    const BOOL bSchreibschutz = ReadFlag(GetRecord(), "Schreibschutz");
     if (bSchreibschutz)
         SetWindowText("Lohnart bearbeiten (Schreibgeschützt)");
     if (!CDBDlg::InitDialog())
@@ -94,7 +85,7 @@ void CLohnartStammDlg::OnAbzug()
 {
     if (!UpdateControl(TRUE, IDC_LA_ABZUG))
         return;
-    const BOOL bEnable = !Flag(GetRecord(), "Abzug");
+    const BOOL bEnable = !ReadFlag(GetRecord(), "Abzug");
     for (WORD nPage : {IDD_LOHNART_SV, IDD_LOHNART_LST, IDD_LOHNART_BMGL})
         EnablePageControls(nPage, bEnable);
     if (auto* pLSt = dynamic_cast<CLohnartLStDlg*>(FindPage(IDD_LOHNART_LST)))
@@ -113,10 +104,10 @@ void CLohnartLStDlg::OnLStKind()
     if (!UpdateControl(TRUE, IDC_LA_LST_FIRST))
         return;
     CDBData* pRecord = GetRecord();
-    const BYTE nLSt = Byte(pRecord, "LSt");
+    const BYTE nLSt = ReadLong(pRecord, "LSt");
     BOOL bBetrag = TRUE;
     BOOL bMengeSatz = TRUE;
-    if (!Flag(pRecord, "Abzug")) {
+    if (!ReadFlag(pRecord, "Abzug")) {
         std::int32_t nFirst = 1;
         std::int32_t nSecond = 1;
         GetDVAEnableFlags(nLSt, nFirst, nSecond);
@@ -127,7 +118,7 @@ void CLohnartLStDlg::OnLStKind()
         pEingabe->EnableControl(IDC_LA_BETRAG, bBetrag);
         pEingabe->EnableControl(IDC_LA_MENGE_SATZ, bMengeSatz);
         pEingabe->UpdateControl(FALSE, IDC_LA_BETRAG);
-        const BYTE nEingabe = Byte(pRecord, "Eingabe");
+        const BYTE nEingabe = ReadLong(pRecord, "Eingabe");
         if (!bBetrag && nEingabe == 0) {
             CTypePtr<CByte>(pRecord, "Eingabe") = 1;
             pEingabe->CheckRadioIndex(IDC_LA_BETRAG, IDC_LA_MENGE_SATZ, 1);
@@ -136,19 +127,19 @@ void CLohnartLStDlg::OnLStKind()
             pEingabe->CheckRadioIndex(IDC_LA_BETRAG, IDC_LA_MENGE_SATZ, 0);
         }
     }
-    EnableControl(IDC_LA_GRUNDLOHNART, nLSt == LST_UEBERSTUNDENZUSCHLAEGE && !Flag(pRecord, "Schreibschutz"));
+    EnableControl(IDC_LA_GRUNDLOHNART, nLSt == LST_UEBERSTUNDENZUSCHLAEGE && !ReadFlag(pRecord, "Schreibschutz"));
 }
 
 BOOL CLohnartLStDlg::CanClose()
 {
     CDBData* pRecord = GetRecord();
-    const BYTE nLSt = Byte(pRecord, "LSt");
-    if (nLSt == LST_UEBERSTUNDENZUSCHLAEGE && IsFieldEmpty(pRecord, "Grundlohnart"))
+    const BYTE nLSt = ReadLong(pRecord, "LSt");
+    if (nLSt == LST_UEBERSTUNDENZUSCHLAEGE && IsColumnEmpty(pRecord, "Grundlohnart"))
         return RefuseAt(*GetOwnerExt(), IDD_LOHNART_LST, IDC_LA_GRUNDLOHNART,
                         "Es muss ein Wert für 'Grundlohnart' eingegeben werden!");
     if (CDBPageDlg* pBMGL = GetOwnerExt()->FindPage(IDD_LOHNART_BMGL))
         pBMGL->UpdateControl(TRUE, IDC_LA_BRUTTO);
-    if (NeedsBrutto(nLSt) && !Flag(pRecord, "Brutto"))
+    if (NeedsBrutto(nLSt) && !ReadFlag(pRecord, "Brutto"))
         return RefuseAt(*GetOwnerExt(), IDD_LOHNART_BMGL, IDC_LA_BRUTTO,
                         "Für Lohnarten mit einer Lohnsteuer-Berechnung laut § 26 muss Brutto ausgewählt sein!");
     return TRUE;
@@ -187,7 +178,7 @@ void CLohnartEingabeDlg::OnStandard(BOOL bFocus)
 {
     if (!UpdateControl(TRUE, IDC_LA_STANDARD_FIRST))
         return;
-    const BYTE nStandard = Byte(GetRecord(), "Standard");
+    const BYTE nStandard = ReadLong(GetRecord(), "Standard");
     EnableControl(IDC_LA_STANDARD_SATZ, nStandard != 0);
     if (bFocus && nStandard != 0)
         GotoControl(IDC_LA_STANDARD_SATZ);
@@ -198,7 +189,7 @@ void CLohnartEingabeDlg::OnStandard(BOOL bFocus)
 
 BOOL CLohnartEingabeDlg::CanClose()
 {
-    if (Byte(GetRecord(), "Standard") == STANDARD_FIX && IsFieldEmpty(GetRecord(), "StandardFix"))
+    if (ReadLong(GetRecord(), "Standard") == STANDARD_FIX && IsColumnEmpty(GetRecord(), "StandardFix"))
         return RefuseAt(*GetOwnerExt(), IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIX,
                         "Es muss ein Wert für 'Fixbetrag' eingegeben werden!");
     return TRUE;
@@ -215,7 +206,7 @@ void CLohnartFIBUDlg::OnSteuer(BOOL bFocus)
 {
     if (!UpdateControl(TRUE, IDC_LA_STEUER_FIRST))
         return;
-    const BOOL bSteuer = Byte(GetRecord(), "Steuer") != 0;
+    const BOOL bSteuer = ReadLong(GetRecord(), "Steuer") != 0;
     EnableControl(IDC_LA_STEUERSATZ, bSteuer);
     EnableControl(IDC_LA_STEUERKONTO, bSteuer);
     if (bFocus && bSteuer)
@@ -224,7 +215,7 @@ void CLohnartFIBUDlg::OnSteuer(BOOL bFocus)
 
 BOOL CLohnartFIBUDlg::CanClose()
 {
-    if (Byte(GetRecord(), "Steuer") != 0 && IsFieldEmpty(GetRecord(), "Steuersatz"))
+    if (ReadLong(GetRecord(), "Steuer") != 0 && IsColumnEmpty(GetRecord(), "Steuersatz"))
         return RefuseAt(*GetOwnerExt(), IDD_LOHNART_FIBU, IDC_LA_STEUERSATZ,
                         "Es muss ein Wert für 'Steuersatz' eingegeben werden!");
     return TRUE;
@@ -266,6 +257,6 @@ void CLohnartKOREDlg::Apply(UINT nClicked, UINT nKoSt, UINT nKeine, const char* 
 {
     if (!UpdateControl(TRUE, nClicked))
         return;
-    EnableControl(nKeine, IsFieldEmpty(GetRecord(), pszKoSt));
-    EnableControl(nKoSt, !Flag(GetRecord(), pszKeine));
+    EnableControl(nKeine, IsColumnEmpty(GetRecord(), pszKoSt));
+    EnableControl(nKoSt, !ReadFlag(GetRecord(), pszKeine));
 }

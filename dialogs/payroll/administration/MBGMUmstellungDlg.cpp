@@ -1,6 +1,7 @@
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
 
 #include "calc/BerDaten.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
@@ -33,18 +34,6 @@ constexpr CDateTime kNeueGruppen(2019, 1, 1);
 // Employment groups whose key marks a group of the tariff system.
 constexpr LONG kTarifGruppeAb = 20000000;
 constexpr LONG kTarifGruppeSonder = 600;
-
-LONG KeyOrZero(CDBData* pRow, const char* pszField)
-{
-    const CTypePtr<CKey> key(pRow, pszField);
-    return key.IsEmpty() ? 0 : key.GetValue();
-}
-
-LONG FlagOf(CDBData* pRow, const char* pszField)
-{
-    const CTypePtr<CBool> flag(pRow, pszField);
-    return !flag.IsEmpty() && flag.GetValue() ? 1 : 0;
-}
 
 // The name of the group with the key in the period of the date, null when
 // the period has none.
@@ -129,19 +118,19 @@ BOOL CMBGMUmstellungDlg::FilterRecord(CDBData* pLookup, std::string& text)
 {
     if (!pLookup || !m_pCache)
         return TRUE;
-    MBGMUmstellungEntry& entry = EntryOf(KeyOrZero(pLookup, "PK"), CTypePtr<CBaseText>(pLookup, "Nr").GetValue());
-    entry.SVGruppe = KeyOrZero(pLookup, "SVGruppe");
-    entry.Beschaeftigungsgruppe = KeyOrZero(pLookup, "Beschaeftigungsgruppe");
+    MBGMUmstellungEntry& entry = EntryOf(ReadLong(pLookup, "PK"), CTypePtr<CBaseText>(pLookup, "Nr").GetValue());
+    entry.SVGruppe = ReadLong(pLookup, "SVGruppe");
+    entry.Beschaeftigungsgruppe = ReadLong(pLookup, "Beschaeftigungsgruppe");
     entry.Automatisch = FALSE;
     if (entry.Beschaeftigungsgruppe > kTarifGruppeAb || entry.Beschaeftigungsgruppe == kTarifGruppeSonder)
         if (const char* pszGruppe = GroupText(kNeueGruppen, entry.Beschaeftigungsgruppe))
             entry.GruppeText = pszGruppe;
-    const LONG umlagen[6] = {FlagOf(pLookup, "KU"), FlagOf(pLookup, "LK"), FlagOf(pLookup, "WF"),
-                             FlagOf(pLookup, "IE"), FlagOf(pLookup, "NB"), FlagOf(pLookup, "SW")};
+    const LONG umlagen[6] = {ReadFlag(pLookup, "KU"), ReadFlag(pLookup, "LK"), ReadFlag(pLookup, "WF"),
+                             ReadFlag(pLookup, "IE"), ReadFlag(pLookup, "NB"), ReadFlag(pLookup, "SW")};
     ProposeGroup(entry, umlagen);
     entry.UmlagenText = FormatMBGMUmlagen(umlagen);
     SetMBGMHinweis(entry);
-    if (m_bAusgereiht || !FlagOf(pLookup, "Ausgereiht"))
+    if (m_bAusgereiht || !ReadFlag(pLookup, "Ausgereiht"))
         text += "\t" + entry.SVGruppeText + "\t" + entry.UmlagenText + "\t" + entry.GruppeText + "\t" +
                 entry.VorschlagText + "\t" + entry.Hinweis;
     else

@@ -1,5 +1,6 @@
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "forms/ListWrapper.h"
@@ -23,8 +24,6 @@ constexpr UINT kKontrollliste = 4068;
 
 // The list's columns: Nr, Typ, Name, BLZ, KontoNr, BIC, IBAN.
 enum { kSpalteNr, kSpalteTyp, kSpalteName, kSpalteBLZ, kSpalteKonto, kSpalteBIC, kSpalteIBAN };
-
-std::string Text(CDBData* pRow, const char* pszField) { return pRow->FindField(pszField)->FormatDisplay(); }
 
 }  // namespace
 
@@ -64,10 +63,10 @@ BOOL CSEPAUmstellungDlg::FilterRecord(CDBData* pLookup, std::string& text)
     if (!pLookup || !m_pUmstellung)
         return TRUE;
     CSEPAAccountRow row;
-    row.BLZ = Text(pLookup, "BLZ");
-    row.KontoNr = Text(pLookup, "KontoNr");
+    row.BLZ = ReadText(pLookup, "BLZ");
+    row.KontoNr = ReadText(pLookup, "KontoNr");
     m_pUmstellung->ConvertAccount(row);
-    text = Text(pLookup, "PK") + "\t" + Text(pLookup, "Typ") + "\t" + Text(pLookup, "Name") + "\t" + row.BLZ + "\t" +
+    text = ReadText(pLookup, "PK") + "\t" + ReadText(pLookup, "Typ") + "\t" + ReadText(pLookup, "Name") + "\t" + row.BLZ + "\t" +
            row.KontoNr + "\t" + row.BIC + "\t" + row.IBAN;
     return TRUE;
 }

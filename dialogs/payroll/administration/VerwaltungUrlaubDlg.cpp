@@ -1,5 +1,6 @@
 #include "dialogs/payroll/administration/VerwaltungUrlaubDlg.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
@@ -16,12 +17,6 @@ constexpr UINT kRestUrlaub = 1016;
 constexpr UINT kUrlaubAkt = 1707;
 constexpr UINT kStichtagAkt = 1697;
 constexpr UINT kMonatLabel = 1708;
-
-LONG ValueOrZero(CDBData* pRecord, const char* pszField)
-{
-    const CTypePtr<CLong> value(pRecord, pszField);
-    return value.IsEmpty() ? 0 : value.GetValue();
-}
 
 BOOL AskOutsideVacationYear(const char* pszText)
 {
@@ -50,7 +45,7 @@ void CVerwaltungUrlaubDlg::RecalcUrlaub()
     DWORD used = 0;
     if (!SumWorkingDays(used, from, CDateTime()))
         return;
-    const LONG rest = ValueOrZero(pRecord, "RestVJ") + ValueOrZero(pRecord, "Anspruch") - static_cast<LONG>(used);
+    const LONG rest = ReadLong(pRecord, "RestVJ") + ReadLong(pRecord, "Anspruch") - static_cast<LONG>(used);
     DWORD month = 0;
     if (!SumWorkingDaysOfMonth(month))
         return;
@@ -84,7 +79,7 @@ void CVerwaltungUrlaubDlg::OnStichtagAkt()
     CDBData* pRecord = GetRecord();
     const CDateTime next = NextReferenceDate(stichtag);
     CTypePtr<CDec> remaining(
-        static_cast<LONG>(ValueOrZero(pRecord, "Anspruch") + ValueOrZero(pRecord, "RestVJ") - static_cast<LONG>(used)));
+        static_cast<LONG>(ReadLong(pRecord, "Anspruch") + ReadLong(pRecord, "RestVJ") - static_cast<LONG>(used)));
     if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                     "Sind Sie sicher, dass Sie den Stichtag auf den %s aktualisieren und die verbliebenen %s "
                     "Arbeitstage als Vorjahres-Rest übernehmen wollen?",

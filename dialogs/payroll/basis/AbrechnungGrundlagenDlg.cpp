@@ -3,6 +3,7 @@
 #include "app/AppChecks.h"
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
@@ -49,23 +50,6 @@ const TFehlerZiel kFehlerZiele[] = {
 const WORD kSeiten[] = {IDD_GRUNDLAGEN_ALLG,     IDD_GRUNDLAGEN_SV,       IDD_GRUNDLAGEN_ABGABEN,
                         IDD_GRUNDLAGEN_BANK,     IDD_GRUNDLAGEN_VORBEZUG, IDD_GRUNDLAGEN_KORE,
                         IDD_GRUNDLAGEN_URLAUBKS, IDD_GRUNDLAGEN_PFAENDUNG};
-
-BOOL IsEmpty(CDBData* pRecord, const char* pszField)
-{
-    const CType* pField = pRecord->FindField(pszField);
-    return !pField || pField->IsEmpty();
-}
-
-LONG KeyOf(CDBData* pRecord, const char* pszField)
-{
-    return IsEmpty(pRecord, pszField) ? 0 : static_cast<LONG>(CTypePtr<CKey>(pRecord, pszField));
-}
-
-std::string Text(CDBData* pRecord, const char* pszField)
-{
-    const CType* pField = pRecord->FindField(pszField);
-    return pField && !pField->IsEmpty() ? pField->GetDisplayText() : std::string();
-}
 
 std::string Trimmed(const std::string& text)
 {
@@ -236,10 +220,10 @@ BOOL CAbrechnungGrundlagenDlg::RefuseWithError(WORD nPageId, UINT nCtrlId, const
 BOOL CAbrechnungGrundlagenDlg::CheckPendlerpauschale()
 {
     CDBData* pRecord = GetRecord();
-    const LONG nSchluessel = KeyOf(pRecord, "Pendlerpauschale");
+    const LONG nSchluessel = ReadLong(pRecord, "Pendlerpauschale");
     if (nSchluessel == 0 || !(CDateTime(2013, 1, 1) < ApplicationPeriod()))
         return TRUE;
-    const BOOL bKeineKm = IsEmpty(pRecord, "PendlerEuroKm");
+    const BOOL bKeineKm = IsColumnEmpty(pRecord, "PendlerEuroKm");
     // The commuter questions offer Yes first, as the employee dialog's do.
     if (bKeineKm && MessageBoxF(MB_ICONQUESTION | MB_YESNO,
                                 "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den "
@@ -271,31 +255,31 @@ BOOL CAbrechnungGrundlagenDlg::CheckPendlerpauschale()
 BOOL CAbrechnungGrundlagenDlg::CheckBank()
 {
     CDBData* pRecord = GetRecord();
-    if (IsEmpty(pRecord, "BankKontoNr"))
+    if (IsColumnEmpty(pRecord, "BankKontoNr"))
         return TRUE;
     switch (CTypePtr<CByte>(pRecord, "UeberweisungsTyp").GetValue()) {
     case 0:
-        if (IsEmpty(pRecord, "KontoNr") || IsEmpty(pRecord, "BLZ"))
-            return RefuseWithError(IDD_GRUNDLAGEN_BANK, IsEmpty(pRecord, "KontoNr") ? IDC_GL_KONTONR : IDC_GL_BLZ,
+        if (IsColumnEmpty(pRecord, "KontoNr") || IsColumnEmpty(pRecord, "BLZ"))
+            return RefuseWithError(IDD_GRUNDLAGEN_BANK, IsColumnEmpty(pRecord, "KontoNr") ? IDC_GL_KONTONR : IDC_GL_BLZ,
                                    "Bei Auswahl eines Bankkontos und Angabe einer Inlands-Kontoverbindung müssen "
                                    "sowohl \"Kontonummer\" als auch \"BLZ\" befüllt werden!");
         return TRUE;
     case 2:
-        if (IsEmpty(pRecord, "IBAN") || IsEmpty(pRecord, "ISOCode") || IsEmpty(pRecord, "SwiftCode"))
+        if (IsColumnEmpty(pRecord, "IBAN") || IsColumnEmpty(pRecord, "ISOCode") || IsColumnEmpty(pRecord, "SwiftCode"))
             return RefuseWithError(IDD_GRUNDLAGEN_BANK,
-                                   IsEmpty(pRecord, "IBAN")      ? IDC_GL_IBAN
-                                   : IsEmpty(pRecord, "ISOCode") ? IDC_GL_ISOCODE
+                                   IsColumnEmpty(pRecord, "IBAN")      ? IDC_GL_IBAN
+                                   : IsColumnEmpty(pRecord, "ISOCode") ? IDC_GL_ISOCODE
                                                                  : IDC_GL_SWIFTCODE,
                                    "Bei Auswahl eines Bankkontos und Angabe einer Auslands-Kontoverbindung müssen "
                                    "IBAN, Swift-Code und ISO-Code angegeben werden!");
         return TRUE;
     case 1: {
         const CQDLohnApp* pApp = GetQDLohnApp();
-        if ((IsEmpty(pRecord, "IBAN") || IsEmpty(pRecord, "SwiftCode")) && !(pApp && pApp->IsBankRulebookSet())) {
+        if ((IsColumnEmpty(pRecord, "IBAN") || IsColumnEmpty(pRecord, "SwiftCode")) && !(pApp && pApp->IsBankRulebookSet())) {
             ShowIbanBicRequiredError();
-            return Refuse(IDD_GRUNDLAGEN_BANK, IsEmpty(pRecord, "IBAN") ? IDC_GL_IBAN : IDC_GL_SWIFTCODE);
+            return Refuse(IDD_GRUNDLAGEN_BANK, IsColumnEmpty(pRecord, "IBAN") ? IDC_GL_IBAN : IDC_GL_SWIFTCODE);
         }
-        const std::string iban = Text(pRecord, "IBAN");
+        const std::string iban = ReadText(pRecord, "IBAN");
         if (iban.empty() || IsValidIBAN(iban))
             return TRUE;
         if (MessageBoxF(MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2,
@@ -322,7 +306,7 @@ BOOL CAbrechnungGrundlagenDlg::CanClose()
     if (!CheckPendlerpauschale())
         return FALSE;
     const BYTE nAbsetzbetrag = CTypePtr<CByte>(pRecord, "Absetzbetrag").GetValue();
-    if (nAbsetzbetrag != 0 && IsEmpty(pRecord, "GatteNr")) {
+    if (nAbsetzbetrag != 0 && IsColumnEmpty(pRecord, "GatteNr")) {
         CWnd* pGatte = pAbgaben ? pAbgaben->GetDlgItem(IDC_GL_GATTE) : nullptr;
         const std::string label = pGatte ? GetControlLabelText(pGatte) : std::string();
         MessageBoxF(MB_ICONERROR,
@@ -336,11 +320,11 @@ BOOL CAbrechnungGrundlagenDlg::CanClose()
         return RefuseWithError(IDD_GRUNDLAGEN_ABGABEN, IDC_GL_ALLEINVERDIENER,
                                "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind berücksichtigt "
                                "werden (Budgetbegleitgesetz 2011).");
-    if (!IsEmpty(pRecord, "GewerkschaftNr") && GrundlagenFlag(pRecord, "GWBFix") && IsEmpty(pRecord, "GWBFixBetrag"))
+    if (!IsColumnEmpty(pRecord, "GewerkschaftNr") && ReadFlag(pRecord, "GWBFix") && IsColumnEmpty(pRecord, "GWBFixBetrag"))
         return RefuseWithError(IDD_GRUNDLAGEN_ABGABEN, IDC_GL_GWBFIXBETRAG,
                                "Es muss ein Wert für 'Fixbetrag' eingegeben werden!");
-    if (GrundlagenFlag(pRecord, "DienstnehmerBRU") && GrundlagenFlag(pRecord, "BRUFix") &&
-        IsEmpty(pRecord, "BRUFixBetrag"))
+    if (ReadFlag(pRecord, "DienstnehmerBRU") && ReadFlag(pRecord, "BRUFix") &&
+        IsColumnEmpty(pRecord, "BRUFixBetrag"))
         return RefuseWithError(IDD_GRUNDLAGEN_ABGABEN, IDC_GL_BRUFIXBETRAG,
                                "Es muss ein Wert für 'Fixbetrag' eingegeben werden!");
     if (CDBPageDlg* pKore = FindPage(IDD_GRUNDLAGEN_KORE); pKore && pKore->GetListDataRecord() &&
@@ -360,7 +344,7 @@ BOOL CAbrechnungGrundlagenDlg::CanClose()
                 : 0;
     if (!CheckBank())
         return FALSE;
-    if (!IsEmpty(pRecord, "mBGMVerrG")) {
+    if (!IsColumnEmpty(pRecord, "mBGMVerrG")) {
         const BYTE nGruppe = CTypePtr<CByte>(pRecord, "mBGMVerrG").GetValue();
         if (nGruppe == 0 || nGruppe > 6) {
             const std::string text =
@@ -370,7 +354,7 @@ BOOL CAbrechnungGrundlagenDlg::CanClose()
             return RefuseWithError(IDD_GRUNDLAGEN_ALLG, IDC_GL_MBGMVERRG, text.c_str());
         }
     }
-    if (GrundlagenFlag(pRecord, "PVRueckverrechnung") && GrundlagenFlag(pRecord, "PVEntfallDNA"))
+    if (ReadFlag(pRecord, "PVRueckverrechnung") && ReadFlag(pRecord, "PVEntfallDNA"))
         return RefuseWithError(IDD_GRUNDLAGEN_SV, IDC_GL_PVENTFALLDNA,
                                "Die Optionen 'PV Halb. § 51 Abs. 7' und 'PV Entfall DNA § 54b Abs. 1' dürfen nicht "
                                "gleichzeitig aktiv sein!");

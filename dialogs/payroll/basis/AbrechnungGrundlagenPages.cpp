@@ -3,6 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcAbgaben.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -19,17 +20,6 @@
 #include <iterator>
 
 namespace {
-
-BOOL HasValue(CDBData* pRecord, const char* pszField)
-{
-    const CType* pField = pRecord->FindField(pszField);
-    return pField && !pField->IsEmpty();
-}
-
-LONG KeyOf(CDBData* pRecord, const char* pszField)
-{
-    return HasValue(pRecord, pszField) ? static_cast<LONG>(CTypePtr<CKey>(pRecord, pszField)) : 0;
-}
 
 CDateTime ApplicationPeriod()
 {
@@ -56,19 +46,7 @@ CDateTime GrundlagenMonat(CDBData* pRecord)
 
 BOOL IstAufrollung(CDBData* pRecord)
 {
-    return HasValue(pRecord, "AufrollungAbrechnungNr");
-}
-
-BOOL GrundlagenFlag(CDBData* pRecord, const char* pszField)
-{
-    CType* pField = pRecord->FindField(pszField);
-    if (!pField || pField->IsEmpty())
-        return FALSE;
-    if (auto* pBit = dynamic_cast<CBoolEx*>(pField))
-        return pBit->GetValue() != 0;
-    if (auto* pFlag = dynamic_cast<CBool*>(pField))
-        return pFlag->GetValue() != 0;
-    return FALSE;
+    return !IsColumnEmpty(pRecord, "AufrollungAbrechnungNr");
 }
 
 BOOL SetzeBerDatenPeriode(const CDateTime& monat)
@@ -107,7 +85,7 @@ void CAbrechnungGrundlagenAllgDlg::UpdateAufloesungsAbgabe()
     std::int32_t gruppe = 0;
     if (SetzeBerDatenPeriode(GrundlagenMonat(GetRecord())))
         gruppe = g_BerDaten.GetAufloesungsabgabeGruppe(TRUE);
-    const BOOL bChecked = gruppe > 0 && KeyOf(GetRecord(), "AufloesungsAbgabeGruppe") > 0;
+    const BOOL bChecked = gruppe > 0 && ReadLong(GetRecord(), "AufloesungsAbgabeGruppe") > 0;
     CheckDlgButton(IDC_GL_AUFLOESUNGSABGABE, bChecked ? BST_CHECKED : BST_UNCHECKED);
     EnableControl(IDC_GL_AUFLOESUNGSABGABE, gruppe > 0);
 }
@@ -115,19 +93,19 @@ void CAbrechnungGrundlagenAllgDlg::UpdateAufloesungsAbgabe()
 void CAbrechnungGrundlagenAllgDlg::OnSelchangeBetrieb()
 {
     CDBData* pRecord = GetRecord();
-    const LONG nOld = KeyOf(pRecord, "BetriebNr");
+    const LONG nOld = ReadLong(pRecord, "BetriebNr");
     if (!UpdateControl(TRUE, IDC_GL_BETRIEB))
         return;
     CDBData betrieb(DBID_BETRIEB, pRecord->GetDatabase());
-    const LONG nNew = KeyOf(pRecord, "BetriebNr");
+    const LONG nNew = ReadLong(pRecord, "BetriebNr");
     if (!betrieb.SeekKey(nNew))
         return;
     CDBData* pEinAustritt = FindDBData(DBID_EINAUSTRITT);
     CDBData* pDienstnehmer = FindDBData(DBID_DIENSTNEHMER);
     const CDateTime eintritt = pEinAustritt ? CTypePtr<CSDate>(pEinAustritt, "Eintritt").GetValue() : CDateTime();
-    const LONG zeitraum = pDienstnehmer ? KeyOf(pDienstnehmer, "NeugruendungZeitraum") : 0;
+    const LONG zeitraum = pDienstnehmer ? ReadLong(pDienstnehmer, "NeugruendungZeitraum") : 0;
     CTypePtr<CBoolEx>(pRecord, "Neugruendung") =
-        IsNeugruendungBeguenstigt(GrundlagenMonat(pRecord), GrundlagenFlag(&betrieb, "Neugruendung"),
+        IsNeugruendungBeguenstigt(GrundlagenMonat(pRecord), ReadFlag(&betrieb, "Neugruendung"),
                                   CTypePtr<CSDate>(&betrieb, "GegruendetAm").GetValue(),
                                   CTypePtr<CSDate>(&betrieb, "NeugruendungEintrittErsterDN").GetValue(), eintritt,
                                   zeitraum)
@@ -154,11 +132,11 @@ void CAbrechnungGrundlagenAllgDlg::OnSelchangeBetrieb()
 
 void CAbrechnungGrundlagenAllgDlg::OnSelchangeGemeinde()
 {
-    const LONG nOld = KeyOf(GetRecord(), "GemeindeArbeitsstaetteNr");
+    const LONG nOld = ReadLong(GetRecord(), "GemeindeArbeitsstaetteNr");
     if (!UpdateControl(TRUE, IDC_GL_GEMEINDE))
         return;
     if (CDienstnehmerAbgabenDlg* pAbgaben = AbgabenPage(GetOwnerExt()))
-        pAbgaben->UpdateUBahnStExemption(KeyOf(GetRecord(), "GemeindeArbeitsstaetteNr") != nOld);
+        pAbgaben->UpdateUBahnStExemption(ReadLong(GetRecord(), "GemeindeArbeitsstaetteNr") != nOld);
 }
 
 // ---- 143 "Sozialversicherung" -------------------------------------------------------------------
@@ -211,7 +189,7 @@ void CAbrechnungGrundlagenSVDlg::OnPVHalb()
 {
     if (!UpdateControl(TRUE, IDC_GL_PVHALB))
         return;
-    if (GrundlagenFlag(GetRecord(), "PVRueckverrechnung")) {
+    if (ReadFlag(GetRecord(), "PVRueckverrechnung")) {
         CTypePtr<CBoolEx>(GetRecord(), "PVEntfallDNA") = FALSE;
         UpdateControl(FALSE, IDC_GL_PVENTFALLDNA);
     }
@@ -221,7 +199,7 @@ void CAbrechnungGrundlagenSVDlg::OnPVEntfallDNA()
 {
     if (!UpdateControl(TRUE, IDC_GL_PVENTFALLDNA))
         return;
-    if (GrundlagenFlag(GetRecord(), "PVEntfallDNA")) {
+    if (ReadFlag(GetRecord(), "PVEntfallDNA")) {
         CTypePtr<CBoolEx>(GetRecord(), "PVRueckverrechnung") = FALSE;
         UpdateControl(FALSE, IDC_GL_PVHALB);
     }
@@ -258,17 +236,17 @@ void CAbrechnungGrundlagenSVDlg::AfterLevyDefaults()
     BOOL bPVHalb = FALSE;
     BOOL bPVEntfall = FALSE;
     const CDateTime monat = GrundlagenMonat(pRecord);
-    if (HasValue(pRecord, "KassaDGKontoNr") && SetzeBerDatenPeriode(monat)) {
+    if (!IsColumnEmpty(pRecord, "KassaDGKontoNr") && SetzeBerDatenPeriode(monat)) {
         CDateTime geburt;
         CDBData* pDienstnehmer = FindDBData(DBID_DIENSTNEHMER);
-        if (pDienstnehmer && HasValue(pDienstnehmer, "Geburtsdatum")) {
+        if (pDienstnehmer && !IsColumnEmpty(pDienstnehmer, "Geburtsdatum")) {
             geburt = CTypePtr<CSDate>(pDienstnehmer, "Geburtsdatum").GetValue();
         } else {
             geburt = monat;
             geburt.SubtractMonths(360);
         }
-        const LONG code = GetAeltereDNCode(monat, geburt, GrundlagenFlag(pRecord, "SVBonus"), GetIE(),
-                                           GrundlagenFlag(pRecord, "AVEntfall"));
+        const LONG code = GetAeltereDNCode(monat, geburt, ReadFlag(pRecord, "SVBonus"), GetIE(),
+                                           ReadFlag(pRecord, "AVEntfall"));
         const LONG gruppe = Value("DienstnehmerSVGruppe");
         const BOOL bAV = From2019(monat) ? GetBeitragsgruppeAVPart(gruppe, 0) != GetBeitragsgruppeAVPart(gruppe, code)
                                          : GetBeitragsgruppeAVPart(gruppe, code) == 0;
@@ -290,10 +268,10 @@ BOOL CAbrechnungGrundlagenSVDlg::LoadKassaTyp()
     return TRUE;
 }
 
-BOOL CAbrechnungGrundlagenSVDlg::GetKU() { return GrundlagenFlag(GetRecord(), "DienstnehmerKU"); }
-BOOL CAbrechnungGrundlagenSVDlg::GetIE() { return GrundlagenFlag(GetRecord(), "DienstnehmerIE"); }
-BOOL CAbrechnungGrundlagenSVDlg::GetAKU() { return GrundlagenFlag(GetRecord(), "DienstnehmerAKU"); }
-BOOL CAbrechnungGrundlagenSVDlg::GetWFF() { return GrundlagenFlag(GetRecord(), "DienstnehmerWFF"); }
+BOOL CAbrechnungGrundlagenSVDlg::GetKU() { return ReadFlag(GetRecord(), "DienstnehmerKU"); }
+BOOL CAbrechnungGrundlagenSVDlg::GetIE() { return ReadFlag(GetRecord(), "DienstnehmerIE"); }
+BOOL CAbrechnungGrundlagenSVDlg::GetAKU() { return ReadFlag(GetRecord(), "DienstnehmerAKU"); }
+BOOL CAbrechnungGrundlagenSVDlg::GetWFF() { return ReadFlag(GetRecord(), "DienstnehmerWFF"); }
 
 void CAbrechnungGrundlagenSVDlg::UpdateUBahnSt()
 {
@@ -304,7 +282,7 @@ void CAbrechnungGrundlagenSVDlg::UpdateUBahnSt()
 void CAbrechnungGrundlagenSVDlg::OnSelchangeKrankenkasse()
 {
     CDienstnehmerSVDlg::OnSelchangeKrankenkasse();
-    if (HasValue(GetRecord(), "KassaDGKontoNr")) {
+    if (!IsColumnEmpty(GetRecord(), "KassaDGKontoNr")) {
         if (!LoadKassaTyp())
             return;
         CTypePtr<CByte>(GetRecord(), "KassaTyp") = static_cast<BYTE>(m_nKassaTyp);
@@ -319,7 +297,7 @@ void CAbrechnungGrundlagenSVDlg::OnSelchangeKrankenkasse()
 
 void CAbrechnungGrundlagenSVDlg::ShowArbeitsUeberlassung()
 {
-    Tick(IDC_GL_AUEG, KeyOf(GetRecord(), "ArbeitsUeberlassungGruppe") > 0);
+    Tick(IDC_GL_AUEG, ReadLong(GetRecord(), "ArbeitsUeberlassungGruppe") > 0);
     UpdateArbeitsUeberlassung();
 }
 
@@ -340,7 +318,7 @@ void CAbrechnungGrundlagenSVDlg::OnMVPflichtig()
     if (!UpdateControl(TRUE, IDC_GL_MVPFLICHTIG))
         return;
     UpdateBVTageControl();
-    CTypePtr<CBoolEx>(GetRecord(), "MVAnwartschaft") = GrundlagenFlag(GetRecord(), "MVPflichtig");
+    CTypePtr<CBoolEx>(GetRecord(), "MVAnwartschaft") = ReadFlag(GetRecord(), "MVPflichtig");
     if (CWndDBExt* pOwner = GetOwnerExt())
         if (CDBPageDlg* pVorbezug = pOwner->FindPage(IDD_GRUNDLAGEN_VORBEZUG))
             pVorbezug->UpdateControl(FALSE, IDC_GL_MVANWARTSCHAFT);
@@ -351,14 +329,14 @@ void CAbrechnungGrundlagenSVDlg::UpdateBVTageControl()
     CWndDBExt* pOwner = GetOwnerExt();
     if (CDBPageDlg* pAllg = pOwner ? pOwner->FindPage(IDD_GRUNDLAGEN_ALLG) : nullptr)
         pAllg->EnableControl(IDC_GL_MVTAGE,
-                             GrundlagenFlag(GetRecord(), "MVPflichtig") && HasValue(GetRecord(), "KassaDGKontoNr"));
+                             ReadFlag(GetRecord(), "MVPflichtig") && !IsColumnEmpty(GetRecord(), "KassaDGKontoNr"));
 }
 
 void CAbrechnungGrundlagenSVDlg::OnGeringfMonatlich()
 {
     if (!From2019(ApplicationPeriod()) || !UpdateControl(TRUE, IDC_GL_GERINGF))
         return;
-    CTypePtr<CBool>(GetRecord(), "GeringfMVMonatlich") = GrundlagenFlag(GetRecord(), "GeringfMonatlich");
+    CTypePtr<CBool>(GetRecord(), "GeringfMVMonatlich") = ReadFlag(GetRecord(), "GeringfMonatlich");
     UpdateControl(FALSE, IDC_GL_GERINGF_MV);
 }
 
@@ -374,7 +352,7 @@ void CAbrechnungGrundlagenAbgabenDlg::UpdateUBahnStControls(BOOL bFocus)
 {
     if (!UpdateControl(TRUE, IDC_GL_UBAHNST))
         return;
-    const BOOL bUBahnSt = GrundlagenFlag(GetRecord(), "UBahnSt");
+    const BOOL bUBahnSt = ReadFlag(GetRecord(), "UBahnSt");
     EnableControl(IDC_GL_UBAHNST_WOCHEN, bUBahnSt);
     if (bUBahnSt && bFocus)
         GotoControl(IDC_GL_UBAHNST_WOCHEN);
@@ -384,7 +362,7 @@ void CAbrechnungGrundlagenAbgabenDlg::UpdateUBahnStControls(BOOL bFocus)
 void CAbrechnungGrundlagenAbgabenDlg::EnableGWBFixBetrag(BOOL bEnable)
 {
     CDienstnehmerAbgabenDlg::EnableGWBFixBetrag(bEnable);
-    const BOOL bRate = HasValue(GetRecord(), "GewerkschaftNr") && !GrundlagenFlag(GetRecord(), "GWBFix");
+    const BOOL bRate = !IsColumnEmpty(GetRecord(), "GewerkschaftNr") && !ReadFlag(GetRecord(), "GWBFix");
     EnableControl(IDC_GL_GWB, bRate);
     EnableControl(IDC_GL_MAXGWB, bRate);
 }
@@ -392,7 +370,7 @@ void CAbrechnungGrundlagenAbgabenDlg::EnableGWBFixBetrag(BOOL bEnable)
 void CAbrechnungGrundlagenAbgabenDlg::EnableBRUFixBetrag(BOOL bEnable)
 {
     CDienstnehmerAbgabenDlg::EnableBRUFixBetrag(bEnable);
-    const BOOL bRate = GrundlagenFlag(GetRecord(), "DienstnehmerBRU") && !GrundlagenFlag(GetRecord(), "BRUFix");
+    const BOOL bRate = ReadFlag(GetRecord(), "DienstnehmerBRU") && !ReadFlag(GetRecord(), "BRUFix");
     EnableControl(IDC_GL_BRU, bRate);
     EnableControl(IDC_GL_MAXBRU, bRate);
 }
@@ -401,10 +379,10 @@ void CAbrechnungGrundlagenAbgabenDlg::OnSelchangeGewerkschaft()
 {
     CDienstnehmerAbgabenDlg::OnSelchangeGewerkschaft();
     CDBData* pRecord = GetRecord();
-    if (!HasValue(pRecord, "GewerkschaftNr"))
+    if (!!IsColumnEmpty(pRecord, "GewerkschaftNr"))
         return;
     CDBData gewerkschaft(DBID_GEWERKSCHAFT, pRecord->GetDatabase());
-    if (!gewerkschaft.SeekKey(KeyOf(pRecord, "GewerkschaftNr")))
+    if (!gewerkschaft.SeekKey(ReadLong(pRecord, "GewerkschaftNr")))
         return;
     pRecord->FindField("GewerkschaftGWB")->Assign(*gewerkschaft.FindField("GWB"));
     pRecord->FindField("MaxGWB")->Assign(*gewerkschaft.FindField("MaxGWB"));
@@ -434,7 +412,7 @@ void CAbrechnungGrundlagenBankDlg::OnSelchangeBankKonto()
         return;
     static const UINT kEmpfaenger[] = {IDC_GL_BANK,  IDC_GL_BLZ,     IDC_GL_KONTONR, IDC_GL_IBAN,   IDC_GL_SWIFTCODE,
                                        IDC_GL_ISOCODE, IDC_GL_INLAND, IDC_GL_SEPA,    IDC_GL_AUSLAND};
-    const BOOL bKonto = HasValue(GetRecord(), "BankKontoNr");
+    const BOOL bKonto = !IsColumnEmpty(GetRecord(), "BankKontoNr");
     EnableControls(kEmpfaenger, static_cast<BYTE>(std::size(kEmpfaenger)), bKonto);
     OnUeberweisungsTyp();
     if (bKonto)
@@ -443,7 +421,7 @@ void CAbrechnungGrundlagenBankDlg::OnSelchangeBankKonto()
 
 void CAbrechnungGrundlagenBankDlg::OnUeberweisungsTyp()
 {
-    if (!HasValue(GetRecord(), "BankKontoNr") || !UpdateControl(TRUE, IDC_GL_INLAND))
+    if (!!IsColumnEmpty(GetRecord(), "BankKontoNr") || !UpdateControl(TRUE, IDC_GL_INLAND))
         return;
     // Per kind: domestic account and bank code, IBAN and BIC, ISO code, and
     // the control that takes the focus.
@@ -536,7 +514,7 @@ void CAbrechnungGrundlagenPfaendungDlg::OnFreibetraegeBerechnen()
 {
     if (!UpdateControl(TRUE, IDC_GL_PF_AUTOM))
         return;
-    const BOOL bAutom = GrundlagenFlag(GetRecord(), "PfaendungFreibetragAutom");
+    const BOOL bAutom = ReadFlag(GetRecord(), "PfaendungFreibetragAutom");
     for (UINT id : {IDC_GL_PF_FREIBETRAG, IDC_GL_PF_FREIBETRAG_UHF, IDC_GL_PF_UNPFAENDBAR})
         EnableControl(id, !bAutom);
     for (UINT id : {IDC_GL_PF_MONATE, IDC_GL_PF_UNTERHALT})

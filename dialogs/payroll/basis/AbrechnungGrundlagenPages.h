@@ -19,9 +19,6 @@
 CDateTime GrundlagenMonat(CDBData* pRecord);
 // A record of a retro-calculation (AufrollungAbrechnungNr set).
 BOOL IstAufrollung(CDBData* pRecord);
-// A yes/no particular of the record, plain or a bit of its flag word; FALSE
-// when empty.
-BOOL GrundlagenFlag(CDBData* pRecord, const char* pszField);
 // Positions the statutory period data on the month; FALSE after showing
 // the error of a month they do not know.
 BOOL SetzeBerDatenPeriode(const CDateTime& monat);

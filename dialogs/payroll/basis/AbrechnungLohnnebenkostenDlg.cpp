@@ -3,6 +3,7 @@
 #include "app/AppChecks.h"
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcAbgaben.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "util/MessageBox.h"
@@ -41,20 +42,9 @@ enum : UINT {
     IDC_LNK_KOSTEN = 1398,
 };
 
-LONGLONG Geld(CDBData* pRecord, const char* pszField)
-{
-    return CTypePtr<CMoney>(pRecord, pszField).GetValue();
-}
-
-LONG Zahl(CDBData* pRecord, const char* pszField)
-{
-    const auto* pNumber = dynamic_cast<const CBaseNum*>(pRecord->FindField(pszField));
-    return pNumber && !pNumber->IsEmpty() ? static_cast<LONG>(pNumber->GetValue()) : 0;
-}
-
 TLohnnebenkostenBasis LiesBasis(CDBData* pRecord, const std::string& prefix, const char* pszWochen)
 {
-    auto geld = [&](const char* name) { return Geld(pRecord, (prefix + name).c_str()); };
+    auto geld = [&](const char* name) { return ReadMoney(pRecord, (prefix + name).c_str()); };
     TLohnnebenkostenBasis basis;
     basis.bmglSVLfd = geld("BMGLSVLfd");
     basis.bmglSVSZ = geld("BMGLSVSZ");
@@ -65,7 +55,7 @@ TLohnnebenkostenBasis LiesBasis(CDBData* pRecord, const std::string& prefix, con
     basis.bmglDB = geld("BMGLDB");
     basis.bmglDZ = geld("BMGLDZ");
     basis.bmglKommSt = geld("BMGLKommSt");
-    basis.wochenUBahnSt = Zahl(pRecord, pszWochen);
+    basis.wochenUBahnSt = ReadLong(pRecord, pszWochen);
     return basis;
 }
 
@@ -121,19 +111,19 @@ BOOL CAbrechnungLohnnebenkostenDlg::InitDialog()
     CDBData* pRecord = GetRecord();
     // A record without an establishment closes the dialog without a word:
     // the seek of an empty key would report a missing row.
-    const LONG betriebNr = Zahl(pRecord, "BetriebNr");
+    const LONG betriebNr = ReadLong(pRecord, "BetriebNr");
     long bundesland = 0;
     if (betriebNr == 0 || !GetBetriebBundesland(betriebNr, bundesland))
         return FALSE;
     TLohnnebenkostenEingabe e;
     e.monat = CTypePtr<CSDate>(pRecord, "Monat").GetValue();
     e.bundesland = static_cast<int>(bundesland);
-    e.gemeindeNr = Zahl(pRecord, "GemeindeArbeitsstaetteNr");
+    e.gemeindeNr = ReadLong(pRecord, "GemeindeArbeitsstaetteNr");
     e.ubahnSt = CTypePtr<CBool>(pRecord, "UBahnSt").GetValue() != 0;
-    e.arbeitsUeberlassungGruppe = Zahl(pRecord, "ArbeitsUeberlassungGruppe");
-    e.aufloesungsAbgabeGruppe = Zahl(pRecord, "AufloesungsAbgabeGruppe");
-    e.aufloesungsAbgabeBetrag = Geld(pRecord, "AufloesungsAbgabeBetrag");
-    e.brutto = Geld(pRecord, "Brutto");
+    e.arbeitsUeberlassungGruppe = ReadLong(pRecord, "ArbeitsUeberlassungGruppe");
+    e.aufloesungsAbgabeGruppe = ReadLong(pRecord, "AufloesungsAbgabeGruppe");
+    e.aufloesungsAbgabeBetrag = ReadMoney(pRecord, "AufloesungsAbgabeBetrag");
+    e.brutto = ReadMoney(pRecord, "Brutto");
     e.lfd = LiesBasis(pRecord, "", "WochenUBahnSt");
     e.aufr = LiesBasis(pRecord, "Aufr", "AufrWochenUBahnSt");
     TLohnnebenkosten k;

@@ -1,5 +1,6 @@
 #include "dialogs/payroll/garnishment/PfaendungAbrechnungAnzeigeDlg.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "values/Type.h"
 #include "db/DBDataList.h"
@@ -10,18 +11,6 @@
 #include "payroll/PfaendungAbrechnung.h"
 
 namespace {
-
-BOOL Flag(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CBool> value(pRecord, pszName);
-    return !value.IsEmpty() && value.GetValue();
-}
-
-LONGLONG Amount(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CMoney> value(pRecord, pszName);
-    return value.IsEmpty() ? 0 : value.GetValue();
-}
 
 }  // namespace
 
@@ -54,13 +43,13 @@ BOOL CPfaendungAbrechnungAnzeigeDlg::FilterRecord(CDBData* pLookup, std::string&
         return FALSE;
     const CDateTime monat = CTypePtr<CSDate>(pAbrechnung, "Monat");
     std::string row = monat.FormatMonthYearShort() + "\t";
-    if (Flag(pLookup, "AusUHBetrag"))
+    if (ReadFlag(pLookup, "AusUHBetrag"))
         row += "Ja";
     row += "\t" + text;
     row += pLookup->FindField("PfaendungSpesenNr")->IsEmpty() ? "\t" : "\tJa";
-    if (Flag(pLookup, "Bezahlt"))
+    if (ReadFlag(pLookup, "Bezahlt"))
         row += "\tJa";
-    else if (Flag(pLookup, "Vormerken"))
+    else if (ReadFlag(pLookup, "Vormerken"))
         row += "\tVorgemerkt";
     text = row;
     return TRUE;
@@ -90,9 +79,9 @@ void CPfaendungAbrechnungAnzeigeDlg::OnBezahlt()
     if (!pRow || !pRow->Edit())
         return;
     CDBData* pGarnishment = GetRecord();
-    const BOOL bBezahlt = !Flag(pRow, "Bezahlt");
+    const BOOL bBezahlt = !ReadFlag(pRow, "Bezahlt");
     CTypePtr<CBool>(pRow, "Bezahlt") = bBezahlt;
-    const LONGLONG zeile = Amount(pRow, "Betrag") + Amount(pRow, "Kostenersatz");
+    const LONGLONG zeile = ReadMoney(pRow, "Betrag") + ReadMoney(pRow, "Kostenersatz");
     CTypePtr<CMoney> bezahlt(pGarnishment, "BezahlterBetrag");
     const LONGLONG bisher = bezahlt.IsEmpty() ? 0 : bezahlt.GetValue();
     if (bBezahlt) {
@@ -105,7 +94,7 @@ void CPfaendungAbrechnungAnzeigeDlg::OnBezahlt()
         return;
     const CTypePtr<CByte> art(pGarnishment, "Art");
     const LONGLONG anspruch =
-        Amount(pGarnishment, "Betrag") + Amount(pGarnishment, "Kostenersatz") + Amount(pGarnishment, "SummeSpesen");
+        ReadMoney(pGarnishment, "Betrag") + ReadMoney(pGarnishment, "Kostenersatz") + ReadMoney(pGarnishment, "SummeSpesen");
     if (bezahlt.GetValue() == anspruch && (art.IsEmpty() || art.GetValue() != PFAENDUNGSART_UHF_LFD)) {
         CTypePtr<CBool>(pGarnishment, "Abgeschlossen") = TRUE;
         if (CDBPageDlg* pDaten = GetOwnerExt()->FindPage(IDD_PFAENDUNG_DATEN))
@@ -120,10 +109,10 @@ void CPfaendungAbrechnungAnzeigeDlg::OnVormerken()
     CDBData* pRow = EditSelectedRow();
     if (!pRow)
         return;
-    if (!Flag(pRow, "Bezahlt")) {
+    if (!ReadFlag(pRow, "Bezahlt")) {
         if (!pRow->Edit())
             return;
-        CTypePtr<CBool>(pRow, "Vormerken") = !Flag(pRow, "Vormerken");
+        CTypePtr<CBool>(pRow, "Vormerken") = !ReadFlag(pRow, "Vormerken");
         if (!pRow->Update())
             return;
     }

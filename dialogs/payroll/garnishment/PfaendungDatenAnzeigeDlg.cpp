@@ -1,5 +1,6 @@
 #include "dialogs/payroll/garnishment/PfaendungDatenAnzeigeDlg.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
@@ -27,20 +28,6 @@ LONG ArtOf(CDBData* pRecord)
 }
 
 BOOL IsUnterhalt(LONG art) { return art == PFAENDUNGSART_UHF || art == PFAENDUNGSART_UHF_LFD; }
-
-BOOL Flag(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CBool> value(pRecord, pszName);
-    return !value.IsEmpty() && value.GetValue();
-}
-
-LONGLONG Amount(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CMoney> value(pRecord, pszName);
-    return value.IsEmpty() ? 0 : value.GetValue();
-}
-
-BOOL IsTextEmpty(CDBData* pRecord, const char* pszName) { return pRecord->FindField(pszName)->IsEmpty(); }
 
 BOOL IsAndereZustaendigkeit(CDBData* pRecord)
 {
@@ -112,7 +99,7 @@ void CPfaendungDatenAnzeigeDlg::OnFixbetrag()
 {
     UpdateControl(TRUE, IDC_PF_FIX);
     CDBData* pRecord = GetRecord();
-    EnableControl(IDC_PF_FIXBETRAG, Flag(pRecord, "FixbetragPfaenden") && ArtOf(pRecord) != PFAENDUNGSART_UHF_LFD);
+    EnableControl(IDC_PF_FIXBETRAG, ReadFlag(pRecord, "FixbetragPfaenden") && ArtOf(pRecord) != PFAENDUNGSART_UHF_LFD);
 }
 
 BOOL CPfaendungDatenAnzeigeDlg::ParseDatum()
@@ -167,22 +154,22 @@ BOOL CPfaendungDatenAnzeigeDlg::CanClose()
 {
     CDBData* pRecord = GetRecord();
     const BOOL bAndere = IsAndereZustaendigkeit(pRecord);
-    if (!bAndere && IsTextEmpty(pRecord, "TextZustaendiger"))
+    if (!bAndere && IsColumnEmpty(pRecord, "TextZustaendiger"))
         return Refuse("Die zuständige Behörde oder das zuständige Gericht muss angegeben werden!", IDC_PF_ZUSTAENDIGER);
-    if (!bAndere && IsTextEmpty(pRecord, "AZGericht"))
+    if (!bAndere && IsColumnEmpty(pRecord, "AZGericht"))
         return Refuse("Die Aktenzahl der Behörde oder des Gerichtes muss angegeben werden!", IDC_PF_AZ);
     const LONG art = ArtOf(pRecord);
     if (IsUnterhalt(art) && pRecord->FindField("AngehoerigerNr")->IsEmpty())
         return Refuse("Bei einer Unterhaltsforderung ist es erforderlich, dass ein Angehöriger ausgewählt wird!",
                       IDC_PF_ANGEHOERIGER);
-    const BOOL bFix = Flag(pRecord, "FixbetragPfaenden");
+    const BOOL bFix = ReadFlag(pRecord, "FixbetragPfaenden");
     if (art != PFAENDUNGSART_UHF_LFD && bFix && pRecord->FindField("Fixbetrag")->IsEmpty())
         return Refuse("Bitte geben Sie den Fixbetrag an, der bei dieser Pfändung berücksichtigt werden soll!",
                       IDC_PF_FIXBETRAG);
     if (!TakeSpesenSummen())
         return FALSE;
-    if (bFix && Amount(pRecord, "Fixbetrag") >
-                    Amount(pRecord, "Betrag") + Amount(pRecord, "Kostenersatz") + Amount(pRecord, "SummeSpesen"))
+    if (bFix && ReadMoney(pRecord, "Fixbetrag") >
+                    ReadMoney(pRecord, "Betrag") + ReadMoney(pRecord, "Kostenersatz") + ReadMoney(pRecord, "SummeSpesen"))
         return Refuse("Der Fixbetrag kann nicht größer sein als die Summe aus Pfändungsbetrag, Spesen und "
                       "Kostenersatz!",
                       IDC_PF_FIXBETRAG);

@@ -1,5 +1,6 @@
 #include "dialogs/payroll/garnishment/PfaendungDrittschuldnererklaerungDlg.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -9,12 +10,6 @@
 #include "util/MessageBox.h"
 
 namespace {
-
-BOOL Flag(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CBool> value(pRecord, pszName);
-    return !value.IsEmpty() && value.GetValue();
-}
 
 }  // namespace
 
@@ -72,7 +67,7 @@ void CPfaendungDrittschuldnererklaerungDlg::OnGruendeKeineZahlung()
 BOOL CPfaendungDrittschuldnererklaerungDlg::CanClose()
 {
     CDBData* pRecord = GetRecord();
-    if (Flag(pRecord, "Anerkennung") && Flag(pRecord, "ArtForderung") &&
+    if (ReadFlag(pRecord, "Anerkennung") && ReadFlag(pRecord, "ArtForderung") &&
         pRecord->FindField("HoeheForderung")->IsEmpty()) {
         GetOwnerExt()->GotoPageControl(IDD_PFAENDUNG_DSE1, IDC_PF_HOEHE);
         MessageBoxF(MB_ICONERROR,

@@ -1,6 +1,7 @@
 #include "dialogs/payroll/garnishment/PfaendungDrittschuldnererklaerungDlg2.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -19,12 +20,6 @@ constexpr LONGLONG kStandardKostenersatz = 3500;  // 35,00
 
 constexpr UINT kBezieher[] = {IDC_PF_KE_BEZIEHER, IDC_PF_KE_BANK, IDC_PF_KE_BLZ,  IDC_PF_KE_KONTO,
                               IDC_PF_KE_KONTOART, IDC_PF_KE_KONTOART_IBAN, IDC_PF_KE_IBAN, IDC_PF_KE_BIC};
-
-BOOL Flag(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CBool> value(pRecord, pszName);
-    return !value.IsEmpty() && value.GetValue();
-}
 
 BOOL IsRulebook()
 {
@@ -81,7 +76,7 @@ void CPfaendungDrittschuldnererklaerungDlg2::ComputeKostenersatz()
     const CTypePtr<CByte> kosten(pRecord, "Kosten");
     const TKostenersatz ersatz = ::ComputeKostenersatz(CTypePtr<CSDate>(pRecord, "Datum"),
                                                        kosten.IsEmpty() ? -1 : kosten.GetValue(),
-                                                       Flag(pRecord, "KostenInklUSt"));
+                                                       ReadFlag(pRecord, "KostenInklUSt"));
     CTypePtr<CMoney>(pRecord, "Kostenersatz") = ersatz.kostenersatz;
     CTypePtr<CMoney>(pRecord, "KostenersatzSteuerAnteil") = ersatz.steuerAnteil;
     UpdateKostenLabels();
@@ -117,7 +112,7 @@ void CPfaendungDrittschuldnererklaerungDlg2::OnAndererBezieher()
 {
     UpdateControl(TRUE, IDC_PF_KE_ANDERER);
     CDBData* pRecord = GetRecord();
-    const BOOL bAnderer = Flag(pRecord, "KostenersatzBezieherAnderer");
+    const BOOL bAnderer = ReadFlag(pRecord, "KostenersatzBezieherAnderer");
     for (UINT id : kBezieher)
         EnableControl(id, bAnderer);
     if (!bAnderer) {
@@ -145,7 +140,7 @@ void CPfaendungDrittschuldnererklaerungDlg2::OnKostenersatzKontoart()
 {
     UpdateControl(TRUE, IDC_PF_KE_KONTOART);
     CDBData* pRecord = GetRecord();
-    const BOOL bAnderer = Flag(pRecord, "KostenersatzBezieherAnderer");
+    const BOOL bAnderer = ReadFlag(pRecord, "KostenersatzBezieherAnderer");
     const CTypePtr<CByte> art(pRecord, "KostenersatzSEPAAktiv");
     const BOOL bSepa = !art.IsEmpty() && art.GetValue() == 1;
     EnableControl(IDC_PF_KE_IBAN, bAnderer && bSepa);
@@ -159,7 +154,7 @@ BOOL CPfaendungDrittschuldnererklaerungDlg2::CanClose()
     CDBData* pRecord = GetRecord();
     const CTypePtr<CByte> kosten(pRecord, "Kosten");
     const BOOL bVerrechnen = !kosten.IsEmpty() && (kosten.GetValue() == 2 || kosten.GetValue() == 3);
-    if (!Flag(pRecord, "KostenersatzBezieherAnderer") || !bVerrechnen)
+    if (!ReadFlag(pRecord, "KostenersatzBezieherAnderer") || !bVerrechnen)
         return TRUE;
     const TBankdaten b = ReadBankdaten(pRecord, "Kostenersatz");
     BOOL bComplete = !CTypePtr<CBaseText>(pRecord, "KostenersatzBezieher").GetValue().empty();

@@ -1,6 +1,7 @@
 #include "dialogs/payroll/garnishment/PfaendungGlaeubigerDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
@@ -15,21 +16,9 @@
 
 namespace {
 
-std::string Text(CDBData* pRecord, const std::string& name)
-{
-    return CTypePtr<CBaseText>(pRecord, name.c_str()).GetValue();
-}
-
-BOOL Flag(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CBool> value(pRecord, pszName);
-    return !value.IsEmpty() && value.GetValue();
-}
-
 BOOL IsSepa(CDBData* pRecord, const std::string& prefix)
 {
-    const CTypePtr<CByte> value(pRecord, (prefix + "SEPAAktiv").c_str());
-    return !value.IsEmpty() && value.GetValue() == 1;
+    return ReadLong(pRecord, (prefix + "SEPAAktiv").c_str()) == 1;
 }
 
 BOOL IsRulebook()
@@ -47,11 +36,11 @@ TBankdaten ReadBankdaten(CDBData* pRecord, const std::string& prefix)
 {
     TBankdaten b;
     b.sepa = IsSepa(pRecord, prefix);
-    b.bank = Text(pRecord, prefix + "Bank");
-    b.blz = Text(pRecord, prefix + "BLZ");
-    b.kontoNr = Text(pRecord, prefix + "KontoNr");
-    b.iban = Text(pRecord, prefix + "SEPAIBAN");
-    b.bic = Text(pRecord, prefix + "SEPABIC");
+    b.bank = ReadText(pRecord, (prefix + "Bank").c_str());
+    b.blz = ReadText(pRecord, (prefix + "BLZ").c_str());
+    b.kontoNr = ReadText(pRecord, (prefix + "KontoNr").c_str());
+    b.iban = ReadText(pRecord, (prefix + "SEPAIBAN").c_str());
+    b.bic = ReadText(pRecord, (prefix + "SEPABIC").c_str());
     return b;
 }
 
@@ -82,7 +71,7 @@ BOOL CPfaendungGlaeubigerDlg::InitDialog()
 void CPfaendungGlaeubigerDlg::OnVertreterUeberweisung()
 {
     UpdateControl(TRUE, IDC_PF_VT_UEBERWEISUNG);
-    const BOOL bOn = Flag(GetRecord(), "VertreterUeberweisung");
+    const BOOL bOn = ReadFlag(GetRecord(), "VertreterUeberweisung");
     for (UINT id : kVertreterBank)
         EnableControl(id, bOn);
     UpdateVertreterKontoart(IsSepa(GetRecord(), "Vertreter"));
@@ -106,7 +95,7 @@ void CPfaendungGlaeubigerDlg::OnVertreterKontoart()
 
 void CPfaendungGlaeubigerDlg::UpdateVertreterKontoart(BOOL bSepa)
 {
-    const BOOL bOn = Flag(GetRecord(), "VertreterUeberweisung");
+    const BOOL bOn = ReadFlag(GetRecord(), "VertreterUeberweisung");
     EnableControl(IDC_PF_VT_IBAN, bOn && bSepa);
     EnableControl(IDC_PF_VT_BIC, bOn && bSepa);
     EnableControl(IDC_PF_VT_KONTO, bOn && !bSepa);
@@ -141,7 +130,7 @@ BOOL CPfaendungGlaeubigerDlg::CanClose()
     CDBData* pRecord = GetRecord();
     const BOOL bRulebook = IsRulebook();
     const BOOL bUeberweisung = !pRecord->FindField("BankKontoNr")->IsEmpty();
-    const BOOL bVertreter = Flag(pRecord, "VertreterUeberweisung");
+    const BOOL bVertreter = ReadFlag(pRecord, "VertreterUeberweisung");
     const TBankdaten glaeubiger = ReadBankdaten(pRecord, "Glaeubiger");
     const TBankdaten vertreter = ReadBankdaten(pRecord, "Vertreter");
     const TBankdaten kostenersatz = ReadBankdaten(pRecord, "Kostenersatz");
@@ -167,7 +156,7 @@ BOOL CPfaendungGlaeubigerDlg::CanClose()
                          "Sie trotzdem fortfahren wollen?"))
             return FALSE;
     }
-    if (Flag(pRecord, "KostenersatzBezieherAnderer") && kostenersatz.sepa) {
+    if (ReadFlag(pRecord, "KostenersatzBezieherAnderer") && kostenersatz.sepa) {
         if (!IsIbanBicStimmig(kostenersatz, bRulebook))
             return Refuse(IDD_PFAENDUNG_DSE2, kostenersatz.iban.empty() ? IDC_PF_KE_IBAN : IDC_PF_KE_BIC, nullptr);
         if (!ConfirmIban(IDD_PFAENDUNG_DSE2, IDC_PF_KE_IBAN, kostenersatz.iban,

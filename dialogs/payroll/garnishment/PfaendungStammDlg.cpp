@@ -1,6 +1,7 @@
 #include "dialogs/payroll/garnishment/PfaendungStammDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "values/Type.h"
 #include "db/TypePtr.h"
@@ -13,30 +14,18 @@
 
 namespace {
 
-LONGLONG Amount(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CMoney> value(pRecord, pszName);
-    return value.IsEmpty() ? 0 : value.GetValue();
-}
-
 std::string AmountText(LONGLONG value) { return CTypePtr<CMoney>(value).GetText(); }
-
-BOOL Flag(CDBData* pRecord, const char* pszName)
-{
-    const CTypePtr<CBool> value(pRecord, pszName);
-    return !value.IsEmpty() && value.GetValue();
-}
 
 TPfaendungBetraege Betraege(CDBData* pGarnishment)
 {
     const CTypePtr<CByte> art(pGarnishment, "Art");
     TPfaendungBetraege b;
     b.art = art.IsEmpty() ? 0 : art.GetValue();
-    b.betrag = Amount(pGarnishment, "Betrag");
-    b.kostenersatz = Amount(pGarnishment, "Kostenersatz");
-    b.summeSpesen = Amount(pGarnishment, "SummeSpesen");
-    b.summeAbzug = Amount(pGarnishment, "SummeAbzug");
-    b.gepfaendet = Amount(pGarnishment, "GepfaendeterBetrag");
+    b.betrag = ReadMoney(pGarnishment, "Betrag");
+    b.kostenersatz = ReadMoney(pGarnishment, "Kostenersatz");
+    b.summeSpesen = ReadMoney(pGarnishment, "SummeSpesen");
+    b.summeAbzug = ReadMoney(pGarnishment, "SummeAbzug");
+    b.gepfaendet = ReadMoney(pGarnishment, "GepfaendeterBetrag");
     return b;
 }
 
@@ -80,7 +69,7 @@ BOOL CPfaendungStammDlg::FilterRecord(CDBData* pLookup, std::string& text)
     if (!pLookup)
         return TRUE;
     const TPfaendungBetraege b = Betraege(pLookup);
-    const char* status = Flag(pLookup, "Abgeschlossen") ? "Abgeschlossen" : Flag(pLookup, "Inaktiv") ? "Inaktiv" : "";
+    const char* status = ReadFlag(pLookup, "Abgeschlossen") ? "Abgeschlossen" : ReadFlag(pLookup, "Inaktiv") ? "Inaktiv" : "";
     text += "\t" + AmountText(PfaendungGesamtbetrag(b)) + "\t" + CTypePtr<CMoney>(pLookup, "GepfaendeterBetrag").GetText() + "\t" +
             CTypePtr<CBaseText>(pLookup, "GlaeubigerName").GetValue() + "\t" + status;
     return TRUE;
@@ -122,7 +111,7 @@ void CPfaendungStammDlg::OnRangAktualisieren()
     if (!ForEachPfaendung(GetRecord(), EmployeeKey(), [&](CDBData* p) {
             const CTypePtr<CLong> rang(p, "Rang");
             keys.push_back(p->KeyValue());
-            raenge.push_back({rang.IsEmpty() ? 0 : rang.GetValue(), Flag(p, "Abgeschlossen")});
+            raenge.push_back({rang.IsEmpty() ? 0 : rang.GetValue(), ReadFlag(p, "Abgeschlossen")});
             return TRUE;
         }))
         return;

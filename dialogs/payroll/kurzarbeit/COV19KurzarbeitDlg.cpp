@@ -1,6 +1,7 @@
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 
 #include "calc/Cov19Baender.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -25,18 +26,6 @@ constexpr UINT kAliquotNeu[] = {IDC_KUA_BRUTTOBASIS, IDC_KUA_SVTAGE, IDC_KUA_MON
 constexpr const char* kVomDienstnehmer[] = {"COV19BeginnKurzarbeit", "COV19BMGLSVVorKurzarbeit",
                                             "COV19BMGLBVVorKurzarbeit", "COV19BruttoBasisVorKurzarbeit",
                                             "Monatsteiler"};
-
-LONGLONG Geld(CDBData* record, const char* name)
-{
-    const CTypePtr<CMoney> field(record, name);
-    return field.IsEmpty() ? 0 : field.GetValue();
-}
-
-LONG Zahl(CDBData* record, const char* name)
-{
-    const CTypePtr<CKey> field(record, name);
-    return field.IsEmpty() ? 0 : field.GetValue();
-}
 
 void Kopiere(CDBData* ziel, CDBData* quelle, const char* name)
 {
@@ -107,7 +96,7 @@ BOOL CCOV19KurzarbeitDlg::InitDialog()
     // "Innerhalb Covid-KUA Bruttogarantie" add up to the gross inside the
     // guarantee.
     CTypePtr<CMoney>(form, "COV19BruttoInGarantie") = m_pCalc ? m_pCalc->SummeCOV19Garantie : 0;
-    CTypePtr<CMoney>(form, "COV19BruttoGesamt") = Geld(m_pAbrechnung, "Brutto");
+    CTypePtr<CMoney>(form, "COV19BruttoGesamt") = ReadMoney(m_pAbrechnung, "Brutto");
     if (!CDBDlg::InitDialog())
         return FALSE;
     Berechnen(0);
@@ -150,8 +139,8 @@ void CCOV19KurzarbeitDlg::BerechneGarantieMonat()
     CTypePtr<CMoney> garantie(form, "BruttoGarantieMonat");
     m_tabellenFehler.clear();
     try {
-        garantie = LookupCov19BandValue(Geld(form, "COV19BruttoBasisVorKurzarbeit"),
-                                        Zahl(m_pAbrechnung, "Lehrling") != 0);
+        garantie = LookupCov19BandValue(ReadMoney(form, "COV19BruttoBasisVorKurzarbeit"),
+                                        ReadLong(m_pAbrechnung, "Lehrling") != 0);
     } catch (const CCalcError& e) {
         garantie.SetEmpty();
         m_tabellenFehler = e.what();
@@ -180,7 +169,7 @@ void CCOV19KurzarbeitDlg::Berechnen(UINT nCtrlId)
 
     // The short-time SV days, never more than the month's.
     CTypePtr<CUShort500> kuaTage(form, "COV19SVTage");
-    const LONG svTage = Zahl(form, "SVTage");
+    const LONG svTage = ReadLong(form, "SVTage");
     if (kuaTage.IsEmpty()) {
         const CDateTime beginn = CTypePtr<CSDate>(form, "COV19BeginnKurzarbeit").GetValue();
         kuaTage = COV19SVTageVorschlag(svTage, beginn, CTypePtr<CSDate>(m_pAbrechnung, "Monat").GetValue());
@@ -192,15 +181,15 @@ void CCOV19KurzarbeitDlg::Berechnen(UINT nCtrlId)
 
     if (CTypePtr<CMoney>(form, "BruttoGarantieMonat").IsEmpty() || nCtrlId == IDC_KUA_BRUTTOBASIS)
         BerechneGarantieMonat();
-    const LONGLONG garantieMonat = Geld(form, "BruttoGarantieMonat");
+    const LONGLONG garantieMonat = ReadMoney(form, "BruttoGarantieMonat");
 
-    LONG teiler = Zahl(form, "Monatsteiler");
+    LONG teiler = ReadLong(form, "Monatsteiler");
     if (teiler == 0)
         teiler = 1;
-    const LONG arbeitsstunden = std::max<LONG>(0, teiler - Zahl(form, "StundenUrlaub"));
+    const LONG arbeitsstunden = std::max<LONG>(0, teiler - ReadLong(form, "StundenUrlaub"));
 
     CTypePtr<CPercent>(form, "BruttoErsatzRate") =
-        static_cast<LONG>(MulDivRound64NoThrow(garantieMonat, 10000, Geld(form, "COV19BruttoBasisVorKurzarbeit")));
+        static_cast<LONG>(MulDivRound64NoThrow(garantieMonat, 10000, ReadMoney(form, "COV19BruttoBasisVorKurzarbeit")));
     Zeige(IDC_KUA_ERSATZRATE);
 
     CTypePtr<CMoney> aliquot(form, "BruttoGarantieAliquot");
@@ -212,9 +201,9 @@ void CCOV19KurzarbeitDlg::Berechnen(UINT nCtrlId)
     }
 
     const TCOV19Ergebnis ergebnis =
-        BerechneCOV19Ergebnis(Geld(form, "BruttoGarantieAliquot"), Geld(form, "COV19BruttoInGarantie"),
-                              Geld(form, "COV19BruttoGesamt"), Geld(form, "COV19BMGLSVVorKurzarbeit"),
-                              Geld(form, "COV19BMGLBVVorKurzarbeit"));
+        BerechneCOV19Ergebnis(ReadMoney(form, "BruttoGarantieAliquot"), ReadMoney(form, "COV19BruttoInGarantie"),
+                              ReadMoney(form, "COV19BruttoGesamt"), ReadMoney(form, "COV19BMGLSVVorKurzarbeit"),
+                              ReadMoney(form, "COV19BMGLBVVorKurzarbeit"));
     ErgebnisUnterstuetzung = ergebnis.Unterstuetzung;
     ErgebnisErhoehungSV = ergebnis.ErhoehungSV;
     ErgebnisErhoehungBV = ergebnis.ErhoehungBV;
@@ -234,7 +223,7 @@ void CCOV19KurzarbeitDlg::Berechnen(UINT nCtrlId)
 
 BOOL CCOV19KurzarbeitDlg::CanClose()
 {
-    if (Geld(GetRecord(), "BruttoGarantieAliquot") > 0)
+    if (ReadMoney(GetRecord(), "BruttoGarantieAliquot") > 0)
         return TRUE;
     MessageBoxF(MB_ICONINFORMATION,
                 "Die automatischen errechneten Covid-KUA-Lohnarten können nur übernommen werden, wenn ein positiver "

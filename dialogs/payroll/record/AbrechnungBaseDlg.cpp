@@ -1,6 +1,7 @@
 #include "dialogs/payroll/record/AbrechnungBaseDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -26,12 +27,6 @@ constexpr WORD DBID_VNACHRICHT = 65471;
 CQDLohnApp& App()
 {
     return *GetQDLohnApp();
-}
-
-LONG Lies(CDBData* record, const char* name)
-{
-    const CTypePtr<CKey> field(record, name);
-    return field.IsEmpty() ? 0 : static_cast<LONG>(field);
 }
 
 }  // namespace
@@ -93,7 +88,7 @@ BOOL CAbrechnungBaseDlg::FilterRecord(CDBData* pLookup, std::string& text)
         m_nCounter = 1;
         return TRUE;
     }
-    const LONG einAustritt = Lies(pLookup, "EinAustrittNr");
+    const LONG einAustritt = ReadLong(pLookup, "EinAustrittNr");
     if (einAustritt == m_nLastEinAustritt) {
         ++m_nCounter;
         text += FormatSafe(" (%u)", m_nCounter);

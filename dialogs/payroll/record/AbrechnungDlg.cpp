@@ -1,6 +1,7 @@
 #include "dialogs/payroll/record/AbrechnungDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
@@ -32,12 +33,6 @@ CQDLohnApp& App()
     return *GetQDLohnApp();
 }
 
-LONG Lies(CDBData* record, const char* name)
-{
-    const CTypePtr<CKey> field(record, name);
-    return field.IsEmpty() ? 0 : static_cast<LONG>(field);
-}
-
 std::string Monatstext(CDBData* record, const char* name)
 {
     return CTypePtr<CSDate>(record, name).GetValue().FormatMonthName(TRUE);
@@ -48,7 +43,7 @@ std::string Monatstext(CDBData* record, const char* name)
 BOOL CheckAlteVersion(CDBData* abrechnung, BOOL& readOnly)
 {
     const CTypePtr<CSDate> monat(abrechnung, "Monat");
-    if (monat.GetValue().m_nYear < 2019 || Lies(abrechnung, "Version") >= ABRECHNUNG_VERSION_MBGM)
+    if (monat.GetValue().m_nYear < 2019 || ReadLong(abrechnung, "Version") >= ABRECHNUNG_VERSION_MBGM)
         return TRUE;
     CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER);
     if (!dienstnehmer || CTypePtr<CKey>(dienstnehmer, "Beschaeftigungsgruppe").IsEmpty()) {
@@ -106,7 +101,7 @@ BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, cons
                         "Die Abrechnung wurde bereits im %s aufgerollt und kann daher nicht mehr verändert werden!",
                         Monatstext(pAbrechnung, "AufgerolltMonat").c_str());
             readOnly = TRUE;
-        } else if (Lies(pAbrechnung, "OrigAbrechnungNrUEL") != 0) {
+        } else if (ReadLong(pAbrechnung, "OrigAbrechnungNrUEL") != 0) {
             MessageBoxF(MB_ICONINFORMATION,
                         "Die Abrechnung ist eine Folgeabrechnung und kann daher nicht verändert werden!");
             readOnly = TRUE;
@@ -117,7 +112,7 @@ BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, cons
     if (!readOnly && !bNew && !CheckAlteVersion(pAbrechnung, readOnly))
         return FALSE;
     if (!readOnly && !bNew && !pMBGMGesperrt)
-        readOnly = IsMBGMLocked(Lies(pAbrechnung, "AbrechnungNr"), FALSE, pRegistry);
+        readOnly = IsMBGMLocked(ReadLong(pAbrechnung, "AbrechnungNr"), FALSE, pRegistry);
     if (pRows) {
         RunEntgeltVerteilung(pAbrechnung, pParent, *pRows);
         return FALSE;
@@ -158,10 +153,10 @@ BOOL CAbrechnungDlg::CanDeleteRecord()
     if (!abrechnung || !einAustritt || !dienstnehmer)
         return FALSE;
     auto position = [&]() {
-        return einAustritt->SeekKey(Lies(abrechnung, "EinAustrittNr")) &&
-               dienstnehmer->SeekKey(Lies(einAustritt, "DienstnehmerNr"));
+        return einAustritt->SeekKey(ReadLong(abrechnung, "EinAustrittNr")) &&
+               dienstnehmer->SeekKey(ReadLong(einAustritt, "DienstnehmerNr"));
     };
-    if (!position() || IsMBGMLocked(Lies(abrechnung, "AbrechnungNr"), TRUE, m_pRegistry))
+    if (!position() || IsMBGMLocked(ReadLong(abrechnung, "AbrechnungNr"), TRUE, m_pRegistry))
         return FALSE;
     if (!position() || !dienstnehmer->Edit())
         return FALSE;
@@ -179,12 +174,12 @@ BOOL CAbrechnungDlg::CanEditRecord()
     if (!abrechnung)
         return FALSE;
     if (App().IsPeriodClosed() || !CTypePtr<CSDate>(abrechnung, "AufgerolltMonat").IsEmpty() ||
-        Lies(abrechnung, "OrigAbrechnungNrUEL") != 0)
+        ReadLong(abrechnung, "OrigAbrechnungNrUEL") != 0)
         return CAbrechnungBaseDlg::CanEditRecord();
-    const LONG nr = Lies(abrechnung, "AbrechnungNr");
+    const LONG nr = ReadLong(abrechnung, "AbrechnungNr");
     m_bMBGMGesperrt = IsMBGMLocked(nr, FALSE, m_pRegistry);
     // The cancellation run may have moved the live record.
-    if (Lies(abrechnung, "AbrechnungNr") != nr && !abrechnung->SeekKey(nr))
+    if (ReadLong(abrechnung, "AbrechnungNr") != nr && !abrechnung->SeekKey(nr))
         return FALSE;
     return CAbrechnungBaseDlg::CanEditRecord();
 }
@@ -218,11 +213,11 @@ BOOL CAbrechnungDlg::CanModifyList()
                             Monatstext(abrechnung, "AufgerolltMonat").c_str());
                 return FALSE;
             }
-            einAustrittNr = Lies(abrechnung, "EinAustrittNr");
+            einAustrittNr = ReadLong(abrechnung, "EinAustrittNr");
         }
         SetPreset(abrechnung->FindField("EinAustrittNr"), einAustrittNr);
     } else {
-        einAustrittNr = Lies(abrechnung, "EinAustrittNr");
+        einAustrittNr = ReadLong(abrechnung, "EinAustrittNr");
     }
     if (!SeekEinAustritt(einAustrittNr, TRUE, App().GetPeriod()))
         return FALSE;
@@ -236,7 +231,7 @@ BOOL CAbrechnungDlg::CanModifyList()
 
 BOOL CAbrechnungDlg::OnBeforeSave()
 {
-    return LinkMarkedRowsToAbrechnung(Lies(GetListDataRecord(), "AbrechnungNr"));
+    return LinkMarkedRowsToAbrechnung(ReadLong(GetListDataRecord(), "AbrechnungNr"));
 }
 
 BOOL CAbrechnungDlg::OnAfterSave()
@@ -299,7 +294,7 @@ void CAbrechnungDlg::OnDeleteRecord()
     const int row = list.GetCurSel();
     if (!abrechnung || row == -1 || !abrechnung->SeekKey(list.GetItemData(row)))
         return;
-    const LONG einAustrittNr = Lies(abrechnung, "EinAustrittNr");
+    const LONG einAustrittNr = ReadLong(abrechnung, "EinAustrittNr");
     if (DeleteRecord()) {
         if (CountAbrechnungenMonat(abrechnung, einAustrittNr) > 0)
             MessageBoxF(MB_ICONINFORMATION, "Bitte überprüfen Sie die weiteren Abrechnungen dieses Dienstnehmers im "
@@ -358,13 +353,13 @@ void CAbrechnungDlg::OnAufrollung()
     if (!abrechnung || !liste || !aufrollungen || !form || row == -1 || list.GetItemData(row) < 0 ||
         !abrechnung->SeekKey(list.GetItemData(row)))
         return;
-    const LONG einAustrittNr = Lies(abrechnung, "EinAustrittNr");
+    const LONG einAustrittNr = ReadLong(abrechnung, "EinAustrittNr");
     if (!liste->FindFirstOrError(FormatSafe("EinAustrittNr=%lu", static_cast<unsigned long>(einAustrittNr))))
         return;
-    const LONG erste = Lies(liste, "VAbrechnungNr");
-    if (erste != Lies(abrechnung, "AbrechnungNr") && !abrechnung->SeekKey(erste))
+    const LONG erste = ReadLong(liste, "VAbrechnungNr");
+    if (erste != ReadLong(abrechnung, "AbrechnungNr") && !abrechnung->SeekKey(erste))
         return;
-    const LONG abrechnungNr = Lies(abrechnung, "AbrechnungNr");
+    const LONG abrechnungNr = ReadLong(abrechnung, "AbrechnungNr");
 
     CTypePtr<CSDate>(aufrollungen, 0) = App().GetPeriod();
     CTypePtr<CKey>(aufrollungen, 1) = einAustrittNr;

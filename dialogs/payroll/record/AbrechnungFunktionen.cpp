@@ -1,5 +1,6 @@
 #include "dialogs/payroll/record/AbrechnungFunktionen.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -28,12 +29,6 @@ std::unique_ptr<CDBData> Eigene(WORD tableId)
     CDBData* abrechnung = FindDBData(DBID_ABRECHNUNG);
     auto record = std::make_unique<CDBData>(tableId, abrechnung ? abrechnung->GetDatabase() : nullptr);
     return record;
-}
-
-LONG Lies(CDBData* record, const char* name)
-{
-    const CTypePtr<CKey> field(record, name);
-    return field.IsEmpty() ? 0 : static_cast<LONG>(field);
 }
 
 BOOL FrageMBGMStorno(BOOL bDelete, const CDialogRegistry* pRegistry)
@@ -78,7 +73,7 @@ BOOL CheckMBGMLock(LONG abrechnungNr, BOOL bDelete, BOOL bAsk, BOOL& bLocked, co
         !zeilen->MoveFirst())
         return FALSE;
     for (; !zeilen->IsEOF(); zeilen->MoveNext()) {
-        const LONG meldungNr = Lies(zeilen.get(), "mBGMMeldungNr");
+        const LONG meldungNr = ReadLong(zeilen.get(), "mBGMMeldungNr");
         if (meldungNr == 0)
             continue;
         if (!meldungen->IsOpen() && !meldungen->Open())
@@ -117,13 +112,13 @@ BOOL CanDeleteAbrechnung(CDBData* abrechnung)
                                   "werden, um die Abrechnung löschen zu können ...");
         return FALSE;
     }
-    if (Lies(abrechnung, "OrigAbrechnungNrUEL") != 0) {
+    if (ReadLong(abrechnung, "OrigAbrechnungNrUEL") != 0) {
         MessageBoxF(MB_ICONERROR, "Die Abrechnung ist eine Folgeabrechnung!\n\nDiese Abrechnung kann nur durch Löschen "
                                   "der ursprünglichen Abrechnung entfernt werden ...");
         return FALSE;
     }
     auto bezahlt = Eigene(DBID_VPFAENDUNGABRECHNUNGBEZAHLT);
-    CTypePtr<CKey>(bezahlt.get(), 0) = Lies(abrechnung, "AbrechnungNr");
+    CTypePtr<CKey>(bezahlt.get(), 0) = ReadLong(abrechnung, "AbrechnungNr");
     if (!bezahlt->Open())
         return FALSE;
     if (!bezahlt->IsEOF()) {
@@ -137,7 +132,7 @@ BOOL CanDeleteAbrechnung(CDBData* abrechnung)
 
 BOOL DeleteAbrechnungDependents(CDBData* abrechnung)
 {
-    const LONG nr = Lies(abrechnung, "AbrechnungNr");
+    const LONG nr = ReadLong(abrechnung, "AbrechnungNr");
     std::string protokoll;
     return DeletePfaendungAbrechnungen(abrechnung) && CalcPfaendungen(abrechnung, nullptr, protokoll) &&
            DeleteFolgeabrechnungen(abrechnung, TRUE) && ClearKScheinAbrechnungNr(nr) && DeleteECardRows(nr);

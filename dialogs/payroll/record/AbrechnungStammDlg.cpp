@@ -1,6 +1,7 @@
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
@@ -39,23 +40,6 @@ constexpr LONG kTage = 30;
 CQDLohnApp& App()
 {
     return *GetQDLohnApp();
-}
-
-LONG Lies(CDBData* record, const char* name)
-{
-    const CTypePtr<CKey> field(record, name);
-    return field.IsEmpty() ? 0 : static_cast<LONG>(field);
-}
-
-LONGLONG Geld(CDBData* record, const char* name)
-{
-    return CTypePtr<CMoney>(record, name).GetValue();
-}
-
-BOOL Flag(CDBData* record, const char* name)
-{
-    const CTypePtr<CBool> field(record, name);
-    return !field.IsEmpty() && field;
 }
 
 std::string GeldText(LONGLONG betrag)
@@ -139,12 +123,12 @@ BOOL FormatAbrLohnartRow(CDBData* pLine, std::string& text, BOOL bCovid)
     const CType* bemerkung = pLine->FindField("Bemerkung");
     if (bemerkung && !bemerkung->IsEmpty())
         AnSpalte(text, kSpalteBezeichnung, " " + bemerkung->GetDisplayText());
-    if (Flag(pLine, "Aufrollung"))
+    if (ReadFlag(pLine, "Aufrollung"))
         AnSpalte(text, kSpalteBezeichnung, " (Aufr.)");
-    else if (bCovid && Flag(pLine, "COV19InnerhalbBruttoGarantie"))
+    else if (bCovid && ReadFlag(pLine, "COV19InnerhalbBruttoGarantie"))
         AnSpalte(text, kSpalteBezeichnung, " (in Bg.)");
     CDBData* lohnart = FindDBData(DBID_LOHNART);
-    if (lohnart && lohnart->SeekKey(Lies(pLine, "LohnartNr")) && !Flag(lohnart, "Abzug"))
+    if (lohnart && lohnart->SeekKey(ReadLong(pLine, "LohnartNr")) && !ReadFlag(lohnart, "Abzug"))
         AnSpalte(text, kSpalteSatz, "\t");
     return TRUE;
 }
@@ -172,7 +156,7 @@ BOOL CAbrechnungStammDlg::InitDialog()
     CDBData* record = GetRecord();
     CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER);
     CDBData* einAustritt = FindDBData(DBID_EINAUSTRITT);
-    const BOOL aufrollung = Lies(record, "AufrollungAbrechnungNr") != 0;
+    const BOOL aufrollung = ReadLong(record, "AufrollungAbrechnungNr") != 0;
     std::string name;
     if (dienstnehmer)
         dienstnehmer->GetDisplayText(name, FALSE, TRUE);
@@ -199,8 +183,8 @@ BOOL CAbrechnungStammDlg::InitDialog()
         m_calc.VergleichGespeichert = 1;
         CDateTime monat = CTypePtr<CSDate>(record, "Monat").GetValue();
         monat.SetFirstDayOfMonth();
-        const LONG dienstverh = Lies(record, "Dienstverh");
-        if (einAustritt && (dienstverh & 32) == 0 && Lies(record, "Pendlerpauschale") != 0) {
+        const LONG dienstverh = ReadLong(record, "Dienstverh");
+        if (einAustritt && (dienstverh & 32) == 0 && ReadLong(record, "Pendlerpauschale") != 0) {
             auto ersterTag = [&](const char* feld) {
                 CTypePtr<CSDate> datum(einAustritt, feld);
                 if (datum.IsEmpty())
@@ -220,7 +204,7 @@ BOOL CAbrechnungStammDlg::InitDialog()
                             wort);
         }
     }
-    m_bCovid = dienstnehmer && Flag(dienstnehmer, "COV19Kurzarbeit") &&
+    m_bCovid = dienstnehmer && ReadFlag(dienstnehmer, "COV19Kurzarbeit") &&
                !CTypePtr<CSDate>(dienstnehmer, "COV19BeginnKurzarbeit").IsEmpty();
     m_bAustritt = einAustritt && !CTypePtr<CSDate>(einAustritt, "Austritt").IsEmpty();
     if (CWnd* covid = GetDlgItem(IDC_ABR_COVID))
@@ -283,7 +267,7 @@ void CAbrechnungStammDlg::OnRecordAdded(CListWrapper& list)
 {
     GetAppLog().Info("UpdateListAddNew - begin");
     if (m_bNettoZeile)
-        DoBerechnung(&m_calc, Lies(GetListDataRecord(), "AbrLohnartNr"), -1, FALSE);
+        DoBerechnung(&m_calc, ReadLong(GetListDataRecord(), "AbrLohnartNr"), -1, FALSE);
     RemoveDeductionRows();
     CDBDlg::OnRecordAdded(list);
     Recalculate();
@@ -294,7 +278,7 @@ void CAbrechnungStammDlg::OnRecordEdited(CListWrapper& list, int nRow)
 {
     GetAppLog().Info("UpdateListEdit - begin");
     if (m_bNettoZeile)
-        DoBerechnung(&m_calc, Lies(GetListDataRecord(), "AbrLohnartNr"), -1, FALSE);
+        DoBerechnung(&m_calc, ReadLong(GetListDataRecord(), "AbrLohnartNr"), -1, FALSE);
     RemoveDeductionRows();
     CDBDlg::OnRecordEdited(list, nRow);
     Recalculate();
@@ -341,22 +325,22 @@ BOOL CAbrechnungStammDlg::EditRecordDialog()
 {
     CDBData* line = GetListDataRecord();
     CDBData* record = GetRecord();
-    const LONG lstTage = Lies(record, "LStTage");
+    const LONG lstTage = ReadLong(record, "LStTage");
     CTypePtr<CMoney> betrag(line, "Betrag");
-    if (Flag(line, "autoaliquot") && !betrag.IsEmpty())
+    if (ReadFlag(line, "autoaliquot") && !betrag.IsEmpty())
         betrag = AliquotAnzeige(betrag, lstTage);
-    const BYTE angestellter = static_cast<BYTE>(Lies(record, "Angestellter"));
+    const BYTE angestellter = static_cast<BYTE>(ReadLong(record, "Angestellter"));
     CAbrechnungLohnartDlg dlg(line, this, angestellter, m_bCovid, m_bAustritt, &m_calc, &m_bNettoZeile);
     if (dlg.DoModalEx() != IDOK) {
         if (!IsAdding()) {
-            const LONG key = Lies(line, "AbrLohnartNr");
+            const LONG key = ReadLong(line, "AbrLohnartNr");
             line->CancelUpdate();
             if (!DoBerechnung(&m_calc, -1, -1, FALSE) || !line->SeekKey(key) || !line->Edit())
                 m_calc.FehlerText = kBerechnungsFehler;
         }
         return FALSE;
     }
-    if (Flag(line, "autoaliquot") && !betrag.IsEmpty() && CTypePtr<CKey>(line, "Menge").IsEmpty())
+    if (ReadFlag(line, "autoaliquot") && !betrag.IsEmpty() && CTypePtr<CKey>(line, "Menge").IsEmpty())
         betrag = AliquotSpeichern(betrag, lstTage);
     return TRUE;
 }
@@ -389,7 +373,7 @@ void CAbrechnungStammDlg::AddDeductionRows()
             continue;
         if (!line->SeekKey(key))
             break;
-        if (Flag(line, "Aufrollung"))
+        if (ReadFlag(line, "Aufrollung"))
             list->SetItemData(i, ABR_ZEILE_AUFROLLUNG);
     }
     CDBData* record = GetRecord();
@@ -397,7 +381,7 @@ void CAbrechnungStammDlg::AddDeductionRows()
     for (const TAbzugZeile& zeile : kAbzugZeilen) {
         if (zeile.nurVor2019 && !vor2019)
             continue;
-        const LONGLONG betrag = Geld(record, zeile.feld1) + (zeile.feld2 ? Geld(record, zeile.feld2) : 0);
+        const LONGLONG betrag = ReadMoney(record, zeile.feld1) + (zeile.feld2 ? ReadMoney(record, zeile.feld2) : 0);
         if (betrag != 0)
             ListViewAddRow(list, FormatSafe("\t%s\t\t\t%s", zeile.label, GeldText(betrag).c_str()), ABR_ZEILE_ABZUG);
     }
@@ -423,7 +407,7 @@ void CAbrechnungStammDlg::ShowOptionalResults()
 {
     CDBData* record = GetRecord();
     const LONGLONG netto =
-        Geld(record, "Brutto") + Geld(record, "SVGesamt") + Geld(record, "LStGesamt") - Geld(record, "EinbehalteneSV");
+        ReadMoney(record, "Brutto") + ReadMoney(record, "SVGesamt") + ReadMoney(record, "LStGesamt") - ReadMoney(record, "EinbehalteneSV");
     SetDlgItemText(IDC_ABR_NETTO, GeldText(netto));
     const BOOL ab2019 = CTypePtr<CSDate>(record, "Monat").GetValue().m_nYear >= 2019;
     struct Paar {
@@ -465,7 +449,7 @@ void CAbrechnungStammDlg::ShowCalcError()
 
 BOOL CAbrechnungStammDlg::CanClose()
 {
-    const LONG nr = Lies(GetRecord(), "AbrechnungNr");
+    const LONG nr = ReadLong(GetRecord(), "AbrechnungNr");
     const std::string& fehler = m_calc.FehlerText;
     if (!fehler.empty()) {
         GetAppLog().Info("CAbrechnungStammDlg::CanClose(%ld): %s", static_cast<long>(nr), fehler.c_str());
@@ -532,7 +516,7 @@ void CAbrechnungStammDlg::OnGrundlagen()
 {
     GetAppLog().Info("CAbrechnungStammDlg::OnGrundlagen - begin");
     if (m_pRegistry && m_pRegistry->IsRegistered(IDD_ABRECHNUNG_GRUNDLAGEN)) {
-        const LONG lstTageAlt = Lies(GetRecord(), "LStTage");
+        const LONG lstTageAlt = ReadLong(GetRecord(), "LStTage");
         CDialogRequest request;
         request.pRecord = GetRecord();
         request.pParent = this;
@@ -540,7 +524,7 @@ void CAbrechnungStammDlg::OnGrundlagen()
         request.bFlag = m_bReadOnly;
         if (m_pRegistry->Run(IDD_ABRECHNUNG_GRUNDLAGEN, request) == IDOK && !m_bReadOnly) {
             RemoveDeductionRows();
-            if (Lies(GetRecord(), "LStTage") != lstTageAlt && UpdateAutoAliquot(static_cast<BYTE>(lstTageAlt))) {
+            if (ReadLong(GetRecord(), "LStTage") != lstTageAlt && UpdateAutoAliquot(static_cast<BYTE>(lstTageAlt))) {
                 CListWrapper list = GetRecordList();
                 FillRecordList(list, 65535, TRUE, FALSE);
             }
@@ -621,7 +605,7 @@ BOOL IstBasisLohnart(CDBData* lohnart)
         const CTypePtr<CByte> field(lohnart, name);
         return static_cast<BYTE>(field.IsEmpty() ? 0 : field.GetValue());
     };
-    return IsCOV19BasisLohnart(art("SV"), art("LSt"), art("MV"), Flag(lohnart, "COV19KeineBasis"));
+    return IsCOV19BasisLohnart(art("SV"), art("LSt"), art("MV"), ReadFlag(lohnart, "COV19KeineBasis"));
 }
 
 }  // namespace
@@ -636,7 +620,7 @@ BOOL CAbrechnungStammDlg::MarkiereErsteBasisLohnart()
     if (!line || !lohnart || !line->MoveFirst())
         return FALSE;
     for (; !line->IsEOF(); line->MoveNext()) {
-        if (!lohnart->SeekKey(Lies(line, "LohnartNr")))
+        if (!lohnart->SeekKey(ReadLong(line, "LohnartNr")))
             return FALSE;
         if (!IstBasisLohnart(lohnart))
             continue;

@@ -1,6 +1,7 @@
 #include "dialogs/payroll/retro/AufrollungDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
@@ -23,12 +24,6 @@ constexpr BYTE kKeinMonat = 255;
 CQDLohnApp& App()
 {
     return *GetQDLohnApp();
-}
-
-LONG Lies(CDBData* record, const char* name)
-{
-    const CTypePtr<CKey> field(record, name);
-    return field.IsEmpty() ? 0 : static_cast<LONG>(field);
 }
 
 BYTE MonatVon(CDBData* record)
@@ -297,7 +292,7 @@ BOOL CAufrollungDlg::OnBeforeDelete()
 {
     CDBData* abrechnung = GetListDataRecord();
     return DeleteFolgeabrechnungen(abrechnung, TRUE) &&
-           ResetAufgerolltMonat(Lies(abrechnung, "AufrollungAbrechnungNr"));
+           ResetAufgerolltMonat(ReadLong(abrechnung, "AufrollungAbrechnungNr"));
 }
 
 BOOL CAufrollungDlg::IsRowActive(CListWrapper& list, int nRow)
@@ -368,8 +363,8 @@ INT_PTR RunAufrollungDlg(CDBData* pForm, CWnd* pParent, CDateTime* pStartMonth, 
     CDBData* abrechnung = FindDBData(DBID_ABRECHNUNG);
     if (!abrechnung)
         return IDCANCEL;
-    CAufrollungDlg dlg(pForm, pParent, Lies(abrechnung, "EinAustrittNr"),
+    CAufrollungDlg dlg(pForm, pParent, ReadLong(abrechnung, "EinAustrittNr"),
                        !CTypePtr<CSDate>(abrechnung, "AufgerolltMonat").IsEmpty(),
-                       Lies(abrechnung, "OrigAbrechnungNrUEL") != 0, pStartMonth, pRegistry);
+                       ReadLong(abrechnung, "OrigAbrechnungNrUEL") != 0, pStartMonth, pRegistry);
     return dlg.DoModalEx();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/payroll/retro/EntgeltVerteilungDlg.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBRowList.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr UINT IDD_ABR_NACHRICHTEN = 153;
-
-LONG Lies(CDBData* record, const char* name)
-{
-    const CTypePtr<CKey> field(record, name);
-    return field.IsEmpty() ? 0 : static_cast<LONG>(field);
-}
 
 // The line dialog of a distribution line: the wage-type line dialog with
 // the record's context; it never aliquots.
@@ -156,13 +151,13 @@ void CEntgeltVerteilung::OnAllRecordsDeleted(CListWrapper& list)
 BOOL CEntgeltVerteilung::EditRecordDialog()
 {
     CDBData* line = GetListDataRecord();
-    const BYTE angestellter = static_cast<BYTE>(Lies(GetRecord(), "Angestellter"));
+    const BYTE angestellter = static_cast<BYTE>(ReadLong(GetRecord(), "Angestellter"));
     CEntgeltVerteilungLohnartDlg dlg(line, this, angestellter, &m_calc);
     if (dlg.DoModalEx() == IDOK)
         return TRUE;
     if (IsAdding())
         return FALSE;
-    const LONG key = Lies(line, "AbrLohnartNr");
+    const LONG key = ReadLong(line, "AbrLohnartNr");
     line->CancelUpdate();
     if (!DoBerechnung(&m_calc, -1, -1, FALSE) || !line->SeekKey(key) || !line->Edit())
         m_calc.FehlerText = kBerechnungsFehler;

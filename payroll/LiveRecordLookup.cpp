@@ -1,4 +1,4 @@
-#include "payroll/TableIds.h"
+#include "payroll/LiveRecordLookup.h"
 
 #include "db/DBDataList.h"
 #include "values/FormatSafe.h"

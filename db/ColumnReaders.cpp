@@ -1,0 +1,150 @@
+#include "db/ColumnReaders.h"
+
+#include "db/DBData.h"
+#include "db/DBRecordset.h"
+#include "util/AppLog.h"
+#include "values/TypeFamily.h"
+
+namespace {
+
+std::string RecordTitle(const CDBData* pRecord)
+{
+    return pRecord ? pRecord->GetTitle() : std::string("(kein Datensatz)");
+}
+
+void ReportMissing(const CDBData* pRecord, const char* pszName)
+{
+    GetAppLog().Error("Spalte '%s' fehlt in '%s'; sie wird als leer gelesen.", pszName ? pszName : "(ohne Namen)",
+                      RecordTitle(pRecord).c_str());
+}
+
+void ReportOtherType(const CDBData* pRecord, const char* pszName, const char* pszReader)
+{
+    GetAppLog().Error("Spalte '%s' von '%s' passt nicht zu %s; sie wird als leer gelesen.", pszName,
+                      RecordTitle(pRecord).c_str(), pszReader);
+}
+
+CType* FieldOf(CDBData* pRecord, const char* pszName)
+{
+    return pRecord && pszName ? pRecord->FindField(pszName) : nullptr;
+}
+
+// The open query's result column the record has no field for.
+const CDBRecordset* QueryRows(CDBData* pRecord, const char* pszName)
+{
+    const CDBRecordset* rows = pRecord && pszName ? pRecord->GetRecordset() : nullptr;
+    if (!rows || !rows->IsOpen() || rows->FindColumn(pszName) < 0)
+        return nullptr;
+    return rows;
+}
+
+// The value of the query's result column; NULL off a row, and NULL (logged)
+// when the query has no such column.
+CDaoValue QueryValue(CDBData* pRecord, const char* pszName)
+{
+    const CDBRecordset* rows = QueryRows(pRecord, pszName);
+    if (!rows) {
+        ReportMissing(pRecord, pszName);
+        return CDaoValue();
+    }
+    if (!pRecord->IsOnRecord())
+        return CDaoValue();
+    return rows->GetFieldValue(pszName);
+}
+
+bool IsEmptyValue(const CDaoValue& value) { return value.IsNull() || (value.IsText() && value.AsText().empty()); }
+
+// A number or key column of any width; nEmpty for an empty value.
+LONG ReadNumber(CDBData* pRecord, const char* pszName, const char* pszReader, LONG nEmpty)
+{
+    if (CType* field = FieldOf(pRecord, pszName)) {
+        const auto* number = TypeFamily<CBaseNum>(field);
+        if (!number) {
+            ReportOtherType(pRecord, pszName, pszReader);
+            return nEmpty;
+        }
+        return number->IsEmpty() ? nEmpty : number->GetValue();
+    }
+    const CDaoValue value = QueryValue(pRecord, pszName);
+    return IsEmptyValue(value) ? nEmpty : static_cast<LONG>(value.AsInt64());
+}
+
+}  // namespace
+
+BOOL HasColumn(CDBData* pRecord, const char* pszName)
+{
+    return FieldOf(pRecord, pszName) || QueryRows(pRecord, pszName);
+}
+
+BOOL IsColumnEmpty(CDBData* pRecord, const char* pszName)
+{
+    if (const CType* field = FieldOf(pRecord, pszName))
+        return field->IsEmpty();
+    return IsEmptyValue(QueryValue(pRecord, pszName));
+}
+
+BOOL ReadFlag(CDBData* pRecord, const char* pszName)
+{
+    if (CType* field = FieldOf(pRecord, pszName)) {
+        if (const auto* flag = TypeFamily<CBool>(field))
+            return !flag->IsEmpty() && flag->GetValue() != 0;
+        if (const auto* bit = TypeFamily<CBoolEx>(field))
+            return !bit->IsEmpty() && bit->GetValue() != 0;
+        if (const auto* number = TypeFamily<CBaseNum>(field))
+            return !number->IsEmpty() && number->GetValue() != 0;
+        ReportOtherType(pRecord, pszName, "ReadFlag");
+        return FALSE;
+    }
+    const CDaoValue value = QueryValue(pRecord, pszName);
+    return !IsEmptyValue(value) && value.AsInt64() != 0;
+}
+
+LONG ReadLong(CDBData* pRecord, const char* pszName)
+{
+    return ReadNumber(pRecord, pszName, "ReadLong", 0);
+}
+
+LONG ReadKey(CDBData* pRecord, const char* pszName)
+{
+    return ReadNumber(pRecord, pszName, "ReadKey", EMPTY_LONG);
+}
+
+LONGLONG ReadMoney(CDBData* pRecord, const char* pszName)
+{
+    if (CType* field = FieldOf(pRecord, pszName)) {
+        const auto* money = TypeFamily<CBaseMoney>(field);
+        if (!money) {
+            ReportOtherType(pRecord, pszName, "ReadMoney");
+            return 0;
+        }
+        return money->IsEmpty() ? 0 : money->GetValue();
+    }
+    const CDaoValue value = QueryValue(pRecord, pszName);
+    return IsEmptyValue(value) ? 0 : static_cast<LONGLONG>(value.AsInt64());
+}
+
+CDateTime ReadDate(CDBData* pRecord, const char* pszName)
+{
+    if (CType* field = FieldOf(pRecord, pszName)) {
+        const auto* date = TypeFamily<CBaseDate>(field);
+        if (!date) {
+            ReportOtherType(pRecord, pszName, "ReadDate");
+            return CDateTime();
+        }
+        return date->IsEmpty() ? CDateTime() : date->GetValue();
+    }
+    const CDaoValue value = QueryValue(pRecord, pszName);
+    return IsEmptyValue(value) ? CDateTime() : DateFromIsoText(value.AsText());
+}
+
+std::string ReadText(CDBData* pRecord, const char* pszName)
+{
+    if (CType* field = FieldOf(pRecord, pszName)) {
+        if (const auto* text = TypeFamily<CBaseText>(field))
+            return text->GetValue();
+        return field->GetDisplayText();
+    }
+    const CDaoValue value = QueryValue(pRecord, pszName);
+    return value.IsNull() ? std::string() : value.AsText();
+}
+

@@ -1,0 +1,48 @@
+// Reading one column of a record's current row by its name: the one set of
+// readers for payroll runs, report rows and dialogs.
+//
+// The column is the record's field of that name (exact, case-sensitive, as
+// CDBData::FindField finds it) or, for a saved query whose fields describe
+// its parameters only, the result column of that name of the open query.
+//
+// A missing column (a record that has neither, a null record or name) is a
+// programming error: the reader writes an error entry naming column and
+// record into the program log and answers as for an empty value, so a
+// misspelt name never reads as "no", 0 or "" unnoticed, and a payroll office
+// never loses its work to it. A column that is optional in the records a
+// caller reads asks HasColumn first.
+//
+// An empty value (NULL; an empty text in a query's result column) reads as
+// FALSE, 0, "", the empty date (every part 99) and, for ReadKey only, the
+// key's empty marker 1246576928, so that a missing key stays apart from key 0.
+// A query row the record does not stand on reads as empty.
+//
+// A column of another type is logged and read as empty in the same way,
+// except where the value means the same: ReadFlag reads a flag (CBool), a bit
+// of a shared column (CBoolEx) or any number (not 0 is yes, as the engine
+// stores TRUE as -1); ReadLong and ReadKey read every number class; ReadMoney
+// reads amounts only; ReadDate dates only; ReadText reads every column as its
+// display text (a text is its value). A query's result column carries no
+// class: its stored value is converted as the engine converts it.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+#include "values/DateTime.h"
+
+#include <string>
+
+class CDBData;
+
+// Whether the record has the column; never throws.
+BOOL HasColumn(CDBData* pRecord, const char* pszName);
+BOOL IsColumnEmpty(CDBData* pRecord, const char* pszName);
+// TRUE when set: not empty and not 0.
+BOOL ReadFlag(CDBData* pRecord, const char* pszName);
+// A number or a key; 0 when empty.
+LONG ReadLong(CDBData* pRecord, const char* pszName);
+// A key; the empty key marker when empty.
+LONG ReadKey(CDBData* pRecord, const char* pszName);
+// The raw amount of a money column; 0 when empty.
+LONGLONG ReadMoney(CDBData* pRecord, const char* pszName);
+CDateTime ReadDate(CDBData* pRecord, const char* pszName);
+std::string ReadText(CDBData* pRecord, const char* pszName);

@@ -1,0 +1,182 @@
+// The column readers' rule: an empty value reads as the reader's empty answer;
+// a missing column, and a column of another type unless its value means the
+// same, is named in the program log and reads as empty; a saved query's
+// result columns follow the same rule.
+#include "db/ColumnReaders.h"
+
+#include "db/TypePtr.h"
+#include "tests/db/DBDataTestDb.h"
+#include "util/AppLog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr WORD kParameterOnlyQuery = 65343;  // VLohnjournal: four parameters, no result fields
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// What a reader answers, as text; "logged " before it when the read wrote an
+// error entry naming the column into the program log.
+using Reader = std::function<std::string(CDBData*, const char*)>;
+std::string Answer(const Reader& read, CDBData* pRecord, const char* pszName)
+{
+    const std::string log = GetAppLog().GetFileName();
+    const size_t before = FileText(log).size();
+    const std::string value = read(pRecord, pszName);
+    const std::string added = FileText(log).substr(before);
+    const std::string named = "Spalte '" + std::string(pszName ? pszName : "(ohne Namen)") + "'";
+    const bool logged = added.find("Error: ") != std::string::npos && added.find(named) != std::string::npos;
+    return logged ? "logged " + value : value;
+}
+
+const Reader kFlag = [](CDBData* p, const char* n) { return std::to_string(ReadFlag(p, n)); };
+const Reader kLong = [](CDBData* p, const char* n) { return std::to_string(ReadLong(p, n)); };
+const Reader kKey = [](CDBData* p, const char* n) { return std::to_string(ReadKey(p, n)); };
+const Reader kMoney = [](CDBData* p, const char* n) { return std::to_string(ReadMoney(p, n)); };
+const Reader kDate = [](CDBData* p, const char* n) {
+    const CDateTime d = ReadDate(p, n);
+    return d.IsEmpty() ? std::string("empty") : d.FormatDate();
+};
+const Reader kText = [](CDBData* p, const char* n) { return ReadText(p, n); };
+const Reader kEmpty = [](CDBData* p, const char* n) { return std::to_string(IsColumnEmpty(p, n)); };
+
+struct Case {
+    const char* reader;
+    const Reader& read;
+    const char* column;
+    const char* expected;
+};
+
+class ColumnReadersTest : public DBDataDbTest {
+protected:
+    void SetUp() override
+    {
+        DBDataDbTest::SetUp();
+        ASSERT_TRUE(GetAppLog().OpenFile(m_folder.File("zirbo.log"), FALSE));
+    }
+    void TearDown() override
+    {
+        GetAppLog().CloseFile();
+        DBDataDbTest::TearDown();
+    }
+};
+
+TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
+{
+    CDBData pay(DBID_ABRECHNUNG, nullptr);
+    pay.ClearFields();
+    const Case empty[] = {
+        {"flag",  kFlag,  "Teilzeit",      "0"},
+        {"bit",   kFlag,  "SVBonus",         "0"},
+        {"long",  kLong,  "LStTage",         "0"},
+        {"key",   kKey,   "EinAustrittNr",   "1246576928"},
+        {"money", kMoney, "Brutto",          "0"},
+        {"date",  kDate,  "Monat",           "empty"},
+        {"text",  kText,  "Bemerkung",       ""},
+        {"empty", kEmpty, "Brutto",          "1"},
+    };
+    for (const Case& c : empty)
+        EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << "empty " << c.reader << " " << c.column;
+
+    CTypePtr<CBool>(&pay, "Teilzeit") = TRUE;
+    CTypePtr<CBoolEx>(&pay, "SVBonus") = TRUE;
+    CTypePtr<CByte>(&pay, "LStTage") = 30;
+    CTypePtr<CKey>(&pay, "EinAustrittNr") = 0;
+    CTypePtr<CMoney>(&pay, "Brutto") = 123450;
+    CTypePtr<CSDate>(&pay, "Monat") = CDateTime(2026, 2, 1);
+    CTypePtr<CBaseText>(&pay, "Bemerkung") = std::string("Prämie");
+    const Case set[] = {
+        {"flag",           kFlag,  "Teilzeit",    "1"},
+        {"bit",            kFlag,  "SVBonus",       "1"},
+        {"number as flag", kFlag,  "LStTage",       "1"},
+        {"long",           kLong,  "LStTage",       "30"},
+        {"key 0",          kKey,   "EinAustrittNr", "0"},
+        {"money",          kMoney, "Brutto",        "123450"},
+        {"date",           kDate,  "Monat",         "01.02.2026"},
+        {"text",           kText,  "Bemerkung",     "Prämie"},
+        {"number as text", kText,  "LStTage",       "30"},
+        {"empty",          kEmpty, "Brutto",        "0"},
+    };
+    for (const Case& c : set)
+        EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << "set " << c.reader << " " << c.column;
+
+    // Another type is logged, and so is a misspelt or missing column: none
+    // reads as "no", 0 or "" unnoticed.
+    const Case refused[] = {
+        {"text as flag",   kFlag,  "Bemerkung",  "logged 0"},
+        {"flag as long",   kLong,  "Teilzeit", "logged 0"},
+        {"money as key",   kKey,   "Brutto",     "logged 1246576928"},
+        {"number as money", kMoney, "LStTage",   "logged 0"},
+        {"text as date",   kDate,  "Bemerkung",  "logged empty"},
+        {"misspelt flag",  kFlag,  "Teilzet",  "logged 0"},
+        {"misspelt long",  kLong,  "LStTag",     "logged 0"},
+        {"misspelt key",   kKey,   "EinAustritNr", "logged 1246576928"},
+        {"misspelt money", kMoney, "Bruto",      "logged 0"},
+        {"misspelt date",  kDate,  "Monnat",     "logged empty"},
+        {"misspelt text",  kText,  "Bemerkng",   "logged "},
+        {"misspelt empty", kEmpty, "Bruto",      "logged 1"},
+        {"case differs",   kMoney, "brutto",     "logged 0"},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << c.reader << " " << c.column;
+    EXPECT_TRUE(HasColumn(&pay, "Brutto"));
+    EXPECT_FALSE(HasColumn(&pay, "Bruto"));
+    EXPECT_EQ(Answer(kFlag, nullptr, "Teilzeit"), "logged 0");
+    EXPECT_EQ(Answer(kText, &pay, nullptr), "logged ");
+    EXPECT_FALSE(HasColumn(nullptr, "Brutto"));
+}
+
+TEST_F(ColumnReadersTest, AQuerysResultColumnReadsByTheRule)
+{
+    Exec("INSERT INTO Dienstnehmer (DienstnehmerNr, Nr) VALUES (1, 1)");
+    ASSERT_TRUE(m_db.CreateQueryDef("VLohnjournal",
+                                    "SELECT 'x' AS T, NULL AS N, '' AS E, -1 AS F, 0 AS Z, 1234 AS M, "
+                                    "'2026-02-01' AS D FROM Dienstnehmer"));
+    CDBData rows(kParameterOnlyQuery, &m_db);
+    ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << LastMessage();
+    const Case cases[] = {
+        {"text",          kText,  "T", "x"},
+        {"null text",     kText,  "N", ""},
+        {"null long",     kLong,  "N", "0"},
+        {"null key",      kKey,   "N", "1246576928"},
+        {"null money",    kMoney, "N", "0"},
+        {"null date",     kDate,  "N", "empty"},
+        {"null flag",     kFlag,  "N", "0"},
+        {"empty text",    kEmpty, "E", "1"},
+        {"empty as date", kDate,  "E", "empty"},
+        {"empty as key",  kKey,   "E", "1246576928"},
+        {"TRUE",          kFlag,  "F", "1"},
+        {"FALSE",         kFlag,  "Z", "0"},
+        {"key 0",         kKey,   "Z", "0"},
+        {"money",         kMoney, "M", "1234"},
+        {"date",          kDate,  "D", "01.02.2026"},
+        {"missing",       kText,  "Q", "logged "},
+        {"missing flag",  kFlag,  "Q", "logged 0"},
+        {"missing empty", kEmpty, "Q", "logged 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Answer(c.read, &rows, c.column), c.expected) << c.reader << " " << c.column;
+    EXPECT_TRUE(HasColumn(&rows, "M"));
+    EXPECT_FALSE(HasColumn(&rows, "Q"));
+
+    // Past the last row every column reads as empty; a missing one is still logged.
+    ASSERT_TRUE(rows.MoveNext());
+    ASSERT_TRUE(rows.IsEOF());
+    EXPECT_EQ(Answer(kText, &rows, "T"), "");
+    EXPECT_EQ(Answer(kMoney, &rows, "M"), "0");
+    EXPECT_EQ(Answer(kText, &rows, "Q"), "logged ");
+}
+
+}  // namespace
