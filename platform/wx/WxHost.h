@@ -89,6 +89,9 @@ public:
     bool WidgetShown(const CWnd& wnd) const;
     // Whether keyboard input goes to the widget (or a part of it).
     bool WidgetFocused(const CWnd& wnd) const;
+    // Whether the widget's top-level window has the keyboard of the X
+    // server (the window a user sees as the active one).
+    bool WidgetActive(const CWnd& wnd) const;
     // The grey hint an empty edit shows.
     std::string WidgetHint(const CWnd& wnd) const;
     // Input on the widget as the toolkit delivers it (value set, then the

@@ -107,6 +107,13 @@ bool CWxHost::WidgetFocused(const CWnd& wnd) const
     return false;
 }
 
+bool CWxHost::WidgetActive(const CWnd& wnd) const
+{
+    wxWindow* w = m->Widget(wnd);
+    auto* top = w ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(w)) : nullptr;
+    return top && top->IsActive();
+}
+
 bool CWxHost::UserType(CWnd& wnd, const std::string& text)
 {
     wxWindow* w = m->Widget(wnd);

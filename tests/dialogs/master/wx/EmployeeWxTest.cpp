@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -379,6 +380,12 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
     dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         dlg.KillTimer(2);
         CWnd& entry = *dlg.GetPage(0)->GetDlgItem(1140);
+        // As a user waits until the dialog stands in front: on a busy
+        // machine the toolkit may show it a moment after it opened.
+        for (int i = 0; i < 100 && !host->WidgetActive(entry); ++i) {
+            host->Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         host->UserTypeKeysOn("01.03.2026");
         typed = host->WidgetText(entry) + "|" + entry.GetWindowText();
         host->UserClick(*dlg.GetDlgItem(IDCANCEL));
