@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,10 +26,16 @@
 
 namespace {
 
-// The places of the field names per table, from the first object of the
-// table (the first place of a name that occurs twice). Objects are made on
-// the user-interface thread and in workers alike.
-const CDBData::FieldPlaceMap* FieldPlaces(const CDBTableDesc* pDesc, const std::vector<CType*>& fields)
+bool IsSyncName(const char* pszName)
+{
+    return pszName && pszName[0] == 'S' && std::strncmp(pszName, "Sync:", 5) == 0;
+}
+
+// The places of the field names per table, from its rows (the first place of
+// a name that occurs twice). A "Sync:" row is placed under its partner's
+// column name too, the name it takes once paired. Objects are made on the
+// user-interface thread and in workers alike.
+const CDBData::FieldPlaceMap* FieldPlaces(const CDBTableDesc* pDesc)
 {
     static std::mutex lock;
     static std::unordered_map<const CDBTableDesc*, std::unique_ptr<CDBData::FieldPlaceMap>> places;
@@ -36,12 +43,35 @@ const CDBData::FieldPlaceMap* FieldPlaces(const CDBTableDesc* pDesc, const std::
     auto& table = places[pDesc];
     if (!table) {
         table = std::make_unique<CDBData::FieldPlaceMap>();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (const char* pszName = fields[i]->GetFieldName())
-                table->emplace(pszName, i);
+        for (size_t i = 0; i < pDesc->nFields; ++i) {
+            const char* pszName = pDesc->pFields[i].pszName;
+            if (!pszName)
+                continue;
+            table->emplace(pszName, i);
+            if (IsSyncName(pszName))
+                table->emplace(pszName + 5, i);
         }
     }
     return table.get();
+}
+
+// A "Sync:" row as a paired record's field sees it: the partner's column
+// name, marked synced. Made once per row and partner column and never
+// changed, so copies of the field's value (row lists) may outlive the
+// record, while the table keeps the row as compiled.
+const CDBFieldDesc* PairedFieldDesc(const CDBFieldDesc& row, const char* pszPartnerName)
+{
+    static std::mutex lock;
+    static std::map<std::pair<const CDBFieldDesc*, const char*>, std::unique_ptr<const CDBFieldDesc>> paired;
+    std::lock_guard<std::mutex> guard(lock);
+    auto& pDesc = paired[{&row, pszPartnerName}];
+    if (!pDesc) {
+        CDBFieldDesc desc = row;
+        desc.pszName = pszPartnerName;
+        desc.bSynced = 1;
+        pDesc = std::make_unique<const CDBFieldDesc>(desc);
+    }
+    return pDesc.get();
 }
 
 }  // namespace
@@ -57,11 +87,6 @@ namespace {
 // partner's table; 65535 when none is configured.
 WORD s_nSyncTable = DB_NO_ID;
 WORD s_nSyncPartner = DB_NO_ID;
-
-bool IsSyncName(const char* pszName)
-{
-    return pszName && pszName[0] == 'S' && std::strncmp(pszName, "Sync:", 5) == 0;
-}
 
 // The field's exchange with its column's position known (-1: by the name).
 // The position is for the field's own column only: a field that names none
@@ -129,13 +154,11 @@ CDBData::CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDB
     bool bSharedCounted = false;
     m_fields.reserve(m_pDesc->nFields);
     for (WORD i = 0; i < m_pDesc->nFields; ++i) {
-        CDBFieldDesc* pFieldDesc = &m_pDesc->pFields[i];
-        if (m_pSync && IsSyncName(pFieldDesc->pszName) && !pFieldDesc->bSynced) {
-            // The descriptor takes the partner's column name for good.
-            if (CType* pPartnerField = m_pSync->FindField(pFieldDesc->pszName + 5)) {
-                pFieldDesc->pszName = pPartnerField->GetFieldName();
-                pFieldDesc->bSynced = 1;
-            }
+        const CDBFieldDesc* pFieldDesc = &m_pDesc->pFields[i];
+        if (m_pSync && IsSyncName(pFieldDesc->pszName)) {
+            // The field takes the partner's column name.
+            if (CType* pPartnerField = m_pSync->FindField(pFieldDesc->pszName + 5))
+                pFieldDesc = PairedFieldDesc(*pFieldDesc, pPartnerField->GetFieldName());
         }
         CType* pField = CreateFieldObject(pFieldDesc);
         m_fields.push_back(pField);
@@ -159,7 +182,7 @@ CDBData::CDBData(WORD nTableId, CDBDatabase* pDatabase, WORD nParentTableId, CDB
         }
     }
 
-    m_pFieldPlaces = FieldPlaces(m_pDesc, m_fields);
+    m_pFieldPlaces = FieldPlaces(m_pDesc);
     if (m_pSync) {
         for (CType* pField : m_fields) {
             const CDBFieldDesc* pFieldDesc = pField->GetFieldDesc();
@@ -686,7 +709,7 @@ bool CDBData::KnowsColumns(const CDaoFieldExchange* pFX)
 int CDBData::KnownColumn(size_t nField)
 {
     const CType* pField = m_fields[nField];
-    return KnownColumn(nField, pField->HasSharedColumn() ? pField->GetFieldDesc()->pszSharedColumn
+    return KnownColumn(nField, pField->HasSharedColumn() ? pField->GetSharedColumnName()
                                                          : pField->GetFieldDesc()->pszName);
 }
 

@@ -101,9 +101,8 @@ BOOL CreateStoredTableDef(CDBDatabase& db, const CDBTableDesc& desc)
         CDaoTableDef tableDef(&db);
         tableDef.Create(desc.pszName);
         for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(desc)) {
-            // The field class fixes type and width; a bit field records its
-            // shared column on its descriptor as it is created.
-            std::unique_ptr<CType> pType(CreateFieldObject(const_cast<CDBFieldDesc*>(column.pField)));
+            // The field class fixes type and width.
+            std::unique_ptr<CType> pType(CreateFieldObject(column.pField));
             if (!pType)
                 throw CDaoException(3259, "Ungültiger Feld-Datentyp.");
             CDaoFieldInfo info;

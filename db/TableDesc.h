@@ -1,8 +1,7 @@
 // The table registry: one static descriptor per table id, each with its
 // field descriptors, child tables, list columns and tab pages. The registry
-// is constant program data except for the two run-time patches of a field
-// descriptor (synced flag with the partner's column name, shared-column name
-// of a CBoolEx field); both happen at most once per descriptor.
+// is constant program data: a record pairs its "Sync:" fields on a copy of
+// the row (CDBData), a CBoolEx field keeps its shared column itself.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -33,7 +32,7 @@ struct CDBTableDesc {
     LONG nKind;              // DBKIND_*
     LONG bVariant;           // second descriptor over an existing table or query
     LONG bAutoNumber;        // first field is the AutoNumber key
-    CDBFieldDesc* pFields;
+    const CDBFieldDesc* pFields;
     WORD nFields;
     const WORD* pChildren;
     WORD nChildren;

@@ -72,11 +72,6 @@ bool CTableRegistry::IsSynced(const CDBFieldDesc* pField)
     return pField != nullptr && pField->pszName != nullptr && pField->bSynced != 0;
 }
 
-bool CTableRegistry::HasSharedColumn(const CDBFieldDesc* pField)
-{
-    return pField != nullptr && pField->pszName != nullptr && pField->pszSharedColumn != nullptr;
-}
-
 WORD CTableRegistry::CountParameters(const CDBTableDesc& desc)
 {
     WORD n = 0;
@@ -105,9 +100,7 @@ std::vector<CDBStoredColumn> CTableRegistry::GetStoredColumns(const CDBTableDesc
         if (IsParameter(&f) || IsSynced(&f) || std::strncmp(f.pszName, "Sync:", 5) == 0)
             continue;
         std::string name = f.pszName;
-        if (HasSharedColumn(&f))
-            name = f.pszSharedColumn;
-        else if (f.nType == kBitFieldType)
+        if (f.nType == kBitFieldType)
             name = kFlagColumn;
         if (name != f.pszName) {
             auto same = [&](const CDBStoredColumn& c) { return c.strName == name; };

@@ -56,7 +56,6 @@ public:
     // parameter (or a lookup slot of a form record): it is not a column.
     static bool IsParameter(const CDBFieldDesc* pField);
     static bool IsSynced(const CDBFieldDesc* pField);
-    static bool HasSharedColumn(const CDBFieldDesc* pField);
 
     // Number of unnamed fields of a descriptor (the recordset's parameters).
     static WORD CountParameters(const CDBTableDesc& desc);
@@ -67,9 +66,8 @@ public:
 
     // The columns a stored descriptor creates, in field order: unnamed fields
     // and the fields of the sync partner ("Sync:" names, or the synced flag
-    // once the record object has patched them) create none; the bit fields
-    // of a shared column create that column once, at the place of the first
-    // of them. CBoolEx fields (type code 1) are bits of "AbrechnungFlags"
-    // until their field object has recorded the shared column itself.
+    // of a paired record's row) create none; the bit fields of a shared
+    // column create that column once, at the place of the first of them.
+    // CBoolEx fields (type code 1) are bits of "AbrechnungFlags".
     static std::vector<CDBStoredColumn> GetStoredColumns(const CDBTableDesc& desc);
 };

@@ -25,7 +25,7 @@ bool IsParameterOnly(const CType& field) { return field.IsParameter() && !field.
 const char* ColumnName(const CType& field)
 {
     const CDBFieldDesc* pDesc = field.GetFieldDesc();
-    return field.HasSharedColumn() ? pDesc->pszSharedColumn : pDesc->pszName;
+    return field.HasSharedColumn() ? field.GetSharedColumnName() : pDesc->pszName;
 }
 
 // Hands the value to the exchange under the field's column or parameter.

@@ -15,6 +15,6 @@ struct CDBFieldDesc {
     WORD nCtrlId;               // dialog control; 65535 none
     WORD nRefTableId;           // referenced table; 65535 none
     LONG bDisplay;              // 1: part of the record's display text
-    LONG bSynced;               // set at run time for "Sync:" fields
-    const char* pszSharedColumn;  // set at run time for CBoolEx fields
+    LONG bSynced;               // 0 in the tables; 1 on the paired form of a "Sync:" row (CDBData)
+    const char* pszSharedColumn;  // null in the tables; a CBoolEx field keeps its own (CType)
 };

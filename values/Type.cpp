@@ -2,7 +2,7 @@
 
 #include "values/FormatSafe.h"
 
-CType::CType(CDBFieldDesc* pDesc) : m_pDesc(pDesc), m_nControlKind(CTRL_NONE), m_pLookup(nullptr) {}
+CType::CType(const CDBFieldDesc* pDesc) : m_pDesc(pDesc), m_nControlKind(CTRL_NONE), m_pLookup(nullptr) {}
 
 CType::~CType() = default;
 
@@ -36,7 +36,7 @@ void CType::SetText(const std::string& text)
 
 std::string CType::GetSharedColumn() const
 {
-    return m_pDesc && m_pDesc->pszSharedColumn ? m_pDesc->pszSharedColumn : "";
+    return m_pszSharedColumn ? m_pszSharedColumn : "";
 }
 
 const char* CType::GetFieldName() const { return m_pDesc ? m_pDesc->pszName : nullptr; }
@@ -44,7 +44,7 @@ const char* CType::GetFieldName() const { return m_pDesc ? m_pDesc->pszName : nu
 std::string CType::GetColumnName(int nParamsExchanged) const
 {
     if (HasSharedColumn())
-        return m_pDesc->pszSharedColumn;
+        return m_pszSharedColumn;
     if (!IsParameter())
         return m_pDesc->pszName;
     return FormatSafe("Param%d", nParamsExchanged);

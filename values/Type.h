@@ -162,7 +162,7 @@ protected:
 
 class CType {
 public:
-    explicit CType(CDBFieldDesc* pDesc = nullptr);
+    explicit CType(const CDBFieldDesc* pDesc = nullptr);
     virtual ~CType();
     CType(const CType&) = delete;
     CType& operator=(const CType&) = delete;
@@ -211,8 +211,12 @@ public:
     std::string GetLookupText(BOOL bListMode, BOOL bBlankSeparated) const;
 
     BOOL IsParameter() const { return !m_pDesc || !m_pDesc->pszName; }
-    BOOL HasSharedColumn() const { return m_pDesc && m_pDesc->pszName && m_pDesc->pszSharedColumn; }
+    // A bit of a shared long column (CBoolEx) knows that column itself; the
+    // descriptor names only the field.
+    BOOL HasSharedColumn() const { return m_pDesc && m_pDesc->pszName && m_pszSharedColumn; }
     std::string GetSharedColumn() const;
+    // The shared column's name text, null for a field of its own column.
+    const char* GetSharedColumnName() const { return m_pszSharedColumn; }
     // The descriptor's column name, null without a descriptor.
     const char* GetFieldName() const;
     // The name the field exchange binds: the shared column, else the column;
@@ -221,7 +225,7 @@ public:
     std::string GetColumnName(CDaoFieldExchange* pFX) const;
     std::string GetColumnName(int nParamsExchanged) const;
 
-    CDBFieldDesc* GetFieldDesc() const { return m_pDesc; }
+    const CDBFieldDesc* GetFieldDesc() const { return m_pDesc; }
     LONG GetControlKind() const { return m_nControlKind; }
     void SetControlKind(LONG nKind) { m_nControlKind = nKind; }
     CDBData* GetLookupRecord() const { return m_pLookup; }
@@ -234,7 +238,8 @@ protected:
     // The range message shared by the numeric and money families.
     std::string RangeMessage(const std::string& strLabel, const std::string& min, const std::string& max, BYTE nDecimals) const;
 
-    CDBFieldDesc* m_pDesc;
+    const CDBFieldDesc* m_pDesc;
+    const char* m_pszSharedColumn = nullptr;
     LONG m_nControlKind;
     CDBData* m_pLookup;
 };
@@ -250,4 +255,4 @@ LONG GetWindowControlKind(const CWnd* pControl);
 
 // Creates the field value class of the descriptor's type code, empty; null
 // for a code above 56. The caller owns the object.
-CType* CreateFieldObject(CDBFieldDesc* pDesc);
+CType* CreateFieldObject(const CDBFieldDesc* pDesc);

@@ -40,15 +40,14 @@ void CBool::Assign(const CType& other)
         AssignOther(other);
 }
 
-CBoolEx::CBoolEx(CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(EMPTY_BOOL), m_pHost(nullptr), m_pFlag(nullptr)
+CBoolEx::CBoolEx(const CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(EMPTY_BOOL), m_pHost(nullptr), m_pFlag(nullptr)
 {
     if (!pDesc || !pDesc->pszName)
         return;
     for (size_t i = 0; i < g_nAbrechnungFlags; ++i) {
         if (std::strcmp(AbrechnungFlagMap[i].pszFieldName, pDesc->pszName) == 0) {
             m_pFlag = &AbrechnungFlagMap[i];
-            if (!pDesc->pszSharedColumn)
-                pDesc->pszSharedColumn = m_pFlag->pszHostColumn;
+            m_pszSharedColumn = m_pFlag->pszHostColumn;
             return;
         }
     }

@@ -14,7 +14,7 @@
 
 class CBool : public CType {
 public:
-    explicit CBool(CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(EMPTY_BOOL) {}
+    explicit CBool(const CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(EMPTY_BOOL) {}
     explicit CBool(LONG nValue) : CType(nullptr), m_nValue(nValue) {}
 
     void SetEmpty() override { m_nValue = EMPTY_BOOL; }
@@ -49,9 +49,9 @@ extern const std::size_t g_nAbrechnungFlags;
 
 class CBoolEx : public CType {
 public:
-    // Finds the field's bit by its column name and completes the
-    // descriptor's shared-column name with the host column.
-    explicit CBoolEx(CDBFieldDesc* pDesc);
+    // Finds the field's bit by its column name; the bit's host column is
+    // the field's shared column.
+    explicit CBoolEx(const CDBFieldDesc* pDesc);
 
     void SetEmpty() override { m_nValue = EMPTY_BOOL; }
     BOOL IsEmpty() const override { return m_nValue == EMPTY_BOOL; }

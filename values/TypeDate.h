@@ -22,7 +22,7 @@ CDateTime DateFromIsoText(const std::string& text);
 
 class CBaseDate : public CType {
 public:
-    explicit CBaseDate(CDBFieldDesc* pDesc) : CType(pDesc) {}
+    explicit CBaseDate(const CDBFieldDesc* pDesc) : CType(pDesc) {}
     explicit CBaseDate(const CDateTime& value) : CType(nullptr), m_value(value) {}
 
     virtual const DateTypeLimits& GetTypeLimits() const { return g_DateTypeLimits; }

@@ -8,12 +8,12 @@
 namespace {
 
 template <class T>
-CType* Create(CDBFieldDesc* pDesc)
+CType* Create(const CDBFieldDesc* pDesc)
 {
     return new T(pDesc);
 }
 
-using Creator = CType* (*)(CDBFieldDesc*);
+using Creator = CType* (*)(const CDBFieldDesc*);
 
 // The class of each type code, in code order.
 const Creator kCreators[TYPE_COUNT] = {
@@ -78,7 +78,7 @@ const Creator kCreators[TYPE_COUNT] = {
 
 }  // namespace
 
-CType* CreateFieldObject(CDBFieldDesc* pDesc)
+CType* CreateFieldObject(const CDBFieldDesc* pDesc)
 {
     const DWORD nCode = static_cast<DWORD>(pDesc->nType);
     return nCode < TYPE_COUNT ? kCreators[nCode](pDesc) : nullptr;

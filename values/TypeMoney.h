@@ -23,7 +23,7 @@ extern BOOL g_bForceWith3Dec;
 
 class CBaseMoney : public CType {
 public:
-    explicit CBaseMoney(CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(EMPTY_MONEY) {}
+    explicit CBaseMoney(const CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(EMPTY_MONEY) {}
     template <std::integral T>
     explicit CBaseMoney(T nRaw) : CType(nullptr), m_nValue(static_cast<LONGLONG>(nRaw))
     {

@@ -17,7 +17,7 @@
 
 class CBaseNum : public CType {
 public:
-    explicit CBaseNum(CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(0) {}
+    explicit CBaseNum(const CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(0) {}
     explicit CBaseNum(LONG nValue) : CType(nullptr), m_nValue(nValue) {}
 
     virtual const NumTypeLimits& GetTypeLimits() const = 0;
@@ -45,7 +45,7 @@ protected:
 
 class CBaseByte : public CBaseNum {
 public:
-    explicit CBaseByte(CDBFieldDesc* pDesc) : CBaseNum(pDesc) { m_nValue = EMPTY_BYTE; }
+    explicit CBaseByte(const CDBFieldDesc* pDesc) : CBaseNum(pDesc) { m_nValue = EMPTY_BYTE; }
     // A free-standing value keeps the low 8 bits of its argument.
     explicit CBaseByte(LONG nValue) : CBaseNum(nValue & 0xFF) {}
 
@@ -57,7 +57,7 @@ public:
 
 class CBaseShort : public CBaseNum {
 public:
-    explicit CBaseShort(CDBFieldDesc* pDesc) : CBaseNum(pDesc) { m_nValue = EMPTY_SHORT; }
+    explicit CBaseShort(const CDBFieldDesc* pDesc) : CBaseNum(pDesc) { m_nValue = EMPTY_SHORT; }
     explicit CBaseShort(LONG nValue) : CBaseNum(nValue) {}
 
     void SetEmpty() override { m_nValue = EMPTY_SHORT; }
@@ -68,7 +68,7 @@ public:
 
 class CBaseLong : public CBaseNum {
 public:
-    explicit CBaseLong(CDBFieldDesc* pDesc) : CBaseNum(pDesc) { m_nValue = EMPTY_LONG; }
+    explicit CBaseLong(const CDBFieldDesc* pDesc) : CBaseNum(pDesc) { m_nValue = EMPTY_LONG; }
     explicit CBaseLong(LONG nValue) : CBaseNum(nValue) {}
 
     void SetEmpty() override { m_nValue = EMPTY_LONG; }

@@ -10,7 +10,7 @@
 
 class CBaseText : public CType {
 public:
-    explicit CBaseText(CDBFieldDesc* pDesc) : CType(pDesc) {}
+    explicit CBaseText(const CDBFieldDesc* pDesc) : CType(pDesc) {}
     explicit CBaseText(const std::string& value) : CType(nullptr), m_strValue(value) {}
 
     virtual const TextTypeLimits& GetTypeLimits() const = 0;

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // AbrKoStAnteil (151)
-CDBFieldDesc g_Fields151[] = {
+const CDBFieldDesc g_Fields151[] = {
     {"AbrKostAnteilNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"AbrechnungNr",    7,  1, 65535, 150,   0, 0, nullptr},
     {"KostenstelleNr",  7,  0, 1602,  217,   1, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // AbrLohnart (152)
-CDBFieldDesc g_Fields152[] = {
+const CDBFieldDesc g_Fields152[] = {
     {"AbrLohnartNr",                 7,  0, 65535, 65535, 0, 0, nullptr},
     {"AbrechnungNr",                 7,  1, 65535, 150,   0, 0, nullptr},
     {"LohnartNr",                    7,  0, 1153,  229,   1, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // AbrechnungEx (410)
-CDBFieldDesc g_Fields410[] = {
+const CDBFieldDesc g_Fields410[] = {
     {"AbrechnungNr",                 7,  0, 65535, 150,   0, 0, nullptr},
     {"BMGLLSt26_5b",                 18, 1, 65535, 65535, 0, 0, nullptr},
     {"BMGLLSt26_9",                  18, 1, 65535, 65535, 0, 0, nullptr},

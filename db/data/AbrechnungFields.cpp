@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Abrechnung (150)
-CDBFieldDesc g_Fields150[] = {
+const CDBFieldDesc g_Fields150[] = {
     {"AbrechnungNr",                      7,  0, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",                     7,  0, 65535, 184,   0, 0, nullptr},
     {"Monat",                             4,  0, 65535, 65535, 0, 0, nullptr},
@@ -309,13 +309,13 @@ CDBFieldDesc g_Fields150[] = {
 };
 
 // Abrechnung (65298), variant
-CDBFieldDesc g_Fields65298[] = {
+const CDBFieldDesc g_Fields65298[] = {
     {"AbrechnungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"MeldungNr",    7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // Abrechnung (65296), variant
-CDBFieldDesc g_Fields65296[] = {
+const CDBFieldDesc g_Fields65296[] = {
     {"AbrechnungNr",                 7, 0, 65535, 65535, 0, 0, nullptr},
     {"Monat",                        4, 0, 65535, 65535, 0, 0, nullptr},
     {"Dienstverh",                   7, 0, 1113,  65535, 0, 0, nullptr},
@@ -327,7 +327,7 @@ CDBFieldDesc g_Fields65296[] = {
 };
 
 // Abrechnung (65204), variant
-CDBFieldDesc g_Fields65204[] = {
+const CDBFieldDesc g_Fields65204[] = {
     {"AbrechnungNr",               7,  0, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",              7,  0, 65535, 184,   0, 0, nullptr},
     {"Monat",                      4,  0, 65535, 65535, 0, 0, nullptr},

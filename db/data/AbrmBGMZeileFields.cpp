@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // AbrmBGMZeile (337)
-CDBFieldDesc g_Fields337[] = {
+const CDBFieldDesc g_Fields337[] = {
     {"AbrmBGMZeileNr",          7,  0, 65535, 65535, 0, 0, nullptr},
     {"AbrechnungNr",            7,  1, 65535, 150,   0, 0, nullptr},
     {"mBGMMeldungNr",           7,  1, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Angehoeriger (154)
-CDBFieldDesc g_Fields154[] = {
+const CDBFieldDesc g_Fields154[] = {
     {"AngehoerigerNr",           7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",           7,  1, 65535, 170,   0, 0, nullptr},
     {"Nachname",                 14, 0, 1138,  65535, 1, 0, nullptr},
@@ -23,7 +23,7 @@ CDBFieldDesc g_Fields154[] = {
 };
 
 // Angehoeriger (65255), variant
-CDBFieldDesc g_Fields65255[] = {
+const CDBFieldDesc g_Fields65255[] = {
     {"AngehoerigerNr",  7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nachname",        14, 0, 65535, 65535, 1, 0, nullptr},
     {"Vorname",         14, 0, 65535, 65535, 1, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // AutoLohnart (159)
-CDBFieldDesc g_Fields159[] = {
+const CDBFieldDesc g_Fields159[] = {
     {"AutoLohnartNr",                7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",               7,  1, 65535, 170,   0, 0, nullptr},
     {"LohnartNr",                    7,  0, 1153,  229,   1, 0, nullptr},

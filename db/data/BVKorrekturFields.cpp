@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // BVKorrektur (335)
-CDBFieldDesc g_Fields335[] = {
+const CDBFieldDesc g_Fields335[] = {
     {"ListeNr",        7,  0, 65535, 65535, 0, 0, nullptr},
     {"AbrechnungNr",   7,  0, 65535, 65535, 1, 0, nullptr},
     {"DienstnehmerNr", 7,  0, 65535, 65535, 1, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // BVKorrekturReadOnly (331)
-CDBFieldDesc g_Fields331[] = {
+const CDBFieldDesc g_Fields331[] = {
     {"ListeNr",        7,  0, 65535, 65535, 0, 0, nullptr},
     {"Lauf",           7,  0, 65535, 65535, 0, 0, nullptr},
     {"AbrechnungNr",   7,  0, 65535, 65535, 1, 0, nullptr},

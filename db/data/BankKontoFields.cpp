@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // BankKonto (161)
-CDBFieldDesc g_Fields161[] = {
+const CDBFieldDesc g_Fields161[] = {
     {"BankKontoNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung", 14, 1, 1015,  65535, 1, 0, nullptr},
     {"Strasse",     14, 1, 1024,  65535, 0, 0, nullptr},

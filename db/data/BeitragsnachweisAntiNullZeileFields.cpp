@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // BeitragsnachweisAntiNullZeile (356)
-CDBFieldDesc g_Fields356[] = {
+const CDBFieldDesc g_Fields356[] = {
     {"PK",         7, 0, 65535, 65535, 0, 0, nullptr},
     {"TmpListeNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"CountRow",   7, 0, 65535, 65535, 0, 0, nullptr},

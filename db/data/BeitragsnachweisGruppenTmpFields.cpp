@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // BeitragsnachweisGruppenTmp (65250)
-CDBFieldDesc g_Fields65250[] = {
+const CDBFieldDesc g_Fields65250[] = {
     {"BeitragsnachweisGruppenTmpNr",    7, 0, 65535, 65535, 0, 0, nullptr},
     {"TmpListeNr",                      7, 0, 65535, 65535, 0, 0, nullptr},
     {"KassaDGKontoNr",                  7, 0, 65535, 65535, 0, 0, nullptr},

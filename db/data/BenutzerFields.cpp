@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Benutzer (249)
-CDBFieldDesc g_Fields249[] = {
+const CDBFieldDesc g_Fields249[] = {
     {"BenutzerNr",        7,  0, 65535, 65535, 0, 0, nullptr},
     {"Name",              14, 0, 1023,  65535, 1, 0, nullptr},
     {"Kennwort",          45, 1, 65535, 65535, 0, 0, nullptr},
@@ -18,7 +18,7 @@ CDBFieldDesc g_Fields249[] = {
 };
 
 // Benutzer (65295), variant
-CDBFieldDesc g_Fields65295[] = {
+const CDBFieldDesc g_Fields65295[] = {
     {"BenutzerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Kennwort",   45, 1, 65535, 65535, 0, 0, nullptr},
     {"Salz",       14, 1, 65535, 65535, 0, 0, nullptr},

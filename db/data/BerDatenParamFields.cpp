@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // BerDatenParam (65301)
-CDBFieldDesc g_Fields65301[] = {
+const CDBFieldDesc g_Fields65301[] = {
     {"BerDatenParamNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"BerDatenParam",   7, 0, 65535, 65535, 0, 0, nullptr},
     {"MonatAb",         4, 0, 65535, 65535, 0, 0, nullptr},

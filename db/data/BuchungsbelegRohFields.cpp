@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // BuchungsbelegRoh (65165)
-CDBFieldDesc g_Fields65165[] = {
+const CDBFieldDesc g_Fields65165[] = {
     {"ListeNr",        7,  0, 65535, 65535, 0, 0, nullptr},
     {"BetriebNr",      7,  1, 65535, 65535, 0, 0, nullptr},
     {"AbrechnungNr",   7,  1, 65535, 65535, 0, 0, nullptr},

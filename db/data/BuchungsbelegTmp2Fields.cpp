@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // BuchungsbelegTmp2 (65531)
-CDBFieldDesc g_Fields65531[] = {
+const CDBFieldDesc g_Fields65531[] = {
     {"ListeNr",      7,  0, 65535, 65535, 0, 0, nullptr},
     {"BetriebNr",    7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaNr",      7,  0, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Dienstnehmer (170)
-CDBFieldDesc g_Fields170[] = {
+const CDBFieldDesc g_Fields170[] = {
     {"DienstnehmerNr",                7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",                            12, 0, 1048,  65535, 1, 0, nullptr},
     {"DNSortNr",                      8,  1, 65535, 65535, 0, 0, nullptr},
@@ -154,7 +154,7 @@ CDBFieldDesc g_Fields170[] = {
 };
 
 // Dienstnehmer (219), variant
-CDBFieldDesc g_Fields219[] = {
+const CDBFieldDesc g_Fields219[] = {
     {"DienstnehmerNr",   7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",               14, 0, 1048,  65535, 1, 0, nullptr},
     {"Nachname",         14, 0, 1138,  65535, 1, 0, nullptr},
@@ -176,7 +176,7 @@ CDBFieldDesc g_Fields219[] = {
 };
 
 // Dienstnehmer (273), variant
-CDBFieldDesc g_Fields273[] = {
+const CDBFieldDesc g_Fields273[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             14, 0, 65535, 65535, 1, 0, nullptr},
     {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
@@ -185,7 +185,7 @@ CDBFieldDesc g_Fields273[] = {
 };
 
 // Dienstnehmer (65297), variant
-CDBFieldDesc g_Fields65297[] = {
+const CDBFieldDesc g_Fields65297[] = {
     {"DienstnehmerNr",   7, 0, 65535, 65535, 0, 0, nullptr},
     {"Dienstverh",       7, 0, 1113,  65535, 0, 0, nullptr},
     {"Angestellter",     2, 0, 1372,  65535, 0, 0, nullptr},
@@ -195,7 +195,7 @@ CDBFieldDesc g_Fields65297[] = {
 };
 
 // Dienstnehmer (65256), variant
-CDBFieldDesc g_Fields65256[] = {
+const CDBFieldDesc g_Fields65256[] = {
     {"DienstnehmerNr",  7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nachname",        14, 0, 65535, 65535, 1, 0, nullptr},
     {"Vorname",         14, 0, 65535, 65535, 1, 0, nullptr},
@@ -206,7 +206,7 @@ CDBFieldDesc g_Fields65256[] = {
 };
 
 // Dienstnehmer (65193), variant
-CDBFieldDesc g_Fields65193[] = {
+const CDBFieldDesc g_Fields65193[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Strasse",        14, 1, 65535, 65535, 0, 0, nullptr},
     {"Hausnummer",     12, 1, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // ECard (271)
-CDBFieldDesc g_Fields271[] = {
+const CDBFieldDesc g_Fields271[] = {
     {"ECardNr",        7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Datum",          4,  0, 65535, 65535, 0, 0, nullptr},

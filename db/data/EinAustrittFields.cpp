@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // EinAustritt (184)
-CDBFieldDesc g_Fields184[] = {
+const CDBFieldDesc g_Fields184[] = {
     {"EinAustrittNr",                    7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",                   7,  1, 65535, 170,   0, 0, nullptr},
     {"Eintritt",                         4,  0, 1140,  65535, 1, 0, nullptr},
@@ -235,7 +235,7 @@ CDBFieldDesc g_Fields184[] = {
 };
 
 // EinAustritt (304), variant
-CDBFieldDesc g_Fields304[] = {
+const CDBFieldDesc g_Fields304[] = {
     {"EinAustrittNr",  7, 0, 65535, 184,   0, 0, nullptr},
     {"DienstnehmerNr", 7, 1, 65535, 170,   0, 0, nullptr},
     {"Eintritt",       4, 0, 1140,  65535, 1, 0, nullptr},
@@ -243,7 +243,7 @@ CDBFieldDesc g_Fields304[] = {
 };
 
 // EinAustritt (65293), variant
-CDBFieldDesc g_Fields65293[] = {
+const CDBFieldDesc g_Fields65293[] = {
     {"EinAustrittNr",           7,  0, 65535, 65535, 0, 0, nullptr},
     {"Grund",                   7,  0, 65535, 65535, 0, 0, nullptr},
     {"GrundAEBestaetigung",     7,  1, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Familienbonus (405)
-CDBFieldDesc g_Fields405[] = {
+const CDBFieldDesc g_Fields405[] = {
     {"FamilienbonusNr",          7, 0, 65535, 65535, 0, 0, nullptr},
     {"AngehoerigerNr",           7, 1, 65535, 154,   0, 0, nullptr},
     {"AenderungAb",              4, 0, 1599,  65535, 1, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // FamilienbonusJahrTmp (361)
-CDBFieldDesc g_Fields361[] = {
+const CDBFieldDesc g_Fields361[] = {
     {"FamilienbonusJahrTmpNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"FamBonKindNummer",       7, 0, 65535, 65535, 0, 0, nullptr},
     {"FamBonKindAnzahl",       7, 0, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Firma (192)
-CDBFieldDesc g_Fields192[] = {
+const CDBFieldDesc g_Fields192[] = {
     {"Bezeichnung",                      14, 0, 1015,  65535, 0, 0, nullptr},
     {"Strasse",                          14, 1, 1024,  65535, 0, 0, nullptr},
     {"PLZ",                              40, 1, 1137,  65535, 0, 0, nullptr},
@@ -63,12 +63,12 @@ CDBFieldDesc g_Fields192[] = {
 };
 
 // Firma (65315), variant
-CDBFieldDesc g_Fields65315[] = {
+const CDBFieldDesc g_Fields65315[] = {
     {"Bezeichnung", 14, 0, 1015,  65535, 0, 0, nullptr},
     {"Monat",       4,  0, 65535, 65535, 0, 0, nullptr},
 };
 
 // Firma (65294), variant
-CDBFieldDesc g_Fields65294[] = {
+const CDBFieldDesc g_Fields65294[] = {
     {"Monat", 4, 0, 65535, 65535, 0, 0, nullptr},
 };

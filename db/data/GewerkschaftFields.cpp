@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Gewerkschaft (202)
-CDBFieldDesc g_Fields202[] = {
+const CDBFieldDesc g_Fields202[] = {
     {"GewerkschaftNr",   7,  0, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung",      14, 0, 1015,  65535, 1, 0, nullptr},
     {"Strasse",          14, 1, 1024,  65535, 0, 0, nullptr},

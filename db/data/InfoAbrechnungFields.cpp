@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // InfoAbrechnung (207)
-CDBFieldDesc g_Fields207[] = {
+const CDBFieldDesc g_Fields207[] = {
     {"InfoAbrechnungNr",             7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerName",             14, 1, 1875,  65535, 0, 0, nullptr},
     {"Geburtsdatum",                 4,  1, 1139,  65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // KScheinPrakt (225)
-CDBFieldDesc g_Fields225[] = {
+const CDBFieldDesc g_Fields225[] = {
     {"KScheinPraktNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7,  1, 65535, 219,   0, 0, nullptr},
     {"Datum",          4,  0, 1072,  65535, 1, 0, nullptr},

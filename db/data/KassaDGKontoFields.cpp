@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // KassaDGKonto (256)
-CDBFieldDesc g_Fields256[] = {
+const CDBFieldDesc g_Fields256[] = {
     {"KassaDGKontoNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"KassaNr",        7,  1, 65535, 209,   0, 0, nullptr},
     {"Bezeichnung",    13, 0, 1015,  65535, 1, 0, nullptr},

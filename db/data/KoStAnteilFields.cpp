@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // KoStAnteil (215)
-CDBFieldDesc g_Fields215[] = {
+const CDBFieldDesc g_Fields215[] = {
     {"KoStAnteilNr",   7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7,  1, 65535, 170,   0, 0, nullptr},
     {"KostenstelleNr", 7,  0, 1602,  217,   1, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // KostenstellenbelegTmp (65530)
-CDBFieldDesc g_Fields65530[] = {
+const CDBFieldDesc g_Fields65530[] = {
     {"ListeNr",        7,  0, 65535, 65535, 0, 0, nullptr},
     {"BetriebNr",      7,  1, 65535, 65535, 0, 0, nullptr},
     {"KontoNr",        7,  1, 65535, 65535, 0, 0, nullptr},

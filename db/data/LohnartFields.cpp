@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Lohnart (229)
-CDBFieldDesc g_Fields229[] = {
+const CDBFieldDesc g_Fields229[] = {
     {"LohnartNr",                    7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",                           12, 0, 1048,  65535, 1, 0, nullptr},
     {"Bezeichnung",                  14, 0, 1015,  65535, 1, 0, nullptr},
@@ -57,7 +57,7 @@ CDBFieldDesc g_Fields229[] = {
 };
 
 // Lohnart (65156), variant
-CDBFieldDesc g_Fields65156[] = {
+const CDBFieldDesc g_Fields65156[] = {
     {"LohnartNr",               7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",                      12, 0, 1048,  65535, 1, 0, nullptr},
     {"Bezeichnung",             14, 0, 1015,  65535, 1, 0, nullptr},

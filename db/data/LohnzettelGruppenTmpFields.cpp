@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // LohnzettelGruppenTmp (312)
-CDBFieldDesc g_Fields312[] = {
+const CDBFieldDesc g_Fields312[] = {
     {"LohnzettelGruppenTmpNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",         7, 0, 65535, 65535, 0, 0, nullptr},
     {"FirstEinAustrittNr",     7, 0, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // MBGMAbrechnungRollungTmp (65152)
-CDBFieldDesc g_Fields65152[] = {
+const CDBFieldDesc g_Fields65152[] = {
     {"mBGMAbrechnungAufrollungTmpNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",                7, 0, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",                 7, 0, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // MBGMChangelog (407)
-CDBFieldDesc g_Fields407[] = {
+const CDBFieldDesc g_Fields407[] = {
     {"MBGMChangelogNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"Alt",             9, 1, 65535, 65535, 0, 0, nullptr},
     {"Neu",             9, 1, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // MeldungErinnerung (327)
-CDBFieldDesc g_Fields327[] = {
+const CDBFieldDesc g_Fields327[] = {
     {"MeldungErinnerungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"Art",                 7, 0, 65535, 65535, 0, 0, nullptr},
     {"DatumAngezeigt",      4, 0, 65535, 65535, 0, 0, nullptr},

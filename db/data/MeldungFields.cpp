@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Meldung (316)
-CDBFieldDesc g_Fields316[] = {
+const CDBFieldDesc g_Fields316[] = {
     {"MeldungNr",             7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",        7, 0, 65535, 65535, 0, 0, nullptr},
     {"Jahr",                  4, 0, 65535, 65535, 0, 0, nullptr},
@@ -20,7 +20,7 @@ CDBFieldDesc g_Fields316[] = {
 };
 
 // Meldung (65290), variant
-CDBFieldDesc g_Fields65290[] = {
+const CDBFieldDesc g_Fields65290[] = {
     {"MeldungNr",          7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",     7, 0, 65535, 65535, 0, 0, nullptr},
     {"Jahr",               4, 0, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // MeldungL16UpdateTemp (318), variant
-CDBFieldDesc g_Fields318[] = {
+const CDBFieldDesc g_Fields318[] = {
     {"PK",                7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",    7, 0, 65535, 65535, 0, 0, nullptr},
     {"Jahr",              4, 0, 65535, 65535, 0, 0, nullptr},

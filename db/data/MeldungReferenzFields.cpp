@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // MeldungReferenz (334)
-CDBFieldDesc g_Fields334[] = {
+const CDBFieldDesc g_Fields334[] = {
     {"MeldungReferenzNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",    7,  0, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",     7,  1, 65535, 65535, 0, 0, nullptr},

@@ -6,125 +6,125 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // 167
-CDBFieldDesc g_Fields167[] = {
+const CDBFieldDesc g_Fields167[] = {
     {nullptr, 7, 1, 1696, 65535, 0, 0, nullptr},
 };
 
 // 156
-CDBFieldDesc g_Fields156[] = {
+const CDBFieldDesc g_Fields156[] = {
     {"Monat", 2, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 196
-CDBFieldDesc g_Fields196[] = {
+const CDBFieldDesc g_Fields196[] = {
     {nullptr, 7, 1, 1040,  65236, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 197,   0, 0, nullptr},
 };
 
 // 201
-CDBFieldDesc g_Fields201[] = {
+const CDBFieldDesc g_Fields201[] = {
     {nullptr, 7, 1, 1040,  65234, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 202,   0, 0, nullptr},
 };
 
 // 190
-CDBFieldDesc g_Fields190[] = {
+const CDBFieldDesc g_Fields190[] = {
     {nullptr, 7, 1, 1040, 191, 0, 0, nullptr},
 };
 
 // 216
-CDBFieldDesc g_Fields216[] = {
+const CDBFieldDesc g_Fields216[] = {
     {nullptr, 7, 1, 1040,  65238, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 217,   0, 0, nullptr},
 };
 
 // 160
-CDBFieldDesc g_Fields160[] = {
+const CDBFieldDesc g_Fields160[] = {
     {nullptr, 7, 1, 1040,  65232, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 161,   0, 0, nullptr},
 };
 
 // 208
-CDBFieldDesc g_Fields208[] = {
+const CDBFieldDesc g_Fields208[] = {
     {nullptr, 7, 1, 1040,  65235, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 209,   0, 0, nullptr},
 };
 
 // 162
-CDBFieldDesc g_Fields162[] = {
+const CDBFieldDesc g_Fields162[] = {
     {nullptr, 7, 1, 1040,  65237, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 163,   0, 0, nullptr},
 };
 
 // 228
-CDBFieldDesc g_Fields228[] = {
+const CDBFieldDesc g_Fields228[] = {
     {nullptr, 7, 1, 1040,  65448, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 229,   0, 0, nullptr},
 };
 
 // 169
-CDBFieldDesc g_Fields169[] = {
+const CDBFieldDesc g_Fields169[] = {
     {nullptr, 7, 1, 1040,  65451, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 170,   0, 0, nullptr},
 };
 
 // 171
-CDBFieldDesc g_Fields171[] = {
+const CDBFieldDesc g_Fields171[] = {
     {nullptr, 7, 1, 1040, 184, 0, 0, nullptr},
 };
 
 // 175
-CDBFieldDesc g_Fields175[] = {
+const CDBFieldDesc g_Fields175[] = {
     {nullptr, 7, 1, 1040, 159, 0, 0, nullptr},
 };
 
 // 179
-CDBFieldDesc g_Fields179[] = {
+const CDBFieldDesc g_Fields179[] = {
     {nullptr, 7, 1, 1040, 248, 0, 0, nullptr},
 };
 
 // 180
-CDBFieldDesc g_Fields180[] = {
+const CDBFieldDesc g_Fields180[] = {
     {nullptr, 7, 1, 1040, 223, 0, 0, nullptr},
 };
 
 // 181
-CDBFieldDesc g_Fields181[] = {
+const CDBFieldDesc g_Fields181[] = {
     {nullptr, 7, 1, 1040, 243, 0, 0, nullptr},
 };
 
 // 172
-CDBFieldDesc g_Fields172[] = {
+const CDBFieldDesc g_Fields172[] = {
     {nullptr, 7, 1, 1040, 237, 0, 0, nullptr},
 };
 
 // 173
-CDBFieldDesc g_Fields173[] = {
+const CDBFieldDesc g_Fields173[] = {
     {nullptr, 7, 1, 1040, 154, 0, 0, nullptr},
 };
 
 // 174
-CDBFieldDesc g_Fields174[] = {
+const CDBFieldDesc g_Fields174[] = {
     {nullptr, 7, 1, 1040, 215, 0, 0, nullptr},
 };
 
 // 65534
-CDBFieldDesc g_Fields65534[] = {
+const CDBFieldDesc g_Fields65534[] = {
     {nullptr, 7, 1, 1040, 152, 0, 0, nullptr},
 };
 
 // 148
-CDBFieldDesc g_Fields148[] = {
+const CDBFieldDesc g_Fields148[] = {
     {nullptr, 7, 1, 1040, 151, 0, 0, nullptr},
 };
 
 // 155
-CDBFieldDesc g_Fields155[] = {
+const CDBFieldDesc g_Fields155[] = {
     {nullptr, 7, 1, 1040, 65521, 0, 0, nullptr},
 };
 
 // 140
-CDBFieldDesc g_Fields140[] = {
+const CDBFieldDesc g_Fields140[] = {
     {nullptr, 7, 1, 1040,  65527, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 150,   0, 0, nullptr},
     {nullptr, 7, 1, 65535, 155,   0, 0, nullptr},
@@ -133,201 +133,201 @@ CDBFieldDesc g_Fields140[] = {
 };
 
 // 218
-CDBFieldDesc g_Fields218[] = {
+const CDBFieldDesc g_Fields218[] = {
     {nullptr, 7, 1, 1040,  65457, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 219,   0, 0, nullptr},
 };
 
 // 220
-CDBFieldDesc g_Fields220[] = {
+const CDBFieldDesc g_Fields220[] = {
     {nullptr, 7, 1, 1040, 225, 0, 0, nullptr},
 };
 
 // 221
-CDBFieldDesc g_Fields221[] = {
+const CDBFieldDesc g_Fields221[] = {
     {nullptr, 7, 1, 1040, 227, 0, 0, nullptr},
 };
 
 // 222
-CDBFieldDesc g_Fields222[] = {
+const CDBFieldDesc g_Fields222[] = {
     {nullptr, 7, 1, 1040, 224, 0, 0, nullptr},
 };
 
 // 206
-CDBFieldDesc g_Fields206[] = {
+const CDBFieldDesc g_Fields206[] = {
     {"Version",  14, 1, 1011,  65535, 0, 0, nullptr},
     {"Benutzer", 14, 1, 65535, 65535, 0, 0, nullptr},
     {"Firma",    14, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 236
-CDBFieldDesc g_Fields236[] = {
+const CDBFieldDesc g_Fields236[] = {
     {nullptr, 7, 1, 1040, 65471, 0, 0, nullptr},
 };
 
 // 158
-CDBFieldDesc g_Fields158[] = {
+const CDBFieldDesc g_Fields158[] = {
     {nullptr, 7, 1, 1040, 65471, 0, 0, nullptr},
 };
 
 // 153
-CDBFieldDesc g_Fields153[] = {
+const CDBFieldDesc g_Fields153[] = {
     {nullptr, 7, 1, 1040, 65526, 0, 0, nullptr},
 };
 
 // 183
-CDBFieldDesc g_Fields183[] = {
+const CDBFieldDesc g_Fields183[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 189
-CDBFieldDesc g_Fields189[] = {
+const CDBFieldDesc g_Fields189[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 250
-CDBFieldDesc g_Fields250[] = {
+const CDBFieldDesc g_Fields250[] = {
     {nullptr, 7, 1, 1040, 249, 0, 0, nullptr},
 };
 
 // 251
-CDBFieldDesc g_Fields251[] = {
+const CDBFieldDesc g_Fields251[] = {
     {"BenutzerNr", 7,  1, 1703,  249,   0, 0, nullptr},
     {"Kennwort",   13, 1, 1704,  65535, 0, 0, nullptr},
 };
 
 // 253
-CDBFieldDesc g_Fields253[] = {
+const CDBFieldDesc g_Fields253[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 254
-CDBFieldDesc g_Fields254[] = {
+const CDBFieldDesc g_Fields254[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 255
-CDBFieldDesc g_Fields255[] = {
+const CDBFieldDesc g_Fields255[] = {
     {nullptr, 7, 1, 1040, 256, 0, 0, nullptr},
 };
 
 // 264
-CDBFieldDesc g_Fields264[] = {
+const CDBFieldDesc g_Fields264[] = {
     {"Jahr", 7, 0, 2270, 65535, 0, 0, nullptr},
 };
 
 // 266
-CDBFieldDesc g_Fields266[] = {
+const CDBFieldDesc g_Fields266[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 272
-CDBFieldDesc g_Fields272[] = {
+const CDBFieldDesc g_Fields272[] = {
     {nullptr, 7, 1, 1040,  65378, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 273,   0, 0, nullptr},
 };
 
 // 274
-CDBFieldDesc g_Fields274[] = {
+const CDBFieldDesc g_Fields274[] = {
     {nullptr, 7, 1, 1040, 275, 0, 0, nullptr},
 };
 
 // 278
-CDBFieldDesc g_Fields278[] = {
+const CDBFieldDesc g_Fields278[] = {
     {nullptr, 7, 1, 1040, 276, 0, 0, nullptr},
 };
 
 // 290
-CDBFieldDesc g_Fields290[] = {
+const CDBFieldDesc g_Fields290[] = {
     {nullptr, 7, 1, 1040, 289, 0, 0, nullptr},
 };
 
 // 296
-CDBFieldDesc g_Fields296[] = {
+const CDBFieldDesc g_Fields296[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 298
-CDBFieldDesc g_Fields298[] = {
+const CDBFieldDesc g_Fields298[] = {
     {nullptr, 7, 1, 1040, 297, 0, 0, nullptr},
 };
 
 // 301
-CDBFieldDesc g_Fields301[] = {
+const CDBFieldDesc g_Fields301[] = {
     {nullptr, 7, 1, 1040, 302, 0, 0, nullptr},
 };
 
 // 314
-CDBFieldDesc g_Fields314[] = {
+const CDBFieldDesc g_Fields314[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 315
-CDBFieldDesc g_Fields315[] = {
+const CDBFieldDesc g_Fields315[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 323
-CDBFieldDesc g_Fields323[] = {
+const CDBFieldDesc g_Fields323[] = {
     {nullptr, 7, 1, 1040, 65283, 0, 0, nullptr},
 };
 
 // 325
-CDBFieldDesc g_Fields325[] = {
+const CDBFieldDesc g_Fields325[] = {
     {nullptr, 7, 1, 1040,  65242, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 219,   0, 0, nullptr},
 };
 
 // 400
-CDBFieldDesc g_Fields400[] = {
+const CDBFieldDesc g_Fields400[] = {
     {nullptr, 7, 1, 4156, 65535, 0, 0, nullptr},
 };
 
 // 330
-CDBFieldDesc g_Fields330[] = {
+const CDBFieldDesc g_Fields330[] = {
     {nullptr, 7, 1, 1040, 65211, 0, 0, nullptr},
 };
 
 // 332
-CDBFieldDesc g_Fields332[] = {
+const CDBFieldDesc g_Fields332[] = {
     {nullptr, 7, 1, 1040,  65197, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 170,   0, 0, nullptr},
 };
 
 // 401
-CDBFieldDesc g_Fields401[] = {
+const CDBFieldDesc g_Fields401[] = {
     {nullptr, 7, 1, 1040, 334, 0, 0, nullptr},
 };
 
 // 403
-CDBFieldDesc g_Fields403[] = {
+const CDBFieldDesc g_Fields403[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 404
-CDBFieldDesc g_Fields404[] = {
+const CDBFieldDesc g_Fields404[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 406
-CDBFieldDesc g_Fields406[] = {
+const CDBFieldDesc g_Fields406[] = {
     {nullptr, 7, 1, 1040, 405, 0, 0, nullptr},
 };
 
 // 408
-CDBFieldDesc g_Fields408[] = {
+const CDBFieldDesc g_Fields408[] = {
     {nullptr, 7, 1, 1040, 65159, 0, 0, nullptr},
 };
 
 // 411
-CDBFieldDesc g_Fields411[] = {
+const CDBFieldDesc g_Fields411[] = {
     {nullptr,     7,  1, 65535, 65535, 0, 0, nullptr},
     {"DBAbfrage", 45, 1, 4266,  65535, 0, 0, nullptr},
     {"Kennwort",  45, 1, 1327,  65535, 0, 0, nullptr},
 };
 
 // 409 COV19Kurzarbeit
-CDBFieldDesc g_Fields409[] = {
+const CDBFieldDesc g_Fields409[] = {
     {"Monat",                         14, 1, 4251,  65535, 0, 0, nullptr},
     {"COV19BeginnKurzarbeit",         4,  1, 4236,  65535, 0, 0, nullptr},
     {"COV19BMGLSVVorKurzarbeit",      10, 1, 4237,  65535, 0, 0, nullptr},
@@ -348,12 +348,12 @@ CDBFieldDesc g_Fields409[] = {
 };
 
 // 293 PfaendungUebersicht
-CDBFieldDesc g_Fields293[] = {
+const CDBFieldDesc g_Fields293[] = {
     {nullptr, 7, 1, 1040, 65535, 0, 0, nullptr},
 };
 
 // 244 PrinterSettings
-CDBFieldDesc g_Fields244[] = {
+const CDBFieldDesc g_Fields244[] = {
     {"PortraitHorz",    48, 0, 1505, 65535, 0, 0, nullptr},
     {"PortraitVert",    48, 0, 1506, 65535, 0, 0, nullptr},
     {"LandscapeHorz",   48, 0, 1507, 65535, 0, 0, nullptr},
@@ -369,7 +369,7 @@ CDBFieldDesc g_Fields244[] = {
 };
 
 // 239 Settings
-CDBFieldDesc g_Fields239[] = {
+const CDBFieldDesc g_Fields239[] = {
     {"Return",                          0,  0, 1509,  65535, 0, 0, nullptr},
     {"SelListCheckboxModeEnabled",      0,  0, 1535,  65535, 0, 0, nullptr},
     {"UseConfiguredBackupFile",         0,  0, 1511,  65535, 0, 0, nullptr},

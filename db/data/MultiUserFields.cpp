@@ -6,6 +6,6 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // MultiUser (65437)
-CDBFieldDesc g_Fields65437[] = {
+const CDBFieldDesc g_Fields65437[] = {
     {"DataCounter", 17, 0, 65535, 65535, 0, 0, nullptr},
 };

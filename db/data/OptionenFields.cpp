@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Optionen (238)
-CDBFieldDesc g_Fields238[] = {
+const CDBFieldDesc g_Fields238[] = {
     {"KScheinStichtag",              50, 0, 1380, 65535, 0, 0, nullptr},
     {"StichtagMeldung",              0,  0, 1836, 65535, 0, 0, nullptr},
     {"ForceWith3Dec",                0,  0, 2210, 65535, 0, 0, nullptr},
@@ -61,6 +61,6 @@ CDBFieldDesc g_Fields238[] = {
 };
 
 // Optionen (324), variant
-CDBFieldDesc g_Fields324[] = {
+const CDBFieldDesc g_Fields324[] = {
     {"SEPAUmstellungBankKontoNr", 7, 0, 4096, 161, 0, 0, nullptr},
 };

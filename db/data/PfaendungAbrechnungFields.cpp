@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // PfaendungAbrechnung (276)
-CDBFieldDesc g_Fields276[] = {
+const CDBFieldDesc g_Fields276[] = {
     {"PfaendungAbrechnungNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"PfaendungNr",           7,  0, 65535, 275,   0, 0, nullptr},
     {"AbrechnungNr",          7,  1, 65535, 150,   0, 0, nullptr},

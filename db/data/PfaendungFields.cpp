@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Pfaendung (275)
-CDBFieldDesc g_Fields275[] = {
+const CDBFieldDesc g_Fields275[] = {
     {"PfaendungNr",                   7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",                7,  0, 65535, 273,   0, 0, nullptr},
     {"Datum",                         4,  0, 2010,  65535, 1, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // PfaendungSpesen (289)
-CDBFieldDesc g_Fields289[] = {
+const CDBFieldDesc g_Fields289[] = {
     {"PfaendungSpesenNr",  7,  0, 65535, 65535, 0, 0, nullptr},
     {"PfaendungNr",        7,  1, 65535, 275,   0, 0, nullptr},
     {"Datum",              4,  0, 2182,  65535, 1, 0, nullptr},

@@ -3,6 +3,7 @@
 #include "db/data/RegistryData.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -10,7 +11,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // 65199 VFallweiseEinAustrittStamm
-CDBFieldDesc g_Fields65199[] = {
+const CDBFieldDesc g_Fields65199[] = {
     {"ListeNr",                  7,  0, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"StornoAvisoAnAbmeldungNr", 7,  1, 65535, 65535, 0, 0, nullptr},
@@ -29,13 +30,13 @@ CDBFieldDesc g_Fields65199[] = {
 };
 
 // 65348 Lohnart by Nr, write-protected
-CDBFieldDesc g_Fields65348[] = {
+const CDBFieldDesc g_Fields65348[] = {
     {"LohnartNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {nullptr,     12, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65443 VAbfertigungsrueckstellung
-CDBFieldDesc g_Fields65443[] = {
+const CDBFieldDesc g_Fields65443[] = {
     {"DienstnehmerNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                      12, 1, 65535, 65535, 1, 0, nullptr},
     {"DNSortNr",                8,  1, 65535, 65535, 0, 0, nullptr},
@@ -53,7 +54,7 @@ CDBFieldDesc g_Fields65443[] = {
 };
 
 // 65527 VAbrechnung
-CDBFieldDesc g_Fields65527[] = {
+const CDBFieldDesc g_Fields65527[] = {
     {"VAbrechnungNr",  7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",  7,  0, 65535, 65535, 0, 0, nullptr},
@@ -75,7 +76,7 @@ CDBFieldDesc g_Fields65527[] = {
 };
 
 // 65162 VAbrechnungAbStichtag
-CDBFieldDesc g_Fields65162[] = {
+const CDBFieldDesc g_Fields65162[] = {
     {"AbrechnungNr",  7, 0, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr", 7, 0, 65535, 184,   0, 0, nullptr},
     {"Monat",         4, 0, 65535, 65535, 0, 0, nullptr},
@@ -83,7 +84,7 @@ CDBFieldDesc g_Fields65162[] = {
 };
 
 // 65161 VAbrechnungAbStichtagUEL
-CDBFieldDesc g_Fields65161[] = {
+const CDBFieldDesc g_Fields65161[] = {
     {"AbrechnungNr",        7, 0, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",       7, 0, 65535, 184,   0, 0, nullptr},
     {"Monat",               4, 0, 65535, 65535, 0, 0, nullptr},
@@ -92,13 +93,13 @@ CDBFieldDesc g_Fields65161[] = {
 };
 
 // 65528 VAbrechnungListe
-CDBFieldDesc g_Fields65528[] = {
+const CDBFieldDesc g_Fields65528[] = {
     {"AbrechnungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {nullptr,        4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65157 VAbrechnungSelbesMonat
-CDBFieldDesc g_Fields65157[] = {
+const CDBFieldDesc g_Fields65157[] = {
     {"AbrechnungNr",   7, 0, 65535, 65535, 0, 0, nullptr},
     {"Monat",          4, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7, 0, 65535, 170,   0, 0, nullptr},
@@ -108,7 +109,7 @@ CDBFieldDesc g_Fields65157[] = {
 };
 
 // 65526 VAbrNachricht
-CDBFieldDesc g_Fields65526[] = {
+const CDBFieldDesc g_Fields65526[] = {
     {"NachrichtNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Datum",       4,  1, 65535, 65535, 1, 0, nullptr},
     {"Nachricht",   14, 1, 65535, 65535, 1, 0, nullptr},
@@ -120,7 +121,7 @@ CDBFieldDesc g_Fields65526[] = {
 };
 
 // 65192 VAdresseVersicherter
-CDBFieldDesc g_Fields65192[] = {
+const CDBFieldDesc g_Fields65192[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",     7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                 12, 1, 65535, 65535, 1, 0, nullptr},
@@ -157,7 +158,7 @@ CDBFieldDesc g_Fields65192[] = {
 };
 
 // 65442 VAerztekammerabrechnung
-CDBFieldDesc g_Fields65442[] = {
+const CDBFieldDesc g_Fields65442[] = {
     {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",    14, 1, 65535, 65535, 0, 0, nullptr},
@@ -176,7 +177,7 @@ CDBFieldDesc g_Fields65442[] = {
 };
 
 // 65384 VAngehoerige
-CDBFieldDesc g_Fields65384[] = {
+const CDBFieldDesc g_Fields65384[] = {
     {"Nachname",               14, 1, 65535, 65535, 0, 0, nullptr},
     {"Vorname",                14, 1, 65535, 65535, 0, 0, nullptr},
     {"SVNr",                   12, 1, 65535, 65535, 0, 0, nullptr},
@@ -186,24 +187,24 @@ CDBFieldDesc g_Fields65384[] = {
 };
 
 // 65383 VAngehoerigerAbrechnung
-CDBFieldDesc g_Fields65383[] = {
+const CDBFieldDesc g_Fields65383[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65385 VAngehoerigerCount
-CDBFieldDesc g_Fields65385[] = {
+const CDBFieldDesc g_Fields65385[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65169 VAngehoerigerCountAb2019
-CDBFieldDesc g_Fields65169[] = {
+const CDBFieldDesc g_Fields65169[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65325 VAnzahlDNAbrechnungenMonat
-CDBFieldDesc g_Fields65325[] = {
+const CDBFieldDesc g_Fields65325[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
@@ -213,7 +214,7 @@ CDBFieldDesc g_Fields65325[] = {
 // exit (one row without a month when none was paid), keyed by the
 // employment; the selection lists number, name and exit. Parameters: the
 // payroll month, and the employment when one alone was chosen (0: all).
-CDBFieldDesc g_Fields65523[] = {
+const CDBFieldDesc g_Fields65523[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                   12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",             14, 1, 65535, 65535, 1, 0, nullptr},
@@ -270,7 +271,7 @@ CDBFieldDesc g_Fields65523[] = {
 // 65241 VArbeitsEntgeltBestaetigungWochengeld): one row an employment period
 // with the confirmation data of both kinds; the two queries differ in the
 // last working day they choose by. Parameter: the payroll month.
-CDBFieldDesc g_FieldsArbeitsEntgeltBestaetigung[] = {
+const CDBFieldDesc g_FieldsArbeitsEntgeltBestaetigung[] = {
     {"ListeNr",                          7,  1, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",                    7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",                   7,  1, 65535, 65535, 0, 0, nullptr},
@@ -475,7 +476,7 @@ CDBFieldDesc g_FieldsArbeitsEntgeltBestaetigung[] = {
 };
 
 // 65347 VArbeitsstaette
-CDBFieldDesc g_Fields65347[] = {
+const CDBFieldDesc g_Fields65347[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
     {"EinAustrittNr",        7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",       7,  1, 65535, 65535, 0, 0, nullptr},
@@ -526,7 +527,7 @@ CDBFieldDesc g_Fields65347[] = {
 };
 
 // 65521 VAufrollung
-CDBFieldDesc g_Fields65521[] = {
+const CDBFieldDesc g_Fields65521[] = {
     {"AbrechnungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"Monat",        4, 1, 65535, 65535, 1, 0, nullptr},
     {nullptr,        4, 1, 65535, 65535, 0, 0, nullptr},
@@ -534,38 +535,38 @@ CDBFieldDesc g_Fields65521[] = {
 };
 
 // 65243 VAufrollungenPendlerFoederung
-CDBFieldDesc g_Fields65243[] = {
+const CDBFieldDesc g_Fields65243[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65319 VAufrollungenSteuerReform2009
-CDBFieldDesc g_Fields65319[] = {
+const CDBFieldDesc g_Fields65319[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65158 VAufrollungenSteuerReform2020
-CDBFieldDesc g_Fields65158[] = {
+const CDBFieldDesc g_Fields65158[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65149 VAufrollungenTeuerungsEntlastungspaket2022Fabo
-CDBFieldDesc g_Fields65149[] = {
+const CDBFieldDesc g_Fields65149[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65148 VAufrollungenTeuerungsEntlastungspaket2022Praemie
-CDBFieldDesc g_Fields65148[] = {
+const CDBFieldDesc g_Fields65148[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65159 VAufrollungMBGMStatus
-CDBFieldDesc g_Fields65159[] = {
+const CDBFieldDesc g_Fields65159[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65476 VAuszahlungsnachweis
-CDBFieldDesc g_Fields65476[] = {
+const CDBFieldDesc g_Fields65476[] = {
     {"AbrechnungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                      12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",                14, 1, 65535, 65535, 1, 0, nullptr},
@@ -686,7 +687,7 @@ CDBFieldDesc g_Fields65476[] = {
 };
 
 // 65253 VAuszahlungsnachweis
-CDBFieldDesc g_Fields65253[] = {
+const CDBFieldDesc g_Fields65253[] = {
     {"AbrechnungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                      12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",                14, 1, 65535, 65535, 1, 0, nullptr},
@@ -807,7 +808,7 @@ CDBFieldDesc g_Fields65253[] = {
 };
 
 // 65474 VAuszahlungsnachweisAufrollung
-CDBFieldDesc g_Fields65474[] = {
+const CDBFieldDesc g_Fields65474[] = {
     {"AbrechnungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"Monat",                   4,  1, 65535, 65535, 1, 0, nullptr},
     {"Nr",                      12, 1, 65535, 65535, 1, 0, nullptr},
@@ -929,7 +930,7 @@ CDBFieldDesc g_Fields65474[] = {
 };
 
 // 65328 VAVKuerzung: per account and reduction group the reduced unemployment-insurance contributions of the month.
-CDBFieldDesc g_Fields65328[] = {
+const CDBFieldDesc g_Fields65328[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
     {"KassaStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
@@ -960,7 +961,7 @@ CDBFieldDesc g_Fields65328[] = {
 };
 
 // 65326 VAVKuerzungMonat
-CDBFieldDesc g_Fields65326[] = {
+const CDBFieldDesc g_Fields65326[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -968,7 +969,7 @@ CDBFieldDesc g_Fields65326[] = {
 };
 
 // 65232 VBankKontoStamm
-CDBFieldDesc g_Fields65232[] = {
+const CDBFieldDesc g_Fields65232[] = {
     {"BankKontoNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
     {"Strasse",     14, 1, 65535, 65535, 0, 0, nullptr},
@@ -987,7 +988,7 @@ CDBFieldDesc g_Fields65232[] = {
 
 // 65520 VBegleitzettel: per ordering account the bank's address, the account
 // and the number and sum of its domestic transfers.
-CDBFieldDesc g_Fields65520[] = {
+const CDBFieldDesc g_Fields65520[] = {
     {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"BankBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
     {"BankStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
@@ -1008,7 +1009,7 @@ CDBFieldDesc g_Fields65520[] = {
 };
 
 // 65518 VBeitragsnachweis: per statement list (TmpListeNr + 10000 x the account) its group rows with the list's sums and counts and the company.
-CDBFieldDesc g_Fields65518[] = {
+const CDBFieldDesc g_Fields65518[] = {
     {"ListeNr",                         8,  1, 65535, 65535, 0, 0, nullptr},
     {"ExListeNr",                       8,  1, 65535, 65535, 0, 0, nullptr},
     {"ExKassaDGKontoNr",                7,  1, 65535, 65535, 0, 0, nullptr},
@@ -1075,13 +1076,13 @@ CDBFieldDesc g_Fields65518[] = {
 };
 
 // 65203 VBeitragsnachweisAntiNullzeile
-CDBFieldDesc g_Fields65203[] = {
+const CDBFieldDesc g_Fields65203[] = {
     {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65516 VBeitragsnachweisGF: the marginal employees' yearly statement, one list per account.
-CDBFieldDesc g_Fields65516[] = {
+const CDBFieldDesc g_Fields65516[] = {
     {"ListeNr",                         8,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaBezeichnung",                14, 1, 65535, 65535, 1, 0, nullptr},
     {"KassaStrasse",                    14, 1, 65535, 65535, 0, 0, nullptr},
@@ -1144,7 +1145,7 @@ CDBFieldDesc g_Fields65516[] = {
 };
 
 // 65435 VBeitragsnachweisGFZahlschein: the marginal employees' yearly statement rows of the insurers paid by domestic transfer.
-CDBFieldDesc g_Fields65435[] = {
+const CDBFieldDesc g_Fields65435[] = {
     {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
     {"SVGruppe",                     7,  1, 65535, 65535, 0, 0, nullptr},
     {"Angestellter",                 8,  1, 65535, 65535, 0, 0, nullptr},
@@ -1182,12 +1183,12 @@ CDBFieldDesc g_Fields65435[] = {
 };
 
 // 65248 VBeitragsnachweisGFZahlscheinAll
-CDBFieldDesc g_Fields65248[] = {
+const CDBFieldDesc g_Fields65248[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65274 VBeitragsnachweisGFZahlscheinSEPA: the same for the insurers paid by SEPA transfer.
-CDBFieldDesc g_Fields65274[] = {
+const CDBFieldDesc g_Fields65274[] = {
     {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
     {"SVGruppe",                     7,  1, 65535, 65535, 0, 0, nullptr},
     {"Angestellter",                 8,  1, 65535, 65535, 0, 0, nullptr},
@@ -1223,28 +1224,28 @@ CDBFieldDesc g_Fields65274[] = {
 };
 
 // 65251 VBeitragsnachweisGruppenTmpSortiert
-CDBFieldDesc g_Fields65251[] = {
+const CDBFieldDesc g_Fields65251[] = {
     {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65515 VBeitragsnachweisTmp1Malus
-CDBFieldDesc g_Fields65515[] = {
+const CDBFieldDesc g_Fields65515[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65420 VBeitragsnachweisTmp2MVBerechnung
-CDBFieldDesc g_Fields65420[] = {
+const CDBFieldDesc g_Fields65420[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65371 VBeitragsnachweisTmp3GFUnterJaehrig
-CDBFieldDesc g_Fields65371[] = {
+const CDBFieldDesc g_Fields65371[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65436 VBeitragsnachweisZahlschein: the statement rows of the insurers paid by domestic transfer, by contribution account, with the insurer's and the paying account.
-CDBFieldDesc g_Fields65436[] = {
+const CDBFieldDesc g_Fields65436[] = {
     {"KassaDGKontoNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"ListeNr",                      8,  1, 65535, 65535, 0, 0, nullptr},
     {"ExListeNr",                    8,  1, 65535, 65535, 0, 0, nullptr},
@@ -1285,13 +1286,13 @@ CDBFieldDesc g_Fields65436[] = {
 };
 
 // 65276 VBeitragsnachweisZahlscheinAll
-CDBFieldDesc g_Fields65276[] = {
+const CDBFieldDesc g_Fields65276[] = {
     {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65277 VBeitragsnachweisZahlscheinSEPA: the same for the insurers paid by SEPA transfer.
-CDBFieldDesc g_Fields65277[] = {
+const CDBFieldDesc g_Fields65277[] = {
     {"KassaDGKontoNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"ListeNr",                      8,  1, 65535, 65535, 0, 0, nullptr},
     {"ExListeNr",                    8,  1, 65535, 65535, 0, 0, nullptr},
@@ -1330,7 +1331,7 @@ CDBFieldDesc g_Fields65277[] = {
 };
 
 // 65512 VBetriebsratAbrechnung
-CDBFieldDesc g_Fields65512[] = {
+const CDBFieldDesc g_Fields65512[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"Angestellter",       2,  1, 65535, 65535, 0, 0, nullptr},
@@ -1345,7 +1346,7 @@ CDBFieldDesc g_Fields65512[] = {
 
 // 65239 VBetriebsratAbrechnungSEPA: per ordering account, establishment and
 // employee kind (its key) the works-council levy and the works council.
-CDBFieldDesc g_Fields65239[] = {
+const CDBFieldDesc g_Fields65239[] = {
     {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebNr",                    7,  1, 65535, 65535, 0, 0, nullptr},
     {"Angestellter",                 2,  1, 65535, 65535, 0, 0, nullptr},
@@ -1369,7 +1370,7 @@ CDBFieldDesc g_Fields65239[] = {
 };
 
 // 65314 VBetriebsratAbrListe
-CDBFieldDesc g_Fields65314[] = {
+const CDBFieldDesc g_Fields65314[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"Angestellter",       2,  1, 65535, 65535, 0, 0, nullptr},
@@ -1389,7 +1390,7 @@ CDBFieldDesc g_Fields65314[] = {
 };
 
 // 65237 VBetriebStamm
-CDBFieldDesc g_Fields65237[] = {
+const CDBFieldDesc g_Fields65237[] = {
     {"BetriebNr",                      7,  0, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung",                    14, 0, 65535, 65535, 1, 0, nullptr},
     {"Strasse",                        14, 1, 65535, 65535, 0, 0, nullptr},
@@ -1448,7 +1449,7 @@ CDBFieldDesc g_Fields65237[] = {
 };
 
 // 65511 VBruttobezugsliste
-CDBFieldDesc g_Fields65511[] = {
+const CDBFieldDesc g_Fields65511[] = {
     {"AbrechnungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                      12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",                14, 1, 65535, 65535, 1, 0, nullptr},
@@ -1570,7 +1571,7 @@ CDBFieldDesc g_Fields65511[] = {
 };
 
 // 65510 VBuchungsbeleg
-CDBFieldDesc g_Fields65510[] = {
+const CDBFieldDesc g_Fields65510[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
@@ -1584,7 +1585,7 @@ CDBFieldDesc g_Fields65510[] = {
 };
 
 // 65509 VBuchungsbelegFirma
-CDBFieldDesc g_Fields65509[] = {
+const CDBFieldDesc g_Fields65509[] = {
     {"ListeNr",     7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",          12, 1, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
@@ -1595,7 +1596,7 @@ CDBFieldDesc g_Fields65509[] = {
 };
 
 // 65445 VBuchungsbelegStammblatt
-CDBFieldDesc g_Fields65445[] = {
+const CDBFieldDesc g_Fields65445[] = {
     {"Sortierung",  8,  0, 65535, 65535, 0, 0, nullptr},
     {"Tabelle",     14, 1, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
@@ -1606,73 +1607,73 @@ CDBFieldDesc g_Fields65445[] = {
 };
 
 // 65507 VBuchungsbelegTmp
-CDBFieldDesc g_Fields65507[] = {
+const CDBFieldDesc g_Fields65507[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65506 VBuchungsbelegTmp2
-CDBFieldDesc g_Fields65506[] = {
+const CDBFieldDesc g_Fields65506[] = {
     {nullptr, 4,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 17, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65505 VBuchungsbelegTmp3
-CDBFieldDesc g_Fields65505[] = {
+const CDBFieldDesc g_Fields65505[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65411 VBuchungsbelegTmp4
-CDBFieldDesc g_Fields65411[] = {
+const CDBFieldDesc g_Fields65411[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65386 VBuchungsbelegTmp5
-CDBFieldDesc g_Fields65386[] = {
+const CDBFieldDesc g_Fields65386[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65370 VBuchungsbelegTmp6
-CDBFieldDesc g_Fields65370[] = {
+const CDBFieldDesc g_Fields65370[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65307 VCheckGemeldetBisDatum
-CDBFieldDesc g_Fields65307[] = {
+const CDBFieldDesc g_Fields65307[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65306 VCheckGemeldetBisMonatGleich
-CDBFieldDesc g_Fields65306[] = {
+const CDBFieldDesc g_Fields65306[] = {
     {"GemeldetBis", 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr,       4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr,       7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65305 VCheckGemeldetBisMonatVoriges
-CDBFieldDesc g_Fields65305[] = {
+const CDBFieldDesc g_Fields65305[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65446 VCheckGeringfuegig
-CDBFieldDesc g_Fields65446[] = {
+const CDBFieldDesc g_Fields65446[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65460 VCheckKrankenschein
-CDBFieldDesc g_Fields65460[] = {
+const CDBFieldDesc g_Fields65460[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65155 VCOV19AbrechnungMonatOrg
-CDBFieldDesc g_Fields65155[] = {
+const CDBFieldDesc g_Fields65155[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65390 VDBDZJahresListe
-CDBFieldDesc g_Fields65390[] = {
+const CDBFieldDesc g_Fields65390[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebPLZ",         40, 1, 65535, 65535, 0, 0, nullptr},
@@ -1688,7 +1689,7 @@ CDBFieldDesc g_Fields65390[] = {
 };
 
 // 65454 VDienstnehmerFreiListe
-CDBFieldDesc g_Fields65454[] = {
+const CDBFieldDesc g_Fields65454[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 0, 0, nullptr},
     {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
@@ -1705,7 +1706,7 @@ CDBFieldDesc g_Fields65454[] = {
 };
 
 // 65316 VDienstnehmerStammFreiListe
-CDBFieldDesc g_Fields65316[] = {
+const CDBFieldDesc g_Fields65316[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 0, 0, nullptr},
     {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
@@ -1721,7 +1722,7 @@ CDBFieldDesc g_Fields65316[] = {
 };
 
 // 65453 VDienstnehmerKoStListe
-CDBFieldDesc g_Fields65453[] = {
+const CDBFieldDesc g_Fields65453[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             14, 0, 65535, 65535, 0, 0, nullptr},
     {"Nachname",       14, 0, 65535, 65535, 0, 0, nullptr},
@@ -1734,7 +1735,7 @@ CDBFieldDesc g_Fields65453[] = {
 };
 
 // 65242 VDienstnehmerPendlerFoederung
-CDBFieldDesc g_Fields65242[] = {
+const CDBFieldDesc g_Fields65242[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -1742,7 +1743,7 @@ CDBFieldDesc g_Fields65242[] = {
 };
 
 // 65451 VDienstnehmerStamm
-CDBFieldDesc g_Fields65451[] = {
+const CDBFieldDesc g_Fields65451[] = {
     {"DienstnehmerNr",                7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",                            12, 0, 65535, 65535, 1, 0, nullptr},
     {"DNSortNr",                      8,  1, 65535, 65535, 0, 0, nullptr},
@@ -1896,7 +1897,7 @@ CDBFieldDesc g_Fields65451[] = {
 };
 
 // 65359 VDNPfaendungExists
-CDBFieldDesc g_Fields65359[] = {
+const CDBFieldDesc g_Fields65359[] = {
     {"Anzahl", 8, 0, 65535, 65535, 0, 0, nullptr},
     {nullptr,  7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr,  4, 1, 65535, 65535, 0, 0, nullptr},
@@ -1904,7 +1905,7 @@ CDBFieldDesc g_Fields65359[] = {
 
 // 65361 VDritt3: per open garnishment up to the payroll month its creditor,
 // court file number, representative and employee.
-CDBFieldDesc g_Fields65361[] = {
+const CDBFieldDesc g_Fields65361[] = {
     {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"GlaeubigerName",    14, 1, 65535, 65535, 1, 0, nullptr},
     {"Dienstnehmer",      14, 1, 65535, 65535, 1, 0, nullptr},
@@ -1922,7 +1923,7 @@ CDBFieldDesc g_Fields65361[] = {
 };
 
 // 65360 VDrittAngehoerige: the dependants of an employee owed maintenance on a date.
-CDBFieldDesc g_Fields65360[] = {
+const CDBFieldDesc g_Fields65360[] = {
     {"AngehoerigerNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {"Vorname",        14, 1, 65535, 65535, 0, 0, nullptr},
     {"Nachname",       14, 1, 65535, 65535, 0, 0, nullptr},
@@ -1934,7 +1935,7 @@ CDBFieldDesc g_Fields65360[] = {
 
 // 65362 VDrittschuldnererklaerung: per open garnishment of the year its
 // declaration, one row per other garnishment of an equal or prior rank.
-CDBFieldDesc g_Fields65362[] = {
+const CDBFieldDesc g_Fields65362[] = {
     {"ListeNr",                 7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"Datum",                   4,  1, 65535, 65535, 0, 0, nullptr},
@@ -1999,18 +2000,18 @@ CDBFieldDesc g_Fields65362[] = {
 };
 
 // 65380 VECardDNJahr
-CDBFieldDesc g_Fields65380[] = {
+const CDBFieldDesc g_Fields65380[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65254 VExportSEPAUmstellung
-CDBFieldDesc g_Fields65254[] = {
+const CDBFieldDesc g_Fields65254[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 302 VFallweise
-CDBFieldDesc g_Fields302[] = {
+const CDBFieldDesc g_Fields302[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
     {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
@@ -2029,12 +2030,12 @@ CDBFieldDesc g_Fields302[] = {
 };
 
 // 65170 VFamilienbonusJahr
-CDBFieldDesc g_Fields65170[] = {
+const CDBFieldDesc g_Fields65170[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65500 VFinanzamtAbrechnung
-CDBFieldDesc g_Fields65500[] = {
+const CDBFieldDesc g_Fields65500[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2072,7 +2073,7 @@ CDBFieldDesc g_Fields65500[] = {
 
 // 65438 VFinanzamtAbrechnungZahlschein: per establishment (its key) the
 // wage tax and levy bases, the tax office's and the ordering account.
-CDBFieldDesc g_Fields65438[] = {
+const CDBFieldDesc g_Fields65438[] = {
     {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"Bundesland",        7,  1, 65535, 65535, 0, 0, nullptr},
     {"GesamtLSt",         10, 1, 65535, 65535, 0, 0, nullptr},
@@ -2100,12 +2101,12 @@ CDBFieldDesc g_Fields65438[] = {
 };
 
 // 65279 VFinanzamtAbrechnungZahlscheinAll
-CDBFieldDesc g_Fields65279[] = {
+const CDBFieldDesc g_Fields65279[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65278 VFinanzamtAbrechnungZahlscheinSEPA: the same with BIC and IBAN.
-CDBFieldDesc g_Fields65278[] = {
+const CDBFieldDesc g_Fields65278[] = {
     {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"Bundesland",        7,  1, 65535, 65535, 0, 0, nullptr},
     {"GesamtLSt",         10, 1, 65535, 65535, 0, 0, nullptr},
@@ -2131,7 +2132,7 @@ CDBFieldDesc g_Fields65278[] = {
 };
 
 // 65382 VFreibetraege68Monat
-CDBFieldDesc g_Fields65382[] = {
+const CDBFieldDesc g_Fields65382[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -2139,7 +2140,7 @@ CDBFieldDesc g_Fields65382[] = {
 };
 
 // 65499 VGemeindeAbrechnung
-CDBFieldDesc g_Fields65499[] = {
+const CDBFieldDesc g_Fields65499[] = {
     {"GemeindeNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
     {"Bundesland",          7,  1, 65535, 65535, 0, 0, nullptr},
@@ -2168,7 +2169,7 @@ CDBFieldDesc g_Fields65499[] = {
 };
 
 // 65342 VGemeindeAbrechnungDetail
-CDBFieldDesc g_Fields65342[] = {
+const CDBFieldDesc g_Fields65342[] = {
     {"ListeNr",             7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
@@ -2194,7 +2195,7 @@ CDBFieldDesc g_Fields65342[] = {
 
 // 65440 VGemeindeAbrechnungZahlschein: per municipality (its key) the bases,
 // its account and the ordering account of its settings.
-CDBFieldDesc g_Fields65440[] = {
+const CDBFieldDesc g_Fields65440[] = {
     {"GemeindeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeBezeichnung",  14, 1, 65535, 65535, 1, 0, nullptr},
     {"Bundesland",           7,  1, 65535, 65535, 0, 0, nullptr},
@@ -2225,7 +2226,7 @@ CDBFieldDesc g_Fields65440[] = {
 
 // 65280 VGemeindeAbrechnungZahlscheinSEPA: the same for the municipalities paid
 // by SEPA.
-CDBFieldDesc g_Fields65280[] = {
+const CDBFieldDesc g_Fields65280[] = {
     {"GemeindeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeBezeichnung",  14, 1, 65535, 65535, 1, 0, nullptr},
     {"Bundesland",           7,  1, 65535, 65535, 0, 0, nullptr},
@@ -2255,7 +2256,7 @@ CDBFieldDesc g_Fields65280[] = {
 };
 
 // 65236 VGemeindeStamm
-CDBFieldDesc g_Fields65236[] = {
+const CDBFieldDesc g_Fields65236[] = {
     {"GemeindeNr",            7,  0, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung",           14, 0, 65535, 65535, 1, 0, nullptr},
     {"Strasse",               14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2282,14 +2283,14 @@ CDBFieldDesc g_Fields65236[] = {
 };
 
 // 65332 VGetSchwerarbeitMonate
-CDBFieldDesc g_Fields65332[] = {
+const CDBFieldDesc g_Fields65332[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65498 VGewerkschaftAbrechnung
-CDBFieldDesc g_Fields65498[] = {
+const CDBFieldDesc g_Fields65498[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"GewerkschaftNr",     7,  1, 65535, 65535, 0, 0, nullptr},
@@ -2304,7 +2305,7 @@ CDBFieldDesc g_Fields65498[] = {
 
 // 65230 VGewerkschaftAbrechnungSEPA: per ordering account and union (its key)
 // the union fees of the month.
-CDBFieldDesc g_Fields65230[] = {
+const CDBFieldDesc g_Fields65230[] = {
     {"ListeNr",                       7,  1, 65535, 65535, 0, 0, nullptr},
     {"GewerkschaftNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"GewerkschaftBezeichnung",       14, 1, 65535, 65535, 1, 0, nullptr},
@@ -2325,7 +2326,7 @@ CDBFieldDesc g_Fields65230[] = {
 };
 
 // 65497 VGewerkschaftAbrListe
-CDBFieldDesc g_Fields65497[] = {
+const CDBFieldDesc g_Fields65497[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"GewerkschaftNr",     7,  1, 65535, 65535, 0, 0, nullptr},
@@ -2344,7 +2345,7 @@ CDBFieldDesc g_Fields65497[] = {
 };
 
 // 65234 VGewerkschaftStamm
-CDBFieldDesc g_Fields65234[] = {
+const CDBFieldDesc g_Fields65234[] = {
     {"GewerkschaftNr",   7,  0, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung",      14, 0, 65535, 65535, 1, 0, nullptr},
     {"Strasse",          14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2367,7 +2368,7 @@ CDBFieldDesc g_Fields65234[] = {
 };
 
 // 65233 VKassaDGKontoStamm
-CDBFieldDesc g_Fields65233[] = {
+const CDBFieldDesc g_Fields65233[] = {
     {"KassaDGKontoNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"KassaNr",        7,  1, 65535, 209,   0, 0, nullptr},
     {"Bezeichnung",    13, 0, 65535, 65535, 1, 0, nullptr},
@@ -2378,7 +2379,7 @@ CDBFieldDesc g_Fields65233[] = {
 };
 
 // 65235 VKassaStamm
-CDBFieldDesc g_Fields65235[] = {
+const CDBFieldDesc g_Fields65235[] = {
     {"KassaNr",             7,  0, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung",         14, 0, 65535, 65535, 1, 0, nullptr},
     {"Strasse",             14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2403,7 +2404,7 @@ CDBFieldDesc g_Fields65235[] = {
 };
 
 // 65369 VKommSt1
-CDBFieldDesc g_Fields65369[] = {
+const CDBFieldDesc g_Fields65369[] = {
     {"GemeindeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeBezeichnung",       14, 1, 65535, 65535, 0, 0, nullptr},
     {"Bundesland",                7,  1, 65535, 65535, 0, 0, nullptr},
@@ -2435,12 +2436,12 @@ CDBFieldDesc g_Fields65369[] = {
 };
 
 // 65368 VKommSt1Tmp
-CDBFieldDesc g_Fields65368[] = {
+const CDBFieldDesc g_Fields65368[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65492 VKommStErklaerung
-CDBFieldDesc g_Fields65492[] = {
+const CDBFieldDesc g_Fields65492[] = {
     {"ListeNr",                   7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeBezeichnung",       14, 1, 65535, 65535, 1, 0, nullptr},
@@ -2462,7 +2463,7 @@ CDBFieldDesc g_Fields65492[] = {
 };
 
 // 65491 VKostenstellenbeleg
-CDBFieldDesc g_Fields65491[] = {
+const CDBFieldDesc g_Fields65491[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",     14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2477,7 +2478,7 @@ CDBFieldDesc g_Fields65491[] = {
 };
 
 // 65490 VKostenstellenbelegFirma
-CDBFieldDesc g_Fields65490[] = {
+const CDBFieldDesc g_Fields65490[] = {
     {"ListeNr",         7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",              12, 1, 65535, 65535, 0, 0, nullptr},
     {"KoStNr",          12, 1, 65535, 65535, 0, 0, nullptr},
@@ -2489,7 +2490,7 @@ CDBFieldDesc g_Fields65490[] = {
 };
 
 // 65226 VKostenstellenbelegFirmaOrlando (ListeNr: the account number, as text)
-CDBFieldDesc g_Fields65226[] = {
+const CDBFieldDesc g_Fields65226[] = {
     {"ListeNr",         12, 1, 65535, 65535, 0, 0, nullptr},
     {"Nr",              12, 1, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung",     14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2501,12 +2502,12 @@ CDBFieldDesc g_Fields65226[] = {
 };
 
 // 65488 VKostenstellenbelegTmp
-CDBFieldDesc g_Fields65488[] = {
+const CDBFieldDesc g_Fields65488[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65311 VKostenstellenNachLohnarten
-CDBFieldDesc g_Fields65311[] = {
+const CDBFieldDesc g_Fields65311[] = {
     {"MonatNr",                  8,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"LohnartNr",                7,  1, 65535, 65535, 0, 0, nullptr},
@@ -2534,7 +2535,7 @@ CDBFieldDesc g_Fields65311[] = {
 };
 
 // 65310 VKostenstellenNachLohnartenSelect
-CDBFieldDesc g_Fields65310[] = {
+const CDBFieldDesc g_Fields65310[] = {
     {"DienstnehmerNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                       12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",                 14, 1, 65535, 65535, 1, 0, nullptr},
@@ -2546,7 +2547,7 @@ CDBFieldDesc g_Fields65310[] = {
 };
 
 // 65238 VKostenstelleStamm
-CDBFieldDesc g_Fields65238[] = {
+const CDBFieldDesc g_Fields65238[] = {
     {"KostenstelleNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
     {"Bezeichnung",    14, 0, 65535, 65535, 1, 0, nullptr},
@@ -2556,22 +2557,22 @@ CDBFieldDesc g_Fields65238[] = {
 };
 
 // 65487 VKrankenschein
-CDBFieldDesc g_Fields65487[] = {
+const CDBFieldDesc g_Fields65487[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65486 VKrankenscheinBest
-CDBFieldDesc g_Fields65486[] = {
+const CDBFieldDesc g_Fields65486[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65485 VKrankenscheinListe
-CDBFieldDesc g_Fields65485[] = {
+const CDBFieldDesc g_Fields65485[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65484 VKrankenstandListe
-CDBFieldDesc g_Fields65484[] = {
+const CDBFieldDesc g_Fields65484[] = {
     {"KrankenstandNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
@@ -2589,31 +2590,31 @@ CDBFieldDesc g_Fields65484[] = {
 };
 
 // 65412 VKSGebuehrMeldung
-CDBFieldDesc g_Fields65412[] = {
+const CDBFieldDesc g_Fields65412[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65392 VLohnartKey
-CDBFieldDesc g_Fields65392[] = {
+const CDBFieldDesc g_Fields65392[] = {
     {"LohnartNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {nullptr,     12, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65367 VGemeindeKommStCount
-CDBFieldDesc g_Fields65367[] = {
+const CDBFieldDesc g_Fields65367[] = {
     {"Anzahl", 8, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65349 VGrundlohnarten
-CDBFieldDesc g_Fields65349[] = {
+const CDBFieldDesc g_Fields65349[] = {
     {"LohnartNr",   7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",          12, 1, 65535, 65535, 1, 0, nullptr},
     {"Bezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
 };
 
 // 65448 VLohnartStamm
-CDBFieldDesc g_Fields65448[] = {
+const CDBFieldDesc g_Fields65448[] = {
     {"LohnartNr",                    7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",                           12, 0, 65535, 65535, 1, 0, nullptr},
     {"Bezeichnung",                  14, 0, 65535, 65535, 1, 0, nullptr},
@@ -2670,7 +2671,7 @@ CDBFieldDesc g_Fields65448[] = {
 // that ran through both months, or whose unpaid leave begins or ends in the
 // month, keyed by the insurer's account (the selection lists the insurer and
 // the account). Parameter: the payroll month.
-CDBFieldDesc g_Fields65381[] = {
+const CDBFieldDesc g_Fields65381[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
     {"DGKontoNr",          13, 1, 65535, 65535, 1, 0, nullptr},
@@ -2703,7 +2704,7 @@ CDBFieldDesc g_Fields65381[] = {
 };
 
 // 65482 VLohnjournal
-CDBFieldDesc g_Fields65482[] = {
+const CDBFieldDesc g_Fields65482[] = {
     {"BetriebNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",      14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",          14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2739,7 +2740,7 @@ CDBFieldDesc g_Fields65482[] = {
 };
 
 // 65343 VLohnjournal
-CDBFieldDesc g_Fields65343[] = {
+const CDBFieldDesc g_Fields65343[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
@@ -2747,7 +2748,7 @@ CDBFieldDesc g_Fields65343[] = {
 };
 
 // 65481 VLohnjournalJahr
-CDBFieldDesc g_Fields65481[] = {
+const CDBFieldDesc g_Fields65481[] = {
     {"BetriebNr",         7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",    14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2781,7 +2782,7 @@ CDBFieldDesc g_Fields65481[] = {
 };
 
 // 65480 VLohnjournalJahrKoSt
-CDBFieldDesc g_Fields65480[] = {
+const CDBFieldDesc g_Fields65480[] = {
     {"KostenstelleNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"KoStNr",                       12, 1, 65535, 65535, 1, 0, nullptr},
     {"KoStBezeichnung",              14, 1, 65535, 65535, 1, 0, nullptr},
@@ -2814,7 +2815,7 @@ CDBFieldDesc g_Fields65480[] = {
 };
 
 // 65336 VLohnjournalJahrTmp
-CDBFieldDesc g_Fields65336[] = {
+const CDBFieldDesc g_Fields65336[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
@@ -2822,7 +2823,7 @@ CDBFieldDesc g_Fields65336[] = {
 };
 
 // 65479 VLohnjournalKoSt
-CDBFieldDesc g_Fields65479[] = {
+const CDBFieldDesc g_Fields65479[] = {
     {"KostenstelleNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"KoStNr",                  12, 1, 65535, 65535, 1, 0, nullptr},
     {"KoStBezeichnung",         14, 1, 65535, 65535, 1, 0, nullptr},
@@ -2856,7 +2857,7 @@ CDBFieldDesc g_Fields65479[] = {
 };
 
 // 65478 VLohnkonto
-CDBFieldDesc g_Fields65478[] = {
+const CDBFieldDesc g_Fields65478[] = {
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",         7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                     12, 1, 65535, 65535, 1, 0, nullptr},
@@ -2916,7 +2917,7 @@ CDBFieldDesc g_Fields65478[] = {
 };
 
 // 65344 VLohnkonto
-CDBFieldDesc g_Fields65344[] = {
+const CDBFieldDesc g_Fields65344[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -2924,7 +2925,7 @@ CDBFieldDesc g_Fields65344[] = {
 };
 
 // 65166 VLohnkontoAnhang
-CDBFieldDesc g_Fields65166[] = {
+const CDBFieldDesc g_Fields65166[] = {
     {"ListeNr",                 7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                      12, 1, 65535, 65535, 1, 0, nullptr},
@@ -2950,7 +2951,7 @@ CDBFieldDesc g_Fields65166[] = {
 };
 
 // 65324 VLohnkontoBetrieb
-CDBFieldDesc g_Fields65324[] = {
+const CDBFieldDesc g_Fields65324[] = {
     {"ListeNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"Betrieb",               14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",        14, 1, 65535, 65535, 0, 0, nullptr},
@@ -2981,17 +2982,17 @@ CDBFieldDesc g_Fields65324[] = {
 };
 
 // 65323 VLohnkontoBetriebTmp
-CDBFieldDesc g_Fields65323[] = {
+const CDBFieldDesc g_Fields65323[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65322 VLohnkontoBetriebTmp2
-CDBFieldDesc g_Fields65322[] = {
+const CDBFieldDesc g_Fields65322[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65450 VLohnkontoSelect
-CDBFieldDesc g_Fields65450[] = {
+const CDBFieldDesc g_Fields65450[] = {
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                     12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",               14, 1, 65535, 65535, 1, 0, nullptr},
@@ -3003,14 +3004,14 @@ CDBFieldDesc g_Fields65450[] = {
 };
 
 // 65477 VLohnkontoTmp
-CDBFieldDesc g_Fields65477[] = {
+const CDBFieldDesc g_Fields65477[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65421 VLohnzettelFA
-CDBFieldDesc g_Fields65421[] = {
+const CDBFieldDesc g_Fields65421[] = {
     {"ListeNr",                          7,  1, 65535, 65535, 0, 0, nullptr},
     {"FirstEinAustrittNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"FirmaStrasse",                     14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3109,7 +3110,7 @@ CDBFieldDesc g_Fields65421[] = {
 };
 
 // 65171 VLohnzettelFA2019
-CDBFieldDesc g_Fields65171[] = {
+const CDBFieldDesc g_Fields65171[] = {
     {"ListeNr",                           7,  1, 65535, 65535, 0, 0, nullptr},
     {"FirstEinAustrittNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"Von",                               4,  1, 65535, 65535, 0, 0, nullptr},
@@ -3244,7 +3245,7 @@ CDBFieldDesc g_Fields65171[] = {
 };
 
 // 65419 VLohnzettelGesamt
-CDBFieldDesc g_Fields65419[] = {
+const CDBFieldDesc g_Fields65419[] = {
     {"ListeNr",                          7,  1, 65535, 65535, 0, 0, nullptr},
     {"FirstEinAustrittNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"FirmaStrasse",                     14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3363,19 +3364,19 @@ CDBFieldDesc g_Fields65419[] = {
 };
 
 // 65312 VLohnzettelGruppenTmp
-CDBFieldDesc g_Fields65312[] = {
+const CDBFieldDesc g_Fields65312[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65304 VLohnzettelGruppenTmpStoredMeldung
-CDBFieldDesc g_Fields65304[] = {
+const CDBFieldDesc g_Fields65304[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65449 VLohnzettelSelect
-CDBFieldDesc g_Fields65449[] = {
+const CDBFieldDesc g_Fields65449[] = {
     {"ListeNr",     7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",          12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",    14, 1, 65535, 65535, 1, 0, nullptr},
@@ -3388,7 +3389,7 @@ CDBFieldDesc g_Fields65449[] = {
 };
 
 // 65519 VLohnzettelSV
-CDBFieldDesc g_Fields65519[] = {
+const CDBFieldDesc g_Fields65519[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
     {"FirstEinAustrittNr",   7,  1, 65535, 65535, 0, 0, nullptr},
     {"FirmaStrasse",         14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3446,7 +3447,7 @@ CDBFieldDesc g_Fields65519[] = {
 };
 
 // 65202 VMBGM
-CDBFieldDesc g_Fields65202[] = {
+const CDBFieldDesc g_Fields65202[] = {
     {"ListeNr",                 7,  1, 65535, 65535, 0, 0, nullptr},
     {"Info",                    14, 1, 65535, 65535, 0, 0, nullptr},
     {"Quelle",                  14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3510,24 +3511,24 @@ CDBFieldDesc g_Fields65202[] = {
 };
 
 // 65167 VMBGMAbrechnungCheck
-CDBFieldDesc g_Fields65167[] = {
+const CDBFieldDesc g_Fields65167[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65151 VMBGMAbrechnungRollungTmp
-CDBFieldDesc g_Fields65151[] = {
+const CDBFieldDesc g_Fields65151[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65195 VMBGMExpandTmp
-CDBFieldDesc g_Fields65195[] = {
+const CDBFieldDesc g_Fields65195[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65201 VMBGMSelect: one message a row, keyed by its list number, with the
 // columns of its selection list.
-CDBFieldDesc g_Fields65201[] = {
+const CDBFieldDesc g_Fields65201[] = {
     {"ListeNr",       7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",            12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",      14, 1, 65535, 65535, 1, 0, nullptr},
@@ -3542,34 +3543,34 @@ CDBFieldDesc g_Fields65201[] = {
 };
 
 // 65194 VmBGMUngemeldeteTmp
-CDBFieldDesc g_Fields65194[] = {
+const CDBFieldDesc g_Fields65194[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65198 VMBGMZeilenTmp
-CDBFieldDesc g_Fields65198[] = {
+const CDBFieldDesc g_Fields65198[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65229 VMeldungBenachrichtigungCheck
-CDBFieldDesc g_Fields65229[] = {
+const CDBFieldDesc g_Fields65229[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65286 VMeldungPassendZeitraum
-CDBFieldDesc g_Fields65286[] = {
+const CDBFieldDesc g_Fields65286[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65284 VMeldungPassendZeitraumKorrektur
-CDBFieldDesc g_Fields65284[] = {
+const CDBFieldDesc g_Fields65284[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65175 VMeldungReferenz
-CDBFieldDesc g_Fields65175[] = {
+const CDBFieldDesc g_Fields65175[] = {
     {nullptr, 7,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7,  1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3577,7 +3578,7 @@ CDBFieldDesc g_Fields65175[] = {
 };
 
 // 65291 VMeldungUpdateEndeEntgeltAnspruch
-CDBFieldDesc g_Fields65291[] = {
+const CDBFieldDesc g_Fields65291[] = {
     {"MeldungNr",      7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"Jahr",           4, 0, 65535, 65535, 0, 0, nullptr},
@@ -3589,7 +3590,7 @@ CDBFieldDesc g_Fields65291[] = {
 };
 
 // 65472 VMuenzListe
-CDBFieldDesc g_Fields65472[] = {
+const CDBFieldDesc g_Fields65472[] = {
     {"ListeNr",                  7,  1, 65535, 65535, 0, 0, nullptr},
     {"Betrieb",                  14, 1, 65535, 65535, 1, 0, nullptr},
     {"Ort",                      14, 1, 65535, 65535, 1, 0, nullptr},
@@ -3607,7 +3608,7 @@ CDBFieldDesc g_Fields65472[] = {
 };
 
 // 65425 VMVListe
-CDBFieldDesc g_Fields65425[] = {
+const CDBFieldDesc g_Fields65425[] = {
     {"ListeNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaDGKontoNr",   7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaBezeichnung", 14, 1, 65535, 65535, 1, 0, nullptr},
@@ -3627,7 +3628,7 @@ CDBFieldDesc g_Fields65425[] = {
 };
 
 // 65424 VMVMeldung: per contribution account of the insurers that prescribe the contributions, the month's employee provision and the marginal employees' of the year.
-CDBFieldDesc g_Fields65424[] = {
+const CDBFieldDesc g_Fields65424[] = {
     {"ListeNr",             7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaBezeichnung",    14, 1, 65535, 65535, 1, 0, nullptr},
     {"KassaStrasse",        14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3658,7 +3659,7 @@ CDBFieldDesc g_Fields65424[] = {
 };
 
 // 65249 VMVMeldungNullmeldung: the same for every other account of those insurers, with no contributions.
-CDBFieldDesc g_Fields65249[] = {
+const CDBFieldDesc g_Fields65249[] = {
     {"ListeNr",             7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaBezeichnung",    14, 1, 65535, 65535, 1, 0, nullptr},
     {"KassaStrasse",        14, 1, 65535, 65535, 0, 0, nullptr},
@@ -3689,7 +3690,7 @@ CDBFieldDesc g_Fields65249[] = {
 };
 
 // 65357 VMVMeldungTmp
-CDBFieldDesc g_Fields65357[] = {
+const CDBFieldDesc g_Fields65357[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 0, 1, 65535, 65535, 0, 0, nullptr},
@@ -3697,7 +3698,7 @@ CDBFieldDesc g_Fields65357[] = {
 };
 
 // 65471 VNachricht
-CDBFieldDesc g_Fields65471[] = {
+const CDBFieldDesc g_Fields65471[] = {
     {"NachrichtNr",    7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",       14, 1, 65535, 65535, 1, 0, nullptr},
@@ -3713,7 +3714,7 @@ CDBFieldDesc g_Fields65471[] = {
 };
 
 // 65470 VNachrichtListe
-CDBFieldDesc g_Fields65470[] = {
+const CDBFieldDesc g_Fields65470[] = {
     {"NachrichtNr",    7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
@@ -3727,7 +3728,7 @@ CDBFieldDesc g_Fields65470[] = {
 };
 
 // 65415 VNettolohnBestaetigungTageweise
-CDBFieldDesc g_Fields65415[] = {
+const CDBFieldDesc g_Fields65415[] = {
     {"ListeNr",         7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",  7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",              12, 1, 65535, 65535, 1, 0, nullptr},
@@ -3758,7 +3759,7 @@ CDBFieldDesc g_Fields65415[] = {
 };
 
 // 65378 VPfaendung
-CDBFieldDesc g_Fields65378[] = {
+const CDBFieldDesc g_Fields65378[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             14, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",       14, 1, 65535, 65535, 1, 0, nullptr},
@@ -3774,12 +3775,12 @@ CDBFieldDesc g_Fields65378[] = {
 };
 
 // 65375 VPfaendungAbrechnungBezahlt
-CDBFieldDesc g_Fields65375[] = {
+const CDBFieldDesc g_Fields65375[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65376 VPfaendungAbrechnungSummen
-CDBFieldDesc g_Fields65376[] = {
+const CDBFieldDesc g_Fields65376[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
@@ -3788,7 +3789,7 @@ CDBFieldDesc g_Fields65376[] = {
 };
 
 // 65377 VPfaendungDaten
-CDBFieldDesc g_Fields65377[] = {
+const CDBFieldDesc g_Fields65377[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 2, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
@@ -3797,28 +3798,28 @@ CDBFieldDesc g_Fields65377[] = {
 };
 
 // 65351 VPfaendungSpesenAbrechnung
-CDBFieldDesc g_Fields65351[] = {
+const CDBFieldDesc g_Fields65351[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65353 VPfaendungSpesenOffen
-CDBFieldDesc g_Fields65353[] = {
+const CDBFieldDesc g_Fields65353[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65352 VPfaendungSpesenSummen
-CDBFieldDesc g_Fields65352[] = {
+const CDBFieldDesc g_Fields65352[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65372 VPfaendungUHFAnzahlAngehoerige
-CDBFieldDesc g_Fields65372[] = {
+const CDBFieldDesc g_Fields65372[] = {
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65373 VPfaendungDN: per garnishment its employee, its amounts and the
 // employee's sums over all garnishments.
-CDBFieldDesc g_Fields65373[] = {
+const CDBFieldDesc g_Fields65373[] = {
     {"ListeNr",                 7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                      14, 1, 65535, 65535, 1, 0, nullptr},
     {"PfaendungNr",             7,  1, 65535, 65535, 0, 0, nullptr},
@@ -3840,7 +3841,7 @@ CDBFieldDesc g_Fields65373[] = {
 
 // 65350 VPfaendungAbrechnung: per settlement row its garnishment, creditor,
 // representative and payroll month.
-CDBFieldDesc g_Fields65350[] = {
+const CDBFieldDesc g_Fields65350[] = {
     {"ListeNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"PfaendungAbrechnungNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {"PfaendungNr",           7,  1, 65535, 65535, 0, 0, nullptr},
@@ -3872,7 +3873,7 @@ CDBFieldDesc g_Fields65350[] = {
 
 // 65374 VPfaendungUeberweisungsliste: per open transfer of a garnishment the
 // creditor, the representative and the ordering account (bank code, account).
-CDBFieldDesc g_Fields65374[] = {
+const CDBFieldDesc g_Fields65374[] = {
     {"ListeNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"PfaendungAbrechnungNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {"PfaendungNr",           7,  1, 65535, 65535, 0, 0, nullptr},
@@ -3906,7 +3907,7 @@ CDBFieldDesc g_Fields65374[] = {
 };
 
 // 65271 VPfaendungUeberweisungslisteSEPA: the same with BIC and IBAN.
-CDBFieldDesc g_Fields65271[] = {
+const CDBFieldDesc g_Fields65271[] = {
     {"ListeNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"PfaendungAbrechnungNr", 7,  1, 65535, 65535, 0, 0, nullptr},
     {"PfaendungNr",           7,  1, 65535, 65535, 0, 0, nullptr},
@@ -3940,13 +3941,13 @@ CDBFieldDesc g_Fields65271[] = {
 };
 
 // 65355 VSchnittRS
-CDBFieldDesc g_Fields65355[] = {
+const CDBFieldDesc g_Fields65355[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65334 VSchwerarbeitszeitenMeldung
-CDBFieldDesc g_Fields65334[] = {
+const CDBFieldDesc g_Fields65334[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"SchwerarbeitNr",     7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",     7,  1, 65535, 65535, 0, 0, nullptr},
@@ -3981,7 +3982,7 @@ CDBFieldDesc g_Fields65334[] = {
 };
 
 // 65379 VServiceEntgelt: per account the year's e-card service charges.
-CDBFieldDesc g_Fields65379[] = {
+const CDBFieldDesc g_Fields65379[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
     {"KassaStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
@@ -4010,7 +4011,7 @@ CDBFieldDesc g_Fields65379[] = {
 };
 
 // 65467 VSummenkonto
-CDBFieldDesc g_Fields65467[] = {
+const CDBFieldDesc g_Fields65467[] = {
     {"ListeNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",    14, 1, 65535, 65535, 0, 0, nullptr},
@@ -4040,7 +4041,7 @@ CDBFieldDesc g_Fields65467[] = {
 };
 
 // 65441 VSZAliquot
-CDBFieldDesc g_Fields65441[] = {
+const CDBFieldDesc g_Fields65441[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
     {nullptr, 7, 1, 65535, 65535, 0, 0, nullptr},
@@ -4050,7 +4051,7 @@ CDBFieldDesc g_Fields65441[] = {
 };
 
 // 65466 VUBahnStAbrechnung
-CDBFieldDesc g_Fields65466[] = {
+const CDBFieldDesc g_Fields65466[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebStrasse",       14, 1, 65535, 65535, 0, 0, nullptr},
@@ -4070,7 +4071,7 @@ CDBFieldDesc g_Fields65466[] = {
 
 // 65427 VUBahnStAbrechnungZahlschein: per Vienna municipality (its key) the
 // liable weeks, its accounts and the ordering account of its settings.
-CDBFieldDesc g_Fields65427[] = {
+const CDBFieldDesc g_Fields65427[] = {
     {"GemeindeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
     {"Bundesland",            7,  1, 65535, 65535, 0, 0, nullptr},
@@ -4098,7 +4099,7 @@ CDBFieldDesc g_Fields65427[] = {
 
 // 65275 VUBahnStAbrechnungZahlscheinSEPA: the same for the municipalities paid
 // by SEPA.
-CDBFieldDesc g_Fields65275[] = {
+const CDBFieldDesc g_Fields65275[] = {
     {"GemeindeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"GemeindeBezeichnung",   14, 1, 65535, 65535, 0, 0, nullptr},
     {"Bundesland",            7,  1, 65535, 65535, 0, 0, nullptr},
@@ -4125,7 +4126,7 @@ CDBFieldDesc g_Fields65275[] = {
 };
 
 // 65458 VUBahnStAbrListe
-CDBFieldDesc g_Fields65458[] = {
+const CDBFieldDesc g_Fields65458[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"AbrechnungNr",       7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                 12, 1, 65535, 65535, 0, 0, nullptr},
@@ -4144,7 +4145,7 @@ CDBFieldDesc g_Fields65458[] = {
 };
 
 // 65465 VUBahnStErklaerung
-CDBFieldDesc g_Fields65465[] = {
+const CDBFieldDesc g_Fields65465[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",   14, 1, 65535, 65535, 1, 0, nullptr},
     {"BetriebOrt",           14, 1, 65535, 65535, 1, 0, nullptr},
@@ -4183,7 +4184,7 @@ CDBFieldDesc g_Fields65465[] = {
 };
 
 // 65389 VUeberweisungsListeDG
-CDBFieldDesc g_Fields65389[] = {
+const CDBFieldDesc g_Fields65389[] = {
     {"ListeNr",             7,  1, 65535, 65535, 0, 0, nullptr},
     {"Faelligkeit",         14, 1, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung",         14, 1, 65535, 65535, 0, 0, nullptr},
@@ -4208,13 +4209,13 @@ CDBFieldDesc g_Fields65389[] = {
 };
 
 // 65387 VUeberweisungsListeDGGemeinde
-CDBFieldDesc g_Fields65387[] = {
+const CDBFieldDesc g_Fields65387[] = {
     {nullptr, 4, 1, 65535, 65535, 0, 0, nullptr},
 };
 
 // 65461 VUeberweisungsListeDN: the payment slips, one per payroll record
 // paid by domestic transfer, offered by employee.
-CDBFieldDesc g_Fields65461[] = {
+const CDBFieldDesc g_Fields65461[] = {
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                     12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",               14, 1, 65535, 65535, 1, 0, nullptr},
@@ -4238,7 +4239,7 @@ CDBFieldDesc g_Fields65461[] = {
 // 65464 VUeberweisungsListeDN, also the descriptor of 65331
 // VUeberweisungsListeDNAZV: per ordering account (its key) the employees'
 // transfers with their accounts, offered by ordering account.
-CDBFieldDesc g_Fields65464[] = {
+const CDBFieldDesc g_Fields65464[] = {
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"BankBezeichnung",        14, 1, 65535, 65535, 1, 0, nullptr},
     {"BankStrasse",            14, 1, 65535, 65535, 0, 0, nullptr},
@@ -4276,7 +4277,7 @@ CDBFieldDesc g_Fields65464[] = {
 
 // 65282 VUeberweisungsListeDNSEPA: the SEPA payment slips, offered by
 // employee.
-CDBFieldDesc g_Fields65282[] = {
+const CDBFieldDesc g_Fields65282[] = {
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                     12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",               14, 1, 65535, 65535, 1, 0, nullptr},
@@ -4300,7 +4301,7 @@ CDBFieldDesc g_Fields65282[] = {
 // 65281 VUeberweisungsListeDNSEPA, also the descriptor of 65231
 // VUeberweisungsListeDNBetriebSEPA (keyed by establishment and ordering
 // account): the SEPA transfers per ordering account.
-CDBFieldDesc g_Fields65281[] = {
+const CDBFieldDesc g_Fields65281[] = {
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",     14, 1, 65535, 65535, 1, 0, nullptr},
     {"BankBezeichnung",        14, 1, 65535, 65535, 1, 0, nullptr},
@@ -4329,7 +4330,7 @@ CDBFieldDesc g_Fields65281[] = {
 
 // 65160 VUeberweisungsListeMBGM: per contribution account (its key) and
 // employee the insurer's and the company's address and the two sums.
-CDBFieldDesc g_Fields65160[] = {
+const CDBFieldDesc g_Fields65160[] = {
     {"ListeNr",          7,  1, 65535, 65535, 0, 0, nullptr},
     {"Kassa",            14, 1, 65535, 65535, 1, 0, nullptr},
     {"KassaBezeichnung", 14, 1, 65535, 65535, 0, 0, nullptr},
@@ -4356,7 +4357,7 @@ CDBFieldDesc g_Fields65160[] = {
 };
 
 // 65462 VUrlaubListe
-CDBFieldDesc g_Fields65462[] = {
+const CDBFieldDesc g_Fields65462[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
     {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
@@ -4373,7 +4374,7 @@ CDBFieldDesc g_Fields65462[] = {
 };
 
 // 65444 VUrlaubsBlatt
-CDBFieldDesc g_Fields65444[] = {
+const CDBFieldDesc g_Fields65444[] = {
     {"DienstnehmerNr",   7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",               12, 0, 65535, 65535, 1, 0, nullptr},
     {"DNSortNr",         8,  1, 65535, 65535, 0, 0, nullptr},
@@ -4395,7 +4396,7 @@ CDBFieldDesc g_Fields65444[] = {
 };
 
 // 65354 VUrlaubsRS
-CDBFieldDesc g_Fields65354[] = {
+const CDBFieldDesc g_Fields65354[] = {
     {"DienstnehmerNr",           7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                       12, 1, 65535, 65535, 1, 0, nullptr},
     {"DNSortNr",                 8,  1, 65535, 65535, 0, 0, nullptr},
@@ -4436,7 +4437,7 @@ CDBFieldDesc g_Fields65354[] = {
 };
 
 // 65457 VVerwaltung
-CDBFieldDesc g_Fields65457[] = {
+const CDBFieldDesc g_Fields65457[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 1, 0, nullptr},
     {"Nachname",       14, 0, 65535, 65535, 1, 0, nullptr},
@@ -4449,7 +4450,7 @@ CDBFieldDesc g_Fields65457[] = {
 };
 
 // 65174 VVSNRAnforderung
-CDBFieldDesc g_Fields65174[] = {
+const CDBFieldDesc g_Fields65174[] = {
     {"ListeNr",            7,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",     7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                 12, 1, 65535, 65535, 1, 0, nullptr},
@@ -4491,7 +4492,7 @@ CDBFieldDesc g_Fields65174[] = {
 };
 
 // 65410 VWerkvertragmeldungELDA: per free employee and kind of service the year's pay, VAT, contributions and employee provision.
-CDBFieldDesc g_Fields65410[] = {
+const CDBFieldDesc g_Fields65410[] = {
     {"ListeNr",                8,  1, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",         7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                     8,  1, 65535, 65535, 1, 0, nullptr},
@@ -4537,7 +4538,7 @@ CDBFieldDesc g_Fields65410[] = {
 
 // 65228 VZahlscheinDNBetriebSEPA: per establishment and ordering account (its
 // key) the employees' SEPA transfers, the company as the debtor.
-CDBFieldDesc g_Fields65228[] = {
+const CDBFieldDesc g_Fields65228[] = {
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",     14, 1, 65535, 65535, 1, 0, nullptr},
     {"BankBezeichnung",        14, 1, 65535, 65535, 1, 0, nullptr},
@@ -4560,7 +4561,7 @@ CDBFieldDesc g_Fields65228[] = {
 };
 
 // 65300 VAbrechnungMVKorrekturUpdate
-CDBFieldDesc g_Fields65300[] = {
+const CDBFieldDesc g_Fields65300[] = {
     {"AbrechnungNr",           7,  0, 65535, 65535, 0, 0, nullptr},
     {"AufrollungAbrechnungNr", 7,  1, 65535, 150,   0, 0, nullptr},
     {"AufgerolltMonat",        4,  1, 65535, 65535, 0, 0, nullptr},
@@ -4573,7 +4574,7 @@ CDBFieldDesc g_Fields65300[] = {
 };
 
 // 65285 VMeldungListeDoppelteSuche
-CDBFieldDesc g_Fields65285[] = {
+const CDBFieldDesc g_Fields65285[] = {
     {"MeldungNr",          7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",     7, 0, 65535, 65535, 0, 0, nullptr},
     {"Jahr",               4, 0, 65535, 65535, 0, 0, nullptr},
@@ -4584,7 +4585,7 @@ CDBFieldDesc g_Fields65285[] = {
 };
 
 // 65197 VMBGMUmstellung
-CDBFieldDesc g_Fields65197[] = {
+const CDBFieldDesc g_Fields65197[] = {
     {"ListeNr",               7,  0, 65535, 65535, 0, 0, nullptr},
     {"PK",                    7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",                    12, 0, 65535, 65535, 1, 0, nullptr},
@@ -4603,7 +4604,7 @@ CDBFieldDesc g_Fields65197[] = {
 };
 
 // 65211 VBVKorrektur
-CDBFieldDesc g_Fields65211[] = {
+const CDBFieldDesc g_Fields65211[] = {
     {"ListeNr",            7,  0, 65535, 65535, 0, 0, nullptr},
     {"AbrechnungNr",       7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",     7,  0, 65535, 65535, 0, 0, nullptr},
@@ -4624,7 +4625,7 @@ CDBFieldDesc g_Fields65211[] = {
 };
 
 // 65283 VSEPAUmstellung
-CDBFieldDesc g_Fields65283[] = {
+const CDBFieldDesc g_Fields65283[] = {
     {"ListeNr",     7,  0, 65535, 65535, 0, 0, nullptr},
     {"Typ",         14, 0, 65535, 65535, 1, 0, nullptr},
     {"DataCounter", 17, 0, 65535, 65535, 0, 0, nullptr},
@@ -4635,7 +4636,7 @@ CDBFieldDesc g_Fields65283[] = {
 };
 
 // 65504 VDienstnehmer
-CDBFieldDesc g_Fields65504[] = {
+const CDBFieldDesc g_Fields65504[] = {
     {"DienstnehmerNr",         7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                     12, 1, 65535, 65535, 1, 0, nullptr},
     {"DNSortNr",               8,  1, 65535, 65535, 0, 0, nullptr},
@@ -4752,7 +4753,7 @@ CDBFieldDesc g_Fields65504[] = {
 };
 
 // 65503 VDienstnehmerListe, also 65191 and, ordered by name, 65502 VDienstnehmerListeName
-CDBFieldDesc g_Fields65503[] = {
+const CDBFieldDesc g_Fields65503[] = {
     {"DienstnehmerNr", 7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",             12, 0, 65535, 65535, 0, 0, nullptr},
     {"DNSortNr",       8,  1, 65535, 65535, 0, 0, nullptr},
@@ -4775,7 +4776,7 @@ CDBFieldDesc g_Fields65503[] = {
 };
 
 // 65513 VBetriebListe
-CDBFieldDesc g_Fields65513[] = {
+const CDBFieldDesc g_Fields65513[] = {
     {"BetriebNr",           7,  0, 65535, 65535, 0, 0, nullptr},
     {"BetriebBezeichnung",  14, 1, 65535, 65535, 0, 0, nullptr},
     {"BetriebStrasse",      14, 1, 65535, 65535, 0, 0, nullptr},
@@ -4785,7 +4786,7 @@ CDBFieldDesc g_Fields65513[] = {
 };
 
 // 65447 VLohnart
-CDBFieldDesc g_Fields65447[] = {
+const CDBFieldDesc g_Fields65447[] = {
     {"LohnartNr",               7,  0, 65535, 65535, 0, 0, nullptr},
     {"Nr",                      12, 0, 65535, 65535, 1, 0, nullptr},
     {"Bezeichnung",             14, 0, 65535, 65535, 1, 0, nullptr},
@@ -4840,7 +4841,7 @@ CDBFieldDesc g_Fields65447[] = {
 // first, here with the export date (65173, 65213, 65217). Parameters: the payroll month, and the switch that keeps only the
 // employees with a severance-fund correction of the month (read by the
 // first two).
-CDBFieldDesc g_FieldsFallweiseMeldung[] = {
+const CDBFieldDesc g_FieldsFallweiseMeldung[] = {
     {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                           12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",                     14, 1, 65535, 65535, 1, 0, nullptr},
@@ -4928,7 +4929,7 @@ CDBFieldDesc g_FieldsFallweiseMeldung[] = {
 
 // The same for the lists without the export date: 65414 VAnAbmeldung, 65214
 // and 65218 VStornoAvisoAnAbmeldung.
-CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[] = {
+const CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[] = {
     {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                           12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",                     14, 1, 65535, 65535, 1, 0, nullptr},
@@ -5016,7 +5017,7 @@ CDBFieldDesc g_FieldsFallweiseMeldungOhneExport[] = {
 
 // 65272 VPfaendungZahlschein: one transfer of a garnishment a row (its key),
 // the payee's and the ordering account by bank code and account number.
-CDBFieldDesc g_Fields65272[] = {
+const CDBFieldDesc g_Fields65272[] = {
     {"PfaendungAbrechnungNr",  7,  1, 65535, 65535, 0, 0, nullptr},
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"PfaendungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
@@ -5054,7 +5055,7 @@ CDBFieldDesc g_Fields65272[] = {
 };
 
 // 65273 VPfaendungZahlscheinSEPA: the same with BIC and IBAN.
-CDBFieldDesc g_Fields65273[] = {
+const CDBFieldDesc g_Fields65273[] = {
     {"PfaendungAbrechnungNr",  7,  1, 65535, 65535, 0, 0, nullptr},
     {"ListeNr",                7,  1, 65535, 65535, 0, 0, nullptr},
     {"PfaendungNr",            7,  1, 65535, 65535, 0, 0, nullptr},
@@ -5102,7 +5103,7 @@ CDBFieldDesc g_Fields65273[] = {
 // leaves out the periods already marked as reported, so that the message
 // itself offers only what is still to be sent while its cancellation (and
 // the printed form) sees every period.
-CDBFieldDesc g_FieldsMeldung[] = {
+constexpr CDBFieldDesc g_FieldsMeldung[] = {
     {"ListeNr",                      7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                           12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",                     14, 1, 65535, 65535, 1, 0, nullptr},
@@ -5251,22 +5252,19 @@ CDBFieldDesc g_FieldsMeldung[] = {
 
 // The same for 65525 VAenderungsmeldung and 65366 VAvisoAnmeldung, whose
 // selection lists show one date: the second date is no display field. Made
-// from the rows above when the program starts, before any registry is
-// installed.
-CDBFieldDesc g_FieldsMeldungEinDatum[std::size(g_FieldsMeldung)];
-namespace {
-const bool kMeldungEinDatum = [] {
-    std::copy(std::begin(g_FieldsMeldung), std::end(g_FieldsMeldung), g_FieldsMeldungEinDatum);
-    for (CDBFieldDesc& field : g_FieldsMeldungEinDatum)
+// from the rows above as the program is compiled.
+constexpr std::array<CDBFieldDesc, std::size(g_FieldsMeldung)> g_FieldsMeldungEinDatum = [] {
+    std::array<CDBFieldDesc, std::size(g_FieldsMeldung)> rows{};
+    std::copy(std::begin(g_FieldsMeldung), std::end(g_FieldsMeldung), rows.begin());
+    for (CDBFieldDesc& field : rows)
         if (field.pszName && std::string_view(field.pszName) == "ListeDatum2")
             field.bDisplay = 0;
-    return true;
+    return rows;
 }();
-}  // namespace
 
 // 65501 VELDADienstnehmer: the employees for the insurer's data-capture
 // program, one row each with its newest employment period; no parameter.
-CDBFieldDesc g_FieldsELDADienstnehmer[] = {
+const CDBFieldDesc g_FieldsELDADienstnehmer[] = {
     {"ListeNr",               7,  1, 65535, 65535, 0, 0, nullptr},
     {"Nr",                    12, 1, 65535, 65535, 1, 0, nullptr},
     {"Nachname",              14, 1, 65535, 65535, 1, 0, nullptr},
@@ -5303,7 +5301,7 @@ CDBFieldDesc g_FieldsELDADienstnehmer[] = {
 // a health insurer's account, keyed by the employee; the selection lists show
 // the insurer, the account and the name. Parameters: the payroll month, and
 // the employee when one alone was chosen (0: all).
-CDBFieldDesc g_FieldsSZMeldung[] = {
+const CDBFieldDesc g_FieldsSZMeldung[] = {
     {"ListeNr",              7,  1, 65535, 65535, 0, 0, nullptr},
     {"KassaBezeichnung",     14, 1, 65535, 65535, 1, 0, nullptr},
     {"DGKontoNr",            13, 1, 65535, 65535, 1, 0, nullptr},

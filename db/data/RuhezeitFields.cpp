@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Ruhezeit (243)
-CDBFieldDesc g_Fields243[] = {
+const CDBFieldDesc g_Fields243[] = {
     {"RuhezeitNr",     7,  0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7,  1, 65535, 170,   0, 0, nullptr},
     {"Von",            4,  0, 1081,  65535, 1, 0, nullptr},

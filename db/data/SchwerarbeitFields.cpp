@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Schwerarbeit (297)
-CDBFieldDesc g_Fields297[] = {
+const CDBFieldDesc g_Fields297[] = {
     {"SchwerarbeitNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr", 7, 0, 65535, 219,   0, 0, nullptr},
     {"TaetigkeitArt",  7, 0, 2217,  65535, 1, 0, nullptr},

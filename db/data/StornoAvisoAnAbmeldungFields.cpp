@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // StornoAvisoAnAbmeldung (322)
-CDBFieldDesc g_Fields322[] = {
+const CDBFieldDesc g_Fields322[] = {
     {"StornoAvisoAnAbmeldungNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",           7, 0, 65535, 170,   0, 0, nullptr},
     {"StornoVon",                4, 0, 2259,  65535, 0, 0, nullptr},

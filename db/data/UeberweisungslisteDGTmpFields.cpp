@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // UeberweisungslisteDGTmp (65388)
-CDBFieldDesc g_Fields65388[] = {
+const CDBFieldDesc g_Fields65388[] = {
     {"ListeNr",             7,  0, 65535, 65535, 0, 0, nullptr},
     {"Faelligkeit",         14, 1, 65535, 65535, 0, 0, nullptr},
     {"Bezeichnung",         14, 1, 65535, 65535, 0, 0, nullptr},

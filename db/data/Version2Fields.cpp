@@ -6,6 +6,6 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Version2 (65176)
-CDBFieldDesc g_Fields65176[] = {
+const CDBFieldDesc g_Fields65176[] = {
     {"DBDef", 4, 0, 65535, 65535, 0, 0, nullptr},
 };

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // Version (65533)
-CDBFieldDesc g_Fields65533[] = {
+const CDBFieldDesc g_Fields65533[] = {
     {"Kennung", 12, 0, 65535, 65535, 0, 0, nullptr},
     {"Version", 17, 0, 65535, 65535, 0, 0, nullptr},
 };

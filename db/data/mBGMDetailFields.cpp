@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // mBGMDetail (339)
-CDBFieldDesc g_Fields339[] = {
+const CDBFieldDesc g_Fields339[] = {
     {"mBGMDetailNr",            7,  0, 65535, 65535, 0, 0, nullptr},
     {"mBGMMeldungNr",           7,  1, 65535, 358,   0, 0, nullptr},
     {"AbrmBGMZeileNr",          7,  0, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // mBGMMeldung (358)
-CDBFieldDesc g_Fields358[] = {
+const CDBFieldDesc g_Fields358[] = {
     {"mBGMMeldungNr",       7,  0, 65535, 65535, 0, 0, nullptr},
     {"mBGMPaketNr",         7,  1, 65535, 338,   0, 0, nullptr},
     {"mBGMReferenz",        44, 1, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // mBGMPaket (338)
-CDBFieldDesc g_Fields338[] = {
+const CDBFieldDesc g_Fields338[] = {
     {"mBGMPaketNr",       7,  0, 65535, 65535, 0, 0, nullptr},
     {"Monat",             4,  0, 65535, 65535, 0, 0, nullptr},
     {"Paketreferenzwert", 44, 1, 65535, 65535, 0, 0, nullptr},

@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // mBGMUngemeldeteTmp (360)
-CDBFieldDesc g_Fields360[] = {
+const CDBFieldDesc g_Fields360[] = {
     {"MBGMUngemeldeteTmpNr", 7, 0, 65535, 65535, 0, 0, nullptr},
     {"DienstnehmerNr",       7, 0, 65535, 65535, 0, 0, nullptr},
     {"Monat",                4, 0, 65535, 65535, 0, 0, nullptr},

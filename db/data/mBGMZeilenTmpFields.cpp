@@ -6,7 +6,7 @@
 // dialog control (65535 none), referenced table (65535 none), display flag, synced flag, shared column.
 
 // mBGMZeilenTmp (357)
-CDBFieldDesc g_Fields357[] = {
+const CDBFieldDesc g_Fields357[] = {
     {"mBGMZeilenTmpNr",         7,  0, 65535, 65535, 0, 0, nullptr},
     {"mBGMPaketNr",             7,  1, 65535, 65535, 0, 0, nullptr},
     {"AbrmBGMZeileNr",          7,  1, 65535, 65535, 0, 0, nullptr},

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(DBDataTest, PayrollRecordGetsItsPartnerAndThePartnerColumnNames)
     EXPECT_EQ(22, nSynced);
     EXPECT_NE(nullptr, first->FindField("BMGLLSt26_5b"));
 
-    // A second payroll record finds the names already replaced.
+    // A second payroll record pairs its fields the same way.
     CDBData second(DBID_ABRECHNUNG, nullptr);
     EXPECT_NE(nullptr, second.FindField("BMGLLSt26_5b"));
     EXPECT_NE(first->GetSyncPartner(), second.GetSyncPartner());
@@ -54,6 +55,55 @@ TEST_F(DBDataTest, PayrollRecordGetsItsPartnerAndThePartnerColumnNames)
     CDBData::SetSyncTables(DB_NO_ID, DB_NO_ID);
     CDBData third(DBID_ABRECHNUNG, nullptr);
     EXPECT_EQ(nullptr, third.GetSyncPartner());
+}
+
+// Pairing and the flag bits live on the records: the registry rows read the
+// same before and after, records of one table resolve alike whatever came
+// before them, and a record made without a pair sees the rows as compiled.
+TEST_F(DBDataTest, RecordsLeaveTheRegistryRowsAsCompiled)
+{
+    const CDBTableDesc* pAbr = CTableRegistry::Find(DBID_ABRECHNUNG);
+    ASSERT_NE(nullptr, pAbr);
+    auto sameRows = [pAbr](const std::vector<CDBFieldDesc>& rows) {
+        for (WORD i = 0; i < pAbr->nFields; ++i) {
+            const CDBFieldDesc& a = pAbr->pFields[i];
+            const CDBFieldDesc& b = rows[i];
+            if (a.pszName != b.pszName || a.nType != b.nType || a.bSynced != 0 || b.bSynced != 0 ||
+                a.pszSharedColumn != nullptr || b.pszSharedColumn != nullptr)
+                return false;
+        }
+        return true;
+    };
+    const std::vector<CDBFieldDesc> before(pAbr->pFields, pAbr->pFields + pAbr->nFields);
+
+    CDBData::SetSyncTables(DB_NO_ID, DB_NO_ID);
+    CDBData unpaired(DBID_ABRECHNUNG, nullptr);
+    EXPECT_EQ(nullptr, unpaired.FindField("BMGLLSt26_5b"));
+    EXPECT_NE(nullptr, unpaired.FindField("Sync:BMGLLSt26_5b"));
+
+    CDBData::SetSyncTables(DBID_ABRECHNUNG, DBID_ABRECHNUNGEX);
+    CDBData first(DBID_ABRECHNUNG, nullptr);
+    CDBData second(DBID_ABRECHNUNG, nullptr);
+    ASSERT_EQ(first.GetFieldCount(), second.GetFieldCount());
+    for (WORD i = 0; i < first.GetFieldCount(); ++i) {
+        const CType* pA = first.GetField(i);
+        const CType* pB = second.GetField(i);
+        EXPECT_EQ(pA->GetFieldDesc(), pB->GetFieldDesc()) << pA->GetFieldName();
+        EXPECT_EQ(pA->GetColumnName(0), pB->GetColumnName(0));
+    }
+    EXPECT_NE(nullptr, first.FindField("BMGLLSt26_5b"));
+    EXPECT_EQ(nullptr, first.FindField("Sync:BMGLLSt26_5b"));
+    const CType* pFlag = first.FindField("NutzungFirmenKFZ");
+    ASSERT_NE(nullptr, pFlag);
+    EXPECT_EQ("AbrechnungFlags", pFlag->GetColumnName(0));
+    EXPECT_EQ(nullptr, pFlag->GetFieldDesc()->pszSharedColumn);
+    EXPECT_TRUE(sameRows(before));
+
+    CDBData::SetSyncTables(DB_NO_ID, DB_NO_ID);
+    CDBData later(DBID_ABRECHNUNG, nullptr);
+    EXPECT_EQ(nullptr, later.FindField("BMGLLSt26_5b"));
+    EXPECT_NE(nullptr, later.FindField("Sync:BMGLLSt26_5b"));
+    EXPECT_TRUE(sameRows(before));
 }
 
 TEST_F(DBDataTest, EmployeeBuildsItsChildrenAndFindsTheirKeyFields)

@@ -36,55 +36,19 @@ const std::string& TemplateFile()
     return path;
 }
 
-struct FieldSnapshot {
-    CDBFieldDesc* pField;
-    const char* pszName;
-    LONG bSynced;
-    const char* pszSharedColumn;
-};
-
-// Taken when the first record test starts, before it builds a record.
-const std::vector<FieldSnapshot>& Snapshot()
-{
-    static const std::vector<FieldSnapshot> fields = [] {
-        std::vector<FieldSnapshot> all;
-        WORD nCount = 0;
-        const CDBTableDesc* pTables = CTableRegistry::GetBuiltIn(nCount);
-        for (WORD i = 0; i < nCount; ++i) {
-            for (WORD f = 0; f < pTables[i].nFields; ++f) {
-                CDBFieldDesc& field = pTables[i].pFields[f];
-                all.push_back({&field, field.pszName, field.bSynced, field.pszSharedColumn});
-            }
-        }
-        return all;
-    }();
-    return fields;
-}
-
 }  // namespace
-
-void RestoreRegistryPatches()
-{
-    for (const FieldSnapshot& f : Snapshot()) {
-        f.pField->pszName = f.pszName;
-        f.pField->bSynced = f.bSynced;
-        f.pField->pszSharedColumn = f.pszSharedColumn;
-    }
-}
 
 void BeginRecordTest()
 {
     WORD nCount = 0;
     const CDBTableDesc* pTables = CTableRegistry::GetBuiltIn(nCount);
     CTableRegistry::Install(pTables, nCount);
-    Snapshot();
 }
 
 void EndRecordTest()
 {
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
-    RestoreRegistryPatches();
 }
 
 void BuildRecordTestSchema(CDBDatabase& db)
@@ -97,7 +61,7 @@ void BuildRecordTestSchema(CDBDatabase& db)
         table.Create(desc.pszName);
         std::string key;
         for (const CDBStoredColumn& column : CTableRegistry::GetStoredColumns(desc)) {
-            std::unique_ptr<CType> value(CreateFieldObject(const_cast<CDBFieldDesc*>(column.pField)));
+            std::unique_ptr<CType> value(CreateFieldObject(column.pField));
             CDaoFieldInfo info;
             info.m_strName = column.strName;
             info.m_nType = value->GetDaoType();

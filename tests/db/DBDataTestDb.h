@@ -16,15 +16,9 @@
 
 inline const char* const kDBDataPassword = "?!4";
 
-// The record object renames the payroll table's "Sync:" fields and its flag
-// fields record their shared column for the rest of the process; the
-// registry's own tests in this program read the descriptors as transcribed,
-// so the record tests put them back when they end.
-void RestoreRegistryPatches();
-// Installs the built-in registry and notes its descriptors as transcribed
-// (on the first call).
+// Installs the built-in registry.
 void BeginRecordTest();
-// Deletes every record a test left alive and undoes the registry patches.
+// Deletes every record a test left alive.
 void EndRecordTest();
 
 // Creates the tables and indexes in an open, empty database.

@@ -171,8 +171,6 @@ TEST_F(RegistryTest, UnnamedFieldsAreTheParameters)
     EXPECT_TRUE(CTableRegistry::IsSynced(&named));
     unnamed.bSynced = 1;
     EXPECT_FALSE(CTableRegistry::IsSynced(&unnamed));
-    named.pszSharedColumn = "AbrechnungFlags";
-    EXPECT_TRUE(CTableRegistry::HasSharedColumn(&named));
 
     int withParameters = 0;
     for (WORD i = 0; i < CTableRegistry::GetCount(); ++i) {

@@ -163,22 +163,6 @@ TEST(SchemaDefsTest, StoredColumnsFollowTheTableRules)
         EXPECT_TRUE(c[0].bRequired) << name;
         EXPECT_EQ(c.size(), t->nFields) << name;
     }
-
-    // Once the record object has patched the partner fields and the bit
-    // fields, the columns stay the same.
-    std::vector<CDBFieldDesc> patched(abr->pFields, abr->pFields + abr->nFields);
-    for (CDBFieldDesc& f : patched) {
-        if (std::strncmp(f.pszName, "Sync:", 5) == 0) {
-            f.pszName += 5;
-            f.bSynced = 1;
-        }
-        if (f.nType == 1)
-            f.pszSharedColumn = "AbrechnungFlags";
-    }
-    CDBTableDesc copy = *abr;
-    copy.pFields = patched.data();
-    std::vector<std::string> before = ColumnNames(*abr);
-    EXPECT_EQ(ColumnNames(copy), before);
 }
 
 // Registry queries that have no saved query of that name. Jet compares names

@@ -582,11 +582,12 @@ TEST(BoolValues, LettersAndTheSharedFlagWord)
     EXPECT_EQ(flag.GetSqlText(), "N");
     EXPECT_EQ(CBool(1).GetDisplayText(), "J");
 
-    CDBFieldDesc kfz = {"NutzungFirmenKFZ", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
-    CDBFieldDesc aufrollung = {"AufrollungLStSZ_77_4", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
-    CDBFieldDesc sozialplan = {"Abfertigung67_6_Sozialplan", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
+    const CDBFieldDesc kfz = {"NutzungFirmenKFZ", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
+    const CDBFieldDesc aufrollung = {"AufrollungLStSZ_77_4", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
+    const CDBFieldDesc sozialplan = {"Abfertigung67_6_Sozialplan", TYPE_BOOLEX, 1, 65535, 65535, 0, 0, nullptr};
     CBoolEx kfzFlag(&kfz), aufrollungFlag(&aufrollung), sozialplanFlag(&sozialplan);
-    EXPECT_STREQ(kfz.pszSharedColumn, "AbrechnungFlags");
+    EXPECT_TRUE(kfzFlag.HasSharedColumn());
+    EXPECT_EQ(kfzFlag.GetSharedColumn(), "AbrechnungFlags");
     EXPECT_EQ(kfzFlag.GetColumnName(0), "AbrechnungFlags");
 
     LONG host = EMPTY_LONG;  // a new record's host word
