@@ -591,7 +591,8 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     const std::vector<std::string> pages = PdfPages(file);
     ASSERT_EQ(pages.size(), 2u);
     for (const char* text : {"Lohnzettel und Beitragsgrundlagennachweis", "01.01.2018", "31.12.2018", "Berger",
-                             "Max", "4321", "Pendlerpauschale gemäß § 16 Abs. 1 Z 6", "Musterfirma"})
+                             "Max", "4321", "Pendlerpauschale gemäß § 16 Abs. 1 Z 6", "Musterfirma",
+                             "Bei der Aufrollung berücksichtigte ÖGB-Beiträge", "Erhöhter Verkehrsabsetzbetrag"})
         EXPECT_NE(pages[0].find(text), std::string::npos) << text << "\n" << pages[0];
     const std::string stored = " FROM Abrechnung WHERE Monat >= '2018-01-01' AND Monat < '2019-01-01' AND "
                                "AufgerolltMonat IS NULL AND EinAustrittNr = " + N(max);
@@ -599,7 +600,8 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     EXPECT_NE(pages[0].find(Euro(gross)), std::string::npos) << Euro(gross) << "\n" << pages[0];
     // The contribution account with the months and bases of the year.
     for (const char* text : {"Beitragskonto", "123456", "Monat von", "01", "12", "Angestellte/r", "Allgemeine Beitragsgrundlage",
-                             "Arbeitsstätte", "Werkstattweg", "Innsbruck", "70101"})
+                             "Arbeitsstätte", "Werkstattweg", "Innsbruck", "70101", "Erläuterungen",
+                             "Teilentgelt und Betriebliche Vorsorge", "Kennzeichen"})
         EXPECT_NE(pages[1].find(text), std::string::npos) << text << "\n" << pages[1];
     const long long bases = std::stoll(Value("SELECT SUM(BMGLSVLfd)" + stored));
     EXPECT_NE(pages[1].find(Euro(bases)), std::string::npos) << Euro(bases) << "\n" << pages[1];
