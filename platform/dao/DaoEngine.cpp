@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <strings.h>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -286,7 +287,9 @@ void CDaoStatement::BindParams(const std::vector<CDaoValue>& params) {
     const int n = sqlite3_bind_parameter_count(m_stmt);
     for (int i = 1; i <= n; ++i) {
         const char* name = sqlite3_bind_parameter_name(m_stmt, i);
-        if (!name || DaoUpper(name).compare(0, 6, ":PARAM") != 0) continue;
+        // Compared in place: a statement run for every row binds its names
+        // every time.
+        if (!name || strncasecmp(name, ":PARAM", 6) != 0) continue;
         const size_t number = std::strtoul(name + 6, nullptr, 10);
         if (number >= params.size()) {
             // As Jet: a parameter without value is an error, not a NULL.

@@ -26,6 +26,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -452,6 +453,45 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = "
                     "E.EinAustrittNr WHERE A.MeldungNr IS NULL AND E.DienstnehmerNr = " + N(EmployeeOf(2))),
               "12");
+}
+
+// The tax sums of a slip are grouped by its first employment alone, which
+// names the employee: the rows are those grouped by employee and first
+// employment, also when reported slips and a late record of one are read
+// again.
+TEST_F(LohnzettelEndToEnd, TheTaxSumsOfASlipAreThoseOfItsEmployeeAndFirstEmployment)
+{
+    Export(kExportFA, IDOK);
+    Sql("UPDATE Abrechnung SET MeldungNr = NULL WHERE EinAustrittNr = 1 AND Monat = '2026-12-01'");
+    Export(kExportFA, IDCANCEL);
+    ASSERT_NE(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp WHERE MeldungNr IS NOT NULL"), "0");
+
+    CDaoQueryDefInfo info;
+    Db().GetQueryDefInfo("VLohnzettelFA21SummenHlp", info);
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    std::string saved = replaced(info.m_strSQL, "Param0", "#12/1/2026#");
+    while (saved.find("Param0") != std::string::npos)
+        saved = replaced(saved, "Param0", "#12/1/2026#");
+    while (saved.find("Param1") != std::string::npos)
+        saved = replaced(saved, "Param1", "0");
+    const std::string byEmployee =
+        replaced(replaced(saved, "MIN(G.DienstnehmerNr) AS DienstnehmerNr", "G.DienstnehmerNr AS DienstnehmerNr"),
+                 "GROUP BY G.FirstEinAustrittNr HAVING", "GROUP BY G.DienstnehmerNr, G.FirstEinAustrittNr HAVING");
+    const auto sorted = [this](const std::string& sql) {
+        std::istringstream in(QueryRows(Db(), sql, "\n"));
+        std::vector<std::string> rows;
+        for (std::string row; std::getline(in, row);)
+            rows.push_back(row);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    const std::vector<std::string> rows = sorted(saved);
+    EXPECT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows, sorted(byEmployee));
 }
 
 // From 2019 a slip whose gross adds up to 0 or less is neither offered nor
