@@ -78,6 +78,8 @@ public:
     BOOL CreateTables(BOOL bSeed);
     BOOL CreateIndexes();
     BOOL CreateIndex(const CDBIndexDef& def);
+    // An index the file has under that name is left as it is.
+    BOOL CreateIndexIfMissing(const CDBIndexDef& def);
     BOOL CreateQueryDef(const char* pszName, const char* pszSql);
     BOOL CreateQueryDefByName(const char* pszName);
     BOOL DropQueryDef(const char* pszName);

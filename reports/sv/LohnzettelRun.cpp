@@ -10,6 +10,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/SchemaDefs.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
 #include "reports/MainView.h"
@@ -31,6 +32,12 @@ constexpr int kKindSV = 4;
 constexpr WORD kVLohnzettelGruppenTmp = 65312;
 constexpr WORD kVLohnzettelGruppenTmpStoredMeldung = 65304;
 constexpr WORD kVFamilienbonusJahr = 65170;
+
+// The wage-slip queries join the work table on the payroll record. The
+// index is the run's own, not one of the schema's: a file gets it on its
+// first run (and again after an upgrade has rebuilt the indexes).
+const CDBIndexDef kGruppenAbrechnungIndex{"IDX_LohnzettelGruppenTmp_AbrechnungNr", "LohnzettelGruppenTmp",
+                                          "AbrechnungNr", 0};
 
 const char* const kL16Error =
     "Bei der Aufbereitung der Lohnzetteldaten ist ein Fehler aufgetreten. Wenden Sie sich bitte an den Hersteller!";
@@ -247,7 +254,7 @@ void RunLohnzettel(CMainView& view, BOOL bExport, WORD nId, UINT nCommandId, con
     // 2. and 3.
     CProgressGuard guard(nullptr, TRUE);
     guard.SetStatusText("Daten der Lohnzettel überprüfen ...");
-    if (!CleanUpReportedSlips(run))
+    if (!run.db.CreateIndexIfMissing(kGruppenAbrechnungIndex) || !CleanUpReportedSlips(run))
         return;
 
     // 4. The second transaction and the filter values: the payroll period,

@@ -15,6 +15,7 @@
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
+#include "platform/dao/DaoTableDef.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -552,6 +554,50 @@ TEST_F(LohnzettelEndToEnd, ARunWhoseFamilyBonusRowsFailStopsWithoutAFile)
     EXPECT_NE(Messages().find("VFamilienbonusJahr"), std::string::npos) << Messages();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp"), "0");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "0");
+}
+
+// The run gives the work table its index on the payroll record: a file
+// without it (a new one, or one whose indexes an upgrade rebuilt) gets it
+// and writes the same slips.
+TEST_F(LohnzettelEndToEnd, TheRunAddsTheWorkTableIndexAFileLacksAndWritesTheSameSlips)
+{
+    const char* const kIndex = "IDX_LohnzettelGruppenTmp_AbrechnungNr";
+    const auto hasIndex = [this, kIndex] {
+        CDaoTableDef table(&Db());
+        table.Open("LohnzettelGruppenTmp");
+        for (short i = 0; i < table.GetIndexCount(); ++i) {
+            CDaoIndexInfo info;
+            table.GetIndexInfo(i, info);
+            if (info.m_strName == kIndex)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_FALSE(hasIndex());
+    const std::vector<std::string> first = Export(kExportFA, IDCANCEL);
+    ASSERT_EQ(first.size(), 20u) << Messages();
+    EXPECT_TRUE(hasIndex());
+    const std::vector<std::string> again = Export(kExportFA, IDCANCEL);
+    {
+        CDaoTableDef table(&Db());
+        table.Open("LohnzettelGruppenTmp");
+        table.DeleteIndex(kIndex);
+    }
+    RestartProgram({Doc().GetDatabasePath()});
+    SetPeriod(CDateTime(2026, 12, 1), CDateTime(2026, 12, 1));
+    ASSERT_FALSE(hasIndex());
+    const std::vector<std::string> lines = Export(kExportFA, IDCANCEL);
+    EXPECT_TRUE(hasIndex());
+    // The same records but for the date and time of their run and the
+    // reference numbers, which count on from run to run.
+    const auto withoutRunTime = [](std::vector<std::string> records) {
+        static const std::regex kRunTime("2026\\d{4},?\\d{6}(,\\d{6})?|\\d{4}2026\\d{6}");
+        for (std::string& record : records)
+            record = std::regex_replace(record, kRunTime, "#");
+        return records;
+    };
+    EXPECT_EQ(withoutRunTime(again), withoutRunTime(first));
+    EXPECT_EQ(withoutRunTime(lines), withoutRunTime(first));
 }
 
 // The printed wage slip (page 1 of the first slip kept as a picture) shows
