@@ -15,10 +15,13 @@ namespace {
 // the row has no such column or the record stands on no row.
 CDaoValue QueryColumn(CDBData* pData, const char* pszName)
 {
+    // The column is looked up once: reports and exports read every field
+    // of every row by name.
     const CDBRecordset* rows = pData ? pData->GetRecordset() : nullptr;
-    if (!rows || !rows->IsOpen() || rows->FindColumn(pszName) < 0 || !pData->IsOnRecord())
+    const int column = rows && rows->IsOpen() ? rows->FindColumn(pszName) : -1;
+    if (column < 0 || !pData->IsOnRecord())
         return CDaoValue();
-    return rows->GetFieldValue(pszName);
+    return rows->GetFieldValue(column);
 }
 
 }  // namespace
