@@ -773,6 +773,28 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
     return changes;
 }
 
+long CDaoEngine::ExecuteJetRows(const std::string& jet, const std::vector<std::vector<CDaoValue>>& rows) {
+    std::string attach;
+    const std::string sql = PrepareJet(jet, &attach);
+    long changes = 0;
+    // A statement on another file or on the schema goes row by row.
+    if (!attach.empty() || StartsWithWord(sql, "ALTER") || StartsWithWord(sql, "DROP") ||
+        StartsWithWord(sql, "CREATE")) {
+        for (const std::vector<CDaoValue>& params : rows) changes += ExecuteJet(jet, params);
+        return changes;
+    }
+    m_streams->ResetAll();
+    CDaoStatement s = PrepareKept(sql);
+    const bool readOnly = sqlite3_stmt_readonly(s.get()) != 0;
+    for (const std::vector<CDaoValue>& params : rows) {
+        s.BindParams(params);
+        s.Step();
+        if (!readOnly) changes += static_cast<long>(sqlite3_changes(m_db));
+        s.Reset();
+    }
+    return changes;
+}
+
 bool CDaoEngine::FindsRowJet(const std::string& jet, const std::vector<CDaoValue>& params) {
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
