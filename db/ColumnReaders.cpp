@@ -29,27 +29,34 @@ CType* FieldOf(CDBData* pRecord, const char* pszName)
     return pRecord && pszName ? pRecord->FindField(pszName) : nullptr;
 }
 
-// The open query's result column the record has no field for.
+// The open query's result column the record has no field for; -1 when the
+// query has none of that name. The column is looked up once: reports and
+// exports read every field of every row by name.
+int QueryColumn(CDBData* pRecord, const char* pszName, const CDBRecordset*& rows)
+{
+    rows = pRecord && pszName ? pRecord->GetRecordset() : nullptr;
+    return rows && rows->IsOpen() ? rows->FindColumn(pszName) : -1;
+}
+
 const CDBRecordset* QueryRows(CDBData* pRecord, const char* pszName)
 {
-    const CDBRecordset* rows = pRecord && pszName ? pRecord->GetRecordset() : nullptr;
-    if (!rows || !rows->IsOpen() || rows->FindColumn(pszName) < 0)
-        return nullptr;
-    return rows;
+    const CDBRecordset* rows = nullptr;
+    return QueryColumn(pRecord, pszName, rows) < 0 ? nullptr : rows;
 }
 
 // The value of the query's result column; NULL off a row, and NULL (logged)
 // when the query has no such column.
 CDaoValue QueryValue(CDBData* pRecord, const char* pszName)
 {
-    const CDBRecordset* rows = QueryRows(pRecord, pszName);
-    if (!rows) {
+    const CDBRecordset* rows = nullptr;
+    const int column = QueryColumn(pRecord, pszName, rows);
+    if (column < 0) {
         ReportMissing(pRecord, pszName);
         return CDaoValue();
     }
     if (!pRecord->IsOnRecord())
         return CDaoValue();
-    return rows->GetFieldValue(pszName);
+    return rows->GetFieldValue(column);
 }
 
 bool IsEmptyValue(const CDaoValue& value) { return value.IsNull() || (value.IsText() && value.AsText().empty()); }

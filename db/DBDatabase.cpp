@@ -273,6 +273,15 @@ BOOL CDBDatabase::ExecuteSQL(const std::string& sql, const std::vector<CDaoValue
     return m_nAffected >= 0;
 }
 
+BOOL CDBDatabase::ExecuteSQLRows(const std::string& sql, const std::vector<std::vector<CDaoValue>>& rows)
+{
+    m_nAffected = RunReported(sql, [&] {
+        ExecuteWithParamsRows(sql, rows);
+        return CDaoDatabase::GetRecordsAffected();
+    });
+    return m_nAffected >= 0;
+}
+
 BOOL CDBDatabase::FindsRow(const std::string& sql, const std::vector<CDaoValue>& params, BOOL& found)
 {
     return RunReported(sql, [&] {

@@ -60,6 +60,10 @@ public:
     // A data statement with the values of Param0, Param1, ... (see
     // CDaoDatabase::ExecuteWithParams); errors are reported as ExecuteSQL's.
     BOOL ExecuteSQL(const std::string& sql, const std::vector<CDaoValue>& params);
+    // The same statement once for each row of values
+    // (CDaoDatabase::ExecuteWithParamsRows); errors are reported as
+    // ExecuteSQL's.
+    BOOL ExecuteSQLRows(const std::string& sql, const std::vector<std::vector<CDaoValue>>& rows);
     long GetRecordsAffected() const { return m_nAffected; }
     // Whether a SELECT with the values of Param0, Param1, ... finds a row
     // (CDaoDatabase::FindsRowWithParams); FALSE after reporting an error.
@@ -78,6 +82,8 @@ public:
     BOOL CreateTables(BOOL bSeed);
     BOOL CreateIndexes();
     BOOL CreateIndex(const CDBIndexDef& def);
+    // An index the file has under that name is left as it is.
+    BOOL CreateIndexIfMissing(const CDBIndexDef& def);
     BOOL CreateQueryDef(const char* pszName, const char* pszSql);
     BOOL CreateQueryDefByName(const char* pszName);
     BOOL DropQueryDef(const char* pszName);

@@ -293,6 +293,24 @@ BOOL CDBDatabase::CreateQueryDefByName(const char* pszName)
     return TRUE;
 }
 
+BOOL CDBDatabase::CreateIndexIfMissing(const CDBIndexDef& def)
+{
+    try {
+        CDaoTableDef tableDef(this);
+        tableDef.Open(def.pszTable);
+        for (short i = 0, n = tableDef.GetIndexCount(); i < n; ++i) {
+            CDaoIndexInfo info;
+            tableDef.GetIndexInfo(i, info);
+            if (info.m_strName == def.pszName)
+                return TRUE;
+        }
+    } catch (const CDaoException& e) {
+        ReportDaoException(e, def.pszName);
+        return FALSE;
+    }
+    return CreateIndex(def);
+}
+
 BOOL CDBDatabase::DropQueryDef(const char* pszName)
 {
     try {

@@ -157,6 +157,12 @@ void CDaoDatabase::ExecuteWithParams(const std::string& sql, const std::vector<C
     m_nRecordsAffected = m_engine->ExecuteJet(sql, params);
 }
 
+void CDaoDatabase::ExecuteWithParamsRows(const std::string& sql, const std::vector<std::vector<CDaoValue>>& rows) {
+    if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    m_nRecordsAffected = 0;
+    m_nRecordsAffected = m_engine->ExecuteJetRows(sql, rows);
+}
+
 BOOL CDaoDatabase::FindsRowWithParams(const std::string& sql, const std::vector<CDaoValue>& params) {
     if (!IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     return m_engine->FindsRowJet(sql, params) ? TRUE : FALSE;

@@ -69,6 +69,10 @@ public:
     // Param0, Param1, ...: the same text runs again without being parsed
     // again, whatever the values.
     void ExecuteWithParams(const std::string& sql, const std::vector<CDaoValue>& params);
+    // The same statement once for each row of values, in their order; the
+    // rows affected are added up. A row that fails stops the rest (the rows
+    // before it stay written, as after so many ExecuteWithParams).
+    void ExecuteWithParamsRows(const std::string& sql, const std::vector<std::vector<CDaoValue>>& rows);
     long GetRecordsAffected() const { return m_nRecordsAffected; }
     // Whether a SELECT with the values of Param0, Param1, ... finds a row;
     // like ExecuteWithParams, the same text runs again without being parsed

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <strings.h>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -286,7 +287,9 @@ void CDaoStatement::BindParams(const std::vector<CDaoValue>& params) {
     const int n = sqlite3_bind_parameter_count(m_stmt);
     for (int i = 1; i <= n; ++i) {
         const char* name = sqlite3_bind_parameter_name(m_stmt, i);
-        if (!name || DaoUpper(name).compare(0, 6, ":PARAM") != 0) continue;
+        // Compared in place: a statement run for every row binds its names
+        // every time.
+        if (!name || strncasecmp(name, ":PARAM", 6) != 0) continue;
         const size_t number = std::strtoul(name + 6, nullptr, 10);
         if (number >= params.size()) {
             // As Jet: a parameter without value is an error, not a NULL.
@@ -766,6 +769,28 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
     if (!attach.empty()) Exec("DETACH DATABASE jetext");
     if (StartsWithWord(sql, "ALTER") || StartsWithWord(sql, "DROP") || StartsWithWord(sql, "CREATE")) {
         SchemaChanged();
+    }
+    return changes;
+}
+
+long CDaoEngine::ExecuteJetRows(const std::string& jet, const std::vector<std::vector<CDaoValue>>& rows) {
+    std::string attach;
+    const std::string sql = PrepareJet(jet, &attach);
+    long changes = 0;
+    // A statement on another file or on the schema goes row by row.
+    if (!attach.empty() || StartsWithWord(sql, "ALTER") || StartsWithWord(sql, "DROP") ||
+        StartsWithWord(sql, "CREATE")) {
+        for (const std::vector<CDaoValue>& params : rows) changes += ExecuteJet(jet, params);
+        return changes;
+    }
+    m_streams->ResetAll();
+    CDaoStatement s = PrepareKept(sql);
+    const bool readOnly = sqlite3_stmt_readonly(s.get()) != 0;
+    for (const std::vector<CDaoValue>& params : rows) {
+        s.BindParams(params);
+        s.Step();
+        if (!readOnly) changes += static_cast<long>(sqlite3_changes(m_db));
+        s.Reset();
     }
     return changes;
 }

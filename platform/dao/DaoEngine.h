@@ -239,6 +239,9 @@ public:
     // Jet SQL: translated, saved queries expanded into a WITH clause.
     std::string PrepareJet(const std::string& jet, std::string* attachPath = nullptr);
     long ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params);
+    // The same statement once for each row of values, translated and
+    // prepared once (see CDaoDatabase::ExecuteWithParamsRows).
+    long ExecuteJetRows(const std::string& jet, const std::vector<std::vector<CDaoValue>>& rows);
     // Whether a Jet SELECT finds a row (see CDaoDatabase::FindsRowWithParams).
     bool FindsRowJet(const std::string& jet, const std::vector<CDaoValue>& params);
     // Another file as "jetext" for SELECT ... INTO ... IN: created when

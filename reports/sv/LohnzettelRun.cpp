@@ -10,6 +10,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/SchemaDefs.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
 #include "reports/MainView.h"
@@ -31,6 +32,12 @@ constexpr int kKindSV = 4;
 constexpr WORD kVLohnzettelGruppenTmp = 65312;
 constexpr WORD kVLohnzettelGruppenTmpStoredMeldung = 65304;
 constexpr WORD kVFamilienbonusJahr = 65170;
+
+// The wage-slip queries join the work table on the payroll record. The
+// index is the run's own, not one of the schema's: a file gets it on its
+// first run (and again after an upgrade has rebuilt the indexes).
+const CDBIndexDef kGruppenAbrechnungIndex{"IDX_LohnzettelGruppenTmp_AbrechnungNr", "LohnzettelGruppenTmp",
+                                          "AbrechnungNr", 0};
 
 const char* const kL16Error =
     "Bei der Aufbereitung der Lohnzetteldaten ist ein Fehler aufgetreten. Wenden Sie sich bitte an den Hersteller!";
@@ -89,18 +96,41 @@ BOOL CleanUpReportedSlips(CRun& run)
 
 // ---- steps 5 and 6: the payroll records not yet reported, grouped --------------------------------
 
-BOOL WriteGruppenRow(CDBDatabase& db, const CLohnzettelGruppenRow& row)
-{
-    return db.ExecuteSQL(
-        "INSERT INTO LohnzettelGruppenTmp (DienstnehmerNr, FirstEinAustrittNr, FirstEintritt, BisSV, LastAustritt, "
-        "EinAustrittNr, AbrechnungNr, MeldungNr, GroupKeySV, MaxAbrechnungNr, IstUELImNaechstenJahr, BVMaxMonat, "
-        "Fallweise, Geringfuegig, GeringfuegigKuerzer) VALUES (Param0, Param1, Param2, Param3, Param4, Param5, "
-        "Param6, Param7, Param8, Param9, Param10, Param11, Param12, Param13, Param14)",
-        {Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), Date(row.firstEintritt), Date(row.bisSV),
-         Date(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr), Key(row.nMeldungNr),
-         Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), Flag(row.bUEL), Key(row.nBVMaxMonat), Flag(row.bFallweise),
-         Flag(row.bGeringfuegig), Flag(row.bGeringfuegigKuerzer)});
-}
+// The rows of the work table, written a batch at a time by one statement.
+class CGruppenRows {
+public:
+    explicit CGruppenRows(CDBDatabase& db) : m_db(db) {}
+
+    BOOL Add(const CLohnzettelGruppenRow& row)
+    {
+        m_rows.push_back({Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), Date(row.firstEintritt),
+                          Date(row.bisSV), Date(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr),
+                          Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), Flag(row.bUEL),
+                          Key(row.nBVMaxMonat), Flag(row.bFallweise), Flag(row.bGeringfuegig),
+                          Flag(row.bGeringfuegigKuerzer)});
+        return m_rows.size() < kBatch || Flush();
+    }
+
+    BOOL Flush()
+    {
+        const BOOL bOk = m_rows.empty() ||
+                         m_db.ExecuteSQLRows(
+                             "INSERT INTO LohnzettelGruppenTmp (DienstnehmerNr, FirstEinAustrittNr, FirstEintritt, "
+                             "BisSV, LastAustritt, EinAustrittNr, AbrechnungNr, MeldungNr, GroupKeySV, "
+                             "MaxAbrechnungNr, IstUELImNaechstenJahr, BVMaxMonat, Fallweise, Geringfuegig, "
+                             "GeringfuegigKuerzer) VALUES (Param0, Param1, Param2, Param3, Param4, Param5, Param6, "
+                             "Param7, Param8, Param9, Param10, Param11, Param12, Param13, Param14)",
+                             m_rows);
+        m_rows.clear();
+        return bOk;
+    }
+
+private:
+    static constexpr size_t kBatch = 1024;
+
+    CDBDatabase& m_db;
+    std::vector<std::vector<CDaoValue>> m_rows;
+};
 
 CLohnzettelRecord ReadRecord(CDBData& query)
 {
@@ -147,12 +177,13 @@ BOOL GroupOpenRecords(CRun& run, CType** ppParams)
             }))
             return FALSE;
     }
+    CGruppenRows rows(run.db);
     CLohnzettelGrouping grouping(run.nYear, run.bFrom2017,
-                                 [&run](const CLohnzettelGruppenRow& row) { return WriteGruppenRow(run.db, row); });
+                                 [&rows](const CLohnzettelGruppenRow& row) { return rows.Add(row); });
     for (const CLohnzettelRecord& record : records)
         if (!grouping.Add(record))
             return FALSE;
-    return grouping.Finish();
+    return grouping.Finish() && rows.Flush();
 }
 
 // ---- step 7: the family-bonus rows of the year ---------------------------------------------------
@@ -219,6 +250,7 @@ BOOL AddReportedSlips(CRun& run, CType* pPeriod)
             }))
             return FALSE;
     }
+    CGruppenRows rows(run.db);
     std::vector<CSVKey> keys;
     LONG nEmployee = EMPTY_LONG;
     for (const CLohnzettelRecord& record : records) {
@@ -226,10 +258,10 @@ BOOL AddReportedSlips(CRun& run, CType* pPeriod)
             keys.clear();
             nEmployee = record.nDienstnehmerNr;
         }
-        if (!WriteGruppenRow(run.db, MakeStoredLohnzettelRow(record, keys, run.bFrom2017)))
+        if (!rows.Add(MakeStoredLohnzettelRow(record, keys, run.bFrom2017)))
             return FALSE;
     }
-    return TRUE;
+    return rows.Flush();
 }
 
 }  // namespace
@@ -247,7 +279,7 @@ void RunLohnzettel(CMainView& view, BOOL bExport, WORD nId, UINT nCommandId, con
     // 2. and 3.
     CProgressGuard guard(nullptr, TRUE);
     guard.SetStatusText("Daten der Lohnzettel überprüfen ...");
-    if (!CleanUpReportedSlips(run))
+    if (!run.db.CreateIndexIfMissing(kGruppenAbrechnungIndex) || !CleanUpReportedSlips(run))
         return;
 
     // 4. The second transaction and the filter values: the payroll period,

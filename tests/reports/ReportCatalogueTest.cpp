@@ -484,7 +484,7 @@ const CatalogueRow kCatalogue[] = {
      "L16Werte2 L16KFZTexte L16KFZWerte Firma FirmaPLZ FirmaOrt FirmaStrasse FirmaTelefon FamBonKindNummer "
      "FamBonNachname FamBonVorname FamBonWohnsitzstaatText FamBonSVNrAndGebDat FamBeih FamBeihPartner "
      "FamUnterhaltszahler FamBonGanzAb FamBonGanzBis FamBonHalbAb FamBonHalbBis"},
-    {65419, "Lohnzettel BGN", 0, 0x22, "3:279 9:15 15:60", 354, "11 14 15 29 30 31 73",
+    {65419, "Lohnzettel BGN", 0, 0x22, "3:332 9:16 15:107", 455, "11 14 15 29 30 31 73",
      "Von Bis FANr FASteuerNr Nachname Vorname Titel StrasseExp PLZ Ort Stellung SVNrRep Geburtsdatum Weiblich "
      "Maennlich Vollzeit Teilzeit AVAB AEAB AnzahlKinder GatteSVNrRep GatteGeburtsdatumRep SummeBrutto SummeFB68 "
      "SummeBruttoLStSZUnterJ6 SummeSVGesamt SummeSV_BruttoLStSZUnterJ6 SummeSV_BruttoLSt67_3_8 SV "

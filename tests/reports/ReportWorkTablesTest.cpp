@@ -428,6 +428,12 @@ TEST_F(ReportWorkTablesTest, PayrollRecordsOfAReportedPeriodTakeTheNumberOfTheir
         return Value("SELECT MAX(MeldungNr) FROM Meldung");
     };
     Slip("2026-01-01", "2026-12-31", "NULL");                  // not reported
+    // Without a reported slip of the year nothing is attached.
+    Sql("INSERT INTO Meldung (DienstnehmerNr, FirstEinAustrittNr, Jahr, Von, Bis, BisSV, IstUELImNaechstenJahr, "
+        "L16FAExportAm) VALUES (" + dn + ", " + N(ea) + ", '2025-01-01', '2025-01-01', '2025-12-31', '2025-12-31', 0, "
+        "'2026-01-20')");
+    EXPECT_EQ(View().MatchReportedRuns(), 0) << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE MeldungNr IS NOT NULL"), "0");
     const std::string first = Slip("2026-01-01", "2026-12-31", "'2027-01-20'");
     Slip("2026-04-01", "2026-12-31", "'2027-01-20'");          // after March
     Slip("2026-01-01", "2026-06-30", "'2026-07-10'");          // not to 31 December

@@ -1023,6 +1023,35 @@ TEST_F(DaoRecordsetTest, FindsRowTellsWhetherTheSelectHasARow)
     EXPECT_EQ(rs.GetFieldValue("n").AsInt64(), 0);
 }
 
+// One statement for many rows of values: each row in its order, the rows
+// affected added up; a row that fails stops the rest and leaves the rows
+// before it written.
+TEST_F(DaoRecordsetTest, ParametersRowsRunTheStatementOncePerRow)
+{
+    m_db.ExecuteWithParamsRows("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (Param0, Param1, Param2)",
+                               {{CDaoValue(3), CDaoValue("2024-01-02"), CDaoValue("a")},
+                                {CDaoValue(), CDaoValue(), CDaoValue("b")},
+                                {CDaoValue(3), CDaoValue("2024-01-04"), CDaoValue("c")}});
+    EXPECT_EQ(m_db.GetRecordsAffected(), 3);
+    m_db.ExecuteWithParamsRows("UPDATE Urlaub SET Grund = Grund & '+' WHERE DienstnehmerNr = Param0",
+                               {{CDaoValue(1)}, {CDaoValue(3)}, {CDaoValue(99)}});
+    EXPECT_EQ(m_db.GetRecordsAffected(), 5);
+    try {
+        m_db.ExecuteWithParamsRows("INSERT INTO Urlaub (UrlaubNr, Grund) VALUES (Param0, Param1)",
+                                   {{CDaoValue(50), CDaoValue("d")}, {CDaoValue(1), CDaoValue("doppelt")},
+                                    {CDaoValue(51), CDaoValue("e")}});
+        ADD_FAILURE() << "a key twice";
+    } catch (const CDaoException&) {
+    }
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenSnapshot, "SELECT UrlaubNr, DienstnehmerNr, Grund FROM Urlaub WHERE UrlaubNr > 6 ORDER BY UrlaubNr");
+    std::string out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out += rs.GetFieldValue("UrlaubNr").AsText() + ":" + rs.GetFieldValue("DienstnehmerNr").AsText() + ":" +
+               rs.GetFieldValue("Grund").AsText() + ",";
+    EXPECT_EQ(out, "7:3:a+,8::b,9:3:c+,50::d,");
+}
+
 // One text with Param0, Param1 runs for every set of values; many texts run
 // once each push out the oldest kept statements, and nothing goes wrong.
 TEST_F(DaoRecordsetTest, ParametersRunOneTextWithOtherValues)

@@ -234,7 +234,7 @@ TBenchZeit ProgramTurn(int turn)
 // A field of a fixed-width record: an amount with its sign in 11 places.
 void Amount(std::string& out, long long cents)
 {
-    char text[16];
+    char text[24];
     std::snprintf(text, sizeof text, "%c%010lld", cents < 0 ? '-' : cents > 0 ? '+' : ' ',
                   cents < 0 ? -cents : cents);
     out += text;

@@ -15,6 +15,7 @@
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
+#include "platform/dao/DaoTableDef.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -26,8 +27,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -454,6 +457,45 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
               "12");
 }
 
+// The tax sums of a slip are grouped by its first employment alone, which
+// names the employee: the rows are those grouped by employee and first
+// employment, also when reported slips and a late record of one are read
+// again.
+TEST_F(LohnzettelEndToEnd, TheTaxSumsOfASlipAreThoseOfItsEmployeeAndFirstEmployment)
+{
+    Export(kExportFA, IDOK);
+    Sql("UPDATE Abrechnung SET MeldungNr = NULL WHERE EinAustrittNr = 1 AND Monat = '2026-12-01'");
+    Export(kExportFA, IDCANCEL);
+    ASSERT_NE(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp WHERE MeldungNr IS NOT NULL"), "0");
+
+    CDaoQueryDefInfo info;
+    Db().GetQueryDefInfo("VLohnzettelFA21SummenHlp", info);
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    std::string saved = replaced(info.m_strSQL, "Param0", "#12/1/2026#");
+    while (saved.find("Param0") != std::string::npos)
+        saved = replaced(saved, "Param0", "#12/1/2026#");
+    while (saved.find("Param1") != std::string::npos)
+        saved = replaced(saved, "Param1", "0");
+    const std::string byEmployee =
+        replaced(replaced(saved, "MIN(G.DienstnehmerNr) AS DienstnehmerNr", "G.DienstnehmerNr AS DienstnehmerNr"),
+                 "GROUP BY G.FirstEinAustrittNr HAVING", "GROUP BY G.DienstnehmerNr, G.FirstEinAustrittNr HAVING");
+    const auto sorted = [this](const std::string& sql) {
+        std::istringstream in(QueryRows(Db(), sql, "\n"));
+        std::vector<std::string> rows;
+        for (std::string row; std::getline(in, row);)
+            rows.push_back(row);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    const std::vector<std::string> rows = sorted(saved);
+    EXPECT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows, sorted(byEmployee));
+}
+
 // From 2019 a slip whose gross adds up to 0 or less is neither offered nor
 // written.
 TEST_F(LohnzettelEndToEnd, ASlipWithoutGrossIsNotReported)
@@ -512,6 +554,50 @@ TEST_F(LohnzettelEndToEnd, ARunWhoseFamilyBonusRowsFailStopsWithoutAFile)
     EXPECT_NE(Messages().find("VFamilienbonusJahr"), std::string::npos) << Messages();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp"), "0");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "0");
+}
+
+// The run gives the work table its index on the payroll record: a file
+// without it (a new one, or one whose indexes an upgrade rebuilt) gets it
+// and writes the same slips.
+TEST_F(LohnzettelEndToEnd, TheRunAddsTheWorkTableIndexAFileLacksAndWritesTheSameSlips)
+{
+    const char* const kIndex = "IDX_LohnzettelGruppenTmp_AbrechnungNr";
+    const auto hasIndex = [this, kIndex] {
+        CDaoTableDef table(&Db());
+        table.Open("LohnzettelGruppenTmp");
+        for (short i = 0; i < table.GetIndexCount(); ++i) {
+            CDaoIndexInfo info;
+            table.GetIndexInfo(i, info);
+            if (info.m_strName == kIndex)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_FALSE(hasIndex());
+    const std::vector<std::string> first = Export(kExportFA, IDCANCEL);
+    ASSERT_EQ(first.size(), 20u) << Messages();
+    EXPECT_TRUE(hasIndex());
+    const std::vector<std::string> again = Export(kExportFA, IDCANCEL);
+    {
+        CDaoTableDef table(&Db());
+        table.Open("LohnzettelGruppenTmp");
+        table.DeleteIndex(kIndex);
+    }
+    RestartProgram({Doc().GetDatabasePath()});
+    SetPeriod(CDateTime(2026, 12, 1), CDateTime(2026, 12, 1));
+    ASSERT_FALSE(hasIndex());
+    const std::vector<std::string> lines = Export(kExportFA, IDCANCEL);
+    EXPECT_TRUE(hasIndex());
+    // The same records but for the date and time of their run and the
+    // reference numbers, which count on from run to run.
+    const auto withoutRunTime = [](std::vector<std::string> records) {
+        static const std::regex kRunTime("2026\\d{4},?\\d{6}(,\\d{6})?|\\d{4}2026\\d{6}");
+        for (std::string& record : records)
+            record = std::regex_replace(record, kRunTime, "#");
+        return records;
+    };
+    EXPECT_EQ(withoutRunTime(again), withoutRunTime(first));
+    EXPECT_EQ(withoutRunTime(lines), withoutRunTime(first));
 }
 
 // The printed wage slip (page 1 of the first slip kept as a picture) shows
@@ -591,7 +677,8 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     const std::vector<std::string> pages = PdfPages(file);
     ASSERT_EQ(pages.size(), 2u);
     for (const char* text : {"Lohnzettel und Beitragsgrundlagennachweis", "01.01.2018", "31.12.2018", "Berger",
-                             "Max", "4321", "Pendlerpauschale gemäß § 16 Abs. 1 Z 6", "Musterfirma"})
+                             "Max", "4321", "Pendlerpauschale gemäß § 16 Abs. 1 Z 6", "Musterfirma",
+                             "Bei der Aufrollung berücksichtigte ÖGB-Beiträge", "Erhöhter Verkehrsabsetzbetrag"})
         EXPECT_NE(pages[0].find(text), std::string::npos) << text << "\n" << pages[0];
     const std::string stored = " FROM Abrechnung WHERE Monat >= '2018-01-01' AND Monat < '2019-01-01' AND "
                                "AufgerolltMonat IS NULL AND EinAustrittNr = " + N(max);
@@ -599,7 +686,8 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     EXPECT_NE(pages[0].find(Euro(gross)), std::string::npos) << Euro(gross) << "\n" << pages[0];
     // The contribution account with the months and bases of the year.
     for (const char* text : {"Beitragskonto", "123456", "Monat von", "01", "12", "Angestellte/r", "Allgemeine Beitragsgrundlage",
-                             "Arbeitsstätte", "Werkstattweg", "Innsbruck", "70101"})
+                             "Arbeitsstätte", "Werkstattweg", "Innsbruck", "70101", "Erläuterungen",
+                             "Teilentgelt und Betriebliche Vorsorge", "Kennzeichen"})
         EXPECT_NE(pages[1].find(text), std::string::npos) << text << "\n" << pages[1];
     const long long bases = std::stoll(Value("SELECT SUM(BMGLSVLfd)" + stored));
     EXPECT_NE(pages[1].find(Euro(bases)), std::string::npos) << Euro(bases) << "\n" << pages[1];
