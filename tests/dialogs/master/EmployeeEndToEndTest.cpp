@@ -12,6 +12,7 @@
 #include "forms/DialogRegistry.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/ListFilters.h"
 
 #include <string>
 
@@ -35,12 +36,7 @@ protected:
     INT_PTR OpenList(const std::function<void(CDialog&)>& action)
     {
         CDBData* form = FindDBData(169);
-        CDBData* query = form->GetFirstFieldRelation();
-        CTypePtr<CBool>(query, 0) = FALSE;
-        CTypePtr<CByte>(query, 1) = static_cast<BYTE>(app.App().MapEmployeeFilterMode());
-        CTypePtr<CKey>(query, 2) = 255;
-        CTypePtr<CBool>(query, 3) = FALSE;
-        EXPECT_TRUE(query->Requery());
+        EXPECT_TRUE(SetEmployeeListFilters(*form, app.App().MapEmployeeFilterMode()));
         ui.OnDialog(169, [&](CDialog& d) {
             action(d);
             ui.PressOK(d);

@@ -12,6 +12,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/HeadlessHost.h"
 #include "tests/support/DialogPages.h"
+#include "tests/support/ListFilters.h"
 #include "tests/support/LiveRecords.h"
 
 #include <algorithm>
@@ -112,12 +113,7 @@ LONG EmployeeTest::AddPeriod(LONG employeeKey, const std::string& eintritt, cons
 void EmployeeTest::RunList(const std::function<void(CDialog&)>& action)
 {
     CDBData& form = *FindDBData(169);
-    CDBData* query = form.GetFirstFieldRelation();
-    CTypePtr<CBool>(query, 0) = FALSE;
-    CTypePtr<CByte>(query, 1) = 2;
-    CTypePtr<CKey>(query, 2) = 255;
-    CTypePtr<CBool>(query, 3) = FALSE;
-    ASSERT_TRUE(query->Requery());
+    ASSERT_TRUE(SetEmployeeListFilters(form));
     CDienstnehmerDlg dlg(&form, nullptr);
     ui.OnDialog(169, [&](CDialog& d) {
         action(d);

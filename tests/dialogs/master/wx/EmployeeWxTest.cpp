@@ -24,6 +24,7 @@
 #include "platform/ui/TabCtrl.h"
 #include "platform/wx/WxHost.h"
 #include "tests/support/WxTest.h"
+#include "tests/support/ListFilters.h"
 
 #include <gtest/gtest.h>
 
@@ -112,12 +113,7 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
         "Absetzbetrag = 2 WHERE DienstnehmerNr = " + std::to_string(key));
 
     CDBData& form = *FindDBData(169);
-    CDBData* query = form.GetFirstFieldRelation();
-    CTypePtr<CBool>(query, 0) = FALSE;
-    CTypePtr<CByte>(query, 1) = 2;
-    CTypePtr<CKey>(query, 2) = 255;
-    CTypePtr<CBool>(query, 3) = FALSE;
-    ASSERT_TRUE(query->Requery());
+    ASSERT_TRUE(SetEmployeeListFilters(form));
     CDienstnehmerDlg list(&form, nullptr);
     list.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(list, "dienstnehmer-liste.png");

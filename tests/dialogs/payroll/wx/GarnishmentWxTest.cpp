@@ -17,6 +17,7 @@
 #include "forms/DBPageDlg.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/support/RecordSeed.h"
+#include "tests/support/ListFilters.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -85,12 +86,7 @@ TEST_F(GarnishmentOnWx, EveryTemplate)
 {
     {
         CDBData form(272, &db);
-        CDBData* query = form.GetFirstFieldRelation();
-        ASSERT_NE(query, nullptr);
-        CTypePtr<CSDate>(query, 0) = CDateTime(2026, 1, 1);
-        CTypePtr<CByte>(query, 1) = 2;
-        CTypePtr<CByte>(query, 2) = 255;
-        ASSERT_TRUE(query->Requery());
+        ASSERT_TRUE(SetGarnishmentListFilters(form, CDateTime(2026, 1, 1)));
         CPfaendungDlg dlg(&form, nullptr);
         InspectAndClose(dlg, "pfaendung-dienstnehmer", IDOK);
     }

@@ -18,6 +18,7 @@
 #include "payroll/AbrechnungCalc.h"
 #include "platform/ui/DialogLayout.h"
 #include "tests/support/RecordSeed.h"
+#include "tests/support/ListFilters.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -116,11 +117,7 @@ TEST_F(RecordDialogsOnWx, ThePayrollListsAndTheRecord)
     CDBData form(DBID_ABRECHNUNG_LISTE, &db);
     CDBData* list = FindDBData(DBID_VABRECHNUNG);
     ASSERT_NE(list, nullptr);
-    CTypePtr<CSDate>(list, 0) = CDateTime(2026, 3, 1);
-    CTypePtr<CByte>(list, 1) = 2;
-    CTypePtr<CBool>(list, 2) = FALSE;
-    CTypePtr<CByte>(list, 3) = 255;
-    CTypePtr<CBool>(list, 4) = FALSE;
+    SetPayrollListFilters(*list, CDateTime(2026, 3, 1));
     {
         CAbrechnungDlg dlg(&form, nullptr, nullptr);
         Inspect(dlg, "manuelle-abrechnung", IDOK);

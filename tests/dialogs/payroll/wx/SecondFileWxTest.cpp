@@ -26,6 +26,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/support/LiveRecords.h"
+#include "tests/support/ListFilters.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -149,12 +150,7 @@ std::string SecondFileOnWx::UseFile(const std::string& path, const SeededFile& f
 void SecondFileOnWx::UseEmployeeDialogs(CDBDatabase& db, LONG dn, const std::string& nachname)
 {
     CDBData& form = *FindDBData(169);
-    CDBData* query = form.GetFirstFieldRelation();
-    CTypePtr<CBool>(query, 0) = FALSE;
-    CTypePtr<CByte>(query, 1) = 2;
-    CTypePtr<CKey>(query, 2) = 255;
-    CTypePtr<CBool>(query, 3) = FALSE;
-    ASSERT_TRUE(query->Requery());
+    ASSERT_TRUE(SetEmployeeListFilters(form));
     {
         CDienstnehmerDlg list(&form, nullptr);
         Show(list, IDOK, [&](CDBDlg& d) { EXPECT_NE(FirstRow(d).find(nachname), std::string::npos) << FirstRow(d); });
@@ -178,11 +174,7 @@ void SecondFileOnWx::UsePayrollDialogs(CDBDatabase& db, const std::string& nachn
     CDBData form(DBID_ABRECHNUNG_LISTE, &db);
     CDBData* list = FindDBData(DBID_VABRECHNUNG);
     ASSERT_NE(list, nullptr);
-    CTypePtr<CSDate>(list, 0) = CDateTime(2026, 3, 1);
-    CTypePtr<CByte>(list, 1) = 2;
-    CTypePtr<CBool>(list, 2) = FALSE;
-    CTypePtr<CByte>(list, 3) = 255;
-    CTypePtr<CBool>(list, 4) = FALSE;
+    SetPayrollListFilters(*list, CDateTime(2026, 3, 1));
     {
         CAbrechnungDlg dlg(&form, nullptr, nullptr);
         Show(dlg, IDOK, [&](CDBDlg& d) { EXPECT_NE(FirstRow(d).find(nachname), std::string::npos) << FirstRow(d); });
@@ -201,12 +193,7 @@ void SecondFileOnWx::UseGarnishmentDialogs(CDBDatabase& db, LONG dn, const std::
 {
     {
         CDBData form(272, &db);
-        CDBData* query = form.GetFirstFieldRelation();
-        ASSERT_NE(query, nullptr);
-        CTypePtr<CSDate>(query, 0) = CDateTime(2026, 1, 1);
-        CTypePtr<CByte>(query, 1) = 2;
-        CTypePtr<CByte>(query, 2) = 255;
-        ASSERT_TRUE(query->Requery());
+        ASSERT_TRUE(SetGarnishmentListFilters(form, CDateTime(2026, 1, 1)));
         CPfaendungDlg dlg(&form, nullptr);
         Show(dlg, IDOK, [&](CDBDlg& d) { EXPECT_NE(FirstRow(d).find(nachname), std::string::npos) << FirstRow(d); });
     }
