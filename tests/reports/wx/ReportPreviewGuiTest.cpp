@@ -131,9 +131,11 @@ click $((PX+165)) $((PY+256))
 f=$(find '^(Select a filename|Dateinamen? auswählen)$'); [ -n "$f" ] || exit 3
 sleep 0.5
 eval $(xdotool getwindowgeometry --shell $f)
-xdotool windowraise $f; xdotool mousemove $((X+WIDTH/2)) $((Y+15)); xdotool windowfocus $f
+xdotool windowraise $f; xdotool mousemove $((X+WIDTH/2)) $((Y+15)); timeout 10 xdotool windowfocus --sync $f || true
 xdotool key ctrl+a; xdotool type --delay 10 "$FILE"
 sleep 0.3; xdotool key Return; sleep 0.5
+# A busy machine closes the file chooser late: "Print" only after it is gone.
+for i in $(seq 50); do xdotool search --onlyvisible --name '^(Select a filename|Dateinamen? auswählen)$' >/dev/null 2>&1 || break; sleep 0.2; done
 click $((PX+PW-60)) $((PY+PH-30))
 )";
 
