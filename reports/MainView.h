@@ -312,7 +312,7 @@ public:
     CDateTime GetReportTime() { return ReportClock().Now(); }
 
     // A label and value list of a printed form (reports/fields/MainViewFieldList.cpp):
-    // pairs of a label and a value specification, "" for 0,00, "GT0:" and a
+    // pairs of a label and a value code, "" for 0,00, "GT0:" and a
     // field for "J" when its value is above 0 (else "N", also when empty),
     // "K:" or "L:" and a field for its text, "C:" and a constant, or a field
     // for its text. Appends one line a value, an empty line after every third

@@ -42,7 +42,7 @@ std::string DesktopFolder(const std::string& home)
 }
 
 // A value of the Exec key: the program as one quoted argument (the
-// characters the specification reserves escaped), with a percent sign
+// characters the desktop-entry standard reserves escaped), with a percent sign
 // doubled, then written as a string value (its backslashes doubled).
 std::string ExecValue(const std::string& program)
 {

@@ -25,7 +25,7 @@ bool StartsWith(const char* pszSpec, const char* pszPrefix)
     return std::strncmp(pszSpec, pszPrefix, std::strlen(pszPrefix)) == 0;
 }
 
-// The value text of one specification on the request's row.
+// The value text of one value code on the request's row.
 std::string FieldListValue(CDBData* pData, const char* pszSpec)
 {
     if (*pszSpec == '\0')

@@ -43,7 +43,7 @@ protected:
 }  // namespace
 
 // A list of four pairs: one value a line, an empty line after the third; an
-// empty specification prints 0,00; a count of 0 or none is no "J"; a label
+// empty value code prints 0,00; a count of 0 or none is no "J"; a label
 // that breaks its line gets one more line break in the value column.
 TEST_F(LohnzettelFieldsTest, TheValueColumnKeepsTheLinesOfTheLabelColumn)
 {
