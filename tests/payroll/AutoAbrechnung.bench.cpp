@@ -48,6 +48,7 @@
 #include "tests/support/BenchSupport.h"
 #include "tests/support/FakeDocument.h"
 #include "tests/support/SchemaFixture.h"
+#include "util/AppLog.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -522,7 +523,11 @@ TBenchZeit Lauf(CHeadlessHost& host, const std::string& pfad)
 // it), the payroll's recalculation registered as the program registers it at
 // start-up. Times the open; the file must then record the correction as
 // done. The program's host replaces the bench's for the turn (the caller
-// sets its own again).
+// sets its own again). The open runs without a log file, as the payroll's
+// turn does (a program without a log formats its lines and drops them): each
+// line is written through to the disk, so with the file the turn would time
+// the disk's flushes of the recalculation's log lines, not its work.
+// ZIRBO_BENCH_LOG set keeps the file, to see what the log costs.
 TBenchZeit Nachberechnung(const std::string& laufPfad)
 {
     CHeadlessDriver ui;
@@ -532,6 +537,8 @@ TBenchZeit Nachberechnung(const std::string& laufPfad)
     if (!programm.Start())
         throw std::runtime_error("the program did not start");
     programm.Pump();
+    if (!std::getenv("ZIRBO_BENCH_LOG"))
+        GetAppLog().CloseFile();
     RegisterFollowUpServices();
     const std::string pfad = programm.DataFolder() + "/Nachberechnung.zirbo";
     fs::copy_file(laufPfad, pfad, fs::copy_options::overwrite_existing);
