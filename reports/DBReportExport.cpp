@@ -253,7 +253,7 @@ CType* CDBReportExport::GetFieldValue(const char* pszName, COLORREF* pColour)
 {
     m_strFullFieldName = pszName ? pszName : "";
     const bool previous = m_strFullFieldName.size() > 3 && m_strFullFieldName.starts_with("V_");
-    m_strFieldName = previous ? m_strFullFieldName.substr(2) : m_strFullFieldName;
+    m_strFieldName.assign(m_strFullFieldName, previous ? 2 : 0);
     m_request.pszFullFieldName = m_strFullFieldName.c_str();
     m_request.pszFieldName = m_strFieldName.c_str();
     m_request.bPreviousRow = previous ? TRUE : FALSE;

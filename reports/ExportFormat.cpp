@@ -3,6 +3,7 @@
 #include "values/FormatSafe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -146,13 +147,18 @@ void FormatNumberField(const EXPORTNUMBERTYPE& type, const CExportNumber& number
         bNegative = nValue < 0;
         bZero = nValue == 0;
         const ULONGLONG nAbs = bNegative ? 0 - static_cast<ULONGLONG>(nValue) : static_cast<ULONGLONG>(nValue);
+        // Written for every amount of a file: the digits without a format
+        // string.
         char buffer[48];
-        if (type.bTrimmed && type.nDecimals == 2)
-            std::snprintf(buffer, sizeof buffer, "%llu%c%02u", static_cast<unsigned long long>(nAbs / 100), type.bComma ? ',' : '.',
-                          static_cast<unsigned>(nAbs % 100));
-        else
-            std::snprintf(buffer, sizeof buffer, "%llu", static_cast<unsigned long long>(nAbs));
-        digits = buffer;
+        const bool bCents = type.bTrimmed && type.nDecimals == 2;
+        char* pEnd = std::to_chars(buffer, buffer + sizeof buffer, bCents ? nAbs / 100 : nAbs).ptr;
+        if (bCents) {
+            const unsigned nCents = static_cast<unsigned>(nAbs % 100);
+            *pEnd++ = type.bComma ? ',' : '.';
+            *pEnd++ = static_cast<char>('0' + nCents / 10);
+            *pEnd++ = static_cast<char>('0' + nCents % 10);
+        }
+        digits.assign(buffer, pEnd);
     }
     // Fitting: zero-filled to the width unless trimmed; a longer text keeps
     // its rightmost characters.
@@ -327,7 +333,7 @@ void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::
         if (c == '\'' || c == '+' || c == ':' || c == '?') {
             piece[0] = '?';
             piece[1] = ch;
-        } else if (const char* spelled = SpellUmlaut(c, page)) {
+        } else if (const char* spelled = c >= 0x80 ? SpellUmlaut(c, page) : nullptr) {
             piece[0] = spelled[0];
             piece[1] = spelled[1];
         } else if (c >= 32 && c < 127) {

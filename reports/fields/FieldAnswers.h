@@ -29,6 +29,14 @@ inline BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
     return Answer(pRequest, new CText(text));
 }
 
+// A text made for the answer becomes the answer's own.
+inline BOOL AnswerText(REPORTFIELDREQUEST* pRequest, std::string&& text)
+{
+    auto* pText = new CText(std::string());
+    pText->GetValueBuffer()->swap(text);
+    return Answer(pRequest, pText);
+}
+
 inline BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)
 {
     return Answer(pRequest, new CMoney(amount));

@@ -16,11 +16,13 @@
 #include "reports/fields/ReportRow.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -41,23 +43,41 @@ struct CDNField {
     CDateTime month;
 };
 
-// The month's and the year's digits, at least `width` of them: the texts
-// of the payroll month are asked for every transfer, so they are made
-// without a format string.
-std::string ZeroPadded(unsigned value, size_t width)
+// The month's and the year's digits, at least `width` of them, added to
+// the text: the texts of the payroll month are asked for every transfer, so
+// they are made without a format string.
+std::string& AppendZeroPadded(std::string& text, unsigned value, size_t width)
 {
-    const std::string digits = std::to_string(value);
-    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
+    char digits[16];
+    const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    if (n < width)
+        text.append(width - n, '0');
+    return text.append(digits, n);
 }
 
-std::string MonthDigits(const CDNField& f)
+std::string& AppendMonth(std::string& text, const CDNField& f)
 {
-    return ZeroPadded(static_cast<unsigned>(f.month.m_nMonth), 2);
+    return AppendZeroPadded(text, static_cast<unsigned>(f.month.m_nMonth), 2);
 }
 
-std::string YearDigits(const CDNField& f)
+std::string& AppendYear(std::string& text, const CDNField& f)
 {
-    return ZeroPadded(static_cast<unsigned>(f.month.m_nYear), 4);
+    return AppendZeroPadded(text, static_cast<unsigned>(f.month.m_nYear), 4);
+}
+
+// "Lohn/Gehalt MM/YYYY"
+std::string RemittanceText(const CDNField& f)
+{
+    std::string text = "Lohn/Gehalt ";
+    AppendMonth(text, f) += '/';
+    return AppendYear(text, f);
+}
+
+// "YYYYMM"
+std::string YearMonth(const CDNField& f)
+{
+    std::string text;
+    return AppendMonth(AppendYear(text, f), f);
 }
 
 std::string Column(const CDNField& f, const char* pszName)
@@ -105,9 +125,9 @@ std::string EmpfaengerAdresse(const CDNField& f)
                                    Column(f, "DienstnehmerStockTuer"));
 }
 
-BOOL Text(const CDNField& f, const std::string& text)
+BOOL Text(const CDNField& f, std::string text)
 {
-    return AnswerText(f.pRequest, text);
+    return AnswerText(f.pRequest, std::move(text));
 }
 
 using DNFieldFunction = BOOL (*)(const CDNField&);
@@ -119,7 +139,7 @@ struct CDNFieldRow {
 
 // clang-format off
 const CDNFieldRow kDNFields[] = {
-    {"Text1",          [](const CDNField& f) { return Text(f, "Lohn/Gehalt " + MonthDigits(f) + "/" + YearDigits(f)); }},
+    {"Text1",          [](const CDNField& f) { return Text(f, RemittanceText(f)); }},
     {"DelimiterText1", [](const CDNField& f) { return Text(f, ""); }},
     {"Text2",          [](const CDNField& f) { return Text(f, ""); }},
     {"DelimiterText2", [](const CDNField& f) { return Text(f, ""); }},
@@ -138,7 +158,7 @@ const CDNFieldRow kDNFields[] = {
         const std::string bic = Column(f, "DienstnehmerSWIFTCode");
         return Text(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},
     {"KundenReferenz", [](const CDNField& f) { return Text(f, "LOHN"); }},
-    {"Kundendaten",    [](const CDNField& f) { return Text(f, YearDigits(f) + MonthDigits(f)); }},
+    {"Kundendaten",    [](const CDNField& f) { return Text(f, YearMonth(f)); }},
     {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadMoney(f.pData, "Betrag"))); }},
 };
 // clang-format on
