@@ -9,6 +9,7 @@
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "values/TypeDate.h"
+#include "values/TypeFamily.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -408,9 +409,9 @@ BOOL CExportWriter::WritePackage()
 CExportWriter::Key CExportWriter::KeyOf(const CType* pValue)
 {
     Key key;
-    if (const auto* pNum = dynamic_cast<const CBaseNum*>(pValue))
+    if (const auto* pNum = TypeFamily<CBaseNum>(pValue))
         key.nValue = pNum->GetValue();
-    else if (const auto* pMoney = dynamic_cast<const CBaseMoney*>(pValue))
+    else if (const auto* pMoney = TypeFamily<CBaseMoney>(pValue))
         key.nValue = pMoney->GetValue();
     else if (pValue)
         key.strText = pValue->FormatDisplay();
@@ -560,10 +561,10 @@ void CExportWriter::FormatNumber(const EXPORTFIELD& field, unsigned nWidth)
         const CType* pValue = m_run.GetFieldValue(pszName);
         if (pValue->IsEmpty()) {
             number.nValue = 0;
-        } else if (const auto* pMoney = dynamic_cast<const CBaseMoney*>(pValue)) {
+        } else if (const auto* pMoney = TypeFamily<CBaseMoney>(pValue)) {
             number.nValue = pMoney->GetValue();
             number.nDecimals = pMoney->GetTypeLimits().nDecimals;
-        } else if (const auto* pNum = dynamic_cast<const CBaseNum*>(pValue)) {
+        } else if (const auto* pNum = TypeFamily<CBaseNum>(pValue)) {
             number.nValue = pNum->GetValue();
             number.nDecimals = pNum->GetTypeLimits().nDecimals;
         } else {

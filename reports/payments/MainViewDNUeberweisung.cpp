@@ -43,41 +43,46 @@ struct CDNField {
     CDateTime month;
 };
 
-// The month's and the year's digits, at least `width` of them, added to
-// the text: the texts of the payroll month are asked for every transfer, so
-// they are made without a format string.
-std::string& AppendZeroPadded(std::string& text, unsigned value, size_t width)
+// The month's and the year's digits, at least `width` of them, written at
+// `out`: the texts of the payroll month are asked for every transfer, so
+// they are made without a format string. Returns the end.
+char* ZeroPadded(char* out, unsigned value, size_t width)
 {
     char digits[16];
     const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-    if (n < width)
-        text.append(width - n, '0');
-    return text.append(digits, n);
+    for (size_t i = n; i < width; ++i)
+        *out++ = '0';
+    return std::copy(digits, digits + n, out);
 }
 
-std::string& AppendMonth(std::string& text, const CDNField& f)
+char* MonthDigits(char* out, const CDNField& f)
 {
-    return AppendZeroPadded(text, static_cast<unsigned>(f.month.m_nMonth), 2);
+    return ZeroPadded(out, static_cast<unsigned>(f.month.m_nMonth), 2);
 }
 
-std::string& AppendYear(std::string& text, const CDNField& f)
+char* YearDigits(char* out, const CDNField& f)
 {
-    return AppendZeroPadded(text, static_cast<unsigned>(f.month.m_nYear), 4);
+    return ZeroPadded(out, static_cast<unsigned>(f.month.m_nYear), 4);
 }
 
 // "Lohn/Gehalt MM/YYYY"
 std::string RemittanceText(const CDNField& f)
 {
-    std::string text = "Lohn/Gehalt ";
-    AppendMonth(text, f) += '/';
-    return AppendYear(text, f);
+    constexpr std::string_view kLead = "Lohn/Gehalt ";
+    char text[48];
+    char* end = std::copy(kLead.begin(), kLead.end(), text);
+    end = MonthDigits(end, f);
+    *end++ = '/';
+    end = YearDigits(end, f);
+    return std::string(text, end);
 }
 
 // "YYYYMM"
 std::string YearMonth(const CDNField& f)
 {
-    std::string text;
-    return AppendMonth(AppendYear(text, f), f);
+    char text[32];
+    char* end = MonthDigits(YearDigits(text, f), f);
+    return std::string(text, end);
 }
 
 std::string Column(const CDNField& f, const char* pszName)

@@ -28,6 +28,7 @@
 #include "values/FormatSafe.h"
 #include "values/TypeMoney.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -377,10 +378,13 @@ std::string CMainView::FormatAgent(const char* pszAgent, const std::string& bic)
     const CQDLohnApp* pApp = GetQDLohnApp();
     const std::string_view element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
     const std::string_view agent = pszAgent;
-    const std::string escaped = XmlEscaped(bic);
+    const bool bPlain = std::all_of(bic.begin(), bic.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+    const std::string escaped = bPlain ? std::string() : XmlEscaped(bic);
     std::string text;
-    text.reserve(2 * agent.size() + 2 * element.size() + escaped.size() + 40);
-    text.append("<").append(agent).append("><FinInstnId><").append(element).append(">").append(escaped);
+    text.reserve(2 * agent.size() + 2 * element.size() + bic.size() + escaped.size() + 40);
+    text.append("<").append(agent).append("><FinInstnId><").append(element).append(">").append(bPlain ? bic : escaped);
     text.append("</").append(element).append("></FinInstnId></").append(agent).append(">");
     return text;
 }
