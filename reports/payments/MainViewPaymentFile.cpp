@@ -26,6 +26,7 @@
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
+#include "values/TypeFamily.h"
 #include "values/TypeMoney.h"
 
 #include <algorithm>
@@ -166,10 +167,18 @@ public:
 
     void Read(CDBData* pData)
     {
-        for (const char* pszName : m_fields.ordering)
-            m_bOrderingMissing = m_bOrderingMissing || IsColumnBlank(pData, pszName);
-        for (const char* pszName : m_fields.payee)
-            if (IsColumnBlank(pData, pszName))
+        if (m_ordering.empty() && m_payee.empty()) {
+            // The record's fields of those names, looked up once for the
+            // pass; a name without one is read from the row every time.
+            for (const char* pszName : m_fields.ordering)
+                m_ordering.push_back(pData->FindField(pszName));
+            for (const char* pszName : m_fields.payee)
+                m_payee.push_back(pData->FindField(pszName));
+        }
+        for (size_t i = 0; i < m_fields.ordering.size() && !m_bOrderingMissing; ++i)
+            m_bOrderingMissing = IsBlank(pData, m_fields.ordering[i], m_ordering[i]);
+        for (size_t i = 0; i < m_fields.payee.size(); ++i)
+            if (IsBlank(pData, m_fields.payee[i], m_payee[i]))
                 ++m_nPayeesMissing;
     }
 
@@ -194,7 +203,19 @@ public:
     }
 
 private:
+    bool IsBlank(CDBData* pData, const char* pszName, const CType* pField)
+    {
+        if (!pField)
+            return IsColumnBlank(pData, pszName);
+        const auto* pText = TypeFamily<CBaseText>(pField);
+        const std::string& text = pText ? pText->GetValue() : (m_display = pField->GetDisplayText());
+        return text.find_first_not_of(' ') == std::string::npos;
+    }
+
     CPainIbanFields m_fields;
+    std::vector<const CType*> m_ordering;
+    std::vector<const CType*> m_payee;
+    std::string m_display;
     bool m_bOrderingMissing = false;
     unsigned long m_nPayeesMissing = 0;
 };
