@@ -61,6 +61,12 @@ void FixWidth(std::string& out, unsigned nWidth)
     out.resize(nWidth, ' ');
 }
 
+// An ASCII character that XML text takes as it is.
+bool IsPlainXmlChar(unsigned char c)
+{
+    return c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+}
+
 }  // namespace
 
 const EXPORTNUMBERTYPE* FindExportNumberType(DWORD nType)
@@ -261,6 +267,18 @@ void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out)
     using namespace std::string_view_literals;
     out.clear();
     for (size_t i = 0; i < utf8.size(); ++i) {
+        // A run of characters that stay as they are goes in at once, as far
+        // as the width allows.
+        size_t end = i;
+        while (end < utf8.size() && IsPlainXmlChar(static_cast<unsigned char>(utf8[end])))
+            ++end;
+        if (end > i) {
+            const size_t room = nWidth - out.size();
+            out.append(utf8.substr(i, std::min(end - i, room)));
+            if (end - i > room || end == utf8.size())
+                break;
+            i = end;
+        }
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         std::string_view piece;
         switch (c) {
