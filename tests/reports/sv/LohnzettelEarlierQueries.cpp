@@ -36,6 +36,18 @@ const CEarlierForm kEarlierForms[] = {
      "menKFZ FROM (VLohnzettelFA21SummenHlp AS S LEFT JOIN VLohnzettelFA21CountWerkverkehr AS W ON S.FirstEinAustr"
      "ittNr = W.FirstEinAustrittNr AND S.DienstnehmerNr = W.DienstnehmerNr) LEFT JOIN VLohnzettelFA21CountFirmenKF"
      "Z AS K ON S.FirstEinAustrittNr = K.FirstEinAustrittNr AND S.DienstnehmerNr = K.DienstnehmerNr"},
+    {"VLohnzettelFA3Gruppendetails",
+     "SELECT G.DienstnehmerNr AS DienstnehmerNr, G.FirstEinAustrittNr AS FirstEinAustrittNr, L.GatteNr AS GatteNr,"
+     " L.Absetzbetrag AS Absetzbetrag, L.Teilzeit AS Teilzeit, L.Angestellter AS Angestellter, L.Lehrling AS Lehrl"
+     "ing, L.LStTyp AS LStTyp, L.ZeitraumMonat AS ZeitraumMonat, L.BetriebNr AS BetriebNr, SUM(IIF(A.AbrechnungNr "
+     "= F4.MaxAbrechnungNr, NZ(A.BGLSVSZ, 0) - IIF(YEAR(E.Eintritt) = YEAR(Param0), NZ(A.VDBruttoSVSZ, 0), 0), 0))"
+     " AS BGLSVSZ FROM (((Abrechnung AS A INNER JOIN LohnzettelGruppenTmp AS G ON A.AbrechnungNr = G.AbrechnungNr)"
+     " INNER JOIN VLohnzettelFA4AbrechnungMitGruppen AS F4 ON A.EinAustrittNr = F4.EinAustrittNr) INNER JOIN EinAu"
+     "stritt AS E ON A.EinAustrittNr = E.EinAustrittNr) LEFT JOIN Abrechnung AS L ON L.AbrechnungNr = G.MaxAbrechn"
+     "ungNr WHERE A.Monat >= DATESERIAL(YEAR(Param0), 1, 1) AND A.Monat <= DATESERIAL(YEAR(Param0), 12, 31) AND A."
+     "AufgerolltMonat IS NULL GROUP BY G.DienstnehmerNr, G.FirstEinAustrittNr, L.GatteNr, L.Absetzbetrag, L.Teilze"
+     "it, L.Angestellter, L.Lehrling, L.LStTyp, L.ZeitraumMonat, L.BetriebNr HAVING Param1 = 0 OR Param1 = G.First"
+     "EinAustrittNr"},
 };
 // clang-format on
 
