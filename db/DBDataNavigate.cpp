@@ -201,7 +201,9 @@ BOOL CDBData::PeekNextKey(const char* pszColumn, LONG& nKey, BOOL& bRow)
         m_pRecordset->MoveNext();
         bRow = !m_pRecordset->IsEOF();
         if (bRow) {
-            const CDaoValue value = m_pRecordset->GetFieldValue(pszColumn);
+            // By the caller's name pointer, which the recordset finds again
+            // from the second row on.
+            const CDaoValue value = m_pRecordset->GetFieldValue(m_pRecordset->FindColumn(pszColumn));
             nKey = value.IsNull() ? EMPTY_LONG : static_cast<LONG>(value.AsInt64());
         }
         m_pRecordset->MovePrev();
