@@ -299,7 +299,9 @@ std::string BareQuery()
            "AND A.LStTyp IS NOT NULL GROUP BY E.EinAustrittNr ORDER BY D.Nachname, D.Vorname, D.Nr";
 }
 
-TBenchZeit BareTurn(int turn)
+// Not inlined, so that a profiler can count the bare side's turns apart
+// (callgrind --toggle-collect).
+[[gnu::noinline]] TBenchZeit BareTurn(int turn)
 {
     const std::string file = (Folder() / ("Roh" + N(turn) + ".txt")).string();
     CBareConnection db(Copy("Roh" + N(turn) + ".zirbo"));
