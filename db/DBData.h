@@ -160,6 +160,11 @@ public:
     BOOL MoveNext();
     BOOL MovePrev();
     BOOL MoveLast();
+    // The key in the column of the row after the current one (the empty key
+    // marker when empty), read without loading the record's fields there: the
+    // record stays on its row as it was. bRow is FALSE after the last row.
+    // FALSE when a move fails (reported).
+    BOOL PeekNextKey(const char* pszColumn, LONG& nKey, BOOL& bRow);
     BOOL IsEOF();
     BOOL IsBOF();
     BOOL IsOnRecord();

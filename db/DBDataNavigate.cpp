@@ -5,6 +5,7 @@
 #include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
 #include "db/DBRowList.h"
+#include "db/ColumnReaders.h"
 #include "util/MessageBox.h"
 #include "values/Type.h"
 
@@ -178,6 +179,40 @@ BOOL CDBData::MovePrev()
         Report(e);
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CDBData::PeekNextKey(const char* pszColumn, LONG& nKey, BOOL& bRow)
+{
+    bRow = FALSE;
+    if (InMemory() || RangeActive() || !m_pRecordset) {
+        // Other records move there and back.
+        if (!MoveNext())
+            return FALSE;
+        bRow = !IsEOF();
+        if (bRow)
+            nKey = ReadKey(this, pszColumn);
+        return MovePrev();
+    }
+    if (!Open())
+        return FALSE;
+    CHeldLoads held(*m_pRecordset, GetTableName());
+    try {
+        m_pRecordset->MoveNext();
+        bRow = !m_pRecordset->IsEOF();
+        if (bRow) {
+            // By the caller's name pointer, which the recordset finds again
+            // from the second row on.
+            const CDaoValue value = m_pRecordset->GetFieldValue(m_pRecordset->FindColumn(pszColumn));
+            nKey = value.IsNull() ? EMPTY_LONG : static_cast<LONG>(value.AsInt64());
+        }
+        m_pRecordset->MovePrev();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    // Back on the row whose fields the record holds.
+    held.Forget();
     return TRUE;
 }
 

@@ -211,6 +211,7 @@ CDaoStatement& CDaoStatement::operator=(CDaoStatement&& o) noexcept {
         m_keeper = std::move(o.m_keeper);
         m_sql = std::move(o.m_sql);
         m_generation = o.m_generation;
+        m_paramNumbers = std::move(o.m_paramNumbers);
         o.m_stmt = nullptr;
     }
     return *this;
@@ -284,18 +285,23 @@ void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v) {
 void CDaoStatement::Bind(int index, const CDaoValue& v) { DaoBind(m_db, m_stmt, index, v); }
 
 void CDaoStatement::BindParams(const std::vector<CDaoValue>& params) {
-    const int n = sqlite3_bind_parameter_count(m_stmt);
-    for (int i = 1; i <= n; ++i) {
-        const char* name = sqlite3_bind_parameter_name(m_stmt, i);
-        // Compared in place: a statement run for every row binds its names
-        // every time.
-        if (!name || strncasecmp(name, ":PARAM", 6) != 0) continue;
-        const size_t number = std::strtoul(name + 6, nullptr, 10);
-        if (number >= params.size()) {
+    if (m_paramNumbers.empty()) {
+        const int n = sqlite3_bind_parameter_count(m_stmt);
+        m_paramNumbers.assign(static_cast<size_t>(n), -1);
+        for (int i = 1; i <= n; ++i) {
+            const char* name = sqlite3_bind_parameter_name(m_stmt, i);
+            if (name && strncasecmp(name, ":PARAM", 6) == 0)
+                m_paramNumbers[static_cast<size_t>(i - 1)] = static_cast<int>(std::strtoul(name + 6, nullptr, 10));
+        }
+    }
+    for (size_t i = 0; i < m_paramNumbers.size(); ++i) {
+        const int number = m_paramNumbers[i];
+        if (number < 0) continue;
+        if (static_cast<size_t>(number) >= params.size()) {
             // As Jet: a parameter without value is an error, not a NULL.
             throw CDaoException(3061, "Too few parameters. Expected " + std::to_string(number + 1) + ".");
         }
-        Bind(i, params[number]);
+        Bind(static_cast<int>(i + 1), params[static_cast<size_t>(number)]);
     }
 }
 

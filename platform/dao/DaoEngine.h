@@ -29,7 +29,7 @@ public:
     CDaoStatement& operator=(const CDaoStatement&) = delete;
     CDaoStatement(CDaoStatement&& o) noexcept
         : m_db(o.m_db), m_stmt(o.m_stmt), m_keeper(std::move(o.m_keeper)), m_sql(std::move(o.m_sql)),
-          m_generation(o.m_generation) {
+          m_generation(o.m_generation), m_paramNumbers(std::move(o.m_paramNumbers)) {
         o.m_stmt = nullptr;
     }
     CDaoStatement& operator=(CDaoStatement&& o) noexcept;
@@ -53,6 +53,10 @@ private:
     std::shared_ptr<CDaoStreams> m_keeper;
     std::string m_sql;
     unsigned m_generation = 0;
+    // The number n of each parameter named :Paramn, -1 for another name;
+    // read on the first BindParams (a statement run for every row of a
+    // batch binds the same names each time).
+    std::vector<int> m_paramNumbers;
 };
 
 // Throws the Jet error that stands for the engine's last error. context: the

@@ -422,15 +422,18 @@ CDaoValue CDaoRecordset::GetFieldValue(int index) const {
     return ColumnValue(index);
 }
 
+// A name given as a text may live only for the call: it is looked up
+// without the cache of name addresses, which it would only fill.
 CDaoValue CDaoRecordset::GetFieldValue(const std::string& name) const {
-    const int index = FindColumn(name.c_str());
+    CheckOpen();
+    const int index = m_cursor->FindColumn(name);
     if (index < 0) throw CDaoException(3265, "Item not found in this collection. (" + name + ")");
     return ColumnValue(index);
 }
 
 void CDaoRecordset::SetFieldValue(const std::string& name, const CDaoValue& value) {
     if (m_nEditMode == dbEditNone) throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
-    const int index = FindColumn(name.c_str());
+    const int index = m_cursor->FindColumn(name);
     if (index < 0) throw CDaoException(3265, "Item not found in this collection. (" + name + ")");
     MarkColumn(index, value);
 }

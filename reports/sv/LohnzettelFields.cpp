@@ -241,12 +241,15 @@ BOOL MoveToLastChildRow(CDBData* pData)
 {
     const LONG nSlip = ReadKey(pData, "ListeNr");
     while (TRUE) {
+        LONG nNext = EMPTY_LONG;
+        BOOL bRow = FALSE;
+        if (!pData->PeekNextKey("ListeNr", nNext, bRow))
+            return FALSE;
+        if (!bRow || nNext != nSlip)
+            return TRUE;
         if (!pData->MoveNext())
             return FALSE;
-        if (pData->IsEOF() || ReadKey(pData, "ListeNr") != nSlip)
-            break;
     }
-    return pData->MovePrev();
 }
 
 // The block of the current row: empty without a bonus month.
@@ -267,11 +270,15 @@ BOOL ReadChildBlocks(const CSlipField& f, std::vector<std::string>& blocks)
     blocks.clear();
     while (blocks.size() < 15) {
         blocks.push_back(ChildBlockOfRow(f));
+        LONG nNext = EMPTY_LONG;
+        BOOL bRow = FALSE;
+        if (!pData->PeekNextKey("ListeNr", nNext, bRow))
+            return FALSE;
+        if (!bRow || nNext != nSlip)
+            break;
         if (!pData->MoveNext())
             return FALSE;
         ++nMoved;
-        if (pData->IsEOF() || ReadKey(pData, "ListeNr") != nSlip)
-            break;
     }
     for (; nMoved > 0; --nMoved)
         if (!pData->MovePrev())

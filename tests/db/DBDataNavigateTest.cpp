@@ -217,3 +217,39 @@ TEST_F(DBDataNavigateTest, ASeekThroughAnotherIndexShowsTheRowItEndsOn)
 }
 
 }  // namespace
+
+// A look at the next row's key leaves the record on its row with its fields
+// as they were, in the whole table and in a key range; after the last row
+// it sees none.
+TEST_F(DBDataNavigateTest, ALookAtTheNextRowLeavesTheRecordOnItsRow)
+{
+    CDBData dependants(154, &m_db);
+    ASSERT_TRUE(dependants.Open());
+    const auto walkWithLooks = [&dependants](std::vector<LONG>& keys, std::vector<LONG>& looks) {
+        while (!dependants.IsEOF()) {
+            const std::string name = CTypePtr<CBaseText>(&dependants, "Vorname").GetValue();
+            LONG next = 0;
+            BOOL bRow = FALSE;
+            ASSERT_TRUE(dependants.PeekNextKey("DienstnehmerNr", next, bRow));
+            EXPECT_EQ(name, CTypePtr<CBaseText>(&dependants, "Vorname").GetValue());
+            keys.push_back(CTypePtr<CKey>(&dependants, "DienstnehmerNr").GetValue());
+            looks.push_back(bRow ? next : -1);
+            ASSERT_TRUE(dependants.MoveNext());
+        }
+    };
+    std::vector<LONG> keys, looks;
+    ASSERT_TRUE(dependants.MoveFirst());
+    walkWithLooks(keys, looks);
+    ASSERT_EQ(5u, keys.size());
+    std::vector<LONG> expected(keys.begin() + 1, keys.end());
+    expected.push_back(-1);
+    EXPECT_EQ(expected, looks);
+
+    keys.clear();
+    looks.clear();
+    ASSERT_TRUE(dependants.SeekFilter("DienstnehmerNr", 1));
+    walkWithLooks(keys, looks);
+    EXPECT_EQ((std::vector<LONG>{1, 1, 1}), keys);
+    EXPECT_EQ((std::vector<LONG>{1, 1, -1}), looks);
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}

@@ -8,9 +8,9 @@
 //
 // The employer: one employee paid by the automatic payroll from January to
 // December 2026, then copied with its employment and its records in the
-// engine. The two sides take turns, three each, on copies of that file; the
-// closing table shows the program's fastest turn over the bare side's
-// fastest, in CPU time and in wall time.
+// engine. The two sides take turns, five each, on copies of that file; the
+// closing table shows each side's median turn and the least and the median
+// ratio of the pairs, in CPU time and in wall time.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
@@ -299,7 +299,9 @@ std::string BareQuery()
            "AND A.LStTyp IS NOT NULL GROUP BY E.EinAustrittNr ORDER BY D.Nachname, D.Vorname, D.Nr";
 }
 
-TBenchZeit BareTurn(int turn)
+// Not inlined, so that a profiler can count the bare side's turns apart
+// (callgrind --toggle-collect).
+[[gnu::noinline]] TBenchZeit BareTurn(int turn)
 {
     const std::string file = (Folder() / ("Roh" + N(turn) + ".txt")).string();
     CBareConnection db(Copy("Roh" + N(turn) + ".zirbo"));
@@ -353,32 +355,23 @@ TBenchZeit BareTurn(int turn)
     return zeit;
 }
 
-double Fastest(const std::vector<TBenchZeit>& turns, double TBenchZeit::*member)
-{
-    double best = turns.front().*member;
-    for (const TBenchZeit& t : turns)
-        best = std::min(best, t.*member);
-    return best;
-}
-
 void BM_Lohnzettel(benchmark::State& state)
 {
     Employer();
-    std::vector<TBenchZeit> program;
-    std::vector<TBenchZeit> bare;
+    CBenchTurns cpu;
+    CBenchTurns wall;
     for (auto _ : state) {
-        for (int turn = 0; turn < 3; ++turn) {
-            program.push_back(ProgramTurn(turn));
-            bare.push_back(BareTurn(turn));
+        for (int turn = 0; turn < 5; ++turn) {
+            const TBenchZeit program = ProgramTurn(turn);
+            const TBenchZeit bare = BareTurn(turn);
+            cpu.Add(program.Cpu, bare.Cpu);
+            wall.Add(program.Wand, bare.Wand);
         }
     }
-    std::string label;
-    for (size_t i = 0; i < program.size(); ++i)
-        label += "program " + BenchTime(program[i].Cpu) + " / bare " + BenchTime(bare[i].Cpu) + "; ";
-    state.SetLabel(label);
+    state.SetLabel("CPU turns in ms, program/bare: " + cpu.Text());
     const std::string what = "Wage slips (L16) of " + N(Employees()) + " employees, preparation and file: ";
-    BenchTableRow(what + "CPU time", Fastest(program, &TBenchZeit::Cpu), Fastest(bare, &TBenchZeit::Cpu), "<= 2x");
-    BenchTableRow(what + "wall time", Fastest(program, &TBenchZeit::Wand), Fastest(bare, &TBenchZeit::Wand), "<= 2x");
+    BenchTableRow(what + "CPU time", cpu, "<= 2x");
+    BenchTableRow(what + "wall time", wall, "<= 2x");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "reports/MainViewCommands.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
+#include "tests/reports/sv/LohnzettelEarlierQueries.h"
 #include "tests/support/RecordSeed.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
@@ -598,6 +599,31 @@ TEST_F(LohnzettelEndToEnd, TheRunAddsTheWorkTableIndexAFileLacksAndWritesTheSame
     };
     EXPECT_EQ(withoutRunTime(again), withoutRunTime(first));
     EXPECT_EQ(withoutRunTime(lines), withoutRunTime(first));
+}
+
+// The reworked wage-slip queries give the rows of their earlier forms, for
+// all slips and for one, on the slips of a run and, once recorded, on the
+// reported slips of the next run; with months of works transport and of the
+// company car (one month with two records, a slip with company-car months
+// only), and a record without its extension row, which counts for the
+// months but not for the sums.
+TEST_F(LohnzettelEndToEnd, TheReworkedQueriesGiveTheRowsOfTheirEarlierForms)
+{
+    const LONG annaFebruary = std::stol(Value("SELECT MIN(AbrechnungNr) FROM Abrechnung WHERE Monat = #2/1/2026#"));
+    Sql("UPDATE Abrechnung SET Monat = #1/1/2026# WHERE AbrechnungNr = " + N(annaFebruary));
+    Sql("UPDATE Abrechnung SET AbrechnungFlags = 2097152 WHERE Monat <= #4/1/2026#");
+    Sql("UPDATE Abrechnung SET AbrechnungFlags = NZ(AbrechnungFlags, 0) + 4194304 WHERE (Monat >= #3/1/2026# AND "
+        "Monat <= #6/1/2026#) OR Monat = #10/1/2026#");
+    Sql("DELETE FROM AbrechnungEx WHERE AbrechnungNr = (SELECT MAX(AbrechnungNr) FROM Abrechnung WHERE Monat = "
+        "#3/1/2026#)");
+    for (const int answer : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(answer);
+        ASSERT_FALSE(Export(kExportFA, answer).empty()) << Messages();
+        const long slip = std::stol(Value("SELECT MAX(FirstEinAustrittNr) FROM LohnzettelGruppenTmp"));
+        for (const long wanted : {0L, slip})
+            EXPECT_EQ(LohnzettelQueriesUnlikeEarlierForms(Db(), "2026-12-01", wanted), "") << wanted;
+    }
+    EXPECT_NE(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp WHERE MeldungNr IS NOT NULL"), "0");
 }
 
 // The printed wage slip (page 1 of the first slip kept as a picture) shows

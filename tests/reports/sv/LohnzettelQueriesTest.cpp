@@ -5,6 +5,7 @@
 #include "db/TypePtr.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/ReportDbFixture.h"
+#include "tests/reports/sv/LohnzettelEarlierQueries.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
@@ -45,4 +46,11 @@ TEST_F(ReportDbTest, TheWageSlipQueriesRunOnTheFullSchema)
     EXPECT_TRUE(db.ExecuteSQLCount("DELETE FROM Meldung WHERE MeldungNr IN (SELECT MeldungNr FROM VMeldungVerwaiste)",
                                    count))
         << ui.LastMessage();
+}
+
+// The reworked queries give the rows of their earlier forms on the full
+// schema too.
+TEST_F(ReportDbTest, TheReworkedWageSlipQueriesGiveTheRowsOfTheirEarlierForms)
+{
+    EXPECT_EQ(LohnzettelQueriesUnlikeEarlierForms(db, "2026-12-01", 0), "");
 }
