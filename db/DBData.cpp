@@ -22,6 +22,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -673,7 +674,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             // The value the exchange would take, marked at once.
             CDaoValue value;
             DBDataGiveColumn(*pField, value);
-            m_pRecordset->MarkColumn(nColumn, value);
+            m_pRecordset->MarkColumn(nColumn, std::move(value));
             continue;
         }
         ExchangeKnown(pFX, pField, nColumn);

@@ -179,8 +179,13 @@ struct CDaoStreams {
     CDaoStreams& operator=(const CDaoStreams&) = delete;
     ~CDaoStreams() { NewGeneration(m_generation); }
 
+    // Only a statement that stands within its rows holds a read: one that
+    // ran to its end or was reset holds none, and every write of a payroll
+    // run would otherwise reset all the cursors' statements again.
     void ResetAll() {
-        for (sqlite3_stmt* stmt : m_running) sqlite3_reset(stmt);
+        for (sqlite3_stmt* stmt : m_running) {
+            if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
+        }
         ++m_epoch;
     }
     // Takes over a statement of the given generation that is done with (or

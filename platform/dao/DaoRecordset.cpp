@@ -330,13 +330,15 @@ void CDaoRecordset::RefreshCurrent() {
     m_nEditMode = mode;
 }
 
-void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) {
+void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) { MarkColumn(index, CDaoValue(value)); }
+
+void CDaoRecordset::MarkColumn(int index, CDaoValue&& value) {
     const size_t i = static_cast<size_t>(index);
     if (i >= m_edit.size()) return;
-    m_edit[i] = value;
     // A new row gets only the values set since AddNew; a column still empty
     // takes its default, as a Yes/No column that a record leaves alone must.
     m_dirty[i] = m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->m_row[i]);
+    m_edit[i] = std::move(value);
 }
 
 void CDaoRecordset::Update() {

@@ -131,6 +131,8 @@ public:
     // its errors.
     const CDaoValue* ColumnValues() const;
     void MarkColumn(int index, const CDaoValue& value);
+    // The same, the value taken over (a record marks hundreds per save).
+    void MarkColumn(int index, CDaoValue&& value);
     void ExchangeParam(int number, CDaoValue& value);
 
 protected:
