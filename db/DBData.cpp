@@ -402,8 +402,10 @@ CType* CDBData::FindField(const char* pszName) const
     RecentField& recent =
         m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) & (m_recentFields.size() - 1)];
     if (recent.pszName == pszName) {
+        // The same text as the field's own name needs no comparing: callers
+        // mostly name a field by the descriptor's literal.
         const char* pszField = recent.pField->GetFieldName();
-        if (pszField && std::strcmp(pszField, pszName) == 0)
+        if (pszField && (pszField == pszName || std::strcmp(pszField, pszName) == 0))
             return recent.pField;
     }
     CType* pFound = FindFieldByName(pszName);

@@ -160,8 +160,15 @@ void ClearAufrollungSummen()
 
 void ClearAufrollungSummen(CDBData* record)
 {
-    for (const char* spalte : g_AufrollungsSpalten)
-        CTypePtr<CMoney>(record, (std::string("Aufr") + spalte).c_str()) = 0;
+    // The names are made once: a field is found by its name's address first.
+    static const std::vector<std::string> kAufrSpalten = [] {
+        std::vector<std::string> namen;
+        for (const char* spalte : g_AufrollungsSpalten)
+            namen.push_back(std::string("Aufr") + spalte);
+        return namen;
+    }();
+    for (const std::string& spalte : kAufrSpalten)
+        CTypePtr<CMoney>(record, spalte.c_str()) = 0;
     CTypePtr<CLong>(record, "AufrWochenUBahnSt") = 0;
 }
 
