@@ -29,7 +29,9 @@ namespace {
 
 bool IsSyncName(const char* pszName)
 {
-    return pszName && pszName[0] == 'S' && std::strncmp(pszName, "Sync:", 5) == 0;
+    // Asked for every field at every exchange: most names end the test at
+    // their first two letters.
+    return pszName && pszName[0] == 'S' && pszName[1] == 'y' && std::strncmp(pszName, "Sync:", 5) == 0;
 }
 
 // The places of the field names per table, from its rows (the first place of
@@ -716,13 +718,10 @@ int CDBData::KnownColumn(size_t nField)
                                                          : pField->GetFieldDesc()->pszName);
 }
 
-int CDBData::KnownColumn(size_t nField, const char* pszColumn)
+int CDBData::LookUpColumn(KnownColumnAt& known, const char* pszColumn)
 {
-    KnownColumnAt& known = m_knownColumns[nField];
-    if (known.pszColumn != pszColumn) {
-        known.pszColumn = pszColumn;
-        known.nColumn = m_pRecordset->FindColumn(pszColumn);
-    }
+    known.pszColumn = pszColumn;
+    known.nColumn = m_pRecordset->FindColumn(pszColumn);
     return known.nColumn;
 }
 

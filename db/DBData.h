@@ -279,7 +279,13 @@ private:
     // columns); and the position of a field's column, -1 when unknown.
     bool KnowsColumns(const CDaoFieldExchange* pFX);
     int KnownColumn(size_t nField);
-    int KnownColumn(size_t nField, const char* pszColumn);  // the field's column named
+    // The field's column named (inline: the exchange of a wide record asks
+    // for each field's column every time).
+    int KnownColumn(size_t nField, const char* pszColumn)
+    {
+        KnownColumnAt& known = m_knownColumns[nField];
+        return known.pszColumn == pszColumn ? known.nColumn : LookUpColumn(known, pszColumn);
+    }
     // Drops a reference that this record's field or child slot held.
     static void ReleaseHeld(CDBData* pRecord);
     void DeleteIfUnheld();
@@ -325,6 +331,7 @@ private:
         const char* pszColumn = nullptr;
         int nColumn = -1;
     };
+    int LookUpColumn(KnownColumnAt& known, const char* pszColumn);
     std::shared_ptr<const void> m_pColumnsToken;
     std::vector<KnownColumnAt> m_knownColumns;
     std::vector<CDBData*> m_children;
