@@ -463,13 +463,6 @@ int CDBData::GetUnnamedFieldCount() const
     return n;
 }
 
-CType* CDBData::GetField(int nIndex) const
-{
-    if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_fields.size())
-        return nullptr;
-    return m_fields[static_cast<size_t>(nIndex)];
-}
-
 CDBData* CDBData::GetFieldRelation(const char* pszName) const
 {
     CType* pField = FindField(pszName);

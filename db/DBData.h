@@ -122,7 +122,11 @@ public:
     int GetUnnamedFieldCount() const;
     WORD GetFieldCount() const { return static_cast<WORD>(m_fields.size()); }
     // The field at a 0-based index, or null.
-    CType* GetField(int nIndex) const;
+    CType* GetField(int nIndex) const
+    {
+        return nIndex < 0 || static_cast<size_t>(nIndex) >= m_fields.size() ? nullptr
+                                                                             : m_fields[static_cast<size_t>(nIndex)];
+    }
     CDBData* GetFieldRelation(const char* pszName) const;
     CDBData* GetFirstFieldRelation() const;
     // A form record's storage record (the related record of its first
