@@ -91,7 +91,18 @@ char DaoAffinity(const std::string& declType);
 // number into a text column, a text that reads as a number into a numeric
 // one, a real anywhere but a real or blob column), which the caller then
 // reads from the file.
-bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored);
+// Inline: an insert asks it for every column of its row.
+bool DaoReadsAsNumber(const std::string& text);
+inline bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored) {
+    bool asGiven;
+    if (value.IsNull() || affinity == 'B') asGiven = true;
+    else if (value.IsInteger()) asGiven = affinity == 'I' || affinity == 'N';
+    else if (value.IsReal()) asGiven = affinity == 'R';
+    else asGiven = affinity == 'T' || ((affinity == 'I' || affinity == 'N') && !DaoReadsAsNumber(*value.TextPtr()));
+    if (!asGiven) return false;
+    stored = value;
+    return true;
+}
 // A column's default as the table info gives it (null: none): NULL, an
 // integer or a quoted text literal stored unchanged by the affinity; false
 // for any other default.
