@@ -332,7 +332,7 @@ void CDaoRecordset::RefreshCurrent() {
 
 void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) { MarkColumn(index, CDaoValue(value)); }
 
-void CDaoRecordset::MarkColumn(int index, CDaoValue&& value) {
+void CDaoRecordset::MarkEdited(int index, CDaoValue&& value) {
     const size_t i = static_cast<size_t>(index);
     if (i >= m_edit.size()) return;
     // A new row gets only the values set since AddNew; a column still empty

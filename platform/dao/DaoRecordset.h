@@ -131,8 +131,14 @@ public:
     // its errors.
     const CDaoValue* ColumnValues() const;
     void MarkColumn(int index, const CDaoValue& value);
-    // The same, the value taken over (a record marks hundreds per save).
-    void MarkColumn(int index, CDaoValue&& value);
+    // The same, the value taken over (a record marks hundreds per save; a
+    // new row's, inline).
+    void MarkColumn(int index, CDaoValue&& value) {
+        const size_t i = static_cast<size_t>(index);
+        if (m_nEditMode != dbEditAdd || i >= m_edit.size()) return MarkEdited(index, std::move(value));
+        m_dirty[i] = !value.IsNull();
+        m_edit[i] = std::move(value);
+    }
     void ExchangeParam(int number, CDaoValue& value);
 
 protected:
@@ -145,6 +151,8 @@ private:
     void CollectParams();
     void Moved(bool found, int stateIfNot);
     BOOL Find(const std::string& filter, int from, int step);
+    // MarkColumn of an edited row (against the row as read).
+    void MarkEdited(int index, CDaoValue&& value);
 
     std::unique_ptr<CDaoCursor> m_cursor;
     std::string m_strSource;
