@@ -23,6 +23,7 @@
 class CDaoDatabase;
 class CDaoFieldExchange;
 class CDaoCursor;
+class CDaoTableCursor;
 
 class CDaoRecordset {
 public:
@@ -155,6 +156,9 @@ private:
     void MarkEdited(int index, CDaoValue&& value);
 
     std::unique_ptr<CDaoCursor> m_cursor;
+    // The cursor as a table's, null for a dynaset or snapshot: asked at
+    // every seek, without a class test.
+    CDaoTableCursor* m_table = nullptr;
     std::string m_strSource;
     int m_nOpenType = 0;
     int m_state = 1;  // 0 on a row, 1 empty, 2 BOF, 3 EOF, 4 current row deleted
