@@ -400,9 +400,9 @@ CType* CDBData::FindField(const char* pszName) const
     if (!pszName)
         return nullptr;
     if (m_recentFields.empty())
-        m_recentFields.resize(std::bit_ceil(std::max<size_t>(64, 2 * m_fields.size())));
+        m_recentFields.resize(std::bit_ceil(std::max<size_t>(256, 4 * m_fields.size())));
     RecentField& recent =
-        m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) & (m_recentFields.size() - 1)];
+        m_recentFields[reinterpret_cast<std::uintptr_t>(pszName) & (m_recentFields.size() - 1)];
     if (recent.pszName == pszName) {
         // The same text as the field's own name needs no comparing: callers
         // mostly name a field by the descriptor's literal.

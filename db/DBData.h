@@ -323,8 +323,9 @@ private:
         const char* pszName = nullptr;
         CType* pField = nullptr;
     };
-    // Room for every field of a wide record twice over (a power of two),
-    // made at the first look-up.
+    // Room for every field of a wide record four times over (a power of two,
+    // at least 256), made at the first look-up; a place per byte of the
+    // name's address, as short literal names lie a few bytes apart.
     mutable std::vector<RecentField> m_recentFields;
     // Each field's column position in the recordset's columns, looked up by
     // name once per set of columns (the token keeps that set): the exchange
