@@ -22,13 +22,16 @@
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
 
 bool IsSyncName(const char* pszName)
 {
-    return pszName && pszName[0] == 'S' && std::strncmp(pszName, "Sync:", 5) == 0;
+    // Asked for every field at every exchange: most names end the test at
+    // their first two letters.
+    return pszName && pszName[0] == 'S' && pszName[1] == 'y' && std::strncmp(pszName, "Sync:", 5) == 0;
 }
 
 // The places of the field names per table, from its rows (the first place of
@@ -397,12 +400,14 @@ CType* CDBData::FindField(const char* pszName) const
     if (!pszName)
         return nullptr;
     if (m_recentFields.empty())
-        m_recentFields.resize(std::bit_ceil(std::max<size_t>(64, 2 * m_fields.size())));
+        m_recentFields.resize(std::bit_ceil(std::max<size_t>(256, 4 * m_fields.size())));
     RecentField& recent =
-        m_recentFields[(reinterpret_cast<std::uintptr_t>(pszName) >> 3) & (m_recentFields.size() - 1)];
+        m_recentFields[reinterpret_cast<std::uintptr_t>(pszName) & (m_recentFields.size() - 1)];
     if (recent.pszName == pszName) {
+        // The same text as the field's own name needs no comparing: callers
+        // mostly name a field by the descriptor's literal.
         const char* pszField = recent.pField->GetFieldName();
-        if (pszField && std::strcmp(pszField, pszName) == 0)
+        if (pszField && (pszField == pszName || std::strcmp(pszField, pszName) == 0))
             return recent.pField;
     }
     CType* pFound = FindFieldByName(pszName);
@@ -456,13 +461,6 @@ int CDBData::GetUnnamedFieldCount() const
     for (CType* pField : m_fields)
         n += pField->IsParameter() ? 1 : 0;
     return n;
-}
-
-CType* CDBData::GetField(int nIndex) const
-{
-    if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_fields.size())
-        return nullptr;
-    return m_fields[static_cast<size_t>(nIndex)];
 }
 
 CDBData* CDBData::GetFieldRelation(const char* pszName) const
@@ -673,7 +671,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             // The value the exchange would take, marked at once.
             CDaoValue value;
             DBDataGiveColumn(*pField, value);
-            m_pRecordset->MarkColumn(nColumn, value);
+            m_pRecordset->MarkColumn(nColumn, std::move(value));
             continue;
         }
         ExchangeKnown(pFX, pField, nColumn);
@@ -713,13 +711,10 @@ int CDBData::KnownColumn(size_t nField)
                                                          : pField->GetFieldDesc()->pszName);
 }
 
-int CDBData::KnownColumn(size_t nField, const char* pszColumn)
+int CDBData::LookUpColumn(KnownColumnAt& known, const char* pszColumn)
 {
-    KnownColumnAt& known = m_knownColumns[nField];
-    if (known.pszColumn != pszColumn) {
-        known.pszColumn = pszColumn;
-        known.nColumn = m_pRecordset->FindColumn(pszColumn);
-    }
+    known.pszColumn = pszColumn;
+    known.nColumn = m_pRecordset->FindColumn(pszColumn);
     return known.nColumn;
 }
 

@@ -122,7 +122,11 @@ public:
     int GetUnnamedFieldCount() const;
     WORD GetFieldCount() const { return static_cast<WORD>(m_fields.size()); }
     // The field at a 0-based index, or null.
-    CType* GetField(int nIndex) const;
+    CType* GetField(int nIndex) const
+    {
+        return nIndex < 0 || static_cast<size_t>(nIndex) >= m_fields.size() ? nullptr
+                                                                             : m_fields[static_cast<size_t>(nIndex)];
+    }
     CDBData* GetFieldRelation(const char* pszName) const;
     CDBData* GetFirstFieldRelation() const;
     // A form record's storage record (the related record of its first
@@ -284,7 +288,13 @@ private:
     // columns); and the position of a field's column, -1 when unknown.
     bool KnowsColumns(const CDaoFieldExchange* pFX);
     int KnownColumn(size_t nField);
-    int KnownColumn(size_t nField, const char* pszColumn);  // the field's column named
+    // The field's column named (inline: the exchange of a wide record asks
+    // for each field's column every time).
+    int KnownColumn(size_t nField, const char* pszColumn)
+    {
+        KnownColumnAt& known = m_knownColumns[nField];
+        return known.pszColumn == pszColumn ? known.nColumn : LookUpColumn(known, pszColumn);
+    }
     // Drops a reference that this record's field or child slot held.
     static void ReleaseHeld(CDBData* pRecord);
     void DeleteIfUnheld();
@@ -318,8 +328,9 @@ private:
         const char* pszName = nullptr;
         CType* pField = nullptr;
     };
-    // Room for every field of a wide record twice over (a power of two),
-    // made at the first look-up.
+    // Room for every field of a wide record four times over (a power of two,
+    // at least 256), made at the first look-up; a place per byte of the
+    // name's address, as short literal names lie a few bytes apart.
     mutable std::vector<RecentField> m_recentFields;
     // Each field's column position in the recordset's columns, looked up by
     // name once per set of columns (the token keeps that set): the exchange
@@ -330,6 +341,7 @@ private:
         const char* pszColumn = nullptr;
         int nColumn = -1;
     };
+    int LookUpColumn(KnownColumnAt& known, const char* pszColumn);
     std::shared_ptr<const void> m_pColumnsToken;
     std::vector<KnownColumnAt> m_knownColumns;
     std::vector<CDBData*> m_children;

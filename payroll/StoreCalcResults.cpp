@@ -68,9 +68,10 @@ public:
     BOOL m_bFlag = FALSE;
 };
 
-// Without zeile the change lines of amounts are not even made.
+// Without zeile the change lines of amounts are not even made. udec, when
+// given, holds the field if it is a CUDec and null if not (else it is asked).
 void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebnisSpalte& s, LONGLONG wert, int jahr,
-                 BOOL zeile, std::string& text)
+                 BOOL zeile, std::string& text, CType* const* udec)
 {
     const char* column = s.pszSpalte;
     const BOOL bLog = s.nProtokoll == PROTOKOLL_IMMER || (s.nProtokoll == PROTOKOLL_VOR_2019 && jahr < 2019);
@@ -87,7 +88,7 @@ void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebn
         SetAndLogBool(record, column, wert != 0, text, previous);
     else if (art.m_pZahl && art.m_nLeer == EMPTY_BYTE)
         SetAndLogByte(record, column, static_cast<BYTE>(wert), text, previous, label);
-    else if (art.m_pZahl && dynamic_cast<CUDec*>(field))
+    else if (art.m_pZahl && (udec ? *udec != nullptr : dynamic_cast<CUDec*>(field) != nullptr))
         SetAndLogUDec(record, column, static_cast<LONG>(wert), text, previous);
     else if (art.m_pZahl)
         SetAndLogKey(record, column, static_cast<LONG>(wert), text, previous, bLog, label);
@@ -129,6 +130,16 @@ void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& 
         lauf && record == FindLiveRecord(DBID_ABRECHNUNG)
             ? &lauf->Felder(record, g_ErgebnisSpalten, anzahl, [](size_t i) { return g_ErgebnisSpalten[i].pszSpalte; })
             : nullptr;
+    // Which of them are CUDec fields, also once: the fields of the result
+    // columns that are (null for the others), kept under the list's second
+    // entry. A class test costs more than storing the value.
+    const std::vector<CType*>* udec =
+        felder ? &lauf->Felder(record, g_ErgebnisSpalten + 1, anzahl,
+                               [record](size_t i) -> const char* {
+                                   const char* spalte = g_ErgebnisSpalten[i].pszSpalte;
+                                   return dynamic_cast<CUDec*>(record->FindField(spalte)) ? spalte : nullptr;
+                               })
+               : nullptr;
     // Its calculations are not shown: it asks only whether the record
     // changed, which the first change line tells; the later ones go to a
     // text nobody reads.
@@ -140,7 +151,7 @@ void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& 
         const BOOL zeile = !nurObGeaendert || calc.AenderungText.empty();
         ungelesen.clear();
         StoreSpalte(record, field, previous, s, s.pfnWert(result, jahr), jahr, zeile,
-                    zeile ? calc.AenderungText : ungelesen);
+                    zeile ? calc.AenderungText : ungelesen, udec ? &(*udec)[i] : nullptr);
     }
     // The weeks of the Vienna levy were entered by hand for the change of
     // May 2012; only the payroll record dialog takes the calculated ones.
@@ -160,8 +171,15 @@ void ClearAufrollungSummen()
 
 void ClearAufrollungSummen(CDBData* record)
 {
-    for (const char* spalte : g_AufrollungsSpalten)
-        CTypePtr<CMoney>(record, (std::string("Aufr") + spalte).c_str()) = 0;
+    // The names are made once: a field is found by its name's address first.
+    static const std::vector<std::string> kAufrSpalten = [] {
+        std::vector<std::string> namen;
+        for (const char* spalte : g_AufrollungsSpalten)
+            namen.push_back(std::string("Aufr") + spalte);
+        return namen;
+    }();
+    for (const std::string& spalte : kAufrSpalten)
+        CTypePtr<CMoney>(record, spalte.c_str()) = 0;
     CTypePtr<CLong>(record, "AufrWochenUBahnSt") = 0;
 }
 

@@ -39,7 +39,6 @@ std::string CType::GetSharedColumn() const
     return m_pszSharedColumn ? m_pszSharedColumn : "";
 }
 
-const char* CType::GetFieldName() const { return m_pDesc ? m_pDesc->pszName : nullptr; }
 
 std::string CType::GetColumnName(int nParamsExchanged) const
 {

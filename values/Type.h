@@ -218,7 +218,7 @@ public:
     // The shared column's name text, null for a field of its own column.
     const char* GetSharedColumnName() const { return m_pszSharedColumn; }
     // The descriptor's column name, null without a descriptor.
-    const char* GetFieldName() const;
+    const char* GetFieldName() const { return m_pDesc ? m_pDesc->pszName : nullptr; }
     // The name the field exchange binds: the shared column, else the column;
     // a value without a named descriptor is the parameter "Param%d" counted
     // by the exchange.

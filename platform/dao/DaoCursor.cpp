@@ -201,13 +201,14 @@ std::uint64_t Variant(const std::vector<CDaoValue>& values) {
     return v;
 }
 
-// The values of the columns given, as ?1, ?2, ... in column order.
+// The values of the columns given, as ?1, ?2, ... in column order. Every
+// parameter of the statement gets its value, NULL too, so the statement
+// needs no clearing of its bindings before the next row.
 void BindDirty(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     int n = 0;
     for (size_t i = 0; i < values.size(); ++i) {
         if (!dirty[i]) continue;
-        ++n;
-        if (!values[i].IsNull()) DaoBind(db, stmt, n, values[i]);
+        DaoBind(db, stmt, ++n, values[i]);
     }
 }
 
@@ -503,7 +504,6 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
         }
     }
     sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
     const std::int64_t rowid = sqlite3_last_insert_rowid(db);
     // The bookmark of a new row is mostly read back at once: inside a
     // transaction, where no other connection can change the row, and when
@@ -571,7 +571,6 @@ void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std:
         }
     }
     sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
     if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
 }
 

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::int64_t CDaoValue::AsInt64() const {
+std::int64_t CDaoValue::OtherAsInt64() const {
     switch (m_v.index()) {
-    case 1: return std::get<1>(m_v);
     case 2: return static_cast<std::int64_t>(std::get<2>(m_v));
     case 3: return std::strtoll(std::get<3>(m_v).c_str(), nullptr, 10);
     default: return 0;

@@ -102,7 +102,10 @@ public:
 
     // Conversions as the engine would do them: text that is no number gives 0,
     // NULL gives 0 or the empty text.
-    std::int64_t AsInt64() const;
+    std::int64_t AsInt64() const {
+        if (const std::int64_t* n = std::get_if<std::int64_t>(&m_v)) return *n;
+        return OtherAsInt64();
+    }
     double AsDouble() const;
     std::string AsText() const;
     // The text itself without a copy; null unless the value is text.
@@ -116,6 +119,8 @@ public:
     bool operator==(const CDaoValue& other) const = default;
 
 private:
+    std::int64_t OtherAsInt64() const;
+
     std::variant<std::monostate, std::int64_t, double, std::string> m_v;
 };
 

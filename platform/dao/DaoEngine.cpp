@@ -555,27 +555,7 @@ bool ReadsAsNumber(const std::string& text) {
 
 }  // namespace
 
-bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored) {
-    if (value.IsNull() || affinity == 'B') {
-        stored = value;
-        return true;
-    }
-    if (value.IsInteger() && (affinity == 'I' || affinity == 'N')) {
-        stored = value;
-        return true;
-    }
-    if (value.IsReal() && affinity == 'R') {
-        stored = value;
-        return true;
-    }
-    if (const std::string* text = value.TextPtr()) {
-        if (affinity == 'T' || ((affinity == 'I' || affinity == 'N') && !ReadsAsNumber(*text))) {
-            stored = value;
-            return true;
-        }
-    }
-    return false;
-}
+bool DaoReadsAsNumber(const std::string& text) { return ReadsAsNumber(text); }
 
 bool DaoLiteralDefault(const std::string* sql, char affinity, CDaoValue& value) {
     if (!sql) {

@@ -95,7 +95,18 @@ char DaoAffinity(const std::string& declType);
 // number into a text column, a text that reads as a number into a numeric
 // one, a real anywhere but a real or blob column), which the caller then
 // reads from the file.
-bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored);
+// Inline: an insert asks it for every column of its row.
+bool DaoReadsAsNumber(const std::string& text);
+inline bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored) {
+    bool asGiven;
+    if (value.IsNull() || affinity == 'B') asGiven = true;
+    else if (value.IsInteger()) asGiven = affinity == 'I' || affinity == 'N';
+    else if (value.IsReal()) asGiven = affinity == 'R';
+    else asGiven = affinity == 'T' || ((affinity == 'I' || affinity == 'N') && !DaoReadsAsNumber(*value.TextPtr()));
+    if (!asGiven) return false;
+    stored = value;
+    return true;
+}
 // A column's default as the table info gives it (null: none): NULL, an
 // integer or a quoted text literal stored unchanged by the affinity; false
 // for any other default.
@@ -183,8 +194,13 @@ struct CDaoStreams {
     CDaoStreams& operator=(const CDaoStreams&) = delete;
     ~CDaoStreams() { NewGeneration(m_generation); }
 
+    // Only a statement that stands within its rows holds a read: one that
+    // ran to its end or was reset holds none, and every write of a payroll
+    // run would otherwise reset all the cursors' statements again.
     void ResetAll() {
-        for (sqlite3_stmt* stmt : m_running) sqlite3_reset(stmt);
+        for (sqlite3_stmt* stmt : m_running) {
+            if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
+        }
         ++m_epoch;
     }
     // Takes over a statement of the given generation that is done with (or

@@ -59,7 +59,9 @@ void CDaoRecordset::Open(int nOpenType, const std::string& sql, int) {
     CollectParams();
     if (nOpenType == dbOpenTable) {
         if (!table) throw CDaoException(3219, "Invalid operation.");
-        m_cursor = std::make_unique<CDaoTableCursor>(engine, *table);
+        auto cursor = std::make_unique<CDaoTableCursor>(engine, *table);
+        m_table = cursor.get();
+        m_cursor = std::move(cursor);
     } else {
         std::string where, order;
         if (!m_strFilter.empty()) where = " WHERE " + TranslateJetSql(m_strFilter);
@@ -85,6 +87,7 @@ void CDaoRecordset::Open(int nOpenType, const std::string& sql, int) {
 
 void CDaoRecordset::Close() {
     m_cursor.reset();
+    m_table = nullptr;
     m_bHoldLoads = false;
     m_bLoadHeld = false;
     m_columnCache.clear();
@@ -187,7 +190,7 @@ long CDaoRecordset::GetRecordCount() {
 
 void CDaoRecordset::SetCurrentIndex(const std::string& name) {
     CheckOpen();
-    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    CDaoTableCursor* table = m_table;
     if (!table) throw NotSupported();
     table->SetIndex(name);
     m_nEditMode = dbEditNone;
@@ -199,18 +202,18 @@ void CDaoRecordset::SetCurrentIndex(const std::string& name) {
 }
 
 std::string CDaoRecordset::GetCurrentIndex() const {
-    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    CDaoTableCursor* table = m_table;
     return table ? table->IndexName() : std::string();
 }
 
 BOOL CDaoRecordset::IsCurrentIndex(const std::string& name) const {
-    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    CDaoTableCursor* table = m_table;
     return table ? table->IndexName() == name : name.empty();
 }
 
 BOOL CDaoRecordset::Seek(const char* comparison, const std::vector<CDaoValue>& keys) {
     CheckOpen();
-    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    CDaoTableCursor* table = m_table;
     if (!table) throw NotSupported();
     m_nEditMode = dbEditNone;
     if (!table->Seek(comparison, keys)) return FALSE;
@@ -220,7 +223,7 @@ BOOL CDaoRecordset::Seek(const char* comparison, const std::vector<CDaoValue>& k
 
 BOOL CDaoRecordset::SeekIn(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys) {
     CheckOpen();
-    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    CDaoTableCursor* table = m_table;
     if (!table) throw NotSupported();
     const bool found = table->SeekIn(index, comparison, keys);
     m_nEditMode = dbEditNone;
@@ -232,7 +235,7 @@ BOOL CDaoRecordset::SeekIn(const std::string& index, const char* comparison, con
 int CDaoRecordset::SeekWithIndex(const std::string& index, const char* comparison,
                                  const std::vector<CDaoValue>& keys) {
     CheckOpen();
-    auto* table = dynamic_cast<CDaoTableCursor*>(m_cursor.get());
+    CDaoTableCursor* table = m_table;
     if (!table) throw NotSupported();
     table->SetIndex(index);
     m_nEditMode = dbEditNone;
@@ -330,13 +333,15 @@ void CDaoRecordset::RefreshCurrent() {
     m_nEditMode = mode;
 }
 
-void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) {
+void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) { MarkColumn(index, CDaoValue(value)); }
+
+void CDaoRecordset::MarkEdited(int index, CDaoValue&& value) {
     const size_t i = static_cast<size_t>(index);
     if (i >= m_edit.size()) return;
-    m_edit[i] = value;
     // A new row gets only the values set since AddNew; a column still empty
     // takes its default, as a Yes/No column that a record leaves alone must.
     m_dirty[i] = m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->CurrentRow()[i]);
+    m_edit[i] = std::move(value);
 }
 
 void CDaoRecordset::Update() {

@@ -23,6 +23,7 @@
 class CDaoDatabase;
 class CDaoFieldExchange;
 class CDaoCursor;
+class CDaoTableCursor;
 
 class CDaoRecordset {
 public:
@@ -131,6 +132,14 @@ public:
     // its errors.
     const CDaoValue* ColumnValues() const;
     void MarkColumn(int index, const CDaoValue& value);
+    // The same, the value taken over (a record marks hundreds per save; a
+    // new row's, inline).
+    void MarkColumn(int index, CDaoValue&& value) {
+        const size_t i = static_cast<size_t>(index);
+        if (m_nEditMode != dbEditAdd || i >= m_edit.size()) return MarkEdited(index, std::move(value));
+        m_dirty[i] = !value.IsNull();
+        m_edit[i] = std::move(value);
+    }
     void ExchangeParam(int number, CDaoValue& value);
 
 protected:
@@ -143,8 +152,13 @@ private:
     void CollectParams();
     void Moved(bool found, int stateIfNot);
     BOOL Find(const std::string& filter, int from, int step);
+    // MarkColumn of an edited row (against the row as read).
+    void MarkEdited(int index, CDaoValue&& value);
 
     std::unique_ptr<CDaoCursor> m_cursor;
+    // The cursor as a table's, null for a dynaset or snapshot: asked at
+    // every seek, without a class test.
+    CDaoTableCursor* m_table = nullptr;
     std::string m_strSource;
     int m_nOpenType = 0;
     int m_state = 1;  // 0 on a row, 1 empty, 2 BOF, 3 EOF, 4 current row deleted

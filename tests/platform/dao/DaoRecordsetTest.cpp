@@ -285,6 +285,33 @@ TEST_F(DaoRecordsetTest, AddEditDeleteWithBookmarks)
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommerfrische");
 }
 
+// Edits that change the same columns run one statement: a value emptied by
+// the second goes in as NULL, not as what the first wrote there.
+TEST_F(DaoRecordsetTest, AnEditThatEmptiesAColumnWritesNullThroughTheStatementOfTheEditBefore)
+{
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    rs.SetCurrentIndex("PK_Urlaub");
+    rs.MoveFirst();
+    rs.Edit();
+    rs.SetFieldValue("DienstnehmerNr", CDaoValue(7));
+    rs.SetFieldValue("Grund", CDaoValue("Kur"));
+    rs.Update();
+    rs.MoveNext();
+    rs.Edit();
+    rs.SetFieldValue("DienstnehmerNr", CDaoValue(8));
+    rs.SetFieldValue("Grund", CDaoValue());
+    rs.Update();
+
+    CDaoRecordset file(&m_db);
+    file.Open(dbOpenSnapshot, "SELECT DienstnehmerNr, Grund FROM Urlaub WHERE UrlaubNr <= 2 ORDER BY UrlaubNr");
+    EXPECT_EQ(file.GetFieldValue("DienstnehmerNr").AsInt64(), 7);
+    EXPECT_EQ(file.GetFieldValue("Grund").AsText(), "Kur");
+    file.MoveNext();
+    EXPECT_EQ(file.GetFieldValue("DienstnehmerNr").AsInt64(), 8);
+    EXPECT_TRUE(file.GetFieldValue("Grund").IsNull());
+}
+
 // A new row written through a recordset gets only the values set since
 // AddNew; an empty Yes/No column takes FALSE even when it is Required, so a
 // record that fills only some columns can be saved.
