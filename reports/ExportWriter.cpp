@@ -505,30 +505,23 @@ unsigned CExportWriter::MeasureField(const EXPORTFIELD& field)
         m_ansi.Convert(field.pszText, m_text);
         return static_cast<unsigned>(m_text.size());
     }
-    if (field.nType == 26) {
-        m_measured = DisplayOf(m_run.GetFieldValue(field.pszText), m_display);
-        return static_cast<unsigned>(m_measured.size());
-    }
+    if (field.nType == 26)
+        return static_cast<unsigned>(DisplayOf(m_run.GetFieldValue(field.pszText), m_display).size());
     DisplayText(field, m_text);
     return static_cast<unsigned>(m_text.size());
 }
 
 void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
 {
-    // A field of variable width is as wide as its text: a constant or a
-    // text is formatted as it was measured, its value asked once.
-    const bool bMeasured = nWidth == EXPORT_WIDTH_VARIABLE;
-    if (bMeasured)
+    if (nWidth == EXPORT_WIDTH_VARIABLE)
         nWidth = MeasureField(field);
     const DWORD nType = field.nType;
     const ECodePage page = PageOf(nType).GetPage();
     if (nType == 0) {
-        if (!bMeasured)
-            m_ansi.Convert(field.pszText, m_text);
+        m_ansi.Convert(field.pszText, m_text);
         CopyConst(m_text, nWidth, m_field);
     } else if (nType == 1 || nType == 2 || nType == 3 || (nType >= 17 && nType <= 19)) {
-        if (!bMeasured)
-            DisplayText(field, m_text);
+        DisplayText(field, m_text);
         FormatTextField(nType, m_text, nWidth, page, m_field);
     } else if (IsNumberType(nType)) {
         FormatNumber(field, nWidth);
@@ -543,8 +536,7 @@ void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
         else
             FormatDateField(nType, value, nWidth, page, m_field);
     } else if (nType == 26) {
-        FormatXmlField(bMeasured ? m_measured : DisplayOf(m_run.GetFieldValue(field.pszText), m_display), nWidth,
-                       m_field);
+        FormatXmlField(DisplayOf(m_run.GetFieldValue(field.pszText), m_display), nWidth, m_field);
     } else {
         m_field.assign(nWidth, ' ');
     }

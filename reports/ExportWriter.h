@@ -41,7 +41,6 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class CExportRun;
@@ -120,8 +119,6 @@ private:
     // One field's bytes into m_field; nWidth becomes the measured width of a
     // variable field.
     void FormatField(const EXPORTFIELD& field, unsigned& nWidth);
-    // The width of a variable field; its text stays in m_text (an XML
-    // field's in m_measured) for the formatting.
     unsigned MeasureField(const EXPORTFIELD& field);
     void FormatNumber(const EXPORTFIELD& field, unsigned nWidth);
     CCodePageConverter& PageOf(DWORD nType);
@@ -167,7 +164,4 @@ private:
     std::string m_text;
     std::string m_field;
     std::string m_display;
-    // The text an XML field of variable width was measured by, valid until
-    // the next value is asked.
-    std::string_view m_measured;
 };
