@@ -640,6 +640,11 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             }
             continue;
         }
+        if (op == CDaoFieldExchange::Fixup && !m_loadOnly.empty() && !m_loadOnly[nField] &&
+            !pField->HasSharedColumn()) {
+            m_bLoadedOnly = true;
+            continue;  // not read by the walk under way
+        }
         if (pField->HasSharedColumn()) {
             if (auto* pBoolEx = TypeFamily<CBoolEx>(pField))
                 pBoolEx->SetHost(&m_nSharedLong);
@@ -690,6 +695,31 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
             pPartnerField->Assign(*pField);
         if (bLoading)
             pField->Assign(*pPartnerField);
+    }
+}
+
+void CDBData::BeginLoadOnly(const std::vector<const CType*>& fields)
+{
+    m_loadOnly.assign(m_fields.size(), false);
+    for (const CType* pField : fields) {
+        const auto it = std::find(m_fields.begin(), m_fields.end(), pField);
+        if (it != m_fields.end())
+            m_loadOnly[static_cast<size_t>(it - m_fields.begin())] = true;
+    }
+}
+
+void CDBData::EndLoadOnly()
+{
+    m_loadOnly.clear();
+    if (!m_bLoadedOnly)
+        return;
+    m_bLoadedOnly = false;
+    if (!m_pRecordset || !m_pRecordset->IsOpen())
+        return;
+    try {
+        m_pRecordset->LoadCurrent();
+    } catch (const CDaoException& e) {
+        Report(e);
     }
 }
 

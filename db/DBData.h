@@ -172,6 +172,13 @@ public:
     BOOL IsEOF();
     BOOL IsBOF();
     BOOL IsOnRecord();
+    // A walk over the rows that reads a few of the record's fields only (a
+    // count before the rows are written): until EndLoadOnly a move loads
+    // those fields alone, and the others keep what they held. A field that
+    // shares its column with others is loaded all the same. EndLoadOnly
+    // loads the current row whole again when a move came in between.
+    void BeginLoadOnly(const std::vector<const CType*>& fields);
+    void EndLoadOnly();
     long GetRecordCount();
     BOOL SaveBookmark();
     BOOL RestoreBookmark();
@@ -344,6 +351,10 @@ private:
     int LookUpColumn(KnownColumnAt& known, const char* pszColumn);
     std::shared_ptr<const void> m_pColumnsToken;
     std::vector<KnownColumnAt> m_knownColumns;
+    // The fields a move loads between BeginLoadOnly and EndLoadOnly, by
+    // position (empty: every field), and whether a move loaded only them.
+    std::vector<bool> m_loadOnly;
+    bool m_bLoadedOnly = false;
     std::vector<CDBData*> m_children;
     std::vector<CType*> m_childKeys;
     std::unique_ptr<CDBData> m_pSync;

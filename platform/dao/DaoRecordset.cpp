@@ -133,6 +133,10 @@ void CDaoRecordset::ReleaseLoads(bool bLoad) {
     if (bLoad && m_cursor && m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
 }
 
+void CDaoRecordset::LoadCurrent() {
+    if (m_cursor && m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+}
+
 void CDaoRecordset::MoveFirst() {
     CheckOpen();
     if (!m_cursor->First()) {

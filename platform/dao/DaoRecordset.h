@@ -114,6 +114,9 @@ public:
     // once if a move was held; without, the caller moves next.
     void HoldLoads() { m_bHoldLoads = true; }
     void ReleaseLoads(bool bLoad = true);
+    // Loads the bound values from the current row again, as a move to it
+    // does (nothing off a row).
+    void LoadCurrent();
 
     // Used by the field exchange.
     int FindColumn(const char* name) const;

@@ -165,16 +165,23 @@ class CPainAccountCheck {
 public:
     explicit CPainAccountCheck(CPainIbanFields fields) : m_fields(std::move(fields)) {}
 
+    // The record's fields of those names, looked up once for the pass; a
+    // name without one is read from the row every time. Adds them to the
+    // fields the pass reads.
+    void Find(CDBData* pData, std::vector<const CType*>& read)
+    {
+        for (const char* pszName : m_fields.ordering)
+            m_ordering.push_back(pData->FindField(pszName));
+        for (const char* pszName : m_fields.payee)
+            m_payee.push_back(pData->FindField(pszName));
+        for (const std::vector<const CType*>* pFields : {&m_ordering, &m_payee})
+            for (const CType* pField : *pFields)
+                if (pField)
+                    read.push_back(pField);
+    }
+
     void Read(CDBData* pData)
     {
-        if (m_ordering.empty() && m_payee.empty()) {
-            // The record's fields of those names, looked up once for the
-            // pass; a name without one is read from the row every time.
-            for (const char* pszName : m_fields.ordering)
-                m_ordering.push_back(pData->FindField(pszName));
-            for (const char* pszName : m_fields.payee)
-                m_payee.push_back(pData->FindField(pszName));
-        }
         for (size_t i = 0; i < m_fields.ordering.size() && !m_bOrderingMissing; ++i)
             m_bOrderingMissing = IsBlank(pData, m_fields.ordering[i], m_ordering[i]);
         for (size_t i = 0; i < m_fields.payee.size(); ++i)
@@ -220,6 +227,22 @@ private:
     unsigned long m_nPayeesMissing = 0;
 };
 
+// The counting pass's moves load the fields it reads and no other; the
+// row it ends on is loaded whole.
+class CCountingLoads {
+public:
+    CCountingLoads(CDBData* pData, const std::vector<const CType*>& read) : m_pData(pData)
+    {
+        m_pData->BeginLoadOnly(read);
+    }
+    ~CCountingLoads() { m_pData->EndLoadOnly(); }
+    CCountingLoads(const CCountingLoads&) = delete;
+    CCountingLoads& operator=(const CCountingLoads&) = delete;
+
+private:
+    CDBData* m_pData;
+};
+
 }  // namespace
 
 // ---- the counting pass --------------------------------------------------------------------------
@@ -243,16 +266,24 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
         const bool bCount = !pPresetSum && !pPresetCount;
         CPainAccountCheck accounts(bPain ? FindPainIbanFields(pExport->GetLayout()) : CPainIbanFields());
         if (bCount || bPain) {
-            for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
-                if (!ok)
-                    return FALSE;
-                if (bCount) {
-                    ++state.nTransactions;
-                    if (pszAmountField)
-                        state.nSum += ReadMoney(pData, pszAmountField);
+            std::vector<const CType*> read;
+            if (bCount && pszAmountField)
+                read.push_back(pData->FindField(pszAmountField));
+            if (bPain)
+                accounts.Find(pData, read);
+            {
+                const CCountingLoads loads(pData, read);
+                for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
+                    if (!ok)
+                        return FALSE;
+                    if (bCount) {
+                        ++state.nTransactions;
+                        if (pszAmountField)
+                            state.nSum += ReadMoney(pData, pszAmountField);
+                    }
+                    if (bPain)
+                        accounts.Read(pData);
                 }
-                if (bPain)
-                    accounts.Read(pData);
             }
             if (!pData->MoveFirst())
                 return FALSE;

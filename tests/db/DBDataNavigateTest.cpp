@@ -253,3 +253,32 @@ TEST_F(DBDataNavigateTest, ALookAtTheNextRowLeavesTheRecordOnItsRow)
     EXPECT_EQ((std::vector<LONG>{1, 1, -1}), looks);
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
+
+TEST_F(DBDataNavigateTest, AWalkThatReadsSomeFieldsLoadsThoseAloneUntilItEnds)
+{
+    CDBData employee(170, &m_db);
+    ASSERT_TRUE(employee.Open());
+    const std::vector<std::string> rows = Walk(employee);
+    ASSERT_EQ(3u, rows.size());
+    const CTypePtr<CBaseText> last(&employee, "Nachname"), first(&employee, "Vorname");
+    auto name = [&] { return last.GetValue() + " " + first.GetValue(); };
+
+    ASSERT_TRUE(employee.MoveFirst());
+    employee.BeginLoadOnly({employee.FindField("Nachname")});
+    ASSERT_TRUE(employee.MoveNext());
+    // The first name is still the first row's.
+    EXPECT_EQ(rows[1].substr(0, rows[1].find(' ')) + rows[0].substr(rows[0].find(' ')), name());
+    // The end loads the row the walk stands on whole.
+    employee.EndLoadOnly();
+    EXPECT_EQ(rows[1], name());
+    ASSERT_TRUE(employee.MoveNext());
+    EXPECT_EQ(rows[2], name());
+
+    // A walk to the end, then every field again from the first row on.
+    ASSERT_TRUE(employee.MoveFirst());
+    employee.BeginLoadOnly({});
+    while (!employee.IsEOF())
+        ASSERT_TRUE(employee.MoveNext());
+    employee.EndLoadOnly();
+    EXPECT_EQ(rows, Walk(employee));
+}
