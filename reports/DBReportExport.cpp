@@ -53,6 +53,8 @@ CDBReportExport::~CDBReportExport()
     delete m_pMain;
     m_pMain = nullptr;
     m_request.pValue.reset();
+    m_request.pPrevious.reset();
+    m_request.pReusable.reset();
 }
 
 BOOL CDBReportExport::CheckLayout()
@@ -253,13 +255,13 @@ CType* CDBReportExport::GetFieldValue(const char* pszName, COLORREF* pColour)
 {
     m_strFullFieldName = pszName ? pszName : "";
     const bool previous = m_strFullFieldName.size() > 3 && m_strFullFieldName.starts_with("V_");
-    m_strFieldName = previous ? m_strFullFieldName.substr(2) : m_strFullFieldName;
     m_request.pszFullFieldName = m_strFullFieldName.c_str();
-    m_request.pszFieldName = m_strFieldName.c_str();
+    // The name without "V_" is the rest of the same text.
+    m_request.pszFieldName = m_strFullFieldName.c_str() + (previous ? 2 : 0);
     m_request.bPreviousRow = previous ? TRUE : FALSE;
     if (pColour)
         m_request.color = *pColour;
-    m_request.pValue.reset();
+    m_request.RetireValue();
     CType* pAnswer = nullptr;
     if (m_pView->GetCommonFieldValue(&m_request))
         pAnswer = m_request.GetValue();

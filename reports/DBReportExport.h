@@ -91,7 +91,6 @@ protected:
     BOOL m_bPartialSelection = FALSE;
 
 private:
-    std::string m_strFieldName;
     std::string m_strFullFieldName;
     std::unique_ptr<CType> m_pEmpty;
 };

@@ -3,6 +3,7 @@
 #include "values/FormatSafe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -58,6 +59,12 @@ void LeftAligned(std::string_view text, unsigned nWidth, std::string& out)
 void FixWidth(std::string& out, unsigned nWidth)
 {
     out.resize(nWidth, ' ');
+}
+
+// An ASCII character that XML text takes as it is.
+bool IsPlainXmlChar(unsigned char c)
+{
+    return c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
 }
 
 }  // namespace
@@ -146,13 +153,18 @@ void FormatNumberField(const EXPORTNUMBERTYPE& type, const CExportNumber& number
         bNegative = nValue < 0;
         bZero = nValue == 0;
         const ULONGLONG nAbs = bNegative ? 0 - static_cast<ULONGLONG>(nValue) : static_cast<ULONGLONG>(nValue);
+        // Written for every amount of a file: the digits without a format
+        // string.
         char buffer[48];
-        if (type.bTrimmed && type.nDecimals == 2)
-            std::snprintf(buffer, sizeof buffer, "%llu%c%02u", static_cast<unsigned long long>(nAbs / 100), type.bComma ? ',' : '.',
-                          static_cast<unsigned>(nAbs % 100));
-        else
-            std::snprintf(buffer, sizeof buffer, "%llu", static_cast<unsigned long long>(nAbs));
-        digits = buffer;
+        const bool bCents = type.bTrimmed && type.nDecimals == 2;
+        char* pEnd = std::to_chars(buffer, buffer + sizeof buffer, bCents ? nAbs / 100 : nAbs).ptr;
+        if (bCents) {
+            const unsigned nCents = static_cast<unsigned>(nAbs % 100);
+            *pEnd++ = type.bComma ? ',' : '.';
+            *pEnd++ = static_cast<char>('0' + nCents / 10);
+            *pEnd++ = static_cast<char>('0' + nCents % 10);
+        }
+        digits.assign(buffer, pEnd);
     }
     // Fitting: zero-filled to the width unless trimmed; a longer text keeps
     // its rightmost characters.
@@ -255,6 +267,18 @@ void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out)
     using namespace std::string_view_literals;
     out.clear();
     for (size_t i = 0; i < utf8.size(); ++i) {
+        // A run of characters that stay as they are goes in at once, as far
+        // as the width allows.
+        size_t end = i;
+        while (end < utf8.size() && IsPlainXmlChar(static_cast<unsigned char>(utf8[end])))
+            ++end;
+        if (end > i) {
+            const size_t room = nWidth - out.size();
+            out.append(utf8.substr(i, std::min(end - i, room)));
+            if (end - i > room || end == utf8.size())
+                break;
+            i = end;
+        }
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         std::string_view piece;
         switch (c) {
@@ -327,7 +351,7 @@ void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::
         if (c == '\'' || c == '+' || c == ':' || c == '?') {
             piece[0] = '?';
             piece[1] = ch;
-        } else if (const char* spelled = SpellUmlaut(c, page)) {
+        } else if (const char* spelled = c >= 0x80 ? SpellUmlaut(c, page) : nullptr) {
             piece[0] = spelled[0];
             piece[1] = spelled[1];
         } else if (c >= 32 && c < 127) {

@@ -9,14 +9,31 @@
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "values/TypeDate.h"
+#include "values/TypeFamily.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
+#include "values/TypeText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <typeinfo>
 
 namespace {
+
+// The display text of a field's value: a provider's text answer read in
+// place (most answers are texts, and the exact type is told apart far more
+// cheaply than by a cast), any other value's display text made in the
+// buffer.
+std::string_view DisplayOf(const CType* pValue, std::string& buffer)
+{
+    if (typeid(*pValue) == typeid(CText))
+        return static_cast<const CText*>(pValue)->GetValue();
+    buffer = pValue->FormatDisplay();
+    return buffer;
+}
 
 // The code-page marker: two blanks, "01", "windows-1252" and 38 blanks.
 constexpr char kCodePageMarker[] = "  01windows-1252                                      ";
@@ -392,9 +409,9 @@ BOOL CExportWriter::WritePackage()
 CExportWriter::Key CExportWriter::KeyOf(const CType* pValue)
 {
     Key key;
-    if (const auto* pNum = dynamic_cast<const CBaseNum*>(pValue))
+    if (const auto* pNum = TypeFamily<CBaseNum>(pValue))
         key.nValue = pNum->GetValue();
-    else if (const auto* pMoney = dynamic_cast<const CBaseMoney*>(pValue))
+    else if (const auto* pMoney = TypeFamily<CBaseMoney>(pValue))
         key.nValue = pMoney->GetValue();
     else if (pValue)
         key.strText = pValue->FormatDisplay();
@@ -407,6 +424,7 @@ BOOL CExportWriter::WriteRecord(const EXPORTFIELD* pFields, DWORD nCount)
 {
     ++m_nRecordCounter;
     unsigned nSum = 0;
+    std::vector<Constant>* pConstants = nullptr;
     for (DWORD i = 0; i < nCount; ++i) {
         const EXPORTFIELD& field = pFields[i];
         if (field.nType == 27)
@@ -414,6 +432,17 @@ BOOL CExportWriter::WriteRecord(const EXPORTFIELD* pFields, DWORD nCount)
         if (field.nType == 28) {
             if (nSum < m_nLongestRecord && !WriteBlanks(m_nLongestRecord - nSum))
                 return WriteFailed();
+            continue;
+        }
+        if (field.nWidth == EXPORT_WIDTH_VARIABLE && field.nType == 0) {
+            // A constant of its own length, the most of an XML record: its
+            // bytes in the file's code page as they are, converted once.
+            if (!pConstants)
+                pConstants = &ConstantsOf(pFields, nCount);
+            const std::string& bytes = ConstantBytes((*pConstants)[i], field);
+            if (!WriteBytes(bytes.data(), bytes.size()))
+                return WriteFailed();
+            nSum += static_cast<unsigned>(bytes.size());
             continue;
         }
         unsigned nWidth = field.nWidth;
@@ -435,6 +464,30 @@ BOOL CExportWriter::WriteRecord(const EXPORTFIELD* pFields, DWORD nCount)
     return bWritten ? TRUE : WriteFailed();
 }
 
+// The records' constants are kept by the field list they belong to; a
+// constant whose text the view has since changed is converted again.
+std::vector<CExportWriter::Constant>& CExportWriter::ConstantsOf(const EXPORTFIELD* pFields, DWORD nCount)
+{
+    auto it = std::find_if(m_constants.begin(), m_constants.end(),
+                           [pFields](const RecordConstants& record) { return record.pFields == pFields; });
+    if (it == m_constants.end()) {
+        m_constants.push_back({pFields, {}});
+        it = std::prev(m_constants.end());
+    }
+    if (it->fields.size() < nCount)
+        it->fields.resize(nCount);
+    return it->fields;
+}
+
+const std::string& CExportWriter::ConstantBytes(Constant& constant, const EXPORTFIELD& field)
+{
+    if (constant.pszSource != field.pszText || !field.pszText) {
+        m_ansi.Convert(field.pszText ? field.pszText : "", constant.bytes);
+        constant.pszSource = field.pszText;
+    }
+    return constant.bytes;
+}
+
 CCodePageConverter& CExportWriter::PageOf(DWORD nType)
 {
     return (m_layout.nFormatFlags & EXPORT_FLAG_ANSI) || !IsOemExportType(nType) ? m_ansi : m_oem;
@@ -443,7 +496,7 @@ CCodePageConverter& CExportWriter::PageOf(DWORD nType)
 // The value's display text in the field's code page.
 void CExportWriter::DisplayText(const EXPORTFIELD& field, std::string& out)
 {
-    PageOf(field.nType).Convert(m_run.GetFieldValue(field.pszText)->FormatDisplay(), out);
+    PageOf(field.nType).Convert(DisplayOf(m_run.GetFieldValue(field.pszText), m_display), out);
 }
 
 unsigned CExportWriter::MeasureField(const EXPORTFIELD& field)
@@ -453,20 +506,13 @@ unsigned CExportWriter::MeasureField(const EXPORTFIELD& field)
         return static_cast<unsigned>(m_text.size());
     }
     if (field.nType == 26)
-        return static_cast<unsigned>(m_run.GetFieldValue(field.pszText)->FormatDisplay().size());
+        return static_cast<unsigned>(DisplayOf(m_run.GetFieldValue(field.pszText), m_display).size());
     DisplayText(field, m_text);
     return static_cast<unsigned>(m_text.size());
 }
 
 void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
 {
-    if (nWidth == EXPORT_WIDTH_VARIABLE && field.nType == 0) {
-        // A constant of its own length, the most of an XML record: its bytes
-        // in the file's code page as they are.
-        m_ansi.Convert(field.pszText, m_field);
-        nWidth = static_cast<unsigned>(m_field.size());
-        return;
-    }
     if (nWidth == EXPORT_WIDTH_VARIABLE)
         nWidth = MeasureField(field);
     const DWORD nType = field.nType;
@@ -490,7 +536,7 @@ void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
         else
             FormatDateField(nType, value, nWidth, page, m_field);
     } else if (nType == 26) {
-        FormatXmlField(m_run.GetFieldValue(field.pszText)->FormatDisplay(), nWidth, m_field);
+        FormatXmlField(DisplayOf(m_run.GetFieldValue(field.pszText), m_display), nWidth, m_field);
     } else {
         m_field.assign(nWidth, ' ');
     }
@@ -515,10 +561,10 @@ void CExportWriter::FormatNumber(const EXPORTFIELD& field, unsigned nWidth)
         const CType* pValue = m_run.GetFieldValue(pszName);
         if (pValue->IsEmpty()) {
             number.nValue = 0;
-        } else if (const auto* pMoney = dynamic_cast<const CBaseMoney*>(pValue)) {
+        } else if (const auto* pMoney = TypeFamily<CBaseMoney>(pValue)) {
             number.nValue = pMoney->GetValue();
             number.nDecimals = pMoney->GetTypeLimits().nDecimals;
-        } else if (const auto* pNum = dynamic_cast<const CBaseNum*>(pValue)) {
+        } else if (const auto* pNum = TypeFamily<CBaseNum>(pValue)) {
             number.nValue = pNum->GetValue();
             number.nDecimals = pNum->GetTypeLimits().nDecimals;
         } else {

@@ -41,6 +41,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class CExportRun;
 class CType;
@@ -147,7 +148,20 @@ private:
     DWORD m_nRowCounter = 0;
     CCodePageConverter m_ansi{ECodePage::Windows1252};
     CCodePageConverter m_oem{ECodePage::Oem850};
+    // The bytes of the variable-width constants of each field list written.
+    struct Constant {
+        const char* pszSource = nullptr;
+        std::string bytes;
+    };
+    struct RecordConstants {
+        const EXPORTFIELD* pFields;
+        std::vector<Constant> fields;
+    };
+    std::vector<Constant>& ConstantsOf(const EXPORTFIELD* pFields, DWORD nCount);
+    const std::string& ConstantBytes(Constant& constant, const EXPORTFIELD& field);
+    std::vector<RecordConstants> m_constants;
     // Buffers reused from field to field.
     std::string m_text;
     std::string m_field;
+    std::string m_display;
 };

@@ -4,14 +4,19 @@
 // the duration of the call.
 //
 // The result value belongs to the request: a provider answers by handing a
-// newly created value to SetValue, which deletes the previous one; the
-// request deletes its value before each new lookup and when it dies.
+// value to SetValue, which takes the place of the previous one. Before each
+// new lookup the run retires the last answer (RetireValue): it stays as it
+// is through that lookup, so a caller may still read it, and the answer
+// before it may be filled again by a provider (TakeReusable), as a text
+// answer is, since a run asks for many thousands. The request deletes its
+// values when it dies.
 #pragma once
 
 #include "platform/ui/WinUser.h"
 #include "values/Type.h"
 
 #include <memory>
+#include <utility>
 
 class CDBData;
 
@@ -41,6 +46,23 @@ struct REPORTFIELDREQUEST {
     BYTE nGroupBreak = 255;
 
     // Takes the value (owned from now on) in place of the previous one.
-    void SetValue(CType* value) { pValue.reset(value); }
+    void SetValue(CType* value)
+    {
+        std::unique_ptr<CType> replaced = std::exchange(pValue, std::unique_ptr<CType>(value));
+        if (!pReusable)
+            pReusable = std::move(replaced);
+    }
     CType* GetValue() const { return pValue.get(); }
+    // Before a new lookup: the answer goes, kept until the lookup after.
+    void RetireValue()
+    {
+        pReusable = std::move(pPrevious);
+        pPrevious = std::move(pValue);
+    }
+    // An answer no caller reads any more, to be filled again; null if none.
+    std::unique_ptr<CType> TakeReusable() { return std::move(pReusable); }
+
+    // The last lookup's answer and one that may be filled again.
+    std::unique_ptr<CType> pPrevious;
+    std::unique_ptr<CType> pReusable;
 };

@@ -647,7 +647,7 @@ void CDaoResultCursor::Load() {
     while (s.Step()) {
         Row r;
         r.values.reserve(static_cast<size_t>(n - first));
-        for (int i = first; i < n; ++i) r.values.push_back(DaoColumnValue(st, i));
+        for (int i = first; i < n; ++i) DaoReadColumn(st, i, r.values.emplace_back());
         if (m_rowidColumn >= 0) r.rowid = m_hiddenRowid ? sqlite3_column_int64(st, 0) : r.values[static_cast<size_t>(m_rowidColumn)].AsInt64();
         m_rows.push_back(std::move(r));
     }
@@ -657,7 +657,6 @@ void CDaoResultCursor::Load() {
 bool CDaoResultCursor::Show(long pos) {
     if (pos < 0 || pos >= static_cast<long>(m_rows.size()) || m_rows[static_cast<size_t>(pos)].deleted) return false;
     m_pos = pos;
-    m_row = m_rows[static_cast<size_t>(pos)].values;
     return true;
 }
 

@@ -42,6 +42,9 @@ public:
     const std::vector<CDaoFieldInfo>& FieldInfos() const { return m_columnSet->infos; }
     const std::shared_ptr<const CDaoColumnSet>& ColumnSet() const { return m_columnSet; }
 
+    // The values of the current row.
+    virtual const std::vector<CDaoValue>& CurrentRow() const { return m_row; }
+
     std::vector<CDaoValue> m_row;
 
 protected:
@@ -187,6 +190,12 @@ public:
     void UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
     void DeleteRow() override;
     bool CanUpdate() const override { return m_updatable && !m_base.empty(); }
+    // The row shown is read where the cursor keeps it, not copied at every
+    // move.
+    const std::vector<CDaoValue>& CurrentRow() const override
+    {
+        return m_pos >= 0 ? m_rows[static_cast<size_t>(m_pos)].values : m_row;
+    }
 
     // Finds the first matching row from position start in direction step.
     bool Find(const std::string& filter, long start, int step);

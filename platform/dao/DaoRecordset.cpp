@@ -313,7 +313,7 @@ void CDaoRecordset::Edit() {
     if (m_state != 0) throw NoCurrentRecord();
     if (!m_cursor->CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     m_nEditMode = dbEditInProgress;
-    m_edit = m_cursor->m_row;
+    m_edit = m_cursor->CurrentRow();
     m_dirty.assign(m_edit.size(), false);
 }
 
@@ -324,7 +324,7 @@ void CDaoRecordset::RefreshCurrent() {
         m_state = 4;
         throw CDaoException(3167, "Record is deleted.");
     }
-    if (m_nEditMode == dbEditInProgress) m_edit = m_cursor->m_row;
+    if (m_nEditMode == dbEditInProgress) m_edit = m_cursor->CurrentRow();
     const int mode = m_nEditMode;
     LoadBound(CDaoFieldExchange::Fixup);
     m_nEditMode = mode;
@@ -336,7 +336,7 @@ void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) {
     m_edit[i] = value;
     // A new row gets only the values set since AddNew; a column still empty
     // takes its default, as a Yes/No column that a record leaves alone must.
-    m_dirty[i] = m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->m_row[i]);
+    m_dirty[i] = m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->CurrentRow()[i]);
 }
 
 void CDaoRecordset::Update() {
@@ -411,7 +411,7 @@ const CDaoValue* CDaoRecordset::ColumnValues() const {
     if (m_nEditMode != dbEditNone) return m_edit.data();
     if (m_state == 4) throw CDaoException(3167, "Record is deleted.");
     if (m_state != 0) throw NoCurrentRecord();
-    return m_cursor->m_row.data();
+    return m_cursor->CurrentRow().data();
 }
 
 CDaoValue CDaoRecordset::GetFieldValue(int index) const {

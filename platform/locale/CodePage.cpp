@@ -2,6 +2,9 @@
 
 #include <iconv.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 const iconv_t kNoDescriptor = reinterpret_cast<iconv_t>(-1);
@@ -11,10 +14,18 @@ const char* PageName(ECodePage page)
     return page == ECodePage::Windows1252 ? "CP1252//TRANSLIT" : "CP850//TRANSLIT";
 }
 
+// Eight bytes at a time: every text of an export file passes here.
 bool IsAscii(std::string_view text)
 {
-    for (unsigned char c : text)
-        if (c >= 0x80)
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
             return false;
     return true;
 }

@@ -5,30 +5,41 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
-// One collator for the process, opened on first use; null when ICU cannot
-// open even its root collation.
-UCollator* GermanCollator()
+// The German collation, opened on a thread's first use and closed with the
+// thread: a collator compares on one thread at a time, and every sort of
+// the database compares through it, so no thread waits for another's;
+// null when ICU cannot open even its root collation.
+UCollator* OpenGermanCollator()
 {
-    static UCollator* coll = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollator* c = ucol_open("de_AT", &status);
-        if (U_FAILURE(status)) {
-            status = U_ZERO_ERROR;
-            c = ucol_open("", &status);
-        }
-        if (U_FAILURE(status))
-            return static_cast<UCollator*>(nullptr);
-        ucol_setStrength(c, UCOL_SECONDARY);
-        return c;
-    }();
-    return coll;
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* c = ucol_open("de_AT", &status);
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        c = ucol_open("", &status);
+    }
+    if (U_FAILURE(status))
+        return nullptr;
+    ucol_setStrength(c, UCOL_SECONDARY);
+    return c;
 }
 
-std::mutex g_collMutex;
+struct CThreadCollator {
+    UCollator* pCollator = OpenGermanCollator();
+    ~CThreadCollator()
+    {
+        if (pCollator)
+            ucol_close(pCollator);
+    }
+};
+
+UCollator* GermanCollator()
+{
+    thread_local const CThreadCollator collator;
+    return collator.pCollator;
+}
 
 int CompareBytes(std::string_view a, std::string_view b)
 {
@@ -44,7 +55,6 @@ int CompareGermanText(std::string_view a, std::string_view b)
     // rows share.
     if (a == b)
         return 0;
-    std::lock_guard<std::mutex> lock(g_collMutex);
     UCollator* coll = GermanCollator();
     UErrorCode status = U_ZERO_ERROR;
     const UCollationResult r =
@@ -63,7 +73,6 @@ std::string GermanSortKey(std::string_view text)
     UErrorCode status = U_ZERO_ERROR;
     u_strFromUTF8WithSub(wide.data(), static_cast<int32_t>(wide.size()), &nWide, text.data(),
                          static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    std::lock_guard<std::mutex> lock(g_collMutex);
     UCollator* coll = GermanCollator();
     if (!coll || U_FAILURE(status))
         return std::string(text);

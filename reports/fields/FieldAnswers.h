@@ -10,7 +10,9 @@
 #include "values/TypeText.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 // Whether the request asks for the field of this name.
 inline bool Is(const REPORTFIELDREQUEST* pRequest, const char* pszField)
@@ -24,9 +26,29 @@ inline BOOL Answer(REPORTFIELDREQUEST* pRequest, CType* pValue)
     return TRUE;
 }
 
+// The text answer to fill: the request's reusable answer when it is a text,
+// else a new one.
+inline CText* TextAnswer(REPORTFIELDREQUEST* pRequest)
+{
+    std::unique_ptr<CType> reusable = pRequest->TakeReusable();
+    if (reusable && typeid(*reusable) == typeid(CText))
+        return static_cast<CText*>(reusable.release());
+    return new CText(std::string());
+}
+
 inline BOOL AnswerText(REPORTFIELDREQUEST* pRequest, const std::string& text)
 {
-    return Answer(pRequest, new CText(text));
+    CText* pText = TextAnswer(pRequest);
+    pText->SetValue(text);
+    return Answer(pRequest, pText);
+}
+
+// A text made for the answer becomes the answer's own.
+inline BOOL AnswerText(REPORTFIELDREQUEST* pRequest, std::string&& text)
+{
+    CText* pText = TextAnswer(pRequest);
+    pText->GetValueBuffer()->swap(text);
+    return Answer(pRequest, pText);
 }
 
 inline BOOL AnswerMoney(REPORTFIELDREQUEST* pRequest, LONGLONG amount)

@@ -16,11 +16,13 @@
 #include "reports/fields/ReportRow.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -41,23 +43,46 @@ struct CDNField {
     CDateTime month;
 };
 
-// The month's and the year's digits, at least `width` of them: the texts
-// of the payroll month are asked for every transfer, so they are made
-// without a format string.
-std::string ZeroPadded(unsigned value, size_t width)
+// The month's and the year's digits, at least `width` of them, written at
+// `out`: the texts of the payroll month are asked for every transfer, so
+// they are made without a format string. Returns the end.
+char* ZeroPadded(char* out, unsigned value, size_t width)
 {
-    const std::string digits = std::to_string(value);
-    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
+    char digits[16];
+    const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    for (size_t i = n; i < width; ++i)
+        *out++ = '0';
+    return std::copy(digits, digits + n, out);
 }
 
-std::string MonthDigits(const CDNField& f)
+char* MonthDigits(char* out, const CDNField& f)
 {
-    return ZeroPadded(static_cast<unsigned>(f.month.m_nMonth), 2);
+    return ZeroPadded(out, static_cast<unsigned>(f.month.m_nMonth), 2);
 }
 
-std::string YearDigits(const CDNField& f)
+char* YearDigits(char* out, const CDNField& f)
 {
-    return ZeroPadded(static_cast<unsigned>(f.month.m_nYear), 4);
+    return ZeroPadded(out, static_cast<unsigned>(f.month.m_nYear), 4);
+}
+
+// "Lohn/Gehalt MM/YYYY"
+std::string RemittanceText(const CDNField& f)
+{
+    constexpr std::string_view kLead = "Lohn/Gehalt ";
+    char text[48];
+    char* end = std::copy(kLead.begin(), kLead.end(), text);
+    end = MonthDigits(end, f);
+    *end++ = '/';
+    end = YearDigits(end, f);
+    return std::string(text, end);
+}
+
+// "YYYYMM"
+std::string YearMonth(const CDNField& f)
+{
+    char text[32];
+    char* end = MonthDigits(YearDigits(text, f), f);
+    return std::string(text, end);
 }
 
 std::string Column(const CDNField& f, const char* pszName)
@@ -105,9 +130,9 @@ std::string EmpfaengerAdresse(const CDNField& f)
                                    Column(f, "DienstnehmerStockTuer"));
 }
 
-BOOL Text(const CDNField& f, const std::string& text)
+BOOL Text(const CDNField& f, std::string text)
 {
-    return AnswerText(f.pRequest, text);
+    return AnswerText(f.pRequest, std::move(text));
 }
 
 using DNFieldFunction = BOOL (*)(const CDNField&);
@@ -119,7 +144,7 @@ struct CDNFieldRow {
 
 // clang-format off
 const CDNFieldRow kDNFields[] = {
-    {"Text1",          [](const CDNField& f) { return Text(f, "Lohn/Gehalt " + MonthDigits(f) + "/" + YearDigits(f)); }},
+    {"Text1",          [](const CDNField& f) { return Text(f, RemittanceText(f)); }},
     {"DelimiterText1", [](const CDNField& f) { return Text(f, ""); }},
     {"Text2",          [](const CDNField& f) { return Text(f, ""); }},
     {"DelimiterText2", [](const CDNField& f) { return Text(f, ""); }},
@@ -138,7 +163,7 @@ const CDNFieldRow kDNFields[] = {
         const std::string bic = Column(f, "DienstnehmerSWIFTCode");
         return Text(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},
     {"KundenReferenz", [](const CDNField& f) { return Text(f, "LOHN"); }},
-    {"Kundendaten",    [](const CDNField& f) { return Text(f, YearDigits(f) + MonthDigits(f)); }},
+    {"Kundendaten",    [](const CDNField& f) { return Text(f, YearMonth(f)); }},
     {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadMoney(f.pData, "Betrag"))); }},
 };
 // clang-format on

@@ -26,8 +26,10 @@
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
+#include "values/TypeFamily.h"
 #include "values/TypeMoney.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -165,10 +167,18 @@ public:
 
     void Read(CDBData* pData)
     {
-        for (const char* pszName : m_fields.ordering)
-            m_bOrderingMissing = m_bOrderingMissing || IsColumnBlank(pData, pszName);
-        for (const char* pszName : m_fields.payee)
-            if (IsColumnBlank(pData, pszName))
+        if (m_ordering.empty() && m_payee.empty()) {
+            // The record's fields of those names, looked up once for the
+            // pass; a name without one is read from the row every time.
+            for (const char* pszName : m_fields.ordering)
+                m_ordering.push_back(pData->FindField(pszName));
+            for (const char* pszName : m_fields.payee)
+                m_payee.push_back(pData->FindField(pszName));
+        }
+        for (size_t i = 0; i < m_fields.ordering.size() && !m_bOrderingMissing; ++i)
+            m_bOrderingMissing = IsBlank(pData, m_fields.ordering[i], m_ordering[i]);
+        for (size_t i = 0; i < m_fields.payee.size(); ++i)
+            if (IsBlank(pData, m_fields.payee[i], m_payee[i]))
                 ++m_nPayeesMissing;
     }
 
@@ -193,7 +203,19 @@ public:
     }
 
 private:
+    bool IsBlank(CDBData* pData, const char* pszName, const CType* pField)
+    {
+        if (!pField)
+            return IsColumnBlank(pData, pszName);
+        const auto* pText = TypeFamily<CBaseText>(pField);
+        const std::string& text = pText ? pText->GetValue() : (m_display = pField->GetDisplayText());
+        return text.find_first_not_of(' ') == std::string::npos;
+    }
+
     CPainIbanFields m_fields;
+    std::vector<const CType*> m_ordering;
+    std::vector<const CType*> m_payee;
+    std::string m_display;
     bool m_bOrderingMissing = false;
     unsigned long m_nPayeesMissing = 0;
 };
@@ -377,10 +399,13 @@ std::string CMainView::FormatAgent(const char* pszAgent, const std::string& bic)
     const CQDLohnApp* pApp = GetQDLohnApp();
     const std::string_view element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
     const std::string_view agent = pszAgent;
-    const std::string escaped = XmlEscaped(bic);
+    const bool bPlain = std::all_of(bic.begin(), bic.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+    const std::string escaped = bPlain ? std::string() : XmlEscaped(bic);
     std::string text;
-    text.reserve(2 * agent.size() + 2 * element.size() + escaped.size() + 40);
-    text.append("<").append(agent).append("><FinInstnId><").append(element).append(">").append(escaped);
+    text.reserve(2 * agent.size() + 2 * element.size() + bic.size() + escaped.size() + 40);
+    text.append("<").append(agent).append("><FinInstnId><").append(element).append(">").append(bPlain ? bic : escaped);
     text.append("</").append(element).append("></FinInstnId></").append(agent).append(">");
     return text;
 }

@@ -200,6 +200,13 @@ TEST(ExportFormat, XmlTextEscapesAndSpellsOut)
     EXPECT_EQ(Xml("AB&C", 4), "AB");
     EXPECT_EQ(Xml("AB&C", 7), "AB&amp;");
     EXPECT_EQ(Xml("ÄÖÜäöü", 5), "AeOeU");
+    // Plain text is cut where the width ends, within a run or at its end.
+    EXPECT_EQ(Xml("Lohn/Gehalt 03/2026", 5), "Lohn/");
+    EXPECT_EQ(Xml("Lohn/Gehalt 03/2026", 19), "Lohn/Gehalt 03/2026");
+    EXPECT_EQ(Xml("Gruber & Söhne", 9), "Gruber ");
+    EXPECT_EQ(Xml("Gruber & Söhne", 50), "Gruber &amp; Soehne");
+    EXPECT_EQ(Xml("a\tb\x7f", 50), "a\tb\x7f");
+    EXPECT_EQ(Xml("abc", 0), "");
 }
 
 // The beginning of a text that the XML text rule writes whole within a

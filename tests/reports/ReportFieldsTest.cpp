@@ -13,6 +13,7 @@
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/data/FieldProviders.h"
+#include "reports/fields/FieldAnswers.h"
 #include "reports/fields/TypeHolder.h"
 #include "tests/reports/MainViewFixture.h"
 #include "values/TypeBool.h"
@@ -341,6 +342,39 @@ TEST(ReportTypeHolderTest, HoldersPrintTheirValuesDisplayText)
     const CMoney amount(static_cast<LONGLONG>(-5));
     EXPECT_EQ(CFieldRef(&amount).FormatText(), "-0,05");
     EXPECT_EQ(CFieldRef().FormatText(), "");
+}
+
+// A run asks for thousands of texts: an answer stays as it was through the
+// lookup after it (a caller may still read it), and only then is it filled
+// again; a value of another kind is never filled with a text.
+TEST(ReportFieldAnswersTest, AnAnswerOutlivesTheNextLookupAndIsFilledAgainAfterIt)
+{
+    REPORTFIELDREQUEST request;
+    AnswerText(&request, std::string("Lohn/Gehalt 03/2026"));
+    CType* first = request.GetValue();
+    request.RetireValue();
+    AnswerText(&request, "AT611904300234573201");
+    CType* second = request.GetValue();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(first->FormatDisplay(), "Lohn/Gehalt 03/2026");
+    request.RetireValue();
+    AnswerText(&request, std::string("Anna M\xc3\xbcller-Berger"));
+    EXPECT_EQ(request.GetValue(), first);
+    EXPECT_EQ(first->FormatDisplay(), "Anna M\xc3\xbcller-Berger");
+    EXPECT_EQ(second->FormatDisplay(), "AT611904300234573201");
+
+    // A provider that answers twice in one lookup leaves the last answer
+    // alone.
+    request.RetireValue();
+    AnswerMoney(&request, 12345);
+    CType* money = request.GetValue();
+    AnswerText(&request, "GIBAATWW");
+    EXPECT_EQ(first->FormatDisplay(), "Anna M\xc3\xbcller-Berger");
+    request.RetireValue();
+    request.RetireValue();
+    AnswerText(&request, "");
+    EXPECT_NE(request.GetValue(), money);
+    EXPECT_EQ(request.GetValue()->FormatDisplay(), "");
 }
 
 // "V_" names show the previous row's value and leave the data on its row;

@@ -488,6 +488,34 @@ TEST_F(DaoRecordsetTest, SnapshotIsReadOnlyAndQueriesKeepTheirColumns)
     EXPECT_EQ(t.GetFieldValue("Grund").AsText(), "Fasching");
 }
 
+TEST_F(DaoRecordsetTest, DynasetRowsShowTheirOwnValuesAfterMovesAndUpdates)
+{
+    CDaoRecordset rs(&m_db);
+    rs.m_strSort = "UrlaubNr";
+    rs.Open(dbOpenDynaset, "Urlaub");
+    const std::string first = rs.GetFieldValue("Grund").AsText();
+    rs.MoveNext();
+    const std::string second = rs.GetFieldValue("Grund").AsText();
+    ASSERT_NE(first, second);
+    rs.Edit();
+    rs.SetFieldValue("Grund", CDaoValue("Kur"));
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Kur");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), second);
+    rs.Edit();
+    rs.SetFieldValue("Grund", CDaoValue("Kur"));
+    rs.Update();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Kur");
+    rs.MovePrev();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), first);
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Kur");
+    rs.Delete();
+    EXPECT_EQ(JetError([&] { rs.GetFieldValue("Grund"); }), 3167);
+    rs.MovePrev();
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), first);
+}
+
 // A recordset that binds its values the way the record objects do.
 class BoundUrlaub : public CDaoRecordset {
 public:
