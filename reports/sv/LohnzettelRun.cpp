@@ -234,6 +234,14 @@ BOOL PrepareFamilienbonusJahr(CRun& run, CProgressGuard& guard, CType* pPeriod)
 
 BOOL AddReportedSlips(CRun& run, CType* pPeriod)
 {
+    // Without a stored wage slip of the year there is nothing to add; the
+    // look at the few stored slips spares reading the year's records.
+    BOOL bStored = FALSE;
+    if (!run.db.FindsRow("SELECT MeldungNr FROM Meldung WHERE YEAR(Von) = Param0", {CDaoValue(static_cast<long>(run.nYear))},
+                         bStored))
+        return FALSE;
+    if (!bStored)
+        return TRUE;
     std::vector<CLohnzettelRecord> records;
     {
         CDBData query(kVLohnzettelGruppenTmpStoredMeldung, &run.db);
