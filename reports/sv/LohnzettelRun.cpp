@@ -22,6 +22,9 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+#include <cstddef>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,40 +99,73 @@ BOOL CleanUpReportedSlips(CRun& run)
 
 // ---- steps 5 and 6: the payroll records not yet reported, grouped --------------------------------
 
-// The rows of the work table, written a batch at a time by one statement.
+// The rows of the work table, written a batch at a time. The table numbers
+// its rows itself and keeps its counter at the end of every statement, so
+// each statement writes a group of rows, in their order; the rows left over
+// go one statement each.
 class CGruppenRows {
 public:
     explicit CGruppenRows(CDBDatabase& db) : m_db(db) {}
 
     BOOL Add(const CLohnzettelGruppenRow& row)
     {
-        m_rows.push_back({Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), Date(row.firstEintritt),
-                          Date(row.bisSV), Date(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr),
-                          Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), Flag(row.bUEL),
-                          Key(row.nBVMaxMonat), Flag(row.bFallweise), Flag(row.bGeringfuegig),
-                          Flag(row.bGeringfuegigKuerzer)});
-        return m_rows.size() < kBatch || Flush();
+        m_values.insert(m_values.end(),
+                        {Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), Date(row.firstEintritt),
+                         Date(row.bisSV), Date(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr),
+                         Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), Flag(row.bUEL),
+                         Key(row.nBVMaxMonat), Flag(row.bFallweise), Flag(row.bGeringfuegig),
+                         Flag(row.bGeringfuegigKuerzer)});
+        return m_values.size() < kBatch * kColumns || Flush();
     }
 
     BOOL Flush()
     {
-        const BOOL bOk = m_rows.empty() ||
-                         m_db.ExecuteSQLRows(
-                             "INSERT INTO LohnzettelGruppenTmp (DienstnehmerNr, FirstEinAustrittNr, FirstEintritt, "
-                             "BisSV, LastAustritt, EinAustrittNr, AbrechnungNr, MeldungNr, GroupKeySV, "
-                             "MaxAbrechnungNr, IstUELImNaechstenJahr, BVMaxMonat, Fallweise, Geringfuegig, "
-                             "GeringfuegigKuerzer) VALUES (Param0, Param1, Param2, Param3, Param4, Param5, Param6, "
-                             "Param7, Param8, Param9, Param10, Param11, Param12, Param13, Param14)",
-                             m_rows);
-        m_rows.clear();
+        const size_t nRows = m_values.size() / kColumns;
+        const size_t nGrouped = nRows - nRows % kGroup;
+        const BOOL bOk = Write(kGroup, 0, nGrouped) && Write(1, nGrouped, nRows);
+        m_values.clear();
         return bOk;
     }
 
 private:
+    static constexpr size_t kColumns = 15;
+    static constexpr size_t kGroup = 16;
     static constexpr size_t kBatch = 1024;
 
+    // The statement for a group of rows: the values of row r are Param(15 r)
+    // to Param(15 r + 14).
+    static std::string InsertStatement(size_t nRows)
+    {
+        std::string sql = "INSERT INTO LohnzettelGruppenTmp (DienstnehmerNr, FirstEinAustrittNr, FirstEintritt, BisSV, "
+                          "LastAustritt, EinAustrittNr, AbrechnungNr, MeldungNr, GroupKeySV, MaxAbrechnungNr, "
+                          "IstUELImNaechstenJahr, BVMaxMonat, Fallweise, Geringfuegig, GeringfuegigKuerzer) VALUES ";
+        for (size_t r = 0; r < nRows; ++r) {
+            sql += r == 0 ? "(" : ", (";
+            for (size_t c = 0; c < kColumns; ++c)
+                sql += (c == 0 ? "Param" : ", Param") + std::to_string(r * kColumns + c);
+            sql += ")";
+        }
+        return sql;
+    }
+
+    // Rows [first, last) of the batch, nGroup rows a statement.
+    BOOL Write(size_t nGroup, size_t first, size_t last)
+    {
+        if (first == last)
+            return TRUE;
+        std::vector<std::vector<CDaoValue>> statements;
+        statements.reserve((last - first) / nGroup);
+        for (size_t r = first; r < last; r += nGroup)
+            statements.emplace_back(
+                std::make_move_iterator(m_values.begin() + static_cast<std::ptrdiff_t>(r * kColumns)),
+                std::make_move_iterator(m_values.begin() + static_cast<std::ptrdiff_t>((r + nGroup) * kColumns)));
+        return m_db.ExecuteSQLRows(nGroup == kGroup ? m_groupInsert : m_rowInsert, statements);
+    }
+
     CDBDatabase& m_db;
-    std::vector<std::vector<CDaoValue>> m_rows;
+    const std::string m_groupInsert = InsertStatement(kGroup);
+    const std::string m_rowInsert = InsertStatement(1);
+    std::vector<CDaoValue> m_values;
 };
 
 CLohnzettelRecord ReadRecord(CDBData& query)
