@@ -10,6 +10,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
 #include "db/SchemaDefs.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
@@ -23,8 +24,10 @@
 #include "values/TypeNum.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,19 +171,99 @@ private:
     std::vector<CDaoValue> m_values;
 };
 
-CLohnzettelRecord ReadRecord(CDBData& query)
+// The columns of a query's rows by their position, found by name on the
+// first row read: the year's records are read column by column without a
+// search for the name on every row. Empty values read as the named readers
+// read them (db/ColumnReaders.h); a column the query lacks is left to them.
+class CRowColumns {
+public:
+    CRowColumns(CDBData& query, std::vector<const char*> names) : m_query(query), m_names(std::move(names)) {}
+
+    LONG Key(size_t i) { return Number(i, EMPTY_LONG, &ReadKey); }
+    BOOL Flag(size_t i)
+    {
+        const CDaoValue* value = Value(i);
+        if (!value)
+            return ReadFlag(&m_query, m_names[i]);
+        return !IsEmpty(*value) && value->AsInt64() != 0;
+    }
+    CDateTime Date(size_t i)
+    {
+        const CDaoValue* value = Value(i);
+        if (!value)
+            return ReadDate(&m_query, m_names[i]);
+        return IsEmpty(*value) ? CDateTime() : DateFromIsoText(value->AsText());
+    }
+
+private:
+    static bool IsEmpty(const CDaoValue& value) { return value.IsNull() || (value.IsText() && value.AsText().empty()); }
+
+    LONG Number(size_t i, LONG nEmpty, LONG (*read)(CDBData*, const char*))
+    {
+        const CDaoValue* value = Value(i);
+        if (!value)
+            return read(&m_query, m_names[i]);
+        return IsEmpty(*value) ? nEmpty : static_cast<LONG>(value->AsInt64());
+    }
+
+    // The value of the i-th column on the current row; null where the named
+    // readers answer.
+    const CDaoValue* Value(size_t i)
+    {
+        const CDBRecordset* rows = m_query.GetRecordset();
+        if (!rows || !rows->IsOpen() || !m_query.IsOnRecord())
+            return nullptr;
+        if (m_positions.empty())
+            for (const char* name : m_names)
+                m_positions.push_back(m_query.FindField(name) ? -1 : rows->FindColumn(name));
+        return m_positions[i] < 0 ? nullptr : &rows->ColumnValue(m_positions[i]);
+    }
+
+    CDBData& m_query;
+    std::vector<const char*> m_names;
+    std::vector<int> m_positions;
+};
+
+// The columns of a payroll record that both selections of the year give.
+enum ERecordColumn : size_t {
+    kColDienstnehmerNr,
+    kColEinAustrittNr,
+    kColAbrechnungNr,
+    kColEintritt,
+    kColAustritt,
+    kColMonat,
+    kColKassaDGKontoNr,
+    kColGeringfuegig,
+    kColFallweise,
+    kColSVGruppe,
+    kColFurther
+};
+const char* const kRecordColumns[] = {
+    "DienstnehmerNr", "EinAustrittNr", "AbrechnungNr", "Eintritt",  "Austritt",
+    "Monat",          "KassaDGKontoNr", "Geringfuegig", "Fallweise", "SVGruppe",
+};
+
+// Those columns, then the further ones of a selection from kColFurther on.
+std::vector<const char*> RecordColumns(std::initializer_list<const char*> further)
+{
+    std::vector<const char*> names(std::begin(kRecordColumns), std::end(kRecordColumns));
+    names.insert(names.end(), further);
+    return names;
+}
+
+CLohnzettelRecord ReadRecord(CRowColumns& columns)
 {
     CLohnzettelRecord r;
-    r.nDienstnehmerNr = ReadKey(&query, "DienstnehmerNr");
-    r.nEinAustrittNr = ReadKey(&query, "EinAustrittNr");
-    r.nAbrechnungNr = ReadKey(&query, "AbrechnungNr");
-    r.eintritt = ReadDate(&query, "Eintritt");
-    r.austritt = ReadDate(&query, "Austritt");
-    r.monat = ReadDate(&query, "Monat");
-    r.nKassaDGKontoNr = ReadKey(&query, "KassaDGKontoNr");
-    r.bGeringfuegig = ReadFlag(&query, "Geringfuegig");
-    r.bFallweise = ReadFlag(&query, "Fallweise");
-    r.nSVGruppe = ReadKey(&query, "SVGruppe");
+    r.nDienstnehmerNr = columns.Key(kColDienstnehmerNr);
+    r.nEinAustrittNr = columns.Key(kColEinAustrittNr);
+    r.nAbrechnungNr = columns.Key(kColAbrechnungNr);
+    r.eintritt = columns.Date(kColEintritt);
+    r.austritt = columns.Date(kColAustritt);
+    r.monat = columns.Date(kColMonat);
+    r.nKassaDGKontoNr = columns.Key(kColKassaDGKontoNr);
+    r.bGeringfuegig = columns.Flag(kColGeringfuegig);
+    r.bFallweise = columns.Flag(kColFallweise);
+    r.nSVGruppe = columns.Key(kColSVGruppe);
     return r;
 }
 
@@ -208,8 +291,9 @@ BOOL GroupOpenRecords(CRun& run, CType** ppParams)
         CDBData query(kVLohnzettelGruppenTmp, &run.db);
         for (int i = 0; i < 3; ++i)
             SetQueryParam(&query, ppParams[i], i);
-        if (!ReadRows(query, [&records](CDBData& q) {
-                records.emplace_back(ReadRecord(q)).entgeltAnspruch = ReadDate(&q, "EntgeltAnspruch");
+        CRowColumns columns(query, RecordColumns({"EntgeltAnspruch"}));
+        if (!ReadRows(query, [&records, &columns](CDBData&) {
+                records.emplace_back(ReadRecord(columns)).entgeltAnspruch = columns.Date(kColFurther);
             }))
             return FALSE;
     }
@@ -282,8 +366,9 @@ BOOL AddReportedSlips(CRun& run, CType* pPeriod)
     {
         CDBData query(kVLohnzettelGruppenTmpStoredMeldung, &run.db);
         SetQueryParam(&query, pPeriod, 0);
-        if (!ReadRows(query, [&records](CDBData& q) {
-                CLohnzettelRecord& r = records.emplace_back(ReadRecord(q));
+        CRowColumns columns(query, RecordColumns({}));
+        if (!ReadRows(query, [&records, &columns](CDBData& q) {
+                CLohnzettelRecord& r = records.emplace_back(ReadRecord(columns));
                 r.nFirstEinAustrittNr = ReadKey(&q, "FirstEinAustrittNr");
                 r.von = ReadDate(&q, "Von");
                 r.bis = ReadDate(&q, "Bis");
