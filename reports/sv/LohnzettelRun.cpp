@@ -59,12 +59,26 @@ CDaoValue Key(LONG n)
     return n == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long>(n));
 }
 
+// A date as the engine stores it, "YYYY-MM-DD". The work table takes one to
+// three dates a row: the digits are placed directly, without a format.
 CDaoValue Date(const CDateTime& date)
 {
     if (date.IsEmpty())
         return CDaoValue();
-    return CDaoValue(FormatSafe("%04u-%02u-%02u", static_cast<unsigned>(date.m_nYear),
-                                static_cast<unsigned>(date.m_nMonth), static_cast<unsigned>(date.m_nDay)));
+    const auto year = static_cast<unsigned>(date.m_nYear);
+    const auto month = static_cast<unsigned>(date.m_nMonth);
+    const auto day = static_cast<unsigned>(date.m_nDay);
+    if (year > 9999 || month > 99 || day > 99)
+        return CDaoValue(FormatSafe("%04u-%02u-%02u", year, month, day));
+    std::string text = "0000-00-00";
+    const auto put = [&text](size_t end, unsigned value) {
+        for (size_t i = end; value != 0; --i, value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+    };
+    put(3, year);
+    put(6, month);
+    put(9, day);
+    return CDaoValue(std::move(text));
 }
 
 CDaoValue Flag(BOOL b)
