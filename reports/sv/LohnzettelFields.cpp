@@ -18,11 +18,9 @@
 #include "values/TypeBool.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -334,19 +332,14 @@ const CSlipAmount kSlipAmounts[] = {
 };
 // clang-format on
 
-BOOL AnswerAmount(const CSlipField& f)
+BOOL AnswerAmount(const CSlipField& f, const CSlipAmount& amount)
 {
-    for (const CSlipAmount& amount : kSlipAmounts) {
-        if (!Is(f.pRequest, amount.pszName))
-            continue;
-        LONGLONG sum = f.Money(amount.pszFirst);
-        for (const char* column : amount.plus)
-            sum += f.Money(column);
-        for (const char* column : amount.minus)
-            sum -= f.Money(column);
-        return AnswerMoney(f.pRequest, sum);
-    }
-    return FALSE;
+    LONGLONG sum = f.Money(amount.pszFirst);
+    for (const char* column : amount.plus)
+        sum += f.Money(column);
+    for (const char* column : amount.minus)
+        sum -= f.Money(column);
+    return AnswerMoney(f.pRequest, sum);
 }
 
 BOOL CarMark(const CSlipField& f, const char* pszColumn)
@@ -434,13 +427,6 @@ const std::pair<const char*, Rule> kFieldRules[] = {
 };
 // clang-format on
 
-Rule FindRule(const char* pszName)
-{
-    static const std::unordered_map<std::string_view, Rule> rules(std::begin(kFieldRules), std::end(kFieldRules));
-    const auto found = rules.find(pszName);
-    return found == rules.end() ? nullptr : found->second;
-}
-
 // The fields that the wage slips without family-bonus rows leave empty.
 BOOL AnswerWithoutChildren(const CSlipField& f)
 {
@@ -453,25 +439,52 @@ BOOL AnswerWithoutChildren(const CSlipField& f)
     return FALSE;
 }
 
-// Every name the provider answers, but the child blocks: a field of the
-// row's own is left to the data at once.
-bool IsSlipField(std::string_view name)
+// What answers a field the provider knows: its rule, one of the blocks, a
+// child block, the period, the sex, one of the computed amounts, or none
+// but for the wage slips without family-bonus rows.
+enum class EFieldKind { kRule, kBlock, kChildBlock, kPeriod, kGeschlecht, kAmount, kWithoutChildrenOnly };
+struct CFieldKind {
+    EFieldKind kind;
+    Rule rule;
+    int n;  // the block's, the child block's or the amount's number
+};
+
+const char* const kPeriodFields[] = {"Von", "VonForm", "VonExp", "Bis", "BisForm", "BisExp", "BisStd", "JahrForm"};
+const char* const kGeschlechtFields[] = {"GeschlechtText", "GeschlechtExp", "Weiblich",   "Maennlich",
+                                         "Divers",         "WeiblichExp",   "MaennlichExp", "DiversExp"};
+const char* const kChildBlockFields[] = {"FaboKindBlock1",  "FaboKindBlock2",  "FaboKindBlock3",  "FaboKindBlock4",
+                                         "FaboKindBlock5",  "FaboKindBlock6",  "FaboKindBlock7",  "FaboKindBlock8",
+                                         "FaboKindBlock9",  "FaboKindBlock10", "FaboKindBlock11", "FaboKindBlock12",
+                                         "FaboKindBlock13", "FaboKindBlock14", "FaboKindBlock15"};
+
+// Every name the provider answers, found once a field; a field of the row's
+// own is left to the data at once.
+const CFieldKind* FindFieldKind(std::string_view name)
 {
-    static const std::unordered_set<std::string_view> names = [] {
-        std::unordered_set<std::string_view> set;
+    static const std::unordered_map<std::string_view, CFieldKind> kinds = [] {
+        std::unordered_map<std::string_view, CFieldKind> map;
+        for (const char* field : {"FamBonKindAnzahl", "SummeFamilienbonusPlus"})
+            map.emplace(field, CFieldKind{EFieldKind::kWithoutChildrenOnly, nullptr, 0});
+        for (const char* field : kGeschlechtFields)
+            map.emplace(field, CFieldKind{EFieldKind::kGeschlecht, nullptr, 0});
+        for (const char* field : kPeriodFields)
+            map.emplace(field, CFieldKind{EFieldKind::kPeriod, nullptr, 0});
+        for (size_t i = 0; i < std::size(kSlipAmounts); ++i)
+            map.emplace(kSlipAmounts[i].pszName, CFieldKind{EFieldKind::kAmount, nullptr, static_cast<int>(i)});
         for (const auto& [field, rule] : kFieldRules)
-            set.insert(field);
+            map.insert_or_assign(field, CFieldKind{EFieldKind::kRule, rule, 0});
+        for (size_t i = 0; i < std::size(kChildBlockFields); ++i)
+            map.insert_or_assign(kChildBlockFields[i], CFieldKind{EFieldKind::kChildBlock, nullptr, static_cast<int>(i) + 1});
         for (const CBlockNames& block : kBlocks)
-            set.insert({block.pszText, block.pszValues});
-        for (const CSlipAmount& amount : kSlipAmounts)
-            set.insert(amount.pszName);
-        for (const char* field : {"Von", "VonForm", "VonExp", "Bis", "BisForm", "BisExp", "BisStd", "JahrForm",
-                                  "FamBonKindAnzahl", "SummeFamilienbonusPlus", "GeschlechtText", "GeschlechtExp",
-                                  "Weiblich", "Maennlich", "Divers", "WeiblichExp", "MaennlichExp", "DiversExp"})
-            set.insert(field);
-        return set;
+            for (const char* field : {block.pszText, block.pszValues})
+                map.insert_or_assign(field, CFieldKind{EFieldKind::kBlock, nullptr, 0});
+        return map;
     }();
-    return names.count(name) != 0 || name.starts_with("FaboKindBlock");
+    static const CFieldKind kOtherChildBlock{EFieldKind::kChildBlock, nullptr, 0};
+    const auto found = kinds.find(name);
+    if (found != kinds.end())
+        return &found->second;
+    return name.starts_with("FaboKindBlock") ? &kOtherChildBlock : nullptr;
 }
 
 }  // namespace
@@ -501,7 +514,8 @@ BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pReque
 
 BOOL GetLohnzettelFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest)
 {
-    if (!IsSlipField(pRequest->pszFieldName))
+    const CFieldKind* pKind = FindFieldKind(pRequest->pszFieldName);
+    if (!pKind)
         return FALSE;
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CSlipField f{&view, pRequest, pRequest->pData, pApp ? pApp->GetPeriod().m_nYear : 0};
@@ -510,18 +524,21 @@ BOOL GetLohnzettelFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest)
             std::end(kSlipsWithoutChildRows) &&
         AnswerWithoutChildren(f))
         return TRUE;
-    if (AnswerBlock(f))
-        return TRUE;
-    const std::string_view name = pRequest->pszFieldName;
-    if (name.starts_with("FaboKindBlock")) {
-        const int n = std::atoi(pRequest->pszFieldName + std::strlen("FaboKindBlock"));
-        return n >= 1 && n <= 15 && AnswerChildBlock(f, n);
+    switch (pKind->kind) {
+    case EFieldKind::kBlock:
+        return AnswerBlock(f);
+    case EFieldKind::kChildBlock:
+        return pKind->n >= 1 && pKind->n <= 15 && AnswerChildBlock(f, pKind->n);
+    case EFieldKind::kRule:
+        return pKind->rule(f);
+    case EFieldKind::kPeriod:
+        return AnswerPeriod(f, f.Flag("ZeitraumMonat"));
+    case EFieldKind::kGeschlecht:
+        return view.GetGeschlechtFieldValue(pRequest);
+    case EFieldKind::kAmount:
+        return AnswerAmount(f, kSlipAmounts[pKind->n]);
+    case EFieldKind::kWithoutChildrenOnly:
+        break;
     }
-    if (const Rule rule = FindRule(pRequest->pszFieldName))
-        return rule(f);
-    if (GetLohnzettelZeitraumFieldValue(view, pRequest, f.Flag("ZeitraumMonat")))
-        return TRUE;
-    if (view.GetGeschlechtFieldValue(pRequest))
-        return TRUE;
-    return AnswerAmount(f);
+    return FALSE;
 }

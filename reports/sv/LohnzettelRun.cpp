@@ -10,6 +10,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
 #include "db/SchemaDefs.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
@@ -22,6 +23,11 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,12 +59,26 @@ CDaoValue Key(LONG n)
     return n == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long>(n));
 }
 
+// A date as the engine stores it, "YYYY-MM-DD". The work table takes one to
+// three dates a row: the digits are placed directly, without a format.
 CDaoValue Date(const CDateTime& date)
 {
     if (date.IsEmpty())
         return CDaoValue();
-    return CDaoValue(FormatSafe("%04u-%02u-%02u", static_cast<unsigned>(date.m_nYear),
-                                static_cast<unsigned>(date.m_nMonth), static_cast<unsigned>(date.m_nDay)));
+    const auto year = static_cast<unsigned>(date.m_nYear);
+    const auto month = static_cast<unsigned>(date.m_nMonth);
+    const auto day = static_cast<unsigned>(date.m_nDay);
+    if (year > 9999 || month > 99 || day > 99)
+        return CDaoValue(FormatSafe("%04u-%02u-%02u", year, month, day));
+    std::string text = "0000-00-00";
+    const auto put = [&text](size_t end, unsigned value) {
+        for (size_t i = end; value != 0; --i, value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+    };
+    put(3, year);
+    put(6, month);
+    put(9, day);
+    return CDaoValue(std::move(text));
 }
 
 CDaoValue Flag(BOOL b)
@@ -96,55 +116,168 @@ BOOL CleanUpReportedSlips(CRun& run)
 
 // ---- steps 5 and 6: the payroll records not yet reported, grouped --------------------------------
 
-// The rows of the work table, written a batch at a time by one statement.
+// The rows of the work table, written a batch at a time. The table numbers
+// its rows itself and keeps its counter at the end of every statement, so
+// each statement writes a group of rows, in their order; the rows left over
+// go one statement each.
 class CGruppenRows {
 public:
     explicit CGruppenRows(CDBDatabase& db) : m_db(db) {}
 
     BOOL Add(const CLohnzettelGruppenRow& row)
     {
-        m_rows.push_back({Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), Date(row.firstEintritt),
-                          Date(row.bisSV), Date(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr),
-                          Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), Flag(row.bUEL),
-                          Key(row.nBVMaxMonat), Flag(row.bFallweise), Flag(row.bGeringfuegig),
-                          Flag(row.bGeringfuegigKuerzer)});
-        return m_rows.size() < kBatch || Flush();
+        m_values.insert(m_values.end(),
+                        {Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), Date(row.firstEintritt),
+                         Date(row.bisSV), Date(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr),
+                         Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), Flag(row.bUEL),
+                         Key(row.nBVMaxMonat), Flag(row.bFallweise), Flag(row.bGeringfuegig),
+                         Flag(row.bGeringfuegigKuerzer)});
+        return m_values.size() < kBatch * kColumns || Flush();
     }
 
     BOOL Flush()
     {
-        const BOOL bOk = m_rows.empty() ||
-                         m_db.ExecuteSQLRows(
-                             "INSERT INTO LohnzettelGruppenTmp (DienstnehmerNr, FirstEinAustrittNr, FirstEintritt, "
-                             "BisSV, LastAustritt, EinAustrittNr, AbrechnungNr, MeldungNr, GroupKeySV, "
-                             "MaxAbrechnungNr, IstUELImNaechstenJahr, BVMaxMonat, Fallweise, Geringfuegig, "
-                             "GeringfuegigKuerzer) VALUES (Param0, Param1, Param2, Param3, Param4, Param5, Param6, "
-                             "Param7, Param8, Param9, Param10, Param11, Param12, Param13, Param14)",
-                             m_rows);
-        m_rows.clear();
+        const size_t nRows = m_values.size() / kColumns;
+        const size_t nGrouped = nRows - nRows % kGroup;
+        const BOOL bOk = Write(kGroup, 0, nGrouped) && Write(1, nGrouped, nRows);
+        m_values.clear();
         return bOk;
     }
 
 private:
+    static constexpr size_t kColumns = 15;
+    static constexpr size_t kGroup = 16;
     static constexpr size_t kBatch = 1024;
 
+    // The statement for a group of rows: the values of row r are Param(15 r)
+    // to Param(15 r + 14).
+    static std::string InsertStatement(size_t nRows)
+    {
+        std::string sql = "INSERT INTO LohnzettelGruppenTmp (DienstnehmerNr, FirstEinAustrittNr, FirstEintritt, BisSV, "
+                          "LastAustritt, EinAustrittNr, AbrechnungNr, MeldungNr, GroupKeySV, MaxAbrechnungNr, "
+                          "IstUELImNaechstenJahr, BVMaxMonat, Fallweise, Geringfuegig, GeringfuegigKuerzer) VALUES ";
+        for (size_t r = 0; r < nRows; ++r) {
+            sql += r == 0 ? "(" : ", (";
+            for (size_t c = 0; c < kColumns; ++c)
+                sql += (c == 0 ? "Param" : ", Param") + std::to_string(r * kColumns + c);
+            sql += ")";
+        }
+        return sql;
+    }
+
+    // Rows [first, last) of the batch, nGroup rows a statement.
+    BOOL Write(size_t nGroup, size_t first, size_t last)
+    {
+        if (first == last)
+            return TRUE;
+        std::vector<std::vector<CDaoValue>> statements;
+        statements.reserve((last - first) / nGroup);
+        for (size_t r = first; r < last; r += nGroup)
+            statements.emplace_back(
+                std::make_move_iterator(m_values.begin() + static_cast<std::ptrdiff_t>(r * kColumns)),
+                std::make_move_iterator(m_values.begin() + static_cast<std::ptrdiff_t>((r + nGroup) * kColumns)));
+        return m_db.ExecuteSQLRows(nGroup == kGroup ? m_groupInsert : m_rowInsert, statements);
+    }
+
     CDBDatabase& m_db;
-    std::vector<std::vector<CDaoValue>> m_rows;
+    const std::string m_groupInsert = InsertStatement(kGroup);
+    const std::string m_rowInsert = InsertStatement(1);
+    std::vector<CDaoValue> m_values;
 };
 
-CLohnzettelRecord ReadRecord(CDBData& query)
+// The columns of a query's rows by their position, found by name on the
+// first row read: the year's records are read column by column without a
+// search for the name on every row. Empty values read as the named readers
+// read them (db/ColumnReaders.h); a column the query lacks is left to them.
+class CRowColumns {
+public:
+    CRowColumns(CDBData& query, std::vector<const char*> names) : m_query(query), m_names(std::move(names)) {}
+
+    LONG Key(size_t i) { return Number(i, EMPTY_LONG, &ReadKey); }
+    BOOL Flag(size_t i)
+    {
+        const CDaoValue* value = Value(i);
+        if (!value)
+            return ReadFlag(&m_query, m_names[i]);
+        return !IsEmpty(*value) && value->AsInt64() != 0;
+    }
+    CDateTime Date(size_t i)
+    {
+        const CDaoValue* value = Value(i);
+        if (!value)
+            return ReadDate(&m_query, m_names[i]);
+        return IsEmpty(*value) ? CDateTime() : DateFromIsoText(value->AsText());
+    }
+
+private:
+    static bool IsEmpty(const CDaoValue& value) { return value.IsNull() || (value.IsText() && value.AsText().empty()); }
+
+    LONG Number(size_t i, LONG nEmpty, LONG (*read)(CDBData*, const char*))
+    {
+        const CDaoValue* value = Value(i);
+        if (!value)
+            return read(&m_query, m_names[i]);
+        return IsEmpty(*value) ? nEmpty : static_cast<LONG>(value->AsInt64());
+    }
+
+    // The value of the i-th column on the current row; null where the named
+    // readers answer.
+    const CDaoValue* Value(size_t i)
+    {
+        const CDBRecordset* rows = m_query.GetRecordset();
+        if (!rows || !rows->IsOpen() || !m_query.IsOnRecord())
+            return nullptr;
+        if (m_positions.empty())
+            for (const char* name : m_names)
+                m_positions.push_back(m_query.FindField(name) ? -1 : rows->FindColumn(name));
+        return m_positions[i] < 0 ? nullptr : &rows->ColumnValue(m_positions[i]);
+    }
+
+    CDBData& m_query;
+    std::vector<const char*> m_names;
+    std::vector<int> m_positions;
+};
+
+// The columns of a payroll record that both selections of the year give.
+enum ERecordColumn : size_t {
+    kColDienstnehmerNr,
+    kColEinAustrittNr,
+    kColAbrechnungNr,
+    kColEintritt,
+    kColAustritt,
+    kColMonat,
+    kColKassaDGKontoNr,
+    kColGeringfuegig,
+    kColFallweise,
+    kColSVGruppe,
+    kColFurther
+};
+const char* const kRecordColumns[] = {
+    "DienstnehmerNr", "EinAustrittNr", "AbrechnungNr", "Eintritt",  "Austritt",
+    "Monat",          "KassaDGKontoNr", "Geringfuegig", "Fallweise", "SVGruppe",
+};
+
+// Those columns, then the further ones of a selection from kColFurther on.
+std::vector<const char*> RecordColumns(std::initializer_list<const char*> further)
+{
+    std::vector<const char*> names(std::begin(kRecordColumns), std::end(kRecordColumns));
+    names.insert(names.end(), further);
+    return names;
+}
+
+CLohnzettelRecord ReadRecord(CRowColumns& columns)
 {
     CLohnzettelRecord r;
-    r.nDienstnehmerNr = ReadKey(&query, "DienstnehmerNr");
-    r.nEinAustrittNr = ReadKey(&query, "EinAustrittNr");
-    r.nAbrechnungNr = ReadKey(&query, "AbrechnungNr");
-    r.eintritt = ReadDate(&query, "Eintritt");
-    r.austritt = ReadDate(&query, "Austritt");
-    r.monat = ReadDate(&query, "Monat");
-    r.nKassaDGKontoNr = ReadKey(&query, "KassaDGKontoNr");
-    r.bGeringfuegig = ReadFlag(&query, "Geringfuegig");
-    r.bFallweise = ReadFlag(&query, "Fallweise");
-    r.nSVGruppe = ReadKey(&query, "SVGruppe");
+    r.nDienstnehmerNr = columns.Key(kColDienstnehmerNr);
+    r.nEinAustrittNr = columns.Key(kColEinAustrittNr);
+    r.nAbrechnungNr = columns.Key(kColAbrechnungNr);
+    r.eintritt = columns.Date(kColEintritt);
+    r.austritt = columns.Date(kColAustritt);
+    r.monat = columns.Date(kColMonat);
+    r.nKassaDGKontoNr = columns.Key(kColKassaDGKontoNr);
+    r.bGeringfuegig = columns.Flag(kColGeringfuegig);
+    r.bFallweise = columns.Flag(kColFallweise);
+    r.nSVGruppe = columns.Key(kColSVGruppe);
     return r;
 }
 
@@ -172,8 +305,9 @@ BOOL GroupOpenRecords(CRun& run, CType** ppParams)
         CDBData query(kVLohnzettelGruppenTmp, &run.db);
         for (int i = 0; i < 3; ++i)
             SetQueryParam(&query, ppParams[i], i);
-        if (!ReadRows(query, [&records](CDBData& q) {
-                records.emplace_back(ReadRecord(q)).entgeltAnspruch = ReadDate(&q, "EntgeltAnspruch");
+        CRowColumns columns(query, RecordColumns({"EntgeltAnspruch"}));
+        if (!ReadRows(query, [&records, &columns](CDBData&) {
+                records.emplace_back(ReadRecord(columns)).entgeltAnspruch = columns.Date(kColFurther);
             }))
             return FALSE;
     }
@@ -234,12 +368,21 @@ BOOL PrepareFamilienbonusJahr(CRun& run, CProgressGuard& guard, CType* pPeriod)
 
 BOOL AddReportedSlips(CRun& run, CType* pPeriod)
 {
+    // Without a stored wage slip of the year there is nothing to add; the
+    // look at the few stored slips spares reading the year's records.
+    BOOL bStored = FALSE;
+    if (!run.db.FindsRow("SELECT MeldungNr FROM Meldung WHERE YEAR(Von) = Param0", {CDaoValue(static_cast<long>(run.nYear))},
+                         bStored))
+        return FALSE;
+    if (!bStored)
+        return TRUE;
     std::vector<CLohnzettelRecord> records;
     {
         CDBData query(kVLohnzettelGruppenTmpStoredMeldung, &run.db);
         SetQueryParam(&query, pPeriod, 0);
-        if (!ReadRows(query, [&records](CDBData& q) {
-                CLohnzettelRecord& r = records.emplace_back(ReadRecord(q));
+        CRowColumns columns(query, RecordColumns({}));
+        if (!ReadRows(query, [&records, &columns](CDBData& q) {
+                CLohnzettelRecord& r = records.emplace_back(ReadRecord(columns));
                 r.nFirstEinAustrittNr = ReadKey(&q, "FirstEinAustrittNr");
                 r.von = ReadDate(&q, "Von");
                 r.bis = ReadDate(&q, "Bis");

@@ -252,6 +252,11 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
         }
     }
     EXPECT_EQ(lines.size(), 4 * slips.size());
+    // The work table keeps the dates of the employments as the engine stores them.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp AS G INNER JOIN EinAustritt AS E ON "
+                    "G.FirstEinAustrittNr = E.EinAustrittNr WHERE G.FirstEintritt = E.Eintritt"),
+              Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp"));
+    EXPECT_EQ(Value("SELECT GROUP_CONCAT(DISTINCT LastAustritt) FROM LohnzettelGruppenTmp"), "2026-06-30");
 
     const LONG anna = 1, max = 2, eva = 3, lisa = 4;  // the employments as seeded
     const struct {
