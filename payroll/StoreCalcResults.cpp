@@ -131,10 +131,11 @@ void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& 
             ? &lauf->Felder(record, g_ErgebnisSpalten, anzahl, [](size_t i) { return g_ErgebnisSpalten[i].pszSpalte; })
             : nullptr;
     // Which of them are CUDec fields, also once: the fields of the result
-    // columns that are (null for the others), kept under the list's second
-    // entry. A class test costs more than storing the value.
+    // columns that are (null for the others), kept under a list key of their
+    // own. A class test costs more than storing the value.
+    static const char kUDecSpalten = 0;
     const std::vector<CType*>* udec =
-        felder ? &lauf->Felder(record, g_ErgebnisSpalten + 1, anzahl,
+        felder ? &lauf->Felder(record, &kUDecSpalten, anzahl,
                                [record](size_t i) -> const char* {
                                    const char* spalte = g_ErgebnisSpalten[i].pszSpalte;
                                    return dynamic_cast<CUDec*>(record->FindField(spalte)) ? spalte : nullptr;
