@@ -102,8 +102,7 @@ BOOL ReadFlag(CDBData* pRecord, const char* pszName)
         ReportOtherType(pRecord, pszName, "ReadFlag");
         return FALSE;
     }
-    const CDaoValue value = QueryValue(pRecord, pszName);
-    return !IsEmptyValue(value) && value.AsInt64() != 0;
+    return FlagOfValue(QueryValue(pRecord, pszName));
 }
 
 LONG ReadLong(CDBData* pRecord, const char* pszName)
@@ -140,8 +139,7 @@ CDateTime ReadDate(CDBData* pRecord, const char* pszName)
         }
         return date->IsEmpty() ? CDateTime() : date->GetValue();
     }
-    const CDaoValue value = QueryValue(pRecord, pszName);
-    return IsEmptyValue(value) ? CDateTime() : DateFromIsoText(value.AsText());
+    return DateOfValue(QueryValue(pRecord, pszName));
 }
 
 std::string ReadText(CDBData* pRecord, const char* pszName)
@@ -155,3 +153,17 @@ std::string ReadText(CDBData* pRecord, const char* pszName)
     return value.IsNull() ? std::string() : value.AsText();
 }
 
+BOOL FlagOfValue(const CDaoValue& value)
+{
+    return !IsEmptyValue(value) && value.AsInt64() != 0;
+}
+
+LONG KeyOfValue(const CDaoValue& value)
+{
+    return IsEmptyValue(value) ? EMPTY_LONG : static_cast<LONG>(value.AsInt64());
+}
+
+CDateTime DateOfValue(const CDaoValue& value)
+{
+    return IsEmptyValue(value) ? CDateTime() : DateFromIsoText(value.AsText());
+}

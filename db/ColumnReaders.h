@@ -32,6 +32,7 @@
 #include <string>
 
 class CDBData;
+class CDaoValue;
 
 // Whether the record has the column; never throws.
 BOOL HasColumn(CDBData* pRecord, const char* pszName);
@@ -46,3 +47,9 @@ LONG ReadKey(CDBData* pRecord, const char* pszName);
 LONGLONG ReadMoney(CDBData* pRecord, const char* pszName);
 CDateTime ReadDate(CDBData* pRecord, const char* pszName);
 std::string ReadText(CDBData* pRecord, const char* pszName);
+
+// A query result column's stored value, read as the readers above read it
+// (for a caller that found the column's position once).
+BOOL FlagOfValue(const CDaoValue& value);
+LONG KeyOfValue(const CDaoValue& value);
+CDateTime DateOfValue(const CDaoValue& value);

@@ -8,6 +8,7 @@
 #include "reports/sv/Lohnzettel.h"
 
 #include "app/QDLohnApp.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
@@ -193,33 +194,23 @@ class CRowColumns {
 public:
     CRowColumns(CDBData& query, std::vector<const char*> names) : m_query(query), m_names(std::move(names)) {}
 
-    LONG Key(size_t i) { return Number(i, EMPTY_LONG, &ReadKey); }
+    LONG Key(size_t i)
+    {
+        const CDaoValue* value = Value(i);
+        return value ? KeyOfValue(*value) : ReadKey(&m_query, m_names[i]);
+    }
     BOOL Flag(size_t i)
     {
         const CDaoValue* value = Value(i);
-        if (!value)
-            return ReadFlag(&m_query, m_names[i]);
-        return !IsEmpty(*value) && value->AsInt64() != 0;
+        return value ? FlagOfValue(*value) : ReadFlag(&m_query, m_names[i]);
     }
     CDateTime Date(size_t i)
     {
         const CDaoValue* value = Value(i);
-        if (!value)
-            return ReadDate(&m_query, m_names[i]);
-        return IsEmpty(*value) ? CDateTime() : DateFromIsoText(value->AsText());
+        return value ? DateOfValue(*value) : ReadDate(&m_query, m_names[i]);
     }
 
 private:
-    static bool IsEmpty(const CDaoValue& value) { return value.IsNull() || (value.IsText() && value.AsText().empty()); }
-
-    LONG Number(size_t i, LONG nEmpty, LONG (*read)(CDBData*, const char*))
-    {
-        const CDaoValue* value = Value(i);
-        if (!value)
-            return read(&m_query, m_names[i]);
-        return IsEmpty(*value) ? nEmpty : static_cast<LONG>(value->AsInt64());
-    }
-
     // The value of the i-th column on the current row; null where the named
     // readers answer.
     const CDaoValue* Value(size_t i)
