@@ -223,7 +223,7 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
 void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
     m_rowid = sqlite3_column_int64(stmt, 0);
     m_row.resize(Columns().size());
-    for (size_t i = 0; i < m_row.size(); ++i) DaoReadColumn(stmt, static_cast<int>(i + 1), m_row[i]);
+    DaoReadColumns(stmt, 1, m_row.data(), m_row.size());
     StampRow();
 }
 
@@ -645,8 +645,8 @@ void CDaoResultCursor::Load() {
     m_rows.clear();
     while (s.Step()) {
         Row r;
-        r.values.reserve(static_cast<size_t>(n - first));
-        for (int i = first; i < n; ++i) DaoReadColumn(st, i, r.values.emplace_back());
+        r.values.resize(static_cast<size_t>(n - first));
+        DaoReadColumns(st, first, r.values.data(), r.values.size());
         if (m_rowidColumn >= 0) r.rowid = m_hiddenRowid ? sqlite3_column_int64(st, 0) : r.values[static_cast<size_t>(m_rowidColumn)].AsInt64();
         m_rows.push_back(std::move(r));
     }

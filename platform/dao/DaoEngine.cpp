@@ -68,6 +68,24 @@ void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value) {
     }
 }
 
+void DaoReadColumns(sqlite3_stmt* stmt, int first, CDaoValue* values, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        // Found once per column, not once per question asked of it.
+        sqlite3_value* column = sqlite3_column_value(stmt, first + static_cast<int>(i));
+        CDaoValue& value = values[i];
+        switch (sqlite3_value_type(column)) {
+        case SQLITE_INTEGER: value = CDaoValue(static_cast<std::int64_t>(sqlite3_value_int64(column))); break;
+        case SQLITE_FLOAT: value = CDaoValue(sqlite3_value_double(column)); break;
+        case SQLITE_NULL: value = CDaoValue(); break;
+        default: {
+            const char* s = reinterpret_cast<const char*>(sqlite3_value_text(column));
+            value.AssignText(s ? s : "", static_cast<size_t>(sqlite3_value_bytes(column)));
+            break;
+        }
+        }
+    }
+}
+
 namespace {
 
 // The word after "prefix" in an engine message, up to the end.

@@ -71,6 +71,11 @@ std::string DaoWithStatement(const std::string& description, const std::string& 
 CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index);
 // The same into a value that is there, reusing the text it may hold.
 void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value);
+// The columns first, first + 1, ... of the row a statement stands on into
+// the count values given, as DaoReadColumn reads each: every column's value
+// is taken once and asked for its type and content (a cursor reads rows of
+// hundreds of columns).
+void DaoReadColumns(sqlite3_stmt* stmt, int first, CDaoValue* values, size_t count);
 void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value);
 
 struct CDaoColumnDef {
