@@ -625,6 +625,16 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     }
     bool bSharedDone = false;
     const bool bKnown = (bLoading || bMarking) && KnowsColumns(pFX);
+    if (op == CDaoFieldExchange::Fixup && bKnown && m_loadOnly.empty()) {
+        LoadRow(pFX);
+        if (m_pSync) {
+            if (!m_bSyncSuspended)
+                SyncPartnerAfterMove();
+            for (const auto& [pField, pPartnerField] : m_syncFields)
+                pField->Assign(*pPartnerField);
+        }
+        return;
+    }
     const CDaoValue* pValues = nullptr;
     for (size_t nField = 0; nField < m_fields.size(); ++nField) {
         CType* pField = m_fields[nField];
@@ -698,6 +708,55 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     }
 }
 
+const std::vector<CDBData::LoadStep>& CDBData::LoadSteps()
+{
+    if (m_bLoadStepsMade)
+        return m_loadSteps;
+    // The way of DoFieldExchange's loop for a load with known columns.
+    m_loadSteps.clear();
+    bool bSharedDone = false;
+    for (size_t nField = 0; nField < m_fields.size(); ++nField) {
+        CType* pField = m_fields[nField];
+        const CDBFieldDesc* pDesc = pField->GetFieldDesc();
+        if ((pDesc->bSynced && pDesc->pszName) || IsSyncName(pDesc->pszName) || !pDesc->pszName)
+            continue;
+        if (pField->HasSharedColumn()) {
+            const LoadStep::Kind kind = bSharedDone ? LoadStep::SharedMore : LoadStep::SharedFirst;
+            m_loadSteps.push_back({pField, bSharedDone ? -1 : KnownColumn(nField), kind});
+            bSharedDone = true;
+            continue;
+        }
+        const int nColumn = KnownColumn(nField, pDesc->pszName);
+        m_loadSteps.push_back({pField, nColumn, nColumn >= 0 ? LoadStep::Value : LoadStep::Exchange});
+    }
+    m_bLoadStepsMade = true;
+    return m_loadSteps;
+}
+
+void CDBData::LoadRow(CDaoFieldExchange* pFX)
+{
+    const CDaoValue* pValues = m_pRecordset->ColumnValues();
+    for (const LoadStep& step : LoadSteps()) {
+        switch (step.kind) {
+        case LoadStep::Value:
+            DBDataLoadColumn(*step.pField, pValues[step.nColumn]);
+            break;
+        case LoadStep::Exchange:
+            ExchangeKnown(pFX, step.pField, step.nColumn);
+            break;
+        case LoadStep::SharedFirst:
+        case LoadStep::SharedMore:
+            if (auto* pBoolEx = TypeFamily<CBoolEx>(step.pField))
+                pBoolEx->SetHost(&m_nSharedLong);
+            if (step.kind == LoadStep::SharedFirst)
+                ExchangeKnown(pFX, step.pField, step.nColumn);
+            else
+                step.pField->SyncBinding(FALSE);
+            break;
+        }
+    }
+}
+
 void CDBData::BeginLoadOnly(const std::vector<const CType*>& fields)
 {
     m_loadOnly.assign(m_fields.size(), false);
@@ -730,6 +789,7 @@ bool CDBData::KnowsColumns(const CDaoFieldExchange* pFX)
     if (m_pColumnsToken.get() != m_pRecordset->ColumnsId()) {
         m_pColumnsToken = m_pRecordset->ColumnsToken();
         m_knownColumns.assign(m_fields.size(), KnownColumnAt{});
+        m_bLoadStepsMade = false;
     }
     return true;
 }

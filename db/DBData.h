@@ -351,6 +351,21 @@ private:
     int LookUpColumn(KnownColumnAt& known, const char* pszColumn);
     std::shared_ptr<const void> m_pColumnsToken;
     std::vector<KnownColumnAt> m_knownColumns;
+    // What a load of a whole row does field by field, in the fields' order,
+    // made once per set of columns: the fields' kinds are fixed when the
+    // record is made, so a load of hundreds of fields need not ask each
+    // field's description again. Fields without a column of their own (no
+    // name, a partner's column) have no step.
+    struct LoadStep {
+        enum Kind : unsigned char { Value, Exchange, SharedFirst, SharedMore };
+        CType* pField;
+        int nColumn;
+        Kind kind;
+    };
+    const std::vector<LoadStep>& LoadSteps();
+    void LoadRow(CDaoFieldExchange* pFX);
+    std::vector<LoadStep> m_loadSteps;
+    bool m_bLoadStepsMade = false;
     // The fields a move loads between BeginLoadOnly and EndLoadOnly, by
     // position (empty: every field), and whether a move loaded only them.
     std::vector<bool> m_loadOnly;
