@@ -43,9 +43,11 @@ LONG MitGruppe(CDBData* record, const char* column)
     return ReadLong(record, column) > 0;
 }
 
-// The columns of the current line and of its wage type, looked up once per
-// pass.
-struct TZeile {
+}  // namespace
+
+// The columns of the current line and of its wage type, looked up once for
+// both passes.
+struct CAbrechnungEingabe::TZeile {
     explicit TZeile(CDBData* zeilen, CDBData* lohnart)
         : pZeilen(zeilen),
           pLohnart(lohnart),
@@ -155,10 +157,19 @@ struct TZeile {
     CTypePtr<CLong> Prioritaet;
 };
 
-}  // namespace
-
 CAbrechnungEingabe::CAbrechnungEingabe(CAbrechnungCalc& calc) : m_calc(calc)
 {
+}
+
+CAbrechnungEingabe::~CAbrechnungEingabe() = default;
+
+const CAbrechnungEingabe::TZeile& CAbrechnungEingabe::Zeile()
+{
+    CDBData* zeilen = FindLiveRecord(DBID_ABRLOHNART);
+    CDBData* lohnart = FindLiveRecord(DBID_LOHNART);
+    if (!m_pZeile || m_pZeile->pZeilen != zeilen || m_pZeile->pLohnart != lohnart)
+        m_pZeile = std::make_unique<TZeile>(zeilen, lohnart);
+    return *m_pZeile;
 }
 
 BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
@@ -343,7 +354,7 @@ void CAbrechnungEingabe::FuelleWeitere()
 
 BOOL CAbrechnungEingabe::ZaehleLohnarten(LONG ohneLohnartNr, BOOL covidBasis)
 {
-    const TZeile z(FindLiveRecord(DBID_ABRLOHNART), FindLiveRecord(DBID_LOHNART));
+    const TZeile& z = Zeile();
     if (!z.pZeilen->MoveFirst())
         return FALSE;
     const BYTE angestellter = static_cast<BYTE>(ReadLong(FindLiveRecord(DBID_ABRECHNUNG), "Angestellter"));
@@ -447,7 +458,7 @@ BOOL CAbrechnungEingabe::FuelleFamilienbonus()
 BOOL CAbrechnungEingabe::FuelleLohnarten(LONG nurLohnartNr, LONG ohneLohnartNr, BOOL covidBasis,
                                          const TKoStAnteilFn& koSt)
 {
-    const TZeile z(FindLiveRecord(DBID_ABRLOHNART), FindLiveRecord(DBID_LOHNART));
+    const TZeile& z = Zeile();
     const BYTE angestellter = static_cast<BYTE>(ReadLong(FindLiveRecord(DBID_ABRECHNUNG), "Angestellter"));
     CAbrechnungCalc& c = m_calc;
     c.SummeSchnittLohnarten = c.SummeSZAliquot1 = c.SummeSZAliquot2 = 0;

@@ -37,6 +37,7 @@
 #include "platform/base/WinTypes.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CAbrechnungCalc;
@@ -51,6 +52,7 @@ using TKoStAnteilFn = std::function<BOOL(LONG kostenstelleNr, LONGLONG betrag, L
 class CAbrechnungEingabe {
 public:
     explicit CAbrechnungEingabe(CAbrechnungCalc& calc);
+    ~CAbrechnungEingabe();
     CAbrechnungEingabe(const CAbrechnungEingabe&) = delete;
     CAbrechnungEingabe& operator=(const CAbrechnungEingabe&) = delete;
 
@@ -74,7 +76,12 @@ public:
     LONGLONG GetKoStSumme() const { return m_koStSumme; }
 
 private:
+    struct TZeile;
+
     BOOL FuelleBundesland(CDBData* record);
+    // The handles on the columns of the lines and their wage types, made
+    // for the first line pass and kept for the second.
+    const TZeile& Zeile();
 
     CAbrechnungCalc& m_calc;
     TLohnCalcInput m_in;
@@ -83,4 +90,5 @@ private:
     std::vector<LONG> m_familienbonusBetrag;
     LONGLONG m_koStSumme = 0;
     int m_nurLohnart = -1;
+    std::unique_ptr<TZeile> m_pZeile;
 };

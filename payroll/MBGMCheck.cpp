@@ -13,6 +13,7 @@
 #include "util/AppLog.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -33,15 +34,30 @@ struct TZeile {
 
 std::string FormatMBGMZeile(CMBGMZeilenBuilder& b, BOOL includeNames)
 {
-    std::string text = b.GroupInfo.GetText() + "\t" + b.Satzart.GetText();
-    if (includeNames)
-        text += "\t" + b.Nachname.GetText() + "\t" + b.Vorname.GetText();
-    for (const std::string& value :
-         {b.BeschaeftigtenGruppe.GetText(), b.BeschaeftigtenGruppeErg.GetText(), b.Von.GetText(), b.Bis.GetText(),
-          std::string(JaNein(b.KEoderUE)), std::string(JaNein(b.LeererTarifblock)), b.VerrechbTyp.GetText(),
-          b.VerrechbBetrag.GetText(), b.VerrechPosTyp.GetText(), b.VerrechPosProz.GetText(),
-          b.VerrechPosBetrag.GetText(), b.Verrechnungsgrundlage.GetText()})
-        text += "\t" + value;
+    // The values go straight onto the end of the one text.
+    std::string text = b.GroupInfo.GetText();
+    text.reserve(128);
+    const auto anhaengen = [&text](std::string_view value) {
+        text += '\t';
+        text += value;
+    };
+    anhaengen(b.Satzart.GetText());
+    if (includeNames) {
+        anhaengen(b.Nachname.GetText());
+        anhaengen(b.Vorname.GetText());
+    }
+    anhaengen(b.BeschaeftigtenGruppe.GetText());
+    anhaengen(b.BeschaeftigtenGruppeErg.GetText());
+    anhaengen(b.Von.GetText());
+    anhaengen(b.Bis.GetText());
+    anhaengen(JaNein(b.KEoderUE));
+    anhaengen(JaNein(b.LeererTarifblock));
+    anhaengen(b.VerrechbTyp.GetText());
+    anhaengen(b.VerrechbBetrag.GetText());
+    anhaengen(b.VerrechPosTyp.GetText());
+    anhaengen(b.VerrechPosProz.GetText());
+    anhaengen(b.VerrechPosBetrag.GetText());
+    anhaengen(b.Verrechnungsgrundlage.GetText());
     return text;
 }
 
@@ -60,8 +76,10 @@ BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& b, std::string& text, std::string& type,
     std::stable_sort(zeilen.begin(), zeilen.end(), [](const TZeile& a, const TZeile& z) {
         return std::tie(a.SortId, a.Nr) < std::tie(z.SortId, z.Nr);
     });
-    for (const TZeile& z : zeilen)
-        text += z.Text + "\r\n";
+    for (const TZeile& z : zeilen) {
+        text += z.Text;
+        text += "\r\n";
+    }
     return TRUE;
 }
 

@@ -118,7 +118,7 @@ LONGLONG AVKuerzungSZGruppe(const TLohnCalcResult& r, int jahr)
     return Gruppe(r.AVMinderungSZ, r.AVMinderungGruppeSZ, jahr);
 }
 
-void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& calc, CDBData* previous)
+void StoreCalcResults(CDBData* record, const TLohnCalcResult& result, CAbrechnungCalc& calc, CDBData* previous)
 {
     const CDateTime monat = CTypePtr<CSDate>(record, "Monat");
     const int jahr = monat.m_nYear;

@@ -52,7 +52,7 @@ LONGLONG AVKuerzungSZGruppe(const TLohnCalcResult& result, int jahr);
 // fields hold the values before the calculation (the record itself will do,
 // every column is compared before it is written). The lines go to
 // calc.AenderungText. Writes Version 37000 without a line.
-void StoreCalcResults(CDBData* record, TLohnCalcResult result, CAbrechnungCalc& calc, CDBData* previous);
+void StoreCalcResults(CDBData* record, const TLohnCalcResult& result, CAbrechnungCalc& calc, CDBData* previous);
 
 // Sets the 26 "Aufr" sums and AufrWochenUBahnSt of the first live payroll
 // record (positioned, in add or edit mode) to 0, without change lines.
