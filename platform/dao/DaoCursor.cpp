@@ -3,7 +3,9 @@
 #include "platform/dao/JetSql.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 void CDaoColumnSet::Add(const std::string& name, const CDaoFieldInfo& info) {
     index.emplace(DaoUpper(name), static_cast<int>(names.size()));
@@ -594,6 +596,99 @@ void CDaoTableCursor::DeleteRow() {
 // ---------------------------------------------------------------------------
 // Result cursor
 
+namespace {
+
+// A result row's values packed one after another: a tag byte each, then
+// the 8 bytes of an integer or a floating value, or the length (4 bytes)
+// and the bytes of a text.
+enum : char { kPackedNull, kPackedInteger, kPackedReal, kPackedText };
+
+template <class T>
+void PackNumber(std::string& out, char tag, T n) {
+    static_assert(sizeof n == 8);
+    out += tag;
+    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+}
+
+void PackText(std::string& out, const char* text, size_t length) {
+    const auto n = static_cast<std::uint32_t>(length);
+    out += kPackedText;
+    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+    out.append(text, length);
+}
+
+// A column of the statement's row as DaoReadColumn reads it.
+void PackColumn(sqlite3_stmt* stmt, int index, std::string& out) {
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_INTEGER: PackNumber(out, kPackedInteger, static_cast<std::int64_t>(sqlite3_column_int64(stmt, index))); break;
+    case SQLITE_FLOAT: PackNumber(out, kPackedReal, sqlite3_column_double(stmt, index)); break;
+    case SQLITE_NULL: out += kPackedNull; break;
+    default: {
+        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+        PackText(out, s ? s : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index)));
+        break;
+    }
+    }
+}
+
+void PackValue(const CDaoValue& value, std::string& out) {
+    if (value.IsNull()) out += kPackedNull;
+    else if (value.IsInteger()) PackNumber(out, kPackedInteger, value.AsInt64());
+    else if (value.IsReal()) PackNumber(out, kPackedReal, value.AsDouble());
+    else PackText(out, value.TextPtr()->data(), value.TextPtr()->size());
+}
+
+// Reads one packed value into value and returns the start of the next.
+const char* UnpackValue(const char* p, CDaoValue& value) {
+    const char tag = *p++;
+    switch (tag) {
+    case kPackedInteger: {
+        std::int64_t n;
+        std::memcpy(&n, p, sizeof n);
+        value = CDaoValue(n);
+        return p + sizeof n;
+    }
+    case kPackedReal: {
+        double d;
+        std::memcpy(&d, p, sizeof d);
+        value = CDaoValue(d);
+        return p + sizeof d;
+    }
+    case kPackedText: {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        value.AssignText(p + sizeof n, n);
+        return p + sizeof n + n;
+    }
+    default: value = CDaoValue(); return p;
+    }
+}
+
+// The values of a packed row, written over the texts values already holds.
+void UnpackRow(const char* p, std::vector<CDaoValue>& values, size_t width) {
+    values.resize(width);
+    for (CDaoValue& value : values) p = UnpackValue(p, value);
+}
+
+}  // namespace
+
+const char* CDaoResultCursor::CRowStore::Keep(const std::string& packed) {
+    constexpr size_t kBlockSize = 64 * 1024;
+    while (m_block < m_blocks.size() && m_used + packed.size() > m_blocks[m_block].second) {
+        ++m_block;
+        m_used = 0;
+    }
+    if (m_block == m_blocks.size()) {
+        const size_t size = std::max(kBlockSize, packed.size());
+        m_blocks.emplace_back(std::make_unique_for_overwrite<char[]>(size), size);
+        m_used = 0;
+    }
+    char* at = m_blocks[m_block].first.get() + m_used;
+    std::memcpy(at, packed.data(), packed.size());
+    m_used += packed.size();
+    return at;
+}
+
 CDaoResultCursor::CDaoResultCursor(CDaoEngine& engine, std::string sql, std::vector<CDaoValue> params, bool updatable,
                                    std::string tableSource)
     : CDaoCursor(engine), m_sql(std::move(sql)), m_params(std::move(params)), m_updatable(updatable),
@@ -643,12 +738,21 @@ void CDaoResultCursor::Load() {
     }
     m_columnSet = std::move(columns);
     m_rows.clear();
+    m_store.Clear();
+    std::string packed;
+    CDaoValue key;
     while (s.Step()) {
         Row r;
-        r.values.resize(static_cast<size_t>(n - first));
-        DaoReadColumns(st, first, r.values.data(), r.values.size());
-        if (m_rowidColumn >= 0) r.rowid = m_hiddenRowid ? sqlite3_column_int64(st, 0) : r.values[static_cast<size_t>(m_rowidColumn)].AsInt64();
-        m_rows.push_back(std::move(r));
+        packed.clear();
+        for (int i = first; i < n; ++i) PackColumn(st, i, packed);
+        r.packed = m_store.Keep(packed);
+        if (m_rowidColumn >= 0 && m_hiddenRowid) {
+            r.rowid = sqlite3_column_int64(st, 0);
+        } else if (m_rowidColumn >= 0) {
+            DaoReadColumn(st, m_rowidColumn, key);
+            r.rowid = key.AsInt64();
+        }
+        m_rows.push_back(r);
     }
     m_pos = -1;
 }
@@ -656,7 +760,14 @@ void CDaoResultCursor::Load() {
 bool CDaoResultCursor::Show(long pos) {
     if (pos < 0 || pos >= static_cast<long>(m_rows.size()) || m_rows[static_cast<size_t>(pos)].deleted) return false;
     m_pos = pos;
+    UnpackRow(m_rows[static_cast<size_t>(pos)].packed, m_row, Columns().size());
     return true;
+}
+
+void CDaoResultCursor::Repack(Row& row, const std::vector<CDaoValue>& values) {
+    std::string packed;
+    for (const CDaoValue& value : values) PackValue(value, packed);
+    row.packed = m_store.Keep(packed);
 }
 
 bool CDaoResultCursor::First() {
@@ -712,14 +823,14 @@ bool CDaoResultCursor::Refresh() {
     sqlite3_bind_int64(s, 1, r.rowid);
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
-        for (size_t k = 0; k < idx.size(); ++k) r.values[idx[k]] = DaoColumnValue(s, static_cast<int>(k));
+        for (size_t k = 0; k < idx.size(); ++k) m_row[idx[k]] = DaoColumnValue(s, static_cast<int>(k));
     }
     sqlite3_reset(s);
     if (rc != SQLITE_ROW) {
         if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_base);
         return false;
     }
-    m_row = r.values;
+    Repack(r, m_row);
     return true;
 }
 
@@ -754,16 +865,17 @@ void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const std
 CDaoBookmark CDaoResultCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     WriteBack(values, dirty, true);
     Row r;
-    r.values = values;
     r.rowid = sqlite3_last_insert_rowid(m_engine.Handle());
-    if (m_rowidColumn >= 0 && !m_hiddenRowid) r.values[static_cast<size_t>(m_rowidColumn)] = CDaoValue(r.rowid);
-    m_rows.push_back(std::move(r));
+    m_row = values;
+    if (m_rowidColumn >= 0 && !m_hiddenRowid) m_row[static_cast<size_t>(m_rowidColumn)] = CDaoValue(r.rowid);
+    Repack(r, m_row);
+    m_rows.push_back(r);
     const long saved = m_pos;
     // Show the new row as the file holds it (defaults, the new key).
     m_pos = static_cast<long>(m_rows.size()) - 1;
     Refresh();
     m_pos = saved;
-    if (saved >= 0) m_row = m_rows[static_cast<size_t>(saved)].values;
+    if (saved >= 0) UnpackRow(m_rows[static_cast<size_t>(saved)].packed, m_row, Columns().size());
     return static_cast<CDaoBookmark>(m_rows.size());
 }
 
@@ -771,10 +883,10 @@ void CDaoResultCursor::UpdateRow(const std::vector<CDaoValue>& values, const std
     WriteBack(values, dirty, false);
     Row& r = m_rows[static_cast<size_t>(m_pos)];
     for (size_t i = 0; i < values.size(); ++i) {
-        if (dirty[i]) r.values[i] = values[i];
+        if (dirty[i]) m_row[i] = values[i];
     }
+    Repack(r, m_row);
     Refresh();
-    m_row = r.values;
 }
 
 void CDaoResultCursor::DeleteRow() {
@@ -796,11 +908,13 @@ bool CDaoResultCursor::Find(const std::string& filter, long start, int step) {
     }
     CDaoStatement s = m_engine.Prepare("WITH zirbo_row(" + cols + ") AS (SELECT " + sel +
                                        ") SELECT 1 FROM zirbo_row WHERE " + TranslateJetSql(filter));
+    std::vector<CDaoValue> values;
     for (long i = start; i >= 0 && i < static_cast<long>(m_rows.size()); i += step) {
         const Row& r = m_rows[static_cast<size_t>(i)];
         if (r.deleted) continue;
         s.Reset();
-        for (size_t c = 0; c < r.values.size(); ++c) s.Bind(static_cast<int>(c + 1), r.values[c]);
+        UnpackRow(r.packed, values, Columns().size());
+        for (size_t c = 0; c < values.size(); ++c) s.Bind(static_cast<int>(c + 1), values[c]);
         if (s.Step()) {
             s.Reset();
             return Show(i);

@@ -7,11 +7,13 @@
 
 #include "platform/dao/DaoEngine.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CDaoCursor {
@@ -190,12 +192,6 @@ public:
     void UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
     void DeleteRow() override;
     bool CanUpdate() const override { return m_updatable && !m_base.empty(); }
-    // The row shown is read where the cursor keeps it, not copied at every
-    // move.
-    const std::vector<CDaoValue>& CurrentRow() const override
-    {
-        return m_pos >= 0 ? m_rows[static_cast<size_t>(m_pos)].values : m_row;
-    }
 
     // Finds the first matching row from position start in direction step.
     bool Find(const std::string& filter, long start, int step);
@@ -203,19 +199,42 @@ public:
     long Size() const { return static_cast<long>(m_rows.size()); }
 
 private:
+    // The rows keep their values packed (see DaoCursor.cpp): a result of
+    // many rows takes a few blocks instead of a heap object per row and per
+    // long text. Showing a row unpacks its values into m_row, which
+    // CurrentRow gives.
     struct Row {
-        std::vector<CDaoValue> values;
+        const char* packed = nullptr;
         std::int64_t rowid = 0;
         bool deleted = false;
     };
+    // Blocks of packed rows; a row's bytes stay where they were written
+    // until the next Load, which writes over the blocks again.
+    class CRowStore {
+    public:
+        const char* Keep(const std::string& packed);
+        void Clear()
+        {
+            m_block = 0;
+            m_used = 0;
+        }
+
+    private:
+        std::vector<std::pair<std::unique_ptr<char[]>, size_t>> m_blocks;  // block and its size
+        size_t m_block = 0;  // the block written to
+        size_t m_used = 0;   // its bytes written
+    };
     void Load();
     bool Show(long pos);
+    // Packs the row's new values (edited or read again) where it is kept.
+    void Repack(Row& row, const std::vector<CDaoValue>& values);
     void WriteBack(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty, bool insert);
 
     std::string m_sql;
     std::vector<CDaoValue> m_params;
     bool m_updatable;
-    std::vector<Row> m_rows;
+    std::deque<Row> m_rows;  // grows without moving the rows read
+    CRowStore m_store;
     long m_pos = -1;
     std::string m_base;            // stored table behind the rows
     int m_rowidColumn = -1;        // result column holding the base row id (hidden when it is ours)

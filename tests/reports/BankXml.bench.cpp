@@ -3,8 +3,10 @@
 // query, the view's payment providers and the export writer) beside a bare
 // program that reads the same rows with plain queries and writes the same
 // XML with stdio, in the same run. Both files must be the same document but
-// for the times of their runs. The closing table of `make bench`
-// shows the program's time over the bare side's (goal: at most 2x).
+// for the times of their runs. The two sides take turns, seven each, and
+// the closing table of `make bench` shows each side's median turn and the
+// least and the median ratio of the pairs, program over bare, in CPU time
+// and in wall time (goal: at most 2x).
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
@@ -260,16 +262,16 @@ void BM_BankXml(benchmark::State& state)
     SetHost(&host);
     const std::string programFile = (Folder() / "Bank.xml").string();
     const std::string bareFile = (Folder() / "Bare.xml").string();
-    TBenchZeit program{1e9, 1e9}, bare{1e9, 1e9};
+    CBenchTurns cpu, wall;
     try {
         Template();
         for (auto _ : state) {
-            // Turns in alternation; the fastest of each side counts.
-            for (int turn = 0; turn < 3; ++turn) {
+            // Turns in alternation; each pair gives a ratio.
+            for (int turn = 0; turn < 7; ++turn) {
                 const TBenchZeit p = ProgramRun(programFile);
                 const TBenchZeit b = BareRun(bareFile);
-                program = {std::min(program.Wand, p.Wand), std::min(program.Cpu, p.Cpu)};
-                bare = {std::min(bare.Wand, b.Wand), std::min(bare.Cpu, b.Cpu)};
+                cpu.Add(p.Cpu, b.Cpu);
+                wall.Add(p.Wand, b.Wand);
             }
         }
     } catch (const std::exception& e) {
@@ -285,11 +287,12 @@ void BM_BankXml(benchmark::State& state)
         state.SkipWithError(("the files differ: " + a + " against " + b).c_str());
         return;
     }
-    state.SetLabel("transfers / sum: " + a);
-    state.counters["program_cpu_ms"] = program.Cpu * 1000;
-    state.counters["bare_cpu_ms"] = bare.Cpu * 1000;
-    BenchTableRow("Bank.xml, 10,000 employees, CPU time", program.Cpu, bare.Cpu, "<= 2x");
-    BenchTableRow("Bank.xml, 10,000 employees, wall time", program.Wand, bare.Wand, "<= 2x");
+    state.SetLabel("transfers / sum: " + a + "; turns in ms CPU, program/bare: " + cpu.Text() +
+                   "; wall: " + wall.Text());
+    state.counters["program_cpu_ms"] = cpu.MedianProgram() * 1000;
+    state.counters["bare_cpu_ms"] = cpu.MedianBare() * 1000;
+    BenchTableRow("Bank.xml, 10,000 employees, CPU time", cpu, "<= 2x");
+    BenchTableRow("Bank.xml, 10,000 employees, wall time", wall, "<= 2x");
 }
 
 }  // namespace

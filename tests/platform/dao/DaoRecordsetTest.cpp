@@ -543,6 +543,95 @@ TEST_F(DaoRecordsetTest, DynasetRowsShowTheirOwnValuesAfterMovesAndUpdates)
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), first);
 }
 
+// A query's rows keep every kind of value as the engine gave it (NULL,
+// integer, floating value, empty, long and binary texts), over more rows
+// than fit in one block of the cursor's store and a text larger than a
+// block, in every order of moves; an edited or added row shows its new
+// values while its neighbours keep theirs.
+TEST_F(DaoRecordsetTest, QueryRowsKeepTheirValuesThroughMovesBookmarksAndEdits)
+{
+    CDaoTableDef t(&m_db);
+    t.Create("Werte");
+    t.CreateField("Nr", dbLong, 0, dbAutoIncrField);
+    t.CreateField("Zahl", dbDouble, 0);
+    t.CreateField("Text", dbMemo, 0);
+    t.Append();
+    constexpr int kRows = 3000;
+    auto expected = [](int nr) {
+        std::vector<CDaoValue> row{CDaoValue(nr), nr % 5 ? CDaoValue(nr * 0.25) : CDaoValue(), CDaoValue()};
+        if (nr == 7)
+            row[2] = CDaoValue(std::string("a\0b", 3));
+        else if (nr == 1500)
+            row[2] = CDaoValue(std::string(100000, 'x'));
+        else if (nr % 11)
+            row[2] = CDaoValue(std::string(static_cast<size_t>(nr % 60), static_cast<char>('a' + nr % 26)));
+        return row;
+    };
+    CDaoRecordset add(&m_db);
+    add.Open(dbOpenTable, "Werte");
+    m_db.m_pWorkspace->BeginTrans();
+    for (int nr = 1; nr <= kRows; ++nr) {
+        const std::vector<CDaoValue> row = expected(nr);
+        add.AddNew();
+        add.SetFieldValue("Zahl", row[1]);
+        add.SetFieldValue("Text", row[2]);
+        add.Update();
+    }
+    m_db.m_pWorkspace->CommitTrans();
+    add.Close();
+
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenDynaset, "SELECT Nr, Zahl, Text FROM Werte ORDER BY Nr");
+    auto row = [&] {
+        return std::vector<CDaoValue>{rs.GetFieldValue("Nr"), rs.GetFieldValue("Zahl"), rs.GetFieldValue("Text")};
+    };
+    int nr = 1;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++nr)
+        ASSERT_EQ(row(), expected(nr)) << "forward, row " << nr;
+    ASSERT_EQ(nr, kRows + 1);
+    rs.MoveLast();
+    for (nr = kRows; !rs.IsBOF(); rs.MovePrev(), --nr)
+        ASSERT_EQ(row(), expected(nr)) << "back, row " << nr;
+    ASSERT_EQ(nr, 0);
+
+    ASSERT_TRUE(rs.FindFirst("Nr = 1500"));
+    const CDaoBookmark large = rs.GetBookmark();
+    ASSERT_TRUE(rs.FindFirst("Nr = 7"));
+    EXPECT_EQ(row(), expected(7));
+    rs.SetBookmark(large);
+    EXPECT_EQ(row(), expected(1500));
+
+    rs.SetBookmark(large);
+    rs.Edit();
+    rs.SetFieldValue("Text", CDaoValue("kurz"));
+    rs.SetFieldValue("Zahl", CDaoValue());
+    rs.Update();
+    std::vector<CDaoValue> edited = expected(1500);
+    edited[1] = CDaoValue();
+    edited[2] = CDaoValue("kurz");
+    EXPECT_EQ(row(), edited);
+    rs.MovePrev();
+    EXPECT_EQ(row(), expected(1499));
+    rs.MoveNext();
+    EXPECT_EQ(row(), edited);
+    rs.MoveNext();
+    EXPECT_EQ(row(), expected(1501));
+    rs.MoveFirst();
+    EXPECT_EQ(row(), expected(1));
+    rs.SetBookmark(large);
+    EXPECT_EQ(row(), edited);
+
+    // A row added stands last; the row shown stays.
+    rs.AddNew();
+    rs.SetFieldValue("Text", CDaoValue("neu"));
+    rs.Update();
+    EXPECT_EQ(row(), edited);
+    rs.MoveLast();
+    EXPECT_EQ(row(), (std::vector<CDaoValue>{CDaoValue(kRows + 1), CDaoValue(), CDaoValue("neu")}));
+    rs.MovePrev();
+    EXPECT_EQ(row(), expected(kRows));
+}
+
 // A recordset that binds its values the way the record objects do.
 class BoundUrlaub : public CDaoRecordset {
 public:
