@@ -71,7 +71,9 @@ std::string DaoWithStatement(const std::string& description, const std::string& 
 CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index);
 // The same into a value that is there, reusing the text it may hold.
 void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value);
-void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value);
+// A text is copied by the engine unless the caller keeps the value as it
+// is until every parameter of the statement is bound anew (kept).
+void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value, bool kept = false);
 
 struct CDaoColumnDef {
     std::string name;
