@@ -205,12 +205,14 @@ std::uint64_t Variant(const std::vector<CDaoValue>& values) {
 
 // The values of the columns given, as ?1, ?2, ... in column order. Every
 // parameter of the statement gets its value, NULL too, so the statement
-// needs no clearing of its bindings before the next row.
+// needs no clearing of its bindings before the next row; for the same reason
+// the texts are not copied: the values outlive the one step of the
+// statement, and a text left bound is never read again.
 void BindDirty(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
     int n = 0;
     for (size_t i = 0; i < values.size(); ++i) {
         if (!dirty[i]) continue;
-        DaoBind(db, stmt, ++n, values[i]);
+        DaoBind(db, stmt, ++n, values[i], true);
     }
 }
 

@@ -288,14 +288,15 @@ void CDaoStreams::NewGeneration(unsigned generation) {
     m_generation = generation;
 }
 
-void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v) {
+void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v, bool kept) {
     int rc;
     if (v.IsNull()) rc = sqlite3_bind_null(stmt, index);
     else if (v.IsInteger()) rc = sqlite3_bind_int64(stmt, index, v.AsInt64());
     else if (v.IsReal()) rc = sqlite3_bind_double(stmt, index, v.AsDouble());
     else {
         const std::string* s = v.TextPtr();
-        rc = sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()),
+                               kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK) DaoThrowEngineError(db, rc, "");
 }

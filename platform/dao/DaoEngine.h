@@ -76,7 +76,9 @@ void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value);
 // is taken once and asked for its type and content (a cursor reads rows of
 // hundreds of columns).
 void DaoReadColumns(sqlite3_stmt* stmt, int first, CDaoValue* values, size_t count);
-void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value);
+// A text is copied by the engine unless the caller keeps the value as it
+// is until every parameter of the statement is bound anew (kept).
+void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& value, bool kept = false);
 
 struct CDaoColumnDef {
     std::string name;

@@ -312,6 +312,47 @@ TEST_F(DaoRecordsetTest, AnEditThatEmptiesAColumnWritesNullThroughTheStatementOf
     EXPECT_TRUE(file.GetFieldValue("Grund").IsNull());
 }
 
+// Rows written one after another through the same statements hold the texts
+// each was given, long and short, also where the engine converts a text into
+// a number, while the values of the row before are already replaced.
+TEST_F(DaoRecordsetTest, EachRowWrittenHoldsItsOwnTexts)
+{
+    const std::string lang(30, 'x');
+    const std::vector<std::pair<std::string, std::string>> neu = {
+        {"11", "Bildungskarenz " + lang}, {"12", "Kur"}, {"13", lang + " Pflegefreistellung"}, {"14", ""}};
+    m_db.m_pWorkspace->BeginTrans();
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Urlaub");
+    for (const auto& [nummer, grund] : neu) {
+        rs.AddNew();
+        rs.SetFieldValue("DienstnehmerNr", CDaoValue(nummer));
+        rs.SetFieldValue("Grund", CDaoValue(grund));
+        rs.Update();
+    }
+    rs.SetCurrentIndex("PK_Urlaub");
+    rs.MoveFirst();
+    for (const std::string& grund : {"Karenz " + lang, std::string("Ski")}) {
+        rs.Edit();
+        rs.SetFieldValue("Grund", CDaoValue(grund));
+        rs.Update();
+        rs.MoveNext();
+    }
+    m_db.m_pWorkspace->CommitTrans();
+
+    CDaoRecordset file(&m_db);
+    file.Open(dbOpenSnapshot, "SELECT DienstnehmerNr, Grund FROM Urlaub ORDER BY UrlaubNr");
+    std::vector<std::pair<CDaoValue, std::string>> gelesen;
+    for (; !file.IsEOF(); file.MoveNext())
+        gelesen.emplace_back(file.GetFieldValue("DienstnehmerNr"), file.GetFieldValue("Grund").AsText());
+    ASSERT_EQ(gelesen.size(), 10u);
+    EXPECT_EQ(gelesen[0].second, "Karenz " + lang);
+    EXPECT_EQ(gelesen[1].second, "Ski");
+    for (size_t i = 0; i < neu.size(); ++i) {
+        EXPECT_EQ(gelesen[6 + i].first, CDaoValue(std::stoll(neu[i].first)));
+        EXPECT_EQ(gelesen[6 + i].second, neu[i].second);
+    }
+}
+
 // A new row written through a recordset gets only the values set since
 // AddNew; an empty Yes/No column takes FALSE even when it is Required, so a
 // record that fills only some columns can be saved.
