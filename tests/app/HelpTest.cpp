@@ -57,8 +57,6 @@ protected:
     CAppTestHome home;
 };
 
-}  // namespace
-
 TEST_F(Help, ViewerGetsTheManualInQuotesAndTheStartPage)
 {
     ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "HelpViewer", MakeViewer()));
@@ -122,3 +120,5 @@ TEST_F(Help, EveryHelpRequestOfTheRunningProgramOpensTheManualsStartPage)
         EXPECT_EQ(Texts(), (std::vector<std::string>{kMissing}));
     }
 }
+
+}  // namespace

@@ -92,7 +92,7 @@ const std::vector<User> kOne{{"Administrator", nullptr}};
 const std::vector<User> kOneWithPassword{{"Chefin", "geheim"}};
 const std::vector<User> kTwo{{"Berta", "Lohn2026"}, {"Anna", nullptr}};
 
-const LoginCase kCases[] = {
+const LoginCase kLoginCases[] = {
     // One user without password: logged in without seeing the dialog.
     {"single user, no password",      kOne,             nullptr, nullptr, nullptr, nullptr, nullptr,    false, nullptr,  "Administrator", false},
     // One user with password: the dialog shows with that user.
@@ -125,8 +125,6 @@ void Choose(CHeadlessDriver& ui, CDialog& dlg, const char* name)
     auto* combo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(IDC_ANMELDUNG_BENUTZER));
     ui.Select(dlg, IDC_ANMELDUNG_BENUTZER, combo->FindStringExact(-1, name));
 }
-
-}  // namespace
 
 TEST(Passwords, DigestIsSha1OfSaltThenTextInLowercaseHex)
 {
@@ -243,7 +241,7 @@ TEST(Passwords, AnOlderDigestIsStoredAsAHashAtTheUsersNextLogin)
 
 TEST(Login, EveryCaseOfTheLoginAndItsDialog)
 {
-    for (const LoginCase& c : kCases) {
+    for (const LoginCase& c : kLoginCases) {
         SCOPED_TRACE(c.what);
         CHeadlessDriver ui;
         LoginFixture fx(c.users);
@@ -317,3 +315,5 @@ TEST(Login, TheUserOfEachFileIsRememberedAndPreselected)
     EXPECT_EQ(user, a.NumberOf("Carla"));
     EXPECT_EQ(GetRememberedUser(a.home.File("B.zirbo")), a.NumberOf("Berta"));
 }
+
+}  // namespace

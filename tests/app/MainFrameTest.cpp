@@ -47,8 +47,6 @@ protected:
     CFakeDocument doc;
 };
 
-}  // namespace
-
 TEST_F(MainFrame, CreationShowsTheSplashAndBuildsBarsAndPanes)
 {
     CMainFrame frame;
@@ -206,3 +204,5 @@ TEST_F(MainFrame, ResizingMovesTheDocumentsPanesAndClosingEndsTheProgram)
     EXPECT_TRUE(CMessageQueue::Get().IsQuitPosted());
     EXPECT_EQ(CMessageQueue::Get().GetQuitCode(), 0);
 }
+
+}  // namespace

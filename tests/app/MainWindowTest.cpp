@@ -56,8 +56,6 @@ private:
     CMainDocTemplate* m_pTemplate = nullptr;
 };
 
-}  // namespace
-
 TEST_F(MainWindow, TheProgramStartsInItsMainFrameWithMenuToolbarAndStatusPanes)
 {
     EXPECT_EQ(frame->GetWindowText(), "zirbo");
@@ -126,3 +124,5 @@ TEST_F(MainWindow, TheFileRoadRunsThroughAcceleratorAndMenusWhoseItemsFollowTheD
     EXPECT_TRUE(CMessageQueue::Get().IsQuitPosted());
     EXPECT_EQ(app->Stop(), 0);
 }
+
+}  // namespace

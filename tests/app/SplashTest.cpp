@@ -42,8 +42,6 @@ protected:
     CFrameWnd frame;
 };
 
-}  // namespace
-
 TEST_F(Splash, StartUpSplashShowsCentredIgnoresTheUserAndGoesWhenClosed)
 {
     ShowSplashWindow(FALSE, info.get(), &frame, FALSE);
@@ -146,3 +144,5 @@ TEST_F(Splash, PictureFillsTheWindowAndTextsTakeTheirColour)
     EXPECT_EQ(color.text, RGB(3, 76, 121));
     EXPECT_TRUE(color.transparent);
 }
+
+}  // namespace

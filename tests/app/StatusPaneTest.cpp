@@ -14,7 +14,7 @@ namespace {
 
 // The application's period, month-close boundary and filter, as the panes
 // see them; it records every change asked for.
-class CFakeApp : public CStatusPaneHost {
+class CFakePaneHost : public CStatusPaneHost {
 public:
     CDateTime period{2026, 3, 1};
     CDateTime boundary{2026, 3, 1};  // January and February are closed
@@ -60,12 +60,10 @@ protected:
 
     CHeadlessDriver ui;
     CFrameWnd frame;
-    CFakeApp app;
+    CFakePaneHost app;
     CStatusMonat monat{&app};
     CStatusFilter filter{&app};
 };
-
-}  // namespace
 
 TEST_F(StatusPanes, GeometryFollowsThePaneWidth)
 {
@@ -121,7 +119,7 @@ TEST_F(StatusPanes, DragPastDecemberEndsOnDecemberAndLeftOfJanuaryOnJanuary)
 
 TEST_F(StatusPanes, RefusedMonthEndsTheDrag)
 {
-    struct CRefusing : CFakeApp {
+    struct CRefusing : CFakePaneHost {
         BOOL SetCurrentPeriod(const CDateTime& p) override
         {
             setCalls.push_back(p);
@@ -250,3 +248,5 @@ TEST_F(StatusPanes, FilterPaneShowsTheFilterAndOpensItsMenuOnAClick)
     ui.Pump();
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
+
+}  // namespace

@@ -72,8 +72,6 @@ struct TVergleich {
     LONGLONG Ist;
 };
 
-}  // namespace
-
 TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
 {
     const std::string datei = FallDatei();
@@ -144,3 +142,5 @@ TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
     EXPECT_EQ(abweichend, 0) << abweichend << " von " << faelle->Liste.size() << " Fällen weichen ab (" << datei
                              << ")";
 }
+
+}  // namespace

@@ -25,8 +25,6 @@ public:
     BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = {}; return TRUE; }
 };
 
-}  // namespace
-
 TEST(LohnCalcSonstigeBezuege, GesetzlicheAbfertigungHoechstensMitDerVergleichssteuer)
 {
     struct {
@@ -208,3 +206,5 @@ TEST(LohnCalcSonstigeBezuege, SechstelkontrolleImDezember)
         EXPECT_EQ(dez.J6KorrekturGeaendert, gespeichert != 0 ? 1 : 0);
     }
 }
+
+}  // namespace

@@ -27,8 +27,6 @@ TMonat Geringfuegig(LONGLONG brutto)
     return m;
 }
 
-}  // namespace
-
 TEST(LohnCalc, GeringfuegigkeitsgrenzeFragtErstDarueber)
 {
     struct {
@@ -338,8 +336,6 @@ TEST(LohnCalc, EineAbrechnungOhneLohnartenWirdNichtGespeichert)
     EXPECT_EQ(e->Meldung, "Eine Abrechnung ohne Lohnarten kann nicht gespeichert werden!");
 }
 
-namespace {
-
 class CLookupFehler : public CLohnCalcOhneWeitereAbrechnungen {
 public:
     BOOL SV = TRUE;
@@ -355,8 +351,6 @@ public:
     BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override { out = Zulagen; return TRUE; }
     BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = Monat; return TRUE; }
 };
-
-}  // namespace
 
 TEST(LohnCalc, EineFehlgeschlageneAbfrageHaeltDieBerechnungAn)
 {
@@ -561,3 +555,5 @@ TEST(LohnCalc, EinNeuesInputHatNullDaten)
     TLohnCalcInput kopie = m.In;
     EXPECT_EQ(kopie.Lohnarten, m.Zeilen.data());
 }
+
+}  // namespace

@@ -216,8 +216,6 @@ TEST_F(DBDataNavigateTest, ASeekThroughAnotherIndexShowsTheRowItEndsOn)
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
-}  // namespace
-
 // A look at the next row's key leaves the record on its row with its fields
 // as they were, in the whole table and in a key range; after the last row
 // it sees none.
@@ -282,3 +280,5 @@ TEST_F(DBDataNavigateTest, AWalkThatReadsSomeFieldsLoadsThoseAloneUntilItEnds)
     employee.EndLoadOnly();
     EXPECT_EQ(rows, Walk(employee));
 }
+
+}  // namespace

@@ -451,10 +451,6 @@ TEST_F(DBDatabaseTest, TextComparesGermanAndWithoutCase)
     EXPECT_EQ(Count(" WHERE Name = 'Oller'"), 1);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DBDatabaseTest, FixedWidthTextFilesRoundTripWithoutPathsInSql)
 {
     const CDBTextColumn columns[] = {{"Name", 10}, {"Nr", 4}};
@@ -495,10 +491,6 @@ TEST_F(DBDatabaseTest, FixedWidthTextFilesRoundTripWithoutPathsInSql)
     EXPECT_FALSE(m_db.ExportToTextFile(nullptr, "", "a.txt", "Dienstnehmer", columns, 2));
     EXPECT_EQ(LastMessage(), "Es muss ein Pfadname angegeben werden!");
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(DBDatabaseTest, ChangesWhileAnotherWorkstationWritesAreRefusedAsLocked)
 {

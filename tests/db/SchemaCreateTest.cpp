@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kPassword = "?!4";
+const char* const kSchemaPassword = "?!4";
 
 class SchemaCreateTest : public ::testing::Test {
 protected:
@@ -38,7 +38,7 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
-        ASSERT_TRUE(m_db.CreateDatabase((m_dir / "neu.zirbo").string(), kPassword));
+        ASSERT_TRUE(m_db.CreateDatabase((m_dir / "neu.zirbo").string(), kSchemaPassword));
     }
     // Tables (with or without seed rows) and extras, in one transaction as
     // the document's create and upgrade steps run them.
@@ -190,7 +190,7 @@ TEST_F(SchemaCreateTest, SeedRowsOnlyWhenAsked)
     m_db.Close();
 
     CDBDatabase other;
-    ASSERT_TRUE(other.CreateDatabase((m_dir / "leer.zirbo").string(), kPassword));
+    ASSERT_TRUE(other.CreateDatabase((m_dir / "leer.zirbo").string(), kSchemaPassword));
     ASSERT_TRUE(other.CreateTables(FALSE));
     CDaoRecordset rs(&other);
     rs.Open(dbOpenSnapshot, "SELECT COUNT(*) AS Anzahl FROM Kassa");

@@ -215,10 +215,6 @@ TEST(SchemaDefsTest, QueriesStillWithoutSqlAreListed)
         EXPECT_TRUE(known.count(name)) << name << " is listed but is no saved query";
 }
 
-}  // namespace
-
-namespace {
-
 // A query that a record list opens shows its display fields, one per list
 // column, and the columns its dialog appends to every row itself (the
 // conversion dialogs, the payroll list's "Aufrollung", the casual month's

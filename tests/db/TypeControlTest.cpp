@@ -80,8 +80,6 @@ protected:
     CDialog dlg;
 };
 
-}  // namespace
-
 TEST_F(TypeControl, LabelTextComesFromTheStaticJustBefore)
 {
     EXPECT_EQ(GetControlLabelText(Ctrl(IDC_BETRAG)), "für 'Betrag' ");
@@ -322,3 +320,5 @@ TEST_F(TypeControl, KeyItemDataMinusOneIsEmpty)
     EXPECT_TRUE(key.ExchangeControl(wahl, TRUE));
     EXPECT_TRUE(key.IsEmpty());
 }
+
+}  // namespace

@@ -209,8 +209,6 @@ Bytes SqliteDatabase(const fs::path& folder)
     return ReadAll("/proc/self/exe");  // any sizeable binary will do
 }
 
-} // namespace
-
 TEST_F(BackupArchiveTest, RoundTripsGiveIdenticalBytesInOneOrManyVolumes)
 {
     // Volume limits: none, barely larger than the header, a block and a half.
@@ -761,3 +759,5 @@ TEST(BackupArchiveVolumeName, FirstLetterOfTheExtensionAndTwoDigits)
     for (const Case& c : cases)
         EXPECT_EQ(CBackupArchive::GetVolumeName(c.first, c.number), c.expected) << c.first << " " << c.number;
 }
+
+}  // namespace

@@ -80,8 +80,6 @@ std::vector<BYTE> MixedContent()
     return out;
 }
 
-} // namespace
-
 TEST(LzariCoder, EncodesAsThePublishedProgram)
 {
     MemoryStream stream(std::vector<BYTE>(kText.begin(), kText.end()));
@@ -143,3 +141,5 @@ TEST(LzariCoder, MixedContentGivesTheRecordedStream)
     }
     EXPECT_EQ(decoded.output, input);
 }
+
+}  // namespace

@@ -93,8 +93,6 @@ const CDaoValue kFalse(0);
 // The work table of the severance-fund correction.
 constexpr WORD kBVKorrektur = 335;
 
-}  // namespace
-
 // Every query the record objects open runs with its parameters and has the
 // columns its list and its callers read.
 TEST_F(MainDocQueriesTest, EveryQueryOfTheRecordObjectsRunsWithItsColumns)
@@ -386,3 +384,5 @@ TEST_F(MainDocQueriesTest, TheCasualRegistrationsSelectTheRunsOfTheMonth)
     EXPECT_EQ(Rows("VAnAbmeldungFallweise06", {february, kTrue}, columns), perRun);
     EXPECT_EQ(Rows("VAnAbmeldung", {february, kTrue}, columns), perMonth);
 }
+
+}  // namespace

@@ -81,8 +81,6 @@ public:
     }
 };
 
-}  // namespace
-
 TEST_F(Binding, FieldsAreBoundByControlIdAndShownWhenTheDialogOpens)
 {
     CDBDlg dlg(konto.get(), nullptr, FALSE, FALSE, FALSE);
@@ -322,3 +320,5 @@ TEST_F(Binding, InCheckBoxModeTheCheckedRowsAreTheSelection)
     EXPECT_EQ(dlg.DoModalEx(IDD_AUSWAHL), IDOK);
     EXPECT_EQ(selection.m_numbers, std::vector<LONG>{bank});
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ std::vector<std::string> Items(const DialogTemplate& tmpl)
     return items;
 }
 
-}  // namespace
-
 TEST(DataTemplates, EveryStoredTableAndListFormGetsATidyTemplate)
 {
     CHeadlessDriver ui;
@@ -88,3 +86,5 @@ TEST(DataTemplates, AProgramTemplateTakesPrecedence)
     RegisterDialogTemplate(own);
     EXPECT_EQ(EnsureDataTemplate(217), &own);
 }
+
+}  // namespace

@@ -66,8 +66,6 @@ protected:
     std::vector<std::string> changes;
 };
 
-}  // namespace
-
 TEST_F(FallweiseDatePicker, KeysKeepTheFocusedDayInTheVisibleMonths)
 {
     struct Case {
@@ -146,3 +144,5 @@ TEST_F(FallweiseDatePicker, TheGridHasNoScrollButtonsAndShowsNeighbourDaysAsSet)
         EXPECT_FALSE(plain.GetMonthItems()[5].scrollRight);
     }
 }
+
+}  // namespace

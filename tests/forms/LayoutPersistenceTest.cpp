@@ -41,8 +41,6 @@ protected:
     std::unique_ptr<CDBData> form;
 };
 
-}  // namespace
-
 TEST_F(LayoutPersistence, ColumnWidthsAreStoredOnClosingAndRestoredOnOpening)
 {
     CDBDlg first(form.get(), nullptr, FALSE, FALSE, FALSE);
@@ -125,3 +123,5 @@ TEST_F(LayoutPersistence, TheResetsLeaveTheActiveTabsAndEverythingElse)
     ResetDialogSizes();
     EXPECT_EQ(Names(), (std::vector<std::string>{"TabDlg00F4", "ListCtr", "Andere"}));
 }
+
+}  // namespace

@@ -158,8 +158,6 @@ protected:
     std::unique_ptr<CDBData> form;
 };
 
-}  // namespace
-
 TEST_F(ListCommands, NewWritesTheRecordAfterOkAndShowsItAtItsPlace)
 {
     CTraceListDlg dlg(form.get(), TRUE);
@@ -531,3 +529,5 @@ TEST_F(ListCommands, EditOnAQueryFindsTheRecordByItsKeyOrSaysItIsMissing)
     EXPECT_EQ(ui.LastMessage(), "Datensatz konnte nicht gefunden werden (GewerkschaftNr=999999)!");
     EXPECT_EQ(DataCounter(), 0);
 }
+
+}  // namespace

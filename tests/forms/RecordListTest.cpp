@@ -120,16 +120,14 @@ protected:
     std::unique_ptr<CDBData> form;
 };
 
-using Rows = std::vector<std::string>;
-
-}  // namespace
+using TextRows = std::vector<std::string>;
 
 // Typing filters the rows of the last full fill: every blank-separated term
 // somewhere in the row, in any case of letters. The file is not read again,
 // so rows deleted meanwhile still show until a forced fill.
 TEST_F(RecordList, TheSearchTextFiltersTheCachedRowsWithoutReadingTheFile)
 {
-    const std::vector<std::pair<std::string, Rows>> cases = {
+    const std::vector<std::pair<std::string, TextRows>> cases = {
         {"maier 1980", {"4000"}},
         {"maier  1980", {"4000"}},
         {"MAIER", {"4000", "4010"}},
@@ -175,10 +173,10 @@ TEST_F(RecordList, SavedRecordsJoinTheFilterAndAHiddenOneClearsIt)
         ui.Type(d, 1721, "kassa");
         AnswerRecord("2750", "Kassa Filiale");
         ui.Click(d, IDC_DB_NEW);
-        EXPECT_EQ(Numbers(d), (Rows{"2700", "2750"}));
+        EXPECT_EQ(Numbers(d), (TextRows{"2700", "2750"}));
         EXPECT_EQ(Current(d), "2750");
         ui.Type(d, 1721, "filiale");
-        EXPECT_EQ(Numbers(d), Rows{"2750"});
+        EXPECT_EQ(Numbers(d), TextRows{"2750"});
 
         AnswerRecord("2900", "Sparbuch");
         ui.Click(d, IDC_DB_NEW);
@@ -257,8 +255,8 @@ TEST_F(RecordList, ColumnClicksSortAndARefillKeepsTheOrder)
     };
     struct Case {
         int format;
-        Rows names;
-        Rows ascending;
+        TextRows names;
+        TextRows ascending;
     };
     const std::vector<Case> cases = {
         {LVCFMT_LEFT,
@@ -267,7 +265,7 @@ TEST_F(RecordList, ColumnClicksSortAndARefillKeepsTheOrder)
         {LVCFMT_RIGHT, {"1.234,56", "999,00", "-5,00", "12,00"}, {"-5,00", "12,00", "999,00", "1.234,56"}},
     };
     const auto names = [](CDialog& d) {
-        Rows texts;
+        TextRows texts;
         for (int i = 0; i < List(d).GetItemCount(); ++i)
             texts.push_back(List(d).GetItemText(i, 1));
         return texts;
@@ -276,7 +274,7 @@ TEST_F(RecordList, ColumnClicksSortAndARefillKeepsTheOrder)
         Sql("DELETE FROM FIBUKonto");
         for (std::size_t i = 0; i < c.names.size(); ++i)
             AddFibuKonto(std::to_string(5000 + i), c.names[i]);
-        const Rows descending(c.ascending.rbegin(), c.ascending.rend());
+        const TextRows descending(c.ascending.rbegin(), c.ascending.rend());
         CAlignedListDlg dlg(form.get(), c.format);
         Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
             EXPECT_EQ(names(d), c.names);
@@ -302,15 +300,15 @@ TEST_F(RecordList, TheTimerShowsAnotherWorkstationsChange)
         OtherWorkstationAdds("2710", "Kassa Lager");
         ui.AdvanceClock(1000);
         ui.Pump();
-        EXPECT_EQ(Numbers(d), Rows{"2700"});
+        EXPECT_EQ(Numbers(d), TextRows{"2700"});
         d.EnableWindow(FALSE);  // a message box above it
         ui.AdvanceClock(2000);
         ui.Pump();
-        EXPECT_EQ(Numbers(d), Rows{"2700"});
+        EXPECT_EQ(Numbers(d), TextRows{"2700"});
         d.EnableWindow(TRUE);
         ui.AdvanceClock(2000);
         ui.Pump();
-        EXPECT_EQ(Numbers(d), (Rows{"2700", "2710"}));
+        EXPECT_EQ(Numbers(d), (TextRows{"2700", "2710"}));
         EXPECT_EQ(d.GetDlgItemText(1721), "kassa");
         EXPECT_EQ(dlg.GetCounterSeen(), 1);
         ui.Type(d, 1721, "");
@@ -430,7 +428,7 @@ TEST_F(RecordList, SearchKeysMoveBetweenListAndSearchEdit)
         EXPECT_EQ(CWnd::GetFocus(), search);
         ui.TypeKeys("ü");
         EXPECT_EQ(d.GetDlgItemText(1721), "ü");
-        EXPECT_EQ(Numbers(d), Rows{"4030"});
+        EXPECT_EQ(Numbers(d), TextRows{"4030"});
         ui.Type(d, 1721, "4");
         ui.Press(VK_DOWN);
         EXPECT_EQ(CWnd::GetFocus(), &List(d));
@@ -538,3 +536,5 @@ TEST_F(RecordList, EnterActsAsTabWhereTheSettingSaysSo)
         EXPECT_EQ(dlg.commands, c.commands) << c.focus;
     }
 }
+
+}  // namespace

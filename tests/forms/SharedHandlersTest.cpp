@@ -176,8 +176,6 @@ int CheckedMonths(CDialog& d)
     return checked;
 }
 
-}  // namespace
-
 TEST_F(SharedHandlers, MonthButtonsANeighbourAndAnEndCode)
 {
     RegisterDialogTemplates({&kMonate});
@@ -460,3 +458,5 @@ TEST_F(SharedHandlers, CommandsFollowTheirButtons)
     });
     EXPECT_EQ(dlg.DoModalEx(IDD_MONATE), IDC_DRUCKEN);
 }
+
+}  // namespace

@@ -95,8 +95,6 @@ protected:
     std::unique_ptr<CDBData> printer;
 };
 
-}  // namespace
-
 TEST_F(TabPages, ThePagesOfTheRegistryStandInTheTabControlAndTheFirstAllowedOneShows)
 {
     CPageSetupDlg dlg(printer.get());
@@ -317,3 +315,5 @@ TEST_F(TabPages, DialogsLeadTheUserToAPageControlAndSwitchAPagesControls)
     });
     dlg.DoModalEx();
 }
+
+}  // namespace

@@ -54,8 +54,6 @@ std::string SampleProgram(std::size_t size)
     return program;
 }
 
-}  // namespace
-
 TEST(EmbeddedProgramTest, APackedProgramUnpacksToItselfBlockByBlock)
 {
     const std::string program = SampleProgram(2 * COMPEXE_BLOCK_SIZE + 12345);
@@ -133,3 +131,5 @@ TEST(EmbeddedProgramTest, SizesAreCheckedAgainstTheContainerAndTheBuffer)
         EXPECT_FALSE(UnpackCompexe(sizeof out, out, Bytes(wild), wild.size())) << packedSize;
     }
 }
+
+}  // namespace

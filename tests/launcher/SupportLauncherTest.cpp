@@ -111,8 +111,6 @@ protected:
     int m_runs = 0;
 };
 
-}  // namespace
-
 // The launcher returns only when the program and the child it left behind
 // have ended; meanwhile a second launcher finds no consent dialog to show.
 TEST_F(SupportLauncherTest, ASessionLastsUntilTheProgramAndEverythingItStartedHaveEnded)
@@ -236,8 +234,6 @@ TEST_F(SupportLauncherTest, ALauncherWithoutProgramSaysThatRemoteSupportIsNotIns
     EXPECT_FALSE(fs::exists(ToolFolder()));
 }
 
-namespace {
-
 // The consent dialog of the launcher in this process: while it is shown, a
 // second launcher starts; then the user answers.
 class CConsentHost : public CHeadlessHost {
@@ -250,8 +246,6 @@ public:
         return CHeadlessHost::TaskDialog(owner, request);
     }
 };
-
-}  // namespace
 
 // A second launcher brings the first one's consent dialog to the front and
 // ends without a message; answering No writes nothing and starts nothing.
@@ -279,3 +273,5 @@ TEST_F(SupportLauncherTest, ASecondStartBringsTheConsentDialogToTheFront)
     EXPECT_FALSE(fs::exists(Tool()));
     EXPECT_FALSE(ProgramRan());
 }
+
+}  // namespace

@@ -175,8 +175,6 @@ protected:
     LONG m_raika = 0, m_austria = 0, m_innsbruck = 0, m_wien = 0, m_garnishment = 0;
 };
 
-}  // namespace
-
 // The employees' SEPA file: one payment block per ordering account, the
 // group header's count and control sum over both, each transfer the stored
 // net pay to the employee's account of the master data, nothing for the
@@ -563,8 +561,6 @@ TEST_F(BankTransferTest, ThePaymulFilesReadBackWithTheirCountsAndAccounts)
     EXPECT_EQ(office[0].sum, Decimal(total));
 }
 
-namespace {
-
 // A slip of the menu "Druck": where it is, the selection it offers, and a
 // word of its first slip with the right edge (in points, on a landscape A4
 // page with the slips' margins) of the box it stands in.
@@ -583,15 +579,13 @@ struct SlipCase {
 constexpr double PointsOf(int units) { return (150 + units) * 72.0 / 254.0; }
 constexpr double kAmount = PointsOf(2745), kAmountLine = PointsOf(2700), kReceipt = PointsOf(640);
 
-std::string Money(long long cents)
+std::string SlipAmount(long long cents)
 {
     std::string whole = std::to_string(cents / 100);
     for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
         whole.insert(static_cast<size_t>(at), ".");
     return whole + FormatSafe(",%02lld", cents % 100);
 }
-
-}  // namespace
 
 // Every payment slip and the cover sheet print to PDF from the menu: the
 // amounts right-aligned in their boxes (the order's, the reader's amount
@@ -618,13 +612,13 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
     // The amount line as pdftotext -bbox writes it ("<" as an entity).
     const auto Line = [](long long cents) { return FormatSafe("%011lld&lt;", cents); };
     const std::vector<SlipCase> sepaSlips = {
-        {Item(month, "SEPA-Zahlschein (Dienstnehmer)..."), "slip-sepa-employee", kWideSelection, 2, Money(huber), kAmount},
+        {Item(month, "SEPA-Zahlschein (Dienstnehmer)..."), "slip-sepa-employee", kWideSelection, 2, SlipAmount(huber), kAmount},
         {Item(month, "SEPA-Zahlschein (Dienstnehmer)..."), "slip-sepa-employee-line", kWideSelection, 2, Line(huber), kAmountLine},
-        {Item(month, "SEPA-Zahlschein (Finanzamt)..."), "slip-sepa-tax-office", 0, -1, Money(office), kAmount},
-        {Item(month, "SEPA-Zahlschein (Gemeinde)..."), "slip-sepa-municipality", kSelection, 2, Money(innsbruck), kAmount},
+        {Item(month, "SEPA-Zahlschein (Finanzamt)..."), "slip-sepa-tax-office", 0, -1, SlipAmount(office), kAmount},
+        {Item(month, "SEPA-Zahlschein (Gemeinde)..."), "slip-sepa-municipality", kSelection, 2, SlipAmount(innsbruck), kAmount},
         {Item(month, "SEPA-Zahlschein (U-Bahnsteuer)..."), "slip-sepa-ubahn", 0, -1, Line(800), kAmountLine},
-        {Item(month, "SEPA-Zahlschein Gewerkschaftsabrechnung"), "slip-sepa-union", 0, -1, Money(gwb), kAmount},
-        {Item(month, "SEPA-Zahlschein Betriebsratsabrechnung ..."), "slip-sepa-works-council", kSelection, 2, Money(bruArb), kAmount},
+        {Item(month, "SEPA-Zahlschein Gewerkschaftsabrechnung"), "slip-sepa-union", 0, -1, SlipAmount(gwb), kAmount},
+        {Item(month, "SEPA-Zahlschein Betriebsratsabrechnung ..."), "slip-sepa-works-council", kSelection, 2, SlipAmount(bruArb), kAmount},
         {Item(pfaendung, "SEPA-&Zahlscheine..."), "slip-sepa-garnishment", 0, -1, Line(garnished), kAmountLine},
     };
     // Prints the slip (the garnishment slips answered "not paid"); a
@@ -654,13 +648,15 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
     ReloadCompany();
     Sql("UPDATE Gemeinde SET SEPAAktiv = 0, Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '555'");
     const std::vector<SlipCase> slips = {
-        {Item(earlier, "Zahlschein (Dienstnehmer)..."), "slip-employee", 0, -1, Money(huber), kReceipt},
-        {Item(earlier, "Datenträger - Begleitzettel..."), "cover-sheet", 0, -1, Money(huber), 0},
-        {Item(earlier, "Zahlschein (Finanzamt)..."), "slip-tax-office", 0, -1, Money(office), kReceipt},
-        {Item(earlier, "Zahlschein (Gemeinde)..."), "slip-municipality", kSelection, 2, Money(innsbruck), kReceipt},
+        {Item(earlier, "Zahlschein (Dienstnehmer)..."), "slip-employee", 0, -1, SlipAmount(huber), kReceipt},
+        {Item(earlier, "Datenträger - Begleitzettel..."), "cover-sheet", 0, -1, SlipAmount(huber), 0},
+        {Item(earlier, "Zahlschein (Finanzamt)..."), "slip-tax-office", 0, -1, SlipAmount(office), kReceipt},
+        {Item(earlier, "Zahlschein (Gemeinde)..."), "slip-municipality", kSelection, 2, SlipAmount(innsbruck), kReceipt},
         {Item(earlier, "Zahlschein (U-Bahnsteuer)..."), "slip-ubahn", 0, -1, "8,00", kReceipt},
-        {Item(Item(pfaendung, "Frühere Ausdrucke"), "&Zahlscheine..."), "slip-garnishment", 0, -1, Money(garnished), kReceipt},
+        {Item(Item(pfaendung, "Frühere Ausdrucke"), "&Zahlscheine..."), "slip-garnishment", 0, -1, SlipAmount(garnished), kReceipt},
     };
     for (const SlipCase& slip : slips)
         Print(slip);
 }
+
+}  // namespace

@@ -22,11 +22,6 @@ constexpr WORD kGruppenTmp = 65250;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
-
 using Eintrag = CMainView::TBeitragsgruppenEintrag;
 using Eintraege = CMainView::TBeitragsgruppen;
 
@@ -50,8 +45,6 @@ std::string Lists(const Eintraege& packed)
         text += N(e.nKonto) + "/" + N(e.nGruppe) + (e.bSplit ? "s" : "") + ":" + N(e.nListe) + " ";
     return text;
 }
-
-}  // namespace
 
 // An account that fits into 12 rows keeps one list, the next account 101;
 // an account with more rows is packed into lists of 12 that keep the
@@ -108,8 +101,6 @@ TEST(BeitragsgruppenPacking, MergingKeepsTheRecordsSortedWithoutDuplicatesAndAdd
     EXPECT_EQ(merged[1].nKonto, 2);
 }
 
-namespace {
-
 class BeitragsnachweisTest : public MainViewTest {
 protected:
     void SetUp() override
@@ -154,8 +145,6 @@ protected:
     LONG m_ea = 0;
     std::string m_konto;
 };
-
-}  // namespace
 
 // One row per payroll record of the month of the insurer type: its list,
 // its groups and whether each group's parts go into one row.
@@ -286,3 +275,5 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegTmp2"), "0");
 }
+
+}  // namespace

@@ -25,14 +25,14 @@ namespace {
 const std::vector<std::string> kMenu = {"&Abrechnung", "&Fallweise (tageweise) Beschäftigte - Verwaltung..."};
 // The wide selection list, and the standard one (before 2019: the
 // registration and its cancellation).
-constexpr UINT kSelection = 315;
+constexpr UINT kCasualSelection = 315;
 constexpr UINT kStandardSelection = 189;
 constexpr UINT kExportAnmeldung = 41637;
 // The work table of the severance-fund correction.
 constexpr WORD kBVKorrektur = 335;
 constexpr UINT kExportStorno = 41638;
 
-constexpr const char* kNoDVR =
+constexpr const char* kCasualNoDVR =
     "Die Export-Datei kann nicht erstellt werden, da keine DVR-Nr in den Firma-Stammdaten eingegeben wurde!";
 constexpr const char* kMinimumDataRefusal = "Die Mindestangabenanmeldung steht nur bis zum Jahr 2018 zur Verfügung. "
                                             "Bitte verwenden Sie ab 2019 die normale Anmeldung!";
@@ -73,7 +73,7 @@ protected:
                                                   {"Austritt", bis}, {"Entgeltanspruch", bis}});
     }
     // The next selection list: every row ticked, confirmed.
-    void TickAll(UINT nDialog = kSelection)
+    void TickAll(UINT nDialog = kCasualSelection)
     {
         ui.OnDialog(nDialog, [this](CDialog& s) {
             selections.push_back(s.GetWindowText());
@@ -123,8 +123,6 @@ protected:
     std::string buttonText;
     std::vector<std::string> selections;
 };
-
-}  // namespace
 
 // February 2026: three runs exported with "Anmeldung exportieren" of the
 // month; the file carries one record "32" a run between its header "06" and
@@ -265,8 +263,8 @@ TEST_F(CasualExportTest, TheMenusExportsRefuseBeforeTheyWrite)
     const Case cases[] = {
         {CDateTime(2026, 2, 1), 41637, "", 0, kMinimumDataRefusal},
         {CDateTime(2026, 2, 1), 41638, "", 0, kMinimumDataRefusal},
-        {CDateTime(2026, 2, 1), 41550, "UPDATE Firma SET DVRNr = NULL", 0, kNoDVR},
-        {CDateTime(2018, 12, 1), 41637, "UPDATE Firma SET DVRNr = NULL", 0, kNoDVR},
+        {CDateTime(2026, 2, 1), 41550, "UPDATE Firma SET DVRNr = NULL", 0, kCasualNoDVR},
+        {CDateTime(2018, 12, 1), 41637, "UPDATE Firma SET DVRNr = NULL", 0, kCasualNoDVR},
         {CDateTime(2026, 2, 1), 41551, "", IDNO, testQuestion},
     };
     Runs({{"02.02.2026", "03.02.2026"}, {"03.12.2018", "04.12.2018"}});
@@ -310,3 +308,5 @@ TEST_F(CasualExportTest, TheBVCorrectionExportsOnlyTheCorrectedWorkers)
     ASSERT_EQ(lines.size(), 3u) << Messages();
     EXPECT_EQ(lines[1].substr(0, 2), "32");
 }
+
+}  // namespace

@@ -23,8 +23,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // Anna Huber and Bernd Berger of the workshop pay the levy and the welfare
 // fund, Clara Maier of the office the levy only, Max Moser neither: two
 // pages, the office first, each with its employees' bases, levies and
@@ -157,3 +155,5 @@ TEST_F(ChamberAndCasualTest, TheNetPayConfirmationListsTheRunsOfACasualWorker)
     EXPECT_GT(Stored("A.Brutto", casual), 0);
     EXPECT_EQ(text.find("Huber"), std::string::npos) << text;
 }
+
+}  // namespace

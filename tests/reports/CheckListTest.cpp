@@ -73,8 +73,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // The list prints, per employee, what the dialog showed: the former group,
 // the current and the proposed employment group and the hint. After the
 // list the dialog opens again; closed, it forgets its entries.
@@ -186,3 +184,5 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
     EXPECT_NE(text.find("Werkstatt"), std::string::npos) << text;
     EXPECT_EQ(Messages(), "Dieser Ausdruck ist in dieser Version noch nicht verfügbar:\r\n9300 Arbeits- und Entgeltbestätigung für Wochengeld\n");
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // Two employees paid in cash and one by transfer: the cash-paid net pays
 // with their notes and coins (a count of 0 left empty), the sums of the
 // establishment, and no line for the employee with an account.
@@ -116,3 +114,5 @@ TEST_F(CoinListTest, TheCostCentreEvaluationShowsEveryShareOfAWageType)
                              "300 Abteilung 300 33,34\n", "Summe Prämie 100,01\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
+
+}  // namespace

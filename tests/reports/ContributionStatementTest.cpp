@@ -21,7 +21,7 @@ namespace {
 constexpr LONG kAngestellter = 200;  // the contribution group of salaried employees, 2018
 const CDateTime kNovember(2018, 11, 1);
 
-const std::vector<std::string> kExport = {"&Export", "&Krankenkasse", "Frühere Exporte", "Beitragsnachweisung..."};
+const std::vector<std::string> kContributionExportMenu = {"&Export", "&Krankenkasse", "Frühere Exporte", "Beitragsnachweisung..."};
 const std::vector<std::string> kStorno = {"&Export", "&Krankenkasse", "Frühere Exporte",
                                           "Storno-Beitragsnachweisung..."};
 const std::vector<std::string> kPrint = {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Beitragsnachweisung..."};
@@ -107,8 +107,6 @@ protected:
     LONG m_huber = 0, m_maier = 0, m_gruber = 0;
 };
 
-}  // namespace
-
 // The statement's data carrier: the header with the procedure code "11",
 // one record "20" for the account's one list, the trailer counting three
 // records. Every group slot is its base at its rate; every additional
@@ -117,7 +115,7 @@ protected:
 // leaver's surcharge of 2.5 % close the record with the total.
 TEST_F(ContributionStatementTest, TheStatementsRecordsCarryTheStoredContributionsToTheCent)
 {
-    const std::vector<std::string> records = ExportRecords(kExport);
+    const std::vector<std::string> records = ExportRecords(kContributionExportMenu);
     ASSERT_EQ(records.size(), 3u) << Messages();
     for (const std::string& record : records)
         EXPECT_EQ(record.size(), 1300u);
@@ -217,7 +215,7 @@ TEST_F(ContributionStatementTest, TheStatementsRecordsCarryTheStoredContribution
 // statement is refused and nothing is written.
 TEST_F(ContributionStatementTest, TheStatementPrintsItsFormAndIsRefusedFrom2019)
 {
-    const std::vector<std::string> records = ExportRecords(kExport);
+    const std::vector<std::string> records = ExportRecords(kContributionExportMenu);
     ASSERT_EQ(records.size(), 3u) << Messages();
     const long long total = TailOf(records[1]).gesamt;
     const GroupSlot group = Slot(records[1], 0);
@@ -233,7 +231,7 @@ TEST_F(ContributionStatementTest, TheStatementPrintsItsFormAndIsRefusedFrom2019)
     SetPeriod(CDateTime(2019, 1, 1), CDateTime(2019, 1, 1));
     const std::string before = Messages();
     std::filesystem::remove(App().GetGkkdfuTxtPath());
-    EXPECT_TRUE(Driver().ChooseMenuItem(kExport));
+    EXPECT_TRUE(Driver().ChooseMenuItem(kContributionExportMenu));
     EXPECT_NE(Messages().find("Die Meldung einer Beitragsnachweisung ist nur bis Dezember 2018 möglich.", before.size()),
               std::string::npos)
         << Messages();
@@ -272,3 +270,5 @@ TEST_F(ContributionStatementTest, TheMarginalEmployeesYearlyStatementCarriesThei
     EXPECT_EQ(slot.contribution, Percent64(bases, rate));
     EXPECT_EQ(Slot(r, 1).code, "");
 }
+
+}  // namespace

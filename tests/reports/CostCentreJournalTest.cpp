@@ -106,8 +106,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // March by cost centre: Anna Huber's half of 3.000,01 is 1.500,01 on the
 // first cost centre and 1.500,00 on the second, so that the halves add up
 // to her record; both cost centres' sums together are the month's records.
@@ -229,3 +227,5 @@ TEST_F(CostCentreJournalTest, TheYearsShareOfAMarginalEmployeeIsSplitInDecember)
     // stays on its record, halved as well.
     EXPECT_EQ(lines, "10|0|59506 10|150001|500 20|0|59506 20|150000|500 ");
 }
+
+}  // namespace

@@ -70,8 +70,6 @@ protected:
     std::string m_path;
 };
 
-}  // namespace
-
 TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProgramStartsAgain)
 {
     ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Stammdaten", "&Dienstnehmer..."}));
@@ -140,3 +138,5 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
     EXPECT_EQ(Value("SELECT COUNT(*) || ' ' || MAX(Strasse) || ' ' || MAX(Monatsentgelt) FROM Dienstnehmer"),
               "1 Griesplatz 220000");
 }
+
+}  // namespace

@@ -38,8 +38,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // From the menu to a PDF: Anna Huber's page (Bernd Berger is retired and
 // not printed) holds her data with the dialogs' texts, her latest entry,
 // both automatic wage types and her payout account.
@@ -120,3 +118,5 @@ TEST_F(EmployeeSheetTest, TheGenderFieldsFollowTheStoredValue)
         EXPECT_EQ(Field("DiversExp"), c.diversExp);
     }
 }
+
+}  // namespace

@@ -170,8 +170,6 @@ protected:
 
 const std::vector<std::string> kItem = {"D&ruck", "&Monatsauswertungen", "Überweisungsliste Dienstgeber"};
 
-}  // namespace
-
 TEST_F(EmployerTransferListTest, TheListPaysTheStoredLeviesOfTheMonthToTheCent)
 {
     PayDecember();
@@ -313,3 +311,5 @@ TEST_F(EmployerTransferListTest, TheInsurersAreEachPaidWhatTheirContributionAcco
     EXPECT_EQ(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp WHERE " + insurers), "0");
     EXPECT_NE(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp"), "0");
 }
+
+}  // namespace

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr WORD kAccountQuery = 65324;
+constexpr WORD kEstablishmentAccountQuery = 65324;
 
 class EstablishmentAccountTest : public PrintedReportTest {
 protected:
@@ -141,8 +141,6 @@ protected:
     LONG m_buero = 0;
 };
 
-}  // namespace
-
 // From the menu to a PDF: the selection lists both establishments, both are
 // chosen, and each has its page with its address, the average of its
 // employees over the months with employees, its wage-type lines and the sums
@@ -225,7 +223,7 @@ TEST_F(EstablishmentAccountTest, TheQueryListsTheLinesAndEmployeeCountsPerEstabl
     CopyRecord(m_berger, "2026-03-01", m_werkstatt);
     CopyRecord(m_huber, "2026-01-01", m_werkstatt);
     const auto Lines = [this](LONG one) {
-        CDBData query(kAccountQuery, &Db());
+        CDBData query(kEstablishmentAccountQuery, &Db());
         CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
         CTypePtr<CKey>(&query, 1) = one;
         EXPECT_TRUE(query.Open()) << Messages();
@@ -258,7 +256,7 @@ TEST_F(EstablishmentAccountTest, TheProviderDerivesTheAverageTheUBahnTaxAndTheCo
     Sql("UPDATE Abrechnung SET UBahnSt = -1, WochenUBahnSt = 4 WHERE BetriebNr = " + N(m_werkstatt));
     Sql("UPDATE Abrechnung SET AufrWochenUBahnSt = 1 WHERE Monat = '2026-03-01' AND BetriebNr = " + N(m_werkstatt));
     Sql("UPDATE Abrechnung SET UBahnSt = 0, WochenUBahnSt = 4 WHERE BetriebNr = " + N(m_buero));
-    CDBData query(kAccountQuery, &Db());
+    CDBData query(kEstablishmentAccountQuery, &Db());
     REPORTFIELDREQUEST request;
     OpenAccount(query, request);
     // Werkstatt: 2, 2 and 1 employee in three months.
@@ -313,7 +311,7 @@ TEST_F(EstablishmentAccountTest, TheDBAllowanceIsSharedAndTheRetroColumnsAdded)
     Base(m_maier, "40000");
     Sql("UPDATE Abrechnung SET MV = 1530, AufrMV = 100, AufrDGASV = 200, AufrSVLfd = 1000 "
         "WHERE Monat = '2026-02-01' AND EinAustrittNr = " + N(m_maier));
-    CDBData query(kAccountQuery, &Db());
+    CDBData query(kEstablishmentAccountQuery, &Db());
     REPORTFIELDREQUEST request;
     OpenAccount(query, request);
 
@@ -335,3 +333,5 @@ TEST_F(EstablishmentAccountTest, TheDBAllowanceIsSharedAndTheRetroColumnsAdded)
                                                  Levy(Stored(m_buero, 2, "BMGLKommSt"), 300)));
     View().ReleaseReportData(&request);
 }
+
+}  // namespace

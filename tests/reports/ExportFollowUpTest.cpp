@@ -48,8 +48,6 @@ protected:
     std::string m_file;
 };
 
-}  // namespace
-
 TEST_F(ExportFollowUpTest, EachGroupHasItsDefaultAndRemembersTheChoiceThatWasKept)
 {
     // Bank: copy the path by default; the choice is kept when the box stays ticked.
@@ -207,3 +205,5 @@ TEST(ExportTransferProgram, StartsWithAnArgumentVector)
               (std::vector<std::string>{"/opt/sv/GKKBATCH.EXE", "salkm", "/x/GKKDFU.txt"}));
     EXPECT_EQ(CExportFollowUp::GetTransferProgram(batch, TRUE), "/opt/sv/GKK.EXE");
 }
+
+}  // namespace

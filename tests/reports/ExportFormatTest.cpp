@@ -53,8 +53,6 @@ std::string Xml(const std::string& utf8, unsigned nWidth)
     return out;
 }
 
-}  // namespace
-
 TEST(ExportFormat, NumberTypes)
 {
     struct Case {
@@ -245,3 +243,5 @@ TEST(ExportFormat, ConstantsAreCutAndPadded)
     CopyConst("", 3, out);
     EXPECT_EQ(out, "   ");
 }
+
+}  // namespace

@@ -95,8 +95,6 @@ const EXPORTFIELD& Field(WORD nId, DWORD nRecord, DWORD nField)
     return pLayout->pRecords[nRecord - 1].pFields[nField - 1];
 }
 
-}  // namespace
-
 TEST(ExportLayouts, EveryLayoutHasTheKindsFieldCountsAndLengthOfItsListing)
 {
     std::set<WORD> listed;
@@ -207,3 +205,5 @@ TEST(ExportLayouts, TheMbgmRecordsHaveTheLengthsOfTheirListing)
         }
     }
 }
+
+}  // namespace

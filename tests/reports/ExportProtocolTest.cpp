@@ -1,5 +1,6 @@
 // Protocol copies of the export files and the targets of the export kinds.
 #include "reports/ExportProtocol.h"
+#include "tests/reports/ReportText.h"
 #include "tests/support/TempFolder.h"
 
 #include "app/QDLohnApp.h"
@@ -12,13 +13,6 @@
 #include <sstream>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 class ExportProtocolTest : public ::testing::Test {
 protected:
@@ -38,8 +32,6 @@ protected:
     std::string m_protocol;
     const CDateTime m_now{2024, 2, 3, 9, 5, 7};
 };
-
-}  // namespace
 
 TEST_F(ExportProtocolTest, CopiesOfOneSecondAreNumberedUpTo99)
 {
@@ -139,3 +131,5 @@ TEST_F(ExportProtocolTest, EachKindHasItsFileAndFlags)
     for (const MessageRecord& m : m_host.Messages())
         EXPECT_EQ(m.text, "Fehlende Datei- bzw. Pfad-Angabe für diesen Export!");
 }
+
+}  // namespace

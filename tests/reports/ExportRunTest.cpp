@@ -9,6 +9,7 @@
 #include "reports/ExportLayout.h"
 #include "reports/ReportFieldRequest.h"
 #include "tests/reports/ReportDbFixture.h"
+#include "tests/reports/ReportText.h"
 #include "values/TypeText.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,6 @@ namespace {
 constexpr WORD kVoucherLayout = 65394;
 constexpr WORD kExportId = 65394;
 constexpr WORD kCommandId = 41700;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // A view that exports the accounts table with the voucher layout and
 // records every hook it is asked.
@@ -216,8 +209,6 @@ protected:
     std::string protocol;
 };
 
-}  // namespace
-
 // A written export: the target first; the run object with its data, layout
 // and secondary data; the no-data text and the selection list; the layout
 // and the data prepared; per row group and row the writer's hooks, with
@@ -359,3 +350,5 @@ TEST_F(ExportRun, AFullDiskIsAFailure)
     EXPECT_EQ(view.Count("OnReportPrinted 1"), 0);
     EXPECT_TRUE(std::filesystem::is_empty(protocol));
 }
+
+}  // namespace

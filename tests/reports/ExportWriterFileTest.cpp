@@ -29,9 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const EXPORTFIELD kHeading[] = {{1, 0, "H"}, {2, 4, "&N"}};
-const EXPORTFIELD kData[] = {{1, 0, "D"}, {2, 8, "Nr"}, {1, 0, " "}, {6, 1, "Name"}};
-const EXPORTRECORD kRecords[] = {{2, kHeading, 2}, {4, kData, 4}};
+const EXPORTFIELD kFileHeading[] = {{1, 0, "H"}, {2, 4, "&N"}};
+const EXPORTFIELD kFileData[] = {{1, 0, "D"}, {2, 8, "Nr"}, {1, 0, " "}, {6, 1, "Name"}};
+const EXPORTRECORD kRecords[] = {{2, kFileHeading, 2}, {4, kFileData, 4}};
 const EXPORTLAYOUT kLayout{1, kRecords, 2, nullptr, 0, 0};
 
 CExportTestRun MakeRun(int nRows, const std::string& name)
@@ -109,8 +109,6 @@ protected:
     CTempFolder m_folder;
     CUmask022 m_umask;
 };
-
-}  // namespace
 
 TEST_F(ExportWriterFile, TheTargetChangesOnlyWhenTheNewFileIsCompleteAndIsItsOwnersOnly)
 {
@@ -232,3 +230,5 @@ TEST_F(ExportWriterFile, AKilledExportLeavesThePreviousFileOrTheCompleteNewOne)
     EXPECT_EQ(Others(m_folder.Path(), {"Journal.txt"}), std::vector<std::string>{});
     EXPECT_EQ(ModeOf(target), 0600u);
 }
+
+}  // namespace

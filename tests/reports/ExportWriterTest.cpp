@@ -25,12 +25,12 @@ std::shared_ptr<CType> Key(LONG n)
     return std::make_shared<CLong>(n);
 }
 
-std::shared_ptr<CType> Text(const std::string& text)
+std::shared_ptr<CType> SharedText(const std::string& text)
 {
     return std::make_shared<CText>(text);
 }
 
-std::shared_ptr<CType> Money(LONGLONG raw)
+std::shared_ptr<CType> SharedMoney(LONGLONG raw)
 {
     return std::make_shared<CMoney>(raw);
 }
@@ -40,7 +40,7 @@ CExportTestRun MakeRun(const std::vector<std::pair<LONG, std::string>>& rows)
 {
     CExportTestRun run({"Nr", "Name"});
     for (const auto& [key, name] : rows)
-        run.AddRow({Key(key), Text(name)});
+        run.AddRow({Key(key), SharedText(name)});
     return run;
 }
 
@@ -66,8 +66,6 @@ const EXPORTRECORD kPassRecords[] = {
     {2, kHeading, 2}, {3, kGroup, 2}, {4, kData, 4}, {3, kGroupEnd, 2}, {0, nullptr, 0}, {2, kEnd, 2},
 };
 const EXPORTLAYOUT kPassLayout{1, kPassRecords, 6, nullptr, 0, 0};
-
-}  // namespace
 
 TEST(ExportWriter, GroupsRowsByKeyAndWritesEveryKindAtItsPoint)
 {
@@ -252,11 +250,11 @@ TEST(ExportWriter, PackagesWriteTheirSubRecordsByRecordTypeAndTrailersAtEachChan
     const EXPORTRECORD records[] = {{5, package, 3}, {6, sub, 3}, {7, trailer, 2}, {2, closing, 2}};
     const EXPORTLAYOUT layout{10, records, 4, nullptr, 0, EXPORT_FLAG_CR_ONLY};
     CExportTestRun run({"Nr", "Paketreferenzwert", "mBGMDetailNr", "Satzart", "Text"});
-    run.AddRow({Key(1), Text("AAA"), Key(1), Text("01"), Text("a1")});
-    run.AddRow({Key(2), Text("AAA"), Key(2), Text("02"), Text("a2")});
-    run.AddRow({Key(3), Text("BBB"), Key(3), Text("01"), Text("b1")});
-    run.AddRow({Key(4), Text("BBB"), Key(4), Text("99"), Text("b?")});
-    run.AddRow({Key(5), Text("CCC"), Key(5), Text("02"), Text("c2")});
+    run.AddRow({Key(1), SharedText("AAA"), Key(1), SharedText("01"), SharedText("a1")});
+    run.AddRow({Key(2), SharedText("AAA"), Key(2), SharedText("02"), SharedText("a2")});
+    run.AddRow({Key(3), SharedText("BBB"), Key(3), SharedText("01"), SharedText("b1")});
+    run.AddRow({Key(4), SharedText("BBB"), Key(4), SharedText("99"), SharedText("b?")});
+    run.AddRow({Key(5), SharedText("CCC"), Key(5), SharedText("02"), SharedText("c2")});
     EXPECT_EQ(Write(run, layout), "P:a1 \rS:a2 \rT:AAA\rP:b1 \rT:BBB\rS:c2 \rZ:007\r");
 }
 
@@ -269,7 +267,7 @@ TEST(ExportWriter, NumbersOfMoneyAndWholeNumberValues)
     CExportTestRun run({"Nr", "Betrag", "Anzahl", "Leer"});
     auto empty = std::make_shared<CLong>(0);
     empty->SetEmpty();
-    run.AddRow({Key(1), Money(-1234), std::make_shared<CLong>(42), empty});
+    run.AddRow({Key(1), SharedMoney(-1234), std::make_shared<CLong>(42), empty});
     EXPECT_EQ(Write(run, layout), "-000001234|-12.34|00042|0000");
 }
 
@@ -302,3 +300,5 @@ TEST(ExportWriter, FileFailuresNameTheFile)
     EXPECT_EQ(host.Messages().size(), 2u);
     SetHost(nullptr);
 }
+
+}  // namespace

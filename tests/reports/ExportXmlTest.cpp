@@ -4,6 +4,7 @@
 #include "reports/ExportLayouts.h"
 #include "reports/ExportWriter.h"
 #include "tests/reports/ExportTestRun.h"
+#include "tests/reports/ReportText.h"
 #include "tests/support/TempFolder.h"
 
 #include "values/FormatSafe.h"
@@ -19,13 +20,6 @@
 #include <sstream>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::stringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
-}
 
 // xmllint's verdict on the file: well-formed, and valid against the schema
 // when one is given.
@@ -76,8 +70,6 @@ void AddTransfers(CExportTestRun& run, LONGLONG& total)
                     std::make_shared<CMoney>(cents), std::make_shared<CText>("BKAUATWWXXX")});
     }
 }
-
-}  // namespace
 
 TEST(ExportXml, ASepaCreditTransferOf1000TransfersIsValidAndItsSumsAreTheTransfers)
 {
@@ -187,3 +179,5 @@ TEST(ExportXml, TheMunicipalTaxReturnIsWellFormedWithAnAmpersandInAName)
     EXPECT_EQ(xml.rfind("</ERKLAERUNG>"), closing);
     EXPECT_EQ(xml.rfind("</ERKLAERUNGS_UEBERMITTLUNG>"), closing + 13 + 27);
 }
+
+}  // namespace

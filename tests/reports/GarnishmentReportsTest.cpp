@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr UINT kSelection = 183;
+constexpr UINT kGarnishmentSelection = 183;
 const std::vector<std::string> kPfaendungMenu = {"D&ruck", "&Pfändung"};
 
 class GarnishmentReportsTest : public PrintedReportTest {
@@ -89,7 +89,7 @@ protected:
                       " AND A.Monat = '" + month + "'");
     }
     // A run of more than one group offers the groups for selection: all.
-    void ChooseAll() { AnswerSelectionWithAll(-1, kSelection); }
+    void ChooseAll() { AnswerSelectionWithAll(-1, kGarnishmentSelection); }
     // Prints the menu entry (one group: no selection); the text of the PDF,
     // page 1 as a screenshot.
     std::string Print(const std::vector<std::string>& item, const std::string& name, bool landscape)
@@ -123,8 +123,6 @@ std::string LineOf(const std::string& text, const std::string& part)
         line.pop_back();
     return line;
 }
-
-}  // namespace
 
 // The overview per employee: both garnishments with their totals, the
 // amounts garnished (settlement rows with their cost refunds) and paid (the
@@ -268,8 +266,6 @@ TEST_F(GarnishmentReportsTest, TheTransferListsHoldTheOpenTransfersOfTheOrdering
     EXPECT_EQ(Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE NZ(Bezahlt, 0) = 0"), "2");
 }
 
-namespace {
-
 // The marks of the declaration's boxes as the PDF's text has them.
 constexpr const char* kTicked = "\u2611";
 constexpr const char* kEmpty = "\u25FB";
@@ -381,8 +377,6 @@ protected:
     LONG m_unterhalt = 0;
 };
 
-}  // namespace
-
 // The declarations of the two open garnishments of 2026, each on two pages:
 // the parties, the answers with their boxes, the dependants owed
 // maintenance (without the creditor of a maintenance claim), the other
@@ -392,7 +386,7 @@ protected:
 TEST_F(GarnishmentDeclarationTest, TheDeclarationsAnswerTheCourtsQuestions)
 {
     PayWithDeclarations();
-    AnswerSelectionWithAll(2, kSelection);
+    AnswerSelectionWithAll(2, kGarnishmentSelection);
     const std::string file =
         PrintFromMenu({kPfaendungMenu[0], kPfaendungMenu[1], "D&rittschuldnererkärung..."}, "declaration.pdf", false);
     ASSERT_FALSE(file.empty()) << Messages();
@@ -462,7 +456,7 @@ TEST_F(GarnishmentDeclarationTest, TheDeclarationsAnswerTheCourtsQuestions)
 TEST_F(GarnishmentDeclarationTest, TheNoticesOfTheEndOfPayGoToEveryOpenGarnishment)
 {
     PayWithDeclarations();
-    AnswerSelectionWithAll(3, kSelection);
+    AnswerSelectionWithAll(3, kGarnishmentSelection);
     const std::string file = PrintFromMenu({kPfaendungMenu[0], kPfaendungMenu[1], "&Verständigung vom Bezugsende..."},
                                            "end-of-pay.pdf", false);
     ASSERT_FALSE(file.empty()) << Messages();
@@ -482,8 +476,6 @@ TEST_F(GarnishmentDeclarationTest, TheNoticesOfTheEndOfPayGoToEveryOpenGarnishme
         ExpectAll(PageText(file, static_cast<int>(p + 1)), present, {"Altgläubiger"});
     }
 }
-
-namespace {
 
 using TRow = std::map<std::string, std::string>;
 
@@ -526,8 +518,6 @@ protected:
         return request.GetValue() ? request.GetValue()->GetDisplayText() : std::string();
     }
 };
-
-}  // namespace
 
 // The kind of a garnishment as the overview prints it, and the settlement
 // overview's texts: the open amount of a running claim, the paid flag and
@@ -771,3 +761,5 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationsPairEachGarnishmentWithTheOthersOfE
     EXPECT_EQ(listed, "A:B gleich|B:A gleich|C:A vorrangig|C:B vorrangig|F:A vorrangig|F:B vorrangig|F:C vorrangig|"
                       "F:E vorrangig|G:|H:G vorrangig|");
 }
+
+}  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-const CDateTime kNovember(2018, 11, 1);
+const CDateTime kInsurerNovember(2018, 11, 1);
 
 std::vector<std::string> ExportItem(const std::string& entry, bool earlier = true)
 {
@@ -72,8 +72,6 @@ protected:
     LONG m_huber = 0, m_berger = 0, m_gruber = 0, m_frei = 0;
 };
 
-}  // namespace
-
 // Record "90" of the account: the month's employee provision of the
 // employees paid monthly with the leaver's of the year and 2.5 % on the
 // latter; the printed report shows the same.
@@ -84,7 +82,7 @@ TEST_F(InsurerReportsTest, TheEmployeeProvisionReportCarriesTheMonthsAndTheLeave
     const long long leaver = Stored("MV", "EinAustrittNr = " + N(m_gruber));
     ASSERT_GT(month, 0);
     ASSERT_EQ(leaver, 3003);
-    const long long zuschlag = MulDivRound64(leaver, CBerDaten(kNovember, FALSE).GetSVGrenzen().Rate8, 10000);
+    const long long zuschlag = MulDivRound64(leaver, CBerDaten(kInsurerNovember, FALSE).GetSVGrenzen().Rate8, 10000);
     ASSERT_EQ(zuschlag, 75);
 
     const std::vector<std::string> records = ExportRecords(ExportItem("Betrieblicher Vorsorgebeitrag - Meldung"));
@@ -218,3 +216,5 @@ TEST_F(InsurerReportsTest, TheFreeContractReportHasTheFreeEmployeesYear)
     for (const std::string& line : {std::string("Frei Franz"), Euro(brutto), Euro(sv)})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
+
+}  // namespace

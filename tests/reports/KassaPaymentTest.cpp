@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr UINT kExportSelection = 189;
+constexpr UINT kKassaExportSelection = 189;
 
 const std::vector<std::string> kSepaItem = {"&Export", "&Bank", "Überweisungen (&Krankenkasse) SEPA..."};
 const std::vector<std::string> kDomesticItem = {"&Export", "&Bank", "Frühere Exporte", "Überweisungen Krankenkasse..."};
@@ -80,7 +80,7 @@ protected:
     {
         std::filesystem::remove(path);
         if (accounts > 1)
-            AnswerSelectionWithAll(accounts, kExportSelection);
+            AnswerSelectionWithAll(accounts, kKassaExportSelection);
         ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
         EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
         EXPECT_TRUE(Driver().ChooseMenuItem(item));
@@ -90,8 +90,6 @@ protected:
 
     LONG m_huber = 0, m_berger = 0, m_gruber = 0, m_bvaebKonto = 0;
 };
-
-}  // namespace
 
 // One payment block per contribution account, each with one transfer of
 // what the account's records owe to the insurer's account, with the
@@ -205,3 +203,5 @@ TEST_F(KassaPaymentTest, TheMarginalEmployeesYearIsPaidByItsOwnTransfer)
     EXPECT_EQ(transfers[0].amount, Decimal(amount));
     EXPECT_EQ(transfers[0].remittance, "SV-Beitraege GF, Beitragskonto-Nr: 123456");
 }
+
+}  // namespace

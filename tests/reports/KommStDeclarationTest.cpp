@@ -156,8 +156,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // Two employees in two municipalities paid January to December 2026, the
 // second from April: the list prints a page per municipality with every
 // month's stored base, the same base after the allowance (the company is
@@ -409,3 +407,5 @@ TEST_F(KommStDeclarationTest, TheDeclarationFileNeedsTheTaxNumbersAndHoldsEveryM
           "<STEUER type='kz'>73.52</STEUER>"})
         EXPECT_NE(xml.str().find(element), std::string::npos) << element << "\n" << xml.str();
 }
+
+}  // namespace

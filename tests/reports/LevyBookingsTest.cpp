@@ -18,11 +18,6 @@
 
 namespace {
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
-
 class LevyBookingsTest : public MainViewTest {
 protected:
     // Three employees paid by the automatic payroll in March 2026; their
@@ -68,8 +63,6 @@ protected:
 
     std::string Rows(const std::string& sql) { return QueryRows(Db(), sql); }
 };
-
-}  // namespace
 
 // March 2026 as the automatic payroll stored it, the three employees in two
 // establishments and two municipalities, one of them liable to U-Bahn tax:
@@ -244,3 +237,5 @@ TEST_F(LevyBookingsTest, ARetroCalculationBooksTheDifferenceOfTheEarlierMonth)
     EXPECT_EQ(value1, 0);
     EXPECT_EQ(value2, 0);
 }
+
+}  // namespace

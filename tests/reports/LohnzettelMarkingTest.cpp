@@ -69,8 +69,6 @@ protected:
     std::string m_record;
 };
 
-}  // namespace
-
 TEST_F(LohnzettelMarkingTest, ASlipIsRecordedWithItsPeriodAndReleasedByItsStorno)
 {
     // Not a wage-slip run: nothing asked.
@@ -128,3 +126,5 @@ TEST_F(LohnzettelMarkingTest, ASlipIsRecordedWithItsPeriodAndReleasedByItsStorno
     EXPECT_EQ(Value("SELECT MeldungNr FROM Abrechnung WHERE AbrechnungNr = " + m_record), "");
     EXPECT_EQ(Messages(), "");
 }
+
+}  // namespace

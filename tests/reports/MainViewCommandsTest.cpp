@@ -26,8 +26,6 @@ void FilterWorkersOfKind64(CQDLohnApp& app)
     filter.nKurzarbeit = 1;
 }
 
-}  // namespace
-
 TEST_F(MainViewCommandsTest, EachCommandReachesItsDialogWithItsListQueryParameters)
 {
     const LONG worker = SeedEmployee("1", {{"Angestellter", "0"}, {"Dienstverh", "64"}, {"COV19Kurzarbeit", "J"}});
@@ -203,3 +201,5 @@ TEST_F(MainViewCommandsTest, AcceleratorsAndToolbarButtonsRunTheMenusHandlers)
         }
     }
 }
+
+}  // namespace

@@ -18,8 +18,6 @@ const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301
                           41573, 40305, 41745, 40405, 40448};
 constexpr size_t kCarriedOut = 13;
 
-}  // namespace
-
 TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
 {
     for (UINT dialog : {169u, 250u, 218u, 228u, 140u})
@@ -103,3 +101,5 @@ TEST_F(MainViewEnablingTest, APostedCommandWithoutTheRightDoesNothingAndSaysWhy)
     Driver().Pump();
     EXPECT_EQ(Messages(), "Dieser Menüpunkt steht erst zur Verfügung, wenn eine Datenbank geöffnet ist!\n");
 }
+
+}  // namespace

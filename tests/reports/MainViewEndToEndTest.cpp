@@ -40,8 +40,6 @@ CDateTime NextMonth(const CDateTime& month)
     return month.m_nMonth == 12 ? CDateTime(month.m_nYear + 1, 1, 1) : CDateTime(month.m_nYear, month.m_nMonth + 1, 1);
 }
 
-}  // namespace
-
 TEST_F(MainViewEndToEndTest, NewDatabaseAutomaticPayrollMonthCloseAndUndoFromTheMenus)
 {
     // A new employer database, with its administrator logged in.
@@ -110,3 +108,5 @@ TEST_F(MainViewEndToEndTest, NewDatabaseAutomaticPayrollMonthCloseAndUndoFromThe
     EXPECT_FALSE(App().IsPeriodClosed());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1");
 }
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/ReportText.h"
 #include "util/Files.h"
 
 #include <filesystem>
@@ -22,14 +23,6 @@
 #include <vector>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 size_t CountLines(const std::string& text)
 {
@@ -91,8 +84,6 @@ protected:
     }
     std::string Protocol() { return App().GetExportPaths().strProtokoll; }
 };
-
-}  // namespace
 
 // The journal writes the twelve months of the payroll year into the file
 // the user named: the heading once at its top (January has no rows), the
@@ -208,8 +199,6 @@ TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
     EXPECT_FALSE(Driver().IsMenuItemEnabled(kElda));
 }
 
-namespace {
-
 const char* const kKeinBankkonto = "Um den Export durchführen zu können, müssen Sie in den Stammdaten mindestens "
                                    "ein Bankkonto angelegt haben.";
 
@@ -253,8 +242,6 @@ protected:
     std::string Option() { return Value("SELECT SEPAUmstellungBankKontoNr FROM Optionen"); }
     bool m_bChosen = false;
 };
-
-}  // namespace
 
 // The bank's request file: the header with the ordering account chosen in
 // dialog 324, then every account still to convert once (the second
@@ -341,3 +328,5 @@ TEST_F(SEPAExportTest, TheBankAccountIsRequiredAndTheOnlyOneIsTakenWithoutAsking
     EXPECT_TRUE(written.starts_with("REQS;1200000001234567;USRT;")) << written;
     EXPECT_TRUE(written.ends_with(";1-1\r\n19043;00234573201;;;;\r\n")) << written;
 }
+
+}  // namespace

@@ -58,8 +58,6 @@ protected:
     REPORTFIELDREQUEST m_request;
 };
 
-}  // namespace
-
 TEST_F(MainViewExportTest, ARegistrationRunMarksItsPeriodsOnlyWhenAskedAndKeepsEarlierStamps)
 {
     SeedPeriods();
@@ -244,3 +242,5 @@ TEST_F(MainViewExportTest, AnMBGMRunNeedsTheLinesOfEveryPayrollRecordOfTheMonth)
     EXPECT_TRUE(View().CheckMBGMCompleteness());
     EXPECT_EQ(Messages(), "");
 }
+
+}  // namespace

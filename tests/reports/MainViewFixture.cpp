@@ -9,21 +9,13 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "tests/calc/LohnCalcFixture.h"
+#include "tests/reports/ReportText.h"
 #include "tests/support/SchemaFixture.h"
 #include "util/Files.h"
 
 #include <fstream>
 #include <set>
 #include <sstream>
-
-namespace {
-
-std::string N(LONG n)
-{
-    return std::to_string(n);
-}
-
-}  // namespace
 
 std::string WithRegisteredColumns(WORD nId, const std::string& sql)
 {

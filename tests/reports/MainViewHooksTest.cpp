@@ -12,8 +12,6 @@ namespace {
 
 using MainViewHooksTest = MainViewTest;
 
-}  // namespace
-
 TEST_F(MainViewHooksTest, IdsMapToTheirDataLayoutsAndSelectionLists)
 {
     struct Case {
@@ -171,3 +169,5 @@ TEST_F(MainViewHooksTest, AnExportGoesToItsKindsFileInTheDatabasesExportFolder)
     EXPECT_FALSE(View().GetExportTarget(7, path, protocol, bAppend, bConfirm, bProtocol, bAllowEmpty));
     EXPECT_NE(Messages().find("Fehlende Datei- bzw. Pfad-Angabe für diesen Export!"), std::string::npos);
 }
+
+}  // namespace

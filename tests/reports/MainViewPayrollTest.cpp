@@ -24,8 +24,6 @@ std::string OpenMonthsQuestion(const std::string& month)
            month + "' nicht automatisch aktualisiert werden!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
 }
 
-}  // namespace
-
 TEST_F(MainViewPayrollTest, PayrollPreconditionsAskAboutTheLawYearAndOpenMonths)
 {
     struct Case {
@@ -141,3 +139,5 @@ TEST_F(MainViewPayrollTest, TheReducedContributionQuestionIsAskedUntilItsAnswerI
     Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
     EXPECT_TRUE(m_calls.empty());
 }
+
+}  // namespace

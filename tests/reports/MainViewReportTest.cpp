@@ -52,8 +52,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(MainViewReportTest, TheCostCentreListPrintsAtOnceOrThroughThePreview)
 {
     const std::string direct = Driver().DataFolder() + "/direkt.prn";
@@ -101,3 +99,5 @@ TEST_F(MainViewReportTest, ClosingThePreviewEndsTheRun)
     EXPECT_TRUE(ui.Host().PrintDialogs().empty());
     EXPECT_TRUE(ui.Host().OpenPreviews().empty());
 }
+
+}  // namespace

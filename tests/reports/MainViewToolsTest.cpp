@@ -69,8 +69,6 @@ void SetInstallationValue(const char* name, const std::string& value)
     ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, name, value));
 }
 
-}  // namespace
-
 // A database can be locked only when a user with a password can log in
 // again; the login that follows keeps the database open, a cancelled one
 // closes it.
@@ -298,3 +296,5 @@ TEST_F(MainViewToolsTest, TheEmployeeFiltersAreMarkedAndReset)
     Driver().SendCommand(42821);
     EXPECT_EQ(marks(), "!-100110");
 }
+
+}  // namespace

@@ -17,11 +17,6 @@ namespace {
 
 using Entry = CMainView::CMBGMRetroEntry;
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
-
 class MbgmDataTest : public MainViewTest {
 protected:
     // A payroll record of the employment; returns its key.
@@ -66,8 +61,6 @@ protected:
     }
     std::string m_konto;
 };
-
-}  // namespace
 
 TEST(MbgmRetroChainTest, ReplacedRecordsTakeTheLargestLineCountOfTheirRetroCalculations)
 {
@@ -188,3 +181,5 @@ TEST_F(MbgmDataTest, AFailingStepRollsBackAndKeepsTheTables)
     EXPECT_EQ(Rows("SELECT DienstnehmerNr, Monat, Anzahl FROM mBGMUngemeldeteTmp"), before);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM MBGMAbrechnungRollungTmp"), "0");
 }
+
+}  // namespace

@@ -59,8 +59,6 @@ protected:
     std::string m_record;
 };
 
-}  // namespace
-
 TEST_F(MbgmMarkingTest, AnExportStoresItsMessagesAndTheCancellationsOfItsStornoRows)
 {
     std::unique_ptr<CDBData> sent = Sent();
@@ -104,3 +102,5 @@ TEST_F(MbgmMarkingTest, AnExportStoresItsMessagesAndTheCancellationsOfItsStornoR
               "0");
     EXPECT_EQ(Messages(), "");
 }
+
+}  // namespace

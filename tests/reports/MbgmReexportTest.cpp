@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr WORD kMbgmExport = 65202;
+constexpr WORD kReexportMbgmExport = 65202;
 constexpr LONG kModePrint = 11;
 constexpr LONG kModeExport = 12;
 constexpr LONG kModeStorno = 13;
@@ -86,7 +86,7 @@ protected:
     // The rows of VMBGM in the mode: their "Quelle" in order.
     std::vector<std::string> Rows(LONG mode)
     {
-        CDBData data(kMbgmExport, &Db());
+        CDBData data(kReexportMbgmExport, &Db());
         CTypePtr<CSDate>(&data, 0) = CDateTime(2026, 3, 1);
         CTypePtr<CKey>(&data, 1) = mode;
         std::vector<std::string> rows;
@@ -102,7 +102,7 @@ protected:
         CKey runMode(mode);
         CType* params[] = {&period, &runMode};
         CMbgmView view(Db(), target);
-        return view.RunExport(4, kMbgmExport, 0, 2, params, nullptr, FALSE, 0, 0, bCorrection, nullptr);
+        return view.RunExport(4, kReexportMbgmExport, 0, 2, params, nullptr, FALSE, 0, 0, bCorrection, nullptr);
     }
 
     LONG employee = 0;
@@ -116,8 +116,6 @@ constexpr const char* kTip =
     "Bitte stornieren Sie diese vor einer neuerlichen Meldung. \n\nTipp: Über den Korrekturmodus des mBGM-Exportes "
     "können Sie Storno und Neumeldung in einem Schritt durchführen!";
 constexpr const char* kCorrectionTip = "Bitte selektieren Sie die entsprechende Storno-Zeile ebenfalls zum Export.";
-
-}  // namespace
 
 // Which rows each run mode sees: printing every earlier line and the new
 // ones; the export the newest message of months without unreported lines;
@@ -134,7 +132,7 @@ TEST_F(MbgmReexport, EachRunModeSeesItsRows)
     EXPECT_EQ(this->Rows(kModeStorno), (Rows{"oben"}));
     EXPECT_EQ(this->Rows(kModeCorrection), (Rows{"unten"}));
 
-    CDBData data(kMbgmExport, &Db());
+    CDBData data(kReexportMbgmExport, &Db());
     CTypePtr<CSDate>(&data, 0) = CDateTime(2026, 3, 1);
     CTypePtr<CKey>(&data, 1) = kModePrint;
     ASSERT_TRUE(data.Open() && data.SetSortIndex() && data.MoveFirst());
@@ -194,3 +192,5 @@ TEST_F(MbgmReexport, AReportedMonthGoesOnlyWithItsCancellation)
         }
     }
 }
+
+}  // namespace

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr UINT kExport = 41656;
+constexpr UINT kMbgmExportCommand = 41656;
 constexpr UINT kStornoExport = 41657;
-constexpr UINT kSelection = 404;
+constexpr UINT kMbgmSelection = 404;
 constexpr UINT kPrintSelection = 403;
 constexpr UINT kListSelection = 183;
 
@@ -30,7 +30,7 @@ constexpr const char* kBefore2019 = "Die monatliche Beitragsgrundlagenmeldung (m
 constexpr const char* kNotClosed =
     "Der Monatsabschluss ist noch nicht durchgeführt. Bitte führen Sie diesen durch, bevor Sie die monatliche "
     "Beitragsgrundlagenmeldung (mBGM) exportieren.\r\n\r\nMöchten Sie dennoch fortfahren?";
-constexpr const char* kNoDVR =
+constexpr const char* kMbgmNoDVR =
     "Die Export-Datei kann nicht erstellt werden, da keine DVR-Nr in den Firma-Stammdaten eingegeben wurde!";
 
 class MbgmRunTest : public PrintedReportTest {
@@ -62,7 +62,7 @@ protected:
         ui.ClearMessages();
     }
     // The selection of the run ticks everything and confirms.
-    void ConfirmSelection(UINT nDialog = kSelection)
+    void ConfirmSelection(UINT nDialog = kMbgmSelection)
     {
         ui.OnDialog(nDialog, [this](CDialog& d) {
             m_selections.push_back(d.GetWindowText());
@@ -74,8 +74,6 @@ protected:
     std::vector<std::string> m_selections;
 };
 
-}  // namespace
-
 // Before 2019 nothing runs; an open month asks first (No ends the run); an
 // export needs the DVR number.
 TEST_F(MbgmRunTest, TheRunRefusesWhatItsPreconditionsDoNotAllow)
@@ -84,19 +82,19 @@ TEST_F(MbgmRunTest, TheRunRefusesWhatItsPreconditionsDoNotAllow)
     const std::string file = App().GetGkkdfuTxtPath();
 
     SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
-    Driver().SendCommand(kExport);
+    Driver().SendCommand(kMbgmExportCommand);
     EXPECT_EQ(Messages(), std::string(kBefore2019) + "\n");
     ui.ClearMessages();
 
     SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
     ui.AnswerNextMessageBox(IDNO);
-    Driver().SendCommand(kExport);
+    Driver().SendCommand(kMbgmExportCommand);
     EXPECT_EQ(Messages(), std::string(kNotClosed) + "\n");
     ui.ClearMessages();
 
     ui.AnswerNextMessageBox(IDYES);
-    Driver().SendCommand(kExport);
-    EXPECT_EQ(Messages(), std::string(kNotClosed) + "\n" + kNoDVR + "\n");
+    Driver().SendCommand(kMbgmExportCommand);
+    EXPECT_EQ(Messages(), std::string(kNotClosed) + "\n" + kMbgmNoDVR + "\n");
     EXPECT_FALSE(FileExists(file));
 }
 
@@ -111,7 +109,7 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     const std::string file = App().GetGkkdfuTxtPath();
     ConfirmSelection();
     ui.AnswerNextMessageBox(IDYES);  // the month is not closed
-    Driver().SendCommand(kExport);
+    Driver().SendCommand(kMbgmExportCommand);
     ASSERT_TRUE(FileExists(file)) << Messages();
     EXPECT_EQ(m_selections, std::vector<std::string>{"mBGM exportieren"});
 
@@ -201,7 +199,7 @@ TEST_F(MbgmRunTest, DeletingAReportedRecordCancelsItsEmployeesMessageFirst)
     const std::string file = App().GetGkkdfuTxtPath();
     ConfirmSelection();
     ui.AnswerNextMessageBox(IDYES);  // the month is not closed
-    Driver().SendCommand(kExport);
+    Driver().SendCommand(kMbgmExportCommand);
     ASSERT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung WHERE StorniertAm IS NULL"), "2") << Messages();
     ui.ClearMessages();
     const std::string huber = "SELECT COUNT(*) FROM Abrechnung JOIN EinAustritt USING (EinAustrittNr) JOIN "
@@ -216,7 +214,7 @@ TEST_F(MbgmRunTest, DeletingAReportedRecordCancelsItsEmployeesMessageFirst)
         std::filesystem::remove(file);
         std::string search;
         int shown = -1;
-        ui.OnDialog(kSelection, [&](CDialog& d) {
+        ui.OnDialog(kMbgmSelection, [&](CDialog& d) {
             search = d.GetDlgItem(1721)->GetWindowText();
             shown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
             ui.Click(d, 1332);  // "&Alle"
@@ -256,7 +254,7 @@ TEST_F(MbgmRunTest, TheStornoCommandCancelsWhatWasSent)
     PayJanuary();
     ConfirmSelection();
     ui.AnswerNextMessageBox(IDYES);  // the month is not closed
-    Driver().SendCommand(kExport);
+    Driver().SendCommand(kMbgmExportCommand);
     ASSERT_EQ(Value("SELECT COUNT(*) FROM mBGMMeldung"), "1") << Messages();
     ui.ClearMessages();
 
@@ -357,3 +355,5 @@ TEST_F(MbgmRunTest, TheTransferListGivesEachInsurerTheContributionsOfItsMbgmLine
     EXPECT_EQ(Messages(), std::string(kNotClosed) + "\nEs sind keine Daten für diesen Bericht vorhanden!\n");
     EXPECT_FALSE(std::filesystem::exists(file));
 }
+
+}  // namespace

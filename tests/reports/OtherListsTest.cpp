@@ -101,8 +101,6 @@ protected:
 
 const std::vector<std::string> kUrlaubListe{"D&ruck", "S&onstige", "&Urlaub - Liste"};
 
-}  // namespace
-
 // The vacation list of 2026: per employee the vacations that begin in the
 // year with their sum; Christa Alt has none and Dora Weg's are of 2025.
 // Ticking only the first employee leaves Bernd Berger out.
@@ -214,3 +212,5 @@ TEST_F(OtherListsTest, TheBookingMasterSheetShowsTheAccountsOfTheMasterData)
     EXPECT_LT(text.find("Betrieb: Werkstatt"), text.find("Krankenkasse: ÖGK"));
     EXPECT_LT(text.find("Krankenkasse: ÖGK"), text.find("Lohnart: 9100"));
 }
+
+}  // namespace

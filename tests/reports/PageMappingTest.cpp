@@ -30,8 +30,6 @@ constexpr const char* kRightNotice =
 constexpr const char* kBottomNotice =
     "Der untere Rand liegt außerhalb des bedruckbaren Bereichs (70/100)!\nDer Ausdruck wird abgeschnitten ...";
 
-}  // namespace
-
 TEST(PageMapping, Table)
 {
     const struct {
@@ -112,3 +110,5 @@ TEST(PageMapping, AspectCorrectsTheVerticalResolution)
     EXPECT_EQ(m.viewportExt.cx, 300);
     EXPECT_EQ(m.viewportExt.cy, 300);
 }
+
+}  // namespace

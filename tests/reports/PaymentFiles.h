@@ -5,11 +5,10 @@
 // counts in UNT and UNZ).
 #pragma once
 
+#include "tests/reports/ReportText.h"
+
 #include <string>
 #include <vector>
-
-// The bytes of a file (the printed reports' fixture has it).
-std::string ReadFile(const std::string& path);
 
 // "1234.56" of an amount in cents.
 std::string Decimal(long long cents);

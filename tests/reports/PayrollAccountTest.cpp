@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr WORD kAccountQuery = 65478;
-
+constexpr WORD kPayrollAccountQuery = 65478;
 
 class PayrollAccountTest : public PrintedReportTest {
 protected:
@@ -63,8 +62,6 @@ protected:
     LONG m_huber = 0;
     LONG m_berger = 0;
 };
-
-}  // namespace
 
 // From the menu to a PDF: the selection lists both employees, Anna Huber
 // alone is ticked, and her page holds her master data, her wage-type line
@@ -133,7 +130,7 @@ TEST_F(PayrollAccountTest, TheQueryListsTheWageTypesAndDeductionsOfTheYearByMont
     Sql("UPDATE Abrechnung SET GWB = 1250 WHERE Monat = '2026-02-01' AND EinAustrittNr = " + N(m_huber));
     Sql("UPDATE Abrechnung SET Monatsentgelt = 310000 WHERE Monat = '2026-03-01' AND EinAustrittNr = " + N(m_huber));
     const auto Lines = [this](LONG one) {
-        CDBData query(kAccountQuery, &Db());
+        CDBData query(kPayrollAccountQuery, &Db());
         CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
         CTypePtr<CByte>(&query, 1) = 2;
         CTypePtr<CKey>(&query, 2) = 255;
@@ -217,7 +214,7 @@ TEST_F(PayrollAccountTest, TheProviderDerivesTheTextsAndSumsOfTheAccount)
             else
                 Sql("UPDATE Dienstnehmer SET " + set + employee);
         }
-        CDBData query(kAccountQuery, &Db());
+        CDBData query(kPayrollAccountQuery, &Db());
         CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
         CTypePtr<CByte>(&query, 1) = 2;
         CTypePtr<CKey>(&query, 2) = 255;
@@ -244,7 +241,7 @@ TEST_F(PayrollAccountTest, TheCommuterYearFieldPrintsTheMonthsOfThePage)
 {
     PayFirstQuarter();
     Sql("UPDATE Abrechnung SET PendlerEuro = 200 WHERE EinAustrittNr = " + N(m_huber));
-    CDBData query(kAccountQuery, &Db());
+    CDBData query(kPayrollAccountQuery, &Db());
     CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
     CTypePtr<CByte>(&query, 1) = 2;
     CTypePtr<CKey>(&query, 2) = 255;
@@ -280,3 +277,5 @@ TEST_F(PayrollAccountTest, TheCommuterYearFieldPrintsTheMonthsOfThePage)
     EXPECT_EQ(Ask("Pendlerpauschale2"), "0,00");
     View().ReleaseReportData(&request);
 }
+
+}  // namespace

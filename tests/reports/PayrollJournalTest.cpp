@@ -18,7 +18,6 @@ namespace {
 
 constexpr WORD kJournalQuery = 65482;
 
-
 class PayrollJournalTest : public PrintedReportTest {
 protected:
     void PayJanuary()
@@ -47,8 +46,6 @@ protected:
         return v.empty() ? 0 : std::stoll(v);
     }
 };
-
-}  // namespace
 
 // From the menu to a PDF: one line per employee with the stored amounts,
 // deductions shown positive, the municipal tax at 3 % of its base, side
@@ -143,3 +140,5 @@ TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecembe
     EXPECT_EQ(Share(5), N(5 * 1000));
     EXPECT_EQ(Share(12), N(5 * 9000));
 }
+
+}  // namespace

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr WORD kPayslipQuery = 65476;
-constexpr UINT kWideSelection = 314;
+constexpr UINT kPayslipWideSelection = 314;
 
 class PayslipTest : public PrintedReportTest {
 protected:
@@ -54,8 +54,6 @@ protected:
         return v.empty() ? 0 : std::stoll(v);
     }
 };
-
-}  // namespace
 
 // The lines of the payslip query: the wage types of the record, the fixed
 // deduction lines only where their amount is not 0, deductions in "Abzug"
@@ -135,7 +133,7 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         SCOPED_TRACE(kind.option);
         Sql("UPDATE Optionen SET PrintKosten = -1, PrintATS = 0, PrintAuszahlungsnachweisTyp = " + N(kind.option));
         // The selection lists both employees once; Anna Huber alone is ticked.
-        AnswerSelectionWithRow(1, 2, kWideSelection);
+        AnswerSelectionWithRow(1, 2, kPayslipWideSelection);
         const std::string file = PrintFromMenu(item, std::string(kind.shot) + ".pdf", kind.landscape);
         ASSERT_FALSE(file.empty()) << Messages();
         const std::string text = PdfText(file);
@@ -371,7 +369,7 @@ TEST_F(PayslipTest, TheCreationDateIsTheStartOfTheRunningOutput)
     View().SetReportClock(&clock);
     CDateTime started;
     std::string created;
-    ui.OnDialog(kWideSelection, [&](CDialog& d) {
+    ui.OnDialog(kPayslipWideSelection, [&](CDialog& d) {
         ASSERT_TRUE(View().GetCurrentReport());
         const CDBReportExport& run = *View().GetCurrentReport();
         started = run.GetRunTime();
@@ -393,3 +391,5 @@ TEST_F(PayslipTest, TheCreationDateIsTheStartOfTheRunningOutput)
                   static_cast<unsigned>(started.m_nMonth), static_cast<int>(started.m_nYear));
     EXPECT_EQ(created, day);
 }
+
+}  // namespace

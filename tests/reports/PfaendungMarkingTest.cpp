@@ -44,8 +44,6 @@ protected:
     LONG m_second = 0;
 };
 
-}  // namespace
-
 TEST_F(PfaendungMarkingTest, TheTransfersOfAWrittenFileArePaidWhenTheUserSaysSo)
 {
     const std::string before = Paid();
@@ -96,3 +94,5 @@ TEST_F(PfaendungMarkingTest, TheTransfersOfAWrittenFileArePaidWhenTheUserSaysSo)
     EXPECT_EQ(PaidRows(), "2");
     EXPECT_EQ(Paid(), booked);
 }
+
+}  // namespace

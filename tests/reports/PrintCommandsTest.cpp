@@ -46,8 +46,6 @@ std::string ValuesText(const std::vector<std::unique_ptr<CType>>& values)
     return text;
 }
 
-}  // namespace
-
 TEST_F(PrintCommandsTest, FilterValuesFollowThePayrollMonthAndTheStatusBarFilter)
 {
     struct Case {
@@ -469,3 +467,5 @@ TEST_F(PrintCommandsTest, TheFileMenuPrintsThePreviewedReportAndSetsUpThePrinter
     ASSERT_TRUE(Driver().ChooseMenuItem(setup));
     EXPECT_EQ(ui.Host().PrintSetupDialogs(), 1);
 }
+
+}  // namespace

@@ -16,19 +16,6 @@
 #include <fstream>
 #include <sstream>
 
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> CrlfLines(const std::string& text)
 {
     std::vector<std::string> lines;

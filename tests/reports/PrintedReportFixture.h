@@ -10,11 +10,6 @@
 #include <string>
 #include <vector>
 
-// A number as text.
-std::string N(long long n);
-
-// The whole content of a file ("" when it cannot be read).
-std::string ReadFile(const std::string& path);
 // The lines of a text written with CR LF line ends, without them.
 std::vector<std::string> CrlfLines(const std::string& text);
 

@@ -132,8 +132,6 @@ const std::vector<const char*> kAbfertigungFields = {
 const std::vector<const char*> kUrlaubFields = {"OffeneTage", "LNKunterHBMGL", "LNKueberHBMGL",
                                                "TageMonat",  "Rueckstellung", "RueckstellungGerundet"};
 
-}  // namespace
-
 // The severance figures of single employees: the scale's steps at 24 and
 // 25 years and below 3, the tax-law provision at 60 % only above 50 years,
 // an interest rate of 0 (the factors are the years), no pay, a retirement
@@ -313,3 +311,5 @@ TEST_F(ProvisionsTest, TheVacationListPrintsFromTheMenu)
     EXPECT_NE(text.find("Summe 7.500,66 7.600,00"), std::string::npos) << text;
     EXPECT_NE(text.find("Dieser Ausdruck ist nur für das aktuelle Bilanzjahr gültig!"), std::string::npos) << text;
 }
+
+}  // namespace

@@ -640,8 +640,6 @@ std::set<std::string> Words(const char* text)
     return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
 }
 
-}  // namespace
-
 TEST(ReportCatalogue, EveryLayoutMatchesItsCatalogueRow)
 {
     REPORTDEFINITION& definition = GetReportDefinition();
@@ -688,3 +686,5 @@ TEST(ReportCatalogue, EveryLayoutMatchesItsCatalogueRow)
             << id;
     }
 }
+
+}  // namespace

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class ReportDialog : public ReportDbTest {
 protected:
     // The accounts to select from: Bank and Kasse.
@@ -31,8 +30,6 @@ CListCtrl& List(CDialog& d)
 {
     return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
 }
-
-}  // namespace
 
 TEST_F(ReportDialog, PlainSelectionHandsBackTheTickedKeys)
 {
@@ -148,3 +145,5 @@ TEST_F(ReportDialog, CancelledMessagesAreHiddenByTheFilter)
         EXPECT_EQ(shown, c.shown) << c.flag1 << c.flag2;
     }
 }
+
+}  // namespace

@@ -29,8 +29,6 @@ REPORTLAYOUT Layout(const char* title, const REPORTSECTION* sections, WORD count
     return REPORTLAYOUT{title, 1, REPORT_NO_DATA, 0, 0, 0, 1000, height, kHeader, 2, kFooter, 2, sections, count, flags};
 }
 
-}  // namespace
-
 // A list that runs over three pages: each page that the list leaves ends
 // with the continuation footers ("Übertrag" with the page's sum), each new
 // page repeats the column heads, the last carries the report footer with
@@ -115,8 +113,6 @@ TEST(ReportEngine, ListBreaksPagesWithContinuationFootersAndRepeatedHeads)
     EXPECT_EQ(report.Dump(true), expected);
 }
 
-namespace {
-
 // Month (level 1, new page), employee (level 2, keeps the page), with the
 // column heads above the first level that keeps the page, sums per
 // employee, month and in total; a zero sum prints empty.
@@ -167,8 +163,6 @@ void AddPay(CMemoryReportSource& source, LONG month, LONG employee, const char* 
     row.emplace_back("Betrag", Money(amount));
     source.AddRow(std::move(row));
 }
-
-}  // namespace
 
 TEST(ReportEngine, GroupLevelsKeepThePageAndSumPerLevel)
 {
@@ -242,8 +236,6 @@ TEST(ReportEngine, GroupLevelsKeepThePageAndSumPerLevel)
     EXPECT_EQ(source.calls, expected2);
 }
 
-namespace {
-
 // One group per employee (level 1) on a layout of two per sheet.
 const REPORTITEM kSheetGroupHeader[] = {
     {50,  50, 450, 10, Au, Au, Au, Sl, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 10, "Zahlung an &F\rName"},
@@ -264,8 +256,6 @@ void AddPayment(CMemoryReportSource& source, LONG employee, const char* name, LO
     row.emplace_back("Betrag", Money(amount));
     source.AddRow(std::move(row));
 }
-
-}  // namespace
 
 // A payment form drawn whole by each record at fixed places, one group
 // per employee, two per sheet. Two copies: every element a second time,
@@ -576,3 +566,5 @@ TEST(ReportEngine, PageBreakPositionHoldsForTheLaterPages)
     ASSERT_TRUE(report.Run());
     EXPECT_EQ(RowsPerPage(report), (std::vector<int>{5, 3}));
 }
+
+}  // namespace

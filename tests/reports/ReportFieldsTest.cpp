@@ -28,7 +28,7 @@ namespace {
 constexpr WORD kRowsQuery = 65303;        // VDienstnehmerIBANUmstellung: no provider, no columns of its own
 constexpr WORD kCoinList = 65472;         // VMuenzListe
 constexpr WORD kCostCentreByWageType = 65311;
-constexpr WORD kCostCentreList = 65238;
+constexpr WORD kFieldsCostCentreList = 65238;
 
 // A clock that gives the times it holds, the last one again and again, and
 // counts the milliseconds it was asked to wait.
@@ -88,8 +88,6 @@ protected:
         App().LoadOptions();
     }
 };
-
-}  // namespace
 
 TEST_F(ReportFieldsTest, ReferenceNumbersCountPerKindAndStartAgainAtOneMillion)
 {
@@ -204,7 +202,7 @@ TEST_F(ReportFieldsTest, CustomerReferencesOfOneRunDiffer)
     SetOption("ExportBankSEPATimestamp", true);
     CBool withRetired(0);
     CType* params[] = {&withRetired};
-    ASSERT_TRUE(View().RunReport(kCostCentreList, ID_KOSTENSTELLEN, 1, params, nullptr, FALSE, 0, 0, 0, FALSE))
+    ASSERT_TRUE(View().RunReport(kFieldsCostCentreList, ID_KOSTENSTELLEN, 1, params, nullptr, FALSE, 0, 0, 0, FALSE))
         << Messages();
     ASSERT_TRUE(View().GetCurrentReport());
 
@@ -521,3 +519,5 @@ TEST_F(ReportFieldsTest, TheEmployeeSheetShowsTheAccountsByTransferKind)
         EXPECT_EQ(Field(*rows, c.field), c.expected);
     }
 }
+
+}  // namespace

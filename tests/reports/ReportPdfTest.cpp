@@ -133,8 +133,6 @@ struct CPdfReport {
     }
 };
 
-}  // namespace
-
 TEST(ReportPdf, PagesTextsAndPositions)
 {
     CTempFolder folder;
@@ -225,3 +223,5 @@ TEST(ReportPdf, PageImageMatchesTheStoredOne)
     // Fewer than one pixel in a thousand may differ.
     EXPECT_LT(differing, image.GetWidth() * image.GetHeight() / 1000) << differing << " Bildpunkte weichen ab";
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ReportPrintedTest, AnExportFileStampsTheRegistrationsItCarries)
 {
     // A casual worker's run of the month, and a regular employee.
@@ -101,3 +99,5 @@ TEST_F(ReportPrintedTest, APrintedVoucherListMarksItsVouchersAllOrNone)
     EXPECT_EQ(ui.Host().TaskDialogs()[0].request.mainInstruction, "Aktualisierung des Dienstnehmerstamms");
     EXPECT_EQ(Value("SELECT DNAdressumstellungErfolgt FROM Firma"), "2");
 }
+
+}  // namespace

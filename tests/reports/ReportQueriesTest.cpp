@@ -100,8 +100,6 @@ const QueryCase kQueries[] = {
 };
 // clang-format on
 
-}  // namespace
-
 TEST_F(ReportDbTest, TheQueriesOfTheReportPreparationsRunWithTheirColumns)
 {
     for (const QueryCase& q : kQueries) {
@@ -390,3 +388,5 @@ TEST_F(ReportDbTest, TheHealthInsurersQueriesBindEveryColumnTheirLayoutsPrintAnd
         EXPECT_GE(columns, 3u);
     }
 }
+
+}  // namespace

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr WORD kCostCentreList = 65238;  // layout "Kostenstellen - Liste": fields Nr and Bezeichnung
+constexpr WORD kRunCostCentreList = 65238;  // layout "Kostenstellen - Liste": fields Nr and Bezeichnung
 
 // A view over the accounts table that records every hook it is asked.
 class CRecordingView : public CDBView {
@@ -129,15 +129,11 @@ protected:
     }
     BOOL Run(CRecordingView& view, const char* title = nullptr)
     {
-        return view.RunReport(kCostCentreList, 41000, 0, nullptr, title, FALSE, 0, 0, 0, FALSE);
+        return view.RunReport(kRunCostCentreList, 41000, 0, nullptr, title, FALSE, 0, 0, 0, FALSE);
     }
 
     CDocument document;
 };
-
-}  // namespace
-
-namespace {
 
 CPrintDialogData PrintToFile()
 {
@@ -146,8 +142,6 @@ CPrintDialogData PrintToFile()
     data.printerName = "PDF";
     return data;
 }
-
-}  // namespace
 
 // A preview run: the report is built (database, data, layout, secondary
 // data), the selection is asked for with the no-data text, the layout and
@@ -324,3 +318,5 @@ TEST_F(ReportRun, PreviewPagesAndPrintsAsTheDirectRun)
     EXPECT_LT(finished, printed);
     EXPECT_NE(printed, view.hooks.end());
 }
+
+}  // namespace

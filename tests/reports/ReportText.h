@@ -1,12 +1,30 @@
-// Small helpers of the report tests: amounts as the reports print them
-// and back in cents, the text of a PDF with its runs of blanks made one
-// (both from the PDF tools), and the rows of a query as one line of text.
+// Small helpers of the report tests: numbers as text, the content of a
+// file, amounts as the reports print them and back in cents, the text of a
+// PDF with its runs of blanks made one (both from the PDF tools), and the
+// rows of a query as one line of text.
 #pragma once
 
 #include "platform/dao/DaoRecordset.h"
 #include "tests/support/PdfTools.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
+
+// A number as text.
+inline std::string N(long long n)
+{
+    return std::to_string(n);
+}
+
+// The whole content of a file ("" when it cannot be read).
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 inline std::string Euro(long long cents)
 {

@@ -17,6 +17,7 @@
 #include "reports/fields/WorkTable.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/MainViewFixture.h"
+#include "tests/reports/ReportText.h"
 #include "util/ProgressGuard.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
@@ -32,11 +33,6 @@ constexpr WORD kUeberweisungslisteDGTmp = 65388;
 constexpr WORD kLohnjournalJahrTmp = 65337;
 constexpr WORD kBuchungsbelegTmp = 65532;
 constexpr WORD kBuchungsbelegTmp2 = 65531;
-
-std::string N(long long n)
-{
-    return std::to_string(n);
-}
 
 class ReportWorkTablesTest : public MainViewTest {
 protected:
@@ -118,12 +114,10 @@ protected:
 };
 
 // 3 % of a base in cents, half a cent up: the municipal tax of a month.
-LONGLONG DreiProzent(LONGLONG basis)
+LONGLONG DreiProzentOf(LONGLONG basis)
 {
     return (basis * 3 + 50) / 100;
 }
-
-}  // namespace
 
 // The payroll account and the municipal-tax declaration of 2026, computed
 // from what the automatic payroll stored, month by month: every sum equals
@@ -212,7 +206,7 @@ TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheS
             for (const auto& c : columns)
                 EXPECT_EQ((node.*c.sums)[month], has ? it->second.at(c.column) : 0)
                     << c.column << " " << dn << "/" << month;
-            const LONGLONG kommSt = has ? DreiProzent(it->second.at("BMGLKommSt")) : 0;
+            const LONGLONG kommSt = has ? DreiProzentOf(it->second.at("BMGLKommSt")) : 0;
             EXPECT_EQ(node.KommSt[month], kommSt) << dn << "/" << month;
             kommStJahr += kommSt;
             if (has) {
@@ -263,7 +257,7 @@ TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheS
         LONGLONG basis = 0, steuer = 0;
         for (const auto& [month, amount] : kommStBasis.at(node->nGemeindeNr)) {
             basis += amount;
-            steuer += DreiProzent(amount);
+            steuer += DreiProzentOf(amount);
         }
         EXPECT_EQ(node->nBasis, basis) << node->strBezeichnung;
         EXPECT_EQ(node->nSteuer, steuer) << node->strBezeichnung;
@@ -774,3 +768,5 @@ TEST_F(ReportWorkTablesTest, TheLinesOfEarlierMessagesAreCollectedAsTheyWereOrAs
     EXPECT_EQ(Collect(13, FALSE, TRUE),
               "XA|XA|-1|TA|2026-03-01 DN|DN|-1|DN|2026-03-01 XK|XB|-1|TK|2026-03-01 ");
 }
+
+}  // namespace

@@ -17,8 +17,7 @@
 namespace {
 
 constexpr WORD kRetroQuery = 65474;
-constexpr UINT kWideSelection = 314;
-
+constexpr UINT kRetroWideSelection = 314;
 
 class RetroPayslipTest : public PrintedReportTest {
 protected:
@@ -58,8 +57,6 @@ protected:
     LONG m_huber = 0;
 };
 
-}  // namespace
-
 // The query lists the retro-calculation records made in the month with
 // the recalculated month, and their wage-type lines; the month's regular
 // records stay out.
@@ -90,7 +87,7 @@ TEST_F(RetroPayslipTest, TheRetroPayslipPrintsTheRecalculatedRecordFromTheMenu)
 {
     PayAndRollUp();
     Sql("UPDATE Optionen SET PrintKosten = 0, PrintATS = 0, PrintAuszahlungsnachweisTyp = 0");
-    AnswerSelectionWithRow(0, 2, kWideSelection);
+    AnswerSelectionWithRow(0, 2, kRetroWideSelection);
     const std::string file =
         PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis für Aufrollung..."}, "aufrollung.pdf");
     ASSERT_FALSE(file.empty()) << Messages();
@@ -108,3 +105,5 @@ TEST_F(RetroPayslipTest, TheRetroPayslipPrintsTheRecalculatedRecordFromTheMenu)
 
     Screenshot(file, "print-payslip-retro", 100);
 }
+
+}  // namespace

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr UINT kSelection = 183;
-constexpr LONG kArbeiter = 20000006;  // B001
+constexpr UINT kSettlementSelection = 183;
+constexpr LONG kSettlementArbeiter = 20000006;  // B001
 
 class SettlementsTest : public PrintedReportTest {
 protected:
@@ -62,7 +62,7 @@ protected:
         Sql("UPDATE Gewerkschaft SET GWB = 100");
         TRecordValues berger = levies;
         berger.insert(berger.end(), {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"Angestellter", "0"},
-                                     {"Beschaeftigungsgruppe", N(kArbeiter)}, {"SVGruppe", N(kArbeiter)},
+                                     {"Beschaeftigungsgruppe", N(kSettlementArbeiter)}, {"SVGruppe", N(kSettlementArbeiter)},
                                      {"GemeindeArbeitsstaetteNr", N(m_hall)}, {"GewerkschaftNr", N(proge)}});
         m_berger = SeedEmployee("8", berger);
         Sql("UPDATE Dienstnehmer SET GewerkschaftNr = " + N(gpa) + " WHERE Nr = '7'");
@@ -87,7 +87,7 @@ protected:
     std::string Print(const std::string& entry, const std::string& name)
     {
         m_listed.clear();
-        ui.OnDialog(kSelection, [this](CDialog& d) {
+        ui.OnDialog(kSettlementSelection, [this](CDialog& d) {
             const auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
             for (int row = 0; list && row < list->GetItemCount(); ++row)
                 m_listed.push_back(list->GetRowText(row));
@@ -120,8 +120,6 @@ void ExpectLines(const std::string& text, const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
-
-}  // namespace
 
 // The union settlement has a block per union of the workshop with the fees
 // its members paid; the detailed list names them with their fees. A union
@@ -314,3 +312,5 @@ TEST_F(SettlementsTest, ThePaymentTextsOfUnionsWorksCouncilsAndMunicipalities)
         EXPECT_EQ(request.GetValue() ? request.GetValue()->GetDisplayText() : std::string(), c.expected);
     }
 }
+
+}  // namespace

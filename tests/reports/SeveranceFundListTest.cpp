@@ -93,7 +93,7 @@ protected:
     LONG m_huber = 0, m_berger = 0, m_maier = 0, m_egger = 0, m_pichler = 0;
 };
 
-void ExpectLines(const std::string& text, const std::vector<std::string>& lines)
+void ExpectFundLines(const std::string& text, const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
@@ -101,8 +101,6 @@ void ExpectLines(const std::string& text, const std::vector<std::string>& lines)
 
 const char* const kMarch = "Monat = '2026-03-01'";
 const char* const kYear = "YEAR(Monat) = 2026";
-
-}  // namespace
 
 // March: a page per account, the accounts by the insurer's name. Huber's
 // and Berger's lines are their March records (Berger's with the vacation
@@ -123,10 +121,10 @@ TEST_F(SeveranceFundListTest, EachAccountListsTheMonthsContributionsAsStored)
 
     const std::vector<std::string> pages = Print("bvlist-march");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectLines(pages[0], {"Betrieblicher Vorsorgebeitrag - Liste für März 2026", "BVAEB Beitragskontonummer: 987654",
+    ExpectFundLines(pages[0], {"Betrieblicher Vorsorgebeitrag - Liste für März 2026", "BVAEB Beitragskontonummer: 987654",
                            "Nr. Name BMGL laufend BMGL Sonderz. BV-Beitrag",
                            "2 Bernd Berger " + berger.Text() + " Summe: " + berger.Text()});
-    ExpectLines(pages[1], {"ÖGK Beitragskontonummer: 123456", "1 Anna Huber Mag. " + huber.Text() +
+    ExpectFundLines(pages[1], {"ÖGK Beitragskontonummer: 123456", "1 Anna Huber Mag. " + huber.Text() +
                                                                  " 3 Clara Maier " + maier.Text() +
                                                                  " Summe: " + (huber + maier).Text()});
     for (const std::string& page : pages)
@@ -152,16 +150,16 @@ TEST_F(SeveranceFundListTest, InDecemberTheMarginalEmployeesWhoStayPayTheYearsCo
 
     std::vector<std::string> pages = Print("bvlist-december");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectLines(pages[0], {"Liste für Dezember 2026", "2 Bernd Berger " + berger.Text() + " 4 Doris Egger " +
+    ExpectFundLines(pages[0], {"Liste für Dezember 2026", "2 Bernd Berger " + berger.Text() + " 4 Doris Egger " +
                                                             eggerYear.Text() + " Summe: " + (berger + eggerYear).Text()});
-    ExpectLines(pages[1], {"1 Anna Huber Mag. " + huber.Text() + " Summe: " + huber.Text()});
+    ExpectFundLines(pages[1], {"1 Anna Huber Mag. " + huber.Text() + " Summe: " + huber.Text()});
     EXPECT_EQ(pages[1].find("Maier"), std::string::npos) << pages[1];
 
     Sql("UPDATE Abrechnung SET GeringfMVMonatlich = -1 WHERE EinAustrittNr = " + N(m_egger));
     const Amounts eggerMonth = Stored(m_egger, kDecember);
     pages = Print("bvlist-december-monthly", 1);
     ASSERT_EQ(pages.size(), 2u);
-    ExpectLines(pages[0], {"4 Doris Egger " + eggerMonth.Text() + " Summe: " + (berger + eggerMonth).Text()});
+    ExpectFundLines(pages[0], {"4 Doris Egger " + eggerMonth.Text() + " Summe: " + (berger + eggerMonth).Text()});
 }
 
 // A retro-calculation of February made in March, with 100,00 more basis
@@ -178,6 +176,8 @@ TEST_F(SeveranceFundListTest, ARetroCalculationMadeInTheMonthReplacesTheRecordIt
 
     const std::vector<std::string> pages = Print("bvlist-retro");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectLines(pages[1], {"1 Anna Huber Mag. " + (huber + difference).Text() + " 3 Clara Maier " +
+    ExpectFundLines(pages[1], {"1 Anna Huber Mag. " + (huber + difference).Text() + " 3 Clara Maier " +
                            (maier + difference).Text() + " Summe: " + (huber + maier + difference + difference).Text()});
 }
+
+}  // namespace

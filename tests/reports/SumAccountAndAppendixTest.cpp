@@ -56,8 +56,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // Anna Huber (3.000,00 a month) and Bernd Berger (2.450,50, from February a
 // bonus and in March an advance deducted) in the workshop, Clara Maier in
 // the office: a page per establishment with its wage types' amounts per
@@ -161,3 +159,5 @@ TEST_F(SumAccountAndAppendixTest, TheAppendixListsTheFamilyBonusEntriesOfTheYear
     EXPECT_EQ(text.find("31.12.2025"), std::string::npos) << text;
     EXPECT_EQ(text.find("Berger"), std::string::npos) << text;
 }
+
+}  // namespace

@@ -96,8 +96,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // The settlement of January from the menu: a block per establishment with
 // the stored wage tax, the DB and DZ of its bases (the company is above the
 // allowance limit), nothing retro-calculated, and the amount to pay.
@@ -275,3 +273,5 @@ TEST(TaxOfficePaymentTexts, ReferenceAndRemittance)
     for (const Case& c : cases)
         EXPECT_EQ(FormatFAVerwendungszweck(CDateTime(2025, 3, 1), c.db, c.dz, c.lst), c.text);
 }
+
+}  // namespace

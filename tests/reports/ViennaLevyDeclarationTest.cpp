@@ -34,7 +34,7 @@ namespace {
 
 constexpr WORD kDeclaration = 65465;
 // The record selection of an export.
-constexpr UINT kExportSelection = 189;
+constexpr UINT kViennaExportSelection = 189;
 
 const char* const kMonths[] = {"Jänner", "Februar", "März", "April", "Mai", "Juni", "Juli",
                                "August", "September", "Oktober", "November", "Dezember"};
@@ -130,8 +130,6 @@ protected:
     // The Vienna levy is 2,00 a week for each liable employment relation.
     static long long Levy(const Month& m) { return m.wochen * 200; }
 };
-
-}  // namespace
 
 // The declaration from the menu: a page per establishment and Vienna
 // account in the order of the establishments, the account number under
@@ -236,7 +234,7 @@ TEST_F(ViennaLevyDeclarationTest, TheDeclarationFileHoldsOneFormPerGroup)
 
     ui.ClearMessages();
     ui.AnswerNextMessageBox(IDYES);
-    AnswerSelectionWithAll(3, kExportSelection);
+    AnswerSelectionWithAll(3, kViennaExportSelection);
     ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, false});
     ASSERT_TRUE(Driver().ChooseMenuItem(item));
     ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
@@ -342,3 +340,5 @@ TEST_F(ViennaLevyDeclarationTest, TheFieldsOfAGroupCountTheMonthsInWhichTheRecor
         EXPECT_TRUE(rows.IsEOF());
     }
 }
+
+}  // namespace

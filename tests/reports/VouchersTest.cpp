@@ -212,8 +212,6 @@ protected:
     std::map<std::string, std::string> m_konto;
 };
 
-}  // namespace
-
 // The booking vouchers of March: for the company, every account with the
 // month's stored amounts and debits equal to credits; per establishment,
 // each establishment's own records, balanced, with the note below.
@@ -456,8 +454,6 @@ TEST_F(VouchersTest, TheVoucherFieldsWriteAnAccountsRowInEveryFormat)
     EXPECT_EQ(Field("SummeSoll"), "0,00");
 }
 
-namespace {
-
 class CFixedDay : public CReportClock {
 public:
     CDateTime Now() override { return CDateTime(2026, 4, 16, 9, 30, 0); }
@@ -601,8 +597,6 @@ protected:
     }
     CFixedDay m_day;
 };
-
-}  // namespace
 
 // The booking and the cost-centre voucher of March into "FIBU.txt" in every
 // format of the option "ExportFIBUTyp": each file books every account with
@@ -758,3 +752,5 @@ TEST_F(FibuExportTest, AFailingPreparationWritesNoFile)
         EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegRoh"), "1");
     }
 }
+
+}  // namespace

@@ -35,8 +35,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(InstallTest, TheInstallationHoldsTheDeliverablesAndItsDriverUpdatesIt)
 {
     const std::string stage = Path("stage");
@@ -81,3 +79,5 @@ TEST_F(InstallTest, TheInstallationHoldsTheDeliverablesAndItsDriverUpdatesIt)
     EXPECT_EQ(RunToEnd({root + "/bin/zirboSetup", "FindDemo"}, output), 0u);
     EXPECT_EQ(output.substr(output.rfind("DEMOFOUND")), "DEMOFOUND=0\n");
 }
+
+}  // namespace

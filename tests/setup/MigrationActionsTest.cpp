@@ -49,8 +49,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // The rule of the backup file: the old "BakFile" becomes the configured
 // backup file only when "QueryBakFile" is exactly "N" and the path is not on
 // the floppy drive; neither old value is copied under its own name.
@@ -200,3 +198,5 @@ TEST_F(MigrationActionsTest, RegistryLocationsAndBaseNames)
     EXPECT_EQ(GetFileBaseName("C:\\alt\\archiv.tar.gz"), "archiv.tar");
     EXPECT_EQ(GetFileBaseName("ohne-punkt"), "ohne-punkt");
 }
+
+}  // namespace

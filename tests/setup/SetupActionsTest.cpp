@@ -45,8 +45,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // Which installation counts: an absolute "RootDir" with or without its
 // trailing "/"; an update needs the program and the manual in it.
 TEST_F(SetupActionsTest, TheRegisteredInstallationDecidesTheChecks)
@@ -198,3 +196,5 @@ TEST_F(SetupActionsTest, TheDriverRunsAnActionOfTheLibrary)
     EXPECT_EQ(Read(output), std::string("zirbo Setup: ") + kRunning);
     EXPECT_EQ(Read(Path("opt/zirbo/zirbo")), "alt");
 }
+
+}  // namespace

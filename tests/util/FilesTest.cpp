@@ -296,10 +296,6 @@ TEST(ProgramFoldersTest, ModuleAndWorkingFolders)
     EXPECT_EQ(fs::current_path().string() + "/", GetCurrentFolder());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FilesTest, FileOperationsShowTheirMessages)
 {
     CHeadlessDriver driver;

@@ -28,8 +28,6 @@ protected:
     CFrameWnd frame;
 };
 
-}  // namespace
-
 TEST_F(ProgressGuard, EscapeAloneCancelsAndTheCancelStays)
 {
     CProgressGuard guard(nullptr, TRUE);
@@ -193,3 +191,5 @@ TEST_F(ProgressGuard, StatusDialogDisablesTheMainWindowAndAsksBeforeCancelling)
     }
     EXPECT_TRUE(frame.IsWindowEnabled());
 }
+
+}  // namespace

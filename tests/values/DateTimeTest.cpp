@@ -319,10 +319,6 @@ TEST(DateTime, OleDateRoundTrips)
     EXPECT_TRUE(back.IsEmpty());
 }
 
-}  // namespace
-
-namespace {
-
 // Adding the difference of two dates to the earlier one gives the later one
 // back, also where the earlier day lies beyond a short month's end.
 TEST(DateTime, DifferenceAddedBackGivesTheLaterDate)

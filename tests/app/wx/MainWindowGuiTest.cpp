@@ -22,7 +22,6 @@
 #include <chrono>
 #include <thread>
 
-
 namespace {
 
 class CPeriodApp : public CStatusPaneHost {
@@ -62,8 +61,6 @@ protected:
         CWxTest::TearDown();
     }
 };
-
-}  // namespace
 
 TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
 {
@@ -186,3 +183,5 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
     db.Close();
     host->Pump();
 }
+
+}  // namespace

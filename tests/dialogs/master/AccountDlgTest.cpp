@@ -56,8 +56,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // A known bank code names its bank at once; an unknown one leaves the field
 // as it is, and "..." says so.
 TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
@@ -213,3 +211,5 @@ TEST_F(AccountDlgTest, ARetiredCostCentreIsListedWithAStarOnlyOnRequest)
         EXPECT_EQ(ListRows(d), (std::vector<std::string>{"20 *\tLager", "10\tVerwaltung"}));  // by name
     });
 }
+
+}  // namespace

@@ -24,8 +24,6 @@ TAutoLohnartBasis Basis(BYTE standard)
     return basis;
 }
 
-}  // namespace
-
 TEST(AutoLohnartUpdate, EachDefaultValueGivesTheCentsOfItsFormula)
 {
     struct Case {
@@ -104,3 +102,5 @@ TEST(AutoLohnartUpdate, AnAmountBeyondTheColumnIsAnOverflow)
     TAutoLohnartBasis riesig{100000000000000LL, std::nullopt};
     EXPECT_THROW(BerechneAutoLohnart(*FindAutoLohnartFormel(1), 20000, riesig, FALSE, {}), CCalcError);
 }
+
+}  // namespace

@@ -60,8 +60,6 @@ protected:
     LONG stPoelten = 0;
 };
 
-}  // namespace
-
 TEST_F(BetriebDlgTest, ANewEstablishmentTakesTheCentausgleichAccountInAnyCase)
 {
     struct Case {
@@ -277,3 +275,5 @@ TEST_F(BetriebDlgTest, TheSaveCheckOfTheReliefAndTheWorksCouncilAccounts)
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Betrieb"), c.focus.control ? 0 : 1);
     }
 }
+
+}  // namespace

@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::vector<std::string> kMenu = {"&Abrechnung", "&Fallweise (tageweise) Beschäftigte - Verwaltung..."};
+const std::vector<std::string> kCasualMenu = {"&Abrechnung", "&Fallweise (tageweise) Beschäftigte - Verwaltung..."};
 
 std::vector<std::string> ListRows(CWnd& dlg, UINT id)
 {
@@ -75,7 +75,7 @@ protected:
             ui.Click(list, 1128);
             ui.PressOK(list);
         });
-        ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kMenu)) << Messages();
+        ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kCasualMenu)) << Messages();
     }
     static CMonthCalCtrl& Calendar(CDialog& d) { return *dynamic_cast<CMonthCalCtrl*>(d.GetDlgItem(2232)); }
     // A range clicked in the calendar: the first day, then the last with Shift.
@@ -118,14 +118,12 @@ protected:
     std::vector<std::string> entries;
 };
 
-}  // namespace
-
 // The command is enabled; a short run over the 12th to the 14th opens the
 // one-page layout 306 with those dates and is stored; a run over the 16th
 // to the 20th opens the full layout 184.
 TEST_F(CasualDlgTest, ARangeOfTheCalendarBecomesARunInTheLayoutOfItsLength)
 {
-    ASSERT_TRUE(ui.IsMenuItemEnabled(Frame(), kMenu));
+    ASSERT_TRUE(ui.IsMenuItemEnabled(Frame(), kCasualMenu));
     std::string title, daysAfter;
     std::vector<std::string> rows;
     InMonth([&](CDialog& d) {
@@ -326,3 +324,5 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
                   Value("SELECT COUNT(*) FROM StornoAvisoAnAbmeldung"),
               before);
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ std::string Plan(const TFallweiseMonat& m, int tage)
     return text;
 }
 
-}  // namespace
-
 TEST(CasualMonth, TheDayMapMarksRunsAcrossTheMonthsEdgesAndFillsTheOpenRun)
 {
     struct Case {
@@ -285,3 +283,5 @@ TEST(CasualMonth, TheExportButtonsRunTheExportOfTheirPayrollMonth)
     for (const Case& c : cases)
         EXPECT_EQ(ExportFor(c.befehl, c.ab2019), c.export_) << c.befehl << " " << c.ab2019;
 }
+
+}  // namespace

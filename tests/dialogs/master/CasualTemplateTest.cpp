@@ -22,8 +22,6 @@ std::set<UINT> Controls(UINT id)
     return ids;
 }
 
-}  // namespace
-
 TEST(CasualTemplates, EveryDialogHasItsCaptionAndTheControlsItsCodeTouches)
 {
     FullSchemaTemplatePath();
@@ -95,3 +93,5 @@ TEST(CasualTemplates, TheQueriesShowTheirColumnsInTheLists)
         EXPECT_EQ(shown, list.displayFields) << list.table;
     }
 }
+
+}  // namespace

@@ -77,8 +77,6 @@ protected:
     int nr = 0;
 };
 
-}  // namespace
-
 // The checks of the periods on the stored rows of a dependant, in the order
 // of the rows: the start against the birth month, two open ends, overlaps.
 TEST_F(Dependants, TheFamilyBonusPeriodsOfADependant)
@@ -354,3 +352,5 @@ TEST_F(Dependants, OverlappingPeriodsKeepTheDependantOpenAtItsPeriods)
     EXPECT_TRUE(focusOnNew);
     EXPECT_EQ(ui.LastMessage(), kOverlap);
 }
+
+}  // namespace

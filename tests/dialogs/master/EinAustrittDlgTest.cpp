@@ -30,7 +30,7 @@
 
 namespace {
 
-std::set<UINT> TemplateIds(UINT templateId)
+std::set<UINT> TemplateControlIds(UINT templateId)
 {
     std::set<UINT> ids;
     if (const DialogTemplate* tmpl = FindDialogTemplate(templateId))
@@ -163,8 +163,6 @@ std::vector<Input> Exit(const std::string& date, std::vector<Input> more = {})
     return more;
 }
 
-}  // namespace
-
 TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
 {
     const std::map<UINT, std::vector<UINT>> touched = {
@@ -186,11 +184,11 @@ TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
         {402, {4205, 4206, 4207, 4208}},
     };
     for (const auto& [templateId, ids] : touched) {
-        const std::set<UINT> present = TemplateIds(templateId);
+        const std::set<UINT> present = TemplateControlIds(templateId);
         for (UINT id : ids)
             EXPECT_TRUE(present.count(id)) << "template " << templateId << " lacks control " << id;
     }
-    EXPECT_FALSE(TemplateIds(306).count(1028));
+    EXPECT_FALSE(TemplateControlIds(306).count(1028));
     // The radio groups run over consecutive buttons, so that their index is
     // the value.
     for (const auto& [templateId, first, count] :
@@ -216,7 +214,7 @@ TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
                                               "Provision"};
     std::set<UINT> shown;
     for (UINT id : {185u, 263u, 186u, 187u, 188u, 326u, 402u})
-        for (UINT control : TemplateIds(id))
+        for (UINT control : TemplateControlIds(id))
             shown.insert(control);
     const CDBTableDesc* table = CTableRegistry::Find(DBID_EINAUSTRITT);
     ASSERT_NE(table, nullptr);
@@ -800,3 +798,5 @@ TEST_F(EinAustrittDlg, TheProvisionsStartOfANewPeriodFollowsTheTypedEntryDate)
         EXPECT_EQ(shown, c.mvVon);
     }
 }
+
+}  // namespace

@@ -44,14 +44,12 @@ CPeriodEntry Period(CDateTime start, CDateTime end, LONG key = 1)
     return {start, end, key, CPeriodEntry::PERIOD};
 }
 
-CPeriodEntry Storno(CDateTime start, CDateTime end, LONG key = 1)
+CPeriodEntry StornoPeriod(CDateTime start, CDateTime end, LONG key = 1)
 {
     return {start, end, key, CPeriodEntry::STORNO};
 }
 
 const CDateTime kOpen;
-
-}  // namespace
 
 TEST_F(EmployeeTest, SurnamesAndFirstNamesFollowTheNameRule)
 {
@@ -226,7 +224,7 @@ TEST_F(EmployeeTest, PeriodsAndCancellationsMayNotOverlap)
         {"start on the birth date", {Period(kBirth, kOpen)}, FALSE, false, EPeriodVerdict::PeriodBeforeBirth, EMPTY_LONG},
         {"start before birth", {Period(y2020, kOpen), Period(CDateTime(1979, 5, 5), end2019)}, FALSE, false,
          EPeriodVerdict::PeriodBeforeBirth, EMPTY_LONG},
-        {"cancellation before birth", {Storno(CDateTime(1979, 5, 5), end2019)}, FALSE, false,
+        {"cancellation before birth", {StornoPeriod(CDateTime(1979, 5, 5), end2019)}, FALSE, false,
          EPeriodVerdict::StornoBeforeBirth, EMPTY_LONG},
         {"two open ends", {Period(y2020, kOpen), Period(jul2020, kOpen)}, FALSE, false, EPeriodVerdict::TwoOpenEnds,
          EMPTY_LONG},
@@ -241,18 +239,18 @@ TEST_F(EmployeeTest, PeriodsAndCancellationsMayNotOverlap)
          EPeriodVerdict::PeriodsOverlap, EMPTY_LONG},
         {"enclosing, listed last", {Period(mar2020, apr2020), Period(y2019, end2020)}, FALSE, false,
          EPeriodVerdict::PeriodsOverlap, EMPTY_LONG},
-        {"two cancellations", {Storno(mar2020, apr2020), Storno(apr2020, mid2020)}, FALSE, false,
+        {"two cancellations", {StornoPeriod(mar2020, apr2020), StornoPeriod(apr2020, mid2020)}, FALSE, false,
          EPeriodVerdict::StornosOverlap, EMPTY_LONG},
-        {"a period and a cancellation", {Period(y2020, end2020), Storno(mar2020, apr2020)}, FALSE, false,
+        {"a period and a cancellation", {Period(y2020, end2020), StornoPeriod(mar2020, apr2020)}, FALSE, false,
          EPeriodVerdict::PeriodStornoOverlap, EMPTY_LONG},
-        {"edited cancellation over one period", {Storno(mar2020, apr2020, 9), Period(y2020, end2020, 4)}, TRUE, true,
+        {"edited cancellation over one period", {StornoPeriod(mar2020, apr2020, 9), Period(y2020, end2020, 4)}, TRUE, true,
          EPeriodVerdict::Ok, 4},
         {"edited cancellation over two periods",
-         {Storno(mar2020, jul2020, 9), Period(y2020, apr2020, 4), Period(CDateTime(2020, 5, 1), kOpen, 5)}, TRUE, true,
+         {StornoPeriod(mar2020, jul2020, 9), Period(y2020, apr2020, 4), Period(CDateTime(2020, 5, 1), kOpen, 5)}, TRUE, true,
          EPeriodVerdict::StornoOverlapsSeveral, 4},
-        {"edited cancellation over an unsaved period", {Period(y2020, end2020, EMPTY_LONG), Storno(mar2020, apr2020, 9)},
+        {"edited cancellation over an unsaved period", {Period(y2020, end2020, EMPTY_LONG), StornoPeriod(mar2020, apr2020, 9)},
          TRUE, true, EPeriodVerdict::StornoOverlapsSeveral, EMPTY_LONG},
-        {"edited cancellation without a target", {Storno(mar2020, apr2020, 9), Period(y2020, end2020, 4)}, TRUE, false,
+        {"edited cancellation without a target", {StornoPeriod(mar2020, apr2020, 9), Period(y2020, end2020, 4)}, TRUE, false,
          EPeriodVerdict::StornoOverlapsSeveral, EMPTY_LONG},
     };
     for (const auto& c : cases) {
@@ -417,3 +415,5 @@ TEST_F(EmployeeTest, TheCheckDigitsOfAnIban)
         EXPECT_EQ(IsValidIBAN(c.iban), c.valid) << c.iban;
     }
 }
+
+}  // namespace

@@ -18,9 +18,7 @@
 
 namespace {
 
-CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
-
-}  // namespace
+CListCtrl& ListCtrlOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
 
 class EmployeeEndToEnd : public EmployeeTest {
 protected:
@@ -76,7 +74,7 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
                 ui.PressOK(line);
             });
             ui.Click(loehne, 1027);
-            EXPECT_EQ(ListOf(loehne).GetItemCount(), 1);
+            EXPECT_EQ(ListCtrlOf(loehne).GetItemCount(), 1);
             ui.Type(Page(r, 181), 1484, "12000");
             ui.Type(Page(r, 181), 1678, "4");
             ui.Type(Page(r, 172), 1030, "Bitte Konto prüfen");
@@ -92,7 +90,7 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
             ui.PressOK(r);
         });
         ui.Click(list, 1027);
-        EXPECT_EQ(ListOf(list).GetRowText(0), "1\tHuber\tAnna\t01.02.1980\tZentrale");
+        EXPECT_EQ(ListCtrlOf(list).GetRowText(0), "1\tHuber\tAnna\t01.02.1980\tZentrale");
     });
     EXPECT_EQ(Text("SELECT Nachname || ' ' || Beruf || ' ' || Strasse || ' ' || Hausnummer || ' ' || PLZ || ' ' || "
                    "Ort || ' ' || Geschlecht || ' ' || Stundenentgelt || ' ' || AbfMonatsentgeltSchnitt || ' ' || "
@@ -106,7 +104,7 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
         ui.OnDialog(170, [&](CDialog& r) {
             EXPECT_EQ(Page(r, 171).GetDlgItem(1026)->GetWindowText(), "Graz");
             EXPECT_EQ(Page(r, 175).GetDlgItem(1143)->GetWindowText(), "11,56");
-            EXPECT_EQ(ListOf(Page(r, 174)).GetRowText(0), "100\tVerwaltung\t100,00 %");
+            EXPECT_EQ(ListCtrlOf(Page(r, 174)).GetRowText(0), "100\tVerwaltung\t100,00 %");
             ui.Type(Page(r, 175), 1130, "2200");
             ui.Type(Page(r, 171), 1026, "Leoben");
             ui.AnswerNextMessageBox(IDYES);
@@ -122,7 +120,7 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
         ui.Select(list, 1040, "1");
         ui.AnswerNextMessageBox(IDYES);
         ui.Click(list, 1032);
-        EXPECT_EQ(ListOf(list).GetItemCount(), 0);
+        EXPECT_EQ(ListCtrlOf(list).GetItemCount(), 0);
     });
     EXPECT_EQ(ui.Messages().back().text, "Sind Sie sicher, dass Sie den Datensatz löschen wollen?");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer"), 0);
@@ -150,3 +148,5 @@ TEST_F(EmployeeEndToEnd, ARestrictedUserSeesOnlyThePersonalData)
     });
     EXPECT_EQ(shown, std::vector<std::string>(11, "171"));
 }
+
+}  // namespace

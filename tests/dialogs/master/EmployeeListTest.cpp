@@ -36,9 +36,7 @@ std::string FileBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-CDBData* RecordOf(CDialog& d) { return dynamic_cast<CDBDlg&>(d).GetRecord(); }
-
-}  // namespace
+CDBData* DlgRecordOf(CDialog& d) { return dynamic_cast<CDBDlg&>(d).GetRecord(); }
 
 class EmployeeList : public EmployeeTest {
 protected:
@@ -94,7 +92,7 @@ TEST_F(EmployeeList, ANewEmployeeStartsWithTheUsualLeviesAndAveragingPeriods)
     SetPeriod(CDateTime(2023, 5, 1));
     RunList([&](CDialog& d) {
         ui.OnDialog(170, [&](CDialog& r) {
-            CDBData* e = RecordOf(r);
+            CDBData* e = DlgRecordOf(r);
             EXPECT_EQ(e->FindField("Stichtag")->GetPlainText(), "31.12.2024");
             EXPECT_EQ(e->FindField("KSStichtag")->GetPlainText(), "31.12.2024");
             for (const char* flag : {"SZAnspruch", "ECardGebuehr", "DB", "KommSt", "UBahnSt", "AutoAbrechnung"})
@@ -325,3 +323,5 @@ TEST_F(EmployeeList, CancelLeavesTheFileAsItWas)
     ui.ClearMessages();
     EXPECT_EQ(FileBytes(path), before);
 }
+
+}  // namespace

@@ -22,8 +22,6 @@ CListCtrl& ListOf(CDialog& page) { return *dynamic_cast<CListCtrl*>(page.GetDlgI
 
 CDBData* RecordOf(CDialog& d) { return dynamic_cast<CDBDlg&>(d).GetRecord(); }
 
-}  // namespace
-
 class EmployeePages : public EmployeeTest {
 protected:
     LONG AddValidEmployee(const TRecordValues& more = {})
@@ -410,3 +408,5 @@ TEST_F(EmployeePages, TheApprenticeGroupOfTwoThousandSixteenNeedsAMonthFromThen)
     SetPeriod(CDateTime(2016, 1, 1));
     EXPECT_EQ(RunRecord(key, [&](CDialog& r) { ui.PressCancel(r); }), IDCANCEL);
 }
+
+}  // namespace

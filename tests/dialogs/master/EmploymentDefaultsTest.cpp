@@ -16,7 +16,7 @@
 
 namespace {
 
-CDateTime Date(const std::string& text)
+CDateTime DateOrEmpty(const std::string& text)
 {
     if (text.empty())
         return CDateTime();
@@ -42,7 +42,7 @@ protected:
         CDBData period(DBID_EINAUSTRITT, &db);
         ASSERT_TRUE(period.AddNew());
         CTypePtr<CKey>(&period, "DienstnehmerNr") = key;
-        InitNewEinAustritt(&period, &person, Date(entry));
+        InitNewEinAustritt(&period, &person, DateOrEmpty(entry));
         read(period);
         period.CancelUpdate();
     }
@@ -50,8 +50,6 @@ protected:
 
     int nr = 0;
 };
-
-}  // namespace
 
 // The provisions start one month after the entry unless an earlier period
 // ended at most 365 days before it; the month is cut to its last day.
@@ -123,7 +121,7 @@ TEST_F(EmploymentDefaults, AStoredPeriodIsLeftAsItIs)
     ASSERT_TRUE(person.SeekKey(key));
     CDBData period(DBID_EINAUSTRITT, &db);
     ASSERT_TRUE(period.SeekKey(stored));
-    InitNewEinAustritt(&period, &person, Date("01.03.2024"));
+    InitNewEinAustritt(&period, &person, DateOrEmpty("01.03.2024"));
     EXPECT_EQ(Shown(period, "Eintritt"), "01.01.2020");
     EXPECT_TRUE(period.FindField("MVVon")->IsEmpty());
 }
@@ -167,8 +165,8 @@ TEST_F(EmploymentDefaults, PayrollRecordsOutsideTheNewDates)
         ui.ClearMessages();
         if (c.answer)
             ui.AnswerNextMessageBox(c.answer);
-        const BOOL result = c.entry ? CheckEintrittPayroll(&any, period, Date(c.date))
-                                    : CheckAustrittPayroll(&any, period, Date(c.date));
+        const BOOL result = c.entry ? CheckEintrittPayroll(&any, period, DateOrEmpty(c.date))
+                                    : CheckAustrittPayroll(&any, period, DateOrEmpty(c.date));
         EXPECT_EQ(result != FALSE, c.result);
         EXPECT_EQ(ui.LastMessage(), c.message);
     }
@@ -221,8 +219,8 @@ TEST_F(EmploymentDefaults, TheWageStatementsAlreadyReported)
         if (c.answer)
             ui.AnswerNextMessageBox(c.answer);
         int which = -1;
-        const BOOL result = CheckLohnzettelAlreadyReported(&any, key, period, Date(c.storedEntry), Date(c.entry),
-                                                           Date(c.storedExit), Date(c.exit), which);
+        const BOOL result = CheckLohnzettelAlreadyReported(&any, key, period, DateOrEmpty(c.storedEntry), DateOrEmpty(c.entry),
+                                                           DateOrEmpty(c.storedExit), DateOrEmpty(c.exit), which);
         EXPECT_EQ(result != FALSE, c.result);
         EXPECT_EQ(which, c.which);
         EXPECT_EQ(ui.LastMessage(), c.message);
@@ -231,7 +229,9 @@ TEST_F(EmploymentDefaults, TheWageStatementsAlreadyReported)
     const LONG other = NewEmployee();
     int which = -1;
     ui.ClearMessages();
-    EXPECT_TRUE(CheckLohnzettelAlreadyReported(&any, other, 0, CDateTime(), Date("01.01.2020"), CDateTime(),
-                                               Date("05.03.2024"), which));
+    EXPECT_TRUE(CheckLohnzettelAlreadyReported(&any, other, 0, CDateTime(), DateOrEmpty("01.01.2020"), CDateTime(),
+                                               DateOrEmpty("05.03.2024"), which));
     EXPECT_EQ(ui.LastMessage(), "");
 }
+
+}  // namespace

@@ -56,8 +56,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(EmploymentEndToEnd, AnEntryIsPaidUntilItsExitMonth)
 {
     SeedEmployee("1", {{"NeugruendungZeitraum", "1"}, {"Strasse", "Maria-Theresien-Straße"}, {"Hausnummer", "5"},
@@ -184,3 +182,5 @@ TEST_F(EmploymentEndToEnd, AnHourlyLineOfTheWagePageIsPaidAndALineWithoutAmountI
         << Messages();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = #3/1/2026#"), "0");
 }
+
+}  // namespace

@@ -40,7 +40,7 @@
 
 namespace {
 
-const std::string kMenu = "&Stammdaten";
+const std::string kStammdatenMenu = "&Stammdaten";
 
 class EndToEndTest : public ::testing::Test {
 protected:
@@ -86,7 +86,7 @@ protected:
             action(d);
             ui.PressOK(d);
         });
-        ASSERT_TRUE(app->ChooseMenuItem({kMenu, item})) << item;
+        ASSERT_TRUE(app->ChooseMenuItem({kStammdatenMenu, item})) << item;
     }
     // "Neu" in the list the command opens; the record dialog gets the action,
     // then OK, and the list is closed.
@@ -130,8 +130,6 @@ protected:
     std::unique_ptr<CAppDriver> app;
     CMainDocTemplate* m_pTemplate = nullptr;
 };
-
-}  // namespace
 
 TEST_F(EndToEndTest, MasterDataEnteredFromTheMenuCarryThePayrollOfAnEmployeeInVienna)
 {
@@ -304,18 +302,18 @@ TEST_F(EndToEndTest, EachMasterTableCommandOpensItsDialogUnderItsEnablingRule)
         {"K&ostenstellen...",  ID_KOSTENSTELLEN,  IDD_KOSTENSTELLE_LISTE},
     };
     for (const Case& c : cases)
-        EXPECT_FALSE(app->IsMenuItemEnabled({kMenu, c.item})) << c.item << " without a database";
+        EXPECT_FALSE(app->IsMenuItemEnabled({kStammdatenMenu, c.item})) << c.item << " without a database";
 
     NewEmployerFile();
     const std::string before = ContentOf(Db());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         EXPECT_TRUE(View().IsCommandAvailable(c.command));
-        EXPECT_TRUE(app->IsMenuItemEnabled({kMenu, c.item}));
+        EXPECT_TRUE(app->IsMenuItemEnabled({kStammdatenMenu, c.item}));
         ui.ClearMessages();
         // A list closes with its only button, the company with Cancel.
         ui.OnDialog(c.dialog, [&](CDialog& d) { ui.Click(d, d.GetDlgItem(IDCANCEL) ? IDCANCEL : IDOK); });
-        EXPECT_TRUE(app->ChooseMenuItem({kMenu, c.item}));
+        EXPECT_TRUE(app->ChooseMenuItem({kStammdatenMenu, c.item}));
         EXPECT_EQ(DialogsRun(), std::vector<UINT>{c.dialog});
         EXPECT_EQ(ui.LastMessage(), "");
         EXPECT_EQ(ContentOf(Db()), before);
@@ -347,5 +345,7 @@ TEST_F(EndToEndTest, EachMasterTableCommandOpensItsDialogUnderItsEnablingRule)
                                 "WHERE BenutzerNr = " + std::to_string(app->App().GetUserNr())));
     app->App().LoadUserRights(app->App().GetUserNr());
     for (const Case& c : cases)
-        EXPECT_FALSE(app->IsMenuItemEnabled({kMenu, c.item})) << c.item << " without the rights";
+        EXPECT_FALSE(app->IsMenuItemEnabled({kStammdatenMenu, c.item})) << c.item << " without the rights";
 }
+
+}  // namespace

@@ -85,8 +85,6 @@ protected:
     CMainDocTemplate* m_pTemplate = nullptr;
 };
 
-}  // namespace
-
 TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuterAllowanceEntered)
 {
     // The master data the employee needs: Graz with an establishment, a fund
@@ -210,3 +208,5 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
     EXPECT_EQ(rs.GetFieldValue("BMGLLStLfd").AsInt64(), e->Res.BMGLLStLfd);
     EXPECT_EQ(rs.GetFieldValue("LStLfd").AsInt64(), e->Res.LStLfd);
 }
+
+}  // namespace

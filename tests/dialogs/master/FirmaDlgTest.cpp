@@ -60,8 +60,6 @@ protected:
     LONG bankKonto = 0;
 };
 
-}  // namespace
-
 TEST_F(FirmaDlgTest, CheckDVRNrAcceptsDigitsAndAsksAboutAnythingElse)
 {
     struct Case {
@@ -312,3 +310,5 @@ TEST_F(FirmaDlgTest, OpenedToChooseATaxOfficeTheSearchStartsAtOnce)
         TRUE);
     EXPECT_EQ(searches, 1);
 }
+
+}  // namespace

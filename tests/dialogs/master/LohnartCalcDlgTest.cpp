@@ -75,8 +75,6 @@ protected:
     std::unique_ptr<CDBData> line;
 };
 
-}  // namespace
-
 TEST_F(LohnartCalcDlgTest, QuantityTimesRateIsRoundedHalfAwayFromZeroWhileTyping)
 {
     Lohnart("Zulage", {{"Eingabe", "1"}});
@@ -232,3 +230,5 @@ TEST_F(LohnartCalcDlgTest, APayrollLineForTheEndOfEmploymentAsksWithoutAnExit)
     EXPECT_EQ(ui.LastMessage(), "Die Lohnart '11 Abfertigung' sollte nur verwendet werden, wenn bereits der Austritt "
                                 "vom Dienstnehmer erfasst wurde. Wollen Sie die Lohnart trotzdem speichern?");
 }
+
+}  // namespace

@@ -69,8 +69,6 @@ protected:
     std::unique_ptr<CDBData> form;
 };
 
-}  // namespace
-
 TEST_F(LohnartDlgTest, ANewWageTypeOpensWithTheDefaultsOfACurrentWageAndCancelLeavesTheFile)
 {
     const std::string before = Content();
@@ -376,3 +374,5 @@ TEST_F(LohnartFolgeTest, ChangingOnlyTheNameAsksNothing)
     EXPECT_EQ(Zeilen(), vorher);
     EXPECT_EQ(Rows("SELECT Bezeichnung FROM Lohnart"), "Mehrstunden\n");
 }
+
+}  // namespace

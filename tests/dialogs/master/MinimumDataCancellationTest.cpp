@@ -121,8 +121,6 @@ protected:
     int focus = 0;
 };
 
-}  // namespace
-
 // Inside the period, after the question: all of it deletes the period, its
 // first days move the entry, its last days shorten it, days in the middle
 // split it in two (the second part a new period with reason 4, its
@@ -250,3 +248,5 @@ TEST_F(Cancellation, ACancellationWithoutPeriodIsSavedOnYes)
     EXPECT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(Cancellations(), 1);
 }
+
+}  // namespace

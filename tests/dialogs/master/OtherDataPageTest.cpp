@@ -13,9 +13,7 @@
 
 namespace {
 
-std::string TextOf(CDialog& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-
-}  // namespace
+std::string PageTextOf(CDialog& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
 
 class OtherData : public EmployeeTest {
 protected:
@@ -45,9 +43,9 @@ protected:
     {
         CDialog& page = Page(r, 333);
         ui.SetCheck(page, 4232, BST_CHECKED);
-        start = TextOf(page, 4236);
-        sv = TextOf(page, 4237);
-        bv = TextOf(page, 4238);
+        start = PageTextOf(page, 4236);
+        sv = PageTextOf(page, 4237);
+        bv = PageTextOf(page, 4238);
     }
     LONG key = 0;
     LONG period = 0;
@@ -87,10 +85,10 @@ TEST_F(OtherData, AStartTypedBeforeMarchTwentyTwentyBecomesTheFirstOfMarch)
         ui.SetCheck(page, 4232, BST_CHECKED);
         ui.Type(page, 4236, "15.2.2020");
         page.GetDlgItem(4237)->SetFocus();
-        EXPECT_EQ(TextOf(page, 4236), "01.03.2020");
+        EXPECT_EQ(PageTextOf(page, 4236), "01.03.2020");
         ui.Type(page, 4236, "2.4.2020");
         page.GetDlgItem(4237)->SetFocus();
-        EXPECT_EQ(TextOf(page, 4236), "02.04.2020");  // shown again as a date
+        EXPECT_EQ(PageTextOf(page, 4236), "02.04.2020");  // shown again as a date
         ui.PressCancel(r);
     });
 }
@@ -144,15 +142,15 @@ TEST_F(OtherData, TypedBasesStayUntilTheStartChanges)
     RunRecord(key, [&](CDialog& r) {
         CDialog& page = Page(r, 333);
         ui.SetCheck(page, 4232, BST_CHECKED);
-        EXPECT_EQ(TextOf(page, 4237), "1800,00");
+        EXPECT_EQ(PageTextOf(page, 4237), "1800,00");
         ui.Type(page, 4237, "1850,00");
         page.GetDlgItem(4236)->SetFocus();
         page.GetDlgItem(4237)->SetFocus();  // leaving the start unchanged
-        EXPECT_EQ(TextOf(page, 4237), "1850,00");
+        EXPECT_EQ(PageTextOf(page, 4237), "1850,00");
         ui.Type(page, 4236, "15.04.2020");
         page.GetDlgItem(4237)->SetFocus();
-        EXPECT_EQ(TextOf(page, 4237), "2500,00");
-        EXPECT_EQ(TextOf(page, 4238), "2400,00");
+        EXPECT_EQ(PageTextOf(page, 4237), "2500,00");
+        EXPECT_EQ(PageTextOf(page, 4238), "2400,00");
         ui.PressCancel(r);
     });
 }
@@ -224,10 +222,12 @@ TEST_F(OtherData, TheReferenceOverrideIsChosenFromTheReferencesSent)
                 ui.Click(choice, c.button);
             });
             ui.Click(page, 4204);
-            field = TextOf(page, 4200);
+            field = PageTextOf(page, 4200);
             ui.PressCancel(r);
         });
         EXPECT_EQ(shown, 2);
         EXPECT_EQ(field, c.expected);
     }
 }
+
+}  // namespace

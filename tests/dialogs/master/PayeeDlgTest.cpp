@@ -80,8 +80,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST(KassaZahlungsreferenz, PrefixOfTheExportNumberAndTheLastTwelveCharacters)
 {
     struct Case {
@@ -357,3 +355,5 @@ TEST_F(PayeeDlgTest, AContributionAccountOfANewFundBelongsToIt)
     });
     dlg.DoModalEx();
 }
+
+}  // namespace

@@ -53,8 +53,6 @@ CFocus FocusOf(CDialog& record)
     return {static_cast<WORD>(onPage ? parent->GetDlgCtrlID() : 0), static_cast<UINT>(focus->GetDlgCtrlID())};
 }
 
-}  // namespace
-
 class SaveCheck : public EmployeeTest {
 protected:
     void SetUp() override
@@ -376,3 +374,5 @@ TEST_F(SaveCheck, BeforeTwoThousandNineteenTheDependantsWithMaintenanceAreCounte
         EXPECT_EQ(CTypePtr<CLong>(employee.get(), "AnzahlUnterhaltspflichtige").GetValue(), expected);
     }
 }
+
+}  // namespace

@@ -35,8 +35,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SearchDlgTest, TaxOfficesAreFoundByEveryWordTyped)
 {
     const LONG chosen = Run<CSearchFinanzamtDlg>("", [&](CDialog& d) {
@@ -98,3 +96,5 @@ TEST_F(SearchDlgTest, EnterTakesTheSelectedRow)
         EXPECT_STREQ(CFinanzamt().GetColumnText(static_cast<int>(chosen), 0), "Finanzamt Feldkirch");
     }
 }
+
+}  // namespace

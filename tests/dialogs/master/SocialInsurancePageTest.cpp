@@ -62,8 +62,6 @@ protected:
     int nr = 0;
 };
 
-}  // namespace
-
 // The first insurer account of an employee: the kinds of the insurer
 // appear, the contribution group follows kind and worker or salaried in the
 // groups of the reference date, and the group presets the levies; saved,
@@ -275,8 +273,6 @@ TEST_F(SocialInsurancePage, TheKindSetsECardFeeAndSpecialPayments)
     });
 }
 
-namespace {
-
 // A page of another record's month, as the calculation basis of a payroll
 // record derives it: its own reference date, its own insurer type, and
 // every hook it replaces is called where the page's rules call it. The
@@ -338,8 +334,6 @@ private:
     int& m_nKU;
 };
 
-}  // namespace
-
 // The page's rules run through its hooks, and its lists come from its own
 // reference date, not from the payroll month.
 TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
@@ -374,3 +368,5 @@ TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
                              "OnPVHalb"})
         EXPECT_NE(std::find(calls.begin(), calls.end(), hook), calls.end()) << hook;
 }
+
+}  // namespace

@@ -48,8 +48,6 @@ protected:
     int nr = 0;
 };
 
-}  // namespace
-
 // Without a wage-tax kind there is no credit, no tax-free amount and no
 // commuter allowance; the extent and the commuter euro open from 2013 on
 // when an allowance is chosen.
@@ -265,3 +263,5 @@ TEST_F(TaxPage, ANewEmployeeStartsWithTheFirstChoicesAndTheSurcharge)
         ui.PressCancel(r);
     });
 }
+
+}  // namespace

@@ -50,8 +50,6 @@ std::vector<UINT> Range(UINT first, UINT last)
     return ids;
 }
 
-}  // namespace
-
 TEST_F(TemplateTest, CaptionsOfTheDialogs)
 {
     const std::pair<UINT, const char*> captions[] = {
@@ -219,3 +217,5 @@ TEST_F(TemplateTest, TabPagesAndListColumnsOfTheRegistry)
     EXPECT_EQ(columns(191), "Nr 72 0; Bezeichnung 285 0; ");
     EXPECT_EQ(columns(256), "Bezeichnung 104 0; Beitragskonto-Nr 94 0; ");
 }
+
+}  // namespace

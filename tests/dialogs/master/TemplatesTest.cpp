@@ -33,8 +33,6 @@ std::set<UINT> TemplateIds(UINT templateId)
 // family-bonus periods.
 const std::set<std::string> kColumnsWithoutControl = {"Unterhaltspflicht"};
 
-}  // namespace
-
 TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
 {
     const std::map<UINT, std::vector<UINT>> touched = {
@@ -161,3 +159,5 @@ TEST_F(EmployeeTest, TheDialogsAreTidy)
         ui.PressCancel(r);
     });
 }
+
+}  // namespace

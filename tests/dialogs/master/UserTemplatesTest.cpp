@@ -24,8 +24,6 @@ std::set<UINT> ControlIds(UINT templateId)
     return ids;
 }
 
-}  // namespace
-
 TEST(UserTemplates, FieldsAndHandledControlsAreOnTheTemplates)
 {
     CDialogRegistry registry;
@@ -53,3 +51,5 @@ TEST(UserTemplates, FieldsAndHandledControlsAreOnTheTemplates)
     for (UINT id : {UINT(IDC_DB_LIST), UINT(IDC_DB_NEW), UINT(IDC_DB_EDIT), UINT(IDC_DB_DELETE), UINT(IDOK)})
         EXPECT_EQ(list.count(id), 1u) << id;
 }
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "forms/WndDBExt.h"
 #include "reports/MainView.h"
 #include "reports/MainViewCommands.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 
 namespace {
@@ -27,11 +28,6 @@ const char* const kWartung =
     "werden!\n\nSie sollten diese Funktion nur auf ausdrückliche Anweisung der zirbo-Hotline durchführen!\n\nBitte "
     "bestätigen Sie, dass über eine aktuelle Datenbank-Sicherung verfügen und dass Sie sicher sind, dass Sie den "
     "Wartungsmodus für die Aufrollungen aktivieren wollen?";
-
-std::string S(LONG n)
-{
-    return std::to_string(n);
-}
 
 class AufrollungDlgTest : public ManualPayrollTest {
 protected:
@@ -113,8 +109,6 @@ protected:
     std::vector<LONG> monate;
     std::string start;
 };
-
-}  // namespace
 
 // New offers the months before the earliest retro-calculation (in April
 // without one: January to March) and creates the chosen month up to it.
@@ -344,3 +338,5 @@ TEST_F(AufrollungDlgTest, TheSecondRecordOfAnEmploymentUsesTheFirst)
     Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
     EXPECT_EQ(Messages(), std::string(kSelberAufgerollt) + "\n");
 }
+
+}  // namespace

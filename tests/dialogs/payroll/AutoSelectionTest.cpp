@@ -26,8 +26,6 @@ std::vector<std::string> Texts(const CHeadlessDriver& ui)
     return texts;
 }
 
-}  // namespace
-
 // A row with a record refuses "&Erstellen" and gets the focus; "&Keine"
 // leaves nothing to create; "&Standard" brings back the preselection.
 TEST_F(ManualPayrollTest, TheSelectionRefusesRowsWithARecord)
@@ -205,3 +203,5 @@ TEST_F(ManualPayrollTest, TheChangeListAnswers)
         EXPECT_EQ(ZeigeAenderungen(c.form, text, c.question, c.form != 266), c.result);
     }
 }
+
+}  // namespace

@@ -147,8 +147,6 @@ protected:
     LONG gruberAbr = 0;
 };
 
-}  // namespace
-
 // Gruber's regular employment is listed for a manual correction and warned
 // about on the first show; the casual worker's records are open.
 TEST_F(BVKorrekturDlgTest, TheListShowsTheAffectedRecordsWithTheirStatus)
@@ -274,3 +272,5 @@ TEST_F(BVKorrekturDlgTest, AFailureInTheLastRecalculationRollsEverythingBack)
     EXPECT_EQ(ui.LastMessage(), "Fehler beim Berechnen der Abrechnung!");
     EXPECT_EQ(Stammdaten(), before);
 }
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TabCtrl.h"
 #include "reports/MainViewCommands.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 
 #include <functional>
@@ -23,11 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::string S(LONG n)
-{
-    return std::to_string(n);
-}
 
 class CalcBasisTest : public ManualPayrollTest {
 protected:
@@ -92,8 +88,6 @@ protected:
             f->Parse(text);
     }
 };
-
-}  // namespace
 
 // From the record dialog: both buttons are open, the basis shows its eight
 // pages with the record's month, closes with IDOK, and Cancel of the record
@@ -305,8 +299,6 @@ TEST_F(CalcBasisTest, TheSaveCheckRefusesOnThePageAndControl)
     }
 }
 
-namespace {
-
 std::set<UINT> Controls(UINT id)
 {
     std::set<UINT> ids;
@@ -315,8 +307,6 @@ std::set<UINT> Controls(UINT id)
             ids.insert(item.id);
     return ids;
 }
-
-}  // namespace
 
 // The templates against their code: the controls every handler touches,
 // and every column of the payroll record's calculation basis on a page.
@@ -761,3 +751,5 @@ TEST_F(CalcBasisTest, TheGroupsOfThePeriodBeforeAndFrom2019)
         });
     }
 }
+
+}  // namespace

@@ -65,8 +65,6 @@ protected:
     CDBRowList rows;
 };
 
-}  // namespace
-
 TEST_F(EntgeltVerteilungDlgTest, TheConfirmedLinesGoIntoTheRowList)
 {
     LONGLONG vorher = 0;
@@ -134,3 +132,5 @@ TEST_F(EntgeltVerteilungDlgTest, ACancelledEditRestoresTheLineAndTheResults)
     });
     EXPECT_EQ(rows.GetCount(), 0u);
 }
+
+}  // namespace

@@ -29,7 +29,7 @@
 
 namespace {
 
-const std::vector<std::string> kMenu = {"&Abrechnung", "&Dienstnehmer - Pfändung..."};
+const std::vector<std::string> kGarnishmentMenu = {"&Abrechnung", "&Dienstnehmer - Pfändung..."};
 
 struct FocusAt {
     UINT page;
@@ -165,7 +165,7 @@ protected:
             inList(d);
             ui.Click(d, end);
         });
-        ASSERT_TRUE(app->ChooseMenuItem(kMenu));
+        ASSERT_TRUE(app->ChooseMenuItem(kGarnishmentMenu));
     }
     // A new garnishment with the required entries and `change` on top; OK
     // is pressed, and Cancel too when the record stays open.
@@ -208,14 +208,12 @@ protected:
     FocusAt focus{0, 0};
 };
 
-}  // namespace
-
 // The command is enabled; a new garnishment starts today with the deadline
 // 28 days later, IBAN mode for every party, question 1 answered and the
 // cost reimbursement of 2026; the list's OK commits it.
 TEST_F(GarnishmentDlgTest, ANewGarnishmentIsSavedWithItsDefaultsWhenTheListClosesWithOk)
 {
-    ASSERT_TRUE(app->IsMenuItemEnabled(kMenu));
+    ASSERT_TRUE(app->IsMenuItemEnabled(kGarnishmentMenu));
     std::vector<std::string> rows;
     std::string titel;
     NewGarnishment([&](CDialog& d) { titel = d.GetWindowText(); });
@@ -543,3 +541,5 @@ TEST_F(GarnishmentDlgTest, TheSettlementRowsAreMarkedPaid)
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE Bezahlt <> 0 AND NZ(Vormerken, 0) = 0"), 2);
     }
 }
+
+}  // namespace

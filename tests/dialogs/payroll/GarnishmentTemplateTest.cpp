@@ -14,7 +14,7 @@
 
 namespace {
 
-std::set<UINT> Controls(UINT id)
+std::set<UINT> GarnishmentControls(UINT id)
 {
     std::set<UINT> ids;
     if (const DialogTemplate* tmpl = FindDialogTemplate(id))
@@ -31,8 +31,6 @@ protected:
         RegisterGarnishmentTemplates();
     }
 };
-
-}  // namespace
 
 TEST_F(GarnishmentTemplateTest, EveryDialogHasItsCaptionAndTheControlsItsCodeTouches)
 {
@@ -63,7 +61,7 @@ TEST_F(GarnishmentTemplateTest, EveryDialogHasItsCaptionAndTheControlsItsCodeTou
         const DialogTemplate* tmpl = FindDialogTemplate(dialog.id);
         ASSERT_NE(tmpl, nullptr) << dialog.id;
         EXPECT_STREQ(tmpl->caption, dialog.caption);
-        const std::set<UINT> controls = Controls(dialog.id);
+        const std::set<UINT> controls = GarnishmentControls(dialog.id);
         for (UINT id : dialog.controls)
             EXPECT_TRUE(controls.count(id)) << dialog.id << ": " << id;
     }
@@ -78,9 +76,9 @@ TEST_F(GarnishmentTemplateTest, EveryFieldWithAControlIsOnAPage)
     const std::set<UINT> notShown = {2059, 2050, 2089, 2090, 2091};
     std::set<UINT> onPages;
     for (UINT page : {277, 278, 282, 283, 288, 290, 292})
-        for (UINT id : Controls(page))
+        for (UINT id : GarnishmentControls(page))
             onPages.insert(id);
-    const std::pair<WORD, std::set<UINT>> tables[] = {{IDD_PFAENDUNG, onPages}, {289, Controls(289)}};
+    const std::pair<WORD, std::set<UINT>> tables[] = {{IDD_PFAENDUNG, onPages}, {289, GarnishmentControls(289)}};
     for (const auto& [table, controls] : tables) {
         const CDBTableDesc* desc = CTableRegistry::Find(table);
         ASSERT_NE(desc, nullptr);
@@ -102,3 +100,5 @@ TEST_F(GarnishmentTemplateTest, ThePagesOfTheRecordAreInTheirOrder)
         pages.push_back(desc->pPages[i].nTemplateId);
     EXPECT_EQ(pages, (std::vector<LONG>{277, 288, 282, 283, 290, 278, 292}));
 }
+
+}  // namespace

@@ -26,7 +26,7 @@
 
 namespace {
 
-const std::vector<std::string> kMenu = {"&Abrechnung", "&Informationsabrechnung..."};
+const std::vector<std::string> kInfoMenu = {"&Abrechnung", "&Informationsabrechnung..."};
 enum { PAGE_ABRECHNUNG, PAGE_SV, PAGE_LST };
 const UINT kPageIds[] = {286, 284, 285};
 
@@ -49,7 +49,7 @@ protected:
             opened = true;
             action(dlg);
         });
-        ASSERT_TRUE(Driver().ChooseMenuItem(kMenu)) << Messages();
+        ASSERT_TRUE(Driver().ChooseMenuItem(kInfoMenu)) << Messages();
         ASSERT_TRUE(opened);
     }
     CWnd& Page(CDialog& dlg, int index)
@@ -107,8 +107,6 @@ long long Cents(std::string text)
     return digits.empty() ? 0 : std::llround(std::stod(digits) * 100.0);
 }
 
-}  // namespace
-
 // Every control a handler touches is on its page, and every field the table
 // registry binds to a control finds it on one of the pages.
 TEST(InfoAbrechnungTemplates, EveryBoundFieldAndHandledControlIsOnAPage)
@@ -155,7 +153,7 @@ TEST(InfoAbrechnungTemplates, EveryBoundFieldAndHandledControlIsOnAPage)
 // salaried employee, and Cancel leaves the file as it was.
 TEST_F(InfoAbrechnungTest, ANewRowStartsWithItsDefaultsAndCancelKeepsTheFile)
 {
-    EXPECT_TRUE(Driver().IsMenuItemEnabled(kMenu));
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(kInfoMenu));
     const std::string before = Content();
     InInfo([&](CDialog& dlg) {
         CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
@@ -540,3 +538,5 @@ TEST_F(InfoAbrechnungTest, OKKeepsTheDialogOpenWhileTheCalculationFails)
     }
     EXPECT_EQ(Content(), before);
 }
+
+}  // namespace

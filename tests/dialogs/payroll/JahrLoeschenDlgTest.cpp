@@ -27,8 +27,6 @@ protected:
     static int Selected(CDialog& d) { return dynamic_cast<CComboBox&>(*d.GetDlgItem(2270)).GetCurSel(); }
 };
 
-}  // namespace
-
 TEST_F(JahrLoeschenDlgTest, OffersTheClosedYearsWithTheLastPreselected)
 {
     const auto [result, jahr] = Run(2015, 2024, [&](CDialog& d) {
@@ -75,3 +73,5 @@ TEST_F(JahrLoeschenDlgTest, OkTurnsAMissingOrTooLateYearIntoTheLastYear)
         EXPECT_EQ(static_cast<LONG>(jahr), empty || value > 2020 ? 2020 : value) << value;
     }
 }
+
+}  // namespace

@@ -11,16 +11,12 @@
 #include "payroll/Berechnung.h"
 #include "payroll/Dienstverhaeltnis.h"
 #include "reports/MainViewCommands.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string S(LONG n)
-{
-    return std::to_string(n);
-}
 
 const char* const kKeineGarantie =
     "Die automatischen errechneten Covid-KUA-Lohnarten können nur übernommen werden, wenn ein positiver Wert für "
@@ -118,8 +114,6 @@ protected:
                       "Lohnart.Nr, AbrLohnart.AbrLohnartNr");
     }
 };
-
-}  // namespace
 
 TEST(COV19SVTageTest, AStartWithinTheMonthCountsFromItsDay)
 {
@@ -300,3 +294,5 @@ TEST_F(KurzarbeitTest, WithoutMarkedLinesNothingIsBooked)
     EXPECT_EQ(Messages().find(kKeineMarkierten), std::string::npos) << Messages();
     EXPECT_EQ(GroupLines().size(), 3u);
 }
+
+}  // namespace

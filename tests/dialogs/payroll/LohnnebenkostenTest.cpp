@@ -35,8 +35,6 @@ TLohnnebenkostenEingabe Record()
     return e;
 }
 
-}  // namespace
-
 TEST(LohnnebenkostenTest, TheGridAndItsSums)
 {
     struct Case {
@@ -94,3 +92,5 @@ TEST(LohnnebenkostenTest, TheGridAndItsSums)
         EXPECT_EQ(k.kosten, c.kosten);
     }
 }
+
+}  // namespace

@@ -28,8 +28,6 @@ const SVGRUPPEN_MAPPING_ROW kMapping[] = {
      "Arbeiter", nullptr, nullptr, "B001", 20000006, nullptr, nullptr},
 };
 
-}  // namespace
-
 TEST(MBGMHinweis, TheFiveCases)
 {
     struct Case {
@@ -169,3 +167,5 @@ TEST_F(MBGMUmstellungDlgTest, TheCheckListEndsWith4199)
     EXPECT_EQ(Run([&](CDialog& d) { ui.Click(d, 4199); }), ID_MBGM_KONTROLLLISTE);
     EXPECT_EQ(cache.size(), 5u);
 }
+
+}  // namespace

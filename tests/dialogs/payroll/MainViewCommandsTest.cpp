@@ -52,8 +52,6 @@ protected:
     CMainDocTemplate* pTemplate = nullptr;
 };
 
-}  // namespace
-
 TEST_F(ToolCommandsTest, TheMenuCommandsOpenTheirDialogs)
 {
     const std::vector<std::string> checkError = {"E&xtras", "&Fehlerbehebung..."};
@@ -138,3 +136,5 @@ TEST_F(ToolCommandsTest, TheMBGMConversionOpensFromItsCommand)
     EXPECT_EQ(title, "mBGM-Umstellung");
     EXPECT_TRUE(ui.Messages().empty());
 }
+
+}  // namespace

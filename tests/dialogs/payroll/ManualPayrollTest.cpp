@@ -31,8 +31,6 @@ std::string Today()
     return text;
 }
 
-}  // namespace
-
 TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
 {
     const LONG first = SeedEmployee("1");
@@ -122,3 +120,5 @@ TEST_F(ManualPayrollTest, ACancelledAutomaticRunLeavesTheFileAsItWas)
     EXPECT_EQ(Messages(), "Keine Dienstnehmer automatisch abgerechnet!\n");
     EXPECT_EQ(Content(), before);
 }
+
+}  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 enum : UINT { IDD_OPTIONEN = 238 };
 enum { PAGE_ALLGEMEIN, PAGE_DRUCK, PAGE_EXPORT, PAGE_RUECKSTELLUNGEN, PAGE_PFAENDUNG };
-const UINT kPageIds[] = {252, 240, 241, 287, 291};
+const UINT kOptionsPageIds[] = {252, 240, 241, 287, 291};
 
 class OptionsDialogTest : public MainViewTest {
 protected:
@@ -35,7 +35,7 @@ protected:
     CWnd& ShowPage(CDialog& dlg, int index)
     {
         ui.Select(dlg, 1028, index);
-        return *dlg.GetDlgItem(1028)->GetDlgItem(static_cast<int>(kPageIds[index]));
+        return *dlg.GetDlgItem(1028)->GetDlgItem(static_cast<int>(kOptionsPageIds[index]));
     }
     std::string Option(const std::string& column) { return Value("SELECT " + column + " FROM Optionen"); }
 };

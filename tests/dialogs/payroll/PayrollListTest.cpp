@@ -7,6 +7,7 @@
 #include "db/TableIds.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 
 namespace {
@@ -15,13 +16,6 @@ const char* const kWeitereAbrechnung =
     "Es existiert bereits eine Abrechnung für diesen Dienstnehmer für dieses Monat!\n\nWollen Sie eine weitere "
     "Abrechnung erstellen?";
 const char* const kLoeschen = "Sind Sie sicher, dass Sie den Datensatz löschen wollen?";
-
-std::string S(LONG n)
-{
-    return std::to_string(n);
-}
-
-}  // namespace
 
 TEST_F(ManualPayrollTest, FurtherRecordsOfAnEmploymentAreNumbered)
 {
@@ -262,3 +256,5 @@ TEST_F(ManualPayrollTest, DeleteRefusesWhatOthersDependOn)
         EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE AbrechnungNr = " + S(nr)), c.deleted ? "0" : "1");
     }
 }
+
+}  // namespace

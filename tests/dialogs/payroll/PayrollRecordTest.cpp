@@ -8,16 +8,8 @@
 #include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "reports/MainViewCommands.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
-
-namespace {
-
-std::string S(LONG n)
-{
-    return std::to_string(n);
-}
-
-}  // namespace
 
 // Read-only, so that the stored amounts stand as they are: a closed month.
 TEST_F(ManualPayrollTest, TheDeductionRowsFollowTheMonth)

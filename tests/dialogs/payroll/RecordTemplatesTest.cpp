@@ -56,8 +56,6 @@ std::set<UINT> BasisControls()
     return basis;
 }
 
-}  // namespace
-
 TEST_F(RecordTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndItsFields)
 {
     const Dialog dialogs[] = {
@@ -133,3 +131,5 @@ TEST_F(RecordTemplatesTest, TheListsHaveTheirColumns)
         }
     }
 }
+
+}  // namespace

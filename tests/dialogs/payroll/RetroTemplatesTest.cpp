@@ -12,7 +12,7 @@
 
 namespace {
 
-std::set<UINT> Controls(UINT id)
+std::set<UINT> RetroControls(UINT id)
 {
     std::set<UINT> ids;
     if (const DialogTemplate* tmpl = FindDialogTemplate(id))
@@ -32,8 +32,6 @@ std::set<UINT> RecordControlsButTheLines()
             ids.insert(desc->pFields[i].nCtrlId);
     return ids;
 }
-
-}  // namespace
 
 TEST(RetroTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndItsFields)
 {
@@ -57,7 +55,7 @@ TEST(RetroTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndIts
         const DialogTemplate* tmpl = FindDialogTemplate(dialog.id);
         ASSERT_NE(tmpl, nullptr);
         EXPECT_STREQ(tmpl->caption, dialog.caption);
-        const std::set<UINT> controls = Controls(dialog.id);
+        const std::set<UINT> controls = RetroControls(dialog.id);
         for (UINT id : dialog.controls)
             EXPECT_TRUE(controls.count(id)) << id;
         const CDBTableDesc* desc = CTableRegistry::Find(dialog.record);
@@ -85,3 +83,5 @@ TEST(RetroTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndIts
     EXPECT_EQ(query->pListColumns[0].nWidth, 426);
     EXPECT_EQ(query->pListColumns[0].nAlign, 0);
 }
+
+}  // namespace

@@ -88,8 +88,6 @@ const char* const kFrage = "Die automatische SEPA-Umstellung ist ein Mittel zur 
                            "umgerechneten Daten wird keine Haftung übernommen! Möchten Sie mit der automatischen "
                            "Umrechnung dennoch fortfahren?";
 
-}  // namespace
-
 // Every selected row is written but the one whose bank code is unknown;
 // written accounts leave the list, the employee who is paid otherwise
 // (transfer kind 1) is never listed.
@@ -231,3 +229,5 @@ TEST_F(SEPAUmstellungDlgTest, ConfirmedAccountsWithoutAValidIBANOrBICAreNotTaken
         EXPECT_EQ(Content(), unchanged);
     }
 }
+
+}  // namespace

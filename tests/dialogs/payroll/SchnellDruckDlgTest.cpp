@@ -59,8 +59,6 @@ protected:
     std::vector<UINT> run;
 };
 
-}  // namespace
-
 TEST(SchnellDruckTabelle, TheSearchTakesWordsOfTheLineOrWholeNumbers)
 {
     EXPECT_EQ(FindSchnellDruckZeilen("").size(), 115u);
@@ -152,3 +150,5 @@ TEST_F(SchnellDruckDlgTest, PrintoutsNotThereYetAreNamed)
                                                        "\r\n2700 Finanzamtsabrechnung"});
     EXPECT_EQ(run, std::vector<UINT>{40459});
 }
+
+}  // namespace

@@ -73,8 +73,6 @@ protected:
     LONG dienstnehmer = 0;
 };
 
-}  // namespace
-
 TEST_F(SchwerarbeitStammDlgTest, TheSaveCheckRefusesWithItsMessageAndFocus)
 {
     Periode(1, "01.03.2025", "31.03.2025");
@@ -138,3 +136,5 @@ TEST_F(SchwerarbeitStammDlgTest, AnEditedPeriodIsNotComparedWithItself)
     // 26 stored periods: editing one of them keeps the count at 26.
     EXPECT_EQ(Save(maerz, 1, "02.03.2025", "30.03.2025").first, std::vector<std::string>{});
 }
+
+}  // namespace

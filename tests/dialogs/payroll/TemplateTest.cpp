@@ -31,13 +31,13 @@ protected:
     }
 };
 
-struct Dialog {
+struct TemplateDialog {
     UINT id;
     const char* caption;
     std::vector<UINT> controls;  // every control the dialog's code touches
 };
 
-const Dialog kDialogs[] = {
+const TemplateDialog kDialogs[] = {
     {264, "Abrechnungen löschen", {2270, IDOK, IDCANCEL}},
     {400, "Schnelldruck",         {1721, 4156, 1987, 1988, 1034, IDCANCEL}},
     {167, "Fehlerbehebung",       {1696, 2229, IDOK}},
@@ -56,11 +56,9 @@ const Dialog kDialogs[] = {
      {1721, 1040, 1332, 1333, 4182, 4183, 1876, 1128, IDOK}},
 };
 
-}  // namespace
-
 TEST_F(TemplateTest, EveryDialogHasItsCaptionAndTheControlsItsCodeTouches)
 {
-    for (const Dialog& dialog : kDialogs) {
+    for (const TemplateDialog& dialog : kDialogs) {
         const DialogTemplate* tmpl = FindDialogTemplate(dialog.id);
         ASSERT_NE(tmpl, nullptr) << dialog.id;
         EXPECT_STREQ(tmpl->caption, dialog.caption);
@@ -72,7 +70,7 @@ TEST_F(TemplateTest, EveryDialogHasItsCaptionAndTheControlsItsCodeTouches)
 
 TEST_F(TemplateTest, EveryFieldWithAControlFindsItOnTheTemplate)
 {
-    for (const Dialog& dialog : kDialogs) {
+    for (const TemplateDialog& dialog : kDialogs) {
         const CDBTableDesc* desc = CTableRegistry::Find(static_cast<WORD>(dialog.id));
         ASSERT_NE(desc, nullptr) << dialog.id;
         const std::set<UINT> controls = Controls(dialog.id);
@@ -135,3 +133,5 @@ TEST_F(TemplateTest, TheAdministrationShowsEveryFieldOnItsPages)
         }
     }
 }
+
+}  // namespace

@@ -48,8 +48,6 @@ struct TemplateCase {
     std::vector<UINT> handled;     // controls the handlers touch
 };
 
-}  // namespace
-
 TEST(ToolTemplates, FieldsAndHandledControlsAreOnTheTemplates)
 {
     CDialogRegistry registry;
@@ -85,3 +83,5 @@ TEST(ToolTemplates, FieldsAndHandledControlsAreOnTheTemplates)
             EXPECT_EQ(onTemplates.count(ctrl), 1u) << ctrl;
     }
 }
+
+}  // namespace

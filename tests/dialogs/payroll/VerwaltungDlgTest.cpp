@@ -110,8 +110,6 @@ protected:
     TRecordValues arbeitsstaette;
 };
 
-}  // namespace
-
 TEST_F(VerwaltungDlgTest, TheListShowsTheMonthsEmployeesAndTheRecordItsTitle)
 {
     std::string title;
@@ -492,3 +490,5 @@ TEST_F(VerwaltungDlgTest, AHeavyLabourPeriodIsEnteredOnThePage)
     });
     EXPECT_EQ(Content(), before);
 }
+
+}  // namespace

@@ -65,8 +65,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(WartungDlgTest, TheTroubleshootingListShowsAndCopiesTheEngineReport)
 {
     CDBData record(167, &db);
@@ -185,3 +183,5 @@ TEST_F(WartungDlgTest, AnOlderCodeBecomesItsHashOnFirstUse)
         EXPECT_EQ(text.find("Wartung7"), std::string::npos) << text;
     EXPECT_EQ(app.LogText().find("Wartung7"), std::string::npos);
 }
+
+}  // namespace

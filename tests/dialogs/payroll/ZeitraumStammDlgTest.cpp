@@ -31,8 +31,6 @@ protected:
     std::unique_ptr<CDBData> record;
 };
 
-}  // namespace
-
 TEST_F(ZeitraumStammDlgTest, TheWorkingDaysLeaveOutWeekendsAndPublicHolidays)
 {
     struct Case {
@@ -138,3 +136,5 @@ TEST_F(ZeitraumStammDlgTest, TheSaveCheckRefusesOrAsksAboutFreeDays)
         record->CancelUpdate();
     }
 }
+
+}  // namespace

@@ -117,8 +117,6 @@ private:
     CFallweiseDatePickerControl m_tage;
 };
 
-}  // namespace
-
 TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
 {
     CDBData form(IDD_FIBU_LIST, &db);
@@ -239,3 +237,5 @@ TEST_F(FormsOnWx, AResizableDialogFollowsTheUsersDragWithItsCalendar)
     });
     EXPECT_EQ(dlg.DoModalEx(IDD_TAGE), IDCANCEL);
 }
+
+}  // namespace

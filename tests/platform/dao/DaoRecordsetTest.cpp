@@ -21,7 +21,7 @@
 
 namespace {
 
-long JetError(const std::function<void()>& f)
+long JetErrorCode(const std::function<void()>& f)
 {
     try {
         f();
@@ -122,7 +122,7 @@ TEST_F(DaoRecordsetTest, TableCursorSeesChangesOnItsNextMove)
     for (rs.MoveNext(); !rs.IsEOF(); rs.MoveNext())
         rest += rs.GetFieldValue("Grund").AsText() + ",";
     EXPECT_EQ(rest, "Pfingsten,Sommer,Sommer,Weihnachten,");
-    EXPECT_EQ(JetError([&] { rs.MoveNext(); }), 3021);
+    EXPECT_EQ(JetErrorCode([&] { rs.MoveNext(); }), 3021);
     rs.MovePrev();
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Weihnachten");
     EXPECT_EQ(rs.GetRecordCount(), 6);
@@ -176,7 +176,7 @@ TEST_F(DaoRecordsetTest, ForwardWalkInATransactionSeesChangesAndEndsWithIt)
     for (rs.MoveNext(); !rs.IsEOF(); rs.MoveNext())
         rest += rs.GetFieldValue("Grund").AsText() + ",";
     EXPECT_EQ(rest, "Winter,");
-    EXPECT_EQ(JetError([&] { rs.MoveNext(); }), 3021);
+    EXPECT_EQ(JetErrorCode([&] { rs.MoveNext(); }), 3021);
     rs.MovePrev();
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Winter");
     second.Close();
@@ -246,12 +246,12 @@ TEST_F(DaoRecordsetTest, EmptyTableAndMissingIndex)
     CDaoRecordset rs(&m_db);
     rs.Open(dbOpenTable, "Urlaub");
     EXPECT_TRUE(rs.IsBOF() && rs.IsEOF());
-    EXPECT_EQ(JetError([&] { rs.MoveFirst(); }), 3021);
+    EXPECT_EQ(JetErrorCode([&] { rs.MoveFirst(); }), 3021);
     // The index is taken even when there is no first row to show.
-    EXPECT_EQ(JetError([&] { rs.SetCurrentIndex("PK_Urlaub"); }), 3021);
+    EXPECT_EQ(JetErrorCode([&] { rs.SetCurrentIndex("PK_Urlaub"); }), 3021);
     EXPECT_EQ(rs.GetCurrentIndex(), "PK_Urlaub");
-    EXPECT_EQ(JetError([&] { rs.SetCurrentIndex("SORT_Urlaub"); }), 3800);
-    EXPECT_EQ(JetError([&] { rs.FindFirst("Grund = 'x'"); }), 3251);
+    EXPECT_EQ(JetErrorCode([&] { rs.SetCurrentIndex("SORT_Urlaub"); }), 3800);
+    EXPECT_EQ(JetErrorCode([&] { rs.FindFirst("Grund = 'x'"); }), 3251);
 }
 
 TEST_F(DaoRecordsetTest, AddEditDeleteWithBookmarks)
@@ -274,13 +274,13 @@ TEST_F(DaoRecordsetTest, AddEditDeleteWithBookmarks)
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommerfrische");
     rs.SetBookmark(kur);
     rs.Delete();
-    EXPECT_EQ(JetError([&] { rs.GetFieldValue("Grund"); }), 3167);
-    EXPECT_EQ(JetError([&] { rs.SetBookmark(kur); }), 3167);
+    EXPECT_EQ(JetErrorCode([&] { rs.GetFieldValue("Grund"); }), 3167);
+    EXPECT_EQ(JetErrorCode([&] { rs.SetBookmark(kur); }), 3167);
     rs.MoveFirst();
-    EXPECT_EQ(JetError([&] { rs.Update(); }), 3020);
+    EXPECT_EQ(JetErrorCode([&] { rs.Update(); }), 3020);
     rs.AddNew();
     rs.SetFieldValue("UrlaubNr", CDaoValue(1));
-    EXPECT_EQ(JetError([&] { rs.Update(); }), 3022);
+    EXPECT_EQ(JetErrorCode([&] { rs.Update(); }), 3022);
     rs.CancelUpdate();
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommerfrische");
 }
@@ -371,7 +371,7 @@ TEST_F(DaoRecordsetTest, ColumnsLeftEmptyOnAddNewTakeTheirDefault)
     EXPECT_TRUE(rs.GetFieldValue("Grundlohnart").IsNull());
     EXPECT_EQ(rs.GetFieldValue("LohnartNr").AsInt64(), 1);
     rs.AddNew();
-    EXPECT_EQ(JetError([&] { rs.Update(); }), 3314);  // a Required text still needs a value
+    EXPECT_EQ(JetErrorCode([&] { rs.Update(); }), 3314);  // a Required text still needs a value
 }
 
 // Skipped AutoNumbers are the keys that rows added and deleted again would
@@ -539,8 +539,8 @@ TEST_F(DaoRecordsetTest, SnapshotIsReadOnlyAndQueriesKeepTheirColumns)
     EXPECT_EQ(rs.GetFieldCount(), 4);
     EXPECT_EQ(rs.GetFieldValue("Jahr").AsInt64(), 2024);
     EXPECT_EQ(rs.GetFieldValue("M").AsInt64(), 3);
-    EXPECT_EQ(JetError([&] { rs.Edit(); }), 3027);
-    EXPECT_EQ(JetError([&] { rs.GetFieldValue("Fehlt"); }), 3265);
+    EXPECT_EQ(JetErrorCode([&] { rs.Edit(); }), 3027);
+    EXPECT_EQ(JetErrorCode([&] { rs.GetFieldValue("Fehlt"); }), 3265);
 
     // A dynaset on the same query writes through to its table.
     CDaoRecordset dyn(&m_db);
@@ -579,7 +579,7 @@ TEST_F(DaoRecordsetTest, DynasetRowsShowTheirOwnValuesAfterMovesAndUpdates)
     rs.MoveNext();
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Kur");
     rs.Delete();
-    EXPECT_EQ(JetError([&] { rs.GetFieldValue("Grund"); }), 3167);
+    EXPECT_EQ(JetErrorCode([&] { rs.GetFieldValue("Grund"); }), 3167);
     rs.MovePrev();
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), first);
 }
@@ -792,7 +792,7 @@ TEST_F(DaoRecordsetTest, AReReadShowsEveryChangeSinceTheRowWasRead)
                 EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), f.pszErwartet);
                 rs.CancelUpdate();
             } else {
-                EXPECT_EQ(JetError([&] { rs.RefreshCurrent(); }), 3167);
+                EXPECT_EQ(JetErrorCode([&] { rs.RefreshCurrent(); }), 3167);
             }
         }
         f.ende();
@@ -954,7 +954,7 @@ TEST_F(DaoRecordsetTest, RecordsetsOfOneTableBindingInOtherOrdersEachGetTheirCol
     EXPECT_EQ(second.m_reason.AsText(), "Weihnachten");
     EXPECT_EQ(second.m_second.AsInt64(), 1);
     second.m_pszSecond = "Fehlt";
-    EXPECT_EQ(JetError([&] { second.MoveNext(); }), 3265);
+    EXPECT_EQ(JetErrorCode([&] { second.MoveNext(); }), 3265);
     first.MoveNext();
     EXPECT_EQ(first.m_reason.AsText(), "Ostern");
     EXPECT_EQ(first.m_employee.AsInt64(), 2);
@@ -972,7 +972,7 @@ TEST_F(DaoRecordsetTest, ASeekInAnotherIndexStaysInTheCurrentOrderAndHeldLoadsWa
     EXPECT_EQ(rs.m_reason.AsText(), "Weihnachten");
     // No match and no such index: the row stays.
     EXPECT_FALSE(rs.SeekIn("IDX_Urlaub_Grund", "=", {CDaoValue("Fasching")}));
-    EXPECT_EQ(JetError([&] { rs.SeekIn("IDX_Fehlt", "=", {CDaoValue(1)}); }), 3800);
+    EXPECT_EQ(JetErrorCode([&] { rs.SeekIn("IDX_Fehlt", "=", {CDaoValue(1)}); }), 3800);
     EXPECT_EQ(rs.GetCurrentIndex(), "PK_Urlaub");
     rs.MoveNext();
     EXPECT_EQ(rs.m_reason.AsText(), "neu");
@@ -1009,7 +1009,7 @@ TEST_F(DaoRecordsetTest, WorkspaceTransactionSpansRecordsets)
     CDaoRecordset rs(&m_db);
     rs.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM Urlaub");
     EXPECT_EQ(rs.GetFieldValue("n").AsInt64(), 6);
-    EXPECT_EQ(JetError([&] { ws.CommitTrans(); }), 3034);
+    EXPECT_EQ(JetErrorCode([&] { ws.CommitTrans(); }), 3034);
 }
 
 // Another connection still reading keeps the commit from writing; the
@@ -1027,8 +1027,8 @@ TEST_F(DaoRecordsetTest, ARollbackAfterARefusedCommitEndsTheTransaction)
     CDaoWorkspace& ws = *m_db.m_pWorkspace;
     ws.BeginTrans();
     m_db.Execute("DELETE FROM Urlaub");
-    EXPECT_NE(JetError([&] { ws.CommitTrans(); }), 0);
-    EXPECT_EQ(JetError([&] { ws.Rollback(); }), 0);
+    EXPECT_NE(JetErrorCode([&] { ws.CommitTrans(); }), 0);
+    EXPECT_EQ(JetErrorCode([&] { ws.Rollback(); }), 0);
     EXPECT_EQ(ws.GetTransactionDepth(), 0);
     other.Rollback();
     read.Close();
@@ -1070,8 +1070,6 @@ TEST_F(DaoRecordsetTest, CopyIntoAnotherFileBindsThePath)
     EXPECT_EQ(kopie.GetRecordCount(), 3);
     EXPECT_TRUE(m_db.HasTableDef("Urlaub"));
 }
-
-}  // namespace
 
 // Statements are kept for the next use of the same SQL; what they read is
 // the file as it is at that use: after a write, after a rollback, and after
@@ -1258,3 +1256,5 @@ TEST_F(DaoRecordsetTest, ParametersRunOneTextWithOtherValues)
         out += rs.GetFieldValue("Grund").AsText() + ",";
     EXPECT_EQ(out, "eins,wieder,eins,neu,wieder,eins,");
 }
+
+}  // namespace

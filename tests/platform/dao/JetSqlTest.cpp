@@ -14,12 +14,12 @@
 
 namespace {
 
-struct Case {
+struct JetCase {
     const char* jet;
     const char* engine;
 };
 
-const Case kCases[] = {
+const JetCase kCases[] = {
     // literals
     {"SELECT * FROM A WHERE Monat = #2024-03-05#", "SELECT * FROM A WHERE Monat = '2024-03-05'"},
     {"SELECT * FROM A WHERE Monat = #3/5/2024#", "SELECT * FROM A WHERE Monat = '2024-03-05'"},
@@ -99,7 +99,7 @@ std::string Norm(const std::string& s)
 
 TEST(JetSql, TranslatesTheJetForms)
 {
-    for (const Case& c : kCases) {
+    for (const JetCase& c : kCases) {
         EXPECT_EQ(Norm(TranslateJetSql(c.jet)), Norm(c.engine)) << c.jet;
     }
 }
@@ -182,14 +182,14 @@ TEST(JetSql, MalformedStatementsAreSyntaxErrors)
 // to the end: neither may come out of two Jet tokens that touch.
 TEST(JetSql, NeverWritesTheStartOfAComment)
 {
-    const Case cases[] = {
+    const JetCase cases[] = {
         {"UPDATE A SET X = X--1", "UPDATE A SET X = X- -1"},
         {"UPDATE A SET Betrag = Betrag--12.3400", "UPDATE A SET Betrag = Betrag- -123400"},
         {"UPDATE A SET X = 0-TRUE WHERE Nr = 1", "UPDATE A SET X = 0- -1 WHERE Nr = 1"},
         {"UPDATE A SET X = 2/*3 WHERE Nr = 1", "UPDATE A SET X = 2/ *3 WHERE Nr = 1"},
         {"SELECT * FROM A WHERE Name = '--/*' AND [a--b] = 1", "SELECT * FROM A WHERE Name = '--/*' AND [a--b] = 1"},
     };
-    for (const Case& c : cases)
+    for (const JetCase& c : cases)
         EXPECT_EQ(TranslateJetSql(c.jet), c.engine) << c.jet;
 
     // Run on a file: the WHERE clause stays part of the statement.

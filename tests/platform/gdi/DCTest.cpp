@@ -21,8 +21,6 @@ CFontDesc Arial(int height)
     return font;
 }
 
-}  // namespace
-
 TEST(DC, AnisotropicMappingScalesEachAxisOnItsOwn)
 {
     CFixedMetrics metrics;
@@ -151,3 +149,5 @@ TEST(DC, PrinterBorderIsRoundedUpToWholeTenths)
     printer.offsetX = 600;
     EXPECT_EQ(MeasurePageBorder(GetPrinterCaps(printer, false)).nLeft, 254);
 }
+
+}  // namespace

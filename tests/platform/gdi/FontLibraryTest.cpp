@@ -21,8 +21,6 @@ CFontDesc Font(const char* face, int weight = FW_NORMAL, bool italic = false, bo
     return font;
 }
 
-}  // namespace
-
 TEST(FontLibrary, FacesAreDrawnWithThePinnedFonts)
 {
     CFontLibrary fonts;
@@ -104,3 +102,5 @@ TEST(FontLibrary, MeasuredWidthIsDrawnWidth)
         EXPECT_GE(inkRight - inkLeft + 1, extent.cx - 12) << desc.face;
     }
 }
+
+}  // namespace

@@ -157,8 +157,6 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndSignalsMinusOne)
     EXPECT_EQ(MulDiv(INT_MIN, 1, 1), INT_MIN);
 }
 
-}  // namespace
-
 // A month outside 1..12 (a birth date taken from a social-insurance number can
 // have month 13) has no days and is never looked up in the month table.
 TEST(Calendar, AMonthOutsideTheYearHasNoDays)
@@ -170,3 +168,5 @@ TEST(Calendar, AMonthOutsideTheYearHasNoDays)
     EXPECT_EQ(GregorianDaysInMonth(1980, 0), 0);
     EXPECT_EQ(GregorianDaysInMonth(80, 99), 0);
 }
+
+}  // namespace

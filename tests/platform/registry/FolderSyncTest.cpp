@@ -36,8 +36,6 @@ Fn Next(const char* name)
     return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
 }
 
-}  // namespace
-
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     static const auto next = Next<int (*)(const char*, const char*)>("rename");
@@ -59,8 +57,6 @@ extern "C" int fsync(int fd)
     }
     return next(fd);
 }
-
-namespace {
 
 TEST(HiveWrite, FlushesTheFolderAfterTheRename)
 {

@@ -46,8 +46,6 @@ SYSTEMTIME Date(WORD y, WORD m, WORD d)
     return st;
 }
 
-}  // namespace
-
 TEST_F(Controls, EditTextFromCodeNotifiesButChecksAndSelectionsDoNot)
 {
     Get<CEdit>(IDC_NAME)->SetWindowText("Huber");
@@ -510,3 +508,5 @@ TEST_F(Controls, ComboEditReportsKeystrokesToASubclassFirst)
     EXPECT_EQ(combo->GetCurSel(), CB_ERR);
     EXPECT_EQ(dlg.notices.back(), (Notice{IDC_KASSE, CBN_EDITCHANGE}));
 }
+
+}  // namespace

@@ -13,25 +13,25 @@ namespace {
 
 enum : UINT {
     IDD_LAYOUT = 9601, IDD_SPALTEN = 9602,
-    IDC_RAHMEN = 100, IDC_NAME = 101, IDC_PLZ = 102, IDC_ORT = 103, IDC_SUCHE = 104, IDC_AKTIV = 105,
-    IDC_KASSE = 106, IDC_PFEIL = 107, IDC_LISTE = 108, IDC_WEITER = 109, IDC_LINKS = 110, IDC_RECHTS = 111,
+    IDC_RAHMEN = 100, IDC_F_NAME = 101, IDC_PLZ = 102, IDC_F_ORT = 103, IDC_SUCHE = 104, IDC_F_AKTIV = 105,
+    IDC_F_KASSE = 106, IDC_PFEIL = 107, IDC_F_LISTE = 108, IDC_F_WEITER = 109, IDC_LINKS = 110, IDC_RECHTS = 111,
     IDC_RAHMEN2 = 112, IDD_WERT = 9603, IDC_SUMME = 113
 };
 
 const DialogTemplate kLayout{IDD_LAYOUT, "Formular", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, {
     {IDC_RAHMEN, "Button",          "Anschrift",     BS_GROUPBOX,                   0, 0, 0, 0},
     {0xFFFF,     "Static",          "&Name:",        SS_LEFT,                       0, 0, 0, 0},
-    {IDC_NAME,   "Edit",            "",              WS_TABSTOP | WS_BORDER,        0, 0, 0, 0},
+    {IDC_F_NAME, "Edit",            "",              WS_TABSTOP | WS_BORDER,        0, 0, 0, 0},
     {0xFFFF,     "Static",          "PLZ/&Ort:",     SS_LEFT,                       0, 0, 0, 0},
     {IDC_PLZ,    "Edit",            "",              WS_TABSTOP | WS_BORDER,        0, 0, 30, 0},
-    {IDC_ORT,    "Edit",            "",              WS_TABSTOP | WS_BORDER,        0, 0, 0, 0, LAYOUT_SAMEROW},
+    {IDC_F_ORT,  "Edit",            "",              WS_TABSTOP | WS_BORDER,        0, 0, 0, 0, LAYOUT_SAMEROW},
     {IDC_SUCHE,  "Button",          "...",           WS_TABSTOP,                    0, 0, 0, 0},
-    {IDC_AKTIV,  "Button",          "Aktiv",         BS_AUTOCHECKBOX | WS_TABSTOP,  0, 0, 0, 0},
+    {IDC_F_AKTIV, "Button",          "Aktiv",         BS_AUTOCHECKBOX | WS_TABSTOP,  0, 0, 0, 0},
     {0xFFFF,     "Static",          "&Krankenkasse:", SS_LEFT,                      0, 0, 0, 0, LAYOUT_ENDGROUP},
-    {IDC_KASSE,  "Edit",            "",              WS_TABSTOP | WS_BORDER,        0, 0, 0, 0},
+    {IDC_F_KASSE, "Edit",            "",              WS_TABSTOP | WS_BORDER,        0, 0, 0, 0},
     {IDC_PFEIL,  "msctls_updown32", "",              0,                             0, 0, 0, 0},
-    {IDC_LISTE,  "SysListView32",   "",              LVS_REPORT | WS_TABSTOP,       0, 0, 0, 0},
-    {IDC_WEITER, "Button",          "&Weiter",       WS_TABSTOP,                    0, 0, 0, 0},
+    {IDC_F_LISTE, "SysListView32",   "",              LVS_REPORT | WS_TABSTOP,       0, 0, 0, 0},
+    {IDC_F_WEITER, "Button",          "&Weiter",       WS_TABSTOP,                    0, 0, 0, 0},
     {IDOK,       "Button",          "&Ok",           BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
     {IDCANCEL,   "Button",          "&Abbrechen",    WS_TABSTOP,                    0, 0, 0, 0},
 }};
@@ -47,7 +47,7 @@ const DialogTemplate kSpalten{IDD_SPALTEN, "Spalten", WS_POPUP | WS_CAPTION, 0, 
 
 const DialogTemplate kWert{IDD_WERT, "Summe", WS_POPUP | WS_CAPTION, 0, 0, {
     {0xFFFF,    "Static", "Betrag:",          SS_LEFT,                0, 0, 0,  0},
-    {IDC_NAME,  "Edit",   "",                 WS_TABSTOP | WS_BORDER, 0, 0, 50, 0},
+    {IDC_F_NAME, "Edit",   "",                 WS_TABSTOP | WS_BORDER, 0, 0, 50, 0},
     {0xFFFF,    "Static", "Summe der Beträge:", SS_LEFT,              0, 0, 0,  0},
     {IDC_SUMME, "Static", "1.234,56",         SS_RIGHT,               0, 0, 50, 0, LAYOUT_VALUE},
 }};
@@ -66,16 +66,14 @@ protected:
     CHeadlessHost host;
 };
 
-}  // namespace
-
 TEST_F(DialogLayout, RowsFramesAndButtonsFollowTheOrderAndTheHints)
 {
     CDialog d;
     ASSERT_TRUE(d.Create(IDD_LAYOUT));
     EXPECT_EQ(CheckDialogLayout(d), std::vector<std::string>{});
-    const CRect name = At(d, IDC_NAME);
+    const CRect name = At(d, IDC_F_NAME);
     const CRect plz = At(d, IDC_PLZ);
-    const CRect ort = At(d, IDC_ORT);
+    const CRect ort = At(d, IDC_F_ORT);
     const CRect frame = At(d, IDC_RAHMEN);
     // Label and field on one row, the fields of a row side by side, the
     // asked width kept and the last field filling the row.
@@ -84,24 +82,24 @@ TEST_F(DialogLayout, RowsFramesAndButtonsFollowTheOrderAndTheHints)
     EXPECT_EQ(ort.top, plz.top);
     EXPECT_GT(ort.left, plz.right);
     EXPECT_EQ(At(d, IDC_SUCHE).top <= plz.top && At(d, IDC_SUCHE).bottom >= plz.bottom, true);  // "..." on that row
-    EXPECT_EQ(At(d, IDC_AKTIV).left, name.left);  // a check box in the field column
+    EXPECT_EQ(At(d, IDC_F_AKTIV).left, name.left);  // a check box in the field column
     // The frame holds its rows and ends before the hinted control.
     EXPECT_LT(frame.top, name.top);
-    EXPECT_GT(frame.bottom, At(d, IDC_AKTIV).bottom);
-    EXPECT_GT(At(d, IDC_KASSE).top, frame.bottom);
-    EXPECT_EQ(At(d, IDC_PFEIL).top <= At(d, IDC_KASSE).top, true);
-    EXPECT_GT(At(d, IDC_PFEIL).left, At(d, IDC_KASSE).right);  // the arrows beside their edit
+    EXPECT_GT(frame.bottom, At(d, IDC_F_AKTIV).bottom);
+    EXPECT_GT(At(d, IDC_F_KASSE).top, frame.bottom);
+    EXPECT_EQ(At(d, IDC_PFEIL).top <= At(d, IDC_F_KASSE).top, true);
+    EXPECT_GT(At(d, IDC_PFEIL).left, At(d, IDC_F_KASSE).right);  // the arrows beside their edit
     // The list takes the whole width; the buttons stand in one row at the
     // bottom right, as wide as the widest.
-    EXPECT_EQ(At(d, IDC_LISTE).left, frame.left);
-    EXPECT_EQ(At(d, IDC_LISTE).right, frame.right);
+    EXPECT_EQ(At(d, IDC_F_LISTE).left, frame.left);
+    EXPECT_EQ(At(d, IDC_F_LISTE).right, frame.right);
     const CRect ok = At(d, IDOK);
     const CRect cancel = At(d, IDCANCEL);
     EXPECT_EQ(ok.top, cancel.top);
     EXPECT_EQ(ok.Width(), cancel.Width());
     EXPECT_EQ(cancel.right, d.GetWindowRect().Width() - 12);
-    EXPECT_GT(ok.top, At(d, IDC_LISTE).bottom);
-    EXPECT_LT(At(d, IDC_WEITER).right, ok.left);
+    EXPECT_GT(ok.top, At(d, IDC_F_LISTE).bottom);
+    EXPECT_LT(At(d, IDC_F_WEITER).right, ok.left);
 }
 
 TEST_F(DialogLayout, AResizedDialogGivesItsRoomToTheFieldsAndTheGrowingRows)
@@ -109,13 +107,13 @@ TEST_F(DialogLayout, AResizedDialogGivesItsRoomToTheFieldsAndTheGrowingRows)
     CDialog d;
     ASSERT_TRUE(d.Create(IDD_LAYOUT));
     const SIZE natural = d.GetNaturalSize();
-    const CRect list = At(d, IDC_LISTE);
-    const CRect name = At(d, IDC_NAME);
+    const CRect list = At(d, IDC_F_LISTE);
+    const CRect name = At(d, IDC_F_NAME);
     const CRect plz = At(d, IDC_PLZ);
     d.MoveWindow(CRect(0, 0, natural.cx + 100, natural.cy + 80));
-    EXPECT_EQ(At(d, IDC_LISTE).Height(), list.Height() + 80);
-    EXPECT_EQ(At(d, IDC_LISTE).Width(), list.Width() + 100);
-    EXPECT_EQ(At(d, IDC_NAME).Width(), name.Width() + 100);
+    EXPECT_EQ(At(d, IDC_F_LISTE).Height(), list.Height() + 80);
+    EXPECT_EQ(At(d, IDC_F_LISTE).Width(), list.Width() + 100);
+    EXPECT_EQ(At(d, IDC_F_NAME).Width(), name.Width() + 100);
     EXPECT_EQ(At(d, IDC_PLZ), plz);  // an asked width stays
     EXPECT_EQ(At(d, IDOK).bottom, natural.cy + 80 - 12);
     EXPECT_EQ(CheckDialogLayout(d), std::vector<std::string>{});
@@ -153,8 +151,10 @@ TEST_F(DialogLayout, AValueShownInAStaticStandsUnderTheFields)
 {
     CDialog d;
     ASSERT_TRUE(d.Create(IDD_WERT));
-    EXPECT_EQ(At(d, IDC_SUMME).left, At(d, IDC_NAME).left);
-    EXPECT_EQ(At(d, IDC_SUMME).Width(), At(d, IDC_NAME).Width());
-    EXPECT_GT(At(d, IDC_SUMME).top, At(d, IDC_NAME).bottom);
+    EXPECT_EQ(At(d, IDC_SUMME).left, At(d, IDC_F_NAME).left);
+    EXPECT_EQ(At(d, IDC_SUMME).Width(), At(d, IDC_F_NAME).Width());
+    EXPECT_GT(At(d, IDC_SUMME).top, At(d, IDC_F_NAME).bottom);
     EXPECT_EQ(CheckDialogLayout(d), std::vector<std::string>{});
 }
+
+}  // namespace

@@ -50,8 +50,6 @@ protected:
     CHeadlessDriver ui;
 };
 
-}  // namespace
-
 TEST_F(Dialogs, ModalRunInitialisesShowsAndEndsWithTheCodeGiven)
 {
     CLoggingDialog dlg;
@@ -283,3 +281,5 @@ TEST_F(Dialogs, MessageBoxIsOwnedByTheInnermostModalDialog)
     EXPECT_EQ(ui.Messages()[0].caption, "zirbo");
     EXPECT_EQ(ui.Messages()[0].icon, MB_ICONQUESTION);
 }
+
+}  // namespace

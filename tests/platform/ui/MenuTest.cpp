@@ -78,8 +78,6 @@ protected:
     std::vector<UINT> ran;
 };
 
-}  // namespace
-
 TEST_F(Menus, TemplatesNestPopupsByDepth)
 {
     ASSERT_EQ(menu.GetMenuItemCount(), 3);
@@ -220,3 +218,5 @@ TEST_F(Menus, ClosingTheFrameClosesAPreviewFirstThenEndsTheProgram)
     EXPECT_TRUE(CMessageQueue::Get().IsQuitPosted());
     EXPECT_EQ(CMessageQueue::Get().GetQuitCode(), 0);
 }
+
+}  // namespace

@@ -24,8 +24,6 @@ protected:
     std::vector<std::string> log;
 };
 
-}  // namespace
-
 TEST_F(Queue, PostedMessagesRunAfterTheCurrentHandlerInPostingOrder)
 {
     dlg.HandleMessage(WM_LISTUPDATE, [&](WPARAM w, LPARAM) -> LRESULT {
@@ -137,3 +135,5 @@ TEST(CommandRouting, FrameRoutesViewThenFrameThenApplication)
     ui.Pump();
     EXPECT_EQ(log, (std::vector<std::string>{"view 57631", "app 41791", "frame 57664"}));
 }
+
+}  // namespace

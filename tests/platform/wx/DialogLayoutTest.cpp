@@ -10,40 +10,39 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 enum : UINT {
     IDD_FORM = 9401, IDD_SEITE = 9402,
-    IDC_NAME = 1001, IDC_PLZ = 1002, IDC_ORT = 1003, IDC_SUCHEN = 1004, IDC_AKTIV = 1005, IDC_KASSE = 1006,
-    IDC_LISTE = 1007, IDC_BEMERKUNG = 1008, IDC_RAHMEN = 1009, IDC_REITER = 1010, IDC_BETRAG = 1011,
-    IDC_PFEIL = 1012, IDC_DATUM = 1013, IDC_WEITER = 1014
+    IDC_F_NAME = 1001, IDC_PLZ = 1002, IDC_ORT = 1003, IDC_SUCHEN = 1004, IDC_F_AKTIV = 1005, IDC_F_KASSE = 1006,
+    IDC_F_LISTE = 1007, IDC_BEMERKUNG = 1008, IDC_F_RAHMEN = 1009, IDC_F_REITER = 1010, IDC_BETRAG = 1011,
+    IDC_PFEIL = 1012, IDC_F_DATUM = 1013, IDC_F_WEITER = 1014
 };
 
 const DialogTemplate kForm{IDD_FORM, "Formular", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE, 0, 0, {
-    {IDC_RAHMEN,    "Button",          "Anschrift",             BS_GROUPBOX,                   0, 0, 0, 0},
+    {IDC_F_RAHMEN,  "Button",          "Anschrift",             BS_GROUPBOX,                   0, 0, 0, 0},
     {0xFFFF,        "Static",          "&Name:",                SS_LEFT,                       0, 0, 0, 0},
-    {IDC_NAME,      "Edit",            "",                      WS_TABSTOP | WS_BORDER,        0, 0, 0, 0},
+    {IDC_F_NAME,    "Edit",            "",                      WS_TABSTOP | WS_BORDER,        0, 0, 0, 0},
     {0xFFFF,        "Static",          "PLZ/&Ort:",             SS_LEFT,                       0, 0, 0, 0},
     {IDC_PLZ,       "Edit",            "",                      WS_TABSTOP | WS_BORDER,        0, 0, 30, 0},
     {IDC_ORT,       "Edit",            "",                      WS_TABSTOP | WS_BORDER,        0, 0, 0, 0, LAYOUT_SAMEROW},
     {IDC_SUCHEN,    "Button",          "...",                   WS_TABSTOP,                    0, 0, 0, 0},
-    {IDC_AKTIV,     "Button",          "Dienstverhältnis aktiv", BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0},
+    {IDC_F_AKTIV,   "Button",          "Dienstverhältnis aktiv", BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0},
     {0xFFFF,        "Static",          "&Krankenkasse:",        SS_LEFT,                       0, 0, 0, 0, LAYOUT_ENDGROUP},
-    {IDC_KASSE,     "ComboBox",        "",                      CBS_DROPDOWNLIST | WS_TABSTOP, 0, 0, 0, 0},
+    {IDC_F_KASSE,   "ComboBox",        "",                      CBS_DROPDOWNLIST | WS_TABSTOP, 0, 0, 0, 0},
     {0xFFFF,        "Static",          "&Datum:",               SS_LEFT,                       0, 0, 0, 0},
-    {IDC_DATUM,     "SysDateTimePick32", "",                    WS_TABSTOP,                    0, 0, 0, 0},
-    {IDC_LISTE,     "SysListView32",   "",                      LVS_REPORT | WS_TABSTOP,       0, 0, 0, 0},
+    {IDC_F_DATUM,   "SysDateTimePick32", "",                    WS_TABSTOP,                    0, 0, 0, 0},
+    {IDC_F_LISTE,   "SysListView32",   "",                      LVS_REPORT | WS_TABSTOP,       0, 0, 0, 0},
     {0xFFFF,        "Static",          "&Bemerkung:",           SS_LEFT,                       0, 0, 0, 0},
     {IDC_BEMERKUNG, "Edit",            "",                      ES_MULTILINE | WS_TABSTOP,     0, 0, 0, 0},
-    {IDC_REITER,    "SysTabControl32", "",                      WS_TABSTOP,                    0, 0, 0, 0},
-    {IDC_WEITER,    "Button",          "&Weiter",               WS_TABSTOP,                    0, 0, 0, 0},
+    {IDC_F_REITER,  "SysTabControl32", "",                      WS_TABSTOP,                    0, 0, 0, 0},
+    {IDC_F_WEITER,  "Button",          "&Weiter",               WS_TABSTOP,                    0, 0, 0, 0},
     {IDOK,          "Button",          "&Ok",                   BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
     {IDCANCEL,      "Button",          "&Abbrechen",            WS_TABSTOP,                    0, 0, 0, 0},
 }};
 
 const DialogTemplate kSeite{IDD_SEITE, "", WS_CHILD | DS_CONTROL, 0, 0, {
-    {IDC_RAHMEN, "Button",          "Hochformat - Verschiebung (in cm)", BS_GROUPBOX,             0, 0, 0, 0},
+    {IDC_F_RAHMEN, "Button",          "Hochformat - Verschiebung (in cm)", BS_GROUPBOX,             0, 0, 0, 0},
     {0xFFFF,     "Static",          "Horizontal:",                       SS_LEFT,                 0, 0, 0, 0},
     {IDC_BETRAG, "Edit",            "",                                  WS_TABSTOP | WS_BORDER,  0, 0, 0, 0},
     {IDC_PFEIL,  "msctls_updown32", "",                                  UDS_AUTOBUDDY,           0, 0, 0, 0},
@@ -60,13 +59,11 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
 {
     CDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_FORM));
-    auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_REITER));
+    auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_F_REITER));
     tab.InsertItem(0, "Justierung");
     tab.InsertItem(1, "Seitenränder");
     CDialog page1;
@@ -86,19 +83,21 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
     const CRect cancel = dlg.GetDlgItem(IDCANCEL)->GetWindowRect();
     EXPECT_EQ(ok.top, cancel.top);
     EXPECT_LT(ok.right, cancel.left);
-    EXPECT_GT(ok.top, dlg.GetDlgItem(IDC_LISTE)->GetWindowRect().bottom);
+    EXPECT_GT(ok.top, dlg.GetDlgItem(IDC_F_LISTE)->GetWindowRect().bottom);
 
     // Enlarged, the list and the note grow and the fields widen.
-    const CRect before = dlg.GetDlgItem(IDC_LISTE)->GetWindowRect();
-    const CRect name = dlg.GetDlgItem(IDC_NAME)->GetWindowRect();
+    const CRect before = dlg.GetDlgItem(IDC_F_LISTE)->GetWindowRect();
+    const CRect name = dlg.GetDlgItem(IDC_F_NAME)->GetWindowRect();
     const CRect whole = dlg.GetWindowRect();
     dlg.MoveWindow(CRect(whole.left, whole.top, whole.right + 200, whole.bottom + 40));
     host->Pump();
-    EXPECT_GT(dlg.GetDlgItem(IDC_LISTE)->GetWindowRect().Height(), before.Height());
-    EXPECT_GT(dlg.GetDlgItem(IDC_NAME)->GetWindowRect().Width(), name.Width());
+    EXPECT_GT(dlg.GetDlgItem(IDC_F_LISTE)->GetWindowRect().Height(), before.Height());
+    EXPECT_GT(dlg.GetDlgItem(IDC_F_NAME)->GetWindowRect().Width(), name.Width());
     EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
     EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
     ASSERT_TRUE(host->SaveScreenshot(dlg, Screenshot("layout-formular-gross.png")));
     dlg.DestroyWindow();
     host->Pump();
 }
+
+}  // namespace

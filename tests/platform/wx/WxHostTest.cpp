@@ -122,8 +122,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
 {
     CSchauDlg dlg;
@@ -398,8 +396,6 @@ TEST_F(WxPresenter, UpdateWindowDrawsAShownWindowBeforeTheMessageLoopRuns)
     host->Pump();
 }
 
-namespace {
-
 // Sees every key the dialog's controls get before they do, takes Insert,
 // and answers help requests.
 class CTastenDlg : public CDialog {
@@ -426,8 +422,6 @@ public:
     std::vector<Notice> keys;  // control id, virtual key
     std::vector<int> helpFor;
 };
-
-}  // namespace
 
 TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
 {
@@ -563,3 +557,5 @@ TEST_F(WxPresenter, ModelTimersRunWhileAModelTimerHoldsAModalDialogOfTheToolkit)
         host->Pump();
     }
 }
+
+}  // namespace

@@ -101,8 +101,6 @@ protected:
     LONG m_employment = 0;
 };
 
-}  // namespace
-
 TEST_F(ArbeitsEntgeltbestaetigungTest, TheSicknessConfirmationCarriesThePaidMonthsAndTheAbsence)
 {
     PayMonths({m_employment}, 1, 3);
@@ -327,3 +325,5 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheSicknessCodesFollowTheStoredChoices)
         EXPECT_EQ(FieldText(request, c.field), c.expected);
     }
 }
+
+}  // namespace

@@ -232,8 +232,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // Every wage slip of the year in its period, each amount the sum of its
 // stored payroll records to the cent.
 TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords)
@@ -343,8 +341,6 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
     EXPECT_EQ(commuter.at("FaboKindBlock1"), std::string(123, ' '));
 }
 
-namespace {
-
 // The selection list of the next export: its rows as "name|FA date"; the
 // rows whose text begins with `tick` ticked alone, or every row when empty.
 class CSelection {
@@ -377,8 +373,6 @@ constexpr const char* kAsvgReminder =
     "Laut § 34 Abs. 6 ASVG muss die Adresse der Arbeitsstätte bis Ende Februar des folgenden Kalenderjahres "
     "gemeldet werden.\n\nFalls dieser Export noch nicht durchgeführt wurde, führen Sie diesen bitte nach der "
     "erfolgreichen ELDA-Übertragung der Lohnzettel (L16) durch.";
-
-}  // namespace
 
 // Recording the exported slips fixes their periods; a second export offers
 // them as reported and records nothing new; a storno of one slip empties
@@ -723,7 +717,6 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     const long long bases = std::stoll(Value("SELECT SUM(BMGLSVLfd)" + stored));
     EXPECT_NE(pages[1].find(Euro(bases)), std::string::npos) << Euro(bases) << "\n" << pages[1];
 
-
     // The same slip in one file: the tax office's part, the workplace and
     // the social insurance's part, each with its header and trailer.
     const std::vector<std::string> lines = Export(41604, IDCANCEL);
@@ -758,3 +751,5 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     std::snprintf(cents, sizeof cents, "%07lld", bases);
     EXPECT_EQ(insurance.substr(130, 7), cents);
 }
+
+}  // namespace

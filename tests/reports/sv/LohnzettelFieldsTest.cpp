@@ -40,8 +40,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // A list of four pairs: one value a line, an empty line after the third; an
 // empty value code prints 0,00; a count of 0 or none is no "J"; a label
 // that breaks its line gets one more line break in the value column.
@@ -171,3 +169,5 @@ TEST_F(LohnzettelFieldsTest, TheChildBlocksReadTheRowsOfTheirSlip)
     ASSERT_TRUE(rows->MoveNext());
     EXPECT_EQ(Field(*rows, "FaboKindBlock2"), "");
 }
+
+}  // namespace

@@ -66,8 +66,6 @@ std::vector<std::string> Slips(const std::vector<CLohnzettelGruppenRow>& rows)
     return slips;
 }
 
-}  // namespace
-
 TEST(LohnzettelGroupingTest, ConsecutiveEmploymentsShareASlipAndAWholeMonthBetweenStartsANewOne)
 {
     const struct {
@@ -181,3 +179,5 @@ TEST(LohnzettelGroupingTest, FamilyBonusRowsAreNumberedPerChildAndCarryTheLastCo
         EXPECT_FALSE(row.bFamBeihPartner);
     }
 }
+
+}  // namespace

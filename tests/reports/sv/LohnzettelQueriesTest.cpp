@@ -29,8 +29,6 @@ void OpenWithParameters(CDBData& query, CHeadlessDriver& ui)
     ASSERT_TRUE(query.Open()) << query.GetTableName() << ": " << ui.LastMessage();
 }
 
-}  // namespace
-
 TEST_F(ReportDbTest, TheWageSlipQueriesRunOnTheFullSchema)
 {
     // The registered queries: the work-table inputs, the selection list and
@@ -54,3 +52,5 @@ TEST_F(ReportDbTest, TheReworkedWageSlipQueriesGiveTheRowsOfTheirEarlierForms)
 {
     EXPECT_EQ(LohnzettelQueriesUnlikeEarlierForms(db, "2026-12-01", 0), "");
 }
+
+}  // namespace

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int IDC_LISTE = 1040;
+constexpr int kListControl = 1040;
 // The wide export selection list, and the standard one (the change and the
 // cancellation of a deregistration).
 constexpr UINT kSelection = 315;
@@ -92,7 +92,7 @@ protected:
     {
         std::vector<std::string> offered;
         ui.OnDialog(nSelection, [&](CDialog& s) {
-            auto* list = dynamic_cast<CListCtrl*>(s.GetDlgItem(IDC_LISTE));
+            auto* list = dynamic_cast<CListCtrl*>(s.GetDlgItem(kListControl));
             for (int i = 0; list && i < list->GetItemCount(); ++i)
                 offered.push_back(list->GetRowText(i));
             ui.Click(s, 1332);  // "&Alle"
@@ -142,8 +142,6 @@ protected:
 
     std::string file;
 };
-
-}  // namespace
 
 // March 2026: the entry of 02.03.2026 is registered ("M3") and marked, and a
 // second Anmeldung offers nothing; the Storno-Anmeldung sends the "M3"
@@ -541,3 +539,5 @@ TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
         << Messages();
     EXPECT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Frühere Exporte", "Storno-Sonderzahlungsmeldung..."}));
 }
+
+}  // namespace

@@ -16,8 +16,8 @@
 namespace {
 
 // The wide selection list of the export.
-constexpr UINT kExportSelection = 315;
-constexpr int kFollowUpCopyPath = 2234;
+constexpr UINT kFormsExportSelection = 315;
+constexpr int kFormsFollowUpCopyPath = 2234;
 
 class RegistrationFormsTest : public PrintedReportTest {
 protected:
@@ -39,10 +39,10 @@ protected:
     std::string ExportRecord(const char* entry)
     {
         const std::string file = App().GetGkkdfuTxtPath();
-        AnswerSelectionWithAll(-1, kExportSelection);
+        AnswerSelectionWithAll(-1, kFormsExportSelection);
         if (FileExists(file))
             ui.AnswerNextMessageBox(IDYES);
-        ui.AnswerNextTaskDialog({IDOK, kFollowUpCopyPath, false});
+        ui.AnswerNextTaskDialog({IDOK, kFormsFollowUpCopyPath, false});
         ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
         EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", entry}));
         std::ifstream in(file, std::ios::binary);
@@ -85,8 +85,6 @@ std::string Dotted(const std::string& date)
 {
     return date.substr(0, 2) + "." + date.substr(2, 2) + "." + date.substr(4);
 }
-
-}  // namespace
 
 TEST_F(RegistrationFormsTest, TheAnmeldungAndTheAbmeldungShowWhatTheFileSent)
 {
@@ -305,3 +303,5 @@ TEST_F(RegistrationFormsTest, TheWorkCertificateCrossesTheEndAndListsThePay)
     EXPECT_EQ(withoutPay.find("November 2018"), std::string::npos) << withoutPay;
     EXPECT_EQ(crossed(withoutPay), crosses) << withoutPay;
 }
+
+}  // namespace

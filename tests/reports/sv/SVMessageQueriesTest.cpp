@@ -22,7 +22,7 @@
 namespace {
 
 // The names the common fields and the providers answer.
-const std::set<std::string> kAnswered = {
+const std::set<std::string> kAnsweredMessages = {
     // the common fields
     "&N", "ExportKassaNr", "HerstellerDVRNr", "Firma", "ReferenzNummerSV",
     // the confirmations
@@ -93,7 +93,7 @@ TEST_F(SVMessageQueriesTest, EveryValueOfTheRecordsAndFormsIsAColumnOrAnswered)
         if (c.nForm)
             names.merge(PrintedFieldNames(c.nForm));
         for (const std::string& name : names)
-            EXPECT_TRUE(kAnswered.count(name) || query.FindField(name.c_str())) << name;
+            EXPECT_TRUE(kAnsweredMessages.count(name) || query.FindField(name.c_str())) << name;
     }
 }
 

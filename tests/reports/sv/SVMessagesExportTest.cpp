@@ -84,8 +84,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // 2026: the first employee has 30 heavy-labour periods, which the report
 // sends as two records, 26 and 4; the second employee's two periods follow
 // in a record of their own. The cancellation is "66".
@@ -303,3 +301,5 @@ TEST_F(SVMessagesExportTest, TheWorkplaceAddressOfAnEstablishment)
     ASSERT_EQ(storno.size(), 4u);
     EXPECT_EQ(storno[0].substr(0, 2), "46");
 }
+
+}  // namespace

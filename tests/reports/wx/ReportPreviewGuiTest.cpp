@@ -154,8 +154,6 @@ std::string PrintFromPreviewIntoFile(CWxHost& host, CDBPreviewView& preview, con
     return driven == 0 ? std::string() : "Druckdialog nicht bedient (" + std::to_string(driven) + ")";
 }
 
-}  // namespace
-
 TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
 {
     const std::string direct = home.File("direkt.prn");
@@ -215,8 +213,6 @@ TEST_F(ReportPreviewOnWx, PrintingToAFileInTheToolkitsDialogWritesTheFile)
     EXPECT_NE(text.find("Konto 59"), std::string::npos) << text;
 }
 
-namespace {
-
 // The wx host of a clerk who answers every question of the program with
 // Yes (OK where there is no Yes).
 class CYesHost : public CWxHost {
@@ -264,8 +260,6 @@ LONG SeedSalariedEmployee(const std::string& path)
     return einAustritt;
 }
 
-}  // namespace
-
 // The payslips of the month paid by the automatic payroll, from the menu
 // "Druck" into the preview; its "Drucken..." shows the toolkit's print
 // dialog, and printing into a file there writes the payslip with its net
@@ -307,3 +301,5 @@ TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheN
     ASSERT_FALSE(netto.empty());
     EXPECT_NE(text.find(netto), std::string::npos) << netto << "\n" << text;
 }
+
+}  // namespace

@@ -96,8 +96,6 @@ protected:
     LONG dn = 0;
 };
 
-}  // namespace
-
 TEST_F(CasualOnWx, TheListAndTheMonthWithASelectedRangeOverColouredDays)
 {
     CDBData form(DBID_FALLWEISE_VERWALTUNG, &db);
@@ -157,3 +155,5 @@ TEST_F(CasualOnWx, TheListAndTheMonthWithASelectedRangeOverColouredDays)
     });
     EXPECT_NE(dlg.DoModalEx(), -1);
 }
+
+}  // namespace

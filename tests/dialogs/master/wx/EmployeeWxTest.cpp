@@ -87,8 +87,6 @@ protected:
     std::unique_ptr<CWxHost> host;
 };
 
-}  // namespace
-
 TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
 {
     const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
@@ -439,3 +437,5 @@ TEST_F(EmployeeWx, KeysTypedRightAfterAClickArriveInTheirOrderUnderLoad)
     dependant.CancelUpdate();
     EXPECT_EQ(Joined(wrong), "");
 }
+
+}  // namespace

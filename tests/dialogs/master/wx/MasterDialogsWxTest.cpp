@@ -137,8 +137,6 @@ protected:
     LONG dienstnehmerNr = 0;
 };
 
-}  // namespace
-
 TEST_F(MasterDialogsOnWx, TheListDialogs)
 {
     InspectList<CLohnartDlg>(IDD_LOHNART_LISTE, "lohnarten");
@@ -262,3 +260,5 @@ TEST_F(MasterDialogsOnWx, TheReliefPeriodsOfAnEstablishment)
     dlg.DoModalEx();
     record.CancelUpdate();
 }
+
+}  // namespace

@@ -51,8 +51,6 @@ protected:
     std::string path;
 };
 
-}  // namespace
-
 TEST_F(UserDialogsOnWx, TheUserList)
 {
     CDBData form(DBID_BENUTZER_STAMM, &db);
@@ -84,3 +82,5 @@ TEST_F(UserDialogsOnWx, TheUsersRecord)
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
     user.CancelUpdate();
 }
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "dialogs/payroll/basis/AbrechnungLohnnebenkostenDlg.h"
 #include "forms/DBPageDlg.h"
 #include "platform/ui/DialogLayout.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -24,11 +25,6 @@
 #include <string>
 
 namespace {
-
-std::string N(LONG n)
-{
-    return std::to_string(n);
-}
 
 class CalcBasisOnWx : public CWxTest {
 protected:
@@ -48,10 +44,10 @@ protected:
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
-        betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)}});
+        betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
         const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                             {"BetriebNr", N(betrieb)}, {"GemeindeArbeitsstaetteNr", N(gemeinde)}});
-        einAustritt = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.03.2015"}});
+                                                             {"BetriebNr", S(betrieb)}, {"GemeindeArbeitsstaetteNr", S(gemeinde)}});
+        einAustritt = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", S(dn)}, {"Eintritt", "01.03.2015"}});
     }
     void TearDown() override
     {
@@ -80,8 +76,6 @@ protected:
     LONG einAustritt = 0;
 };
 
-}  // namespace
-
 TEST_F(CalcBasisOnWx, EveryPageOfTheBasisAndTheCosts)
 {
     CDBData record(DBID_ABRECHNUNG, &db);
@@ -97,7 +91,7 @@ TEST_F(CalcBasisOnWx, EveryPageOfTheBasisAndTheCosts)
             pages = dlg.GetPageCount();
             for (int i = 0; i < pages; ++i) {
                 dlg.ShowPage(i);
-                Check(dlg, "berechnungsgrundlagen-" + N(dlg.GetPage(i)->GetDlgID()));
+                Check(dlg, "berechnungsgrundlagen-" + S(dlg.GetPage(i)->GetDlgID()));
             }
             dlg.EndDialog(IDCANCEL);
             return 0;
@@ -116,3 +110,5 @@ TEST_F(CalcBasisOnWx, EveryPageOfTheBasisAndTheCosts)
     }
     record.CancelUpdate();
 }
+
+}  // namespace

@@ -80,8 +80,6 @@ protected:
     LONG dienstnehmer = 0;
 };
 
-}  // namespace
-
 TEST_F(GarnishmentOnWx, EveryTemplate)
 {
     {
@@ -143,3 +141,5 @@ void GarnishmentOnWx::InspectRecord()
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
     pfaendung.CancelUpdate();
 }
+
+}  // namespace

@@ -53,8 +53,6 @@ const char* const kJahr[] = {"LfdJahr", "SZJahr", "BruttoJahr", "SVDNAJahr", "LS
                              "J6Jahr", "SVDGAJahr", "DBJahr", "DZJahr", "KommStJahr", "UBahnStJahr", "LNKJahr",
                              "KostenJahr"};
 
-}  // namespace
-
 TEST_F(InfoAbrechnungOnWx, EveryPage)
 {
     CDBData record(DBID_INFOABRECHNUNG, &db);
@@ -88,3 +86,5 @@ TEST_F(InfoAbrechnungOnWx, EveryPage)
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
     record.CancelUpdate();
 }
+
+}  // namespace

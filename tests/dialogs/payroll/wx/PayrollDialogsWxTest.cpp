@@ -81,8 +81,6 @@ protected:
     std::string path;
 };
 
-}  // namespace
-
 TEST_F(PayrollDialogsOnWx, TheToolDialogs)
 {
     {
@@ -232,3 +230,5 @@ TEST_F(PayrollDialogsOnWx, TheBVCorrection)
     dlg.m_bAenderungsmodus = TRUE;
     Inspect(dlg, "bv-korrektur", IDOK);
 }
+
+}  // namespace

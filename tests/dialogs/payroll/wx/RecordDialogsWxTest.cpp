@@ -17,6 +17,7 @@
 #include "forms/NrSelection.h"
 #include "payroll/AbrechnungCalc.h"
 #include "platform/ui/DialogLayout.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/ListFilters.h"
 #include "tests/support/SchemaFixture.h"
@@ -30,11 +31,6 @@
 #include <string>
 
 namespace {
-
-std::string N(LONG n)
-{
-    return std::to_string(n);
-}
 
 class RecordDialogsOnWx : public CWxTest {
 protected:
@@ -55,13 +51,13 @@ protected:
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)}});
+        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
         const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
         const LONG konto = InsertRecord(db, DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
-                                                               {"KassaNr", N(kassa)}});
+                                                               {"KassaNr", S(kassa)}});
         dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                  {"BetriebNr", N(betrieb)}, {"GemeindeArbeitsstaetteNr", N(gemeinde)},
-                                                  {"KassaDGKontoNr", N(konto)}});
+                                                  {"BetriebNr", S(betrieb)}, {"GemeindeArbeitsstaetteNr", S(gemeinde)},
+                                                  {"KassaDGKontoNr", S(konto)}});
         InsertRecord(db, DBID_NACHRICHT, {{"DienstnehmerNr", std::to_string(dn)}, {"Datum", "20.03.2026"},
                                           {"Nachricht", "Prämie nicht vergessen"}});
     }
@@ -109,8 +105,6 @@ protected:
     std::unique_ptr<CQDLohnApp> app;
     LONG dn = 0;
 };
-
-}  // namespace
 
 TEST_F(RecordDialogsOnWx, ThePayrollListsAndTheRecord)
 {
@@ -232,3 +226,5 @@ TEST_F(RecordDialogsOnWx, TheShortTimeWorkAssistant)
     dienstnehmer->CancelUpdate();
     CDBData::Release(dienstnehmer);
 }
+
+}  // namespace

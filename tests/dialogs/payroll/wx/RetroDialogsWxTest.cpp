@@ -14,6 +14,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/ListCtrl.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -26,11 +27,6 @@
 #include <string>
 
 namespace {
-
-std::string N(LONG n)
-{
-    return std::to_string(n);
-}
 
 // The pay distribution's own opening calculates the record; here the
 // template is shown on the record's lines as they stand.
@@ -62,29 +58,29 @@ protected:
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)}});
+        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
         const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
         const LONG konto = InsertRecord(db, DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
-                                                               {"KassaNr", N(kassa)}});
+                                                               {"KassaNr", S(kassa)}});
         dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                  {"BetriebNr", N(betrieb)}, {"GemeindeArbeitsstaetteNr", N(gemeinde)},
-                                                  {"KassaDGKontoNr", N(konto)}});
-        ea = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.01.2020"}});
+                                                  {"BetriebNr", S(betrieb)}, {"GemeindeArbeitsstaetteNr", S(gemeinde)},
+                                                  {"KassaDGKontoNr", S(konto)}});
+        ea = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", S(dn)}, {"Eintritt", "01.01.2020"}});
         CDaoRecordset gruppe(&db);
         gruppe.Open(dbOpenSnapshot, "SELECT SVGruppe FROM Dienstnehmer");
-        basis = {{"EinAustrittNr", N(ea)}, {"SVGruppe", gruppe.GetFieldValue(0).AsText()},
-                 {"DienstnehmerSVGruppe", gruppe.GetFieldValue(0).AsText()}, {"BetriebNr", N(betrieb)},
-                 {"GemeindeArbeitsstaetteNr", N(gemeinde)}, {"KassaDGKontoNr", N(konto)}, {"Angestellter", "1"},
+        basis = {{"EinAustrittNr", S(ea)}, {"SVGruppe", gruppe.GetFieldValue(0).AsText()},
+                 {"DienstnehmerSVGruppe", gruppe.GetFieldValue(0).AsText()}, {"BetriebNr", S(betrieb)},
+                 {"GemeindeArbeitsstaetteNr", S(gemeinde)}, {"KassaDGKontoNr", S(konto)}, {"Angestellter", "1"},
                  {"SVTage", "30"}, {"LStTage", "30"}, {"Datum", "10.04.2026"}};
         const LONG lohnart = InsertRecord(db, DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}});
         const LONG praemie = InsertRecord(db, DBID_LOHNART, {{"Nr", "9300"}, {"Bezeichnung", "Prämie"}});
         for (const char* monat : {"01.02.2026", "01.02.2026", "01.03.2026"}) {
             const LONG original = Abrechnung({{"Monat", monat}, {"AufgerolltMonat", "01.04.2026"}});
-            Abrechnung({{"Monat", monat}, {"AufrollungAbrechnungNr", N(original)}, {"AufrollungMonat", "01.04.2026"}});
+            Abrechnung({{"Monat", monat}, {"AufrollungAbrechnungNr", S(original)}, {"AufrollungMonat", "01.04.2026"}});
         }
         april = Abrechnung({{"Monat", "01.04.2026"}});
-        InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", N(april)}, {"LohnartNr", N(lohnart)}, {"Betrag", "1500,00"}});
-        InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", N(april)}, {"LohnartNr", N(praemie)}, {"Menge", "2,00"},
+        InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", S(april)}, {"LohnartNr", S(lohnart)}, {"Betrag", "1500,00"}});
+        InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", S(april)}, {"LohnartNr", S(praemie)}, {"Menge", "2,00"},
                                            {"Satz", "120,000"}, {"Betrag", "240,00"}});
     }
     void TearDown() override
@@ -132,8 +128,6 @@ protected:
     TRecordValues basis;
 };
 
-}  // namespace
-
 TEST_F(RetroDialogsOnWx, TheRetroCalculationsAndTheirFirstMonth)
 {
     CDBData abrechnung(DBID_ABRECHNUNG, &db);
@@ -164,3 +158,5 @@ TEST_F(RetroDialogsOnWx, ThePayDistribution)
     Inspect(dlg, "entgelt-verteilen", IDCANCEL, 310, 6);
     record.CancelUpdate();
 }
+
+}  // namespace

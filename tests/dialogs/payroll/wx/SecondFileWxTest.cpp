@@ -25,6 +25,7 @@
 #include "forms/DBPageDlg.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/dialogs/payroll/NumberText.h"
 #include "tests/support/LiveRecords.h"
 #include "tests/support/ListFilters.h"
 #include "tests/support/RecordSeed.h"
@@ -40,11 +41,6 @@
 
 namespace {
 
-std::string N(LONG n)
-{
-    return std::to_string(n);
-}
-
 // The file of an employer with one employee (her period, fund account and
 // a garnishment) and a user with all rights.
 struct SeededFile {
@@ -59,15 +55,15 @@ SeededFile SeedFile(const std::string& path, const std::string& nachname)
     EXPECT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
     const LONG user = InsertRecord(db, 249, {{"Name", "Verwaltung"}, {"Rechte", "0"}});
     const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
-    const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)}});
+    const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
     const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
     const LONG konto = InsertRecord(db, DBID_KASSADGKONTO,
-                                    {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", N(kassa)}});
+                                    {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", S(kassa)}});
     const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER,
-                                 {{"Nr", "1"}, {"Nachname", nachname}, {"Vorname", "Anna"}, {"BetriebNr", N(betrieb)},
-                                  {"GemeindeArbeitsstaetteNr", N(gemeinde)}, {"KassaDGKontoNr", N(konto)}});
-    InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.01.2024"}, {"Gesetz", "1"}});
-    InsertRecord(db, 275, {{"DienstnehmerNr", N(dn)}, {"Datum", "01.12.2025"}, {"Rang", "1"},
+                                 {{"Nr", "1"}, {"Nachname", nachname}, {"Vorname", "Anna"}, {"BetriebNr", S(betrieb)},
+                                  {"GemeindeArbeitsstaetteNr", S(gemeinde)}, {"KassaDGKontoNr", S(konto)}});
+    InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", S(dn)}, {"Eintritt", "01.01.2024"}, {"Gesetz", "1"}});
+    InsertRecord(db, 275, {{"DienstnehmerNr", S(dn)}, {"Datum", "01.12.2025"}, {"Rang", "1"},
                            {"AZGericht", "12 E 345/25"}, {"Betrag", "1500,00"}, {"GlaeubigerName", "Inkasso GmbH"}});
     db.Close();
     return {dn, user};
@@ -217,8 +213,6 @@ void SecondFileOnWx::UseGarnishmentDialogs(CDBDatabase& db, LONG dn, const std::
     pfaendung.CancelUpdate();
 }
 
-}  // namespace
-
 TEST_F(SecondFileOnWx, FileAThenFileBThenFileAAgain)
 {
     const std::string a = home.File("Tischlerei Berger.zirbo");
@@ -230,3 +224,5 @@ TEST_F(SecondFileOnWx, FileAThenFileBThenFileAAgain)
     EXPECT_EQ(UseFile(b, inB, "Moser"), "") << "Datei B";
     EXPECT_EQ(UseFile(a, inA, "Huber"), "") << "Datei A wieder";
 }
+
+}  // namespace

@@ -63,8 +63,6 @@ protected:
     std::string path;
 };
 
-}  // namespace
-
 TEST_F(ToolDialogsOnWx, TheOptionsWithTheirFivePages)
 {
     CDBData optionen(DBID_OPTIONEN, &db);
@@ -106,3 +104,5 @@ TEST_F(ToolDialogsOnWx, ThePageSetupWithItsTwoPages)
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
 }
+
+}  // namespace
