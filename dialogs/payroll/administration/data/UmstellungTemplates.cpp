@@ -9,9 +9,9 @@ namespace {
 
 using namespace payroll_styles;
 
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr WORD kSameRow = LAYOUT_SAMEROW;
-constexpr WORD kInline = LAYOUT_INLINE;
+using dialog_styles::kCheck;
+using dialog_styles::kSameRow;
+using dialog_styles::kInline;
 
 }  // namespace
 

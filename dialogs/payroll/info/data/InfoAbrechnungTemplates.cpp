@@ -7,9 +7,9 @@
 using namespace employee_tmpl;
 
 namespace {
-constexpr UINT kNoId = 0xFFFF;
-constexpr DWORD kValueText = SS_RIGHT;
-constexpr WORD kEndGroup = LAYOUT_ENDGROUP;
+using dialog_styles::kNoId;
+using dialog_styles::kValueText;
+using dialog_styles::kEndGroup;
 }  // namespace
 
 const DialogTemplate g_InfoAbrechnungTemplate{207, "Informationsabrechnung bearbeiten", kDialog, 0, 0, {
