@@ -2,6 +2,7 @@
 // short-time work and the month's days and hours on the left, the
 // guarantee and the three wage-type amounts on the right. The computed
 // amounts are read-only fields.
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"

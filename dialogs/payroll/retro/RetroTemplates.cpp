@@ -1,5 +1,6 @@
 #include "dialogs/payroll/retro/RetroTemplates.h"
 
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "forms/WndDBExt.h"
 

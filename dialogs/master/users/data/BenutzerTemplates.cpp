@@ -1,5 +1,7 @@
 #include "dialogs/master/users/data/BenutzerTemplates.h"
 
+#include "dialogs/master/DialogStyles.h"
+
 namespace {
 
 constexpr DWORD kBenutzerDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;

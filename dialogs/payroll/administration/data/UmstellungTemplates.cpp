@@ -1,6 +1,7 @@
 // Templates 332 and 323 of the conversions of the employment groups and of
 // the bank accounts, 324, the choice of the bank that converts them, and
 // 330, the payroll records of the BV correction.
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"

@@ -1,5 +1,6 @@
 // Templates 218 and 219 and the pages 179, 180 and 298 of the employee
 // administration.
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"

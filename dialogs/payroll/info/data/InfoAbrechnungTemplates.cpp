@@ -1,6 +1,7 @@
 // The information payroll's templates, one aggregate initialiser each, in
 // the order of their controls. On page 286 a row of two amounts shows the
 // month on the left and the year on the right.
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
 #include "dialogs/payroll/info/InfoTemplates.h"
 

@@ -1,5 +1,7 @@
 #include "dialogs/payroll/tools/data/OptionenTemplates.h"
 
+#include "dialogs/master/DialogStyles.h"
+
 namespace {
 
 constexpr DWORD kOptionenDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
