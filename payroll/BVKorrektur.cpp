@@ -26,7 +26,7 @@ const char* const kZahlen[] = {"AbrechnungNr", "DienstnehmerNr", "SVTage", "MVTa
 const char* const kDaten[] = {"Eintritt", "Austritt", "Monat"};
 const char* const kBetraege[] = {"MV", "BMGLMVLfd", "BMGLMVSZ"};
 
-BOOL Kopiere(const CAbfrage& quelle, CDBData* ziel, LONG lauf)
+BOOL KopiereBVKorrektur(const CAbfrage& quelle, CDBData* ziel, LONG lauf)
 {
     if (!ziel->AddNew())
         return FALSE;
@@ -99,8 +99,8 @@ BOOL KopiereBetroffene(CDBDatabase* db, LONG lauf)
     CAbfrage betroffene(DBID_VBVKORREKTUR_BETROFFENEABR, db);
     return betroffene.JedeZeile([&]() -> BOOL {
         BOOL hier = FALSE;
-        return KorrigierbarHier(betroffene, hier) && (!hier || Kopiere(betroffene, &korrektur, 0)) &&
-               Kopiere(betroffene, &readOnly, lauf);
+        return KorrigierbarHier(betroffene, hier) && (!hier || KopiereBVKorrektur(betroffene, &korrektur, 0)) &&
+               KopiereBVKorrektur(betroffene, &readOnly, lauf);
     });
 }
 

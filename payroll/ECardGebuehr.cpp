@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const g_KScheinTabellen[] = {"KScheinPrakt", "KScheinZahn", "KScheinFach"};
+const char* const g_ECardKScheinTabellen[] = {"KScheinPrakt", "KScheinZahn", "KScheinFach"};
 constexpr WORD g_KScheinIds[] = {DBID_KSCHEINPRAKT, DBID_KSCHEINZAHN, DBID_KSCHEINFACH};
 
 // One fee row of the employee's year.
@@ -184,7 +184,7 @@ BOOL UpdateECardGebuehr(CAbrechnungCalc* calc)
 BOOL SetKScheinAbrechnungNr(LONG abrechnungNr)
 {
     for (int i = 0; i < 3; ++i) {
-        const std::string tabelle = g_KScheinTabellen[i];
+        const std::string tabelle = g_ECardKScheinTabellen[i];
         if (HatEigeneMarkierungen(g_KScheinIds[i]) &&
             !Execute(FormatSafe("UPDATE %s SET AbrechnungNr = %ld, Markiert = FALSE WHERE Markiert = TRUE AND %s",
                                 tabelle.c_str(), static_cast<long>(abrechnungNr),
@@ -197,7 +197,7 @@ BOOL SetKScheinAbrechnungNr(LONG abrechnungNr)
 
 BOOL ClearKScheinAbrechnungNr(LONG abrechnungNr)
 {
-    for (const char* tabelle : g_KScheinTabellen) {
+    for (const char* tabelle : g_ECardKScheinTabellen) {
         if (!Execute(FormatSafe("UPDATE %s SET AbrechnungNr = NULL WHERE AbrechnungNr = %ld", tabelle,
                                 static_cast<long>(abrechnungNr))))
             return FALSE;

@@ -156,7 +156,7 @@ void SchreibeFolgemonat(CDBData* row, CDBData* record, LONG quelle, const CDateT
     ClearAufrollungFields(row);
 }
 
-BOOL Execute(const std::string& sql)
+BOOL ExecuteFolge(const std::string& sql)
 {
     return GetAbrechnungDatabase()->ExecuteSQL(sql);
 }
@@ -249,23 +249,23 @@ BOOL DeleteFolgeabrechnungen(CDBData* record, BOOL alleLoeschen)
                  EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr");
     }
     for (const char* tabelle : {"AbrKoStAnteil", "AbrmBGMZeile", "AbrLohnart"}) {
-        if (!Execute(std::string("DELETE FROM ") + tabelle + " WHERE AbrechnungNr IN (" + folgen + ")"))
+        if (!ExecuteFolge(std::string("DELETE FROM ") + tabelle + " WHERE AbrechnungNr IN (" + folgen + ")"))
             return FALSE;
     }
     if (!alleLoeschen)
         return TRUE;
-    if (!Execute("DELETE FROM AbrechnungEx WHERE AbrechnungNr IN (" + folgen + ")"))
+    if (!ExecuteFolge("DELETE FROM AbrechnungEx WHERE AbrechnungNr IN (" + folgen + ")"))
         return FALSE;
     if (quelle != EMPTY_LONG)
-        return Execute(FormatSafe("DELETE FROM Abrechnung WHERE OrigAbrechnungNrUEL = %ld", static_cast<long>(quelle)));
-    return Execute("DELETE FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NULL AND AbrechnungUELMarkiert = TRUE AND " +
+        return ExecuteFolge(FormatSafe("DELETE FROM Abrechnung WHERE OrigAbrechnungNrUEL = %ld", static_cast<long>(quelle)));
+    return ExecuteFolge("DELETE FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NULL AND AbrechnungUELMarkiert = TRUE AND " +
                    EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr"));
 }
 
 BOOL SetOrigAbrechnungNrUEL(LONG abrechnungNr)
 {
     if (HatEigeneMarkierungen(DBID_ABRECHNUNG) &&
-        !Execute(FormatSafe("UPDATE Abrechnung SET OrigAbrechnungNrUEL = %ld, AbrechnungUELMarkiert = FALSE WHERE "
+        !ExecuteFolge(FormatSafe("UPDATE Abrechnung SET OrigAbrechnungNrUEL = %ld, AbrechnungUELMarkiert = FALSE WHERE "
                             "AbrechnungUELMarkiert = TRUE AND %s",
                             static_cast<long>(abrechnungNr),
                             EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr").c_str())))

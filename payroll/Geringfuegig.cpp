@@ -45,7 +45,7 @@ std::string Gruppentext(LONG key)
     return text ? text : "";
 }
 
-std::string Anzeigetext(CDBData* record)
+std::string AnzeigetextGeringfuegig(CDBData* record)
 {
     std::string text;
     record->GetDisplayText(text, FALSE, FALSE);
@@ -130,7 +130,7 @@ BOOL Umstellen(LONG abrechnungNr, BOOL ziel, CProgressGuard& guard, std::string&
         abr->CancelUpdate();
         return FALSE;
     }
-    const std::string name = Anzeigetext(dn);
+    const std::string name = AnzeigetextGeringfuegig(dn);
     if (ReadDate(abr, "Monat").m_nYear >= 2019) {
         AppendLine(liste, name + "\t" + PauschalText(!ziel) + "\t" + PauschalText(ziel));
         SchreibeFlag(abr, "DienstnehmerPauschalierteDGA", ziel);

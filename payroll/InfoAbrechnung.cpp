@@ -10,12 +10,12 @@
 namespace {
 
 // The 32-bit flags of the input, read 1 when set, 0 when not or empty.
-struct TFlagSpalte {
+struct TInfoFlagSpalte {
     const char* pszSpalte;
     LONG TInfoAbrechnungInput::*pFeld;
 };
 
-const TFlagSpalte kFlags[] = {
+const TInfoFlagSpalte kFlags[] = {
     {"KeineSV",                      &TInfoAbrechnungInput::KeineSV},
     {"KeineLSt",                     &TInfoAbrechnungInput::KeineLSt},
     {"DienstnehmerPauschalierteDGA", &TInfoAbrechnungInput::DienstnehmerPauschalierteDGA},
@@ -41,12 +41,12 @@ const TFlagSpalte kFlags[] = {
 };
 
 // The result columns, written under the names of the result block.
-struct TErgebnisSpalte {
+struct TInfoErgebnisSpalte {
     const char* pszSpalte;
     LONGLONG TInfoAbrechnungResult::*pFeld;
 };
 
-const TErgebnisSpalte kErgebnisse[] = {
+const TInfoErgebnisSpalte kErgebnisse[] = {
     {"LfdMonat",          &TInfoAbrechnungResult::LfdMonat},
     {"LfdJahr",           &TInfoAbrechnungResult::LfdJahr},
     {"SZJahr",            &TInfoAbrechnungResult::SZJahr},
@@ -81,7 +81,7 @@ TInfoAbrechnungInput LeseEingabe(CDBData* r, BOOL bJaehrlich, LONG nBundesland)
 {
     TInfoAbrechnungInput in;
     in.Jaehrlich = bJaehrlich ? 1 : 0;
-    for (const TFlagSpalte& f : kFlags)
+    for (const TInfoFlagSpalte& f : kFlags)
         in.*f.pFeld = ReadFlag(r, f.pszSpalte);
     in.Brutto = ReadMoney(r, bJaehrlich ? "BruttoJahr" : "BruttoMonat");
     in.SVTage = static_cast<WORD>(ReadLong(r, "SVTage"));
@@ -130,7 +130,7 @@ BOOL BerechneInfoAbrechnung(CDBData* pRecord, BOOL bJaehrlich, BOOL bAusNetto)
         MessageBoxF(MB_ICONERROR, "%s", meldung.c_str());
         return FALSE;
     }
-    for (const TErgebnisSpalte& s : kErgebnisse)
+    for (const TInfoErgebnisSpalte& s : kErgebnisse)
         SchreibeGeld(pRecord, s.pszSpalte, res.*s.pFeld);
     return TRUE;
 }

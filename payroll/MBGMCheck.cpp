@@ -24,7 +24,7 @@ const char* JaNein(const CTypePtr<CBool>& flag)
     return flag.GetValue() ? "J" : "N";
 }
 
-struct TZeile {
+struct TMBGMCheckZeile {
     LONG SortId;
     LONG Nr;
     std::string Text;
@@ -66,17 +66,17 @@ BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& b, std::string& text, std::string& type,
     CDBData* rows = b.GetRows();
     if (!rows->MoveFirst())
         return FALSE;
-    std::vector<TZeile> zeilen;
+    std::vector<TMBGMCheckZeile> zeilen;
     while (!rows->IsEOF()) {
         type = b.GroupInfo.GetValue();
         zeilen.push_back({b.SortId.GetValue(), b.AbrmBGMZeileNr.GetValue(), FormatMBGMZeile(b, includeNames)});
         if (bDelete ? !rows->Delete() || !rows->MoveFirst() : !rows->MoveNext())
             return FALSE;
     }
-    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TZeile& a, const TZeile& z) {
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TMBGMCheckZeile& a, const TMBGMCheckZeile& z) {
         return std::tie(a.SortId, a.Nr) < std::tie(z.SortId, z.Nr);
     });
-    for (const TZeile& z : zeilen) {
+    for (const TMBGMCheckZeile& z : zeilen) {
         text += z.Text;
         text += "\r\n";
     }

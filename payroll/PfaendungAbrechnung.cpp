@@ -142,7 +142,7 @@ TBereitsBezahlt SummiereBezahlt(const std::vector<TBezahlt>& zeilen)
     return b;
 }
 
-std::string Geld(LONGLONG betrag)
+std::string GeldPfaendung(LONGLONG betrag)
 {
     return CTypePtr<CMoney>(betrag).GetText();
 }
@@ -554,8 +554,8 @@ BOOL CalcPfaendungen(CDBData* record, const TPfaendungAnteile* shares, std::stri
                 art == PFAENDUNGSART_UHF_LFD ? ReadMoney(pfaendung, "Betrag") : forderung - ReadMoney(pfaendung, "GepfaendeterBetrag");
             protokoll += FormatSafe("%ld\t%s\t%s\t%s\t%s\t%s\t%s\n", static_cast<long>(ReadLong(pfaendung, "Rang")),
                                     ReadDate(pfaendung, "Datum").FormatDate().c_str(),
-                                    ReadText(pfaendung, "AZGericht").c_str(), Geld(forderung).c_str(),
-                                    Geld(betrag).c_str(), Geld(offen).c_str(), GetPfaendungArtName(art));
+                                    ReadText(pfaendung, "AZGericht").c_str(), GeldPfaendung(forderung).c_str(),
+                                    GeldPfaendung(betrag).c_str(), GeldPfaendung(offen).c_str(), GetPfaendungArtName(art));
         }
     }
     return AppendClosedPfaendungen(record, protokoll);
@@ -630,7 +630,7 @@ BOOL AppendClosedPfaendungen(CDBData* record, std::string& protokoll)
         for (size_t j = i; j < zeilen.size() && zeilen[j].PfaendungNr == z.PfaendungNr; ++j)
             summe += zeilen[j].BezahlterBetrag + zeilen[j].KostenersatzBezahlt;
         protokoll += FormatSafe("%ld\t%s\t%s\t\t%s\t%s\t%s\n", static_cast<long>(z.Rang),
-                                z.PfaendungDatum.FormatDate().c_str(), z.AZGericht.c_str(), Geld(summe).c_str(),
+                                z.PfaendungDatum.FormatDate().c_str(), z.AZGericht.c_str(), GeldPfaendung(summe).c_str(),
                                 z.Abgeschlossen ? "Abgeschlossen" : "Inaktiv", GetPfaendungArtName(z.Art));
     }
     return TRUE;

@@ -31,7 +31,7 @@ namespace {
 inline constexpr int kJa = 6;
 inline constexpr int kNein = 7;
 
-int JahrMonat(const CDateTime& d)
+int JahrMonatTeuerung(const CDateTime& d)
 {
     return d.m_nYear * 100 + d.m_nMonth;
 }
@@ -96,7 +96,7 @@ BOOL AufrollungenDesMonats(CDBDatabase* db, const CDateTime& monat, LONG einAust
     });
 }
 
-std::string Anzeigetext(CDBData* record)
+std::string AnzeigetextTeuerung(CDBData* record)
 {
     std::string text;
     record->GetDisplayText(text, FALSE, FALSE);
@@ -134,7 +134,7 @@ private:
 
 BOOL CTeuerungsLauf::MonatErlaubt(const CDateTime& monat) const
 {
-    const int jm = JahrMonat(monat);
+    const int jm = JahrMonatTeuerung(monat);
     const int letzter = IsKeyDownAsync(VK_SHIFT) ? m_lauf.nLetzterMonatMitUmschalt : m_lauf.nLetzterMonat;
     return jm >= m_lauf.nErsterMonat && jm <= letzter;
 }
@@ -218,7 +218,7 @@ void CTeuerungsLauf::Bearbeite(const TZeile& z, CProgressGuard& guard)
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
     if (!Finde(abr, z.AbrechnungNr) || !SeekEinAustritt(z.EinAustrittNr, FALSE, CDateTime()))
         return;
-    const std::string name = Anzeigetext(FindLiveRecord(DBID_DIENSTNEHMER));
+    const std::string name = AnzeigetextTeuerung(FindLiveRecord(DBID_DIENSTNEHMER));
     const std::string eintrag = "    " + name + "\r\n";
     guard.SetStatusText("Erstelle Aufrollungen von '%s' ...", name.c_str());
     if (z.EinAustrittNr == m_nLetztesDienstverhaeltnis) {
@@ -260,7 +260,7 @@ TErgebnis CTeuerungsLauf::Verarbeite(const TZeile& z, const std::string& name, C
         zuruecksetzen = z.Aufrollungen && ReadMoney(abr, "BMGLSVSZ") != 0;
     }
 
-    if (!m_bPraemie || JahrMonat(bis) >= JahrMonat(von)) {
+    if (!m_bPraemie || JahrMonatTeuerung(bis) >= JahrMonatTeuerung(von)) {
         if (!Beginne() || !Aendere(abr, [&] { SchreibeFlag(abr, "Aufrollungen", TRUE); }) ||
             !abr->SeekFilter("EinAustrittNr", ea))
             return FEHLER;

@@ -38,7 +38,7 @@ constexpr WORD REPORT_SEPA_UMSTELLUNG = 65283;
 constexpr WORD REPORT_MBGM_UMSTELLUNG = 65197;
 constexpr WORD REPORT_DIENSTNEHMER_ADRESSLISTE = 65191;
 
-constexpr WORD kNoId = 0xFFFF;
+constexpr WORD kMainViewNoId = 0xFFFF;
 
 // A command to the main frame through the message queue, so that it runs
 // after the current command has ended.
@@ -234,7 +234,7 @@ WORD CMainView::GetSelectionDialogId(WORD nId, BOOL bPrint)
     for (const CSelectionDialogRow& row : g_SelectionDialogs)
         if (row.ids.empty() || std::find(row.ids.begin(), row.ids.end(), nId) != row.ids.end())
             return bPrint ? row.nPrintDialog : row.nExportDialog;
-    return kNoId;
+    return kMainViewNoId;
 }
 
 WORD CMainView::GetReportSelectionId(WORD nReportId)
@@ -297,7 +297,7 @@ void CMainView::FollowUpReport(WORD nId, WORD nCommandId, BOOL bAgain)
     default:
         // The command again, for the records not ticked this time (0 and
         // 0xFFFF: no command started the run).
-        if (bAgain && nCommandId != 0 && nCommandId != kNoId)
+        if (bAgain && nCommandId != 0 && nCommandId != kMainViewNoId)
             PostCommand(nCommandId);
         return;
     }

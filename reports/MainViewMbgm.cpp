@@ -19,7 +19,7 @@ constexpr WORD kMbgm = 65202;
 constexpr WORD kMbgmStorno = 65200;
 constexpr WORD kMbgmTransfer = 65160;
 // The social-insurance data file.
-constexpr int kKindSV = 4;
+constexpr int kMainViewMbgmKindSV = 4;
 
 // The run modes of the report's query (its second parameter).
 constexpr LONG kModePrint = 11;
@@ -164,7 +164,7 @@ void CMainView::RunMBGM(BOOL bExport, BOOL bStorno, const char* pszPreselection,
     // several.
     const WORD nCommand = static_cast<WORD>(nCommandId);
     if (bExport)
-        RunExport(kKindSV, nId, nCommand, 2, params, FormatSafe("%s exportieren", pszName).c_str(), TRUE,
+        RunExport(kMainViewMbgmKindSV, nId, nCommand, 2, params, FormatSafe("%s exportieren", pszName).c_str(), TRUE,
                   bStorno ? 1 : 0, 0, bCorrection, nullptr, pszPreselection);
     else
         RunReport(nId, nCommand, 2, params, FormatSafe("%s drucken", pszName).c_str(), nId != kMbgmTransfer,

@@ -118,7 +118,7 @@ BOOL AufrollungMonatRep(const CMbgmField& f)
                              static_cast<unsigned>(month.m_nMonth), static_cast<unsigned>(month.m_nYear)));
 }
 
-BOOL Optionen(const CMbgmField& f)
+BOOL OptionenMbgmFields(const CMbgmField& f)
 {
     const BOOL bKE = ReadFlag(f.pData, "KEoderUE");
     const BOOL bLeer = ReadFlag(f.pData, "LeererTarifblock");
@@ -239,7 +239,7 @@ const CMbgmFieldRow kMbgmFields[] = {
     {"NameGesamt",                 [](const CMbgmField& f) {
         return f.Text(FormatSafe("%s %s", ReadText(f.pData, "Nachname").c_str(), ReadText(f.pData, "Vorname").c_str())); }},
     {"AufrollungMonatRep",         AufrollungMonatRep},
-    {"Optionen",                   Optionen},
+    {"Optionen",                   OptionenMbgmFields},
     {"StorniertAmExportiertAm",    StorniertAmExportiertAm},
     {"MBGM_SelbstVorschr",         SelbstVorschr},
     {"mBGMReferenzRep",            [](const CMbgmField& f) {

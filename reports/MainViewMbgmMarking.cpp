@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr WORD kMbgmExport = 65202;
+constexpr WORD kMainViewMbgmMarkingMbgmExport = 65202;
 constexpr WORD kMbgmStornoExport = 65200;
 constexpr WORD kTableMbgmPaket = 338;
 constexpr WORD kTableMbgmDetail = 339;
@@ -58,7 +58,7 @@ BOOL SetText(CDBData& data, const char* pszName, const std::string& text)
     return TRUE;
 }
 
-BOOL SetDate(CDBData& data, const char* pszName, const CDateTime& when)
+BOOL SetDateMainViewMbgmMarking(CDBData& data, const char* pszName, const CDateTime& when)
 {
     auto* pDate = dynamic_cast<CBaseDate*>(data.FindField(pszName));
     if (!pDate)
@@ -96,7 +96,7 @@ BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDate
     // A cancellation is stored under "St_" and the reference it cancels.
     if (!SetText(messages, "mBGMReferenz", bStorno ? "St_" + reference : reference) ||
         !SetText(messages, "mBGMReferenzUrspr", bStorno ? reference : std::string()) ||
-        !SetText(messages, "mBGMReferenzVSNrAnf", std::string()) || !SetDate(messages, "ExportAm", now) ||
+        !SetText(messages, "mBGMReferenzVSNrAnf", std::string()) || !SetDateMainViewMbgmMarking(messages, "ExportAm", now) ||
         !SetText(messages, "StorniertAm", std::string()) ||
         !CopyColumn(messages, "AufrollungMonat", sent, "AufrollungMonat") || !messages.Update())
         return FALSE;
@@ -107,7 +107,7 @@ BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDate
     const LONG nCancelled = ReadKey(&sent, "mBGMMeldungNr");
     CDBData cancelled(DBID_MBGMMELDUNG, messages.GetDatabase());
     return nCancelled != EMPTY_LONG && cancelled.SeekKey(nCancelled) && cancelled.KeyValue() == nCancelled &&
-           cancelled.Edit() && SetDate(cancelled, "StorniertAm", now) && cancelled.Update();
+           cancelled.Edit() && SetDateMainViewMbgmMarking(cancelled, "StorniertAm", now) && cancelled.Update();
 }
 
 BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
@@ -150,7 +150,7 @@ BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
 
 BOOL CMainView::MarkMBGMReported(WORD nExportId, CDBData* pSent)
 {
-    if (nExportId != kMbgmExport && nExportId != kMbgmStornoExport)
+    if (nExportId != kMainViewMbgmMarkingMbgmExport && nExportId != kMbgmStornoExport)
         return TRUE;
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pSent || !pDatabase || !pDatabase->BeginTrans())

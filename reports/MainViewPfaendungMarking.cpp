@@ -22,7 +22,7 @@ namespace {
 // The payment forms and transfer files of the garnishments.
 constexpr WORD kPfaendungZahlschein = 65272;
 constexpr WORD kPfaendungZahlscheinSEPA = 65273;
-constexpr UINT kApplicationIcon = 128;
+constexpr UINT kMainViewPfaendungMarkingApplicationIcon = 128;
 
 // Marks one settlement row paid and books it on its garnishment.
 BOOL MarkTransferPaid(LONG nKey, CDBData& rows, CDBData& garnishments)
@@ -57,7 +57,7 @@ void CMainView::RecordPfaendungTransfer(LONG nKey)
 BOOL CMainView::AskMarkPfaendungTransfersPaid(CWnd* pParent, const std::string& verb, const std::string& participle)
 {
     TaskDialogDesc dialog;
-    dialog.mainIcon = kApplicationIcon;
+    dialog.mainIcon = kMainViewPfaendungMarkingApplicationIcon;
     dialog.windowTitle = "Pfändungsüberweisungen " + verb;
     dialog.mainInstruction = "Möchten Sie die " + participle + " Pfändungsüberweisungen als bezahlt markieren?";
     dialog.buttons = {{IDOK, "Ja, die " + participle + " Überweisungen als bezahlt markieren"},

@@ -5,30 +5,31 @@
 // them with the window model.
 #pragma once
 
+#include "dialogs/master/DialogStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace master_styles {
 
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
-constexpr DWORD kLabel = SS_LEFT;
-constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+using dialog_styles::kDialog;
+using dialog_styles::kPage;
+using dialog_styles::kLabel;
+using dialog_styles::kEdit;
 // A text the dialog writes for the user to read, on several lines.
-constexpr DWORD kInfo = WS_BORDER | ES_MULTILINE | ES_READONLY;
-constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+using dialog_styles::kInfo;
+using dialog_styles::kCombo;
+using dialog_styles::kCheck;
 // A radio group starts with a group-style button; the buttons after it
 // belong to it up to the next control that is no radio button.
-constexpr DWORD kRadioFirst = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
-constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
-constexpr DWORD kFrame = BS_GROUPBOX;
-constexpr DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kTab = WS_TABSTOP;
-constexpr DWORD kButton = WS_TABSTOP;
-constexpr DWORD kDefButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
+using dialog_styles::kRadioFirst;
+using dialog_styles::kRadio;
+using dialog_styles::kFrame;
+using dialog_styles::kList;
+using dialog_styles::kTab;
+using dialog_styles::kButton;
+using dialog_styles::kDefButton;
 
 // A control without an id of its own (labels and frames).
-constexpr UINT kNoId = 0xFFFF;
+using dialog_styles::kNoId;
 
 }  // namespace master_styles
 

@@ -4,23 +4,24 @@
 // controls' order (platform/ui/DialogLayout.h).
 #pragma once
 
+#include "dialogs/master/DialogStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace payroll_styles {
 
-constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kResizable = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-constexpr DWORD kLabel = SS_LEFT;
-constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-constexpr DWORD kPassword = kEdit | ES_PASSWORD;
-constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kMultiList = LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kButton = WS_TABSTOP;
-constexpr DWORD kDefButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
+using dialog_styles::kDialog;
+using dialog_styles::kResizable;
+using dialog_styles::kLabel;
+using dialog_styles::kEdit;
+using dialog_styles::kPassword;
+using dialog_styles::kCombo;
+using dialog_styles::kList;
+using dialog_styles::kMultiList;
+using dialog_styles::kButton;
+using dialog_styles::kDefButton;
 
 // A control without an id of its own (labels and frames).
-constexpr UINT kNoId = 0xFFFF;
+using dialog_styles::kNoId;
 
 }  // namespace payroll_styles
 

@@ -13,7 +13,7 @@ namespace {
 
 // An "entry=value" line, or a line that is none (a comment, a hand-edited
 // line): that one is written back as it stood, in its place.
-struct Line {
+struct ProfileLine {
     std::string entry;
     std::string value;
     std::string kept;
@@ -23,7 +23,7 @@ struct Line {
 
 struct Section {
     std::string name;
-    std::vector<Line> lines;
+    std::vector<ProfileLine> lines;
 };
 
 struct Profile {
@@ -31,7 +31,7 @@ struct Profile {
     std::vector<Section> sections;
 };
 
-bool EqualNoCase(const std::string& a, const std::string& b)
+bool ProfileEqualNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -47,7 +47,7 @@ std::string Trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
-Profile Parse(const std::string& content)
+Profile ParseProfile(const std::string& content)
 {
     Profile profile;
     for (const std::string& raw : SplitLines(content)) {
@@ -73,7 +73,7 @@ Profile Parse(const std::string& content)
     return profile;
 }
 
-std::string Serialize(const Profile& profile)
+std::string SerializeProfile(const Profile& profile)
 {
     std::string out;
     for (const std::string& line : profile.preamble)
@@ -82,16 +82,16 @@ std::string Serialize(const Profile& profile)
         if (!out.empty())
             out += "\n";
         out += "[" + s.name + "]\n";
-        for (const Line& line : s.lines)
+        for (const ProfileLine& line : s.lines)
             out += (line.IsEntry() ? line.entry + "=" + line.value : line.kept) + "\n";
     }
     return out;
 }
 
-Line* FindEntry(Section& section, const char* entry)
+ProfileLine* FindEntry(Section& section, const char* entry)
 {
-    for (Line& line : section.lines)
-        if (line.IsEntry() && EqualNoCase(line.entry, entry))
+    for (ProfileLine& line : section.lines)
+        if (line.IsEntry() && ProfileEqualNoCase(line.entry, entry))
             return &line;
     return nullptr;
 }
@@ -117,10 +117,10 @@ std::string GetPrivateProfileString(const char* section, const char* entry, cons
     std::string content;
     if (!section || !entry || !ReadWholeFile(GetPrivateProfilePath(file), content))
         return fallback;
-    for (Section& s : Parse(content).sections) {
-        if (!EqualNoCase(s.name, section))
+    for (Section& s : ParseProfile(content).sections) {
+        if (!ProfileEqualNoCase(s.name, section))
             continue;
-        if (const Line* line = FindEntry(s, entry)) {
+        if (const ProfileLine* line = FindEntry(s, entry)) {
             const std::string& value = line->value;
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
                 return value.substr(1, value.size() - 2);
@@ -140,9 +140,9 @@ BOOL WritePrivateProfileString(const char* section, const char* entry, const cha
     std::string content;
     if (!lock.IsLocked() || !ReadWholeFile(path, content))
         return FALSE;
-    Profile profile = Parse(content);
+    Profile profile = ParseProfile(content);
     std::vector<Section>& sections = profile.sections;
-    auto it = std::find_if(sections.begin(), sections.end(), [&](const Section& s) { return EqualNoCase(s.name, section); });
+    auto it = std::find_if(sections.begin(), sections.end(), [&](const Section& s) { return ProfileEqualNoCase(s.name, section); });
     if (!entry) {
         if (it == sections.end())
             return TRUE;
@@ -155,7 +155,7 @@ BOOL WritePrivateProfileString(const char* section, const char* entry, const cha
             it = sections.end() - 1;
         }
         auto& lines = it->lines;
-        Line* e = FindEntry(*it, entry);
+        ProfileLine* e = FindEntry(*it, entry);
         if (!value) {
             if (!e)
                 return TRUE;
@@ -166,5 +166,5 @@ BOOL WritePrivateProfileString(const char* section, const char* entry, const cha
             lines.push_back({entry, value, {}});
         }
     }
-    return ReplaceFile(path, Serialize(profile)) ? TRUE : FALSE;
+    return ReplaceFile(path, SerializeProfile(profile)) ? TRUE : FALSE;
 }

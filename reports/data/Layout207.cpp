@@ -5,13 +5,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_207[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0,  1, "&N"},
     {   0, 10, 1800, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,   50, 0,  0, 0xF380, 0,  2, "Dienstnehmer"},
     {   0,  3,  380, 10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,   45, NP, 0, 0x1000, 0,  3, "Dienstnehmer:"},
@@ -92,7 +91,7 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections207[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_207, ItemCount(kDetail_207)},
 };
 
 const WORD g_nSections207 = ItemCount(g_Sections207);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65160[] = {
     {    0,   7, 1800,  10, Au, Fl, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x0,     0,  1, "KassaBezeichnung"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "KassaStrasse"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F &F\rKassaPLZ\rKassaOrt"},
@@ -24,19 +23,19 @@ const REPORTITEM kGroupHeader1[] = {
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  9, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65160[] = {
     {    0,   0, 1000,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 10, "Name"},
     { 1000,   0, 1400,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0, 11, "Beitragsgrundlage"},
     { 1400,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 12, "Beiträge gesamt"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65160[] = {
     {    0,   0, 1800,   0, Au, Mu, Au, Su, ITEM_LINE,          51, 0,  0, 0x0,     0, 13, ""},
     {    0,   0, 1400,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3000,  0, 14, "Summe zu überweisen:"},
     { 1400,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 15, "SumGroup1:SummeSVComplete"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65160[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 16, ""},
     {    0,   0, 1000,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 17, "&F &F &F\rNachname\rVorname\rTitel"},
     { 1000,   0, 1400,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x13032, 0, 18, "SummeBMGLSVLfd"},
@@ -58,10 +57,10 @@ const REPORTITEM g_PageHeader65160[] = {
 const WORD g_nPageHeader65160 = ItemCount(g_PageHeader65160);
 
 const REPORTSECTION g_Sections65160[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65160, ItemCount(kGroupHeader1_65160)},
+    {SECTION_DETAILTOP,    kDetailTop_65160,    ItemCount(kDetailTop_65160)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65160, ItemCount(kGroupFooter1_65160)},
+    {SECTION_DETAIL,       kDetail_65160,       ItemCount(kDetail_65160)},
 };
 
 const WORD g_nSections65160 = ItemCount(g_Sections65160);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65166[] = {
     {    0,   7,    0,   0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,     41, NP, 0, 0x1,     0,  1, "&N"},
     {    0,   5,    0,   0, Au, Ml, Au, Su, ITEM_SETRECT,       41, NP, 0, 0x0,     0,  2, ""},
     {    0,   0,  250,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     50, NP, 0, 0x0,     0,  3, "Nr:"},
@@ -26,7 +25,7 @@ const REPORTITEM kGroupHeader1[] = {
     {    0,  10,    0,   0, Au, Nl, Au, Su, ITEM_SETRECT,       48, NP, 0, 0x0,     0, 11, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65166[] = {
     {    0,  10, 1800,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     50, NP, 0, 0x0,     0, 12, "Familienbonus Plus der Angehörigen"},
     {    0,   3,  600,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0, 13, "Angehöriger"},
     {  600,   0,  800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 14, "Ab"},
@@ -36,7 +35,7 @@ const REPORTITEM kDetailTop[] = {
     { 1560,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF390,  0, 18, "Beihilfe/UHP"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65166[] = {
     {    0,   0,  600,  10, Au, Fu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x30A0,  0, 19, "FamName"},
     {  600,   0,  800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x30B0,  0, 20, "AenderungAb"},
     {  800,   0, 1000,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x30B0,  0, 21, "AenderungBis"},
@@ -48,9 +47,9 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65166[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65166, ItemCount(kGroupHeader1_65166)},
+    {SECTION_DETAILTOP,    kDetailTop_65166,    ItemCount(kDetailTop_65166)},
+    {SECTION_DETAIL,       kDetail_65166,       ItemCount(kDetail_65166)},
 };
 
 const WORD g_nSections65166 = ItemCount(g_Sections65166);

@@ -10,13 +10,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65171[] = {
     {    0,     0,  1200,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      29, NP, 0, 0x0    , 0,   1, "Lohnzettel und Meldung für den Zeitraum"},
     {    0,    55,   300,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      30, NP, 0, 0x0    , 0,   2, "Formular L 16"},
     { 1600,  2790,  1800,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x2    , 0,   3, "Seite 1"},
@@ -256,7 +255,7 @@ const REPORTITEM kGroupHeader1[] = {
 };
 
 // One child of the family bonus.
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65171[] = {
     {    0,     0,     0,     0, Au, Nu, Au, Fu, ITEM_FAMBONCONDITION, 14, NP, 0, 0x0    , 0, 237, ""},
     {    0,     0,  1800,    45, Au, Fu, Au, Su, ITEM_SETRECT,        14, NP, 0, 0x0    , 0, 238, ""},
     {    0,     0,     0,     0, Nu, Nu, Fu, Fu, ITEM_PUSHRECT,       14, NP, 0, 0x0    , 0, 239, ""},
@@ -320,8 +319,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65171[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65171, ItemCount(kGroupHeader1_65171)},
+    {SECTION_DETAIL,       kDetail_65171,       ItemCount(kDetail_65171)},
 };
 
 const WORD g_nSections65171 = ItemCount(g_Sections65171);

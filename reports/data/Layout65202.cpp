@@ -7,13 +7,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65202[] = {
     {    0,   7,  700,  10, Au, Fl, Au, Sl, ITEM_FIELD,     51, NP, 0, 0x0,     0,  1, "NameGesamt"},
     {  700,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_FIELD,     51, NP, 0, 0x0,     0,  2, "StorniertAmExportiertAm"},
     {    0,   0,  700,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT, 51, NP, 0, 0x0,     0,  3, "Referenz: &F\rmBGMReferenzRep"},
@@ -22,7 +21,7 @@ const REPORTITEM kGroupHeader1[] = {
     {  700,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_FIELD,     51, NP, 0, 0x0,     0,  6, "AufrollungMonatRep"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65202[] = {
     {    0,   0,  120,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3A2,  0,  7, "Nr."},
     {  120,   0,  300,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3B0,  0,  8, "Satzart"},
     {  300,   0,  380,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3B0,  0,  9, "VGL"},
@@ -35,17 +34,17 @@ const REPORTITEM kDetailTop[] = {
     { 1770,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF392,  0, 16, "Betrag"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65202[] = {
     {    0,   0, 1770,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT, 54, NP, 0, 0x3002,  0, 30, "Summe der Positionen:"},
     { 1770,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_FIELD,     54, NP, 0, 0x3002,  0, 31, "SumGroup1:VerrechPosBetrag"},
 };
 
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65202[] = {
     {    0,   5, 1770,  10, Au, Ml, Au, Sl, ITEM_CONSTTEXT, 58, NP, 0, 0x3002,  0, 32, "Gesamtsumme:"},
     { 1770,   0, 1950,  10, Au, Nu, Au, Sl, ITEM_FIELD,     58, NP, 0, 0x3002,  0, 33, "Sum:VerrechPosBetrag"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65202[] = {
     {    0,   0,  120,  10, Au, Fu, Au, Sl, ITEM_FIELD,     48, 0,  0, 0x3022,  0, 17, "mBGMDetailNr"},
     {  120,   0,  300,  10, Au, Nu, Au, Sl, ITEM_FIELD,     48, 0,  0, 0x3030,  0, 18, "SatzartRep"},
     {  300,   0,  380,  10, Au, Nu, Au, Sl, ITEM_FIELD,     48, 0,  0, 0x3030,  0, 19, "Verrechnungsgrundlage"},
@@ -64,11 +63,11 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65202[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_REPORTFOOTER, kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65202, ItemCount(kGroupHeader1_65202)},
+    {SECTION_DETAILTOP,    kDetailTop_65202,    ItemCount(kDetailTop_65202)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65202, ItemCount(kGroupFooter1_65202)},
+    {SECTION_REPORTFOOTER, kReportFooter_65202, ItemCount(kReportFooter_65202)},
+    {SECTION_DETAIL,       kDetail_65202,       ItemCount(kDetail_65202)},
 };
 
 const WORD g_nSections65202 = ItemCount(g_Sections65202);

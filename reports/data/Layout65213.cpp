@@ -7,13 +7,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65213[] = {
     {    0,    52,  1300,    84, Au, Au, Au, Au, ITEM_CONSTTEXT,      11, NP, 0, 0x0,     0,   1, "zur Sozialversicherung durch den Dienstgeber vor Arbeitsantritt, für die Beschäftigungstage eines Monats"},
     {    0,   100,   900,   170, Au, Au, Au, Au, ITEM_RECT,           26, 0,  0, 0x0,     0,   2, ""},
     {    6,   101,   896,   127, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   3, "An den Krankenversicherungsträger"},
@@ -160,7 +159,7 @@ const REPORTITEM kDetailTop[] = {
     {    0,  1811,  1300,  1811, Au, Au, Au, Au, ITEM_LINE,           26, 0,  0, 0x0,     0, 144, ""},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65213[] = {
     {    0,     0,  1300,    50, Au, Au, Au, Au, ITEM_CONSTTEXT,      16, NP, 0, 0x0,     0, 145, "&FAnmeldung für fallweise (tageweise) Beschäftigte\rStornoText"},
     {    8,   129,   894,   169, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0, 146, "KassaBezeichnung"},
     {  908,   129,  1294,   169, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0, 147, "DGKontoNr"},
@@ -219,8 +218,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65213[] = {
-    {SECTION_DETAILTOP, kDetailTop, ItemCount(kDetailTop)},
-    {SECTION_DETAIL,    kDetail,    ItemCount(kDetail)},
+    {SECTION_DETAILTOP, kDetailTop_65213, ItemCount(kDetailTop_65213)},
+    {SECTION_DETAIL,    kDetail_65213,    ItemCount(kDetail_65213)},
 };
 
 const WORD g_nSections65213 = ItemCount(g_Sections65213);

@@ -7,12 +7,7 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
-
-namespace {
-
-constexpr BYTE NP = REPORT_NO_PEN;
-
-}  // namespace
+using rctab::NP;
 
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
 const REPORTITEM g_PageHeader65253[] = {
@@ -162,7 +157,7 @@ const WORD g_nPageFooter65253 = ItemCount(g_PageFooter65253);
 namespace {
 
 // One band per wage-type line.
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65253[] = {
     {    0,    0,  165,   10, Au, Nu, Au, Sl, ITEM_FIELD,         47, NP, 0, 0x3000,  0, 135, "LohnartNr"},
     {  165,    0,  860,   10, Au, Nu, Au, Sl, ITEM_FIELD,         47, NP, 0, 0x3000,  0, 136, "Bezeichnung"},
     {  860,    0, 1080,   10, Au, Nu, Au, Sl, ITEM_FIELD,         47, NP, 0, 0x3002,  0, 137, "Menge"},
@@ -174,7 +169,7 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65253[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65253, ItemCount(kDetail_65253)},
 };
 
 const WORD g_nSections65253 = ItemCount(g_Sections65253);

@@ -4,13 +4,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65271[] = {
     {    0,   7,  150,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x0,     0,  1, "Bank:"},
     {  150,   0, 1000,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "AuftraggeberBank"},
     { 1050,   0, 1180,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x0,     0,  3, "BIC:"},
@@ -19,7 +18,7 @@ const REPORTITEM kGroupHeader1[] = {
     { 1750,   0, 2500,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  6, "AuftraggeberSEPAIBAN"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65271[] = {
     {    0,   7,  380,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0,  7, "Dienstnehmer"},
     {  380,   0,  620,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  8, "Kennzahl"},
     {  620,   0, 1060,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  9, "Gläubiger/Vertreter"},
@@ -31,12 +30,12 @@ const REPORTITEM kDetailTop[] = {
     { 2630,   0, 2870,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 15, "Betrag"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65271[] = {
     {    0,   0, 2630,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3002,  0, 16, "Gesamtbetrag:"},
     { 2630,   0, 2870,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 17, "SumGroup1:Betrag"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65271[] = {
     {    0,   0, 2870,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 18, ""},
     {    0,   0,  380,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3020,  0, 19, "&F &F\rVorname\rNachname"},
     {  380,   0,  620,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 20, "KontaktInterneAZ"},
@@ -52,10 +51,10 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65271[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65271, ItemCount(kGroupHeader1_65271)},
+    {SECTION_DETAILTOP,    kDetailTop_65271,    ItemCount(kDetailTop_65271)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65271, ItemCount(kGroupFooter1_65271)},
+    {SECTION_DETAIL,       kDetail_65271,       ItemCount(kDetail_65271)},
 };
 
 const WORD g_nSections65271 = ItemCount(g_Sections65271);

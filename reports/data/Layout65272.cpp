@@ -7,13 +7,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail65272[] = {
+const REPORTITEM kDetail_65272[] = {
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   1, "Empfänger"},
     {  700,  105,  2745,  155, Au, Au, Au, Au, ITEM_FIELD,      37, NP, 0, 0x0, 0x000000,   2, "KontaktName"},
     {  700,  175,  1540,  217, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   3, "Kontonummer Empfänger"},
@@ -40,7 +39,7 @@ const REPORTITEM kDetail65272[] = {
     {    0,  860,   640,  875, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x0, 0xFFFFFF,  24, "PfaendungAbrechnungNr"},
 };
 
-const REPORTITEM kDetail65273[] = {
+const REPORTITEM kDetail_65273[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  31, NP, 0, 0x0, 0x000000,   2, "Empfänger"},
     {  700,  105,  2745,  155, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   3, "KontaktName"},
@@ -72,11 +71,11 @@ const REPORTITEM kDetail65273[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65272[] = {
-    {SECTION_DETAIL, kDetail65272, ItemCount(kDetail65272)},
+    {SECTION_DETAIL, kDetail_65272, ItemCount(kDetail_65272)},
 };
 const WORD g_nSections65272 = ItemCount(g_Sections65272);
 
 const REPORTSECTION g_Sections65273[] = {
-    {SECTION_DETAIL, kDetail65273, ItemCount(kDetail65273)},
+    {SECTION_DETAIL, kDetail_65273, ItemCount(kDetail_65273)},
 };
 const WORD g_nSections65273 = ItemCount(g_Sections65273);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail65278[] = {
+const REPORTITEM kDetail_65278[] = {
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   1, "Empfänger"},
     {  700,  105,  2745,  155, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   2, "FABezeichnung"},
     {  700,  175,  1540,  217, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   3, "IBAN Empfänger"},
@@ -43,7 +42,7 @@ const REPORTITEM kDetail65278[] = {
     { 1600,  800,  2700,  850, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,  28, "Betrag00"},
 };
 
-const REPORTITEM kDetail65280[] = {
+const REPORTITEM kDetail_65280[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
     {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   2, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
@@ -69,7 +68,7 @@ const REPORTITEM kDetail65280[] = {
     { 1600,  800,  2700,  850, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,  23, "GesamtKommSt00"},
 };
 
-const REPORTITEM kDetail65275[] = {
+const REPORTITEM kDetail_65275[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
     {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   2, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
@@ -95,7 +94,7 @@ const REPORTITEM kDetail65275[] = {
     { 1600,  800,  2700,  850, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,  23, "Betrag00"},
 };
 
-const REPORTITEM kDetail65230[] = {
+const REPORTITEM kDetail_65230[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   2, "Empfänger"},
     {  700,  105,  2745,  155, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   3, "GewerkschaftBezeichnung"},
@@ -120,7 +119,7 @@ const REPORTITEM kDetail65230[] = {
     { 1600,  800,  2700,  850, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x2, 0x000000,  22, "SummeGWB00"},
 };
 
-const REPORTITEM kDetail65239[] = {
+const REPORTITEM kDetail_65239[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
     {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   2, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
@@ -149,26 +148,26 @@ const REPORTITEM kDetail65239[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65278[] = {
-    {SECTION_DETAIL, kDetail65278, ItemCount(kDetail65278)},
+    {SECTION_DETAIL, kDetail_65278, ItemCount(kDetail_65278)},
 };
 const WORD g_nSections65278 = ItemCount(g_Sections65278);
 
 const REPORTSECTION g_Sections65280[] = {
-    {SECTION_DETAIL, kDetail65280, ItemCount(kDetail65280)},
+    {SECTION_DETAIL, kDetail_65280, ItemCount(kDetail_65280)},
 };
 const WORD g_nSections65280 = ItemCount(g_Sections65280);
 
 const REPORTSECTION g_Sections65275[] = {
-    {SECTION_DETAIL, kDetail65275, ItemCount(kDetail65275)},
+    {SECTION_DETAIL, kDetail_65275, ItemCount(kDetail_65275)},
 };
 const WORD g_nSections65275 = ItemCount(g_Sections65275);
 
 const REPORTSECTION g_Sections65230[] = {
-    {SECTION_DETAIL, kDetail65230, ItemCount(kDetail65230)},
+    {SECTION_DETAIL, kDetail_65230, ItemCount(kDetail_65230)},
 };
 const WORD g_nSections65230 = ItemCount(g_Sections65230);
 
 const REPORTSECTION g_Sections65239[] = {
-    {SECTION_DETAIL, kDetail65239, ItemCount(kDetail65239)},
+    {SECTION_DETAIL, kDetail_65239, ItemCount(kDetail_65239)},
 };
 const WORD g_nSections65239 = ItemCount(g_Sections65239);

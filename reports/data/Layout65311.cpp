@@ -6,18 +6,17 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65311[] = {
     {0,       7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT, 41, 0,  0, 0x1,     0, 1,  "&N für &F\rMonatText"},
     {0,       5,    0,  0, Au, Ml, Pu, Su, ITEM_SETRECT,   41, NP, 0, 0x0,     0, 2,  ""},
 };
 
-const REPORTITEM kColumnHeader[] = {
+const REPORTITEM kColumnHeader_65311[] = {
     {0,       0,  250, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT, 44, 0,  0, 0xF3A0,  0, 3,  "Monat"},
     {250,     0,  390, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 44, 0,  0, 0xF3B0,  0, 4,  "Nr"},
     {390,     0,  800, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 44, 0,  0, 0xF3B0,  0, 5,  "Dienstnehmer"},
@@ -76,7 +75,7 @@ const REPORTITEM kGroupFooter2[] = {
     {0,       5,    0,  0, Au, Ml, Au, Su, ITEM_SETRECT,   55, NP, 0, 0x0,     0, 40, ""},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65311[] = {
     {0,       0, 2770,  0, Au, Ml, Au, Su, ITEM_LINE,      55, 0,  0, 0x0,     0, 41, ""},
     {0,       0, 1510, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT, 55, 0,  0, 0xF000,  0, 42, "Summe &F\rMonatText"},
     {2260,    0, 2440, 10, Au, Nu, Au, Sl, ITEM_FIELD,     55, 0,  0, 0xF072,  0, 43, "SumGroup1:FirstSumLohnartMenge"},
@@ -84,14 +83,14 @@ const REPORTITEM kGroupFooter1[] = {
     {0,       5,    0,  0, Au, Ml, Au, Su, ITEM_SETRECT,   55, NP, 0, 0x0,     0, 45, ""},
 };
 
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65311[] = {
     {0,       0, 2770,  0, Au, Ml, Au, Su, ITEM_LINE,      55, 0,  0, 0x0,     0, 46, ""},
     {0,       0, 1510, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT, 55, 0,  0, 0xF000,  0, 47, "Gesamtsumme&F von &F bis &F\rFilterReportText\rVon\rBis"},
     {2260,    0, 2440, 10, Au, Nu, Au, Sl, ITEM_FIELD,     55, 0,  0, 0xF072,  0, 48, "Sum:FirstSumLohnartMenge"},
     {2570,    0, 2770, 10, Au, Nu, Au, Sl, ITEM_FIELD,     55, 0,  0, 0xF052,  0, 49, "Sum:FirstSumLohnartBetrag"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65311[] = {
     {2260,    0, 2770, 10, Au, Fu, Au, Sl, ITEM_RECT,      46, NP, 0, 0xA00,   0, 50, ""},
     {2260,    0, 2440,  0, Au, Nu, Au, Su, ITEM_FIELD,     47, NP, 0, 0x10000, 0, 51, "FirstSumLohnartMenge"},
     {2570,    0, 2770,  0, Au, Nu, Au, Su, ITEM_FIELD,     47, NP, 0, 0x10000, 0, 52, "FirstSumLohnartBetrag"},
@@ -116,17 +115,17 @@ const REPORTITEM g_PageHeader65311[] = {
 const WORD g_nPageHeader65311 = ItemCount(g_PageHeader65311);
 
 const REPORTSECTION g_Sections65311[] = {
-    {SECTION_GROUPHEADER1,     kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_COLUMNHEADER,     kColumnHeader, ItemCount(kColumnHeader)},
+    {SECTION_GROUPHEADER1,     kGroupHeader1_65311, ItemCount(kGroupHeader1_65311)},
+    {SECTION_COLUMNHEADER,     kColumnHeader_65311, ItemCount(kColumnHeader_65311)},
     {SECTION_GROUPHEADER1 + 1, kGroupHeader2, ItemCount(kGroupHeader2)},
     {SECTION_GROUPHEADER1 + 2, kGroupHeader3, ItemCount(kGroupHeader3)},
     {SECTION_GROUPHEADER1 + 3, kGroupHeader4, ItemCount(kGroupHeader4)},
     {SECTION_GROUPFOOTER1 + 3, kGroupFooter4, ItemCount(kGroupFooter4)},
     {SECTION_GROUPFOOTER1 + 2, kGroupFooter3, ItemCount(kGroupFooter3)},
     {SECTION_GROUPFOOTER1 + 1, kGroupFooter2, ItemCount(kGroupFooter2)},
-    {SECTION_GROUPFOOTER1,     kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_REPORTFOOTER,     kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,           kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPFOOTER1,     kGroupFooter1_65311, ItemCount(kGroupFooter1_65311)},
+    {SECTION_REPORTFOOTER,     kReportFooter_65311, ItemCount(kReportFooter_65311)},
+    {SECTION_DETAIL,           kDetail_65311,       ItemCount(kDetail_65311)},
 };
 
 const WORD g_nSections65311 = ItemCount(g_Sections65311);

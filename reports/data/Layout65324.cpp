@@ -16,10 +16,9 @@
 #include <cstddef>
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
-
-constexpr BYTE NP = REPORT_NO_PEN;
 
 struct CSumRow {
     const char* pszLabel;

@@ -7,13 +7,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65350[] = {
     {    0,   7,  250,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x0,     0,  1, "Gläubiger:"},
     {  250,   0,  900,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "GlaeubigerName"},
     {  950,   0, 1200,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x0,     0,  3, "Vertreter:"},
@@ -32,7 +31,7 @@ const REPORTITEM kGroupHeader1[] = {
     { 1350,   0, 1650,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x2,     0, 16, "OffenerBetrag"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65350[] = {
     {    0,   7,  300,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0, 17, "Abrechnung"},
     {  300,   0,  550,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0, 18, "Gepfändet"},
     {  550,   0,  800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0, 19, "Kostenersatz"},
@@ -42,7 +41,7 @@ const REPORTITEM kDetailTop[] = {
     { 1600,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF391,  0, 23, "Bezahlt"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65350[] = {
     {    0,   0, 1800,   0, Au, Mu, Au, Su, ITEM_LINE,          51, 0,  0, 0x0,     0, 24, ""},
     {    0,   0,  300,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3000,  0, 25, "Summen:"},
     {  300,   0,  550,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 26, "SumGroup1:Betrag"},
@@ -51,7 +50,7 @@ const REPORTITEM kGroupFooter1[] = {
     { 1100,   0, 1400,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 29, "SumGroup1:SonstigeSpesen"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65350[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          54, NP, 0, 0xA00,   0, 30, ""},
     {    0,   0,  300,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, 0,  0, 0x3020,  0, 31, "MonatAbrechnung"},
     {  300,   0,  550,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, 0,  0, 0x13032, 0, 32, "Betrag"},
@@ -65,10 +64,10 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65350[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65350, ItemCount(kGroupHeader1_65350)},
+    {SECTION_DETAILTOP,    kDetailTop_65350,    ItemCount(kDetailTop_65350)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65350, ItemCount(kGroupFooter1_65350)},
+    {SECTION_DETAIL,       kDetail_65350,       ItemCount(kDetail_65350)},
 };
 
 const WORD g_nSections65350 = ItemCount(g_Sections65350);

@@ -6,17 +6,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65354[] = {
     {    0,   7,    0,   0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,     41, NP, 0, 0x1,     0,  1, "Dienstnehmer mit Urlaubsanspruch"},
 };
 
-const REPORTITEM kColumnHeader[] = {
+const REPORTITEM kColumnHeader_65354[] = {
     {    0,  10,  130,  10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A2,  0,  2, "Nr"},
     {  130,   0,  670,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  3, "Name"},
     {  670,   0,  950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  4, "ø Monatsbezug"},
@@ -30,7 +29,7 @@ const REPORTITEM kColumnHeader[] = {
 
 // The sums under the two provision columns and the note that the figures
 // hold for the current balance-sheet year only.
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65354[] = {
     {    0,   0, 2130,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, 0,  0, 0x3040,  0, 11, "Summe"},
     { 2130,   0, 2430,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 12, "Sum:Rueckstellung"},
     { 2430,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 13, "Sum:RueckstellungGerundet"},
@@ -39,7 +38,7 @@ const REPORTITEM kReportFooter[] = {
 
 // The provider reads each row's fields in this order: every value uses the
 // ones the fields before it have computed.
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65354[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 15, ""},
     {    0,   0,  130,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3022,  0, 16, "Nr"},
     {  130,   0,  670,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 17, "&F &F &F\rVorname\rNachname\rTitel"},
@@ -67,10 +66,10 @@ const REPORTITEM g_PageHeader65354[] = {
 const WORD g_nPageHeader65354 = ItemCount(g_PageHeader65354);
 
 const REPORTSECTION g_Sections65354[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_COLUMNHEADER, kColumnHeader, ItemCount(kColumnHeader)},
-    {SECTION_REPORTFOOTER, kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65354,  ItemCount(kDetailStart_65354)},
+    {SECTION_COLUMNHEADER, kColumnHeader_65354, ItemCount(kColumnHeader_65354)},
+    {SECTION_REPORTFOOTER, kReportFooter_65354, ItemCount(kReportFooter_65354)},
+    {SECTION_DETAIL,       kDetail_65354,       ItemCount(kDetail_65354)},
 };
 
 const WORD g_nSections65354 = ItemCount(g_Sections65354);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65361[] = {
     {    0,    0,  1000,   10, Au, Au, Au, Sl, ITEM_CONSTTEXT,     70, NP, 0, 0x0,     0,  1, "Exekutionssache"},
     {    0,   95,   880,  190, Au, Au, Au, Su, ITEM_RECT,          14, 0,  0, 0x0,     0,  2, ""},
     {   10,  100,   870,   10, Au, Au, Au, Sl, ITEM_CONSTTEXT,     11, NP, 0, 0x0,     0,  3, "Betreibende Partei"},
@@ -43,7 +42,7 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65361[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65361, ItemCount(kDetail_65361)},
 };
 
 const WORD g_nSections65361 = ItemCount(g_Sections65361);

@@ -11,14 +11,13 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
 // The parties, the title and questions 1 to 4.
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65362[] = {
     {    0,    0,  1000,   10, Au, Au, Au, Sl, ITEM_CONSTTEXT,     70, NP, 0, 0x0,     0,   1, "Exekutionssache"},
     {    0,   75,  1020,  180, Au, Au, Au, Su, ITEM_RECT,          14, 0,  0, 0x0,     0,   2, ""},
     {   10,   80,  1000,   10, Au, Au, Au, Sl, ITEM_CONSTTEXT,     11, NP, 0, 0x0,     0,   3, "Betreibende Partei (Vor- und Zuname)"},
@@ -149,7 +148,7 @@ const REPORTITEM kGroupHeader1[] = {
 };
 
 // The column heads of the other creditors.
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65362[] = {
     {    0,    0,  1800,  145, Au, Fu, Au, Su, ITEM_SETRECT,       14, NP, 0, 0x100,   0, 128, ""},
     {    0,    0,     0,    0, Nu, Nu, Fu, Fu, ITEM_PUSHRECT,      14, NP, 0, 0x0,     0, 129, ""},
     {    0,    0,  1800,  145, Au, Nu, Au, Su, ITEM_RECT,          14, 0,  0, 0x0,     0, 130, ""},
@@ -175,7 +174,7 @@ const REPORTITEM kDetailTop[] = {
 
 // The rank of the other claims, question 5; page 2: questions 6 and 7,
 // the transfer of the costs, date and signature, the employer.
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65362[] = {
     {    0,   25,  1800,    0, Au, Fu, Au, Su, ITEM_SETRECT,       14, NP, 0, 0x0,     0, 149, ""},
     {  200,    0,  1100,   10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     14, NP, 0, 0x0,     0, 150, "Die angeführten Forderungen sind der hier gepfändeten"},
     { 1120,    0,  1170,   10, Au, Nu, Au, Sl, ITEM_FIELD,          3, NP, 0, 0x0,     0, 151, "GleichrangigeForderung\r\xFE\r\xA8"},
@@ -271,7 +270,7 @@ const REPORTITEM kGroupFooter1[] = {
 };
 
 // One other creditor: name, open amount, kind of claim, court or authority.
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65362[] = {
     {    0,    0,  1800,   95, Au, Fu, Au, Su, ITEM_SETRECT,       14, NP, 0, 0x0,     0, 241, ""},
     {    0,    0,  1800,    0, Au, Nu, Au, Fu, ITEM_PUSHRECT,      14, NP, 0, 0x0,     0, 242, ""},
     {    0,    0,  1800,    0, Au, Nu, Au, Fu, ITEM_RECT,          14, NP, 0, 0xA00,   0, 243, ""},
@@ -312,10 +311,10 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65362[] = {
-    {SECTION_GROUPHEADER1,  kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,     kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1,  kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,        kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1,  kGroupHeader1_65362, ItemCount(kGroupHeader1_65362)},
+    {SECTION_DETAILTOP,     kDetailTop_65362,    ItemCount(kDetailTop_65362)},
+    {SECTION_GROUPFOOTER1,  kGroupFooter1_65362, ItemCount(kGroupFooter1_65362)},
+    {SECTION_DETAIL,        kDetail_65362,       ItemCount(kDetail_65362)},
 };
 
 const WORD g_nSections65362 = ItemCount(g_Sections65362);

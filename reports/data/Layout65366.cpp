@@ -8,13 +8,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65366[] = {
     {    0,    72,   880,   102, Au, Au, Au, Au, ITEM_CONSTTEXT,      11, NP, 0, 0x0,     0,   1, "zur Sozialversicherung durch den Dienstgeber vor Arbeitsantritt"},
     {  900,     0,  1300,    80, Au, Au, Au, Au, ITEM_RECT,           26, 0,  0, 0x0,     0,   2, ""},
     {  906,     1,  1296,    27, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   3, "Beitragskontonummer"},
@@ -86,7 +85,7 @@ const REPORTITEM kDetailTop[] = {
     {    0,  1573,  1300,  1573, Au, Au, Au, Au, ITEM_LINE,           26, 0,  0, 0x0,     0,  69, ""},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65366[] = {
     {    0,     0,   880,    70, Au, Au, Au, Au, ITEM_CONSTTEXT,       7, NP, 0, 0x0,     0,  70, "&FAnmeldung\rStornoText"},
     {  908,    39,  1294,    79, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0,  71, "DGKontoNr"},
     {    8,   139,  1294,   179, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0,  72, "KassaBezeichnung"},
@@ -112,8 +111,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65366[] = {
-    {SECTION_DETAILTOP, kDetailTop, ItemCount(kDetailTop)},
-    {SECTION_DETAIL,    kDetail,    ItemCount(kDetail)},
+    {SECTION_DETAILTOP, kDetailTop_65366, ItemCount(kDetailTop_65366)},
+    {SECTION_DETAIL,    kDetail_65366,    ItemCount(kDetail_65366)},
 };
 
 const WORD g_nSections65366 = ItemCount(g_Sections65366);

@@ -23,14 +23,13 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // Column edges of the municipality tables: code, postcode, name, base, rate, tax.
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65369[] = {
     // The form's head.
     {    0,    0, 1350,   80, Au, Au, Au, Au, ITEM_CONSTTEXT,      74, NP, 0, 0x0,     0,   1, "Kommunalsteuererklärung"},
     {    0,   90, 1350,  150, Au, Au, Au, Au, ITEM_CONSTTEXT,      70, NP, 0, 0x0,     0,   2, "für das Kalenderjahr &F\rJahrText"},
@@ -124,7 +123,7 @@ const REPORTITEM kDetailStart[] = {
 };
 
 // One municipality: an 80-unit line of the ruled table.
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65369[] = {
     {    0,    0,  190,   80, Au, Fu, Au, Su, ITEM_FIELD,          14, 0,  0, 0x30B5,  0,  82, "GemeindeKennziffer"},
     {  190,    0,  330,   80, Au, Nu, Au, Su, ITEM_FIELD,          14, 0,  0, 0x30B5,  0,  83, "GemeindePLZ"},
     {  330,    0,  900,   80, Au, Nu, Au, Su, ITEM_FIELD,          14, 0,  0, 0x30B4,  0,  84, "GemeindeBezeichnung"},
@@ -209,8 +208,8 @@ const REPORTITEM g_PageHeader65369[] = {
 const WORD g_nPageHeader65369 = ItemCount(g_PageHeader65369);
 
 const REPORTSECTION g_Sections65369[] = {
-    {SECTION_DETAILSTART, kDetailStart, ItemCount(kDetailStart)},
-    {SECTION_DETAIL,      kDetail,      ItemCount(kDetail)},
+    {SECTION_DETAILSTART, kDetailStart_65369, ItemCount(kDetailStart_65369)},
+    {SECTION_DETAIL,      kDetail_65369,      ItemCount(kDetail_65369)},
 };
 
 const WORD g_nSections65369 = ItemCount(g_Sections65369);

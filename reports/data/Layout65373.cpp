@@ -7,17 +7,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65373[] = {
     {    0,   7, 2770,  12, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     64, NP, 0, 0x0,     0,  1, "&N - &F &F\rVorname\rNachname"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65373[] = {
     {    0,   5,  200,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0,  2, "Datum"},
     {  200,   0,  300,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  3, "Rang"},
     {  300,   0,  620,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  4, "AZ Gericht"},
@@ -29,7 +28,7 @@ const REPORTITEM kDetailTop[] = {
     { 2410,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF390,  0, 10, "Art"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65373[] = {
     {    0,   0, 2770,   0, Au, Mu, Au, Su, ITEM_LINE,          51, 0,  0, 0x0,     0, 11, ""},
     {    0,   0, 1600,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3000,  0, 12, "Summe:"},
     { 1600,   0, 1870,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 13, "SummeBetrag"},
@@ -38,7 +37,7 @@ const REPORTITEM kGroupFooter1[] = {
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       51, NP, 0, 0x0,     0, 16, ""},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65373[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          54, NP, 0, 0xA00,   0, 17, ""},
     {    0,   0,  200,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, 0,  0, 0x3020,  0, 18, "Datum"},
     {  200,   0,  300,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, 0,  0, 0x3032,  0, 19, "Rang"},
@@ -54,10 +53,10 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65373[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65373, ItemCount(kGroupHeader1_65373)},
+    {SECTION_DETAILTOP,    kDetailTop_65373,    ItemCount(kDetailTop_65373)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65373, ItemCount(kGroupFooter1_65373)},
+    {SECTION_DETAIL,       kDetail_65373,       ItemCount(kDetail_65373)},
 };
 
 const WORD g_nSections65373 = ItemCount(g_Sections65373);

@@ -4,13 +4,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65379[] = {
     {   20,   20,  1280,   80, Au, Au, Au, Au, ITEM_CONSTTEXT, 69, NP, 0, 0x0, 0x000000,   1, "Service-Entgelt - Meldung"},
     {   20,   85,  1280,  130, Au, Au, Au, Au, ITEM_CONSTTEXT, 23, NP, 0, 0x0, 0x000000,   2, "Meldung des Service-Entgelts für die e-card"},
     {   20,  160,   640,  360, Au, Au, Au, Au, ITEM_RECT,       8, 0 , 0, 0x0, 0x000000,   3, ""},
@@ -56,7 +55,7 @@ const REPORTITEM kDetailTop[] = {
     { 1230,  805,  1270,  855, Au, Au, Au, Au, ITEM_RECT,       8, 0 , 0, 0x0, 0x000000,  43, ""},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65379[] = {
     {   30,  210,   630,  260, Au, Au, Au, Au, ITEM_FIELD,     10, NP, 0, 0x0, 0x000000,  44, "KassaBezeichnung"},
     {  670,  200,  1270,  256, Au, Au, Au, Au, ITEM_FIELD,     10, NP, 0, 0x0, 0x000000,  45, "DGKontoNr"},
     {   30,  425,   630,  465, Au, Au, Au, Au, ITEM_FIELD,     10, NP, 0, 0x0, 0x000000,  46, "Firma"},
@@ -74,7 +73,7 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65379[] = {
-    {SECTION_DETAILTOP,   kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_DETAIL,      kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILTOP,   kDetailTop_65379,    ItemCount(kDetailTop_65379)},
+    {SECTION_DETAIL,      kDetail_65379,       ItemCount(kDetail_65379)},
 };
 const WORD g_nSections65379 = ItemCount(g_Sections65379);

@@ -9,13 +9,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65381[] = {
     {    0,     0,  1300,    54, Au, Fu, Au, Su, ITEM_RECT,           48, NP, 0, 0x0,     0, 123, ""},
     {   50,     0,    50,    54, Au, Nu, Au, Su, ITEM_LINE,           48, 5,  0, 0x0,     0, 124, ""},
     {  190,     0,   190,    54, Au, Nu, Au, Su, ITEM_LINE,           48, 5,  0, 0x0,     0, 125, ""},
@@ -170,7 +169,7 @@ const REPORTITEM g_PageFooter65381[] = {
 const WORD g_nPageFooter65381 = ItemCount(g_PageFooter65381);
 
 const REPORTSECTION g_Sections65381[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65381, ItemCount(kDetail_65381)},
 };
 
 const WORD g_nSections65381 = ItemCount(g_Sections65381);

@@ -7,17 +7,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65389[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT, 41, NP, 0, 0x1,    0,  1, "&N für &F\rMonat"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65389[] = {
     // the payee and the due date
     {   0, 10, 1150, 10, Au, Fl, Au, Sl, ITEM_FIELD,     65, NP, 0, 0x3000, 0,  2, "Bezeichnung"},
     {1150,  0, 1450, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, NP, 0, 0x3002, 0,  3, "fällig:"},
@@ -56,8 +55,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65389[] = {
-    {SECTION_DETAILSTART, kDetailStart, ItemCount(kDetailStart)},
-    {SECTION_DETAIL,      kDetail,      ItemCount(kDetail)},
+    {SECTION_DETAILSTART, kDetailStart_65389, ItemCount(kDetailStart_65389)},
+    {SECTION_DETAIL,      kDetail_65389,      ItemCount(kDetail_65389)},
 };
 
 const WORD g_nSections65389 = ItemCount(g_Sections65389);

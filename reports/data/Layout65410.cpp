@@ -5,13 +5,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65410[] = {
     {   60,   30,  1730,  110, Au, Au, Au, Au, ITEM_CONSTTEXT, 29, NP, 0, 0x0, 0x000000,   1, "Meldung über Zahlungen an freie Dienstnehmer"},
     {   60,  115,  1300,  185, Au, Au, Au, Au, ITEM_CONSTTEXT, 70, NP, 0, 0x0, 0x000000,   2, "Werkvertragmeldung (E18) für das Kalenderjahr"},
     { 1400,  115,  1730,  185, Au, Au, Au, Au, ITEM_FIELD,     70, NP, 0, 0x2, 0x000000,   3, "Jahr"},
@@ -171,6 +170,6 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65410[] = {
-    {SECTION_DETAIL,      kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAIL,      kDetail_65410,       ItemCount(kDetail_65410)},
 };
 const WORD g_nSections65410 = ItemCount(g_Sections65410);

@@ -10,13 +10,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65414[] = {
     {    0,    62,  1300,    94, Au, Au, Au, Au, ITEM_CONSTTEXT,      11, NP, 0, 0x0,     0,   1, "zur Sozialversicherung durch den Dienstgeber für die Beschäftigungstage eines Monats"},
     {    6,   101,   896,   127, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   2, "An den Krankenversicherungsträger"},
     {  906,   101,  1296,   127, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   3, "Beitragskontonummer"},
@@ -186,7 +185,7 @@ const REPORTITEM kDetailTop[] = {
     {    0,  1930,  1300,  1930, Au, Au, Au, Au, ITEM_LINE,           26, 0,  0, 0x0,     0, 167, ""},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65414[] = {
     {    0,     0,  1300,    60, Au, Au, Au, Au, ITEM_CONSTTEXT,      29, NP, 0, 0x0,     0, 168, "&F Abmeldung für fallweise (tageweise) Beschäftigte\rStornoText"},
     {    8,   129,   894,   169, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0, 169, "KassaBezeichnung"},
     {  908,   129,  1294,   169, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0, 170, "DGKontoNr"},
@@ -294,8 +293,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65414[] = {
-    {SECTION_DETAILTOP, kDetailTop, ItemCount(kDetailTop)},
-    {SECTION_DETAIL,    kDetail,    ItemCount(kDetail)},
+    {SECTION_DETAILTOP, kDetailTop_65414, ItemCount(kDetailTop_65414)},
+    {SECTION_DETAIL,    kDetail_65414,    ItemCount(kDetail_65414)},
 };
 
 const WORD g_nSections65414 = ItemCount(g_Sections65414);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65415[] = {
     {    0,   7,   500,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,      67, NP, 0, 0x0,     0,  1, "Dienstgeber:"},
     {  500,   0,  2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,          54, NP, 0, 0x0,     0,  2, "FirmaBezeichnung"},
     {  500,   0,  2770,  10, Au, Fu, Au, Sl, ITEM_FIELD,          54, NP, 0, 0x0,     0,  3, "FirmaStrasse"},
@@ -26,7 +25,7 @@ const REPORTITEM kGroupHeader1[] = {
 
 // The confirmation text, then the two-line column heads on grey, framed by
 // lines.
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65415[] = {
     {    0,  10,  2770,  30, Au, Fl, Au, Sl, ITEM_CONSTTEXTBLOCK, 54, NP, 0, 0x0,     0, 10, "Wir bestätigen, dass die oben genannte Person im Monat &F bei uns fallweise (tageweise) beschäftigt war und für die folgenden Beschäftigungstage die angeführten Bezüge erhalten hat. Der Nettobezug ist der Bruttobezug abzüglich der Sozialversicherungsbeiträge und der Lohnsteuer.\rMonat"},
     {    0,   7,     0,   0, Au, Fl, Au, Su, ITEM_SETRECT,        45, NP, 0, 0x0,     0, 11, ""},
     {    0,   0,  2770,  20, Au, Nu, Au, Sl, ITEM_RECT,           45, NP, 0, 0x300,   0, 12, ""},
@@ -54,7 +53,7 @@ const REPORTITEM kDetailTop[] = {
 };
 
 // The month's sums, the note and the lines for place, date and signature.
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65415[] = {
     {    0,   0,  2770,   0, Au, Mu, Au, Su, ITEM_LINE,           51, 0,  0, 0x0,     0, 34, ""},
     {    0,   0,   660,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,      51, NP, 0, 0x3000,  0, 35, "Summe"},
     {  660,   0,   900,  10, Au, Nu, Au, Sl, ITEM_FIELD,          51, NP, 0, 0x3002,  0, 36, "SumGroup1:Tage"},
@@ -69,7 +68,7 @@ const REPORTITEM kGroupFooter1[] = {
     { 1500,   0,  2770,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,      60, NP, 0, 0x1,     0, 45, "Firmenstempel und Unterschrift des Dienstgebers"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65415[] = {
     {    0,   0,  2770,  10, Au, Fu, Au, Sl, ITEM_RECT,           48, NP, 0, 0xA00,   0, 46, ""},
     {    0,   0,   330,  10, Au, Nu, Au, Sl, ITEM_FIELD,          48, 0,  0, 0x3031,  0, 47, "Eintritt"},
     {  330,   0,   660,  10, Au, Nu, Au, Sl, ITEM_FIELD,          48, 0,  0, 0x3031,  0, 48, "Austritt"},
@@ -95,10 +94,10 @@ const REPORTITEM g_PageHeader65415[] = {
 const WORD g_nPageHeader65415 = ItemCount(g_PageHeader65415);
 
 const REPORTSECTION g_Sections65415[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65415, ItemCount(kGroupHeader1_65415)},
+    {SECTION_DETAILTOP,    kDetailTop_65415,    ItemCount(kDetailTop_65415)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65415, ItemCount(kGroupFooter1_65415)},
+    {SECTION_DETAIL,       kDetail_65415,       ItemCount(kDetail_65415)},
 };
 
 const WORD g_nSections65415 = ItemCount(g_Sections65415);

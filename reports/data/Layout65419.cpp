@@ -11,13 +11,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65419[] = {
     {    0,     0,  1200,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      29, NP, 0, 0x0    , 0,     1, "Lohnzettel und Beitragsgrundlagennachweis"},
     {    0,    55,   500,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      30, NP, 0, 0x0    , 0,     2, "Formular L 16 – bis 2018"},
     { 1600,  2790,  1800,    10, Au, Au, Au, Sl, ITEM_CONSTTEXT,      15, NP, 0, 0x2    , 0,     3, "Seite 1"},
@@ -354,7 +353,7 @@ const REPORTITEM kGroupHeader1[] = {
 
 // The workplace: placed below the item drawn last, each item from the top
 // of the one before; the last one leaves the current rectangle at its foot.
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65419[] = {
     {    0,    25,  1800,   170, Au, Fu, Au, Su, ITEM_RECT,           14, 0 , 0, 0x0    , 0, 333, ""},
     {   10,     8,   910,    10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,      30, NP, 0, 0x0    , 0, 334, "Arbeitsstätte"},
     {   10,    37,   810,    10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,      31, NP, 0, 0x0    , 0, 335, "Straße"},
@@ -374,7 +373,7 @@ const REPORTITEM kGroupFooter1[] = {
 };
 
 // One contribution account and period, placed as the workplace.
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65419[] = {
     {    0,    25,  1800,   479, Au, Fu, Au, Su, ITEM_RECT,           14, 0 , 0, 0x0    , 0, 349, ""},
     {   10,     8,   410,    10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,      30, NP, 0, 0x0    , 0, 350, "Beitragskonto"},
     {   10,    37,   430,    75, Au, Nu, Au, Su, ITEM_RECT,           14, 5 , 0, 0x0    , 0, 351, ""},
@@ -487,9 +486,9 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65419[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65419, ItemCount(kGroupHeader1_65419)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65419, ItemCount(kGroupFooter1_65419)},
+    {SECTION_DETAIL,       kDetail_65419,       ItemCount(kDetail_65419)},
 };
 
 const WORD g_nSections65419 = ItemCount(g_Sections65419);

@@ -5,13 +5,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65424[] = {
     {   20,   20,  1280,   80, Au, Au, Au, Au, ITEM_CONSTTEXT, 70, NP, 0, 0x0, 0x000000,   1, "Betrieblicher Vorsorgebeitrag - Meldung"},
     {   20,   85,  1280,  130, Au, Au, Au, Au, ITEM_CONSTTEXT, 69, NP, 0, 0x0, 0x000000,   2, "für Dienstgeber, deren Beiträge die Krankenkasse vorschreibt"},
     {   20,  160,   640,  360, Au, Au, Au, Au, ITEM_RECT,       8, 0 , 0, 0x0, 0x000000,   3, ""},
@@ -62,7 +61,7 @@ const REPORTITEM kDetailTop[] = {
     { 1222,  315,  1264,  355, Au, Au, Au, Au, ITEM_RECT,       8, 0 , 0, 0x0, 0x000000,  48, ""},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65424[] = {
     {   30,  210,   630,  260, Au, Au, Au, Au, ITEM_FIELD,     10, NP, 0, 0x0, 0x000000,  49, "KassaBezeichnung"},
     {  670,  200,  1270,  256, Au, Au, Au, Au, ITEM_FIELD,     10, NP, 0, 0x0, 0x000000,  50, "DGKontoNr"},
     {  670,  315,   960,  355, Au, Au, Au, Au, ITEM_FIELD,     14, NP, 0, 0x0, 0x000000,  51, "FANr"},
@@ -85,7 +84,7 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65424[] = {
-    {SECTION_DETAILTOP,   kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_DETAIL,      kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILTOP,   kDetailTop_65424,    ItemCount(kDetailTop_65424)},
+    {SECTION_DETAIL,      kDetail_65424,       ItemCount(kDetail_65424)},
 };
 const WORD g_nSections65424 = ItemCount(g_Sections65424);

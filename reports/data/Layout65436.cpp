@@ -7,13 +7,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail65436[] = {
+const REPORTITEM kDetail_65436[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   1, ""},
     {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   2, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
@@ -42,7 +41,7 @@ const REPORTITEM kDetail65436[] = {
     {    0,  245,   640,  295, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x0, 0x000000,  26, "AutoBankDGKontoNr"},
 };
 
-const REPORTITEM kDetail65277[] = {
+const REPORTITEM kDetail_65277[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   2, "Empfänger"},
     {  700,  105,  2745,  155, Au, Au, Au, Au, ITEM_FIELD,      75, NP, 0, 0x0, 0x000000,   3, "KassaBezeichnung"},
@@ -72,11 +71,11 @@ const REPORTITEM kDetail65277[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65436[] = {
-    {SECTION_DETAIL, kDetail65436, ItemCount(kDetail65436)},
+    {SECTION_DETAIL, kDetail_65436, ItemCount(kDetail_65436)},
 };
 const WORD g_nSections65436 = ItemCount(g_Sections65436);
 
 const REPORTSECTION g_Sections65277[] = {
-    {SECTION_DETAIL, kDetail65277, ItemCount(kDetail65277)},
+    {SECTION_DETAIL, kDetail_65277, ItemCount(kDetail_65277)},
 };
 const WORD g_nSections65277 = ItemCount(g_Sections65277);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail65438[] = {
+const REPORTITEM kDetail_65438[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   1, ""},
     {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   2, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
@@ -46,7 +45,7 @@ const REPORTITEM kDetail65438[] = {
     {    0,  105,   640,  155, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x2, 0x000000,  31, "Betrag"},
 };
 
-const REPORTITEM kDetail65440[] = {
+const REPORTITEM kDetail_65440[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   1, ""},
     {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   2, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
@@ -72,7 +71,7 @@ const REPORTITEM kDetail65440[] = {
     {    0,  105,   640,  155, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x2, 0x000000,  23, "GesamtKommSt"},
 };
 
-const REPORTITEM kDetail65427[] = {
+const REPORTITEM kDetail_65427[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   1, ""},
     {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   2, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
@@ -101,16 +100,16 @@ const REPORTITEM kDetail65427[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65438[] = {
-    {SECTION_DETAIL, kDetail65438, ItemCount(kDetail65438)},
+    {SECTION_DETAIL, kDetail_65438, ItemCount(kDetail_65438)},
 };
 const WORD g_nSections65438 = ItemCount(g_Sections65438);
 
 const REPORTSECTION g_Sections65440[] = {
-    {SECTION_DETAIL, kDetail65440, ItemCount(kDetail65440)},
+    {SECTION_DETAIL, kDetail_65440, ItemCount(kDetail_65440)},
 };
 const WORD g_nSections65440 = ItemCount(g_Sections65440);
 
 const REPORTSECTION g_Sections65427[] = {
-    {SECTION_DETAIL, kDetail65427, ItemCount(kDetail65427)},
+    {SECTION_DETAIL, kDetail_65427, ItemCount(kDetail_65427)},
 };
 const WORD g_nSections65427 = ItemCount(g_Sections65427);

@@ -9,13 +9,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65439[] = {
     {    0,     0,  1300,    54, Au, Fu, Au, Su, ITEM_RECT,           48, NP, 0, 0x0,     0, 111, ""},
     {   60,     0,    60,    54, Au, Nu, Au, Su, ITEM_LINE,           48, 5,  0, 0x0,     0, 112, ""},
     {  290,     0,   290,    54, Au, Nu, Au, Su, ITEM_LINE,           48, 5,  0, 0x0,     0, 113, ""},
@@ -155,7 +154,7 @@ const REPORTITEM g_PageFooter65439[] = {
 const WORD g_nPageFooter65439 = ItemCount(g_PageFooter65439);
 
 const REPORTSECTION g_Sections65439[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65439, ItemCount(kDetail_65439)},
 };
 
 const WORD g_nSections65439 = ItemCount(g_Sections65439);

@@ -5,13 +5,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65442[] = {
     {    0,   7, 1800,  10, Au, Fl, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "BetriebBezeichnung"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "BetriebStrasse"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F &F\rBetriebPLZ\rBetriebOrt"},
@@ -19,7 +18,7 @@ const REPORTITEM kGroupHeader1[] = {
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  5, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65442[] = {
     {    0,   0,  750,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0,  6, "Name"},
     {  750,   0, 1100,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  7, "Bemessungsgrundlage"},
     { 1100,   0, 1450,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  8, "Ärztekammerumlage"},
@@ -28,7 +27,7 @@ const REPORTITEM kDetailTop[] = {
 
 // The sums of both contributions, and their total that goes to the
 // chamber.
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65442[] = {
     {    0,   0, 1800,   0, Au, Mu, Au, Su, ITEM_LINE,          51, 0,  0, 0x0,     0, 10, ""},
     {    0,   0, 1100,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3000,  0, 11, "Summe"},
     { 1100,   0, 1450,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 12, "SumGroup1:SummeAKU"},
@@ -36,7 +35,7 @@ const REPORTITEM kGroupFooter1[] = {
     {    0,   3, 1800,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3002,  0, 14, "Gesamtbetrag zu überweisen: &F\rAKUGesamt"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65442[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 15, ""},
     {    0,   0,  750,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3020,  0, 16, "&F &F &F\rNachname\rVorname\rTitel"},
     {  750,   0, 1100,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3032,  0, 17, "SummeBMGLAKU"},
@@ -47,10 +46,10 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65442[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65442, ItemCount(kGroupHeader1_65442)},
+    {SECTION_DETAILTOP,    kDetailTop_65442,    ItemCount(kDetailTop_65442)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65442, ItemCount(kGroupFooter1_65442)},
+    {SECTION_DETAIL,       kDetail_65442,       ItemCount(kDetail_65442)},
 };
 
 const WORD g_nSections65442 = ItemCount(g_Sections65442);

@@ -6,17 +6,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65443[] = {
     {    0,   7,    0,   0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,     41, NP, 0, 0x1,     0,  1, "Dienstnehmer mit Abfertigungsanspruch"},
 };
 
-const REPORTITEM kColumnHeader[] = {
+const REPORTITEM kColumnHeader_65443[] = {
     {    0,  10,  120,  10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A2,  0,  2, "Nr"},
     {  120,   0,  590,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  3, "Name"},
     {  590,   0,  840,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  4, "ø Monatsbezug"},
@@ -31,7 +30,7 @@ const REPORTITEM kColumnHeader[] = {
 
 // The sums under the two provision columns; the cover the tax-law
 // provision requires below them, and the note on employees who have left.
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65443[] = {
     {    0,   0, 2090,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, 0,  0, 0x3040,  0, 12, "Summe"},
     { 2090,   0, 2430,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 13, "Sum:AbfertigungHR"},
     { 2430,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 14, "Sum:AbfertigungSR"},
@@ -40,7 +39,7 @@ const REPORTITEM kReportFooter[] = {
     {    0,   7, 2770,  10, Au, Fl, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x3000,  0, 17, "AbfWeiterBerechnenLegende"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65443[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 18, ""},
     {    0,   0,  120,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3022,  0, 19, "Nr"},
     {  120,   0,  590,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 20, "&F &F &F&F\rVorname\rNachname\rTitel\rAbfWeiterBerechnenText"},
@@ -69,10 +68,10 @@ const REPORTITEM g_PageHeader65443[] = {
 const WORD g_nPageHeader65443 = ItemCount(g_PageHeader65443);
 
 const REPORTSECTION g_Sections65443[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_COLUMNHEADER, kColumnHeader, ItemCount(kColumnHeader)},
-    {SECTION_REPORTFOOTER, kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65443,  ItemCount(kDetailStart_65443)},
+    {SECTION_COLUMNHEADER, kColumnHeader_65443, ItemCount(kColumnHeader_65443)},
+    {SECTION_REPORTFOOTER, kReportFooter_65443, ItemCount(kReportFooter_65443)},
+    {SECTION_DETAIL,       kDetail_65443,       ItemCount(kDetail_65443)},
 };
 
 const WORD g_nSections65443 = ItemCount(g_Sections65443);

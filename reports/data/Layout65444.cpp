@@ -10,17 +10,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65444[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0, 1, "&N"},
 };
 
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65444[] = {
     {   0, 15, 1800, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,   58, NP, 0, 0x0,    0, 2, "&F, &F &F, &F\rNr\rVorname\rNachname\rTitel"},
     { 150,  5,  550, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,   45, NP, 0, 0x0,    0, 3, "Anspruch:"},
     { 550,  0,  750, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, NP, 0, 0x2,    0, 4, "Anspruch"},
@@ -60,8 +59,8 @@ const REPORTITEM g_UrlaubZeile[] = {
 };
 
 const REPORTSECTION g_Sections65444[] = {
-    {SECTION_DETAILSTART,  kDetailStart,        ItemCount(kDetailStart)},
-    {SECTION_GROUPHEADER1, kGroupHeader1,       ItemCount(kGroupHeader1)},
+    {SECTION_DETAILSTART,  kDetailStart_65444,        ItemCount(kDetailStart_65444)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65444,       ItemCount(kGroupHeader1_65444)},
     {SECTION_DETAILTOP,    g_UrlaubColumnHeads, ItemCount(g_UrlaubColumnHeads)},
     {SECTION_GROUPFOOTER1, g_UrlaubSumme,       ItemCount(g_UrlaubSumme)},
     {SECTION_DETAIL,       g_UrlaubZeile,       ItemCount(g_UrlaubZeile)},

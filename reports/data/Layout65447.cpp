@@ -7,17 +7,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65447[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0, 1, "&N"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65447[] = {
     {   0, 15, 1800, 10, Au, Fu, Au, Sl, ITEM_RECT,        50, NP, 0, 0x300,  0,  2, ""},
     {   0,  0,  250, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   50, NP, 0, 0x1000, 0,  3, "Lohnart"},
     { 250,  0,  450, 10, Au, Nu, Au, Sl, ITEM_FIELD,       50, NP, 0, 0x1000, 0,  4, "Nr"},
@@ -171,8 +170,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65447[] = {
-    {SECTION_DETAILSTART, kDetailStart, ItemCount(kDetailStart)},
-    {SECTION_DETAIL,      kDetail,      ItemCount(kDetail)},
+    {SECTION_DETAILSTART, kDetailStart_65447, ItemCount(kDetailStart_65447)},
+    {SECTION_DETAIL,      kDetail_65447,      ItemCount(kDetail_65447)},
 };
 
 const WORD g_nSections65447 = ItemCount(g_Sections65447);

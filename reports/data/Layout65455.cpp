@@ -4,19 +4,18 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65455[] = {
     {    0,   5, 2770,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,    41, NP, 0, 0x0,     0,  1, "Arbeitsstätten in Wien"},
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,      41, NP, 0, 0x0,     0,  2, ""},
 };
 
 // Three lines of column heads.
-const REPORTITEM kColumnHeader[] = {
+const REPORTITEM kColumnHeader_65455[] = {
     {    0,   0,  770,  10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,    50, 0,  0, 0x3371,  0,  3, "Betrieb"},
     {  770,   0, 1020,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,    50, 0,  0, 0x3371,  0,  4, "Anzahl"},
     { 1020,   0, 1270,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,    50, 0,  0, 0x3371,  0,  5, "Dienst-"},
@@ -46,7 +45,7 @@ const REPORTITEM kColumnHeader[] = {
     { 2520,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,    50, 0,  0, 0x33B1,  0, 29, ""},
 };
 
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65455[] = {
     {    0,   0, 2770,   0, Au, Mu, Au, Su, ITEM_LINE,         51, 0,  0, 0x0,     0, 30, ""},
     {    0,   0,  770,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,    51, NP, 0, 0x3000,  0, 31, "Summen:"},
     { 1020,   0, 1270,  10, Au, Nu, Au, Sl, ITEM_FIELD,        51, NP, 0, 0x3002,  0, 32, "Sum:AnzahlAlle"},
@@ -56,7 +55,7 @@ const REPORTITEM kReportFooter[] = {
     { 2520,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,        51, NP, 0, 0x3002,  0, 36, "Sum:WochenBetrag"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65455[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,         48, NP, 0, 0xA00,   0, 37, ""},
     {    0,   0,  770,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,    48, 0,  0, 0x3030,  0, 38, "&F, &F, &F &F\rBetriebBezeichnung\rBetriebStrasse\rBetriebPLZ\rBetriebOrt"},
     {  770,   0, 1020,  10, Au, Nu, Au, Sl, ITEM_FIELD,        48, 0,  0, 0x3032,  0, 39, "WochenText"},
@@ -83,10 +82,10 @@ const REPORTITEM g_PageHeader65455[] = {
 const WORD g_nPageHeader65455 = ItemCount(g_PageHeader65455);
 
 const REPORTSECTION g_Sections65455[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_COLUMNHEADER, kColumnHeader, ItemCount(kColumnHeader)},
-    {SECTION_REPORTFOOTER, kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65455,  ItemCount(kDetailStart_65455)},
+    {SECTION_COLUMNHEADER, kColumnHeader_65455, ItemCount(kColumnHeader_65455)},
+    {SECTION_REPORTFOOTER, kReportFooter_65455, ItemCount(kReportFooter_65455)},
+    {SECTION_DETAIL,       kDetail_65455,       ItemCount(kDetail_65455)},
 };
 
 const WORD g_nSections65455 = ItemCount(g_Sections65455);

@@ -5,19 +5,18 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65456[] = {
     {    0,   5, 2770,  10, Au, Fl, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "FABezeichnung"},
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  2, "Steuernummer: &F\rFASteuerNr"},
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  3, ""},
 };
 
-const REPORTITEM kColumnHeader[] = {
+const REPORTITEM kColumnHeader_65456[] = {
     {    0,   0,  550,  10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF3A0,  0,  4, "Betrieb"},
     {  550,   0,  750,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF3A2,  0,  5, "BMGL LSt lfd."},
     {  750,   0,  950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF3A2,  0,  6, "LSt lfd."},
@@ -32,7 +31,7 @@ const REPORTITEM kColumnHeader[] = {
     { 2550,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     43, 0,  0, 0xF3A2,  0, 15, "Gesamt"},
 };
 
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65456[] = {
     {    0,   0,  550,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     52, 0,  0, 0x3040,  0, 16, "Summen:"},
     {  550,   0,  750,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, 0,  0, 0x3042,  0, 17, "Sum:BMGLLStLfd"},
     {  750,   0,  950,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, 0,  0, 0x3042,  0, 18, "Sum:LStLfd"},
@@ -47,7 +46,7 @@ const REPORTITEM kReportFooter[] = {
     { 2550,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, 0,  0, 0x3042,  0, 27, "Sum:Gesamtsumme"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65456[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          46, NP, 0, 0xA00,   0, 28, ""},
     {    0,   0,  550,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     46, 0,  0, 0x3030,  0, 29, "&F, &F, &F &F\rBetriebBezeichnung\rBetriebStrasse\rBetriebPLZ\rBetriebOrt"},
     {  550,   0,  750,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x13032, 0, 30, "BMGLLStLfd"},
@@ -77,10 +76,10 @@ const REPORTITEM g_PageHeader65456[] = {
 const WORD g_nPageHeader65456 = ItemCount(g_PageHeader65456);
 
 const REPORTSECTION g_Sections65456[] = {
-    {SECTION_DETAILSTART,   kDetailStart,   ItemCount(kDetailStart)},
-    {SECTION_COLUMNHEADER,  kColumnHeader,  ItemCount(kColumnHeader)},
-    {SECTION_REPORTFOOTER,  kReportFooter,  ItemCount(kReportFooter)},
-    {SECTION_DETAIL,        kDetail,        ItemCount(kDetail)},
+    {SECTION_DETAILSTART,   kDetailStart_65456,   ItemCount(kDetailStart_65456)},
+    {SECTION_COLUMNHEADER,  kColumnHeader_65456,  ItemCount(kColumnHeader_65456)},
+    {SECTION_REPORTFOOTER,  kReportFooter_65456,  ItemCount(kReportFooter_65456)},
+    {SECTION_DETAIL,        kDetail_65456,        ItemCount(kDetail_65456)},
 };
 
 const WORD g_nSections65456 = ItemCount(g_Sections65456);

@@ -5,17 +5,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65458[] = {
     {    0,   7,    0,   0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,     41, NP, 0, 0x1,     0,  1, "Dienstnehmer mit Arbeitsstätte in Wien"},
 };
 
-const REPORTITEM kColumnHeader[] = {
+const REPORTITEM kColumnHeader_65458[] = {
     {    0,  10,  200,  10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A2,  0,  2, "Nr"},
     {  200,   0,  900,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  3, "Name"},
     {  900,   0, 1100,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  4, "Wochen"},
@@ -23,7 +22,7 @@ const REPORTITEM kColumnHeader[] = {
     { 1300,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF390,  0,  6, "Grund der Befreiung"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65458[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0,  7, ""},
     {    0,   0,  200,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3022,  0,  8, "Nr"},
     {  200,   0,  900,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0,  9, "&F, &F &F&F\rNachname\rVorname\rTitel\rAufrollungText"},
@@ -46,9 +45,9 @@ const REPORTITEM g_PageHeader65458[] = {
 const WORD g_nPageHeader65458 = ItemCount(g_PageHeader65458);
 
 const REPORTSECTION g_Sections65458[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_COLUMNHEADER, kColumnHeader, ItemCount(kColumnHeader)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65458,  ItemCount(kDetailStart_65458)},
+    {SECTION_COLUMNHEADER, kColumnHeader_65458, ItemCount(kColumnHeader_65458)},
+    {SECTION_DETAIL,       kDetail_65458,       ItemCount(kDetail_65458)},
 };
 
 const WORD g_nSections65458 = ItemCount(g_Sections65458);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail65461[] = {
+const REPORTITEM kDetail_65461[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   1, ""},
     {    0,    0,   660,  880, Au, Au, Au, Au, ITEM_RECT,       36, 0,  0, 0x0, 0x000000,   2, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  38, NP, 0, 0x0, 0x000000,   3, "Empfänger"},
@@ -36,7 +35,7 @@ const REPORTITEM kDetail65461[] = {
     {    0,  105,   640,  155, Au, Au, Au, Au, ITEM_FIELD,      36, NP, 0, 0x2, 0x000000,  21, "Betrag"},
 };
 
-const REPORTITEM kDetail65282[] = {
+const REPORTITEM kDetail_65282[] = {
     {  680,    0,  2745,  880, Au, Au, Au, Au, ITEM_RECT,       75, 0,  0, 0x0, 0x000000,   1, ""},
     {  700,   60,  2745,  102, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   2, "Empfänger"},
     {  700,  105,  2745,  155, Au, Au, Au, Au, ITEM_CONSTTEXT,  75, NP, 0, 0x0, 0x000000,   3, "&F &F &F\rNachname\rVorname\rTitel"},
@@ -62,11 +61,11 @@ const REPORTITEM kDetail65282[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65461[] = {
-    {SECTION_DETAIL, kDetail65461, ItemCount(kDetail65461)},
+    {SECTION_DETAIL, kDetail_65461, ItemCount(kDetail_65461)},
 };
 const WORD g_nSections65461 = ItemCount(g_Sections65461);
 
 const REPORTSECTION g_Sections65282[] = {
-    {SECTION_DETAIL, kDetail65282, ItemCount(kDetail65282)},
+    {SECTION_DETAIL, kDetail_65282, ItemCount(kDetail_65282)},
 };
 const WORD g_nSections65282 = ItemCount(g_Sections65282);

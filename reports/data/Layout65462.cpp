@@ -10,19 +10,19 @@ using namespace rc;
 namespace {
 
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65462[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0, 1, "&N"},
 };
 
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65462[] = {
     {   0, 15, 1800, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,   58, 0,  0, 0x0,    0, 2, "&F  &F &F &F\rNr\rVorname\rNachname\rTitel"},
 };
 
 }  // namespace
 
 const REPORTSECTION g_Sections65462[] = {
-    {SECTION_DETAILSTART,  kDetailStart,        ItemCount(kDetailStart)},
-    {SECTION_GROUPHEADER1, kGroupHeader1,       ItemCount(kGroupHeader1)},
+    {SECTION_DETAILSTART,  kDetailStart_65462,        ItemCount(kDetailStart_65462)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65462,       ItemCount(kGroupHeader1_65462)},
     {SECTION_DETAILTOP,    g_UrlaubColumnHeads, ItemCount(g_UrlaubColumnHeads)},
     {SECTION_GROUPFOOTER1, g_UrlaubSumme,       ItemCount(g_UrlaubSumme)},
     {SECTION_DETAIL,       g_UrlaubZeile,       ItemCount(g_UrlaubZeile)},

@@ -9,10 +9,9 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
-
-constexpr BYTE NP = REPORT_NO_PEN;
 
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
 const REPORTITEM kGroupHeaderKonto[] = {
@@ -37,14 +36,14 @@ const REPORTITEM kGroupHeaderSepa[] = {
     {    0,  10,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  8, ""},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65464[] = {
     {    0,   0, 1800,   0, Au, Mu, Au, Su, ITEM_LINE,          51, 0,  0, 0x0,     0, 20, ""},
     {    0,   0, 1550,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3000,  0, 21, "Summe der Überweisungen (Anzahl: &F):\rAnzahl"},
     { 1550,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 22, "SumGroup1:Betrag"},
 };
 
 // Domestic: bank code, bank and account number of the employee.
-const REPORTITEM kDetailTop65464[] = {
+const REPORTITEM kDetailTop_65464[] = {
     {    0,   0,  600,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 10, "Name"},
     {  600,   0,  780,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 11, "BLZ"},
     {  780,   0, 1300,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 12, "Bank"},
@@ -52,7 +51,7 @@ const REPORTITEM kDetailTop65464[] = {
     { 1600,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 14, "Betrag"},
 };
 
-const REPORTITEM kDetail65464[] = {
+const REPORTITEM kDetail_65464[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 30, ""},
     {    0,   0,  600,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 31, "&F &F &F\rNachname\rVorname\rTitel"},
     {  600,   0,  780,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 32, "DienstnehmerBLZ"},
@@ -83,9 +82,9 @@ const REPORTITEM kDetailIban[] = {
 
 const REPORTSECTION g_Sections65464[] = {
     {SECTION_GROUPHEADER1, kGroupHeaderKonto, ItemCount(kGroupHeaderKonto)},
-    {SECTION_DETAILTOP,    kDetailTop65464,   ItemCount(kDetailTop65464)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1,     ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail65464,      ItemCount(kDetail65464)},
+    {SECTION_DETAILTOP,    kDetailTop_65464,   ItemCount(kDetailTop_65464)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65464,     ItemCount(kGroupFooter1_65464)},
+    {SECTION_DETAIL,       kDetail_65464,      ItemCount(kDetail_65464)},
 };
 
 const WORD g_nSections65464 = ItemCount(g_Sections65464);
@@ -93,7 +92,7 @@ const WORD g_nSections65464 = ItemCount(g_Sections65464);
 const REPORTSECTION g_Sections65331[] = {
     {SECTION_GROUPHEADER1, kGroupHeaderKonto, ItemCount(kGroupHeaderKonto)},
     {SECTION_DETAILTOP,    kDetailTopIban,    ItemCount(kDetailTopIban)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1,     ItemCount(kGroupFooter1)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65464,     ItemCount(kGroupFooter1_65464)},
     {SECTION_DETAIL,       kDetailIban,       ItemCount(kDetailIban)},
 };
 
@@ -102,7 +101,7 @@ const WORD g_nSections65331 = ItemCount(g_Sections65331);
 const REPORTSECTION g_Sections65281[] = {
     {SECTION_GROUPHEADER1, kGroupHeaderSepa,  ItemCount(kGroupHeaderSepa)},
     {SECTION_DETAILTOP,    kDetailTopIban,    ItemCount(kDetailTopIban)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1,     ItemCount(kGroupFooter1)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65464,     ItemCount(kGroupFooter1_65464)},
     {SECTION_DETAIL,       kDetailIban,       ItemCount(kDetailIban)},
 };
 

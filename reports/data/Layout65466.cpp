@@ -5,13 +5,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65466[] = {
     {    0,   7, 1800,  10, Au, Fl, Au, Sl, ITEM_FIELD,        41, NP, 0, 0x0,     0,  1, "BetriebBezeichnung"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_FIELD,        54, NP, 0, 0x0,     0,  2, "BetriebStrasse"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,    54, NP, 0, 0x0,     0,  3, "&F &F\rBetriebPLZ\rBetriebOrt"},
@@ -20,7 +19,7 @@ const REPORTITEM kGroupHeader1[] = {
 };
 
 // Three lines of column heads.
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65466[] = {
     {    0,   0,  200,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,    50, 0,  0, 0x3371,  0,  6, "Anzahl"},
     {  200,   0,  428,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,    50, 0,  0, 0x3371,  0,  7, "Dienst-"},
     {  428,   0,  656,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,    50, 0,  0, 0x3371,  0,  8, "davon"},
@@ -47,7 +46,7 @@ const REPORTITEM kDetailTop[] = {
     { 1568,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,    50, 0,  0, 0x33B1,  0, 29, ""},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65466[] = {
     {    0,   0, 1800,   0, Au, Mu, Au, Su, ITEM_LINE,         51, 0,  0, 0x0,     0, 30, ""},
     {    0,   0,  200,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,    51, NP, 0, 0x3000,  0, 31, "Summen:"},
     {  200,   0,  428,  10, Au, Nu, Au, Sl, ITEM_FIELD,        51, NP, 0, 0x3002,  0, 32, "SumGroup1:AnzahlAlle"},
@@ -57,7 +56,7 @@ const REPORTITEM kGroupFooter1[] = {
     { 1568,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,        51, NP, 0, 0x3002,  0, 36, "SumGroup1:WochenBetrag"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65466[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,         48, NP, 0, 0xA00,   0, 37, ""},
     {    0,   0,  200,  10, Au, Nu, Au, Sl, ITEM_FIELD,        48, 0,  0, 0x3032,  0, 38, "WochenText"},
     {  200,   0,  428,  10, Au, Nu, Au, Sl, ITEM_FIELD,        48, 0,  0, 0x13032, 0, 39, "AnzahlAlle"},
@@ -83,10 +82,10 @@ const REPORTITEM g_PageHeader65466[] = {
 const WORD g_nPageHeader65466 = ItemCount(g_PageHeader65466);
 
 const REPORTSECTION g_Sections65466[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65466, ItemCount(kGroupHeader1_65466)},
+    {SECTION_DETAILTOP,    kDetailTop_65466,    ItemCount(kDetailTop_65466)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65466, ItemCount(kGroupFooter1_65466)},
+    {SECTION_DETAIL,       kDetail_65466,       ItemCount(kDetail_65466)},
 };
 
 const WORD g_nSections65466 = ItemCount(g_Sections65466);

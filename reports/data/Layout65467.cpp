@@ -5,20 +5,19 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65467[] = {
     {    0,   7,  2770,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     41, NP, 0, 0x0,     0,  1, "Betrieb: &F\rBetriebBezeichnung"},
     {    0,   0,  2770,  10, Au, Fu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "BetriebStrasse"},
     {    0,   0,  2770,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F &F\rBetriebPLZ\rBetriebOrt"},
     {    0,   5,     0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  4, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65467[] = {
     {    0,   0,   120,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     44, 0,  0, 0xF3A2,  0,  5, "Nr"},
     {  120,   0,   590,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     44, 0,  0, 0xF3B0,  0,  6, "Bezeichnung"},
     {  590,   0,   750,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     44, 0,  0, 0xF3B2,  0,  7, "Jänner"},
@@ -36,7 +35,7 @@ const REPORTITEM kDetailTop[] = {
     { 2510,   0,  2770,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     44, 0,  0, 0xF392,  0, 19, "Gesamt"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65467[] = {
     {    0,   0,   590,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     52, 0,  0, 0x3040,  0, 20, "Summe"},
     {  590,   0,   750,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, 0,  0, 0x3042,  0, 21, "SumGroup1:Summe1"},
     {  750,   0,   910,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, 0,  0, 0x3042,  0, 22, "SumGroup1:Summe2"},
@@ -53,7 +52,7 @@ const REPORTITEM kGroupFooter1[] = {
     { 2510,   0,  2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, 0,  0, 0x3042,  0, 33, "SumGroup1:Summe"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65467[] = {
     {    0,   0,  2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          46, NP, 0, 0xA00,   0, 34, ""},
     {    0,   0,   120,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x3022,  0, 35, "Nr"},
     {  120,   0,   520,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x3010,  0, 36, "Bezeichnung"},
@@ -88,10 +87,10 @@ const REPORTITEM g_PageHeader65467[] = {
 const WORD g_nPageHeader65467 = ItemCount(g_PageHeader65467);
 
 const REPORTSECTION g_Sections65467[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65467, ItemCount(kGroupHeader1_65467)},
+    {SECTION_DETAILTOP,    kDetailTop_65467,    ItemCount(kDetailTop_65467)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65467, ItemCount(kGroupFooter1_65467)},
+    {SECTION_DETAIL,       kDetail_65467,       ItemCount(kDetail_65467)},
 };
 
 const WORD g_nSections65467 = ItemCount(g_Sections65467);

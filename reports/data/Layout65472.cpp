@@ -5,20 +5,19 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65472[] = {
     {    0,   7, 2770,  10, Au, Fl, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "BetriebBezeichnung"},
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "BetriebStrasse"},
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F &F\rBetriebPLZ\rBetriebOrt"},
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  4, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65472[] = {
     {    0,   0,  150,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A2,  0,  5, "Nr."},
     {  150,   0,  700,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  6, "Name"},
     {  700,   0,  950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  7, "Betrag"},
@@ -39,7 +38,7 @@ const REPORTITEM kDetailTop[] = {
     { 2644,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 22, "0,01"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65472[] = {
     {    0,   0, 2770,   0, Au, Mu, Au, Su, ITEM_LINE,          51, 0,  0, 0x0,     0, 23, ""},
     {    0,   0,  700,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3000,  0, 24, "Summen:"},
     {  700,   0,  950,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 25, "SumGroup1:Betrag"},
@@ -60,7 +59,7 @@ const REPORTITEM kGroupFooter1[] = {
     { 2644,   0, 2770,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 40, "SumGroup1:Anzahl001"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65472[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 41, ""},
     {    0,   0,  150,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3022,  0, 42, "Nr"},
     {  150,   0,  700,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, 0,  0, 0x3030,  0, 43, "&F &F\rNachname\rVorname"},
@@ -97,10 +96,10 @@ const REPORTITEM g_PageHeader65472[] = {
 const WORD g_nPageHeader65472 = ItemCount(g_PageHeader65472);
 
 const REPORTSECTION g_Sections65472[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65472, ItemCount(kGroupHeader1_65472)},
+    {SECTION_DETAILTOP,    kDetailTop_65472,    ItemCount(kDetailTop_65472)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65472, ItemCount(kGroupFooter1_65472)},
+    {SECTION_DETAIL,       kDetail_65472,       ItemCount(kDetail_65472)},
 };
 
 const WORD g_nSections65472 = ItemCount(g_Sections65472);

@@ -9,12 +9,7 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
-
-namespace {
-
-constexpr BYTE NP = REPORT_NO_PEN;
-
-}  // namespace
+using rctab::NP;
 
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
 const REPORTITEM g_PageHeader65476[] = {
@@ -154,7 +149,7 @@ const WORD g_nPageFooter65476 = ItemCount(g_PageFooter65476);
 namespace {
 
 // One band per wage-type line, every second one shaded.
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65476[] = {
     {    0,    0, 1300,   10, Au, Fu, Au, Sl, ITEM_RECT,          47, NP, 0, 0xA00,   0,  35, ""},
     {    0,    0,  120,   10, Au, Nu, Au, Sl, ITEM_FIELD,         47, NP, 0, 0x3000,  0,  36, "LohnartNr"},
     {  120,    0,  620,   10, Au, Nu, Au, Sl, ITEM_FIELD,         47, NP, 0, 0x3000,  0,  37, "Bezeichnung"},
@@ -167,7 +162,7 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65476[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65476, ItemCount(kDetail_65476)},
 };
 
 const WORD g_nSections65476 = ItemCount(g_Sections65476);

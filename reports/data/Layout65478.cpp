@@ -8,13 +8,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65478[] = {
     {    0,    0,  2770,   10, Au, Fu, Au, Sl, ITEM_RECT,           46, NP, 0, 0xA00,   0, 701, ""},
     {    0,    0,    90,   10, Au, Nu, Au, Sl, ITEM_FIELD,          46, NP, 0, 0x3002,  0, 702, "LohnartLohnartNr"},
     {   90,    0,   400,   10, Au, Nu, Au, Sl, ITEM_FIELD,          46, NP, 0, 0x1000,  0, 703, "Bezeichnung"},
@@ -608,7 +607,7 @@ const WORD g_nPageHeader65478 = ItemCount(g_PageHeader65478);
 const WORD g_nPageFooter65478 = ItemCount(g_PageFooter65478);
 
 const REPORTSECTION g_Sections65478[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65478, ItemCount(kDetail_65478)},
 };
 
 const WORD g_nSections65478 = ItemCount(g_Sections65478);

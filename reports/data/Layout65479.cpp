@@ -7,18 +7,17 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65479[] = {
     {    0,   7, 2770,  12, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     64, NP, 0, 0x0,     0,  1, "&F &F\rKoStNr\rKoStBezeichnung"},
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  2, ""},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65479[] = {
     {    0,   0, 2770,   0, Au, Mu, Au, Su, ITEM_LINE,          52, 0,  0, 0x0,     0, 34, ""},
     {    0,   0,  490,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     52, NP, 0, 0x3000,  0, 35, "Summen:"},
     {  490,   0,  665,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 36, "SumGroup1:Brutto"},
@@ -38,7 +37,7 @@ const REPORTITEM kGroupFooter1[] = {
     {    0,   0, 2770,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     46, NP, 0, 0x3000,  0, 50, "Die Beträge für Brutto und SV können allfällige vom Dienstgeber übernommene SV-Beträge enthalten."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65479[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          46, NP, 0, 0xA00,   0, 18, ""},
     {    0,   0,  100,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x3022,  0, 19, "Nr"},
     {  100,   0,  490,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     46, 0,  0, 0x3030,  0, 20, "&F &F, &F\rVorname\rNachname\rTitel"},
@@ -80,10 +79,10 @@ const WORD g_nPageHeader65479 = ItemCount(g_PageHeader65479);
 const WORD g_nPageHeader65480 = ItemCount(g_PageHeader65480);
 
 const REPORTSECTION g_Sections65479[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1,          ItemCount(kGroupHeader1)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65479,          ItemCount(kGroupHeader1_65479)},
     {SECTION_DETAILTOP,    g_LohnjournalDetailTop, ItemCount(g_LohnjournalDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1,          ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,                ItemCount(kDetail)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65479,          ItemCount(kGroupFooter1_65479)},
+    {SECTION_DETAIL,       kDetail_65479,                ItemCount(kDetail_65479)},
 };
 
 const WORD g_nSections65479 = ItemCount(g_Sections65479);

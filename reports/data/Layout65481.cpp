@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65481[] = {
     {    0,   0, 2770,   0, Au, Mu, Au, Su, ITEM_LINE,          52, 0,  0, 0x0,     0, 36, ""},
     {    0,   0,  490,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     52, NP, 0, 0x3000,  0, 37, "Summen:"},
     {  490,   0,  665,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 38, "SumGroup1:Brutto"},
@@ -32,7 +31,7 @@ const REPORTITEM kGroupFooter1[] = {
     {    0,   0, 2770,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     46, NP, 0, 0x3000,  0, 52, "Die Beträge für Brutto und SV können allfällige vom Dienstgeber übernommene SV-Beträge enthalten."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65481[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          46, NP, 0, 0xA00,   0, 20, ""},
     {    0,   0,  100,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x3022,  0, 21, "Nr"},
     {  100,   0,  490,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     46, 0,  0, 0x3030,  0, 22, "&F &F, &F\rVorname\rNachname\rTitel"},
@@ -67,8 +66,8 @@ const WORD g_nPageHeader65481 = ItemCount(g_PageHeader65481);
 const REPORTSECTION g_Sections65481[] = {
     {SECTION_GROUPHEADER1, g_LohnjournalBetriebHeader, ItemCount(g_LohnjournalBetriebHeader)},
     {SECTION_DETAILTOP,    g_LohnjournalDetailTop,     ItemCount(g_LohnjournalDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1,              ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,                    ItemCount(kDetail)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65481,              ItemCount(kGroupFooter1_65481)},
+    {SECTION_DETAIL,       kDetail_65481,                    ItemCount(kDetail_65481)},
 };
 
 const WORD g_nSections65481 = ItemCount(g_Sections65481);

@@ -7,12 +7,7 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
-
-namespace {
-
-constexpr BYTE NP = REPORT_NO_PEN;
-
-}  // namespace
+using rctab::NP;
 
 // The establishment's group header and the column heads of every payroll
 // journal (the yearly establishment and the cost-centre journals share them).
@@ -47,7 +42,7 @@ const WORD g_nLohnjournalDetailTop = ItemCount(g_LohnjournalDetailTop);
 
 namespace {
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65482[] = {
     {    0,   0, 2770,   0, Au, Mu, Au, Su, ITEM_LINE,          52, 0,  0, 0x0,     0, 36, ""},
     {    0,   0,  490,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     52, NP, 0, 0x3000,  0, 37, "Summen:"},
     {  490,   0,  665,  10, Au, Nu, Au, Sl, ITEM_FIELD,         52, NP, 0, 0x3002,  0, 38, "SumGroup1:Brutto"},
@@ -68,7 +63,7 @@ const REPORTITEM kGroupFooter1[] = {
     {    0,   0, 2770,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     46, NP, 0, 0x3000,  0, 53, "Die Beträge für Brutto und SV können allfällige vom Dienstgeber übernommene SV-Beträge enthalten."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65482[] = {
     {    0,   0, 2770,  10, Au, Fu, Au, Sl, ITEM_RECT,          46, NP, 0, 0xA00,   0, 20, ""},
     {    0,   0,  100,  10, Au, Nu, Au, Sl, ITEM_FIELD,         46, 0,  0, 0x3022,  0, 21, "Nr"},
     {  100,   0,  490,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     46, 0,  0, 0x3030,  0, 22, "&F &F, &F\rVorname\rNachname\rTitel"},
@@ -104,8 +99,8 @@ const WORD g_nPageHeader65482 = ItemCount(g_PageHeader65482);
 const REPORTSECTION g_Sections65482[] = {
     {SECTION_GROUPHEADER1, g_LohnjournalBetriebHeader, g_nLohnjournalBetriebHeader},
     {SECTION_DETAILTOP,    g_LohnjournalDetailTop,     g_nLohnjournalDetailTop},
-    {SECTION_GROUPFOOTER1, kGroupFooter1,              ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,                    ItemCount(kDetail)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65482,              ItemCount(kGroupFooter1_65482)},
+    {SECTION_DETAIL,       kDetail_65482,                    ItemCount(kDetail_65482)},
 };
 
 const WORD g_nSections65482 = ItemCount(g_Sections65482);

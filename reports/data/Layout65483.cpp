@@ -6,17 +6,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65483[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0, 1, "&N"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65483[] = {
     {   0, 10,  150, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3A0, 0, 2, "Nr"},
     { 150,  0,  800, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF390, 0, 3, "Bezeichnung"},
     { 800,  0,  930, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF390, 0, 4, "Abzug"},
@@ -35,7 +34,7 @@ const REPORTITEM kDetailTop[] = {
     {2600,  0, 2770, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF390, 0, 17, "Aliquot"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65483[] = {
     {   0,  0, 2770, 10, Au, Fu, Au, Sl, ITEM_RECT,        48, NP, 0, 0xA00,  0, 18, ""},
     {   0,  0,  150, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3022, 0, 19, "Nr"},
     { 150,  0,  800, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3010, 0, 20, "Bezeichnung"},
@@ -58,9 +57,9 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65483[] = {
-    {SECTION_DETAILSTART, kDetailStart, ItemCount(kDetailStart)},
-    {SECTION_DETAILTOP,   kDetailTop,   ItemCount(kDetailTop)},
-    {SECTION_DETAIL,      kDetail,      ItemCount(kDetail)},
+    {SECTION_DETAILSTART, kDetailStart_65483, ItemCount(kDetailStart_65483)},
+    {SECTION_DETAILTOP,   kDetailTop_65483,   ItemCount(kDetailTop_65483)},
+    {SECTION_DETAIL,      kDetail_65483,      ItemCount(kDetail_65483)},
 };
 
 const WORD g_nSections65483 = ItemCount(g_Sections65483);

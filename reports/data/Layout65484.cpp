@@ -6,17 +6,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65484[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0, 1, "&N"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65484[] = {
     {   0, 10,  150, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3A2, 0, 2, "Nr"},
     { 150,  0,  900, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0, 0, 3, "Name"},
     { 900,  0, 1150, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B2, 0, 4, "Tage gesamt"},
@@ -26,7 +25,7 @@ const REPORTITEM kDetailTop[] = {
     {1900,  0, 2770, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF390, 0, 8, "Grund"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65484[] = {
     {   0,  0, 2770, 10, Au, Fu, Au, Sl, ITEM_RECT,        48, NP, 0, 0xA00,  0, 9, ""},
     {   0,  0,  150, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3022, 0, 10, "Nr"},
     { 150,  0,  900, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   48, 0,  0, 0x3030, 0, 11, "&F &F &F\rVorname\rNachname\rTitel"},
@@ -40,9 +39,9 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65484[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65484,  ItemCount(kDetailStart_65484)},
+    {SECTION_DETAILTOP,    kDetailTop_65484,    ItemCount(kDetailTop_65484)},
+    {SECTION_DETAIL,       kDetail_65484,       ItemCount(kDetail_65484)},
 };
 
 const WORD g_nSections65484 = ItemCount(g_Sections65484);

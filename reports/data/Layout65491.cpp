@@ -6,20 +6,19 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65491[] = {
     {    0,   7, 1800,  10, Au, Fl, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "BetriebBezeichnung"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "BetriebStrasse"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F &F\rBetriebPLZ\rBetriebOrt"},
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  4, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65491[] = {
     {    0,   0,  200,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0,  5, "Konto-Nr."},
     {  200,   0,  750,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  6, "Konto"},
     {  750,   0,  950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  7, "KoSt-Nr."},
@@ -28,7 +27,7 @@ const REPORTITEM kDetailTop[] = {
     { 1560,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 10, "Haben"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65491[] = {
     {    0,   0, 1320,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, 0,  0, 0x3040,  0, 11, "Summe:"},
     { 1320,   0, 1560,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 12, "SumGroup1:Soll"},
     { 1560,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0, 13, "SumGroup1:Haben"},
@@ -36,7 +35,7 @@ const REPORTITEM kGroupFooter1[] = {
      "Die ausgewiesenen Beträge enthalten keinen Centausgleich der Beitragsnachweisung."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65491[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 15, ""},
     {    0,   0,  200,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3020,  0, 16, "Nr"},
     {  200,   0,  750,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 17, "Bezeichnung"},
@@ -71,10 +70,10 @@ const REPORTITEM g_PageHeader65431[] = {
 const WORD g_nPageHeader65431 = ItemCount(g_PageHeader65431);
 
 const REPORTSECTION g_Sections65491[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65491, ItemCount(kGroupHeader1_65491)},
+    {SECTION_DETAILTOP,    kDetailTop_65491,    ItemCount(kDetailTop_65491)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65491, ItemCount(kGroupFooter1_65491)},
+    {SECTION_DETAIL,       kDetail_65491,       ItemCount(kDetail_65491)},
 };
 
 const WORD g_nSections65491 = ItemCount(g_Sections65491);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65492[] = {
     {    0,   7, 1800,  10, Au, Fl, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "GemeindeBezeichnung"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  2, "Bundesland: &F\rBundesland"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "Gemeindenummer: &F\rGemeindeNummer"},
@@ -23,7 +22,7 @@ const REPORTITEM kGroupHeader1[] = {
     {    0,   5,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       54, NP, 0, 0x0,     0,  8, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65492[] = {
     {    0,   0,  500,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0,  9, "Monat"},
     {  500,   0,  950,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0, 10, "Bemessungsgrundlage"},
     {  950,   0, 1400,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0, 11, "BMGL nach Freibetrag"},
@@ -31,7 +30,7 @@ const REPORTITEM kDetailTop[] = {
     {    0,   2,    0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       45, NP, 0, 0x0,     0, 13, ""},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65492[] = {
     {    0,   0, 1800,   0, Au, Mu, Au, Su, ITEM_LINE,          51, 0,  0, 0x0,     0, 14, ""},
     {    0,   0,  500,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, NP, 0, 0x3000,  0, 15, "Summen:"},
     {  500,   0,  950,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, NP, 0, 0x3002,  0, 16, "SumGroup1:SummeBMGLKommSt"},
@@ -45,7 +44,7 @@ const REPORTITEM kGroupFooter1[] = {
     {  900,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     60, NP, 0, 0x3010,  0, 24, "Unterschrift des Dienstgebers"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65492[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0, 25, ""},
     {    0,   0,  500,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 26, "MonatText"},
     {  500,   0,  950,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x13032, 0, 27, "SummeBMGLKommSt"},
@@ -68,10 +67,10 @@ const REPORTITEM g_PageHeader65492[] = {
 const WORD g_nPageHeader65492 = ItemCount(g_PageHeader65492);
 
 const REPORTSECTION g_Sections65492[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65492, ItemCount(kGroupHeader1_65492)},
+    {SECTION_DETAILTOP,    kDetailTop_65492,    ItemCount(kDetailTop_65492)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65492, ItemCount(kGroupFooter1_65492)},
+    {SECTION_DETAIL,       kDetail_65492,       ItemCount(kDetail_65492)},
 };
 
 const WORD g_nSections65492 = ItemCount(g_Sections65492);

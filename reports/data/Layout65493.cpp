@@ -5,17 +5,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65493[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,     0,  1, "&N"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65493[] = {
     {   0, 10,  150, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3A2,  0,  2, "Nr"},
     { 150,  0,  600, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  3, "Name"},
     { 600,  0,  800, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3B0,  0,  4, "SV-Nummer"},
@@ -24,12 +23,12 @@ const REPORTITEM kDetailTop[] = {
     {1450,  0, 1800, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF392,  0,  7, "Bezüge (KZ 245)"},
 };
 
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65493[] = {
     {1050,  2, 1450, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,   51, 0,  0, 0x3042,  0,  8, "Summe"},
     {1450,  0, 1800, 10, Au, Nu, Au, Sl, ITEM_FIELD,       51, 0,  0, 0x3042,  0,  9, "Sum:Bezuege"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65493[] = {
     {   0,  0, 1800, 10, Au, Fu, Au, Sl, ITEM_RECT,        48, NP, 0, 0xA00,   0, 10, ""},
     {   0,  0,  150, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3022,  0, 11, "Nr"},
     { 150,  0,  600, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   48, 0,  0, 0x3030,  0, 12, "&F &F &F\rNachname\rVorname\rTitel"},
@@ -42,10 +41,10 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65493[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_REPORTFOOTER, kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65493,  ItemCount(kDetailStart_65493)},
+    {SECTION_DETAILTOP,    kDetailTop_65493,    ItemCount(kDetailTop_65493)},
+    {SECTION_REPORTFOOTER, kReportFooter_65493, ItemCount(kReportFooter_65493)},
+    {SECTION_DETAIL,       kDetail_65493,       ItemCount(kDetail_65493)},
 };
 
 const WORD g_nSections65493 = ItemCount(g_Sections65493);

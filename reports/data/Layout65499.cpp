@@ -6,17 +6,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65499[] = {
     {    0,   5, 1800,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x3000,  0,  1, "Die Kommunalsteuer ist bis zum 15. des Folgemonats an die Gemeinde zu entrichten."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65499[] = {
     {    0,  15, 1800,  10, Au, Ml, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  2, "GemeindeBezeichnung"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "Abgabenkontonummer: &F\rGemeindeNummer"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  4, "Dienstgeber: &F, &F, &F &F\rFirma\rFirmaStrasse\rFirmaPLZ\rFirmaOrt"},
@@ -45,8 +44,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65499[] = {
-    {SECTION_REPORTFOOTER, kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_REPORTFOOTER, kReportFooter_65499, ItemCount(kReportFooter_65499)},
+    {SECTION_DETAIL,       kDetail_65499,       ItemCount(kDetail_65499)},
 };
 
 const WORD g_nSections65499 = ItemCount(g_Sections65499);

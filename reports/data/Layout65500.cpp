@@ -5,13 +5,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65500[] = {
     {    0,  15, 1800,  10, Au, Ml, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "BetriebBezeichnung"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  2, "&F, &F &F\rBetriebStrasse\rBetriebPLZ\rBetriebOrt"},
     {    0,   5,  480,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x0,     0,  3, "Finanzamt:"},
@@ -95,7 +94,7 @@ const REPORTITEM g_PageHeader65500[] = {
 const WORD g_nPageHeader65500 = ItemCount(g_PageHeader65500);
 
 const REPORTSECTION g_Sections65500[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65500, ItemCount(kDetail_65500)},
 };
 
 const WORD g_nSections65500 = ItemCount(g_Sections65500);

@@ -6,17 +6,16 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65503[] = {
     {   0,  7,    0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,   41, 0,  0, 0x1,    0, 1, "&N"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65503[] = {
     {   0, 10,  150, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF3A0, 0, 2, "Nr"},
     { 150,  0,  650, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF390, 0, 3, "Name"},
     { 650,  0, 1380, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF390, 0, 4, "Adresse"},
@@ -27,7 +26,7 @@ const REPORTITEM kDetailTop[] = {
     {2530,  0, 2770, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   45, 0,  0, 0xF390, 0, 9, "Austrittsdatum"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65503[] = {
     {   0,  0, 2770, 10, Au, Fu, Au, Sl, ITEM_RECT,        48, NP, 0, 0xA00,  0, 10, ""},
     {   0,  0,  150, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3022, 0, 11, "Nr"},
     { 150,  0,  650, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,   48, 0,  0, 0x3010, 0, 12, "&F &F, &F\rVorname\rNachname\rTitel"},
@@ -39,7 +38,7 @@ const REPORTITEM kDetail[] = {
     {2530,  0, 2770, 10, Au, Nu, Au, Sl, ITEM_FIELD,       48, 0,  0, 0x3010, 0, 18, "Austritt"},
 };
 
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65503[] = {
     {   0,  0, 2770,  0, Au, Mu, Au, Su, ITEM_LINE,        48, 0,  0, 0,      0, 19, ""},
     {   0,  2, 2770, 10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,   48, 0,  0, 0x1000, 0, 20, "&F Dienstnehmer\rAnzahl"},
 };
@@ -47,10 +46,10 @@ const REPORTITEM kReportFooter[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65503[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_REPORTFOOTER, kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65503,  ItemCount(kDetailStart_65503)},
+    {SECTION_DETAILTOP,    kDetailTop_65503,    ItemCount(kDetailTop_65503)},
+    {SECTION_REPORTFOOTER, kReportFooter_65503, ItemCount(kReportFooter_65503)},
+    {SECTION_DETAIL,       kDetail_65503,       ItemCount(kDetail_65503)},
 };
 
 const WORD g_nSections65503 = ItemCount(g_Sections65503);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65504[] = {
     {    0,   7,     0,   0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,     41, 0,  0, 0x1,    0,   1, "&N"},
     {    0,  10,  1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     50, 0,  0, 0xF380, 0,   2, "Persönliche Daten"},
     {    0,   3,   430,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, NP, 0, 0x1000, 0,   3, "Nr:"},
@@ -157,7 +156,7 @@ const REPORTITEM kGroupHeader1[] = {
     {    0,   3,     0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       45, NP, 0, 0x0,     0, 142, ""},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65504[] = {
     {    0,   0,   200,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A2, 0, 143, "Nr"},
     {  200,   0,   900,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0, 0, 144, "Bezeichnung"},
     {  900,   0,  1200,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2, 0, 145, "Menge"},
@@ -165,7 +164,7 @@ const REPORTITEM kDetailTop[] = {
     { 1500,   0,  1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392, 0, 147, "Betrag"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65504[] = {
     {    0,   5,     0,   0, Au, Fl, Au, Su, ITEM_SETRECT,       45, NP, 0, 0x0,     0, 153, ""},
     {    0,  15,  1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     50, 0,  0, 0xF380, 0, 154, "Bankverbindung"},
     {    0,   3,   430,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     45, NP, 0, 0x1000, 0, 155, "Bank:"},
@@ -210,7 +209,7 @@ const REPORTITEM kGroupFooter1[] = {
     {    0,   8,  1800,   0, Au, Fu, Au, Su, ITEM_LINE,          45, 0,  0, 0x0,     0, 194, ""},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65504[] = {
     {    0,   0,   200,  10, Au, Fu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3022, 0, 148, "LohnartNr"},
     {  200,   0,   900,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030, 0, 149, "LohnartBezeichnung"},
     {  900,   0,  1200,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3032, 0, 150, "Menge"},
@@ -221,10 +220,10 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65504[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65504, ItemCount(kGroupHeader1_65504)},
+    {SECTION_DETAILTOP,    kDetailTop_65504,    ItemCount(kDetailTop_65504)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65504, ItemCount(kGroupFooter1_65504)},
+    {SECTION_DETAIL,       kDetail_65504,       ItemCount(kDetail_65504)},
 };
 
 const WORD g_nSections65504 = ItemCount(g_Sections65504);

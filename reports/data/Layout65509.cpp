@@ -4,30 +4,29 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65509[] = {
     {    0,   7, 1800,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     41, NP, 0, 0x0,     0,  1, "&F\rFirma"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65509[] = {
     {    0,   5,  250,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A0,  0,  2, "Konto-Nr."},
     {  250,   0, 1200,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0,  3, "Konto"},
     { 1200,   0, 1500,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0,  4, "Soll"},
     { 1500,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0,  5, "Haben"},
 };
 
-const REPORTITEM kReportFooter[] = {
+const REPORTITEM kReportFooter_65509[] = {
     {    0,   0, 1200,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, 0,  0, 0x3040,  0,  6, "Summe:"},
     { 1200,   0, 1500,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0,  7, "SumGroup1:Soll"},
     { 1500,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x3042,  0,  8, "SumGroup1:Haben"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65509[] = {
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_RECT,          48, NP, 0, 0xA00,   0,  9, ""},
     {    0,   0,  250,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3020,  0, 10, "Nr"},
     {  250,   0, 1200,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 11, "Bezeichnung"},
@@ -49,10 +48,10 @@ const REPORTITEM g_PageHeader65509[] = {
 const WORD g_nPageHeader65509 = ItemCount(g_PageHeader65509);
 
 const REPORTSECTION g_Sections65509[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_REPORTFOOTER, kReportFooter, ItemCount(kReportFooter)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65509,  ItemCount(kDetailStart_65509)},
+    {SECTION_DETAILTOP,    kDetailTop_65509,    ItemCount(kDetailTop_65509)},
+    {SECTION_REPORTFOOTER, kReportFooter_65509, ItemCount(kReportFooter_65509)},
+    {SECTION_DETAIL,       kDetail_65509,       ItemCount(kDetail_65509)},
 };
 
 const WORD g_nSections65509 = ItemCount(g_Sections65509);

@@ -5,19 +5,18 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailStart[] = {
+const REPORTITEM kDetailStart_65511[] = {
     {    0,   7,    0,   0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT,     41, NP, 0, 0x1,     0,  1, "&N&F für &F\rFilterReportText\rMonat"},
 };
 
 // The employee on a line of its own, the calculation basis in two columns
 // whose labels fit the longest of them ("berücksichtigte SV/LSt-Tage:").
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65511[] = {
     {    0,  10, 1800,  10, Au, Ml, Au, Sl, ITEM_CONSTTEXT,     58, NP, 0, 0x0,     0,  2, "&F, &F &F, &F, &F &F, &F\rNr\rVorname\rNachname\rTitel\rPLZ\rOrt\rStrasseExp"},
     {    0,   0,  500,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x0,     0,  3, "SV Nr.:"},
     {  500,   0,  900,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     48, NP, 0, 0x0,     0,  4, "&F &F\rSVNr\rGeburtsdatum"},
@@ -45,7 +44,7 @@ const REPORTITEM kGroupHeader1[] = {
     { 1380,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, NP, 0, 0x0,     0, 26, "WochenStunden"},
 };
 
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65511[] = {
     {    0,   5,  200,  10, Au, Fl, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3A2,  0, 27, "Nr"},
     {  200,   0,  900,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B0,  0, 28, "Bezeichnung"},
     {  900,   0, 1125,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF3B2,  0, 29, "Menge"},
@@ -54,12 +53,12 @@ const REPORTITEM kDetailTop[] = {
     { 1575,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     45, 0,  0, 0xF392,  0, 32, "Betrag"},
 };
 
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65511[] = {
     {    0,   0, 1575,  10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,     51, 0,  0, 0x30C2,  0, 33, "Brutto:"},
     { 1575,   0, 1800,  10, Au, Nu, Au, Sl, ITEM_FIELD,         51, 0,  0, 0x30C2,  0, 34, "Brutto"},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65511[] = {
     {    0,   0,  200,  10, Au, Fu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3022,  0, 35, "LohnartNr"},
     {  200,   0,  900,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3030,  0, 36, "Bezeichnung"},
     {  900,   0, 1125,  10, Au, Nu, Au, Sl, ITEM_FIELD,         48, 0,  0, 0x3032,  0, 37, "Menge"},
@@ -83,11 +82,11 @@ const REPORTITEM g_PageHeader65511[] = {
 const WORD g_nPageHeader65511 = ItemCount(g_PageHeader65511);
 
 const REPORTSECTION g_Sections65511[] = {
-    {SECTION_DETAILSTART,  kDetailStart,  ItemCount(kDetailStart)},
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_DETAILTOP,    kDetailTop,    ItemCount(kDetailTop)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_DETAILSTART,  kDetailStart_65511,  ItemCount(kDetailStart_65511)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65511, ItemCount(kGroupHeader1_65511)},
+    {SECTION_DETAILTOP,    kDetailTop_65511,    ItemCount(kDetailTop_65511)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65511, ItemCount(kGroupFooter1_65511)},
+    {SECTION_DETAIL,       kDetail_65511,       ItemCount(kDetail_65511)},
 };
 
 const WORD g_nSections65511 = ItemCount(g_Sections65511);

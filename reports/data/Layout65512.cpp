@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65512[] = {
     {    0,  15, 1800,  10, Au, Ml, Au, Sl, ITEM_FIELD,         41, NP, 0, 0x0,     0,  1, "Ueberschrift"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  2, "Betrieb: &F\rBetriebBezeichnung"},
     {    0,   0, 1800,  10, Au, Fu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F, &F &F\rBetriebStrasse\rBetriebPLZ\rBetriebOrt"},
@@ -33,7 +32,7 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65512[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65512, ItemCount(kDetail_65512)},
 };
 
 const WORD g_nSections65512 = ItemCount(g_Sections65512);

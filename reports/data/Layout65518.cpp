@@ -9,13 +9,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kGroupHeader1[] = {
+const REPORTITEM kGroupHeader1_65518[] = {
     {   60,   40,  1300,  130, Au, Au, Au, Au, ITEM_CONSTTEXT, 13, NP, 0, 0x0, 0x000000,   1, "Beitragsnachweisung"},
     {   60,  135,  1300,  180, Au, Au, Au, Au, ITEM_CONSTTEXT, 10, NP, 0, 0x0, 0x000000,   2, "Abrechnung der Sozialversicherungsbeiträge"},
     {   60,  185,  1300,  230, Au, Au, Au, Au, ITEM_FIELD,     16, NP, 0, 0x0, 0x000000,   3, "GeringfuegigText"},
@@ -242,12 +241,12 @@ const REPORTITEM kGroupHeader1[] = {
 };
 
 // The total of the list, after its groups.
-const REPORTITEM kGroupFooter1[] = {
+const REPORTITEM kGroupFooter1_65518[] = {
     { 1660, 2365,  1960, 2405, Au, Au, Au, Au, ITEM_FIELD,     16, NP, 0, 0x2, 0x000000, 224, "Gesamtsumme"},
 };
 
 // One contribution group: code, text, the bases, the rate and the contribution.
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65518[] = {
     {   40,    0,  1970,   45, Au, Fu, Au, Su, ITEM_RECT,      72, 0 , 0, 0x0, 0x000000, 225, ""},
     {   50,    0,   180,   45, Au, Nu, Au, Su, ITEM_FIELD,     72, NP, 0, 0x4, 0x000000, 226, "SVGruppe"},
     {  200,    0,   550,   45, Au, Nu, Au, Su, ITEM_FIELD,     72, NP, 0, 0x4, 0x000000, 227, "SVGruppeText"},
@@ -262,8 +261,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65518[] = {
-    {SECTION_GROUPHEADER1, kGroupHeader1, ItemCount(kGroupHeader1)},
-    {SECTION_GROUPFOOTER1, kGroupFooter1, ItemCount(kGroupFooter1)},
-    {SECTION_DETAIL,       kDetail,       ItemCount(kDetail)},
+    {SECTION_GROUPHEADER1, kGroupHeader1_65518, ItemCount(kGroupHeader1_65518)},
+    {SECTION_GROUPFOOTER1, kGroupFooter1_65518, ItemCount(kGroupFooter1_65518)},
+    {SECTION_DETAIL,       kDetail_65518,       ItemCount(kDetail_65518)},
 };
 const WORD g_nSections65518 = ItemCount(g_Sections65518);

@@ -6,13 +6,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65520[] = {
     {    0,  100, 1000,  10, Au, Au, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  1, "BankBezeichnung"},
     {    0,    0, 1000,  10, Au, Nu, Au, Sl, ITEM_FIELD,         54, NP, 0, 0x0,     0,  2, "BankStrasse"},
     {    0,    0, 1000,  10, Au, Nu, Au, Sl, ITEM_CONSTTEXT,     54, NP, 0, 0x0,     0,  3, "&F &F\rBankPLZ\rBankOrt"},
@@ -31,7 +30,7 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65520[] = {
-    {SECTION_DETAIL, kDetail, ItemCount(kDetail)},
+    {SECTION_DETAIL, kDetail_65520, ItemCount(kDetail_65520)},
 };
 
 const WORD g_nSections65520 = ItemCount(g_Sections65520);

@@ -10,13 +10,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65524[] = {
     {    0,    62,   880,    92, Au, Au, Au, Au, ITEM_CONSTTEXT,      11, NP, 0, 0x0,     0,   1, "zur Sozialversicherung durch den Dienstgeber (Versichertenmeldung)"},
     {  906,     1,  1296,    27, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   2, "Beitragskontonummer"},
     {    6,   101,  1296,   127, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   3, "An den Krankenversicherungsträger"},
@@ -125,7 +124,7 @@ const REPORTITEM kDetailTop[] = {
     {    0,  1830,  1300,  1860, Au, Au, Au, Au, ITEM_CONSTTEXT,      24, NP, 0, 0x0,     0, 106, "Ich bestätige die Richtigkeit der Angaben."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65524[] = {
     {    0,     0,   880,    60, Au, Au, Au, Au, ITEM_CONSTTEXT,      29, NP, 0, 0x0,     0, 107, "&FAnmeldung\rStornoText"},
     {  908,    39,  1294,    79, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0, 108, "DGKontoNr"},
     {    8,   129,  1294,   169, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0, 109, "KassaBezeichnung"},
@@ -239,8 +238,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65524[] = {
-    {SECTION_DETAILTOP, kDetailTop, ItemCount(kDetailTop)},
-    {SECTION_DETAIL,    kDetail,    ItemCount(kDetail)},
+    {SECTION_DETAILTOP, kDetailTop_65524, ItemCount(kDetailTop_65524)},
+    {SECTION_DETAIL,    kDetail_65524,    ItemCount(kDetail_65524)},
 };
 
 const WORD g_nSections65524 = ItemCount(g_Sections65524);

@@ -9,13 +9,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65525[] = {
     {    0,     0,   880,    60, Au, Au, Au, Au, ITEM_CONSTTEXT,      29, NP, 0, 0x0,     0,   1, "Änderungsmeldung"},
     {    0,    62,   880,    92, Au, Au, Au, Au, ITEM_CONSTTEXT,      11, NP, 0, 0x0,     0,   2, "zur Sozialversicherung durch den Dienstgeber (Versichertenmeldung)"},
     {  906,     1,  1296,    27, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   3, "Beitragskontonummer"},
@@ -94,7 +93,7 @@ const REPORTITEM kDetailTop[] = {
     {    0,  1915,  1300,  1945, Au, Au, Au, Au, ITEM_CONSTTEXT,      24, NP, 0, 0x0,     0,  76, "Änderungen sind binnen sieben Tagen zu melden."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65525[] = {
     {  908,    39,  1294,    79, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0,  77, "DGKontoNr"},
     {    8,   129,  1294,   169, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0,  78, "KassaBezeichnung"},
     {    8,   249,   694,   289, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0,  79, "Nachname"},
@@ -199,8 +198,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65525[] = {
-    {SECTION_DETAILTOP, kDetailTop, ItemCount(kDetailTop)},
-    {SECTION_DETAIL,    kDetail,    ItemCount(kDetail)},
+    {SECTION_DETAILTOP, kDetailTop_65525, ItemCount(kDetailTop_65525)},
+    {SECTION_DETAIL,    kDetail_65525,    ItemCount(kDetail_65525)},
 };
 
 const WORD g_nSections65525 = ItemCount(g_Sections65525);

@@ -9,13 +9,12 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
 
-constexpr BYTE NP = REPORT_NO_PEN;
-
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
-const REPORTITEM kDetailTop[] = {
+const REPORTITEM kDetailTop_65529[] = {
     {    0,    62,   880,    92, Au, Au, Au, Au, ITEM_CONSTTEXT,      11, NP, 0, 0x0,     0,   1, "von der Sozialversicherung durch den Dienstgeber (Versichertenmeldung)"},
     {  906,     1,  1296,    27, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   2, "Beitragskontonummer"},
     {    6,   101,  1296,   127, Au, Au, Au, Au, ITEM_CONSTTEXT,      26, NP, 0, 0x0,     0,   3, "An den Krankenversicherungsträger"},
@@ -118,7 +117,7 @@ const REPORTITEM kDetailTop[] = {
     {    0,  1920,  1300,  1950, Au, Au, Au, Au, ITEM_CONSTTEXT,      24, NP, 0, 0x0,     0, 100, "Die Abmeldung ist binnen sieben Tagen nach dem Ende der Pflichtversicherung zu erstatten."},
 };
 
-const REPORTITEM kDetail[] = {
+const REPORTITEM kDetail_65529[] = {
     {    0,     0,   880,    60, Au, Au, Au, Au, ITEM_CONSTTEXT,      29, NP, 0, 0x0,     0, 101, "&FAbmeldung\rStornoText"},
     {  908,    39,  1294,    79, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0, 102, "DGKontoNr"},
     {    8,   129,  1294,   169, Au, Au, Au, Au, ITEM_FIELD,          14, NP, 0, 0x0,     0, 103, "KassaBezeichnung"},
@@ -302,8 +301,8 @@ const REPORTITEM kDetail[] = {
 }  // namespace
 
 const REPORTSECTION g_Sections65529[] = {
-    {SECTION_DETAILTOP, kDetailTop, ItemCount(kDetailTop)},
-    {SECTION_DETAIL,    kDetail,    ItemCount(kDetail)},
+    {SECTION_DETAILTOP, kDetailTop_65529, ItemCount(kDetailTop_65529)},
+    {SECTION_DETAIL,    kDetail_65529,    ItemCount(kDetail_65529)},
 };
 
 const WORD g_nSections65529 = ItemCount(g_Sections65529);

@@ -3,12 +3,7 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
-
-namespace {
-
-constexpr BYTE NP = REPORT_NO_PEN;
-
-}  // namespace
+using rctab::NP;
 
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text
 const REPORTITEM g_MonthPageHeader[] = {

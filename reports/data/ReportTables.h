@@ -6,6 +6,12 @@
 #include <array>
 #include <cstddef>
 
+// The pen of an item that draws no line, one definition for all the tables
+// of this folder (each says `using rctab::NP;`).
+namespace rctab {
+constexpr BYTE NP = REPORT_NO_PEN;
+}  // namespace rctab
+
 extern const REPORTFONT g_ReportFonts[];
 extern const WORD g_nReportFonts;
 extern const LONG g_ReportPens[];

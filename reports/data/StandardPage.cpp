@@ -6,9 +6,9 @@
 #include "reports/data/ReportTables.h"
 
 using namespace rc;
+using rctab::NP;
 
 namespace {
-constexpr BYTE NP = REPORT_NO_PEN;
 }
 
 // left, top, right, bottom, their modes, type, font, pen, reserved, style, colour, number, text

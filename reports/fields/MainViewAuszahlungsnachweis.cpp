@@ -49,7 +49,7 @@ std::string MonthText(const CDateTime& month)
     return month.FormatMonthName(TRUE);
 }
 
-std::string Text(const char* psz)
+std::string TextAuszahlungsnachweis(const char* psz)
 {
     return psz ? psz : "";
 }
@@ -58,7 +58,7 @@ std::string Text(const char* psz)
 std::string GroupText(LONG key, const CDateTime& month)
 {
     std::int32_t rate = 0;
-    return Text(GetBeitragsgruppeText(key, month, &rate));
+    return TextAuszahlungsnachweis(GetBeitragsgruppeText(key, month, &rate));
 }
 
 // The payout line of a record with a payout account: domestic by account
@@ -164,7 +164,7 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
         if (!bCashier)
             return AnswerText(pRequest, std::string());
         const LONG kind = ReadLong(pData, "Dienstverh");
-        return AnswerText(pRequest, Text(is("Dienstverh") ? GetDVATextLatest(kind) : GetDVATextLatest2(kind)));
+        return AnswerText(pRequest, TextAuszahlungsnachweis(is("Dienstverh") ? GetDVATextLatest(kind) : GetDVATextLatest2(kind)));
     }
     if (is("SVGruppe"))
         return AnswerText(pRequest, bCashier ? GroupText(ReadLong(pData, "SVGruppe"), month) : std::string());

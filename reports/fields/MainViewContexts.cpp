@@ -24,7 +24,7 @@
 namespace {
 
 constexpr WORD DBID_VMELDUNGPASSENDZEITRAUMKORREKTUR = 65284;
-constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
+constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS_MAINVIEWCONTEXTS = 65515;
 constexpr WORD DBID_VBEITRAGSNACHWEISTMP2MVBERECHNUNG = 65420;
 constexpr WORD DBID_VBEITRAGSNACHWEISTMP3GFUNTERJAEHRIG = 65371;
 constexpr WORD DBID_VLOHNKONTOTMP = 65477;
@@ -177,7 +177,7 @@ BOOL CMainView::PrepareContributionList(CReportSumList& list, CDBDatabase* pData
         }
         return TRUE;
     };
-    const BOOL bMalus = EachRow(DBID_VBEITRAGSNACHWEISTMP1MALUS, [](CDBData& rows, CReportPairNode& node) {
+    const BOOL bMalus = EachRow(DBID_VBEITRAGSNACHWEISTMP1MALUS_MAINVIEWCONTEXTS, [](CDBData& rows, CReportPairNode& node) {
         const LONG sex = ReadLong(&rows, "Geschlecht");
         const LONGLONG amount =
             CalcAltersabhaengigerBetrag(ReadDate(&rows, "Eintritt"), ReadDate(&rows, "Austritt"),

@@ -20,7 +20,7 @@ void AppendLine(std::string& out, const std::string& text, size_t i)
         out += "\r\n";
 }
 
-bool StartsWith(const char* pszSpec, const char* pszPrefix)
+bool StartsWithMainViewFieldList(const char* pszSpec, const char* pszPrefix)
 {
     return std::strncmp(pszSpec, pszPrefix, std::strlen(pszPrefix)) == 0;
 }
@@ -31,11 +31,11 @@ std::string FieldListValue(CDBData* pData, const char* pszSpec)
     if (*pszSpec == '\0')
         return "0,00";
     // A count that is empty (no row of its kind) is no count above 0.
-    if (StartsWith(pszSpec, "GT0:") && std::strlen(pszSpec) > 4)
+    if (StartsWithMainViewFieldList(pszSpec, "GT0:") && std::strlen(pszSpec) > 4)
         return ReadLong(pData, pszSpec + 4) > 0 ? "J" : "N";
-    if (StartsWith(pszSpec, "K:") || StartsWith(pszSpec, "L:"))
+    if (StartsWithMainViewFieldList(pszSpec, "K:") || StartsWithMainViewFieldList(pszSpec, "L:"))
         return ReadText(pData, pszSpec + 2);
-    if (StartsWith(pszSpec, "C:"))
+    if (StartsWithMainViewFieldList(pszSpec, "C:"))
         return pszSpec + 2;
     return ReadText(pData, pszSpec);
 }

@@ -44,7 +44,7 @@ constexpr const char* kMakerMailValue = "SupportMail";
 constexpr const char* kMakerPhoneValue = "HotlineTelefon";
 constexpr const char* kTestCreationDateValue = "TestExportErstellungsdatum";
 
-std::string InstallationValue(const char* pszName)
+std::string InstallationValueMainViewFields(const char* pszName)
 {
     std::string value;
     RegQueryStringValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, pszName, value);
@@ -224,8 +224,8 @@ BOOL CMainView::GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest)
     if (name == "SWIDNr") {
         const std::string product = GetDBWinApp() ? GetDBWinApp()->GetProductName() : std::string("zirbo");
         return AnswerText(pRequest, product + " " + CQDLohnApp::GetVersionText() + ", " +
-                                        InstallationValue(kMakerMailValue) + ", " +
-                                        InstallationValue(kMakerPhoneValue));
+                                        InstallationValueMainViewFields(kMakerMailValue) + ", " +
+                                        InstallationValueMainViewFields(kMakerPhoneValue));
     }
     const BOOL bRulebook90 = pApp && pApp->IsExportBankRulebook90();
     if (name == "ReqdExctnDtBegin")

@@ -92,15 +92,15 @@ constexpr CSumName kSumNames[] = {
 };
 // clang-format on
 
-std::string Text(const char* psz)
+std::string TextMainViewLohnkonto(const char* psz)
 {
     return psz ? psz : "";
 }
 
-std::string GroupText(LONG key, const CDateTime& month)
+std::string GroupTextMainViewLohnkonto(LONG key, const CDateTime& month)
 {
     std::int32_t rate = 0;
-    return Text(GetBeitragsgruppeText(key, month, &rate));
+    return TextMainViewLohnkonto(GetBeitragsgruppeText(key, month, &rate));
 }
 
 // The dependants of the account's header: with the sole-earner allowance
@@ -248,8 +248,8 @@ BOOL SVGruppeReport(const CLohnkontoField& f)
     const LONG group = ReadLong(f.pData, "SVGruppe");
     const LONG own = ReadLong(f.pData, "DienstnehmerSVGruppe");
     if (group == own)
-        return f.Text(GroupText(group, f.period));
-    return f.Text(FormatSafe("%s (%s)", GroupText(own, f.period).c_str(), GroupText(group, f.period).c_str()));
+        return f.Text(GroupTextMainViewLohnkonto(group, f.period));
+    return f.Text(FormatSafe("%s (%s)", GroupTextMainViewLohnkonto(own, f.period).c_str(), GroupTextMainViewLohnkonto(group, f.period).c_str()));
 }
 
 BOOL Auszahlungstag(const CLohnkontoField& f)
@@ -286,10 +286,10 @@ struct CLohnkontoFieldRow {
 
 // clang-format off
 const CLohnkontoFieldRow kLohnkontoFields[] = {
-    {"Dienstverh",     [](const CLohnkontoField& f) { return f.Text(Text(GetDVATextLatest(ReadLong(f.pData, "Dienstverh")))); }},
-    {"SVGruppe",       [](const CLohnkontoField& f) { return f.Text(Text(GetBeitragsgruppeTextLatest(ReadLong(f.pData, "SVGruppe")))); }},
-    {"LStTyp",         [](const CLohnkontoField& f) { return f.Text(Text(GetLStTypTextLatest2(ReadLong(f.pData, "LStTyp")))); }},
-    {"DienstverhKurz", [](const CLohnkontoField& f) { return f.Text(Text(GetDVATextLatest2(ReadLong(f.pData, "Dienstverh")))); }},
+    {"Dienstverh",     [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetDVATextLatest(ReadLong(f.pData, "Dienstverh")))); }},
+    {"SVGruppe",       [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetBeitragsgruppeTextLatest(ReadLong(f.pData, "SVGruppe")))); }},
+    {"LStTyp",         [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetLStTypTextLatest2(ReadLong(f.pData, "LStTyp")))); }},
+    {"DienstverhKurz", [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetDVATextLatest2(ReadLong(f.pData, "Dienstverh")))); }},
     {"SVGruppeReport", SVGruppeReport},
     {"Auszahlungstag", Auszahlungstag},
     {"SVNrExp",        [](const CLohnkontoField& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},

@@ -29,52 +29,52 @@ namespace {
 
 // The sums a field name may begin with, in the order they are tested: a
 // longer name comes before a shorter one it begins with.
-enum class Sum {
+enum class SumMainViewLohnkontoBetrieb {
     Brutto, SVLfd, SVSZ, LStLfd, LStSZ, LStFest, NettoRichtig, SonstAbzuege, Centausgleich, Netto, Ueberstunden,
     SVDGA, MV, DB, DZ, KommSt, UBahnSt, Kosten, BMGLSVLfd, BMGLSVSZ, BMGLLStLfd, BMGLLStSZ, BMGLLStFest, BMGLDB,
     BMGLDZ, BMGLKommSt, BMGLMV, WochenUBahnSt, WF, Pendlerpauschale, MaxAnzDN,
 };
 
 // The sums kept per month as money, and where the node keeps them.
-struct CSumName {
+struct CSumNameMainViewLohnkontoBetrieb {
     const char* pszName;
-    Sum sum;
+    SumMainViewLohnkontoBetrieb sum;
     CLohnkontoSums::Money CLohnkontoSums::*pMoney;  // null: derived or not money
 };
 
 // clang-format off
-constexpr CSumName kSumNames[] = {
-    {"SummeBrutto",        Sum::Brutto,           &CLohnkontoSums::SummeBrutto},
-    {"SummeSVLfd",         Sum::SVLfd,            &CLohnkontoSums::SummeSVLfd},
-    {"SummeSVSZ",          Sum::SVSZ,             &CLohnkontoSums::SummeSVSZ},
-    {"SummeLStLfd",        Sum::LStLfd,           &CLohnkontoSums::SummeLStLfd},
-    {"SummeLStSZ",         Sum::LStSZ,            &CLohnkontoSums::SummeLStSZ},
-    {"SummeLStFest",       Sum::LStFest,          &CLohnkontoSums::SummeLStFest},
-    {"SummeNettoRichtig",  Sum::NettoRichtig,     &CLohnkontoSums::Kombiniert},
-    {"SummeSonstAbzuege",  Sum::SonstAbzuege,     &CLohnkontoSums::SummeSonstAbzuege},
-    {"SummeCentausgleich", Sum::Centausgleich,    &CLohnkontoSums::SummeCentausgleich},
-    {"SummeNetto",         Sum::Netto,            &CLohnkontoSums::SummeNetto},
-    {"SummeUeberstunden",  Sum::Ueberstunden,     nullptr},
-    {"SummeSVDGA",         Sum::SVDGA,            &CLohnkontoSums::SummeSVDGA},
-    {"SummeMV",            Sum::MV,               &CLohnkontoSums::SummeMV},
-    {"SummeDB",            Sum::DB,               &CLohnkontoSums::DB},
-    {"SummeDZ",            Sum::DZ,               &CLohnkontoSums::DZ},
-    {"SummeKommSt",        Sum::KommSt,           &CLohnkontoSums::KommSt},
-    {"SummeUBahnSt",       Sum::UBahnSt,          nullptr},
-    {"SummeKosten",        Sum::Kosten,           nullptr},
-    {"SummeBMGLSVLfd",     Sum::BMGLSVLfd,        &CLohnkontoSums::SummeBMGLSVLfd},
-    {"SummeBMGLSVSZ",      Sum::BMGLSVSZ,         &CLohnkontoSums::SummeBMGLSVSZ},
-    {"SummeBMGLLStLfd",    Sum::BMGLLStLfd,       &CLohnkontoSums::SummeBMGLLStLfd},
-    {"SummeBMGLLStSZ",     Sum::BMGLLStSZ,        &CLohnkontoSums::SummeBMGLLStSZ},
-    {"SummeBMGLLStFest",   Sum::BMGLLStFest,      &CLohnkontoSums::SummeBMGLLStFest},
-    {"SummeBMGLDB",        Sum::BMGLDB,           &CLohnkontoSums::SummeBMGLDB},
-    {"SummeBMGLDZ",        Sum::BMGLDZ,           &CLohnkontoSums::SummeBMGLDZ},
-    {"SummeBMGLKommSt",    Sum::BMGLKommSt,       &CLohnkontoSums::SummeBMGLKommSt},
-    {"SummeBMGLMV",        Sum::BMGLMV,           &CLohnkontoSums::SummeBMGLMV},
-    {"SummeWochenUBahnSt", Sum::WochenUBahnSt,    nullptr},
-    {"SummeWF",            Sum::WF,               &CLohnkontoSums::SummeWF},
-    {"Pendlerpauschale",   Sum::Pendlerpauschale, &CLohnkontoSums::Pendlerpauschale},
-    {"MaxAnzDN",           Sum::MaxAnzDN,         nullptr},
+constexpr CSumNameMainViewLohnkontoBetrieb kMainViewLohnkontoBetriebSumNames[] = {
+    {"SummeBrutto",        SumMainViewLohnkontoBetrieb::Brutto,           &CLohnkontoSums::SummeBrutto},
+    {"SummeSVLfd",         SumMainViewLohnkontoBetrieb::SVLfd,            &CLohnkontoSums::SummeSVLfd},
+    {"SummeSVSZ",          SumMainViewLohnkontoBetrieb::SVSZ,             &CLohnkontoSums::SummeSVSZ},
+    {"SummeLStLfd",        SumMainViewLohnkontoBetrieb::LStLfd,           &CLohnkontoSums::SummeLStLfd},
+    {"SummeLStSZ",         SumMainViewLohnkontoBetrieb::LStSZ,            &CLohnkontoSums::SummeLStSZ},
+    {"SummeLStFest",       SumMainViewLohnkontoBetrieb::LStFest,          &CLohnkontoSums::SummeLStFest},
+    {"SummeNettoRichtig",  SumMainViewLohnkontoBetrieb::NettoRichtig,     &CLohnkontoSums::Kombiniert},
+    {"SummeSonstAbzuege",  SumMainViewLohnkontoBetrieb::SonstAbzuege,     &CLohnkontoSums::SummeSonstAbzuege},
+    {"SummeCentausgleich", SumMainViewLohnkontoBetrieb::Centausgleich,    &CLohnkontoSums::SummeCentausgleich},
+    {"SummeNetto",         SumMainViewLohnkontoBetrieb::Netto,            &CLohnkontoSums::SummeNetto},
+    {"SummeUeberstunden",  SumMainViewLohnkontoBetrieb::Ueberstunden,     nullptr},
+    {"SummeSVDGA",         SumMainViewLohnkontoBetrieb::SVDGA,            &CLohnkontoSums::SummeSVDGA},
+    {"SummeMV",            SumMainViewLohnkontoBetrieb::MV,               &CLohnkontoSums::SummeMV},
+    {"SummeDB",            SumMainViewLohnkontoBetrieb::DB,               &CLohnkontoSums::DB},
+    {"SummeDZ",            SumMainViewLohnkontoBetrieb::DZ,               &CLohnkontoSums::DZ},
+    {"SummeKommSt",        SumMainViewLohnkontoBetrieb::KommSt,           &CLohnkontoSums::KommSt},
+    {"SummeUBahnSt",       SumMainViewLohnkontoBetrieb::UBahnSt,          nullptr},
+    {"SummeKosten",        SumMainViewLohnkontoBetrieb::Kosten,           nullptr},
+    {"SummeBMGLSVLfd",     SumMainViewLohnkontoBetrieb::BMGLSVLfd,        &CLohnkontoSums::SummeBMGLSVLfd},
+    {"SummeBMGLSVSZ",      SumMainViewLohnkontoBetrieb::BMGLSVSZ,         &CLohnkontoSums::SummeBMGLSVSZ},
+    {"SummeBMGLLStLfd",    SumMainViewLohnkontoBetrieb::BMGLLStLfd,       &CLohnkontoSums::SummeBMGLLStLfd},
+    {"SummeBMGLLStSZ",     SumMainViewLohnkontoBetrieb::BMGLLStSZ,        &CLohnkontoSums::SummeBMGLLStSZ},
+    {"SummeBMGLLStFest",   SumMainViewLohnkontoBetrieb::BMGLLStFest,      &CLohnkontoSums::SummeBMGLLStFest},
+    {"SummeBMGLDB",        SumMainViewLohnkontoBetrieb::BMGLDB,           &CLohnkontoSums::SummeBMGLDB},
+    {"SummeBMGLDZ",        SumMainViewLohnkontoBetrieb::BMGLDZ,           &CLohnkontoSums::SummeBMGLDZ},
+    {"SummeBMGLKommSt",    SumMainViewLohnkontoBetrieb::BMGLKommSt,       &CLohnkontoSums::SummeBMGLKommSt},
+    {"SummeBMGLMV",        SumMainViewLohnkontoBetrieb::BMGLMV,           &CLohnkontoSums::SummeBMGLMV},
+    {"SummeWochenUBahnSt", SumMainViewLohnkontoBetrieb::WochenUBahnSt,    nullptr},
+    {"SummeWF",            SumMainViewLohnkontoBetrieb::WF,               &CLohnkontoSums::SummeWF},
+    {"Pendlerpauschale",   SumMainViewLohnkontoBetrieb::Pendlerpauschale, &CLohnkontoSums::Pendlerpauschale},
+    {"MaxAnzDN",           SumMainViewLohnkontoBetrieb::MaxAnzDN,         nullptr},
 };
 // clang-format on
 
@@ -100,7 +100,7 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
         return AnswerMoney(pRequest, MulDivRound64(ReadLong(pData, "GesamtMaxAnzDN"), 100, months));
     }
 
-    const CSumName* pSum = FindNamePrefix(kSumNames, pszName);
+    const CSumNameMainViewLohnkontoBetrieb* pSum = FindNamePrefix(kMainViewLohnkontoBetriebSumNames, pszName);
     if (!pSum)
         return FALSE;
     const int m = MonthOfRest(pszName + std::strlen(pSum->pszName));
@@ -123,14 +123,14 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
     };
 
     switch (pSum->sum) {
-    case Sum::Ueberstunden:
+    case SumMainViewLohnkontoBetrieb::Ueberstunden:
         if (pNode->SummeUeberstunden[i] == 0)
             return AnswerNothing(pRequest);
         pRequest->SetValue(new CUDec(pNode->SummeUeberstunden[i]));
         return TRUE;
-    case Sum::WochenUBahnSt: return AnswerNumber(pRequest, pNode->SummeWochenUBahnSt[i]);
-    case Sum::MaxAnzDN: return AnswerNumber(pRequest, pNode->MaxAnzDN[i]);
-    case Sum::UBahnSt: {
+    case SumMainViewLohnkontoBetrieb::WochenUBahnSt: return AnswerNumber(pRequest, pNode->SummeWochenUBahnSt[i]);
+    case SumMainViewLohnkontoBetrieb::MaxAnzDN: return AnswerNumber(pRequest, pNode->MaxAnzDN[i]);
+    case SumMainViewLohnkontoBetrieb::UBahnSt: {
         if (m == 0)
             return AnswerMoney(pRequest, uBahnSt);
         if (m == 1)
@@ -139,7 +139,7 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
         uBahnSt += amount;
         return AnswerMoney(pRequest, amount);
     }
-    case Sum::Kosten: {
+    case SumMainViewLohnkontoBetrieb::Kosten: {
         LONGLONG levy = 0;
         if (m == 0) {
             levy = uBahnSt;

@@ -27,8 +27,8 @@ constexpr LONG kArtLaufend = 2;
 
 constexpr WORD kUeberweisungsliste = 65374;
 constexpr WORD kUeberweisungslisteSEPA = 65271;
-constexpr WORD kZahlschein = 65272;
-constexpr WORD kZahlscheinSEPA = 65273;
+constexpr WORD kMainViewPfaendungZahlschein = 65272;
+constexpr WORD kMainViewPfaendungZahlscheinSEPA = 65273;
 
 // The SEPA file's unstructured remittance of a transfer: "Text1", ", ",
 // "Text2", ", ", "Text3", ", ", "Text4", "DelimiterText4SEPA", "Text5",
@@ -136,8 +136,8 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     if (GetSEPAMsgIdFieldValue(pRequest))
         return TRUE;
     const WORD nDataId = pData->GetTableId();
-    const bool sepa = nDataId == kUeberweisungslisteSEPA || nDataId == kZahlscheinSEPA;
-    const bool domestic = nDataId == kUeberweisungsliste || nDataId == kZahlschein;
+    const bool sepa = nDataId == kUeberweisungslisteSEPA || nDataId == kMainViewPfaendungZahlscheinSEPA;
+    const bool domestic = nDataId == kUeberweisungsliste || nDataId == kMainViewPfaendungZahlschein;
     // The payee: the representative or the creditor.
     const bool vertreter = ReadFlag(pData, "VertreterUeberweisung");
     const auto Payee = [pData, vertreter](const char* pszColumn) {
@@ -154,7 +154,7 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     const auto Text3 = [&] { return "Gesamtbetrag: " + ReadText(pData, "PfaendungBetrag"); };
     const auto Tail = [&] {
         CRemittanceTail tail{laufend ? "Lfd." : kundendaten, both ? ", " : "", both ? kundendaten : ""};
-        if (nDataId == kZahlscheinSEPA && GetCurrentExport())
+        if (nDataId == kMainViewPfaendungZahlscheinSEPA && GetCurrentExport())
             tail = FitRemittance(Text1(), Text2(), Text3(), tail);
         return tail;
     };

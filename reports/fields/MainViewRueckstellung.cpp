@@ -69,7 +69,7 @@ std::string RateText(LONG nRate)
     return DecText(nRate) + " %";
 }
 
-CDateTime Bilanzstichtag()
+CDateTime BilanzstichtagMainViewRueckstellung()
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     return pApp ? pApp->GetBalanceSheetDateInPeriodYear() : CDateTime();
@@ -242,12 +242,12 @@ BOOL CMainView::GetAbfertigungsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequ
     const std::string_view name = pRequest->pszFieldName;
 
     if (name == "Bilanzstichtag")
-        return Answer(pRequest, new CSDate(Bilanzstichtag()));
+        return Answer(pRequest, new CSDate(BilanzstichtagMainViewRueckstellung()));
     if (name.substr(0, 11) == "Abfertigung") {
         for (const CAbfertigungField& field : kAbfertigungFields) {
             if (name != field.pszName)
                 continue;
-            const CAbfertigung a = ComputeAbfertigung(pData, Bilanzstichtag());
+            const CAbfertigung a = ComputeAbfertigung(pData, BilanzstichtagMainViewRueckstellung());
             if (field.pYears)
                 return Answer(pRequest, new CLong(static_cast<LONG>(a.*field.pYears)));
             return Answer(pRequest, new CMoney(a.*field.pAmount));
@@ -279,7 +279,7 @@ BOOL CMainView::GetUrlaubsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest)
         return FALSE;
     CRueckstellungState& state = m_fieldState.rueckstellung;
     const std::string_view name = pRequest->pszFieldName;
-    const CDateTime bilanz = Bilanzstichtag();
+    const CDateTime bilanz = BilanzstichtagMainViewRueckstellung();
 
     // Each field uses what the fields before it in the row have left in the
     // state (the layout asks for them in this order).

@@ -45,7 +45,7 @@ std::string KoStText(CDBData* pData, const char* pszNone, const char* pszKey)
     return ReadText(pData, pszKey);
 }
 
-std::string Text(const char* psz)
+std::string TextMainViewStammdaten(const char* psz)
 {
     return psz ? psz : "";
 }
@@ -81,14 +81,14 @@ BOOL CMainView::GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest
         return TRUE;
     if (Is(pRequest, "Staat")) {
         const LONG key = ReadKey(pData, "Staat");
-        return AnswerText(pRequest, key == EMPTY_LONG ? std::string() : Text(CStaat().GetTextByKey(key)));
+        return AnswerText(pRequest, key == EMPTY_LONG ? std::string() : TextMainViewStammdaten(CStaat().GetTextByKey(key)));
     }
     if (Is(pRequest, "Dienstverh"))
-        return AnswerText(pRequest, Text(GetDVATextLatest(ReadLong(pData, "Dienstverh"))));
+        return AnswerText(pRequest, TextMainViewStammdaten(GetDVATextLatest(ReadLong(pData, "Dienstverh"))));
     if (GetSVGruppeTextFieldValue(pRequest))
         return TRUE;
     if (Is(pRequest, "LStTyp"))
-        return AnswerText(pRequest, Text(GetLStTypTextLatest(ReadLong(pData, "LStTyp"))));
+        return AnswerText(pRequest, TextMainViewStammdaten(GetLStTypTextLatest(ReadLong(pData, "LStTyp"))));
     if (Is(pRequest, "Pendlerpauschale")) {
         pRequest->SetValue(
             new CMoney(GetPendlerpauschaleBetrag(static_cast<int>(ReadLong(pData, "Pendlerpauschale")), month)));
@@ -101,7 +101,7 @@ BOOL CMainView::GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest
         if (step == 0)
             return AnswerText(pRequest, std::string());
         const std::string amount = CMoney(GetPendlerpauschaleBetrag(step, month)).GetDisplayText();
-        const std::string share = Text(
+        const std::string share = TextMainViewStammdaten(
             GetPendlerpauschaleAnteilTextLatest(static_cast<int>(ReadLong(pData, "PendlerpauschaleAnteil"))));
         return AnswerText(pRequest, FormatSafe("%s - %s", amount.c_str(), share.c_str()));
     }

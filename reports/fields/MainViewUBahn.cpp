@@ -18,7 +18,7 @@
 namespace {
 
 // The municipality's account, and the one its settings pay it from.
-const CMainView::CPaymentAccounts kMunicipalityAccounts = {
+const CMainView::CPaymentAccounts kMainViewUBahnMunicipalityAccounts = {
     "Gemeinde", "GemeindeSEPAIBAN", "GemeindeSEPAIBAN", "GemeindeSEPABIC", "GemeindeSEPABIC", "SEPAIBAN", "SEPABIC"};
 
 }  // namespace
@@ -92,5 +92,5 @@ BOOL CMainView::GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         return answer(new CText(ReadText(pData, "GemeindeNummer") + date.substr(3, 2) +
                                 date.substr(date.size() - 4)));
     }
-    return GetPaymentAccountFieldValue(pRequest, kMunicipalityAccounts);
+    return GetPaymentAccountFieldValue(pRequest, kMainViewUBahnMunicipalityAccounts);
 }

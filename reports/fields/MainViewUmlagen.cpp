@@ -45,7 +45,7 @@ CDateTime PayrollMonth()
     return pApp ? pApp->GetPeriod() : CDateTime();
 }
 
-unsigned Month(const CDateTime& month)
+unsigned MonthUmlagen(const CDateTime& month)
 {
     return static_cast<unsigned>(month.m_nMonth);
 }
@@ -116,7 +116,7 @@ BOOL CMainView::GetGewerkschaftFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMo
     if (GetSEPAMsgIdFieldValue(pRequest))
         return TRUE;
     const CDateTime month = PayrollMonth();
-    const std::string text = FormatSafe("Gewerkschaftsbeitrag %02u/%04u", Month(month), Year(month));
+    const std::string text = FormatSafe("Gewerkschaftsbeitrag %02u/%04u", MonthUmlagen(month), Year(month));
     return AnswerLevyField(*this, pRequest, kGewerkschaft, text, text);
 }
 
@@ -138,6 +138,6 @@ BOOL CMainView::GetBetriebsratFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMod
     if (GetSEPAMsgIdFieldValue(pRequest))
         return TRUE;
     return AnswerLevyField(*this, pRequest, kBetriebsrat,
-                           FormatSafe("Betriebsratsumlage %s %02u/%04u", art.c_str(), Month(month), Year(month)),
-                           FormatSafe("Betriebsratsumlage %04u-%02u", Year(month), Month(month)));
+                           FormatSafe("Betriebsratsumlage %s %02u/%04u", art.c_str(), MonthUmlagen(month), Year(month)),
+                           FormatSafe("Betriebsratsumlage %04u-%02u", Year(month), MonthUmlagen(month)));
 }

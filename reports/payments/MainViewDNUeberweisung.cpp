@@ -130,7 +130,7 @@ std::string EmpfaengerAdresse(const CDNField& f)
                                    Column(f, "DienstnehmerStockTuer"));
 }
 
-BOOL Text(const CDNField& f, std::string text)
+BOOL TextMainViewDNUeberweisung(const CDNField& f, std::string text)
 {
     return AnswerText(f.pRequest, std::move(text));
 }
@@ -144,27 +144,27 @@ struct CDNFieldRow {
 
 // clang-format off
 const CDNFieldRow kDNFields[] = {
-    {"Text1",          [](const CDNField& f) { return Text(f, RemittanceText(f)); }},
-    {"DelimiterText1", [](const CDNField& f) { return Text(f, ""); }},
-    {"Text2",          [](const CDNField& f) { return Text(f, ""); }},
-    {"DelimiterText2", [](const CDNField& f) { return Text(f, ""); }},
-    {"Text3",          [](const CDNField& f) { return Text(f, ""); }},
-    {"DelimiterText3", [](const CDNField& f) { return Text(f, ""); }},
-    {"Text4",          [](const CDNField& f) { return Text(f, ""); }},
-    {"DelimiterText4", [](const CDNField& f) { return Text(f, ""); }},
-    {"Text5",          [](const CDNField& f) { return Text(f, ""); }},
-    {"Beguenstigter",  [](const CDNField& f) { return Text(f, Beguenstigter(f)); }},
-    {"FirmaAdresse",   [](const CDNField& f) { return Text(f, FirmaAdresse(f)); }},
-    {"EmpfaengerAdresse", [](const CDNField& f) { return Text(f, EmpfaengerAdresse(f)); }},
-    {"SEPABIC",        [](const CDNField& f) { return Text(f, f.view.FormatDbtrAgt(Column(f, "SEPABIC"))); }},
-    {"SEPAIBAN",       [](const CDNField& f) { return Text(f, f.view.RemoveBlanksIfExport(Column(f, "SEPAIBAN"))); }},
-    {"DienstnehmerIBAN", [](const CDNField& f) { return Text(f, f.view.RemoveBlanksIfExport(Column(f, "DienstnehmerIBAN"))); }},
+    {"Text1",          [](const CDNField& f) { return TextMainViewDNUeberweisung(f, RemittanceText(f)); }},
+    {"DelimiterText1", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, ""); }},
+    {"Text2",          [](const CDNField& f) { return TextMainViewDNUeberweisung(f, ""); }},
+    {"DelimiterText2", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, ""); }},
+    {"Text3",          [](const CDNField& f) { return TextMainViewDNUeberweisung(f, ""); }},
+    {"DelimiterText3", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, ""); }},
+    {"Text4",          [](const CDNField& f) { return TextMainViewDNUeberweisung(f, ""); }},
+    {"DelimiterText4", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, ""); }},
+    {"Text5",          [](const CDNField& f) { return TextMainViewDNUeberweisung(f, ""); }},
+    {"Beguenstigter",  [](const CDNField& f) { return TextMainViewDNUeberweisung(f, Beguenstigter(f)); }},
+    {"FirmaAdresse",   [](const CDNField& f) { return TextMainViewDNUeberweisung(f, FirmaAdresse(f)); }},
+    {"EmpfaengerAdresse", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, EmpfaengerAdresse(f)); }},
+    {"SEPABIC",        [](const CDNField& f) { return TextMainViewDNUeberweisung(f, f.view.FormatDbtrAgt(Column(f, "SEPABIC"))); }},
+    {"SEPAIBAN",       [](const CDNField& f) { return TextMainViewDNUeberweisung(f, f.view.RemoveBlanksIfExport(Column(f, "SEPAIBAN"))); }},
+    {"DienstnehmerIBAN", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, f.view.RemoveBlanksIfExport(Column(f, "DienstnehmerIBAN"))); }},
     {"DienstnehmerSWIFTCode", [](const CDNField& f) {
         const std::string bic = Column(f, "DienstnehmerSWIFTCode");
-        return Text(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},
-    {"KundenReferenz", [](const CDNField& f) { return Text(f, "LOHN"); }},
-    {"Kundendaten",    [](const CDNField& f) { return Text(f, YearMonth(f)); }},
-    {"Betrag00",       [](const CDNField& f) { return Text(f, CMainView::FormatAmountLine(ReadMoney(f.pData, "Betrag"))); }},
+        return TextMainViewDNUeberweisung(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},
+    {"KundenReferenz", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, "LOHN"); }},
+    {"Kundendaten",    [](const CDNField& f) { return TextMainViewDNUeberweisung(f, YearMonth(f)); }},
+    {"Betrag00",       [](const CDNField& f) { return TextMainViewDNUeberweisung(f, CMainView::FormatAmountLine(ReadMoney(f.pData, "Betrag"))); }},
 };
 // clang-format on
 

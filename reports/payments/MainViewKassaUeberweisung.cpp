@@ -46,7 +46,7 @@ constexpr int kStatementSlots = 12;
 const std::string kKreuz(1, static_cast<char>(0xFB));
 
 template <size_t N>
-bool Lists(const WORD (&ids)[N], WORD nId)
+bool ListsMainViewKassaUeberweisung(const WORD (&ids)[N], WORD nId)
 {
     return std::find(std::begin(ids), std::end(ids), nId) != std::end(ids);
 }
@@ -80,7 +80,7 @@ LONG ZuschlagSatz(const CDateTime& period)
 }
 
 // The additional contributions of a list, each base at its rate.
-LONGLONG Umlagen(CDBData* pData, const CDateTime& period)
+LONGLONG UmlagenKassaUeberweisung(CDBData* pData, const CDateTime& period)
 {
     LONGLONG sum = 0;
     for (const CUmlage& u : kUmlagen)
@@ -102,7 +102,7 @@ CListeZusatz ListeZusatz(CDBData* pData, const CReportPairNode* pNode, bool bMar
     z.nZuschlagBasis = bMarginal ? ReadMoney(pData, "SummeMV") : pNode ? pNode->nSum4 : 0;
     if (!bBefore2019)
         return z;
-    z.nBetrag = Umlagen(pData, period) + ReadMoney(pData, "SummeECardGebuehr") +
+    z.nBetrag = UmlagenKassaUeberweisung(pData, period) + ReadMoney(pData, "SummeECardGebuehr") +
                 ReadMoney(pData, "SummeAufloesungsAbgabeBetrag");
     if (bMarginal)
         z.nBetrag += ReadMoney(pData, "SummeMV");
@@ -237,12 +237,12 @@ struct CKassaField {
     CDateTime period;
 };
 
-BOOL Text(const CKassaField& f, const std::string& text)
+BOOL TextMainViewKassaUeberweisung(const CKassaField& f, const std::string& text)
 {
     return AnswerText(f.pRequest, text);
 }
 
-BOOL Money(const CKassaField& f, LONGLONG amount)
+BOOL MoneyKassaUeberweisung(const CKassaField& f, LONGLONG amount)
 {
     return AnswerMoney(f.pRequest, amount);
 }
@@ -284,7 +284,7 @@ BOOL Umlage(const CKassaField& f, const char* pszName, bool bRate)
         if (std::strcmp(UmlageCode(u), pszName) != 0)
             continue;
         const LONG rate = u.pRate(f.period);
-        return bRate ? Rate(f, rate) : Money(f, Percent64(ReadMoney(f.pData, u.pszBasis), rate));
+        return bRate ? Rate(f, rate) : MoneyKassaUeberweisung(f, Percent64(ReadMoney(f.pData, u.pszBasis), rate));
     }
     return FALSE;
 }
@@ -300,10 +300,10 @@ BOOL NextUmlage(const CKassaField& f)
             continue;
         s.nLevyBase = base;
         s.nLevyRate = u.pRate(f.period);
-        return Text(f, UmlageCode(u));
+        return TextMainViewKassaUeberweisung(f, UmlageCode(u));
     }
     s.bLevy = FALSE;
-    return Text(f, "");
+    return TextMainViewKassaUeberweisung(f, "");
 }
 
 // The current group row of a data-carrier record is written: the next row
@@ -329,11 +329,11 @@ BOOL ConsumeRow(const CKassaField& f)
 BOOL SummeSVExp(const CKassaField& f)
 {
     if (!f.state.bBlockActive && !f.state.bRowsRemain)
-        return Money(f, 0);
+        return MoneyKassaUeberweisung(f, 0);
     const LONGLONG beitrag = Percent64(ReadMoney(f.pData, "SummeBMGLSV"), f.state.nRate);
     if (!ConsumeRow(f))
         return FALSE;
-    return Money(f, beitrag);
+    return MoneyKassaUeberweisung(f, beitrag);
 }
 
 bool Marginal(const CKassaField& f)
@@ -343,7 +343,7 @@ bool Marginal(const CKassaField& f)
 
 bool MarginalPayment(const CKassaField& f)
 {
-    return Lists(kMarginalPaymentIds, f.output.nId);
+    return ListsMainViewKassaUeberweisung(kMarginalPaymentIds, f.output.nId);
 }
 
 LONG NodeCount(const CKassaField& f, bool bSalaried)
@@ -370,70 +370,70 @@ struct CKassaFieldRow {
 // employees' outputs is their column.
 // clang-format off
 const CKassaFieldRow kKassaFields[] = {
-    {"SummeMV",              [](const CKassaField& f) { return Money(f, Marginal(f) ? ReadMoney(f.pData, "SummeMV") : NodeSum(f, 3)); }},
-    {"GeringfuegigText",     [](const CKassaField& f) { return Text(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
-    {"Text4",                [](const CKassaField& f) { return Text(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
-    {"GeringfuegigTextKurz", [](const CKassaField& f) { return Text(f, Marginal(f) ? "GF Besch." : ""); }},
-    {"Berichtigung",         [](const CKassaField& f) { return Text(f, f.output.nId == kBerichtigt ? kKreuz : ""); }},
-    {"Zeitraum",             [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : Text(f, f.period.FormatMonthName(TRUE)); }},
-    {"Text3",                [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : Text(f, f.period.FormatMonthName(TRUE)); }},
-    {"ZeitraumKurz",         [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : Text(f, f.period.FormatMonthYearDot()); }},
-    {"SVGruppe",             [](const CKassaField& f) { return Text(f, GruppeText(f)); }},
-    {"SummeBMGLSVLfd",       [](const CKassaField& f) { return Money(f, SignedColumn(f, "SummeBMGLSVLfd")); }},
-    {"SummeBMGLSVSZ",        [](const CKassaField& f) { return Money(f, SignedColumn(f, "SummeBMGLSVSZ")); }},
-    {"SummeBMGLSV",          [](const CKassaField& f) { return Money(f, SignedColumn(f, "SummeBMGLSV")); }},
+    {"SummeMV",              [](const CKassaField& f) { return MoneyKassaUeberweisung(f, Marginal(f) ? ReadMoney(f.pData, "SummeMV") : NodeSum(f, 3)); }},
+    {"GeringfuegigText",     [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
+    {"Text4",                [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
+    {"GeringfuegigTextKurz", [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, Marginal(f) ? "GF Besch." : ""); }},
+    {"Berichtigung",         [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, f.output.nId == kBerichtigt ? kKreuz : ""); }},
+    {"Zeitraum",             [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextMainViewKassaUeberweisung(f, f.period.FormatMonthName(TRUE)); }},
+    {"Text3",                [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextMainViewKassaUeberweisung(f, f.period.FormatMonthName(TRUE)); }},
+    {"ZeitraumKurz",         [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextMainViewKassaUeberweisung(f, f.period.FormatMonthYearDot()); }},
+    {"SVGruppe",             [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, GruppeText(f)); }},
+    {"SummeBMGLSVLfd",       [](const CKassaField& f) { return MoneyKassaUeberweisung(f, SignedColumn(f, "SummeBMGLSVLfd")); }},
+    {"SummeBMGLSVSZ",        [](const CKassaField& f) { return MoneyKassaUeberweisung(f, SignedColumn(f, "SummeBMGLSVSZ")); }},
+    {"SummeBMGLSV",          [](const CKassaField& f) { return MoneyKassaUeberweisung(f, SignedColumn(f, "SummeBMGLSV")); }},
     {"SVGruppeText",         [](const CKassaField& f) {
         if (!HasGruppeText(f) || IsColumnEmpty(f.pData, "Angestellter"))
-            return Text(f, "");
+            return TextMainViewKassaUeberweisung(f, "");
         const std::string text = ReadLong(f.pData, "Angestellter") != 0 ? "Ang." : "Arb.";
-        return Text(f, ReadLong(f.pData, "Lehrling") != 0 ? text + " Lg." : text); }},
-    {"SVProzent",            [](const CKassaField& f) { return HasGruppeText(f) ? Rate(f, AbsRate(f)) : Text(f, ""); }},
-    {"SummeSV",              [](const CKassaField& f) { return HasGruppeText(f) ? Money(f, Percent64(ReadMoney(f.pData, "SummeBMGLSV"), f.state.nRate)) : Text(f, ""); }},
+        return TextMainViewKassaUeberweisung(f, ReadLong(f.pData, "Lehrling") != 0 ? text + " Lg." : text); }},
+    {"SVProzent",            [](const CKassaField& f) { return HasGruppeText(f) ? Rate(f, AbsRate(f)) : TextMainViewKassaUeberweisung(f, ""); }},
+    {"SummeSV",              [](const CKassaField& f) { return HasGruppeText(f) ? MoneyKassaUeberweisung(f, Percent64(ReadMoney(f.pData, "SummeBMGLSV"), f.state.nRate)) : TextMainViewKassaUeberweisung(f, ""); }},
     {"MalusArbAnzahl",       [](const CKassaField& f) { return AnswerNumber(f.pRequest, NodeCount(f, false)); }},
     {"MalusAngAnzahl",       [](const CKassaField& f) { return AnswerNumber(f.pRequest, NodeCount(f, true)); }},
-    {"MalusArb",             [](const CKassaField& f) { return Money(f, NodeSum(f, 1)); }},
-    {"MalusAng",             [](const CKassaField& f) { return Money(f, NodeSum(f, 2)); }},
-    {"SummeMVZuschlag",      [](const CKassaField& f) { return Money(f, f.state.nZuschlag); }},
-    {"Betrag",               [](const CKassaField& f) { return Money(f, f.state.nSum); }},
-    {"SummeBetrag",          [](const CKassaField& f) { return Money(f, f.state.nSum); }},
-    {"Betrag00",             [](const CKassaField& f) { return Text(f, CMainView::FormatAmountLine(f.state.nSum)); }},
-    {"Gesamtsumme",          [](const CKassaField& f) { return Money(f, f.state.nSum); }},
-    {"Verarbeitung",         [](const CKassaField& f) { return Text(f, "BN"); }},
+    {"MalusArb",             [](const CKassaField& f) { return MoneyKassaUeberweisung(f, NodeSum(f, 1)); }},
+    {"MalusAng",             [](const CKassaField& f) { return MoneyKassaUeberweisung(f, NodeSum(f, 2)); }},
+    {"SummeMVZuschlag",      [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.nZuschlag); }},
+    {"Betrag",               [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.nSum); }},
+    {"SummeBetrag",          [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.nSum); }},
+    {"Betrag00",             [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, CMainView::FormatAmountLine(f.state.nSum)); }},
+    {"Gesamtsumme",          [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.nSum); }},
+    {"Verarbeitung",         [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, "BN"); }},
     {"MonatKurzMMYYYY",      [](const CKassaField& f) {
         f.state.bRowsRemain = TRUE;
         f.state.bLevy = TRUE;
         f.state.nLevy = 0;
         const unsigned year = static_cast<unsigned>(f.period.m_nYear);
-        return Text(f, Marginal(f) ? FormatSafe("12%04u", year) : FormatSafe("%02u%04u", static_cast<unsigned>(f.period.m_nMonth), year)); }},
+        return TextMainViewKassaUeberweisung(f, Marginal(f) ? FormatSafe("12%04u", year) : FormatSafe("%02u%04u", static_cast<unsigned>(f.period.m_nMonth), year)); }},
     {"SVGruppeExp",          [](const CKassaField& f) {
         f.state.bBlockActive = f.state.bRowsRemain && (ReadMoney(f.pData, "SummeBMGLSVLfd") != 0 || ReadMoney(f.pData, "SummeBMGLSVSZ") != 0);
-        return Text(f, f.state.bBlockActive ? GruppeText(f) : std::string()); }},
-    {"SummeBMGLSVLfdExp",    [](const CKassaField& f) { return Money(f, f.state.bBlockActive ? SignedColumn(f, "SummeBMGLSVLfd") : 0); }},
-    {"SummeBMGLSVSZExp",     [](const CKassaField& f) { return Money(f, f.state.bBlockActive ? SignedColumn(f, "SummeBMGLSVSZ") : 0); }},
+        return TextMainViewKassaUeberweisung(f, f.state.bBlockActive ? GruppeText(f) : std::string()); }},
+    {"SummeBMGLSVLfdExp",    [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.bBlockActive ? SignedColumn(f, "SummeBMGLSVLfd") : 0); }},
+    {"SummeBMGLSVSZExp",     [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.bBlockActive ? SignedColumn(f, "SummeBMGLSVSZ") : 0); }},
     {"SVProzentExp",         [](const CKassaField& f) { return Rate(f, f.state.bBlockActive ? AbsRate(f) : 0); }},
     {"SummeSVExp",           &SummeSVExp},
     {"UmlTextExp",           &NextUmlage},
-    {"SummeBMGLUmlExp",      [](const CKassaField& f) { return Money(f, f.state.bLevy ? f.state.nLevyBase : 0); }},
+    {"SummeBMGLUmlExp",      [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.bLevy ? f.state.nLevyBase : 0); }},
     {"UmlProzentExp",        [](const CKassaField& f) { return Rate(f, f.state.bLevy ? f.state.nLevyRate : 0); }},
-    {"SummeUmlExp",          [](const CKassaField& f) { return Money(f, f.state.bLevy ? Percent64(f.state.nLevyBase, f.state.nLevyRate) : 0); }},
+    {"SummeUmlExp",          [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.bLevy ? Percent64(f.state.nLevyBase, f.state.nLevyRate) : 0); }},
     {"AnzahlArbeiter",       [](const CKassaField& f) {
         if (f.state.bRowsRemain)
             MessageBoxF(MB_ICONINFORMATION, "%s", "Es können nur 12 Beitragsgruppen pro Beitragsnachweis exportiert werden, es sind jedoch mehr vorhanden!\nDie restlichen Beitragsgruppen werden nicht exportiert ...");
         return FALSE; }},
-    {"Text1",                [](const CKassaField& f) { return Text(f, MarginalPayment(f) ? "SV-Beiträge GF" : "SV-Beiträge"); }},
-    {"Text1Kurz",            [](const CKassaField& f) { return Text(f, MarginalPayment(f) ? "SV-Beitr. GF" : "SV-Beiträge"); }},
-    {"DelimiterText1",       [](const CKassaField& f) { return Text(f, ":"); }},
-    {"DelimiterText2",       [](const CKassaField& f) { return Text(f, ":"); }},
-    {"Text2",                [](const CKassaField& f) { return Text(f, "Beitragskonto-Nr: " + ReadText(f.pData, "DGKontoNr")); }},
-    {"Text2_1",              [](const CKassaField& f) { return Text(f, "BeitragsKto."); }},
-    {"Text2_2",              [](const CKassaField& f) { return Text(f, ReadText(f.pData, "DGKontoNr")); }},
-    {"DelimiterText3",       [](const CKassaField& f) { return Text(f, f.output.nId == 65435 ? ":" : ""); }},
-    {"DelimiterText4",       [](const CKassaField& f) { return Text(f, ""); }},
-    {"Text5",                [](const CKassaField& f) { return Text(f, ""); }},
-    {"Beguenstigter",        [](const CKassaField& f) { return Text(f, ReadText(f.pData, "KassaBezeichnung")); }},
-    {"KundenReferenz",       [](const CKassaField& f) { return Text(f, "KRANKENKASSA"); }},
-    {"Kundendaten",          [](const CKassaField& f) { return Text(f, FormatKassaZahlungsreferenz(ReadText(f.pData, "KassaNrExp"), ReadText(f.pData, "DGKontoNr"))); }},
-    {"AutoBankDGKontoNr",    [](const CKassaField& f) { return Text(f, ""); }},
+    {"Text1",                [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, MarginalPayment(f) ? "SV-Beiträge GF" : "SV-Beiträge"); }},
+    {"Text1Kurz",            [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, MarginalPayment(f) ? "SV-Beitr. GF" : "SV-Beiträge"); }},
+    {"DelimiterText1",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ":"); }},
+    {"DelimiterText2",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ":"); }},
+    {"Text2",                [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, "Beitragskonto-Nr: " + ReadText(f.pData, "DGKontoNr")); }},
+    {"Text2_1",              [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, "BeitragsKto."); }},
+    {"Text2_2",              [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ReadText(f.pData, "DGKontoNr")); }},
+    {"DelimiterText3",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, f.output.nId == 65435 ? ":" : ""); }},
+    {"DelimiterText4",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ""); }},
+    {"Text5",                [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ""); }},
+    {"Beguenstigter",        [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ReadText(f.pData, "KassaBezeichnung")); }},
+    {"KundenReferenz",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, "KRANKENKASSA"); }},
+    {"Kundendaten",          [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, FormatKassaZahlungsreferenz(ReadText(f.pData, "KassaNrExp"), ReadText(f.pData, "DGKontoNr"))); }},
+    {"AutoBankDGKontoNr",    [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ""); }},
 };
 // clang-format on
 
@@ -452,8 +452,8 @@ BOOL CMainView::GetKassaUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOO
     output.nId = GetRunningReportOrExportId();
     if (output.nId == 0)
         output.nId = pData->GetTableId();
-    output.bMarginal = Lists(kMarginalIds, output.nId);
-    output.bPayment = Lists(kPaymentIds, output.nId);
+    output.bMarginal = ListsMainViewKassaUeberweisung(kMarginalIds, output.nId);
+    output.bPayment = ListsMainViewKassaUeberweisung(kPaymentIds, output.nId);
     if (bGroupStart)
         return StartKassaGroup(pRequest, output.bPayment, output.bMarginal);
     if (GetSEPAMsgIdFieldValue(pRequest))

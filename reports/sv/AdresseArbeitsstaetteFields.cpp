@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Month(const CDateTime& date)
+std::string MonthAdresseArbeitsstaetteFields(const CDateTime& date)
 {
     return FormatSafe("%02u", static_cast<unsigned>(date.m_nMonth));
 }
@@ -23,7 +23,7 @@ std::string Month(const CDateTime& date)
 std::string MonthInYear(CDBData* pData, const char* pszColumn, int nYear, const char* pszFallback)
 {
     const CDateTime date = ReadDate(pData, pszColumn);
-    return !IsColumnEmpty(pData, pszColumn) && date.m_nYear == nYear ? Month(date) : std::string(pszFallback);
+    return !IsColumnEmpty(pData, pszColumn) && date.m_nYear == nYear ? MonthAdresseArbeitsstaetteFields(date) : std::string(pszFallback);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-CDateTime FirstOfMonth(const CDateTime& date)
+CDateTime FirstOfMonthLohnzettelGrouping(const CDateTime& date)
 {
     return CDateTime(date.m_nYear, date.m_nMonth, 1);
 }
@@ -63,7 +63,7 @@ BOOL CLohnzettelGrouping::Continues(const CLohnzettelRecord& record) const
     if (m_rows.empty() || record.nDienstnehmerNr != m_nDienstnehmerNr)
         return FALSE;
     const CDateTime lastExit = m_lastAustritt.IsEmpty() ? CDateTime(m_nYear, 12, 31) : m_lastAustritt;
-    return FirstOfMonth(record.eintritt) <= NextMonth(lastExit);
+    return FirstOfMonthLohnzettelGrouping(record.eintritt) <= NextMonth(lastExit);
 }
 
 BOOL CLohnzettelGrouping::Add(const CLohnzettelRecord& record)

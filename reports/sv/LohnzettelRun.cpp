@@ -34,7 +34,7 @@
 namespace {
 
 // The social-insurance data file (GKKDFU.txt).
-constexpr int kKindSV = 4;
+constexpr int kLohnzettelRunKindSV = 4;
 
 constexpr WORD kVLohnzettelGruppenTmp = 65312;
 constexpr WORD kVLohnzettelGruppenTmpStoredMeldung = 65304;
@@ -62,7 +62,7 @@ CDaoValue Key(LONG n)
 
 // A date as the engine stores it, "YYYY-MM-DD". The work table takes one to
 // three dates a row: the digits are placed directly, without a format.
-CDaoValue Date(const CDateTime& date)
+CDaoValue DateLohnzettelRun(const CDateTime& date)
 {
     if (date.IsEmpty())
         return CDaoValue();
@@ -82,7 +82,7 @@ CDaoValue Date(const CDateTime& date)
     return CDaoValue(std::move(text));
 }
 
-CDaoValue Flag(BOOL b)
+CDaoValue FlagLohnzettelRun(BOOL b)
 {
     return CDaoValue(b ? -1 : 0);
 }
@@ -128,11 +128,11 @@ public:
     BOOL Add(const CLohnzettelGruppenRow& row)
     {
         m_values.insert(m_values.end(),
-                        {Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), Date(row.firstEintritt),
-                         Date(row.bisSV), Date(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr),
-                         Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), Flag(row.bUEL),
-                         Key(row.nBVMaxMonat), Flag(row.bFallweise), Flag(row.bGeringfuegig),
-                         Flag(row.bGeringfuegigKuerzer)});
+                        {Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), DateLohnzettelRun(row.firstEintritt),
+                         DateLohnzettelRun(row.bisSV), DateLohnzettelRun(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr),
+                         Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), FlagLohnzettelRun(row.bUEL),
+                         Key(row.nBVMaxMonat), FlagLohnzettelRun(row.bFallweise), FlagLohnzettelRun(row.bGeringfuegig),
+                         FlagLohnzettelRun(row.bGeringfuegigKuerzer)});
         return m_values.size() < kBatch * kColumns || Flush();
     }
 
@@ -346,10 +346,10 @@ BOOL PrepareFamilienbonusJahr(CRun& run, CProgressGuard& guard, CType* pPeriod)
                 "VALUES (Param0, Param1, Param2, Param3, Param4, Param5, Param6, Param7, Param8, Param9, Param10, "
                 "Param11, Param12, Param13, Param14)",
                 {Key(row.nFamBonKindNummer), Key(row.nFamBonKindAnzahl), Key(row.nDienstnehmerNr),
-                 Key(row.nAngehoerigerNr), Key(row.nWohnsitzstaat), Flag(row.bWohnsitzstaatWechsel),
-                 Flag(row.bZuschussKB), Key(row.nZuschussKBAnzahl), Flag(row.bFamBeih), Flag(row.bFamBeihPartner),
-                 Flag(row.bFamUnterhaltszahler), bGanz ? CDaoValue() : Date(row.ab), bGanz ? CDaoValue() : Date(row.bis),
-                 bGanz ? Date(row.ab) : CDaoValue(), bGanz ? Date(row.bis) : CDaoValue()}))
+                 Key(row.nAngehoerigerNr), Key(row.nWohnsitzstaat), FlagLohnzettelRun(row.bWohnsitzstaatWechsel),
+                 FlagLohnzettelRun(row.bZuschussKB), Key(row.nZuschussKBAnzahl), FlagLohnzettelRun(row.bFamBeih), FlagLohnzettelRun(row.bFamBeihPartner),
+                 FlagLohnzettelRun(row.bFamUnterhaltszahler), bGanz ? CDaoValue() : DateLohnzettelRun(row.ab), bGanz ? CDaoValue() : DateLohnzettelRun(row.bis),
+                 bGanz ? DateLohnzettelRun(row.ab) : CDaoValue(), bGanz ? DateLohnzettelRun(row.bis) : CDaoValue()}))
             return FALSE;
     }
     return TRUE;
@@ -439,7 +439,7 @@ void RunLohnzettel(CMainView& view, BOOL bExport, WORD nId, UINT nCommandId, con
     CType* filter[] = {&period};
     const WORD nCommand = static_cast<WORD>(nCommandId);
     if (bExport)
-        view.RunExport(kKindSV, nId, nCommand, 1, filter, pszSelectionTitle, TRUE, 0, 0, FALSE, nullptr);
+        view.RunExport(kLohnzettelRunKindSV, nId, nCommand, 1, filter, pszSelectionTitle, TRUE, 0, 0, FALSE, nullptr);
     else
         view.RunReport(nId, nCommand, 1, filter, pszSelectionTitle, TRUE, 0, 0, 0, FALSE);
     run.db.CommitTrans();

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string Month(const CDateTime& date)
+std::string MonthLohnzettelSVFields(const CDateTime& date)
 {
     return FormatSafe("%02u", static_cast<unsigned>(date.m_nMonth));
 }
@@ -40,8 +40,8 @@ BOOL AnswerMVMonth(REPORTFIELDREQUEST* pRequest, int nYear)
     const CDateTime bis = ReadDate(pData, "MVBis");
     if (ReadMoney(pData, "SummeMVSV") != 0 && bHasVon && (!bHasBis || MonthIndex(bis) >= MonthIndex(von))) {
         if (bVon)
-            return AnswerText(pRequest, von.m_nYear < nYear ? "01" : Month(von));
-        return AnswerText(pRequest, !bHasBis || bis.m_nYear > nYear ? "12" : Month(bis));
+            return AnswerText(pRequest, von.m_nYear < nYear ? "01" : MonthLohnzettelSVFields(von));
+        return AnswerText(pRequest, !bHasBis || bis.m_nYear > nYear ? "12" : MonthLohnzettelSVFields(bis));
     }
     return AnswerText(pRequest, name == "MVVonMonat" || name == "MVBisMonat" ? "" : "00");
 }
@@ -70,7 +70,7 @@ BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pReques
         const char* pszColumn = name.starts_with("Von") ? "Von" : "Bis";
         if (IsColumnEmpty(pData, pszColumn))
             return AnswerText(pRequest, name.size() == 8 ? "" : "00");
-        return AnswerText(pRequest, Month(ReadDate(pData, pszColumn)));
+        return AnswerText(pRequest, MonthLohnzettelSVFields(ReadDate(pData, pszColumn)));
     }
     if (name.starts_with("MVVonMonat") || name.starts_with("MVBisMonat"))
         return AnswerMVMonth(pRequest, nYear);

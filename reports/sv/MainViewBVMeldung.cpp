@@ -16,7 +16,7 @@ namespace {
 
 // The surcharge on the marginal employees' contributions paid for a year,
 // at the rate of the payroll month's statutory data.
-LONGLONG Zuschlag(CDBData* pData)
+LONGLONG ZuschlagBVMeldung(CDBData* pData)
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     const LONG rate = CBerDaten(pApp ? pApp->GetPeriod() : CDateTime(), FALSE).GetSVGrenzen().Rate8;
@@ -36,10 +36,10 @@ struct CBVFieldRow {
 // clang-format off
 const CBVFieldRow kBVFields[] = {
     {"Verarbeitung",        [](REPORTFIELDREQUEST* r) { return AnswerText(r, "MV"); }},
-    {"MVZuschlag",          [](REPORTFIELDREQUEST* r) { return AnswerMoney(r, Zuschlag(r->pData)); }},
+    {"MVZuschlag",          [](REPORTFIELDREQUEST* r) { return AnswerMoney(r, ZuschlagBVMeldung(r->pData)); }},
     {"SummeMVOhneZuschlag", [](REPORTFIELDREQUEST* r) { return AnswerMoney(r, OhneZuschlag(r->pData)); }},
-    {"SummeMV",             [](REPORTFIELDREQUEST* r) { return AnswerMoney(r, OhneZuschlag(r->pData) + Zuschlag(r->pData)); }},
-    {"SummeMVExp",          [](REPORTFIELDREQUEST* r) { return AnswerMoney(r, OhneZuschlag(r->pData) + Zuschlag(r->pData)); }},
+    {"SummeMV",             [](REPORTFIELDREQUEST* r) { return AnswerMoney(r, OhneZuschlag(r->pData) + ZuschlagBVMeldung(r->pData)); }},
+    {"SummeMVExp",          [](REPORTFIELDREQUEST* r) { return AnswerMoney(r, OhneZuschlag(r->pData) + ZuschlagBVMeldung(r->pData)); }},
 };
 // clang-format on
 

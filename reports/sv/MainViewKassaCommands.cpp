@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kSVDataCarrier = 4;
-constexpr BYTE kSelbstabrechner = 0;
+constexpr BYTE kMainViewKassaCommandsSelbstabrechner = 0;
 constexpr BYTE kVorschreibeverfahren = 1;
 
 // What a command does before its run.
@@ -59,7 +59,7 @@ struct CKassaCommandRow {
     EKassaStep step;
 };
 
-constexpr EKassaRefusal kNo = EKassaRefusal::None, kAV = EKassaRefusal::Reduction, kMV = EKassaRefusal::SeveranceFund;
+constexpr EKassaRefusal kNo = EKassaRefusal::None, kAV = EKassaRefusal::Reduction, kMainViewKassaCommandsMV = EKassaRefusal::SeveranceFund;
 constexpr EKassaStep kRun = EKassaStep::None, kGroups = EKassaStep::Groups, kStatement = EKassaStep::Statement;
 
 // clang-format off
@@ -73,8 +73,8 @@ const CKassaCommandRow kKassaCommands[] = {
     {41553, TRUE,  65330, "M",    "Storno-Werkvertragmeldung (freie Dienstnehmer, E18) exportieren",       kNo, TRUE,  kRun},
     {41554, TRUE,  65329, "M",    "Korrektur-Werkvertragmeldung (freie Dienstnehmer, E18) exportieren",    kNo, TRUE,  kRun},
     // "Export" > "&Krankenkasse" > "Frühere Exporte"
-    {41594, TRUE,  65424, "M Dz", "Betrieblicher Vorsorgebeitrag - Meldung exportieren",                   kMV, TRUE,  kRun},
-    {41651, TRUE,  65249, "M Dz", "Betrieblicher Vorsorgebeitrag - Nullmeldung exportieren",               kMV, TRUE,  kRun},
+    {41594, TRUE,  65424, "M Dz", "Betrieblicher Vorsorgebeitrag - Meldung exportieren",                   kMainViewKassaCommandsMV, TRUE,  kRun},
+    {41651, TRUE,  65249, "M Dz", "Betrieblicher Vorsorgebeitrag - Nullmeldung exportieren",               kMainViewKassaCommandsMV, TRUE,  kRun},
     {41577, TRUE,  65518, "M K0", "Beitragsnachweisung exportieren",                                       kNo, TRUE,  kStatement},
     {41593, TRUE,  65426, "M K0", "Storno-Beitragsnachweisung exportieren",                                kNo, TRUE,  kStatement},
     {41578, TRUE,  65516, "M",    "Beitragsnachweisung (geringfügig Beschäftigte) exportieren",            kNo, TRUE,  kRun},
@@ -91,7 +91,7 @@ int GroupsOf(WORD nId)
 {
     constexpr WORD kPayments[] = {65436, 65277, 65435, 65274};
     if (std::find(std::begin(kPayments), std::end(kPayments), nId) != std::end(kPayments))
-        return kSelbstabrechner;
+        return kMainViewKassaCommandsSelbstabrechner;
     if (nId == 65328 || nId == 65327)
         return kVorschreibeverfahren;
     return -1;
@@ -105,7 +105,7 @@ const CKassaCommandRow* FindKassaCommand(UINT nCommand)
     return nullptr;
 }
 
-const char* RefusalText(EKassaRefusal refusal)
+const char* RefusalTextMainViewKassaCommands(EKassaRefusal refusal)
 {
     if (refusal == EKassaRefusal::SeveranceFund)
         return GetPrintRefusalText(EPrintRefusal::SeveranceFund);
@@ -140,7 +140,7 @@ void CMainView::OnKassaCommand(UINT nId)
     if (!row || !pApp || !IsKassaCommandAvailable(nId))
         return;
     if (row->refusal != EKassaRefusal::None && pApp->IsPeriodFrom2019()) {
-        MessageBoxF(MB_ICONINFORMATION, "%s", RefusalText(row->refusal));
+        MessageBoxF(MB_ICONINFORMATION, "%s", RefusalTextMainViewKassaCommands(row->refusal));
         return;
     }
     // The statement's own road asks its export checks after its refusal.
@@ -202,7 +202,7 @@ void CMainView::RunBeitragsnachweis(BOOL bExport, WORD nId, int nCommandId, UINT
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pDatabase || !pDatabase->BeginTrans())
         return;
-    if (!CalcBeitragsgrundlagenGruppen(kSelbstabrechner)) {
+    if (!CalcBeitragsgrundlagenGruppen(kMainViewKassaCommandsSelbstabrechner)) {
         pDatabase->Rollback();
         return;
     }

@@ -21,7 +21,7 @@
 namespace {
 
 // The social-insurance data file.
-constexpr int kKindSV = 4;
+constexpr int kMainViewMeldungCommandsKindSV = 4;
 
 // The second value of the registration and deregistration queries: TRUE
 // leaves out the periods already marked as reported; the others take the
@@ -101,7 +101,7 @@ void CMainView::OnMeldungExport(UINT nId)
     CBool onlyUnreported(pCommand->gemeldete == EGemeldete::LeaveOut ? TRUE : FALSE);
     CType* params[] = {&month, &onlyUnreported};
     const UINT nParams = pCommand->gemeldete == EGemeldete::NoValue ? 1 : 2;
-    RunExport(kKindSV, nExportId, static_cast<WORD>(nId), nParams, params, pCommand->pszTitle, TRUE, 0, 0, FALSE,
+    RunExport(kMainViewMeldungCommandsKindSV, nExportId, static_cast<WORD>(nId), nParams, params, pCommand->pszTitle, TRUE, 0, 0, FALSE,
               nullptr);
 }
 

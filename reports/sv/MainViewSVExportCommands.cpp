@@ -21,7 +21,7 @@
 namespace {
 
 // The social-insurance data file.
-constexpr int kKindSV = 4;
+constexpr int kMainViewSVExportCommandsKindSV = 4;
 
 constexpr const char* kKeineAdressen =
     "Es sind keine Daten für den Bericht vorhanden. Ab 2026 ist diese Meldung für die ÖGK nur mehr für Mitarbeiter "
@@ -85,7 +85,7 @@ void CMainView::OnSVExport(UINT nId)
     for (const std::unique_ptr<CType>& value : values)
         params.push_back(value.get());
     const std::string title = row->pszTitle + (row->bTitleWithFilter ? pApp->GetEmployeeFilterTextParen() : "");
-    RunExport(kKindSV, row->nExportId, static_cast<WORD>(nId), static_cast<UINT>(params.size()), params.data(),
+    RunExport(kMainViewSVExportCommandsKindSV, row->nExportId, static_cast<WORD>(nId), static_cast<UINT>(params.size()), params.data(),
               title.c_str(), row->bAlwaysOfferSelection, 0, 0, FALSE, row->pszNoData);
 }
 

@@ -209,7 +209,7 @@ struct CSonstigeAenderung {
     const char* pszFlag;
     std::string (*pfnText)(CDBData* pData);
 };
-std::string Umlagen(CDBData* pData)
+std::string UmlagenMainViewSVMeldung(CDBData* pData)
 {
     std::string text = ReadFlag(pData, "KU") ? "KU" : "";
     for (const char* pszLevy : {"WF", "LK", "SW", "IE", "NB"})
@@ -227,7 +227,7 @@ std::string Gesetz(CDBData* pData)
 const CSonstigeAenderung kSonstigeAenderungen[] = {
     {"BerufAend",              [](CDBData* p) { return "Beruf - " + ReadText(p, "Beruf"); }},
     {"BeschaeftigungsortAend", [](CDBData* p) { return "Beschäftigungsort - " + ReadText(p, "BetriebOrt"); }},
-    {"UmlagenAend",            [](CDBData* p) { return "Umlagen - " + Umlagen(p); }},
+    {"UmlagenAend",            [](CDBData* p) { return "Umlagen - " + UmlagenMainViewSVMeldung(p); }},
     {"GesetzAend",             [](CDBData* p) { return "Gesetzliche Grundlage - " + Gesetz(p); }},
     {"VerwandtAend",           [](CDBData* p) { return "Verwandtschaftsverhältnis - " + (ReadFlag(p, "Verwandt") ? ReadText(p, "VerwandtGrund") : std::string("Nicht verwandt")); }},
     {"BeteiligtAend",          [](CDBData* p) { return "Beteiligung - " + (ReadFlag(p, "Beteiligt") ? ReadText(p, "BeteiligtGrund") : std::string("Nicht beteiligt")); }},

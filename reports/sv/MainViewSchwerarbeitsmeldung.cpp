@@ -22,7 +22,7 @@ namespace {
 // The periods of a record.
 constexpr int kTaetigkeitenJeSatz = 26;
 
-unsigned U(int nValue)
+unsigned UMainViewSchwerarbeitsmeldung(int nValue)
 {
     return static_cast<unsigned>(nValue);
 }
@@ -63,8 +63,8 @@ BOOL CMainView::MergeSchwerarbeitszeiten(CDBData* pData, std::string& taetigkeit
          ++nCount) {
         const CDateTime von = ReadDate(pData, "TaetigkeitVon");
         const CDateTime bis = ReadDate(pData, "TaetigkeitBis");
-        taetigkeiten += FormatSafe("%02u%02u%02u%02u%02u", U(ReadLong(pData, "TaetigkeitArt")), U(von.m_nDay),
-                                   U(von.m_nMonth), U(bis.m_nDay), U(bis.m_nMonth));
+        taetigkeiten += FormatSafe("%02u%02u%02u%02u%02u", UMainViewSchwerarbeitsmeldung(ReadLong(pData, "TaetigkeitArt")), UMainViewSchwerarbeitsmeldung(von.m_nDay),
+                                   UMainViewSchwerarbeitsmeldung(von.m_nMonth), UMainViewSchwerarbeitsmeldung(bis.m_nDay), UMainViewSchwerarbeitsmeldung(bis.m_nMonth));
         if (!pData->MoveNext())
             return FALSE;
     }

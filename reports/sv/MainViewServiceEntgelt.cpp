@@ -42,7 +42,7 @@ unsigned Quarter(const CDateTime& date)
     return static_cast<unsigned>((date.m_nMonth - 1) / 3 + 1);
 }
 
-BOOL Text(const CServiceField& f, const std::string& text)
+BOOL TextMainViewServiceEntgelt(const CServiceField& f, const std::string& text)
 {
     return AnswerText(f.pRequest, text);
 }
@@ -54,19 +54,19 @@ struct CServiceFieldRow {
 
 // clang-format off
 const CServiceFieldRow kServiceFields[] = {
-    {"Quartal",                [](const CServiceField& f) { return Text(f, QuarterHidden(f) ? "" : FormatSafe("%u", Quarter(ReadDate(f.pData, "Quartal")))); }},
+    {"Quartal",                [](const CServiceField& f) { return TextMainViewServiceEntgelt(f, QuarterHidden(f) ? "" : FormatSafe("%u", Quarter(ReadDate(f.pData, "Quartal")))); }},
     {"QuartalText",            [](const CServiceField& f) {
         const CDateTime date = ReadDate(f.pData, "Quartal");
-        return Text(f, FormatSafe("%u/%d", Quarter(date), static_cast<int>(date.m_nYear))); }},
-    {"JahrText",               [](const CServiceField& f) { return Text(f, FormatSafe("%ld", static_cast<long>(ReadLong(f.pData, "Jahr")))); }},
-    {"QuartalJahr",            [](const CServiceField& f) { return Text(f, QuarterHidden(f) ? "" : FormatSafe("%02u", static_cast<unsigned>(ReadDate(f.pData, "Quartal").m_nYear % 100))); }},
-    {"VersTitel",              [](const CServiceField& f) { return Text(f, Titles(f, "VersTitelVorne", "VersTitelHinten")); }},
-    {"AngehoerigerTitel",      [](const CServiceField& f) { return Text(f, Titles(f, "AngehoerigerTitelVorne", "AngehoerigerTitelHinten")); }},
+        return TextMainViewServiceEntgelt(f, FormatSafe("%u/%d", Quarter(date), static_cast<int>(date.m_nYear))); }},
+    {"JahrText",               [](const CServiceField& f) { return TextMainViewServiceEntgelt(f, FormatSafe("%ld", static_cast<long>(ReadLong(f.pData, "Jahr")))); }},
+    {"QuartalJahr",            [](const CServiceField& f) { return TextMainViewServiceEntgelt(f, QuarterHidden(f) ? "" : FormatSafe("%02u", static_cast<unsigned>(ReadDate(f.pData, "Quartal").m_nYear % 100))); }},
+    {"VersTitel",              [](const CServiceField& f) { return TextMainViewServiceEntgelt(f, Titles(f, "VersTitelVorne", "VersTitelHinten")); }},
+    {"AngehoerigerTitel",      [](const CServiceField& f) { return TextMainViewServiceEntgelt(f, Titles(f, "AngehoerigerTitelVorne", "AngehoerigerTitelHinten")); }},
     {"Datum",                  [](const CServiceField& f) {
         const CQDLohnApp* pApp = GetQDLohnApp();
         return f.bSicknessVoucher && !(pApp && pApp->IsPrintDatum()) ? AnswerNothing(f.pRequest) : FALSE; }},
-    {"Verarbeitung",           [](const CServiceField& f) { return Text(f, "SE"); }},
-    {"JahrTextServiceEntgelt", [](const CServiceField& f) { return Text(f, FormatSafe("%ld", static_cast<long>(ReadLong(f.pData, "JahrServiceEntgelt")))); }},
+    {"Verarbeitung",           [](const CServiceField& f) { return TextMainViewServiceEntgelt(f, "SE"); }},
+    {"JahrTextServiceEntgelt", [](const CServiceField& f) { return TextMainViewServiceEntgelt(f, FormatSafe("%ld", static_cast<long>(ReadLong(f.pData, "JahrServiceEntgelt")))); }},
 };
 // clang-format on
 

@@ -11,24 +11,24 @@
 
 namespace {
 
-unsigned U(int nValue)
+unsigned USVFieldFormats(int nValue)
 {
     return static_cast<unsigned>(nValue);
 }
 
 std::string DayMonthYear2(const CDateTime& date)
 {
-    return FormatSafe("%02u%02u%02u", U(date.m_nDay), U(date.m_nMonth), U(date.m_nYear % 100));
+    return FormatSafe("%02u%02u%02u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear % 100));
 }
 
 std::string DayMonthYear4(const CDateTime& date)
 {
-    return FormatSafe("%02u%02u%04u", U(date.m_nDay), U(date.m_nMonth), U(date.m_nYear));
+    return FormatSafe("%02u%02u%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear));
 }
 
 std::string DayMonthYear4Points(const CDateTime& date)
 {
-    return FormatSafe("%02u.%02u.%04u", U(date.m_nDay), U(date.m_nMonth), U(date.m_nYear));
+    return FormatSafe("%02u.%02u.%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear));
 }
 
 CDateTime DerivedBirthDate(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum, BOOL bPreferStored)
@@ -60,8 +60,8 @@ std::string FormatDatumPunkt(CDBData* pData, const char* pszSVNr, const char* ps
     const CDateTime stored = ReadDate(pData, pszGeburtsdatum);
     // An empty stored date (its parts 99) never lends its year.
     if (!stored.IsEmpty() && stored.m_nYear % 100 == derived.m_nYear % 100)
-        return FormatSafe("%02u.%02u.%04u", U(derived.m_nDay), U(derived.m_nMonth), U(stored.m_nYear));
-    return FormatSafe("%02u.%02u.%02u", U(derived.m_nDay), U(derived.m_nMonth), U(derived.m_nYear % 100));
+        return FormatSafe("%02u.%02u.%04u", USVFieldFormats(derived.m_nDay), USVFieldFormats(derived.m_nMonth), USVFieldFormats(stored.m_nYear));
+    return FormatSafe("%02u.%02u.%02u", USVFieldFormats(derived.m_nDay), USVFieldFormats(derived.m_nMonth), USVFieldFormats(derived.m_nYear % 100));
 }
 
 std::string FormatSVNrGeburtsdatum14(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
@@ -114,8 +114,8 @@ std::string FormatDateTimeText(const CDateTime& when)
 {
     if (when.IsEmpty())
         return std::string();
-    return FormatSafe("%02u.%02u.%04u %02u:%02u:%02u", U(when.m_nDay), U(when.m_nMonth), U(when.m_nYear),
-                      U(when.m_nHour), U(when.m_nMinute), U(when.m_nSecond));
+    return FormatSafe("%02u.%02u.%04u %02u:%02u:%02u", USVFieldFormats(when.m_nDay), USVFieldFormats(when.m_nMonth), USVFieldFormats(when.m_nYear),
+                      USVFieldFormats(when.m_nHour), USVFieldFormats(when.m_nMinute), USVFieldFormats(when.m_nSecond));
 }
 
 std::string PadToWidth(const std::string& text, size_t nWidth)

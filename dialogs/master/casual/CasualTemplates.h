@@ -4,25 +4,26 @@
 // commands. The data is in data/CasualTemplates.cpp.
 #pragma once
 
+#include "dialogs/master/DialogStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace casual_tmpl {
-inline constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-inline constexpr DWORD kLabel = SS_LEFT;
-inline constexpr DWORD kValueText = SS_RIGHT;
-inline constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-inline constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-inline constexpr DWORD kButton = WS_TABSTOP;
-inline constexpr DWORD kDefault = BS_DEFPUSHBUTTON | WS_TABSTOP;
-inline constexpr DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
+using dialog_styles::kDialog;
+using dialog_styles::kLabel;
+using dialog_styles::kValueText;
+using dialog_styles::kEdit;
+using dialog_styles::kCheck;
+using dialog_styles::kButton;
+using dialog_styles::kDefault;
+using dialog_styles::kList;
 // One month, a continuous range of days, each day drawn by the dialog's
 // day look.
-inline constexpr DWORD kCalendar = MCS_MULTISELECT | MCS_DAYSTATE | WS_BORDER | WS_TABSTOP;
-inline constexpr UINT kNoId = 0xFFFF;
-inline constexpr WORD kSameRow = LAYOUT_SAMEROW;
-inline constexpr WORD kNewColumn = LAYOUT_NEWCOLUMN;
-inline constexpr WORD kInline = LAYOUT_INLINE;
-inline constexpr WORD kValue = LAYOUT_VALUE;
+using dialog_styles::kCalendar;
+using dialog_styles::kNoId;
+using dialog_styles::kSameRow;
+using dialog_styles::kNewColumn;
+using dialog_styles::kInline;
+using dialog_styles::kValue;
 }  // namespace casual_tmpl
 
 extern const DialogTemplate g_FallweiseListeTemplate;  // 301

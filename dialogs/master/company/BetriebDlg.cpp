@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr LONG BUNDESLAND_WIEN = 8;
+constexpr LONG BUNDESLAND_WIEN_BETRIEB = 8;
 
 // The municipality list of a file that has none yet holds only its
 // "(Keine Datensätze vorhanden)" row, which stands for no choice.
@@ -199,8 +199,8 @@ void CBetriebAllgDlg::OnGemeinde()
     if (!GetGemeindeBundesland(CTypePtr<CKey>(GetRecord(), "GemeindeNr"), nBundesland))
         return;
     if (CDBPageDlg* pAufwand = GetOwnerExt()->FindPage(IDD_BETRIEB_AUFWAND)) {
-        pAufwand->EnableControl(IDC_BETRIEB_ARB_UBAHN, nBundesland == BUNDESLAND_WIEN);
-        pAufwand->EnableControl(IDC_BETRIEB_ANG_UBAHN, nBundesland == BUNDESLAND_WIEN);
+        pAufwand->EnableControl(IDC_BETRIEB_ARB_UBAHN, nBundesland == BUNDESLAND_WIEN_BETRIEB);
+        pAufwand->EnableControl(IDC_BETRIEB_ANG_UBAHN, nBundesland == BUNDESLAND_WIEN_BETRIEB);
     }
 }
 

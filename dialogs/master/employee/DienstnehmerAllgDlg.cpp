@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr UINT IDC_EINTRITT = 1140;
-constexpr UINT IDC_AUSTRITT = 1141;
+constexpr UINT IDC_ALLG_EINTRITT = 1140;
+constexpr UINT IDC_ALLG_AUSTRITT = 1141;
 
 }  // namespace
 
@@ -83,14 +83,14 @@ BOOL CDienstnehmerAllgDlg::EditRecordDialog()
     UINT nFocus = 0xFFFF;
     if (IsAdding()) {
         InitNewEinAustritt(pPeriod, GetRecord(), GetToday());
-        nFocus = IDC_EINTRITT;
+        nFocus = IDC_ALLG_EINTRITT;
     } else if (m_nOpenPeriod != EMPTY_LONG) {
         const CDateTime today = GetToday();
         CTypePtr<CSDate>(pPeriod, "Austritt") = today;
         CTypePtr<CSDate>(pPeriod, "Entgeltanspruch") = today;
         if (!CTypePtr<CSDate>(pPeriod, "MVVon").IsEmpty())
             CTypePtr<CSDate>(pPeriod, "MVBis") = today;
-        nFocus = IDC_AUSTRITT;
+        nFocus = IDC_ALLG_AUSTRITT;
     }
     return RunEinAustrittDialog(pPeriod, this, nFocus, CTypePtr<CSDate>(GetRecord(), "Geburtsdatum"), oldEintritt,
                                 oldAustritt);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr UINT IDC_ANGESTELLTER = 1372;  // radio group of the social-insurance page
+constexpr UINT IDC_LOEHNE_SV_ANGESTELLTER = 1372;  // radio group of the social-insurance page
 
 }  // namespace
 
@@ -95,7 +95,7 @@ BOOL CDienstnehmerLoehneDlg::EditRecordDialog()
             return FALSE;
     auto* pOwner = GetOwnerExt();
     if (CDBPageDlg* pSV = pOwner ? pOwner->FindPage(IDD_DN_SV) : nullptr;
-        pSV && pSV->GetDlgItem(IDC_ANGESTELLTER) && !pSV->UpdateControl(TRUE, IDC_ANGESTELLTER))
+        pSV && pSV->GetDlgItem(IDC_LOEHNE_SV_ANGESTELLTER) && !pSV->UpdateControl(TRUE, IDC_LOEHNE_SV_ANGESTELLTER))
         return FALSE;
     // An employee without a group yet counts as a blue-collar worker.
     const CTypePtr<CByte> angestellter(GetRecord(), "Angestellter");

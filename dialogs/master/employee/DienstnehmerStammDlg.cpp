@@ -42,9 +42,9 @@
 namespace {
 
 // The apprentice group valid from 2016 only.
-constexpr BYTE kLehrlingAb2016 = 5;
+constexpr BYTE kStammLehrlingAb2016 = 5;
 
-BOOL UserHasAllRights()
+BOOL StammUserHasAllRights()
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     return pApp && pApp->HasAllRights();
@@ -85,7 +85,7 @@ BOOL CDienstnehmerStammDlg::InitDialog()
     FillTitles(IDC_DN_TITEL_HINTEN, CTitelHinten());
     if (!CDBDlg::InitDialog())
         return FALSE;
-    if (GetPeriod() < CDateTime(2016, 1, 1) && CTypePtr<CByte>(GetRecord(), "Lehrling").GetValue() == kLehrlingAb2016) {
+    if (GetPeriod() < CDateTime(2016, 1, 1) && CTypePtr<CByte>(GetRecord(), "Lehrling").GetValue() == kStammLehrlingAb2016) {
         MessageBoxF(MB_ICONERROR,
                     "Dieser Dienstnehmer kann erst ab dem Abrechnungsmonat Jänner 2016 bearbeitet werden, da eine "
                     "SV-Gruppe für Lehrlinge konfiguriert ist, welche erst ab 1.1.2016 gültig ist.\nBitte wechseln Sie "
@@ -116,7 +116,7 @@ BOOL CDienstnehmerStammDlg::InitDialog()
         pBank->OnSelchangeBankKonto();
         pBank->OnUeberweisungsTyp();
     }
-    if (!UserHasAllRights())
+    if (!StammUserHasAllRights())
         LockForRestrictedUser();
     return TRUE;
 }
@@ -184,7 +184,7 @@ CDBPageDlg* CDienstnehmerStammDlg::CreatePage(WORD nPageId)
 
 BOOL CDienstnehmerStammDlg::CanShowPage(WORD nPageId)
 {
-    return nPageId == IDD_DN_ALLG || UserHasAllRights();
+    return nPageId == IDD_DN_ALLG || StammUserHasAllRights();
 }
 
 // ---- handlers ------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ namespace {
 
 constexpr WORD DBID_VCHECKGEMELDETBISDATUM = 65307;
 constexpr WORD DBID_VCHECKGEMELDETBISMONATGLEICH = 65306;
-constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+constexpr UINT kDefaultsQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 
 // Days from the exit to the new entry; 0 when the entry is not later.
 LONG DaysAfter(const CDateTime& exit, const CDateTime& entry)
@@ -49,7 +49,7 @@ BOOL FindPayrollMonth(CDBData* pAny, LONG nEinAustrittNr, BOOL bBefore, const CD
 
 BOOL AskPayrollMonth(const CDateTime& month, const char* pszDateRule)
 {
-    return MessageBoxF(kQuestion,
+    return MessageBoxF(kDefaultsQuestion,
                        "Es existiert eine Abrechnung für %s für diesen Dienstnehmer. Das %s!\n\nSind Sie sicher, dass "
                        "Sie trotzdem fortfahren wollen?",
                        month.FormatMonthName(TRUE).c_str(), pszDateRule) == IDYES;
@@ -214,7 +214,7 @@ BOOL CheckLohnzettelAlreadyReported(CDBData* pAny, LONG nDienstnehmerNr, LONG /*
     }
     if (sameMonth.IsEmpty())
         return TRUE;
-    return MessageBoxF(kQuestion,
+    return MessageBoxF(kDefaultsQuestion,
                        "Für diesen Dienstnehmer wurde bereits ein Lohnzettel bis zum %s gemeldet!\n\nIm Normalfall "
                        "sollten die Daten eines Monats nur mit einem Lohnzettel gemeldet werden. Wir empfehlen daher den "
                        "oder die gemeldeten Lohnzettel zu stornieren.\n\nMöchten Sie das Dienstverhältnis trotzdem %s?",

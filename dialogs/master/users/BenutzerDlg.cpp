@@ -8,7 +8,7 @@
 
 namespace {
 
-BOOL IsLoggedInAdmin()
+BOOL IsLoggedInAdminUser()
 {
     const CQDLohnApp* app = GetQDLohnApp();
     return app && app->IsUserAdmin();
@@ -20,7 +20,7 @@ CBenutzerDlg::CBenutzerDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pP
 
 BOOL CBenutzerDlg::CanNewRecord()
 {
-    if (IsLoggedInAdmin())
+    if (IsLoggedInAdminUser())
         return TRUE;
     MessageBoxF(MB_ICONINFORMATION, "Sie sind nicht berechtigt, Benutzer anzulegen!");
     return FALSE;
@@ -28,7 +28,7 @@ BOOL CBenutzerDlg::CanNewRecord()
 
 BOOL CBenutzerDlg::CanEditRecord()
 {
-    if (IsLoggedInAdmin())
+    if (IsLoggedInAdminUser())
         return TRUE;
     const CQDLohnApp* app = GetQDLohnApp();
     CDBData* pUser = GetListDataRecord();
@@ -40,7 +40,7 @@ BOOL CBenutzerDlg::CanEditRecord()
 
 BOOL CBenutzerDlg::CanDeleteRecord()
 {
-    if (!IsLoggedInAdmin()) {
+    if (!IsLoggedInAdminUser()) {
         MessageBoxF(MB_ICONINFORMATION, "Sie sind nicht berechtigt, Benutzer zu löschen!");
         return FALSE;
     }

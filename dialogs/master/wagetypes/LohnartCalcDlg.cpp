@@ -20,9 +20,9 @@
 namespace {
 
 enum : BYTE {
-    PFAENDUNG_VORSCHUSS = 4,
-    PFAENDUNG_DV_ENDE = 6,
-    LST_68_1 = 9,
+    LA_PFAENDUNG_VORSCHUSS = 4,
+    LA_PFAENDUNG_DV_ENDE = 6,
+    LA_LST_68_1 = 9,
 };
 
 // A money value for a field of the line, or empty when it is 0 or outside
@@ -261,12 +261,12 @@ BOOL CLohnartCalcDlg::ShowPfaendungNotes()
     if (query.IsEOF())
         return TRUE;
     CDBData* pLohnart = Lohnart();
-    if (ReadLong(pLohnart, "Pfaendung") == PFAENDUNG_VORSCHUSS)
+    if (ReadLong(pLohnart, "Pfaendung") == LA_PFAENDUNG_VORSCHUSS)
         MessageBoxF(MB_OK | MB_ICONINFORMATION, "%s",
                     "Der Vorschuss wird lohnpfändungsrechtlich im ersten Rang berücksichtigt.\nWenn der Vorschuss "
                     "nicht im ersten Rang berücksichtigt werden soll, geben Sie den Vorschuss als Pfändungsposten in "
                     "der Pfändungsverwaltung des Dientnehmers ein.");
-    else if (ReadLong(pLohnart, "LSt") == LST_68_1)
+    else if (ReadLong(pLohnart, "LSt") == LA_LST_68_1)
         MessageBoxF(MB_OK | MB_ICONINFORMATION, "%s",
                     "Zulagen gemäß § 68/1 können teilweise unpfändbar sein. Die Zulagen werden bei einer "
                     "automatischen Berechnung der Pfändung als komplett pfändbar berücksichtigt. \nWenn das nicht der "
@@ -304,7 +304,7 @@ BOOL CLohnartCalcDlg::CheckKurzarbeit()
 
 BOOL CLohnartCalcDlg::CheckAustritt()
 {
-    if (m_nVerwendung != LINE_ABRECHNUNG || m_bAustrittErfasst || ReadLong(Lohnart(), "Pfaendung") != PFAENDUNG_DV_ENDE)
+    if (m_nVerwendung != LINE_ABRECHNUNG || m_bAustrittErfasst || ReadLong(Lohnart(), "Pfaendung") != LA_PFAENDUNG_DV_ENDE)
         return TRUE;
     std::string text;
     Lohnart()->GetDisplayText(text, FALSE, TRUE, 0);

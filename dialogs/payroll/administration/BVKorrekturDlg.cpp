@@ -41,7 +41,7 @@ constexpr UINT kProgramIcon = 128;
 constexpr int kSpalteNachname = 2;
 constexpr int kSpalteVorname = 3;
 constexpr int kSpalteStatus = 10;
-const char* const kOffen = "Offen";
+const char* const kBVKorrekturOffen = "Offen";
 
 const char* const kFehlerZeilen = "Fehler beim Ermitteln der selektierten Zeilen!";
 
@@ -195,7 +195,7 @@ BOOL CAbrechnungBVOGHUmstellungDlg::CollectCorrectionRows(BOOL bCurrentOnly, std
         return FALSE;
     CDBDatabase* db = GetRecord()->GetDatabase();
     for (const Zeile& zeile : Zeilen(TRUE, bCurrentOnly)) {
-        if (zeile.ListeNr <= 0 || zeile.Status != kOffen)
+        if (zeile.ListeNr <= 0 || zeile.Status != kBVKorrekturOffen)
             continue;
         BVKorrekturEntry entry;
         if (!ReadBVKorrekturEntry(db, zeile.ListeNr, entry))
@@ -214,7 +214,7 @@ BOOL CAbrechnungBVOGHUmstellungDlg::CheckPartialSelection(const std::vector<BVKo
     std::map<LONG, BVKorrekturEntry> offene;
     std::vector<Zeile> zeilen;
     for (const Zeile& zeile : Zeilen(FALSE, FALSE)) {
-        if (zeile.ListeNr <= 0 || zeile.Status != kOffen)
+        if (zeile.ListeNr <= 0 || zeile.Status != kBVKorrekturOffen)
             continue;
         const bool gewaehlt = std::any_of(entries.begin(), entries.end(),
                                           [&](const BVKorrekturEntry& e) { return e.ListeNr == zeile.ListeNr; });

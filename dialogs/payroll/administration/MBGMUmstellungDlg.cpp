@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr UINT kSuche = 1721;
-constexpr UINT kListe = 1040;
-constexpr UINT kAlle = 1987;
-constexpr UINT kKeine = 1988;
+constexpr UINT kMBGMUmstellungSuche = 1721;
+constexpr UINT kMBGMUmstellungListe = 1040;
+constexpr UINT kMBGMUmstellungAlle = 1987;
+constexpr UINT kMBGMUmstellungKeine = 1988;
 constexpr UINT kLandForst = 4221;
 constexpr UINT kBearbeiten = 1128;
 constexpr UINT kSpeichern = 2358;
@@ -54,8 +54,8 @@ CMBGMUmstellungDlg::CMBGMUmstellungDlg(CDBData* pRecord, CNrSelection* pSelectio
     HandleCommand(kAusgereiht, BN_CLICKED, [this] { OnCheckBox(kAusgereiht, m_bAusgereiht); });
     HandleCommand(kKontrollliste, BN_CLICKED, [this] { EndDialogSaving(ID_MBGM_KONTROLLLISTE); });
     HandleCommand(kSpeichern, BN_CLICKED, [this] { OnSpeichern(); });
-    HandleCommand(kAlle, BN_CLICKED, [this] { MarkAll(); });
-    HandleCommand(kKeine, BN_CLICKED, [this] { MarkNone(); });
+    HandleCommand(kMBGMUmstellungAlle, BN_CLICKED, [this] { MarkAll(); });
+    HandleCommand(kMBGMUmstellungKeine, BN_CLICKED, [this] { MarkNone(); });
     BindResizableDialog(*this, m_resize);
 }
 
@@ -65,10 +65,10 @@ BOOL CMBGMUmstellungDlg::InitDialog()
         return FALSE;
     MarkAll();
     InitResizableDialog(*this, m_resize,
-                        {{kSuche, kAnchorTopLeft, kAnchorTopRight},
-                         {kListe, kAnchorTopLeft, kAnchorBottomRight},
-                         {kAlle, kAnchorTopRight, kAnchorTopRight},
-                         {kKeine, kAnchorTopRight, kAnchorTopRight},
+                        {{kMBGMUmstellungSuche, kAnchorTopLeft, kAnchorTopRight},
+                         {kMBGMUmstellungListe, kAnchorTopLeft, kAnchorBottomRight},
+                         {kMBGMUmstellungAlle, kAnchorTopRight, kAnchorTopRight},
+                         {kMBGMUmstellungKeine, kAnchorTopRight, kAnchorTopRight},
                          {kLandForst, kAnchorBottomRight, kAnchorBottomRight},
                          {kBearbeiten, kAnchorBottomRight, kAnchorBottomRight},
                          {kSpeichern, kAnchorBottomRight, kAnchorBottomRight},
@@ -191,7 +191,7 @@ void CMBGMUmstellungDlg::OnSpeichern()
     const int nCurrent = list.GetCurSel();
     for (MBGMUmstellungEntry& entry : *m_pCache)
         entry.Gewaehlt = FALSE;
-    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe))) {
+    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kMBGMUmstellungListe))) {
         for (int i = 0; i < pList->GetItemCount(); ++i) {
             if (!ListViewIsSelected(pList, i))
                 continue;

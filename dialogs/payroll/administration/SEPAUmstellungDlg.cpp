@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr UINT kSuche = 1721;
-constexpr UINT kListe = 1040;
-constexpr UINT kAlle = 1987;
-constexpr UINT kKeine = 1988;
-constexpr UINT kExport = 1492;
+constexpr UINT kSEPAUmstellungSuche = 1721;
+constexpr UINT kSEPAUmstellungListe = 1040;
+constexpr UINT kSEPAUmstellungAlle = 1987;
+constexpr UINT kSEPAUmstellungKeine = 1988;
+constexpr UINT kSEPAUmstellungExport = 1492;
 constexpr UINT kImport = 4067;
 constexpr UINT kAutomatisch = 2358;
-constexpr UINT kKontrollliste = 4068;
+constexpr UINT kSEPAUmstellungKontrollliste = 4068;
 
 // The list's columns: Nr, Typ, Name, BLZ, KontoNr, BIC, IBAN.
 enum { kSpalteNr, kSpalteTyp, kSpalteName, kSpalteBLZ, kSpalteKonto, kSpalteBIC, kSpalteIBAN };
@@ -31,12 +31,12 @@ CSEPAUmstellungDlg::CSEPAUmstellungDlg(CDBData* pRecord, CNrSelection* pSelectio
                                        CSEPAUmstellung* pUmstellung, std::function<void()> exportForBank)
     : CDBDlg(pRecord, pSelection, pParent, TRUE), m_pUmstellung(pUmstellung), m_exportForBank(std::move(exportForBank))
 {
-    HandleCommand(kAlle, BN_CLICKED, [this] { MarkAll(); });
-    HandleCommand(kKeine, BN_CLICKED, [this] { MarkNone(); });
-    HandleCommand(kExport, BN_CLICKED, [this] { OnExport(); });
+    HandleCommand(kSEPAUmstellungAlle, BN_CLICKED, [this] { MarkAll(); });
+    HandleCommand(kSEPAUmstellungKeine, BN_CLICKED, [this] { MarkNone(); });
+    HandleCommand(kSEPAUmstellungExport, BN_CLICKED, [this] { OnExport(); });
     HandleCommand(kImport, BN_CLICKED, [this] { OnImport(); });
     HandleCommand(kAutomatisch, BN_CLICKED, [this] { OnAutomatisch(); });
-    HandleCommand(kKontrollliste, BN_CLICKED, [this] { EndDialogSaving(ID_SEPA_KONTROLLLISTE); });
+    HandleCommand(kSEPAUmstellungKontrollliste, BN_CLICKED, [this] { EndDialogSaving(ID_SEPA_KONTROLLLISTE); });
     BindResizableDialog(*this, m_resize);
 }
 
@@ -46,14 +46,14 @@ BOOL CSEPAUmstellungDlg::InitDialog()
         return FALSE;
     MarkAll();
     InitResizableDialog(*this, m_resize,
-                        {{kSuche, kAnchorTopLeft, kAnchorTopRight},
-                         {kListe, kAnchorTopLeft, kAnchorBottomRight},
-                         {kAlle, kAnchorTopRight, kAnchorTopRight},
-                         {kKeine, kAnchorTopRight, kAnchorTopRight},
-                         {kExport, kAnchorBottomRight, kAnchorBottomRight},
+                        {{kSEPAUmstellungSuche, kAnchorTopLeft, kAnchorTopRight},
+                         {kSEPAUmstellungListe, kAnchorTopLeft, kAnchorBottomRight},
+                         {kSEPAUmstellungAlle, kAnchorTopRight, kAnchorTopRight},
+                         {kSEPAUmstellungKeine, kAnchorTopRight, kAnchorTopRight},
+                         {kSEPAUmstellungExport, kAnchorBottomRight, kAnchorBottomRight},
                          {kImport, kAnchorBottomRight, kAnchorBottomRight},
                          {kAutomatisch, kAnchorBottomRight, kAnchorBottomRight},
-                         {kKontrollliste, kAnchorBottomRight, kAnchorBottomRight},
+                         {kSEPAUmstellungKontrollliste, kAnchorBottomRight, kAnchorBottomRight},
                          {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
     return TRUE;
 }
@@ -75,7 +75,7 @@ void CSEPAUmstellungDlg::BuildConversionList()
 {
     std::vector<CSEPAAccountRow>& konten = m_pUmstellung->Konten();
     konten.clear();
-    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe));
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kSEPAUmstellungListe));
     for (int i = 0; pList && i < pList->GetItemCount(); ++i) {
         if (!ListViewIsSelected(pList, i))
             continue;

@@ -14,7 +14,7 @@ constexpr UINT kVon = 1081;
 constexpr UINT kBis = 1184;
 constexpr LONG kHoechstensProJahr = 26;
 
-const DialogTemplate kSchwerarbeit{kTabelle, "Schwerarbeitszeit bearbeiten", kDialog, 0, 0, {
+const DialogTemplate kSchwerarbeitStammSchwerarbeit{kTabelle, "Schwerarbeitszeit bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",   "Von:",       kLabel,     0, 0, 0,   0},
     {kVon,     "Edit",     "",           kEdit,      0, 0, 60,  0},
     {kNoId,    "Static",   "Bis:",       kLabel,     0, 0, 0,   0},
@@ -35,7 +35,7 @@ struct TZeitraum {
 
 void RegisterSchwerarbeitTemplates()
 {
-    RegisterDialogTemplate(kSchwerarbeit);
+    RegisterDialogTemplate(kSchwerarbeitStammSchwerarbeit);
 }
 
 CSchwerarbeitStammDlg::CSchwerarbeitStammDlg(CDBData* pRecord, CWnd* pParent)

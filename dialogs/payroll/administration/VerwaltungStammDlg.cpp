@@ -14,7 +14,7 @@ namespace {
 
 constexpr WORD kUrlaub = 179;
 constexpr WORD kKrankenstand = 180;
-constexpr WORD kSchwerarbeit = 298;
+constexpr WORD kVerwaltungStammSchwerarbeit = 298;
 
 // A due reference date is kept only after Yes.
 BOOL KeepDueReferenceDate(CDBData* pRecord, const char* pszField, const char* pszText)
@@ -48,7 +48,7 @@ CDBPageDlg* CVerwaltungStammDlg::CreatePage(WORD nPageId)
         return new CVerwaltungUrlaubDlg(GetRecord(), this);
     case kKrankenstand:
         return new CVerwaltungKSDlg(GetRecord(), this);
-    case kSchwerarbeit:
+    case kVerwaltungStammSchwerarbeit:
         return new CVerwaltungSchwerarbeitDlg(GetRecord(), this);
     default:
         return CDBDlg::CreatePage(nPageId);

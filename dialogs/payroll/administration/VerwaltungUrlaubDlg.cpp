@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr UINT kStichtag = 1079;
+constexpr UINT kVerwaltungUrlaubStichtag = 1079;
 constexpr UINT kAnspruch = 1151;
 constexpr UINT kRestVJ = 1145;
 constexpr UINT kVerbraucht = 1142;
 constexpr UINT kRestUrlaub = 1016;
 constexpr UINT kUrlaubAkt = 1707;
-constexpr UINT kStichtagAkt = 1697;
-constexpr UINT kMonatLabel = 1708;
+constexpr UINT kVerwaltungUrlaubStichtagAkt = 1697;
+constexpr UINT kVerwaltungUrlaubMonatLabel = 1708;
 
 BOOL AskOutsideVacationYear(const char* pszText)
 {
@@ -27,14 +27,14 @@ BOOL AskOutsideVacationYear(const char* pszText)
 
 CVerwaltungUrlaubDlg::CVerwaltungUrlaubDlg(CDBData* pRecord, CWndDBExt* pOwner) : CVerwaltungPageDlg(pRecord, pOwner)
 {
-    for (UINT id : {kStichtag, kAnspruch, kRestVJ})
+    for (UINT id : {kVerwaltungUrlaubStichtag, kAnspruch, kRestVJ})
         HandleCommand(id, EN_CHANGE, [this] { OnFiguresChanged(); });
-    HandleCommand(kStichtagAkt, BN_CLICKED, [this] { OnStichtagAkt(); });
+    HandleCommand(kVerwaltungUrlaubStichtagAkt, BN_CLICKED, [this] { OnStichtagAkt(); });
 }
 
 BOOL CVerwaltungUrlaubDlg::InitDialog()
 {
-    SetMonthLabel(kMonatLabel, "Urlaub");
+    SetMonthLabel(kVerwaltungUrlaubMonatLabel, "Urlaub");
     return CVerwaltungPageDlg::InitDialog();
 }
 
@@ -56,7 +56,7 @@ void CVerwaltungUrlaubDlg::RecalcUrlaub()
 
 void CVerwaltungUrlaubDlg::OnFiguresChanged()
 {
-    ReadNamedFieldFromControl(kStichtag, "Stichtag");
+    ReadNamedFieldFromControl(kVerwaltungUrlaubStichtag, "Stichtag");
     ReadNamedFieldFromControl(kAnspruch, "Anspruch");
     ReadNamedFieldFromControl(kRestVJ, "RestVJ");
     RecalcUrlaub();
@@ -71,7 +71,7 @@ BOOL CVerwaltungUrlaubDlg::IsInCurrentVacationYear()
 void CVerwaltungUrlaubDlg::OnStichtagAkt()
 {
     CDateTime stichtag;
-    if (!ReadDueReferenceDate(kStichtag, "Stichtag", stichtag))
+    if (!ReadDueReferenceDate(kVerwaltungUrlaubStichtag, "Stichtag", stichtag))
         return;
     DWORD used = 0;
     if (!SumWorkingDays(used, ReferenceYearStart(stichtag), stichtag))
@@ -89,7 +89,7 @@ void CVerwaltungUrlaubDlg::OnStichtagAkt()
     }
     CTypePtr<CSDate>(pRecord, "Stichtag") = next;
     CTypePtr<CLong>(pRecord, "RestVJ") = remaining.GetValue();
-    UpdateControl(FALSE, kStichtag);
+    UpdateControl(FALSE, kVerwaltungUrlaubStichtag);
     UpdateControl(FALSE, kRestVJ);
     RecalcUrlaub();
     MessageBoxF(MB_ICONINFORMATION, "Stichtag wurde auf den %s aktualisiert ...", next.FormatDateLocale().c_str());

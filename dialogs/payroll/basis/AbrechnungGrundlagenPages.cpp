@@ -21,7 +21,7 @@
 
 namespace {
 
-CDateTime ApplicationPeriod()
+CDateTime ApplicationPeriodAbrechnungGrundlagenPages()
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     return pApp ? pApp->GetPeriod() : CDateTime();
@@ -165,7 +165,7 @@ BOOL CAbrechnungGrundlagenSVDlg::InitDialog()
         return FALSE;
     ShowArbeitsUeberlassung();
     AfterLevyDefaults();
-    if (From2019(ApplicationPeriod())) {
+    if (From2019(ApplicationPeriodAbrechnungGrundlagenPages())) {
         if (CWnd* pKurz = GetDlgItem(IDC_GL_KURZVEREINBART))
             pKurz->ShowWindow(SW_HIDE);
     } else if (CWnd* pVerr = GetDlgItem(IDC_GL_VERRGRUPPE)) {
@@ -217,7 +217,7 @@ void CAbrechnungGrundlagenSVDlg::EnableInsurerControls(BOOL bEnable)
     LoadKassaTyp();
     const BOOL bSelbst = bEnable && !bAufrollung && m_nKassaTyp == 0;
     EnableControl(IDC_GL_GERINGF, bSelbst);
-    EnableControl(IDC_GL_GERINGF_MV, bSelbst && From2019(ApplicationPeriod()));
+    EnableControl(IDC_GL_GERINGF_MV, bSelbst && From2019(ApplicationPeriodAbrechnungGrundlagenPages()));
 }
 
 void CAbrechnungGrundlagenSVDlg::UpdateArbeitsUeberlassung()
@@ -334,7 +334,7 @@ void CAbrechnungGrundlagenSVDlg::UpdateBVTageControl()
 
 void CAbrechnungGrundlagenSVDlg::OnGeringfMonatlich()
 {
-    if (!From2019(ApplicationPeriod()) || !UpdateControl(TRUE, IDC_GL_GERINGF))
+    if (!From2019(ApplicationPeriodAbrechnungGrundlagenPages()) || !UpdateControl(TRUE, IDC_GL_GERINGF))
         return;
     CTypePtr<CBool>(GetRecord(), "GeringfMVMonatlich") = ReadFlag(GetRecord(), "GeringfMonatlich");
     UpdateControl(FALSE, IDC_GL_GERINGF_MV);

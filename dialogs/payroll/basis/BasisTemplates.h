@@ -6,33 +6,34 @@
 // data/GrundlagenTemplates.cpp and data/LohnnebenkostenTemplate.cpp.
 #pragma once
 
+#include "dialogs/master/DialogStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace basis_tmpl {
-inline constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-inline constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
-inline constexpr DWORD kLabel = SS_LEFT;
-inline constexpr DWORD kAmount = SS_RIGHT;
-inline constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-inline constexpr DWORD kUpperEdit = kEdit | ES_UPPERCASE;
-inline constexpr DWORD kReadOnly = kEdit | ES_READONLY;
-inline constexpr DWORD kMemo = WS_TABSTOP | WS_BORDER | ES_MULTILINE | WS_VSCROLL;
-inline constexpr DWORD kChoice = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-inline constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-inline constexpr DWORD kRadioFirst = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
-inline constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
-inline constexpr DWORD kGroup = BS_GROUPBOX;
-inline constexpr DWORD kButton = WS_TABSTOP;
-inline constexpr DWORD kDefault = BS_DEFPUSHBUTTON | WS_TABSTOP;
-inline constexpr DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
-inline constexpr DWORD kTabs = WS_TABSTOP;
-inline constexpr UINT kNoId = 0xFFFF;
-inline constexpr WORD kSameRow = LAYOUT_SAMEROW;
-inline constexpr WORD kNewColumn = LAYOUT_NEWCOLUMN;
-inline constexpr WORD kEndGroup = LAYOUT_ENDGROUP;
-inline constexpr WORD kInline = LAYOUT_INLINE;
-inline constexpr WORD kFixed = LAYOUT_FIXED;
-inline constexpr WORD kValue = LAYOUT_VALUE;
+using dialog_styles::kDialog;
+using dialog_styles::kPage;
+using dialog_styles::kLabel;
+using dialog_styles::kAmount;
+using dialog_styles::kEdit;
+using dialog_styles::kUpperEdit;
+using dialog_styles::kReadOnly;
+using dialog_styles::kMemo;
+using dialog_styles::kChoice;
+using dialog_styles::kCheck;
+using dialog_styles::kRadioFirst;
+using dialog_styles::kRadio;
+using dialog_styles::kGroup;
+using dialog_styles::kButton;
+using dialog_styles::kDefault;
+using dialog_styles::kList;
+using dialog_styles::kTabs;
+using dialog_styles::kNoId;
+using dialog_styles::kSameRow;
+using dialog_styles::kNewColumn;
+using dialog_styles::kEndGroup;
+using dialog_styles::kInline;
+using dialog_styles::kFixed;
+using dialog_styles::kValue;
 }  // namespace basis_tmpl
 
 extern const DialogTemplate g_GrundlagenTemplate;           // 141

@@ -21,7 +21,7 @@ BOOL IsSepa(CDBData* pRecord, const std::string& prefix)
     return ReadLong(pRecord, (prefix + "SEPAAktiv").c_str()) == 1;
 }
 
-BOOL IsRulebook()
+BOOL IsRulebookPfaendungGlaeubiger()
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
     return pApp && pApp->IsBankRulebookSet();
@@ -128,7 +128,7 @@ BOOL CPfaendungGlaeubigerDlg::ConfirmIban(WORD nPageId, UINT nCtrlId, const std:
 BOOL CPfaendungGlaeubigerDlg::CanClose()
 {
     CDBData* pRecord = GetRecord();
-    const BOOL bRulebook = IsRulebook();
+    const BOOL bRulebook = IsRulebookPfaendungGlaeubiger();
     const BOOL bUeberweisung = !pRecord->FindField("BankKontoNr")->IsEmpty();
     const BOOL bVertreter = ReadFlag(pRecord, "VertreterUeberweisung");
     const TBankdaten glaeubiger = ReadBankdaten(pRecord, "Glaeubiger");

@@ -14,7 +14,7 @@
 
 namespace {
 
-CDateTime PayrollMonth(CDBData* pRecord)
+CDateTime PayrollMonthInfoAbrechnung(CDBData* pRecord)
 {
     if (const CQDLohnApp* pApp = GetQDLohnApp())
         return pApp->GetPeriod();
@@ -24,7 +24,7 @@ CDateTime PayrollMonth(CDBData* pRecord)
 }  // namespace
 
 CInfoAbrechnungDlg::CInfoAbrechnungDlg(CDBData* pRecord, CWnd* pParent)
-    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE), m_period(PayrollMonth(pRecord))
+    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE), m_period(PayrollMonthInfoAbrechnung(pRecord))
 {
 }
 

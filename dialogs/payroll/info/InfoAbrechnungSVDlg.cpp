@@ -17,7 +17,7 @@
 namespace {
 
 // The 26 controls that "SV deaktivieren" disables.
-const UINT kSVControls[] = {
+const UINT kInfoAbrechnungSVSVControls[] = {
     IDC_IA_DIENSTVERH, IDC_IA_SZANSPRUCH, IDC_IA_ARBEITER, IDC_IA_ANGESTELLTER, 2430, 2431, 2432, 2433, 2434, 2435,
     IDC_IA_GRUPPE, IDC_IA_GESCHAEFTSFUEHRER, IDC_IA_BONUS, IDC_IA_MVPFLICHTIG, IDC_IA_PVHALB, IDC_IA_AVENTFALL,
     IDC_IA_KURZVEREINBART, IDC_IA_PVENTFALLDNA, IDC_IA_AK, IDC_IA_WF, IDC_IA_LK, IDC_IA_SW, IDC_IA_IE, IDC_IA_NB,
@@ -25,7 +25,7 @@ const UINT kSVControls[] = {
 };
 
 // The levy boxes in the order of the exemptions of a contribution group.
-const UINT kUmlagen[] = {IDC_IA_AK, IDC_IA_WF, IDC_IA_LK, IDC_IA_SW, IDC_IA_IE, IDC_IA_NB};
+const UINT kInfoAbrechnungSVUmlagen[] = {IDC_IA_AK, IDC_IA_WF, IDC_IA_LK, IDC_IA_SW, IDC_IA_IE, IDC_IA_NB};
 
 constexpr BYTE kLehrlingAb2016 = 5;
 
@@ -191,7 +191,7 @@ void CInfoAbrechnungSVDlg::ApplySVGruppe()
     if (!Read(IDC_IA_GRUPPE) || !Read(IDC_IA_PAUSCHALIERTE_DGA))
         return;
     const CTypePtr<CKey> gruppe(GetRecord(), m_strGruppeField.c_str());
-    std::int32_t flags[std::size(kUmlagen)] = {};
+    std::int32_t flags[std::size(kInfoAbrechnungSVUmlagen)] = {};
     if (!gruppe.IsEmpty() && gruppe.GetValue() != 0) {
         try {
             GetBeitragsgruppeBefreiungen(m_period, Value("Dienstverh"), Value("Angestellter"), Value("Lehrling") != 0,
@@ -200,8 +200,8 @@ void CInfoAbrechnungSVDlg::ApplySVGruppe()
             std::fill(std::begin(flags), std::end(flags), 0);
         }
     }
-    for (size_t i = 0; i < std::size(kUmlagen); ++i)
-        Tick(kUmlagen[i], flags[i] != 0);
+    for (size_t i = 0; i < std::size(kInfoAbrechnungSVUmlagen); ++i)
+        Tick(kInfoAbrechnungSVUmlagen[i], flags[i] != 0);
     OnAK();
     Read(IDC_IA_IE);
     if (!m_strVerrGruppeField.empty()) {
@@ -333,7 +333,7 @@ void CInfoAbrechnungSVDlg::OnKeineSV()
     if (!Read(IDC_IA_KEINESV))
         return;
     const BOOL bKeineSV = Value("KeineSV") != 0;
-    for (UINT id : kSVControls)
+    for (UINT id : kInfoAbrechnungSVSVControls)
         EnableControl(id, !bKeineSV);
     m_bSVDeaktiviert = bKeineSV;
     UpdateDVAControls();

@@ -28,7 +28,7 @@ namespace {
 
 constexpr WORD DBID_VAUFROLLUNG_MBGM_STATUS = 65159;
 
-CQDLohnApp& App()
+CQDLohnApp& AppAbrechnung()
 {
     return *GetQDLohnApp();
 }
@@ -67,7 +67,7 @@ BOOL CheckAlteVersion(CDBData* abrechnung, BOOL& readOnly)
 LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr)
 {
     CDBData abrechnungen(DBID_ABRECHNUNG, pAbrechnung->GetDatabase());
-    const CTypePtr<CSDate> monat(App().GetPeriod());
+    const CTypePtr<CSDate> monat(AppAbrechnung().GetPeriod());
     if (!abrechnungen.Open() ||
         !abrechnungen.SetFilter(FormatSafe("Monat = %s AND AufrollungAbrechnungNr IS NULL AND EinAustrittNr IN "
                                            "(SELECT EinAustrittNr FROM EinAustritt WHERE DienstnehmerNr = (SELECT "
@@ -85,7 +85,7 @@ BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, cons
                             CDBRowList* pRows, DWORD nTage, const BOOL* pMBGMGesperrt)
 {
     if (bNew) {
-        CTypePtr<CSDate>(pAbrechnung, "Monat") = App().GetPeriod();
+        CTypePtr<CSDate>(pAbrechnung, "Monat") = AppAbrechnung().GetPeriod();
         CTypePtr<CByte>(pAbrechnung, "TETage") = 0;
         if (!CopyGrundlagenFromStamm(FALSE))
             return FALSE;
@@ -94,7 +94,7 @@ BOOL OpenAbrechnungStammDlg(BOOL bNew, CDBData* pAbrechnung, CWnd* pParent, cons
         if (!CreateStandardLohnarten(FALSE, pRows != nullptr))
             return FALSE;
     }
-    BOOL readOnly = App().IsPeriodClosed();
+    BOOL readOnly = AppAbrechnung().IsPeriodClosed();
     if (!readOnly) {
         if (!CTypePtr<CSDate>(pAbrechnung, "AufgerolltMonat").IsEmpty()) {
             MessageBoxF(MB_ICONINFORMATION,
@@ -134,7 +134,7 @@ CAbrechnungDlg::CAbrechnungDlg(CDBData* pForm, CWnd* pParent, const CDialogRegis
 BOOL CAbrechnungDlg::InitDialog()
 {
     InitTitleAndCasualBox("Manuelle Abrechnung");
-    if (App().IsPeriodClosed())
+    if (AppAbrechnung().IsPeriodClosed())
         SetDlgItemText(IDC_DB_EDIT, "A&nzeigen");
     return CAbrechnungBaseDlg::InitDialog();
 }
@@ -173,7 +173,7 @@ BOOL CAbrechnungDlg::CanEditRecord()
     CDBData* abrechnung = GetListDataRecord();
     if (!abrechnung)
         return FALSE;
-    if (App().IsPeriodClosed() || !CTypePtr<CSDate>(abrechnung, "AufgerolltMonat").IsEmpty() ||
+    if (AppAbrechnung().IsPeriodClosed() || !CTypePtr<CSDate>(abrechnung, "AufgerolltMonat").IsEmpty() ||
         ReadLong(abrechnung, "OrigAbrechnungNrUEL") != 0)
         return CAbrechnungBaseDlg::CanEditRecord();
     const LONG nr = ReadLong(abrechnung, "AbrechnungNr");
@@ -219,9 +219,9 @@ BOOL CAbrechnungDlg::CanModifyList()
     } else {
         einAustrittNr = ReadLong(abrechnung, "EinAustrittNr");
     }
-    if (!SeekEinAustritt(einAustrittNr, TRUE, App().GetPeriod()))
+    if (!SeekEinAustritt(einAustrittNr, TRUE, AppAbrechnung().GetPeriod()))
         return FALSE;
-    if (!App().IsPeriodClosed()) {
+    if (!AppAbrechnung().IsPeriodClosed()) {
         CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER);
         if (!dienstnehmer || !dienstnehmer->Edit())
             return FALSE;
@@ -264,7 +264,7 @@ void CAbrechnungDlg::UpdateButtons()
 BOOL CAbrechnungDlg::IsCommandEnabled(UINT nCommand)
 {
     if ((nCommand == IDC_DB_NEW || nCommand == IDC_DB_DELETE || nCommand == IDC_DB_DELETE_ALL) &&
-        App().IsPeriodClosed())
+        AppAbrechnung().IsPeriodClosed())
         return FALSE;
     return CAbrechnungBaseDlg::IsCommandEnabled(nCommand);
 }
@@ -311,7 +311,7 @@ BOOL CAbrechnungDlg::CollectMBGMStatus(LONG einAustrittNr, std::vector<TMBGMStat
     if (!abrechnung)
         return FALSE;
     CDBData query(DBID_VAUFROLLUNG_MBGM_STATUS, abrechnung->GetDatabase());
-    CTypePtr<CSDate>(&query, 0) = App().GetPeriod();
+    CTypePtr<CSDate>(&query, 0) = AppAbrechnung().GetPeriod();
     CTypePtr<CKey>(&query, 1) = einAustrittNr;
     if (!query.Requery())
         return FALSE;
@@ -339,7 +339,7 @@ BOOL CAbrechnungDlg::CollectMBGMStatus(LONG einAustrittNr, std::vector<TMBGMStat
 // record carries them again from the start month on.
 void CAbrechnungDlg::OnAufrollung()
 {
-    if (App().GetPeriod().m_nMonth == 1) {
+    if (AppAbrechnung().GetPeriod().m_nMonth == 1) {
         MessageBoxF(MB_ICONINFORMATION, "Im Jänner können keine Aufrollungen durchgeführt werden!");
         return;
     }
@@ -361,10 +361,10 @@ void CAbrechnungDlg::OnAufrollung()
         return;
     const LONG abrechnungNr = ReadLong(abrechnung, "AbrechnungNr");
 
-    CTypePtr<CSDate>(aufrollungen, 0) = App().GetPeriod();
+    CTypePtr<CSDate>(aufrollungen, 0) = AppAbrechnung().GetPeriod();
     CTypePtr<CKey>(aufrollungen, 1) = einAustrittNr;
     CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER);
-    if (!aufrollungen->Requery() || !SeekEinAustritt(einAustrittNr, FALSE, App().GetPeriod()) || !dienstnehmer)
+    if (!aufrollungen->Requery() || !SeekEinAustritt(einAustrittNr, FALSE, AppAbrechnung().GetPeriod()) || !dienstnehmer)
         return;
     if (!dienstnehmer->Edit())
         return;

@@ -35,9 +35,9 @@ namespace {
 constexpr UINT IDD_ABR_NACHRICHTEN = 153;
 constexpr int kSpalteBezeichnung = 1;
 constexpr int kSpalteSatz = 3;
-constexpr LONG kTage = 30;
+constexpr LONG kAbrechnungStammTage = 30;
 
-CQDLohnApp& App()
+CQDLohnApp& AppAbrechnungStamm()
 {
     return *GetQDLohnApp();
 }
@@ -62,7 +62,7 @@ void AnSpalte(std::string& text, int spalte, const std::string& zusatz)
     text.insert(ende == std::string::npos ? text.size() : ende, zusatz);
 }
 
-CListCtrl* Liste(CWnd& dlg)
+CListCtrl* StammListe(CWnd& dlg)
 {
     return dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
 }
@@ -106,16 +106,16 @@ public:
 
 LONGLONG AliquotAnzeige(LONGLONG betrag, LONG lstTage)
 {
-    if (lstTage == 0 || lstTage == kTage)
+    if (lstTage == 0 || lstTage == kAbrechnungStammTage)
         return betrag;
-    return MulDivRound64NoThrow(betrag, kTage, lstTage, 0, ROUND_COMMERCIAL);
+    return MulDivRound64NoThrow(betrag, kAbrechnungStammTage, lstTage, 0, ROUND_COMMERCIAL);
 }
 
 LONGLONG AliquotSpeichern(LONGLONG betrag, LONG lstTage)
 {
-    if (lstTage == 0 || lstTage == kTage)
+    if (lstTage == 0 || lstTage == kAbrechnungStammTage)
         return betrag;
-    return MulDivRound64NoThrow(betrag, lstTage, kTage, 0, ROUND_COMMERCIAL);
+    return MulDivRound64NoThrow(betrag, lstTage, kAbrechnungStammTage, 0, ROUND_COMMERCIAL);
 }
 
 BOOL FormatAbrLohnartRow(CDBData* pLine, std::string& text, BOOL bCovid)
@@ -164,7 +164,7 @@ BOOL CAbrechnungStammDlg::InitDialog()
         aufrollung ? "Aufrollung für " + CTypePtr<CSDate>(record, "Monat").GetValue().FormatMonthName(TRUE)
                    : std::string("Abrechnung");
     SetWindowText(FormatSafe("%s %s (%s) - [%s]", art.c_str(), m_bReadOnly ? "anzeigen" : "bearbeiten",
-                             App().GetPeriod().FormatMonthName(TRUE).c_str(), name.c_str()));
+                             AppAbrechnungStamm().GetPeriod().FormatMonthName(TRUE).c_str(), name.c_str()));
     if (aufrollung)
         m_calc.Modus = ABRMODUS_ABRECHNUNG_DLG + 1;
 
@@ -362,7 +362,7 @@ void CAbrechnungStammDlg::Recalculate()
 
 void CAbrechnungStammDlg::AddDeductionRows()
 {
-    CListCtrl* list = Liste(*this);
+    CListCtrl* list = StammListe(*this);
     CDBData* line = GetListDataRecord();
     if (!list)
         return;
@@ -393,7 +393,7 @@ void CAbrechnungStammDlg::AddDeductionRows()
 
 void CAbrechnungStammDlg::RemoveDeductionRows()
 {
-    CListCtrl* list = Liste(*this);
+    CListCtrl* list = StammListe(*this);
     if (!list)
         return;
     list->SetRedraw(FALSE);
@@ -479,7 +479,7 @@ BOOL CAbrechnungStammDlg::CanClose()
     for (int i = 0; i < 3; ++i)
         if (flags[2 + i] && MessageBoxF(MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2, "%s", fragen[i]) != IDYES)
             return FALSE;
-    const BOOL avMonat = !(App().GetPeriod() < CDateTime(2008, 7, 1));
+    const BOOL avMonat = !(AppAbrechnungStamm().GetPeriod() < CDateTime(2008, 7, 1));
     const BOOL weitere = flags[0] != 0;
     const BOOL av = flags[1] != 0 && avMonat;
     if (weitere && av)

@@ -20,7 +20,7 @@ BOOL ListeLeer(CWnd& dlg)
     return !list || list->GetItemCount() == 0;
 }
 
-std::string Monatstext(const CDateTime& monat)
+std::string MonatstextNachricht(const CDateTime& monat)
 {
     return monat.FormatMonthName(TRUE);
 }
@@ -39,13 +39,13 @@ BOOL CNachrichtDlg::InitDialog()
 {
     const CDateTime monat = GetQDLohnApp()->GetPeriod();
     SetWindowText(FormatSafe("Benachrichtigungen %sanzeigen (%s)",
-                             GetDlgItem(IDCANCEL) ? "der markierten Dienstnehmer " : "", Monatstext(monat).c_str()));
+                             GetDlgItem(IDCANCEL) ? "der markierten Dienstnehmer " : "", MonatstextNachricht(monat).c_str()));
     if (!CDBDlg::InitDialog())
         return FALSE;
     if (ListeLeer(*this)) {
         if (m_bLeerHinweis)
             MessageBoxF(MB_ICONINFORMATION, "Es sind keine Benachrichtigungen für das Monat %s vorhanden!",
-                        Monatstext(monat).c_str());
+                        MonatstextNachricht(monat).c_str());
         EndDialog(IDOK);
         return TRUE;
     }
@@ -79,14 +79,14 @@ BOOL CAbrechnungNachrichtDlg::InitDialog()
     std::string name;
     if (CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER))
         dienstnehmer->GetDisplayText(name, FALSE, TRUE);
-    SetWindowText(FormatSafe("Benachrichtigungen anzeigen (%s) - [%s]", Monatstext(m_monat).c_str(), name.c_str()));
+    SetWindowText(FormatSafe("Benachrichtigungen anzeigen (%s) - [%s]", MonatstextNachricht(m_monat).c_str(), name.c_str()));
     if (!CDBDlg::InitDialog())
         return FALSE;
     if (ListeLeer(*this)) {
         if (m_bLeerHinweis)
             MessageBoxF(MB_ICONINFORMATION,
                         "Es sind keine Benachrichtigungen für diesen Dienstnehmer für das Monat %s vorhanden!",
-                        Monatstext(m_monat).c_str());
+                        MonatstextNachricht(m_monat).c_str());
         EndDialog(IDOK);
         return TRUE;
     }

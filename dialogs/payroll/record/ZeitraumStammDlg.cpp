@@ -10,15 +10,15 @@ namespace {
 
 using namespace payroll_styles;
 
-constexpr UINT kVon = 1081;
-constexpr UINT kBis = 1184;
+constexpr UINT kZeitraumStammVon = 1081;
+constexpr UINT kZeitraumStammBis = 1184;
 constexpr UINT kArbeitstage = 1096;
 
-const DialogTemplate kUrlaub{248, "Urlaub bearbeiten", kDialog, 0, 0, {
+const DialogTemplate kZeitraumStammUrlaub{248, "Urlaub bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Von:",         kLabel,     0, 0, 0,  0},
-    {kVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {kZeitraumStammVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Bis:",         kLabel,     0, 0, 0,  0},
-    {kBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {kZeitraumStammBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Arbeitstage:", kLabel,     0, 0, 0,  0},
     {kArbeitstage, "Edit", "",           kEdit,      0, 0, 40, 0},
     {kNoId,    "Static", "Bemerkung:",   kLabel,     0, 0, 0,  0},
@@ -27,11 +27,11 @@ const DialogTemplate kUrlaub{248, "Urlaub bearbeiten", kDialog, 0, 0, {
     {IDCANCEL, "Button", "&Abbrechen",   kButton,    0, 0, 0,  0},
 }};
 
-const DialogTemplate kKrankenstand{223, "Krankenstand bearbeiten", kDialog, 0, 0, {
+const DialogTemplate kZeitraumStammKrankenstand{223, "Krankenstand bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Von:",         kLabel,     0, 0, 0,  0},
-    {kVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {kZeitraumStammVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Bis:",         kLabel,     0, 0, 0,  0},
-    {kBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {kZeitraumStammBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Arbeitstage:", kLabel,     0, 0, 0,  0},
     {kArbeitstage, "Edit", "",           kEdit,      0, 0, 40, 0},
     {kNoId,    "Static", "Grund:",       kLabel,     0, 0, 0,  0},
@@ -42,9 +42,9 @@ const DialogTemplate kKrankenstand{223, "Krankenstand bearbeiten", kDialog, 0, 0
 
 const DialogTemplate kRuhezeit{243, "Ruhezeit bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Von:",         kLabel,     0, 0, 0,  0},
-    {kVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {kZeitraumStammVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Bis:",         kLabel,     0, 0, 0,  0},
-    {kBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {kZeitraumStammBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Grund:",       kLabel,     0, 0, 0,  0},
     {1157,     "Edit",   "",             kEdit,      0, 0, 160, 0},
     {IDOK,     "Button", "&Ok",          kDefButton, 0, 0, 0,  0},
@@ -67,13 +67,13 @@ bool FreierTagBestaetigt(const char* pszText)
 
 void RegisterZeitraumTemplates()
 {
-    RegisterDialogTemplates({&kUrlaub, &kKrankenstand, &kRuhezeit});
+    RegisterDialogTemplates({&kZeitraumStammUrlaub, &kZeitraumStammKrankenstand, &kRuhezeit});
 }
 
 CZeitraumStammDlg::CZeitraumStammDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
 {
-    HandleCommand(kVon, EN_CHANGE, [this] { CountArbeitstage(); });
-    HandleCommand(kBis, EN_CHANGE, [this] { CountArbeitstage(); });
+    HandleCommand(kZeitraumStammVon, EN_CHANGE, [this] { CountArbeitstage(); });
+    HandleCommand(kZeitraumStammBis, EN_CHANGE, [this] { CountArbeitstage(); });
 }
 
 BOOL CZeitraumStammDlg::InitDialog()
@@ -96,8 +96,8 @@ void CZeitraumStammDlg::CountArbeitstage()
     if (!GetDlgItem(kArbeitstage))
         return;
     CDBData* pRecord = GetRecord();
-    ReadFieldFromControl(kVon, pRecord->FindField("Von"));
-    ReadFieldFromControl(kBis, pRecord->FindField("Bis"));
+    ReadFieldFromControl(kZeitraumStammVon, pRecord->FindField("Von"));
+    ReadFieldFromControl(kZeitraumStammBis, pRecord->FindField("Bis"));
     const CDateTime von = CTypePtr<CSDate>(pRecord, "Von");
     const CDateTime bis = CTypePtr<CSDate>(pRecord, "Bis");
     if (von.IsEmpty() || bis.IsEmpty() || von > bis)
@@ -123,19 +123,19 @@ BOOL CZeitraumStammDlg::CanClose()
     const CDateTime von = CTypePtr<CSDate>(pRecord, "Von");
     const CDateTime bis = CTypePtr<CSDate>(pRecord, "Bis");
     if (!bis.IsEmpty() && von > bis) {
-        ShowControlError("Das Bis-Datum muss nach dem Von-Datum liegen!", kBis);
+        ShowControlError("Das Bis-Datum muss nach dem Von-Datum liegen!", kZeitraumStammBis);
         return FALSE;
     }
     if (IstFrei(von) &&
         !FreierTagBestaetigt("Von-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem "
                              "fortfahren wollen?")) {
-        GotoControl(kVon);
+        GotoControl(kZeitraumStammVon);
         return FALSE;
     }
     if (!bis.IsEmpty() && IstFrei(bis) &&
         !FreierTagBestaetigt("Bis-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem "
                              "fortfahren wollen?")) {
-        GotoControl(kBis);
+        GotoControl(kZeitraumStammBis);
         return FALSE;
     }
     return TRUE;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr BYTE kKeinMonat = 255;
 
-CQDLohnApp& App()
+CQDLohnApp& AppAufrollung()
 {
     return *GetQDLohnApp();
 }
@@ -34,13 +34,13 @@ BYTE MonatVon(CDBData* record)
 
 std::string PeriodeText()
 {
-    return App().GetPeriod().FormatMonthName(TRUE);
+    return AppAufrollung().GetPeriod().FormatMonthName(TRUE);
 }
 
 // Day 1 of the month of the current payroll year.
 CDateTime MonatDesJahres(BYTE monat)
 {
-    return CDateTime(App().GetPeriod().m_nYear, monat, 1);
+    return CDateTime(AppAufrollung().GetPeriod().m_nYear, monat, 1);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ BOOL CAufrollungDlg::InitDialog()
     if (CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER))
         dienstnehmer->GetDisplayText(name, FALSE, TRUE);
     SetWindowText(FormatSafe("Aufrollung (%s) - [%s]", PeriodeText().c_str(), name.c_str()));
-    if (App().IsPeriodClosed() || !CheckAufgerollt(MB_ICONINFORMATION))
+    if (AppAufrollung().IsPeriodClosed() || !CheckAufgerollt(MB_ICONINFORMATION))
         SetDlgItemText(IDC_DB_EDIT, "A&nzeigen");
     return CDBDlg::InitDialog();
 }
@@ -78,7 +78,7 @@ BOOL CAufrollungDlg::CheckAufgerollt(UINT nIcon)
 {
     if (!m_bAufgerollt)
         return TRUE;
-    if (App().GetAufrollungWartung() != 0) {
+    if (AppAufrollung().GetAufrollungWartung() != 0) {
         m_bAufgerollt = FALSE;
         return TRUE;
     }
@@ -97,7 +97,7 @@ BOOL CAufrollungDlg::CheckAufgerollt(UINT nIcon)
                     "wollen?",
                     PeriodeText().c_str()) != IDYES)
         return FALSE;
-    App().SetAufrollungWartung(1);
+    AppAufrollung().SetAufrollungWartung(1);
     m_bAufgerollt = FALSE;
     return TRUE;
 }
@@ -124,7 +124,7 @@ void CAufrollungDlg::RememberStartMonth(BYTE nMonth)
 
 BOOL CAufrollungDlg::IsShowOnly()
 {
-    return App().IsPeriodClosed() || m_bAufgerollt;
+    return AppAufrollung().IsPeriodClosed() || m_bAufgerollt;
 }
 
 // New retro-calculations end right before the earliest existing one.
@@ -136,7 +136,7 @@ void CAufrollungDlg::CreateAufrollung()
     CDBData* abrechnung = GetListDataRecord();
     if (!query || !abrechnung || !query->MoveFirst())
         return;
-    BYTE last = static_cast<BYTE>(App().GetPeriod().m_nMonth - 1);
+    BYTE last = static_cast<BYTE>(AppAufrollung().GetPeriod().m_nMonth - 1);
     if (!query->IsEOF())
         last = static_cast<BYTE>(MonatVon(query) - 1);
     if (last == 0) {
@@ -260,7 +260,7 @@ void CAufrollungDlg::OnRecordEdited(CListWrapper& list, int nRow)
 
 void CAufrollungDlg::OnAllRecordsDeleted(CListWrapper& list)
 {
-    RememberStartMonth(m_nDeleteMonth != 0 ? m_nDeleteMonth : static_cast<BYTE>(App().GetPeriod().m_nMonth));
+    RememberStartMonth(m_nDeleteMonth != 0 ? m_nDeleteMonth : static_cast<BYTE>(AppAufrollung().GetPeriod().m_nMonth));
     m_nDeleteMonth = 0;
     if (CDBData* query = m_pListField ? m_pListField->GetLookupRecord() : nullptr)
         query->Requery();
@@ -285,7 +285,7 @@ void CAufrollungDlg::OnListChanged(CListWrapper&)
 
 BOOL CAufrollungDlg::CanModifyList()
 {
-    return App().IsPeriodClosed() || CheckFolgeabrechnung();
+    return AppAufrollung().IsPeriodClosed() || CheckFolgeabrechnung();
 }
 
 BOOL CAufrollungDlg::OnBeforeDelete()

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr UINT IDD_ABR_NACHRICHTEN = 153;
+constexpr UINT IDD_ABR_NACHRICHTEN_ENTGELTVERTEILUNG = 153;
 
 // The line dialog of a distribution line: the wage-type line dialog with
 // the record's context; it never aliquots.
@@ -77,7 +77,7 @@ BOOL CEntgeltVerteilung::InitDialog()
     if (!m_calc.Load(TRUE) || !DoBerechnung(&m_calc, -1, -1, FALSE))
         return FALSE;
     CDBData* record = GetRecord();
-    CDBData form(IDD_ABR_NACHRICHTEN, record->GetDatabase());
+    CDBData form(IDD_ABR_NACHRICHTEN_ENTGELTVERTEILUNG, record->GetDatabase());
     CAbrechnungNachrichtDlg nachrichten(&form, this, CTypePtr<CSDate>(record, "Monat").GetValue(), FALSE);
     nachrichten.DoModalEx();
     return TRUE;

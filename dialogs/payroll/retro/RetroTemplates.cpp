@@ -1,5 +1,6 @@
 #include "dialogs/payroll/retro/RetroTemplates.h"
 
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "forms/WndDBExt.h"
 
@@ -7,8 +8,8 @@ namespace {
 
 using namespace payroll_styles;
 
-constexpr DWORD kRadioFirst = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
-constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
+using dialog_styles::kRadioFirst;
+using dialog_styles::kRadio;
 
 const DialogTemplate kAufrollung{IDD_AUFROLLUNG, "Aufrollung", kDialog, 0, 0, {
     {IDC_DB_LIST,   "SysListView32", "",            kList,      0, 0, 440, 150},

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr UINT kListe = 1696;
+constexpr UINT kCheckErrorListe = 1696;
 constexpr UINT kKopieren = 2229;
 
 std::string WithCrLf(const std::string& text)
@@ -35,7 +35,7 @@ BOOL CCheckErrorDlg::InitDialog()
 {
     if (!CDBDlg::InitDialog())
         return FALSE;
-    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe));
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kCheckErrorListe));
     if (!pList)
         return FALSE;
     std::istringstream report(GetDllVersionReport());

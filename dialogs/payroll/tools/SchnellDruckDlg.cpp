@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr UINT kSuche = 1721;
-constexpr UINT kListe = 4156;
-constexpr UINT kAlle = 1987;
-constexpr UINT kKeine = 1988;
+constexpr UINT kSchnellDruckSuche = 1721;
+constexpr UINT kSchnellDruckListe = 4156;
+constexpr UINT kSchnellDruckAlle = 1987;
+constexpr UINT kSchnellDruckKeine = 1988;
 constexpr UINT kDrucken = 1034;
 constexpr size_t kOhneFrage = 5;
 
@@ -55,9 +55,9 @@ std::vector<const CSchnellDruckZeile*> FindSchnellDruckZeilen(const std::string&
 
 CSchnellDruckDlg::CSchnellDruckDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
 {
-    HandleCommand(kSuche, EN_CHANGE, [this] { FillList(FALSE); });
-    HandleCommand(kAlle, BN_CLICKED, [this] { SelectAll(TRUE); });
-    HandleCommand(kKeine, BN_CLICKED, [this] { SelectAll(FALSE); });
+    HandleCommand(kSchnellDruckSuche, EN_CHANGE, [this] { FillList(FALSE); });
+    HandleCommand(kSchnellDruckAlle, BN_CLICKED, [this] { SelectAll(TRUE); });
+    HandleCommand(kSchnellDruckKeine, BN_CLICKED, [this] { SelectAll(FALSE); });
     HandleCommand(kDrucken, BN_CLICKED, [this] { OnDrucken(); });
     BindResizableDialog(*this, m_resize);
 }
@@ -66,16 +66,16 @@ BOOL CSchnellDruckDlg::InitDialog()
 {
     if (!CDBDlg::InitDialog())
         return FALSE;
-    if (CWnd* pSuche = GetDlgItem(kSuche))
+    if (CWnd* pSuche = GetDlgItem(kSchnellDruckSuche))
         pSuche->SendMessage(EM_SETCUEBANNER, TRUE,
                             reinterpret_cast<LPARAM>("Suche mit Stichwort nach Ausdruck oder mit Nummer nach mehreren "
                                                      "Ausdrucken (z.B.: 1,4,5)"));
     FillList(TRUE);
     InitResizableDialog(*this, m_resize,
-                        {{kSuche, kAnchorTopLeft, kAnchorTopRight},
-                         {kListe, kAnchorTopLeft, kAnchorBottomRight},
-                         {kAlle, kAnchorBottomRight, kAnchorBottomRight},
-                         {kKeine, kAnchorBottomRight, kAnchorBottomRight},
+                        {{kSchnellDruckSuche, kAnchorTopLeft, kAnchorTopRight},
+                         {kSchnellDruckListe, kAnchorTopLeft, kAnchorBottomRight},
+                         {kSchnellDruckAlle, kAnchorBottomRight, kAnchorBottomRight},
+                         {kSchnellDruckKeine, kAnchorBottomRight, kAnchorBottomRight},
                          {kDrucken, kAnchorBottomRight, kAnchorBottomRight},
                          {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
     return TRUE;
@@ -83,10 +83,10 @@ BOOL CSchnellDruckDlg::InitDialog()
 
 void CSchnellDruckDlg::FillList(BOOL bForce)
 {
-    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe));
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kSchnellDruckListe));
     if (!pList)
         return;
-    const std::string search = GetDlgItemText(kSuche);
+    const std::string search = GetDlgItemText(kSchnellDruckSuche);
     if (!bForce && search == m_strLastSearch)
         return;
     m_strLastSearch = search;
@@ -105,7 +105,7 @@ void CSchnellDruckDlg::FillList(BOOL bForce)
 
 void CSchnellDruckDlg::SelectAll(BOOL bSelect)
 {
-    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe));
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kSchnellDruckListe));
     if (!pList)
         return;
     pList->SetRedraw(FALSE);
@@ -120,7 +120,7 @@ void CSchnellDruckDlg::SelectAll(BOOL bSelect)
 void CSchnellDruckDlg::OnDrucken()
 {
     m_chosen.clear();
-    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kListe)))
+    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kSchnellDruckListe)))
         for (int i = 0; i < pList->GetItemCount() && i < static_cast<int>(m_listed.size()); ++i)
             if (ListViewIsSelected(pList, i))
                 m_chosen.push_back(m_listed[static_cast<size_t>(i)]);

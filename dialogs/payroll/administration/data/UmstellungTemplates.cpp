@@ -1,6 +1,7 @@
 // Templates 332 and 323 of the conversions of the employment groups and of
 // the bank accounts, 324, the choice of the bank that converts them, and
 // 330, the payroll records of the BV correction.
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"
@@ -9,9 +10,9 @@ namespace {
 
 using namespace payroll_styles;
 
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr WORD kSameRow = LAYOUT_SAMEROW;
-constexpr WORD kInline = LAYOUT_INLINE;
+using dialog_styles::kCheck;
+using dialog_styles::kSameRow;
+using dialog_styles::kInline;
 
 }  // namespace
 

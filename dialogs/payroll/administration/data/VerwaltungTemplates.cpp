@@ -1,5 +1,6 @@
 // Templates 218 and 219 and the pages 179, 180 and 298 of the employee
 // administration.
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 
 #include "dialogs/payroll/PayrollTemplates.h"
@@ -8,12 +9,12 @@ namespace {
 
 using namespace payroll_styles;
 
-constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
-constexpr DWORD kTabs = WS_TABSTOP;
+using dialog_styles::kPage;
+using dialog_styles::kTabs;
 constexpr DWORD kShown = kEdit | WS_DISABLED;
-constexpr WORD kSameRow = LAYOUT_SAMEROW;
-constexpr WORD kInline = LAYOUT_INLINE;
-constexpr WORD kNewColumn = LAYOUT_NEWCOLUMN;
+constexpr WORD kVerwaltungSameRow = LAYOUT_SAMEROW;
+constexpr WORD kVerwaltungInline = LAYOUT_INLINE;
+using dialog_styles::kNewColumn;
 
 }  // namespace
 
@@ -44,11 +45,11 @@ const DialogTemplate g_VerwaltungUrlaubTemplate{179, "Urlaub", kPage, 0, 0, {
     {1016,  "Edit",          "",                       kShown,  0, 0, 40, 0},
     {1708,  "Static",        "Urlaub September 2000:", kLabel,  0, 0, 0,  0},
     {1707,  "Edit",          "",                       kShown,  0, 0, 40, 0},
-    {1697,  "Button",        "&Stichtag akt.",         kButton, 0, 0, 0,  0, kInline},
+    {1697,  "Button",        "&Stichtag akt.",         kButton, 0, 0, 0,  0, kVerwaltungInline},
     {1040,  "SysListView32", "",                       kList,   0, 0, 0,  130, kNewColumn},
-    {1027,  "Button",        "&Neu",                   kButton, 0, 0, 0,  0, kInline},
-    {1128,  "Button",        "&Bearbeiten",            kButton, 0, 0, 0,  0, kSameRow | kInline},
-    {1032,  "Button",        "&Löschen",               kButton, 0, 0, 0,  0, kSameRow | kInline},
+    {1027,  "Button",        "&Neu",                   kButton, 0, 0, 0,  0, kVerwaltungInline},
+    {1128,  "Button",        "&Bearbeiten",            kButton, 0, 0, 0,  0, kVerwaltungSameRow | kVerwaltungInline},
+    {1032,  "Button",        "&Löschen",               kButton, 0, 0, 0,  0, kVerwaltungSameRow | kVerwaltungInline},
 }};
 
 const DialogTemplate g_VerwaltungKSTemplate{180, "Krankenstand", kPage, 0, 0, {
@@ -62,19 +63,19 @@ const DialogTemplate g_VerwaltungKSTemplate{180, "Krankenstand", kPage, 0, 0, {
     {1873,  "Edit",          "",                       kShown,  0, 0, 40, 0},
     {1699,  "Static",        "Tage September 2000:",   kLabel,  0, 0, 0,  0},
     {1698,  "Edit",          "",                       kShown,  0, 0, 40, 0},
-    {1874,  "Button",        "&Stichtag akt.",         kButton, 0, 0, 0,  0, kInline},
+    {1874,  "Button",        "&Stichtag akt.",         kButton, 0, 0, 0,  0, kVerwaltungInline},
     {1040,  "SysListView32", "",                       kList,   0, 0, 0,  130, kNewColumn},
-    {1027,  "Button",        "&Neu",                   kButton, 0, 0, 0,  0, kInline},
-    {1128,  "Button",        "&Bearbeiten",            kButton, 0, 0, 0,  0, kSameRow | kInline},
-    {1032,  "Button",        "&Löschen",               kButton, 0, 0, 0,  0, kSameRow | kInline},
+    {1027,  "Button",        "&Neu",                   kButton, 0, 0, 0,  0, kVerwaltungInline},
+    {1128,  "Button",        "&Bearbeiten",            kButton, 0, 0, 0,  0, kVerwaltungSameRow | kVerwaltungInline},
+    {1032,  "Button",        "&Löschen",               kButton, 0, 0, 0,  0, kVerwaltungSameRow | kVerwaltungInline},
 }};
 
 const DialogTemplate g_VerwaltungSchwerarbeitTemplate{298, "Schwerarbeitszeiten", kPage, 0, 0, {
     {1040,  "SysListView32", "",             kList,   0, 0, 0, 130},
-    {1027,  "Button",        "&Neu",         kButton, 0, 0, 0, 0, kInline},
-    {1128,  "Button",        "&Bearbeiten",  kButton, 0, 0, 0, 0, kSameRow | kInline},
-    {1032,  "Button",        "&Löschen",     kButton, 0, 0, 0, 0, kSameRow | kInline},
-    {2218,  "Button",        "Übernehmen",   kButton, 0, 0, 0, 0, kSameRow | kInline},
+    {1027,  "Button",        "&Neu",         kButton, 0, 0, 0, 0, kVerwaltungInline},
+    {1128,  "Button",        "&Bearbeiten",  kButton, 0, 0, 0, 0, kVerwaltungSameRow | kVerwaltungInline},
+    {1032,  "Button",        "&Löschen",     kButton, 0, 0, 0, 0, kVerwaltungSameRow | kVerwaltungInline},
+    {2218,  "Button",        "Übernehmen",   kButton, 0, 0, 0, 0, kVerwaltungSameRow | kVerwaltungInline},
 }};
 
 void RegisterAdministrationTemplates()

@@ -1,15 +1,16 @@
 // The information payroll's templates, one aggregate initialiser each, in
 // the order of their controls. On page 286 a row of two amounts shows the
 // month on the left and the year on the right.
+#include "dialogs/master/DialogStyles.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
 #include "dialogs/payroll/info/InfoTemplates.h"
 
 using namespace employee_tmpl;
 
 namespace {
-constexpr UINT kNoId = 0xFFFF;
-constexpr DWORD kValueText = SS_RIGHT;
-constexpr WORD kEndGroup = LAYOUT_ENDGROUP;
+using dialog_styles::kNoId;
+using dialog_styles::kValueText;
+using dialog_styles::kEndGroup;
 }  // namespace
 
 const DialogTemplate g_InfoAbrechnungTemplate{207, "Informationsabrechnung bearbeiten", kDialog, 0, 0, {
