@@ -627,12 +627,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     const bool bKnown = (bLoading || bMarking) && KnowsColumns(pFX);
     if (op == CDaoFieldExchange::Fixup && bKnown && m_loadOnly.empty()) {
         LoadRow(pFX);
-        if (m_pSync) {
-            if (!m_bSyncSuspended)
-                SyncPartnerAfterMove();
-            for (const auto& [pField, pPartnerField] : m_syncFields)
-                pField->Assign(*pPartnerField);
-        }
+        ExchangePartnerFields(pFX);
         return;
     }
     const CDaoValue* pValues = nullptr;
@@ -691,19 +686,24 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         }
         ExchangeKnown(pFX, pField, nColumn);
     }
+    ExchangePartnerFields(pFX);
+}
 
-    // The partner's columns. Our bound values arrive through this exchange,
-    // so the partner is positioned only after this record's key is loaded.
+// The partner's columns. Our bound values arrive through the exchange, so
+// the partner is positioned only after this record's key is loaded.
+void CDBData::ExchangePartnerFields(CDaoFieldExchange* pFX)
+{
     if (!m_pSync)
         return;
+    const auto op = pFX->m_nOperation;
     if (!m_bSyncSuspended && op == CDaoFieldExchange::Fixup)
         SyncPartnerAfterMove();
     for (const auto& [pField, pPartnerField] : m_syncFields) {
         if (op == CDaoFieldExchange::SetFieldNull)
             pPartnerField->SetEmpty();
-        if (bMarking)
+        if (pFX->IsMarking())
             pPartnerField->Assign(*pField);
-        if (bLoading)
+        if (pFX->IsLoading())
             pField->Assign(*pPartnerField);
     }
 }

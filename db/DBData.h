@@ -364,6 +364,7 @@ private:
     };
     const std::vector<LoadStep>& LoadSteps();
     void LoadRow(CDaoFieldExchange* pFX);
+    void ExchangePartnerFields(CDaoFieldExchange* pFX);
     std::vector<LoadStep> m_loadSteps;
     bool m_bLoadStepsMade = false;
     // The fields a move loads between BeginLoadOnly and EndLoadOnly, by

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 void CDaoColumnSet::Add(const std::string& name, const CDaoFieldInfo& info) {
     index.emplace(DaoUpper(name), static_cast<int>(names.size()));
@@ -621,16 +623,13 @@ void PackText(std::string& out, const char* text, size_t length) {
 
 // A column of the statement's row as DaoReadColumn reads it.
 void PackColumn(sqlite3_stmt* stmt, int index, std::string& out) {
-    switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER: PackNumber(out, kPackedInteger, static_cast<std::int64_t>(sqlite3_column_int64(stmt, index))); break;
-    case SQLITE_FLOAT: PackNumber(out, kPackedReal, sqlite3_column_double(stmt, index)); break;
-    case SQLITE_NULL: out += kPackedNull; break;
-    default: {
-        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-        PackText(out, s ? s : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index)));
-        break;
-    }
-    }
+    DaoVisitColumn(stmt, index, [&out](auto column) {
+        using T = decltype(column);
+        if constexpr (std::is_same_v<T, std::nullptr_t>) out += kPackedNull;
+        else if constexpr (std::is_same_v<T, std::string_view>) PackText(out, column.data(), column.size());
+        else if constexpr (std::is_same_v<T, double>) PackNumber(out, kPackedReal, column);
+        else PackNumber(out, kPackedInteger, column);
+    });
 }
 
 void PackValue(const CDaoValue& value, std::string& out) {

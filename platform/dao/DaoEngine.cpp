@@ -15,6 +15,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <type_traits>
 
 std::string DaoUpper(const std::string& s) {
     std::string u = s;
@@ -56,34 +57,16 @@ CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index) {
 }
 
 void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value) {
-    switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER: value = CDaoValue(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index))); break;
-    case SQLITE_FLOAT: value = CDaoValue(sqlite3_column_double(stmt, index)); break;
-    case SQLITE_NULL: value = CDaoValue(); break;
-    default: {
-        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-        value.AssignText(s ? s : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index)));
-        break;
-    }
-    }
+    DaoVisitColumn(stmt, index, [&value](auto column) {
+        using T = decltype(column);
+        if constexpr (std::is_same_v<T, std::nullptr_t>) value = CDaoValue();
+        else if constexpr (std::is_same_v<T, std::string_view>) value.AssignText(column.data(), column.size());
+        else value = CDaoValue(column);
+    });
 }
 
 void DaoReadColumns(sqlite3_stmt* stmt, int first, CDaoValue* values, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        // Found once per column, not once per question asked of it.
-        sqlite3_value* column = sqlite3_column_value(stmt, first + static_cast<int>(i));
-        CDaoValue& value = values[i];
-        switch (sqlite3_value_type(column)) {
-        case SQLITE_INTEGER: value = CDaoValue(static_cast<std::int64_t>(sqlite3_value_int64(column))); break;
-        case SQLITE_FLOAT: value = CDaoValue(sqlite3_value_double(column)); break;
-        case SQLITE_NULL: value = CDaoValue(); break;
-        default: {
-            const char* s = reinterpret_cast<const char*>(sqlite3_value_text(column));
-            value.AssignText(s ? s : "", static_cast<size_t>(sqlite3_value_bytes(column)));
-            break;
-        }
-        }
-    }
+    for (size_t i = 0; i < count; ++i) DaoReadColumn(stmt, first + static_cast<int>(i), values[i]);
 }
 
 namespace {

@@ -7,10 +7,12 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -68,13 +70,30 @@ private:
 // about one line), and a description with it appended.
 std::string DaoStatementStart(const std::string& sql);
 std::string DaoWithStatement(const std::string& description, const std::string& sql);
+// The one rule by which a column of a result row is read: an integer, a
+// floating value, NULL, or else the bytes of its text. The column's value is
+// taken once and asked for its type and content; visit is called with an
+// std::int64_t, a double, nullptr or an std::string_view of the engine's
+// text (valid until the statement moves).
+template <class Visit>
+decltype(auto) DaoVisitColumn(sqlite3_stmt* stmt, int index, Visit&& visit) {
+    sqlite3_value* column = sqlite3_column_value(stmt, index);
+    switch (sqlite3_value_type(column)) {
+    case SQLITE_INTEGER: return visit(static_cast<std::int64_t>(sqlite3_value_int64(column)));
+    case SQLITE_FLOAT: return visit(sqlite3_value_double(column));
+    case SQLITE_NULL: return visit(nullptr);
+    default: {
+        const char* s = reinterpret_cast<const char*>(sqlite3_value_text(column));
+        return visit(std::string_view(s ? s : "", static_cast<size_t>(sqlite3_value_bytes(column))));
+    }
+    }
+}
 CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index);
 // The same into a value that is there, reusing the text it may hold.
 void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value);
 // The columns first, first + 1, ... of the row a statement stands on into
-// the count values given, as DaoReadColumn reads each: every column's value
-// is taken once and asked for its type and content (a cursor reads rows of
-// hundreds of columns).
+// the count values given, as DaoReadColumn reads each (a cursor reads rows
+// of hundreds of columns).
 void DaoReadColumns(sqlite3_stmt* stmt, int first, CDaoValue* values, size_t count);
 // A text is copied by the engine unless the caller keeps the value as it
 // is until every parameter of the statement is bound anew (kept).
