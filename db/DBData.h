@@ -248,6 +248,14 @@ public:
     // (null when the record is not in memory mode).
     void UseMemoryRows(std::unique_ptr<CDBRowList> pRows);
     std::unique_ptr<CDBRowList> TakeMemoryRows();
+    // Memory mode with a copy of the rows given, as UseMemoryRows with a
+    // clone of them.
+    void UseMemoryRowsCopy(const CDBRowList& rows);
+    // A row list of this record's fields the caller is done with: its field
+    // objects are filled again by the record's next memory rows instead of
+    // being made anew (a payroll run makes and stores the same few rows for
+    // every employee).
+    void ReuseRows(std::unique_ptr<CDBRowList> pRows);
     BOOL LoadChildrenToMemory();
     BOOL SaveChildrenMemoryRows();
     void DiscardChildrenMemoryRows();
@@ -397,6 +405,7 @@ private:
     CType* m_pRangeField = nullptr;
     BYTE m_nMemState = DBMEM_NONE;
     std::unique_ptr<CDBRowList> m_pRows;
+    std::unique_ptr<CDBRowList> m_pSpareRows;  // rows done with (ReuseRows), none shown
     LONG m_nSharedLong = EMPTY_LONG;
 };
 

@@ -17,6 +17,7 @@
 #include "values/TypeFamily.h"
 
 #include <cstring>
+#include <utility>
 
 LONG DBDataKeyOf(const CType* pField);
 
@@ -26,6 +27,10 @@ namespace {
 const char* const REGISTRY_LM_PREFIX = "HK_LM:";
 // The clipboard format of plain text (the window host's name for it).
 const char* const CLIPBOARD_TEXT = "text";
+// The most rows a record keeps for its next memory rows to fill again: a
+// payroll record's children have a few; a dialog that held thousands does
+// not keep them all.
+constexpr std::size_t KEPT_SPARE_ROWS = 128;
 constexpr char PART_SEPARATOR = '\x01';
 
 std::vector<std::string> Split(const std::string& text, char separator)
@@ -215,6 +220,8 @@ BOOL CDBData::DeleteChildren() { return ExecuteChildSql(true); }
 BOOL CDBData::LoadToMemory()
 {
     auto rows = std::make_unique<CDBRowList>();
+    if (m_pSpareRows)
+        rows->TakeSparesOf(*m_pSpareRows, nullptr, KEPT_SPARE_ROWS);
     if (!MoveFirst())
         return FALSE;
     while (!IsEOF()) {
@@ -222,7 +229,7 @@ BOOL CDBData::LoadToMemory()
         if (!MoveNext())
             return FALSE;
     }
-    m_pRows = std::move(rows);
+    ReuseRows(std::exchange(m_pRows, std::move(rows)));
     m_nMemState = DBMEM_IDLE;
     return TRUE;
 }
@@ -296,26 +303,52 @@ BOOL CDBData::InsertMemoryRows(long nFirstKey)
             return fail();
         }
     }
-    m_pRows.reset();
+    ReuseRows(std::move(m_pRows));
     return TRUE;
 }
 
 void CDBData::DiscardMemoryRows()
 {
-    m_pRows.reset();
+    ReuseRows(std::move(m_pRows));
     m_nMemState = DBMEM_NONE;
 }
 
 void CDBData::UseMemoryRows(std::unique_ptr<CDBRowList> pRows)
 {
-    m_pRows = std::move(pRows);
+    if (m_pSpareRows)
+        pRows->TakeSparesOf(*m_pSpareRows, nullptr, KEPT_SPARE_ROWS);
+    ReuseRows(std::exchange(m_pRows, std::move(pRows)));
     m_pRows->MoveFirst();
     m_nMemState = DBMEM_IDLE;
+}
+
+void CDBData::UseMemoryRowsCopy(const CDBRowList& rows)
+{
+    auto pRows = std::make_unique<CDBRowList>();
+    if (m_pSpareRows)
+        pRows->TakeSparesOf(*m_pSpareRows, nullptr, KEPT_SPARE_ROWS);
+    pRows->CopyFrom(rows);
+    UseMemoryRows(std::move(pRows));
+}
+
+void CDBData::ReuseRows(std::unique_ptr<CDBRowList> pRows)
+{
+    if (!pRows)
+        return;
+    if (!m_pSpareRows)
+        m_pSpareRows = std::make_unique<CDBRowList>();
+    m_pSpareRows->TakeRowsOf(*pRows, this, KEPT_SPARE_ROWS);
 }
 
 std::unique_ptr<CDBRowList> CDBData::TakeMemoryRows()
 {
     m_nMemState = DBMEM_NONE;
+    // The rows go; the removed rows stay for the record's next rows.
+    if (m_pRows) {
+        if (!m_pSpareRows)
+            m_pSpareRows = std::make_unique<CDBRowList>();
+        m_pSpareRows->TakeSparesOf(*m_pRows, this, KEPT_SPARE_ROWS);
+    }
     return std::move(m_pRows);
 }
 

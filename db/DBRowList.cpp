@@ -119,9 +119,34 @@ BOOL CDBRowList::AppendAll(CDBData* pRecord)
 std::unique_ptr<CDBRowList> CDBRowList::Clone() const
 {
     auto copy = std::make_unique<CDBRowList>();
-    copy->m_rows.reserve(m_rows.size());
-    for (const Row& row : m_rows) {
-        Row& target = copy->m_rows.emplace_back();
+    copy->CopyFrom(*this);
+    return copy;
+}
+
+bool CDBRowList::SameFields(const Row& row, const Row& other)
+{
+    if (row.size() != other.size())
+        return false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i]->GetFieldDesc() != other[i]->GetFieldDesc())
+            return false;
+    }
+    return true;
+}
+
+void CDBRowList::CopyFrom(const CDBRowList& other)
+{
+    RemoveAll();
+    m_rows.reserve(other.m_rows.size());
+    for (const Row& row : other.m_rows) {
+        if (!m_spare.empty() && SameFields(m_spare.back(), row)) {
+            Row& target = m_rows.emplace_back(std::move(m_spare.back()));
+            m_spare.pop_back();
+            for (std::size_t i = 0; i < row.size(); ++i)
+                target[i]->Assign(*row[i]);
+            continue;
+        }
+        Row& target = m_rows.emplace_back();
         target.reserve(row.size());
         for (const std::unique_ptr<CType>& value : row) {
             std::unique_ptr<CType> field(CreateFieldObject(value->GetFieldDesc()));
@@ -129,8 +154,29 @@ std::unique_ptr<CDBRowList> CDBRowList::Clone() const
             target.push_back(std::move(field));
         }
     }
-    copy->m_nKeyCounter = m_nKeyCounter;
-    return copy;
+    m_nKeyCounter = other.m_nKeyCounter;
+    m_nCursor = 0;
+}
+
+void CDBRowList::Keep(std::vector<Row>& rows, CDBData* pRecord, std::size_t nKeep)
+{
+    for (Row& row : rows) {
+        if (m_spare.size() < nKeep && (!pRecord || Fits(row, pRecord)))
+            m_spare.push_back(std::move(row));
+    }
+    rows.clear();
+}
+
+void CDBRowList::TakeRowsOf(CDBRowList& other, CDBData* pRecord, std::size_t nKeep)
+{
+    Keep(other.m_rows, pRecord, nKeep);
+    Keep(other.m_spare, pRecord, nKeep);
+    other.m_nCursor = 0;
+}
+
+void CDBRowList::TakeSparesOf(CDBRowList& other, CDBData* pRecord, std::size_t nKeep)
+{
+    Keep(other.m_spare, pRecord, nKeep);
 }
 
 void CDBRowList::RemoveCurrent()

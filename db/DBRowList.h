@@ -41,6 +41,18 @@ public:
     void RemoveAll();
     // A copy of the rows and the key counter, the cursor on the first row.
     std::unique_ptr<CDBRowList> Clone() const;
+    // The rows become copies of the other list's rows, the key counter its
+    // counter, the cursor on the first row; removed rows holding values of
+    // the same fields are filled again.
+    void CopyFrom(const CDBRowList& other);
+    // The rows of another list, removed ones included, become removed rows
+    // of this one for Append and CopyFrom to fill again, as far as they hold
+    // values of the record's fields and this list keeps fewer than nKeep;
+    // the other list is left without rows.
+    void TakeRowsOf(CDBRowList& other, CDBData* pRecord, std::size_t nKeep);
+    // The same with the other list's removed rows only (all of them when
+    // the record is null: rows known to hold its fields); its rows stay.
+    void TakeSparesOf(CDBRowList& other, CDBData* pRecord, std::size_t nKeep);
 
     std::size_t GetCount() const { return m_rows.size(); }
     LONG GetKeyCounter() const { return m_nKeyCounter; }
@@ -50,6 +62,10 @@ private:
     static constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
 
     static bool Fits(const Row& row, CDBData* pRecord);
+    static bool SameFields(const Row& row, const Row& other);
+    // Moves the rows into the removed rows (all of them fitting the record
+    // unless it is null), up to nKeep in all; the rows are left empty.
+    void Keep(std::vector<Row>& rows, CDBData* pRecord, std::size_t nKeep);
 
     std::vector<Row> m_rows;
     std::vector<Row> m_spare;  // removed rows, for Append to fill again

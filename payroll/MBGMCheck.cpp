@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,15 +108,11 @@ BOOL CMBGMVormerkung::Haelt(CDBData* rows, LONG recordKey)
     return m_stand == EStand::Haelt;
 }
 
-std::unique_ptr<CDBRowList> CMBGMVormerkung::Kopie() const
+void CMBGMVormerkung::Gespeichert(CDBData* rows)
 {
-    return m_pZeilen->Clone();
-}
-
-void CMBGMVormerkung::Gespeichert(std::unique_ptr<CDBRowList> rows)
-{
-    m_nGeschrieben += static_cast<long>(rows->GetCount());
-    m_pZeilen = std::move(rows);
+    std::unique_ptr<CDBRowList> zeilen = rows->TakeMemoryRows();
+    m_nGeschrieben += static_cast<long>(zeilen->GetCount());
+    rows->ReuseRows(std::exchange(m_pZeilen, std::move(zeilen)));
 }
 
 void CMBGMVormerkung::Geloescht()
@@ -166,7 +163,7 @@ BOOL CMBGMCheck::Vorbereiten()
     if (CLaufKontext* lauf = CLaufKontext::Aktiv();
         lauf && neu && !m_bMemory && !Skip() && lauf->MBGMZeilen().Haelt(m_pRows, RecordKey())) {
         m_pVormerkung = &lauf->MBGMZeilen();
-        m_pRows->UseMemoryRows(m_pVormerkung->Kopie());
+        m_pRows->UseMemoryRowsCopy(m_pVormerkung->Zeilen());
     }
     m_pBuilder = std::make_unique<CMBGMZeilenBuilder>(m_pRows, CTypePtr<CKey>(m_pRecord, "AbrechnungNr"));
     if (!m_pVormerkung && !m_pRows->LoadToMemory())
@@ -283,7 +280,7 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
     // failure, so the caller rolls back instead of saving a record whose
     // rows or change log are missing.
     if (m_pVormerkung)
-        m_pVormerkung->Gespeichert(m_pRows->TakeMemoryRows());
+        m_pVormerkung->Gespeichert(m_pRows);
     else if (!m_bMemory && !m_pRows->SaveMemoryRows())
         return FALSE;
     if (key != EMPTY_LONG) {

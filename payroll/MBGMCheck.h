@@ -81,11 +81,12 @@ public:
     // keeps its rows here. The first call of a turn looks whether the file
     // holds rows of the record; then the rows object is filtered on it.
     BOOL Haelt(CDBData* rows, LONG recordKey);
-    // A copy of the rows as stored.
-    std::unique_ptr<CDBRowList> Kopie() const;
-    // The check stored these rows (in place of the kept ones), or deleted
-    // the kept ones.
-    void Gespeichert(std::unique_ptr<CDBRowList> rows);
+    // The rows as stored.
+    const CDBRowList& Zeilen() const { return *m_pZeilen; }
+    // The check stored the memory rows of the rows object (taken from it,
+    // which leaves memory mode) in place of the kept ones, whose field
+    // objects the rows object fills again next; or deleted the kept ones.
+    void Gespeichert(CDBData* rows);
     void Geloescht();
 
 private:

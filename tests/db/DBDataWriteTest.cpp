@@ -229,6 +229,57 @@ TEST_F(DBDataWriteTest, ARowAddedAfterARemovalHoldsOnlyItsOwnValues)
     employee.CancelUpdate();
 }
 
+// The field objects of memory rows a record is done with (discarded,
+// written, replaced by a copy) are filled again by its next rows: each such
+// row holds only the values it is given, and a copy is apart from its source.
+TEST_F(DBDataWriteTest, RowsDoneWithAreFilledAgainWithOnlyTheNewValues)
+{
+    Exec("INSERT INTO Dienstnehmer (Nr, Nachname) VALUES ('1', 'Eins')");
+    Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (1, 'Anna', 'Maria')");
+    Exec("INSERT INTO Angehoeriger (DienstnehmerNr, Nachname, Vorname) VALUES (1, 'Bert', 'Hans')");
+    CDBData employee(170, &m_db);
+    CDBData* pDep = AngehoerigeVonEins(employee);
+    const CTypePtr<CBaseText> nachname(pDep, "Nachname"), vorname(pDep, "Vorname");
+    ASSERT_TRUE(pDep->LoadToMemory());
+    pDep->DiscardMemoryRows();
+
+    pDep->ClearFields();
+    CTypePtr<CKey>(pDep, "DienstnehmerNr").SetValue(1);
+    CTypePtr<CBaseText>(pDep, "Nachname").SetValue("Emil");
+    CDBRowList source;
+    source.Append(pDep);
+    pDep->UseMemoryRowsCopy(source);
+    EXPECT_EQ(1, pDep->GetRecordCount());
+    ASSERT_TRUE(pDep->MoveFirst());
+    EXPECT_EQ("Emil", nachname.GetValue());
+    EXPECT_TRUE(vorname.IsEmpty());
+    ASSERT_TRUE(pDep->Edit());
+    CTypePtr<CBaseText>(pDep, "Nachname").SetValue("Fritz");
+    ASSERT_TRUE(pDep->Update());
+    ASSERT_TRUE(pDep->AddNew());
+    CTypePtr<CKey>(pDep, "DienstnehmerNr").SetValue(1);
+    CTypePtr<CBaseText>(pDep, "Nachname").SetValue("Gerd");
+    ASSERT_TRUE(pDep->Update());
+
+    ASSERT_TRUE(m_db.BeginTrans());
+    ASSERT_TRUE(pDep->AddMemoryRows()) << LastMessage();
+    ASSERT_TRUE(m_db.CommitTrans());
+    EXPECT_EQ(4, Count("FROM Angehoeriger WHERE DienstnehmerNr=1"));
+    EXPECT_EQ(2, Count("FROM Angehoeriger WHERE Nachname IN ('Fritz', 'Gerd') AND IFNULL(Vorname, '') = ''"));
+    source.MoveFirst();
+    source.LoadCurrent(pDep, FALSE);
+    EXPECT_EQ("Emil", nachname.GetValue());
+
+    // The rows written are filled again by the next load, with the file's values.
+    ASSERT_TRUE(employee.FilterChildren());
+    ASSERT_TRUE(pDep->LoadToMemory());
+    std::string names;
+    ASSERT_TRUE(pDep->MoveFirst());
+    for (; !pDep->IsEOF(); pDep->MoveNext())
+        names += nachname.GetValue() + "/" + vorname.GetValue() + " ";
+    EXPECT_EQ("Anna/Maria Bert/Hans Fritz/ Gerd/ ", names);
+}
+
 TEST_F(DBDataWriteTest, ClipboardCopyPastesBackWithChildRows)
 {
     AfxSetAppName("zirbo");
