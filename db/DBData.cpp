@@ -401,18 +401,24 @@ CType* CDBData::FindField(const char* pszName) const
         return nullptr;
     if (m_recentFields.empty())
         m_recentFields.resize(std::bit_ceil(std::max<size_t>(256, 4 * m_fields.size())));
-    RecentField& recent =
-        m_recentFields[reinterpret_cast<std::uintptr_t>(pszName) & (m_recentFields.size() - 1)];
-    if (recent.pszName == pszName) {
+    const size_t nSets = m_recentFields.size() / 2;
+    RecentField* pSet = &m_recentFields[2 * (reinterpret_cast<std::uintptr_t>(pszName) & (nSets - 1))];
+    for (int i = 0; i < 2; ++i) {
         // The same text as the field's own name needs no comparing: callers
         // mostly name a field by the descriptor's literal.
-        const char* pszField = recent.pField->GetFieldName();
-        if (pszField && (pszField == pszName || std::strcmp(pszField, pszName) == 0))
+        const RecentField& recent = pSet[i];
+        if (recent.pszName == pszName &&
+            (recent.pszFieldName == pszName || std::strcmp(recent.pszFieldName, pszName) == 0))
             return recent.pField;
     }
     CType* pFound = FindFieldByName(pszName);
-    if (pFound)
-        recent = {pszName, pFound};
+    if (pFound) {
+        // The newest first; an entry left for the same address (a text
+        // reused for another name) gives way rather than staying twice.
+        if (pSet[0].pszName != pszName)
+            pSet[1] = pSet[0];
+        pSet[0] = {pszName, pFound->GetFieldName(), pFound};
+    }
     return pFound;
 }
 

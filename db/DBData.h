@@ -338,14 +338,19 @@ private:
     const FieldPlaceMap* m_pFieldPlaces = nullptr;
     // The calculation names its fields by the same literal texts again and
     // again: the fields found last, by the address of the name asked for,
-    // each checked against the field's name at every use.
+    // each checked against the field's name at every use. The field's name is
+    // kept beside it (a record's fields and their descriptors stay the same
+    // while the record lives), so that the check reads neither the field nor
+    // its descriptor.
     struct RecentField {
         const char* pszName = nullptr;
+        const char* pszFieldName = nullptr;
         CType* pField = nullptr;
     };
     // Room for every field of a wide record four times over (a power of two,
-    // at least 256), made at the first look-up; a place per byte of the
-    // name's address, as short literal names lie a few bytes apart.
+    // at least 256), made at the first look-up; a pair of places per byte of
+    // the name's address, as short literal names lie a few bytes apart, so
+    // that two names of the same places do not push each other out.
     mutable std::vector<RecentField> m_recentFields;
     // Each field's column position in the recordset's columns, looked up by
     // name once per set of columns (the token keeps that set): the exchange

@@ -3,13 +3,32 @@
 #include "db/DBData.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 // The live records of each table, in the order of the chain. A record's
-// table does not change while it lives.
+// table does not change while it lives. Tables are numbered up from the
+// bottom and saved queries down from the top of the id range: each end has
+// a place per id, so that finding a table's record reads no hash chain.
 struct CDBDataList::TTables {
-    std::unordered_map<WORD, std::vector<CDBData*>> byId;
+    std::vector<std::vector<CDBData*>> low;
+    std::vector<std::vector<CDBData*>> high;
+
+    // The records of the table; null for a table with none so far.
+    const std::vector<CDBData*>* Find(WORD nTableId) const
+    {
+        const auto& side = nTableId < 0x8000 ? low : high;
+        const size_t nPlace = Place(nTableId);
+        return nPlace < side.size() ? &side[nPlace] : nullptr;
+    }
+    std::vector<CDBData*>& Records(WORD nTableId)
+    {
+        auto& side = nTableId < 0x8000 ? low : high;
+        const size_t nPlace = Place(nTableId);
+        if (nPlace >= side.size())
+            side.resize(nPlace + 1);
+        return side[nPlace];
+    }
+    static size_t Place(WORD nTableId) { return nTableId < 0x8000 ? nTableId : 0xFFFF - nTableId; }
 };
 
 CDBDataList::CDBDataList() : m_pTables(std::make_unique<TTables>()) {}
@@ -18,10 +37,8 @@ CDBDataList::~CDBDataList() = default;
 
 CDBData* CDBDataList::Find(WORD nTableId, BYTE n) const
 {
-    const auto it = m_pTables->byId.find(nTableId);
-    if (it == m_pTables->byId.end() || n >= it->second.size())
-        return nullptr;
-    return it->second[n];
+    const std::vector<CDBData*>* records = m_pTables->Find(nTableId);
+    return records && n < records->size() ? (*records)[n] : nullptr;
 }
 
 CDBData* CDBDataList::GetFirst()
@@ -61,7 +78,7 @@ void CDBDataList::Append(CDBData* pRecord)
     while (*ppLink)
         ppLink = &(*ppLink)->m_pNext;
     *ppLink = pRecord;
-    m_pTables->byId[pRecord->GetTableId()].push_back(pRecord);
+    m_pTables->Records(pRecord->GetTableId()).push_back(pRecord);
 }
 
 void CDBDataList::Remove(CDBData* pRecord)
@@ -72,7 +89,7 @@ void CDBDataList::Remove(CDBData* pRecord)
             if (m_pCursor == pRecord)
                 m_pCursor = pRecord->m_pNext;
             pRecord->m_pNext = nullptr;
-            std::vector<CDBData*>& records = m_pTables->byId[pRecord->GetTableId()];
+            std::vector<CDBData*>& records = m_pTables->Records(pRecord->GetTableId());
             if (const auto it = std::find(records.begin(), records.end(), pRecord); it != records.end())
                 records.erase(it);
             return;

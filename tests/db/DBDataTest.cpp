@@ -173,6 +173,29 @@ TEST_F(DBDataTest, TheNthRecordOfATableFollowsTheOrderOfConstruction)
     EXPECT_EQ(fourth.get(), FindDBData(163, 1));
 }
 
+// Tables count up from the bottom of the id range and saved queries down
+// from the top: a record of either is found by its id alone, and one that
+// goes leaves the others of both ends in place.
+TEST_F(DBDataTest, RecordsOfTablesAndSavedQueriesAreFoundByTheirOwnIds)
+{
+    const WORD ids[] = {163, DBID_KASSA, DBID_VERSION, DBID_VCOV19ABRECHNUNGMONATORG};
+    std::vector<std::unique_ptr<CDBData>> records;
+    for (WORD nId : ids)
+        records.push_back(std::make_unique<CDBData>(nId, nullptr));
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].get(), FindDBData(ids[i])) << ids[i];
+        EXPECT_EQ(nullptr, FindDBData(ids[i], 1)) << ids[i];
+    }
+    EXPECT_EQ(nullptr, FindDBData(DBID_VCOV19ABRECHNUNGMONATORG - 1));
+    EXPECT_EQ(nullptr, FindDBData(0x7FFF));
+    EXPECT_EQ(nullptr, FindDBData(0x8000));
+
+    records[2].reset();
+    EXPECT_EQ(nullptr, FindDBData(DBID_VERSION));
+    for (size_t i : {0u, 1u, 3u})
+        EXPECT_EQ(records[i].get(), FindDBData(ids[i])) << ids[i];
+}
+
 // A record its owner deletes while others still share it leaves no field of
 // theirs pointing at it; one that no record holds goes without touching theirs.
 TEST_F(DBDataTest, ARecordDeletedByItsOwnerLeavesNoFieldPointingAtIt)
@@ -315,6 +338,27 @@ TEST_F(DBDataTest, FieldLookupIsExactAndDisplayTextsJoinTheDisplayFields)
     EXPECT_EQ(nullptr, employee.FindField(name));
     std::strcpy(name, "Nachname");
     EXPECT_EQ(pLastName, employee.FindField(name));
+
+    // Names asked for from addresses a multiple of 4096 apart share their
+    // places among the fields found last: each still finds its own field,
+    // also after one of the texts has changed to another name.
+    std::vector<char> texts(3 * 4096);
+    const char* names[] = {"Nachname", "Vorname", "Geburtsdatum"};
+    for (size_t i = 0; i < 3; ++i)
+        std::strcpy(&texts[i * 4096], names[i]);
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i : {0u, 1u, 0u, 2u, 1u, 2u, 0u}) {
+            CType* pField = employee.FindField(&texts[i * 4096]);
+            ASSERT_NE(nullptr, pField) << names[i];
+            EXPECT_STREQ(names[i], pField->GetFieldName());
+            EXPECT_EQ(employee.FindField(names[i]), pField);
+        }
+        std::strcpy(&texts[1 * 4096], "Nachname");
+        EXPECT_STREQ("Nachname", employee.FindField(&texts[1 * 4096])->GetFieldName());
+        std::strcpy(&texts[1 * 4096], "Fehlt");
+        EXPECT_EQ(nullptr, employee.FindField(&texts[1 * 4096]));
+        std::strcpy(&texts[1 * 4096], "Vorname");
+    }
 
     // Display fields of the employee: Nr, Nachname, Vorname, Geburtsdatum.
     employee.ClearFields();
