@@ -10,26 +10,7 @@
 
 namespace master_styles {
 
-using dialog_styles::kDialog;
-using dialog_styles::kPage;
-using dialog_styles::kLabel;
-using dialog_styles::kEdit;
-// A text the dialog writes for the user to read, on several lines.
-using dialog_styles::kInfo;
-using dialog_styles::kCombo;
-using dialog_styles::kCheck;
-// A radio group starts with a group-style button; the buttons after it
-// belong to it up to the next control that is no radio button.
-using dialog_styles::kRadioFirst;
-using dialog_styles::kRadio;
-using dialog_styles::kFrame;
-using dialog_styles::kList;
-using dialog_styles::kTab;
-using dialog_styles::kButton;
-using dialog_styles::kDefButton;
-
-// A control without an id of its own (labels and frames).
-using dialog_styles::kNoId;
+using namespace dialog_styles;
 
 }  // namespace master_styles
 

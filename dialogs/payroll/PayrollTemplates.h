@@ -9,19 +9,7 @@
 
 namespace payroll_styles {
 
-using dialog_styles::kDialog;
-using dialog_styles::kResizable;
-using dialog_styles::kLabel;
-using dialog_styles::kEdit;
-using dialog_styles::kPassword;
-using dialog_styles::kCombo;
-using dialog_styles::kList;
-using dialog_styles::kMultiList;
-using dialog_styles::kButton;
-using dialog_styles::kDefButton;
-
-// A control without an id of its own (labels and frames).
-using dialog_styles::kNoId;
+using namespace dialog_styles;
 
 }  // namespace payroll_styles
 

@@ -8,22 +8,7 @@
 #include "platform/ui/DialogTemplate.h"
 
 namespace casual_tmpl {
-using dialog_styles::kDialog;
-using dialog_styles::kLabel;
-using dialog_styles::kValueText;
-using dialog_styles::kEdit;
-using dialog_styles::kCheck;
-using dialog_styles::kButton;
-using dialog_styles::kDefault;
-using dialog_styles::kList;
-// One month, a continuous range of days, each day drawn by the dialog's
-// day look.
-using dialog_styles::kCalendar;
-using dialog_styles::kNoId;
-using dialog_styles::kSameRow;
-using dialog_styles::kNewColumn;
-using dialog_styles::kInline;
-using dialog_styles::kValue;
+using namespace dialog_styles;
 }  // namespace casual_tmpl
 
 extern const DialogTemplate g_FallweiseListeTemplate;  // 301

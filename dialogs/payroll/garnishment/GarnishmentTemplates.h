@@ -10,28 +10,7 @@
 #include "platform/ui/DialogTemplate.h"
 
 namespace garnishment_tmpl {
-using dialog_styles::kDialog;
-using dialog_styles::kPage;
-using dialog_styles::kLabel;
-using dialog_styles::kValueText;
-using dialog_styles::kEdit;
-using dialog_styles::kUpperEdit;
-using dialog_styles::kChoice;
-using dialog_styles::kCheck;
-using dialog_styles::kRadioFirst;
-using dialog_styles::kRadio;
-using dialog_styles::kGroup;
-using dialog_styles::kButton;
-using dialog_styles::kDefault;
-using dialog_styles::kList;
-using dialog_styles::kTabs;
-using dialog_styles::kNoId;
-using dialog_styles::kSameRow;
-using dialog_styles::kNewColumn;
-using dialog_styles::kEndGroup;
-using dialog_styles::kInline;
-using dialog_styles::kFixed;
-using dialog_styles::kValue;
+using namespace dialog_styles;
 }  // namespace garnishment_tmpl
 
 extern const DialogTemplate g_PfaendungListeTemplate;        // 272

@@ -11,8 +11,6 @@ namespace {
 
 using namespace payroll_styles;
 
-using dialog_styles::kFrame;
-using dialog_styles::kReadOnly;
 constexpr DWORD kKurzarbeitValue = SS_LEFT;
 constexpr short kKurzarbeitAmount = 60;
 

@@ -8,9 +8,6 @@ namespace {
 
 using namespace payroll_styles;
 
-using dialog_styles::kRadioFirst;
-using dialog_styles::kRadio;
-
 const DialogTemplate kAufrollung{IDD_AUFROLLUNG, "Aufrollung", kDialog, 0, 0, {
     {IDC_DB_LIST,   "SysListView32", "",            kList,      0, 0, 440, 150},
     {IDC_DB_NEW,    "Button",        "&Neu",        kButton,    0, 0, 0,   0},

@@ -7,8 +7,7 @@ namespace {
 constexpr DWORD kBenutzerDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
 constexpr DWORD kBenutzerEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kBenutzerPassword = ES_PASSWORD | kBenutzerEdit;
-using dialog_styles::kCheck;
-using dialog_styles::kRadio;
+using namespace dialog_styles;
 
 }  // namespace
 

@@ -10,10 +10,6 @@ namespace {
 
 using namespace payroll_styles;
 
-using dialog_styles::kCheck;
-using dialog_styles::kSameRow;
-using dialog_styles::kInline;
-
 }  // namespace
 
 const DialogTemplate g_MBGMUmstellungTemplate{332, "mBGM-Umstellung", kResizable, 0, 0, {

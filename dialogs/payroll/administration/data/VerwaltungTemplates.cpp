@@ -9,12 +9,9 @@ namespace {
 
 using namespace payroll_styles;
 
-using dialog_styles::kPage;
-using dialog_styles::kTabs;
 constexpr DWORD kShown = kEdit | WS_DISABLED;
 constexpr WORD kVerwaltungSameRow = LAYOUT_SAMEROW;
 constexpr WORD kVerwaltungInline = LAYOUT_INLINE;
-using dialog_styles::kNewColumn;
 
 }  // namespace
 

@@ -7,12 +7,6 @@
 
 using namespace employee_tmpl;
 
-namespace {
-using dialog_styles::kNoId;
-using dialog_styles::kValueText;
-using dialog_styles::kEndGroup;
-}  // namespace
-
 const DialogTemplate g_InfoAbrechnungTemplate{207, "Informationsabrechnung bearbeiten", kDialog, 0, 0, {
     {1028,     "SysTabControl32", "",           kTabs,    0, 0, 0, 0},
     {IDOK,     "Button",          "&Ok",        kDefault, 0, 0, 0, 0},

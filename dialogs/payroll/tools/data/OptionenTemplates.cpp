@@ -8,7 +8,7 @@ constexpr DWORD kOptionenDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALF
 constexpr DWORD kOptionenPage = WS_CHILD | DS_CONTROL;
 constexpr DWORD kOptionenEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kOptionenCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-using dialog_styles::kCombo;
+using namespace dialog_styles;
 constexpr DWORD kOptionenFrame = BS_GROUPBOX;
 
 }  // namespace
