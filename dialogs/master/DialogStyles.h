@@ -10,6 +10,8 @@
 
 namespace dialog_styles {
 inline constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+// A dialog the toolkit places in the middle of the screen.
+inline constexpr DWORD kCenteredDialog = kDialog | DS_CENTER;
 inline constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
 inline constexpr DWORD kLabel = SS_LEFT;
 inline constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;

@@ -12,7 +12,6 @@ namespace {
 using namespace payroll_styles;
 
 constexpr DWORD kAbrechnungStammValue = SS_RIGHT;
-constexpr DWORD kAbrechnungStammFrame = BS_GROUPBOX;
 
 DialogItem Label(UINT id, const char* caption, WORD layout = 0)
 {
@@ -25,7 +24,7 @@ DialogItem StammValue(UINT id)
 }
 
 const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeiten", kResizable, 0, 0, {
-    {9000,                 "Button",        "Lohnarten",    kAbrechnungStammFrame,     0, 0, 0,   0},
+    {9000,                 "Button",        "Lohnarten",    kFrame,     0, 0, 0,   0},
     {IDC_DB_LIST,          "SysListView32", "",             kList,      0, 0, 240, 80,  LAYOUT_GROW},
     {IDC_DB_NEW,           "Button",        "&Neu",         kButton,    0, 0, 0,   0, LAYOUT_INLINE},
     {IDC_DB_EDIT,          "Button",        "&Bearbeiten",  kButton,    0, 0, 0,   0, LAYOUT_INLINE | LAYOUT_SAMEROW},
@@ -34,7 +33,7 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     {9001,                 "Static",        "Brutto:",      kLabel,     0, 0, 0,   0, LAYOUT_ENDGROUP},
     {1119,                 "Static",        "",             kAbrechnungStammValue,     0, 0, 50,  0, LAYOUT_VALUE},
     // social insurance
-    {9002,                 "Button",        "Sozialversicherung", kAbrechnungStammFrame, 0, 0, 0, 0},
+    {9002,                 "Button",        "Sozialversicherung", kFrame, 0, 0, 0, 0},
     Label(9003, "BMGL lfd.:"),            StammValue(1165),
     Label(9004, "BMGL SZ:"),              StammValue(1168),
     Label(9005, "Freibetrag:"),           StammValue(1183),
@@ -47,7 +46,7 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     Label(9012, "Aufr. SV SZ:"),          StammValue(1527),
     Label(1995, "Einbehaltene SV:"),      StammValue(1994),
     // wage tax
-    {9013,                 "Button",        "Lohnsteuer",   kAbrechnungStammFrame,     0, 0, 0,   0, LAYOUT_NEWCOLUMN},
+    {9013,                 "Button",        "Lohnsteuer",   kFrame,     0, 0, 0,   0, LAYOUT_NEWCOLUMN},
     Label(9014, "BMGL lfd.:"),            StammValue(1185),
     Label(9015, "BMGL SZ:"),              StammValue(1188),
     Label(9016, "BMGL fest:"),            StammValue(1190),
@@ -63,7 +62,7 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     Label(9030, "Aufr. LSt SZ:"),         StammValue(1524),
     Label(9031, "Aufr. LSt fest:"),       StammValue(1525),
     // pay-out
-    {9046,                 "Button",        "Auszahlung",   kAbrechnungStammFrame,     0, 0, 0,   0},
+    {9046,                 "Button",        "Auszahlung",   kFrame,     0, 0, 0,   0},
     Label(9026, "SV gesamt:"),            StammValue(1210),
     Label(9027, "LSt gesamt:"),           StammValue(1177),
     Label(9028, "Netto:"),                StammValue(2198),
@@ -74,7 +73,7 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     Label(4254, "enth. Mind. AV rückverr.:"), StammValue(4253),
     Label(4224, "Berücksichtigter Familienbonus Plus:"), StammValue(4223),
     // allowances and counters
-    {9032,                 "Button",        "Freibeträge und Tage", kAbrechnungStammFrame, 0, 0, 0, 0, LAYOUT_NEWCOLUMN},
+    {9032,                 "Button",        "Freibeträge und Tage", kFrame, 0, 0, 0, 0, LAYOUT_NEWCOLUMN},
     Label(9033, "FB § 67/1:"),            StammValue(1193),
     Label(9034, "FB § 68/1:"),            StammValue(1194),
     Label(9035, "FB § 68/2:"),            StammValue(1197),

@@ -7,14 +7,13 @@ namespace {
 
 using namespace payroll_styles;
 
-constexpr DWORD kRecordCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kMultiLine = WS_TABSTOP | WS_BORDER | ES_MULTILINE;
 
 const DialogTemplate kAbrechnungListe{140, "Manuelle Abrechnung", kDialog, 0, 0, {
     {kNoId,              "Static",        "&Suchen:",            kLabel,     0, 0, 0,   0},
     {IDC_DB_SEARCH,      "Edit",          "",                    kEdit,      0, 0, 0,   0},
     {IDC_DB_LIST,        "SysListView32", "",                    kList,      0, 0, 500, 200},
-    {IDC_ABR_FALLWEISE,  "Button",        "&Fallweise anzeigen", kRecordCheck,     0, 0, 0,   0},
+    {IDC_ABR_FALLWEISE,  "Button",        "&Fallweise anzeigen", kCheck,     0, 0, 0,   0},
     {IDC_DB_NEW,         "Button",        "&Neu",                kButton,    0, 0, 0,   0},
     {IDC_DB_EDIT,        "Button",        "&Bearbeiten",         kDefButton, 0, 0, 0,   0},
     {IDC_DB_DELETE,      "Button",        "&Löschen",            kButton,    0, 0, 0,   0},
@@ -26,7 +25,7 @@ const DialogTemplate kAutoAbrechnung{IDD_AUTO_ABRECHNUNG, "Automatische Abrechnu
     {kNoId,             "Static",        "&Suchen:",            kLabel,     0, 0, 0,   0},
     {IDC_DB_SEARCH,     "Edit",          "",                    kEdit,      0, 0, 0,   0},
     {IDC_DB_LIST,       "SysListView32", "",                    kMultiList, 0, 0, 500, 200},
-    {IDC_ABR_FALLWEISE, "Button",        "&Fallweise anzeigen", kRecordCheck,     0, 0, 0,   0},
+    {IDC_ABR_FALLWEISE, "Button",        "&Fallweise anzeigen", kCheck,     0, 0, 0,   0},
     {IDC_DB_MARK_ALL,   "Button",        "&Alle",               kButton,    0, 0, 0,   0},
     {IDC_DB_MARK_NONE,  "Button",        "&Keine",              kButton,    0, 0, 0,   0},
     {IDC_DB_STANDARD,   "Button",        "&Standard",           kButton,    0, 0, 0,   0},
