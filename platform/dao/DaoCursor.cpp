@@ -210,12 +210,9 @@ std::uint64_t Variant(const std::vector<CDaoValue>& values) {
 // needs no clearing of its bindings before the next row; for the same reason
 // the texts are not copied: the values outlive the one step of the
 // statement, and a text left bound is never read again.
-void BindDirty(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+void BindDirty(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
     int n = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (!dirty[i]) continue;
-        DaoBind(db, stmt, ++n, values[i], true);
-    }
+    dirty.ForEach([&](size_t i) { DaoBind(db, stmt, ++n, values[i], true); });
 }
 
 void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values) {
@@ -473,7 +470,7 @@ bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& compar
     return Seek(comparison, keys);
 }
 
-CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
     m_engine.EndReads();
     ForgetStaleStatements();
     // One statement per set of columns given; the text is made once.
@@ -525,7 +522,7 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
     return rowid;
 }
 
-bool CDaoTableCursor::InsertedRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty,
+bool CDaoTableCursor::InsertedRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty,
                                   std::int64_t rowid) {
     const std::vector<CDaoColumnDef>& columns = m_table.columns;
     m_inserted.resize(columns.size());
@@ -544,9 +541,9 @@ bool CDaoTableCursor::InsertedRow(const std::vector<CDaoValue>& values, const st
     return true;
 }
 
-void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
     m_engine.EndReads();
-    const int nBound = static_cast<int>(std::count(dirty.begin(), dirty.end(), true));
+    const int nBound = static_cast<int>(dirty.Count());
     if (nBound == 0) return;
     ForgetStaleStatements();
     auto it = m_updates.find(dirty);
@@ -673,14 +670,18 @@ void UnpackRow(const char* p, std::vector<CDaoValue>& values, size_t width) {
 
 }  // namespace
 
+// The first block is small: most results opened by a payroll run are a row
+// or two (a sum, a key). Each further block doubles up to the full size.
 const char* CDaoResultCursor::CRowStore::Keep(const std::string& packed) {
+    constexpr size_t kFirstBlockSize = 512;
     constexpr size_t kBlockSize = 64 * 1024;
     while (m_block < m_blocks.size() && m_used + packed.size() > m_blocks[m_block].second) {
         ++m_block;
         m_used = 0;
     }
     if (m_block == m_blocks.size()) {
-        const size_t size = std::max(kBlockSize, packed.size());
+        const size_t next = m_blocks.empty() ? kFirstBlockSize : std::min(kBlockSize, 2 * m_blocks.back().second);
+        const size_t size = std::max(next, packed.size());
         m_blocks.emplace_back(std::make_unique_for_overwrite<char[]>(size), size);
         m_used = 0;
     }
@@ -698,15 +699,15 @@ CDaoResultCursor::CDaoResultCursor(CDaoEngine& engine, std::string sql, std::vec
     Load();
 }
 
-void CDaoResultCursor::Load() {
-    CDaoStatement s = m_engine.PrepareKept(m_sql);
-    s.BindParams(m_params);
-    sqlite3_stmt* st = s.get();
+std::shared_ptr<const CDaoResultShape> CDaoResultCursor::ReadShape(sqlite3_stmt* st, int prepares) {
+    auto shape = std::make_shared<CDaoResultShape>();
+    shape->hiddenRowid = m_hiddenRowid;
+    shape->prepares = prepares;
     const int n = sqlite3_column_count(st);
     const int first = m_hiddenRowid ? 1 : 0;
     auto columns = std::make_shared<CDaoColumnSet>();
-    m_origin.clear();
-    if (m_hiddenRowid) m_rowidColumn = 0;
+    std::vector<std::string>& origins = shape->origin;
+    if (m_hiddenRowid) shape->rowidColumn = 0;
     std::string baseFromQuery;
     for (int i = first; i < n; ++i) {
         CDaoFieldInfo f;
@@ -717,10 +718,10 @@ void CDaoResultCursor::Load() {
         const char* table = sqlite3_column_table_name(st, i);
         const char* origin = sqlite3_column_origin_name(st, i);
         if (m_hiddenRowid) {
-            m_origin.push_back(origin ? origin : "");
+            origins.push_back(origin ? origin : "");
         } else {
             if (table && baseFromQuery.empty()) baseFromQuery = table;
-            m_origin.push_back(table && origin && DaoUpper(table) == DaoUpper(baseFromQuery) ? origin : "");
+            origins.push_back(table && origin && DaoUpper(table) == DaoUpper(baseFromQuery) ? origin : "");
         }
     }
     if (!m_hiddenRowid && !baseFromQuery.empty()) {
@@ -728,16 +729,35 @@ void CDaoResultCursor::Load() {
         const CDaoTableInfo* info = m_engine.FindTable(baseFromQuery);
         if (info && info->rowidAlias >= 0) {
             const std::string key = DaoUpper(info->columns[static_cast<size_t>(info->rowidAlias)].name);
-            for (size_t i = 0; i < m_origin.size(); ++i) {
-                if (DaoUpper(m_origin[i]) == key) {
-                    m_rowidColumn = static_cast<int>(i);
-                    m_base = info->name;
+            for (size_t i = 0; i < origins.size(); ++i) {
+                if (DaoUpper(origins[i]) == key) {
+                    shape->rowidColumn = static_cast<int>(i);
+                    shape->base = info->name;
                     break;
                 }
             }
         }
     }
-    m_columnSet = std::move(columns);
+    shape->columns = std::move(columns);
+    return shape;
+}
+
+void CDaoResultCursor::Load() {
+    CDaoStatement s = m_engine.PrepareKept(m_sql);
+    s.BindParams(m_params);
+    sqlite3_stmt* st = s.get();
+    const int n = sqlite3_column_count(st);
+    const int first = m_hiddenRowid ? 1 : 0;
+    // The columns as the statement was prepared when they were read: a
+    // statement the engine prepared again (another connection changed the
+    // schema) is read anew; a change through this one drops the statement.
+    std::shared_ptr<const CDaoResultShape>& kept = s.Notes().resultShape;
+    const int prepares = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (!kept || kept->hiddenRowid != m_hiddenRowid || kept->prepares != prepares) kept = ReadShape(st, prepares);
+    m_shape = kept;
+    m_columnSet = m_shape->columns;
+    m_rowidColumn = m_shape->rowidColumn;
+    if (!m_hiddenRowid && !m_shape->base.empty()) m_base = m_shape->base;
     m_rows.clear();
     m_store.Clear();
     std::string packed;
@@ -814,9 +834,10 @@ bool CDaoResultCursor::Refresh() {
     // Read the base table's columns of this row as they are now.
     std::string cols;
     std::vector<size_t> idx;
-    for (size_t i = 0; i < m_origin.size(); ++i) {
-        if (m_origin[i].empty()) continue;
-        cols += (idx.empty() ? "" : ", ") + DaoQuoteIdent(m_origin[i]);
+    const std::vector<std::string>& origin = m_shape->origin;
+    for (size_t i = 0; i < origin.size(); ++i) {
+        if (origin[i].empty()) continue;
+        cols += (idx.empty() ? "" : ", ") + DaoQuoteIdent(origin[i]);
         idx.push_back(i);
     }
     if (idx.empty()) return true;
@@ -835,19 +856,20 @@ bool CDaoResultCursor::Refresh() {
     return true;
 }
 
-void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty, bool insert) {
+void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, bool insert) {
     if (!CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     std::string cols, params, sets;
     CDaoStatement s;
     std::vector<CDaoValue> bound;
+    const std::vector<std::string>& origin = m_shape->origin;
     for (size_t i = 0; i < values.size(); ++i) {
         if (!dirty[i]) continue;
-        if (m_origin[i].empty()) continue;  // a column of another table stays as it is
+        if (origin[i].empty()) continue;  // a column of another table stays as it is
         bound.push_back(values[i]);
         const std::string p = "?" + std::to_string(bound.size());
-        cols += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(m_origin[i]);
+        cols += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(origin[i]);
         params += (bound.size() > 1 ? ", " : "") + p;
-        sets += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(m_origin[i]) + " = " + p;
+        sets += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(origin[i]) + " = " + p;
     }
     const std::string table = DaoQuoteIdent(m_base);
     if (insert) {
@@ -863,7 +885,7 @@ void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const std
     if (!insert && sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
 }
 
-CDaoBookmark CDaoResultCursor::Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+CDaoBookmark CDaoResultCursor::Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
     WriteBack(values, dirty, true);
     Row r;
     r.rowid = sqlite3_last_insert_rowid(m_engine.Handle());
@@ -880,7 +902,7 @@ CDaoBookmark CDaoResultCursor::Insert(const std::vector<CDaoValue>& values, cons
     return static_cast<CDaoBookmark>(m_rows.size());
 }
 
-void CDaoResultCursor::UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) {
+void CDaoResultCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
     WriteBack(values, dirty, false);
     Row& r = m_rows[static_cast<size_t>(m_pos)];
     for (size_t i = 0; i < values.size(); ++i) {

@@ -5,6 +5,7 @@
 // rows of a dynaset or snapshot, fetched when it is opened or requeried.
 #pragma once
 
+#include "platform/dao/DaoColumnMask.h"
 #include "platform/dao/DaoEngine.h"
 
 #include <deque>
@@ -33,8 +34,8 @@ public:
     // Re-reads the current row; false when it is gone.
     virtual bool Refresh() = 0;
     // Returns the bookmark of the new row.
-    virtual CDaoBookmark Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) = 0;
-    virtual void UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) = 0;
+    virtual CDaoBookmark Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) = 0;
+    virtual void UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) = 0;
     virtual void DeleteRow() = 0;
     virtual bool CanUpdate() const = 0;
 
@@ -69,8 +70,8 @@ public:
     CDaoBookmark Bookmark() const override { return m_rowid; }
     bool GoBookmark(CDaoBookmark b) override;
     bool Refresh() override;
-    CDaoBookmark Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
-    void UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
+    CDaoBookmark Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
+    void UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
     void DeleteRow() override;
     bool CanUpdate() const override { return true; }
 
@@ -96,7 +97,7 @@ private:
     void ReadRow(sqlite3_stmt* stmt);
     // The row an insert wrote, as a read of it would give it back, when that
     // follows from the values alone (see Insert); false when it does not.
-    bool InsertedRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty, std::int64_t rowid);
+    bool InsertedRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, std::int64_t rowid);
 
     // First and forward moves step one running statement in the index order
     // instead of asking for each neighbour anew. It stands on the current row
@@ -127,8 +128,8 @@ private:
     std::map<int, std::string> m_firstSql;
     std::map<std::pair<int, std::uint64_t>, std::string> m_nextSql;
     // Prepared inserts and updates by the columns they set.
-    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_inserts;
-    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_updates;
+    std::unordered_map<CDaoColumnMask, sqlite3_stmt*, CDaoColumnMask::Hash> m_inserts;
+    std::unordered_map<CDaoColumnMask, sqlite3_stmt*, CDaoColumnMask::Hash> m_updates;
     // The running statement of forward moves (see StartStream), one
     // prepared statement per text (the key's NULL columns change it).
     std::shared_ptr<CDaoStreams> m_streams;
@@ -172,6 +173,24 @@ private:
     void RememberSeek(Op op, const std::vector<CDaoValue>& keys, bool found);
 };
 
+// What a result cursor reads of its statement's columns: the same for every
+// open of the same prepared statement, so it is kept with the statement (see
+// CDaoStatementNotes) and read again only when the engine prepared the
+// statement anew. A payroll run opens the same one-row sums for every
+// employee.
+struct CDaoResultShape {
+    std::shared_ptr<const CDaoColumnSet> columns;
+    std::vector<std::string> origin;  // base column of each visible column, empty when from elsewhere
+    // The stored table behind a query's rows and the result column of its
+    // key, found from the column origins (empty and -1 when the rows cannot
+    // be written). A table source's rows carry their row id in the hidden
+    // column 0; their table is the source itself.
+    std::string base;
+    int rowidColumn = -1;
+    bool hiddenRowid = false;  // read for a table source (see CDaoResultCursor)
+    int prepares = 0;          // the times the engine had prepared the statement again then
+};
+
 class CDaoResultCursor : public CDaoCursor {
 public:
     // sql: the engine statement. tableSource: the stored table the statement
@@ -188,8 +207,8 @@ public:
     CDaoBookmark Bookmark() const override { return m_pos + 1; }
     bool GoBookmark(CDaoBookmark b) override;
     bool Refresh() override;
-    CDaoBookmark Insert(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
-    void UpdateRow(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty) override;
+    CDaoBookmark Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
+    void UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
     void DeleteRow() override;
     bool CanUpdate() const override { return m_updatable && !m_base.empty(); }
 
@@ -225,10 +244,11 @@ private:
         size_t m_used = 0;   // its bytes written
     };
     void Load();
+    std::shared_ptr<const CDaoResultShape> ReadShape(sqlite3_stmt* st, int prepares);
     bool Show(long pos);
     // Packs the row's new values (edited or read again) where it is kept.
     void Repack(Row& row, const std::vector<CDaoValue>& values);
-    void WriteBack(const std::vector<CDaoValue>& values, const std::vector<bool>& dirty, bool insert);
+    void WriteBack(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, bool insert);
 
     std::string m_sql;
     std::vector<CDaoValue> m_params;
@@ -239,5 +259,5 @@ private:
     std::string m_base;            // stored table behind the rows
     int m_rowidColumn = -1;        // result column holding the base row id (hidden when it is ours)
     bool m_hiddenRowid = false;
-    std::vector<std::string> m_origin;  // base column of each visible column, empty when from elsewhere
+    std::shared_ptr<const CDaoResultShape> m_shape;
 };

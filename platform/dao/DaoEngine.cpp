@@ -212,7 +212,7 @@ CDaoStatement& CDaoStatement::operator=(CDaoStatement&& o) noexcept {
         m_keeper = std::move(o.m_keeper);
         m_sql = std::move(o.m_sql);
         m_generation = o.m_generation;
-        m_paramNumbers = std::move(o.m_paramNumbers);
+        m_notes = std::move(o.m_notes);
         o.m_stmt = nullptr;
     }
     return *this;
@@ -223,14 +223,14 @@ CDaoStatement::~CDaoStatement() { Release(); }
 void CDaoStatement::Release() noexcept {
     if (!m_stmt) return;
     if (m_keeper) {
-        m_keeper->Keep(m_sql, m_stmt, m_generation);
+        m_keeper->Keep(m_sql, m_stmt, m_generation, std::move(m_notes));
     } else {
         sqlite3_finalize(m_stmt);
     }
     m_stmt = nullptr;
 }
 
-void CDaoStreams::Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned generation) {
+void CDaoStreams::Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned generation, CDaoStatementNotes notes) {
     std::erase(m_running, stmt);
     if (generation != m_generation) {
         sqlite3_finalize(stmt);
@@ -238,26 +238,27 @@ void CDaoStreams::Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned gene
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    m_kept.emplace_front(sql, stmt);
+    m_kept.push_front({sql, stmt, std::move(notes)});
     m_keptBySql.emplace(sql, m_kept.begin());
     if (m_kept.size() > kMaxKept) {
         const auto oldest = std::prev(m_kept.end());
-        const auto range = m_keptBySql.equal_range(oldest->first);
+        const auto range = m_keptBySql.equal_range(oldest->sql);
         for (auto it = range.first; it != range.second; ++it) {
             if (it->second == oldest) {
                 m_keptBySql.erase(it);
                 break;
             }
         }
-        sqlite3_finalize(oldest->second);
+        sqlite3_finalize(oldest->stmt);
         m_kept.erase(oldest);
     }
 }
 
-sqlite3_stmt* CDaoStreams::Take(const std::string& sql, bool running) {
+sqlite3_stmt* CDaoStreams::Take(const std::string& sql, bool running, CDaoStatementNotes* notes) {
     const auto it = m_keptBySql.find(sql);
     if (it == m_keptBySql.end()) return nullptr;
-    sqlite3_stmt* stmt = it->second->second;
+    sqlite3_stmt* stmt = it->second->stmt;
+    if (notes) *notes = std::move(it->second->notes);
     m_kept.erase(it->second);
     m_keptBySql.erase(it);
     if (running) m_running.push_back(stmt);
@@ -265,7 +266,7 @@ sqlite3_stmt* CDaoStreams::Take(const std::string& sql, bool running) {
 }
 
 void CDaoStreams::NewGeneration(unsigned generation) {
-    for (auto& [sql, stmt] : m_kept) sqlite3_finalize(stmt);
+    for (const KeptStatement& kept : m_kept) sqlite3_finalize(kept.stmt);
     m_kept.clear();
     m_keptBySql.clear();
     m_generation = generation;
@@ -287,17 +288,18 @@ void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v, boo
 void CDaoStatement::Bind(int index, const CDaoValue& v) { DaoBind(m_db, m_stmt, index, v); }
 
 void CDaoStatement::BindParams(const std::vector<CDaoValue>& params) {
-    if (m_paramNumbers.empty()) {
+    std::vector<int>& numbers = m_notes.paramNumbers;
+    if (numbers.empty()) {
         const int n = sqlite3_bind_parameter_count(m_stmt);
-        m_paramNumbers.assign(static_cast<size_t>(n), -1);
+        numbers.assign(static_cast<size_t>(n), -1);
         for (int i = 1; i <= n; ++i) {
             const char* name = sqlite3_bind_parameter_name(m_stmt, i);
             if (name && strncasecmp(name, ":PARAM", 6) == 0)
-                m_paramNumbers[static_cast<size_t>(i - 1)] = static_cast<int>(std::strtoul(name + 6, nullptr, 10));
+                numbers[static_cast<size_t>(i - 1)] = static_cast<int>(std::strtoul(name + 6, nullptr, 10));
         }
     }
-    for (size_t i = 0; i < m_paramNumbers.size(); ++i) {
-        const int number = m_paramNumbers[i];
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const int number = numbers[i];
         if (number < 0) continue;
         if (static_cast<size_t>(number) >= params.size()) {
             // As Jet: a parameter without value is an error, not a NULL.
@@ -606,9 +608,10 @@ sqlite3_stmt* CDaoEngine::PrepareNew(const std::string& sql) {
 
 CDaoStatement CDaoEngine::PrepareKept(const std::string& sql) {
     if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
-    if (sqlite3_stmt* kept = m_streams->Take(sql, false)) {
+    CDaoStatementNotes notes;
+    if (sqlite3_stmt* kept = m_streams->Take(sql, false, &notes)) {
         if (sqlite3_get_autocommit(m_db)) EndReads();
-        return CDaoStatement(m_db, kept, m_streams, sql, m_generation);
+        return CDaoStatement(m_db, kept, m_streams, sql, m_generation, std::move(notes));
     }
     return CDaoStatement(m_db, PrepareNew(sql), m_streams, sql, m_generation);
 }

@@ -17,6 +17,19 @@
 #include <vector>
 
 struct CDaoStreams;
+struct CDaoResultShape;
+
+// What the layer learned of a prepared statement. It holds for as long as
+// the statement stays prepared as it is, so a kept statement keeps it (see
+// CDaoStreams) for the next use of the same SQL.
+struct CDaoStatementNotes {
+    // The number n of each parameter named :Paramn, -1 for another name;
+    // read on the first BindParams.
+    std::vector<int> paramNumbers;
+    // The result's columns as a result cursor reads them (see
+    // CDaoResultCursor::Load); null until one did.
+    std::shared_ptr<const CDaoResultShape> resultShape;
+};
 
 // A prepared statement, finalized on release, or given back to the
 // engine's kept statements when it came from there (CDaoEngine::PrepareKept).
@@ -25,13 +38,14 @@ public:
     CDaoStatement() = default;
     CDaoStatement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
     CDaoStatement(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<CDaoStreams> keeper, std::string sql,
-                  unsigned generation)
-        : m_db(db), m_stmt(stmt), m_keeper(std::move(keeper)), m_sql(std::move(sql)), m_generation(generation) {}
+                  unsigned generation, CDaoStatementNotes notes = {})
+        : m_db(db), m_stmt(stmt), m_keeper(std::move(keeper)), m_sql(std::move(sql)), m_generation(generation),
+          m_notes(std::move(notes)) {}
     CDaoStatement(const CDaoStatement&) = delete;
     CDaoStatement& operator=(const CDaoStatement&) = delete;
     CDaoStatement(CDaoStatement&& o) noexcept
         : m_db(o.m_db), m_stmt(o.m_stmt), m_keeper(std::move(o.m_keeper)), m_sql(std::move(o.m_sql)),
-          m_generation(o.m_generation), m_paramNumbers(std::move(o.m_paramNumbers)) {
+          m_generation(o.m_generation), m_notes(std::move(o.m_notes)) {
         o.m_stmt = nullptr;
     }
     CDaoStatement& operator=(CDaoStatement&& o) noexcept;
@@ -46,6 +60,8 @@ public:
     void Reset();
     CDaoValue Column(int index) const;
     int ColumnCount() const { return sqlite3_column_count(m_stmt); }
+    // What was learned of the statement, kept with it when it is kept.
+    CDaoStatementNotes& Notes() { return m_notes; }
 
 private:
     void Release() noexcept;
@@ -55,10 +71,10 @@ private:
     std::shared_ptr<CDaoStreams> m_keeper;
     std::string m_sql;
     unsigned m_generation = 0;
-    // The number n of each parameter named :Paramn, -1 for another name;
-    // read on the first BindParams (a statement run for every row of a
-    // batch binds the same names each time).
-    std::vector<int> m_paramNumbers;
+    // The parameter numbers are read on the first BindParams: a statement
+    // run for every row of a batch, or kept and prepared again, binds the
+    // same names each time.
+    CDaoStatementNotes m_notes;
 };
 
 // Throws the Jet error that stands for the engine's last error. context: the
@@ -231,15 +247,21 @@ struct CDaoStreams {
     }
     // Takes over a statement of the given generation that is done with (or
     // finalizes it); it no longer runs for a cursor.
-    void Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned generation);
+    // Its notes stay with it.
+    void Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned generation, CDaoStatementNotes notes = {});
     // A kept statement of the SQL (nullptr when none), now running for a
-    // cursor when running is set.
-    sqlite3_stmt* Take(const std::string& sql, bool running);
+    // cursor when running is set; notes, when given, takes its notes.
+    sqlite3_stmt* Take(const std::string& sql, bool running, CDaoStatementNotes* notes = nullptr);
     // A new generation: the kept statements are finalized.
     void NewGeneration(unsigned generation);
 
 private:
-    using Kept = std::list<std::pair<std::string, sqlite3_stmt*>>;
+    struct KeptStatement {
+        std::string sql;
+        sqlite3_stmt* stmt;
+        CDaoStatementNotes notes;
+    };
+    using Kept = std::list<KeptStatement>;
     Kept m_kept;  // the most recently kept first
     std::unordered_multimap<std::string, Kept::iterator> m_keptBySql;
 };

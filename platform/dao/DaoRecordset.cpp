@@ -311,7 +311,7 @@ void CDaoRecordset::AddNew() {
     if (!m_cursor->CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     m_nEditMode = dbEditAdd;
     m_edit.assign(m_cursor->Columns().size(), CDaoValue());
-    m_dirty.assign(m_cursor->Columns().size(), false);
+    m_dirty.Reset(m_cursor->Columns().size());
     LoadBound(CDaoFieldExchange::SetFieldNull);
 }
 
@@ -321,7 +321,7 @@ void CDaoRecordset::Edit() {
     if (!m_cursor->CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     m_nEditMode = dbEditInProgress;
     m_edit = m_cursor->CurrentRow();
-    m_dirty.assign(m_edit.size(), false);
+    m_dirty.Reset(m_edit.size());
 }
 
 void CDaoRecordset::RefreshCurrent() {
@@ -344,7 +344,7 @@ void CDaoRecordset::MarkEdited(int index, CDaoValue&& value) {
     if (i >= m_edit.size()) return;
     // A new row gets only the values set since AddNew; a column still empty
     // takes its default, as a Yes/No column that a record leaves alone must.
-    m_dirty[i] = m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->CurrentRow()[i]);
+    m_dirty.Set(i, m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->CurrentRow()[i]));
     m_edit[i] = std::move(value);
 }
 

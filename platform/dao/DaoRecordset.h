@@ -12,6 +12,7 @@
 // returning FALSE and leave the current row where it was.
 #pragma once
 
+#include "platform/dao/DaoColumnMask.h"
 #include "platform/dao/DaoDefs.h"
 
 #include <memory>
@@ -140,7 +141,7 @@ public:
     void MarkColumn(int index, CDaoValue&& value) {
         const size_t i = static_cast<size_t>(index);
         if (m_nEditMode != dbEditAdd || i >= m_edit.size()) return MarkEdited(index, std::move(value));
-        m_dirty[i] = !value.IsNull();
+        m_dirty.Set(i, !value.IsNull());
         m_edit[i] = std::move(value);
     }
     void ExchangeParam(int number, CDaoValue& value);
@@ -169,7 +170,7 @@ private:
     int m_nEditMode = dbEditNone;
     std::vector<CDaoValue> m_params;
     std::vector<CDaoValue> m_edit;
-    std::vector<bool> m_dirty;
+    CDaoColumnMask m_dirty;
     mutable std::unordered_map<const char*, std::pair<int, std::string>> m_columnCache;
     bool m_bHoldLoads = false;
     bool m_bLoadHeld = false;  // a move was held: the bound values are behind the row

@@ -1122,6 +1122,54 @@ TEST_F(DaoRecordsetTest, KeptStatementsReadTheFileAsItIsNow)
     EXPECT_EQ(all.GetFieldValue("Notiz").AsText(), "x");
 }
 
+// The same statement opened again shows its columns as they are now: after
+// a change of the table through this connection and through another one,
+// and a query's rows are written through the table of their key each time.
+TEST_F(DaoRecordsetTest, TheSameStatementOpenedAgainShowsTheColumnsAsTheyAreNow)
+{
+    const std::string query = "SELECT * FROM Urlaub WHERE DienstnehmerNr = 2 ORDER BY Von";
+    auto names = [&](int type, const std::string& source) {
+        CDaoRecordset rs(&m_db);
+        rs.Open(type, source);
+        std::string out;
+        for (short i = 0; i < rs.GetFieldCount(); ++i) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(i, info);
+            out += info.m_strName + ",";
+        }
+        return out;
+    };
+    const std::string before = "UrlaubNr,DienstnehmerNr,Von,Grund,";
+    for (const char* reason : {"Fasching", "Pfingsten"}) {
+        EXPECT_EQ(names(dbOpenSnapshot, query), before);
+        EXPECT_EQ(names(dbOpenDynaset, "Urlaub"), before);
+        CDaoRecordset rs(&m_db);
+        rs.Open(dbOpenDynaset, query);
+        rs.Edit();
+        rs.SetFieldValue("Grund", CDaoValue(reason));
+        rs.Update();
+        CDaoRecordset check(&m_db);
+        check.Open(dbOpenSnapshot, "SELECT Grund FROM Urlaub WHERE UrlaubNr = 2");
+        EXPECT_EQ(check.GetFieldValue("Grund").AsText(), reason);
+    }
+
+    m_db.Execute("ALTER TABLE Urlaub ADD COLUMN Notiz TEXT(20)");
+    EXPECT_EQ(names(dbOpenSnapshot, query), before + "Notiz,");
+    EXPECT_EQ(names(dbOpenDynaset, "Urlaub"), before + "Notiz,");
+
+    // Another connection renames the column: the engine prepares the kept
+    // statements again when they next run, which the next open shows.
+    {
+        CDaoDatabase other;
+        other.Open(m_path);
+        other.Execute("ALTER TABLE Urlaub RENAME COLUMN Notiz TO Bemerkung");
+    }
+    names(dbOpenSnapshot, query);
+    names(dbOpenDynaset, "Urlaub");
+    EXPECT_EQ(names(dbOpenSnapshot, query), before + "Bemerkung,");
+    EXPECT_EQ(names(dbOpenDynaset, "Urlaub"), before + "Bemerkung,");
+}
+
 // A saved query is read as it stands now, opened by name and used inside
 // another statement: after it was replaced, and after a rollback took the
 // replacement back.
