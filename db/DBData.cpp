@@ -395,22 +395,13 @@ CType* CDBData::GetNextField()
 
 CType* CDBData::GetKeyField() const { return m_fields.empty() ? nullptr : m_fields.front(); }
 
-CType* CDBData::FindField(const char* pszName) const
+CType* CDBData::FindFieldMissed(const char* pszName) const
 {
     if (!pszName)
         return nullptr;
     if (m_recentFields.empty())
         m_recentFields.resize(std::bit_ceil(std::max<size_t>(256, 4 * m_fields.size())));
-    const size_t nSets = m_recentFields.size() / 2;
-    RecentField* pSet = &m_recentFields[2 * (reinterpret_cast<std::uintptr_t>(pszName) & (nSets - 1))];
-    for (int i = 0; i < 2; ++i) {
-        // The same text as the field's own name needs no comparing: callers
-        // mostly name a field by the descriptor's literal.
-        const RecentField& recent = pSet[i];
-        if (recent.pszName == pszName &&
-            (recent.pszFieldName == pszName || std::strcmp(recent.pszFieldName, pszName) == 0))
-            return recent.pField;
-    }
+    RecentField* pSet = RecentSet(pszName);
     CType* pFound = FindFieldByName(pszName);
     if (pFound) {
         // The newest first; an entry left for the same address (a text
@@ -631,8 +622,13 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     }
     bool bSharedDone = false;
     const bool bKnown = (bLoading || bMarking) && KnowsColumns(pFX);
-    if (op == CDaoFieldExchange::Fixup && bKnown && m_loadOnly.empty()) {
-        LoadRow(pFX);
+    if (bKnown && (op != CDaoFieldExchange::Fixup || m_loadOnly.empty())) {
+        if (op == CDaoFieldExchange::Fixup)
+            LoadRow(pFX);
+        else if (op == CDaoFieldExchange::SetFieldNull)
+            EmptyRow(pFX);
+        else
+            MarkRow(pFX);
         ExchangePartnerFields(pFX);
         return;
     }
@@ -728,12 +724,15 @@ const std::vector<CDBData::LoadStep>& CDBData::LoadSteps()
             continue;
         if (pField->HasSharedColumn()) {
             const LoadStep::Kind kind = bSharedDone ? LoadStep::SharedMore : LoadStep::SharedFirst;
-            m_loadSteps.push_back({pField, bSharedDone ? -1 : KnownColumn(nField), kind});
+            m_loadSteps.push_back({pField, bSharedDone ? -1 : KnownColumn(nField), kind, CStoredSlot{}});
             bSharedDone = true;
             continue;
         }
         const int nColumn = KnownColumn(nField, pDesc->pszName);
-        m_loadSteps.push_back({pField, nColumn, nColumn >= 0 ? LoadStep::Value : LoadStep::Exchange});
+        if (nColumn >= 0)
+            m_loadSteps.push_back({pField, nColumn, LoadStep::Value, DBDataStoredSlot(*pField)});
+        else
+            m_loadSteps.push_back({pField, nColumn, LoadStep::Exchange, CStoredSlot{}});
     }
     m_bLoadStepsMade = true;
     return m_loadSteps;
@@ -745,7 +744,10 @@ void CDBData::LoadRow(CDaoFieldExchange* pFX)
     for (const LoadStep& step : LoadSteps()) {
         switch (step.kind) {
         case LoadStep::Value:
-            DBDataLoadColumn(*step.pField, pValues[step.nColumn]);
+            if (step.slot.kind != CStoredSlot::None)
+                DBDataLoadSlot(step.slot, pValues[step.nColumn]);
+            else
+                DBDataLoadColumn(*step.pField, pValues[step.nColumn]);
             break;
         case LoadStep::Exchange:
             ExchangeKnown(pFX, step.pField, step.nColumn);
@@ -758,6 +760,59 @@ void CDBData::LoadRow(CDaoFieldExchange* pFX)
                 ExchangeKnown(pFX, step.pField, step.nColumn);
             else
                 step.pField->SyncBinding(FALSE);
+            break;
+        }
+    }
+}
+
+// A new row: NULL loads as the family's empty value, which the field sets
+// itself without a trip through the exchange (a record's AddNew empties
+// hundreds of fields).
+void CDBData::EmptyRow(CDaoFieldExchange* pFX)
+{
+    for (const LoadStep& step : LoadSteps()) {
+        switch (step.kind) {
+        case LoadStep::Value:
+        case LoadStep::Exchange:
+            step.pField->SetEmpty();
+            break;
+        case LoadStep::SharedFirst:
+        case LoadStep::SharedMore:
+            if (auto* pBoolEx = TypeFamily<CBoolEx>(step.pField))
+                pBoolEx->SetHost(&m_nSharedLong);
+            if (step.kind == LoadStep::SharedFirst)
+                ExchangeKnown(pFX, step.pField, step.nColumn);
+            else
+                step.pField->SyncBinding(FALSE);
+            break;
+        }
+    }
+}
+
+// The value each column takes, marked at once; the shared word once, after
+// every bit went into it.
+void CDBData::MarkRow(CDaoFieldExchange* pFX)
+{
+    for (const LoadStep& step : LoadSteps()) {
+        switch (step.kind) {
+        case LoadStep::Value:
+            if (step.slot.kind != CStoredSlot::None) {
+                m_pRecordset->MarkColumn(step.nColumn, DBDataGiveSlot(step.slot));
+            } else {
+                CDaoValue value;
+                DBDataGiveColumn(*step.pField, value);
+                m_pRecordset->MarkColumn(step.nColumn, std::move(value));
+            }
+            break;
+        case LoadStep::Exchange:
+            ExchangeKnown(pFX, step.pField, step.nColumn);
+            break;
+        case LoadStep::SharedFirst:
+        case LoadStep::SharedMore:
+            if (auto* pBoolEx = TypeFamily<CBoolEx>(step.pField))
+                pBoolEx->SetHost(&m_nSharedLong);
+            if (step.kind == LoadStep::SharedFirst)
+                ExchangeKnown(pFX, step.pField, step.nColumn);
             break;
         }
     }

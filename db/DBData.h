@@ -37,12 +37,14 @@
 // are process-wide and unlocked.
 #pragma once
 
+#include "db/StoredSlot.h"
 #include "db/TableDesc.h"
 #include "db/TableIds.h"
 #include "platform/base/WinTypes.h"
 #include "values/Type.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,7 +112,23 @@ public:
     // The key as a 32-bit value; the empty marker when the key is empty.
     LONG KeyValue() const;
     // Exact, case-sensitive; synced fields under the partner's column name.
-    CType* FindField(const char* pszName) const;
+    // (inline: the field found last by the same name text answers at once,
+    // and the calculation asks hundreds of times per employee.)
+    CType* FindField(const char* pszName) const
+    {
+        if (pszName && !m_recentFields.empty()) {
+            const RecentField* pSet = RecentSet(pszName);
+            for (int i = 0; i < 2; ++i) {
+                // The same text as the field's own name needs no comparing:
+                // callers mostly name a field by the descriptor's literal.
+                const RecentField& recent = pSet[i];
+                if (recent.pszName == pszName &&
+                    (recent.pszFieldName == pszName || std::strcmp(recent.pszFieldName, pszName) == 0))
+                    return recent.pField;
+            }
+        }
+        return FindFieldMissed(pszName);
+    }
     // The places of the field names of a table (see m_pFieldPlaces).
     struct FieldNameHash {
         using is_transparent = void;
@@ -352,6 +370,14 @@ private:
     // the name's address, as short literal names lie a few bytes apart, so
     // that two names of the same places do not push each other out.
     mutable std::vector<RecentField> m_recentFields;
+    // The pair of places of a name's address.
+    RecentField* RecentSet(const char* pszName) const
+    {
+        const size_t nSets = m_recentFields.size() / 2;
+        return &m_recentFields[2 * (reinterpret_cast<std::uintptr_t>(pszName) & (nSets - 1))];
+    }
+    // FindField when the recent fields do not know the name.
+    CType* FindFieldMissed(const char* pszName) const;
     // Each field's column position in the recordset's columns, looked up by
     // name once per set of columns (the token keeps that set): the exchange
     // of a wide record then names no column by its text. Kept with the
@@ -364,19 +390,25 @@ private:
     int LookUpColumn(KnownColumnAt& known, const char* pszColumn);
     std::shared_ptr<const void> m_pColumnsToken;
     std::vector<KnownColumnAt> m_knownColumns;
-    // What a load of a whole row does field by field, in the fields' order,
-    // made once per set of columns: the fields' kinds are fixed when the
-    // record is made, so a load of hundreds of fields need not ask each
-    // field's description again. Fields without a column of their own (no
-    // name, a partner's column) have no step.
+    // What a load of a whole row, a new row's emptying and the marking of a
+    // row to write do field by field, in the fields' order, made once per set
+    // of columns: the fields' kinds are fixed when the record is made, so an
+    // exchange of hundreds of fields need not ask each field's description
+    // again. Fields without a column of their own (no name, a partner's
+    // column) have no step. A field of a column of its own keeps its value's
+    // slot.
     struct LoadStep {
         enum Kind : unsigned char { Value, Exchange, SharedFirst, SharedMore };
         CType* pField;
         int nColumn;
         Kind kind;
+        CStoredSlot slot;
     };
     const std::vector<LoadStep>& LoadSteps();
     void LoadRow(CDaoFieldExchange* pFX);
+    // SetFieldNull and the marking operations by the steps.
+    void EmptyRow(CDaoFieldExchange* pFX);
+    void MarkRow(CDaoFieldExchange* pFX);
     void ExchangePartnerFields(CDaoFieldExchange* pFX);
     std::vector<LoadStep> m_loadSteps;
     bool m_bLoadStepsMade = false;

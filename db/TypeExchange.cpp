@@ -7,6 +7,7 @@
 // UTF-8. An empty value is NULL, and NULL loads as the empty value, in both
 // directions. A field without column name is a query parameter, numbered
 // Param0, Param1, ... in the order the record exchanges them.
+#include "db/StoredSlot.h"
 #include "platform/dao/DaoFieldExchange.h"
 #include "values/Type.h"
 #include "values/TypeBool.h"
@@ -81,46 +82,53 @@ int IsoNumber(const char*& p, int nMaxDigits)
 }
 
 // The value a field takes from its column's stored form: the loading half
-// of the exchange, for a value at hand.
+// of the exchange, for a value at hand, family by family.
+
+// Whole numbers (and money as its raw count) are stored as they are.
+void LoadNum(CBaseNum& field, LONG nEmpty, const CDaoValue& v)
+{
+    *field.GetValueBuffer() = v.IsNull() ? nEmpty : static_cast<LONG>(v.AsInt64());
+}
+
+void LoadMoney(CBaseMoney& field, const CDaoValue& v)
+{
+    *field.GetValueBuffer() = v.IsNull() ? EMPTY_MONEY : static_cast<LONGLONG>(v.AsInt64());
+}
+
+void LoadText(CBaseText& field, const CDaoValue& v)
+{
+    std::string& value = *field.GetValueBuffer();
+    if (const std::string* pText = v.TextPtr())
+        value = *pText;
+    else
+        value = v.IsNull() ? std::string() : v.AsText();
+}
+
+void LoadDate(CBaseDate& field, const CDaoValue& v)
+{
+    CDateTime& value = *field.GetValueBuffer();
+    if (v.IsNull())
+        value.SetEmpty();
+    else if (const std::string* pText = v.TextPtr())
+        value = DateFromIsoText(*pText);
+    else
+        value = DateFromIsoText(v.AsText());
+}
+
+void LoadBool(CBool& field, const CDaoValue& v)
+{
+    *field.GetValueBuffer() = v.IsNull() ? EMPTY_BOOL : (v.AsInt64() != 0 ? 1 : 0);
+}
+
 class CStoredValueLoad final : public CStoredValueExchange {
 public:
     explicit CStoredValueLoad(const CDaoValue& v) : m_v(v) {}
 
-    // Whole numbers (and money as its raw count) are stored as they are.
-    void Exchange(CBaseNum& field, LONG nEmpty) override
-    {
-        *field.GetValueBuffer() = m_v.IsNull() ? nEmpty : static_cast<LONG>(m_v.AsInt64());
-    }
-
-    void Exchange(CBaseMoney& field) override
-    {
-        *field.GetValueBuffer() = m_v.IsNull() ? EMPTY_MONEY : static_cast<LONGLONG>(m_v.AsInt64());
-    }
-
-    void Exchange(CBaseText& field) override
-    {
-        std::string& value = *field.GetValueBuffer();
-        if (const std::string* pText = m_v.TextPtr())
-            value = *pText;
-        else
-            value = m_v.IsNull() ? std::string() : m_v.AsText();
-    }
-
-    void Exchange(CBaseDate& field) override
-    {
-        CDateTime& value = *field.GetValueBuffer();
-        if (m_v.IsNull())
-            value.SetEmpty();
-        else if (const std::string* pText = m_v.TextPtr())
-            value = DateFromIsoText(*pText);
-        else
-            value = DateFromIsoText(m_v.AsText());
-    }
-
-    void Exchange(CBool& field) override
-    {
-        *field.GetValueBuffer() = m_v.IsNull() ? EMPTY_BOOL : (m_v.AsInt64() != 0 ? 1 : 0);
-    }
+    void Exchange(CBaseNum& field, LONG nEmpty) override { LoadNum(field, nEmpty, m_v); }
+    void Exchange(CBaseMoney& field) override { LoadMoney(field, m_v); }
+    void Exchange(CBaseText& field) override { LoadText(field, m_v); }
+    void Exchange(CBaseDate& field) override { LoadDate(field, m_v); }
+    void Exchange(CBool& field) override { LoadBool(field, m_v); }
 
     void Exchange(CBoolEx& field) override
     {
@@ -137,33 +145,44 @@ private:
 };
 
 // The stored form a field gives its column on a write (NULL: empty): the
-// giving half of the exchange. A text is first cut to its width.
+// giving half of the exchange, family by family. A text is first cut to its
+// width.
+
+// Whole numbers (and money as its raw count) are stored as they are.
+template <typename T>
+CDaoValue GivenInteger(T value, T empty)
+{
+    return value == empty ? CDaoValue() : CDaoValue(static_cast<long long>(value));
+}
+
+CDaoValue GivenText(CBaseText& field)
+{
+    field.CutToWidth();
+    const std::string& value = *field.GetValueBuffer();
+    return value.empty() ? CDaoValue() : CDaoValue(value);
+}
+
+CDaoValue GivenDate(CBaseDate& field)
+{
+    const CDateTime& value = *field.GetValueBuffer();
+    return value.IsEmpty() ? CDaoValue() : CDaoValue(IsoText(value));
+}
+
+CDaoValue GivenBool(CBool& field)
+{
+    const LONG value = *field.GetValueBuffer();
+    return value == EMPTY_BOOL ? CDaoValue() : CDaoValue(value ? -1 : 0);
+}
+
 class CStoredValueGive final : public CStoredValueExchange {
 public:
     explicit CStoredValueGive(CDaoValue& v) : m_v(v) {}
 
-    void Exchange(CBaseNum& field, LONG nEmpty) override { Integer(*field.GetValueBuffer(), nEmpty); }
-
-    void Exchange(CBaseMoney& field) override { Integer(*field.GetValueBuffer(), EMPTY_MONEY); }
-
-    void Exchange(CBaseText& field) override
-    {
-        field.CutToWidth();
-        const std::string& value = *field.GetValueBuffer();
-        m_v = value.empty() ? CDaoValue() : CDaoValue(value);
-    }
-
-    void Exchange(CBaseDate& field) override
-    {
-        const CDateTime& value = *field.GetValueBuffer();
-        m_v = value.IsEmpty() ? CDaoValue() : CDaoValue(IsoText(value));
-    }
-
-    void Exchange(CBool& field) override
-    {
-        const LONG value = *field.GetValueBuffer();
-        m_v = value == EMPTY_BOOL ? CDaoValue() : CDaoValue(value ? -1 : 0);
-    }
+    void Exchange(CBaseNum& field, LONG nEmpty) override { m_v = GivenInteger(*field.GetValueBuffer(), nEmpty); }
+    void Exchange(CBaseMoney& field) override { m_v = GivenInteger(*field.GetValueBuffer(), EMPTY_MONEY); }
+    void Exchange(CBaseText& field) override { m_v = GivenText(field); }
+    void Exchange(CBaseDate& field) override { m_v = GivenDate(field); }
+    void Exchange(CBool& field) override { m_v = GivenBool(field); }
 
     void Exchange(CBoolEx& field) override
     {
@@ -176,14 +195,31 @@ public:
     }
 
 private:
-    // Whole numbers (and money as its raw count) are stored as they are.
-    template <typename T>
-    void Integer(T value, T empty)
-    {
-        m_v = value == empty ? CDaoValue() : CDaoValue(static_cast<long long>(value));
-    }
-
     CDaoValue& m_v;
+};
+
+// The family of a field as a slot: every family but the flag bits.
+class CStoredSlotProbe final : public CStoredValueExchange {
+public:
+    void Exchange(CBaseNum& field, LONG nEmpty) override
+    {
+        Take(CStoredSlot::Num, &field);
+        m_slot.nEmpty = nEmpty;
+    }
+    void Exchange(CBaseMoney& field) override { Take(CStoredSlot::Money, &field); }
+    void Exchange(CBaseText& field) override { Take(CStoredSlot::Text, &field); }
+    void Exchange(CBaseDate& field) override { Take(CStoredSlot::Date, &field); }
+    void Exchange(CBool& field) override { Take(CStoredSlot::Bool, &field); }
+    void Exchange(CBoolEx&) override {}
+
+    CStoredSlot m_slot;
+
+private:
+    void Take(CStoredSlot::Kind kind, void* pFamily)
+    {
+        m_slot.kind = kind;
+        m_slot.pFamily = pFamily;
+    }
 };
 
 // The families' stored forms against one exchange operation: loading, the
@@ -290,4 +326,53 @@ void DBDataGiveColumn(CType& field, CDaoValue& value)
 {
     CStoredValueGive give(value);
     field.ExchangeStored(give);
+}
+
+CStoredSlot DBDataStoredSlot(CType& field)
+{
+    CStoredSlotProbe probe;
+    field.ExchangeStored(probe);
+    return probe.m_slot;
+}
+
+void DBDataLoadSlot(const CStoredSlot& slot, const CDaoValue& value)
+{
+    switch (slot.kind) {
+    case CStoredSlot::Num:
+        LoadNum(*static_cast<CBaseNum*>(slot.pFamily), slot.nEmpty, value);
+        break;
+    case CStoredSlot::Money:
+        LoadMoney(*static_cast<CBaseMoney*>(slot.pFamily), value);
+        break;
+    case CStoredSlot::Text:
+        LoadText(*static_cast<CBaseText*>(slot.pFamily), value);
+        break;
+    case CStoredSlot::Date:
+        LoadDate(*static_cast<CBaseDate*>(slot.pFamily), value);
+        break;
+    case CStoredSlot::Bool:
+        LoadBool(*static_cast<CBool*>(slot.pFamily), value);
+        break;
+    case CStoredSlot::None:
+        break;
+    }
+}
+
+CDaoValue DBDataGiveSlot(const CStoredSlot& slot)
+{
+    switch (slot.kind) {
+    case CStoredSlot::Num:
+        return GivenInteger(*static_cast<CBaseNum*>(slot.pFamily)->GetValueBuffer(), slot.nEmpty);
+    case CStoredSlot::Money:
+        return GivenInteger(*static_cast<CBaseMoney*>(slot.pFamily)->GetValueBuffer(), EMPTY_MONEY);
+    case CStoredSlot::Text:
+        return GivenText(*static_cast<CBaseText*>(slot.pFamily));
+    case CStoredSlot::Date:
+        return GivenDate(*static_cast<CBaseDate*>(slot.pFamily));
+    case CStoredSlot::Bool:
+        return GivenBool(*static_cast<CBool*>(slot.pFamily));
+    case CStoredSlot::None:
+        break;
+    }
+    return CDaoValue();
 }

@@ -3,6 +3,8 @@
 #include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
 
+#include <typeinfo>
+
 void CBaseDate::Parse(const std::string& text)
 {
     m_noSuchDay.SetEmpty();
@@ -50,7 +52,11 @@ BOOL CBaseDate::IsInRange() const
 
 void CBaseDate::Assign(const CType& other)
 {
-    if (const auto* pDate = TypeFamily<CBaseDate>(&other))
+    // A value of the same class (a row's copy of a field, a field's
+    // partner) needs no asking for its family.
+    if (typeid(other) == typeid(*this))
+        m_value = static_cast<const CBaseDate&>(other).m_value;
+    else if (const auto* pDate = TypeFamily<CBaseDate>(&other))
         m_value = pDate->m_value;
     else
         AssignOther(other);

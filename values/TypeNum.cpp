@@ -1,6 +1,7 @@
 #include "values/TypeNum.h"
 
 #include <cstdlib>
+#include <typeinfo>
 
 #include "platform/locale/Locale.h"
 #include "values/FormatSafe.h"
@@ -115,7 +116,11 @@ BOOL CBaseNum::IsInRange() const
 
 void CBaseNum::Assign(const CType& other)
 {
-    if (const auto* pNum = TypeFamily<CBaseNum>(&other))
+    // A value of the same class (a row's copy of a field, a field's
+    // partner) needs no asking for its family.
+    if (typeid(other) == typeid(*this))
+        m_nValue = static_cast<const CBaseNum&>(other).m_nValue;
+    else if (const auto* pNum = TypeFamily<CBaseNum>(&other))
         m_nValue = pNum->m_nValue;
     else
         AssignOther(other);

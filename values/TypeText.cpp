@@ -3,6 +3,8 @@
 #include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
 
+#include <typeinfo>
+
 namespace {
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -34,7 +36,11 @@ BOOL CBaseText::IsInRange() const { return CountChars(m_strValue) <= GetWidth();
 
 void CBaseText::Assign(const CType& other)
 {
-    if (const auto* pText = TypeFamily<CBaseText>(&other))
+    // A value of the same class (a row's copy of a field, a field's
+    // partner) needs no asking for its family.
+    if (typeid(other) == typeid(*this))
+        m_strValue = static_cast<const CBaseText&>(other).m_strValue;
+    else if (const auto* pText = TypeFamily<CBaseText>(&other))
         m_strValue = pText->m_strValue;
     else
         AssignOther(other);

@@ -10,12 +10,16 @@
 #include "platform/ui/Afx.h"
 #include "tests/db/DBDataTestDb.h"
 #include "values/Type.h"
+#include "values/TypeFamily.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +95,94 @@ TEST_F(DBDataWriteTest, PayrollPartnerTakesTheKeyOnAddAndFollowsEveryMove)
     EXPECT_EQ(0, Count("FROM Abrechnung WHERE AbrechnungNr=" + N(keys[1])));
     EXPECT_EQ(0, Count("FROM AbrechnungEx WHERE AbrechnungNr=" + N(keys[1])));
     EXPECT_EQ(1, Count("FROM AbrechnungEx"));
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}
+
+// Every family of the payroll record's own columns through AddNew, Update,
+// a seek of another record object and an Edit: each field of the other
+// object holds what the writing object held (texts cut to their width), and
+// a new row starts empty.
+TEST_F(DBDataWriteTest, EveryFamilyTravelsThroughTheRecordAndBack)
+{
+    CDBData pay(DBID_ABRECHNUNG, &m_db);
+    CDBData other(DBID_ABRECHNUNG, &m_db);
+    ASSERT_TRUE(pay.Open());
+    ASSERT_TRUE(other.Open());
+    const std::string kLong = "Wert äöü " + std::string(300, 'x');
+    // A value for each field of a column of its own; keys (relations) and
+    // every fifth field but the flags keep what they held.
+    auto fill = [&](CDBData& record, int nSalt) {
+        for (int i = 1; i < record.GetFieldCount(); ++i) {
+            CType* pField = record.GetField(i);
+            if (pField->HasSharedColumn() || pField->GetTypeId() == TYPE_KEY)
+                continue;
+            if ((i + nSalt) % 5 == 0 && !TypeFamily<CBool>(pField))
+                continue;  // a Yes/No column left empty would take its default
+            const LONG n = i + nSalt;
+            if (auto* pNum = TypeFamily<CBaseNum>(pField))
+                pNum->SetValue(n % 3 == 0 ? 0 : n % 200);
+            else if (auto* pMoney = TypeFamily<CBaseMoney>(pField))
+                pMoney->SetValue(n % 3 == 0 ? 0 : -12345678LL * n);
+            else if (auto* pText = TypeFamily<CBaseText>(pField))
+                pText->SetValue(n % 2 ? kLong : std::to_string(n));
+            else if (auto* pDate = TypeFamily<CBaseDate>(pField))
+                pDate->SetValue(n % 2 ? CDateTime(2020 + n % 5, 1 + n % 12, 1 + n % 28)
+                                      : CDateTime(2024, 3, 5, n % 24, n % 60, 30));
+            else if (auto* pBool = TypeFamily<CBool>(pField))
+                pBool->SetValue(n % 2);
+        }
+    };
+    // What the fields hold before the write, texts cut to their width as
+    // the write cuts them.
+    auto snapshot = [](CDBData& record) {
+        std::vector<std::pair<bool, std::string>> values;
+        for (int i = 0; i < record.GetFieldCount(); ++i) {
+            std::unique_ptr<CType> copy(CreateFieldObject(record.GetField(i)->GetFieldDesc()));
+            copy->Assign(*record.GetField(i));
+            if (auto* pText = TypeFamily<CBaseText>(copy.get()))
+                pText->CutToWidth();
+            values.emplace_back(copy->IsEmpty(), copy->GetPlainText());
+        }
+        return values;
+    };
+    // The record read anew by the other object, and the writing object
+    // after its write, hold the values written.
+    auto expectWritten = [&](const std::vector<std::pair<bool, std::string>>& written, const char* when) {
+        ASSERT_TRUE(other.SeekKey(Key(pay))) << when;
+        int nCompared = 0;
+        for (int i = 1; i < pay.GetFieldCount(); ++i) {
+            for (const CDBData* pRecord : {&pay, &other}) {
+                const CType* pField = pRecord->GetField(i);
+                EXPECT_EQ(written[i].first, pField->IsEmpty()) << when << ' ' << pField->GetFieldName();
+                EXPECT_EQ(written[i].second, pField->GetPlainText()) << when << ' ' << pField->GetFieldName();
+            }
+            nCompared += written[i].first ? 0 : 1;
+        }
+        EXPECT_GT(nCompared, 100) << when;
+    };
+
+    ASSERT_TRUE(pay.AddNew());
+    fill(pay, 0);
+    const auto added = snapshot(pay);
+    ASSERT_TRUE(pay.Update()) << LastMessage();
+    expectWritten(added, "added");
+
+    // A new row starts with every field of a column of its own empty.
+    ASSERT_TRUE(pay.AddNew());
+    for (int i = 0; i < pay.GetFieldCount(); ++i) {
+        const CType* pField = pay.GetField(i);
+        if (!pField->HasSharedColumn()) {
+            EXPECT_TRUE(pField->IsEmpty()) << pField->GetFieldName();
+        }
+    }
+    ASSERT_TRUE(pay.CancelUpdate());
+
+    ASSERT_TRUE(pay.SeekKey(Key(other)));
+    ASSERT_TRUE(pay.Edit());
+    fill(pay, 1);
+    const auto edited = snapshot(pay);
+    ASSERT_TRUE(pay.Update()) << LastMessage();
+    expectWritten(edited, "edited");
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
