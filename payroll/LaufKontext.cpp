@@ -9,6 +9,7 @@
 #include "payroll/LiveRecordLookup.h"
 #include "payroll/MBGMCheck.h"
 #include "payroll/Spalten.h"
+#include "values/TypeFamily.h"
 
 #include <algorithm>
 
@@ -149,6 +150,19 @@ const std::vector<CType*>& CLaufKontext::Felder(CDBData* record, const void* lis
             felder.push_back(record->FindField(spalte(i)));
     }
     return felder;
+}
+
+const std::vector<CBaseMoney*>& CLaufKontext::Geldfelder(CDBData* record, const void* liste, size_t anzahl,
+                                                         const std::function<const char*(size_t)>& spalte)
+{
+    std::vector<CBaseMoney*>& geld = m_geldfelder[{record, liste, anzahl}];
+    if (geld.size() != anzahl) {
+        const std::vector<CType*>& felder = Felder(record, liste, anzahl, spalte);
+        geld.clear();
+        for (CType* feld : felder)
+            geld.push_back(TypeFamily<CBaseMoney>(feld));
+    }
+    return geld;
 }
 
 void CLaufKontext::GibAbfrage(std::unique_ptr<CDBData> query)

@@ -38,6 +38,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CBaseMoney;
 class CDBData;
 class CDBDatabase;
 class CMBGMVormerkung;
@@ -106,6 +107,10 @@ public:
     // the run. A list is known by its address and length.
     const std::vector<CType*>& Felder(CDBData* record, const void* liste, size_t anzahl,
                                       const std::function<const char*(size_t)>& spalte);
+    // The same fields as amounts: the field where it is of the CBaseMoney
+    // family (TypeFamily), null where it is not, also once per run.
+    const std::vector<CBaseMoney*>& Geldfelder(CDBData* record, const void* liste, size_t anzahl,
+                                               const std::function<const char*(size_t)>& spalte);
 
     // The wage-type lines of the record the run is adding, kept in memory
     // rows of the live lines object from the start of its turn until the
@@ -153,6 +158,7 @@ private:
     BOOL m_bZeilenGehalten = FALSE;
     std::multimap<WORD, std::unique_ptr<CDBData>> m_abfragen;  // free query objects
     std::map<std::tuple<const CDBData*, const void*, size_t>, std::vector<CType*>> m_felder;
+    std::map<std::tuple<const CDBData*, const void*, size_t>, std::vector<CBaseMoney*>> m_geldfelder;
     struct TSVMonat {
         CDBDatabase* db = nullptr;
         TAbrechnungSchluessel abr;

@@ -14,13 +14,35 @@ CType* FindSpalte(CDBData* record, const char* column)
     return field;
 }
 
+namespace {
+
+// The flag a field is, as a CBool or a bit of a shared column: the field
+// is asked once for both.
+class CFlagArt final : public CStoredValueExchange {
+public:
+    void Exchange(CBaseNum&, LONG) override {}
+    void Exchange(CBaseMoney&) override {}
+    void Exchange(CBaseText&) override {}
+    void Exchange(CBaseDate&) override {}
+    void Exchange(CBool& field) override { m_pBool = &field; }
+    void Exchange(CBoolEx& field) override { m_pBoolEx = &field; }
+
+    CBool* m_pBool = nullptr;
+    CBoolEx* m_pBoolEx = nullptr;
+};
+
+}  // namespace
+
 void SchreibeFlag(CDBData* record, const char* column, BOOL value)
 {
-    CType* field = FindSpalte(record, column);
-    if (auto* flag = TypeFamily<CBool>(field))
-        flag->SetValue(value);
+    CFlagArt art;
+    FindSpalte(record, column)->ExchangeStored(art);
+    if (art.m_pBool)
+        art.m_pBool->SetValue(value);
+    else if (art.m_pBoolEx)
+        art.m_pBoolEx->SetValue(value);
     else
-        SpalteAls<CBoolEx>(record, column)->SetValue(value);
+        throw std::logic_error(TypePtrMissingField(record, column));
 }
 
 void SchreibeZahl(CDBData* record, const char* column, LONG value)

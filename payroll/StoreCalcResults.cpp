@@ -68,14 +68,39 @@ public:
     BOOL m_bFlag = FALSE;
 };
 
+// Whether the column's change makes a line in the payroll year, and the
+// line's label (null: the column name).
+BOOL Protokolliert(const TErgebnisSpalte& s, int jahr)
+{
+    return s.nProtokoll == PROTOKOLL_IMMER || (s.nProtokoll == PROTOKOLL_VOR_2019 && jahr < 2019);
+}
+
+const char* Bezeichnung(const TErgebnisSpalte& s, int jahr)
+{
+    return jahr >= 2019 && s.pszLabelAb2019 ? s.pszLabelAb2019 : s.pszLabel;
+}
+
+// An amount column of the record that is its own comparison, as StoreSpalte
+// stores it.
+void StoreGeld(CBaseMoney* money, const TErgebnisSpalte& s, LONGLONG wert, int jahr, BOOL zeile, std::string& text)
+{
+    const LONGLONG alt = money->IsEmpty() ? 0 : money->GetValue();
+    if (zeile && alt != wert && Protokolliert(s, jahr)) {
+        const char* label = Bezeichnung(s, jahr);
+        SetAndLogMoney(money, alt, wert, text, TRUE, label ? label : s.pszSpalte);
+    } else if (money->IsEmpty() || money->GetValue() != wert) {
+        money->SetValue(wert);
+    }
+}
+
 // Without zeile the change lines of amounts are not even made. udec, when
 // given, holds the field if it is a CUDec and null if not (else it is asked).
 void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebnisSpalte& s, LONGLONG wert, int jahr,
                  BOOL zeile, std::string& text, CType* const* udec)
 {
     const char* column = s.pszSpalte;
-    const BOOL bLog = s.nProtokoll == PROTOKOLL_IMMER || (s.nProtokoll == PROTOKOLL_VOR_2019 && jahr < 2019);
-    const char* label = jahr >= 2019 && s.pszLabelAb2019 ? s.pszLabelAb2019 : s.pszLabel;
+    const BOOL bLog = Protokolliert(s, jahr);
+    const char* label = Bezeichnung(s, jahr);
     const CSpaltenArt art(field);
     if (CBaseMoney* money = art.m_pGeld) {
         // Most result columns are amounts, and the record is mostly its own
@@ -141,6 +166,13 @@ void StoreCalcResults(CDBData* record, const TLohnCalcResult& result, CAbrechnun
                                    return dynamic_cast<CUDec*>(record->FindField(spalte)) ? spalte : nullptr;
                                })
                : nullptr;
+    // Most result columns are amounts, and the record is mostly its own
+    // comparison: those are stored straight through their fields, also
+    // found once.
+    const std::vector<CBaseMoney*>* geld =
+        felder && previous == record
+            ? &lauf->Geldfelder(record, g_ErgebnisSpalten, anzahl, [](size_t i) { return g_ErgebnisSpalten[i].pszSpalte; })
+            : nullptr;
     // Its calculations are not shown: it asks only whether the record
     // changed, which the first change line tells; the later ones go to a
     // text nobody reads.
@@ -148,11 +180,16 @@ void StoreCalcResults(CDBData* record, const TLohnCalcResult& result, CAbrechnun
     std::string ungelesen;
     for (size_t i = 0; i < anzahl; ++i) {
         const TErgebnisSpalte& s = g_ErgebnisSpalten[i];
-        CType* field = felder ? (*felder)[i] : record->FindField(s.pszSpalte);
+        const LONGLONG wert = s.pfnWert(result, jahr);
         const BOOL zeile = !nurObGeaendert || calc.AenderungText.empty();
+        if (CBaseMoney* money = geld ? (*geld)[i] : nullptr) {
+            StoreGeld(money, s, wert, jahr, zeile, calc.AenderungText);
+            continue;
+        }
+        CType* field = felder ? (*felder)[i] : record->FindField(s.pszSpalte);
         ungelesen.clear();
-        StoreSpalte(record, field, previous, s, s.pfnWert(result, jahr), jahr, zeile,
-                    zeile ? calc.AenderungText : ungelesen, udec ? &(*udec)[i] : nullptr);
+        StoreSpalte(record, field, previous, s, wert, jahr, zeile, zeile ? calc.AenderungText : ungelesen,
+                    udec ? &(*udec)[i] : nullptr);
     }
     // The weeks of the Vienna levy were entered by hand for the change of
     // May 2012; only the payroll record dialog takes the calculated ones.

@@ -5,6 +5,7 @@
 #include "db/TypePtr.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AenderungText.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/LiveRecordLookup.h"
 #include "tests/payroll/PayrollTestDb.h"
 
@@ -97,6 +98,58 @@ TEST_F(StoreCalcResultsTest, RecalculationListsTheDifferencesAgainstTheChosenSta
               "Minderung AV rückverrechnet\t5,00\t0,00\t-5,00\n"
               "Brutto\t3.000,00\t3.100,00\t100,00");
     EXPECT_EQ(Geld("Brutto"), 310000);
+}
+
+// An automatic run stores through the fields it looked up once: call after
+// call on the live record the same values and change lines as without a
+// run, except that without the dialog only the first line is kept.
+TEST_F(StoreCalcResultsTest, InsideARunEveryCalculationStoresAndListsAsWithoutOne)
+{
+    const LONG abr = Abrechnung("01.03.2026");
+    ErstelleDatensatzobjekte();
+    Positioniere(abr);
+    const TLohnCalcResult erst = Ergebnis();
+    TLohnCalcResult neu = Ergebnis();
+    neu.KSG = 0;
+    neu.Brutto = 310000;
+    neu.Netto = -1;
+    const struct {
+        const TLohnCalcResult& r;
+        BYTE interaktiv;
+        const char* text;
+    } faelle[] = {
+        {erst, 1,
+         "ZeitraumMonat\tFalsch\tWahr\t\n"
+         "Minderung AV rückverrechnet\t0,00\t5,00\t5,00\n"
+         "AufloesungsAbgabeGruppe\t0\t3\t\n"
+         "Brutto\t0,00\t3.000,00\t3.000,00\n"
+         "Ueberstunden\t0,00\t2,50\t2,50\n"
+         "BMGLBVLfd\t0,00\t3.000,00\t3.000,00\n"
+         "FamilienbonusPlus\t0,00\t125,00\t125,00"},
+        {erst, 0, ""},
+        {neu, 1,
+         "Minderung AV rückverrechnet\t5,00\t0,00\t-5,00\n"
+         "Brutto\t3.000,00\t3.100,00\t100,00\n"
+         "Netto\t0,00\t-0,01\t-0,01"},
+        {neu, 1, ""},
+        {erst, 0, "Minderung AV rückverrechnet\t0,00\t5,00\t5,00"},
+    };
+    ASSERT_TRUE(m_db.BeginTrans());
+    {
+        CLaufKontext lauf(&m_db, 1);
+        ASSERT_EQ(m_pAbr, FindLiveRecord(DBID_ABRECHNUNG));
+        int n = 0;
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(++n);
+            EXPECT_EQ(Store(f.r, nullptr, f.interaktiv), f.text);
+            EXPECT_EQ(Geld("KSG"), f.r.KSG);
+            EXPECT_EQ(Geld("Brutto"), f.r.Brutto);
+            EXPECT_EQ(Geld("Netto"), f.r.Netto);
+            EXPECT_EQ(Geld("AVKuerzungLfd"), 1000);
+            EXPECT_EQ(Zahl("AVKuerzungLfdGruppe"), 904);
+        }
+    }
+    ASSERT_TRUE(m_db.Rollback());
 }
 
 TEST_F(StoreCalcResultsTest, BeforeTwoThousandNineteenTheReductionsAndAddOnsAreListed)
