@@ -13,52 +13,90 @@
 #include "util/AppLog.h"
 
 #include <algorithm>
-#include <string_view>
+#include <charconv>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
-const char* JaNein(const CTypePtr<CBool>& flag)
-{
-    return flag.GetValue() ? "J" : "N";
-}
-
+// A dumped row: its sort key and where its text stands in the dump.
 struct TMBGMCheckZeile {
     LONG SortId;
     LONG Nr;
-    std::string Text;
+    size_t Anfang;
+    size_t Laenge;
 };
+
+bool VorZeile(const TMBGMCheckZeile& a, const TMBGMCheckZeile& z)
+{
+    return std::tie(a.SortId, a.Nr) < std::tie(z.SortId, z.Nr);
+}
+
+// The display texts appended without a temporary each: the check dumps every
+// row of a record three times a calculation. An empty value shows as nothing.
+void Anhaengen(std::string& text, const CTypePtr<CBaseText>& value)
+{
+    text += '\t';
+    text += value->GetValue();
+}
+
+// A key shows its number as it is; another number type keeps its own text.
+void Anhaengen(std::string& text, const CTypePtr<CKey>& value)
+{
+    text += '\t';
+    if (value.IsEmpty())
+        return;
+    if (value->GetTypeId() != TYPE_KEY) {
+        text += value->FormatDisplay();
+        return;
+    }
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value.GetValue()).ptr);
+}
+
+void Anhaengen(std::string& text, const CTypePtr<CMoney>& value)
+{
+    text += '\t';
+    if (!value.IsEmpty())
+        text += value->FormatDisplay();
+}
+
+void Anhaengen(std::string& text, const CTypePtr<CBool>& flag)
+{
+    text += '\t';
+    text += flag.GetValue() ? 'J' : 'N';
+}
+
+void AnhaengenZeile(std::string& text, CMBGMZeilenBuilder& b, BOOL includeNames)
+{
+    text += b.GroupInfo->GetValue();
+    Anhaengen(text, b.Satzart);
+    if (includeNames) {
+        Anhaengen(text, b.Nachname);
+        Anhaengen(text, b.Vorname);
+    }
+    Anhaengen(text, b.BeschaeftigtenGruppe);
+    Anhaengen(text, b.BeschaeftigtenGruppeErg);
+    Anhaengen(text, b.Von);
+    Anhaengen(text, b.Bis);
+    Anhaengen(text, b.KEoderUE);
+    Anhaengen(text, b.LeererTarifblock);
+    Anhaengen(text, b.VerrechbTyp);
+    Anhaengen(text, b.VerrechbBetrag);
+    Anhaengen(text, b.VerrechPosTyp);
+    Anhaengen(text, b.VerrechPosProz);
+    Anhaengen(text, b.VerrechPosBetrag);
+    Anhaengen(text, b.Verrechnungsgrundlage);
+}
 
 }  // namespace
 
 std::string FormatMBGMZeile(CMBGMZeilenBuilder& b, BOOL includeNames)
 {
-    // The values go straight onto the end of the one text.
-    std::string text = b.GroupInfo.GetText();
+    std::string text;
     text.reserve(128);
-    const auto anhaengen = [&text](std::string_view value) {
-        text += '\t';
-        text += value;
-    };
-    anhaengen(b.Satzart.GetText());
-    if (includeNames) {
-        anhaengen(b.Nachname.GetText());
-        anhaengen(b.Vorname.GetText());
-    }
-    anhaengen(b.BeschaeftigtenGruppe.GetText());
-    anhaengen(b.BeschaeftigtenGruppeErg.GetText());
-    anhaengen(b.Von.GetText());
-    anhaengen(b.Bis.GetText());
-    anhaengen(JaNein(b.KEoderUE));
-    anhaengen(JaNein(b.LeererTarifblock));
-    anhaengen(b.VerrechbTyp.GetText());
-    anhaengen(b.VerrechbBetrag.GetText());
-    anhaengen(b.VerrechPosTyp.GetText());
-    anhaengen(b.VerrechPosProz.GetText());
-    anhaengen(b.VerrechPosBetrag.GetText());
-    anhaengen(b.Verrechnungsgrundlage.GetText());
+    AnhaengenZeile(text, b, includeNames);
     return text;
 }
 
@@ -67,19 +105,31 @@ BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& b, std::string& text, std::string& type,
     CDBData* rows = b.GetRows();
     if (!rows->MoveFirst())
         return FALSE;
+    // The rows go onto the end of the text as they are read; only rows read
+    // out of their order are put in order afterwards.
+    const size_t anfang = text.size();
     std::vector<TMBGMCheckZeile> zeilen;
+    bool geordnet = true;
     while (!rows->IsEOF()) {
-        type = b.GroupInfo.GetValue();
-        zeilen.push_back({b.SortId.GetValue(), b.AbrmBGMZeileNr.GetValue(), FormatMBGMZeile(b, includeNames)});
-        if (bDelete ? !rows->Delete() || !rows->MoveFirst() : !rows->MoveNext())
-            return FALSE;
-    }
-    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TMBGMCheckZeile& a, const TMBGMCheckZeile& z) {
-        return std::tie(a.SortId, a.Nr) < std::tie(z.SortId, z.Nr);
-    });
-    for (const TMBGMCheckZeile& z : zeilen) {
-        text += z.Text;
+        type = b.GroupInfo->GetValue();
+        TMBGMCheckZeile zeile {b.SortId.GetValue(), b.AbrmBGMZeileNr.GetValue(), text.size(), 0};
+        AnhaengenZeile(text, b, includeNames);
         text += "\r\n";
+        zeile.Laenge = text.size() - zeile.Anfang;
+        if (!zeilen.empty() && VorZeile(zeile, zeilen.back()))
+            geordnet = false;
+        zeilen.push_back(zeile);
+        if (bDelete ? !rows->Delete() || !rows->MoveFirst() : !rows->MoveNext()) {
+            text.resize(anfang);
+            return FALSE;
+        }
+    }
+    if (!geordnet) {
+        std::stable_sort(zeilen.begin(), zeilen.end(), VorZeile);
+        const std::string gelesen = text.substr(anfang);
+        text.resize(anfang);
+        for (const TMBGMCheckZeile& z : zeilen)
+            text.append(gelesen, z.Anfang - anfang, z.Laenge);
     }
     return TRUE;
 }

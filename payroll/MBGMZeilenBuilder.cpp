@@ -185,7 +185,7 @@ BOOL CMBGMZeilenBuilder::NewRecordRow(const char* satzart)
 void CMBGMZeilenBuilder::SetBasis(const TLohnCalcPosition& entry, const char* code)
 {
     m_basisBetrag = entry.Basis;
-    m_basisCode = code ? code : "";
+    m_pszBasisCode = code;
     m_bBasisWritten = FALSE;
 }
 
@@ -197,7 +197,7 @@ BOOL CMBGMZeilenBuilder::AddPosition(const TLohnCalcPosition& entry, const char*
         m_bBasisWritten = TRUE;
         if (!NewRecordRow("VB"))
             return FALSE;
-        VerrechbTyp = m_basisCode;
+        VerrechbTyp = std::string(m_pszBasisCode ? m_pszBasisCode : "");
         VerrechbBetrag = m_basisBetrag;
         if (!m_pRows->Update())
             return FALSE;

@@ -40,7 +40,8 @@ public:
     // A new row of the record (key from the handle, no report yet) with the
     // group text and the row kind.
     BOOL NewRecordRow(const char* satzart);
-    // Starts a basis: its amount is the entry's Basis.
+    // Starts a basis: its amount is the entry's Basis. The code is kept as
+    // given and must stay valid until the basis's positions are written.
     void SetBasis(const TLohnCalcPosition& entry, const char* code);
     // Writes the position (after the basis row when this is the basis's
     // first position); nothing when the entry's Basis or Satz is 0.
@@ -78,7 +79,7 @@ private:
     CTypePtr<CKey> m_key;
     std::string m_group;
     LONGLONG m_basisBetrag = 0;
-    std::string m_basisCode;
+    const char* m_pszBasisCode = nullptr;  // a code of the fixed table or of the result
     BOOL m_bBasisWritten = FALSE;
     BOOL m_bPositionWritten = FALSE;
     LONG m_nCounter = 0;

@@ -6,20 +6,26 @@
 #include "util/Files.h"
 #include "util/FindFileHandle.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kEntryBuffer = 32000;  // characters including the terminator
+constexpr std::size_t kPrefixRoom = 160;     // room for the longest prefix before the entry
+constexpr std::size_t kDebugPrefix = 128;    // the debug prefix, cut there including the terminator
 
 // The number in decimal, with leading zeros to at least width digits (as
-// printf's "%0*ld"); a negative number keeps its sign in front.
-void AppendDigits(std::string& text, long value, int width)
+// printf's "%0*ld"); a negative number keeps its sign in front. Returns the
+// end of the digits written.
+char* PutDigits(char* out, long value, int width)
 {
     char digits[24];
     int n = 0;
@@ -30,13 +36,14 @@ void AppendDigits(std::string& text, long value, int width)
         rest /= 10;
     } while (rest != 0);
     if (negative) {
-        text += '-';
+        *out++ = '-';
         --width;
     }
     for (int i = n; i < width; ++i)
-        text += '0';
+        *out++ = '0';
     while (n > 0)
-        text += digits[--n];
+        *out++ = digits[--n];
+    return out;
 }
 
 long DayNumber(int year, int month, int day)
@@ -226,62 +233,92 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
     std::lock_guard<std::mutex> entry(m_entryLock);
     const BOOL debug = m_debug;
     try {
-        std::string message;
-        char buffer[kEntryBuffer];
-        int n = format ? std::vsnprintf(buffer, sizeof buffer, format, args) : -1;
-        if (n < 0)
-            message = std::string("Beim Formatieren des Log-Eintrages ist eine Ausnahme aufgetreten! "
+        // The entry is formatted behind room for its prefix, so that the
+        // line "<prefix><entry>\r\n" is made in place: a run writes
+        // thousands of entries.
+        char buffer[kPrefixRoom + kEntryBuffer + 2];
+        char* const message = buffer + kPrefixRoom;
+        const int n = format ? std::vsnprintf(message, kEntryBuffer, format, args) : -1;
+        std::string failure;
+        std::string_view text;
+        if (n < 0) {
+            failure = std::string("Beim Formatieren des Log-Eintrages ist eine Ausnahme aufgetreten! "
                                   "Der Format-String lautet: '") +
                       (format ? format : "") + "'";
-        else
-            message = buffer;  // vsnprintf cut it at 31,999 characters
+            text = failure;
+        } else {
+            text = std::string_view(message, std::strlen(message));  // vsnprintf cut it at 31,999 characters
+        }
         if (receiver)
-            *receiver = message;
+            receiver->assign(text);
+        if (level == LevelDebug && !debug)
+            return;
 
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
         const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
         const long millis = static_cast<long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
-        std::tm tm {};
-        ::localtime_r(&seconds, &tm);
-        std::string line;
+        const std::tm& tm = LocalTime(seconds);
+        char prefix[kPrefixRoom];
+        std::size_t length = 0;
         if (debug) {
-            char prefix[128];
-            std::snprintf(prefix, sizeof prefix, "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld/%lu/%lu %s: ",
+            std::snprintf(prefix, kDebugPrefix, "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld/%lu/%lu %s: ",
                           long(tm.tm_mday), long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour),
                           long(tm.tm_min), long(tm.tm_sec), millis, (unsigned long)m_processId,
                           (unsigned long)GetCurrentThreadId(), GetLevelWord(level));
-            line = prefix;
+            length = std::strlen(prefix);
         } else {
-            // "dd.mm.yyyy hh:mm:ss.mmm Level: ", composed directly: a run
-            // writes thousands of entries.
-            line.reserve(40 + message.size());
-            AppendDigits(line, tm.tm_mday, 2);
-            line += '.';
-            AppendDigits(line, tm.tm_mon + 1, 2);
-            line += '.';
-            AppendDigits(line, tm.tm_year + 1900, 4);
-            line += ' ';
-            AppendDigits(line, tm.tm_hour, 2);
-            line += ':';
-            AppendDigits(line, tm.tm_min, 2);
-            line += ':';
-            AppendDigits(line, tm.tm_sec, 2);
-            line += '.';
-            AppendDigits(line, millis, 3);
-            line += ' ';
-            line += GetLevelWord(level);
-            line += ": ";
+            // "dd.mm.yyyy hh:mm:ss.mmm Level: "
+            char* end = std::copy_n(m_secondText, m_secondTextLength, prefix);
+            *end++ = '.';
+            end = PutDigits(end, millis, 3);
+            *end++ = ' ';
+            const char* word = GetLevelWord(level);
+            end = std::copy_n(word, std::strlen(word), end);
+            *end++ = ':';
+            *end++ = ' ';
+            length = static_cast<std::size_t>(end - prefix);
         }
 
-        if (level != LevelDebug || debug) {
-            line += message;
+        if (n < 0) {
+            std::string line(prefix, length);
+            line += failure;
             line += "\r\n";
             AppendLine(line);
+        } else {
+            char* const start = std::copy_n(prefix, length, message - length) - length;
+            char* const end = message + text.size();
+            end[0] = '\r';
+            end[1] = '\n';
+            AppendLine(std::string_view(start, static_cast<std::size_t>(end + 2 - start)));
         }
     } catch (...) {
         // The log never lets a failure out.
     }
+}
+
+const std::tm& CAppLog::LocalTime(std::time_t seconds)
+{
+    if (!m_secondKnown || seconds != m_second) {
+        m_secondTime = std::tm {};
+        ::localtime_r(&seconds, &m_secondTime);
+        const std::tm& tm = m_secondTime;
+        char* end = PutDigits(m_secondText, tm.tm_mday, 2);
+        *end++ = '.';
+        end = PutDigits(end, tm.tm_mon + 1, 2);
+        *end++ = '.';
+        end = PutDigits(end, tm.tm_year + 1900L, 4);
+        *end++ = ' ';
+        end = PutDigits(end, tm.tm_hour, 2);
+        *end++ = ':';
+        end = PutDigits(end, tm.tm_min, 2);
+        *end++ = ':';
+        end = PutDigits(end, tm.tm_sec, 2);
+        m_secondTextLength = static_cast<std::size_t>(end - m_secondText);
+        m_second = seconds;
+        m_secondKnown = true;
+    }
+    return m_secondTime;
 }
 
 void CAppLog::WriteLine(const std::string& text)
@@ -290,7 +327,7 @@ void CAppLog::WriteLine(const std::string& text)
     AppendLine(text);
 }
 
-void CAppLog::AppendLine(const std::string& text)
+void CAppLog::AppendLine(std::string_view text)
 {
     if (m_fd < 0)
         return;

@@ -26,9 +26,11 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 class CAppLog {
 public:
@@ -88,7 +90,10 @@ public:
 
 private:
     // The caller holds the entry lock.
-    void AppendLine(const std::string& text);
+    void AppendLine(std::string_view text);
+    // The local time of that second; its text "dd.mm.yyyy hh:mm:ss" is in
+    // m_secondText. Entries of the same second take over the last one's.
+    const std::tm& LocalTime(std::time_t seconds);
     void CloseFileLocked();
 
     std::string m_fileName;
@@ -106,6 +111,12 @@ private:
     BOOL m_warningsAndErrorsOnly = FALSE;
     BOOL m_noDebuggerEcho = FALSE;
     DWORD m_keepDays = 31;
+    // The second of the last entry, under the entry lock.
+    bool m_secondKnown = false;
+    std::time_t m_second = 0;
+    std::tm m_secondTime {};
+    char m_secondText[96] = {};
+    std::size_t m_secondTextLength = 0;
 };
 
 // The program log of this process.

@@ -240,6 +240,56 @@ TEST_F(MBGMCheckTest, RowsWithTheSameSortIdAreDumpedInKeyOrder)
     m_pAbr->CancelUpdate();
 }
 
+// A row's text joins the display texts of its values by TAB, the flags as J
+// or N: names, days, amounts with thousands and sign, zero and empty values.
+TEST_F(MBGMCheckTest, ARowsTextJoinsTheDisplayTextsOfItsValues)
+{
+    const LONG abr = Abrechnung("01.03.2026");
+    m_seed.MBGMZeile(abr, 1, {{"Satzart", "DN"}, {"Nachname", "Öztürk"}, {"Vorname", "Ana"},
+                              {"Verrechnungsgrundlage", "2"}});
+    m_seed.MBGMZeile(abr, 2, {{"Satzart", "TA"}, {"BeschaeftigtenGruppe", "B001"},
+                              {"BeschaeftigtenGruppeErg", "E01E02"}, {"Von", "1"}, {"Bis", "1234567"},
+                              {"KEoderUE", "J"}, {"LeererTarifblock", "N"}});
+    m_seed.MBGMZeile(abr, 3, {{"Satzart", "VB"}, {"VerrechbTyp", "AV"}, {"VerrechbBetrag", "1234567,89"}});
+    m_seed.MBGMZeile(abr, 4, {{"Satzart", "VP"}, {"VerrechPosTyp", "A01"}, {"VerrechPosProz", "-1,20"},
+                              {"VerrechPosBetrag", "-1000,05"}});
+    m_seed.MBGMZeile(abr, 5, {{"GroupInfo", "TF"}, {"Satzart", "VP"}, {"VerrechPosBetrag", "0,00"}});
+    ErstelleDatensatzobjekte();
+    Positioniere(abr);
+    CMBGMZeilenBuilder b(FindLiveRecord(DBID_ABRMBGMZEILE), CTypePtr<CKey>(m_pAbr, "AbrechnungNr"));
+    for (const BOOL namen : {FALSE, TRUE}) {
+        std::string erwartet;
+        ASSERT_TRUE(b.GetRows()->MoveFirst());
+        while (!b.GetRows()->IsEOF()) {
+            std::string zeile = b.GroupInfo.GetText() + "\t" + b.Satzart.GetText();
+            if (namen)
+                zeile += "\t" + b.Nachname.GetText() + "\t" + b.Vorname.GetText();
+            for (const std::string& wert :
+                 {b.BeschaeftigtenGruppe.GetText(), b.BeschaeftigtenGruppeErg.GetText(), b.Von.GetText(),
+                  b.Bis.GetText(), std::string(b.KEoderUE.GetValue() ? "J" : "N"),
+                  std::string(b.LeererTarifblock.GetValue() ? "J" : "N"), b.VerrechbTyp.GetText(),
+                  b.VerrechbBetrag.GetText(), b.VerrechPosTyp.GetText(), b.VerrechPosProz.GetText(),
+                  b.VerrechPosBetrag.GetText(), b.Verrechnungsgrundlage.GetText()})
+                zeile += "\t" + wert;
+            EXPECT_EQ(zeile, FormatMBGMZeile(b, namen));
+            erwartet += zeile + "\r\n";
+            ASSERT_TRUE(b.GetRows()->MoveNext());
+        }
+        std::string text, typ;
+        ASSERT_TRUE(DumpMBGMZeilen(b, text, typ, FALSE, namen));
+        EXPECT_EQ(erwartet, text);
+        EXPECT_EQ("TF", typ);
+    }
+    std::string text, typ;
+    ASSERT_TRUE(DumpMBGMZeilen(b, text, typ, FALSE, TRUE));
+    EXPECT_NE(text.find("TA\tDN\tÖztürk\tAna\t\t\t\t\tN\tN\t\t\t\t\t\t2\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("TA\tTA\t\t\tB001\tE01E02\t1\t1234567\tJ\tN\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tAV\t1.234.567,89\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tA01\t-1,20\t-1.000,05\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("TF\tVP\t\t\t\t\t\t\tN\tN\t\t\t\t\t0,00\t\r\n"), std::string::npos) << text;
+    m_pAbr->CancelUpdate();
+}
+
 TEST_F(MBGMCheckTest, TheCheckTracesItsDecisionsInTheProgramLog)
 {
     const std::string datei = m_folder.File("zirbo.log");

@@ -17,7 +17,9 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <utime.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -120,6 +122,40 @@ TEST_F(AppLogTest, LinesCarryTimeAndLevelWord)
     }
     EXPECT_TRUE(lines[0].compare(0, 16, before) == 0 || lines[0].compare(0, 16, after) == 0) << lines[0];
     EXPECT_EQ(std::string(80, '='), lines[8]);
+}
+
+// Entries written in consecutive seconds each carry their own second, in
+// normal and in debug mode.
+TEST_F(AppLogTest, EachEntryCarriesTheSecondItWasWrittenIn)
+{
+    CAppLog log;
+    ASSERT_TRUE(log.OpenFile(logDir + "/sekunden.log", FALSE));
+    auto second = [] {
+        const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm tm {};
+        ::localtime_r(&now, &tm);
+        char text[32];
+        std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &tm);
+        return std::string(text);
+    };
+    std::vector<std::pair<std::string, std::string>> around;
+    for (int i = 0; i < 3; ++i) {
+        // Just after the start of the next second.
+        std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(std::chrono::system_clock::now()) +
+                                      std::chrono::milliseconds(5));
+        log.SetDebug(i == 2);
+        const std::string before = second();
+        log.Info("Eintrag %d", i);
+        around.emplace_back(before, second());
+    }
+    log.CloseFile();
+    std::vector<std::string> lines = Lines(logDir + "/sekunden.log");
+    ASSERT_EQ(4u, lines.size());
+    for (int i = 0; i < 3; ++i) {
+        const std::string stamp = lines[i].substr(0, 19);
+        EXPECT_TRUE(stamp == around[i].first || stamp == around[i].second) << lines[i];
+        EXPECT_NE(std::string::npos, lines[i].find("Info: Eintrag " + std::to_string(i))) << lines[i];
+    }
 }
 
 TEST_F(AppLogTest, DebugModeAddsProcessAndThreadId)
