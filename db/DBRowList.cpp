@@ -5,6 +5,8 @@
 #include "values/TypeFamily.h"
 #include "values/TypeNum.h"
 
+#include <algorithm>
+
 LONG DBDataKeyOf(const CType* pField);
 
 CDBRowList::~CDBRowList() = default;
@@ -35,10 +37,9 @@ void CDBRowList::LoadCurrent(CDBData* pRecord, BOOL bClearKey)
 {
     if (IsOnRow()) {
         const Row& row = m_rows[m_nCursor];
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (CType* pField = pRecord->GetField(static_cast<int>(i)))
-                pField->Assign(*row[i]);
-        }
+        const std::size_t nFields = std::min<std::size_t>(row.size(), pRecord->GetFieldCount());
+        for (std::size_t i = 0; i < nFields; ++i)
+            pRecord->GetField(static_cast<int>(i))->Assign(*row[i]);
     } else {
         pRecord->ClearFields();
     }
