@@ -163,12 +163,31 @@ CAbrechnungEingabe::CAbrechnungEingabe(CAbrechnungCalc& calc) : m_calc(calc)
 
 CAbrechnungEingabe::~CAbrechnungEingabe() = default;
 
+namespace {
+
+// The run keeps the line handles under this tag.
+constexpr char kZeilenHandles = 0;
+
+}  // namespace
+
 const CAbrechnungEingabe::TZeile& CAbrechnungEingabe::Zeile()
 {
     CDBData* zeilen = FindLiveRecord(DBID_ABRLOHNART);
     CDBData* lohnart = FindLiveRecord(DBID_LOHNART);
-    if (!m_pZeile || m_pZeile->pZeilen != zeilen || m_pZeile->pLohnart != lohnart)
-        m_pZeile = std::make_unique<TZeile>(zeilen, lohnart);
+    auto passt = [&] { return m_pZeile && m_pZeile->pZeilen == zeilen && m_pZeile->pLohnart == lohnart; };
+    if (passt())
+        return *m_pZeile;
+    // The live objects of a run keep their fields as long as the run: the
+    // handles of one calculation serve the next.
+    CLaufKontext* lauf = CLaufKontext::Aktiv();
+    std::shared_ptr<void>* gehalten = lauf ? &lauf->Gehalten(&kZeilenHandles) : nullptr;
+    if (gehalten)
+        m_pZeile = std::static_pointer_cast<TZeile>(*gehalten);
+    if (!passt()) {
+        m_pZeile = std::make_shared<TZeile>(zeilen, lohnart);
+        if (gehalten)
+            *gehalten = m_pZeile;
+    }
     return *m_pZeile;
 }
 

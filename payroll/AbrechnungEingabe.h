@@ -80,7 +80,8 @@ private:
 
     BOOL FuelleBundesland(CDBData* record);
     // The handles on the columns of the lines and their wage types, made
-    // for the first line pass and kept for the second.
+    // for the first line pass and kept for the second; an automatic run
+    // keeps them for all its calculations.
     const TZeile& Zeile();
 
     CAbrechnungCalc& m_calc;
@@ -90,5 +91,5 @@ private:
     std::vector<LONG> m_familienbonusBetrag;
     LONGLONG m_koStSumme = 0;
     int m_nurLohnart = -1;
-    std::unique_ptr<TZeile> m_pZeile;
+    std::shared_ptr<TZeile> m_pZeile;
 };

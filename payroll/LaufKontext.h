@@ -112,6 +112,12 @@ public:
     const std::vector<CBaseMoney*>& Geldfelder(CDBData* record, const void* liste, size_t anzahl,
                                                const std::function<const char*(size_t)>& spalte);
 
+    // What a step builds over the live objects of the run's records and
+    // uses again in every calculation (handles on their fields, which the
+    // objects keep as long as the run), under the address of the step's own
+    // tag; empty until the step keeps something there.
+    std::shared_ptr<void>& Gehalten(const void* tag) { return m_gehalten[tag]; }
+
     // The wage-type lines of the record the run is adding, kept in memory
     // rows of the live lines object from the start of its turn until the
     // record is saved, so that they go into the file once, with the
@@ -166,4 +172,5 @@ private:
         CDaoChangeStamp stand;
     };
     TSVMonat m_svMonat;
+    std::map<const void*, std::shared_ptr<void>> m_gehalten;
 };

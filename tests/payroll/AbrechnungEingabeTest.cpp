@@ -8,6 +8,7 @@
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/AbrechnungEingabe.h"
 #include "payroll/AbrechnungLookup.h"
+#include "payroll/LaufKontext.h"
 #include "payroll/LiveRecordLookup.h"
 #include "tests/calc/LohnCalcFixture.h"
 
@@ -306,6 +307,46 @@ TEST_F(AbrechnungEingabeTest, LinePassesFillTheRecordsTotalsAndCostCentreShares)
     EXPECT_EQ(anteile, erwartet);
     (void)abzug;
     (void)aufrollung;
+}
+
+// An automatic run keeps the handles on the columns of the lines and their
+// wage types for all its calculations: each one reads the lines and wage
+// types as they are when it runs.
+TEST_F(AbrechnungEingabeTest, InsideARunEveryCalculationReadsTheLinesAsTheyAreThen)
+{
+    const LONG abr = m_muster.Abrechnung;
+    const LONG praemie = m_seed.Lohnart("200", {{"SV", "4"}, {"Schnitt", "J"}});
+    ErstelleDatensatzobjekte();
+    ASSERT_TRUE(m_db.BeginTrans());
+    {
+        CLaufKontext lauf(&m_db, 1);
+        const struct {
+            const char* pszBetrag;  // of a new premium line, null: none
+            std::vector<LONGLONG> Betraege;
+            std::vector<LONG> Schnitt;
+        } faelle[] = {
+            {nullptr, {Euro(3000)}, {0}},
+            {"70,00", {Euro(3000), Euro(70)}, {0, 1}},
+            {"-20,00", {Euro(3000), Euro(70), Euro(-20)}, {0, 1, 1}},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.Betraege.size());
+            if (f.pszBetrag)
+                m_seed.AbrLohnart(abr, praemie, f.pszBetrag);
+            Positioniere(abr);
+            CAbrechnungCalc calc(ABRMODUS_AUTOMATIK_DN);
+            CAbrechnungEingabe eingabe(calc);
+            ASSERT_TRUE(Fuelle(eingabe)) << LastMessage();
+            const TLohnCalcInput& in = eingabe.GetInput();
+            ASSERT_EQ(in.AnzahlLohnarten, static_cast<LONG>(f.Betraege.size()));
+            for (size_t i = 0; i < f.Betraege.size(); ++i) {
+                EXPECT_EQ(in.Lohnarten[i].Betrag, f.Betraege[i]) << i;
+                EXPECT_EQ(in.Lohnarten[i].Schnitt, f.Schnitt[i]) << i;
+                EXPECT_EQ(in.Lohnarten[i].LohnartNr, f.Schnitt[i] ? praemie : m_muster.Gehalt) << i;
+            }
+        }
+    }
+    ASSERT_TRUE(m_db.Rollback());
 }
 
 TEST_F(AbrechnungEingabeTest, ShortTimeBasisListsTheCurrentLinesLeftOut)
