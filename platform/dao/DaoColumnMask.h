@@ -39,6 +39,15 @@ public:
         return n;
     }
 
+    // Whether every column set in other is set here too (masks of one size).
+    bool Covers(const CDaoColumnMask& other) const
+    {
+        for (size_t k = 0; k < m_words.size(); ++k) {
+            if (other.m_words[k] & ~m_words[k]) return false;
+        }
+        return true;
+    }
+
     // Calls f(position) for each column set, in column order.
     template <class F>
     void ForEach(F&& f) const
@@ -47,6 +56,17 @@ public:
             for (std::uint64_t w = m_words[k]; w != 0; w &= w - 1) {
                 f(k * kBits + static_cast<size_t>(std::countr_zero(w)));
             }
+        }
+    }
+
+    // The same for each column not set.
+    template <class F>
+    void ForEachClear(F&& f) const
+    {
+        for (size_t k = 0; k < m_words.size(); ++k) {
+            std::uint64_t w = ~m_words[k];
+            if (k + 1 == m_words.size() && m_size % kBits != 0) w &= (std::uint64_t(1) << (m_size % kBits)) - 1;
+            for (; w != 0; w &= w - 1) f(k * kBits + static_cast<size_t>(std::countr_zero(w)));
         }
     }
 

@@ -32,7 +32,10 @@ std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& 
     shape->table = table;
     shape->table.shape = nullptr;
     shape->select = "SELECT rowid";
+    shape->unknownDefaults.Reset(table.columns.size());
     for (const CDaoColumnDef& c : table.columns) {
+        shape->unknownDefaults.Set(shape->affinities.size(), !c.rowidAlias && !c.knownDefault);
+        shape->affinities.push_back(c.rowidAlias ? 'B' : c.affinity);
         shape->select += ", " + DaoQuoteIdent(c.name);
         CDaoFieldInfo f;
         f.m_strName = c.name;
@@ -470,7 +473,7 @@ bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& compar
     return Seek(comparison, keys);
 }
 
-CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
+CDaoBookmark CDaoTableCursor::Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty) {
     m_engine.EndReads();
     ForgetStaleStatements();
     // One statement per set of columns given; the text is made once.
@@ -522,22 +525,24 @@ CDaoBookmark CDaoTableCursor::Insert(const std::vector<CDaoValue>& values, const
     return rowid;
 }
 
-bool CDaoTableCursor::InsertedRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty,
-                                  std::int64_t rowid) {
+bool CDaoTableCursor::InsertedRow(std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, std::int64_t rowid) {
     const std::vector<CDaoColumnDef>& columns = m_table.columns;
-    m_inserted.resize(columns.size());
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const CDaoColumnDef& c = columns[i];
-        if (c.rowidAlias) {
-            m_inserted[i] = CDaoValue(static_cast<long long>(rowid));
-        } else if (i < dirty.size() && dirty[i]) {
-            if (!DaoStoredValue(values[i], c.affinity, m_inserted[i])) return false;
-        } else if (c.knownDefault) {
-            m_inserted[i] = c.defaultValue;
-        } else {
-            return false;
-        }
-    }
+    if (values.size() != columns.size() || dirty.size() != columns.size()) return false;
+    if (!dirty.Covers(m_shape->unknownDefaults)) return false;
+    const char* affinities = m_shape->affinities.data();
+    const CDaoValue* given = values.data();
+    bool asGiven = true;
+    dirty.ForEach([&](size_t i) { asGiven = asGiven && DaoStoresAsGiven(given[i], affinities[i]); });
+    if (!asGiven) return false;
+    // The values set are the row's as given; the columns left out take
+    // their defaults, the row id's column the key.
+    m_inserted.swap(values);
+    CDaoValue* row = m_inserted.data();
+    dirty.ForEachClear([&](size_t i) {
+        const CDaoValue& value = columns[i].defaultValue;
+        if (!value.IsNull() || !row[i].IsNull()) row[i] = value;
+    });
+    if (m_table.rowidAlias >= 0) row[m_table.rowidAlias] = CDaoValue(static_cast<long long>(rowid));
     return true;
 }
 
@@ -885,7 +890,7 @@ void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const CDa
     if (!insert && sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
 }
 
-CDaoBookmark CDaoResultCursor::Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
+CDaoBookmark CDaoResultCursor::Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty) {
     WriteBack(values, dirty, true);
     Row r;
     r.rowid = sqlite3_last_insert_rowid(m_engine.Handle());

@@ -33,8 +33,10 @@ public:
     virtual bool GoBookmark(CDaoBookmark b) = 0;
     // Re-reads the current row; false when it is gone.
     virtual bool Refresh() = 0;
-    // Returns the bookmark of the new row.
-    virtual CDaoBookmark Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) = 0;
+    // Returns the bookmark of the new row. The values may be taken over once
+    // the row is written (the caller's vector is then left with others);
+    // they stay as they were when the insert throws.
+    virtual CDaoBookmark Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty) = 0;
     virtual void UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) = 0;
     virtual void DeleteRow() = 0;
     virtual bool CanUpdate() const = 0;
@@ -70,7 +72,7 @@ public:
     CDaoBookmark Bookmark() const override { return m_rowid; }
     bool GoBookmark(CDaoBookmark b) override;
     bool Refresh() override;
-    CDaoBookmark Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
+    CDaoBookmark Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty) override;
     void UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
     void DeleteRow() override;
     bool CanUpdate() const override { return true; }
@@ -96,8 +98,9 @@ private:
     std::vector<CDaoValue> CurrentKey() const;
     void ReadRow(sqlite3_stmt* stmt);
     // The row an insert wrote, as a read of it would give it back, when that
-    // follows from the values alone (see Insert); false when it does not.
-    bool InsertedRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, std::int64_t rowid);
+    // follows from the values alone (see Insert), the values taken over;
+    // false, the values left as they are, when it does not.
+    bool InsertedRow(std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, std::int64_t rowid);
 
     // First and forward moves step one running statement in the index order
     // instead of asking for each neighbour anew. It stands on the current row
@@ -207,7 +210,7 @@ public:
     CDaoBookmark Bookmark() const override { return m_pos + 1; }
     bool GoBookmark(CDaoBookmark b) override;
     bool Refresh() override;
-    CDaoBookmark Insert(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
+    CDaoBookmark Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty) override;
     void UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
     void DeleteRow() override;
     bool CanUpdate() const override { return m_updatable && !m_base.empty(); }

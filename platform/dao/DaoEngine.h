@@ -3,6 +3,7 @@
 // errors into Jet errors, the saved-query expansion and the savepoints.
 #pragma once
 
+#include "platform/dao/DaoColumnMask.h"
 #include "platform/dao/DaoDefs.h"
 
 #include <sqlite3.h>
@@ -139,13 +140,15 @@ char DaoAffinity(const std::string& declType);
 // reads from the file.
 // Inline: an insert asks it for every column of its row.
 bool DaoReadsAsNumber(const std::string& text);
+// Whether the value reads back as it was written (see DaoStoredValue).
+inline bool DaoStoresAsGiven(const CDaoValue& value, char affinity) {
+    if (value.IsNull() || affinity == 'B') return true;
+    if (value.IsInteger()) return affinity == 'I' || affinity == 'N';
+    if (value.IsReal()) return affinity == 'R';
+    return affinity == 'T' || ((affinity == 'I' || affinity == 'N') && !DaoReadsAsNumber(*value.TextPtr()));
+}
 inline bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored) {
-    bool asGiven;
-    if (value.IsNull() || affinity == 'B') asGiven = true;
-    else if (value.IsInteger()) asGiven = affinity == 'I' || affinity == 'N';
-    else if (value.IsReal()) asGiven = affinity == 'R';
-    else asGiven = affinity == 'T' || ((affinity == 'I' || affinity == 'N') && !DaoReadsAsNumber(*value.TextPtr()));
-    if (!asGiven) return false;
+    if (!DaoStoresAsGiven(value, affinity)) return false;
     stored = value;
     return true;
 }
@@ -206,6 +209,12 @@ struct CDaoTableShape {
     CDaoTableInfo table;  // without a shape of its own
     std::string select;   // "SELECT rowid, <columns> FROM <table>"
     CDaoColumnSet columns;
+    // What tells a new row from its values alone (see
+    // CDaoTableCursor::InsertedRow), by column: the affinity ('B' for the
+    // row id's own column, which holds the key whatever was given) and the
+    // columns whose default only a read gives.
+    std::vector<char> affinities;
+    CDaoColumnMask unknownDefaults;
 
     static std::shared_ptr<const CDaoTableShape> Make(const CDaoTableInfo& table);
 };

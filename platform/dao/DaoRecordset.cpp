@@ -355,7 +355,9 @@ void CDaoRecordset::Update() {
                          this);
     DoFieldExchange(&fx);
     if (m_nEditMode == dbEditAdd) {
-        m_lastModified = m_cursor->Insert(m_edit, m_dirty);
+        // The cursor may take the new row's values: they are done with
+        // once it is written (AddNew and Edit fill them anew).
+        m_lastModified = m_cursor->Insert(std::move(m_edit), m_dirty);
     } else {
         m_cursor->UpdateRow(m_edit, m_dirty);
         m_lastModified = m_cursor->Bookmark();

@@ -283,6 +283,27 @@ TEST_F(DaoRecordsetTest, AddEditDeleteWithBookmarks)
     EXPECT_EQ(JetErrorCode([&] { rs.Update(); }), 3022);
     rs.CancelUpdate();
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommerfrische");
+
+    // In a transaction, where a new row is known without reading it back: a
+    // refused row keeps its values for another try, and the next new row
+    // starts empty.
+    m_db.m_pWorkspace->BeginTrans();
+    rs.AddNew();
+    rs.SetFieldValue("UrlaubNr", CDaoValue(1));
+    rs.SetFieldValue("Grund", CDaoValue("Reha"));
+    EXPECT_EQ(JetErrorCode([&] { rs.Update(); }), 3022);
+    rs.SetFieldValue("UrlaubNr", CDaoValue(20));
+    rs.Update();
+    rs.SetBookmark(rs.GetLastModifiedBookmark());
+    EXPECT_EQ(rs.GetFieldValue("UrlaubNr").AsInt64(), 20);
+    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Reha");
+    rs.AddNew();
+    rs.SetFieldValue("DienstnehmerNr", CDaoValue(9));
+    rs.Update();
+    rs.SetBookmark(rs.GetLastModifiedBookmark());
+    EXPECT_EQ(rs.GetFieldValue("UrlaubNr").AsInt64(), 21);
+    EXPECT_TRUE(rs.GetFieldValue("Grund").IsNull());
+    m_db.m_pWorkspace->CommitTrans();
 }
 
 // Edits that change the same columns run one statement: a value emptied by
