@@ -754,15 +754,22 @@ void CDBData::LoadRow(CDaoFieldExchange* pFX)
             break;
         case LoadStep::SharedFirst:
         case LoadStep::SharedMore:
-            if (auto* pBoolEx = TypeFamily<CBoolEx>(step.pField))
-                pBoolEx->SetHost(&m_nSharedLong);
-            if (step.kind == LoadStep::SharedFirst)
-                ExchangeKnown(pFX, step.pField, step.nColumn);
-            else
-                step.pField->SyncBinding(FALSE);
+            SharedStep(pFX, step, TRUE);
             break;
         }
     }
+}
+
+// A flag of the shared word: each points at the record's word; the first
+// exchanges the word's column, and on a load the others take their bit from it.
+void CDBData::SharedStep(CDaoFieldExchange* pFX, const LoadStep& step, BOOL bLoad)
+{
+    if (auto* pBoolEx = TypeFamily<CBoolEx>(step.pField))
+        pBoolEx->SetHost(&m_nSharedLong);
+    if (step.kind == LoadStep::SharedFirst)
+        ExchangeKnown(pFX, step.pField, step.nColumn);
+    else if (bLoad)
+        step.pField->SyncBinding(FALSE);
 }
 
 // A new row: NULL loads as the family's empty value, which the field sets
@@ -778,12 +785,7 @@ void CDBData::EmptyRow(CDaoFieldExchange* pFX)
             break;
         case LoadStep::SharedFirst:
         case LoadStep::SharedMore:
-            if (auto* pBoolEx = TypeFamily<CBoolEx>(step.pField))
-                pBoolEx->SetHost(&m_nSharedLong);
-            if (step.kind == LoadStep::SharedFirst)
-                ExchangeKnown(pFX, step.pField, step.nColumn);
-            else
-                step.pField->SyncBinding(FALSE);
+            SharedStep(pFX, step, TRUE);
             break;
         }
     }
@@ -809,10 +811,7 @@ void CDBData::MarkRow(CDaoFieldExchange* pFX)
             break;
         case LoadStep::SharedFirst:
         case LoadStep::SharedMore:
-            if (auto* pBoolEx = TypeFamily<CBoolEx>(step.pField))
-                pBoolEx->SetHost(&m_nSharedLong);
-            if (step.kind == LoadStep::SharedFirst)
-                ExchangeKnown(pFX, step.pField, step.nColumn);
+            SharedStep(pFX, step, FALSE);
             break;
         }
     }

@@ -409,6 +409,7 @@ private:
     // SetFieldNull and the marking operations by the steps.
     void EmptyRow(CDaoFieldExchange* pFX);
     void MarkRow(CDaoFieldExchange* pFX);
+    void SharedStep(CDaoFieldExchange* pFX, const LoadStep& step, BOOL bLoad);
     void ExchangePartnerFields(CDaoFieldExchange* pFX);
     std::vector<LoadStep> m_loadSteps;
     bool m_bLoadStepsMade = false;
