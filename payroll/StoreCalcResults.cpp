@@ -80,17 +80,18 @@ const char* Bezeichnung(const TErgebnisSpalte& s, int jahr)
     return jahr >= 2019 && s.pszLabelAb2019 ? s.pszLabelAb2019 : s.pszLabel;
 }
 
-// An amount column of the record that is its own comparison, as StoreSpalte
-// stores it.
-void StoreGeld(CBaseMoney* money, const TErgebnisSpalte& s, LONGLONG wert, int jahr, BOOL zeile, std::string& text)
+// An amount column, against its old amount; without zeile no change line is made.
+void StoreGeld(CBaseMoney* money, LONGLONG alt, const TErgebnisSpalte& s, LONGLONG wert, int jahr, BOOL zeile,
+               std::string& text)
 {
-    const LONGLONG alt = money->IsEmpty() ? 0 : money->GetValue();
-    if (zeile && alt != wert && Protokolliert(s, jahr)) {
-        const char* label = Bezeichnung(s, jahr);
-        SetAndLogMoney(money, alt, wert, text, TRUE, label ? label : s.pszSpalte);
-    } else if (money->IsEmpty() || money->GetValue() != wert) {
-        money->SetValue(wert);
-    }
+    const char* label = Bezeichnung(s, jahr);
+    SetAndLogMoney(money, alt, wert, text, zeile && Protokolliert(s, jahr), label ? label : s.pszSpalte);
+}
+
+// The amount a field of the record holds now (empty counts as zero).
+LONGLONG Bisher(const CBaseMoney* money)
+{
+    return money->IsEmpty() ? 0 : money->GetValue();
 }
 
 // Without zeile the change lines of amounts are not even made. udec, when
@@ -105,9 +106,7 @@ void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebn
     if (CBaseMoney* money = art.m_pGeld) {
         // Most result columns are amounts, and the record is mostly its own
         // comparison: the column is looked up once.
-        const LONGLONG alt =
-            previous == record ? (money->IsEmpty() ? 0 : money->GetValue()) : ReadMoney(previous, column);
-        SetAndLogMoney(money, alt, wert, text, bLog && zeile, label ? label : column);
+        StoreGeld(money, previous == record ? Bisher(money) : ReadMoney(previous, column), s, wert, jahr, zeile, text);
     }
     else if (art.m_bFlag)
         SetAndLogBool(record, column, wert != 0, text, previous);
@@ -183,7 +182,7 @@ void StoreCalcResults(CDBData* record, const TLohnCalcResult& result, CAbrechnun
         const LONGLONG wert = s.pfnWert(result, jahr);
         const BOOL zeile = !nurObGeaendert || calc.AenderungText.empty();
         if (CBaseMoney* money = geld ? (*geld)[i] : nullptr) {
-            StoreGeld(money, s, wert, jahr, zeile, calc.AenderungText);
+            StoreGeld(money, Bisher(money), s, wert, jahr, zeile, calc.AenderungText);
             continue;
         }
         CType* field = felder ? (*felder)[i] : record->FindField(s.pszSpalte);
