@@ -5,8 +5,6 @@
 #include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
 
-#include <typeinfo>
-
 namespace {
 
 std::string BoolText(LONG nValue) { return nValue ? "J" : "N"; }
@@ -34,11 +32,7 @@ std::string CBool::FormatInvalidValueMessage(const std::string& strLabel) const 
 
 void CBool::Assign(const CType& other)
 {
-    // A value of the same class (a row's copy of a field, a field's
-    // partner) needs no asking for its family.
-    if (typeid(other) == typeid(*this))
-        m_nValue = static_cast<const CBool&>(other).m_nValue;
-    else if (const auto* pBool = TypeFamily<CBool>(&other))
+    if (const auto* pBool = FamilyOf(other, *this))
         m_nValue = pBool->m_nValue;
     else if (const auto* pBoolEx = TypeFamily<CBoolEx>(&other))
         m_nValue = pBoolEx->GetValue();
@@ -84,11 +78,7 @@ void CBoolEx::SyncBinding(BOOL bToBuffer)
 
 void CBoolEx::Assign(const CType& other)
 {
-    // A value of the same class (a row's copy of a field, a field's
-    // partner) needs no asking for its family.
-    if (typeid(other) == typeid(*this))
-        m_nValue = static_cast<const CBoolEx&>(other).m_nValue;
-    else if (const auto* pBoolEx = TypeFamily<CBoolEx>(&other))
+    if (const auto* pBoolEx = FamilyOf(other, *this))
         m_nValue = pBoolEx->m_nValue;
     else if (const auto* pBool = TypeFamily<CBool>(&other))
         m_nValue = pBool->GetValue();

@@ -3,8 +3,6 @@
 #include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
 
-#include <typeinfo>
-
 void CBaseDate::Parse(const std::string& text)
 {
     m_noSuchDay.SetEmpty();
@@ -52,11 +50,7 @@ BOOL CBaseDate::IsInRange() const
 
 void CBaseDate::Assign(const CType& other)
 {
-    // A value of the same class (a row's copy of a field, a field's
-    // partner) needs no asking for its family.
-    if (typeid(other) == typeid(*this))
-        m_value = static_cast<const CBaseDate&>(other).m_value;
-    else if (const auto* pDate = TypeFamily<CBaseDate>(&other))
+    if (const auto* pDate = FamilyOf(other, *this))
         m_value = pDate->m_value;
     else
         AssignOther(other);

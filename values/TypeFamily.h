@@ -17,6 +17,7 @@
 #include "values/TypeText.h"
 
 #include <type_traits>
+#include <typeinfo>
 
 template <class T>
 inline constexpr bool kIsTypeFamily =
@@ -60,4 +61,15 @@ template <class T>
 const T* TypeFamily(const CType* pValue)
 {
     return TypeFamily<T>(const_cast<CType*>(pValue));
+}
+
+// The other value in the family of self, as Assign asks for it: a value of
+// self's own class (a row's copy of a field, a field's partner) is taken
+// without asking it for its family.
+template <class T>
+const T* FamilyOf(const CType& other, const T& self)
+{
+    if (typeid(other) == typeid(self))
+        return static_cast<const T*>(&other);
+    return TypeFamily<T>(&other);
 }

@@ -7,8 +7,6 @@
 #include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
 
-#include <typeinfo>
-
 BOOL g_bForceWith3Dec = FALSE;
 
 namespace {
@@ -172,11 +170,7 @@ BOOL CBaseMoney::IsInRange() const
 
 void CBaseMoney::Assign(const CType& other)
 {
-    // A value of the same class (a row's copy of a field, a field's
-    // partner) needs no asking for its family.
-    if (typeid(other) == typeid(*this))
-        m_nValue = static_cast<const CBaseMoney&>(other).m_nValue;
-    else if (const auto* pMoney = TypeFamily<CBaseMoney>(&other))
+    if (const auto* pMoney = FamilyOf(other, *this))
         m_nValue = pMoney->m_nValue;
     else
         AssignOther(other);

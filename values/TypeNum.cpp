@@ -1,7 +1,6 @@
 #include "values/TypeNum.h"
 
 #include <cstdlib>
-#include <typeinfo>
 
 #include "platform/locale/Locale.h"
 #include "values/FormatSafe.h"
@@ -116,11 +115,7 @@ BOOL CBaseNum::IsInRange() const
 
 void CBaseNum::Assign(const CType& other)
 {
-    // A value of the same class (a row's copy of a field, a field's
-    // partner) needs no asking for its family.
-    if (typeid(other) == typeid(*this))
-        m_nValue = static_cast<const CBaseNum&>(other).m_nValue;
-    else if (const auto* pNum = TypeFamily<CBaseNum>(&other))
+    if (const auto* pNum = FamilyOf(other, *this))
         m_nValue = pNum->m_nValue;
     else
         AssignOther(other);

@@ -3,8 +3,6 @@
 #include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
 
-#include <typeinfo>
-
 namespace {
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -36,11 +34,7 @@ BOOL CBaseText::IsInRange() const { return CountChars(m_strValue) <= GetWidth();
 
 void CBaseText::Assign(const CType& other)
 {
-    // A value of the same class (a row's copy of a field, a field's
-    // partner) needs no asking for its family.
-    if (typeid(other) == typeid(*this))
-        m_strValue = static_cast<const CBaseText&>(other).m_strValue;
-    else if (const auto* pText = TypeFamily<CBaseText>(&other))
+    if (const auto* pText = FamilyOf(other, *this))
         m_strValue = pText->m_strValue;
     else
         AssignOther(other);
