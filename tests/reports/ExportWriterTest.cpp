@@ -7,6 +7,8 @@
 #include "tests/support/TempFolder.h"
 
 #include "platform/ui/HeadlessHost.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -269,6 +271,48 @@ TEST(ExportWriter, NumbersOfMoneyAndWholeNumberValues)
     empty->SetEmpty();
     run.AddRow({Key(1), SharedMoney(-1234), std::make_shared<CLong>(42), empty});
     EXPECT_EQ(Write(run, layout), "-000001234|-12.34|00042|0000");
+}
+
+// An empty value writes what its field's format makes of nothing, never a
+// digit or letter of its empty marker (the long 1246576928 once gave "28" in
+// a two-digit count), and the same for every family: the text forms take the
+// empty text, the numbers 0, the dates an empty date. The types 0, 27 and 28
+// take no value.
+TEST(ExportWriter, AnEmptyValueOfEveryFamilyWritesWhatItsTypeGivesForNothing)
+{
+    const std::vector<std::pair<const char*, std::shared_ptr<CType>>> families = {
+        {"byte", std::make_shared<CByte>(0)},           {"short", std::make_shared<CUShort>(0)},
+        {"long", std::make_shared<CLong>(0)},           {"key", std::make_shared<CKey>(0)},
+        {"decimal", std::make_shared<CUDec>(0)},        {"money", std::make_shared<CMoney>(0)},
+        {"date", std::make_shared<CSDate>(CDateTime(2024, 1, 31))}, {"bool", std::make_shared<CBool>(0)},
+        {"text", std::make_shared<CText>("x")},         {"text2", std::make_shared<CText2>(std::string("x"))},
+    };
+    struct Case {
+        DWORD nType;
+        WORD nWidth;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 6, "[      ]"},  {2, 6, "[\"\"]"},     {3, 6, "[      ]"},  {4, 6, "[000000]"},  {5, 2, "[00]"},
+        {6, 2, "[00]"},      {7, 6, "[ 00000]"},  {8, 6, "[000000]"},  {9, 6, "[ 00000]"},  {10, 6, "[+00000]"},
+        {11, 6, "[ 00000]"}, {12, 6, "[000000]"}, {13, 8, "[00000000]"}, {14, 6, "[000000]"}, {15, 10, "[]"},
+        {16, 6, "[      ]"}, {17, 6, "[]"},       {18, 6, "[]"},       {19, 6, "[]"},       {20, 6, "[0]"},
+        {21, 6, "[]"},       {22, 15, "[0.00]"},  {23, 15, "[0,00]"},  {24, 19, "[                   ]"},
+        {25, 10, "[          ]"}, {26, 50, "[]"}, {1, EXPORT_WIDTH_VARIABLE, "[]"},
+    };
+    for (const auto& [family, value] : families) {
+        value->SetEmpty();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(family) + " type " + std::to_string(c.nType) + " width " + std::to_string(c.nWidth));
+            const EXPORTFIELD data[] = {{1, 0, "["}, {c.nWidth, c.nType, "Wert"}, {1, 0, "]"}};
+            const EXPORTRECORD records[] = {{4, data, 3}};
+            const EXPORTLAYOUT layout{12, records, 1, nullptr, 0,
+                                      EXPORT_FLAG_ANSI | EXPORT_FLAG_NO_LINE_END | EXPORT_FLAG_NO_PADDING};
+            CExportTestRun run({"Nr", "Wert"});
+            run.AddRow({Key(1), value});
+            EXPECT_EQ(Write(run, layout), c.expected);
+        }
+    }
 }
 
 TEST(ExportWriter, FileFailuresNameTheFile)

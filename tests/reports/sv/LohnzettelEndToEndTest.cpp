@@ -341,6 +341,58 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
     EXPECT_EQ(commuter.at("FaboKindBlock1"), std::string(123, ' '));
 }
 
+// An empty value is written as its field's format makes nothing, never as
+// digits of its empty marker: nobody has a company car, a commuter ticket
+// or a child care grant, so those counts read "00"; the commuter has no
+// family-bonus children ("00", not the "28" of the empty long); the mother
+// draws the sole-earner credit without a spouse on record, so the spouse's
+// number and birth dates stay blank. An insurer without its export number
+// writes "00" in its place in every record of the mBGM, the header first.
+TEST_F(LohnzettelEndToEnd, EmptyValuesAreWrittenAsTheirFormatsGiveNothing)
+{
+    const std::vector<std::string> lines = Export(kExportFA, IDCANCEL);
+    std::map<std::string, std::map<std::string, std::string>> slips;  // by name
+    for (const std::string& line : lines)
+        if (line.starts_with("L1")) {
+            auto fields = ParseL1(line);
+            slips[fields["Name"].substr(0, 10)] = fields;
+        }
+    ASSERT_EQ(slips.size(), 4u) << lines.size();
+    for (const auto& [name, slip] : slips) {
+        SCOPED_TRACE(name);
+        for (const char* field : {"AnzahlMonateWerkverkehr", "AnzahlMonateFirmenKFZ", "ZuschussKBAnzahl"})
+            EXPECT_EQ(slip.at(field), "00") << field;
+        EXPECT_EQ(slip.at("SummeTageLSt26_9"), "000");
+    }
+    const auto& mother = slips["Huber Anna"];
+    EXPECT_EQ(mother.at("AVABExp"), "J");
+    EXPECT_EQ(mother.at("GatteSVNrExp"), std::string(4, ' '));
+    EXPECT_EQ(mother.at("GatteGeburtsdatumExp6"), std::string(6, ' '));
+    EXPECT_EQ(mother.at("GatteGeburtsdatumRealExp8"), std::string(8, ' '));
+    EXPECT_EQ(mother.at("GeburtsdatumRealExp8"), "15051985");
+    const auto& commuter = slips["Berger Max"];
+    EXPECT_EQ(commuter.at("FamBonKindAnzahl"), "00");
+    EXPECT_EQ(commuter.at("AVABExp"), " ");
+    EXPECT_EQ(commuter.at("GatteSVNrExp"), std::string(4, ' '));
+
+    // The mBGM of December: every record carries the insurer's export
+    // number after the 18 characters of record type (or selector), record
+    // number, sender and manufacturer.
+    Sql("UPDATE Kassa SET KassaNrExp = ''");
+    const std::string file = App().GetGkkdfuTxtPath();
+    std::filesystem::remove(file);
+    AnswerSelectionWithAll(-1, 404);
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});
+    Driver().SendCommand(41656);
+    Driver().Pump();
+    const std::vector<std::string> mbgm = CrlfLines(ReadFile(file));
+    ASSERT_GT(mbgm.size(), 4u) << Messages();
+    EXPECT_EQ(mbgm[0].substr(0, 2), "00");
+    for (const std::string& record : mbgm)
+        EXPECT_EQ(record.substr(18, 2), "00") << record.substr(0, 30);
+}
+
 // The selection list of the next export: its rows as "name|FA date"; the
 // rows whose text begins with `tick` ticked alone, or every row when empty.
 class CSelection {
