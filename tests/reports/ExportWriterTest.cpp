@@ -1,6 +1,7 @@
 // The export writer on small layouts of its own: passes and row groups,
 // record kinds 0 to 7, the counters, padding, line ends, code pages and
 // the file's failures.
+#include "reports/ExportLayouts.h"
 #include "reports/ExportRun.h"
 #include "reports/ExportWriter.h"
 #include "tests/reports/ExportTestRun.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -312,6 +314,35 @@ TEST(ExportWriter, AnEmptyValueOfEveryFamilyWritesWhatItsTypeGivesForNothing)
             run.AddRow({Key(1), value});
             EXPECT_EQ(Write(run, layout), c.expected);
         }
+    }
+}
+
+// Every layout of the program, written for a row whose every field is an
+// empty value, writes the same bytes whatever the value's family: what its
+// fields make of the empty text, with no trace of a family's empty marker.
+TEST(ExportWriter, EveryLayoutWritesAnEmptyValueOfEveryFamilyAsTheEmptyText)
+{
+    using Make = std::function<CType*()>;
+    const std::vector<std::pair<const char*, Make>> families = {
+        {"byte", [] { return new CByte(EMPTY_BYTE); }},
+        {"short", [] { return new CUShort(EMPTY_SHORT); }},
+        {"long", [] { return new CLong(EMPTY_LONG); }},
+        {"key", [] { return new CKey(EMPTY_LONG); }},
+        {"money", [] { return new CMoney(EMPTY_MONEY); }},
+        {"date", [] { return new CSDate(CDateTime()); }},
+        {"bool", [] { return new CBool(EMPTY_BOOL); }},
+    };
+    const auto WriteEmpty = [](const EXPORTLAYOUT& layout, const Make& make) {
+        CExportTestRun run({"Nr"});
+        run.AddRow({Key(1)});
+        run.answer = [&make](const std::string&, CExportTestRun&) -> CType* { return make(); };
+        return Write(run, layout);
+    };
+    for (int i = 0; i < g_nExportLayouts; ++i) {
+        const EXPORTLAYOUT& layout = g_ExportLayouts[i];
+        const std::string text = WriteEmpty(layout, [] { return new CText(std::string()); });
+        for (const auto& [family, make] : families)
+            EXPECT_EQ(WriteEmpty(layout, make), text) << "layout " << layout.nId << ", " << family;
     }
 }
 
