@@ -17,9 +17,9 @@
 //   side calculation where that has a basis.
 // - The second kind (103, 104) is the unemployment-insurance reduction that
 //   the difference basis brings in the month's band. The payroll record
-//   grants the employee no reduction on the difference basis (that share
-//   stands apart as the reduction charged back), so the employer takes over
-//   the employee position less it.
+//   grants the employee no reduction on the difference basis (it carries
+//   that share apart, with the reductions charged back), so the employer
+//   takes over the employee position less it.
 // - Position 105 is the reduction part of short-time work: before 2021 the
 //   reduction on the increase, from 2021 what the employee's lower income
 //   without the increase adds to the reduction of the pay actually earned.
