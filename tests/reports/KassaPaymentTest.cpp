@@ -202,6 +202,43 @@ TEST_F(KassaPaymentTest, TheMarginalEmployeesYearIsPaidByItsOwnTransfer)
     EXPECT_EQ(transfers[0].name, "OeGK");
     EXPECT_EQ(transfers[0].amount, Decimal(amount));
     EXPECT_EQ(transfers[0].remittance, "SV-Beitraege GF, Beitragskonto-Nr: 123456");
+
+    // Its SEPA slip; then, with the ÖGK paid the older way, its slip and
+    // its PAYMUL file.
+    const std::vector<std::string> earlier = {"D&ruck", "&Jahresauswertungen", "Frühere Ausdrucke"};
+    const auto Item = [&earlier](const char* entry) {
+        std::vector<std::string> item = earlier;
+        item.push_back(entry);
+        return item;
+    };
+    const std::string sepaSlip =
+        PrintToText(Item("SEPA-Zahlschein (Krankenkasse geringfügig Beschäftigte)..."), "kassa-gf-sepa-slip");
+    for (const std::string& line : {std::string("AT483600000001234567"), std::string("Beitragskonto-Nr: 123456"),
+                                    Euro(amount), CMainView::FormatAmountLine(amount)})
+        EXPECT_NE(sepaSlip.find(line), std::string::npos) << line << "\n" << sepaSlip;
+
+    Sql("UPDATE Kassa SET SEPAAktiv = 0 WHERE Bezeichnung = 'ÖGK'");
+    const std::string slip = PrintToText(Item("Zahlschein (Krankenkasse geringfügig Beschäftigte)..."), "kassa-gf-slip");
+    for (const std::string& line : {std::string("ÖGK"), std::string("1234567"), std::string("36000"), Euro(amount),
+                                    std::string("Beitragskonto-Nr: 123456")})
+        EXPECT_NE(slip.find(line), std::string::npos) << line << "\n" << slip;
+
+    const std::vector<Interchange> paymul = ReadPaymul(
+        Export({"&Export", "&Bank", "Frühere Exporte", "Überweisungen Krankenkasse geringfügig Beschäftigte..."},
+               App().GetBankTxtPath(), 1));
+    ASSERT_EQ(paymul.size(), 1u);
+    EXPECT_EQ(paymul[0].account, "9988776");
+    EXPECT_EQ(paymul[0].bankCode, "20503");
+    EXPECT_EQ(paymul[0].sum, Decimal(amount));
+    EXPECT_EQ(paymul[0].count, "1");
+    ASSERT_EQ(paymul[0].transfers.size(), 1u);
+    const PaymulTransfer& t = paymul[0].transfers[0];
+    EXPECT_EQ(t.amount, Decimal(amount));
+    EXPECT_EQ(t.account, "1234567");
+    EXPECT_EQ(t.bankCode, "36000");
+    EXPECT_EQ(t.name, "OeGK");
+    EXPECT_EQ(t.customerData, "010000123456");
+    EXPECT_EQ(t.text, "SV-Beitraege GF:Beitragskonto-Nr: 123456:2026:Geringfuegig Beschaeftigte");
 }
 
 }  // namespace
