@@ -139,20 +139,10 @@ protected:
         App().LoadOptions();
     }
 
-    // Chooses the bank export with the follow-up "nothing" and, when given,
-    // every row of its selection list ticked; the file's bytes ("" when it
-    // was not written).
     std::string Export(const std::vector<std::string>& item, const std::string& path, UINT selection = 0,
                        int rows = -1)
     {
-        std::filesystem::remove(path);
-        if (selection)
-            AnswerSelectionWithAll(rows, selection);
-        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        EXPECT_TRUE(std::filesystem::exists(path)) << item.back() << "\n" << Messages();
-        return ReadFile(path);
+        return ExportFromMenu(item, path, selection, rows);
     }
 
     // A column of an employee's March record, in cents.
@@ -629,7 +619,8 @@ TEST_F(BankTransferTest, AnEmployeesAccountAbroadIsPaidByThePaymulFileAbroad)
             germany = key;
     ASSERT_NE(germany, 0);
     Sql("UPDATE Abrechnung SET UeberweisungsTyp = 2, IBAN = 'DE89 3704 0044 0532 0130 00', SwiftCode = "
-        "'COBADEFFXXX', Bank = 'Commerzbank Köln', ISOCode = " + N(germany) + " WHERE IBAN = 'AT81 2011 1000 0055 5777'");
+        "'COBADEFFXXX', Bank = 'Commerzbank Köln', ISOCode = " + N(germany) +
+        " WHERE IBAN = 'AT81 2011 1000 0055 5777'");
     const std::string txt = Export(BankItem("Überweisungen Dienstnehmer Ausland..."), Txt());
     const std::vector<Interchange> file = ReadPaymul(txt);
     ASSERT_EQ(file.size(), 1u) << txt;

@@ -78,14 +78,7 @@ protected:
     // bytes.
     std::string Export(const std::vector<std::string>& item, const std::string& path, int accounts)
     {
-        std::filesystem::remove(path);
-        if (accounts > 1)
-            AnswerSelectionWithAll(accounts, kKassaExportSelection);
-        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        EXPECT_TRUE(std::filesystem::exists(path)) << item.back() << "\n" << Messages();
-        return ReadFile(path);
+        return ExportFromMenu(item, path, accounts > 1 ? kKassaExportSelection : 0, accounts);
     }
 
     LONG m_huber = 0, m_berger = 0, m_gruber = 0, m_bvaebKonto = 0;
@@ -218,7 +211,8 @@ TEST_F(KassaPaymentTest, TheMarginalEmployeesYearIsPaidByItsOwnTransfer)
         EXPECT_NE(sepaSlip.find(line), std::string::npos) << line << "\n" << sepaSlip;
 
     Sql("UPDATE Kassa SET SEPAAktiv = 0 WHERE Bezeichnung = 'ÖGK'");
-    const std::string slip = PrintToText(Item("Zahlschein (Krankenkasse geringfügig Beschäftigte)..."), "kassa-gf-slip");
+    const std::string slip =
+        PrintToText(Item("Zahlschein (Krankenkasse geringfügig Beschäftigte)..."), "kassa-gf-slip");
     for (const std::string& line : {std::string("ÖGK"), std::string("1234567"), std::string("36000"), Euro(amount),
                                     std::string("Beitragskonto-Nr: 123456")})
         EXPECT_NE(slip.find(line), std::string::npos) << line << "\n" << slip;
