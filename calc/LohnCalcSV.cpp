@@ -30,14 +30,16 @@ void Setze(TLohnCalcPosition& p, LONGLONG basis, LONG satz, LONG teiler = 1)
     p.Betrag = MulDiv(basis, satz, static_cast<LONGLONG>(teiler) * 10000);
 }
 
-// The employer part of a total position and its employee position. The
-// employer owes the basis times the employer's rate, rounded once; the total
-// less the employee share, each rounded, can be a cent off that.
+// The employer part of a total position and its employee position: what the
+// total leaves beyond the employee's share, each rounded on its own. The
+// insurer charges the total the contribution-basis report states, so the
+// two shares add up to it to the cent; the basis times the employer's rate,
+// rounded once, can be a cent off that.
 void Differenz(TLohnCalcPosition& p, const TLohnCalcPosition& a, const TLohnCalcPosition& b, LONG k = 1)
 {
     p.Basis = a.Basis;
     p.Satz = k * a.Satz - b.Satz;
-    p.Betrag = MulDiv(p.Basis, p.Satz, static_cast<LONGLONG>(k) * 10000);
+    p.Betrag = a.Betrag - b.Betrag;
     p.Teiler = k;
 }
 
@@ -443,10 +445,10 @@ void CLohnCalc::SetzeBeitragsPositionen(TMBGM& m)
     Differenz(P(r, 8), P(r, 9), P(r, 7));
 }
 
-// Vienna's seventh add-on entry. The employee and the employer each owe the
-// basis times their whole rate of current pay, this entry included, rounded
-// once; its employee position also counts into the rate that a reduction
-// below lowers.
+// Vienna's seventh add-on entry. The employee owes the basis times the whole
+// employee rate of current pay, this entry included, rounded once; the
+// employer the rest of the entry's total. Its employee position also counts
+// into the rate that a reduction below lowers.
 void CLohnCalc::SetzeWien7Positionen(TMBGM& m)
 {
     if (!m.w7)
@@ -454,9 +456,8 @@ void CLohnCalc::SetzeWien7Positionen(TMBGM& m)
     TLohnCalcResult& r = m.r;
     Setze(P(r, 53), m.bLfd, ZusatzRateDN(W7));
     Setze(P(r, 55), m.bLfd, ZusatzRate(W7));
-    Differenz(P(r, 54), P(r, 55), P(r, 53));
     Beisatz(P(r, 53), P(r, 1));
-    Beisatz(P(r, 54), P(r, 2));
+    Differenz(P(r, 54), P(r, 55), P(r, 53));
     if (Gesetzt(m_In.Neugruendung))
         P(r, 34) = P(r, 54);
 }
@@ -514,11 +515,9 @@ void CLohnCalc::SetzeAVMinderungPositionen(TMBGM& m)
             TLohnCalcPosition x{}, y{};
             AVMinderungPosition(x, bLfd - r.BMGLCOV19KA, iLfd - r.BMGLCOV19KA);
             AVMinderungPosition(y, bLfd - r.BMGLCOV19KA, iLfd);
-            if (y.Basis != 0) {
-                // Two reductions, not an employer part: each keeps its own rounding.
+            if (y.Basis != 0)
                 Differenz(P(r, 17), x, y);
-                P(r, 17).Betrag = x.Betrag - y.Betrag;
-            } else
+            else
                 P(r, 17) = x;
         }
     }

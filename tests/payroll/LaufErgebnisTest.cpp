@@ -3,7 +3,8 @@
 // were taken: every column of every row of every table of the file, after a
 // run of February over a third of the employees and a run of March over all
 // of them. Each column is compared through a digest of its values in row
-// order, so a difference names its table and column.
+// order, so a difference names its table and column. Every record's
+// contributions are also those its contribution-basis report lines state.
 //
 // The employees differ by index: salary, entry and exit inside the month with
 // pro-rated lines, computed lines (a fixed value, a share of the monthly pay,
@@ -211,6 +212,15 @@ TEST_F(LaufErgebnisTest, ARunOf300EmployeesStoresColumnByColumnWhatItStoredBefor
     m_host.AnswerMessageBox(IDYES);
     ASSERT_TRUE(AbrechnenAlle(maerz)) << Meldungen();
     EXPECT_EQ(Count("FROM Abrechnung"), static_cast<long>(februar.size() + maerz.size()));
+
+    // Every record owes the insurer what its positions of the contribution-
+    // basis report state, to the cent.
+    const std::string sv = "NZ(A.SVLfd, 0) + NZ(A.SVSZ, 0) + NZ(A.DGASV, 0) + NZ(A.ECardGebuehr, 0)";
+    const std::string positionen = "NZ((SELECT SUM(Z.VerrechPosBetrag) FROM AbrmBGMZeile AS Z WHERE Z.AbrechnungNr = "
+                                   "A.AbrechnungNr AND Z.Satzart = 'VP'), 0)";
+    EXPECT_EQ(Rows("SELECT A.AbrechnungNr, " + sv + ", " + positionen + " FROM Abrechnung AS A WHERE " + sv +
+                   " <> " + positionen),
+              "");
 
     std::map<std::string, std::string> summen = Spaltensummen();
     const std::string sequenz = summen["sqlite_sequence"];
