@@ -60,17 +60,12 @@ BOOL CreateExportFile(const std::string& file, const std::string& target, int fo
         created.Close();
         return TRUE;
     } catch (const CDaoException& e) {
-        switch (e.GetJetError()) {
-        case 3044:
+        if (!DirectoryExists(folder))
             ReportExportFileError(target, "der Ordner '" + folder + "' existiert nicht");
-            break;
-        case 3183:
+        else if (e.GetJetError() == 3183)
             ReportExportFileError(target, "auf dem Datenträger ist nicht genug Platz");
-            break;
-        default:
+        else
             ReportExportFileError(target, "im Ordner '" + folder + "' können keine Dateien angelegt werden");
-            break;
-        }
         return FALSE;
     }
 }
