@@ -57,6 +57,18 @@ private:
     OnlineCalls& m_calls;
 };
 
+// A program of its own for one case of a table, with the fake update check.
+struct CaseProgram {
+    CaseProgram()
+    {
+        app.App().SetOnlineServicesFactory(
+            [this](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
+    }
+    CHeadlessDriver ui;
+    CAppDriver app{ui};
+    OnlineCalls calls;
+};
+
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,11 +132,9 @@ TEST_F(StartupTest, TheDailyCheckRunsOncePerDayAndNotWhenSwitchedOff)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CHeadlessDriver caseUi;
-        CAppDriver caseApp(caseUi);
-        OnlineCalls calls;
-        caseApp.App().SetOnlineServicesFactory(
-            [&calls](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
+        CaseProgram program;
+        CAppDriver& caseApp = program.app;
+        OnlineCalls& calls = program.calls;
         if (c.daysAgo >= 0) {
             CDateTime day;
             day.SetNow();
@@ -183,11 +193,9 @@ TEST_F(StartupTest, AFileArgumentThatNamesNoUsableFileIsToldWithItsReason)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CHeadlessDriver caseUi;
-        CAppDriver caseApp(caseUi);
-        OnlineCalls calls;
-        caseApp.App().SetOnlineServicesFactory(
-            [&calls](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
+        CaseProgram program;
+        CHeadlessDriver& caseUi = program.ui;
+        CAppDriver& caseApp = program.app;
         CRegistry::SetString(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\Recent File List", "File1",
                              "/daten/Erste.zirbo");
         caseApp.SetArguments({c.argument});
@@ -229,11 +237,9 @@ TEST_F(StartupTest, AnExportEndsTheProgramWithItsResultAndOpensNothing)
 {
     for (const BOOL exportOk : {TRUE, FALSE}) {
         SCOPED_TRACE(exportOk ? "export done" : "export failed");
-        CHeadlessDriver caseUi;
-        CAppDriver caseApp(caseUi);
-        OnlineCalls calls;
-        caseApp.App().SetOnlineServicesFactory(
-            [&calls](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
+        CaseProgram program;
+        CAppDriver& caseApp = program.app;
+        OnlineCalls& calls = program.calls;
         CRegistry::SetString(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\Recent File List", "File1",
                              "/daten/Erste.zirbo");
         caseApp.Document().m_bExportOk = exportOk;
