@@ -56,7 +56,7 @@ public:
 
     static constexpr size_t kMaxDocumentBytes = 1024 * 1024;
     static constexpr int kMaxDepth = 64;
-    static constexpr size_t kMaxKeptBytes = 16 * 1024 * 1024;
+    static constexpr size_t kMaxKeptBytes = 8 * 1024 * 1024;
 
     CSimpleXMLParser() = default;
     virtual ~CSimpleXMLParser() = default;

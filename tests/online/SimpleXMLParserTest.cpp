@@ -141,10 +141,10 @@ TEST(SimpleXMLParserTest, HostileDocumentsAreRefusedWithinABoundedMemory)
     const Case cases[] = {
         {"200,000 levels in 1.4 MB", Nested(200000), "mehr als die erlaubten"},
         {"5,000 levels", Nested(5000), "tiefer als 64 Ebenen"},
-        {"a deep document just under the size limit", Nested(140000), "mehr als 16777216 Bytes"},
+        {"a deep document just under the size limit", Nested(140000), "mehr als 8388608 Bytes"},
         {"nested deep enough with a long text at the bottom",
-         Nested(60, std::string(CSimpleXMLParser::kMaxDocumentBytes - 500, 'x')), "mehr als 16777216 Bytes"},
-        {"a quarter of a million elements side by side", wide, "mehr als 16777216 Bytes"},
+         Nested(60, std::string(CSimpleXMLParser::kMaxDocumentBytes - 500, 'x')), "mehr als 8388608 Bytes"},
+        {"a quarter of a million elements side by side", wide, "mehr als 8388608 Bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
