@@ -868,7 +868,6 @@ void CDaoEngine::SchemaChanged() {
     m_streams->NewGeneration(m_generation);
     m_tables.clear();
     m_queriesLoaded = false;
-    m_bWriteRefused = false;
     m_prepared.clear();
     for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
     m_cache.clear();
