@@ -24,6 +24,8 @@ extern const int g_nAccessExportTables;
 // document's database is opened exclusively for the export (logging in with
 // user and password, or asking when they are null) and closed again. Only
 // users with all rights or the export right may export; others get FALSE
-// without a message. TRUE when every table was copied.
+// without a message (the log says why). A file that cannot be made is told
+// with the target's name and the reason, never the hidden file's, and
+// logged. TRUE when every table was copied.
 BOOL ExportToAccessFile(CDocumentFile& doc, const std::string& target, const char* user, const char* password,
                         int format);

@@ -136,6 +136,10 @@ BOOL COnlineServicesModule::OnRequestCompleted(ULONGLONG id)
         result.bParsed = parser.LoadAndParse(result.strBody);
         if (result.bParsed)
             ReadReply(parser, result);
+        else if (!result.strBody.empty())
+            GetAppLog().Warning("COnlineServicesModule::OnRequestCompleted Die Antwort des Update-Servers ist "
+                                "unbrauchbar: %s",
+                                parser.GetError().c_str());
     }
     ULONGLONG outstanding = m_nOutstandingRequest;
     m_pInternetModule->ReleaseRequest(&outstanding);

@@ -731,6 +731,9 @@ private:
     void Command(UINT nId, std::function<void()> handler);
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
+    // The open database can only be read: what would store a result is
+    // refused or left out.
+    BOOL IsDatabaseReadOnly() const;
     void RegisterExportCommands();
     void RegisterPrintCommands();
     void RegisterExportRunCommands();

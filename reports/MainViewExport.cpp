@@ -99,6 +99,9 @@ void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& st
         return;
     m_exportFollowUp.OnExportFinished(nKind, bSuccess, strPath, strProtocolFolder, bProtocolResult, strCopyName,
                                       strMessage, GetTransferProgramSettings(), AfxGetMainWnd());
+    // A database that can only be read asks for no mark it could not save.
+    if (IsDatabaseReadOnly())
+        return;
     MarkMBGMReported(nExportId, pRequest ? pRequest->pData : nullptr);
     MarkLohnzettelReported(nExportId, TRUE, pRequest ? pRequest->pData : nullptr);
     AskMarkRegistrationsReported(nExportId, TRUE, pRequest);

@@ -197,4 +197,53 @@ TEST_F(SetupActionsTest, TheDriverRunsAnActionOfTheLibrary)
     EXPECT_EQ(Read(Path("opt/zirbo/zirbo")), "alt");
 }
 
+// What the driver cannot do it says, and it ends with 2: a log it cannot
+// write (a full disk), an output it cannot write, an argument the action
+// does not take. A log it can write ends the same action with 0.
+TEST_F(SetupActionsTest, TheDriverRefusesWhatItCannotDoWithAMessage)
+{
+    Install();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool outputFull;
+        DWORD exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a log on a full disk", {"--log", "/dev/full", "CopyRegUserData"}, false, 2u,
+         "zirboSetup: Das Protokoll '/dev/full' konnte nicht geschrieben werden.\n"},
+        {"a writable log", {"--log", Path("setup.log"), "CopyRegUserData"}, false, 0u, ""},
+        {"an output on a full disk", {"FindDemo"}, true, 2u,
+         "zirboSetup: Die Ausgabe konnte nicht geschrieben werden.\n"},
+        {"an argument after the source folder", {"CopyAppl", Path("neu"), "zuviel"}, false, 2u,
+         "zirboSetup: Die Aktion 'CopyAppl' nimmt das Argument 'zuviel' nicht an.\n"},
+        {"an argument an installer action does not take", {"CopyRegUserData", Path("neu")}, false, 2u,
+         "zirboSetup: Die Aktion 'CopyRegUserData' nimmt das Argument '" + Path("neu") + "' nicht an.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string errors = Path("fehler");
+        const int errorFd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int outFd = ::open(c.outputFull ? "/dev/full" : "/dev/null", O_WRONLY | O_CLOEXEC);
+        SpawnRequest request;
+        request.args = {ZIRBO_SETUP_DRIVER};
+        request.args.insert(request.args.end(), c.args.begin(), c.args.end());
+        request.stdOut = outFd;
+        request.stdErr = errorFd;
+        pid_t pid = 0;
+        ASSERT_EQ(SpawnProcess(request, pid), 0);
+        ::close(errorFd);
+        ::close(outFd);
+        DWORD exitCode = 0;
+        ASSERT_EQ(WaitForChild(pid, INFINITE, exitCode), WAIT_OBJECT_0);
+        EXPECT_EQ(exitCode, c.exitCode);
+        if (c.message.empty()) {
+            EXPECT_EQ(Read(errors), "");
+        } else {
+            EXPECT_EQ(Read(errors).substr(0, c.message.size()), c.message);
+        }
+    }
+}
+
 }  // namespace
