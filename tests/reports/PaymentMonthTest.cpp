@@ -10,6 +10,9 @@
 // month's wage tax, DB and DZ, each insurer account the total its package of
 // the contribution-basis report (mBGM) states, each municipality its
 // municipal tax, and the wage slips (L16) carry the stored sums of the year.
+// A Carinthian month follows, whose chamber levy on a special payment and on
+// unpaid leave the report states in lines of their own: the insurer is paid
+// those too.
 #include "calc/LohnCalcAbgaben.h"
 #include "db/TableIds.h"
 #include "document/ExportTaskDialog.h"
@@ -127,7 +130,9 @@ std::map<std::string, std::string> ReadMonthL1(const std::string& line)
     return fields;
 }
 
-class PaymentMonthTest : public PrintedReportTest {
+// A company paying from its account at the Raiffeisen bank, whose insurer
+// takes SEPA transfers: what a month's records owe and what its files state.
+class MonthFilesTest : public PrintedReportTest {
 protected:
     void SetUp() override
     {
@@ -142,6 +147,88 @@ protected:
             "FASEPABIC = 'BAWAATWW', FABank = 'BAWAG', FABLZ = '60000', FAKontoNr = '1234567', GeringfMonatlich = -1, "
             "GeringfMVMonatlich = -1, FABankKontoNr = " + N(m_raika));
         ReloadCompany();
+    }
+
+    // The insurer of the seeded employees: settling itself, paid by SEPA
+    // from the company's account.
+    void InsurerPaidBySepa()
+    {
+        Sql("UPDATE Kassa SET KassaTyp = 0, KassaNrExp = '19', SEPAIBAN = 'AT483600000001234567', SEPABIC = "
+            "'RZTIAT22', Bank = 'Raiffeisen', BLZ = '36000', KontoNr = '1234567', SEPAAktiv = -1, BankKontoNr = " +
+            N(m_raika));
+    }
+
+    // The sum of an expression over January's records that `where` chooses.
+    long long Sum(const std::string& expression, const std::string& where = "1 = 1")
+    {
+        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE Monat = '2026-01-01' AND " +
+                                    where);
+        return v.empty() ? 0 : std::stoll(v);
+    }
+    // What the insurer is owed for the records of a contribution account.
+    long long Contributions(const std::string& account)
+    {
+        return Sum("NZ(SVLfd, 0) + NZ(SVSZ, 0) + NZ(DGASV, 0) + NZ(ECardGebuehr, 0)",
+                   "KassaDGKontoNr = (SELECT KassaDGKontoNr FROM KassaDGKonto WHERE DGKontoNr = '" + account + "')");
+    }
+
+    // The transfers of a pain.001 file, checked against the schema and its
+    // group header; the file's transfers.
+    std::vector<Transfer> Sepa(const std::string& xml)
+    {
+        EXPECT_TRUE(ValidAgainst(App().GetBankXmlPath(), "03")) << xml;
+        const std::vector<Transfer> transfers = Transfers(xml);
+        long long sum = 0;
+        for (const Transfer& t : transfers)
+            sum += XmlCents(t.amount);
+        EXPECT_EQ(Elements(xml, "NbOfTxs"), std::vector<std::string>{N(static_cast<long long>(transfers.size()))});
+        EXPECT_EQ(Elements(xml, "CtrlSum"), std::vector<std::string>{Decimal(sum)});
+        return transfers;
+    }
+
+    // The month's contribution-basis report exported from the menu: per
+    // contribution account the total of its package, which must be the sum
+    // of its positions.
+    std::map<std::string, long long> ReportedMbgm(size_t accounts)
+    {
+        AnswerSelectionWithAll(-1, kMonthMbgmSelection);
+        ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+        std::filesystem::remove(App().GetGkkdfuTxtPath());
+        Driver().SendCommand(kMonthMbgmExport);
+        const std::vector<MbgmPackage> packages = ReadMonthMbgm(ReadFile(App().GetGkkdfuTxtPath()));
+        EXPECT_EQ(packages.size(), accounts) << Messages();
+        std::map<std::string, long long> reported;
+        for (const MbgmPackage& p : packages) {
+            EXPECT_EQ(p.total, p.positions) << p.account;
+            reported[p.account] = p.total;
+        }
+        return reported;
+    }
+
+    // The insurer's SEPA file: per contribution account (the last word of
+    // the remittance) the sum transferred, one transfer each. Only more
+    // than one account is offered for selection.
+    std::map<std::string, long long> PaidToInsurer(size_t accounts)
+    {
+        const std::vector<Transfer> insurer =
+            Sepa(ExportFromMenu(MonthBankItem("Überweisungen (&Krankenkasse) SEPA..."), App().GetBankXmlPath(),
+                                accounts > 1 ? kMonthListSelection : 0, static_cast<int>(accounts)));
+        std::map<std::string, long long> paid;
+        for (const Transfer& t : insurer)
+            paid[t.remittance.substr(t.remittance.rfind(' ') + 1)] += XmlCents(t.amount);
+        EXPECT_EQ(insurer.size(), accounts);
+        return paid;
+    }
+
+    LONG m_raika = 0;
+};
+
+class PaymentMonthTest : public MonthFilesTest {
+protected:
+    void SetUp() override
+    {
+        MonthFilesTest::SetUp();
 
         const TRecordValues levies = {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"},
                                       {"UeberweisungsTyp", "1"}, {"BankKontoNr", N(m_raika)}};
@@ -194,9 +281,7 @@ protected:
                                                     {"Bonustyp", "1"}, {"Wohnsitzstaat", "1"},
                                                     {"FamilienbeihilfeBezieher", "J"}});
         }
-        Sql("UPDATE Kassa SET KassaTyp = 0, KassaNrExp = '19', SEPAIBAN = 'AT483600000001234567', SEPABIC = "
-            "'RZTIAT22', Bank = 'Raiffeisen', BLZ = '36000', KontoNr = '1234567', SEPAAktiv = -1, BankKontoNr = " +
-            N(m_raika));
+        InsurerPaidBySepa();
         Sql("UPDATE Gemeinde SET GemeindeNummer = '70101' WHERE GemeindeNr = " + N(m_innsbruck));
         Sql("UPDATE Gemeinde SET SEPAAktiv = 1, SEPAIBAN = 'AT785700000000000555', SEPABIC = 'HYPTAT22', "
             "Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '555', BankKontoNr = " + N(m_raika));
@@ -210,19 +295,6 @@ protected:
     {
         return std::stoll("0" + Value("SELECT " + column + " FROM Abrechnung WHERE Monat = '2026-01-01' AND "
                                       "EinAustrittNr = " + N(employment)));
-    }
-    // The sum of an expression over January's records that `where` chooses.
-    long long Sum(const std::string& expression, const std::string& where = "1 = 1")
-    {
-        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE Monat = '2026-01-01' AND " +
-                                    where);
-        return v.empty() ? 0 : std::stoll(v);
-    }
-    // What the insurer is owed for the records of a contribution account.
-    long long Contributions(const std::string& account)
-    {
-        return Sum("NZ(SVLfd, 0) + NZ(SVSZ, 0) + NZ(DGASV, 0) + NZ(ECardGebuehr, 0)",
-                   "KassaDGKontoNr = (SELECT KassaDGKontoNr FROM KassaDGKonto WHERE DGKontoNr = '" + account + "')");
     }
     // DB and DZ of the month, each establishment by its own base, its state
     // and the company's allowance.
@@ -239,21 +311,7 @@ protected:
         return {db, dz};
     }
 
-    // The transfers of a pain.001 file, checked against the schema and its
-    // group header; the file's transfers.
-    std::vector<Transfer> Sepa(const std::string& xml)
-    {
-        EXPECT_TRUE(ValidAgainst(App().GetBankXmlPath(), "03")) << xml;
-        const std::vector<Transfer> transfers = Transfers(xml);
-        long long sum = 0;
-        for (const Transfer& t : transfers)
-            sum += XmlCents(t.amount);
-        EXPECT_EQ(Elements(xml, "NbOfTxs"), std::vector<std::string>{N(static_cast<long long>(transfers.size()))});
-        EXPECT_EQ(Elements(xml, "CtrlSum"), std::vector<std::string>{Decimal(sum)});
-        return transfers;
-    }
-
-    LONG m_raika = 0, m_innsbruck = 0, m_wien = 0, m_werkstatt = 0, m_filiale = 0;
+    LONG m_innsbruck = 0, m_wien = 0, m_werkstatt = 0, m_filiale = 0;
     LONG m_huber = 0, m_berger = 0, m_wolf = 0, m_neu = 0;
 };
 
@@ -290,29 +348,12 @@ TEST_F(PaymentMonthTest, EveryFileOfTheMonthPaysAndReportsTheStoredSums)
     }
     // The contribution-basis report: one package per contribution account,
     // its total the sum of its positions.
-    AnswerSelectionWithAll(-1, kMonthMbgmSelection);
-    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
-    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
-    std::filesystem::remove(App().GetGkkdfuTxtPath());
-    Driver().SendCommand(kMonthMbgmExport);
-    const std::vector<MbgmPackage> packages = ReadMonthMbgm(ReadFile(App().GetGkkdfuTxtPath()));
-    ASSERT_EQ(packages.size(), 2u) << Messages();
-    std::map<std::string, long long> reported;
-    for (const MbgmPackage& p : packages) {
-        EXPECT_EQ(p.total, p.positions) << p.account;
-        reported[p.account] = p.total;
-    }
+    const std::map<std::string, long long> reported = ReportedMbgm(2);
     // The insurer: per account one transfer, of what the package states
     // and the account's records owe.
     {
         SCOPED_TRACE("Krankenkasse");
-        const std::vector<Transfer> insurer = Sepa(ExportFromMenu(
-            MonthBankItem("Überweisungen (&Krankenkasse) SEPA..."), App().GetBankXmlPath(), kMonthListSelection, 2));
-        std::map<std::string, long long> paid;
-        for (const Transfer& t : insurer)
-            paid[t.remittance.substr(t.remittance.rfind(' ') + 1)] += XmlCents(t.amount);
-        EXPECT_EQ(insurer.size(), 2u);
-        EXPECT_EQ(paid, reported);
+        EXPECT_EQ(PaidToInsurer(2), reported);
         EXPECT_EQ(reported, (std::map<std::string, long long>{{"123456", Contributions("123456")},
                                                                {"654321", Contributions("654321")}}));
     }
@@ -425,6 +466,46 @@ TEST_F(PaymentMonthTest, TheTaxOfficeAndEachInsurerAccountArePaidOnceInEveryFile
     const std::vector<std::string> earlier = Item(month, {"Frühere Ausdrucke"});
     Slips(Item(earlier, {"Zahlschein (Finanzamt)..."}), "month-slip-tax-office", 1, {office});
     Slips(Item(earlier, {"Zahlschein (Krankenkasse)..."}), "month-slip-insurer", 2, {tirol, wien});
+}
+
+// January 2026 of a Carinthian workshop: Karin Koller pays the chamber levy
+// (LK), and in Carinthia it is charged on her special payment and on her
+// unpaid leave too, each in a line "Z10" of the report. The insurer is paid
+// the package's total, by SEPA and by PAYMUL.
+TEST_F(MonthFilesTest, ACarinthianAccountIsPaidTheChamberLevyItsReportStates)
+{
+    const LONG koller = SeedEmployee("1", {{"Nachname", "Koller"}, {"Vorname", "Karin"}, {"SVNr", "2345150585"},
+                                           {"SZAnspruch", "J"}, {"LK", "J"}});
+    Sql("UPDATE Gemeinde SET Bezeichnung = 'Klagenfurt', Bundesland = 1");
+    InsurerPaidBySepa();
+    const LONG sonder = InsertRecord(Db(), DBID_LOHNART,
+                                     {{"Nr", "9200"}, {"Bezeichnung", "Sonderzahlung"}, {"SV", "2"}, {"LSt", "2"},
+                                      {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"}});
+    const LONG urlaub = InsertRecord(Db(), DBID_LOHNART,
+                                     {{"Nr", "9300"}, {"Bezeichnung", "Unbezahlter Urlaub"}, {"SV", "3"}, {"LSt", "0"}});
+    for (const auto& [lohnart, betrag] : {std::pair{sonder, "3000,00"}, {urlaub, "500,00"}})
+        InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(EmployeeOf(koller))}, {"LohnartNr", N(lohnart)},
+                                              {"Betrag", betrag}, {"Jaenner", "J"}});
+    PayMonths({koller}, 1, 1);
+    ui.ClearMessages();
+
+    const std::map<std::string, long long> reported = ReportedMbgm(1);
+    // 0.75 % of the special payment and of the unpaid leave.
+    std::vector<std::string> levy;
+    for (const std::string& line : CrlfLines(ReadFile(App().GetGkkdfuTxtPath())))
+        if (line.starts_with("V1") && line.substr(20, 3) == "Z10")
+            levy.push_back(line.substr(30, 12));
+    EXPECT_EQ(levy, (std::vector<std::string>{"+00000002250", "+00000000375"}));
+    EXPECT_EQ(reported, (std::map<std::string, long long>{{"123456", Contributions("123456")}}));
+    EXPECT_EQ(PaidToInsurer(1), reported);
+
+    Sql("UPDATE Kassa SET SEPAAktiv = 0");
+    const std::vector<Interchange> paymul = ReadPaymul(ExportFromMenu(
+        MonthBankItem("Überweisungen Krankenkasse...", true), App().GetBankTxtPath()));
+    ASSERT_EQ(paymul.size(), 1u);
+    ASSERT_EQ(paymul[0].transfers.size(), 1u);
+    EXPECT_EQ(paymul[0].sum, Decimal(reported.at("123456")));
+    EXPECT_EQ(paymul[0].transfers[0].amount, Decimal(reported.at("123456")));
 }
 
 }  // namespace
