@@ -748,6 +748,10 @@ private:
     BOOL PromptExportPath(const std::string& title, const char* pszFilter, const char* pszExtension = "txt");
     // The options of the social-insurance transfer programs.
     CTransferProgramSettings GetTransferProgramSettings() const;
+    // A printout of the quick print, run as if chosen from the menu; returns
+    // once its preview or print is over, so that the next one starts after
+    // it.
+    void RunQuickPrintCommand(UINT nId);
     // A command of the document, once the installation's folders are known.
     void RunDocumentCommand(const std::function<void()>& command);
     void UpdateCommand(CCmdUI* pCmdUI);
