@@ -231,6 +231,18 @@ public:
     std::string messages;
 };
 
+// The test's wx host becomes a clerk who answers Yes.
+CYesHost* UseClerkWhoSaysYes(std::unique_ptr<CWxHost>& host)
+{
+    SetHost(nullptr);
+    host.reset();
+    auto yes = std::make_unique<CYesHost>();
+    CYesHost* clerk = yes.get();
+    host = std::move(yes);
+    SetHost(host.get());
+    return clerk;
+}
+
 // An employee with the salary 3000,00 as automatic line of every month, in
 // the program's file; the key of her employment.
 LONG SeedSalariedEmployee(const std::string& path)
@@ -272,12 +284,7 @@ LONG SeedSalariedEmployee(const std::string& path)
 TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheNetPay)
 {
     ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool fehlt: Der Test bedient den Druckdialog damit";
-    SetHost(nullptr);
-    host.reset();
-    auto yes = std::make_unique<CYesHost>();
-    CYesHost* clerk = yes.get();
-    host = std::move(yes);
-    SetHost(host.get());
+    CYesHost* clerk = UseClerkWhoSaysYes(host);
     const std::string file = home.File("Auszahlungsnachweis.pdf");
     CProgramRun program;
     program.SetViewMaker(MakeMainView);
@@ -313,12 +320,7 @@ TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheN
 // both are over.
 TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClosed)
 {
-    SetHost(nullptr);
-    host.reset();
-    auto yes = std::make_unique<CYesHost>();
-    CYesHost* clerk = yes.get();
-    host = std::move(yes);
-    SetHost(host.get());
+    CYesHost* clerk = UseClerkWhoSaysYes(host);
     CProgramRun program;
     program.SetViewMaker(MakeMainView);
     SeedSalariedEmployee(program.DatabasePath());
