@@ -347,10 +347,11 @@ bool LoadForReading(RegHive which, Hive& hive)
 {
     if (!LoadHive(which, hive))
         return false;
+    if (which != HKEY_LOCAL_MACHINE)
+        return true;
     const std::string installation = CRegistry::GetInstallationHivePath();
     Hive beneath;
-    if (which != HKEY_LOCAL_MACHINE || installation == CRegistry::GetHivePath(which) ||
-        !LoadHiveFile(0, installation, beneath))
+    if (installation == CRegistry::GetHivePath(which) || !LoadHiveFile(0, installation, beneath))
         return true;
     for (const Key& key : beneath.keys) {
         Key& own = CreateKeyIn(hive, key.name);
