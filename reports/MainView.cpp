@@ -25,6 +25,7 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/data/MainViewCommandTables.h"
 #include "reports/data/MainViewIdMaps.h"
+#include "reports/fields/FieldFamilies.h"
 #include "util/AppLog.h"
 #include "util/MessageBox.h"
 
@@ -59,6 +60,7 @@ std::unique_ptr<CView> MakeMainView(CMainDoc* document)
 
 CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(document)
 {
+    RegisterReportFieldFamilies(m_fieldRegistry);
     RegisterDatabaseCommands();
     RegisterPayrollCommands();
     RegisterExportCommands();

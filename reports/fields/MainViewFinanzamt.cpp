@@ -12,7 +12,10 @@
 #include "document/MainDoc.h"
 #include "payroll/BetriebsAbgaben.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/FinanzamtTexts.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
@@ -199,19 +202,34 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
 
 // ---- the annual DB/DZ list ------------------------------------------------------------------------
 
-BOOL CMainView::GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest)
+namespace {
+
+// Each month with the allowance and the rates of that month.
+// clang-format off
+constexpr CFieldFunction<CDBData*, const CDateTime&> kJahreslisteFields[] = {
+    {"MonatText", [](REPORTFIELDREQUEST* pRequest, CDBData*, const CDateTime& month) {
+         return AnswerText(pRequest, month.FormatMonthName(TRUE)); }},
+    {"DB",        [](REPORTFIELDREQUEST* pRequest, CDBData* pData, const CDateTime& month) {
+         return AnswerMoney(pRequest, CalcDBOfSums(pData, month)); }},
+    {"DZ",        [](REPORTFIELDREQUEST* pRequest, CDBData* pData, const CDateTime& month) {
+         return AnswerMoney(pRequest, CalcDZOfSums(pData, month)); }},
+};
+// clang-format on
+
+BOOL AnswerDBDZJahresliste(const CFieldContext&, REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (!pData)
         return FALSE;
-    const char* pszName = pRequest->pszFieldName;
-    const CDateTime month = ReadDate(pData, "Monat");
-    if (std::strcmp(pszName, "MonatText") == 0)
-        return AnswerText(pRequest, month.FormatMonthName(TRUE));
-    // Each month with the allowance and the rates of that month.
-    if (std::strcmp(pszName, "DB") == 0)
-        return AnswerMoney(pRequest, CalcDBOfSums(pData, month));
-    if (std::strcmp(pszName, "DZ") == 0)
-        return AnswerMoney(pRequest, CalcDZOfSums(pData, month));
-    return FALSE;
+    const auto* pField = FindFieldName(kJahreslisteFields, pRequest->pszFieldName);
+    return pField && pField->pfnAnswer(pRequest, pData, ReadDate(pData, "Monat"));
+}
+
+}  // namespace
+
+void RegisterDBDZJahreslisteFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65390}, AnswerDBDZJahresliste, nullptr, "AnswerDBDZJahresliste"}};
+    registry.AddFieldProviders(kFields);
 }
