@@ -28,18 +28,6 @@ BOOL MayExport()
     return pApp && (pApp->HasAllRights() || pApp->IsExportOnly());
 }
 
-const char* StatusFormat(int format)
-{
-    switch (format) {
-    case kExportFormatJet3:
-        return "Erstelle MS-Access® 95/97 - Datenbank '%s' ...";
-    case kExportFormatJet4:
-        return "Erstelle MS-Access® 2000/XP/2003 - Datenbank '%s' ...";
-    default:
-        return "Erstelle Datenbank '%s' ...";
-    }
-}
-
 // What the user is told when the export file cannot be made: always with
 // the name of the file the user gave, never that of the hidden file it is
 // built in.
@@ -146,7 +134,7 @@ BOOL ExportToAccessFile(CDocumentFile& doc, const std::string& target, const cha
                     "Original-Datei oder speichern Sie die Export-Datei in einem anderen Verzeichnis!");
     } else {
         CProgressGuard progress(nullptr, TRUE);
-        progress.SetStatusText(StatusFormat(format), target.c_str());
+        progress.SetStatusText("Erstelle Datenbank '%s' ...", target.c_str());
         progress.ShowProgressBar(g_nAccessExportTables + 1);
         const std::string temporary = MakeTemporaryDatabasePath(target, "export");
         bDone = WriteExport(doc.GetDBDatabase(), temporary, target, format, progress);

@@ -1,8 +1,8 @@
 // The copy of the master and payroll tables into a new database file for
 // use outside the program (the "Access export"). The file is written in the
 // program's own database format, without a database password, readable for
-// its owner only; format 32 and 64 choose only the wording of the status
-// text. It is built under a hidden name beside the target and takes the
+// its owner only, whichever of the formats 32 and 64 (the command line's
+// choice) is asked for. It is built under a hidden name beside the target and takes the
 // target's name only when every table was copied, so a failed export leaves
 // no partial file and an older file of that name as it was.
 #pragma once

@@ -78,11 +78,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     hooks.pMBGMCache = &m_mbgmUmstellung;
     hooks.pSEPAUmstellung = &m_sepaUmstellung;
     hooks.isPrintoutAvailable = [this](UINT nId) { return IsCommandAvailable(nId); };
-    // As chosen from the menu: the command's own refusal and selection list.
-    hooks.runPrintout = [](UINT nId) {
-        if (CWnd* frame = AfxGetMainWnd())
-            frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nId), 0), 0);
-    };
+    hooks.runPrintout = [this](UINT nId) { RunQuickPrintCommand(nId); };
     RegisterPayrollDialogs(m_dialogs, std::move(hooks));
     RegisterMainView(this);
 }

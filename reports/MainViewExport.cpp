@@ -131,11 +131,8 @@ void CMainView::OnStartELDADialog()
 void CMainView::OnExportAccess(UINT nId)
 {
     const BOOL bAccess97 = nId == ID_EXPORT_ACCESS97;
-    if (!PromptExportPath(bAccess97 ? "Stammdaten in MS-Access® 95/97 - Datenbank exportieren"
-                                    : "Stammdaten in MS-Access® 2000/XP/2003 - Datenbank exportieren",
-                          bAccess97 ? "MS-Access® 95/97 Datenbanken (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*|"
-                                    : "MS-Access® 2000/XP/2003 Datenbanken (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*|",
-                          "mdb"))
+    if (!PromptExportPath("Stammdaten in zirbo-Datenbank exportieren",
+                          "zirbo-Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|", "zirbo"))
         return;
     if (!m_pMainDoc->ExportToAccessFile(m_strUserExportPath, nullptr, nullptr,
                                         bAccess97 ? kExportFormatJet3 : kExportFormatJet4))

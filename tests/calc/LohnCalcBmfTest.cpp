@@ -5,7 +5,7 @@
 // payroll layer runs it, carrying the year-so-far sums.
 //
 // The cases come from the file named by ZIRBO_BMF_CASES when it is set, else
-// from tests/data/bmf-2026-dev.json. Every case that differs is printed on
+// from data/oracles/bmf-2026-dev.json. Every case that differs is printed on
 // one line.
 //
 // The calculator states the employer's contributions as the basis times the

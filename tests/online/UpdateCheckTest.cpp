@@ -267,14 +267,16 @@ TEST_F(UpdateCheckTest, TheManualCheckReportsEveryOutcome)
     EXPECT_EQ(app.Stop(), 0);
 }
 
-TEST_F(UpdateCheckTest, WithoutAnUpdateHostSetTheManualCheckSaysItFailed)
+TEST_F(UpdateCheckTest, WithoutAnUpdateHostSetTheManualCheckSaysItFailedAndWhy)
 {
     DisableAutomaticCheck();
     CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kUpdateServerValue);
     ASSERT_TRUE(app.Start());
     CheckForUpdates();
     PumpUntilHandedOver(1);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCheckFailed});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kCheckFailed) +
+                                                       "\n\nEs ist kein Update-Server eingestellt "
+                                                       "(Installationswert \"UpdateCheckServer\")!"});
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_NE(app.LogText().find("Es ist kein Update-Server eingestellt"), std::string::npos);
     EXPECT_EQ(app.Stop(), 0);

@@ -36,7 +36,7 @@ std::vector<std::string> Elements(const std::string& xml, const std::string& nam
 
 bool ValidAgainst(const std::string& file, const char* version)
 {
-    const std::string command = std::string("xmllint --noout --schema '") + ZIRBO_SHARED_DATA + "/xsd/pain.001.001." +
+    const std::string command = std::string("xmllint --noout --schema '") + ZIRBO_DATA_DIR + "/xsd/pain.001.001." +
                                 version + ".xsd' '" + file + "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }

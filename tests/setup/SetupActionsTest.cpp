@@ -137,8 +137,8 @@ TEST_F(SetupActionsTest, AnUpdateCopiesTheFilesAndRewritesTheDesktopEntriesThatA
     const std::string menuEntry = Path("user/.local/share/applications/Brindel/Brindel-Lohn.desktop");
     const std::string desktopEntry = Path("user/Desktop/Brindel Lohn.desktop");
     const std::string old = "[Desktop Entry]\nType=Application\nName=Brindel Lohn\nExec=/alt/zirbo --alt\n"
-                            "Icon=zirbo\n";
-    Write(menuEntry, old);
+                            "Icon=alt\n";
+    Write(menuEntry, old + "Categories=Office;Finance;\n");
     Write(desktopEntry, old);
     Write(Path("user/Desktop/Anderes.desktop"), old);
 
@@ -150,9 +150,11 @@ TEST_F(SetupActionsTest, AnUpdateCopiesTheFilesAndRewritesTheDesktopEntriesThatA
                   fs::perms::others_exec);
     EXPECT_EQ(Read(Path("opt/zirbo/zirbo Handbuch.zip")), "neues Handbuch");
     const std::string root = Path("opt/zirbo") + "/";
+    // The entries keep their name and their place in the menus and show the
+    // program's icon.
     const std::string rewritten = "[Desktop Entry]\nType=Application\nName=Brindel Lohn\nComment=zirbo\nExec=\"" +
-                                  root + "zirbo\"\nPath=" + root + "\nTerminal=false\n";
-    EXPECT_EQ(Read(menuEntry), rewritten);
+                                  root + "zirbo\"\nPath=" + root + "\nIcon=zirbo\nTerminal=false\n";
+    EXPECT_EQ(Read(menuEntry), rewritten + "Categories=Office;Finance;\n");
     EXPECT_EQ(Read(desktopEntry), rewritten);
     EXPECT_EQ(Read(Path("user/Desktop/Anderes.desktop")), old);
     EXPECT_FALSE(fs::exists(Path("system/applications")));
