@@ -14,6 +14,12 @@ std::string Decimal(long long cents)
     return FormatSafe("%lld.%02lld", cents / 100, cents % 100);
 }
 
+long long DecimalCents(const std::string& amount)
+{
+    const size_t point = amount.find('.');
+    return std::stoll(amount.substr(0, point)) * 100 + std::stoll(amount.substr(point + 1));
+}
+
 std::vector<std::string> Elements(const std::string& xml, const std::string& name)
 {
     std::vector<std::string> values;

@@ -12,6 +12,8 @@
 
 // "1234.56" of an amount in cents.
 std::string Decimal(long long cents);
+// The cents of an amount "1234.56" of a payment file.
+long long DecimalCents(const std::string& amount);
 
 // The contents of every element of that name, in the order of the file.
 std::vector<std::string> Elements(const std::string& xml, const std::string& name);

@@ -4,15 +4,18 @@
 // automatic payroll. Anna Huber earns above the maximum contribution base and
 // has two children with the family bonus; Max Berger is a wage earner in
 // Vienna; Lisa Wolf is marginally employed and settled monthly; Nora Neu is
-// hired in Vienna on 12 January. Every file is written from the menu and read
-// back by a parser written here from its record positions: the employees'
-// SEPA file pays the net pays, the tax office gets one transfer of the
-// month's wage tax, DB and DZ, each insurer account the total its package of
-// the contribution-basis report (mBGM) states, each municipality its
-// municipal tax, and the wage slips (L16) carry the stored sums of the year.
+// hired in Vienna on 12 January; both in Vienna owe the U-Bahn tax. Every
+// file is written from the menu and read back by a parser written here from
+// its record positions: the employees' SEPA file pays the net pays, the tax
+// office gets one transfer of the month's wage tax, DB and DZ, each insurer
+// account the total its package of the contribution-basis report (mBGM)
+// states, each municipality its municipal tax, and the wage slips (L16)
+// carry the stored sums of the year.
 // A Carinthian month follows, whose chamber levy on a special payment and on
 // unpaid leave the report states in lines of their own: the insurer is paid
-// those too.
+// those too. The employer's transfer list states every transfer the files
+// make, in January and in a December with retro-calculations and the
+// marginal worker's year.
 #include "calc/LohnCalcAbgaben.h"
 #include "db/TableIds.h"
 #include "document/ExportTaskDialog.h"
@@ -21,6 +24,7 @@
 #include "tests/reports/PrintedReportFixture.h"
 #include "values/FormatSafe.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -52,13 +56,6 @@ long long RecordCents(const std::string& field)
     const bool sign = field[0] == '+' || field[0] == '-' || field[0] == ' ';
     const long long n = std::stoll(sign ? field.substr(1) : field);
     return field[0] == '-' ? -n : n;
-}
-
-// An amount of a pain.001 file ("1234.56") in cents.
-long long XmlCents(const std::string& amount)
-{
-    const size_t point = amount.find('.');
-    return std::stoll(amount.substr(0, point)) * 100 + std::stoll(amount.substr(point + 1));
 }
 
 // ---- the contribution-basis report, from its record positions -------------------------------
@@ -180,7 +177,7 @@ protected:
         const std::vector<Transfer> transfers = Transfers(xml);
         long long sum = 0;
         for (const Transfer& t : transfers)
-            sum += XmlCents(t.amount);
+            sum += DecimalCents(t.amount);
         EXPECT_EQ(Elements(xml, "NbOfTxs"), std::vector<std::string>{N(static_cast<long long>(transfers.size()))});
         EXPECT_EQ(Elements(xml, "CtrlSum"), std::vector<std::string>{Decimal(sum)});
         return transfers;
@@ -216,7 +213,7 @@ protected:
                                 accounts > 1 ? kMonthListSelection : 0, static_cast<int>(accounts)));
         std::map<std::string, long long> paid;
         for (const Transfer& t : insurer)
-            paid[t.remittance.substr(t.remittance.rfind(' ') + 1)] += XmlCents(t.amount);
+            paid[t.remittance.substr(t.remittance.rfind(' ') + 1)] += DecimalCents(t.amount);
         EXPECT_EQ(insurer.size(), accounts);
         return paid;
     }
@@ -242,14 +239,14 @@ protected:
         m_innsbruck = std::stol(Value("SELECT GemeindeNr FROM Gemeinde"));
         m_wien = InsertRecord(Db(), DBID_GEMEINDE,
                               {{"Bezeichnung", "Wien"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)},
-                               {"GemeindeNummer", "900001"}});
+                               {"GemeindeNummer", "900001"}, {"GemeindeNummerUBahnSt", "900002"}});
         m_werkstatt = std::stol(Value("SELECT BetriebNr FROM Betrieb"));
         m_filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", N(m_wien)}});
         const LONG oegk = std::stol(Value("SELECT KassaNr FROM Kassa"));
         const LONG wienKonto = InsertRecord(
             Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Wien"}, {"DGKontoNr", "654321"}, {"KassaNr", N(oegk)}});
         const TRecordValues vienna = {{"BetriebNr", N(m_filiale)}, {"GemeindeArbeitsstaetteNr", N(m_wien)},
-                                      {"KassaDGKontoNr", N(wienKonto)}};
+                                      {"KassaDGKontoNr", N(wienKonto)}, {"UBahnSt", "J"}};
         TRecordValues berger = With({{"Nachname", "Berger"}, {"Vorname", "Max"}, {"SVNr", "4321010180"},
                                      {"Geburtsdatum", "01.01.1980"}, {"Geschlecht", "0"}, {"Angestellter", "0"},
                                      {"Beschaeftigungsgruppe", "20000006"}, {"SVGruppe", "20000006"},
@@ -506,6 +503,188 @@ TEST_F(MonthFilesTest, ACarinthianAccountIsPaidTheChamberLevyItsReportStates)
     ASSERT_EQ(paymul[0].transfers.size(), 1u);
     EXPECT_EQ(paymul[0].sum, Decimal(reported.at("123456")));
     EXPECT_EQ(paymul[0].transfers[0].amount, Decimal(reported.at("123456")));
+}
+
+// ---- the employer's transfer list beside the payments ------------------------------------------
+
+// The month's list "Überweisungsliste Dienstgeber" tells the clerk what to
+// transfer: each of its rows must be a transfer a payment file of the month
+// makes, to the same account, with the same reference and amount.
+class EmployerTransferListMonthTest : public PaymentMonthTest {
+protected:
+    // The list of the payroll month printed from the menu with the insurers
+    // (option "PrintGKK"); its rows stay in the work table.
+    void PrintList(const std::string& name)
+    {
+        Sql("UPDATE Optionen SET PrintGKK = -1");
+        App().LoadOptions();
+        const std::string file =
+            PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Überweisungsliste Dienstgeber"}, name + ".pdf", false);
+        ASSERT_FALSE(file.empty()) << Messages();
+        Screenshot(file, name);
+    }
+    // The list's rows of a caption: per `key` (an expression over the work
+    // table; the payee's account and the reference) the amount of each row.
+    // Such a row has one amount, which is its sum.
+    std::map<std::string, std::vector<long long>> Listed(const std::string& caption,
+                                                          const std::string& key = "KontoNr || ' ' || Kundendaten")
+    {
+        std::map<std::string, std::vector<long long>> rows;
+        const std::string text =
+            Value("SELECT GROUP_CONCAT(" + key + " || '=' || Betrag || '=' || Summe || '=' || Betrag2 || '=' || "
+                  "Betrag3, ';') FROM (SELECT * FROM UeberweisungslisteDGTmp WHERE BetragText = '" + caption +
+                  "' ORDER BY ListeNr)");
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find(';', start);
+            if (end == std::string::npos)
+                end = text.size();
+            std::vector<std::string> parts;
+            for (size_t at = start, next; at <= end; at = next + 1) {
+                next = std::min(text.find('=', at), end);
+                parts.push_back(text.substr(at, next - at));
+            }
+            EXPECT_EQ(parts.size(), 5u) << text;
+            EXPECT_EQ(parts.at(1), parts.at(2)) << text;
+            EXPECT_EQ(parts.at(3) + parts.at(4), "00") << text;
+            rows[parts.at(0)].push_back(std::stoll(parts.at(1)));
+            start = end + 1;
+        }
+        return rows;
+    }
+    // The insurer accounts' rows of a caption by contribution account.
+    std::map<std::string, std::vector<long long>> ListedPerAccount(const std::string& caption)
+    {
+        return Listed(caption, "REPLACE(Verwendungszweck, 'Beitragskonto-Nr: ', '')");
+    }
+    // The transfers of a pain.001 file: per payee account and reference
+    // (the end-to-end id) the amount of each.
+    static std::map<std::string, std::vector<long long>> Paid(const std::vector<Transfer>& transfers)
+    {
+        std::map<std::string, std::vector<long long>> paid;
+        for (const Transfer& t : transfers)
+            paid[t.iban + " " + t.endToEnd].push_back(DecimalCents(t.amount));
+        return paid;
+    }
+    // One amount per key.
+    static std::map<std::string, std::vector<long long>> Each(const std::map<std::string, long long>& amounts)
+    {
+        std::map<std::string, std::vector<long long>> each;
+        for (const auto& [key, amount] : amounts)
+            each[key] = {amount};
+        return each;
+    }
+    // The tax office's one row is its one transfer: the amount, and the
+    // wage tax, DB and DZ the remittance states, to its account.
+    void ExpectTheTaxOfficesTransfer(const char* month)
+    {
+        SCOPED_TRACE("Finanzamt");
+        const std::vector<Transfer> office =
+            Sepa(ExportFromMenu(MonthBankItem("Überweisungen (&Finanzamt) SEPA..."), App().GetBankXmlPath()));
+        ASSERT_EQ(office.size(), 1u);
+        ASSERT_EQ(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp WHERE BetragText = 'LSt'"), "1");
+        const auto Column = [this](const char* column) {
+            return std::stoll(Value(std::string("SELECT ") + column +
+                                    " FROM UeberweisungslisteDGTmp WHERE BetragText = 'LSt'"));
+        };
+        const long long lst = Column("Betrag"), db = Column("Betrag2"), dz = Column("Betrag3");
+        EXPECT_EQ(Value("SELECT KontoNr || ' ' || BetragText2 || BetragText3 || SummeText FROM "
+                        "UeberweisungslisteDGTmp WHERE BetragText = 'LSt'"),
+                  office[0].iban + " DBDZSumme");
+        EXPECT_EQ(Column("Summe"), lst + db + dz);
+        EXPECT_EQ(office[0].amount, Decimal(lst + db + dz));
+        EXPECT_EQ(office[0].remittance, FormatSafe("%s%+lldDB%+lldDZ%+lldL", month, db, dz, lst));
+    }
+    // The municipalities' rows of municipal tax are the transfers of their file.
+    void ExpectTheMunicipalitiesTransfers()
+    {
+        SCOPED_TRACE("Gemeinde");
+        EXPECT_EQ(Listed("KommSt"), Paid(Sepa(ExportFromMenu(MonthBankItem("Überweisungen (&Gemeinde) SEPA..."),
+                                                             App().GetBankXmlPath(), kMonthListSelection, 2))));
+    }
+};
+
+// January: the tax office's row is its transfer, each municipality's
+// municipal tax and Vienna's U-Bahn tax are the transfers of their files,
+// and each insurer account's row is its transfer and the total that its
+// package of the contribution-basis report states.
+TEST_F(EmployerTransferListMonthTest, EveryRowOfTheListIsATransferOfTheMonthsFiles)
+{
+    PrintList("transfer-list-january");
+    ExpectTheTaxOfficesTransfer("2601");
+    ExpectTheMunicipalitiesTransfers();
+    {
+        SCOPED_TRACE("U-Bahnsteuer");
+        const std::map<std::string, std::vector<long long>> listed = Listed("UBahnSt");
+        EXPECT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed, Paid(Sepa(ExportFromMenu(MonthBankItem("Überweisungen (&U-Bahnsteuer) SEPA..."),
+                                                   App().GetBankXmlPath()))));
+    }
+    {
+        SCOPED_TRACE("Krankenkasse");
+        const std::map<std::string, long long> reported = ReportedMbgm(2);
+        const std::vector<Transfer> insurer =
+            Sepa(ExportFromMenu(MonthBankItem("Überweisungen (&Krankenkasse) SEPA..."), App().GetBankXmlPath(),
+                                kMonthListSelection, 2));
+        EXPECT_EQ(Listed("SV und Umlagen"), Paid(insurer));
+        EXPECT_EQ(ListedPerAccount("SV und Umlagen"), Each(reported));
+        EXPECT_EQ(Listed("SV und Umlagen GF"), (std::map<std::string, std::vector<long long>>{}));
+    }
+}
+
+// December, paid after January: January's records of Anna Huber in
+// Innsbruck and Max Berger in Vienna are rolled up in December with levy
+// bases 1.000,00 higher, nobody in Vienna owes the U-Bahn tax in December
+// any more, and Lisa Wolf's marginal employment is settled for the year.
+// The tax office and each municipality are listed with the retro
+// differences their transfers carry, Vienna with one row of municipal tax,
+// and the marginal worker's year as the transfer of its own file.
+TEST_F(EmployerTransferListMonthTest, ARetroMonthAndTheMarginalYearAreListedAsTheirTransfers)
+{
+    Sql("UPDATE Dienstnehmer SET UBahnSt = 0");
+    PayMonths({m_huber, m_berger, m_wolf, m_neu}, 12, 12);
+    Sql("UPDATE Abrechnung SET GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE EinAustrittNr = " + N(m_wolf));
+    RetroCalculate("Monat = '2026-01-01' AND EinAustrittNr IN (" + N(m_huber) + ", " + N(m_berger) + ")", 12);
+    Sql("UPDATE Abrechnung SET BMGLDB = BMGLDB + 100000, BMGLDZ = BMGLDZ + 100000, BMGLKommSt = BMGLKommSt + "
+        "100000 WHERE AufrollungMonat = '2026-12-01'");
+    ui.ClearMessages();
+    const CDateTime december(2026, 12, 1);
+    for (const auto& [betrieb, state] : {std::pair<LONG, LONG>{m_werkstatt, LohnCalcTest::BUNDESLAND_TIROL},
+                                         {m_filiale, LohnCalcTest::BUNDESLAND_WIEN}}) {
+        LONGLONG db = 0, dz = 0, kommSt = 0;
+        ASSERT_TRUE(View().CalcRetroLevyDifference(TRUE, betrieb, -1, december, static_cast<int>(state), db, &dz));
+        ASSERT_TRUE(View().CalcRetroLevyDifference(FALSE, -1, betrieb == m_werkstatt ? m_innsbruck : m_wien,
+                                                   december, -1, kommSt, nullptr));
+        ASSERT_GT(db, 0);
+        ASSERT_GT(dz, 0);
+        ASSERT_GT(kommSt, 0);
+    }
+
+    PrintList("transfer-list-december");
+    ExpectTheTaxOfficesTransfer("2612");
+    ExpectTheMunicipalitiesTransfers();
+    EXPECT_EQ(Listed("UBahnSt"), (std::map<std::string, std::vector<long long>>{}));
+    {
+        SCOPED_TRACE("Krankenkasse");
+        EXPECT_EQ(Listed("SV und Umlagen"),
+                  Paid(Sepa(ExportFromMenu(MonthBankItem("Überweisungen (&Krankenkasse) SEPA..."),
+                                           App().GetBankXmlPath(), kMonthListSelection, 2))));
+    }
+    {
+        SCOPED_TRACE("Krankenkasse geringfügig Beschäftigte");
+        const std::vector<Transfer> year = Sepa(ExportFromMenu(
+            MonthBankItem("Überweisungen (Krankenkasse geringfügig &Beschäftigte) SEPA...", true),
+            App().GetBankXmlPath()));
+        ASSERT_EQ(year.size(), 1u);
+        EXPECT_EQ(Listed("SV und Umlagen GF"), Paid(year));
+        Sql("UPDATE Kassa SET SEPAAktiv = 0");
+        const std::vector<Interchange> paymul = ReadPaymul(
+            ExportFromMenu(MonthBankItem("Überweisungen Krankenkasse geringfügig Beschäftigte...", true),
+                           App().GetBankTxtPath()));
+        ASSERT_EQ(paymul.size(), 1u);
+        ASSERT_EQ(paymul[0].transfers.size(), 1u);
+        EXPECT_EQ(paymul[0].transfers[0].amount, year[0].amount);
+        EXPECT_EQ(paymul[0].transfers[0].customerData, year[0].endToEnd);
+    }
 }
 
 }  // namespace
