@@ -255,11 +255,7 @@ void RemoveLeftoversOnce(RegHive which, const std::string& path)
             return;
         g_swept[which] = path;
     }
-    if (HasStaleReplacements(path)) {
-        CFileChangeLock lock(path);
-        if (lock.IsLocked())
-            RemoveStaleReplacements(path);
-    }
+    RemoveStaleReplacements(path);
 }
 
 // Without the hive's lock held (readers), the first read also removes the
