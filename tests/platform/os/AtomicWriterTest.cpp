@@ -3,14 +3,13 @@
 // writer abandoned or killed before its commit leaves the previous file, and
 // the next writer in the folder removes what a killed one left. Over a link
 // the file the link points to is replaced. The test watches the system calls
-// by standing in for rename and fsync in this test program.
+// through tests/support/FileCallRecorder.h.
 #include "platform/os/AtomicWriter.h"
+#include "tests/support/FileCallRecorder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <dlfcn.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,47 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::mutex g_callsLock;
-bool g_recording = false;
-std::vector<std::string> g_calls;
-
-void Record(const std::string& call)
-{
-    std::lock_guard<std::mutex> guard(g_callsLock);
-    if (g_recording)
-        g_calls.push_back(call);
-}
-
-template <class Fn>
-Fn Next(const char* name)
-{
-    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
-}
-
-}  // namespace
-
-extern "C" int rename(const char* from, const char* to) noexcept
-{
-    static const auto next = Next<int (*)(const char*, const char*)>("rename");
-    const int result = next(from, to);
-    if (result == 0)
-        Record(std::string("rename ") + fs::path(to).filename().string());
-    return result;
-}
-
-extern "C" int fsync(int fd)
-{
-    static const auto next = Next<int (*)(int)>("fsync");
-    struct stat st {};
-    char target[PATH_MAX] = {};
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    if (::fstat(fd, &st) == 0 && ::readlink(link.c_str(), target, sizeof target - 1) > 0)
-        Record(std::string(S_ISDIR(st.st_mode) ? "fsync folder " : "fsync file ") + target);
-    return next(fd);
-}
-
-namespace {
 
 std::vector<std::string> FolderEntries(const fs::path& folder)
 {
@@ -89,21 +46,6 @@ unsigned ModeOf(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-// The calls of fsync and rename while fn runs.
-template <class Fn>
-std::vector<std::string> Calls(Fn&& fn)
-{
-    {
-        std::lock_guard<std::mutex> guard(g_callsLock);
-        g_calls.clear();
-        g_recording = true;
-    }
-    fn();
-    std::lock_guard<std::mutex> guard(g_callsLock);
-    g_recording = false;
-    return std::move(g_calls);
 }
 
 TEST(AtomicWriter, TheTargetStaysThePreviousFileUntilTheCommitAndIsThenTheNewOne)
@@ -152,7 +94,7 @@ TEST(AtomicWriter, TheFileIsSyncedBeforeTheRenameAndTheFolderAfterIt)
     const std::string path = folder.File("Bank.txt");
     const std::string resolved = fs::canonical(folder.Path()).string();
     std::string temporary;
-    const std::vector<std::string> calls = Calls([&] {
+    const std::vector<std::string> calls = RecordFileCalls([&] {
         COsAtomicWriter writer;
         ASSERT_TRUE(writer.Create(path, "export"));
         temporary = writer.GetTemporaryPath();
