@@ -3,14 +3,13 @@
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
 #include "document/DocumentFile.h"
-#include "document/TemporaryDatabase.h"
+#include "platform/os/AtomicWriter.h"
 #include "util/AppLog.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
 #include <cerrno>
-#include <cstdio>
 
 
 namespace {
@@ -38,10 +37,29 @@ void ReportExportFileError(const std::string& target, const std::string& reason)
     MessageBoxF(MB_ICONERROR, "Die Export-Datei '%s' kann nicht erstellt werden: %s!", target.c_str(), reason.c_str());
 }
 
+std::string ExportFolderOf(const std::string& target)
+{
+    return GetPathFolder(target).empty() ? "." : GetPathFolder(target);
+}
+
+// The hidden name beside the target that the export is built under, by the
+// program's atomic writer (platform/os/AtomicWriter.h).
+BOOL ReserveExportFile(COsAtomicWriter& file, const std::string& target)
+{
+    if (file.Reserve(target, "export"))
+        return TRUE;
+    const int error = errno;
+    const std::string folder = ExportFolderOf(target);
+    ReportExportFileError(target, !DirectoryExists(folder)
+                                      ? "der Ordner '" + folder + "' existiert nicht"
+                                      : "sie kann nicht angelegt werden (Fehler " + std::to_string(error) + ")");
+    return FALSE;
+}
+
 // Creates the empty export file under the temporary name beside the target.
 BOOL CreateExportFile(const std::string& file, const std::string& target, int format)
 {
-    const std::string folder = GetPathFolder(target).empty() ? "." : GetPathFolder(target);
+    const std::string folder = ExportFolderOf(target);
     try {
         CDaoDatabase created;
         created.Create(file, dbLangGeneral, format);
@@ -59,9 +77,9 @@ BOOL CreateExportFile(const std::string& file, const std::string& target, int fo
 }
 
 // The complete file takes the target's name.
-BOOL TakeTargetName(const std::string& file, const std::string& target)
+BOOL TakeTargetName(COsAtomicWriter& file, const std::string& target)
 {
-    if (std::rename(file.c_str(), target.c_str()) == 0)
+    if (file.Commit())
         return TRUE;
     const int error = errno;
     ReportExportFileError(target, error == EISDIR || error == ENOTEMPTY || error == EEXIST
@@ -136,11 +154,10 @@ BOOL ExportToAccessFile(CDocumentFile& doc, const std::string& target, const cha
         CProgressGuard progress(nullptr, TRUE);
         progress.SetStatusText("Erstelle Datenbank '%s' ...", target.c_str());
         progress.ShowProgressBar(g_nAccessExportTables + 1);
-        const std::string temporary = MakeTemporaryDatabasePath(target, "export");
-        bDone = WriteExport(doc.GetDBDatabase(), temporary, target, format, progress);
-        bDone = bDone && TakeTargetName(temporary, target);
-        if (!bDone)
-            RemoveTemporaryDatabase(temporary);
+        COsAtomicWriter file;
+        bDone = ReserveExportFile(file, target) &&
+                WriteExport(doc.GetDBDatabase(), file.GetTemporaryPath(), target, format, progress) &&
+                TakeTargetName(file, target);
     }
     if (bOpened)
         doc.CloseDatabase();

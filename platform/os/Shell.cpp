@@ -1,7 +1,7 @@
 #include "platform/os/Shell.h"
 
 #include "platform/os/FileSystem.h"
-#include "platform/os/TemporaryFile.h"
+#include "platform/os/AtomicWriter.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -131,15 +131,5 @@ BOOL RewriteDesktopEntry(const std::string& path, const std::string& program, co
                               OneLine(description) + "\nExec=" + ExecValue(program) + "\nPath=" +
                               OneLine(workingFolder) + "\n" + (icon.empty() ? "" : "Icon=" + OneLine(icon) + "\n") +
                               "Terminal=false\n" + (categories.empty() ? "" : "Categories=" + categories + "\n");
-    std::string temporary;
-    const int fd = OsCreateTemporary(path, "verknuepfung", temporary);
-    if (fd < 0)
-        return FALSE;
-    const BOOL written = OsWrite(fd, entry.data(), entry.size()) == static_cast<std::int64_t>(entry.size()) &&
-                         OsSetMode(fd, status.nMode & 0755) && OsSync(fd);
-    OsClose(fd);
-    if (written && OsRename(temporary, path))
-        return TRUE;
-    OsRemoveFile(temporary);
-    return FALSE;
+    return OsWriteWholeFile(path, entry, "verknuepfung", status.nMode & 0755);
 }

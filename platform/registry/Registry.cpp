@@ -255,11 +255,7 @@ void RemoveLeftoversOnce(RegHive which, const std::string& path)
             return;
         g_swept[which] = path;
     }
-    if (HasStaleReplacements(path)) {
-        CFileChangeLock lock(path);
-        if (lock.IsLocked())
-            RemoveStaleReplacements(path);
-    }
+    RemoveStaleReplacements(path);
 }
 
 // The hive file at path, through the cache entry of the slot (the hive's
