@@ -66,6 +66,7 @@ public:
     void PreviewChanged(CPreviewFrame& preview) override;
     void ClosePreview(CPreviewFrame& preview) override;
     SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text) override;
+    int MeasureListColumn(const CListCtrl& list, int column) override;
     int GetAverageCharWidth() override;
     int GetEditChrome() override;
     RECT GetTabPageInsets() override;
