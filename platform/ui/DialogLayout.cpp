@@ -157,14 +157,6 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
     cell.kind = KindOf(*control.pWnd);
     cell.hints = control.pItem->layout;
     cell.natural = cell.wnd->GetClassName() == "SysTabControl32" ? TabNatural(*cell.wnd) : Natural(*cell.wnd);
-    if (const auto* list = dynamic_cast<const CListCtrl*>(cell.wnd)) {
-        // Room for every column with its heading and rows, and the vertical
-        // scroll bar.
-        LONG columns = kListChrome;
-        for (int i = 0; i < list->GetColumnCount(); ++i)
-            columns += std::max(list->GetColumnWidth(i), GetHost().MeasureListColumn(*list, i));
-        cell.natural.cx = std::max(cell.natural.cx, columns);
-    }
     // A width or height the template asks for, in dialog units.
     const CRect asked = DialogUnitsToPixels(0, 0, control.pItem->cx, control.pItem->cy);
     // A field's natural width is only a default and gives way to the asked
@@ -175,6 +167,14 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
         if (cell.wnd->GetClassName() == "Edit" && !(cell.wnd->GetStyle() & ES_MULTILINE))
             cell.natural.cx += GetHost().GetEditChrome() - kBaseEditChrome;
         cell.fixedWidth = true;
+    }
+    // A list has room for every column with its heading and rows, and for
+    // the vertical scroll bar, whatever width it asks for.
+    if (const auto* list = dynamic_cast<const CListCtrl*>(cell.wnd)) {
+        LONG columns = kListChrome;
+        for (int i = 0; i < list->GetColumnCount(); ++i)
+            columns += std::max(list->GetColumnWidth(i), GetHost().MeasureListColumn(*list, i));
+        cell.natural.cx = std::max(cell.natural.cx, columns);
     }
     // A combo box shows its choices whole, up to a sensible width.
     if (const auto* combo = dynamic_cast<const CComboBox*>(cell.wnd))
