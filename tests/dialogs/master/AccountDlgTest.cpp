@@ -57,9 +57,12 @@ protected:
 };
 
 // A known bank code names its bank at once; an unknown one leaves the field
-// as it is, and "..." says so.
+// as it is, and "..." says so. An empty code is a code that is not in the
+// list: "..." gives the same message.
 TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
 {
+    const std::vector<std::string> notFound = {"Für diese BLZ kann keine EDI-Kennung gefunden werden!\n\n"
+                                               "Sie stellt evtl. keine gültige BLZ dar ..."};
     NewBankKonto([&](CDialog& d) {
         ui.Type(d, 1013, "11000");
         EXPECT_EQ(d.GetDlgItemText(1774), "BKAUATWW");
@@ -67,10 +70,14 @@ TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
         ui.Type(d, 1013, "99999");
         EXPECT_EQ(d.GetDlgItemText(1774), "EIGEN");
         ui.Click(d, 1837);
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Für diese BLZ kann keine EDI-Kennung gefunden werden!\n\n"
-                                                           "Sie stellt evtl. keine gültige BLZ dar ..."});
+        EXPECT_EQ(MessageTexts(), notFound);
         EXPECT_EQ(ui.Messages()[0].icon, MB_ICONERROR);
         EXPECT_EQ(Focus(), (FocusAt{0, 1774}));
+        ui.ClearMessages();
+        ui.Type(d, 1013, "");
+        ui.Click(d, 1837);
+        EXPECT_EQ(MessageTexts(), notFound);
+        EXPECT_EQ(d.GetDlgItemText(1774), "EIGEN");
         ui.PressCancel(d);
     });
 }
