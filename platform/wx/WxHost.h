@@ -140,8 +140,9 @@ public:
     // dialog's name field before Enter; typed again when it did not arrive,
     // and set into the field when typing twice did not reach it. False at
     // once when no save dialog is shown, and when the dialog did not close
-    // with the name (it may then still be shown).
-    bool UserAnswerFileDialog(const std::string& typed);
+    // with the name (it may then still be shown). With msPerKey the name is
+    // typed key by key, that many milliseconds apart, as a person types.
+    bool UserAnswerFileDialog(const std::string& typed, int msPerKey = 0);
     // The user closes the file dialog on screen with its Cancel button;
     // false when none is shown.
     bool UserCancelFileDialog();
