@@ -110,6 +110,8 @@ public:
     virtual void GetPageRange(UINT& nMinPage, UINT& nMaxPage) = 0;
     // Draws page nPage; FALSE aborts the job.
     virtual BOOL PrintPage(UINT nPage, void* nativeContext, const PrinterMetrics& page) = 0;
+    // The user confirmed the printer's dialog: the job starts now.
+    virtual void OnJobStarted() {}
 };
 
 // What changed on a window, so a presenter can mirror it.
