@@ -41,8 +41,10 @@ std::string CFinanzamt::FormatRow(int row)
     const FINANZAMT_ROW* r = Row(row);
     if (!r)
         return std::string();
-    return std::string(r->pszName) + '\t' + std::to_string(r->nPLZ) + '\t' + r->pszOrt + '\t' + r->pszStrasse +
-           '\t' + std::to_string(r->nFANr);
+    // A postcode the directory does not know (0) is shown empty.
+    const std::string plz = r->nPLZ ? std::to_string(r->nPLZ) : std::string();
+    return std::string(r->pszName) + '\t' + plz + '\t' + r->pszOrt + '\t' + r->pszStrasse + '\t' +
+           std::to_string(r->nFANr);
 }
 
 const FINANZAMT_ROW* FindFinanzamtByNr(LONG nFANr)

@@ -16,6 +16,9 @@ std::string CGemeinde::FormatRowAlt(int row)
     const GEMEINDE_ROW* r = Row(row);
     if (!r)
         return std::string();
-    return std::to_string(r->nCode) + '\t' + std::to_string(r->nPLZ) + '\t' + r->pszName + '\t' +
-           std::to_string(r->nOrt) + '\t' + r->pszOrt;
+    // A municipality without localities (Vienna) has no locality number (0):
+    // it is shown empty.
+    const std::string ort = r->nOrt ? std::to_string(r->nOrt) : std::string();
+    return std::to_string(r->nCode) + '\t' + std::to_string(r->nPLZ) + '\t' + r->pszName + '\t' + ort + '\t' +
+           r->pszOrt;
 }

@@ -4,9 +4,12 @@
 
 CDBPreviewView::CDBPreviewView(CDBView& view) : CPreviewView(view), m_reportView(view) {}
 
+// The preview stays until the job has really started (the view closes it
+// then): a print dialog the user cancels leaves the preview as it was.
 void CDBPreviewView::OnPreviewPrint()
 {
     m_bPrintPressed = TRUE;
-    Close();
     m_reportView.OnFilePrint(FALSE);
+    if (IsOpen())
+        m_bPrintPressed = FALSE;
 }

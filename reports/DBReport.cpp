@@ -30,6 +30,9 @@ CDBReport::CDBReport(CDBView* pView, WORD nReportId, WORD nSubId, CDBDatabase* p
 CDBReport::~CDBReport()
 {
     m_pEngine.reset();
+    CDocument* pDocument = m_bTitleSet ? m_pView->GetDocument() : nullptr;
+    if (pDocument && pDocument->GetTitle() == m_strRunTitle)
+        pDocument->CDocument::SetTitle(m_strTitleBefore);
 }
 
 BOOL CDBReport::CheckLayout()
@@ -68,8 +71,13 @@ BOOL CDBReport::PrepareForPrinting(CPrintInfo* pInfo)
         return FALSE;
     const CDBWinApp* pApp = GetDBWinApp();
     const std::string product = pApp ? pApp->GetProductName() : AfxGetAppName();
-    if (CDocument* pDocument = m_pView->GetDocument())
+    if (CDocument* pDocument = m_pView->GetDocument()) {
+        if (!m_bTitleSet)
+            m_strTitleBefore = pDocument->GetTitle();
         pDocument->SetTitle(product + " - " + (m_pLayout->title ? m_pLayout->title : ""));
+        m_strRunTitle = pDocument->GetTitle();
+        m_bTitleSet = TRUE;
+    }
     pInfo->dialog.bLandscape = m_pLayout->orientation == 1;
     if (!m_pView->DoPreparePrinting(pInfo))
         return FALSE;

@@ -90,4 +90,10 @@ private:
     int m_nPage = 1;
     CWnd* m_pSavedWindow = nullptr;
     BOOL m_bMemoryRowDone = FALSE;
+    // The document's title before the run named the print job after the
+    // report, and the title the run gave it: the run's end gives the
+    // document its title back, unless something else renamed it meanwhile.
+    std::string m_strTitleBefore;
+    std::string m_strRunTitle;
+    BOOL m_bTitleSet = FALSE;
 };

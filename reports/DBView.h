@@ -179,4 +179,10 @@ protected:
 private:
     BOOL OpenPreview();
     void DeleteReport();
+    // A print from the preview: the preview closes once the job has
+    // started; a print that ends before (cancelled, refused) leaves the
+    // preview and its report, anything else ends the report.
+    BOOL IsPreviewOpen() const;
+    void ClosePreviewForPrint();
+    void EndPrint(CDC* pDC, CPrintInfo* pInfo);
 };

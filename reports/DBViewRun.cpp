@@ -18,6 +18,7 @@
 #include "util/ProgressGuard.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,10 +30,12 @@ constexpr const char* kCommandFailed = "Der Befehl konnte nicht ausgeführt werd
 class CReportPrinterPages : public CPrinterPages {
 public:
     CReportPrinterPages(CDBView& view, CPrintInfo& info, CPrintingDialogEx& progress, const CDeviceCaps& caps,
-                        CFontLibrary& fonts)
-        : m_view(view), m_info(info), m_progress(progress), m_caps(caps), m_fonts(fonts)
+                        CFontLibrary& fonts, std::function<void()> started)
+        : m_view(view), m_info(info), m_progress(progress), m_caps(caps), m_fonts(fonts), m_started(std::move(started))
     {
     }
+
+    void OnJobStarted() override { m_started(); }
 
     void GetPageRange(UINT& nMinPage, UINT& nMaxPage) override
     {
@@ -62,6 +65,7 @@ private:
     CPrintingDialogEx& m_progress;
     CDeviceCaps m_caps;
     CFontLibrary& m_fonts;
+    std::function<void()> m_started;
 };
 
 }  // namespace
@@ -202,7 +206,8 @@ void CDBView::OnFilePrint(BOOL bDirect)
         }
     }
     if (!OnPreparePrinting(&info)) {
-        DeleteReport();
+        if (!IsPreviewOpen())
+            DeleteReport();
         return;
     }
     CWnd* pMain = AfxGetMainWnd();
@@ -216,7 +221,8 @@ void CDBView::OnFilePrint(BOOL bDirect)
         desc.filter = "Druckerdateien (*.prn)|*.prn|Alle Dateien (*.*)|*.*||";
         const std::optional<std::string> path = GetHost().PromptFileName(pMain, desc);
         if (!path) {
-            DeleteReport();
+            if (!IsPreviewOpen())
+                DeleteReport();
             return;
         }
         file = *path;
@@ -238,13 +244,13 @@ void CDBView::OnFilePrint(BOOL bDirect)
         if (pMain)
             pMain->EnableWindow(FALSE);
         progress.Open(document, info.dialog.printerName, "auf " + info.dialog.port);
-        CReportPrinterPages pages(*this, info, progress, caps, fonts);
+        CReportPrinterPages pages(*this, info, progress, caps, fonts, [this] { ClosePreviewForPrint(); });
         const int result = GetHost().PrintOnPrinter(pMain, info.dialog, document, pages);
         if (pMain)
             pMain->EnableWindow(TRUE);
         if (result > 0 && !progress.IsAborted())
             report->NotifyPrinted(0);
-        OnEndPrinting(&attributes, &info);
+        EndPrint(&attributes, &info);
         progress.Close();
         if (result < 0)
             MessageBoxF(MB_OK | MB_ICONERROR, "%s", kPrintFailed);
@@ -259,11 +265,12 @@ void CDBView::OnFilePrint(BOOL bDirect)
     if (pdf.StartDoc(document) <= 0) {
         if (pMain)
             pMain->EnableWindow(TRUE);
-        OnEndPrinting(&pdf, &info);
+        EndPrint(&pdf, &info);
         progress.Close();
         MessageBoxF(MB_OK | MB_ICONERROR, "%s", kPrintFailed);
         return;
     }
+    ClosePreviewForPrint();
     const UINT nMin = info.GetMinPage();
     const UINT nMax = info.GetMaxPage();
     const UINT nFrom = std::clamp(info.GetFromPage(), nMin, std::max(nMin, nMax));
@@ -302,4 +309,26 @@ void CDBView::OnFilePrint(BOOL bDirect)
         pMain->EnableWindow(TRUE);
     OnEndPrinting(&pdf, &info);
     progress.Close();
+}
+
+BOOL CDBView::IsPreviewOpen() const
+{
+    return m_pPreview && m_pPreview->IsOpen();
+}
+
+void CDBView::ClosePreviewForPrint()
+{
+    if (IsPreviewOpen())
+        m_pPreview->Close();
+}
+
+void CDBView::EndPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (!IsPreviewOpen()) {
+        OnEndPrinting(pDC, pInfo);
+        return;
+    }
+    // The preview still shows the report: only the printer's objects go.
+    if (m_pReport)
+        m_pReport->ReleaseGdiObjects();
 }

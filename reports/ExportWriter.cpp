@@ -2,6 +2,7 @@
 
 #include "platform/os/FileSystem.h"
 #include "platform/ui/WinUser.h"
+#include "reports/ExportFileSummary.h"
 #include "reports/ExportFormat.h"
 #include "reports/ExportLayouts.h"
 #include "reports/ExportRun.h"
@@ -94,7 +95,7 @@ BOOL CExportWriter::CreateFile(BOOL bAppend, BOOL bConfirmOverwrite)
         m_bOpen = TRUE;
         return TRUE;
     }
-    if (bConfirmOverwrite && !ConfirmOverwrite(m_strTarget))
+    if (bConfirmOverwrite && !ConfirmOverwrite(m_strTarget, DescribeExportFile(m_strTarget)))
         return FALSE;
     if (!OpenTemporary() || (m_bAppend && !CopyPreviousFile())) {
         DiscardTemporary();

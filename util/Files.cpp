@@ -623,10 +623,17 @@ BOOL FindFileExists(const std::string& pattern)
 
 BOOL ConfirmOverwrite(const std::string& path)
 {
+    return ConfirmOverwrite(path, std::string());
+}
+
+BOOL ConfirmOverwrite(const std::string& path, const std::string& holds)
+{
     if (!FindFileExists(path) || (g_pfnIsUnattended && g_pfnIsUnattended()))
         return TRUE;
+    const std::string line = holds.empty() ? std::string() : holds + "\n";
     return MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
-                       "Die Datei '%s' existiert bereits!\nSoll Sie überschrieben werden?", path.c_str()) == IDYES;
+                       "Die Datei '%s' existiert bereits!\n%sSoll Sie überschrieben werden?", path.c_str(),
+                       line.c_str()) == IDYES;
 }
 
 BOOL CopyFileConfirm(const std::string& source, const std::string& target)

@@ -106,6 +106,9 @@ BOOL DeleteFileMsg(const std::string& path, BOOL showError);
 BOOL RenameFileMsg(const std::string& oldPath, const std::string& newPath);
 BOOL FindFileExists(const std::string& pattern);
 BOOL ConfirmOverwrite(const std::string& path);
+// The same question with a line about what the file holds (empty: none)
+// between its two lines, for a file whose name several outputs share.
+BOOL ConfirmOverwrite(const std::string& path, const std::string& holds);
 BOOL CopyFileConfirm(const std::string& source, const std::string& target);
 
 // ---- choosers (through the window host)

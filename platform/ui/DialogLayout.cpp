@@ -1,5 +1,6 @@
 #include "platform/ui/DialogLayout.h"
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/ListCtrl.h"
@@ -15,7 +16,7 @@ constexpr LONG kColumnGap = 18;    // between columns of rows
 constexpr LONG kLabelGap = 10;     // between the label column and the field column
 constexpr LONG kCellGap = 6;       // between the controls of one row
 constexpr LONG kAttachGap = 2;     // before an up-down control
-constexpr LONG kRowGap = 7;        // between rows
+constexpr LONG kRowGap = 6;        // between rows
 constexpr LONG kSectionGap = 10;   // between frames
 constexpr LONG kFramePad = 10;     // inside a frame, left, right and bottom
 constexpr LONG kFrameTop = 6;      // below a frame's caption
@@ -51,9 +52,30 @@ Kind KindOf(const CWnd& wnd)
     return Kind::Field;
 }
 
+// A combo box's text counts in ComboWidth.
 SIZE Natural(const CWnd& wnd)
 {
-    return GetHost().MeasureControl(wnd.GetClassName(), wnd.GetStyle(), wnd.GetWindowText());
+    const bool combo = dynamic_cast<const CComboBox*>(&wnd) != nullptr;
+    return GetHost().MeasureControl(wnd.GetClassName(), wnd.GetStyle(), combo ? std::string() : wnd.GetWindowText());
+}
+
+// The width a combo box needs: its choice shown whole (up to
+// kShownChoiceWidth at the base font) and room for its other choices (the
+// first ones of a long list, up to kOtherChoiceWidth); a longer choice is
+// cut, as on any desktop, and its drop-down list shows it whole.
+LONG ComboWidth(const CComboBox& combo)
+{
+    constexpr int kMeasuredItems = 200;
+    constexpr int kShownChoiceWidth = 500;
+    constexpr int kOtherChoiceWidth = 300;
+    auto need = [&](const std::string& text, int most) -> LONG {
+        const LONG limit = ScaleToScreenFont(most);
+        return text.empty() ? 0 : std::min(limit, GetHost().MeasureControl(combo.GetClassName(), combo.GetStyle(), text).cx);
+    };
+    LONG width = need(combo.GetWindowText(), kShownChoiceWidth);
+    for (int i = 0; i < std::min(combo.GetCount(), kMeasuredItems); ++i)
+        width = std::max(width, need(combo.GetLBText(i), kOtherChoiceWidth));
+    return width;
 }
 
 // The size a tab control needs: its chrome around the largest page, and
@@ -135,13 +157,6 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
     cell.kind = KindOf(*control.pWnd);
     cell.hints = control.pItem->layout;
     cell.natural = cell.wnd->GetClassName() == "SysTabControl32" ? TabNatural(*cell.wnd) : Natural(*cell.wnd);
-    if (const auto* list = dynamic_cast<const CListCtrl*>(cell.wnd)) {
-        // Room for every column and the vertical scroll bar.
-        LONG columns = kListChrome;
-        for (int i = 0; i < list->GetColumnCount(); ++i)
-            columns += list->GetColumnWidth(i);
-        cell.natural.cx = std::max(cell.natural.cx, columns);
-    }
     // A width or height the template asks for, in dialog units.
     const CRect asked = DialogUnitsToPixels(0, 0, control.pItem->cx, control.pItem->cy);
     // A field's natural width is only a default and gives way to the asked
@@ -153,8 +168,21 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
             cell.natural.cx += GetHost().GetEditChrome() - kBaseEditChrome;
         cell.fixedWidth = true;
     }
+    // A list has room for every column with its heading and rows, and for
+    // the vertical scroll bar, whatever width it asks for.
+    if (const auto* list = dynamic_cast<const CListCtrl*>(cell.wnd)) {
+        LONG columns = kListChrome;
+        for (int i = 0; i < list->GetColumnCount(); ++i)
+            columns += std::max(list->GetColumnWidth(i), GetHost().MeasureListColumn(*list, i));
+        cell.natural.cx = std::max(cell.natural.cx, columns);
+    }
+    // A combo box shows its choices whole, up to a sensible width.
+    if (const auto* combo = dynamic_cast<const CComboBox*>(cell.wnd))
+        cell.natural.cx = std::max(cell.natural.cx, ComboWidth(*combo));
+    // A list or edit asking for a height has at least that height; one that
+    // grows with the dialog starts at it.
     if (control.pItem->cy > 0 && cell.kind == Kind::Big)
-        cell.natural.cy = std::max(cell.natural.cy, asked.Height());
+        cell.natural.cy = (cell.hints & LAYOUT_GROW) ? asked.Height() : std::max(cell.natural.cy, asked.Height());
     if (cell.hints & LAYOUT_FIXED)
         cell.fixedWidth = true;
     if (cell.kind == Kind::Label || cell.kind == Kind::Check || cell.kind == Kind::Push ||
@@ -207,11 +235,15 @@ void CLayout::Parse(const std::vector<LayoutControl>& controls)
             rows.back().cells.push_back(cell);
             continue;
         }
+        if (cell.kind == Kind::Label && (cell.hints & LAYOUT_WIDE)) {
+            NewRow(false).cells.push_back(cell);
+            continue;
+        }
         if (cell.kind == Kind::Label) {
             const bool labelsField =
                 i + 1 < controls.size() &&
                 (KindOf(*controls[i + 1].pWnd) == Kind::Field || (controls[i + 1].pItem->layout & LAYOUT_VALUE)) &&
-                !(controls[i + 1].pItem->layout & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP));
+                !(controls[i + 1].pItem->layout & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP | LAYOUT_WIDE));
             if (labelsField) {
                 Row& row = NewRow(true);
                 row.label = cell;
@@ -222,7 +254,7 @@ void CLayout::Parse(const std::vector<LayoutControl>& controls)
             continue;
         }
         const bool big = cell.kind == Kind::Big;
-        Row& row = NewRow(!big);
+        Row& row = NewRow(!big && !(cell.hints & LAYOUT_WIDE));
         row.grow = big || (cell.hints & LAYOUT_GROW);
         row.cells.push_back(cell);
     }

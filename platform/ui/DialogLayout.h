@@ -11,10 +11,15 @@
 // - Check boxes and radio buttons stand one a row in the field column.
 // - A static text followed by anything else is a text row of its own; a
 //   static text hinted LAYOUT_VALUE (a value the dialog shows) counts as a
-//   field.
+//   field. A control hinted LAYOUT_WIDE starts its row at the column's
+//   left edge: a field so hinted stands below its label, across the column;
+//   a label, check box or radio button so hinted leaves the label column
+//   free for the controls joining its row.
 // - Lists, list boxes, multi-line edits, tab controls and calendars take the
 //   whole width on a row of their own and share the height the dialog gains
-//   when it grows (LAYOUT_GROW gives any other row that share too).
+//   when it grows (LAYOUT_GROW gives any other row that share too). One
+//   asking for a height has at least that height; hinted LAYOUT_GROW, it
+//   starts at that height.
 // - A group box frames the rows after it up to the next group box, a control
 //   hinted LAYOUT_ENDGROUP or the end. LAYOUT_NEWCOLUMN starts a column of
 //   rows (or of frames) beside the ones before it.

@@ -23,6 +23,7 @@ enum : WORD {
     LAYOUT_FIXED = 0x0010,      // keeps its natural (or given) width instead of filling its row
     LAYOUT_INLINE = 0x0020,     // a push button that stays in the form, not in the button row
     LAYOUT_VALUE = 0x0040,      // a static text showing a value: in the field column, as a field
+    LAYOUT_WIDE = 0x0080,       // starts a row at the column's left edge, not in the field column
 };
 
 struct DialogItem {

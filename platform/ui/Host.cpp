@@ -2,6 +2,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/HeadlessHost.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ SIZE Host::MeasureControl(const std::string& className, DWORD style, const std::
     if (className == "Edit")
         return (style & ES_MULTILINE) ? SIZE{210, 70} : SIZE{140, 23};
     if (className == "ComboBox" || className == "ComboLBox")
-        return {160, 25};
+        return text.empty() ? SIZE{160, 25} : SIZE{t.cx + 30, 25};
     if (className == "ListBox")
         return {160, 100};
     if (className == "SysListView32")
@@ -126,6 +127,11 @@ SIZE Host::MeasureControl(const std::string& className, DWORD style, const std::
     if (className == "msctls_progress32")
         return {150, 15};
     return t;
+}
+
+int Host::MeasureListColumn(const CListCtrl& list, int column)
+{
+    return list.GetColumnWidth(column);
 }
 
 RECT Host::GetTabPageInsets()

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CDialog;
+class CListCtrl;
 class CMenu;
 class CPreviewFrame;
 
@@ -109,6 +110,8 @@ public:
     virtual void GetPageRange(UINT& nMinPage, UINT& nMaxPage) = 0;
     // Draws page nPage; FALSE aborts the job.
     virtual BOOL PrintPage(UINT nPage, void* nativeContext, const PrinterMetrics& page) = 0;
+    // The user confirmed the printer's dialog: the job starts now.
+    virtual void OnJobStarted() {}
 };
 
 // What changed on a window, so a presenter can mirror it.
@@ -195,10 +198,15 @@ public:
     // top, so that its text has the room the template meant.
     virtual int GetEditChrome();
     // The natural size in pixels of a control of the window class and style
-    // showing the text (a group box: its caption; a list or tab control: an
-    // empty one). The dialog layout places controls by it. Without a display
+    // showing the text (a group box: its caption; a combo box: an empty one
+    // without a text, else just the room for the text; a list or tab
+    // control: an empty one). The dialog layout places controls by it. Without a display
     // the sizes are fixed estimates of a 7 × 15 pixel character cell.
     virtual SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text);
+    // The width in pixels a list view's column needs to show its heading
+    // and the texts of its rows whole (a hidden column: 0). Without a
+    // display the column's own width.
+    virtual int MeasureListColumn(const CListCtrl& list, int column);
     // Where a page stands inside a tab control: the distances of the page
     // area from the control's left, top (below the tabs), right and bottom.
     virtual RECT GetTabPageInsets();

@@ -70,6 +70,7 @@ public:
     void PreviewChanged(CPreviewFrame& preview) override;
     void ClosePreview(CPreviewFrame& preview) override;
     SIZE MeasureControl(const std::string& className, DWORD style, const std::string& text) override;
+    int MeasureListColumn(const CListCtrl& list, int column) override;
     int GetAverageCharWidth() override;
     int GetEditChrome() override;
     RECT GetTabPageInsets() override;
@@ -143,8 +144,9 @@ public:
     // dialog's name field before Enter; typed again when it did not arrive,
     // and set into the field when typing twice did not reach it. False at
     // once when no save dialog is shown, and when the dialog did not close
-    // with the name (it may then still be shown).
-    bool UserAnswerFileDialog(const std::string& typed);
+    // with the name (it may then still be shown). With msPerKey the name is
+    // typed key by key, that many milliseconds apart, as a person types.
+    bool UserAnswerFileDialog(const std::string& typed, int msPerKey = 0);
     // The user closes the file dialog on screen with its Cancel button;
     // false when none is shown.
     bool UserCancelFileDialog();

@@ -254,6 +254,8 @@ struct CWxHost::Impl {
     RECT tabInsets{-1, -1, -1, -1};
     int averageCharWidth = 0;  // of the dialog font, 0 until calibrated
     int editChrome = 0;        // beside an edit's text, 0 until calibrated
+    // Beside a combo box's text, by sample key ("ComboBox", "ComboBox list").
+    std::map<std::string, int> comboChrome;
     void Calibrate();
     SIZE Measure(const std::string& className, DWORD style, const std::string& text);
     // The empty pages of tabs that have no page window of the model.

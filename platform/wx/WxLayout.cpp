@@ -34,7 +34,8 @@ namespace {
 // templates were made for: the default theme's generous inner margins
 // would make a page of thirty fields taller than a notebook's screen.
 constexpr const char kCompactControls[] =
-    "entry, spinbutton, button, combobox button { min-height: 0; padding-top: 2px; padding-bottom: 2px; }\n"
+    "button { min-height: 0; padding-top: 2px; padding-bottom: 2px; }\n"
+    "entry, spinbutton, combobox button { min-height: 0; padding-top: 1px; padding-bottom: 1px; }\n"
     "entry { padding-left: 3px; padding-right: 3px; }\n"
     "checkbutton, radiobutton { padding-top: 1px; padding-bottom: 1px; }\n"
     "notebook > header > tabs > tab { min-height: 0; padding-top: 3px; padding-bottom: 3px; }\n";
@@ -51,19 +52,25 @@ std::string SampleKey(const std::string& className, DWORD style)
     return className;
 }
 
-// The value a single-line edit shows (empty for any other widget). A
-// drop-down list may cut its choice, as it does on any desktop.
+// The value a single-line edit or a combo box shows (empty for any other
+// widget).
 std::string ShownValue(wxWindow* widget)
 {
     if (auto* text = dynamic_cast<wxTextCtrl*>(widget); text && !text->IsMultiLine())
         return text->GetValue().utf8_string();
+    if (auto* box = dynamic_cast<wxComboBox*>(widget))
+        return box->GetValue().utf8_string();
+    if (auto* choice = dynamic_cast<wxChoice*>(widget))
+        return choice->GetStringSelection().utf8_string();
     return {};
 }
 
-// The smallest screen the dialogs are made for, and the height of the title
-// bar above a dialog.
-constexpr SIZE kSmallScreen{1280, 800};
+// The smallest screen the dialogs are made for (a notebook's 1280 × 800 less
+// the desktop's panels), and what the window manager adds around a dialog:
+// the title bar above it and a frame on its sides and below it.
+constexpr SIZE kSmallScreen{1280, 700};
 constexpr LONG kTitleBar = 40;
+constexpr LONG kFrame = 5;
 
 // The desktop's font at the size of the dialog font the templates were made
 // for (9 points), when it is larger: a page of the entry/exit record holds
@@ -126,7 +133,7 @@ namespace {
 // The width a list view's column needs on the screen for its heading and the
 // texts of its first rows (a search lists thousands), with the cell's
 // margins and the heading's sort mark.
-int ColumnNeed(const wxListCtrl& list, const CListCtrl& view, int column)
+int ColumnNeed(const wxWindow& list, const CListCtrl& view, int column)
 {
     constexpr int kMeasuredRows = 200;
     constexpr int kCellMargins = 18;
@@ -139,12 +146,30 @@ int ColumnNeed(const wxListCtrl& list, const CListCtrl& view, int column)
 
 }  // namespace
 
+// A column narrower than its heading or texts is widened; when the columns
+// then reach beyond the list, those wider than their texts give up their
+// spare room, so that no column is pushed out of sight while another has
+// room to spare.
 void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view)
 {
+    std::vector<int> spare(static_cast<size_t>(view.GetColumnCount()), 0);
+    int total = 0;
     for (int c = 0; c < view.GetColumnCount(); ++c) {
+        if (view.GetColumn(c)->width <= 0)
+            continue;
         const int need = ColumnNeed(list, view, c);
-        if (view.GetColumn(c)->width > 0 && need > list.GetColumnWidth(c))
+        if (need > list.GetColumnWidth(c))
             list.SetColumnWidth(c, need);
+        spare[static_cast<size_t>(c)] = list.GetColumnWidth(c) - need;
+        total += list.GetColumnWidth(c);
+    }
+    int over = total - list.GetClientSize().x;
+    for (int c = 0; c < view.GetColumnCount() && over > 0 && list.GetClientSize().x > 0; ++c) {
+        const int give = std::min(over, spare[static_cast<size_t>(c)]);
+        if (give > 0) {
+            list.SetColumnWidth(c, list.GetColumnWidth(c) - give);
+            over -= give;
+        }
     }
 }
 
@@ -175,6 +200,9 @@ void CWxHost::Impl::Calibrate()
     // An edit's borders and margins: what it needs beyond a text's width.
     constexpr int kSampleText = 100;
     editChrome = static_cast<wxControl*>(kinds.front().second)->GetSizeFromTextSize(kSampleText).x - kSampleText;
+    for (const auto& [key, sample] : kinds)
+        if (key == "ComboBox" || key == "ComboBox list")
+            comboChrome[key] = static_cast<wxControl*>(sample)->GetSizeFromTextSize(kSampleText).x - kSampleText;
     for (const auto& [key, sample] : kinds) {
         sample->InvalidateBestSize();
         const wxSize best = sample->GetBestSize();
@@ -232,6 +260,17 @@ SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const st
     const bool field = className == "Edit" || className == "ComboBox" || className == "ComboLBox";
     if (!m->samples || className == "SysListView32" || className == "ListBox" || className == "SysTabControl32")
         return model;
+    // A combo box's room for a text: the text in the dialog font beside the
+    // box's button and margins.
+    if (const auto chrome = m->comboChrome.find(SampleKey(className, style));
+        chrome != m->comboChrome.end() && !text.empty()) {
+        const std::string key = "text\t" + chrome->first + "\t" + text;
+        auto it = m->measured.find(key);
+        if (it == m->measured.end())
+            it = m->measured.emplace(key, SIZE{m->samples->GetTextExtent(W(text)).x + chrome->second,
+                                                m->calibrated[chrome->first].cy}).first;
+        return it->second;
+    }
     const std::string key = className + "\t" + std::to_string(style & 0xFFFF) + "\t" + text;
     auto it = m->measured.find(key);
     if (it == m->measured.end()) {
@@ -245,6 +284,17 @@ SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const st
         it = m->measured.emplace(key, size).first;
     }
     return it->second;
+}
+
+int CWxHost::MeasureListColumn(const CListCtrl& list, int column)
+{
+    // The list's own widget measures in its font; before it exists, the
+    // samples' window measures in the same one.
+    const LVCOLUMNDATA* col = list.GetColumn(column);
+    const wxWindow* widget = m->Widget(list) ? m->Widget(list) : m->samples;
+    if (!col || col->width <= 0 || !widget)
+        return Host::MeasureListColumn(list, column);
+    return ColumnNeed(*widget, list, column);
 }
 
 int CWxHost::GetAverageCharWidth()
@@ -297,13 +347,23 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
             const SIZE natural = field ? MeasureControl(model->GetClassName(), model->GetStyle(), "") : SIZE{0, 0};
             if ((textual && (r.width < best.x || r.height < best.y)) || (field && r.height < natural.cy))
                 faults.push_back(name(*model) + " ist kleiner als sein Inhalt");
-            // A list's columns show their headings and texts whole.
+            // A list's columns show their headings and texts whole, side by
+            // side inside the list.
             if (auto* list = dynamic_cast<wxListCtrl*>(widget); list && list->InReportView())
-                if (const auto* view = dynamic_cast<const CListCtrl*>(model))
-                    for (int c = 0; c < view->GetColumnCount(); ++c)
-                        if (view->GetColumn(c)->width > 0 && list->GetColumnWidth(c) < ColumnNeed(*list, *view, c))
-                            faults.push_back(name(*model) + " schneidet Spalte \"" + view->GetColumn(c)->text + "\"");
-            // An edit shows its value whole.
+                if (const auto* view = dynamic_cast<const CListCtrl*>(model)) {
+                    int right = 0;
+                    for (int c = 0; c < view->GetColumnCount(); ++c) {
+                        if (view->GetColumn(c)->width <= 0)
+                            continue;
+                        const std::string heading = "Spalte \"" + view->GetColumn(c)->text + "\"";
+                        right += list->GetColumnWidth(c);
+                        if (list->GetColumnWidth(c) < ColumnNeed(*list, *view, c))
+                            faults.push_back(name(*model) + " schneidet " + heading);
+                        else if (right > list->GetClientSize().x)
+                            faults.push_back(name(*model) + " zeigt " + heading + " nicht ganz");
+                    }
+                }
+            // An edit or a combo box shows its value whole.
             if (const std::string shown = ShownValue(widget); !shown.empty()) {
                 const auto* control = static_cast<const wxControl*>(widget);
                 if (r.width < control->GetSizeFromText(W(shown)).x)
@@ -323,13 +383,15 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
         }
     };
     check(wnd);
-    // A dialog must fit a 1280 × 800 notebook screen with the title bar the
-    // window manager puts above it.
+    // A dialog must fit the small screen with the title bar and the frame
+    // the window manager puts around it.
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(m->Widget(wnd))) {
         const wxSize size = top->GetSize();
-        if (size.x > kSmallScreen.cx || size.y > kSmallScreen.cy - kTitleBar)
-            faults.push_back("\"" + wnd.GetWindowText() + "\" ist mit " + std::to_string(size.x) + " × " + std::to_string(size.y) +
-                             " Pixeln zu groß für einen Bildschirm von 1280 × 800");
+        const wxSize framed(size.x + 2 * kFrame, size.y + kTitleBar + kFrame);
+        if (framed.x > kSmallScreen.cx || framed.y > kSmallScreen.cy)
+            faults.push_back("\"" + wnd.GetWindowText() + "\" ist mit Rahmen " + std::to_string(framed.x) + " × " +
+                             std::to_string(framed.y) + " Pixel groß, mehr als ein Bildschirm von " +
+                             std::to_string(kSmallScreen.cx) + " × " + std::to_string(kSmallScreen.cy) + " zeigt");
     }
     return faults;
 }

@@ -3,7 +3,9 @@
 // wants the pairs without the closing bar, so they are rebuilt here. A save
 // dialog adds the extension of the chosen filter to a name typed without
 // one, and asks before an existing file is replaced, for the name as it
-// will be written.
+// will be written. A picker waits for the user: it shows the normal pointer
+// even while the program is busy (the restore asks for its target while it
+// holds the wait cursor), as the pickers of an idle program do.
 #include "platform/wx/WxHostImpl.h"
 
 #include "platform/ui/Afx.h"
@@ -76,6 +78,7 @@ std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialog
         int answer;
         {
             CShownFileDialog shown(m->fileDialog, &dlg);
+            const wxBusyCursorSuspender normalPointer;
             answer = dlg.ShowModal();
         }
         if (answer != wxID_OK)
@@ -99,12 +102,13 @@ std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialog
 std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDialogDesc& request)
 {
     wxDirDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.prompt), W(request.initialFolder));
+    const wxBusyCursorSuspender normalPointer;
     if (dlg.ShowModal() != wxID_OK)
         return std::nullopt;
     return U(dlg.GetPath());
 }
 
-bool CWxHost::UserAnswerFileDialog(const std::string& typed)
+bool CWxHost::UserAnswerFileDialog(const std::string& typed, int msPerKey)
 {
     if (m->answeringFileDialog)
         return false;
@@ -120,18 +124,34 @@ bool CWxHost::UserAnswerFileDialog(const std::string& typed)
         return false;
     wxFileDialog* dlg = m->fileDialog;
     const auto shown = [this, dlg] { return m->fileDialog == dlg && dlg->IsShown(); };
+    // A name is read back from the name field, a path typed whole from the
+    // path the dialog would return.
+    const bool path = typed.find('/') != std::string::npos;
+    const auto arrived = [&] { return (path ? U(dlg->GetPath()) : NameField(*dlg)) == typed; };
     wxUIActionSimulator user;
-    for (int attempt = 0; attempt < 3 && shown() && NameField(*dlg) != typed; ++attempt) {
+    // Typed key by key the text must arrive at the first go: a field that
+    // changes what a person types is a fault to be seen.
+    const int attempts = msPerKey > 0 ? 1 : 3;
+    for (int attempt = 0; attempt < attempts && shown() && !arrived(); ++attempt) {
         dlg->Raise();
         Settle();
         dlg->SetFilename(wxString());
-        if (attempt < 2)
+        if (attempt < 2 && msPerKey > 0) {
+            const wxString keys = W(typed);
+            for (const wxUniChar key : keys) {
+                user.Text(wxString(key).utf8_str());
+                SettleUntil([] { return false; }, msPerKey);
+            }
+        } else if (attempt < 2) {
             user.Text(typed.c_str());
-        else
+        } else if (path) {
+            dlg->SetPath(W(typed));
+        } else {
             dlg->SetFilename(W(typed));
-        SettleUntil([&] { return !shown() || NameField(*dlg) == typed; }, 1500);
+        }
+        SettleUntil([&] { return !shown() || arrived(); }, 1500);
     }
-    if (!shown() || NameField(*dlg) != typed)
+    if (!shown() || !arrived())
         return false;
     // The name field completes what was typed after a moment; Enter before
     // that only closes the completion.

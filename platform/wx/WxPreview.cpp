@@ -19,6 +19,8 @@ wxString W(const std::string& text)
 }
 
 constexpr int kMargin = 16;
+// The window's first size: it fits a 1280 × 700 screen with its title bar.
+const wxSize kPreviewSize(1000, 650);
 
 wxBitmap ToBitmap(const CPageImage& image)
 {
@@ -36,7 +38,7 @@ wxBitmap ToBitmap(const CPageImage& image)
 }  // namespace
 
 CWxPreviewWindow::CWxPreviewWindow(wxWindow* parent, CPreviewFrame& preview)
-    : wxFrame(parent, wxID_ANY, W(preview.GetTitle()), wxDefaultPosition, wxSize(1000, 800)), m_preview(preview)
+    : wxFrame(parent, wxID_ANY, W(preview.GetTitle()), wxDefaultPosition, kPreviewSize), m_preview(preview)
 {
     auto* bar = new wxPanel(this);
     auto* row = new wxBoxSizer(wxHORIZONTAL);

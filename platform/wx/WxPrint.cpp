@@ -36,6 +36,12 @@ public:
         *toPage = static_cast<int>(m_data.bPageRange ? m_data.nToPage : nMax);
     }
 
+    bool OnBeginDocument(int startPage, int endPage) override
+    {
+        m_pages.OnJobStarted();
+        return wxPrintout::OnBeginDocument(startPage, endPage);
+    }
+
     bool HasPage(int page) override
     {
         UINT nMin = 1, nMax = 1;

@@ -481,7 +481,7 @@ TEST(LookupLists, ATaxOfficeIsFoundByItsNumber)
             row = i;
     ASSERT_GE(row, 0);
     EXPECT_STREQ(offices.GetColumnText(row, 0), "Finanzamt Linz");
-    EXPECT_EQ(offices.FormatRow(row), "Finanzamt Linz\t0\t\t\t46");
+    EXPECT_EQ(offices.FormatRow(row), "Finanzamt Linz\t\t\t\t46");  // no postcode: no "0"
     EXPECT_STREQ(offices.GetColumnText(row, 1), "");  // a number column has no text
     EXPECT_EQ(offices.GetColumnValue(row, 0), 0);     // and a text column no number
     EXPECT_EQ(offices.GetText(row), nullptr);         // no list text, no key

@@ -482,6 +482,35 @@ TEST_F(BankTransferTest, ThePayeesSepaFilesCarryTheStoredSumsOfTheMonth)
     EXPECT_FALSE(std::filesystem::exists(Xml())) << Messages();
 }
 
+// Every SEPA transfer file is "Bank.xml": the question before another
+// export replaces it says what the file there holds, so that the clerk knows
+// whose transfers go. "No" keeps the file, "Yes" replaces it.
+TEST_F(BankTransferTest, TheQuestionBeforeReplacingATransferFileSaysWhatItHolds)
+{
+    SetRulebook(false);
+    const std::string taxOffice = Export(BankItem("Überweisungen (&Finanzamt) SEPA..."), Xml());
+    const std::string sum = Elements(taxOffice, "CtrlSum").at(0);
+    const std::string shown = EuroText(std::llround(std::stod(sum) * 100));
+    const std::vector<std::string> union_ = BankItem("Überweisungen (Ge&werkschaftsabrechnung) SEPA...");
+    ui.ClearMessages();
+    ui.AnswerNextMessageBox(IDNO);
+    ASSERT_TRUE(Driver().ChooseMenuItem(union_));
+    ASSERT_EQ(ui.Messages().size(), 1u) << Messages();
+    const std::string question = ui.Messages()[0].text;
+    const std::string head = "Die Datei '" + Xml() + "' existiert bereits!\nSie wurde am ";
+    EXPECT_EQ(question.substr(0, head.size()), head) << question;
+    const std::string tail = " geschrieben und enthält 1 Überweisung über " + shown +
+                             " EUR, an Finanzamt Oesterreich.\nSoll Sie überschrieben werden?";
+    ASSERT_GE(question.size(), tail.size());
+    EXPECT_EQ(question.substr(question.size() - tail.size()), tail) << question;
+    EXPECT_EQ(ReadFile(Xml()), taxOffice);
+
+    ui.AnswerNextMessageBox(IDYES);
+    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+    ASSERT_TRUE(Driver().ChooseMenuItem(union_));
+    EXPECT_NE(ReadFile(Xml()).find("GPA"), std::string::npos);
+}
+
 // A BIC taken from a bank's return file goes into the file escaped: the
 // document stays well-formed and the bank reads the text as it was stored.
 TEST_F(BankTransferTest, ABicIsEscapedInTheSepaFile)

@@ -198,6 +198,42 @@ TEST_F(PayslipTest, LongTextsStandWholeOnEveryKind)
     }
 }
 
+// Five-digit bases stand apart in the social-insurance and wage-tax grids
+// of every kind of payslip: each value is a word of its own, a gap before
+// the value beside it, and the grids' labels and headings stand whole.
+TEST_F(PayslipTest, LargeBasesStandApartInTheGridsOfEveryKind)
+{
+    PayJanuary();
+    Sql("UPDATE Abrechnung SET BMGLSVLfd = 1456789, BMGLSVSZ = 1567890, FreiSV = 1678901, BMGLLStLfd = 1018314, "
+        "BMGLLStSZ = 1102150, BMGLLStFest = 9234567, FreiLSt = 1345678");
+    const std::vector<std::vector<std::string>> rows = {
+        {"14.567,89", "15.678,90", "16.789,01"},
+        {"10.183,14", "11.021,50", "92.345,67", "13.456,78"},
+    };
+    for (const int option : {1, 2, 0}) {
+        SCOPED_TRACE(option);
+        Sql("UPDATE Optionen SET PrintAuszahlungsnachweisTyp = " + N(option));
+        AnswerSelectionWithRow(1, 2, kPayslipWideSelection);
+        const std::string file = PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."},
+                                               "payslip-large-bases-" + N(option) + ".pdf", option == 0);
+        ASSERT_FALSE(file.empty()) << Messages();
+        const std::string text = PdfText(file);
+        for (const char* label : {"BMGL (Aufr.)", "Betrag (Aufr.)", "feste Sätze"})
+            EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+        for (const std::vector<std::string>& row : rows)
+            for (size_t i = 0; i < row.size(); ++i) {
+                const WordBox value = FindWord(file, row[i]);
+                ASSERT_TRUE(value.found) << row[i] << "\n" << text;
+                if (i == 0)
+                    continue;
+                constexpr double kGapPoints = 1.0;
+                EXPECT_LT(FindWord(file, row[i - 1]).xMax + kGapPoints, value.xMin) << row[i - 1] << " " << row[i];
+            }
+        if (option == 0)
+            Screenshot(file, "print-payslip-large-bases", 100);
+    }
+}
+
 // The gross-pay list from the menu: a block per record of the month with
 // the employee, the calculation basis, the lines and the gross pay of the
 // stored record, every employee ticked in the selection.

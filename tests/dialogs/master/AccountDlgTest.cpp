@@ -59,9 +59,12 @@ protected:
 
 // A known bank code names its bank's EDI identification at once: the one
 // the program knows for the code, else the bank's BIC; an unknown code
-// leaves the field as it is, and "..." says so.
+// leaves the field as it is, and "..." says so. An empty code is a code
+// that is not in the list: "..." gives the same message.
 TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
 {
+    const std::vector<std::string> notFound = {"Für diese BLZ kann keine EDI-Kennung gefunden werden!\n\n"
+                                               "Sie stellt evtl. keine gültige BLZ dar ..."};
     NewBankKonto([&](CDialog& d) {
         for (const auto& [blz, edi] : {std::pair{"11000", "ATCABV"}, std::pair{"10000", "ATKONTROLLBANK"},
                                        std::pair{"12000", "BKAUATWW"}, std::pair{"20111", "GIBAATWW"}}) {
@@ -72,10 +75,14 @@ TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
         ui.Type(d, 1013, "99999");
         EXPECT_EQ(d.GetDlgItemText(1774), "EIGEN");
         ui.Click(d, 1837);
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Für diese BLZ kann keine EDI-Kennung gefunden werden!\n\n"
-                                                           "Sie stellt evtl. keine gültige BLZ dar ..."});
+        EXPECT_EQ(MessageTexts(), notFound);
         EXPECT_EQ(ui.Messages()[0].icon, MB_ICONERROR);
         EXPECT_EQ(Focus(), (FocusAt{0, 1774}));
+        ui.ClearMessages();
+        ui.Type(d, 1013, "");
+        ui.Click(d, 1837);
+        EXPECT_EQ(MessageTexts(), notFound);
+        EXPECT_EQ(d.GetDlgItemText(1774), "EIGEN");
         ui.PressCancel(d);
     });
 }

@@ -12,6 +12,7 @@
 #include "dialogs/master/accounts/KassaDlg.h"
 #include "dialogs/master/search/SearchTemplates.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -187,6 +188,35 @@ TEST_F(PayeeDlgTest, TheCodeSearchTakesCodeAndNameFromTheDirectory)
         ui.Click(d, 2056);
         EXPECT_EQ(d.GetDlgItemText(2053), "10101");
         EXPECT_EQ(d.GetDlgItemText(2206), "Eisenstadt");
+        ui.PressCancel(d);
+    });
+}
+
+// Vienna is found by its name (after the municipalities named like it, in
+// the order of the codes) and by a district's postcode; the choice takes the
+// code and the name only, and the federal state stays as the clerk set it.
+TEST_F(PayeeDlgTest, ViennaIsFoundByNameAndByPostcodeAndTheStateStaysTheClerks)
+{
+    const std::string vienna1100 = "90001\t1100\tWien\t\tWien";
+    ui.OnDialog(IDD_SEARCH_GEMEINDE, [&](CDialog& s) {
+        ui.Type(s, 1721, "wien");
+        const std::vector<std::string> byName = ListRows(s);
+        EXPECT_EQ(std::count_if(byName.begin(), byName.end(),
+                                [](const std::string& row) { return row.rfind("90001\t", 0) == 0; }),
+                  23);
+        EXPECT_NE(std::find(byName.begin(), byName.end(), vienna1100), byName.end());
+        ui.Type(s, 1721, "1100");
+        const std::vector<std::string> byPostcode = ListRows(s);
+        EXPECT_NE(std::find(byPostcode.begin(), byPostcode.end(), vienna1100), byPostcode.end());
+        ui.Type(s, 1721, "wien 1100");
+        EXPECT_EQ(ListRows(s), std::vector<std::string>{vienna1100});
+        ui.PressOK(s);
+    });
+    NewGemeinde([&](CDialog& d) {
+        ui.Click(d, 2056);
+        EXPECT_EQ(d.GetDlgItemText(2053), "90001");
+        EXPECT_EQ(d.GetDlgItemText(2206), "Wien");
+        EXPECT_EQ(d.GetDlgItemText(1241), "Burgenland");
         ui.PressCancel(d);
     });
 }

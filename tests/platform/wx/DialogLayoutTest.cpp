@@ -35,7 +35,7 @@ const DialogTemplate kForm{IDD_FORM, "Formular", WS_POPUP | WS_CAPTION | WS_THIC
     {IDC_F_LISTE,   "SysListView32",   "",                      LVS_REPORT | WS_TABSTOP,       0, 0, 0, 0},
     {0xFFFF,        "Static",          "&Bemerkung:",           SS_LEFT,                       0, 0, 0, 0},
     {IDC_BEMERKUNG, "Edit",            "",                      ES_MULTILINE | WS_TABSTOP,     0, 0, 0, 0},
-    {IDC_F_REITER,  "SysTabControl32", "",                      WS_TABSTOP,                    0, 0, 0, 0},
+    {IDC_F_REITER,  "SysTabControl32", "",                      WS_TABSTOP,                    0, 0, 0, 0, LAYOUT_NEWCOLUMN},
     {IDC_F_WEITER,  "Button",          "&Weiter",               WS_TABSTOP,                    0, 0, 0, 0},
     {IDOK,          "Button",          "&Ok",                   BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
     {IDCANCEL,      "Button",          "&Abbrechen",            WS_TABSTOP,                    0, 0, 0, 0},

@@ -192,6 +192,43 @@ TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
     EXPECT_EQ(PdfBoxes(fromPreview), pages);
 }
 
+// "Drucken..." of the preview that the user cancels (no file named for the
+// print into a file) leaves the preview with its report as it was; the print
+// that starts closes it. The document's title, which names the print job
+// while the run lasts, is the database's again once the run is over, closed
+// or printed.
+TEST_F(ReportPreviewOnWx, ACancelledPrintKeepsThePreviewAndTheTitleComesBack)
+{
+    document.SetTitle("Firma.zirbo");
+    const std::string file = home.File("vorschau.prn");
+    {
+        CAccountsView view(db, &document, TRUE);
+        ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
+        ASSERT_NE(view.GetPreview(), nullptr);
+        EXPECT_NE(document.GetTitle(), "Firma.zirbo");
+        ASSERT_TRUE(host->UserPreviewCommand(*view.GetPreview(), AFX_ID_PREVIEW_CLOSE));
+        EXPECT_EQ(document.GetTitle(), "Firma.zirbo");
+    }
+    CAccountsView view(db, &document, TRUE);
+    ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
+    CDBPreviewView* preview = view.GetPreview();
+    ASSERT_NE(preview, nullptr);
+    host->Pump();
+    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
+    EXPECT_TRUE(host->HasPreviewWindow(*preview));
+    EXPECT_NE(view.GetCurrentReport(), nullptr);
+    EXPECT_FALSE(preview->IsPrintPressed());
+    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_NEXT));
+    EXPECT_EQ(host->PreviewStatusText(*preview), "Seite 2 von 2");
+
+    printHost->files.push_back(file);
+    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
+    EXPECT_FALSE(host->HasPreviewWindow(*preview));
+    EXPECT_EQ(view.GetCurrentReport(), nullptr);
+    EXPECT_EQ(PdfInfo(file, "Pages"), "2");
+    EXPECT_EQ(document.GetTitle(), "Firma.zirbo");
+}
+
 // "Drucken..." of the preview shows the toolkit's print dialog; printing to
 // a file there writes the pages, text included, into the file the user
 // named, and the report is gone afterwards.
@@ -210,6 +247,7 @@ TEST_F(ReportPreviewOnWx, PrintingToAFileInTheToolkitsDialogWritesTheFile)
     ASSERT_NE(preview, nullptr);
     host->Pump();
     ASSERT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
+    EXPECT_FALSE(host->HasPreviewWindow(*preview));
     EXPECT_EQ(view.GetCurrentReport(), nullptr);
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(PdfInfo(file, "Pages"), "2");

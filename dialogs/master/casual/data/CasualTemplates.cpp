@@ -1,5 +1,6 @@
 // The casual workers' templates, one aggregate initialiser each, in the
-// order of their controls.
+// order of their controls. The month's dialog has the list of runs with its
+// commands beside the calendar and the month's figures.
 #include "dialogs/master/casual/CasualTemplates.h"
 
 using namespace casual_tmpl;
@@ -16,7 +17,6 @@ const DialogTemplate g_FallweiseListeTemplate{301, "Fallweise (tageweise) Besch√
 }};
 
 const DialogTemplate g_FallweiseStammTemplate{302, "Fallweise (tageweise) Besch√§ftigte - Verwaltung", kDialog, 0, 0, {
-    {2232,  "SysMonthCal32", "",                                kCalendar,  0, 0, 170, 125},
     {1040,  "SysListView32", "",                                kList,      0, 0, 0,  150},
     {2237,  "Button",        "&Eintritt anlegen",               kButton,    0, 0, 0,  0, kInline},
     {1027,  "Button",        "Ein- &und Austritt anlegen",      kButton,    0, 0, 0,  0, kSameRow | kInline},
@@ -34,7 +34,8 @@ const DialogTemplate g_FallweiseStammTemplate{302, "Fallweise (tageweise) Besch√
     {41637, "Button",        "&Mindestang. exportieren",        kButton,    0, 0, 0,  0, kInline},
     {41638, "Button",        "Storno-Mindestang. exp.",         kButton,    0, 0, 0,  0, kSameRow | kInline},
     {41550, "Button",        "An-/Abm. e&xportieren",           kButton,    0, 0, 0,  0, kSameRow | kInline},
-    {kNoId, "Static",        "Anzahl der Ein-/Austritte:",      kLabel,     0, 0, 0,  0, kNewColumn},
+    {2232,  "SysMonthCal32", "",                                kCalendar,  0, 0, 170, 125, kNewColumn},
+    {kNoId, "Static",        "Anzahl der Ein-/Austritte:",      kLabel,     0, 0, 0,  0},
     {2253,  "Static",        "",                                kValueText, 0, 0, 70, 0, kValue},
     {kNoId, "Static",        "LSt-Tage l√§ngster Ein-/Austritt:", kLabel,    0, 0, 0,  0},
     {2254,  "Static",        "",                                kValueText, 0, 0, 70, 0, kValue},

@@ -1,6 +1,7 @@
 // Template 175: page "Löhne" of the employee record dialog, in three
 // columns: divisors and pay; the averaging periods, the pay day and the
-// payroll parameters; the automatic wage types.
+// payroll parameters (its check boxes across their frame); the automatic
+// wage types.
 #include "dialogs/master/employee/EmployeeTemplates.h"
 
 using namespace employee_tmpl;
@@ -36,8 +37,8 @@ const DialogTemplate g_DienstnehmerLoehneTemplate{175, "Löhne", kPage, 0, 0, {
     {2191,   "Edit",          "",                          kEdit,   0, 0, 24, 0},
     {0xFFFF, "Static",        ". des Monats",              kLabel,  0, 0, 0,  0, kSameRow},
     {0xFFFF, "Button",        "Abrechnungsparameter",      kGroup,  0, 0, 0,  0},
-    {1335,   "Button",        "automatisch abrechnen",     kCheck,  0, 0, 0,  0},
-    {2265,   "Button",        "in Fallweise Beschäftigung- Verwaltung anzeigen", kCheck, 0, 0, 0, 0},
+    {1335,   "Button",        "automatisch abrechnen",     kCheck,  0, 0, 0,  0, LAYOUT_WIDE},
+    {2265,   "Button",        "in Fallweise Beschäftigung- Verwaltung anzeigen", kCheck, 0, 0, 0, 0, LAYOUT_WIDE},
     {0xFFFF, "Button",        "Automatische Lohnarten",    kGroup,  0, 0, 0,  0, kNewColumn},
     {1040,   "SysListView32", "",                          kList,   0, 0, 215, 150},
     {1027,   "Button",        "&Neu",                      kButton, 0, 0, 0,  0, kInline},

@@ -1,5 +1,7 @@
 // Template 326: page "A&&E für Wocheng." of the entry/exit record: the work
-// and earnings confirmation for maternity benefit.
+// and earnings confirmation for maternity benefit. Radio groups stand on
+// the row of the box they belong to, so that the page fits a notebook's
+// screen.
 #include "dialogs/master/employment/EmploymentTemplates.h"
 
 using namespace employee_tmpl;
@@ -34,8 +36,8 @@ const DialogTemplate g_EinAustrittArbeitEntgeltBWochGTemplate{326, "A&&E für Wo
     {0xFFFF, "Static",   "Sachbezüge:",                              kLabel, 0, 0, 0, 0},
     {4104,   "Edit",     "",                                         kEdit, 0, 0, 0, 0},
     {0xFFFF, "Button",   "Sachbezüge weiter gewährt",                kGroup, 0, 0, 0, 0},
-    {4130,   "Button",   "ja, Umfang:",                              kCheck, 0, 0, 0, 0},
-    {4260,   "Button",   "Aliquot",                                  kRadioFirst, 0, 0, 0, 0},
+    {4130,   "Button",   "ja, Umfang:",                              kCheck, 0, 0, 0, 0, LAYOUT_WIDE},
+    {4260,   "Button",   "Aliquot",                                  kRadioFirst, 0, 0, 0, 0, kSameRow},
     {4261,   "Button",   "Voll",                                     kRadio, 0, 0, 0, 0, kSameRow},
     {4273,   "Button",   "Prämien/Provisionen enthalten, netto:",    kCheck | WS_GROUP, 0, 0, 0, 0, LAYOUT_ENDGROUP},
     {4274,   "Edit",     "",                                         kEdit, 0, 0, 44, 0, kSameRow},
@@ -74,19 +76,19 @@ const DialogTemplate g_EinAustrittArbeitEntgeltBWochGTemplate{326, "A&&E für Wo
     {0xFFFF, "Static",   "bis",                                      kLabel, 0, 0, 0, 0, kSameRow},
     {4129,   "Edit",     "",                                         kEdit, 0, 0, 44, 0, kSameRow},
     {0xFFFF, "Button",   "Sonderzahlungen",                          kGroup, 0, 0, 0, 0},
-    {4142,   "Button",   "Anspruch auf Sonderzahlungen",             kCheck, 0, 0, 0, 0},
+    {4142,   "Button",   "Anspruch auf Sonderzahlungen",             kCheck, 0, 0, 0, 0, LAYOUT_WIDE},
+    {4262,   "Button",   "Aliquot",                                  kRadioFirst, 0, 0, 0, 0, kSameRow},
+    {4263,   "Button",   "Voll bei KV-Regelung",                     kRadio, 0, 0, 0, 0, kSameRow},
     {0xFFFF, "Static",   "Ausmaß Monatsbezüge:",                     kLabel, 0, 0, 0, 0},
-    {4108,   "Edit",     "",                                         kEdit, 0, 0, 40, 0},
+    {4108,   "Edit",     "",                                         kEdit | WS_GROUP, 0, 0, 40, 0},
     {0xFFFF, "Static",   "Wochenbezüge:",                            kLabel, 0, 0, 0, 0, kSameRow},
     {4107,   "Edit",     "",                                         kEdit, 0, 0, 40, 0, kSameRow},
-    {4262,   "Button",   "Aliquot",                                  kRadioFirst, 0, 0, 0, 0},
-    {4263,   "Button",   "Voll bei KV-Regelung",                     kRadio, 0, 0, 0, 0, kSameRow},
     {0xFFFF, "Button",   "Fortbezug",                                kGroup, 0, 0, 0, 0},
     {4132,   "Button",   "kein",                                     kRadioFirst, 0, 0, 0, 0},
     {4133,   "Button",   "gesetzlich",                               kRadio, 0, 0, 0, 0, kSameRow},
     {4134,   "Button",   "vertraglich",                              kRadio, 0, 0, 0, 0, kSameRow},
-    {4140,   "Button",   "Anspruch auf das halbe Entgelt",           kRadioFirst, 0, 0, 0, 0},
-    {4141,   "Button",   "Anspruch auf mehr als das halbe Entgelt",  kRadio, 0, 0, 0, 0},
+    {4140,   "Button",   "Anspruch auf das halbe Entgelt",           kRadioFirst, 0, 0, 0, 0, LAYOUT_WIDE},
+    {4141,   "Button",   "Anspruch auf mehr als das halbe Entgelt",  kRadio, 0, 0, 0, 0, kSameRow},
     {0xFFFF, "Static",   "halbes Entgelt bis:",                      kLabel, 0, 0, 0, 0},
     {4135,   "Edit",     "",                                         kEdit | WS_GROUP, 0, 0, 44, 0},
     {0xFFFF, "Static",   "mehr als halbes Entgelt bis:",             kLabel, 0, 0, 0, 0},

@@ -115,11 +115,11 @@ const DialogTemplate g_InfoAbrechnungSVTemplate{284, "Sozialversicherung", kPage
     {2112,  "Button",   "Insolvenz-Entgeltsicherungszuschlag (IE)",    kCheck,      0, 0, 0,   0},
     {2113,  "Button",   "Nachtschwerarbeitsbeitrag (NB)",              kCheck,      0, 0, 0,   0},
     {2114,  "Button",   "Ärzte-KU Min/Max/%",                          kCheck,      0, 0, 0,   0},
-    {4192,  "Edit",     "",                                            kEdit,       0, 0, 40,  0},
+    {4192,  "Edit",     "",                                            kEdit,       0, 0, 40,  0, kSameRow},
     {4193,  "Edit",     "",                                            kEdit,       0, 0, 40,  0, kSameRow},
     {4194,  "Edit",     "",                                            kEdit,       0, 0, 30,  0, kSameRow},
     {2116,  "Button",   "Wohlfahrtfonds (w.o.)",                       kCheck,      0, 0, 0,   0},
-    {4195,  "Edit",     "",                                            kEdit,       0, 0, 40,  0},
+    {4195,  "Edit",     "",                                            kEdit,       0, 0, 40,  0, kSameRow},
     {4196,  "Edit",     "",                                            kEdit,       0, 0, 40,  0, kSameRow},
     {4197,  "Edit",     "",                                            kEdit,       0, 0, 30,  0, kSameRow},
 }};

@@ -109,6 +109,20 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
                            {"Grad", "1"}, {"Geburtsdatum", "12.04.2015"}});
     Sql("UPDATE Dienstnehmer SET KassaDGKontoNr = " + std::to_string(konto) + ", Angestellter = 1, LStTyp = 0, "
         "Absetzbetrag = 2 WHERE DienstnehmerNr = " + std::to_string(key));
+    // An establishment and a municipality with the long names of real ones,
+    // and automatic wage lines with five-digit amounts: the combo boxes and
+    // the list's columns show them whole.
+    const LONG wien = InsertRecord(db, 197, {{"Bezeichnung", "Magistrat der Stadt Wien"}, {"Bundesland", "8"}});
+    const LONG werkstatt = InsertRecord(db, 163, {{"Bezeichnung", "Werkstatt Favoriten"},
+                                                  {"GemeindeNr", std::to_string(wien)}});
+    Sql("UPDATE Dienstnehmer SET BetriebNr = " + std::to_string(werkstatt) + ", GemeindeArbeitsstaetteNr = " +
+        std::to_string(wien) + " WHERE DienstnehmerNr = " + std::to_string(key));
+    const LONG gehalt = InsertRecord(db, 229, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}});
+    const LONG zuschlag = InsertRecord(db, 229, {{"Nr", "9215"}, {"Bezeichnung", "Überstundenzuschlag 50 % steuerfrei"}});
+    InsertRecord(db, 159, {{"DienstnehmerNr", std::to_string(key)}, {"LohnartNr", std::to_string(gehalt)},
+                           {"Betrag", "11021,50"}, {"Jaenner", "J"}});
+    InsertRecord(db, 159, {{"DienstnehmerNr", std::to_string(key)}, {"LohnartNr", std::to_string(zuschlag)},
+                           {"Menge", "12,50"}, {"Satz", "221,44"}, {"Betrag", "2768,00"}, {"Jaenner", "J"}});
 
     CDBData& form = *FindDBData(169);
     ASSERT_TRUE(SetEmployeeListFilters(form));

@@ -202,12 +202,31 @@ TEST_F(MasterDialogsOnWx, TheWageTypeLineDialogs)
     }
 }
 
+// The search dialogs as they open, and after the clerk typed a search that
+// lists longer rows: every column stays inside the list.
 TEST_F(MasterDialogsOnWx, TheSearchDialogs)
 {
     CSearchFinanzamtDlg finanzamt(nullptr, "wien");
     InspectRun(finanzamt, [&] { return finanzamt.DoModal(); }, "finanzamt-suchen", IDCANCEL);
     CSearchGemeindeKennzifferDlg gemeinde(nullptr, "eisenstadt");
     InspectRun(gemeinde, [&] { return gemeinde.DoModal(); }, "gemeinde-kennziffer-suchen", IDCANCEL);
+    const std::pair<const char*, const char*> retyped[] = {{"amt", "finanzamt-suchen-alle"},
+                                                           {"wien 1100", "gemeinde-kennziffer-wien"}};
+    CSearchFinanzamtDlg finanzamtAgain(nullptr, "wien");
+    CSearchGemeindeKennzifferDlg gemeindeAgain(nullptr, "eisenstadt");
+    CSearchDlg* dialogs[] = {&finanzamtAgain, &gemeindeAgain};
+    for (size_t i = 0; i < 2; ++i) {
+        CSearchDlg& dlg = *dialogs[i];
+        const auto [typed, shot] = retyped[i];
+        dlg.HandleMessage(WM_FIRSTSHOWN, [&, typed, shot](WPARAM, LPARAM) -> LRESULT {
+            dlg.SetDlgItemText(1721, typed);
+            host->Pump();
+            Inspect(dlg, shot);
+            host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+            return 0;
+        });
+        dlg.DoModal();
+    }
 }
 
 // Enter takes the row found first, as OK does: from the search edit and

@@ -16,6 +16,7 @@
 #include "dialogs/payroll/record/NachrichtDlg.h"
 #include "forms/NrSelection.h"
 #include "payroll/AbrechnungCalc.h"
+#include "platform/dao/DaoRecordset.h"
 #include "platform/ui/DialogLayout.h"
 #include "tests/dialogs/payroll/NumberText.h"
 #include "tests/support/RecordSeed.h"
@@ -129,6 +130,45 @@ TEST_F(RecordDialogsOnWx, ThePayrollListsAndTheRecord)
         Inspect(dlg, "abrechnung-anzeigen", IDCANCEL);
         record.CancelUpdate();
     }
+}
+
+// A stored record whose lines carry five-digit amounts shows them whole in
+// its line list, beside quantity and rate.
+TEST_F(RecordDialogsOnWx, TheRecordShowsItsLinesLargeAmountsWhole)
+{
+    const LONG ea = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", S(dn)}, {"Eintritt", "01.01.2020"}});
+    CDaoRecordset employee(&db);
+    employee.Open(dbOpenSnapshot,
+                  "SELECT SVGruppe, BetriebNr, GemeindeArbeitsstaetteNr, KassaDGKontoNr FROM Dienstnehmer");
+    const auto field = [&](int i) { return employee.GetFieldValue(i).AsText(); };
+    const LONG nr = InsertRecord(db, DBID_ABRECHNUNG,
+                                 {{"EinAustrittNr", S(ea)}, {"Monat", "01.03.2026"}, {"SVGruppe", field(0)},
+                                  {"DienstnehmerSVGruppe", field(0)}, {"BetriebNr", field(1)},
+                                  {"GemeindeArbeitsstaetteNr", field(2)}, {"KassaDGKontoNr", field(3)},
+                                  {"Angestellter", "1"}, {"SVTage", "30"}, {"LStTage", "30"}, {"Datum", "10.03.2026"}});
+    employee.Close();
+    const LONG gehalt = InsertRecord(db, DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}});
+    const LONG stunden = InsertRecord(db, DBID_LOHNART, {{"Nr", "9105"}, {"Bezeichnung", "Mehrstunden 50%"}});
+    InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)}, {"LohnartNr", S(gehalt)}, {"Betrag", "11021,50"}});
+    InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)}, {"LohnartNr", S(stunden)}, {"Menge", "12,50"},
+                                       {"Satz", "221,440"}, {"Betrag", "2768,00"}});
+    CDBData record(DBID_ABRECHNUNG, &db);
+    ASSERT_TRUE(record.Open() && record.SeekKey(nr) && record.FilterChildren());
+    CAbrechnungStammDlg dlg(&record, nullptr, TRUE, nullptr);
+    dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
+        auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
+        std::string rows;
+        for (int i = 0; list && i < list->GetItemCount(); ++i)
+            rows += list->GetRowText(i) + "\n";
+        EXPECT_NE(rows.find("11.021,50"), std::string::npos) << rows;
+        EXPECT_NE(rows.find("2.768,00"), std::string::npos) << rows;
+        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("abrechnung-grosse-betraege.png")));
+        EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
+        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
+        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_NE(dlg.DoModalEx(), -1);
 }
 
 // Enlarged by the user, the record's list grows and every result stays in
