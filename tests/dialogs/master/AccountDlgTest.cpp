@@ -8,6 +8,7 @@
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/BankKontoDlg.h"
 #include "dialogs/master/accounts/KostenstelleDlg.h"
+#include "forms/WndDBExt.h"
 
 #include <functional>
 
@@ -42,7 +43,7 @@ protected:
             ui.Type(d, 1015, "Hausbank");
             action(d);
         });
-        RunList<CBankKontoDlg>(IDD_BANKKONTO_LISTE, [&](CDialog& d) { ui.Click(d, 1027); });
+        RunList<CBankKontoDlg>(IDD_BANKKONTO_LISTE, [&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     }
     // Deletes the list's row of that first cell, answering the question Yes.
     template <class TList>
@@ -50,8 +51,8 @@ protected:
     {
         ui.AnswerNextMessageBox(IDYES);
         RunList<TList>(formId, [&](CDialog& d) {
-            ui.Select(d, 1040, row);
-            ui.Click(d, 1032);
+            ui.Select(d, IDC_DB_LIST, row);
+            ui.Click(d, IDC_DB_DELETE);
         });
     }
 };

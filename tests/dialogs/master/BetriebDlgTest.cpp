@@ -8,6 +8,7 @@
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/company/BetriebDlg.h"
 #include "dialogs/master/company/CompanyTemplates.h"
+#include "forms/WndDBExt.h"
 
 #include <functional>
 
@@ -45,14 +46,14 @@ protected:
             SelectStarting(allg, 1324, gemeinde);
             action(d);
         });
-        RunList([&](CDialog& d) { ui.Click(d, 1027); });
+        RunList([&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     }
     void EditFirst(std::function<void(CDialog&)> action)
     {
         ui.OnDialog(IDD_BETRIEB, action);
         RunList([&](CDialog& d) {
-            ui.Select(d, 1040, 0);
-            ui.Click(d, 1128);
+            ui.Select(d, IDC_DB_LIST, 0);
+            ui.Click(d, IDC_DB_EDIT);
         });
     }
 
@@ -153,7 +154,7 @@ TEST_F(BetriebDlgTest, OnAFileWithoutMunicipalitiesTheFirstEstablishmentOpensQui
         EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, 1411));
         ui.PressOK(d);
     });
-    RunList([&](CDialog& d) { ui.Click(d, 1027); });
+    RunList([&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     EXPECT_EQ(Rows("SELECT Betrieb.Bezeichnung, Gemeinde.Bezeichnung FROM Betrieb INNER JOIN Gemeinde ON "
                    "Betrieb.GemeindeNr = Gemeinde.GemeindeNr"),
               "Zentrale\tWien\n");

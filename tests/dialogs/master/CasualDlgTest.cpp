@@ -65,14 +65,14 @@ protected:
     void InMonth(Action inMonth)
     {
         ui.OnDialog(301, [&, inMonth](CDialog& list) {
-            listRows = ListRows(list, 1040);
+            listRows = ListRows(list, IDC_DB_LIST);
             listTitle = list.GetWindowText();
             ui.OnDialog(302, [&, inMonth](CDialog& d) {
                 inMonth(d);
                 ui.PressOK(d);
             });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kCasualMenu)) << Messages();
@@ -131,7 +131,7 @@ TEST_F(CasualDlgTest, ARangeOfTheCalendarBecomesARunInTheLayoutOfItsLength)
         EXPECT_FALSE(Calendar(d).HasSel());
         NewRun(d, 12, 14, 306);
         NewRun(d, 16, 20, 184, false);
-        rows = ListRows(d, 1040);
+        rows = ListRows(d, IDC_DB_LIST);
     });
     EXPECT_EQ(listTitle, "Fallweise (tageweise) Beschäftigte - Verwaltung (Februar 2026)");
     EXPECT_EQ(listRows, std::vector<std::string>{"1\tHuber\tAnna\t15.05.1985\t\t"});
@@ -170,7 +170,7 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
         EXPECT_EQ(Enabled(d), "1001110011");
 
         Pick(d, 6, 6);  // a day of the second run
-        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetNextItem(-1, LVNI_SELECTED), 1);
         ASSERT_TRUE(cal.GetDayLook(Feb(5), look));
         EXPECT_TRUE(look.bold);
         SYSTEMTIME a, b;
@@ -183,7 +183,7 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
         ASSERT_TRUE(cal.GetSelRange(a, b));
         EXPECT_EQ(a.wDay, 7);
         EXPECT_EQ(b.wDay, 8);
-        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetNextItem(-1, LVNI_SELECTED), -1);
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetNextItem(-1, LVNI_SELECTED), -1);
     });
 }
 
@@ -215,14 +215,14 @@ TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
         ui.OnDialog(310, [&](CDialog& verteilen) {
             titel = verteilen.GetWindowText();
             tage = dynamic_cast<CWndDBExt&>(verteilen).GetRecord()->FindField("SVTage")->GetDisplayText();
-            line(verteilen, 1027, "9100 Gehalt", "1000,00");
-            line(verteilen, 1027, "125 Prämie", "20,00");
-            const std::vector<std::string> vorher = ListRows(verteilen, 1040);
+            line(verteilen, IDC_DB_NEW, "9100 Gehalt", "1000,00");
+            line(verteilen, IDC_DB_NEW, "125 Prämie", "20,00");
+            const std::vector<std::string> vorher = ListRows(verteilen, IDC_DB_LIST);
             for (size_t i = 0; i < vorher.size(); ++i)
                 if (vorher[i].rfind("125\t", 0) == 0)
-                    ui.Select(verteilen, 1040, static_cast<int>(i));
-            line(verteilen, 1128, "", "200,00");
-            zeilen = ListRows(verteilen, 1040);
+                    ui.Select(verteilen, IDC_DB_LIST, static_cast<int>(i));
+            line(verteilen, IDC_DB_EDIT, "", "200,00");
+            zeilen = ListRows(verteilen, IDC_DB_LIST);
             ui.PressOK(verteilen);
             if (!verteilen.IsEnded())
                 ui.PressCancel(verteilen);
@@ -284,7 +284,7 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
         ASSERT_TRUE(d.GetDlgItem(2261)->IsWindowEnabled());
         inCancellation({IDYES});
         ui.Click(d, 2261);
-        rows = ListRows(d, 1040);
+        rows = ListRows(d, IDC_DB_LIST);
     });
     EXPECT_EQ(opened, std::vector<std::string>{"07.03.2018-08.03.2018"});
     EXPECT_EQ(ui.LastMessage(),
@@ -304,9 +304,9 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
     const std::string before = Value("SELECT GROUP_CONCAT(Eintritt || Austritt) FROM EinAustritt") + "|" +
                                Value("SELECT COUNT(*) FROM StornoAvisoAnAbmeldung");
     InMonth([&](CDialog& d) {
-        ui.Select(d, 1040, "07.03.2018");
+        ui.Select(d, IDC_DB_LIST, "07.03.2018");
         ui.Pump();
-        ASSERT_TRUE(d.GetDlgItem(2262)->IsWindowEnabled()) << ::testing::PrintToString(ListRows(d, 1040));
+        ASSERT_TRUE(d.GetDlgItem(2262)->IsWindowEnabled()) << ::testing::PrintToString(ListRows(d, IDC_DB_LIST));
         ui.OnDialog(322, [&](CDialog& storno) {
             opened.push_back(storno.GetDlgItem(2259)->GetWindowText() + "-" +
                              storno.GetDlgItem(2260)->GetWindowText());

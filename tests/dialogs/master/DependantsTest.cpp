@@ -11,6 +11,7 @@
 #include "dialogs/master/employment/AngehoerigerDlg.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ListCtrl.h"
 
@@ -63,7 +64,7 @@ protected:
     // The rows of a list view, as the user reads them.
     static std::vector<std::string> Rows(CWnd& page)
     {
-        auto* list = dynamic_cast<CListCtrl*>(page.GetDlgItem(1040));
+        auto* list = dynamic_cast<CListCtrl*>(page.GetDlgItem(IDC_DB_LIST));
         std::vector<std::string> rows;
         for (int i = 0; list && i < list->GetItemCount(); ++i) {
             std::string row;
@@ -142,12 +143,12 @@ TEST_F(Dependants, AChildWithAFamilyBonusPeriodIsEnteredFromThePage)
                 ui.Type(b, 4203, "10.06.2019");
                 ui.PressOK(b);
             });
-            ui.Click(bonus, 1027);
+            ui.Click(bonus, IDC_DB_NEW);
             periods = Rows(bonus);
             ui.PressOK(d);
         });
         CWnd& page = Page(r, 173);
-        ui.Click(page, 1027);
+        ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(Rows(page), (std::vector<std::string>{"Huber|Lena|12.04.2010"}));
         EXPECT_EQ(Page(r, 177).GetDlgItem(2214)->GetWindowText(), "Huber Lena 12.04.2010");
         ui.PressOK(r);
@@ -205,10 +206,10 @@ TEST_F(Dependants, OnlyOnePartner)
             });
             CWnd& page = Page(r, 173);
             if (!c.row) {
-                ui.Click(page, 1027);
+                ui.Click(page, IDC_DB_NEW);
             } else {
-                ui.Select(page, 1040, c.row);
-                ui.Click(page, 1128);
+                ui.Select(page, IDC_DB_LIST, c.row);
+                ui.Click(page, IDC_DB_EDIT);
             }
             ui.PressCancel(r);
         });
@@ -264,10 +265,10 @@ TEST_F(Dependants, TheGuardsOfADelete)
             if (c.unchoose)
                 ui.Click(Page(r, 177), 1035);
             CWnd& page = Page(r, 173);
-            ui.Select(page, 1040, "Berger");
+            ui.Select(page, IDC_DB_LIST, "Berger");
             if (c.deleted)
                 ui.AnswerNextMessageBox(IDYES);
-            ui.Click(page, 1032);
+            ui.Click(page, IDC_DB_DELETE);
             ui.PressCancel(r);
         });
         EXPECT_EQ(ui.LastMessage(), c.message);
@@ -309,17 +310,17 @@ TEST_F(Dependants, CancelLeavesTheFileAsItWas)
                     ui.Select(b, 1146, "(A) Österreich");
                     ui.PressOK(b);
                 });
-                ui.Click(Page(dep, 406), 1027);
+                ui.Click(Page(dep, 406), IDC_DB_NEW);
                 ui.PressOK(dep);
             });
-            ui.Click(Page(r, 173), 1027);
-            ui.Select(Page(r, 173), 1040, "Huber");
+            ui.Click(Page(r, 173), IDC_DB_NEW);
+            ui.Select(Page(r, 173), IDC_DB_LIST, "Huber");
             ui.AnswerNextMessageBox(IDYES);
-            ui.Click(Page(r, 173), 1032);
+            ui.Click(Page(r, 173), IDC_DB_DELETE);
             ui.PressCancel(r);
         });
-        ui.Select(d, 1040, 0);
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, 0);
+        ui.Click(d, IDC_DB_EDIT);
     });
     EXPECT_EQ(ContentOf(db), before);
 }
@@ -340,12 +341,12 @@ TEST_F(Dependants, OverlappingPeriodsKeepTheDependantOpenAtItsPeriods)
             open = !d.IsEnded();
             auto& dlg = dynamic_cast<CDBDlg&>(d);
             CDBPageDlg* bonus = dlg.FindPage(406);
-            focusOnNew = bonus && CWnd::GetFocus() == bonus->GetDlgItem(1027) &&
+            focusOnNew = bonus && CWnd::GetFocus() == bonus->GetDlgItem(IDC_DB_NEW) &&
                          dlg.GetPage(dlg.GetActivePage()) == bonus;
             ui.PressCancel(d);
         });
-        ui.Select(Page(r, 173), 1040, "Huber");
-        ui.Click(Page(r, 173), 1128);
+        ui.Select(Page(r, 173), IDC_DB_LIST, "Huber");
+        ui.Click(Page(r, 173), IDC_DB_EDIT);
         ui.PressCancel(r);
     });
     EXPECT_TRUE(open);

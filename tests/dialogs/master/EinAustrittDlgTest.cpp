@@ -12,6 +12,7 @@
 #include "dialogs/master/employment/EinAustrittDefaults.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogTemplate.h"
@@ -166,7 +167,7 @@ std::vector<Input> Exit(const std::string& date, std::vector<Input> more = {})
 TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
 {
     const std::map<UINT, std::vector<UINT>> touched = {
-        {184, {1028, IDOK, IDCANCEL}},
+        {184, {IDC_DB_TAB, IDOK, IDCANCEL}},
         {306, {1140, 1849, 1488, 1489, 1430, 1431, 1433, 1141, 1850, 1464, 1711, 1710, IDOK, IDCANCEL}},
         {185, {1140, 1513, 1957, 1438, 2231, 1426, 1427, 1429, 1488, 1489, 1431, 1433, 1991, 1435, 1436, 1856,
                2233}},
@@ -188,7 +189,7 @@ TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
         for (UINT id : ids)
             EXPECT_TRUE(present.count(id)) << "template " << templateId << " lacks control " << id;
     }
-    EXPECT_FALSE(TemplateControlIds(306).count(1028));
+    EXPECT_FALSE(TemplateControlIds(306).count(IDC_DB_TAB));
     // The radio groups run over consecutive buttons, so that their index is
     // the value.
     for (const auto& [templateId, first, count] :
@@ -626,7 +627,7 @@ TEST_F(EinAustrittDlg, TheReferenceIsChosenFromTheMessagesSent)
             CWnd& page = FieldHost(d, 402);
             Enter(d, {402, c.edit, "vorher"});
             ui.OnDialog(401, [&](CDialog& choice) {
-                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(1040));
+                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(IDC_DB_LIST));
                 shown = list.GetItemCount();
                 for (size_t i = 0; i < c.rows.size(); ++i)
                     list.ClickItem(c.rows[i], i > 0);
@@ -722,7 +723,7 @@ TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
             ui.PressCancel(period);
         });
         ui.ClearMessages();
-        ui.Click(Page(r, 171), 1027);
+        ui.Click(Page(r, 171), IDC_DB_NEW);
         EXPECT_TRUE(opened);
         ui.PressCancel(r);
     });

@@ -10,6 +10,7 @@
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/DialogRegistry.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/support/ListFilters.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-CListCtrl& ListCtrlOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+CListCtrl& ListCtrlOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
 
 class EmployeeEndToEnd : public EmployeeTest {
 protected:
@@ -73,7 +74,7 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
                 ui.Type(line, 1161, "2000,00");
                 ui.PressOK(line);
             });
-            ui.Click(loehne, 1027);
+            ui.Click(loehne, IDC_DB_NEW);
             EXPECT_EQ(ListCtrlOf(loehne).GetItemCount(), 1);
             ui.Type(Page(r, 181), 1484, "12000");
             ui.Type(Page(r, 181), 1678, "4");
@@ -84,12 +85,12 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
                 ui.Type(share, 1603, "100");
                 ui.PressOK(share);
             });
-            ui.Click(kore, 1027);
+            ui.Click(kore, IDC_DB_NEW);
             ui.Type(Page(r, 333), 4200, "VS-2024-17");
             ui.AnswerNextMessageBox(IDYES);  // no entry date yet
             ui.PressOK(r);
         });
-        ui.Click(list, 1027);
+        ui.Click(list, IDC_DB_NEW);
         EXPECT_EQ(ListCtrlOf(list).GetRowText(0), "1\tHuber\tAnna\t01.02.1980\tZentrale");
     });
     EXPECT_EQ(Text("SELECT Nachname || ' ' || Beruf || ' ' || Strasse || ' ' || Hausnummer || ' ' || PLZ || ' ' || "
@@ -110,16 +111,16 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
             ui.AnswerNextMessageBox(IDYES);
             ui.PressOK(r);
         });
-        ui.Select(list, 1040, "1");
-        ui.Click(list, 1128);
+        ui.Select(list, IDC_DB_LIST, "1");
+        ui.Click(list, IDC_DB_EDIT);
     });
     EXPECT_EQ(Text("SELECT Ort || ' ' || Monatsentgelt || ' ' || Stundenentgelt FROM Dienstnehmer"),
               "Leoben 220000 1272");
 
     OpenList([&](CDialog& list) {
-        ui.Select(list, 1040, "1");
+        ui.Select(list, IDC_DB_LIST, "1");
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(list, 1032);
+        ui.Click(list, IDC_DB_DELETE);
         EXPECT_EQ(ListCtrlOf(list).GetItemCount(), 0);
     });
     EXPECT_EQ(ui.Messages().back().text, "Sind Sie sicher, dass Sie den Datensatz löschen wollen?");
@@ -136,15 +137,15 @@ TEST_F(EmployeeEndToEnd, ARestrictedUserSeesOnlyThePersonalData)
     OpenList([&](CDialog& list) {
         ui.OnDialog(170, [&](CDialog& r) {
             auto& record = dynamic_cast<CDBDlg&>(r);
-            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(1028));
+            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < tab.GetItemCount(); ++i) {
                 tab.ClickTab(i);
                 shown.push_back(std::to_string(record.GetPage(record.GetActivePage())->GetDlgID()));
             }
             ui.PressCancel(r);
         });
-        ui.Select(list, 1040, "1");
-        ui.Click(list, 1128);
+        ui.Select(list, IDC_DB_LIST, "1");
+        ui.Click(list, IDC_DB_EDIT);
     });
     EXPECT_EQ(shown, std::vector<std::string>(11, "171"));
 }

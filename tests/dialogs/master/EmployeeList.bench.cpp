@@ -15,6 +15,7 @@
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
 #include "forms/ListText.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoEngine.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/support/BenchSupport.h"
@@ -134,8 +135,8 @@ double OpenAndSearch(CBenchFile& bench, long long& nShown)
         query->Requery();
         CDienstnehmerDlg dlg(&form, nullptr);
         bench.ui.OnDialog(169, [&](CDialog& d) {
-            bench.ui.Type(d, 1721, kTerm);
-            nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+            bench.ui.Type(d, IDC_DB_SEARCH, kTerm);
+            nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount();
             bench.ui.PressOK(d);
         });
         dlg.DoModalEx();

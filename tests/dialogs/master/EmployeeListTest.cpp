@@ -7,6 +7,7 @@
 #include "db/TypePtr.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 
@@ -20,7 +21,7 @@ namespace {
 const char* const kNoEntryDate = "Der Dienstnehmer kann nicht abgerechnet werden, wenn kein Eintrittsdatum eingegeben "
                                  "wird!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
 
-CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
 
 std::vector<std::string> Rows(CDialog& d)
 {
@@ -79,7 +80,7 @@ TEST_F(EmployeeList, ANewEmployeeIsNumberedOneAboveTheHighestNumber)
                 shown = r.GetDlgItem(1048)->GetWindowText();
                 ui.PressCancel(r);
             });
-            ui.Click(d, 1027);
+            ui.Click(d, IDC_DB_NEW);
         });
         EXPECT_EQ(shown, c.proposed);
     }
@@ -108,7 +109,7 @@ TEST_F(EmployeeList, ANewEmployeeStartsWithTheUsualLeviesAndAveragingPeriods)
             EXPECT_EQ(Page(r, 178).IsDlgButtonChecked(4021), static_cast<UINT>(BST_CHECKED));
             ui.PressCancel(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
     });
 }
 
@@ -120,7 +121,7 @@ TEST_F(EmployeeList, NewEditAndDeleteWriteTheEmployeeAndMoveTheChangeCounter)
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
         EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tHuber\tAnna\t01.02.1980\tZentrale"}));
         EXPECT_EQ(ui.Messages()[0].text, kNoEntryDate);
 
@@ -130,8 +131,8 @@ TEST_F(EmployeeList, NewEditAndDeleteWriteTheEmployeeAndMoveTheChangeCounter)
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.Select(d, 1040, 0);
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, 0);
+        ui.Click(d, IDC_DB_EDIT);
         EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tHuber-Maier\tAnna\t01.02.1980\tZentrale"}));
     });
     EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer"), "Huber-Maier");
@@ -142,9 +143,9 @@ TEST_F(EmployeeList, NewEditAndDeleteWriteTheEmployeeAndMoveTheChangeCounter)
               1);
 
     RunList([&](CDialog& d) {
-        ui.Select(d, 1040, 0);
+        ui.Select(d, IDC_DB_LIST, 0);
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, 1032);
+        ui.Click(d, IDC_DB_DELETE);
         EXPECT_TRUE(Rows(d).empty());
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer"), 0);
@@ -165,7 +166,7 @@ TEST_F(EmployeeList, TheNumberIsTakenAgainWhenTheNewEmployeeIsSaved)
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
     });
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(Nr || ' ' || Nachname, ', ') FROM (SELECT Nr, Nachname FROM Dienstnehmer "
                    "ORDER BY Nr)"),
@@ -194,7 +195,7 @@ TEST_F(EmployeeList, ANumberTypedThatAnotherEmployeeHasIsRefused)
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
         EXPECT_EQ(ui.Messages()[2].text, "Die Nr. 4 ist bereits an einen anderen Dienstnehmer vergeben!");
         EXPECT_EQ(ui.Messages()[2].icon, MB_ICONERROR);
     });
@@ -210,8 +211,8 @@ TEST_F(EmployeeList, ANumberTypedThatAnotherEmployeeHasIsRefused)
             ui.AnswerNextMessageBox(IDYES);
             ui.PressOK(r);
         });
-        ui.Select(d, 1040, "4");
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, "4");
+        ui.Click(d, IDC_DB_EDIT);
     });
     EXPECT_EQ(ui.LastMessage(), kNoEntryDate);
     EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(berger)),
@@ -272,9 +273,9 @@ TEST_F(EmployeeList, ARestrictedUserSeesOnlyThePersonalDataAndAddsNoEmployee)
     LogIn(1);
     RunList([&](CDialog& d) {
         auto& dlg = dynamic_cast<CDBDlg&>(d);
-        EXPECT_FALSE(d.GetDlgItem(1027)->IsWindowEnabled());
-        EXPECT_FALSE(d.GetDlgItem(1032)->IsWindowEnabled());
-        EXPECT_TRUE(d.GetDlgItem(1128)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_DB_NEW)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_DB_DELETE)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled());
         EXPECT_FALSE(dlg.HasContextMenu());
         ui.OnDialog(170, [&](CDialog& r) {
             auto& record = dynamic_cast<CDBDlg&>(r);
@@ -284,17 +285,17 @@ TEST_F(EmployeeList, ARestrictedUserSeesOnlyThePersonalDataAndAddsNoEmployee)
             CDBPageDlg& allg = *record.FindPage(171);
             for (int id : {1024, 1026, 1146, 1688, 1050})
                 EXPECT_FALSE(allg.GetDlgItem(id)->IsWindowEnabled()) << id;
-            for (int id : {1040, 1027, 1128})
+            for (int id : {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT})
                 EXPECT_TRUE(allg.GetDlgItem(id)->IsWindowEnabled()) << id;
-            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(1028));
+            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(IDC_DB_TAB));
             EXPECT_EQ(tab.GetItemCount(), 11);
             tab.ClickTab(3);
             EXPECT_EQ(ui.LastMessage(), "Sie sind nicht berechtigt, diese Seite anzuzeigen!");
             EXPECT_EQ(record.GetPage(record.GetActivePage())->GetDlgID(), 171);
             ui.PressCancel(r);
         });
-        ui.Select(d, 1040, 0);
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, 0);
+        ui.Click(d, IDC_DB_EDIT);
     });
     EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)), "Huber");
 }
@@ -311,14 +312,14 @@ TEST_F(EmployeeList, CancelLeavesTheFileAsItWas)
             ui.Type(Page(r, 175), 1130, "2000");
             ui.PressCancel(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
         ui.OnDialog(170, [&](CDialog& r) {
             ui.Type(r, 1138, "Anders");
             ui.Type(Page(r, 175), 1130, "2000");
             ui.PressCancel(r);
         });
-        ui.Select(d, 1040, 0);
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, 0);
+        ui.Click(d, IDC_DB_EDIT);
     });
     ui.ClearMessages();
     EXPECT_EQ(FileBytes(path), before);

@@ -8,6 +8,7 @@
 #include "db/TypePtr.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 std::string TextOf(CDialog& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
 
-CListCtrl& ListOf(CDialog& page) { return *dynamic_cast<CListCtrl*>(page.GetDlgItem(1040)); }
+CListCtrl& ListOf(CDialog& page) { return *dynamic_cast<CListCtrl*>(page.GetDlgItem(IDC_DB_LIST)); }
 
 CDBData* RecordOf(CDialog& d) { return dynamic_cast<CDBDlg&>(d).GetRecord(); }
 
@@ -173,7 +174,7 @@ TEST_F(EmployeePages, ThePeriodButtonReadsEntryOrExit)
     for (const auto& [key, caption] : {std::pair{none, "E&intritt"}, std::pair{open, "A&ustritt"},
                                        std::pair{closed, "E&intritt"}}) {
         RunRecord(key, [&](CDialog& r) {
-            EXPECT_EQ(TextOf(Page(r, 171), 1027), caption);
+            EXPECT_EQ(TextOf(Page(r, 171), IDC_DB_NEW), caption);
             ui.PressCancel(r);
         });
     }
@@ -185,7 +186,7 @@ TEST_F(EmployeePages, ThePeriodButtonReadsEntryOrExit)
             EXPECT_EQ(TextOf(Page(period, 186), 1141), "15.03.2024");
             ui.PressCancel(period);
         });
-        ui.Click(Page(r, 171), 1027);
+        ui.Click(Page(r, 171), IDC_DB_NEW);
         ui.PressCancel(r);
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EinAustritt WHERE Austritt IS NULL"), 1);
@@ -237,7 +238,7 @@ TEST_F(EmployeePages, TheEndsOfAnExitFollowTheTypedExit)
                     ui.PressCancel(period);
                 }
             });
-            ui.Click(Page(r, 171), 1027);
+            ui.Click(Page(r, 171), IDC_DB_NEW);
             ui.PressCancel(r);
         });
         EXPECT_EQ(Text("SELECT FORMAT(Austritt, 'yyyy-mm-dd') & ' ' & FORMAT(Entgeltanspruch, 'yyyy-mm-dd') & ' ' & "
@@ -252,7 +253,7 @@ TEST_F(EmployeePages, TheEndsOfAnExitFollowTheTypedExit)
             EXPECT_EQ(TextOf(Page(period, 185), 1140), "15.03.2024");
             ui.PressCancel(period);
         });
-        ui.Click(Page(r, 171), 1027);
+        ui.Click(Page(r, 171), IDC_DB_NEW);
         ui.PressCancel(r);
     });
 }
@@ -271,7 +272,7 @@ TEST_F(EmployeePages, RemarksAndNotifications)
             ui.Type(n, 1074, "Probezeit endet");
             ui.PressOK(n);
         });
-        ui.Click(page, 1027);
+        ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(ListOf(page).GetRowText(0), "30.04.2024\tProbezeit endet");
         ui.Type(page, 1378, "Erste Zeile");
         page.GetDlgItem(1378)->SendMessage(EM_SETSEL, 11, 11);
@@ -329,10 +330,10 @@ TEST_F(EmployeePages, CostCentreShares)
             ui.Type(share, 1603, "30");
             ui.PressOK(share);
         });
-        ui.Click(page, 1027);
+        ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(ListOf(page).GetItemCount(), 2);
         ui.SetCheck(page, 2208, BST_CHECKED);
-        for (int id : {1040, 1027, 1128, 1032})
+        for (int id : {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE})
             EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
         ui.PressOK(r);
         EXPECT_FALSE(r.IsEnded());
@@ -342,8 +343,8 @@ TEST_F(EmployeePages, CostCentreShares)
             ui.Type(share, 1603, "40");
             ui.PressOK(share);
         });
-        ui.Select(page, 1040, "100");
-        ui.Click(page, 1128);
+        ui.Select(page, IDC_DB_LIST, "100");
+        ui.Click(page, IDC_DB_EDIT);
         ui.PressOK(r);
     });
     EXPECT_EQ(Scalar("SELECT SUM(AnteilSatz) FROM KoStAnteil WHERE DienstnehmerNr = " + std::to_string(key)), 10000);

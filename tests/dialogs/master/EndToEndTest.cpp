@@ -100,11 +100,11 @@ protected:
     }
     CWnd& Page(CDialog& d, UINT page)
     {
-        CWnd* tab = d.GetDlgItem(1028);
+        CWnd* tab = d.GetDlgItem(IDC_DB_TAB);
         int index = 0;
         for (CWnd* child : tab->GetChildren()) {
             if (static_cast<UINT>(child->GetDlgCtrlID()) == page) {
-                ui.Select(d, 1028, index);
+                ui.Select(d, IDC_DB_TAB, index);
                 return *child;
             }
             ++index;
@@ -178,7 +178,7 @@ TEST_F(EndToEndTest, MasterDataEnteredFromTheMenuCarryThePayrollOfAnEmployeeInVi
         ui.Type(d, 1015, "ÖGK Wien Favoriten");
         ui.Type(d, 1026, "Wien");
         ui.Type(Page(d, IDD_KASSA_PARAMETER), 1473, "11");
-        ui.Click(Page(d, IDD_KASSA_DGKONTEN), 1027);
+        ui.Click(Page(d, IDD_KASSA_DGKONTEN), IDC_DB_NEW);
     });
     New("G&ewerkschaften...", IDD_GEWERKSCHAFT_LISTE, IDD_GEWERKSCHAFT, [&](CDialog& d) {
         ui.Type(d, 1015, "GPA");

@@ -14,6 +14,7 @@
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
 #include "forms/NrSelection.h"
+#include "forms/WndDBExt.h"
 #include "payroll/FollowUpServices.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ComboBox.h"
@@ -57,11 +58,11 @@ protected:
     long long Scalar(const std::string& sql) { return ScalarOf(Db(), sql); }
     CWnd& Page(CDialog& d, UINT page)
     {
-        CWnd* tab = d.GetDlgItem(1028);
+        CWnd* tab = d.GetDlgItem(IDC_DB_TAB);
         int index = 0;
         for (CWnd* child : tab->GetChildren()) {
             if (static_cast<UINT>(child->GetDlgCtrlID()) == page) {
-                ui.Select(d, 1028, index);
+                ui.Select(d, IDC_DB_TAB, index);
                 return *child;
             }
             ++index;
@@ -123,10 +124,10 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
                     ui.SetCheck(b, 4217, BST_CHECKED);
                     ui.PressOK(b);
                 });
-                ui.Click(Page(d, 406), 1027);
+                ui.Click(Page(d, 406), IDC_DB_NEW);
                 ui.PressOK(d);
             });
-            ui.Click(Page(r, 173), 1027);
+            ui.Click(Page(r, 173), IDC_DB_NEW);
             CWnd& tax = Page(r, 177);
             ui.Select(tax, 1129, 1);  // the small allowance from 20 km
             ui.Type(tax, 2371, "25");
@@ -136,7 +137,7 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
             ui.AnswerNextMessageBox(IDYES);  // automatic payroll without lines yet
             ui.PressOK(r);
         });
-        ui.Click(list, 1027);
+        ui.Click(list, IDC_DB_NEW);
         ui.PressOK(list);
     });
     ASSERT_TRUE(app->ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));

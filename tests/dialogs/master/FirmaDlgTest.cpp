@@ -7,6 +7,7 @@
 #include "dialogs/master/company/CompanyTemplates.h"
 #include "dialogs/master/company/FirmaDlg.h"
 #include "dialogs/master/search/SearchTemplates.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <functional>
@@ -258,7 +259,7 @@ TEST_F(FirmaDlgTest, TheDependentControlsOfThePages)
 TEST_F(FirmaDlgTest, TheTaxOfficeSearchFillsOnlyWhatTheDirectoryKnows)
 {
     ui.OnDialog(IDD_SEARCH_FINANZAMT, [&](CDialog& s) {
-        EXPECT_EQ(s.GetDlgItemText(1721), "Bregenz");
+        EXPECT_EQ(s.GetDlgItemText(IDC_DB_SEARCH), "Bregenz");
         EXPECT_EQ(ListRows(s), std::vector<std::string>{"Finanzamt Bregenz\t0\t\t\t97"});
         ui.PressOK(s);
     });
@@ -299,7 +300,7 @@ TEST_F(FirmaDlgTest, OpenedToChooseATaxOfficeTheSearchStartsAtOnce)
     int searches = 0;
     ui.OnDialog(IDD_SEARCH_FINANZAMT, [&](CDialog& s) {
         ++searches;
-        EXPECT_EQ(s.GetDlgItemText(1721), "Finanzamt Linz");
+        EXPECT_EQ(s.GetDlgItemText(IDC_DB_SEARCH), "Finanzamt Linz");
         ui.PressCancel(s);
     });
     Run(

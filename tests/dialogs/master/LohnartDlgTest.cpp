@@ -7,6 +7,7 @@
 #include "db/TableIds.h"
 #include "dialogs/master/wagetypes/LohnartDlg.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
 
@@ -55,14 +56,14 @@ protected:
             ui.Type(d, 1015, "Neue Lohnart");
             action(d);
         });
-        RunList([&](CDialog& d) { ui.Click(d, 1027); });
+        RunList([&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     }
     void EditFirst(std::function<void(CDialog&)> action)
     {
         ui.OnDialog(IDD_LOHNART, action);
         RunList([&](CDialog& d) {
-            ui.Select(d, 1040, 0);
-            ui.Click(d, 1128);
+            ui.Select(d, IDC_DB_LIST, 0);
+            ui.Click(d, IDC_DB_EDIT);
         });
     }
 
@@ -277,7 +278,7 @@ TEST_F(LohnartDlgTest, TheListShowsPreferredWageTypesFirstAndRetiredOnesOnReques
     Lohnart("090", "Alt", {{"ausgereiht", "J"}});
     RunList([&](CDialog& d) {
         EXPECT_EQ(ListRows(d), (std::vector<std::string>{"050\tPrämie", "100\tGehalt"}));
-        ui.Select(d, 1040, 1);
+        ui.Select(d, IDC_DB_LIST, 1);
         ui.Click(d, 1715);
         EXPECT_EQ(ListRows(d), (std::vector<std::string>{"050\tPrämie", "090 *\tAlt", "100\tGehalt"}));
         EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 2);  // still "Gehalt"
@@ -299,9 +300,9 @@ TEST_F(LohnartDlgTest, APastedCopyOfABuiltInWageTypeIsNotWriteProtected)
         ui.PressOK(d);
     });
     RunList([&](CDialog& d) {
-        ui.Select(d, 1040, 0);
-        d.SendMessage(WM_COMMAND, 57634, 0);  // copy
-        d.SendMessage(WM_COMMAND, 57637, 0);  // paste
+        ui.Select(d, IDC_DB_LIST, 0);
+        d.SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);  // copy
+        d.SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);  // paste
     });
     EXPECT_EQ(Rows("SELECT Nr, LSt, Schreibschutz FROM Lohnart ORDER BY Nr"), "100\t2\t-1\n101\t2\t0\n");
 }

@@ -7,6 +7,7 @@
 #include "db/TypePtr.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <string>
@@ -214,7 +215,7 @@ TEST_F(OtherData, TheReferenceOverrideIsChosenFromTheReferencesSent)
             CDialog& page = Page(r, 333);
             ui.Type(page, 4200, "vorher");
             ui.OnDialog(401, [&](CDialog& choice) {
-                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(1040));
+                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(IDC_DB_LIST));
                 shown = list.GetItemCount();
                 for (size_t i = 0; i < c.rows.size(); ++i)
                     list.ClickItem(c.rows[i], i > 0);  // more rows with Ctrl held

@@ -11,6 +11,7 @@
 #include "dialogs/master/accounts/GewerkschaftDlg.h"
 #include "dialogs/master/accounts/KassaDlg.h"
 #include "dialogs/master/search/SearchTemplates.h"
+#include "forms/WndDBExt.h"
 
 #include <functional>
 
@@ -41,7 +42,7 @@ protected:
         ui.OnDialog(recordId, action);
         ui.OnDialog(formId, [&](CDialog& d) {
             if (command == IDC_DB_EDIT)
-                ui.Select(d, 1040, 0);
+                ui.Select(d, IDC_DB_LIST, 0);
             ui.Click(d, static_cast<int>(command));
             ui.PressOK(d);
         });
@@ -177,7 +178,7 @@ TEST_F(PayeeDlgTest, AMunicipalityCodeWithALeadingZeroAsks)
 TEST_F(PayeeDlgTest, TheCodeSearchTakesCodeAndNameFromTheDirectory)
 {
     ui.OnDialog(IDD_SEARCH_GEMEINDE, [&](CDialog& s) {
-        EXPECT_EQ(s.GetDlgItemText(1721), "7000");
+        EXPECT_EQ(s.GetDlgItemText(IDC_DB_SEARCH), "7000");
         ASSERT_FALSE(ListRows(s).empty());
         EXPECT_EQ(ListRows(s)[0].substr(0, 10), "10101\t7000");
         ui.PressOK(s);
@@ -212,8 +213,8 @@ TEST_F(PayeeDlgTest, AnIndividualMunicipalTaxRateIsNamed)
     });
     ui.OnDialog(IDD_GEMEINDE_LISTE, [&](CDialog& d) {
         for (const char* name : {"Graz", "Wien"}) {
-            ui.Select(d, 1040, name);
-            ui.Click(d, 1128);
+            ui.Select(d, IDC_DB_LIST, name);
+            ui.Click(d, IDC_DB_EDIT);
         }
         ui.PressOK(d);
     });
@@ -311,7 +312,7 @@ TEST_F(PayeeDlgTest, AFundWithoutContributionAccountAsks)
         ui.AnswerNextMessageBox(IDNO);
         ui.PressOK(d);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
-        EXPECT_EQ(Focus(), (FocusAt{IDD_KASSA_DGKONTEN, 1027}));
+        EXPECT_EQ(Focus(), (FocusAt{IDD_KASSA_DGKONTEN, IDC_DB_NEW}));
         ui.Click(d, 1715);
         ui.PressOK(d);
     });
@@ -329,7 +330,7 @@ TEST_F(PayeeDlgTest, AContributionAccountOfANewFundBelongsToIt)
         ui.PressOK(k);
     });
     NewKassa([&](CDialog& d) {
-        ui.Click(OpenPage(d, IDD_KASSA_DGKONTEN), 1027);
+        ui.Click(OpenPage(d, IDD_KASSA_DGKONTEN), IDC_DB_NEW);
         EXPECT_EQ(ListRows(OpenPage(d, IDD_KASSA_DGKONTEN)), std::vector<std::string>{"Arbeiter\t123456789"});
         ui.PressOK(d);
     });
@@ -349,8 +350,8 @@ TEST_F(PayeeDlgTest, AContributionAccountOfANewFundBelongsToIt)
         ui.PressCancel(d);
     });
     ui.OnDialog(IDD_KASSA_LISTE, [&](CDialog& d) {
-        ui.Select(d, 1040, "BKK Muster");
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, "BKK Muster");
+        ui.Click(d, IDC_DB_EDIT);
         ui.PressOK(d);
     });
     dlg.DoModalEx();

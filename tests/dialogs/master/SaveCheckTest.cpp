@@ -8,6 +8,7 @@
 #include "dialogs/master/employee/EmployeeChecks.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DialogTemplate.h"
 
 #include <functional>
@@ -153,7 +154,7 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
         {"6 insurance number", {}, type(176, 1114, "12345"), {}, "Die SVNr muss entweder 4 oder 10 Stellen haben!",
          {176, 1114}},
         {"7 periods", {{"Geburtsdatum", "01.01.2021"}}, nullptr, {},
-         PeriodVerdictText(EPeriodVerdict::PeriodBeforeBirth), {171, 1027}},
+         PeriodVerdictText(EPeriodVerdict::PeriodBeforeBirth), {171, IDC_DB_NEW}},
         {"8 employment group", {},
          [this](CDialog& r) {
              ChooseAccount(r);
@@ -181,7 +182,7 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
          "verwenden wollen (dies kann zu Problemen bei der Datenübertragung zum FA führen)?", {177, 1070}},
         {"11 automatic payroll", {{"AutoAbrechnung", "J"}}, nullptr, {IDNO},
          "Der Dienstnehmer kann nicht automatisch abgerechnet werden, wenn keine automatischen Lohnarten eingegeben "
-         "werden!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?", {175, 1027}},
+         "werden!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?", {175, IDC_DB_NEW}},
         {"12 pay day", {}, type(175, 2191, "32"), {},
          "Der Auszahlungstag muss im Bereich vom 1. bis zum 31. des Monats liegen!", {175, 2191}},
         {"14.1 commuter km", {{"Pendlerpauschale", "1"}}, nullptr, {IDYES},
@@ -205,7 +206,7 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
          "Die Optionen 'PV Halb. § 51 Abs. 7' und 'PV Entfall DNA § 54b Abs. 1' dürfen nicht gleichzeitig aktiv sein!",
          {176, 4277}},
         {"22 cost-centre shares", {{"Nr", "shares"}}, nullptr, {},
-         "Die Summe der Kostenstellen-Anteile ergibt nicht 100,00 % (sondern 90,00 %)!", {174, 1040}},
+         "Die Summe der Kostenstellen-Anteile ergibt nicht 100,00 % (sondern 90,00 %)!", {174, IDC_DB_LIST}},
         {"23 retired", {}, [this](CDialog& r) { ui.SetCheck(r, 1715, BST_CHECKED); }, {IDNO},
          "Der Dienstnehmer ist ausgereiht, obwohl er noch nicht ausgetreten ist!\n\nSind Sie sicher, dass Sie trotzdem "
          "fortfahren wollen?", {0, 1715}},

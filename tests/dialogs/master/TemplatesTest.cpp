@@ -7,6 +7,7 @@
 #include "db/TableRegistry.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogTemplate.h"
@@ -36,29 +37,29 @@ const std::set<std::string> kColumnsWithoutControl = {"Unterhaltspflicht"};
 TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
 {
     const std::map<UINT, std::vector<UINT>> touched = {
-        {169, {1721, 1040, 1027, 1128, 1032, 2098, 1715, IDOK}},
-        {170, {1048, 1138, 1014, 1841, 1842, 1139, 1018, 1101, 1717, 2209, 1716, 1715, 1028, IDOK, IDCANCEL}},
+        {169, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 2098, 1715, IDOK}},
+        {170, {1048, 1138, 1014, 1841, 1842, 1139, 1018, 1101, 1717, 2209, 1716, 1715, IDC_DB_TAB, IDOK, IDCANCEL}},
         {171, {1024, 4201, 4202, 1487, 1137, 1026, 1146, 1687, 1685, 1686, 1788, 1050, 1051, 1052, 1053, 1054, 1055,
-               1688, 1689, 2402, 1040, 1027, 1128, 1032}},
-        {172, {1378, 1030, 1040, 1027, 1128, 1032}},
-        {174, {2208, 1040, 1027, 1128, 1032}},
-        {175, {1021, 1132, 1136, 1134, 1858, 1130, 1143, 1335, 2265, 1158, 1159, 1160, 1692, 2191, 2192, 1040, 1027,
-               1128, 1032}},
-        {173, {1040, 1027, 1128, 1032}},
+               1688, 1689, 2402, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {172, {1378, 1030, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {174, {2208, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {175, {1021, 1132, 1136, 1134, 1858, 1130, 1143, 1335, 2265, 1158, 1159, 1160, 1692, 2191, 2192, IDC_DB_LIST, IDC_DB_NEW,
+               IDC_DB_EDIT, IDC_DB_DELETE}},
+        {173, {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
         {176, {1723, 1113, 1879, 2007, 1372, 1373, 2420, 2421, 2422, 2423, 2424, 2425, 2294, 4198, 1114, 2295, 1301,
                1337, 1851, 4181, 4225, 4277, 1076, 1095, 1080, 1097, 1099, 1100, 1734, 4186, 4187, 4188, 1738, 4189,
                4190, 4191, 2217, 2400}},
         {177, {1371, 1129, 2366, 1070, 1044, 1144, 2371, 1035, 1036, 1037, 1973, 1470, 2214, 1746, 1069, 2410, 1025,
                1150, 1702, 2258, 2372, 2373, 1469, 1719, 1680, 1682, 1309, 1679, 1683, 2264}},
         {178, {1102, 1720, 1031, 4020, 4021, 4022, 1029, 1013, 2216, 2219, 2222, 2220, 2221}},
-        {154, {1138, 1014, 1841, 1842, 1139, 1114, 2000, 2001, 2002, 1256, 1242, 2008, 1028, IDOK, IDCANCEL}},
+        {154, {1138, 1014, 1841, 1842, 1139, 1114, 2000, 2001, 2002, 1256, 1242, 2008, IDC_DB_TAB, IDOK, IDCANCEL}},
         {405, {1599, 4203, 4210, 4211, 4212, 1146, 4217, 4218, 4281, IDOK, IDCANCEL}},
-        {406, {1040, 1027, 1128, 1032}},
-        {181, {1484, 1678, 1620, 1621, 1306, 1305, 1040, 1027, 1128, 1032}},
+        {406, {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {181, {1484, 1678, 1620, 1621, 1306, 1305, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
         {215, {1602, 1603, IDOK, IDCANCEL}},
         {257, {1727, 1728, 1729, 1730, 1731, 1732, 1733, 1877}},
         {333, {4200, 4204, 4232, 4236, 4237, 4238, 4239}},
-        {401, {1721, 1040, 1987, 1988, IDOK, IDCANCEL}},
+        {401, {IDC_DB_SEARCH, IDC_DB_LIST, 1987, 1988, IDOK, IDCANCEL}},
     };
     for (const auto& [templateId, ids] : touched) {
         const std::set<UINT> present = TemplateIds(templateId);
@@ -145,17 +146,17 @@ TEST_F(EmployeeTest, TheDialogsAreTidy)
             EXPECT_EQ(faults(share), "");
             ui.PressCancel(share);
         });
-        ui.Click(Page(r, 174), 1027);
+        ui.Click(Page(r, 174), IDC_DB_NEW);
         ui.OnDialog(154, [&](CDialog& dependant) {
             EXPECT_EQ(faults(dependant), "");
             ui.OnDialog(405, [&](CDialog& bonus) {
                 EXPECT_EQ(faults(bonus), "");
                 ui.PressCancel(bonus);
             });
-            ui.Click(Page(dependant, 406), 1027);
+            ui.Click(Page(dependant, 406), IDC_DB_NEW);
             ui.PressCancel(dependant);
         });
-        ui.Click(Page(r, 173), 1027);
+        ui.Click(Page(r, 173), IDC_DB_NEW);
         ui.PressCancel(r);
     });
 }

@@ -12,6 +12,7 @@
 #include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TabCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -33,14 +34,14 @@ protected:
     void WithNewRecord(const std::function<void(CAbrechnungStammDlg&)>& action)
     {
         ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
+            ui.Select(list, IDC_DB_LIST, 0);
             ui.OnDialog(150, [&](CDialog& rec) {
                 auto* stamm = dynamic_cast<CAbrechnungStammDlg*>(&rec);
                 ASSERT_NE(stamm, nullptr);
                 action(*stamm);
                 ui.PressCancel(rec);
             });
-            ui.Click(list, 1027);
+            ui.Click(list, IDC_DB_NEW);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -106,7 +107,7 @@ TEST_F(CalcBasisTest, TheRecordDialogOpensTheBasisAndTheCosts)
         ui.OnDialog(141, [&](CDialog& dlg) {
             basisShown = true;
             EXPECT_EQ(dlg.GetWindowText(), "Berechnungsgrundlagen bearbeiten");
-            auto* tab = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+            auto* tab = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
             ASSERT_NE(tab, nullptr);
             for (int i = 0; i < tab->GetItemCount(); ++i)
                 tabs.push_back(tab->GetItemText(i));
@@ -321,7 +322,7 @@ TEST(CalcBasisTemplateTest, TheHandlersFindTheirControlsAndEveryBasisColumnIsOnA
         std::vector<UINT> controls;
     };
     const Dialog dialogs[] = {
-        {141, "Berechnungsgrundlagen bearbeiten", {1028, 1323, IDOK}},
+        {141, "Berechnungsgrundlagen bearbeiten", {IDC_DB_TAB, 1323, IDOK}},
         {142, "Allgemein", {1101, 2209, 1130, 1693, 1143, 1132, 1852, 1839, 4228, 2401, 4230, 1474, 1475, 1476, 1477,
                             1478, 4235}},
         {143, "Sozialversicherung", {1723, 1113, 1066, 1067, 2294, 1111, 4219, 1851, 4181, 4225, 4277, 2400, 1748,
@@ -330,7 +331,7 @@ TEST(CalcBasisTemplateTest, TheHandlersFindTheirControlsAndEveryBasisColumnIsOnA
                           1472, 1468, 1680, 1682, 1309, 1311, 1677, 1679, 1683}},
         {145, "Bank", {1102, 1031, 4020, 4021, 4022, 1013, 1029, 2222, 2220, 2221}},
         {147, "Vorbezüge/Abfertigung", {1314, 1315, 1319, 1740, 1878, 1305}},
-        {148, "Kostenrechnung", {2208, 2243, 1040, 1027, 1128, 1032}},
+        {148, "Kostenrechnung", {2208, 2243, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
         {146, "Urlaub/Krankenstand", {1708, 1699, 1707, 1698}},
         {279, "Pfändung", {2032, 2034, 2037, 2047, 2048, 2049, 2058}},
         {149, "Lohnnebenkosten anzeigen", {2271, 1399, 2272, 2273, 2274, 2275, 2276, 2277, 2403, 2400, 2404, 2405,
@@ -452,7 +453,7 @@ TEST_F(CalcBasisTest, ChoosingAUnionTakesItsRates)
         Set(record, "GewerkschaftGWB", "2,00");
         Set(record, "MaxGWB", "20,00");
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            ui.Select(dlg, 1028, 2);
+            ui.Select(dlg, IDC_DB_TAB, 2);
             CWnd& abgaben = Page(dlg, 144);
             EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
             EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");
@@ -592,7 +593,7 @@ TEST_F(CalcBasisTest, NeuKopierenTakesTheMasterDataAgain)
             ui.AnswerNextMessageBox(IDYES);
             ui.Click(dlg, 1323);
             EXPECT_EQ(allg.GetDlgItemText(1130), "3000,00");
-            EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1028));
+            EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_DB_TAB));
             ui.PressOK(dlg);
         });
         EXPECT_EQ(CTypePtr<CMoney>(rec.GetRecord(), "Monatsentgelt").GetValue(), 300000);
@@ -611,7 +612,7 @@ TEST_F(CalcBasisTest, TransferKindAndEstablishment)
         Set(rec.GetRecord(), "BankKontoNr", S(konto));
         Set(rec.GetRecord(), "GemeindeArbeitsstaetteNr", S(graz));
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            ui.Select(dlg, 1028, 3);
+            ui.Select(dlg, IDC_DB_TAB, 3);
             CWnd& bank = Page(dlg, 145);
             struct Case {
                 int radio;
@@ -628,7 +629,7 @@ TEST_F(CalcBasisTest, TransferKindAndEstablishment)
                 EXPECT_EQ(bank.GetDlgItem(2221)->IsWindowEnabled() != FALSE, c.iso) << c.radio;
                 EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(c.focus)) << c.radio;
             }
-            ui.Select(dlg, 1028, 0);
+            ui.Select(dlg, IDC_DB_TAB, 0);
             CWnd& allg = Page(dlg, 142);
             ui.Select(allg, 1101, "Werkstatt");
             EXPECT_EQ(allg.GetDlgItemText(2209), "Graz");
@@ -678,7 +679,7 @@ TEST_F(CalcBasisTest, AFundThatPrescribesSettlesMarginalEmployeesMonthly)
     WithNewRecord([&](CAbrechnungStammDlg& rec) {
         Set(rec.GetRecord(), "GeringfMonatlich", "N");
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            ui.Select(dlg, 1028, 1);
+            ui.Select(dlg, IDC_DB_TAB, 1);
             CWnd& sv = Page(dlg, 143);
             ASSERT_TRUE(sv.GetDlgItem(1067)->IsWindowEnabled());
             EXPECT_NE(sv.IsDlgButtonChecked(1748), BST_CHECKED);
@@ -704,7 +705,7 @@ TEST_F(CalcBasisTest, AnUnknownUnionKeepsTheRecordsRates)
         Set(record, "MaxGWB", "20,00");
         ui.ClearMessages();
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            ui.Select(dlg, 1028, 2);
+            ui.Select(dlg, IDC_DB_TAB, 2);
             CWnd& abgaben = Page(dlg, 144);
             EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
             EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");

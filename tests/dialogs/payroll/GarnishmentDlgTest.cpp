@@ -12,6 +12,7 @@
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/ListCtrl.h"
@@ -157,8 +158,8 @@ protected:
     void InList(Action inList, int end = IDOK)
     {
         ui.OnDialog(272, [&](CDialog& d) {
-            ui.Select(d, 1040, 0);
-            ui.Click(d, 1128);
+            ui.Select(d, IDC_DB_LIST, 0);
+            ui.Click(d, IDC_DB_EDIT);
             ui.PressOK(d);
         });
         ui.OnDialog(273, [&, inList, end](CDialog& d) {
@@ -182,7 +183,7 @@ protected:
                         ui.PressCancel(d);
                     }
                 });
-                ui.Click(list, 1027);
+                ui.Click(list, IDC_DB_NEW);
             },
             end);
     }
@@ -239,14 +240,14 @@ TEST_F(GarnishmentDlgTest, CancelInTheEmployeesListLeavesTheFileUnchanged)
                 FillRequired(d);
                 ui.PressOK(d);
             });
-            ui.Click(list, 1027);
+            ui.Click(list, IDC_DB_NEW);
             ui.OnDialog(275, [&](CDialog& d) {
                 ui.Type(ShowPage(d, 277), 2012, "200,00");
                 ui.PressOK(d);
             });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
-            EXPECT_EQ(ListRows(list, 1040).size(), 2u);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
+            EXPECT_EQ(ListRows(list, IDC_DB_LIST).size(), 2u);
         },
         IDCANCEL);
     EXPECT_EQ(Content(), before);
@@ -446,7 +447,7 @@ TEST_F(GarnishmentDlgTest, TheRanksAreRenumberedAndTheTotalsShown)
         EXPECT_EQ(list.GetDlgItemText(2028), "360,00");
         EXPECT_EQ(list.GetDlgItemText(2194), "300,00");
         ui.Click(list, 2029);
-        rows = ListRows(list, 1040);
+        rows = ListRows(list, IDC_DB_LIST);
     });
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "01.12.2025\t1\t1 E 1/25\t135,00\t40,00\tBank\t",
@@ -518,21 +519,21 @@ TEST_F(GarnishmentDlgTest, TheSettlementRowsAreMarkedPaid)
         InList([&](CDialog& list) {
             ui.OnDialog(275, [&](CDialog& d) {
                 CDialog& p = ShowPage(d, 278);
-                before = ListRows(p, 1040);
-                ui.Select(p, 1040, 0);
+                before = ListRows(p, IDC_DB_LIST);
+                ui.Select(p, IDC_DB_LIST, 0);
                 ui.Click(p, 2097);
                 ui.Click(p, 2031);
                 ui.Click(p, 2097);  // paid: no mark
-                ui.Select(p, 1040, 1);
+                ui.Select(p, IDC_DB_LIST, 1);
                 ui.Click(p, 2031);
-                after = ListRows(p, 1040);
+                after = ListRows(p, IDC_DB_LIST);
                 EXPECT_EQ(p.GetDlgItemText(2014), "100,00");
                 EXPECT_EQ(ShowPage(d, 277).IsDlgButtonChecked(2030),
                           static_cast<UINT>(c.abgeschlossen ? BST_CHECKED : BST_UNCHECKED));
                 ui.PressOK(d);
             });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
         });
         EXPECT_EQ(before, (std::vector<std::string>{"Jän/2026\t\t60,00\t\t\t", "Jän/2026\t\t40,00\t\t\t"}));
         EXPECT_EQ(after, (std::vector<std::string>{"Jän/2026\t\t60,00\t\t\tJa", "Jän/2026\t\t40,00\t\t\tJa"}));

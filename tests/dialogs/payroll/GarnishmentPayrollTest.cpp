@@ -4,6 +4,7 @@
 // stores the settlement: the protected amount and the creditor's share,
 // which the garnishment's settlement rows and totals carry as well.
 #include "app/QDLohnApp.h"
+#include "forms/WndDBExt.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 #include "tests/support/DialogPages.h"
 
@@ -20,8 +21,8 @@ TEST_F(ManualPayrollTest, AGarnishedEmployeeIsPaidAndTheSettlementIsStored)
     Sql("UPDATE Lohnart SET Pfaendung = 1 WHERE Nr = '9100'");
 
     ui.OnDialog(272, [&](CDialog& employees) {
-        ui.Select(employees, 1040, 0);
-        ui.Click(employees, 1128);
+        ui.Select(employees, IDC_DB_LIST, 0);
+        ui.Click(employees, IDC_DB_EDIT);
         ui.PressOK(employees);
     });
     ui.OnDialog(273, [&](CDialog& garnishments) {
@@ -36,7 +37,7 @@ TEST_F(ManualPayrollTest, AGarnishedEmployeeIsPaidAndTheSettlementIsStored)
             ShowPage(d, 277);
             ui.PressOK(d);
         });
-        ui.Click(garnishments, 1027);
+        ui.Click(garnishments, IDC_DB_NEW);
         ui.PressOK(garnishments);
     });
     ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Dienstnehmer - Pfändung..."}));
@@ -45,8 +46,8 @@ TEST_F(ManualPayrollTest, AGarnishedEmployeeIsPaidAndTheSettlementIsStored)
 
     ui.OnDialog(140, [&](CDialog& list) {
         ui.OnDialog(150, [&](CDialog& rec) { ui.PressOK(rec); });
-        ui.Select(list, 1040, 0);
-        ui.Click(list, 1027);
+        ui.Select(list, IDC_DB_LIST, 0);
+        ui.Click(list, IDC_DB_NEW);
         ui.PressOK(list);
     });
     ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Manuelle Abrechnung..."}));

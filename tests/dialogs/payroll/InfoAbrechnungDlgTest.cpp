@@ -8,6 +8,7 @@
 #include "db/TableRegistry.h"
 #include "dialogs/payroll/info/InfoAbrechnungAnzeigeDlg.h"
 #include "dialogs/payroll/info/InfoTemplates.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ComboBox.h"
 #include "tests/reports/MainViewFixture.h"
@@ -54,11 +55,11 @@ protected:
     }
     CWnd& Page(CDialog& dlg, int index)
     {
-        return *dlg.GetDlgItem(1028)->GetDlgItem(static_cast<int>(kPageIds[index]));
+        return *dlg.GetDlgItem(IDC_DB_TAB)->GetDlgItem(static_cast<int>(kPageIds[index]));
     }
     CWnd& ShowPage(CDialog& dlg, int index)
     {
-        ui.Select(dlg, 1028, index);
+        ui.Select(dlg, IDC_DB_TAB, index);
         return Page(dlg, index);
     }
     static CInfoAbrechnungAnzeigeDlg& Anzeige(CWnd& page) { return dynamic_cast<CInfoAbrechnungAnzeigeDlg&>(page); }
@@ -119,7 +120,7 @@ TEST(InfoAbrechnungTemplates, EveryBoundFieldAndHandledControlIsOnAPage)
         std::vector<UINT> handled;
     };
     const Page pages[] = {
-        {207, "Informationsabrechnung bearbeiten", {1028, IDOK, IDCANCEL}},
+        {207, "Informationsabrechnung bearbeiten", {IDC_DB_TAB, IDOK, IDCANCEL}},
         {286, "Abrechnung", {1875, 1139, 1101, 2126, 2125, 2127, 1634, 1635, 1640, 1641, 1673, 1674}},
         {284, "Sozialversicherung", {2199, 2099, 2118, 1372, 1373, 2430, 2431, 2432, 2433, 2434, 2435, 2294, 2105,
                                      2106, 2107, 2295, 2117, 2108, 2109, 2110, 2111, 2112, 2113, 2114, 4192, 4193,

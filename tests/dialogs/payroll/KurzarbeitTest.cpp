@@ -7,6 +7,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/Berechnung.h"
 #include "payroll/Dienstverhaeltnis.h"
@@ -91,7 +92,7 @@ protected:
     {
         SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
         ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
+            ui.Select(list, IDC_DB_LIST, 0);
             ui.OnDialog(150, [&](CDialog& rec) {
                 ui.OnDialog(409, inAssistant);
                 ui.Click(rec, 4232);
@@ -102,7 +103,7 @@ protected:
                 else
                     ui.PressCancel(rec);
             });
-            ui.Click(list, 1128);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);

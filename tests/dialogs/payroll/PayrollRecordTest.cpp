@@ -7,6 +7,7 @@
 #include "db/TableIds.h"
 #include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "forms/WndDBExt.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/NumberText.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
@@ -45,19 +46,19 @@ TEST_F(ManualPayrollTest, TheDeductionRowsFollowTheMonth)
         InsertRecord(Db(), DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)}, {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")}, {"Betrag", "3000,00"}});
         SetPeriod(c.month, CDateTime(2026, 3, 1));
         ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
+            ui.Select(list, IDC_DB_LIST, 0);
             ui.OnDialog(150, [&](CDialog& rec) {
-                std::vector<std::string> rows = Rows(rec, 1040);
+                std::vector<std::string> rows = Rows(rec, IDC_DB_LIST);
                 ASSERT_FALSE(rows.empty());
                 EXPECT_EQ(rows[0], "9100|Gehalt||||3.000,00");
                 rows.erase(rows.begin());
                 EXPECT_EQ(rows, c.deductions);
                 // The deduction rows are no lines: neither Edit nor Delete.
-                ui.Select(rec, 1040, 1);
-                EXPECT_FALSE(rec.GetDlgItem(1128)->IsWindowEnabled());
+                ui.Select(rec, IDC_DB_LIST, 1);
+                EXPECT_FALSE(rec.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled());
                 ui.PressCancel(rec);
             });
-            ui.Click(list, 1128);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -75,7 +76,7 @@ TEST_F(ManualPayrollTest, AliquotedLinesAndACancelledLineDialog)
     SeedWageTypes();
     std::string brutto;
     ui.OnDialog(140, [&](CDialog& list) {
-        ui.Select(list, 1040, 0);
+        ui.Select(list, IDC_DB_LIST, 0);
         ui.OnDialog(150, [&](CDialog& rec) {
             EXPECT_EQ(rec.GetDlgItemText(1575), "15");
             ui.OnDialog(152, [&](CDialog& line) {
@@ -84,21 +85,21 @@ TEST_F(ManualPayrollTest, AliquotedLinesAndACancelledLineDialog)
                 ui.SetCheck(line, 1321, BST_CHECKED);
                 ui.PressOK(line);
             });
-            ui.Click(rec, 1027);
-            EXPECT_EQ(Rows(rec, 1040)[1], "9300|Prämie||||500,00");
+            ui.Click(rec, IDC_DB_NEW);
+            EXPECT_EQ(Rows(rec, IDC_DB_LIST)[1], "9300|Prämie||||500,00");
             brutto = rec.GetDlgItemText(1119);
-            ui.Select(rec, 1040, 1);
+            ui.Select(rec, IDC_DB_LIST, 1);
             ui.OnDialog(152, [&](CDialog& line) {
                 EXPECT_EQ(line.GetDlgItemText(1161), "1000,00");
                 ui.Type(line, 1161, "4000,00");
                 ui.PressCancel(line);
             });
-            ui.Click(rec, 1128);
-            EXPECT_EQ(Rows(rec, 1040)[1], "9300|Prämie||||500,00");
+            ui.Click(rec, IDC_DB_EDIT);
+            EXPECT_EQ(Rows(rec, IDC_DB_LIST)[1], "9300|Prämie||||500,00");
             EXPECT_EQ(rec.GetDlgItemText(1119), brutto);
             ui.PressOK(rec);
         });
-        ui.Click(list, 1027);
+        ui.Click(list, IDC_DB_NEW);
         ui.PressOK(list);
     });
     Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);

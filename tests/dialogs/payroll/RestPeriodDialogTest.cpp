@@ -1,5 +1,6 @@
 // A rest period of the employee's page "Vorbezüge/Ruhezeiten" opens in the
 // period dialog: its save check asks about a start on a weekend day.
+#include "forms/WndDBExt.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
 
@@ -22,10 +23,10 @@ TEST_F(RestPeriodDialogTest, ARestPeriodOpensInThePeriodDialog)
                 asked = !period.IsEnded();
                 ui.PressCancel(period);
             });
-            ui.Click(page, 1027);
+            ui.Click(page, IDC_DB_NEW);
             ui.PressCancel(record);
         });
-        ui.Click(list, 1128);
+        ui.Click(list, IDC_DB_EDIT);
         ui.PressOK(list);
     });
     ASSERT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."})) << Messages();

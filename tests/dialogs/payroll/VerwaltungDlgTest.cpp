@@ -12,6 +12,7 @@
 #include "dialogs/payroll/PayrollDialogs.h"
 #include "dialogs/payroll/administration/SchwerarbeitImport.h"
 #include "forms/DialogRegistry.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/support/DialogPages.h"
 #include "tests/support/RecordSeed.h"
@@ -90,8 +91,8 @@ protected:
         ASSERT_TRUE(query->Requery());
         ui.OnDialog(kListe, [&](CDialog& list) {
             ui.OnDialog(kVerwaltung, [&](CDialog& record) { action(record); });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         CDialogRequest request;
@@ -215,7 +216,7 @@ TEST_F(VerwaltungDlgTest, ADueReferenceDateIsKeptOnlyAfterYes)
             stayed = !record.IsEnded();
             if (stayed) {
                 focus = FocusId();
-                EXPECT_TRUE(record.GetDlgItem(1028)->GetDlgItem(c.page)->IsWindowVisible());
+                EXPECT_TRUE(record.GetDlgItem(IDC_DB_TAB)->GetDlgItem(c.page)->IsWindowVisible());
                 ui.PressCancel(record);
             }
         });
@@ -239,11 +240,11 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
     Employee("Stichtag = '2024-06-01'");
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, kUrlaub);
-        ui.Select(page, 1040, 0);
+        ui.Select(page, IDC_DB_LIST, 0);
         ui.AnswerNextMessageBox(IDNO);
-        ui.Click(page, 1128);
+        ui.Click(page, IDC_DB_EDIT);
         ui.AnswerNextMessageBox(IDNO);
-        ui.Click(page, 1032);
+        ui.Click(page, IDC_DB_DELETE);
         ui.PressOK(record);
     });
     const std::vector<UINT>& run = ui.Host().DialogsRun();
@@ -262,8 +263,8 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
             ui.AnswerNextMessageBox(IDNO);
             ui.PressOK(d);
         });
-        ui.Select(page, 1040, "03.06.2023");
-        ui.Click(page, 1128);
+        ui.Select(page, IDC_DB_LIST, "03.06.2023");
+        ui.Click(page, IDC_DB_EDIT);
         ui.PressOK(record);
     });
     EXPECT_EQ(MessageTexts(),
@@ -276,10 +277,10 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
     ui.ClearMessages();
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, kUrlaub);
-        ui.Select(page, 1040, "01.06.2023");
+        ui.Select(page, IDC_DB_LIST, "01.06.2023");
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(page, 1032);
-        EXPECT_EQ(List(page, 1040).GetItemCount(), 1);
+        ui.Click(page, IDC_DB_DELETE);
+        EXPECT_EQ(List(page, IDC_DB_LIST).GetItemCount(), 1);
         ui.PressCancel(record);
     });
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sind Sie sicher, dass Sie den Datensatz löschen wollen?"});
@@ -300,8 +301,8 @@ TEST_F(VerwaltungDlgTest, CancelRollsBackWhatThePagesWrote)
             ui.Type(d, 1184, "04.03.2024");
             ui.PressOK(d);
         });
-        ui.Click(page, 1027);
-        EXPECT_EQ(List(page, 1040).GetItemCount(), 1);
+        ui.Click(page, IDC_DB_NEW);
+        EXPECT_EQ(List(page, IDC_DB_LIST).GetItemCount(), 1);
         EXPECT_EQ(Figures(record), "4,00 -4,00 4,00");  // all in the Von month
     };
     Open([&](CDialog& record) {
@@ -342,7 +343,7 @@ TEST_F(VerwaltungDlgTest, TheSickLeaveFigures)
             ui.Type(d, 1184, "16.04.2024");
             ui.PressOK(d);
         });
-        ui.Click(page, 1027);
+        ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(figures(), "10,00 7,00 5,00");
         ui.AnswerNextMessageBox(IDYES);  // the reference date is due
         ui.PressOK(record);
@@ -413,7 +414,7 @@ TEST_F(SchwerarbeitImportTest, ThePageTakesThePeriodsOverFromThePayroll)
         CDialog& page = ShowPage(record, kSchwerarbeit);
         ui.AnswerNextMessageBox(IDYES);
         ui.Click(page, 2218);
-        rows = ListRows(page, 1040);
+        rows = ListRows(page, IDC_DB_LIST);
         ui.PressOK(record);
     });
     ASSERT_EQ(rows.size(), 5u);
@@ -482,8 +483,8 @@ TEST_F(VerwaltungDlgTest, AHeavyLabourPeriodIsEnteredOnThePage)
             ui.Select(d, 2217, "Schicht- oder Wechseldienst");
             ui.PressOK(d);
         });
-        ui.Click(page, 1027);
-        EXPECT_EQ(ListRows(page, 1040),
+        ui.Click(page, IDC_DB_NEW);
+        EXPECT_EQ(ListRows(page, IDC_DB_LIST),
                   std::vector<std::string>{"Schicht- oder Wechseldienst\t01.03.2024\t31.03.2024"});
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Schwerarbeit"), 1);
         ui.PressCancel(record);

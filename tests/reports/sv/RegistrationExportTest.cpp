@@ -8,6 +8,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int kListControl = 1040;
+constexpr int kListControl = IDC_DB_LIST;
 // The wide export selection list, and the standard one (the change and the
 // cancellation of a deregistration).
 constexpr UINT kSelection = 315;
@@ -95,7 +96,7 @@ protected:
             auto* list = dynamic_cast<CListCtrl*>(s.GetDlgItem(kListControl));
             for (int i = 0; list && i < list->GetItemCount(); ++i)
                 offered.push_back(list->GetRowText(i));
-            ui.Click(s, 1332);  // "&Alle"
+            ui.Click(s, IDC_DB_MARK_ALL);  // "&Alle"
             ui.Pump();
             ui.PressOK(s);
         });
@@ -218,7 +219,7 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
     std::filesystem::remove(file);
     ui.ClearMessages();
     ui.OnDialog(kStandardSelection, [&](CDialog& s) {
-        ui.Click(s, 1332);
+        ui.Click(s, IDC_DB_MARK_ALL);
         ui.Pump();
         ui.PressOK(s);
     });
@@ -473,7 +474,7 @@ TEST_F(RegistrationExportTest, NothingIsMarkedWhenTheFileCannotBeWritten)
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     std::filesystem::create_directories(file);
     ui.OnDialog(kSelection, [&](CDialog& s) {
-        ui.Click(s, 1332);
+        ui.Click(s, IDC_DB_MARK_ALL);
         ui.Pump();
         ui.PressOK(s);
     });
@@ -506,7 +507,7 @@ TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
     ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1") << Messages();
 
     ui.OnDialog(kSelection, [&](CDialog& s) {
-        ui.Click(s, 1332);
+        ui.Click(s, IDC_DB_MARK_ALL);
         ui.Pump();
         ui.PressOK(s);
     });

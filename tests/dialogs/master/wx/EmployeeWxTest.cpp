@@ -19,6 +19,7 @@
 #include "dialogs/master/employment/StornoAvisoAnAbmeldungDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/NrSelection.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TabCtrl.h"
@@ -126,7 +127,7 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
     ASSERT_TRUE(employee->Edit());
     CDienstnehmerStammDlg record(employee.get(), nullptr, FALSE);
     record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(1028));
+        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_DB_TAB));
         for (int i = 0; i < record.GetPageCount(); ++i) {
             host->UserSelect(tab, i);
             host->Pump();
@@ -268,7 +269,7 @@ TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
             if (bCasual) {
                 Inspect(dlg, "einaustritt-fallweise.png");
             } else {
-                auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+                auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
                 for (int i = 0; i < dlg.GetPageCount(); ++i) {
                     host->UserSelect(tab, i);
                     host->Pump();
@@ -321,7 +322,7 @@ TEST_F(EmployeeWx, TheStarButtonsOpenTheRecordDialogsOfTheirTables)
         return 0;
     });
     record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(1028));
+        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_DB_TAB));
         for (CWnd* star : {record.GetDlgItem(1717), record.GetDlgItem(1716)}) {
             record.PostMessage(WM_APP + 2);
             host->UserClick(*star);
