@@ -8,6 +8,7 @@
 
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employment/AngehoerigerDlg.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
@@ -147,10 +148,10 @@ TEST_F(Dependants, AChildWithAFamilyBonusPeriodIsEnteredFromThePage)
             periods = Rows(bonus);
             ui.PressOK(d);
         });
-        CWnd& page = Page(r, 173);
+        CWnd& page = Page(r, IDD_DN_ANGEHOERIGE);
         ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(Rows(page), (std::vector<std::string>{"Huber|Lena|12.04.2010"}));
-        EXPECT_EQ(Page(r, 177).GetDlgItem(2214)->GetWindowText(), "Huber Lena 12.04.2010");
+        EXPECT_EQ(Page(r, IDD_DN_ABGABEN).GetDlgItem(IDC_DN_GATTE)->GetWindowText(), "Huber Lena 12.04.2010");
         ui.PressOK(r);
     });
     EXPECT_EQ(result, IDOK) << ui.LastMessage();
@@ -204,7 +205,7 @@ TEST_F(Dependants, OnlyOnePartner)
                     ui.PressCancel(d);
                 }
             });
-            CWnd& page = Page(r, 173);
+            CWnd& page = Page(r, IDD_DN_ANGEHOERIGE);
             if (!c.row) {
                 ui.Click(page, IDC_DB_NEW);
             } else {
@@ -263,8 +264,8 @@ TEST_F(Dependants, TheGuardsOfADelete)
         ui.ClearMessages();
         RunRecord(key, [&](CDialog& r) {
             if (c.unchoose)
-                ui.Click(Page(r, 177), 1035);
-            CWnd& page = Page(r, 173);
+                ui.Click(Page(r, IDD_DN_ABGABEN), IDC_DN_ABSETZ_KEIN);
+            CWnd& page = Page(r, IDD_DN_ANGEHOERIGE);
             ui.Select(page, IDC_DB_LIST, "Berger");
             if (c.deleted)
                 ui.AnswerNextMessageBox(IDYES);
@@ -291,14 +292,14 @@ TEST_F(Dependants, CancelLeavesTheFileAsItWas)
     AddBonus(child, "01.01.2019", "");
     const std::string before = ContentOf(db);
     RunList([&](CDialog& d) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            CWnd& sv = Page(r, 176);
-            ui.Select(sv, 1723, 1);
-            ui.Click(sv, 1373);
-            CWnd& tax = Page(r, 177);
-            ui.Select(tax, 1129, 1);
-            ui.Type(tax, 2371, "25");
-            ui.Click(tax, 1037);
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            CWnd& sv = Page(r, IDD_DN_SV);
+            ui.Select(sv, IDC_DN_KASSADGKONTO, 1);
+            ui.Click(sv, IDC_DN_ANGESTELLTER);
+            CWnd& tax = Page(r, IDD_DN_ABGABEN);
+            ui.Select(tax, IDC_DN_PENDLERPAUSCHALE, 1);
+            ui.Type(tax, IDC_DN_PENDLEREUROKM, "25");
+            ui.Click(tax, IDC_DN_ABSETZ_ALLEINERZIEHER);
             ui.OnDialog(154, [&](CDialog& dep) {
                 ui.Type(dep, 1138, "Huber");
                 ui.Type(dep, 1014, "Tom");
@@ -313,10 +314,10 @@ TEST_F(Dependants, CancelLeavesTheFileAsItWas)
                 ui.Click(Page(dep, 406), IDC_DB_NEW);
                 ui.PressOK(dep);
             });
-            ui.Click(Page(r, 173), IDC_DB_NEW);
-            ui.Select(Page(r, 173), IDC_DB_LIST, "Huber");
+            ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_NEW);
+            ui.Select(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_LIST, "Huber");
             ui.AnswerNextMessageBox(IDYES);
-            ui.Click(Page(r, 173), IDC_DB_DELETE);
+            ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_DELETE);
             ui.PressCancel(r);
         });
         ui.Select(d, IDC_DB_LIST, 0);
@@ -345,8 +346,8 @@ TEST_F(Dependants, OverlappingPeriodsKeepTheDependantOpenAtItsPeriods)
                          dlg.GetPage(dlg.GetActivePage()) == bonus;
             ui.PressCancel(d);
         });
-        ui.Select(Page(r, 173), IDC_DB_LIST, "Huber");
-        ui.Click(Page(r, 173), IDC_DB_EDIT);
+        ui.Select(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_LIST, "Huber");
+        ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_EDIT);
         ui.PressCancel(r);
     });
     EXPECT_TRUE(open);

@@ -9,6 +9,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employment/EinAustrittDefaults.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
 #include "forms/DBPageDlg.h"
@@ -626,7 +627,7 @@ TEST_F(EinAustrittDlg, TheReferenceIsChosenFromTheMessagesSent)
                                                         {"Zeitpunkt", "01.03.2024"}, {"Referenz", text}});
             CWnd& page = FieldHost(d, 402);
             Enter(d, {402, c.edit, "vorher"});
-            ui.OnDialog(401, [&](CDialog& choice) {
+            ui.OnDialog(IDD_MELDUNG_REFERENZ, [&](CDialog& choice) {
                 auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(IDC_DB_LIST));
                 shown = list.GetItemCount();
                 for (size_t i = 0; i < c.rows.size(); ++i)
@@ -723,7 +724,7 @@ TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
             ui.PressCancel(period);
         });
         ui.ClearMessages();
-        ui.Click(Page(r, 171), IDC_DB_NEW);
+        ui.Click(Page(r, IDD_DN_ALLG), IDC_DB_NEW);
         EXPECT_TRUE(opened);
         ui.PressCancel(r);
     });

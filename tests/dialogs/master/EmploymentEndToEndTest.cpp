@@ -5,6 +5,7 @@
 // an aliquot month with the payments of an exit. An hourly line entered on
 // the wage page is paid by the automatic payroll.
 #include "db/TableIds.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -26,10 +27,10 @@ protected:
     void EditEmployee(const std::function<void(CDialog& record, CDialog& allg)>& action)
     {
         bool opened = false;
-        ui.OnDialog(169, [&](CDialog& list) {
-            ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+            ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
                 opened = true;
-                action(r, ShowPage(r, 171));
+                action(r, ShowPage(r, IDD_DN_ALLG));
                 ui.PressOK(r);
                 EXPECT_TRUE(r.IsEnded()) << Messages();
             });
@@ -148,7 +149,7 @@ TEST_F(EmploymentEndToEnd, AnHourlyLineOfTheWagePageIsPaidAndALineWithoutAmountI
                                                           {"KommSt", "J"}, {"SZAliquot", "1"}});
     SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
     EditEmployee([&](CDialog& record, CDialog&) {
-        CDialog& loehne = ShowPage(record, 175);
+        CDialog& loehne = ShowPage(record, IDD_DN_LOEHNE);
         ui.OnDialog(159, [&](CDialog& line) {
             for (int month = 1974; month <= 1985; ++month)
                 EXPECT_EQ(line.IsDlgButtonChecked(month), BST_CHECKED) << month;

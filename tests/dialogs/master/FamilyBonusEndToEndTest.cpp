@@ -11,6 +11,7 @@
 // is a stand-in that takes the preselection of the automatic payroll.
 #include "app/QDLohnApp.h"
 #include "db/TableIds.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
 #include "forms/NrSelection.h"
@@ -99,18 +100,18 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
 
     // "Stammdaten" / "Dienstnehmer...", "Neu": the employee with the pages of
     // social insurance, taxes and dependants.
-    ui.OnDialog(169, [&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            ui.Type(r, 1138, "Lang");
-            ui.Type(r, 1014, "Eva");
-            ui.Type(r, 1139, "15.05.1985");
-            CWnd& allg = Page(r, 171);
-            ui.Type(allg, 1024, "Annenstraße");
-            ui.Type(allg, 1026, "Graz");
-            CWnd& sv = Page(r, 176);
-            ui.Click(sv, 1373);
-            EXPECT_EQ(dynamic_cast<CComboBox*>(sv.GetDlgItem(4198))->GetLBText(
-                          dynamic_cast<CComboBox*>(sv.GetDlgItem(4198))->GetCurSel()),
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            ui.Type(r, IDC_DN_NACHNAME, "Lang");
+            ui.Type(r, IDC_DN_VORNAME, "Eva");
+            ui.Type(r, IDC_DN_GEBURTSDATUM, "15.05.1985");
+            CWnd& allg = Page(r, IDD_DN_ALLG);
+            ui.Type(allg, IDC_DN_STRASSE, "Annenstraße");
+            ui.Type(allg, IDC_DN_ORT, "Graz");
+            CWnd& sv = Page(r, IDD_DN_SV);
+            ui.Click(sv, IDC_DN_ANGESTELLTER);
+            EXPECT_EQ(dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetLBText(
+                          dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetCurSel()),
                       "B002 - Ang.");
             ui.OnDialog(154, [&](CDialog& d) {
                 ui.Type(d, 1138, "Lang");
@@ -127,12 +128,12 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
                 ui.Click(Page(d, 406), IDC_DB_NEW);
                 ui.PressOK(d);
             });
-            ui.Click(Page(r, 173), IDC_DB_NEW);
-            CWnd& tax = Page(r, 177);
-            ui.Select(tax, 1129, 1);  // the small allowance from 20 km
-            ui.Type(tax, 2371, "25");
-            ui.Click(tax, 1037);
-            EXPECT_EQ(tax.GetDlgItem(2214)->GetWindowText(), "Lang Mia 03.09.2015");
+            ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_NEW);
+            CWnd& tax = Page(r, IDD_DN_ABGABEN);
+            ui.Select(tax, IDC_DN_PENDLERPAUSCHALE, 1);  // the small allowance from 20 km
+            ui.Type(tax, IDC_DN_PENDLEREUROKM, "25");
+            ui.Click(tax, IDC_DN_ABSETZ_ALLEINERZIEHER);
+            EXPECT_EQ(tax.GetDlgItem(IDC_DN_GATTE)->GetWindowText(), "Lang Mia 03.09.2015");
             ui.AnswerNextMessageBox(IDYES);  // no entry date yet
             ui.AnswerNextMessageBox(IDYES);  // automatic payroll without lines yet
             ui.PressOK(r);

@@ -1,6 +1,7 @@
 // A notification entered on the employee's remarks page opens the
 // notification's own dialog (237), with its question about a date of which
 // nobody will be reminded any more.
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/WndDBExt.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
@@ -14,10 +15,10 @@ TEST_F(ManualPayrollTest, TheRemarksPageOpensTheNotificationsOwnDialog)
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     bool stillOpen = false;
     std::vector<std::string> rows;
-    ui.OnDialog(169, [&](CDialog& list) {
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
         ui.Select(list, IDC_DB_LIST, 0);
-        ui.OnDialog(170, [&](CDialog& record) {
-            CDialog& page = ShowPage(record, 172);
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& record) {
+            CDialog& page = ShowPage(record, IDD_DN_BEMERKUNG);
             ui.OnDialog(237, [&](CDialog& nachricht) {
                 ui.Type(nachricht, 1072, "20.03.2026");
                 ui.Type(nachricht, 1074, "Urlaubsanspruch prüfen");

@@ -1,5 +1,6 @@
 // A rest period of the employee's page "Vorbezüge/Ruhezeiten" opens in the
 // period dialog: its save check asks about a start on a weekend day.
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/WndDBExt.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
@@ -12,9 +13,9 @@ TEST_F(RestPeriodDialogTest, ARestPeriodOpensInThePeriodDialog)
 {
     SeedEmployee("1");
     bool asked = false;
-    ui.OnDialog(169, [&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& record) {
-            CDialog& page = ShowPage(record, 181);
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& record) {
+            CDialog& page = ShowPage(record, IDD_DN_VORBEZUG);
             ui.OnDialog(243, [&](CDialog& period) {
                 ui.Type(period, 1081, "18.01.2025");  // a Saturday
                 ui.Type(period, 1157, "Karenz");

@@ -1,5 +1,6 @@
 #include "tests/reports/sv/EmploymentDialogs.h"
 
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/DialogPages.h"
 
@@ -16,9 +17,9 @@ constexpr int IDC_BEARBEITEN = 1128;
 void EditEmployee(CHeadlessDriver& ui, CAppDriver& driver, const std::function<void(CDialog& allg)>& action,
                   const std::function<std::string()>& messages)
 {
-    ui.OnDialog(169, [&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            action(ShowPage(r, 171));
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            action(ShowPage(r, IDD_DN_ALLG));
             ui.PressOK(r);
             EXPECT_TRUE(r.IsEnded()) << messages();
         });

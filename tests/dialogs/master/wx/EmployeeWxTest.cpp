@@ -12,6 +12,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/KoStAnteilStammDlg.h"
 #include "dialogs/master/employee/MeldungReferenzDlg.h"
 #include "dialogs/master/employment/AngehoerigerDlg.h"
@@ -111,7 +112,7 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
     Sql("UPDATE Dienstnehmer SET KassaDGKontoNr = " + std::to_string(konto) + ", Angestellter = 1, LStTyp = 0, "
         "Absetzbetrag = 2 WHERE DienstnehmerNr = " + std::to_string(key));
 
-    CDBData& form = *FindDBData(169);
+    CDBData& form = *FindDBData(DBID_DIENSTNEHMER_STAMM);
     ASSERT_TRUE(SetEmployeeListFilters(form));
     CDienstnehmerDlg list(&form, nullptr);
     list.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
@@ -160,7 +161,7 @@ TEST_F(EmployeeWx, TheShareAndTheReferenceDialogs)
                                {"Referenz", referenz}});
     // The references of the employee's insurance-number requests, as the
     // page "Sonstiges" filters them.
-    CDBData& form = *FindDBData(401);
+    CDBData& form = *FindDBData(DBID_MELDUNGREFERENZ_AUSWAHL);
     ASSERT_TRUE(form.GetField(0)->GetLookupRecord()->SetFilter(
         "DienstnehmerNr = " + std::to_string(key) + " AND Typ = 'VS'"));
     CNrSelection selection;
@@ -323,16 +324,16 @@ TEST_F(EmployeeWx, TheStarButtonsOpenTheRecordDialogsOfTheirTables)
     });
     record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_DB_TAB));
-        for (CWnd* star : {record.GetDlgItem(1717), record.GetDlgItem(1716)}) {
+        for (CWnd* star : {record.GetDlgItem(IDC_DN_BETRIEB_EDIT), record.GetDlgItem(IDC_DN_GEMEINDE_EDIT)}) {
             record.PostMessage(WM_APP + 2);
             host->UserClick(*star);
         }
         for (int i = 0; i < record.GetPageCount(); ++i)
-            if (record.GetPage(i)->GetDlgID() == 178)
+            if (record.GetPage(i)->GetDlgID() == IDD_DN_BANK)
                 host->UserSelect(tab, i);
         host->Pump();
         record.PostMessage(WM_APP + 2);
-        host->UserClick(*record.GetPage(record.GetActivePage())->GetDlgItem(1720));
+        host->UserClick(*record.GetPage(record.GetActivePage())->GetDlgItem(IDC_DN_BANKKONTO_EDIT));
         host->UserClick(*record.GetDlgItem(IDCANCEL));
         return 0;
     });

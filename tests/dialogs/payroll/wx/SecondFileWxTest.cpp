@@ -14,6 +14,7 @@
 #include "dialogs/master/MasterTemplates.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDatenStammDlg.h"
@@ -146,7 +147,7 @@ std::string SecondFileOnWx::UseFile(const std::string& path, const SeededFile& f
 
 void SecondFileOnWx::UseEmployeeDialogs(CDBDatabase& db, LONG dn, const std::string& nachname)
 {
-    CDBData& form = *FindDBData(169);
+    CDBData& form = *FindDBData(DBID_DIENSTNEHMER_STAMM);
     ASSERT_TRUE(SetEmployeeListFilters(form));
     {
         CDienstnehmerDlg list(&form, nullptr);
@@ -157,7 +158,7 @@ void SecondFileOnWx::UseEmployeeDialogs(CDBDatabase& db, LONG dn, const std::str
     {
         CDienstnehmerStammDlg record(&employee, nullptr, FALSE);
         Show(record, IDCANCEL, [&](CDBDlg& d) {
-            EXPECT_EQ(host->WidgetText(*d.GetDlgItem(1138)), nachname);
+            EXPECT_EQ(host->WidgetText(*d.GetDlgItem(IDC_DN_NACHNAME)), nachname);
             auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < d.GetPageCount(); ++i)
                 host->UserSelect(tab, i);
