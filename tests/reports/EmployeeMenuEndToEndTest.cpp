@@ -6,6 +6,7 @@
 // record dialog shows the change.
 #include "db/TableIds.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/ToolBar.h"
@@ -17,13 +18,10 @@
 
 namespace {
 
-constexpr int IDC_LISTE = 1040;
-constexpr int IDC_NEU = 1027;
-constexpr int IDC_BEARBEITEN = 1128;
 
 enum class Route { Menu, Accelerator, Toolbar };
 
-CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_LISTE)); }
+CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
 
 class EmployeeMenuEndToEndTest : public MainViewTest {
 protected:
@@ -97,7 +95,7 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
             ui.AnswerNextMessageBox(IDYES);  // no automatic wage types yet
             ui.PressOK(r);
         });
-        ui.Click(list, IDC_NEU);
+        ui.Click(list, IDC_DB_NEW);
         ASSERT_EQ(ListOf(list).GetItemCount(), 1) << Messages();
         EXPECT_EQ(ListOf(list).GetRowText(0), "1\tBerger\tLukas\t12.07.1990\tZentrale");
     });
@@ -119,8 +117,8 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
             ui.AnswerNextMessageBox(IDYES);
             ui.PressOK(r);
         });
-        ui.Select(list, IDC_LISTE, "1");
-        ui.Click(list, IDC_BEARBEITEN);
+        ui.Select(list, IDC_DB_LIST, "1");
+        ui.Click(list, IDC_DB_EDIT);
     });
 
     // After the next start the record dialog shows what was saved; Cancel
@@ -133,8 +131,8 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
             EXPECT_EQ(ShowPage(r, IDD_DN_LOEHNE).GetDlgItem(IDC_DN_STUNDENENTGELT)->GetWindowText(), "12,72");
             ui.PressCancel(r);
         });
-        ui.Select(list, IDC_LISTE, "1");
-        ui.Click(list, IDC_BEARBEITEN);
+        ui.Select(list, IDC_DB_LIST, "1");
+        ui.Click(list, IDC_DB_EDIT);
     });
     EXPECT_EQ(Value("SELECT COUNT(*) || ' ' || MAX(Strasse) || ' ' || MAX(Monatsentgelt) FROM Dienstnehmer"),
               "1 Griesplatz 220000");

@@ -9,6 +9,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/casual/FallweiseMonat.h"
 #include "dialogs/master/casual/FallweiseStammDlg.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/DialogRegistry.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
@@ -129,14 +130,14 @@ TEST_F(CasualDlgTest, ARangeOfTheCalendarBecomesARunInTheLayoutOfItsLength)
     InMonth([&](CDialog& d) {
         title = d.GetWindowText();
         EXPECT_FALSE(Calendar(d).HasSel());
-        NewRun(d, 12, 14, 306);
-        NewRun(d, 16, 20, 184, false);
+        NewRun(d, 12, 14, IDD_EINAUSTRITT_FALLWEISE);
+        NewRun(d, 16, 20, IDD_EINAUSTRITT, false);
         rows = ListRows(d, IDC_DB_LIST);
     });
     EXPECT_EQ(listTitle, "Fallweise (tageweise) Beschäftigte - Verwaltung (Februar 2026)");
     EXPECT_EQ(listRows, std::vector<std::string>{"1\tHuber\tAnna\t15.05.1985\t\t"});
     EXPECT_EQ(title.rfind("Fallweise (tageweise) Beschäftigte - Verwaltung (Februar 2026) - [", 0), 0u) << title;
-    EXPECT_EQ(layouts, (std::vector<UINT>{306, 184}));
+    EXPECT_EQ(layouts, (std::vector<UINT>{IDD_EINAUSTRITT_FALLWEISE, IDD_EINAUSTRITT}));
     EXPECT_EQ(entries, (std::vector<std::string>{"12.02.2026-14.02.2026", "16.02.2026-20.02.2026"}));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt"), "1") << Messages();
     EXPECT_EQ(Value("SELECT Eintritt || ' ' || Austritt || ' ' || Entgeltanspruch FROM EinAustritt"),
@@ -266,9 +267,9 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
     };
     std::vector<std::string> opened, rows;
     const auto inCancellation = [&](std::vector<int> answers) {
-        ui.OnDialog(322, [&, answers](CDialog& storno) {
-            opened.push_back(storno.GetDlgItem(2259)->GetWindowText() + "-" +
-                             storno.GetDlgItem(2260)->GetWindowText());
+        ui.OnDialog(IDD_STORNO_AVISO, [&, answers](CDialog& storno) {
+            opened.push_back(storno.GetDlgItem(IDC_STORNO_VON)->GetWindowText() + "-" +
+                             storno.GetDlgItem(IDC_STORNO_BIS)->GetWindowText());
             for (int answer : answers)
                 ui.AnswerNextMessageBox(answer);
             ui.PressOK(storno);
@@ -307,9 +308,9 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
         ui.Select(d, IDC_DB_LIST, "07.03.2018");
         ui.Pump();
         ASSERT_TRUE(d.GetDlgItem(2262)->IsWindowEnabled()) << ::testing::PrintToString(ListRows(d, IDC_DB_LIST));
-        ui.OnDialog(322, [&](CDialog& storno) {
-            opened.push_back(storno.GetDlgItem(2259)->GetWindowText() + "-" +
-                             storno.GetDlgItem(2260)->GetWindowText());
+        ui.OnDialog(IDD_STORNO_AVISO, [&](CDialog& storno) {
+            opened.push_back(storno.GetDlgItem(IDC_STORNO_VON)->GetWindowText() + "-" +
+                             storno.GetDlgItem(IDC_STORNO_BIS)->GetWindowText());
             ui.PressCancel(storno);
         });
         ui.Click(d, 2262);

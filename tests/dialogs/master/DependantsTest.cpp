@@ -10,6 +10,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employment/AngehoerigerDlg.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/WndDBExt.h"
@@ -125,23 +126,23 @@ TEST_F(Dependants, AChildWithAFamilyBonusPeriodIsEnteredFromThePage)
     std::vector<std::string> periods;
     std::vector<std::string> messages;
     const INT_PTR result = RunRecord(key, [&](CDialog& r) {
-        ui.OnDialog(154, [&](CDialog& d) {
-            ui.Type(d, 1138, "Huber");
-            ui.Type(d, 1014, "Lena");
-            ui.Type(d, 1139, "12.04.2010");
-            ui.Click(d, 2001);
-            CWnd& bonus = Page(d, 406);
-            ui.OnDialog(405, [&](CDialog& b) {
-                ui.Type(b, 1599, "20.12.2018");
-                ui.Click(b, 4211);
-                ui.Select(b, 1146, "(A) Österreich");
-                ui.SetCheck(b, 4217, BST_CHECKED);
+        ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
+            ui.Type(d, IDC_ANG_NACHNAME, "Huber");
+            ui.Type(d, IDC_ANG_VORNAME, "Lena");
+            ui.Type(d, IDC_ANG_GEBURTSDATUM, "12.04.2010");
+            ui.Click(d, IDC_ANG_KIND);
+            CWnd& bonus = Page(d, IDD_ANG_FAMILIENBONUS);
+            ui.OnDialog(IDD_FAMILIENBONUS, [&](CDialog& b) {
+                ui.Type(b, IDC_FB_AB, "20.12.2018");
+                ui.Click(b, IDC_FB_GANZ);
+                ui.Select(b, IDC_FB_WOHNSITZSTAAT, "(A) Österreich");
+                ui.SetCheck(b, IDC_FB_BEIHILFEBEZIEHER, BST_CHECKED);
                 ui.PressOK(b);
                 messages.push_back(ui.LastMessage());
                 EXPECT_FALSE(b.IsEnded());
-                EXPECT_EQ(CWnd::GetFocus(), b.GetDlgItem(1599));
-                ui.Type(b, 1599, "15.03.2019");
-                ui.Type(b, 4203, "10.06.2019");
+                EXPECT_EQ(CWnd::GetFocus(), b.GetDlgItem(IDC_FB_AB));
+                ui.Type(b, IDC_FB_AB, "15.03.2019");
+                ui.Type(b, IDC_FB_BIS, "10.06.2019");
                 ui.PressOK(b);
             });
             ui.Click(bonus, IDC_DB_NEW);
@@ -181,27 +182,27 @@ TEST_F(Dependants, OnlyOnePartner)
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"a new partner", nullptr, 2000, false},
-        {"the child made partner", "Huber", 2000, false},
-        {"the partner edited", "Berger", 2000, true},
-        {"a new child", nullptr, 2001, true},
+        {"a new partner", nullptr, IDC_ANG_PARTNER, false},
+        {"the child made partner", "Huber", IDC_ANG_PARTNER, false},
+        {"the partner edited", "Berger", IDC_ANG_PARTNER, true},
+        {"a new child", nullptr, IDC_ANG_KIND, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui.ClearMessages();
         bool refused = false;
         RunRecord(key, [&](CDialog& r) {
-            ui.OnDialog(154, [&](CDialog& d) {
+            ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
                 if (!c.row) {
-                    ui.Type(d, 1138, "Huber");
-                    ui.Type(d, 1014, "Eva");
-                    ui.Type(d, 1139, "01.01.1990");
+                    ui.Type(d, IDC_ANG_NACHNAME, "Huber");
+                    ui.Type(d, IDC_ANG_VORNAME, "Eva");
+                    ui.Type(d, IDC_ANG_GEBURTSDATUM, "01.01.1990");
                 }
                 ui.Click(d, c.radio);
                 ui.PressOK(d);
                 refused = !d.IsEnded();
                 if (refused) {
-                    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(2000));
+                    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_ANG_PARTNER));
                     ui.PressCancel(d);
                 }
             });
@@ -300,18 +301,18 @@ TEST_F(Dependants, CancelLeavesTheFileAsItWas)
             ui.Select(tax, IDC_DN_PENDLERPAUSCHALE, 1);
             ui.Type(tax, IDC_DN_PENDLEREUROKM, "25");
             ui.Click(tax, IDC_DN_ABSETZ_ALLEINERZIEHER);
-            ui.OnDialog(154, [&](CDialog& dep) {
-                ui.Type(dep, 1138, "Huber");
-                ui.Type(dep, 1014, "Tom");
-                ui.Type(dep, 1139, "03.09.2015");
-                ui.Click(dep, 2001);
-                ui.OnDialog(405, [&](CDialog& b) {
-                    ui.Type(b, 1599, "01.09.2019");
-                    ui.Click(b, 4212);
-                    ui.Select(b, 1146, "(A) Österreich");
+            ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& dep) {
+                ui.Type(dep, IDC_ANG_NACHNAME, "Huber");
+                ui.Type(dep, IDC_ANG_VORNAME, "Tom");
+                ui.Type(dep, IDC_ANG_GEBURTSDATUM, "03.09.2015");
+                ui.Click(dep, IDC_ANG_KIND);
+                ui.OnDialog(IDD_FAMILIENBONUS, [&](CDialog& b) {
+                    ui.Type(b, IDC_FB_AB, "01.09.2019");
+                    ui.Click(b, IDC_FB_HALB);
+                    ui.Select(b, IDC_FB_WOHNSITZSTAAT, "(A) Österreich");
                     ui.PressOK(b);
                 });
-                ui.Click(Page(dep, 406), IDC_DB_NEW);
+                ui.Click(Page(dep, IDD_ANG_FAMILIENBONUS), IDC_DB_NEW);
                 ui.PressOK(dep);
             });
             ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_NEW);
@@ -337,11 +338,11 @@ TEST_F(Dependants, OverlappingPeriodsKeepTheDependantOpenAtItsPeriods)
     bool open = false;
     bool focusOnNew = false;
     RunRecord(key, [&](CDialog& r) {
-        ui.OnDialog(154, [&](CDialog& d) {
+        ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
             ui.PressOK(d);
             open = !d.IsEnded();
             auto& dlg = dynamic_cast<CDBDlg&>(d);
-            CDBPageDlg* bonus = dlg.FindPage(406);
+            CDBPageDlg* bonus = dlg.FindPage(IDD_ANG_FAMILIENBONUS);
             focusOnNew = bonus && CWnd::GetFocus() == bonus->GetDlgItem(IDC_DB_NEW) &&
                          dlg.GetPage(dlg.GetActivePage()) == bonus;
             ui.PressCancel(d);

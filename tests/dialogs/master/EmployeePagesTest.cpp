@@ -7,6 +7,7 @@
 
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/WndDBExt.h"
@@ -188,9 +189,9 @@ TEST_F(EmployeePages, ThePeriodButtonReadsEntryOrExit)
     // "Austritt" opens the open period on its exit, dated today; Cancel
     // keeps it open.
     RunRecord(open, [&](CDialog& r) {
-        ui.OnDialog(184, [&](CDialog& period) {
-            EXPECT_EQ(CWnd::GetFocus(), Page(period, 186).GetDlgItem(1141));
-            EXPECT_EQ(TextOf(Page(period, 186), 1141), "15.03.2024");
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
+            EXPECT_EQ(CWnd::GetFocus(), Page(period, IDD_EA_ABMELDUNG).GetDlgItem(IDC_EA_AUSTRITT));
+            EXPECT_EQ(TextOf(Page(period, IDD_EA_ABMELDUNG), IDC_EA_AUSTRITT), "15.03.2024");
             ui.PressCancel(period);
         });
         ui.Click(Page(r, IDD_DN_ALLG), IDC_DB_NEW);
@@ -226,22 +227,22 @@ TEST_F(EmployeePages, TheEndsOfAnExitFollowTheTypedExit)
         AddPeriod(key, "01.01.2020", "");
         Sql("UPDATE EinAustritt SET MVVon = #2/1/2020#, Gesetz = 1 WHERE DienstnehmerNr = " + std::to_string(key));
         RunRecord(key, [&](CDialog& r) {
-            ui.OnDialog(184, [&](CDialog& period) {
-                CDialog& abmeldung = Page(period, 186);
-                for (int id : {1141, 1463, 1850})
+            ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
+                CDialog& abmeldung = Page(period, IDD_EA_ABMELDUNG);
+                for (int id : {IDC_EA_AUSTRITT, IDC_EA_ENTGELTANSPRUCH, IDC_EA_MVBIS})
                     EXPECT_EQ(TextOf(abmeldung, id), "15.03.2024") << id;
                 if (c.anspruchTyped)
-                    ui.Type(abmeldung, 1463, c.anspruchTyped);
-                ui.Type(abmeldung, 1141, "29.02.2024");
-                EXPECT_EQ(TextOf(abmeldung, 1850), "29.02.2024");
-                ui.Select(abmeldung, 1157, "02 Kündigung durch den Dienstnehmer");
+                    ui.Type(abmeldung, IDC_EA_ENTGELTANSPRUCH, c.anspruchTyped);
+                ui.Type(abmeldung, IDC_EA_AUSTRITT, "29.02.2024");
+                EXPECT_EQ(TextOf(abmeldung, IDC_EA_MVBIS), "29.02.2024");
+                ui.Select(abmeldung, IDC_EA_GRUND, "02 Kündigung durch den Dienstnehmer");
                 ui.ClearMessages();
                 if (c.answer)
                     ui.AnswerNextMessageBox(c.answer);
                 ui.PressOK(period);
                 EXPECT_EQ(ui.LastMessage(), c.answer ? kAnspruchDanach : "");
                 if (!c.saved) {
-                    EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(1463));
+                    EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(IDC_EA_ENTGELTANSPRUCH));
                     ui.PressCancel(period);
                 }
             });
@@ -256,8 +257,8 @@ TEST_F(EmployeePages, TheEndsOfAnExitFollowTheTypedExit)
     SetPeriod(CDateTime(2024, 1, 1));
     const LONG key = AddValidEmployee();
     RunRecord(key, [&](CDialog& r) {
-        ui.OnDialog(184, [&](CDialog& period) {
-            EXPECT_EQ(TextOf(Page(period, 185), 1140), "15.03.2024");
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
+            EXPECT_EQ(TextOf(Page(period, IDD_EA_ANMELDUNG), IDC_EA_EINTRITT), "15.03.2024");
             ui.PressCancel(period);
         });
         ui.Click(Page(r, IDD_DN_ALLG), IDC_DB_NEW);

@@ -12,6 +12,7 @@
 #include "app/QDLohnApp.h"
 #include "db/TableIds.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
 #include "forms/NrSelection.h"
@@ -113,19 +114,19 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
             EXPECT_EQ(dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetLBText(
                           dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetCurSel()),
                       "B002 - Ang.");
-            ui.OnDialog(154, [&](CDialog& d) {
-                ui.Type(d, 1138, "Lang");
-                ui.Type(d, 1014, "Mia");
-                ui.Type(d, 1139, "03.09.2015");
-                ui.Click(d, 2001);
-                ui.OnDialog(405, [&](CDialog& b) {
-                    ui.Type(b, 1599, "01.01.2019");
-                    ui.Click(b, 4211);
-                    ui.Select(b, 1146, "(A) Österreich");
-                    ui.SetCheck(b, 4217, BST_CHECKED);
+            ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
+                ui.Type(d, IDC_ANG_NACHNAME, "Lang");
+                ui.Type(d, IDC_ANG_VORNAME, "Mia");
+                ui.Type(d, IDC_ANG_GEBURTSDATUM, "03.09.2015");
+                ui.Click(d, IDC_ANG_KIND);
+                ui.OnDialog(IDD_FAMILIENBONUS, [&](CDialog& b) {
+                    ui.Type(b, IDC_FB_AB, "01.01.2019");
+                    ui.Click(b, IDC_FB_GANZ);
+                    ui.Select(b, IDC_FB_WOHNSITZSTAAT, "(A) Österreich");
+                    ui.SetCheck(b, IDC_FB_BEIHILFEBEZIEHER, BST_CHECKED);
                     ui.PressOK(b);
                 });
-                ui.Click(Page(d, 406), IDC_DB_NEW);
+                ui.Click(Page(d, IDD_ANG_FAMILIENBONUS), IDC_DB_NEW);
                 ui.PressOK(d);
             });
             ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_NEW);

@@ -7,6 +7,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/WndDBExt.h"
@@ -80,11 +81,14 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
         {IDD_DN_BANK,          {IDC_DN_BANKKONTO, IDC_DN_BANKKONTO_EDIT, IDC_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND,
                                 IDC_DN_UEBERWEISUNG_SEPA, IDC_DN_UEBERWEISUNG_AUSLAND, IDC_DN_KONTONR, IDC_DN_BLZ,
                                 IDC_DN_SEPAIBAN, IDC_DN_SEPABIC, IDC_DN_IBAN, IDC_DN_SWIFTCODE, IDC_DN_ISOCODE}},
-        {154,                  {1138, 1014, 1841, 1842, 1139, 1114, 2000, 2001, 2002, 1256, 1242, 2008, IDC_DB_TAB,
-                                IDOK, IDCANCEL}},
-        {405,                  {1599, 4203, 4210, 4211, 4212, 1146, 4217, 4218, 4281, IDOK, IDCANCEL}},
-        {406,                  {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
-        {IDD_DN_VORBEZUG,      {IDC_DN_VDBMGLJ6, IDC_DN_VDLSTMONATE, IDC_DN_VDBRUTTOSVSZ, IDC_DN_VDBRUTTOLSTSZ,
+        {IDD_ANGEHOERIGER,                  {IDC_ANG_NACHNAME, IDC_ANG_VORNAME, IDC_ANG_TITEL_VORNE,
+                                             IDC_ANG_TITEL_HINTEN, IDC_ANG_GEBURTSDATUM, IDC_ANG_SVNR, IDC_ANG_PARTNER,
+                                             IDC_ANG_KIND, IDC_ANG_ANDERER, IDC_ANG_BEFREIT, IDC_ANG_BEGRUENDUNG,
+                                             IDC_ANG_ECARD, IDC_DB_TAB, IDOK, IDCANCEL}},
+        {IDD_FAMILIENBONUS,     {IDC_FB_AB, IDC_FB_BIS, IDC_FB_KEIN, IDC_FB_GANZ, IDC_FB_HALB, IDC_FB_WOHNSITZSTAAT,
+                                 IDC_FB_BEIHILFEBEZIEHER, IDC_FB_UNTERHALTSPFLICHT, IDC_FB_ZUSCHUSSKB, IDOK, IDCANCEL}},
+        {IDD_ANG_FAMILIENBONUS, {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {IDD_DN_VORBEZUG,       {IDC_DN_VDBMGLJ6, IDC_DN_VDLSTMONATE, IDC_DN_VDBRUTTOSVSZ, IDC_DN_VDBRUTTOLSTSZ,
                                 IDC_DN_VD67_1FREI, IDC_DN_VDJ6, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
         {IDD_KOSTANTEIL,       {IDC_KOSTANTEIL_KOSTENSTELLE, IDC_KOSTANTEIL_SATZ, IDOK, IDCANCEL}},
         {IDD_DN_ABFERTIGUNG,   {IDC_DN_ABFMONATSENTGELT, IDC_DN_ABFSONDERZAHLUNG, IDC_DN_ABFPROVISION,
@@ -102,10 +106,10 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
     // The radio groups run over consecutive buttons, so that their index is
     // the value.
     const std::tuple<UINT, UINT, int> groups[] = {
-        {IDD_DN_ALLG,    IDC_DN_GESCHLECHT_FIRST, 6}, {IDD_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND, 3},
-        {IDD_DN_SV,      IDC_DN_ARBEITER, 2},           {IDD_DN_SV, IDC_DN_LEHRLING_KEIN, 6},
-        {IDD_DN_ABGABEN, IDC_DN_ABSETZ_KEIN, 3},   {154, 2000, 3},
-        {405,            4210, 3},
+        {IDD_DN_ALLG,       IDC_DN_GESCHLECHT_FIRST, 6}, {IDD_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND, 3},
+        {IDD_DN_SV,         IDC_DN_ARBEITER, 2},           {IDD_DN_SV, IDC_DN_LEHRLING_KEIN, 6},
+        {IDD_DN_ABGABEN,    IDC_DN_ABSETZ_KEIN, 3},   {IDD_ANGEHOERIGER, IDC_ANG_PARTNER, 3},
+        {IDD_FAMILIENBONUS, IDC_FB_KEIN, 3},
     };
     for (const auto& [templateId, first, count] : groups) {
         const DialogTemplate* tmpl = FindDialogTemplate(templateId);
@@ -141,8 +145,8 @@ TEST_F(EmployeeTest, EveryColumnWithAControlIsOnItsDialog)
         {DBID_DIENSTNEHMER, {DBID_DIENSTNEHMER, IDD_DN_ALLG, IDD_DN_BEMERKUNG, IDD_DN_ANGEHOERIGE, IDD_DN_KORE,
                              IDD_DN_LOEHNE, IDD_DN_SV, IDD_DN_ABGABEN, IDD_DN_BANK, IDD_DN_VORBEZUG, IDD_DN_ABFERTIGUNG,
                              IDD_DN_SONSTIGES}},
-        {154,               {154, 406}},
-        {405,               {405}},
+        {DBID_ANGEHOERIGER,  {IDD_ANGEHOERIGER, IDD_ANG_FAMILIENBONUS}},
+        {DBID_FAMILIENBONUS, {IDD_FAMILIENBONUS}},
     };
     for (const Case& c : cases) {
         std::set<UINT> shown;
@@ -185,13 +189,13 @@ TEST_F(EmployeeTest, TheDialogsAreTidy)
             ui.PressCancel(share);
         });
         ui.Click(Page(r, IDD_DN_KORE), IDC_DB_NEW);
-        ui.OnDialog(154, [&](CDialog& dependant) {
+        ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& dependant) {
             EXPECT_EQ(faults(dependant), "");
-            ui.OnDialog(405, [&](CDialog& bonus) {
+            ui.OnDialog(IDD_FAMILIENBONUS, [&](CDialog& bonus) {
                 EXPECT_EQ(faults(bonus), "");
                 ui.PressCancel(bonus);
             });
-            ui.Click(Page(dependant, 406), IDC_DB_NEW);
+            ui.Click(Page(dependant, IDD_ANG_FAMILIENBONUS), IDC_DB_NEW);
             ui.PressCancel(dependant);
         });
         ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_NEW);

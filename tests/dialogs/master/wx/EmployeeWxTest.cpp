@@ -17,6 +17,7 @@
 #include "dialogs/master/employee/MeldungReferenzDlg.h"
 #include "dialogs/master/employment/AngehoerigerDlg.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "dialogs/master/employment/StornoAvisoAnAbmeldungDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/NrSelection.h"
@@ -224,7 +225,7 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
     std::vector<std::string> shown;
     dependantDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         host->Pump();
-        for (UINT id : {1138u, 1014u}) {
+        for (UINT id : {IDC_ANG_NACHNAME, IDC_ANG_VORNAME}) {
             CWnd& edit = *dependantDlg.GetDlgItem(id);
             EXPECT_TRUE(host->UserTypeKeys(edit, "Lena")) << id;
             shown.push_back(host->WidgetText(edit) + "|" + edit.GetWindowText());
@@ -242,7 +243,7 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
     shown.clear();
     bonusDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         host->Pump();
-        for (UINT id : {1599u, 4203u}) {
+        for (UINT id : {IDC_FB_AB, IDC_FB_BIS}) {
             CWnd& edit = *bonusDlg.GetDlgItem(id);
             EXPECT_TRUE(host->UserTypeKeys(edit, "01.03.2024")) << id;
             shown.push_back(host->WidgetText(edit) + "|" + edit.GetWindowText());
@@ -280,7 +281,7 @@ TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
             host->UserClick(*dlg.GetDlgItem(IDCANCEL));
             return 0;
         });
-        EXPECT_EQ(dlg.DoModalEx(bCasual ? 306 : -1), IDCANCEL);
+        EXPECT_EQ(dlg.DoModalEx(bCasual ? IDD_EINAUSTRITT_FALLWEISE : -1), IDCANCEL);
         period.CancelUpdate();
     }
 }
@@ -354,7 +355,7 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
     CDBData period(184, &db);
     ASSERT_TRUE(period.AddNew());
     CTypePtr<CKey>(&period, "DienstnehmerNr") = key;
-    CEinAustrittStammDlg dlg(&period, &owner, 1140, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+    CEinAustrittStammDlg dlg(&period, &owner, IDC_EA_EINTRITT, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
     std::string typed;
     // The user types into the owner, which then opens the period; once it is
     // on screen the user types on.
@@ -364,7 +365,7 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
     });
     owner.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         owner.KillTimer(1);
-        EXPECT_TRUE(host->UserClickAndTypeKeys(*owner.GetDlgItem(1138), "Huber"));
+        EXPECT_TRUE(host->UserClickAndTypeKeys(*owner.GetDlgItem(IDC_ANG_NACHNAME), "Huber"));
         dlg.DoModalEx();
         host->UserClick(*owner.GetDlgItem(IDCANCEL));
         return 0;
@@ -375,7 +376,7 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
     });
     dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         dlg.KillTimer(2);
-        CWnd& entry = *dlg.GetPage(0)->GetDlgItem(1140);
+        CWnd& entry = *dlg.GetPage(0)->GetDlgItem(IDC_EA_EINTRITT);
         // As a user waits until the dialog stands in front: on a busy
         // machine the toolkit may show it a moment after it opened.
         for (int i = 0; i < 100 && !host->WidgetActive(entry); ++i) {
@@ -420,7 +421,8 @@ TEST_F(EmployeeWx, KeysTypedRightAfterAClickArriveInTheirOrderUnderLoad)
     dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         dlg.KillTimer(1);
         for (int round = 0; round < 25; ++round) {
-            for (const auto& [id, text] : {std::pair<UINT, const char*>{1138, "Lena"}, {1014, "Maria"}}) {
+            for (const auto& [id, text] : {std::pair<UINT, const char*>{IDC_ANG_NACHNAME, "Lena"},
+                                           {IDC_ANG_VORNAME, "Maria"}}) {
                 CWnd& edit = *dlg.GetDlgItem(id);
                 edit.SetWindowText("");
                 EXPECT_TRUE(host->UserClickAndTypeKeys(edit, text));
