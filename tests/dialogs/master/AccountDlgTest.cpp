@@ -40,7 +40,7 @@ protected:
     void NewBankKonto(std::function<void(CDialog&)> action)
     {
         ui.OnDialog(IDD_BANKKONTO, [&, action](CDialog& d) {
-            ui.Type(d, 1015, "Hausbank");
+            ui.Type(d, IDC_ACC_BEZEICHNUNG, "Hausbank");
             action(d);
         });
         RunList<CBankKontoDlg>(IDD_BANKKONTO_LISTE, [&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
@@ -62,16 +62,16 @@ protected:
 TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
 {
     NewBankKonto([&](CDialog& d) {
-        ui.Type(d, 1013, "11000");
-        EXPECT_EQ(d.GetDlgItemText(1774), "BKAUATWW");
-        ui.Type(d, 1774, "EIGEN");
-        ui.Type(d, 1013, "99999");
-        EXPECT_EQ(d.GetDlgItemText(1774), "EIGEN");
-        ui.Click(d, 1837);
+        ui.Type(d, IDC_BANK_BLZ, "11000");
+        EXPECT_EQ(d.GetDlgItemText(IDC_BANK_EDI), "BKAUATWW");
+        ui.Type(d, IDC_BANK_EDI, "EIGEN");
+        ui.Type(d, IDC_BANK_BLZ, "99999");
+        EXPECT_EQ(d.GetDlgItemText(IDC_BANK_EDI), "EIGEN");
+        ui.Click(d, IDC_BANK_EDI_SUCHEN);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Für diese BLZ kann keine EDI-Kennung gefunden werden!\n\n"
                                                            "Sie stellt evtl. keine gültige BLZ dar ..."});
         EXPECT_EQ(ui.Messages()[0].icon, MB_ICONERROR);
-        EXPECT_EQ(Focus(), (FocusAt{0, 1774}));
+        EXPECT_EQ(Focus(), (FocusAt{0, IDC_BANK_EDI}));
         ui.PressCancel(d);
     });
 }
@@ -89,25 +89,35 @@ TEST_F(AccountDlgTest, TheSaveCheckOfABankAccount)
         UINT focus;  // 0: saved
     };
     const Case cases[] = {
-        {"weder IBAN noch Konto", {}, {}, {"Es müssen entweder IBAN/BIC oder Kontonummer/BLZ angegeben werden!"}, 4015},
-        {"IBAN ohne BIC", {{4016, iban}}, {}, {kSEPA}, 4015},
-        {"BIC ohne IBAN", {{1029, "1234"}, {1013, "11000"}, {4015, "BKAUATWW"}}, {}, {kSEPA}, 4016},
-        {"Konto ohne BLZ", {{1029, "1234"}}, {},
-         {"Bei Angabe einer Kontoverbindung müssen sowohl \"Nummer\" als auch \"BLZ\" befüllt werden!"}, 1013},
-        {"falsche IBAN", {{4016, "AT621904300234573201"}, {4015, "X"}}, {IDNO},
+        {"weder IBAN noch Konto", {}, {}, {"Es müssen entweder IBAN/BIC oder Kontonummer/BLZ angegeben werden!"},
+         IDC_BANK_BIC},
+        {"IBAN ohne BIC", {{IDC_BANK_IBAN, iban}}, {}, {kSEPA}, IDC_BANK_BIC},
+        {"BIC ohne IBAN",
+         {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "11000"}, {IDC_BANK_BIC, "BKAUATWW"}},
+         {},
+         {kSEPA},
+         IDC_BANK_IBAN},
+        {"Konto ohne BLZ", {{IDC_BANK_KONTONR, "1234"}}, {},
+         {"Bei Angabe einer Kontoverbindung müssen sowohl \"Nummer\" als auch \"BLZ\" befüllt werden!"},
+         IDC_BANK_BLZ},
+        {"falsche IBAN", {{IDC_BANK_IBAN, "AT621904300234573201"}, {IDC_BANK_BIC, "X"}}, {IDNO},
          {"Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren "
           "wollen?"},
-         4016},
-        {"unbekannte BLZ", {{1029, "1234"}, {1013, "99999"}}, {IDNO},
+         IDC_BANK_IBAN},
+        {"unbekannte BLZ", {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "99999"}}, {IDNO},
          {"Für diese BLZ kann keine EDI-Kennung gefunden werden! Sie stellt evtl. keine gültige BLZ dar.\n\nSind "
           "Sie sicher, dass Sie trotzdem fortfahren wollen?"},
-         1013},
-        {"unbekannte BLZ, Ja", {{1029, "1234"}, {1013, "99999"}}, {IDYES},
+         IDC_BANK_BLZ},
+        {"unbekannte BLZ, Ja", {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "99999"}}, {IDYES},
          {"Für diese BLZ kann keine EDI-Kennung gefunden werden! Sie stellt evtl. keine gültige BLZ dar.\n\nSind "
           "Sie sicher, dass Sie trotzdem fortfahren wollen?"},
          0},
-        {"nur IBAN und BIC", {{4016, iban}, {4015, "BKAUATWW"}}, {}, {}, 0},
-        {"BLZ ohne Konto neben IBAN", {{4016, iban}, {4015, "BKAUATWW"}, {1013, "11000"}}, {}, {}, 0},
+        {"nur IBAN und BIC", {{IDC_BANK_IBAN, iban}, {IDC_BANK_BIC, "BKAUATWW"}}, {}, {}, 0},
+        {"BLZ ohne Konto neben IBAN",
+         {{IDC_BANK_IBAN, iban}, {IDC_BANK_BIC, "BKAUATWW"}, {IDC_BANK_BLZ, "11000"}},
+         {},
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,9 +146,9 @@ TEST_F(AccountDlgTest, TheRulebookOptionDoesNotFreeABankAccountFromItsBic)
     Insert(DBID_OPTIONEN, {{"ExportBankRulebook60", "J"}, {"KScheinStichtag", "1"}});
     app.App().LoadOptions();
     NewBankKonto([&](CDialog& d) {
-        ui.Type(d, 4016, "AT611904300234573201");
+        ui.Type(d, IDC_BANK_IBAN, "AT611904300234573201");
         ui.PressOK(d);
-        EXPECT_EQ(Focus(), (FocusAt{0, 4015}));
+        EXPECT_EQ(Focus(), (FocusAt{0, IDC_BANK_BIC}));
         ui.PressCancel(d);
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BankKonto"), 0);
@@ -208,7 +218,7 @@ TEST_F(AccountDlgTest, ARetiredCostCentreIsListedWithAStarOnlyOnRequest)
     Insert(DBID_KOSTENSTELLE, {{"Nr", "20"}, {"Bezeichnung", "Lager"}, {"ausgereiht", "J"}});
     RunList<CKostenstelleDlg>(IDD_KOSTENSTELLE_LISTE, [&](CDialog& d) {
         EXPECT_EQ(ListRows(d), std::vector<std::string>{"10\tVerwaltung"});
-        ui.Click(d, 1715);
+        ui.Click(d, IDC_AUSGEREIHT);
         EXPECT_EQ(ListRows(d), (std::vector<std::string>{"20 *\tLager", "10\tVerwaltung"}));  // by name
     });
 }
