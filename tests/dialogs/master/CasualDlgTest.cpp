@@ -7,9 +7,12 @@
 #include "db/DBRowList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/casual/CasualTemplates.h"
 #include "dialogs/master/casual/FallweiseMonat.h"
 #include "dialogs/master/casual/FallweiseStammDlg.h"
 #include "dialogs/master/employment/EmploymentIds.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "dialogs/payroll/retro/RetroTemplates.h"
 #include "forms/DialogRegistry.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
@@ -65,10 +68,10 @@ protected:
     // The worker's month from the list, `inMonth` run in it, closed.
     void InMonth(Action inMonth)
     {
-        ui.OnDialog(301, [&, inMonth](CDialog& list) {
+        ui.OnDialog(IDD_FALLWEISE_LISTE, [&, inMonth](CDialog& list) {
             listRows = ListRows(list, IDC_DB_LIST);
             listTitle = list.GetWindowText();
-            ui.OnDialog(302, [&, inMonth](CDialog& d) {
+            ui.OnDialog(IDD_FALLWEISE_STAMM, [&, inMonth](CDialog& d) {
                 inMonth(d);
                 ui.PressOK(d);
             });
@@ -78,7 +81,10 @@ protected:
         });
         ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kCasualMenu)) << Messages();
     }
-    static CMonthCalCtrl& Calendar(CDialog& d) { return *dynamic_cast<CMonthCalCtrl*>(d.GetDlgItem(2232)); }
+    static CMonthCalCtrl& Calendar(CDialog& d)
+    {
+        return *dynamic_cast<CMonthCalCtrl*>(d.GetDlgItem(IDC_FW_KALENDER));
+    }
     // A range clicked in the calendar: the first day, then the last with Shift.
     void Pick(CDialog& d, int von, int bis)
     {
@@ -102,7 +108,7 @@ protected:
             if (!run.IsEnded())
                 ui.PressCancel(run);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_FW_EINAUSTRITT);
     }
     static std::string Enabled(CDialog& d)
     {
@@ -201,10 +207,10 @@ TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
         InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", von},
                                               {"Austritt", bis}, {"Entgeltanspruch", bis}});
     const auto line = [this](CDialog& dlg, UINT button, const std::string& lohnart, const std::string& betrag) {
-        ui.OnDialog(152, [&](CDialog& zeile) {
+        ui.OnDialog(IDD_ABR_LOHNART, [&](CDialog& zeile) {
             if (!lohnart.empty())
-                ui.Select(zeile, 1153, lohnart);
-            ui.Type(zeile, 1161, betrag);
+                ui.Select(zeile, IDC_LINE_LOHNART, lohnart);
+            ui.Type(zeile, IDC_LINE_BETRAG, betrag);
             ui.PressOK(zeile);
         });
         ui.Click(dlg, button);
@@ -212,8 +218,8 @@ TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
     std::string brutto, tage, titel;
     std::vector<std::string> zeilen;
     InMonth([&](CDialog& d) {
-        ASSERT_TRUE(d.GetDlgItem(2252)->IsWindowEnabled());
-        ui.OnDialog(310, [&](CDialog& verteilen) {
+        ASSERT_TRUE(d.GetDlgItem(IDC_FW_VERTEILEN)->IsWindowEnabled());
+        ui.OnDialog(IDD_ENTGELT_VERTEILEN, [&](CDialog& verteilen) {
             titel = verteilen.GetWindowText();
             tage = dynamic_cast<CWndDBExt&>(verteilen).GetRecord()->FindField("SVTage")->GetDisplayText();
             line(verteilen, IDC_DB_NEW, "9100 Gehalt", "1000,00");
@@ -228,8 +234,8 @@ TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
             if (!verteilen.IsEnded())
                 ui.PressCancel(verteilen);
         });
-        ui.Click(d, 2252);
-        brutto = d.GetDlgItem(2256)->GetWindowText();
+        ui.Click(d, IDC_FW_VERTEILEN);
+        brutto = d.GetDlgItem(IDC_FW_BRUTTO)->GetWindowText();
     });
     EXPECT_EQ(titel.rfind("Entgelt verteilen (Februar 2026) - [", 0), 0u) << titel;
     EXPECT_EQ(tage, "7");
@@ -278,13 +284,13 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
         });
     };
     InMonth([&](CDialog& d) {
-        EXPECT_FALSE(d.GetDlgItem(2261)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_FW_STORNO_NEU)->IsWindowEnabled());
         Calendar(d).ClickDay(march(7));
         Calendar(d).ClickDay(march(8), TRUE);
         ui.Pump();
-        ASSERT_TRUE(d.GetDlgItem(2261)->IsWindowEnabled());
+        ASSERT_TRUE(d.GetDlgItem(IDC_FW_STORNO_NEU)->IsWindowEnabled());
         inCancellation({IDYES});
-        ui.Click(d, 2261);
+        ui.Click(d, IDC_FW_STORNO_NEU);
         rows = ListRows(d, IDC_DB_LIST);
     });
     EXPECT_EQ(opened, std::vector<std::string>{"07.03.2018-08.03.2018"});
@@ -307,18 +313,19 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
     InMonth([&](CDialog& d) {
         ui.Select(d, IDC_DB_LIST, "07.03.2018");
         ui.Pump();
-        ASSERT_TRUE(d.GetDlgItem(2262)->IsWindowEnabled()) << ::testing::PrintToString(ListRows(d, IDC_DB_LIST));
+        ASSERT_TRUE(d.GetDlgItem(IDC_FW_STORNO_BEARB)->IsWindowEnabled())
+            << ::testing::PrintToString(ListRows(d, IDC_DB_LIST));
         ui.OnDialog(IDD_STORNO_AVISO, [&](CDialog& storno) {
             opened.push_back(storno.GetDlgItem(IDC_STORNO_VON)->GetWindowText() + "-" +
                              storno.GetDlgItem(IDC_STORNO_BIS)->GetWindowText());
             ui.PressCancel(storno);
         });
-        ui.Click(d, 2262);
+        ui.Click(d, IDC_FW_STORNO_BEARB);
         Calendar(d).ClickDay(march(5));
         ui.Pump();
-        ASSERT_TRUE(d.GetDlgItem(2261)->IsWindowEnabled());
+        ASSERT_TRUE(d.GetDlgItem(IDC_FW_STORNO_NEU)->IsWindowEnabled());
         inCancellation({IDNO});
-        ui.Click(d, 2261);
+        ui.Click(d, IDC_FW_STORNO_NEU);
     });
     EXPECT_EQ(opened, (std::vector<std::string>{"07.03.2018-08.03.2018", "05.03.2018-05.03.2018"}));
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(Eintritt || Austritt) FROM EinAustritt") + "|" +
