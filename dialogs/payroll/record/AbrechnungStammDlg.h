@@ -39,6 +39,8 @@ enum : UINT {
     IDC_ABR_PFAENDUNG = 2193,       // "&Pfändung"
     IDC_ABR_NETTO = 2198,           // "Netto:"
     IDC_ABR_BRUTTO = 1119,          // "Brutto:"
+    IDC_ABR_AUSZAHLUNG = 1163,      // "Auszahlungsbetrag:"
+    IDC_ABR_LSTTAGE = 1575,         // "LSt-Tage:"
 };
 
 // The row keys of the line list besides the lines' own.

@@ -7,6 +7,8 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "forms/WndDBExt.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/Berechnung.h"
@@ -42,28 +44,28 @@ TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
     ASSERT_TRUE(ui.IsMenuItemEnabled(Frame(), {"&Abrechnung", "&Automatische Abrechnung..."}));
 
     std::string basisNetto;
-    ui.OnDialog(140, [&](CDialog& list) {
+    ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
         EXPECT_EQ(list.GetWindowText(), "Manuelle Abrechnung (März 2026)");
         EXPECT_EQ(Rows(list, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|01.03.2015|||", "2|Berger|Anna|01.03.2015|||",
                                                               "3|Moser|Anna|01.03.2015|||"}));
         EXPECT_FALSE(list.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled());  // a row without record
-        ui.OnDialog(150, [&](CDialog& rec) {
+        ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
             EXPECT_EQ(rec.GetWindowText(), "Abrechnung bearbeiten (März 2026) - [1 Huber Anna 15.05.1985]");
             EXPECT_EQ(Rows(rec, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00"}));
-            basisNetto = rec.GetDlgItemText(1163);
+            basisNetto = rec.GetDlgItemText(IDC_ABR_AUSZAHLUNG);
             AddLine(rec, "9200 Überstunden", "150,00");
             AddLine(rec, "9300 Prämie", "500,00");
             EXPECT_EQ(Rows(rec, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9200|Überstunden||||150,00",
                                                                  "9300|Prämie||||500,00"}));
-            EXPECT_EQ(rec.GetDlgItemText(1119), "3.650,00");
-            EXPECT_NE(rec.GetDlgItemText(1163), basisNetto);
-            EXPECT_EQ(rec.GetDlgItemText(2198), Netto(rec));
-            ui.OnDialog(253, [&](CDialog& changes) {
+            EXPECT_EQ(rec.GetDlgItemText(IDC_ABR_BRUTTO), "3.650,00");
+            EXPECT_NE(rec.GetDlgItemText(IDC_ABR_AUSZAHLUNG), basisNetto);
+            EXPECT_EQ(rec.GetDlgItemText(IDC_ABR_NETTO), Netto(rec));
+            ui.OnDialog(IDD_AENDERUNG_ANZEIGE, [&](CDialog& changes) {
                 EXPECT_EQ(changes.GetWindowText(), "Änderungen der Abrechnung - [1 Huber Anna 15.05.1985]");
-                EXPECT_FALSE(Rows(changes, 1599).empty());
+                EXPECT_FALSE(Rows(changes, IDC_AENDERUNG_LISTE).empty());
                 ui.PressOK(changes);
             });
-            ui.Click(rec, 1599);
+            ui.Click(rec, IDC_ABR_AENDERUNGEN);
             ui.PressOK(rec);
         });
         ui.Select(list, IDC_DB_LIST, 0);
@@ -76,7 +78,7 @@ TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrLohnart"), "3");
 
-    ui.OnDialog(157, [&](CDialog& sel) {
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) {
         EXPECT_EQ(sel.GetWindowText(), "Automatische Abrechnung (März 2026)");
         EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST), (std::vector<int>{1, 2}));  // the first has its record
         ui.PressOK(sel);
@@ -110,7 +112,7 @@ TEST_F(ManualPayrollTest, ACancelledAutomaticRunLeavesTheFileAsItWas)
             static_cast<CStatusBar&>(wnd).GetPaneText(0).rfind("Berechne Abrechnung", 0) == 0 && ++calculated == 500)
             ui.SetKeyDown(VK_ESCAPE, true);
     });
-    ui.OnDialog(157, [&](CDialog& sel) {
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) {
         EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST).size(), 1000u);
         ui.PressOK(sel);
     });

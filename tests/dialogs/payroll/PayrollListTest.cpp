@@ -5,6 +5,8 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -25,7 +27,7 @@ TEST_F(ManualPayrollTest, FurtherRecordsOfAnEmploymentAreNumbered)
     SeedRecord(huber, "01.03.2026", {{"Aufrollungen", "J"}});
     SeedRecord(huber);
     SeedRecord(huber);
-    ui.OnDialog(140, [&](CDialog& list) {
+    ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
         EXPECT_EQ(Rows(list, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|01.03.2015||10.03.2026|Ja",
                                                               "1|Huber|Anna|01.03.2015||10.03.2026 (2)|",
                                                               "1|Huber|Anna|01.03.2015||10.03.2026 (3)|",
@@ -36,7 +38,7 @@ TEST_F(ManualPayrollTest, FurtherRecordsOfAnEmploymentAreNumbered)
             ui.Pump();
             EXPECT_EQ(list.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled() != FALSE, row == 1) << row;
             EXPECT_EQ(list.GetDlgItem(IDC_DB_DELETE)->IsWindowEnabled() != FALSE, row == 1) << row;
-            EXPECT_EQ(list.GetDlgItem(1515)->IsWindowEnabled() != FALSE, row == 1) << row;
+            EXPECT_EQ(list.GetDlgItem(IDC_ABR_AUFROLLUNG)->IsWindowEnabled() != FALSE, row == 1) << row;
             EXPECT_TRUE(list.GetDlgItem(IDC_DB_NEW)->IsWindowEnabled());
         }
         ui.PressOK(list);
@@ -70,10 +72,10 @@ TEST_F(ManualPayrollTest, NewOnARowWithARecordAsks)
         SeedRecord(huber, "01.03.2026", c.aufgerollt[0] ? TRecordValues{{"AufgerolltMonat", c.aufgerollt}} : TRecordValues{});
         ui.ClearMessages();
         bool opened = false;
-        ui.OnDialog(140, [&](CDialog& list) {
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
             ui.Select(list, IDC_DB_LIST, 0);
             if (c.opens)
-                ui.OnDialog(150, [&](CDialog& rec) {
+                ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
                     opened = true;
                     ui.PressCancel(rec);
                 });
@@ -153,12 +155,12 @@ TEST_F(ManualPayrollTest, TheReadOnlyDecision)
         ui.ClearMessages();
         std::string title;
         bool hasOk = false;
-        ui.OnDialog(140, [&](CDialog& list) {
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
             EXPECT_EQ(list.GetDlgItemText(IDC_DB_EDIT), c.closedMonth ? "A&nzeigen" : "&Bearbeiten");
             ui.Select(list, IDC_DB_LIST, 0);
             EXPECT_EQ(list.GetDlgItem(IDC_DB_NEW)->IsWindowEnabled() == FALSE, c.closedMonth);
             EXPECT_EQ(list.GetDlgItem(IDC_DB_DELETE)->IsWindowEnabled() == FALSE, c.closedMonth);
-            ui.OnDialog(150, [&](CDialog& rec) {
+            ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
                 title = rec.GetWindowText();
                 hasOk = rec.GetDlgItem(IDOK) != nullptr;
                 if (!hasOk) {
@@ -242,7 +244,7 @@ TEST_F(ManualPayrollTest, DeleteRefusesWhatOthersDependOn)
                          {{"PfaendungNr", S(pfaendung)}, {"AbrechnungNr", S(nr)}, {"Betrag", "100,00"}, {"Bezahlt", "J"}});
         }
         ui.ClearMessages();
-        ui.OnDialog(140, [&](CDialog& list) {
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
             ui.Select(list, IDC_DB_LIST, 0);
             if (c.deleted)
                 ui.AnswerNextMessageBox(IDYES);

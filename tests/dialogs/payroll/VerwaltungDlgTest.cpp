@@ -11,6 +11,8 @@
 #include "db/TypePtr.h"
 #include "dialogs/payroll/PayrollDialogs.h"
 #include "dialogs/payroll/administration/SchwerarbeitImport.h"
+#include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "forms/DialogRegistry.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
@@ -257,9 +259,9 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
     Vacation("03.06.2023", "05.06.2023", "3,00");
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, kUrlaub);
-        ui.OnDialog(248, [&](CDialog& d) {
-            ui.Type(d, 1081, "01.06.2023");
-            ui.Type(d, 1184, "02.06.2023");
+        ui.OnDialog(IDD_ZEITRAUM_URLAUB, [&](CDialog& d) {
+            ui.Type(d, IDC_ZEITRAUM_VON, "01.06.2023");
+            ui.Type(d, IDC_ZEITRAUM_BIS, "02.06.2023");
             ui.AnswerNextMessageBox(IDNO);
             ui.PressOK(d);
         });
@@ -296,9 +298,9 @@ TEST_F(VerwaltungDlgTest, CancelRollsBackWhatThePagesWrote)
     const std::string before = Content();
     auto addVacation = [&](CDialog& record) {
         CDialog& page = ShowPage(record, kUrlaub);
-        ui.OnDialog(248, [&](CDialog& d) {
-            ui.Type(d, 1081, "28.02.2024");
-            ui.Type(d, 1184, "04.03.2024");
+        ui.OnDialog(IDD_ZEITRAUM_URLAUB, [&](CDialog& d) {
+            ui.Type(d, IDC_ZEITRAUM_VON, "28.02.2024");
+            ui.Type(d, IDC_ZEITRAUM_BIS, "04.03.2024");
             ui.PressOK(d);
         });
         ui.Click(page, IDC_DB_NEW);
@@ -338,9 +340,9 @@ TEST_F(VerwaltungDlgTest, TheSickLeaveFigures)
         EXPECT_EQ(figures(), "8,00 8,00 3,00");
         ui.Type(page, 1871, "01.03.2024");
         EXPECT_EQ(figures(), "8,00 5,00 3,00");
-        ui.OnDialog(223, [&](CDialog& d) {
-            ui.Type(d, 1081, "15.04.2024");
-            ui.Type(d, 1184, "16.04.2024");
+        ui.OnDialog(IDD_ZEITRAUM_KRANKENSTAND, [&](CDialog& d) {
+            ui.Type(d, IDC_ZEITRAUM_VON, "15.04.2024");
+            ui.Type(d, IDC_ZEITRAUM_BIS, "16.04.2024");
             ui.PressOK(d);
         });
         ui.Click(page, IDC_DB_NEW);
@@ -477,10 +479,10 @@ TEST_F(VerwaltungDlgTest, AHeavyLabourPeriodIsEnteredOnThePage)
     const std::string before = Content();
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, kSchwerarbeit);
-        ui.OnDialog(297, [&](CDialog& d) {
-            ui.Type(d, 1081, "01.03.2024");
-            ui.Type(d, 1184, "31.03.2024");
-            ui.Select(d, 2217, "Schicht- oder Wechseldienst");
+        ui.OnDialog(IDD_SCHWERARBEIT, [&](CDialog& d) {
+            ui.Type(d, IDC_SCHWERARBEIT_VON, "01.03.2024");
+            ui.Type(d, IDC_SCHWERARBEIT_BIS, "31.03.2024");
+            ui.Select(d, IDC_SCHWERARBEIT_TAETIGKEIT, "Schicht- oder Wechseldienst");
             ui.PressOK(d);
         });
         ui.Click(page, IDC_DB_NEW);
