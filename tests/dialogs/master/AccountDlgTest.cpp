@@ -11,6 +11,7 @@
 #include "forms/WndDBExt.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -57,13 +58,17 @@ protected:
     }
 };
 
-// A known bank code names its bank at once; an unknown one leaves the field
-// as it is, and "..." says so.
+// A known bank code names its bank's EDI identification at once: the one
+// the program knows for the code, else the bank's BIC; an unknown code
+// leaves the field as it is, and "..." says so.
 TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
 {
     NewBankKonto([&](CDialog& d) {
-        ui.Type(d, IDC_BANK_BLZ, "11000");
-        EXPECT_EQ(d.GetDlgItemText(IDC_BANK_EDI), "BKAUATWW");
+        for (const auto& [blz, edi] : {std::pair{"11000", "ATCABV"}, std::pair{"10000", "ATKONTROLLBANK"},
+                                       std::pair{"12000", "BKAUATWW"}, std::pair{"20111", "GIBAATWW"}}) {
+            ui.Type(d, IDC_BANK_BLZ, blz);
+            EXPECT_EQ(d.GetDlgItemText(IDC_BANK_EDI), edi) << blz;
+        }
         ui.Type(d, IDC_BANK_EDI, "EIGEN");
         ui.Type(d, IDC_BANK_BLZ, "99999");
         EXPECT_EQ(d.GetDlgItemText(IDC_BANK_EDI), "EIGEN");
