@@ -6,6 +6,7 @@
 
 #include "app/QDLohnApp.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "values/TypeBool.h"
 #include "values/TypeMoney.h"
 #include "forms/ListWrapper.h"
@@ -244,7 +245,7 @@ TEST_F(Binding, TwoSelectionChangesBeforeTheLoopRunsUpdateTheButtonsOnce)
     ui.OnDialog(IDD_FIBU_LIST, [&](CDialog& d) {
         ui.Pump();
         dlg.nListUpdates = 0;
-        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
         list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         EXPECT_EQ(dlg.nListUpdates, 0);
@@ -269,7 +270,7 @@ TEST_F(Binding, ASelectionListMarksRecordsAndHandsTheirKeysBack)
     selection.m_numbers = {bank};
     CDBDlg dlg(&form, &selection, nullptr, FALSE);
     ui.OnDialog(IDD_AUSWAHL, [&](CDialog& d) {
-        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
         EXPECT_TRUE(list.GetItemState(1, LVIS_SELECTED));
         EXPECT_FALSE(list.GetItemState(0, LVIS_SELECTED));
         for (UINT id : {IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE})
@@ -281,12 +282,12 @@ TEST_F(Binding, ASelectionListMarksRecordsAndHandsTheirKeysBack)
         EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
         EXPECT_TRUE(dlg.UpdateAllData(TRUE));
         dlg.UpdateCountText();
-        EXPECT_EQ(d.GetDlgItemText(2440), "ausgewählt:");
-        EXPECT_EQ(d.GetDlgItemText(1876), "2 von 2");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_LABEL), "ausgewählt:");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_TEXT), "2 von 2");
         ui.Click(d, IDC_DB_STANDARD);  // back to the selection as given
         EXPECT_FALSE(list.GetItemState(0, LVIS_SELECTED));
         EXPECT_TRUE(list.GetItemState(1, LVIS_SELECTED));
-        ui.Select(d, 1040, 0);
+        ui.Select(d, IDC_DB_LIST, 0);
         ui.PressOK(d);
     });
     EXPECT_EQ(dlg.DoModalEx(IDD_AUSWAHL), IDOK);
@@ -304,14 +305,14 @@ TEST_F(Binding, InCheckBoxModeTheCheckedRowsAreTheSelection)
     CNrSelection selection;
     CDBDlg dlg(&form, &selection, nullptr, FALSE);
     ui.OnDialog(IDD_AUSWAHL, [&](CDialog& d) {
-        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
         EXPECT_TRUE(list.GetExtendedStyle() & LVS_EX_CHECKBOXES);
         EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());  // nothing marked yet
         list.SetCheck(1, TRUE);
         EXPECT_TRUE(dlg.UpdateAllData(TRUE));
         dlg.UpdateCountText();
-        EXPECT_EQ(d.GetDlgItemText(2440), "markiert:");
-        EXPECT_EQ(d.GetDlgItemText(1876), "1 von 2");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_LABEL), "markiert:");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_TEXT), "1 von 2");
         EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
         ui.Pump();
         EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());

@@ -1,19 +1,20 @@
 #include "tests/forms/FormsFixture.h"
 
 #include "db/TableRegistry.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
 
 const DialogTemplate kAuswahl{IDD_AUSWAHL, "Konten auswählen", WS_POPUP | WS_CAPTION, 0, 0, {
-    {1721,     "Edit",          "",            WS_BORDER | WS_TABSTOP,                      0, 0, 0, 0},
-    {1040,     "SysListView32", "",            LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
-    {2440,     "Static",        "ausgewählt:", SS_LEFT,                                     0, 0, 0, 0},
-    {1876,     "Static",        "",            SS_LEFT,                                     0, 0, 60, 0, LAYOUT_SAMEROW},
-    {1332,     "Button",        "&Alle",       WS_TABSTOP,                                  0, 0, 0, 0},
-    {1333,     "Button",        "&Keine",      WS_TABSTOP,                                  0, 0, 0, 0},
-    {1334,     "Button",        "&Standard",   WS_TABSTOP,                                  0, 0, 0, 0},
+    {IDC_DB_SEARCH,     "Edit",          "",            WS_BORDER | WS_TABSTOP,                      0, 0, 0, 0},
+    {IDC_DB_LIST,     "SysListView32", "",            LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
+    {IDC_DB_COUNT_LABEL,     "Static",        "ausgewählt:", SS_LEFT,                                     0, 0, 0, 0},
+    {IDC_DB_COUNT_TEXT,     "Static",        "",            SS_LEFT,                                     0, 0, 60, 0, LAYOUT_SAMEROW},
+    {IDC_DB_MARK_ALL,     "Button",        "&Alle",       WS_TABSTOP,                                  0, 0, 0, 0},
+    {IDC_DB_MARK_NONE,     "Button",        "&Keine",      WS_TABSTOP,                                  0, 0, 0, 0},
+    {IDC_DB_STANDARD,     "Button",        "&Standard",   WS_TABSTOP,                                  0, 0, 0, 0},
     {IDOK,     "Button",        "&Ok",         BS_DEFPUSHBUTTON | WS_TABSTOP,               0, 0, 0, 0},
     {IDCANCEL, "Button",        "&Abbrechen",  WS_TABSTOP,                                  0, 0, 0, 0},
 }};

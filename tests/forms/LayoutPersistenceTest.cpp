@@ -4,6 +4,7 @@
 #include "tests/forms/FormsFixture.h"
 
 #include "app/DBWinApp.h"
+#include "forms/WndDBExt.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
@@ -36,7 +37,7 @@ protected:
             names.push_back(name);
         return names;
     }
-    static CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+    static CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
 
     std::unique_ptr<CDBData> form;
 };
@@ -75,7 +76,7 @@ TEST_F(LayoutPersistence, TheActiveTabIsStoredByOkAndCancelAlike)
         const int tab = button == IDOK ? 1 : 0;
         CDBDlg dlg(&printer, nullptr, FALSE, FALSE, FALSE);
         ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
-            ui.Select(d, 1028, tab);
+            ui.Select(d, IDC_DB_TAB, tab);
             ui.Click(d, button);
         });
         EXPECT_EQ(dlg.DoModalEx(), button);

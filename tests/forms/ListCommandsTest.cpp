@@ -6,6 +6,7 @@
 
 #include "db/DBData.h"
 #include "forms/ListWrapper.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <fstream>
@@ -123,7 +124,7 @@ protected:
             ui.PressOK(d);
         });
     }
-    static CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+    static CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
     static std::vector<std::string> Rows(CDialog& d)
     {
         std::vector<std::string> rows;
@@ -141,7 +142,7 @@ protected:
         BOOL deleted = TRUE;
         std::vector<std::string> rows;
         RunList(dlg, [&](CDialog& d) {
-            ui.Select(d, 1040, 0);
+            ui.Select(d, IDC_DB_LIST, 0);
             deleted = dlg.DeleteRecord();
             rows = Rows(d);
             EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 0);
@@ -218,7 +219,7 @@ TEST_F(ListCommands, EveryHookThatRefusesRollsItsCommandBack)
             ui.AnswerNextMessageBox(IDYES);
         std::vector<std::string> rows;
         RunList(dlg, [&](CDialog& d) {
-            ui.Select(d, 1040, 1);
+            ui.Select(d, IDC_DB_LIST, 1);
             if (bDeleteAll)
                 d.SendMessage(WM_COMMAND, c.command, 0);
             else
@@ -264,7 +265,7 @@ TEST_F(ListCommands, EditAsksItsHooksAndRefreshesTheRow)
     AnswerRecord("2810", "Bank Austria");
     std::vector<std::string> rows;
     RunList(dlg, [&](CDialog& d) {
-        ui.Select(d, 1040, 1);
+        ui.Select(d, IDC_DB_LIST, 1);
         ui.Click(d, IDC_DB_EDIT);
         rows = Rows(d);
     });
@@ -280,7 +281,7 @@ TEST_F(ListCommands, DeleteAsksWithNoAsDefaultAndDeletesOnlyOnYes)
     std::vector<std::string> afterNo;
     std::vector<std::string> afterYes;
     RunList(dlg, [&](CDialog& d) {
-        ui.Select(d, 1040, 0);
+        ui.Select(d, IDC_DB_LIST, 0);
         ui.Click(d, IDC_DB_DELETE);  // the box is left to its default: No
         afterNo = Rows(d);
         ui.AnswerNextMessageBox(IDYES);
@@ -444,10 +445,10 @@ TEST_F(ListCommands, PasteOpensTheRecordDialogOnTheCopyAndCutDeletesAfterCopying
     std::vector<std::string> rows;
     BOOL cut = FALSE;
     RunList(dlg, [&](CDialog& d) {
-        ui.Select(d, 1040, 1);
+        ui.Select(d, IDC_DB_LIST, 1);
         d.SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);
         d.SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
-        ui.Select(d, 1040, 0);
+        ui.Select(d, IDC_DB_LIST, 0);
         cut = dlg.CutRecord();
         rows = Rows(d);
     });
@@ -517,10 +518,10 @@ TEST_F(ListCommands, EditOnAQueryFindsTheRecordByItsKeyOrSaysItIsMissing)
     CUnionListDlg dlg(&unions, nullptr, TRUE, TRUE, FALSE);
     ui.OnDialog(IDD_UNION_LIST, [&](CDialog& d) {
         ASSERT_EQ(List(d).GetItemCount(), 2);
-        ui.Select(d, 1040, 1);
+        ui.Select(d, IDC_DB_LIST, 1);
         ui.Click(d, IDC_DB_EDIT);
         List(d).SetItemData(0, 999999);  // a key the query does not hold
-        ui.Select(d, 1040, 0);
+        ui.Select(d, IDC_DB_LIST, 0);
         ui.Click(d, IDC_DB_EDIT);
         ui.PressCancel(d);
     });

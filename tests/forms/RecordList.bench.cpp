@@ -11,6 +11,7 @@
 #include "db/TableIds.h"
 #include "forms/DBDlg.h"
 #include "forms/ListText.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/support/BenchSupport.h"
 #include "tests/support/HeadlessDriver.h"
@@ -94,8 +95,8 @@ double OpenAndSearch(CHeadlessDriver& ui, CDBDatabase& db, long long& nShown)
         CDBData form(DBID_FIBUKONTO_STAMM, &db);
         CDBDlg dlg(&form, nullptr, TRUE, FALSE, FALSE);
         ui.OnDialog(DBID_FIBUKONTO_STAMM, [&](CDialog& d) {
-            ui.Type(d, 1721, kTerm);
-            nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+            ui.Type(d, IDC_DB_SEARCH, kTerm);
+            nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount();
             ui.PressCancel(d);
         });
         dlg.DoModalEx();

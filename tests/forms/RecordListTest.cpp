@@ -7,6 +7,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "values/TypeBool.h"
 #include "values/Type.h"
 #include "forms/ListWrapper.h"
@@ -24,12 +25,12 @@ enum : UINT { IDD_SUCHLISTE = 9520, IDC_FIBU_COMBO = 1404, IDC_HINWEIS = 9522 };
 // field (the union's account).
 const DialogTemplate kSuchListe{IDD_SUCHLISTE, "Konten", WS_POPUP | WS_CAPTION, 0, 0, {
     {IDC_HINWEIS,    "Static",        "&Suchen:",   SS_LEFT,                                                  0, 0, 0, 0},
-    {1721,           "Edit",          "",           WS_BORDER | WS_TABSTOP,                                   0, 0, 0, 0},
-    {1040,           "SysListView32", "",           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
+    {IDC_DB_SEARCH,           "Edit",          "",           WS_BORDER | WS_TABSTOP,                                   0, 0, 0, 0},
+    {IDC_DB_LIST,           "SysListView32", "",           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
     {IDC_FIBU_COMBO, "ComboBox",      "",           CBS_DROPDOWNLIST | WS_TABSTOP,                            0, 0, 0, 0},
-    {1027,           "Button",        "&Neu",       WS_TABSTOP,                                               0, 0, 0, 0},
-    {1128,           "Button",        "&Bearbeiten", WS_TABSTOP,                                              0, 0, 0, 0},
-    {1032,           "Button",        "&Löschen",   WS_TABSTOP,                                               0, 0, 0, 0},
+    {IDC_DB_NEW,           "Button",        "&Neu",       WS_TABSTOP,                                               0, 0, 0, 0},
+    {IDC_DB_EDIT,           "Button",        "&Bearbeiten", WS_TABSTOP,                                              0, 0, 0, 0},
+    {IDC_DB_DELETE,           "Button",        "&Löschen",   WS_TABSTOP,                                               0, 0, 0, 0},
     {IDCANCEL,       "Button",        "&Schließen", WS_TABSTOP,                                               0, 0, 0, 0},
 }};
 
@@ -80,7 +81,7 @@ protected:
         });
         dlg.DoModalEx(static_cast<int>(templateId));
     }
-    static CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+    static CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
     static std::vector<std::string> Numbers(CDialog& d)
     {
         std::vector<std::string> numbers;
@@ -141,11 +142,11 @@ TEST_F(RecordList, TheSearchTextFiltersTheCachedRowsWithoutReadingTheFile)
     CDBDlg dlg(form.get(), nullptr, TRUE, FALSE, FALSE);
     Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
         EXPECT_TRUE(dlg.IsLiveFilter());
-        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(1721))->GetCueBanner(),
+        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(IDC_DB_SEARCH))->GetCueBanner(),
                   "Suchfilter eingeben (mehrere Begriffe mit Leerzeichen trennen)");
         Sql("DELETE FROM FIBUKonto");
         for (const auto& [text, rows] : cases) {
-            ui.Type(d, 1721, text);
+            ui.Type(d, IDC_DB_SEARCH, text);
             EXPECT_EQ(Numbers(d), rows) << text;
             EXPECT_TRUE(List(d).GetRedraw()) << text;  // else the window never shows the rows
             if (!rows.empty()) {
@@ -170,17 +171,17 @@ TEST_F(RecordList, SavedRecordsJoinTheFilterAndAHiddenOneClearsIt)
         ASSERT_TRUE(dlg.FillFieldChoices(account, FALSE));
         EXPECT_GT(dynamic_cast<CComboBox*>(d.GetDlgItem(IDC_FIBU_COMBO))->GetCount(), 1);
         EXPECT_TRUE(dlg.IsLiveFilter());
-        ui.Type(d, 1721, "kassa");
+        ui.Type(d, IDC_DB_SEARCH, "kassa");
         AnswerRecord("2750", "Kassa Filiale");
         ui.Click(d, IDC_DB_NEW);
         EXPECT_EQ(Numbers(d), (TextRows{"2700", "2750"}));
         EXPECT_EQ(Current(d), "2750");
-        ui.Type(d, 1721, "filiale");
+        ui.Type(d, IDC_DB_SEARCH, "filiale");
         EXPECT_EQ(Numbers(d), TextRows{"2750"});
 
         AnswerRecord("2900", "Sparbuch");
         ui.Click(d, IDC_DB_NEW);
-        EXPECT_EQ(d.GetDlgItemText(1721), "");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_SEARCH), "");
         EXPECT_EQ(List(d).GetItemCount(), 8);
         EXPECT_EQ(Current(d), "2900");
     });
@@ -195,13 +196,13 @@ TEST_F(RecordList, AReloadOnAVanishedKeyEnds)
     Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
         dlg.ReloadList(999999, FALSE);
         EXPECT_EQ(Current(d), "2700");
-        ui.Type(d, 1721, "bank");
+        ui.Type(d, IDC_DB_SEARCH, "bank");
         dlg.ReloadList(kasse, FALSE);
-        EXPECT_EQ(d.GetDlgItemText(1721), "");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_SEARCH), "");
         EXPECT_EQ(Current(d), "2700");
-        ui.Type(d, 1721, "bank");
+        ui.Type(d, IDC_DB_SEARCH, "bank");
         dlg.ReloadList(999999, FALSE);
-        EXPECT_EQ(d.GetDlgItemText(1721), "");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_SEARCH), "");
         EXPECT_EQ(List(d).GetItemCount(), 6);
     });
 }
@@ -222,7 +223,7 @@ TEST_F(RecordList, FindInListTakesTheWordsColumnByColumn)
         for (const auto& [text, hit] : cases) {
             ui.ClearMessages();
             // The plain text as a dialog sets it, with the list still whole.
-            d.GetDlgItem(1721)->CWnd::SetWindowText(text);
+            d.GetDlgItem(IDC_DB_SEARCH)->CWnd::SetWindowText(text);
             EXPECT_EQ(dlg.FindInList(TRUE), !hit.empty()) << text;
             if (hit.empty())
                 EXPECT_EQ(LastMessage(), "Datensatz nicht gefunden!");
@@ -246,7 +247,7 @@ TEST_F(RecordList, ColumnClicksSortAndARefillKeepsTheOrder)
         CAlignedListDlg(CDBData* pForm, int nFormat) : CDBDlg(pForm, nullptr, TRUE, FALSE, FALSE), m_nFormat(nFormat) {}
         BOOL OnInitDialog() override
         {
-            auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(1040));
+            auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DB_LIST));
             pList->InsertColumn(0, "Nr");
             pList->InsertColumn(1, "Bezeichnung", m_nFormat);
             return CDBDlg::OnInitDialog();
@@ -295,7 +296,7 @@ TEST_F(RecordList, TheTimerShowsAnotherWorkstationsChange)
 {
     CDBDlg dlg(form.get(), nullptr, TRUE, TRUE, FALSE);
     Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
-        ui.Type(d, 1721, "kassa");
+        ui.Type(d, IDC_DB_SEARCH, "kassa");
         ui.Pump();  // back in the loop: the list's reads end
         OtherWorkstationAdds("2710", "Kassa Lager");
         ui.AdvanceClock(1000);
@@ -309,9 +310,9 @@ TEST_F(RecordList, TheTimerShowsAnotherWorkstationsChange)
         ui.AdvanceClock(2000);
         ui.Pump();
         EXPECT_EQ(Numbers(d), (TextRows{"2700", "2710"}));
-        EXPECT_EQ(d.GetDlgItemText(1721), "kassa");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_SEARCH), "kassa");
         EXPECT_EQ(dlg.GetCounterSeen(), 1);
-        ui.Type(d, 1721, "");
+        ui.Type(d, IDC_DB_SEARCH, "");
         EXPECT_EQ(List(d).GetItemCount(), 7);
     });
 }
@@ -324,7 +325,7 @@ TEST_F(RecordList, CheckMarksSurviveRefillsAndTheFilter)
     CNrSelection selection;
     CDBDlg dlg(form.get(), &selection, nullptr, TRUE);
     Run(dlg, IDD_AUSWAHL, [&](CDialog& d) {
-        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(1721))->GetCueBanner(),
+        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(IDC_DB_SEARCH))->GetCueBanner(),
                   "Suchfilter eingeben (Strg+Leerzeichen zum Markieren)");
         List(d).ClickItem(0);
         List(d).ClickItem(2, TRUE);
@@ -338,7 +339,7 @@ TEST_F(RecordList, CheckMarksSurviveRefillsAndTheFilter)
         EXPECT_TRUE(List(d).GetCheck(0));
         EXPECT_TRUE(List(d).GetCheck(2));
         EXPECT_FALSE(List(d).GetCheck(1));
-        ui.Type(d, 1721, "bank");
+        ui.Type(d, IDC_DB_SEARCH, "bank");
         List(d).ClickCheckBox(0);
         EXPECT_TRUE(dlg.UpdateAllData(TRUE));
         ui.Click(d, IDOK);
@@ -393,15 +394,15 @@ TEST_F(RecordList, ListKeysPostTheirCommandOnlyFromTheList)
         std::string commands;
     };
     const std::vector<Case> cases = {
-        {1040, VK_INSERT, false, "Neu"},
-        {1040, VK_DELETE, false, "Löschen"},
-        {1040, VK_SPACE, false, "Bearbeiten"},
-        {1040, 'C', true, "Kopieren"},
-        {1040, 'X', true, "Ausschneiden"},
-        {1040, 'V', true, ""},  // nothing on the clipboard
-        {1721, VK_INSERT, false, ""},
-        {1721, VK_DELETE, false, ""},
-        {1721, 'C', true, ""},
+        {IDC_DB_LIST, VK_INSERT, false, "Neu"},
+        {IDC_DB_LIST, VK_DELETE, false, "Löschen"},
+        {IDC_DB_LIST, VK_SPACE, false, "Bearbeiten"},
+        {IDC_DB_LIST, 'C', true, "Kopieren"},
+        {IDC_DB_LIST, 'X', true, "Ausschneiden"},
+        {IDC_DB_LIST, 'V', true, ""},  // nothing on the clipboard
+        {IDC_DB_SEARCH, VK_INSERT, false, ""},
+        {IDC_DB_SEARCH, VK_DELETE, false, ""},
+        {IDC_DB_SEARCH, 'C', true, ""},
     };
     for (const Case& c : cases) {
         CKeyListDlg dlg(form.get());
@@ -422,14 +423,14 @@ TEST_F(RecordList, SearchKeysMoveBetweenListAndSearchEdit)
 {
     CDBDlg dlg(form.get(), nullptr, TRUE, FALSE, FALSE);
     Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
-        CWnd* search = d.GetDlgItem(1721);
+        CWnd* search = d.GetDlgItem(IDC_DB_SEARCH);
         List(d).ClickItem(1);
         ui.Press('M');
         EXPECT_EQ(CWnd::GetFocus(), search);
         ui.TypeKeys("ü");
-        EXPECT_EQ(d.GetDlgItemText(1721), "ü");
+        EXPECT_EQ(d.GetDlgItemText(IDC_DB_SEARCH), "ü");
         EXPECT_EQ(Numbers(d), TextRows{"4030"});
-        ui.Type(d, 1721, "4");
+        ui.Type(d, IDC_DB_SEARCH, "4");
         ui.Press(VK_DOWN);
         EXPECT_EQ(CWnd::GetFocus(), &List(d));
         EXPECT_EQ(Current(d), "4010");
@@ -460,7 +461,7 @@ TEST_F(RecordList, ContextMenusOfferWhatApplies)
         List(d).ClickItem(0);
         NMLISTVIEW click;  // the list's right click reaches the dialog as NM_RCLICK
         click.hdr.hwndFrom = List(d).GetSafeHwnd();
-        click.hdr.idFrom = 1040;
+        click.hdr.idFrom = IDC_DB_LIST;
         click.hdr.code = NM_RCLICK;
         click.ptAction = POINT{5, 5};
         dlg.OnListNotify(&click.hdr);
@@ -482,8 +483,8 @@ TEST_F(RecordList, TheSearchEditsMenuCutsAndPastesText)
 {
     CDBDlg dlg(form.get(), nullptr, TRUE, FALSE, FALSE);
     Run(dlg, IDD_SUCHLISTE, [&](CDialog& d) {
-        auto* search = dynamic_cast<CEdit*>(d.GetDlgItem(1721));
-        ui.Type(d, 1721, "Maier");
+        auto* search = dynamic_cast<CEdit*>(d.GetDlgItem(IDC_DB_SEARCH));
+        ui.Type(d, IDC_DB_SEARCH, "Maier");
         search->SetSel(0, 2);
         ui.Host().AnswerPopupMenu(ID_EDIT_CUT);
         search->PostMessage(WM_RBUTTONUP, 0, 0);
@@ -514,10 +515,10 @@ TEST_F(RecordList, EnterActsAsTabWhereTheSettingSaysSo)
         std::string commands;
     };
     const std::vector<Case> cases = {
-        {1721, false, 1040, ""},
-        {1040, false, IDC_FIBU_COMBO, ""},
-        {1027, false, 1027, "Neu"},
-        {1721, true, 1721, ""},
+        {IDC_DB_SEARCH, false, IDC_DB_LIST, ""},
+        {IDC_DB_LIST, false, IDC_FIBU_COMBO, ""},
+        {IDC_DB_NEW, false, IDC_DB_NEW, "Neu"},
+        {IDC_DB_SEARCH, true, IDC_DB_SEARCH, ""},
     };
     CTypePtr<CBool>(app.App().GetSettingsRecord(), "Return") = TRUE;
     app.App().LoadUserSettings();

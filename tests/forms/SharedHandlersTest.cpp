@@ -10,6 +10,7 @@
 #include "forms/DBPageDlg.h"
 #include "forms/ListWrapper.h"
 #include "forms/SharedHandlers.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListCtrl.h"
@@ -66,7 +67,7 @@ public:
 enum : UINT { IDD_SUCHE = 9533 };
 
 const DialogTemplate kSuche{IDD_SUCHE, "Konto suchen", WS_POPUP | WS_CAPTION, 0, 0, {
-    {1040,     "SysListView32", "",           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
+    {IDC_DB_LIST,     "SysListView32", "",           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
     {IDOK,     "Button",        "OK",         BS_DEFPUSHBUTTON | WS_TABSTOP,                              0, 0, 0, 0},
     {IDCANCEL, "Button",        "Abbrechen",  WS_TABSTOP,                                                 0, 0, 0, 0},
 }};
@@ -203,7 +204,7 @@ TEST_F(SharedHandlers, TheHelpTopicIsThatOfThePageUnderThePointer)
     CDBData printer(DBID_PRINTERSETTINGS, &db);
     CDBDlg dlg(&printer, nullptr, FALSE, FALSE, FALSE);
     ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
-        auto* tab = dynamic_cast<CTabCtrl*>(d.GetDlgItem(1028));
+        auto* tab = dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB));
         ASSERT_NE(tab, nullptr);
         ASSERT_EQ(dlg.GetPageCount(), 2);
         auto at = [&](int index) {
@@ -214,7 +215,7 @@ TEST_F(SharedHandlers, TheHelpTopicIsThatOfThePageUnderThePointer)
             HELPINFO info;
             info.cbSize = sizeof(HELPINFO);
             info.iContextType = HELPINFO_WINDOW;
-            info.iCtrlId = 1028;
+            info.iCtrlId = IDC_DB_TAB;
             info.MousePos = pt;
             return info;
         };
@@ -371,7 +372,7 @@ TEST_F(SharedHandlers, ASearchDialogTakesTheCurrentRowOrAsksForOne)
         CSucheDlg dlg(&form);
         LONG wanted = 0;
         ui.OnDialog(IDD_SUCHE, [&](CDialog& d) {
-            auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+            auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
             ASSERT_NE(list, nullptr);
             ASSERT_GT(list->GetItemCount(), 2);
             for (int i = 0; i < list->GetItemCount(); ++i)

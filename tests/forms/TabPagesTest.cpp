@@ -5,6 +5,7 @@
 
 #include "app/DBWinApp.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/TabCtrl.h"
 
 #include <set>
@@ -21,7 +22,7 @@ const DialogTemplate kOhneReiter{IDD_OHNE_REITER, "Ohne Reiter", WS_POPUP | WS_C
 
 // The establishment with a tab control and five small pages.
 const DialogTemplate kBetrieb{DBID_BETRIEB, "Betrieb bearbeiten", WS_POPUP | WS_CAPTION, 0, 0, {
-    {1028,     "SysTabControl32", "",           WS_TABSTOP,                    0, 0, 0, 0},
+    {IDC_DB_TAB,     "SysTabControl32", "",           WS_TABSTOP,                    0, 0, 0, 0},
     {IDOK,     "Button",          "&Ok",        BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
     {IDCANCEL, "Button",          "&Abbrechen", WS_TABSTOP,                    0, 0, 0, 0},
 }};
@@ -88,7 +89,7 @@ protected:
         std::snprintf(name, sizeof name, "TabDlg%04X", dlgId);
         GetDBWinApp()->WriteProfileInt("UISettings", name, tab);
     }
-    static CTabCtrl& Tab(CDialog& d) { return *dynamic_cast<CTabCtrl*>(d.GetDlgItem(1028)); }
+    static CTabCtrl& Tab(CDialog& d) { return *dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB)); }
     static CWnd& Page(CDialog& d, UINT id) { return *Tab(d).GetDlgItem(static_cast<int>(id)); }
     static bool Shows(CDialog& d, UINT id) { return Page(d, id).IsWindowVisible() != FALSE; }
 
@@ -158,7 +159,7 @@ TEST_F(TabPages, AClickOnTheTabOfAForbiddenPageIsRefused)
     CPageSetupDlg dlg(printer.get());
     dlg.forbidden = {IDD_RAENDER};
     ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
-        ui.Select(d, 1028, 1);
+        ui.Select(d, IDC_DB_TAB, 1);
         EXPECT_EQ(ui.LastMessage(), "Sie sind nicht berechtigt, diese Seite anzuzeigen!");
         EXPECT_EQ(ui.Messages().back().icon, MB_ICONINFORMATION);
         EXPECT_EQ(Tab(d).GetCurSel(), 0);
@@ -220,9 +221,9 @@ TEST_F(TabPages, AValueThatDoesNotParseKeepsTheDialogOpenOnItsPageAndControl)
     CPageSetupDlg dlg(printer.get());
     ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
         CWnd& raender = Page(d, IDD_RAENDER);
-        ui.Select(d, 1028, 1);
+        ui.Select(d, IDC_DB_TAB, 1);
         ui.Type(raender, IDC_PORTRAIT_LEFT, "zwei");
-        ui.Select(d, 1028, 0);
+        ui.Select(d, IDC_DB_TAB, 0);
         EXPECT_EQ(dlg.GetActivePage(), 0);
         ui.PressOK(d);
         EXPECT_FALSE(dlg.IsEnded());

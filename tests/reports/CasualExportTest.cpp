@@ -8,6 +8,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "forms/DialogRegistry.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/reports/MainViewFixture.h"
 #include "util/Files.h"
@@ -77,7 +78,7 @@ protected:
     {
         ui.OnDialog(nDialog, [this](CDialog& s) {
             selections.push_back(s.GetWindowText());
-            ui.Click(s, 1332);  // "&Alle"
+            ui.Click(s, IDC_DB_MARK_ALL);  // "&Alle"
             ui.Pump();
             ui.PressOK(s);
         });
@@ -93,8 +94,8 @@ protected:
                 ui.Click(d, button);
                 ui.PressOK(d);
             });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kMenu)) << Messages();

@@ -3,6 +3,7 @@
 // as their menu commands.
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/PreviewFrame.h"
 #include "reports/DBReport.h"
@@ -25,7 +26,7 @@ std::vector<std::string> Cells(const std::string& row)
 
 std::vector<std::string> Rows(CDialog& d)
 {
-    auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+    auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
     std::vector<std::string> rows;
     for (int i = 0; i < list.GetItemCount(); ++i) {
         std::string row;
@@ -174,7 +175,7 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
     Db().DropQueryDef("VArbeitsEntgeltBestaetigungWochenGeld");
     ASSERT_FALSE(View().IsCommandAvailable(40540));
     ui.OnDialog(400, [&](CDialog& d) {
-        ui.Type(d, 1721, "10500,9300");
+        ui.Type(d, IDC_DB_SEARCH, "10500,9300");
         ui.Click(d, 1987);  // "Alle"
         ui.Click(d, 1034);  // "&Drucken"
     });

@@ -4,6 +4,7 @@
 // wage type's total on its first row.
 #include "app/QDLohnApp.h"
 #include "db/TableIds.h"
+#include "forms/WndDBExt.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "platform/ui/ListCtrl.h"
 #include "values/TypeDate.h"
@@ -80,7 +81,7 @@ TEST_F(CoinListTest, TheCostCentreEvaluationShowsEveryShareOfAWageType)
     bool offered = false;
     // The one employee of the year is offered and ticked.
     const auto TickAll = [this](CDialog& d) {
-        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
         EXPECT_EQ(list.GetItemCount(), 1);
         for (int i = 0; i < list.GetItemCount(); ++i)
             list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);

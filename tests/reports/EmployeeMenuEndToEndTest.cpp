@@ -5,6 +5,8 @@
 // and after the next start the toolbar's button opens the list and the
 // record dialog shows the change.
 #include "db/TableIds.h"
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/ToolBar.h"
@@ -16,13 +18,10 @@
 
 namespace {
 
-constexpr int IDC_LISTE = 1040;
-constexpr int IDC_NEU = 1027;
-constexpr int IDC_BEARBEITEN = 1128;
 
 enum class Route { Menu, Accelerator, Toolbar };
 
-CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_LISTE)); }
+CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
 
 class EmployeeMenuEndToEndTest : public MainViewTest {
 protected:
@@ -39,7 +38,7 @@ protected:
     void OpenList(Route route, const std::function<void(CDialog&)>& action)
     {
         bool opened = false;
-        ui.OnDialog(169, [&](CDialog& list) {
+        ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
             opened = true;
             action(list);
             ui.PressOK(list);
@@ -75,28 +74,28 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
     ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Stammdaten", "&Dienstnehmer..."}));
     OpenList(Route::Menu, [&](CDialog& list) {
         EXPECT_EQ(ListOf(list).GetItemCount(), 0);
-        ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(r.GetDlgItem(1048)->GetWindowText(), "1");
-            ui.Type(r, 1138, "Berger");
-            ui.Type(r, 1014, "Lukas");
-            ui.Type(r, 1139, "12.07.1990");
-            ui.Type(r, 1018, "Tischler");
-            CDialog& allg = ShowPage(r, 171);
-            ui.Type(allg, 1024, "Annenstraße");
-            ui.Type(allg, 4201, "12");
-            ui.Type(allg, 1137, "8020");
-            ui.Type(allg, 1026, "Graz");
-            ui.Click(allg, 1051);
-            CDialog& loehne = ShowPage(r, 175);
-            ui.Type(loehne, 1021, "40,00");
-            ui.Type(loehne, 1136, "173,00");
-            ui.Type(loehne, 1130, "2000");
-            ui.Type(ShowPage(r, 172), 1030, "Lehrabschluss 2008");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            EXPECT_EQ(r.GetDlgItem(IDC_DN_NR)->GetWindowText(), "1");
+            ui.Type(r, IDC_DN_NACHNAME, "Berger");
+            ui.Type(r, IDC_DN_VORNAME, "Lukas");
+            ui.Type(r, IDC_DN_GEBURTSDATUM, "12.07.1990");
+            ui.Type(r, IDC_DN_BERUF, "Tischler");
+            CDialog& allg = ShowPage(r, IDD_DN_ALLG);
+            ui.Type(allg, IDC_DN_STRASSE, "Annenstraße");
+            ui.Type(allg, IDC_DN_HAUSNUMMER, "12");
+            ui.Type(allg, IDC_DN_PLZ, "8020");
+            ui.Type(allg, IDC_DN_ORT, "Graz");
+            ui.Click(allg, IDC_DN_WEIBLICH);
+            CDialog& loehne = ShowPage(r, IDD_DN_LOEHNE);
+            ui.Type(loehne, IDC_DN_WOCHENSTUNDEN, "40,00");
+            ui.Type(loehne, IDC_DN_MONATSTEILER, "173,00");
+            ui.Type(loehne, IDC_DN_MONATSENTGELT, "2000");
+            ui.Type(ShowPage(r, IDD_DN_BEMERKUNG), IDC_DN_BEMERKUNG, "Lehrabschluss 2008");
             ui.AnswerNextMessageBox(IDYES);  // no entry date yet
             ui.AnswerNextMessageBox(IDYES);  // no automatic wage types yet
             ui.PressOK(r);
         });
-        ui.Click(list, IDC_NEU);
+        ui.Click(list, IDC_DB_NEW);
         ASSERT_EQ(ListOf(list).GetItemCount(), 1) << Messages();
         EXPECT_EQ(ListOf(list).GetRowText(0), "1\tBerger\tLukas\t12.07.1990\tZentrale");
     });
@@ -109,31 +108,31 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
     Restart();
     OpenList(Route::Accelerator, [&](CDialog& list) {
         ASSERT_EQ(ListOf(list).GetItemCount(), 1);
-        ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(ShowPage(r, 171).GetDlgItem(1024)->GetWindowText(), "Annenstraße");
-            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1143)->GetWindowText(), "11,56");
-            ui.Type(ShowPage(r, 171), 1024, "Griesplatz");
-            ui.Type(ShowPage(r, 175), 1130, "2200");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            EXPECT_EQ(ShowPage(r, IDD_DN_ALLG).GetDlgItem(IDC_DN_STRASSE)->GetWindowText(), "Annenstraße");
+            EXPECT_EQ(ShowPage(r, IDD_DN_LOEHNE).GetDlgItem(IDC_DN_STUNDENENTGELT)->GetWindowText(), "11,56");
+            ui.Type(ShowPage(r, IDD_DN_ALLG), IDC_DN_STRASSE, "Griesplatz");
+            ui.Type(ShowPage(r, IDD_DN_LOEHNE), IDC_DN_MONATSENTGELT, "2200");
             ui.AnswerNextMessageBox(IDYES);
             ui.AnswerNextMessageBox(IDYES);
             ui.PressOK(r);
         });
-        ui.Select(list, IDC_LISTE, "1");
-        ui.Click(list, IDC_BEARBEITEN);
+        ui.Select(list, IDC_DB_LIST, "1");
+        ui.Click(list, IDC_DB_EDIT);
     });
 
     // After the next start the record dialog shows what was saved; Cancel
     // leaves it as it is.
     Restart();
     OpenList(Route::Toolbar, [&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(ShowPage(r, 171).GetDlgItem(1024)->GetWindowText(), "Griesplatz");
-            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1130)->GetWindowText(), "2200,00");
-            EXPECT_EQ(ShowPage(r, 175).GetDlgItem(1143)->GetWindowText(), "12,72");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            EXPECT_EQ(ShowPage(r, IDD_DN_ALLG).GetDlgItem(IDC_DN_STRASSE)->GetWindowText(), "Griesplatz");
+            EXPECT_EQ(ShowPage(r, IDD_DN_LOEHNE).GetDlgItem(IDC_DN_MONATSENTGELT)->GetWindowText(), "2200,00");
+            EXPECT_EQ(ShowPage(r, IDD_DN_LOEHNE).GetDlgItem(IDC_DN_STUNDENENTGELT)->GetWindowText(), "12,72");
             ui.PressCancel(r);
         });
-        ui.Select(list, IDC_LISTE, "1");
-        ui.Click(list, IDC_BEARBEITEN);
+        ui.Select(list, IDC_DB_LIST, "1");
+        ui.Click(list, IDC_DB_EDIT);
     });
     EXPECT_EQ(Value("SELECT COUNT(*) || ' ' || MAX(Strasse) || ' ' || MAX(Monatsentgelt) FROM Dienstnehmer"),
               "1 Griesplatz 220000");

@@ -11,6 +11,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "document/ExportTaskDialog.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ListCtrl.h"
@@ -144,9 +145,9 @@ protected:
     {
         // The selection offers the municipalities; all of them are ticked.
         ui.OnDialog(183, [this](CDialog& d) {
-            auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+            auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
             EXPECT_EQ(list.GetItemCount(), 2);
-            ui.Select(d, 1040, 0);
+            ui.Select(d, IDC_DB_LIST, 0);
             for (int i = 0; i < list.GetItemCount(); ++i)
                 list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
             ui.Pump();

@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -66,7 +67,7 @@ protected:
     {
         ui.OnDialog(nDialog, [this](CDialog& d) {
             m_selections.push_back(d.GetWindowText());
-            ui.Click(d, 1332);  // "&Alle"
+            ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
             ui.Pump();
             ui.PressOK(d);
         });
@@ -165,7 +166,7 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     bool editable = false;
     ConfirmSelection();
     ui.OnDialog(140, [&](CDialog& list) {
-        ui.Select(list, 1040, 0);
+        ui.Select(list, IDC_DB_LIST, 0);
         ui.OnDialog(150, [&](CDialog& rec) {
             title = rec.GetWindowText();
             editable = rec.GetDlgItem(IDOK) != nullptr;
@@ -173,7 +174,7 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
         });
         ui.AnswerNextTaskDialog(TaskDialogResult{6, 0, false});
         ui.AnswerNextMessageBox(IDYES);  // the file of the first export is overwritten
-        ui.Click(list, 1128);
+        ui.Click(list, IDC_DB_EDIT);
         ui.PressOK(list);
     });
     Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -215,21 +216,21 @@ TEST_F(MbgmRunTest, DeletingAReportedRecordCancelsItsEmployeesMessageFirst)
         std::string search;
         int shown = -1;
         ui.OnDialog(kMbgmSelection, [&](CDialog& d) {
-            search = d.GetDlgItem(1721)->GetWindowText();
-            shown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-            ui.Click(d, 1332);  // "&Alle"
+            search = d.GetDlgItem(IDC_DB_SEARCH)->GetWindowText();
+            shown = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount();
+            ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
             ui.Pump();
             ui.PressOK(d);
         });
         ui.OnDialog(140, [&](CDialog& list) {
-            CListCtrl& rows = *dynamic_cast<CListCtrl*>(list.GetDlgItem(1040));
+            CListCtrl& rows = *dynamic_cast<CListCtrl*>(list.GetDlgItem(IDC_DB_LIST));
             int row = 0;
             while (row < rows.GetItemCount() && std::to_string(rows.GetItemData(row)) != huberNr)
                 ++row;
-            ui.Select(list, 1040, row);
+            ui.Select(list, IDC_DB_LIST, row);
             ui.AnswerNextTaskDialog(TaskDialogResult{6, 0, false});
             ui.AnswerNextMessageBox(confirm ? IDYES : IDNO);  // "Sind Sie sicher, ..."
-            ui.Click(list, 1032);
+            ui.Click(list, IDC_DB_DELETE);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);

@@ -7,6 +7,7 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
@@ -74,11 +75,11 @@ protected:
     void AnswerSelection(int offered, bool all)
     {
         ui.OnDialog(183, [this, offered, all](CDialog& d) {
-            EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), offered);
+            EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount(), offered);
             if (all)
-                ui.Click(d, 1332);  // "&Alle"
+                ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
             else
-                ui.Select(d, 1040, 0);
+                ui.Select(d, IDC_DB_LIST, 0);
             ui.Pump();
             ui.PressOK(d);
         });

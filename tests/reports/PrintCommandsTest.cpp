@@ -8,6 +8,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/DBReport.h"
@@ -334,8 +335,8 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         // so the list does not come again.
         if (std::string(c.item) == "Be&triebe - Stammblatt") {
             ui.OnDialog(183, [&](CDialog& d) {
-                EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), 3);
-                ui.Click(d, 1332);  // "&Alle"
+                EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount(), 3);
+                ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
                 ui.Pump();
                 ui.PressOK(d);
             });
@@ -377,11 +378,11 @@ TEST_F(PrintCommandsTest, TheSelectionComesAgainOnlyAfterAPartialChoice)
         ui.OnDialog(183, [&](CDialog& d) {
             ++offered;
             if (c.all)
-                ui.Click(d, 1332);  // "&Alle"
+                ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
             else
-                ui.Select(d, 1040, 0);
+                ui.Select(d, IDC_DB_LIST, 0);
             ui.Pump();
-            EXPECT_EQ(d.GetDlgItemText(1876), c.all ? "2 von 2" : "1 von 2");
+            EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_TEXT), c.all ? "2 von 2" : "1 von 2");
             ui.PressOK(d);
         });
         if (c.offered == 2)

@@ -6,6 +6,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "document/ExportTaskDialog.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -130,9 +131,9 @@ void PrintedReportTest::AnswerSelectionWithAll(int rows, UINT dialog)
 {
     ui.OnDialog(dialog, [this, rows](CDialog& d) {
         if (rows >= 0) {
-            EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), rows);
+            EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount(), rows);
         }
-        ui.Click(d, 1332);  // "&Alle"
+        ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
         ui.Pump();
         ui.PressOK(d);
     });
@@ -141,8 +142,8 @@ void PrintedReportTest::AnswerSelectionWithAll(int rows, UINT dialog)
 void PrintedReportTest::AnswerSelectionWithRow(int row, int rows, UINT dialog)
 {
     ui.OnDialog(dialog, [this, row, rows](CDialog& d) {
-        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount(), rows);
-        ui.Select(d, 1040, row);
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount(), rows);
+        ui.Select(d, IDC_DB_LIST, row);
         ui.Pump();
         ui.PressOK(d);
     });
@@ -203,8 +204,8 @@ void PrintedReportTest::TickAllRows(int& offered)
     // The record selection of a print run.
     constexpr UINT kSelection = 183;
     ui.OnDialog(kSelection, [this, &offered](CDialog& d) {
-        offered = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-        ui.Click(d, 1332);  // "&Alle"
+        offered = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount();
+        ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
         ui.Pump();
         ui.PressOK(d);
     });

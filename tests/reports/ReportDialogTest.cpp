@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "forms/NrSelection.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/ListCtrl.h"
 
@@ -28,7 +29,7 @@ protected:
 
 CListCtrl& List(CDialog& d)
 {
-    return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+    return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
 }
 
 TEST_F(ReportDialog, PlainSelectionHandsBackTheTickedKeys)
@@ -40,33 +41,33 @@ TEST_F(ReportDialog, PlainSelectionHandsBackTheTickedKeys)
     for (const auto& [id, okText] : {std::pair{183, "&Drucken"}, std::pair{189, "&Exportieren"}}) {
         SCOPED_TRACE(id);
         CDBData selectionRecord(static_cast<WORD>(id), nullptr);
-        ASSERT_NE(selectionRecord.FindFieldByCtrlId(1040), nullptr);
-        selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(&data);
+        ASSERT_NE(selectionRecord.FindFieldByCtrlId(IDC_DB_LIST), nullptr);
+        selectionRecord.FindFieldByCtrlId(IDC_DB_LIST)->SetLookupRecord(&data);
         CNrSelection selection;
         CDBReportDlg dlg(&selectionRecord, &selection, nullptr, "Konten auswählen", "");
         ui.OnDialog(static_cast<UINT>(id), [&, text = std::string(okText)](CDialog& d) {
             EXPECT_EQ(d.GetWindowText(), "Konten auswählen");
             EXPECT_EQ(d.GetDlgItemText(IDOK), text);
-            EXPECT_EQ(d.GetDlgItemText(1332), "&Alle");
-            EXPECT_EQ(d.GetDlgItemText(1333), "&Keine");
+            EXPECT_EQ(d.GetDlgItemText(IDC_DB_MARK_ALL), "&Alle");
+            EXPECT_EQ(d.GetDlgItemText(IDC_DB_MARK_NONE), "&Keine");
             EXPECT_EQ(List(d).GetItemCount(), accounts);
             // The counter follows every change of the marks.
             const std::string n = std::to_string(accounts);
-            EXPECT_EQ(d.GetDlgItemText(2440), "ausgewählt:");
-            EXPECT_EQ(d.GetDlgItemText(1876), "0 von " + n);
-            ui.Click(d, 1332);
+            EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_LABEL), "ausgewählt:");
+            EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_TEXT), "0 von " + n);
+            ui.Click(d, IDC_DB_MARK_ALL);
             ui.Pump();
-            EXPECT_EQ(d.GetDlgItemText(1876), n + " von " + n);
-            ui.Click(d, 1333);
+            EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_TEXT), n + " von " + n);
+            ui.Click(d, IDC_DB_MARK_NONE);
             ui.Pump();
-            EXPECT_EQ(d.GetDlgItemText(1876), "0 von " + n);
-            ui.Select(d, 1040, 0);
+            EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_TEXT), "0 von " + n);
+            ui.Select(d, IDC_DB_LIST, 0);
             ui.Pump();
-            EXPECT_EQ(d.GetDlgItemText(1876), "1 von " + n);
+            EXPECT_EQ(d.GetDlgItemText(IDC_DB_COUNT_TEXT), "1 von " + n);
             ui.PressOK(d);
         });
         EXPECT_EQ(dlg.DoModalEx(), IDOK);
-        selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(nullptr);
+        selectionRecord.FindFieldByCtrlId(IDC_DB_LIST)->SetLookupRecord(nullptr);
         ASSERT_EQ(selection.GetCount(), 1u);
         EXPECT_FALSE(selection.m_bAll);
         // The rows shown, against which a run tells a partial selection.
@@ -84,7 +85,7 @@ TEST_F(ReportDialog, MonthRangeSpansAtMost366Days)
     CDBData data(DBID_FIBUKONTO, &db);
     ASSERT_TRUE(data.Open());
     CDBData selectionRecord(IDD_REPORT_MONTHRANGE, nullptr);
-    selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(&data);
+    selectionRecord.FindFieldByCtrlId(IDC_DB_LIST)->SetLookupRecord(&data);
     CNrSelection selection;
     CDBReportLohnjournalJahrDlg dlg(&selectionRecord, &selection, nullptr, "Lohnjournal", 65481, &data, &data,
                                     [](const CDateTime&, const CDateTime&) { return TRUE; });
@@ -98,7 +99,7 @@ TEST_F(ReportDialog, MonthRangeSpansAtMost366Days)
         const SYSTEMTIME lastAllowed{2025, 1, 0, 1};
         from.Pick(&first);
         to.Pick(&tooLate);
-        ui.Select(d, 1040, 0);
+        ui.Select(d, IDC_DB_LIST, 0);
         ui.Pump();
         ui.PressOK(d);
         EXPECT_EQ(ui.LastMessage(), "Der Datumsbereich darf maximal 12 Monate umfassen und das Bis-Datum darf nicht "
@@ -109,7 +110,7 @@ TEST_F(ReportDialog, MonthRangeSpansAtMost366Days)
         ui.PressOK(d);
     });
     EXPECT_EQ(dlg.DoModalEx(), IDOK);
-    selectionRecord.FindFieldByCtrlId(1040)->SetLookupRecord(nullptr);
+    selectionRecord.FindFieldByCtrlId(IDC_DB_LIST)->SetLookupRecord(nullptr);
     EXPECT_TRUE(ui.Messages().empty());
 }
 

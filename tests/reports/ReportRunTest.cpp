@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "forms/NrSelection.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/ListCtrl.h"
 #include "values/TypeText.h"
@@ -219,7 +220,7 @@ TEST_F(ReportRun, SelectionNarrowsTheData)
     const long long accounts = Scalar("SELECT COUNT(*) FROM FIBUKonto");
     ui.OnDialog(183, [&](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Konten auswählen");
-        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+        auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
         EXPECT_EQ(list.GetItemCount(), accounts);
         list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
         list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);

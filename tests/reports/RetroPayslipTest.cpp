@@ -6,6 +6,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/Dialog.h"
 #include "reports/MainViewCommands.h"
@@ -28,13 +29,13 @@ protected:
         m_huber = SeedEmployee("7", {{"LStTyp", "0"}});
         PayMonths({m_huber}, 1, 3);
         ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
+            ui.Select(list, IDC_DB_LIST, 0);
             ui.OnDialog(155, [&](CDialog& retro) {
                 ui.OnDialog(156, [&](CDialog& month) {
                     ui.Click(month, 1262);
                     ui.PressOK(month);
                 });
-                ui.Click(retro, 1027);
+                ui.Click(retro, IDC_DB_NEW);
                 ui.PressOK(retro);
             });
             ui.Click(list, 1515);

@@ -12,6 +12,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainView.h"
@@ -88,10 +89,10 @@ protected:
     {
         m_listed.clear();
         ui.OnDialog(kSettlementSelection, [this](CDialog& d) {
-            const auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+            const auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
             for (int row = 0; list && row < list->GetItemCount(); ++row)
                 m_listed.push_back(list->GetRowText(row));
-            ui.Click(d, 1332);  // "&Alle"
+            ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
             ui.Pump();
             ui.PressOK(d);
         });

@@ -8,6 +8,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/fields/ReportRow.h"
@@ -97,8 +98,8 @@ protected:
         offered = 0;
         if (selection)
             ui.OnDialog(selection, [this, &offered](CDialog& d) {
-                offered = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
-                ui.Click(d, 1332);  // "&Alle"
+                offered = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount();
+                ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
                 ui.Pump();
                 ui.PressOK(d);
             });

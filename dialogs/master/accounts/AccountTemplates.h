@@ -33,6 +33,11 @@ enum : WORD {
 };
 
 enum : UINT {
+    // the record dialogs
+    IDC_ACC_NR = 1048,             // "Nummer:" of cost centres and bookkeeping accounts
+    IDC_ACC_BEZEICHNUNG = 1015,    // "Bezeichnung:"
+    IDC_ACC_PLZ = 1137,            // "PLZ/Ort:", the postcode
+    IDC_ACC_ORT = 1026,            // the town
     // the bank pages of funds, municipalities and unions
     IDC_PAYEE_ABSENDER = 1102,
     IDC_PAYEE_KONTO = 4050,        // radio "Konto-Nr.:", then 4051 "IBAN:"
@@ -43,6 +48,8 @@ enum : UINT {
     IDC_PAYEE_BIC = 2362,
     // funds
     IDC_KASSA_VORSCHREIBUNG = 1067,
+    IDC_KASSA_EXPORTNR = 1473,     // "Kassen-Nr. für Export:"
+    IDC_KASSA_DGKONTONR = 1063,    // "Beitragskontonummer:" (256)
     // municipalities
     IDC_GEMEINDE_PLZ = 1137,
     IDC_GEMEINDE_BUNDESLAND = 1241,
@@ -52,6 +59,10 @@ enum : UINT {
     IDC_GEMEINDE_KOMMST = 2057,
     IDC_GEMEINDE_SATZ_INFO = 2296,
     IDC_GEMEINDE_UBAHN_KONTO = 1405,
+    IDC_GEMEINDE_KONTONR = 1336,   // "Gemeinde-Konto-Nr.:"
+    IDC_GEMEINDE_VERR_KOMMST = 1406,  // "Verr.-Kto KommSt:" (list)
+    // unions
+    IDC_GEWERKSCHAFT_BEITRAG = 1308,  // "Gewerkschaftsbeitrag (in %):"
     // bank accounts
     IDC_BANK_BLZ = 1013,
     IDC_BANK_BIC = 4015,

@@ -11,6 +11,11 @@ namespace casual_tmpl {
 using namespace dialog_styles;
 }  // namespace casual_tmpl
 
+enum : UINT {
+    IDD_FALLWEISE_LISTE = 301,  // the casual workers (form record)
+    IDD_FALLWEISE_STAMM = 302,  // a worker's month; its controls are in FallweiseMonat.h
+};
+
 extern const DialogTemplate g_FallweiseListeTemplate;  // 301
 extern const DialogTemplate g_FallweiseStammTemplate;  // 302
 

@@ -10,6 +10,7 @@
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
 #include "dialogs/master/employment/EinAustrittDefaults.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "dialogs/master/employment/StornoAvisoAnAbmeldungDlg.h"
 #include "forms/ListText.h"
 #include "forms/ListWrapper.h"
@@ -672,7 +673,7 @@ BOOL CFallweiseStammDlg::EditRecordDialog()
         InitNewEinAustritt(pData, FindDBData(DBID_DIENSTNEHMER), s);
         if (!s.IsEmpty())
             CTypePtr<CSDate>(pData, "Eintritt") = s;
-        nFocus = 1140;
+        nFocus = IDC_EA_EINTRITT;
     }
     if (m_nCommand == IDC_FW_EINAUSTRITT || m_nCommand == IDC_FW_AUSTRITT) {
         if (e.IsEmpty()) {
@@ -685,11 +686,11 @@ BOOL CFallweiseStammDlg::EditRecordDialog()
                 CTypePtr<CSDate>(pData, "MVBis") = e;
         }
         if (m_monat.offenerLauf != 0)
-            nFocus = 1141;
+            nFocus = IDC_EA_AUSTRITT;
     }
     const WORD layout = EinAustrittLayout(m_nCommand, IsAdding(), bAuswahl, IsFallweiseEmployee(), s, e, eintritt,
                                           austritt);
-    const BOOL bEinePage = layout == CEinAustrittStammDlg::IDD_EINAUSTRITT_FALLWEISE;
+    const BOOL bEinePage = layout == IDD_EINAUSTRITT_FALLWEISE;
     CEinAustrittStammDlg dlg(pData, this, nFocus, bEinePage, Geburtsdatum(), eintritt, austritt);
     return dlg.DoModalEx(layout, layout) == IDOK;
 }

@@ -25,6 +25,13 @@ enum : WORD {
 
 enum : UINT {
     // company
+    IDC_FIRMA_BEZEICHNUNG = 1015,         // "Bezeichnung:"
+    IDC_FIRMA_STRASSE = 1024,             // "Straße:"
+    IDC_FIRMA_PLZ = 1137,                 // "PLZ/Ort:", the postcode
+    IDC_FIRMA_ORT = 1026,                 // the town
+    IDC_FIRMA_FA_STEUERNR = 1044,         // "FA-/Steuer-Nr:"
+    IDC_FIRMA_FA_BANKKONTO = 1757,        // "Bankkonto:" of the tax office's payments (list)
+    IDC_FIRMA_BERATER_UEBERMITTELT = 2128,  // "Steuerberater übermittelt die Daten"
     IDC_FIRMA_DVRNR = 1251,
     IDC_FIRMA_FA_BEZEICHNUNG = 1041,
     IDC_FIRMA_FA_STRASSE = 1049,
@@ -47,6 +54,12 @@ enum : UINT {
     IDC_FIRMA_GERINGF = 1748,
     IDC_FIRMA_GERINGF_MV = 1999,
     // establishment
+    IDC_BETRIEB_BEZEICHNUNG = 1015,       // "Bezeichnung:"
+    IDC_BETRIEB_STRASSE = 1024,           // "Straße:"
+    IDC_BETRIEB_PLZ = 1137,               // "PLZ/Ort:", the postcode
+    IDC_BETRIEB_ORT = 1026,               // the town
+    IDC_BETRIEB_AUFTRAGGEBER = 1102,      // "Auftraggeber:" of the works council's levy (list)
+    IDC_BETRIEB_KOMMST_KONTO = 1410,      // "Kommunal-Steuer:", its expense account (list)
     IDC_BETRIEB_GEMEINDE = 1324,
     IDC_BETRIEB_NEUE_GEMEINDE = 1716,
     IDC_BETRIEB_GEGRUENDET = 2266,

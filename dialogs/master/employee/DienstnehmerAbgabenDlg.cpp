@@ -19,26 +19,6 @@
 
 namespace {
 
-enum : UINT {
-    IDC_LSTTYP = 1371,
-    IDC_PENDLERPAUSCHALE = 1129,
-    IDC_PENDLER_AUSMASS = 2366,
-    IDC_FREIBETRAG = 1144,
-    IDC_ABSETZ_KEIN = 1035,
-    IDC_ABSETZ_ALLEINERZIEHER = 1037,
-    IDC_ANZAHLKINDER = 1973,
-    IDC_GATTE_LABEL = 1470,
-    IDC_UBAHNST = 1150,
-    IDC_UBAHNST_GRUND = 1702,
-    IDC_GEWERKSCHAFT = 1469,
-    IDC_GEWERKSCHAFT_EDIT = 1719,
-    IDC_GWBFIX = 1680,
-    IDC_BRU = 1309,
-    IDC_BRUFIX = 1679,
-    IDC_ABR_BRU = 1311,
-    IDC_ABR_BRU2 = 1677,
-};
-
 constexpr LONG kBundeslandWien = 8;
 
 }  // namespace
@@ -47,17 +27,17 @@ CDienstnehmerAbgabenDlg::CDienstnehmerAbgabenDlg(CDBData* pRecord, CWndDBExt* pO
                                                  const char* pszBRUColumn)
     : CDienstnehmerPageDlg(pRecord, pOwner), m_period(period), m_bruColumn(pszBRUColumn ? pszBRUColumn : "BRU")
 {
-    HandleCommand(IDC_LSTTYP, CBN_SELCHANGE, [this] { OnSelchangeLStTyp(); });
-    HandleCommand(IDC_PENDLERPAUSCHALE, CBN_SELCHANGE, [this] { OnSelchangePendlerpauschale(); });
-    HandleCommandRange(IDC_ABSETZ_KEIN, IDC_ABSETZ_ALLEINERZIEHER, [this](UINT) { OnAbsetzbetrag(); });
+    HandleCommand(IDC_DN_LSTTYP, CBN_SELCHANGE, [this] { OnSelchangeLStTyp(); });
+    HandleCommand(IDC_DN_PENDLERPAUSCHALE, CBN_SELCHANGE, [this] { OnSelchangePendlerpauschale(); });
+    HandleCommandRange(IDC_DN_ABSETZ_KEIN, IDC_DN_ABSETZ_ALLEINERZIEHER, [this](UINT) { OnAbsetzbetrag(); });
     HandleCommand(IDC_DN_DZ, BN_CLICKED,
                   [this] { EnableControl(IDC_DN_DZ_REDUZIERT, IsDlgButtonChecked(IDC_DN_DZ) == BST_CHECKED); });
-    HandleCommand(IDC_UBAHNST, BN_CLICKED, [this] { UpdateUBahnStControls(TRUE); });
-    HandleCommand(IDC_GEWERKSCHAFT, CBN_SELCHANGE, [this] { OnSelchangeGewerkschaft(); });
-    HandleCommand(IDC_GEWERKSCHAFT_EDIT, BN_CLICKED, [this] { OnEditGewerkschaft(); });
-    HandleCommand(IDC_GWBFIX, BN_CLICKED, [this] { OnGWBFix(); });
-    HandleCommand(IDC_BRU, BN_CLICKED, [this] { OnBetriebsratsumlage(); });
-    HandleCommand(IDC_BRUFIX, BN_CLICKED, [this] { OnBRUFix(); });
+    HandleCommand(IDC_DN_UBAHNST, BN_CLICKED, [this] { UpdateUBahnStControls(TRUE); });
+    HandleCommand(IDC_DN_GEWERKSCHAFT, CBN_SELCHANGE, [this] { OnSelchangeGewerkschaft(); });
+    HandleCommand(IDC_DN_GEWERKSCHAFT_EDIT, BN_CLICKED, [this] { OnEditGewerkschaft(); });
+    HandleCommand(IDC_DN_GWBFIX, BN_CLICKED, [this] { OnGWBFix(); });
+    HandleCommand(IDC_DN_BRU, BN_CLICKED, [this] { OnBetriebsratsumlage(); });
+    HandleCommand(IDC_DN_BRUFIX, BN_CLICKED, [this] { OnBRUFix(); });
 }
 
 BOOL CDienstnehmerAbgabenDlg::InitDialog()
@@ -95,13 +75,13 @@ int CDienstnehmerAbgabenDlg::WorkplaceInVienna()
 
 void CDienstnehmerAbgabenDlg::OnSelchangeLStTyp()
 {
-    if (!UpdateControl(TRUE, IDC_LSTTYP))
+    if (!UpdateControl(TRUE, IDC_DN_LSTTYP))
         return;
     const BOOL bTax = !GetRecord()->FindField("LStTyp")->IsEmpty();
     if (!bTax)
-        CheckRadioIndex(IDC_ABSETZ_KEIN, IDC_ABSETZ_ALLEINERZIEHER, 0);
-    for (UINT id : std::initializer_list<UINT>{IDC_FREIBETRAG, IDC_PENDLERPAUSCHALE, IDC_ABSETZ_KEIN, IDC_DN_ALLEINVERDIENER,
-                    IDC_ABSETZ_ALLEINERZIEHER})
+        CheckRadioIndex(IDC_DN_ABSETZ_KEIN, IDC_DN_ABSETZ_ALLEINERZIEHER, 0);
+    for (UINT id : std::initializer_list<UINT>{IDC_DN_FREIBETRAG, IDC_DN_PENDLERPAUSCHALE, IDC_DN_ABSETZ_KEIN,
+                                               IDC_DN_ALLEINVERDIENER, IDC_DN_ABSETZ_ALLEINERZIEHER})
         EnableControl(id, bTax);
     OnSelchangePendlerpauschale();
     OnAbsetzbetrag();
@@ -109,17 +89,17 @@ void CDienstnehmerAbgabenDlg::OnSelchangeLStTyp()
 
 void CDienstnehmerAbgabenDlg::OnSelchangePendlerpauschale()
 {
-    if (!UpdateControl(TRUE, IDC_PENDLERPAUSCHALE))
+    if (!UpdateControl(TRUE, IDC_DN_PENDLERPAUSCHALE))
         return;
     const BOOL bEnable = !(m_period < CDateTime(2013, 1, 1)) && !GetRecord()->FindField("LStTyp")->IsEmpty() &&
                          Value("Pendlerpauschale") != 0;
-    EnableControl(IDC_PENDLER_AUSMASS, bEnable);
+    EnableControl(IDC_DN_PENDLER_AUSMASS, bEnable);
     EnableControl(IDC_DN_PENDLEREUROKM, bEnable);
 }
 
 void CDienstnehmerAbgabenDlg::OnAbsetzbetrag()
 {
-    if (!UpdateControl(TRUE, IDC_ABSETZ_KEIN))
+    if (!UpdateControl(TRUE, IDC_DN_ABSETZ_KEIN))
         return;
     // The dependants as the dependants page holds them, saved or just added;
     // on a payroll record those stored with the record's employee.
@@ -160,21 +140,21 @@ void CDienstnehmerAbgabenDlg::OnAbsetzbetrag()
     }
     switch (Value("Absetzbetrag")) {
     case 1:
-        SetDlgItemText(IDC_GATTE_LABEL, "Gatte:");
+        SetDlgItemText(IDC_DN_GATTE_LABEL, "Gatte:");
         SetDlgItemText(IDC_DN_GATTE, partner);
         break;
     case 2:
-        SetDlgItemText(IDC_GATTE_LABEL, "jüngstes Kind:");
+        SetDlgItemText(IDC_DN_GATTE_LABEL, "jüngstes Kind:");
         SetDlgItemText(IDC_DN_GATTE, youngest);
         break;
     default:
-        SetDlgItemText(IDC_GATTE_LABEL, "");
+        SetDlgItemText(IDC_DN_GATTE_LABEL, "");
         SetDlgItemText(IDC_DN_GATTE, "");
         nChildren = 0;
         break;
     }
     CTypePtr<CByte>(GetRecord(), "AnzahlKinder") = nChildren;
-    UpdateControl(FALSE, IDC_ANZAHLKINDER);
+    UpdateControl(FALSE, IDC_DN_ANZAHLKINDER);
     // A new employee gets its partner from the list after the first save.
     if (!IsNewRecord() || IsPayrollRecord())
         AssignPartnerForAbsetzbetrag(GetRecord());
@@ -188,8 +168,8 @@ void CDienstnehmerAbgabenDlg::UpdateUBahnStExemption(BOOL bForce)
     if (nVienna < 0)
         return;
     if (!nVienna)
-        Tick(IDC_UBAHNST, FALSE);
-    EnableControl(IDC_UBAHNST, nVienna);
+        Tick(IDC_DN_UBAHNST, FALSE);
+    EnableControl(IDC_DN_UBAHNST, nVienna);
     if (bForce && nVienna) {
         const BOOL bAccount = !GetRecord()->FindField("KassaDGKontoNr")->IsEmpty();
         const LONG nKind = bAccount && !GetRecord()->FindField("Dienstverh")->IsEmpty() ? Value("Dienstverh")
@@ -203,43 +183,43 @@ void CDienstnehmerAbgabenDlg::UpdateUBahnStExemption(BOOL bForce)
                 nDegree = Value("BehindertSatz");
         }
         const char* pszReason = GetDNKategorieText(m_period, nKind, nLehrling, birth, nDegree);
-        Tick(IDC_UBAHNST, pszReason == nullptr);
+        Tick(IDC_DN_UBAHNST, pszReason == nullptr);
         CTypePtr<CBaseText> grund(GetRecord(), "UBahnStGrund");
         if (pszReason)
             grund = pszReason;
         else
             grund.SetEmpty();
-        UpdateControl(FALSE, IDC_UBAHNST_GRUND);
+        UpdateControl(FALSE, IDC_DN_UBAHNST_GRUND);
     }
     UpdateUBahnStControls(FALSE);
 }
 
 void CDienstnehmerAbgabenDlg::UpdateUBahnStControls(BOOL bFocus)
 {
-    if (WorkplaceInVienna() == 1 && !UpdateControl(TRUE, IDC_UBAHNST))
+    if (WorkplaceInVienna() == 1 && !UpdateControl(TRUE, IDC_DN_UBAHNST))
         return;
-    const BOOL bExempt = IsDlgButtonChecked(IDC_UBAHNST) != BST_CHECKED;
-    EnableControl(IDC_UBAHNST_GRUND, bExempt);
+    const BOOL bExempt = IsDlgButtonChecked(IDC_DN_UBAHNST) != BST_CHECKED;
+    EnableControl(IDC_DN_UBAHNST_GRUND, bExempt);
     if (bFocus && bExempt)
-        GotoControl(IDC_UBAHNST_GRUND);
+        GotoControl(IDC_DN_UBAHNST_GRUND);
 }
 
 // ---- union fee and works-council levy ---------------------------------------------------------
 
 void CDienstnehmerAbgabenDlg::OnSelchangeGewerkschaft()
 {
-    if (!UpdateControl(TRUE, IDC_GEWERKSCHAFT))
+    if (!UpdateControl(TRUE, IDC_DN_GEWERKSCHAFT))
         return;
     const BOOL bUnion = !GetRecord()->FindField("GewerkschaftNr")->IsEmpty();
     if (!bUnion)
-        Tick(IDC_GWBFIX, FALSE);
-    EnableControl(IDC_GWBFIX, bUnion);
+        Tick(IDC_DN_GWBFIX, FALSE);
+    EnableControl(IDC_DN_GWBFIX, bUnion);
     OnGWBFix();
 }
 
 void CDienstnehmerAbgabenDlg::OnGWBFix()
 {
-    if (!UpdateControl(TRUE, IDC_GWBFIX))
+    if (!UpdateControl(TRUE, IDC_DN_GWBFIX))
         return;
     const BOOL bEnable = !GetRecord()->FindField("GewerkschaftNr")->IsEmpty() && Value("GWBFix");
     EnableGWBFixBetrag(bEnable);
@@ -249,18 +229,18 @@ void CDienstnehmerAbgabenDlg::OnGWBFix()
 
 void CDienstnehmerAbgabenDlg::OnBetriebsratsumlage()
 {
-    if (!UpdateControl(TRUE, IDC_BRU))
+    if (!UpdateControl(TRUE, IDC_DN_BRU))
         return;
     const BOOL bBRU = Value(m_bruColumn.c_str()) != 0;
     if (!bBRU)
-        Tick(IDC_BRUFIX, FALSE);
-    EnableControl(IDC_BRUFIX, bBRU);
+        Tick(IDC_DN_BRUFIX, FALSE);
+    EnableControl(IDC_DN_BRUFIX, bBRU);
     OnBRUFix();
 }
 
 void CDienstnehmerAbgabenDlg::OnBRUFix()
 {
-    if (!UpdateControl(TRUE, IDC_BRUFIX))
+    if (!UpdateControl(TRUE, IDC_DN_BRUFIX))
         return;
     const BOOL bEnable = Value(m_bruColumn.c_str()) && Value("BRUFix");
     EnableBRUFixBetrag(bEnable);
@@ -291,7 +271,7 @@ void CDienstnehmerAbgabenDlg::OnEditGewerkschaft()
 void CDienstnehmerAbgabenDlg::RefreshAfterCopy()
 {
     UpdateUBahnStExemption(FALSE);
-    for (UINT id : {IDC_ABR_BRU, IDC_ABR_BRU2})
+    for (UINT id : {IDC_DN_ABR_BRU, IDC_DN_ABR_BRU2})
         if (GetDlgItem(static_cast<int>(id)))
             UpdateControl(FALSE, id);
 }

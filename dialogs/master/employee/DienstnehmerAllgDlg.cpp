@@ -7,15 +7,9 @@
 #include "dialogs/master/employee/EmployeeDialogs.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employment/EinAustrittDefaults.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/ListWrapper.h"
 #include "forms/Staat.h"
-
-namespace {
-
-constexpr UINT IDC_ALLG_EINTRITT = 1140;
-constexpr UINT IDC_ALLG_AUSTRITT = 1141;
-
-}  // namespace
 
 CDienstnehmerAllgDlg::CDienstnehmerAllgDlg(CDBData* pRecord, CWndDBExt* pOwner)
     : CDienstnehmerPageDlg(pRecord, pOwner), m_nOpenPeriod(EMPTY_LONG)
@@ -83,14 +77,14 @@ BOOL CDienstnehmerAllgDlg::EditRecordDialog()
     UINT nFocus = 0xFFFF;
     if (IsAdding()) {
         InitNewEinAustritt(pPeriod, GetRecord(), GetToday());
-        nFocus = IDC_ALLG_EINTRITT;
+        nFocus = IDC_EA_EINTRITT;
     } else if (m_nOpenPeriod != EMPTY_LONG) {
         const CDateTime today = GetToday();
         CTypePtr<CSDate>(pPeriod, "Austritt") = today;
         CTypePtr<CSDate>(pPeriod, "Entgeltanspruch") = today;
         if (!CTypePtr<CSDate>(pPeriod, "MVVon").IsEmpty())
             CTypePtr<CSDate>(pPeriod, "MVBis") = today;
-        nFocus = IDC_ALLG_AUSTRITT;
+        nFocus = IDC_EA_AUSTRITT;
     }
     return RunEinAustrittDialog(pPeriod, this, nFocus, CTypePtr<CSDate>(GetRecord(), "Geburtsdatum"), oldEintritt,
                                 oldAustritt);

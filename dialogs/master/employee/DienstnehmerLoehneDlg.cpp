@@ -8,12 +8,6 @@
 #include "forms/ListText.h"
 #include "values/TypeNum.h"
 
-namespace {
-
-constexpr UINT IDC_LOEHNE_SV_ANGESTELLTER = 1372;  // radio group of the social-insurance page
-
-}  // namespace
-
 CDienstnehmerLoehneDlg::CDienstnehmerLoehneDlg(CDBData* pRecord, CWndDBExt* pOwner)
     : CDienstnehmerPageDlg(pRecord, pOwner)
 {
@@ -95,7 +89,7 @@ BOOL CDienstnehmerLoehneDlg::EditRecordDialog()
             return FALSE;
     auto* pOwner = GetOwnerExt();
     if (CDBPageDlg* pSV = pOwner ? pOwner->FindPage(IDD_DN_SV) : nullptr;
-        pSV && pSV->GetDlgItem(IDC_LOEHNE_SV_ANGESTELLTER) && !pSV->UpdateControl(TRUE, IDC_LOEHNE_SV_ANGESTELLTER))
+        pSV && pSV->GetDlgItem(IDC_DN_ARBEITER) && !pSV->UpdateControl(TRUE, IDC_DN_ARBEITER))
         return FALSE;
     // An employee without a group yet counts as a blue-collar worker.
     const CTypePtr<CByte> angestellter(GetRecord(), "Angestellter");

@@ -19,44 +19,6 @@
 
 namespace {
 
-enum : UINT {
-    IDC_DIENSTVERH = 1113,
-    IDC_SZANSPRUCH = 1879,
-    IDC_ECARD = 2007,
-    IDC_ARBEITER = 1372,
-    IDC_ANGESTELLTER = 1373,
-    IDC_ANGESTELLTER_LAST = 1374,
-    IDC_LEHRLING_KEIN = 2420,
-    IDC_LEHRLING_1 = 2421,
-    IDC_LEHRLING_LETZTES = 2424,
-    IDC_LEHRLING_AB2016 = 2425,
-    IDC_PAUSCHALIERTE_DGA = 2295,
-    IDC_PAUSCHALIERTE_DGA_ABR = 4219,
-    IDC_BONUS = 1301,
-    IDC_GESCHAEFTSFUEHRER = 1337,
-    IDC_MVPFLICHTIG = 1851,
-    IDC_PVHALB = 4181,
-    IDC_AVENTFALL = 4225,
-    IDC_AK = 1076,
-    IDC_WF = 1095,
-    IDC_LK = 1080,
-    IDC_SW = 1097,
-    IDC_IE = 1099,
-    IDC_NB = 1100,
-    IDC_AKU = 1734,
-    IDC_AKU_MIN = 4186,
-    IDC_AKU_MAX = 4187,
-    IDC_AKU_PROZENT = 4188,
-    IDC_WFF = 1738,
-    IDC_WFF_MIN = 4189,
-    IDC_WFF_MAX = 4190,
-    IDC_WFF_PROZENT = 4191,
-    IDC_SCHWERARBEIT = 2217,
-    IDC_ZWEITE_GRUPPE = 1111,
-    IDC_KASSATYP = 1066,
-    IDC_KASSATYP_BUTTON = 1067,
-};
-
 constexpr WORD IDD_ABR_GRUNDLAGEN_KASSE = 143;
 constexpr BYTE kLehrlingAb2016 = 5;
 
@@ -91,12 +53,12 @@ CDienstnehmerSVDlg::CDienstnehmerSVDlg(CDBData* pRecord, CWndDBExt* pOwner, cons
     const CQDLohnApp* pApp = GetQDLohnApp();
     m_groupColumn = bMBGM || (pApp && pApp->IsPeriodFrom2019()) ? "Beschaeftigungsgruppe" : "SVGruppe";
     HandleCommand(IDC_DN_KASSADGKONTO, CBN_SELCHANGE, [this] { OnSelchangeKrankenkasse(); });
-    HandleCommand(IDC_DIENSTVERH, CBN_SELCHANGE, [this] { OnSelchangeDienstverh(); });
-    HandleCommandRange(IDC_ARBEITER, IDC_ANGESTELLTER_LAST, [this](UINT) {
+    HandleCommand(IDC_DN_DIENSTVERH, CBN_SELCHANGE, [this] { OnSelchangeDienstverh(); });
+    HandleCommandRange(IDC_DN_ARBEITER, IDC_DN_ANGESTELLTER_LAST, [this](UINT) {
         FillSVGruppeCombos();
         DeriveBeschaeftigungsgruppe();
     });
-    HandleCommandRange(IDC_LEHRLING_KEIN, IDC_LEHRLING_AB2016, [this](UINT) {
+    HandleCommandRange(IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_AB2016, [this](UINT) {
         UpdateSVControls();
         FillSVGruppeCombos();
         DeriveBeschaeftigungsgruppe();
@@ -104,13 +66,13 @@ CDienstnehmerSVDlg::CDienstnehmerSVDlg(CDBData* pRecord, CWndDBExt* pOwner, cons
     });
     HandleCommand(IDC_DN_SVGRUPPE, CBN_SELCHANGE, [this] { DeriveBeschaeftigungsgruppe(); });
     HandleCommand(IDC_DN_BESCHAEFTIGUNGSGRUPPE, CBN_SELCHANGE, [this] { DeriveBeschaeftigungsgruppe(); });
-    HandleCommand(IDC_PAUSCHALIERTE_DGA, BN_CLICKED, [this] { DeriveBeschaeftigungsgruppe(); });
-    HandleCommand(IDC_BONUS, BN_CLICKED, [this] { FillSVGruppeCombos(); });
-    HandleCommand(IDC_PVHALB, BN_CLICKED, [this] { OnPVHalb(); });
+    HandleCommand(IDC_DN_PAUSCHALIERTE_DGA, BN_CLICKED, [this] { DeriveBeschaeftigungsgruppe(); });
+    HandleCommand(IDC_DN_BONUS, BN_CLICKED, [this] { FillSVGruppeCombos(); });
+    HandleCommand(IDC_DN_PVHALB, BN_CLICKED, [this] { OnPVHalb(); });
     HandleCommand(IDC_DN_PVENTFALLDNA, BN_CLICKED, [this] { OnPVEntfallDNA(); });
-    HandleCommand(IDC_AK, BN_CLICKED, [this] { OnAK(); });
-    HandleCommand(IDC_AKU, BN_CLICKED, [this] { OnAKU(); });
-    HandleCommand(IDC_WFF, BN_CLICKED, [this] { OnWFF(); });
+    HandleCommand(IDC_DN_AK, BN_CLICKED, [this] { OnAK(); });
+    HandleCommand(IDC_DN_AKU, BN_CLICKED, [this] { OnAKU(); });
+    HandleCommand(IDC_DN_WFF, BN_CLICKED, [this] { OnWFF(); });
 }
 
 // ---- start and the insurer list -------------------------------------------------------------
@@ -184,7 +146,7 @@ void CDienstnehmerSVDlg::SelectKey(UINT nCtrlId, LONG nKey, int nFallbackRow)
 
 void CDienstnehmerSVDlg::OnPVHalb()
 {
-    if (!UpdateControl(TRUE, IDC_PVHALB))
+    if (!UpdateControl(TRUE, IDC_DN_PVHALB))
         return;
     if (Value("PVRueckverrechnung")) {
         CTypePtr<CBool>(GetRecord(), "PVEntfallDNA") = FALSE;
@@ -198,16 +160,16 @@ void CDienstnehmerSVDlg::OnPVEntfallDNA()
         return;
     if (Value("PVEntfallDNA")) {
         CTypePtr<CBool>(GetRecord(), "PVRueckverrechnung") = FALSE;
-        UpdateControl(FALSE, IDC_PVHALB);
+        UpdateControl(FALSE, IDC_DN_PVHALB);
     }
 }
 
 void CDienstnehmerSVDlg::EnableInsurerControls(BOOL bEnable)
 {
-    for (UINT id : std::initializer_list<UINT>{IDC_DIENSTVERH, IDC_DN_SVGRUPPE, IDC_DN_BESCHAEFTIGUNGSGRUPPE})
+    for (UINT id : std::initializer_list<UINT>{IDC_DN_DIENSTVERH, IDC_DN_SVGRUPPE, IDC_DN_BESCHAEFTIGUNGSGRUPPE})
         EnableControl(id, bEnable);
     if (!bEnable)
-        Tick(IDC_MVPFLICHTIG, FALSE);
+        Tick(IDC_DN_MVPFLICHTIG, FALSE);
 }
 
 BOOL CDienstnehmerSVDlg::LoadKassaTyp()
@@ -251,31 +213,31 @@ void CDienstnehmerSVDlg::OnSelchangeKrankenkasse()
     UpdateSVControls();
     FillSVGruppeCombos();
     if (!bAccount) {
-        Tick(IDC_MVPFLICHTIG, FALSE);
+        Tick(IDC_DN_MVPFLICHTIG, FALSE);
     } else if (bWasEmpty) {
-        Tick(IDC_MVPFLICHTIG, TRUE);
+        Tick(IDC_DN_MVPFLICHTIG, TRUE);
         DeriveBeschaeftigungsgruppe();
     }
 }
 
 void CDienstnehmerSVDlg::FillDienstverhCombo()
 {
-    CListWrapper list(GetDlgItem(IDC_DIENSTVERH), CTRL_COMBOBOX);
+    CListWrapper list(GetDlgItem(IDC_DN_DIENSTVERH), CTRL_COMBOBOX);
     if (!list.GetControl())
         return;
     list.ResetContent();
-    EnableControl(IDC_SZANSPRUCH, TRUE);
+    EnableControl(IDC_DN_SZANSPRUCH, TRUE);
     if (!HasAccount()) {
         list.AddItem("", 0);
         list.SetCurSel(0);
-        EnableControl(IDC_SZANSPRUCH, FALSE);
+        EnableControl(IDC_DN_SZANSPRUCH, FALSE);
         return;
     }
     CDVA kinds(m_referenceDate, static_cast<int>(m_nKassaTyp));
     LONG nKey = 0;
     for (const char* pszText = kinds.GetFirst(nKey); pszText; pszText = kinds.GetNext(nKey))
         list.AddItem(pszText, nKey);
-    SelectKey(IDC_DIENSTVERH, Value("Dienstverh"), 0);
+    SelectKey(IDC_DN_DIENSTVERH, Value("Dienstverh"), 0);
 }
 
 void CDienstnehmerSVDlg::OnSelchangeDienstverh()
@@ -285,55 +247,55 @@ void CDienstnehmerSVDlg::OnSelchangeDienstverh()
     DeriveBeschaeftigungsgruppe();
     UpdateECardControl();
     UpdateUBahnSt();
-    Tick(IDC_SZANSPRUCH, TRUE);
+    Tick(IDC_DN_SZANSPRUCH, TRUE);
 }
 
 void CDienstnehmerSVDlg::UpdateECardControl()
 {
-    EnableControl(IDC_ECARD, (Value("Dienstverh") & 0x80) == 0);
+    EnableControl(IDC_DN_ECARD, (Value("Dienstverh") & 0x80) == 0);
 }
 
 void CDienstnehmerSVDlg::UpdateSVControls()
 {
     const BOOL bAccount = HasAccount();
     CDVAInfo info;
-    if (bAccount && UpdateControl(TRUE, IDC_DIENSTVERH) && UpdateControl(TRUE, IDC_LEHRLING_KEIN))
+    if (bAccount && UpdateControl(TRUE, IDC_DN_DIENSTVERH) && UpdateControl(TRUE, IDC_DN_LEHRLING_KEIN))
         info = QueryDVAInfo(Value("Dienstverh"), m_referenceDate, Value("Lehrling"));
-    EnableControl(IDC_MVPFLICHTIG, bAccount);
+    EnableControl(IDC_DN_MVPFLICHTIG, bAccount);
     if (CWndDBExt* pOwner = GetOwnerExt(); pOwner && pOwner->FindPage(IDD_ABR_GRUNDLAGEN_KASSE))
         pOwner->FindPage(IDD_ABR_GRUNDLAGEN_KASSE)->UpdateAllData(FALSE);
     const CDateTime month = GetRuleMonth();
     if (IsPayrollRecord() && month.m_nYear >= 2019 && m_nKassaTyp != 0) {
         m_nKassaTyp = 0;
         CTypePtr<CByte>(GetRecord(), "KassaTyp") = 0;
-        if (GetDlgItem(IDC_KASSATYP))
-            UpdateControl(FALSE, IDC_KASSATYP);
-        EnableControl(IDC_KASSATYP_BUTTON, FALSE);
+        if (GetDlgItem(IDC_DN_KASSATYP))
+            UpdateControl(FALSE, IDC_DN_KASSATYP);
+        EnableControl(IDC_DN_KASSATYP_BUTTON, FALSE);
     }
     // Worker or salaried.
     if (info.nArt != 2)
-        CheckRadioIndex(IDC_ARBEITER, IDC_ANGESTELLTER, static_cast<BYTE>(info.nArt));
-    EnableControl(IDC_ARBEITER, info.nArt != 1);
-    EnableControl(IDC_ANGESTELLTER, info.nArt != 0);
+        CheckRadioIndex(IDC_DN_ARBEITER, IDC_DN_ANGESTELLTER, static_cast<BYTE>(info.nArt));
+    EnableControl(IDC_DN_ARBEITER, info.nArt != 1);
+    EnableControl(IDC_DN_ANGESTELLTER, info.nArt != 0);
     // Apprenticeship: the years up to 2020, the start from 2016 after it.
     if (!info.bLehrling || (!info.bLehrling2016 && Value("Lehrling") == kLehrlingAb2016))
-        CheckRadioIndex(IDC_LEHRLING_KEIN, IDC_LEHRLING_AB2016, 0);
-    EnableControl(IDC_LEHRLING_KEIN, info.bLehrling || info.bLehrling2016);
-    for (UINT id = IDC_LEHRLING_1; id <= IDC_LEHRLING_LETZTES; ++id)
+        CheckRadioIndex(IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_AB2016, 0);
+    EnableControl(IDC_DN_LEHRLING_KEIN, info.bLehrling || info.bLehrling2016);
+    for (UINT id = IDC_DN_LEHRLING_1; id <= IDC_DN_LEHRLING_LETZTES; ++id)
         EnableControl(id, info.bLehrling && month.m_nYear < 2021);
-    EnableControl(IDC_LEHRLING_AB2016, info.bLehrling2016);
+    EnableControl(IDC_DN_LEHRLING_AB2016, info.bLehrling2016);
     // Bonus, flat-rate employer levy, managing director.
-    const std::pair<UINT, BOOL> properties[] = {{IDC_BONUS, info.bBonus},
-                                                {IDC_PAUSCHALIERTE_DGA, info.bPauschaliert},
-                                                {IDC_PAUSCHALIERTE_DGA_ABR, info.bPauschaliert},
-                                                {IDC_GESCHAEFTSFUEHRER, info.bGeschaeftsfuehrer}};
+    const std::pair<UINT, BOOL> properties[] = {{IDC_DN_BONUS, info.bBonus},
+                                                {IDC_DN_PAUSCHALIERTE_DGA,     info.bPauschaliert},
+                                                {IDC_DN_PAUSCHALIERTE_DGA_ABR, info.bPauschaliert},
+                                                {IDC_DN_GESCHAEFTSFUEHRER,     info.bGeschaeftsfuehrer}};
     for (const auto& [id, bAllowed] : properties) {
         if (!bAllowed)
             Tick(id, FALSE);
         EnableControl(id, bAllowed);
     }
     // The levies.
-    for (UINT id : {IDC_AK, IDC_WF, IDC_LK, IDC_SW, IDC_IE, IDC_NB, IDC_AKU}) {
+    for (UINT id : {IDC_DN_AK, IDC_DN_WF, IDC_DN_LK, IDC_DN_SW, IDC_DN_IE, IDC_DN_NB, IDC_DN_AKU}) {
         if (!info.bUmlagen)
             Tick(id, FALSE);
         EnableControl(id, info.bUmlagen);
@@ -375,10 +337,10 @@ LONG CDienstnehmerSVDlg::StoredGroup(const char* pszColumn)
 void CDienstnehmerSVDlg::FillSVGruppeCombos()
 {
     const BOOL bSecond = !m_secondGroupColumn.empty();
-    for (UINT id : std::initializer_list<UINT>{IDC_DN_SVGRUPPE, IDC_DN_BESCHAEFTIGUNGSGRUPPE, IDC_ZWEITE_GRUPPE})
-        if (id != IDC_ZWEITE_GRUPPE || bSecond)
+    for (UINT id : std::initializer_list<UINT>{IDC_DN_SVGRUPPE, IDC_DN_BESCHAEFTIGUNGSGRUPPE, IDC_DN_ZWEITE_GRUPPE})
+        if (id != IDC_DN_ZWEITE_GRUPPE || bSecond)
             CListWrapper(GetDlgItem(static_cast<int>(id)), CTRL_COMBOBOX).ResetContent();
-    for (UINT id : {IDC_DIENSTVERH, IDC_ARBEITER, IDC_LEHRLING_KEIN, IDC_BONUS})
+    for (UINT id : {IDC_DN_DIENSTVERH, IDC_DN_ARBEITER, IDC_DN_LEHRLING_KEIN, IDC_DN_BONUS})
         if (GetDlgItem(static_cast<int>(id)) && !UpdateControl(TRUE, id))
             return;
     const BOOL bAccount = HasAccount();
@@ -388,8 +350,8 @@ void CDienstnehmerSVDlg::FillSVGruppeCombos()
             AddEmptyEntry(IDC_DN_SVGRUPPE, m_groupColumn.c_str());
             SelectKey(IDC_DN_SVGRUPPE, CComboData::EMPTY_KEY, 0);
             if (bSecond) {
-                AddEmptyEntry(IDC_ZWEITE_GRUPPE, m_secondGroupColumn.c_str());
-                SelectKey(IDC_ZWEITE_GRUPPE, CComboData::EMPTY_KEY, 0);
+                AddEmptyEntry(IDC_DN_ZWEITE_GRUPPE, m_secondGroupColumn.c_str());
+                SelectKey(IDC_DN_ZWEITE_GRUPPE, CComboData::EMPTY_KEY, 0);
             }
             return;
         }
@@ -410,14 +372,14 @@ void CDienstnehmerSVDlg::FillSVGruppeCombos()
         SelectKey(IDC_DN_BESCHAEFTIGUNGSGRUPPE, StoredGroup("Beschaeftigungsgruppe"), 1);
     }
     if (bSecond) {
-        FillGroupCombo(IDC_ZWEITE_GRUPPE, m_referenceDate, TRUE, TRUE);
-        SelectKey(IDC_ZWEITE_GRUPPE, Value(m_secondGroupColumn.c_str()), 0);
+        FillGroupCombo(IDC_DN_ZWEITE_GRUPPE, m_referenceDate, TRUE, TRUE);
+        SelectKey(IDC_DN_ZWEITE_GRUPPE, Value(m_secondGroupColumn.c_str()), 0);
     }
 }
 
 void CDienstnehmerSVDlg::DeriveBeschaeftigungsgruppe()
 {
-    for (UINT id : std::initializer_list<UINT>{IDC_DN_SVGRUPPE, IDC_PAUSCHALIERTE_DGA, IDC_AVENTFALL})
+    for (UINT id : std::initializer_list<UINT>{IDC_DN_SVGRUPPE, IDC_DN_PAUSCHALIERTE_DGA, IDC_DN_AVENTFALL})
         if (GetDlgItem(static_cast<int>(id)) && !UpdateControl(TRUE, id))
             return;
     if (!IsPayrollRecord() && GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE) &&
@@ -429,7 +391,7 @@ void CDienstnehmerSVDlg::DeriveBeschaeftigungsgruppe()
     if (bAccount && nGroup != 0 && nGroup != CComboData::EMPTY_KEY)
         GetBeitragsgruppeBefreiungen(m_referenceDate, Value("Dienstverh"), Value("Angestellter"), Value("Lehrling") != 0,
                                      nGroup, flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]);
-    const UINT kLevies[] = {IDC_AK, IDC_WF, IDC_LK, IDC_SW, IDC_IE, IDC_NB};
+    const UINT kLevies[] = {IDC_DN_AK, IDC_DN_WF, IDC_DN_LK, IDC_DN_SW, IDC_DN_IE, IDC_DN_NB};
     for (size_t i = 0; i < std::size(kLevies); ++i)
         Tick(kLevies[i], flags[i] != 0);
     OnAK();
@@ -437,7 +399,7 @@ void CDienstnehmerSVDlg::DeriveBeschaeftigungsgruppe()
         const TBeitragsgruppe* pEntry =
             GetBeitragsgruppeEntryAt2(nGroup, Value("DienstnehmerPauschalierteDGA") != 0, m_referenceDate);
         CTypePtr<CKey>(GetRecord(), m_secondGroupColumn.c_str()) = pEntry ? pEntry->Key : nGroup;
-        UpdateControl(FALSE, IDC_ZWEITE_GRUPPE);
+        UpdateControl(FALSE, IDC_DN_ZWEITE_GRUPPE);
     }
     AfterLevyDefaults();
 }
@@ -446,40 +408,40 @@ void CDienstnehmerSVDlg::DeriveBeschaeftigungsgruppe()
 
 void CDienstnehmerSVDlg::OnAK()
 {
-    if (GetDlgItem(IDC_AK) && !UpdateControl(TRUE, IDC_AK))
+    if (GetDlgItem(IDC_DN_AK) && !UpdateControl(TRUE, IDC_DN_AK))
         return;
     const BOOL bEnable = HasAccount() && !GetKU() && IsLevyAllowed();
-    EnableControl(IDC_AKU, bEnable);
+    EnableControl(IDC_DN_AKU, bEnable);
     if (!bEnable)
-        Tick(IDC_AKU, FALSE);
+        Tick(IDC_DN_AKU, FALSE);
     OnAKU();
 }
 
 void CDienstnehmerSVDlg::OnAKU()
 {
-    if (GetDlgItem(IDC_AKU) && !UpdateControl(TRUE, IDC_AKU))
+    if (GetDlgItem(IDC_DN_AKU) && !UpdateControl(TRUE, IDC_DN_AKU))
         return;
     const BOOL bLevies = IsLevyAllowed();
     const BOOL bAKU = HasAccount() && GetAKU() && bLevies;
-    for (UINT id : {IDC_AKU_MIN, IDC_AKU_MAX, IDC_AKU_PROZENT, IDC_WFF})
+    for (UINT id : {IDC_DN_AKU_MIN, IDC_DN_AKU_MAX, IDC_DN_AKU_PROZENT, IDC_DN_WFF})
         EnableControl(id, bAKU);
     if (!bAKU)
-        Tick(IDC_WFF, FALSE);
+        Tick(IDC_DN_WFF, FALSE);
     OnWFF();
     const BOOL bAK = !GetAKU() && bLevies;
-    EnableControl(IDC_AK, bAK);
+    EnableControl(IDC_DN_AK, bAK);
     if (!bAK) {
-        Tick(IDC_AK, FALSE);
-        if (GetDlgItem(IDC_AK))
-            UpdateControl(TRUE, IDC_AK);
+        Tick(IDC_DN_AK, FALSE);
+        if (GetDlgItem(IDC_DN_AK))
+            UpdateControl(TRUE, IDC_DN_AK);
     }
 }
 
 void CDienstnehmerSVDlg::OnWFF()
 {
-    if (GetDlgItem(IDC_WFF) && !UpdateControl(TRUE, IDC_WFF))
+    if (GetDlgItem(IDC_DN_WFF) && !UpdateControl(TRUE, IDC_DN_WFF))
         return;
     const BOOL bEnable = HasAccount() && GetWFF() && IsLevyAllowed();
-    for (UINT id : {IDC_WFF_MIN, IDC_WFF_MAX, IDC_WFF_PROZENT})
+    for (UINT id : {IDC_DN_WFF_MIN, IDC_DN_WFF_MAX, IDC_DN_WFF_PROZENT})
         EnableControl(id, bEnable);
 }

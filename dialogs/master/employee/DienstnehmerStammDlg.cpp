@@ -206,8 +206,9 @@ void CDienstnehmerStammDlg::OnBetriebChanged(BOOL bForce)
     const BOOL bChanged = nNew != nOld;
     if (bChanged || bForce) {
         CTypePtr<CKey>(pRecord, "NeugruendungZeitraum") = ReadFlag(pBetrieb, "Neugruendung") ? 2 : 1;
-        if (CDBPageDlg* pAbgaben = FindPage(IDD_DN_ABGABEN); pAbgaben && pAbgaben->GetDlgItem(2264))
-            pAbgaben->UpdateControl(FALSE, 2264);
+        if (CDBPageDlg* pAbgaben = FindPage(IDD_DN_ABGABEN);
+            pAbgaben && pAbgaben->GetDlgItem(IDC_DN_NEUGRUENDUNGZEITRAUM))
+            pAbgaben->UpdateControl(FALSE, IDC_DN_NEUGRUENDUNGZEITRAUM);
         CTypePtr<CKey>(pRecord, "GemeindeArbeitsstaetteNr") = CTypePtr<CKey>(pBetrieb, "GemeindeNr").GetValue();
         if (!UpdateControl(FALSE, IDC_DN_GEMEINDE))
             return;

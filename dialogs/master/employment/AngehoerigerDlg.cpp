@@ -7,6 +7,7 @@
 #include "dialogs/master/employee/DienstnehmerAbgabenDlg.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/ComboLists.h"
 #include "forms/ListText.h"
 #include "forms/Staat.h"
@@ -22,18 +23,6 @@
 
 namespace {
 
-enum : UINT {
-    IDC_ANG_NACHNAME = 1138,
-    IDC_ANG_VORNAME = 1014,
-    IDC_ANG_GEBURTSDATUM = 1139,
-    IDC_ANG_SVNR = 1114,
-    IDC_ANG_PARTNER = 2000,
-    IDC_ANG_BEFREIT = 1256,
-    IDC_ANG_BEGRUENDUNG = 1242,
-    IDC_FB_AB = 1599,
-};
-
-constexpr WORD IDD_ANG_FAMILIENBONUS = 406;
 constexpr WORD DBID_VANGEHOERIGERABRECHNUNG = 65383;
 
 // The whole months of a family-bonus period; an empty end runs on.
@@ -145,8 +134,8 @@ CAngehoerigerStammDlg::CAngehoerigerStammDlg(CDBData* pRecord, CWnd* pParent, LO
 BOOL CAngehoerigerStammDlg::InitDialog()
 {
     // The titles are offered from the lists of academic titles.
-    for (const auto& [nCtrlId, titles] : {std::pair<UINT, CComboData*>{1841, new CTitelVorne()},
-                                          std::pair<UINT, CComboData*>{1842, new CTitelHinten()}}) {
+    for (const auto& [nCtrlId, titles] : {std::pair<UINT, CComboData*>{IDC_ANG_TITEL_VORNE, new CTitelVorne()},
+                                          std::pair<UINT, CComboData*>{IDC_ANG_TITEL_HINTEN, new CTitelHinten()}}) {
         std::unique_ptr<CComboData> owned(titles);
         if (auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(nCtrlId)))) {
             LONG nKey = 0;
@@ -288,7 +277,7 @@ BOOL CFamilienbonusDlg::InitDialog()
 
 BOOL CFamilienbonusDlg::CanClose()
 {
-    if (!UpdateControl(TRUE, IDC_FB_AB) || !UpdateControl(TRUE, 4203))
+    if (!UpdateControl(TRUE, IDC_FB_AB) || !UpdateControl(TRUE, IDC_FB_BIS))
         return FALSE;
     CTypePtr<CSDate> ab(GetRecord(), "AenderungAb");
     CTypePtr<CSDate> bis(GetRecord(), "AenderungBis");
@@ -301,7 +290,7 @@ BOOL CFamilienbonusDlg::CanClose()
         bis = last;
     }
     UpdateControl(FALSE, IDC_FB_AB);
-    UpdateControl(FALSE, 4203);
+    UpdateControl(FALSE, IDC_FB_BIS);
     if (first.m_nYear > 2018)
         return TRUE;
     MessageBoxF(MB_ICONERROR, "Die Erfassung von Familienbonus-Daten ist erst ab 1.1.2019 möglich.");

@@ -9,6 +9,7 @@
 #include "dialogs/master/employee/EmployeeChecks.h"
 #include "dialogs/master/employee/MeldungReferenzDlg.h"
 #include "dialogs/master/employment/EinAustrittDefaults.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/ComboLists.h"
 #include "forms/NrSelection.h"
 #include "payroll/Abfrage.h"
@@ -27,16 +28,6 @@
 namespace {
 
 constexpr WORD DBID_VABRECHNUNGSELBESMONAT = 65157;
-
-constexpr UINT IDC_EINTRITT = 1140;
-constexpr UINT IDC_AUSTRITT = 1141;
-constexpr UINT IDC_MVVON = 1849;
-constexpr UINT IDC_ENTGELTANSPRUCH = 1463;
-constexpr UINT IDC_MVBIS = 1850;
-constexpr UINT IDC_GESETZ = 1488;
-constexpr UINT IDC_ANDERES_GESETZ = 1489;
-constexpr UINT IDC_VERWANDT = 1431;
-constexpr UINT IDC_VERWANDT_GRUND = 1433;
 
 // Cut-off dates of the save check.
 constexpr CDateTime kMalusEnd(2009, 9, 1);
@@ -64,30 +55,48 @@ struct DateRange {
 };
 
 const DateRange kDateRanges[] = {
-    {"LehrjahrVon", "LehrzeitEnde", 185, 1426, 1429,
+    {"LehrjahrVon", "LehrzeitEnde", IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON, IDC_EA_LEHRZEITENDE,
      "Wenn das Ende der Lehrzeit eingeben wurde, muss auch der Beginn der Lehrzeit eingegeben werden!",
      "Das Ende der Lehre muss nach dem Beginn der Lehre liegen!", true},
-    {"LehrjahrVon", "LehrjahrBis", 185, 1426, 1427,
+    {"LehrjahrVon", "LehrjahrBis", IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON, IDC_EA_LEHRJAHRBIS,
      "Es muss sowohl der Beginn der Lehrzeit als auch das Ende des 1. Lehrjahres eingegeben werden!",
      "Das Ende des 1. Lehrjahres muss nach dem Beginn der Lehre liegen!", false},
-    {"VordienstzeitenVon", "VordienstzeitenBis", 186, 1953, 1954, kBothDates, kBisAfterVon, false},
-    {"KuendigungsentschVon", "KuendigungsentschBis", 186, 1428, 1432, kBothDates, kBisAfterVon, false},
-    {"ErsatzleistungVon", "ErsatzleistungBis", 186, 1434, 1443, kBothDates, kBisAfterVon, false},
-    {"FreiwilligeFortzahlungVon", "FreiwilligeFortzahlungBis", 186, 1955, 1956, kBothDates, kBisAfterVon, false},
-    {"UrlaubABVon", "UrlaubABBis", 187, 1581, 1582, kBothDates, kBisAfterVon, false},
-    {"UnbUrlaubVon", "UnbUrlaubBis", 263, 2004, 2005, kBothDates, kBisAfterVon, false},
-    {"GeldbezuegeVom", "GeldbezuegeBis", 188, 1934, 1935, kBothDates, kBisAfterVon, false},
-    {"SachbezuegeVom1", "SachbezuegeBis1", 188, 1940, 1941, kBothDates, kBisAfterVon, false},
-    {"SachbezuegeVom2", "SachbezuegeBis2", 188, 1942, 1943, kBothDates, kBisAfterVon, false},
-    {"SachbezuegeVom3", "SachbezuegeBis3", 188, 1944, 1945, kBothDates, kBisAfterVon, false},
-    {"VorerkrankungVom1", "VorerkrankungBis1", 188, 1892, 1898, kBothDates, kBisAfterVon, false},
-    {"VorerkrankungVom2", "VorerkrankungBis2", 188, 1893, 1899, kBothDates, kBisAfterVon, false},
-    {"VorerkrankungVom3", "VorerkrankungBis3", 188, 1894, 1900, kBothDates, kBisAfterVon, false},
-    {"VorerkrankungVom4", "VorerkrankungBis4", 188, 1895, 1901, kBothDates, kBisAfterVon, false},
-    {"VorerkrankungVom5", "VorerkrankungBis5", 188, 1896, 1902, kBothDates, kBisAfterVon, false},
-    {"VorerkrankungVom6", "VorerkrankungBis6", 188, 1897, 1903, kBothDates, kBisAfterVon, false},
-    {"TeilentgeltDatumVom1", "TeilentgeltDatumBis1", 188, 1904, 1906, kBothDates, kBisAfterVon, false},
-    {"TeilentgeltDatumVom2", "TeilentgeltDatumBis2", 188, 1905, 1907, kBothDates, kBisAfterVon, false},
+    {"VordienstzeitenVon", "VordienstzeitenBis", IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENVON,
+     IDC_EA_VORDIENSTZEITENBIS, kBothDates, kBisAfterVon, false},
+    {"KuendigungsentschVon", "KuendigungsentschBis", IDD_EA_ABMELDUNG, IDC_EA_KUENDIGUNGSENTSCHVON,
+     IDC_EA_KUENDIGUNGSENTSCHBIS, kBothDates, kBisAfterVon, false},
+    {"ErsatzleistungVon", "ErsatzleistungBis", IDD_EA_ABMELDUNG, IDC_EA_ERSATZLEISTUNGVON, IDC_EA_ERSATZLEISTUNGBIS,
+     kBothDates, kBisAfterVon, false},
+    {"FreiwilligeFortzahlungVon", "FreiwilligeFortzahlungBis", IDD_EA_ABMELDUNG, IDC_EA_FORTZAHLUNGVON,
+     IDC_EA_FORTZAHLUNGBIS, kBothDates, kBisAfterVon, false},
+    {"UrlaubABVon", "UrlaubABBis", IDD_EA_ARBEITSBESCH, IDC_EA_URLAUBABVON, IDC_EA_URLAUBABBIS, kBothDates,
+     kBisAfterVon, false},
+    {"UnbUrlaubVon", "UnbUrlaubBis", IDD_EA_AENDMELDUNG, IDC_EA_UNBURLAUBVON, IDC_EA_UNBURLAUBBIS, kBothDates,
+     kBisAfterVon, false},
+    {"GeldbezuegeVom", "GeldbezuegeBis", IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM, IDC_EA_GELDBEZUEGEBIS,
+     kBothDates, kBisAfterVon, false},
+    {"SachbezuegeVom1", "SachbezuegeBis1", IDD_EA_AE_KRANKENGELD, IDC_EA_SACHBEZUEGEVOM1, IDC_EA_SACHBEZUEGEBIS1,
+     kBothDates, kBisAfterVon, false},
+    {"SachbezuegeVom2", "SachbezuegeBis2", IDD_EA_AE_KRANKENGELD, IDC_EA_SACHBEZUEGEVOM2, IDC_EA_SACHBEZUEGEBIS2,
+     kBothDates, kBisAfterVon, false},
+    {"SachbezuegeVom3", "SachbezuegeBis3", IDD_EA_AE_KRANKENGELD, IDC_EA_SACHBEZUEGEVOM3, IDC_EA_SACHBEZUEGEBIS3,
+     kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom1", "VorerkrankungBis1", IDD_EA_AE_KRANKENGELD, IDC_EA_VORERKRANKUNGVOM1,
+     IDC_EA_VORERKRANKUNGBIS1, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom2", "VorerkrankungBis2", IDD_EA_AE_KRANKENGELD, IDC_EA_VORERKRANKUNGVOM2,
+     IDC_EA_VORERKRANKUNGBIS2, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom3", "VorerkrankungBis3", IDD_EA_AE_KRANKENGELD, IDC_EA_VORERKRANKUNGVOM3,
+     IDC_EA_VORERKRANKUNGBIS3, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom4", "VorerkrankungBis4", IDD_EA_AE_KRANKENGELD, IDC_EA_VORERKRANKUNGVOM4,
+     IDC_EA_VORERKRANKUNGBIS4, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom5", "VorerkrankungBis5", IDD_EA_AE_KRANKENGELD, IDC_EA_VORERKRANKUNGVOM5,
+     IDC_EA_VORERKRANKUNGBIS5, kBothDates, kBisAfterVon, false},
+    {"VorerkrankungVom6", "VorerkrankungBis6", IDD_EA_AE_KRANKENGELD, IDC_EA_VORERKRANKUNGVOM6,
+     IDC_EA_VORERKRANKUNGBIS6, kBothDates, kBisAfterVon, false},
+    {"TeilentgeltDatumVom1", "TeilentgeltDatumBis1", IDD_EA_AE_KRANKENGELD, IDC_EA_TEILENTGELTVOM1,
+     IDC_EA_TEILENTGELTBIS1, kBothDates, kBisAfterVon, false},
+    {"TeilentgeltDatumVom2", "TeilentgeltDatumBis2", IDD_EA_AE_KRANKENGELD, IDC_EA_TEILENTGELTVOM2,
+     IDC_EA_TEILENTGELTBIS2, kBothDates, kBisAfterVon, false},
 };
 
 // A field that must be filled before a confirmation can be sent.
@@ -99,21 +108,21 @@ struct RequiredField {
 };
 
 const RequiredField kKrankengeldFields[] = {
-    {"Wochentage", 185, 1513, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld müssen die Beschäftigungstage/Woche angegeben werden!"},
-    {"TageTurnus", 185, 1957, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss der Tagesturnus angegeben werden!"},
-    {"LetzterArbeitstag", 188, 1971, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss der letzte Arbeitstag angegeben werden!"},
-    {"VollesEntgeltBis", 188, 1928, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld \"volles Entgelt bis\" befüllt werden!"},
-    {"GeldbezuegeVom", 188, 1934, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug vom, bis und Betrag angegeben werden!"},
-    {"GeldbezuegeBis", 188, 1935, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug bis und Betrag angegeben werden!"},
-    {"GeldbezuegeBetrag", 188, 1946, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug Betrag angegeben werden!"},
+    {"Wochentage", IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld müssen die Beschäftigungstage/Woche angegeben werden!"},
+    {"TageTurnus", IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss der Tagesturnus angegeben werden!"},
+    {"LetzterArbeitstag", IDD_EA_AE_KRANKENGELD, IDC_EA_LETZTERARBEITSTAG, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss der letzte Arbeitstag angegeben werden!"},
+    {"VollesEntgeltBis", IDD_EA_AE_KRANKENGELD, IDC_EA_VOLLESENTGELTBIS, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld \"volles Entgelt bis\" befüllt werden!"},
+    {"GeldbezuegeVom", IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug vom, bis und Betrag angegeben werden!"},
+    {"GeldbezuegeBis", IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEBIS, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug bis und Betrag angegeben werden!"},
+    {"GeldbezuegeBetrag", IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEBETRAG, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss das Feld Geldbezug Betrag angegeben werden!"},
 };
 
 const RequiredField kWochengeldFields[] = {
-    {"Wochentage", 185, 1513, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld müssen die Beschäftigungstage angegeben werden!"},
-    {"TageTurnus", 185, 1957, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss der Tagesturnus angegeben werden!"},
-    {"WochGLetzterArbeitstag", 326, 4138, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss der letzte Arbeitstag angegeben werden!"},
-    {"WochGArbeitsVerdienstVon", 326, 4100, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst von\" angegeben werden!"},
-    {"WochGArbeitsVerdienstBis", 326, 4101, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst bis\" angegeben werden!"},
+    {"Wochentage", IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld müssen die Beschäftigungstage angegeben werden!"},
+    {"TageTurnus", IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss der Tagesturnus angegeben werden!"},
+    {"WochGLetzterArbeitstag", IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_LETZTERARBEITSTAG, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss der letzte Arbeitstag angegeben werden!"},
+    {"WochGArbeitsVerdienstVon", IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTVON, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst von\" angegeben werden!"},
+    {"WochGArbeitsVerdienstBis", IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTBIS, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst bis\" angegeben werden!"},
 };
 
 // Exactly one of the two fields filled.
@@ -130,30 +139,49 @@ struct PageList {
 };
 
 const PageList kPageLists[] = {
-    {185, "Gesetz", [] { return static_cast<CComboData*>(new CAnmeldungGesetz()); }},
-    {185, "LeistungFreieDN", [] { return static_cast<CComboData*>(new CFreieDNLeistungen()); }},
-    {186, "Grund", [] { return static_cast<CComboData*>(new CAbmeldungGrund()); }},
-    {188, "GrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundKrankG()); }},
-    {326, "WochGGrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundWochG()); }},
+    {IDD_EA_ANMELDUNG, "Gesetz", [] { return static_cast<CComboData*>(new CAnmeldungGesetz()); }},
+    {IDD_EA_ANMELDUNG, "LeistungFreieDN", [] { return static_cast<CComboData*>(new CFreieDNLeistungen()); }},
+    {IDD_EA_ABMELDUNG, "Grund", [] { return static_cast<CComboData*>(new CAbmeldungGrund()); }},
+    {IDD_EA_AE_KRANKENGELD, "GrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundKrankG()); }},
+    {IDD_EA_AE_WOCHENGELD, "WochGGrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundWochG()); }},
 };
 
 // The controls of page 188 that its "aktiviert" box opens and closes: every
 // input control but the box itself and the radios 4258 and 4259.
 const UINT kKrankengeldGroup[] = {
-    1968, 1969, 1970, 1967, 1971, 1972, 2350, 2351, 4276, 4264, 1879, 4256, 4257, 4097, 1950, 1934,
-    1935, 1946, 1940, 1941, 1947, 1942, 1943, 1948, 1944, 1945, 1949, 1928, 1924, 1925, 1926, 1927,
-    2352, 2353, 2354, 2355, 2356, 2357, 1892, 1898, 1893, 1899, 1894, 1900, 1895, 1901, 1896, 1902,
-    1897, 1903, 4160, 4161, 4162, 4163, 4164, 4165, 4166, 4167, 1910, 1911, 1912, 1913, 1914, 1915,
-    1908, 1904, 1906, 1909, 1905, 1907, 4170, 4171, 4172, 4173, 4174, 4175, 4176, 4177, 4178, 4179,
+    IDC_EA_UNFALLKRANKHEIT, IDC_EA_ARBEITSUNFALL, IDC_EA_BERUFSKRANKHEIT, IDC_EA_GRUNDARBEITSEINSTELLUNG,
+    IDC_EA_LETZTERARBEITSTAG, IDC_EA_GELOESTMIT, IDC_EA_GRUNDAEBESTAETIGUNG, IDC_EA_GRUNDAEBESTAETIGUNGTEXT,
+    IDC_EA_KRANKGAUSSPRACHE, IDC_EA_KRANKGZEITLOHN, IDC_EA_SZANSPRUCH, IDC_EA_KRANKGSZ_ALIQUOT, IDC_EA_KRANKGSZ_VOLL_KV,
+    IDC_EA_SACHBEZUEGEENTHALTEN, IDC_EA_SACHBEZUEGETEXT1, IDC_EA_GELDBEZUEGEVOM, IDC_EA_GELDBEZUEGEBIS,
+    IDC_EA_GELDBEZUEGEBETRAG, IDC_EA_SACHBEZUEGEVOM1, IDC_EA_SACHBEZUEGEBIS1, IDC_EA_SACHBEZUEGEBETRAG1,
+    IDC_EA_SACHBEZUEGEVOM2, IDC_EA_SACHBEZUEGEBIS2, IDC_EA_SACHBEZUEGEBETRAG2, IDC_EA_SACHBEZUEGEVOM3,
+    IDC_EA_SACHBEZUEGEBIS3, IDC_EA_SACHBEZUEGEBETRAG3, IDC_EA_VOLLESENTGELTBIS, IDC_EA_BERECHNET_ARBEITSJAHR,
+    IDC_EA_BERECHNET_KALENDERJAHR, IDC_EA_BERECHNET_ARBEITSTAGE, IDC_EA_BERECHNET_KALENDERTAGE,
+    IDC_EA_ANSPRUCHWOCHEN_KEIN, IDC_EA_ANSPRUCHWOCHEN_4, IDC_EA_ANSPRUCHWOCHEN_6, IDC_EA_ANSPRUCHWOCHEN_8,
+    IDC_EA_ANSPRUCHWOCHEN_10, IDC_EA_ANSPRUCHWOCHEN_12, IDC_EA_VORERKRANKUNGVOM1, IDC_EA_VORERKRANKUNGBIS1,
+    IDC_EA_VORERKRANKUNGVOM2, IDC_EA_VORERKRANKUNGBIS2, IDC_EA_VORERKRANKUNGVOM3, IDC_EA_VORERKRANKUNGBIS3,
+    IDC_EA_VORERKRANKUNGVOM4, IDC_EA_VORERKRANKUNGBIS4, IDC_EA_VORERKRANKUNGVOM5, IDC_EA_VORERKRANKUNGBIS5,
+    IDC_EA_VORERKRANKUNGVOM6, IDC_EA_VORERKRANKUNGBIS6, IDC_EA_VORERKRANKUNGVOM7, IDC_EA_VORERKRANKUNGBIS7,
+    IDC_EA_VORERKRANKUNGVOM8, IDC_EA_VORERKRANKUNGBIS8, IDC_EA_VORERKRANKUNGVOM9, IDC_EA_VORERKRANKUNGBIS9,
+    IDC_EA_VORERKRANKUNGVOM10, IDC_EA_VORERKRANKUNGBIS10, IDC_EA_EINARBEITUNGSTAG1, IDC_EA_EINARBEITUNGSTAG2,
+    IDC_EA_EINARBEITUNGSTAG3, IDC_EA_EINARBEITUNGSTAG4, IDC_EA_EINARBEITUNGSTAG5, IDC_EA_EINARBEITUNGSTAG6,
+    IDC_EA_TEILENTGELTPROZENT1, IDC_EA_TEILENTGELTVOM1, IDC_EA_TEILENTGELTBIS1, IDC_EA_TEILENTGELTPROZENT2,
+    IDC_EA_TEILENTGELTVOM2, IDC_EA_TEILENTGELTBIS2, IDC_EA_FEIERT1, IDC_EA_FEIERT2, IDC_EA_FEIERT3, IDC_EA_FEIERT4,
+    IDC_EA_FEIERT5, IDC_EA_FEIERT6, IDC_EA_FEIERT7, IDC_EA_FEIERT8, IDC_EA_FEIERT9, IDC_EA_FEIERT10,
 };
 
 // The controls of page 263 for a change up to the end of 2018, and those of
 // the reduced change from 2019.
 const UINT kAenderungBis2018[] = {
-    1760, 1864, 1865, 1761, 1763, 1762, 1866, 1765, 1766, 1857, 1867, 1868, 1869,
-    1870, 1759, 1769, 1770, 1771, 1772, 1773, 1767, 1768, 2004, 2005, 2006,
+    IDC_EA_NAMEAEND, IDC_EA_BERUFAEND, IDC_EA_BESCHAEFTIGUNGSORTAEND, IDC_EA_ADRESSEAEND, IDC_EA_VOLLVERSICHERUNGAEND,
+    IDC_EA_ANGESTELLTERAEND, IDC_EA_LEHRZEITAEND, IDC_EA_SVGRUPPEAEND, IDC_EA_SVGRUPPEAENDVON, IDC_EA_MVAEND,
+    IDC_EA_UMLAGENAEND, IDC_EA_GESETZAEND, IDC_EA_VERWANDTAEND, IDC_EA_BETEILIGTAEND, IDC_EA_ENTGELTAEND,
+    IDC_EA_LEHRJAHRAEND, IDC_EA_LEHRJAHRENDEAEND, IDC_EA_LEHRLINGENDEAEND, IDC_EA_PRUEFUNGAEND, IDC_EA_PRUEFUNGAMAEND,
+    IDC_EA_KUENDIGUNGSENTSCHAEND, IDC_EA_ERSATZLEISTUNGAEND, IDC_EA_UNBURLAUBVON, IDC_EA_UNBURLAUBBIS,
+    IDC_EA_UNBURLAUBENDE,
 };
-const UINT kAenderungAb2019[] = {4213, 4214, 4215, 4216};
+const UINT kAenderungAb2019[] = {IDC_EA_RED_BESCHAEFTIGUNGSBEREICH, IDC_EA_RED_GERINGFUEGIGKEIT,
+                                 IDC_EA_RED_FREIERDIENSTVERTRAG, IDC_EA_RED_BETRIEBLICHEVORSORGE};
 
 // What "Felder leeren" clears on page 263: the flags of the changes, then
 // their dates, each with its control.
@@ -163,19 +191,39 @@ struct BoundField {
 };
 
 const BoundField kAenderungFlags[] = {
-    {"NameAend", 1760},        {"BerufAend", 1864},         {"BeschaeftigungsortAend", 1865},
-    {"AdresseAend", 1761},     {"VollversicherungAend", 1763}, {"AngestellterAend", 1762},
-    {"LehrzeitAend", 1866},    {"SVGruppeAend", 1765},      {"MVAend", 1857},
-    {"UmlagenAend", 1867},     {"GesetzAend", 1868},        {"VerwandtAend", 1869},
-    {"BeteiligtAend", 1870},   {"EntgeltAend", 1759},       {"LehrjahrAend", 1769},
-    {"LehrjahrEndeAend", 1770}, {"LehrlingEndeAend", 1771}, {"PruefungAend", 1772},
-    {"KuendigungsentschAend", 1767}, {"ErsatzleistungAend", 1768}, {"UnbUrlaubEnde", 2006},
-    {"Red_Beschaeftigungsbereich", 4213}, {"Red_Geringfuegigkeit", 4214}, {"Red_FreierDienstvertrag", 4215},
-    {"Red_BetrieblicheVorsorge", 4216},
+    {"NameAend",                   IDC_EA_NAMEAEND},
+    {"BerufAend",                  IDC_EA_BERUFAEND},
+    {"BeschaeftigungsortAend",     IDC_EA_BESCHAEFTIGUNGSORTAEND},
+    {"AdresseAend",                IDC_EA_ADRESSEAEND},
+    {"VollversicherungAend",       IDC_EA_VOLLVERSICHERUNGAEND},
+    {"AngestellterAend",           IDC_EA_ANGESTELLTERAEND},
+    {"LehrzeitAend",               IDC_EA_LEHRZEITAEND},
+    {"SVGruppeAend",               IDC_EA_SVGRUPPEAEND},
+    {"MVAend",                     IDC_EA_MVAEND},
+    {"UmlagenAend",                IDC_EA_UMLAGENAEND},
+    {"GesetzAend",                 IDC_EA_GESETZAEND},
+    {"VerwandtAend",               IDC_EA_VERWANDTAEND},
+    {"BeteiligtAend",              IDC_EA_BETEILIGTAEND},
+    {"EntgeltAend",                IDC_EA_ENTGELTAEND},
+    {"LehrjahrAend",               IDC_EA_LEHRJAHRAEND},
+    {"LehrjahrEndeAend",           IDC_EA_LEHRJAHRENDEAEND},
+    {"LehrlingEndeAend",           IDC_EA_LEHRLINGENDEAEND},
+    {"PruefungAend",               IDC_EA_PRUEFUNGAEND},
+    {"KuendigungsentschAend",      IDC_EA_KUENDIGUNGSENTSCHAEND},
+    {"ErsatzleistungAend",         IDC_EA_ERSATZLEISTUNGAEND},
+    {"UnbUrlaubEnde",              IDC_EA_UNBURLAUBENDE},
+    {"Red_Beschaeftigungsbereich", IDC_EA_RED_BESCHAEFTIGUNGSBEREICH},
+    {"Red_Geringfuegigkeit",       IDC_EA_RED_GERINGFUEGIGKEIT},
+    {"Red_FreierDienstvertrag",    IDC_EA_RED_FREIERDIENSTVERTRAG},
+    {"Red_BetrieblicheVorsorge",   IDC_EA_RED_BETRIEBLICHEVORSORGE},
 };
 const BoundField kAenderungDates[] = {
-    {"Aenderung", 1599},    {"AenderungBis", 4203},    {"UnbUrlaubVon", 2004},
-    {"UnbUrlaubBis", 2005}, {"SVGruppeAendVon", 1766}, {"PruefungAmAend", 1773},
+    {"Aenderung",       IDC_EA_AENDERUNG},
+    {"AenderungBis",    IDC_EA_AENDERUNGBIS},
+    {"UnbUrlaubVon",    IDC_EA_UNBURLAUBVON},
+    {"UnbUrlaubBis",    IDC_EA_UNBURLAUBBIS},
+    {"SVGruppeAendVon", IDC_EA_SVGRUPPEAENDVON},
+    {"PruefungAmAend",  IDC_EA_PRUEFUNGAMAEND},
 };
 
 // Deregistration reasons for which the levy is not due (box 2401 unticked);
@@ -187,9 +235,21 @@ const LONG kGrundOhneArbeitsrechtlichesEnde[] = {7, 8, 9, 11, 12, 15, 23, 29};
 // The controls of page 326 that its "aktiviert" box opens and closes: every
 // input control but the box itself.
 const UINT kWochengeldGroup[] = {
-    4137, 4138, 4110, 4111, 4112, 4115, 4099, 4113, 4114, 4139, 4100, 4101, 4102, 4103, 4131, 4104, 4130,
-    4260, 4261, 4273, 4274, 4275, 4105, 4106, 4116, 4117, 4118, 4119, 4120, 4121, 4122, 4123, 4124, 4125,
-    4126, 4127, 4128, 4129, 4142, 4108, 4107, 4262, 4263, 4132, 4133, 4134, 4140, 4141, 4135, 4136,
+    IDC_EA_WOCHG_GRUNDTEXT, IDC_EA_WOCHG_LETZTERARBEITSTAG, IDC_EA_WOCHG_NICHT_GELOEST, IDC_EA_WOCHG_GELOEST,
+    IDC_EA_WOCHG_PRAGMATISIERT, IDC_EA_WOCHG_GELOESTMITAB, IDC_EA_WOCHG_PRAGMATISIERTAB, IDC_EA_WOCHG_URLAUBVON,
+    IDC_EA_WOCHG_URLAUBBIS, IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG, IDC_EA_WOCHG_VERDIENSTVON, IDC_EA_WOCHG_VERDIENSTBIS,
+    IDC_EA_WOCHG_VERDIENSTNETTO, IDC_EA_WOCHG_VERDIENSTBRUTTO, IDC_EA_WOCHG_SACHBEZUEGEENTHALTEN,
+    IDC_EA_WOCHG_SACHBEZUEGETEXT1, IDC_EA_WOCHG_SACHBEZUEGEWEITER, IDC_EA_WOCHG_SB_ALIQUOT, IDC_EA_WOCHG_SB_VOLL,
+    IDC_EA_WOCHG_PRAEMPROVENTH, IDC_EA_WOCHG_PRAEMPROVNETTO, IDC_EA_WOCHG_PRAEMPROVSZBER,
+    IDC_EA_WOCHG_UNTERBRECHUNGVOM1, IDC_EA_WOCHG_UNTERBRECHUNGBIS1, IDC_EA_WOCHG_UNTERBRECHUNGVOM2,
+    IDC_EA_WOCHG_UNTERBRECHUNGBIS2, IDC_EA_WOCHG_UNTERBRECHUNGVOM3, IDC_EA_WOCHG_UNTERBRECHUNGBIS3,
+    IDC_EA_WOCHG_UNTERBRECHUNGVOM4, IDC_EA_WOCHG_UNTERBRECHUNGBIS4, IDC_EA_WOCHG_UNTERBRECHUNGVOM5,
+    IDC_EA_WOCHG_UNTERBRECHUNGBIS5, IDC_EA_WOCHG_UNTERBRECHUNGVOM6, IDC_EA_WOCHG_UNTERBRECHUNGBIS6,
+    IDC_EA_WOCHG_UNTERBRECHUNGVOM7, IDC_EA_WOCHG_UNTERBRECHUNGBIS7, IDC_EA_WOCHG_UNTERBRECHUNGVOM8,
+    IDC_EA_WOCHG_UNTERBRECHUNGBIS8, IDC_EA_WOCHG_SZANSPRUCH, IDC_EA_WOCHG_AUSMASSSZMONATSB,
+    IDC_EA_WOCHG_AUSMASSSZWOCHENB, IDC_EA_WOCHG_SZ_ALIQUOT, IDC_EA_WOCHG_SZ_VOLL_KV, IDC_EA_WOCHG_FORTBEZUG_KEIN,
+    IDC_EA_WOCHG_FORTBEZUG_GESETZLICH, IDC_EA_WOCHG_FORTBEZUG_VERTRAGLICH, IDC_EA_WOCHG_HALBES_ENTGELT,
+    IDC_EA_WOCHG_MEHR_ALS_HALBES, IDC_EA_WOCHG_HALBESENTGELTBIS, IDC_EA_WOCHG_MEHRALSHALBESBIS,
 };
 
 template <size_t N>
@@ -227,62 +287,62 @@ BOOL CEinAustrittPageDlg::InitDialog()
 CEinAustrittAnmeldungDlg::CEinAustrittAnmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner)
     : CEinAustrittPageDlg(pRecord, pOwner)
 {
-    HandleCommand(IDC_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
-    HandleCommand(IDC_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
-    HandleCommand(IDC_EINTRITT, EN_CHANGE, [this] {
+    HandleCommand(IDC_EA_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
+    HandleCommand(IDC_EA_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
+    HandleCommand(IDC_EA_EINTRITT, EN_CHANGE, [this] {
         if (auto* pOwner = dynamic_cast<CEinAustrittStammDlg*>(GetOwnerExt()))
             pOwner->FollowEintritt(*this);
     });
-    HandleCommand(1435, BN_CLICKED, [this] { OnBeteiligt(); });
-    HandleCommand(2233, BN_CLICKED, [this] { OnEintrittHistorie(); });
+    HandleCommand(IDC_EA_BETEILIGT, BN_CLICKED, [this] { OnBeteiligt(); });
+    HandleCommand(IDC_EA_EINTRITTHISTORIEAKTIV, BN_CLICKED, [this] { OnEintrittHistorie(); });
 }
 
 BOOL CEinAustrittAnmeldungDlg::InitDialog()
 {
     if (!CEinAustrittPageDlg::InitDialog())
         return FALSE;
-    EnableControl(2231, ReadFlag(GetRecord(), "EintrittHistorieAktiv"));
+    EnableControl(IDC_EA_EINTRITTHISTORIE, ReadFlag(GetRecord(), "EintrittHistorieAktiv"));
     return TRUE;
 }
 
 void CEinAustrittAnmeldungDlg::OnBeteiligt()
 {
-    if (!UpdateControl(TRUE, 1435))
+    if (!UpdateControl(TRUE, IDC_EA_BETEILIGT))
         return;
     const BOOL bBeteiligt = ReadFlag(GetRecord(), "Beteiligt");
-    const UINT ids[] = {1436, 1856};
+    const UINT ids[] = {IDC_EA_BETEILIGT_GRUND, IDC_EA_BETEILIGT_HOEHE};
     EnableControls(ids, 2, bBeteiligt);
     if (bBeteiligt)
-        GotoControl(1436);
+        GotoControl(IDC_EA_BETEILIGT_GRUND);
 }
 
 void CEinAustrittAnmeldungDlg::OnEintrittHistorie()
 {
-    if (!UpdateControl(TRUE, 2233))
+    if (!UpdateControl(TRUE, IDC_EA_EINTRITTHISTORIEAKTIV))
         return;
     CDBData* r = GetRecord();
     const BOOL bAktiv = ReadFlag(r, "EintrittHistorieAktiv");
-    EnableControl(2231, bAktiv);
+    EnableControl(IDC_EA_EINTRITTHISTORIE, bAktiv);
     if (bAktiv && IsColumnEmpty(r, "EintrittHistorie")) {
         CTypePtr<CSDate>(r, "EintrittHistorie") = ReadDate(r, "Eintritt");
-        UpdateControl(FALSE, 2231);
+        UpdateControl(FALSE, IDC_EA_EINTRITTHISTORIE);
     }
 }
 
 CEinAustrittAendmeldungDlg::CEinAustrittAendmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner)
     : CEinAustrittPageDlg(pRecord, pOwner)
 {
-    HandleCommand(1599, EN_KILLFOCUS, [this] { OnAenderung(); });
-    HandleCommand(1765, BN_CLICKED, [this] { EnableSVGruppeAend(FALSE, TRUE); });
-    HandleCommand(1772, BN_CLICKED, [this] { EnablePruefungAend(FALSE, TRUE); });
-    HandleCommand(2293, BN_CLICKED, [this] { OnFelderLeeren(); });
+    HandleCommand(IDC_EA_AENDERUNG, EN_KILLFOCUS, [this] { OnAenderung(); });
+    HandleCommand(IDC_EA_SVGRUPPEAEND, BN_CLICKED, [this] { EnableSVGruppeAend(FALSE, TRUE); });
+    HandleCommand(IDC_EA_PRUEFUNGAEND, BN_CLICKED, [this] { EnablePruefungAend(FALSE, TRUE); });
+    HandleCommand(IDC_EA_FELDER_LEEREN, BN_CLICKED, [this] { OnFelderLeeren(); });
 }
 
 void CEinAustrittAendmeldungDlg::OnAenderung()
 {
-    if (!UpdateControl(TRUE, 1599))
+    if (!UpdateControl(TRUE, IDC_EA_AENDERUNG))
         return;
-    if (GetDlgItemText(1599).empty()) {
+    if (GetDlgItemText(IDC_EA_AENDERUNG).empty()) {
         for (UINT id : kAenderungBis2018)
             EnableControl(id, FALSE);
         for (UINT id : kAenderungAb2019)
@@ -312,12 +372,12 @@ void CEinAustrittAendmeldungDlg::EnableDetail(UINT nBoxId, const char* pszField,
 
 void CEinAustrittAendmeldungDlg::EnableSVGruppeAend(BOOL bForceDisable, BOOL bFocus)
 {
-    EnableDetail(1765, "SVGruppeAend", 1766, bForceDisable, bFocus);
+    EnableDetail(IDC_EA_SVGRUPPEAEND, "SVGruppeAend", IDC_EA_SVGRUPPEAENDVON, bForceDisable, bFocus);
 }
 
 void CEinAustrittAendmeldungDlg::EnablePruefungAend(BOOL bForceDisable, BOOL bFocus)
 {
-    EnableDetail(1772, "PruefungAend", 1773, bForceDisable, bFocus);
+    EnableDetail(IDC_EA_PRUEFUNGAEND, "PruefungAend", IDC_EA_PRUEFUNGAMAEND, bForceDisable, bFocus);
 }
 
 void CEinAustrittAendmeldungDlg::OnFelderLeeren()
@@ -337,21 +397,21 @@ void CEinAustrittAendmeldungDlg::OnFelderLeeren()
 CEinAustrittUrlaubPageDlg::CEinAustrittUrlaubPageDlg(CDBData* pRecord, CWndDBExt* pOwner, WORD nOtherPage)
     : CEinAustrittPageDlg(pRecord, pOwner), m_pStamm(pOwner), m_nOtherPage(nOtherPage)
 {
-    HandleCommandRange(1610, 1615, [this](UINT) { OnUrlaub(); });
-    HandleCommand(1595, EN_CHANGE, [this] { OnUrlaubTageChanged(); });
+    HandleCommandRange(IDC_EA_URLAUB_GEZAHLT, IDC_EA_URLAUB_INSOLVENT, [this](UINT) { OnUrlaub(); });
+    HandleCommand(IDC_EA_URLAUBTAGE, EN_CHANGE, [this] { OnUrlaubTageChanged(); });
 }
 
 void CEinAustrittUrlaubPageDlg::OnUrlaub()
 {
-    if (!UpdateControl(TRUE, 1610))
+    if (!UpdateControl(TRUE, IDC_EA_URLAUB_GEZAHLT))
         return;
     const CTypePtr<CByte> urlaub(GetRecord(), "Urlaub");
     const BOOL bPaid = urlaub.IsEmpty() || urlaub.GetValue() == 0;
-    if (EnableControl(1595, bPaid) && bPaid)
-        GotoControl(1595);
+    if (EnableControl(IDC_EA_URLAUBTAGE, bPaid) && bPaid)
+        GotoControl(IDC_EA_URLAUBTAGE);
     if (auto* pOther = dynamic_cast<CEinAustrittUrlaubPageDlg*>(m_pStamm->FindPage(m_nOtherPage))) {
-        pOther->EnableControl(1595, bPaid);
-        pOther->UpdateControl(FALSE, 1610);
+        pOther->EnableControl(IDC_EA_URLAUBTAGE, bPaid);
+        pOther->UpdateControl(FALSE, IDC_EA_URLAUB_GEZAHLT);
     }
 }
 
@@ -363,17 +423,17 @@ void CEinAustrittUrlaubPageDlg::OnUrlaubTageChanged()
     if (!pOther)
         return;
     pOther->m_bMirroring = TRUE;
-    pOther->SetDlgItemText(1595, GetDlgItemText(1595));
+    pOther->SetDlgItemText(IDC_EA_URLAUBTAGE, GetDlgItemText(IDC_EA_URLAUBTAGE));
     pOther->m_bMirroring = FALSE;
 }
 
 CEinAustrittAbmeldungDlg::CEinAustrittAbmeldungDlg(CDBData* pRecord, CWndDBExt* pOwner)
-    : CEinAustrittUrlaubPageDlg(pRecord, pOwner, CEinAustrittStammDlg::IDD_ARBEITSBESCH)
+    : CEinAustrittUrlaubPageDlg(pRecord, pOwner, IDD_EA_ARBEITSBESCH)
 {
-    HandleCommand(1157, CBN_SELCHANGE, [this] { OnGrund(FALSE); });
-    HandleCommand(1302, BN_CLICKED, [this] { OnMalus(); });
-    HandleCommand(2234, BN_CLICKED, [this] { OnEntgeltAnspruchHistorie(); });
-    HandleCommand(IDC_AUSTRITT, EN_CHANGE, [this] {
+    HandleCommand(IDC_EA_GRUND, CBN_SELCHANGE, [this] { OnGrund(FALSE); });
+    HandleCommand(IDC_EA_SVMALUS, BN_CLICKED, [this] { OnMalus(); });
+    HandleCommand(IDC_EA_ENTGELTANSPRUCHHISTORIEAKTIV, BN_CLICKED, [this] { OnEntgeltAnspruchHistorie(); });
+    HandleCommand(IDC_EA_AUSTRITT, EN_CHANGE, [this] {
         if (auto* pOwner = dynamic_cast<CEinAustrittStammDlg*>(GetOwnerExt()))
             pOwner->FollowAustritt(*this);
     });
@@ -384,7 +444,7 @@ BOOL CEinAustrittAbmeldungDlg::InitDialog()
     CDBData* r = GetRecord();
     if (!CEinAustrittPageDlg::InitDialog())
         return FALSE;
-    EnableControl(2232, ReadFlag(r, "EntgeltAnspruchHistorieAktiv"));
+    EnableControl(IDC_EA_ENTGELTANSPRUCHHISTORIE, ReadFlag(r, "EntgeltAnspruchHistorieAktiv"));
     if (IsNewRow(r) || IsColumnEmpty(r, "Austritt")) {
         SetAufloesungsAbgabeDefault();
         return TRUE;
@@ -403,25 +463,26 @@ void CEinAustrittAbmeldungDlg::SetAufloesungsAbgabeDefault()
 {
     const CTypePtr<CKey> grund(GetRecord(), "Grund");
     const BOOL bKeine = !grund.IsEmpty() && Contains(kGrundOhneAbgabe, static_cast<LONG>(grund.GetValue()));
-    CheckDlgButton(2401, bKeine ? BST_UNCHECKED : BST_INDETERMINATE);
+    CheckDlgButton(IDC_EA_AUFLOESUNGSABGABE, bKeine ? BST_UNCHECKED : BST_INDETERMINATE);
 }
 
 void CEinAustrittAbmeldungDlg::SetAustrittAusgebenDefault()
 {
-    if (!UpdateControl(TRUE, 2003))
+    if (!UpdateControl(TRUE, IDC_EA_AUSTRITTAUSGEBEN))
         return;
     if (IsColumnEmpty(GetRecord(), "Austritt"))
-        CheckDlgButton(2003, BST_CHECKED);
+        CheckDlgButton(IDC_EA_AUSTRITTAUSGEBEN, BST_CHECKED);
 }
 
 void CEinAustrittAbmeldungDlg::OnGrund(BOOL bInitialising)
 {
-    if (!UpdateControl(TRUE, 1157))
+    if (!UpdateControl(TRUE, IDC_EA_GRUND))
         return;
     CDBData* r = GetRecord();
     const LONG nGrund = ReadKey(r, "Grund");
     if (!bInitialising) {
-        CheckDlgButton(2003, Contains(kGrundOhneArbeitsrechtlichesEnde, nGrund) ? BST_UNCHECKED : BST_CHECKED);
+        CheckDlgButton(IDC_EA_AUSTRITTAUSGEBEN,
+                       Contains(kGrundOhneArbeitsrechtlichesEnde, nGrund) ? BST_UNCHECKED : BST_CHECKED);
         CTypePtr<CKey> grundAE(r, "GrundAEBestaetigung");
         CTypePtr<CBaseText> grundAEText(r, "GrundAEBestaetigungText");
         if (nGrund != EMPTY_LONG && CArbeitsEngeltbestaetigungGrundKrankG().HasKey(nGrund)) {
@@ -432,67 +493,68 @@ void CEinAustrittAbmeldungDlg::OnGrund(BOOL bInitialising)
             grundAEText = CutChars(CAbmeldungGrund().GetReasonText(nGrund), 50);
         }
         if (auto* pAE = dynamic_cast<CEinAustrittArbeitEntgeltB*>(m_pStamm->FindPage(
-                CEinAustrittStammDlg::IDD_AE_KRANKENGELD))) {
-            if (!pAE->UpdateControl(FALSE, 2350) || !pAE->UpdateControl(FALSE, 2351))
+                IDD_EA_AE_KRANKENGELD))) {
+            if (!pAE->UpdateControl(FALSE, IDC_EA_GRUNDAEBESTAETIGUNG) ||
+                !pAE->UpdateControl(FALSE, IDC_EA_GRUNDAEBESTAETIGUNGTEXT))
                 return;
             pAE->OnGrund(FALSE);
         }
         SetAufloesungsAbgabeDefault();
     }
     const BOOL bSonstige = nGrund == 0;
-    if (EnableControl(1462, bSonstige) && bSonstige && !bInitialising)
-        GotoControl(1462);
+    if (EnableControl(IDC_EA_GRUNDTEXT, bSonstige) && bSonstige && !bInitialising)
+        GotoControl(IDC_EA_GRUNDTEXT);
 }
 
 void CEinAustrittAbmeldungDlg::OnMalus()
 {
-    if (!UpdateControl(TRUE, 1302))
+    if (!UpdateControl(TRUE, IDC_EA_SVMALUS))
         return;
     const BOOL bMalus = ReadFlag(GetRecord(), "SVMalus");
-    if (EnableControl(1439, bMalus) && bMalus)
-        GotoControl(1439);
+    if (EnableControl(IDC_EA_BMGLMALUS, bMalus) && bMalus)
+        GotoControl(IDC_EA_BMGLMALUS);
 }
 
 void CEinAustrittAbmeldungDlg::OnEntgeltAnspruchHistorie()
 {
-    if (!UpdateControl(TRUE, 2234))
+    if (!UpdateControl(TRUE, IDC_EA_ENTGELTANSPRUCHHISTORIEAKTIV))
         return;
     CDBData* r = GetRecord();
     const BOOL bAktiv = ReadFlag(r, "EntgeltAnspruchHistorieAktiv");
-    EnableControl(2232, bAktiv);
+    EnableControl(IDC_EA_ENTGELTANSPRUCHHISTORIE, bAktiv);
     if (bAktiv && IsColumnEmpty(r, "EntgeltAnspruchHistorie")) {
         CTypePtr<CSDate>(r, "EntgeltAnspruchHistorie") = ReadDate(r, "Entgeltanspruch");
-        UpdateControl(FALSE, 2232);
+        UpdateControl(FALSE, IDC_EA_ENTGELTANSPRUCHHISTORIE);
     }
 }
 
 CEinAustrittABDlg::CEinAustrittABDlg(CDBData* pRecord, CWndDBExt* pOwner)
-    : CEinAustrittUrlaubPageDlg(pRecord, pOwner, CEinAustrittStammDlg::IDD_ABMELDUNG)
+    : CEinAustrittUrlaubPageDlg(pRecord, pOwner, IDD_EA_ABMELDUNG)
 {
-    HandleCommandRange(1583, 1590, [this](UINT) { OnGrundAB(); });
+    HandleCommandRange(IDC_EA_GRUNDAB_ZEITABLAUF, IDC_EA_GRUNDAB_KARENZ, [this](UINT) { OnGrundAB(); });
 }
 
 void CEinAustrittABDlg::OnGrundAB()
 {
-    if (!UpdateControl(TRUE, 1583))
+    if (!UpdateControl(TRUE, IDC_EA_GRUNDAB_ZEITABLAUF))
         return;
     const CTypePtr<CByte> grund(GetRecord(), "GrundAB");
     const int nGrund = grund.IsEmpty() ? 0 : grund.GetValue();
-    EnableControl(1577, nGrund == 4);
-    EnableControl(1578, nGrund == 5);
-    for (UINT id : {1579u, 1580u, 1581u, 1582u})
+    EnableControl(IDC_EA_ENTLASSUNGPAR, nGrund == 4);
+    EnableControl(IDC_EA_AUSTRITTPAR, nGrund == 5);
+    for (UINT id : {IDC_EA_EINTRITTAB, IDC_EA_BERUFAB, IDC_EA_URLAUBABVON, IDC_EA_URLAUBABBIS})
         EnableControl(id, nGrund == 7);
     if (nGrund == 4 || nGrund == 5 || nGrund == 7)
-        GotoControl(nGrund == 4 ? 1577 : nGrund == 5 ? 1578 : 1579);
+        GotoControl(nGrund == 4 ? IDC_EA_ENTLASSUNGPAR : nGrund == 5 ? IDC_EA_AUSTRITTPAR : IDC_EA_EINTRITTAB);
 }
 
 CEinAustrittArbeitEntgeltB::CEinAustrittArbeitEntgeltB(CDBData* pRecord, CWndDBExt* pOwner)
     : CEinAustrittPageDlg(pRecord, pOwner)
 {
-    HandleCommand(2350, CBN_SELCHANGE, [this] { OnGrund(TRUE); });
-    HandleCommand(1972, EN_CHANGE, [this] { OnGrund(FALSE); });
-    HandleCommand(4097, BN_CLICKED, [this] { OnSachbezuege(); });
-    HandleCommand(4278, BN_CLICKED, [this] { OnAktiviert(); });
+    HandleCommand(IDC_EA_GRUNDAEBESTAETIGUNG, CBN_SELCHANGE, [this] { OnGrund(TRUE); });
+    HandleCommand(IDC_EA_GELOESTMIT, EN_CHANGE, [this] { OnGrund(FALSE); });
+    HandleCommand(IDC_EA_SACHBEZUEGEENTHALTEN, BN_CLICKED, [this] { OnSachbezuege(); });
+    HandleCommand(IDC_EA_AEKRANKGAKTIVIERT, BN_CLICKED, [this] { OnAktiviert(); });
 }
 
 BOOL CEinAustrittArbeitEntgeltB::InitDialog()
@@ -507,8 +569,8 @@ BOOL CEinAustrittArbeitEntgeltB::InitDialog()
     const BOOL bSZ = nEmployee != EMPTY_LONG &&
                      employee.SetFilter(FormatSafe("DienstnehmerNr = %ld", static_cast<long>(nEmployee))) &&
                      !employee.IsEOF() && ReadFlag(&employee, "SZAnspruch");
-    CheckDlgButton(1879, bSZ ? BST_CHECKED : BST_UNCHECKED);
-    EnableControl(1879, FALSE);
+    CheckDlgButton(IDC_EA_SZANSPRUCH, bSZ ? BST_CHECKED : BST_UNCHECKED);
+    EnableControl(IDC_EA_SZANSPRUCH, FALSE);
     OnSachbezuege();
     OnAktiviert();
     return TRUE;
@@ -516,27 +578,27 @@ BOOL CEinAustrittArbeitEntgeltB::InitDialog()
 
 void CEinAustrittArbeitEntgeltB::OnGrund(BOOL bFocus)
 {
-    if (!UpdateControl(TRUE, 2350))
+    if (!UpdateControl(TRUE, IDC_EA_GRUNDAEBESTAETIGUNG))
         return;
-    const BOOL bGeloest = !GetDlgItemText(1972).empty();
+    const BOOL bGeloest = !GetDlgItemText(IDC_EA_GELOESTMIT).empty();
     const BOOL bSonstiger = ReadKey(GetRecord(), "GrundAEBestaetigung") == 0 && bGeloest;
-    EnableControl(2350, bGeloest);
-    if (EnableControl(2351, bSonstiger) && bSonstiger && bFocus)
-        GotoControl(2351);
+    EnableControl(IDC_EA_GRUNDAEBESTAETIGUNG, bGeloest);
+    if (EnableControl(IDC_EA_GRUNDAEBESTAETIGUNGTEXT, bSonstiger) && bSonstiger && bFocus)
+        GotoControl(IDC_EA_GRUNDAEBESTAETIGUNGTEXT);
 }
 
 void CEinAustrittArbeitEntgeltB::OnSachbezuege()
 {
-    if (!UpdateControl(TRUE, 4097))
+    if (!UpdateControl(TRUE, IDC_EA_SACHBEZUEGEENTHALTEN))
         return;
     const BOOL bEnthalten = ReadFlag(GetRecord(), "SachbezuegeEnthalten");
-    for (UINT id : {4258u, 4259u, 1950u})
+    for (UINT id : {IDC_EA_KRANKGSB_ALIQUOT, IDC_EA_KRANKGSB_VOLL, IDC_EA_SACHBEZUEGETEXT1})
         EnableControl(id, bEnthalten);
 }
 
 void CEinAustrittArbeitEntgeltB::OnAktiviert()
 {
-    if (!UpdateControl(TRUE, 4278))
+    if (!UpdateControl(TRUE, IDC_EA_AEKRANKGAKTIVIERT))
         return;
     const BOOL bAktiviert = ReadFlag(GetRecord(), "AEKrankGAktiviert");
     for (UINT id : kKrankengeldGroup)
@@ -550,13 +612,14 @@ void CEinAustrittArbeitEntgeltB::OnAktiviert()
 CEinAustrittArbeitEntgeltBWochG::CEinAustrittArbeitEntgeltBWochG(CDBData* pRecord, CWndDBExt* pOwner)
     : CEinAustrittPageDlg(pRecord, pOwner)
 {
-    HandleCommand(4142, BN_CLICKED, [this] { OnSZAnspruch(); });
-    HandleCommand(4130, BN_CLICKED, [this] { OnSachbezuegeWeiter(); });
-    HandleCommand(4273, BN_CLICKED, [this] { OnPraemien(); });
-    HandleCommandRange(4110, 4112, [this](UINT) { OnGeloestMit(); });
-    HandleCommandRange(4132, 4134, [this](UINT) { OnFortbezug(); });
-    HandleCommandRange(4140, 4141, [this](UINT) { OnFortbezug(); });
-    HandleCommand(4279, BN_CLICKED, [this] { OnAktiviert(); });
+    HandleCommand(IDC_EA_WOCHG_SZANSPRUCH, BN_CLICKED, [this] { OnSZAnspruch(); });
+    HandleCommand(IDC_EA_WOCHG_SACHBEZUEGEWEITER, BN_CLICKED, [this] { OnSachbezuegeWeiter(); });
+    HandleCommand(IDC_EA_WOCHG_PRAEMPROVENTH, BN_CLICKED, [this] { OnPraemien(); });
+    HandleCommandRange(IDC_EA_WOCHG_NICHT_GELOEST, IDC_EA_WOCHG_PRAGMATISIERT, [this](UINT) { OnGeloestMit(); });
+    HandleCommandRange(IDC_EA_WOCHG_FORTBEZUG_KEIN, IDC_EA_WOCHG_FORTBEZUG_VERTRAGLICH,
+                       [this](UINT) { OnFortbezug(); });
+    HandleCommandRange(IDC_EA_WOCHG_HALBES_ENTGELT, IDC_EA_WOCHG_MEHR_ALS_HALBES, [this](UINT) { OnFortbezug(); });
+    HandleCommand(IDC_EA_AEWOCHGAKTIVIERT, BN_CLICKED, [this] { OnAktiviert(); });
 }
 
 BOOL CEinAustrittArbeitEntgeltBWochG::InitDialog()
@@ -574,15 +637,15 @@ BOOL CEinAustrittArbeitEntgeltBWochG::InitDialog()
 
 void CEinAustrittArbeitEntgeltBWochG::OnGeloestMit()
 {
-    if (!UpdateControl(TRUE, 4110))
+    if (!UpdateControl(TRUE, IDC_EA_WOCHG_NICHT_GELOEST))
         return;
     CDBData* r = GetRecord();
     const BYTE nGeloest = ReadLong(r, "WochGGeloestMit");
-    EnableControl(4115, nGeloest == 1);
-    EnableControl(4099, nGeloest == 2);
-    EnableControl(4139, nGeloest != 0);
+    EnableControl(IDC_EA_WOCHG_GELOESTMITAB, nGeloest == 1);
+    EnableControl(IDC_EA_WOCHG_PRAGMATISIERTAB, nGeloest == 2);
+    EnableControl(IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG, nGeloest != 0);
     if (nGeloest == 1 || nGeloest == 2)
-        GotoControl(nGeloest == 1 ? 4115 : 4099);
+        GotoControl(nGeloest == 1 ? IDC_EA_WOCHG_GELOESTMITAB : IDC_EA_WOCHG_PRAGMATISIERTAB);
     if (nGeloest == 1)
         return;
     // Pragmatised: the reason is fixed; not resolved: there is none.
@@ -591,51 +654,51 @@ void CEinAustrittArbeitEntgeltBWochG::OnGeloestMit()
         grund = 10;
     else
         grund.SetEmpty();
-    UpdateControl(FALSE, 4139);
-    EnableControl(4139, FALSE);
+    UpdateControl(FALSE, IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG);
+    EnableControl(IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG, FALSE);
 }
 
 void CEinAustrittArbeitEntgeltBWochG::OnFortbezug()
 {
-    if (!UpdateControl(TRUE, 4132))
+    if (!UpdateControl(TRUE, IDC_EA_WOCHG_FORTBEZUG_KEIN))
         return;
     const BOOL bFortbezug = ReadLong(GetRecord(), "WochGFortbezug") != 0;
-    EnableControl(4140, bFortbezug);
-    EnableControl(4141, bFortbezug);
-    if (!UpdateControl(TRUE, 4140))
+    EnableControl(IDC_EA_WOCHG_HALBES_ENTGELT, bFortbezug);
+    EnableControl(IDC_EA_WOCHG_MEHR_ALS_HALBES, bFortbezug);
+    if (!UpdateControl(TRUE, IDC_EA_WOCHG_HALBES_ENTGELT))
         return;
     const BYTE nArt = ReadLong(GetRecord(), "WochGAnspruchsArt");
-    EnableControl(4135, bFortbezug && nArt == 0);
-    EnableControl(4136, bFortbezug && nArt == 1);
+    EnableControl(IDC_EA_WOCHG_HALBESENTGELTBIS, bFortbezug && nArt == 0);
+    EnableControl(IDC_EA_WOCHG_MEHRALSHALBESBIS, bFortbezug && nArt == 1);
 }
 
 void CEinAustrittArbeitEntgeltBWochG::OnSZAnspruch()
 {
-    if (!UpdateControl(TRUE, 4142))
+    if (!UpdateControl(TRUE, IDC_EA_WOCHG_SZANSPRUCH))
         return;
     const BOOL bAnspruch = ReadFlag(GetRecord(), "WochGSZAnspruch");
-    EnableControl(4108, bAnspruch);
-    EnableControl(4107, bAnspruch);
+    EnableControl(IDC_EA_WOCHG_AUSMASSSZMONATSB, bAnspruch);
+    EnableControl(IDC_EA_WOCHG_AUSMASSSZWOCHENB, bAnspruch);
 }
 
 void CEinAustrittArbeitEntgeltBWochG::OnSachbezuegeWeiter()
 {
-    if (!UpdateControl(TRUE, 4130))
+    if (!UpdateControl(TRUE, IDC_EA_WOCHG_SACHBEZUEGEWEITER))
         return;
     const BOOL bWeiter = ReadFlag(GetRecord(), "WochGSachbezuegeWeiter");
-    EnableControl(4260, bWeiter);
-    EnableControl(4261, bWeiter);
+    EnableControl(IDC_EA_WOCHG_SB_ALIQUOT, bWeiter);
+    EnableControl(IDC_EA_WOCHG_SB_VOLL, bWeiter);
 }
 
 void CEinAustrittArbeitEntgeltBWochG::OnPraemien()
 {
-    if (UpdateControl(TRUE, 4273))
-        EnableControl(4274, ReadFlag(GetRecord(), "WochGPraemProvEnth"));
+    if (UpdateControl(TRUE, IDC_EA_WOCHG_PRAEMPROVENTH))
+        EnableControl(IDC_EA_WOCHG_PRAEMPROVNETTO, ReadFlag(GetRecord(), "WochGPraemProvEnth"));
 }
 
 void CEinAustrittArbeitEntgeltBWochG::OnAktiviert()
 {
-    if (!UpdateControl(TRUE, 4279))
+    if (!UpdateControl(TRUE, IDC_EA_AEWOCHGAKTIVIERT))
         return;
     const BOOL bAktiviert = ReadFlag(GetRecord(), "AEWochGAktiviert");
     for (UINT id : kWochengeldGroup)
@@ -652,8 +715,8 @@ void CEinAustrittArbeitEntgeltBWochG::OnAktiviert()
 CEinAustrittSonstiges::CEinAustrittSonstiges(CDBData* pRecord, CWndDBExt* pOwner)
     : CEinAustrittPageDlg(pRecord, pOwner)
 {
-    HandleCommand(4205, BN_CLICKED, [this] { ChooseReferenz(TRUE); });
-    HandleCommand(4206, BN_CLICKED, [this] { ChooseReferenz(FALSE); });
+    HandleCommand(IDC_EA_REFERENZANMELDUNG_WAEHLEN, BN_CLICKED, [this] { ChooseReferenz(TRUE); });
+    HandleCommand(IDC_EA_REFERENZABMELDUNG_WAEHLEN, BN_CLICKED, [this] { ChooseReferenz(FALSE); });
 }
 
 void CEinAustrittSonstiges::ChooseReferenz(BOOL bAnmeldung)
@@ -670,7 +733,7 @@ void CEinAustrittSonstiges::ChooseReferenz(BOOL bAnmeldung)
     CMeldungReferenzDlg dlg(&form, &selection, this);
     if (dlg.DoModalEx() != IDOK)
         return;
-    const UINT nEdit = bAnmeldung ? 4207 : 4208;
+    const UINT nEdit = bAnmeldung ? IDC_EA_REFERENZANMELDUNG : IDC_EA_REFERENZABMELDUNG;
     CTypePtr<CBaseText> referenz(r, bAnmeldung ? "ReferenzAnmeldung" : "ReferenzAbmeldung");
     referenz.SetEmpty();
     if (selection.GetCount() == 1 &&
@@ -682,20 +745,20 @@ void CEinAustrittSonstiges::ChooseReferenz(BOOL bAnmeldung)
 
 void EnableAnderesGesetz(CWndDBExt& form, CDBData* pRecord)
 {
-    if (!form.UpdateControl(TRUE, IDC_GESETZ))
+    if (!form.UpdateControl(TRUE, IDC_EA_GESETZ))
         return;
     const BOOL bOther = ReadKey(pRecord, "Gesetz") == 99;
-    if (form.EnableControl(IDC_ANDERES_GESETZ, bOther) && bOther)
-        form.GotoControl(IDC_ANDERES_GESETZ);
+    if (form.EnableControl(IDC_EA_ANDERES_GESETZ, bOther) && bOther)
+        form.GotoControl(IDC_EA_ANDERES_GESETZ);
 }
 
 void EnableVerwandtGrund(CWndDBExt& form, CDBData* pRecord)
 {
-    if (!form.UpdateControl(TRUE, IDC_VERWANDT))
+    if (!form.UpdateControl(TRUE, IDC_EA_VERWANDT))
         return;
     const BOOL bVerwandt = ReadFlag(pRecord, "Verwandt");
-    if (form.EnableControl(IDC_VERWANDT_GRUND, bVerwandt) && bVerwandt)
-        form.GotoControl(IDC_VERWANDT_GRUND);
+    if (form.EnableControl(IDC_EA_VERWANDT_GRUND, bVerwandt) && bVerwandt)
+        form.GotoControl(IDC_EA_VERWANDT_GRUND);
 }
 
 CEinAustrittStammDlg::CEinAustrittStammDlg(CDBData* pRecord, CWnd* pParent, UINT nFocusCtrl, BOOL bFallweise,
@@ -708,10 +771,10 @@ CEinAustrittStammDlg::CEinAustrittStammDlg(CDBData* pRecord, CWnd* pParent, UINT
       m_storedEintritt(storedEintritt),
       m_storedAustritt(storedAustritt)
 {
-    HandleCommand(IDC_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
-    HandleCommand(IDC_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
-    HandleCommand(IDC_EINTRITT, EN_CHANGE, [this] { FollowEintritt(*this); });
-    HandleCommand(IDC_AUSTRITT, EN_CHANGE, [this] { FollowAustritt(*this); });
+    HandleCommand(IDC_EA_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
+    HandleCommand(IDC_EA_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
+    HandleCommand(IDC_EA_EINTRITT, EN_CHANGE, [this] { FollowEintritt(*this); });
+    HandleCommand(IDC_EA_AUSTRITT, EN_CHANGE, [this] { FollowAustritt(*this); });
 }
 
 WORD CEinAustrittStammDlg::MapLayoutID(WORD nDlgId) { return m_bFallweise ? WORD{IDD_EINAUSTRITT_KEINE_SEITEN} : nDlgId; }
@@ -719,19 +782,19 @@ WORD CEinAustrittStammDlg::MapLayoutID(WORD nDlgId) { return m_bFallweise ? WORD
 CDBPageDlg* CEinAustrittStammDlg::CreatePage(WORD nPageId)
 {
     switch (nPageId) {
-    case IDD_ANMELDUNG:
+    case IDD_EA_ANMELDUNG:
         return new CEinAustrittAnmeldungDlg(GetRecord(), this);
-    case IDD_AENDMELDUNG:
+    case IDD_EA_AENDMELDUNG:
         return new CEinAustrittAendmeldungDlg(GetRecord(), this);
-    case IDD_ABMELDUNG:
+    case IDD_EA_ABMELDUNG:
         return new CEinAustrittAbmeldungDlg(GetRecord(), this);
-    case IDD_ARBEITSBESCH:
+    case IDD_EA_ARBEITSBESCH:
         return new CEinAustrittABDlg(GetRecord(), this);
-    case IDD_AE_KRANKENGELD:
+    case IDD_EA_AE_KRANKENGELD:
         return new CEinAustrittArbeitEntgeltB(GetRecord(), this);
-    case IDD_AE_WOCHENGELD:
+    case IDD_EA_AE_WOCHENGELD:
         return new CEinAustrittArbeitEntgeltBWochG(GetRecord(), this);
-    case IDD_SONSTIGES:
+    case IDD_EA_SONSTIGES:
         return new CEinAustrittSonstiges(GetRecord(), this);
     default:
         return new CEinAustrittPageDlg(GetRecord(), this);
@@ -760,22 +823,22 @@ BOOL CEinAustrittStammDlg::InitDialog()
         EnableVerwandtGrund(*this, GetRecord());
         return TRUE;
     }
-    if (auto* pAnmeldung = dynamic_cast<CEinAustrittAnmeldungDlg*>(FindPage(IDD_ANMELDUNG))) {
+    if (auto* pAnmeldung = dynamic_cast<CEinAustrittAnmeldungDlg*>(FindPage(IDD_EA_ANMELDUNG))) {
         EnableAnderesGesetz(*pAnmeldung, GetRecord());
         EnableVerwandtGrund(*pAnmeldung, GetRecord());
         pAnmeldung->OnBeteiligt();
     }
-    if (auto* pAbmeldung = dynamic_cast<CEinAustrittAbmeldungDlg*>(FindPage(IDD_ABMELDUNG))) {
+    if (auto* pAbmeldung = dynamic_cast<CEinAustrittAbmeldungDlg*>(FindPage(IDD_EA_ABMELDUNG))) {
         pAbmeldung->OnGrund(TRUE);
         pAbmeldung->OnMalus();
         pAbmeldung->SetAustrittAusgebenDefault();
         pAbmeldung->OnUrlaub();
     }
-    if (auto* pAB = dynamic_cast<CEinAustrittABDlg*>(FindPage(IDD_ARBEITSBESCH))) {
+    if (auto* pAB = dynamic_cast<CEinAustrittABDlg*>(FindPage(IDD_EA_ARBEITSBESCH))) {
         pAB->OnGrundAB();
         pAB->OnUrlaub();
     }
-    if (auto* pAE = dynamic_cast<CEinAustrittArbeitEntgeltB*>(FindPage(IDD_AE_KRANKENGELD)))
+    if (auto* pAE = dynamic_cast<CEinAustrittArbeitEntgeltB*>(FindPage(IDD_EA_AE_KRANKENGELD)))
         pAE->OnGrund(FALSE);
     return TRUE;
 }
@@ -784,9 +847,9 @@ BOOL CEinAustrittStammDlg::OnInitDialog()
 {
     if (!CDBDlg::OnInitDialog())
         return FALSE;
-    if (m_nFocusCtrl != IDC_EINTRITT && m_nFocusCtrl != IDC_AUSTRITT)
+    if (m_nFocusCtrl != IDC_EA_EINTRITT && m_nFocusCtrl != IDC_EA_AUSTRITT)
         return TRUE;
-    GotoField(m_nFocusCtrl == IDC_EINTRITT ? WORD{IDD_ANMELDUNG} : WORD{IDD_ABMELDUNG}, m_nFocusCtrl);
+    GotoField(m_nFocusCtrl == IDC_EA_EINTRITT ? WORD{IDD_EA_ANMELDUNG} : WORD{IDD_EA_ABMELDUNG}, m_nFocusCtrl);
     return FALSE;
 }
 
@@ -797,15 +860,15 @@ void CEinAustrittStammDlg::FollowEintritt(CWndDBExt& form)
     if (m_mvVonDefault.IsEmpty())
         return;
     CDBData* r = GetRecord();
-    form.ReadNamedFieldFromControl(IDC_EINTRITT, "Eintritt");
-    form.ReadNamedFieldFromControl(IDC_MVVON, "MVVon");
+    form.ReadNamedFieldFromControl(IDC_EA_EINTRITT, "Eintritt");
+    form.ReadNamedFieldFromControl(IDC_EA_MVVON, "MVVon");
     const CTypePtr<CSDate> eintritt(r, "Eintritt");
     CTypePtr<CSDate> mvVon(r, "MVVon");
     if (eintritt.IsEmpty() || mvVon.IsEmpty() || mvVon.GetValue() != m_mvVonDefault)
         return;
     m_mvVonDefault = DefaultMVVon(r, eintritt);
     mvVon = m_mvVonDefault;
-    form.UpdateControl(FALSE, IDC_MVVON);
+    form.UpdateControl(FALSE, IDC_EA_MVVON);
 }
 
 void CEinAustrittStammDlg::FollowAustritt(CWndDBExt& form)
@@ -813,11 +876,11 @@ void CEinAustrittStammDlg::FollowAustritt(CWndDBExt& form)
     if (m_entgeltanspruchDefault.IsEmpty() && m_mvBisDefault.IsEmpty())
         return;
     CDBData* r = GetRecord();
-    form.ReadNamedFieldFromControl(IDC_AUSTRITT, "Austritt");
+    form.ReadNamedFieldFromControl(IDC_EA_AUSTRITT, "Austritt");
     const CDateTime austritt = ReadDate(r, "Austritt");
     if (austritt.IsEmpty())
         return;
-    const std::pair<const char*, UINT> ends[] = {{"Entgeltanspruch", IDC_ENTGELTANSPRUCH}, {"MVBis", IDC_MVBIS}};
+    const std::pair<const char*, UINT> ends[] = {{"Entgeltanspruch", IDC_EA_ENTGELTANSPRUCH}, {"MVBis", IDC_EA_MVBIS}};
     CDateTime* defaults[] = {&m_entgeltanspruchDefault, &m_mvBisDefault};
     for (size_t i = 0; i < std::size(ends); ++i) {
         const auto& [pszField, nCtrlId] = ends[i];
@@ -866,7 +929,7 @@ BOOL CEinAustrittStammDlg::CheckConfirmations()
         const LONG nGrund = ReadKey(r, "GrundAEBestaetigung");
         if ((nGrund == 1 || nGrund == 3) && !(ReadDate(r, "Austritt") < kAusspracheFrom) &&
             IsColumnEmpty(r, "KrankGAusspracheLoesung"))
-            return Refuse(IDD_AE_KRANKENGELD, 4276,
+            return Refuse(IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGAUSSPRACHE,
                           "Bei Angabe des Abmeldegrundes 01 oder 03 ist für die \"Aussprache der Lösung des "
                           "Beschäftigungsverhältnisses\" zwingend ein Datum anzugeben!");
     }
@@ -875,7 +938,7 @@ BOOL CEinAustrittStammDlg::CheckConfirmations()
             if (IsColumnEmpty(r, f.pszField))
                 return Refuse(f.nPage, f.nCtrlId, f.pszMessage);
         if (IsColumnEmpty(r, "WochGArbeitsVerdienstNetto") && IsColumnEmpty(r, "WochGArbeitsVerdienstBrutto"))
-            return Refuse(IDD_AE_WOCHENGELD, 4102,
+            return Refuse(IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTNETTO,
                           "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss eines der Felder "
                           "\"Arbeitsverdienst (inkl. Trinkgeld) ... Brutto/Netto\" angegeben werden!");
     }
@@ -907,21 +970,21 @@ BOOL CEinAustrittStammDlg::CheckCorrections()
 {
     CDBData* r = GetRecord();
     if (ReadFlag(r, "EintrittHistorieAktiv") && IsColumnEmpty(r, "EintrittHistorie"))
-        return Refuse(IDD_ANMELDUNG, 2231,
+        return Refuse(IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIE,
                       "Wenn \"Berichtigung Anmeldung\" aktiv ist, muss das ursprüngliche Anmeldedatum eingegeben "
                       "werden!");
     if (!ReadFlag(r, "EntgeltAnspruchHistorieAktiv"))
         return TRUE;
     if (IsColumnEmpty(r, "EntgeltAnspruchHistorie"))
-        return Refuse(IDD_ABMELDUNG, 2232,
+        return Refuse(IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCHHISTORIE,
                       "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss das ursprüngliche Abmeldedatum eingegeben "
                       "werden!");
     if (IsColumnEmpty(r, "Austritt"))
-        return Refuse(IDD_ABMELDUNG, IDC_AUSTRITT,
+        return Refuse(IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT,
                       "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss auch ein Wert im Feld \"Arbeitsrechtliches "
                       "Ende des Beschäftigungsverhältnisses\" angegeben werden!");
     if (IsColumnEmpty(r, "Entgeltanspruch"))
-        return Refuse(IDD_ABMELDUNG, 1463,
+        return Refuse(IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH,
                       "Wenn \"Berichtigung Abmeldung\" aktiv ist, muss auch ein Wert im Feld \"Ende des "
                       "Entgeltanspruches\" angegeben werden!");
     return TRUE;
@@ -936,39 +999,43 @@ BOOL CEinAustrittStammDlg::CheckExit()
         return TRUE;
     if (m_bFallweise) {
         if (austritt.IsEmpty())
-            return RefuseField(IDD_ABMELDUNG, IDC_AUSTRITT,
+            return RefuseField(IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT,
                                "Bitte geben Sie das Ende des Beschäftigungsverhältnisses ein!");
     } else {
         if (austritt.IsEmpty() || anspruch.IsEmpty())
-            return Refuse(IDD_ABMELDUNG, austritt.IsEmpty() ? IDC_AUSTRITT : 1463,
+            return Refuse(IDD_EA_ABMELDUNG, austritt.IsEmpty() ? IDC_EA_AUSTRITT : IDC_EA_ENTGELTANSPRUCH,
                           "Bitte geben Sie sowohl das Ende des Beschäftigungsverhältnisses als auch das Ende des "
                           "Entgeltanspruches ein!");
         if (IsColumnEmpty(r, "GeldbezuegeEnde") && !(anspruch > kLastPayNeededUntil))
-            return Refuse(IDD_ABMELDUNG, 1464,
+            return Refuse(IDD_EA_ABMELDUNG, IDC_EA_GELDBEZUEGEENDE,
                           "Bitte geben Sie das volle gebührende Entgelt exkl. SZ im Feld \"zuletzt bezogenes "
                           "Entgelt\" an!");
     }
     const LONG nGrund = ReadKey(r, "Grund");
     if (nGrund == 28 && !(austritt < kGrund28End))
-        return Refuse(IDD_ABMELDUNG, 1157, "Der Abmeldegrund 28 darf ab dem 1.1.2010 nicht mehr verwendet werden!");
+        return Refuse(IDD_EA_ABMELDUNG, IDC_EA_GRUND,
+                      "Der Abmeldegrund 28 darf ab dem 1.1.2010 nicht mehr verwendet werden!");
     if (nGrund == 26 && !(austritt < kGrund26End))
-        return Refuse(IDD_ABMELDUNG, 1157, "Der Abmeldegrund 26 darf ab dem 1.7.2010 nicht mehr verwendet werden!");
+        return Refuse(IDD_EA_ABMELDUNG, IDC_EA_GRUND,
+                      "Der Abmeldegrund 26 darf ab dem 1.7.2010 nicht mehr verwendet werden!");
     if (!m_bFallweise && ReadFlag(r, "SVMalus") && !(austritt < kMalusEnd))
-        return Refuse(IDD_ABMELDUNG, 1302, "Ab dem 1.9.2009 darf kein Malus mehr verhängt werden!");
+        return Refuse(IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "Ab dem 1.9.2009 darf kein Malus mehr verhängt werden!");
     if (ReadDate(r, "Eintritt") > austritt)
-        return RefuseField(IDD_ABMELDUNG, IDC_AUSTRITT, "Das Austrittsdatum darf nicht vor dem Eintrittsdatum liegen!");
+        return RefuseField(IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT,
+                           "Das Austrittsdatum darf nicht vor dem Eintrittsdatum liegen!");
     if (m_bFallweise && !IsSameMonth(ReadDate(r, "Eintritt"), austritt, FALSE))
-        return RefuseField(IDD_ABMELDUNG, IDC_AUSTRITT,
+        return RefuseField(IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT,
                            "Das Austrittsdatum darf bei fallweisen Beschäftigten nicht in einem anderen Monat wie das "
                            "Eintrittsdatum liegen!");
     if (IsColumnEmpty(r, "MVVon") && !IsColumnEmpty(r, "MVBis"))
-        return RefuseField(IDD_ABMELDUNG, 1850,
+        return RefuseField(IDD_EA_ABMELDUNG, IDC_EA_MVBIS,
                            "Da kein Datum für 'BV-Beitragszahlung ab' eingegeben wurde, darf auch kein Datum für "
                            "'Ende der Zahlung des BV-Beitrages' eingegeben werden!");
     if (!IsColumnEmpty(r, "MVVon") && IsColumnEmpty(r, "MVBis"))
-        return RefuseField(IDD_ABMELDUNG, 1850, "Bitte geben Sie ein Datum für 'Ende der Zahlung des BV-Beitrages' ein!");
-    return ConfirmEndAfterExit("Entgeltanspruch", IDC_ENTGELTANSPRUCH, "Das Ende des Entgeltanspruches") &&
-           ConfirmEndAfterExit("MVBis", IDC_MVBIS, "Das Ende der Zahlung des BV-Beitrages");
+        return RefuseField(IDD_EA_ABMELDUNG, IDC_EA_MVBIS,
+                           "Bitte geben Sie ein Datum für 'Ende der Zahlung des BV-Beitrages' ein!");
+    return ConfirmEndAfterExit("Entgeltanspruch", IDC_EA_ENTGELTANSPRUCH, "Das Ende des Entgeltanspruches") &&
+           ConfirmEndAfterExit("MVBis", IDC_EA_MVBIS, "Das Ende der Zahlung des BV-Beitrages");
 }
 
 // The end of pay or of the provisions contributions may lie after the end
@@ -987,7 +1054,7 @@ BOOL CEinAustrittStammDlg::ConfirmEndAfterExit(const char* pszField, UINT nCtrlI
                     "Sie sicher, dass Sie trotzdem fortfahren wollen?",
                     pszWhat, end.FormatDateLocale().c_str(), austritt.FormatDateLocale().c_str()) == IDYES)
         return TRUE;
-    GotoField(IDD_ABMELDUNG, nCtrlId);
+    GotoField(IDD_EA_ABMELDUNG, nCtrlId);
     return FALSE;
 }
 
@@ -1030,7 +1097,7 @@ BOOL CEinAustrittStammDlg::CheckReducedChange()
         nTicked += ReadFlag(r, pszField) ? 1 : 0;
     if (nTicked == 0 || nTicked == 3)
         return TRUE;
-    return Refuse(IDD_AENDMELDUNG, 4213,
+    return Refuse(IDD_EA_AENDMELDUNG, IDC_EA_RED_BESCHAEFTIGUNGSBEREICH,
                   "Bei Änderungen im Bereich der SV sind immer alle Werte anzugeben („Beschäftigungsbereich“, "
                   "„Geringfügigkeit“ und „Freier Dienstvertrag“), auch wenn sich nur ein Wert verändert.",
                   MB_ICONINFORMATION);
@@ -1084,36 +1151,37 @@ BOOL CEinAustrittStammDlg::CanClose()
         return FALSE;
     const LONG nNr = ReadKey(r, "EinAustrittNr");
     if (!CheckEintrittPayroll(r, nNr, ReadDate(r, "Eintritt"))) {
-        GotoField(IDD_ANMELDUNG, IDC_EINTRITT);
+        GotoField(IDD_EA_ANMELDUNG, IDC_EA_EINTRITT);
         return FALSE;
     }
     if (!CheckAustrittPayroll(r, nNr, ReadDate(r, "Austritt"))) {
-        GotoField(IDD_ABMELDUNG, IDC_AUSTRITT);
+        GotoField(IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT);
         return FALSE;
     }
     if (!m_bFallweise) {
         if (!IsColumnEmpty(r, "Austritt") && IsColumnEmpty(r, "AufloesungsAbgabe") &&
             ReadDate(r, "Austritt") < kLevyAskedUntil)
-            return Refuse(IDD_ABMELDUNG, 2401,
+            return Refuse(IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE,
                           "Wählen Sie bitte aus, ob für diesen Dienstnehmer die Auflösungsabgabe abgeführt werden "
                           "muss!");
         if (OnlyOneFilled(r, "Sachbezuege", "SachbezuegeText"))
-            return Refuse(IDD_ANMELDUNG, 1438,
+            return Refuse(IDD_EA_ANMELDUNG, IDC_EA_SACHBEZUEGETEXT,
                           "Es muss ein Wert für 'Text Sachbezüge' eingegeben werden, wenn Sachbezüge eingegeben "
                           "werden (und umgekehrt)!");
     }
     if (OnlyOneFilled(r, "SachbezuegeEnde", "SachbezuegeTextEnde"))
-        return RefuseField(IDD_ABMELDUNG, 1711,
+        return RefuseField(IDD_EA_ABMELDUNG, IDC_EA_SACHBEZUEGETEXTENDE,
                            "Es muss ein Wert für 'Text Sachbezüge' eingegeben werden, wenn Sachbezüge eingegeben "
                            "werden (und umgekehrt)!");
     if (!m_bFallweise) {
         if (ReadFlag(r, "SVMalus") && IsColumnEmpty(r, "BMGLMalus"))
-            return Refuse(IDD_ABMELDUNG, 1439, "Es muss ein Wert für 'Beitragsgrundlage Malus' eingegeben werden!");
+            return Refuse(IDD_EA_ABMELDUNG, IDC_EA_BMGLMALUS,
+                          "Es muss ein Wert für 'Beitragsgrundlage Malus' eingegeben werden!");
         if (!CheckDateRanges())
             return FALSE;
         const CTypePtr<CByte> geloest(r, "WochGGeloestMit");
         if (!geloest.IsEmpty() && geloest.GetValue() == 1 && IsColumnEmpty(r, "WochGGrundAEBestaetigung")) {
-            GotoPageControl(IDD_AE_WOCHENGELD, 4139);
+            GotoPageControl(IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG);
             MessageBoxF(MB_ICONERROR, "Bitte geben Sie einen Grund für die Lösung des Beschäftigungsverhältnisses an!");
             return FALSE;
         }
@@ -1121,12 +1189,12 @@ BOOL CEinAustrittStammDlg::CanClose()
         const CTypePtr<CUShort> tage(r, "UrlaubTage");
         if (!urlaub.IsEmpty() && urlaub.GetValue() == 0 && !tage.IsEmpty() && tage.GetValue() != 0) {
             if (IsColumnEmpty(r, "ErsatzleistungVon")) {
-                GotoPageControl(IDD_ABMELDUNG, 1434);
+                GotoPageControl(IDD_EA_ABMELDUNG, IDC_EA_ERSATZLEISTUNGVON);
                 MessageBoxF(MB_ICONERROR, "Bitte geben Sie einen Beginn für die Zahlung der Ersatzleistung an!");
                 return FALSE;
             }
             if (IsColumnEmpty(r, "ErsatzleistungBis")) {
-                GotoPageControl(IDD_ABMELDUNG, 1443);
+                GotoPageControl(IDD_EA_ABMELDUNG, IDC_EA_ERSATZLEISTUNGBIS);
                 MessageBoxF(MB_ICONERROR, "Bitte geben Sie ein Ende für die Zahlung der Ersatzleistung an!");
                 return FALSE;
             }
@@ -1142,9 +1210,9 @@ BOOL CEinAustrittStammDlg::CanClose()
     if (!CheckLohnzettelAlreadyReported(r, ReadKey(r, "DienstnehmerNr"), nNr, m_storedEintritt, ReadDate(r, "Eintritt"),
                                         m_storedAustritt, ReadDate(r, "Austritt"), nWhich)) {
         if (nWhich == 1)
-            GotoField(IDD_ABMELDUNG, IDC_AUSTRITT);
+            GotoField(IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT);
         else
-            GotoField(IDD_ANMELDUNG, IDC_EINTRITT);
+            GotoField(IDD_EA_ANMELDUNG, IDC_EA_EINTRITT);
         return FALSE;
     }
     if (!m_bFallweise && !CheckReducedChange())

@@ -134,19 +134,6 @@ public:
 
 class CEinAustrittStammDlg : public CDBDlg {
 public:
-    enum : WORD {
-        IDD_EINAUSTRITT = 184,
-        IDD_EINAUSTRITT_FALLWEISE = 306,
-        IDD_EINAUSTRITT_KEINE_SEITEN = 305,  // no pages in the registry's sense: the one-page form
-        IDD_ANMELDUNG = 185,
-        IDD_AENDMELDUNG = 263,
-        IDD_ABMELDUNG = 186,
-        IDD_ARBEITSBESCH = 187,
-        IDD_AE_KRANKENGELD = 188,
-        IDD_AE_WOCHENGELD = 326,
-        IDD_SONSTIGES = 402,
-    };
-
     // nFocusCtrl: 0 (or 0xFFFF) none, 1140 the entry, 1141 the exit. The
     // stored dates are those the row had when the dialog opened, empty for
     // a new row.

@@ -7,6 +7,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
 #include "dialogs/master/employment/EinAustrittDefaults.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr UINT IDC_STORNO_VON = 2259;
-constexpr UINT IDC_STORNO_BIS = 2260;
 constexpr UINT kStornoQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 
 // A casual employment lasts at most six calendar days.

@@ -14,8 +14,6 @@
 
 class CStornoAvisoAnAbmeldungDlg : public CDBDlg {
 public:
-    enum : WORD { IDD_STORNO = 322 };
-
     // The stored dates are those the cancellation had when the dialog
     // opened (empty for a new one).
     CStornoAvisoAnAbmeldungDlg(CDBData* pRecord, CWnd* pParent, const CDateTime& birthDate,

@@ -10,17 +10,15 @@ namespace {
 using namespace payroll_styles;
 
 constexpr WORD kTabelle = 297;
-constexpr UINT kVon = 1081;
-constexpr UINT kBis = 1184;
 constexpr LONG kHoechstensProJahr = 26;
 
-const DialogTemplate kSchwerarbeitStammSchwerarbeit{kTabelle, "Schwerarbeitszeit bearbeiten", kDialog, 0, 0, {
+const DialogTemplate kSchwerarbeitStammSchwerarbeit{IDD_SCHWERARBEIT, "Schwerarbeitszeit bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",   "Von:",       kLabel,     0, 0, 0,   0},
-    {kVon,     "Edit",     "",           kEdit,      0, 0, 60,  0},
+    {IDC_SCHWERARBEIT_VON,     "Edit",     "",           kEdit,      0, 0, 60,  0},
     {kNoId,    "Static",   "Bis:",       kLabel,     0, 0, 0,   0},
-    {kBis,     "Edit",     "",           kEdit,      0, 0, 60,  0},
+    {IDC_SCHWERARBEIT_BIS,     "Edit",     "",           kEdit,      0, 0, 60,  0},
     {kNoId,    "Static",   "Tätigkeit:", kLabel,     0, 0, 0,   0},
-    {2217,     "ComboBox", "",           kCombo,     0, 0, 200, 0},
+    {IDC_SCHWERARBEIT_TAETIGKEIT, "ComboBox", "",           kCombo,     0, 0, 200, 0},
     {IDOK,     "Button",   "&Ok",        kDefButton, 0, 0, 0,   0},
     {IDCANCEL, "Button",   "&Abbrechen", kButton,    0, 0, 0,   0},
 }};
@@ -55,11 +53,11 @@ BOOL CSchwerarbeitStammDlg::CanClose()
     const TZeitraum neu{CTypePtr<CKey>(pRecord, "TaetigkeitArt"), CTypePtr<CSDate>(pRecord, "TaetigkeitVon"),
                         CTypePtr<CSDate>(pRecord, "TaetigkeitBis")};
     if (!neu.bis.IsEmpty() && neu.von > neu.bis) {
-        ShowControlError("Das Bis-Datum muss nach dem Von-Datum liegen!", kBis);
+        ShowControlError("Das Bis-Datum muss nach dem Von-Datum liegen!", IDC_SCHWERARBEIT_BIS);
         return FALSE;
     }
     if (neu.bis.m_nYear != neu.von.m_nYear) {
-        ShowControlError("Das Bis-Datum muss im selben Jahr wie das Von-Datum liegen!", kBis);
+        ShowControlError("Das Bis-Datum muss im selben Jahr wie das Von-Datum liegen!", IDC_SCHWERARBEIT_BIS);
         return FALSE;
     }
     // The employee's stored periods, on a cursor of this check's own.
@@ -80,19 +78,19 @@ BOOL CSchwerarbeitStammDlg::CanClose()
                 if (alt.von <= neu.von && neu.von <= alt.bis) {
                     ShowControlError("Das Von-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben "
                                      "Typs!",
-                                     kVon);
+                                     IDC_SCHWERARBEIT_VON);
                     return FALSE;
                 }
                 if (alt.von <= neu.bis && neu.bis <= alt.bis) {
                     ShowControlError("Das Bis-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben "
                                      "Typs!",
-                                     kBis);
+                                     IDC_SCHWERARBEIT_BIS);
                     return FALSE;
                 }
                 if (neu.von <= alt.von && alt.bis <= neu.bis) {
                     ShowControlError("Der Zeitraum umfasst einen bereits vorhandenen Schwerarbeitszeitraum desselben "
                                      "Typs!",
-                                     kVon);
+                                     IDC_SCHWERARBEIT_VON);
                     return FALSE;
                 }
             }
@@ -103,7 +101,8 @@ BOOL CSchwerarbeitStammDlg::CanClose()
             return FALSE;
     }
     if (anzahl > kHoechstensProJahr) {
-        ShowControlError("Es können nicht mehr als 26 Schwerarbeitszeiten pro Jahr gemeldet werden!", kVon);
+        ShowControlError("Es können nicht mehr als 26 Schwerarbeitszeiten pro Jahr gemeldet werden!",
+                         IDC_SCHWERARBEIT_VON);
         return FALSE;
     }
     return TRUE;

@@ -6,6 +6,7 @@
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/basis/BasisIds.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 #include "values/MulDiv.h"
@@ -31,15 +32,6 @@ const TZeilenControls kZeilen[LNK_ZEILEN] = {
     {2281, 1069, 2282, 2283},  // "Zuschlag zum DB"
     {2284, 1025, 2285, 2286},  // "Kommunalsteuer"
     {2287, 1150, 2288, 2289},  // "U-Bahnsteuer"
-};
-
-enum : UINT {
-    IDC_LNK_AUFLOESUNG = 2401,
-    IDC_LNK_SUMME = 2290,
-    IDC_LNK_AUFR_SUMME = 2291,
-    IDC_LNK_GESAMT = 2292,
-    IDC_LNK_BRUTTO = 1119,
-    IDC_LNK_KOSTEN = 1398,
 };
 
 TLohnnebenkostenBasis LiesBasis(CDBData* pRecord, const std::string& prefix, const char* pszWochen)

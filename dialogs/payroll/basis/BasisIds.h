@@ -64,7 +64,9 @@ enum : UINT {
     IDC_GL_GEWERKSCHAFT = 1469,
     IDC_GL_GWB = 1472,
     IDC_GL_MAXGWB = 1468,
+    IDC_GL_GWBFIX = 1680,  // "Fixbetrag:" of the union dues
     IDC_GL_GWBFIXBETRAG = 1682,
+    IDC_GL_BRUAKTIV = 1309,  // "Betriebsratsumlage:"
     IDC_GL_BRU = 1311,
     IDC_GL_MAXBRU = 1677,
     IDC_GL_BRUFIXBETRAG = 1683,
@@ -99,4 +101,12 @@ enum : UINT {
     IDC_GL_PF_UNPFAENDBAR = 2048,
     IDC_GL_PF_UNTERHALT = 2049,
     IDC_GL_PF_NACHZAHLUNG = 2058,
+    // 149 non-wage labour costs (the grid's rows are listed in its code)
+    IDC_LNK_UBAHN_BMGL = 2287,  // "U-Bahnsteuer": the basis, in weeks
+    IDC_LNK_AUFLOESUNG = 2401,  // "Auflösungsabgabe" of the month
+    IDC_LNK_SUMME = 2290,       // "Summe Nebenkosten" of the month
+    IDC_LNK_AUFR_SUMME = 2291,  // "Summe Nebenkosten" of the retro-calculation share
+    IDC_LNK_GESAMT = 2292,      // "Summe Nebenkosten", both together
+    IDC_LNK_BRUTTO = 1119,      // "Brutto", in the last column
+    IDC_LNK_KOSTEN = 1398,      // "Summe Kosten", in the last column
 };

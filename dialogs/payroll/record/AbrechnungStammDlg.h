@@ -27,6 +27,7 @@
 class CDialogRegistry;
 
 enum : UINT {
+    IDD_ABRECHNUNG_LISTE = 140,     // "Manuelle Abrechnung", the list of records
     IDD_ABRECHNUNG_STAMM = 150,
     IDD_ABRECHNUNG_GRUNDLAGEN = 141,
     IDD_ABRECHNUNG_LNK = 149,
@@ -37,6 +38,9 @@ enum : UINT {
     IDC_ABR_AENDERUNGEN = 1599,     // "Än&derungen"
     IDC_ABR_PFAENDUNG = 2193,       // "&Pfändung"
     IDC_ABR_NETTO = 2198,           // "Netto:"
+    IDC_ABR_BRUTTO = 1119,          // "Brutto:"
+    IDC_ABR_AUSZAHLUNG = 1163,      // "Auszahlungsbetrag:"
+    IDC_ABR_LSTTAGE = 1575,         // "LSt-Tage:"
 };
 
 // The row keys of the line list besides the lines' own.

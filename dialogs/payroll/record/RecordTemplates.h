@@ -21,6 +21,7 @@ enum : UINT {
 // Template ids that are not the id of their form record.
 enum : UINT {
     IDD_AUTO_ABRECHNUNG = 157,      // the automatic payroll selection on form record 140
+    IDD_AENDERUNG_ANZEIGE = 253,    // "Änderungen der Abrechnung", the list of a record's changes
 };
 
 void RegisterRecordTemplates();

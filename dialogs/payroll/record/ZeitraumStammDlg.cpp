@@ -10,43 +10,39 @@ namespace {
 
 using namespace payroll_styles;
 
-constexpr UINT kZeitraumStammVon = 1081;
-constexpr UINT kZeitraumStammBis = 1184;
-constexpr UINT kArbeitstage = 1096;
-
-const DialogTemplate kZeitraumStammUrlaub{248, "Urlaub bearbeiten", kDialog, 0, 0, {
+const DialogTemplate kZeitraumStammUrlaub{IDD_ZEITRAUM_URLAUB, "Urlaub bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Von:",         kLabel,     0, 0, 0,  0},
-    {kZeitraumStammVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {IDC_ZEITRAUM_VON,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Bis:",         kLabel,     0, 0, 0,  0},
-    {kZeitraumStammBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {IDC_ZEITRAUM_BIS,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Arbeitstage:", kLabel,     0, 0, 0,  0},
-    {kArbeitstage, "Edit", "",           kEdit,      0, 0, 40, 0},
+    {IDC_ZEITRAUM_ARBEITSTAGE, "Edit", "",           kEdit,      0, 0, 40, 0},
     {kNoId,    "Static", "Bemerkung:",   kLabel,     0, 0, 0,  0},
-    {1989,     "Edit",   "",             kEdit,      0, 0, 160, 0},
+    {IDC_ZEITRAUM_BEMERKUNG, "Edit",   "",             kEdit,      0, 0, 160, 0},
     {IDOK,     "Button", "&Ok",          kDefButton, 0, 0, 0,  0},
     {IDCANCEL, "Button", "&Abbrechen",   kButton,    0, 0, 0,  0},
 }};
 
-const DialogTemplate kZeitraumStammKrankenstand{223, "Krankenstand bearbeiten", kDialog, 0, 0, {
+const DialogTemplate kZeitraumStammKrankenstand{IDD_ZEITRAUM_KRANKENSTAND, "Krankenstand bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Von:",         kLabel,     0, 0, 0,  0},
-    {kZeitraumStammVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {IDC_ZEITRAUM_VON,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Bis:",         kLabel,     0, 0, 0,  0},
-    {kZeitraumStammBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {IDC_ZEITRAUM_BIS,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Arbeitstage:", kLabel,     0, 0, 0,  0},
-    {kArbeitstage, "Edit", "",           kEdit,      0, 0, 40, 0},
+    {IDC_ZEITRAUM_ARBEITSTAGE, "Edit", "",           kEdit,      0, 0, 40, 0},
     {kNoId,    "Static", "Grund:",       kLabel,     0, 0, 0,  0},
-    {1157,     "Edit",   "",             kEdit,      0, 0, 160, 0},
+    {IDC_ZEITRAUM_GRUND, "Edit",   "",             kEdit,      0, 0, 160, 0},
     {IDOK,     "Button", "&Ok",          kDefButton, 0, 0, 0,  0},
     {IDCANCEL, "Button", "&Abbrechen",   kButton,    0, 0, 0,  0},
 }};
 
-const DialogTemplate kRuhezeit{243, "Ruhezeit bearbeiten", kDialog, 0, 0, {
+const DialogTemplate kRuhezeit{IDD_ZEITRAUM_RUHEZEIT, "Ruhezeit bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Von:",         kLabel,     0, 0, 0,  0},
-    {kZeitraumStammVon,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {IDC_ZEITRAUM_VON,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Bis:",         kLabel,     0, 0, 0,  0},
-    {kZeitraumStammBis,     "Edit",   "",             kEdit,      0, 0, 60, 0},
+    {IDC_ZEITRAUM_BIS,     "Edit",   "",             kEdit,      0, 0, 60, 0},
     {kNoId,    "Static", "Grund:",       kLabel,     0, 0, 0,  0},
-    {1157,     "Edit",   "",             kEdit,      0, 0, 160, 0},
+    {IDC_ZEITRAUM_GRUND, "Edit",   "",             kEdit,      0, 0, 160, 0},
     {IDOK,     "Button", "&Ok",          kDefButton, 0, 0, 0,  0},
     {IDCANCEL, "Button", "&Abbrechen",   kButton,    0, 0, 0,  0},
 }};
@@ -72,8 +68,8 @@ void RegisterZeitraumTemplates()
 
 CZeitraumStammDlg::CZeitraumStammDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
 {
-    HandleCommand(kZeitraumStammVon, EN_CHANGE, [this] { CountArbeitstage(); });
-    HandleCommand(kZeitraumStammBis, EN_CHANGE, [this] { CountArbeitstage(); });
+    HandleCommand(IDC_ZEITRAUM_VON, EN_CHANGE, [this] { CountArbeitstage(); });
+    HandleCommand(IDC_ZEITRAUM_BIS, EN_CHANGE, [this] { CountArbeitstage(); });
 }
 
 BOOL CZeitraumStammDlg::InitDialog()
@@ -93,11 +89,11 @@ BOOL CZeitraumStammDlg::InitDialog()
 
 void CZeitraumStammDlg::CountArbeitstage()
 {
-    if (!GetDlgItem(kArbeitstage))
+    if (!GetDlgItem(IDC_ZEITRAUM_ARBEITSTAGE))
         return;
     CDBData* pRecord = GetRecord();
-    ReadFieldFromControl(kZeitraumStammVon, pRecord->FindField("Von"));
-    ReadFieldFromControl(kZeitraumStammBis, pRecord->FindField("Bis"));
+    ReadFieldFromControl(IDC_ZEITRAUM_VON, pRecord->FindField("Von"));
+    ReadFieldFromControl(IDC_ZEITRAUM_BIS, pRecord->FindField("Bis"));
     const CDateTime von = CTypePtr<CSDate>(pRecord, "Von");
     const CDateTime bis = CTypePtr<CSDate>(pRecord, "Bis");
     if (von.IsEmpty() || bis.IsEmpty() || von > bis)
@@ -114,7 +110,7 @@ void CZeitraumStammDlg::CountArbeitstage()
         pTage->SetEmpty();
     else
         pTage->SetValue(nTage);
-    UpdateControl(FALSE, kArbeitstage);
+    UpdateControl(FALSE, IDC_ZEITRAUM_ARBEITSTAGE);
 }
 
 BOOL CZeitraumStammDlg::CanClose()
@@ -123,19 +119,19 @@ BOOL CZeitraumStammDlg::CanClose()
     const CDateTime von = CTypePtr<CSDate>(pRecord, "Von");
     const CDateTime bis = CTypePtr<CSDate>(pRecord, "Bis");
     if (!bis.IsEmpty() && von > bis) {
-        ShowControlError("Das Bis-Datum muss nach dem Von-Datum liegen!", kZeitraumStammBis);
+        ShowControlError("Das Bis-Datum muss nach dem Von-Datum liegen!", IDC_ZEITRAUM_BIS);
         return FALSE;
     }
     if (IstFrei(von) &&
         !FreierTagBestaetigt("Von-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem "
                              "fortfahren wollen?")) {
-        GotoControl(kZeitraumStammVon);
+        GotoControl(IDC_ZEITRAUM_VON);
         return FALSE;
     }
     if (!bis.IsEmpty() && IstFrei(bis) &&
         !FreierTagBestaetigt("Bis-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem "
                              "fortfahren wollen?")) {
-        GotoControl(kZeitraumStammBis);
+        GotoControl(IDC_ZEITRAUM_BIS);
         return FALSE;
     }
     return TRUE;

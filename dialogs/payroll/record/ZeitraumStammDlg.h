@@ -12,6 +12,17 @@
 
 #include "forms/DBDlg.h"
 
+enum : UINT {
+    IDD_ZEITRAUM_URLAUB = 248,        // "Urlaub bearbeiten"
+    IDD_ZEITRAUM_KRANKENSTAND = 223,  // "Krankenstand bearbeiten"
+    IDD_ZEITRAUM_RUHEZEIT = 243,      // "Ruhezeit bearbeiten"
+    IDC_ZEITRAUM_VON = 1081,          // "Von:"
+    IDC_ZEITRAUM_BIS = 1184,          // "Bis:"
+    IDC_ZEITRAUM_ARBEITSTAGE = 1096,  // "Arbeitstage:"
+    IDC_ZEITRAUM_BEMERKUNG = 1989,    // "Bemerkung:" of a vacation
+    IDC_ZEITRAUM_GRUND = 1157,        // "Grund:" of a sick leave
+};
+
 class CZeitraumStammDlg : public CDBDlg {
 public:
     CZeitraumStammDlg(CDBData* pRecord, CWnd* pParent);

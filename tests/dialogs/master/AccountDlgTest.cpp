@@ -8,6 +8,7 @@
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/BankKontoDlg.h"
 #include "dialogs/master/accounts/KostenstelleDlg.h"
+#include "forms/WndDBExt.h"
 
 #include <functional>
 #include <utility>
@@ -40,10 +41,10 @@ protected:
     void NewBankKonto(std::function<void(CDialog&)> action)
     {
         ui.OnDialog(IDD_BANKKONTO, [&, action](CDialog& d) {
-            ui.Type(d, 1015, "Hausbank");
+            ui.Type(d, IDC_ACC_BEZEICHNUNG, "Hausbank");
             action(d);
         });
-        RunList<CBankKontoDlg>(IDD_BANKKONTO_LISTE, [&](CDialog& d) { ui.Click(d, 1027); });
+        RunList<CBankKontoDlg>(IDD_BANKKONTO_LISTE, [&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     }
     // Deletes the list's row of that first cell, answering the question Yes.
     template <class TList>
@@ -51,8 +52,8 @@ protected:
     {
         ui.AnswerNextMessageBox(IDYES);
         RunList<TList>(formId, [&](CDialog& d) {
-            ui.Select(d, 1040, row);
-            ui.Click(d, 1032);
+            ui.Select(d, IDC_DB_LIST, row);
+            ui.Click(d, IDC_DB_DELETE);
         });
     }
 };
@@ -68,21 +69,21 @@ TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
     NewBankKonto([&](CDialog& d) {
         for (const auto& [blz, edi] : {std::pair{"11000", "ATCABV"}, std::pair{"10000", "ATKONTROLLBANK"},
                                        std::pair{"12000", "BKAUATWW"}, std::pair{"20111", "GIBAATWW"}}) {
-            ui.Type(d, 1013, blz);
-            EXPECT_EQ(d.GetDlgItemText(1774), edi) << blz;
+            ui.Type(d, IDC_BANK_BLZ, blz);
+            EXPECT_EQ(d.GetDlgItemText(IDC_BANK_EDI), edi) << blz;
         }
-        ui.Type(d, 1774, "EIGEN");
-        ui.Type(d, 1013, "99999");
-        EXPECT_EQ(d.GetDlgItemText(1774), "EIGEN");
-        ui.Click(d, 1837);
+        ui.Type(d, IDC_BANK_EDI, "EIGEN");
+        ui.Type(d, IDC_BANK_BLZ, "99999");
+        EXPECT_EQ(d.GetDlgItemText(IDC_BANK_EDI), "EIGEN");
+        ui.Click(d, IDC_BANK_EDI_SUCHEN);
         EXPECT_EQ(MessageTexts(), notFound);
         EXPECT_EQ(ui.Messages()[0].icon, MB_ICONERROR);
-        EXPECT_EQ(Focus(), (FocusAt{0, 1774}));
+        EXPECT_EQ(Focus(), (FocusAt{0, IDC_BANK_EDI}));
         ui.ClearMessages();
-        ui.Type(d, 1013, "");
-        ui.Click(d, 1837);
+        ui.Type(d, IDC_BANK_BLZ, "");
+        ui.Click(d, IDC_BANK_EDI_SUCHEN);
         EXPECT_EQ(MessageTexts(), notFound);
-        EXPECT_EQ(d.GetDlgItemText(1774), "EIGEN");
+        EXPECT_EQ(d.GetDlgItemText(IDC_BANK_EDI), "EIGEN");
         ui.PressCancel(d);
     });
 }
@@ -100,25 +101,35 @@ TEST_F(AccountDlgTest, TheSaveCheckOfABankAccount)
         UINT focus;  // 0: saved
     };
     const Case cases[] = {
-        {"weder IBAN noch Konto", {}, {}, {"Es müssen entweder IBAN/BIC oder Kontonummer/BLZ angegeben werden!"}, 4015},
-        {"IBAN ohne BIC", {{4016, iban}}, {}, {kSEPA}, 4015},
-        {"BIC ohne IBAN", {{1029, "1234"}, {1013, "11000"}, {4015, "BKAUATWW"}}, {}, {kSEPA}, 4016},
-        {"Konto ohne BLZ", {{1029, "1234"}}, {},
-         {"Bei Angabe einer Kontoverbindung müssen sowohl \"Nummer\" als auch \"BLZ\" befüllt werden!"}, 1013},
-        {"falsche IBAN", {{4016, "AT621904300234573201"}, {4015, "X"}}, {IDNO},
+        {"weder IBAN noch Konto", {}, {}, {"Es müssen entweder IBAN/BIC oder Kontonummer/BLZ angegeben werden!"},
+         IDC_BANK_BIC},
+        {"IBAN ohne BIC", {{IDC_BANK_IBAN, iban}}, {}, {kSEPA}, IDC_BANK_BIC},
+        {"BIC ohne IBAN",
+         {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "11000"}, {IDC_BANK_BIC, "BKAUATWW"}},
+         {},
+         {kSEPA},
+         IDC_BANK_IBAN},
+        {"Konto ohne BLZ", {{IDC_BANK_KONTONR, "1234"}}, {},
+         {"Bei Angabe einer Kontoverbindung müssen sowohl \"Nummer\" als auch \"BLZ\" befüllt werden!"},
+         IDC_BANK_BLZ},
+        {"falsche IBAN", {{IDC_BANK_IBAN, "AT621904300234573201"}, {IDC_BANK_BIC, "X"}}, {IDNO},
          {"Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren "
           "wollen?"},
-         4016},
-        {"unbekannte BLZ", {{1029, "1234"}, {1013, "99999"}}, {IDNO},
+         IDC_BANK_IBAN},
+        {"unbekannte BLZ", {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "99999"}}, {IDNO},
          {"Für diese BLZ kann keine EDI-Kennung gefunden werden! Sie stellt evtl. keine gültige BLZ dar.\n\nSind "
           "Sie sicher, dass Sie trotzdem fortfahren wollen?"},
-         1013},
-        {"unbekannte BLZ, Ja", {{1029, "1234"}, {1013, "99999"}}, {IDYES},
+         IDC_BANK_BLZ},
+        {"unbekannte BLZ, Ja", {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "99999"}}, {IDYES},
          {"Für diese BLZ kann keine EDI-Kennung gefunden werden! Sie stellt evtl. keine gültige BLZ dar.\n\nSind "
           "Sie sicher, dass Sie trotzdem fortfahren wollen?"},
          0},
-        {"nur IBAN und BIC", {{4016, iban}, {4015, "BKAUATWW"}}, {}, {}, 0},
-        {"BLZ ohne Konto neben IBAN", {{4016, iban}, {4015, "BKAUATWW"}, {1013, "11000"}}, {}, {}, 0},
+        {"nur IBAN und BIC", {{IDC_BANK_IBAN, iban}, {IDC_BANK_BIC, "BKAUATWW"}}, {}, {}, 0},
+        {"BLZ ohne Konto neben IBAN",
+         {{IDC_BANK_IBAN, iban}, {IDC_BANK_BIC, "BKAUATWW"}, {IDC_BANK_BLZ, "11000"}},
+         {},
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,9 +158,9 @@ TEST_F(AccountDlgTest, TheRulebookOptionDoesNotFreeABankAccountFromItsBic)
     Insert(DBID_OPTIONEN, {{"ExportBankRulebook60", "J"}, {"KScheinStichtag", "1"}});
     app.App().LoadOptions();
     NewBankKonto([&](CDialog& d) {
-        ui.Type(d, 4016, "AT611904300234573201");
+        ui.Type(d, IDC_BANK_IBAN, "AT611904300234573201");
         ui.PressOK(d);
-        EXPECT_EQ(Focus(), (FocusAt{0, 4015}));
+        EXPECT_EQ(Focus(), (FocusAt{0, IDC_BANK_BIC}));
         ui.PressCancel(d);
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BankKonto"), 0);
@@ -219,7 +230,7 @@ TEST_F(AccountDlgTest, ARetiredCostCentreIsListedWithAStarOnlyOnRequest)
     Insert(DBID_KOSTENSTELLE, {{"Nr", "20"}, {"Bezeichnung", "Lager"}, {"ausgereiht", "J"}});
     RunList<CKostenstelleDlg>(IDD_KOSTENSTELLE_LISTE, [&](CDialog& d) {
         EXPECT_EQ(ListRows(d), std::vector<std::string>{"10\tVerwaltung"});
-        ui.Click(d, 1715);
+        ui.Click(d, IDC_AUSGEREIHT);
         EXPECT_EQ(ListRows(d), (std::vector<std::string>{"20 *\tLager", "10\tVerwaltung"}));  // by name
     });
 }

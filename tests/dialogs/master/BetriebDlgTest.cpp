@@ -8,6 +8,7 @@
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/company/BetriebDlg.h"
 #include "dialogs/master/company/CompanyTemplates.h"
+#include "forms/WndDBExt.h"
 
 #include <functional>
 
@@ -38,21 +39,21 @@ protected:
     void NewBetrieb(const std::string& gemeinde, std::function<void(CDialog&)> action)
     {
         ui.OnDialog(IDD_BETRIEB, [&, gemeinde, action](CDialog& d) {
-            ui.Type(d, 1015, "Zentrale");
+            ui.Type(d, IDC_BETRIEB_BEZEICHNUNG, "Zentrale");
             CWnd& allg = OpenPage(d, IDD_BETRIEB_ALLG);
-            ui.Type(allg, 1137, "1010");
-            ui.Type(allg, 1026, "Wien");
-            SelectStarting(allg, 1324, gemeinde);
+            ui.Type(allg, IDC_BETRIEB_PLZ, "1010");
+            ui.Type(allg, IDC_BETRIEB_ORT, "Wien");
+            SelectStarting(allg, IDC_BETRIEB_GEMEINDE, gemeinde);
             action(d);
         });
-        RunList([&](CDialog& d) { ui.Click(d, 1027); });
+        RunList([&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     }
     void EditFirst(std::function<void(CDialog&)> action)
     {
         ui.OnDialog(IDD_BETRIEB, action);
         RunList([&](CDialog& d) {
-            ui.Select(d, 1040, 0);
-            ui.Click(d, 1128);
+            ui.Select(d, IDC_DB_LIST, 0);
+            ui.Click(d, IDC_DB_EDIT);
         });
     }
 
@@ -82,12 +83,12 @@ TEST_F(BetriebDlgTest, ANewEstablishmentTakesTheCentausgleichAccountInAnyCase)
 TEST_F(BetriebDlgTest, TheUBahnTaxAccountsAreOpenForAnEstablishmentInVienna)
 {
     NewBetrieb("Wien", [&](CDialog& d) {
-        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, 1411));
-        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, 1416));
-        SelectStarting(OpenPage(d, IDD_BETRIEB_ALLG), 1324, "St. Pölten");
-        EXPECT_FALSE(Enabled(d, IDD_BETRIEB_AUFWAND, 1411));
-        EXPECT_FALSE(Enabled(d, IDD_BETRIEB_AUFWAND, 1416));
-        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, 1410));
+        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, IDC_BETRIEB_ARB_UBAHN));
+        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, IDC_BETRIEB_ANG_UBAHN));
+        SelectStarting(OpenPage(d, IDD_BETRIEB_ALLG), IDC_BETRIEB_GEMEINDE, "St. Pölten");
+        EXPECT_FALSE(Enabled(d, IDD_BETRIEB_AUFWAND, IDC_BETRIEB_ARB_UBAHN));
+        EXPECT_FALSE(Enabled(d, IDD_BETRIEB_AUFWAND, IDC_BETRIEB_ANG_UBAHN));
+        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, IDC_BETRIEB_KOMMST_KONTO));
         ui.PressOK(d);  // a new establishment never asks about its municipality
     });
     EXPECT_TRUE(ui.Messages().empty());
@@ -95,10 +96,10 @@ TEST_F(BetriebDlgTest, TheUBahnTaxAccountsAreOpenForAnEstablishmentInVienna)
                                  "Abrechnungen führen!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
     ui.AnswerNextMessageBox(IDNO);
     EditFirst([&](CDialog& d) {
-        SelectStarting(OpenPage(d, IDD_BETRIEB_ALLG), 1324, "Wien");
+        SelectStarting(OpenPage(d, IDD_BETRIEB_ALLG), IDC_BETRIEB_GEMEINDE, "Wien");
         ui.PressOK(d);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
-        EXPECT_EQ(Focus(), (FocusAt{IDD_BETRIEB_ALLG, 1324}));
+        EXPECT_EQ(Focus(), (FocusAt{IDD_BETRIEB_ALLG, IDC_BETRIEB_GEMEINDE}));
         ui.AnswerNextMessageBox(IDYES);
         ui.PressOK(d);
     });
@@ -109,19 +110,19 @@ TEST_F(BetriebDlgTest, TheUBahnTaxAccountsAreOpenForAnEstablishmentInVienna)
 TEST_F(BetriebDlgTest, TheStarButtonCreatesAMunicipalityAndChoosesIt)
 {
     ui.OnDialog(IDD_GEMEINDE, [&](CDialog& g) {
-        ui.Type(g, 1015, "Graz");
-        ui.Type(g, 1137, "8010");
-        ui.Type(g, 1026, "Graz");
-        ui.Select(g, 1241, "Steiermark");
-        ui.Type(g, 2053, "60101");
-        ui.Type(OpenPage(g, IDD_GEMEINDE_ALLG), 1336, "4711");
+        ui.Type(g, IDC_ACC_BEZEICHNUNG, "Graz");
+        ui.Type(g, IDC_GEMEINDE_PLZ, "8010");
+        ui.Type(g, IDC_ACC_ORT, "Graz");
+        ui.Select(g, IDC_GEMEINDE_BUNDESLAND, "Steiermark");
+        ui.Type(g, IDC_GEMEINDE_KENNZIFFER, "60101");
+        ui.Type(OpenPage(g, IDD_GEMEINDE_ALLG), IDC_GEMEINDE_KONTONR, "4711");
         ui.PressOK(g);
     });
     NewBetrieb("Wien", [&](CDialog& d) {
-        ui.Click(OpenPage(d, IDD_BETRIEB_ALLG), 1716);
+        ui.Click(OpenPage(d, IDD_BETRIEB_ALLG), IDC_BETRIEB_NEUE_GEMEINDE);
         ui.Pump();
-        EXPECT_EQ(PageItem(d, IDD_BETRIEB_ALLG, 1324).GetWindowText().rfind("Graz", 0), 0u);
-        EXPECT_FALSE(Enabled(d, IDD_BETRIEB_AUFWAND, 1411));
+        EXPECT_EQ(PageItem(d, IDD_BETRIEB_ALLG, IDC_BETRIEB_GEMEINDE).GetWindowText().rfind("Graz", 0), 0u);
+        EXPECT_FALSE(Enabled(d, IDD_BETRIEB_AUFWAND, IDC_BETRIEB_ARB_UBAHN));
         ui.PressOK(d);
     });
     EXPECT_EQ(Rows("SELECT Gemeinde.Bezeichnung, Gemeinde.Bundesland FROM Betrieb INNER JOIN Gemeinde ON "
@@ -135,25 +136,25 @@ TEST_F(BetriebDlgTest, OnAFileWithoutMunicipalitiesTheFirstEstablishmentOpensQui
 {
     Sql("DELETE FROM Gemeinde");
     ui.OnDialog(IDD_GEMEINDE, [&](CDialog& g) {
-        ui.Type(g, 1015, "Wien");
-        ui.Type(g, 1137, "1010");
-        ui.Type(g, 1026, "Wien");
-        ui.Select(g, 1241, "Wien");
-        ui.Type(g, 2053, "90001");
-        ui.Type(OpenPage(g, IDD_GEMEINDE_ALLG), 1336, "4711");
+        ui.Type(g, IDC_ACC_BEZEICHNUNG, "Wien");
+        ui.Type(g, IDC_GEMEINDE_PLZ, "1010");
+        ui.Type(g, IDC_ACC_ORT, "Wien");
+        ui.Select(g, IDC_GEMEINDE_BUNDESLAND, "Wien");
+        ui.Type(g, IDC_GEMEINDE_KENNZIFFER, "90001");
+        ui.Type(OpenPage(g, IDD_GEMEINDE_ALLG), IDC_GEMEINDE_KONTONR, "4711");
         ui.PressOK(g);
     });
     ui.OnDialog(IDD_BETRIEB, [&](CDialog& d) {
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
-        ui.Type(d, 1015, "Zentrale");
+        ui.Type(d, IDC_BETRIEB_BEZEICHNUNG, "Zentrale");
         ui.PressOK(d);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Es muss ein Eintrag für 'Gemeinde' ausgewählt werden!"});
-        ui.Click(OpenPage(d, IDD_BETRIEB_ALLG), 1716);
+        ui.Click(OpenPage(d, IDD_BETRIEB_ALLG), IDC_BETRIEB_NEUE_GEMEINDE);
         ui.Pump();
-        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, 1411));
+        EXPECT_TRUE(Enabled(d, IDD_BETRIEB_AUFWAND, IDC_BETRIEB_ARB_UBAHN));
         ui.PressOK(d);
     });
-    RunList([&](CDialog& d) { ui.Click(d, 1027); });
+    RunList([&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     EXPECT_EQ(Rows("SELECT Betrieb.Bezeichnung, Gemeinde.Bezeichnung FROM Betrieb INNER JOIN Gemeinde ON "
                    "Betrieb.GemeindeNr = Gemeinde.GemeindeNr"),
               "Zentrale\tWien\n");
@@ -187,11 +188,11 @@ TEST_F(BetriebDlgTest, TheReliefPeriodsOfANewBusiness)
     // The page shows them as the dates are typed.
     NewBetrieb("Wien", [&](CDialog& d) {
         CWnd& allg = OpenPage(d, IDD_BETRIEB_ALLG);
-        EXPECT_EQ(allg.GetDlgItemText(2268), "Neugründung nicht aktiviert.");
-        ui.Click(allg, 1693);
-        ui.Type(allg, 2266, "15.03.2020");
-        ui.Type(allg, 2267, "01.06.2020");
-        EXPECT_EQ(allg.GetDlgItemText(2268), cases[2].text);
+        EXPECT_EQ(allg.GetDlgItemText(IDC_BETRIEB_NEUFOEG_INFO), "Neugründung nicht aktiviert.");
+        ui.Click(allg, IDC_BETRIEB_NEUGRUENDUNG);
+        ui.Type(allg, IDC_BETRIEB_GEGRUENDET, "15.03.2020");
+        ui.Type(allg, IDC_BETRIEB_ERSTER_DN, "01.06.2020");
+        EXPECT_EQ(allg.GetDlgItemText(IDC_BETRIEB_NEUFOEG_INFO), cases[2].text);
         ui.PressCancel(d);
     });
 }
@@ -214,7 +215,7 @@ TEST_F(BetriebDlgTest, TheSaveCheckOfTheReliefAndTheWorksCouncilAccounts)
         return [this, values, neugruendung](CDialog& d) {
             CWnd& page = OpenPage(d, IDD_BETRIEB_ALLG);
             if (neugruendung)
-                ui.Click(page, 1693);
+                ui.Click(page, IDC_BETRIEB_NEUGRUENDUNG);
             for (const auto& [id, text] : values)
                 ui.Type(page, id, text);
         };
@@ -222,36 +223,51 @@ TEST_F(BetriebDlgTest, TheSaveCheckOfTheReliefAndTheWorksCouncilAccounts)
     auto rat = [this](std::vector<std::pair<int, std::string>> values) {
         return [this, values](CDialog& d) {
             CWnd& page = OpenPage(d, IDD_BETRIEB_BR);
-            SelectStarting(page, 1102, "Hausbank");
+            SelectStarting(page, IDC_BETRIEB_AUFTRAGGEBER, "Hausbank");
             for (const auto& [id, text] : values)
                 ui.Type(page, id, text);
         };
     };
     const Case cases[] = {
-        {"Neugründung nur mit Gründungsdatum", allg({{2266, "15.03.2020"}}, true), {},
+        {"Neugründung nur mit Gründungsdatum", allg({{IDC_BETRIEB_GEGRUENDET, "15.03.2020"}}, true), {},
          {"Für die Berücksichtigung der Regelungen vom Neugründungsförderungsgesetz müssen Sie Werte für "
           "'Gründungsdatum' und für 'Einstellung erster Dienstnehmer am' eingeben!"},
-         {IDD_BETRIEB_ALLG, 2267}},
+         {IDD_BETRIEB_ALLG, IDC_BETRIEB_ERSTER_DN}},
         {"Neugründung ohne Daten", allg({}, true), {},
          {"Für die Berücksichtigung der Regelungen vom Neugründungsförderungsgesetz müssen Sie Werte für "
           "'Gründungsdatum' und für 'Einstellung erster Dienstnehmer am' eingeben!"},
-         {IDD_BETRIEB_ALLG, 2266}},
-        {"erster Dienstnehmer vor der Gründung", allg({{2266, "15.03.2020"}, {2267, "01.03.2020"}}, true), {},
+         {IDD_BETRIEB_ALLG, IDC_BETRIEB_GEGRUENDET}},
+        {"erster Dienstnehmer vor der Gründung",
+         allg({{IDC_BETRIEB_GEGRUENDET, "15.03.2020"}, {IDC_BETRIEB_ERSTER_DN, "01.03.2020"}}, true),
+         {},
          {"Die Einstellung von Dienstnehmern ist erst nach der Gründung des Betriebes zulässig!"},
-         {IDD_BETRIEB_ALLG, 2267}},
+         {IDD_BETRIEB_ALLG, IDC_BETRIEB_ERSTER_DN}},
         {"kein Auftraggeber: keine Prüfung",
-         [this](CDialog& d) { ui.Type(OpenPage(d, IDD_BETRIEB_BR), 4151, "AT00"); }, {}, {}, {0, 0}},
-        {"Arbeiter-IBAN ohne BIC", rat({{4151, iban}}), {}, {bankErrorStart}, {IDD_BETRIEB_BR, 4152}},
-        {"Arbeiter-IBAN falsch", rat({{4151, "AT621904300234573201"}, {4152, "X"}}), {IDNO},
+         [this](CDialog& d) { ui.Type(OpenPage(d, IDD_BETRIEB_BR), IDC_BETRIEB_BR_IBAN_ARB, "AT00"); }, {}, {}, {0, 0}},
+        {"Arbeiter-IBAN ohne BIC", rat({{IDC_BETRIEB_BR_IBAN_ARB, iban}}), {}, {bankErrorStart},
+         {IDD_BETRIEB_BR, IDC_BETRIEB_BR_BIC_ARB}},
+        {"Arbeiter-IBAN falsch",
+         rat({{IDC_BETRIEB_BR_IBAN_ARB, "AT621904300234573201"}, {IDC_BETRIEB_BR_BIC_ARB, "X"}}),
+         {IDNO},
          {"Die Prüfziffer der angegebenen Arbeiter-IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem "
           "fortfahren wollen?"},
-         {IDD_BETRIEB_BR, 4151}},
-        {"Angestellten-BIC ohne IBAN", rat({{4155, "BKAUATWW"}}), {}, {bankErrorStart}, {IDD_BETRIEB_BR, 4155}},
-        {"Angestellten-IBAN falsch", rat({{4154, "AT621904300234573201"}, {4155, "X"}}), {IDNO},
+         {IDD_BETRIEB_BR, IDC_BETRIEB_BR_IBAN_ARB}},
+        {"Angestellten-BIC ohne IBAN", rat({{IDC_BETRIEB_BR_BIC_ANG, "BKAUATWW"}}), {}, {bankErrorStart},
+         {IDD_BETRIEB_BR, IDC_BETRIEB_BR_BIC_ANG}},
+        {"Angestellten-IBAN falsch",
+         rat({{IDC_BETRIEB_BR_IBAN_ANG, "AT621904300234573201"}, {IDC_BETRIEB_BR_BIC_ANG, "X"}}),
+         {IDNO},
          {"Die Prüfziffer der angegebenen Angestellten-IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie "
           "trotzdem fortfahren wollen?"},
-         {IDD_BETRIEB_BR, 4154}},
-        {"beide Gruppen richtig", rat({{4151, iban}, {4152, "X"}, {4154, iban}, {4155, "Y"}}), {}, {}, {0, 0}},
+         {IDD_BETRIEB_BR, IDC_BETRIEB_BR_IBAN_ANG}},
+        {"beide Gruppen richtig",
+         rat({{IDC_BETRIEB_BR_IBAN_ARB, iban},
+              {IDC_BETRIEB_BR_BIC_ARB, "X"},
+              {IDC_BETRIEB_BR_IBAN_ANG, iban},
+              {IDC_BETRIEB_BR_BIC_ANG, "Y"}}),
+         {},
+         {},
+         {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,8 +7,12 @@
 #include "db/DBRowList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/casual/CasualTemplates.h"
 #include "dialogs/master/casual/FallweiseMonat.h"
 #include "dialogs/master/casual/FallweiseStammDlg.h"
+#include "dialogs/master/employment/EmploymentIds.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "dialogs/payroll/retro/RetroTemplates.h"
 #include "forms/DialogRegistry.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
@@ -64,20 +68,23 @@ protected:
     // The worker's month from the list, `inMonth` run in it, closed.
     void InMonth(Action inMonth)
     {
-        ui.OnDialog(301, [&, inMonth](CDialog& list) {
-            listRows = ListRows(list, 1040);
+        ui.OnDialog(IDD_FALLWEISE_LISTE, [&, inMonth](CDialog& list) {
+            listRows = ListRows(list, IDC_DB_LIST);
             listTitle = list.GetWindowText();
-            ui.OnDialog(302, [&, inMonth](CDialog& d) {
+            ui.OnDialog(IDD_FALLWEISE_STAMM, [&, inMonth](CDialog& d) {
                 inMonth(d);
                 ui.PressOK(d);
             });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kCasualMenu)) << Messages();
     }
-    static CMonthCalCtrl& Calendar(CDialog& d) { return *dynamic_cast<CMonthCalCtrl*>(d.GetDlgItem(2232)); }
+    static CMonthCalCtrl& Calendar(CDialog& d)
+    {
+        return *dynamic_cast<CMonthCalCtrl*>(d.GetDlgItem(IDC_FW_KALENDER));
+    }
     // A range clicked in the calendar: the first day, then the last with Shift.
     void Pick(CDialog& d, int von, int bis)
     {
@@ -101,7 +108,7 @@ protected:
             if (!run.IsEnded())
                 ui.PressCancel(run);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_FW_EINAUSTRITT);
     }
     static std::string Enabled(CDialog& d)
     {
@@ -129,14 +136,14 @@ TEST_F(CasualDlgTest, ARangeOfTheCalendarBecomesARunInTheLayoutOfItsLength)
     InMonth([&](CDialog& d) {
         title = d.GetWindowText();
         EXPECT_FALSE(Calendar(d).HasSel());
-        NewRun(d, 12, 14, 306);
-        NewRun(d, 16, 20, 184, false);
-        rows = ListRows(d, 1040);
+        NewRun(d, 12, 14, IDD_EINAUSTRITT_FALLWEISE);
+        NewRun(d, 16, 20, IDD_EINAUSTRITT, false);
+        rows = ListRows(d, IDC_DB_LIST);
     });
     EXPECT_EQ(listTitle, "Fallweise (tageweise) Beschäftigte - Verwaltung (Februar 2026)");
     EXPECT_EQ(listRows, std::vector<std::string>{"1\tHuber\tAnna\t15.05.1985\t\t"});
     EXPECT_EQ(title.rfind("Fallweise (tageweise) Beschäftigte - Verwaltung (Februar 2026) - [", 0), 0u) << title;
-    EXPECT_EQ(layouts, (std::vector<UINT>{306, 184}));
+    EXPECT_EQ(layouts, (std::vector<UINT>{IDD_EINAUSTRITT_FALLWEISE, IDD_EINAUSTRITT}));
     EXPECT_EQ(entries, (std::vector<std::string>{"12.02.2026-14.02.2026", "16.02.2026-20.02.2026"}));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt"), "1") << Messages();
     EXPECT_EQ(Value("SELECT Eintritt || ' ' || Austritt || ' ' || Entgeltanspruch FROM EinAustritt"),
@@ -170,7 +177,7 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
         EXPECT_EQ(Enabled(d), "1001110011");
 
         Pick(d, 6, 6);  // a day of the second run
-        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetNextItem(-1, LVNI_SELECTED), 1);
         ASSERT_TRUE(cal.GetDayLook(Feb(5), look));
         EXPECT_TRUE(look.bold);
         SYSTEMTIME a, b;
@@ -183,7 +190,7 @@ TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
         ASSERT_TRUE(cal.GetSelRange(a, b));
         EXPECT_EQ(a.wDay, 7);
         EXPECT_EQ(b.wDay, 8);
-        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetNextItem(-1, LVNI_SELECTED), -1);
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetNextItem(-1, LVNI_SELECTED), -1);
     });
 }
 
@@ -200,10 +207,10 @@ TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
         InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", von},
                                               {"Austritt", bis}, {"Entgeltanspruch", bis}});
     const auto line = [this](CDialog& dlg, UINT button, const std::string& lohnart, const std::string& betrag) {
-        ui.OnDialog(152, [&](CDialog& zeile) {
+        ui.OnDialog(IDD_ABR_LOHNART, [&](CDialog& zeile) {
             if (!lohnart.empty())
-                ui.Select(zeile, 1153, lohnart);
-            ui.Type(zeile, 1161, betrag);
+                ui.Select(zeile, IDC_LINE_LOHNART, lohnart);
+            ui.Type(zeile, IDC_LINE_BETRAG, betrag);
             ui.PressOK(zeile);
         });
         ui.Click(dlg, button);
@@ -211,24 +218,24 @@ TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
     std::string brutto, tage, titel;
     std::vector<std::string> zeilen;
     InMonth([&](CDialog& d) {
-        ASSERT_TRUE(d.GetDlgItem(2252)->IsWindowEnabled());
-        ui.OnDialog(310, [&](CDialog& verteilen) {
+        ASSERT_TRUE(d.GetDlgItem(IDC_FW_VERTEILEN)->IsWindowEnabled());
+        ui.OnDialog(IDD_ENTGELT_VERTEILEN, [&](CDialog& verteilen) {
             titel = verteilen.GetWindowText();
             tage = dynamic_cast<CWndDBExt&>(verteilen).GetRecord()->FindField("SVTage")->GetDisplayText();
-            line(verteilen, 1027, "9100 Gehalt", "1000,00");
-            line(verteilen, 1027, "125 Prämie", "20,00");
-            const std::vector<std::string> vorher = ListRows(verteilen, 1040);
+            line(verteilen, IDC_DB_NEW, "9100 Gehalt", "1000,00");
+            line(verteilen, IDC_DB_NEW, "125 Prämie", "20,00");
+            const std::vector<std::string> vorher = ListRows(verteilen, IDC_DB_LIST);
             for (size_t i = 0; i < vorher.size(); ++i)
                 if (vorher[i].rfind("125\t", 0) == 0)
-                    ui.Select(verteilen, 1040, static_cast<int>(i));
-            line(verteilen, 1128, "", "200,00");
-            zeilen = ListRows(verteilen, 1040);
+                    ui.Select(verteilen, IDC_DB_LIST, static_cast<int>(i));
+            line(verteilen, IDC_DB_EDIT, "", "200,00");
+            zeilen = ListRows(verteilen, IDC_DB_LIST);
             ui.PressOK(verteilen);
             if (!verteilen.IsEnded())
                 ui.PressCancel(verteilen);
         });
-        ui.Click(d, 2252);
-        brutto = d.GetDlgItem(2256)->GetWindowText();
+        ui.Click(d, IDC_FW_VERTEILEN);
+        brutto = d.GetDlgItem(IDC_FW_BRUTTO)->GetWindowText();
     });
     EXPECT_EQ(titel.rfind("Entgelt verteilen (Februar 2026) - [", 0), 0u) << titel;
     EXPECT_EQ(tage, "7");
@@ -266,9 +273,9 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
     };
     std::vector<std::string> opened, rows;
     const auto inCancellation = [&](std::vector<int> answers) {
-        ui.OnDialog(322, [&, answers](CDialog& storno) {
-            opened.push_back(storno.GetDlgItem(2259)->GetWindowText() + "-" +
-                             storno.GetDlgItem(2260)->GetWindowText());
+        ui.OnDialog(IDD_STORNO_AVISO, [&, answers](CDialog& storno) {
+            opened.push_back(storno.GetDlgItem(IDC_STORNO_VON)->GetWindowText() + "-" +
+                             storno.GetDlgItem(IDC_STORNO_BIS)->GetWindowText());
             for (int answer : answers)
                 ui.AnswerNextMessageBox(answer);
             ui.PressOK(storno);
@@ -277,14 +284,14 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
         });
     };
     InMonth([&](CDialog& d) {
-        EXPECT_FALSE(d.GetDlgItem(2261)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_FW_STORNO_NEU)->IsWindowEnabled());
         Calendar(d).ClickDay(march(7));
         Calendar(d).ClickDay(march(8), TRUE);
         ui.Pump();
-        ASSERT_TRUE(d.GetDlgItem(2261)->IsWindowEnabled());
+        ASSERT_TRUE(d.GetDlgItem(IDC_FW_STORNO_NEU)->IsWindowEnabled());
         inCancellation({IDYES});
-        ui.Click(d, 2261);
-        rows = ListRows(d, 1040);
+        ui.Click(d, IDC_FW_STORNO_NEU);
+        rows = ListRows(d, IDC_DB_LIST);
     });
     EXPECT_EQ(opened, std::vector<std::string>{"07.03.2018-08.03.2018"});
     EXPECT_EQ(ui.LastMessage(),
@@ -304,20 +311,21 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
     const std::string before = Value("SELECT GROUP_CONCAT(Eintritt || Austritt) FROM EinAustritt") + "|" +
                                Value("SELECT COUNT(*) FROM StornoAvisoAnAbmeldung");
     InMonth([&](CDialog& d) {
-        ui.Select(d, 1040, "07.03.2018");
+        ui.Select(d, IDC_DB_LIST, "07.03.2018");
         ui.Pump();
-        ASSERT_TRUE(d.GetDlgItem(2262)->IsWindowEnabled()) << ::testing::PrintToString(ListRows(d, 1040));
-        ui.OnDialog(322, [&](CDialog& storno) {
-            opened.push_back(storno.GetDlgItem(2259)->GetWindowText() + "-" +
-                             storno.GetDlgItem(2260)->GetWindowText());
+        ASSERT_TRUE(d.GetDlgItem(IDC_FW_STORNO_BEARB)->IsWindowEnabled())
+            << ::testing::PrintToString(ListRows(d, IDC_DB_LIST));
+        ui.OnDialog(IDD_STORNO_AVISO, [&](CDialog& storno) {
+            opened.push_back(storno.GetDlgItem(IDC_STORNO_VON)->GetWindowText() + "-" +
+                             storno.GetDlgItem(IDC_STORNO_BIS)->GetWindowText());
             ui.PressCancel(storno);
         });
-        ui.Click(d, 2262);
+        ui.Click(d, IDC_FW_STORNO_BEARB);
         Calendar(d).ClickDay(march(5));
         ui.Pump();
-        ASSERT_TRUE(d.GetDlgItem(2261)->IsWindowEnabled());
+        ASSERT_TRUE(d.GetDlgItem(IDC_FW_STORNO_NEU)->IsWindowEnabled());
         inCancellation({IDNO});
-        ui.Click(d, 2261);
+        ui.Click(d, IDC_FW_STORNO_NEU);
     });
     EXPECT_EQ(opened, (std::vector<std::string>{"07.03.2018-08.03.2018", "05.03.2018-05.03.2018"}));
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(Eintritt || Austritt) FROM EinAustritt") + "|" +

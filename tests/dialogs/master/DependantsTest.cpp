@@ -8,9 +8,12 @@
 
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employment/AngehoerigerDlg.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ListCtrl.h"
 
@@ -63,7 +66,7 @@ protected:
     // The rows of a list view, as the user reads them.
     static std::vector<std::string> Rows(CWnd& page)
     {
-        auto* list = dynamic_cast<CListCtrl*>(page.GetDlgItem(1040));
+        auto* list = dynamic_cast<CListCtrl*>(page.GetDlgItem(IDC_DB_LIST));
         std::vector<std::string> rows;
         for (int i = 0; list && i < list->GetItemCount(); ++i) {
             std::string row;
@@ -123,33 +126,33 @@ TEST_F(Dependants, AChildWithAFamilyBonusPeriodIsEnteredFromThePage)
     std::vector<std::string> periods;
     std::vector<std::string> messages;
     const INT_PTR result = RunRecord(key, [&](CDialog& r) {
-        ui.OnDialog(154, [&](CDialog& d) {
-            ui.Type(d, 1138, "Huber");
-            ui.Type(d, 1014, "Lena");
-            ui.Type(d, 1139, "12.04.2010");
-            ui.Click(d, 2001);
-            CWnd& bonus = Page(d, 406);
-            ui.OnDialog(405, [&](CDialog& b) {
-                ui.Type(b, 1599, "20.12.2018");
-                ui.Click(b, 4211);
-                ui.Select(b, 1146, "(A) Österreich");
-                ui.SetCheck(b, 4217, BST_CHECKED);
+        ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
+            ui.Type(d, IDC_ANG_NACHNAME, "Huber");
+            ui.Type(d, IDC_ANG_VORNAME, "Lena");
+            ui.Type(d, IDC_ANG_GEBURTSDATUM, "12.04.2010");
+            ui.Click(d, IDC_ANG_KIND);
+            CWnd& bonus = Page(d, IDD_ANG_FAMILIENBONUS);
+            ui.OnDialog(IDD_FAMILIENBONUS, [&](CDialog& b) {
+                ui.Type(b, IDC_FB_AB, "20.12.2018");
+                ui.Click(b, IDC_FB_GANZ);
+                ui.Select(b, IDC_FB_WOHNSITZSTAAT, "(A) Österreich");
+                ui.SetCheck(b, IDC_FB_BEIHILFEBEZIEHER, BST_CHECKED);
                 ui.PressOK(b);
                 messages.push_back(ui.LastMessage());
                 EXPECT_FALSE(b.IsEnded());
-                EXPECT_EQ(CWnd::GetFocus(), b.GetDlgItem(1599));
-                ui.Type(b, 1599, "15.03.2019");
-                ui.Type(b, 4203, "10.06.2019");
+                EXPECT_EQ(CWnd::GetFocus(), b.GetDlgItem(IDC_FB_AB));
+                ui.Type(b, IDC_FB_AB, "15.03.2019");
+                ui.Type(b, IDC_FB_BIS, "10.06.2019");
                 ui.PressOK(b);
             });
-            ui.Click(bonus, 1027);
+            ui.Click(bonus, IDC_DB_NEW);
             periods = Rows(bonus);
             ui.PressOK(d);
         });
-        CWnd& page = Page(r, 173);
-        ui.Click(page, 1027);
+        CWnd& page = Page(r, IDD_DN_ANGEHOERIGE);
+        ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(Rows(page), (std::vector<std::string>{"Huber|Lena|12.04.2010"}));
-        EXPECT_EQ(Page(r, 177).GetDlgItem(2214)->GetWindowText(), "Huber Lena 12.04.2010");
+        EXPECT_EQ(Page(r, IDD_DN_ABGABEN).GetDlgItem(IDC_DN_GATTE)->GetWindowText(), "Huber Lena 12.04.2010");
         ui.PressOK(r);
     });
     EXPECT_EQ(result, IDOK) << ui.LastMessage();
@@ -179,36 +182,36 @@ TEST_F(Dependants, OnlyOnePartner)
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"a new partner", nullptr, 2000, false},
-        {"the child made partner", "Huber", 2000, false},
-        {"the partner edited", "Berger", 2000, true},
-        {"a new child", nullptr, 2001, true},
+        {"a new partner", nullptr, IDC_ANG_PARTNER, false},
+        {"the child made partner", "Huber", IDC_ANG_PARTNER, false},
+        {"the partner edited", "Berger", IDC_ANG_PARTNER, true},
+        {"a new child", nullptr, IDC_ANG_KIND, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui.ClearMessages();
         bool refused = false;
         RunRecord(key, [&](CDialog& r) {
-            ui.OnDialog(154, [&](CDialog& d) {
+            ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
                 if (!c.row) {
-                    ui.Type(d, 1138, "Huber");
-                    ui.Type(d, 1014, "Eva");
-                    ui.Type(d, 1139, "01.01.1990");
+                    ui.Type(d, IDC_ANG_NACHNAME, "Huber");
+                    ui.Type(d, IDC_ANG_VORNAME, "Eva");
+                    ui.Type(d, IDC_ANG_GEBURTSDATUM, "01.01.1990");
                 }
                 ui.Click(d, c.radio);
                 ui.PressOK(d);
                 refused = !d.IsEnded();
                 if (refused) {
-                    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(2000));
+                    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_ANG_PARTNER));
                     ui.PressCancel(d);
                 }
             });
-            CWnd& page = Page(r, 173);
+            CWnd& page = Page(r, IDD_DN_ANGEHOERIGE);
             if (!c.row) {
-                ui.Click(page, 1027);
+                ui.Click(page, IDC_DB_NEW);
             } else {
-                ui.Select(page, 1040, c.row);
-                ui.Click(page, 1128);
+                ui.Select(page, IDC_DB_LIST, c.row);
+                ui.Click(page, IDC_DB_EDIT);
             }
             ui.PressCancel(r);
         });
@@ -262,12 +265,12 @@ TEST_F(Dependants, TheGuardsOfADelete)
         ui.ClearMessages();
         RunRecord(key, [&](CDialog& r) {
             if (c.unchoose)
-                ui.Click(Page(r, 177), 1035);
-            CWnd& page = Page(r, 173);
-            ui.Select(page, 1040, "Berger");
+                ui.Click(Page(r, IDD_DN_ABGABEN), IDC_DN_ABSETZ_KEIN);
+            CWnd& page = Page(r, IDD_DN_ANGEHOERIGE);
+            ui.Select(page, IDC_DB_LIST, "Berger");
             if (c.deleted)
                 ui.AnswerNextMessageBox(IDYES);
-            ui.Click(page, 1032);
+            ui.Click(page, IDC_DB_DELETE);
             ui.PressCancel(r);
         });
         EXPECT_EQ(ui.LastMessage(), c.message);
@@ -290,36 +293,36 @@ TEST_F(Dependants, CancelLeavesTheFileAsItWas)
     AddBonus(child, "01.01.2019", "");
     const std::string before = ContentOf(db);
     RunList([&](CDialog& d) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            CWnd& sv = Page(r, 176);
-            ui.Select(sv, 1723, 1);
-            ui.Click(sv, 1373);
-            CWnd& tax = Page(r, 177);
-            ui.Select(tax, 1129, 1);
-            ui.Type(tax, 2371, "25");
-            ui.Click(tax, 1037);
-            ui.OnDialog(154, [&](CDialog& dep) {
-                ui.Type(dep, 1138, "Huber");
-                ui.Type(dep, 1014, "Tom");
-                ui.Type(dep, 1139, "03.09.2015");
-                ui.Click(dep, 2001);
-                ui.OnDialog(405, [&](CDialog& b) {
-                    ui.Type(b, 1599, "01.09.2019");
-                    ui.Click(b, 4212);
-                    ui.Select(b, 1146, "(A) Österreich");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            CWnd& sv = Page(r, IDD_DN_SV);
+            ui.Select(sv, IDC_DN_KASSADGKONTO, 1);
+            ui.Click(sv, IDC_DN_ANGESTELLTER);
+            CWnd& tax = Page(r, IDD_DN_ABGABEN);
+            ui.Select(tax, IDC_DN_PENDLERPAUSCHALE, 1);
+            ui.Type(tax, IDC_DN_PENDLEREUROKM, "25");
+            ui.Click(tax, IDC_DN_ABSETZ_ALLEINERZIEHER);
+            ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& dep) {
+                ui.Type(dep, IDC_ANG_NACHNAME, "Huber");
+                ui.Type(dep, IDC_ANG_VORNAME, "Tom");
+                ui.Type(dep, IDC_ANG_GEBURTSDATUM, "03.09.2015");
+                ui.Click(dep, IDC_ANG_KIND);
+                ui.OnDialog(IDD_FAMILIENBONUS, [&](CDialog& b) {
+                    ui.Type(b, IDC_FB_AB, "01.09.2019");
+                    ui.Click(b, IDC_FB_HALB);
+                    ui.Select(b, IDC_FB_WOHNSITZSTAAT, "(A) Österreich");
                     ui.PressOK(b);
                 });
-                ui.Click(Page(dep, 406), 1027);
+                ui.Click(Page(dep, IDD_ANG_FAMILIENBONUS), IDC_DB_NEW);
                 ui.PressOK(dep);
             });
-            ui.Click(Page(r, 173), 1027);
-            ui.Select(Page(r, 173), 1040, "Huber");
+            ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_NEW);
+            ui.Select(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_LIST, "Huber");
             ui.AnswerNextMessageBox(IDYES);
-            ui.Click(Page(r, 173), 1032);
+            ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_DELETE);
             ui.PressCancel(r);
         });
-        ui.Select(d, 1040, 0);
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, 0);
+        ui.Click(d, IDC_DB_EDIT);
     });
     EXPECT_EQ(ContentOf(db), before);
 }
@@ -335,17 +338,17 @@ TEST_F(Dependants, OverlappingPeriodsKeepTheDependantOpenAtItsPeriods)
     bool open = false;
     bool focusOnNew = false;
     RunRecord(key, [&](CDialog& r) {
-        ui.OnDialog(154, [&](CDialog& d) {
+        ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
             ui.PressOK(d);
             open = !d.IsEnded();
             auto& dlg = dynamic_cast<CDBDlg&>(d);
-            CDBPageDlg* bonus = dlg.FindPage(406);
-            focusOnNew = bonus && CWnd::GetFocus() == bonus->GetDlgItem(1027) &&
+            CDBPageDlg* bonus = dlg.FindPage(IDD_ANG_FAMILIENBONUS);
+            focusOnNew = bonus && CWnd::GetFocus() == bonus->GetDlgItem(IDC_DB_NEW) &&
                          dlg.GetPage(dlg.GetActivePage()) == bonus;
             ui.PressCancel(d);
         });
-        ui.Select(Page(r, 173), 1040, "Huber");
-        ui.Click(Page(r, 173), 1128);
+        ui.Select(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_LIST, "Huber");
+        ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_EDIT);
         ui.PressCancel(r);
     });
     EXPECT_TRUE(open);

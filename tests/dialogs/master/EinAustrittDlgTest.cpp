@@ -9,9 +9,12 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employment/EinAustrittDefaults.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogTemplate.h"
@@ -114,7 +117,7 @@ protected:
         ASSERT_TRUE(period.SeekKey(key));
         CEinAustrittStammDlg dlg(&period, nullptr, 0, bCasual, CDateTime(1980, 1, 1), CDateTime(2009, 1, 1),
                                  CTypePtr<CSDate>(&period, "Austritt"));
-        ui.OnDialog(bCasual ? 306 : 184, [&](CDialog& d) {
+        ui.OnDialog(bCasual ? IDD_EINAUSTRITT_FALLWEISE : IDD_EINAUSTRITT, [&](CDialog& d) {
             for (const Input& in : inputs)
                 Enter(d, in);
             ui.ClearMessages();
@@ -123,7 +126,7 @@ protected:
             if (!d.IsEnded())
                 ui.PressCancel(d);
         });
-        dlg.DoModalEx(bCasual ? 306 : -1);
+        dlg.DoModalEx(bCasual ? IDD_EINAUSTRITT_FALLWEISE : -1);
     }
 
     void Enter(CDialog& d, const Input& in)
@@ -157,8 +160,10 @@ protected:
 // the other inputs (a reason chosen sets the levy's default).
 std::vector<Input> Exit(const std::string& date, std::vector<Input> more = {})
 {
-    for (const Input& exit : {Input{186, 1141, date}, Input{186, 1463, date}, Input{186, 2401, "-"},
-                              Input{186, 1464, "2000"}})
+    for (const Input& exit : {Input{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, date},
+                              Input{IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, date},
+                              Input{IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"},
+                              Input{IDD_EA_ABMELDUNG, IDC_EA_GELDBEZUEGEENDE, "2000"}})
         more.push_back(exit);
     return more;
 }
@@ -166,37 +171,89 @@ std::vector<Input> Exit(const std::string& date, std::vector<Input> more = {})
 TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
 {
     const std::map<UINT, std::vector<UINT>> touched = {
-        {184, {1028, IDOK, IDCANCEL}},
-        {306, {1140, 1849, 1488, 1489, 1430, 1431, 1433, 1141, 1850, 1464, 1711, 1710, IDOK, IDCANCEL}},
-        {185, {1140, 1513, 1957, 1438, 2231, 1426, 1427, 1429, 1488, 1489, 1431, 1433, 1991, 1435, 1436, 1856,
-               2233}},
-        {263, {1599, 4203, 2293, 1760, 1864, 1865, 1761, 1763, 1762, 1866, 1765, 1766, 1857, 1867, 1868, 1869,
-               1870, 1759, 1769, 1770, 1771, 1772, 1773, 1767, 1768, 2004, 2005, 2006, 4213, 4214, 4215, 4216}},
-        {186, {1141, 1463, 1464, 1157, 1302, 1439, 1711, 1850, 2232, 2401, 1953, 1954, 1428, 1432, 1434, 1443,
-               1955, 1956, 1462, 2003, 2234, 1595, 1610}},
-        {187, {1577, 1578, 1579, 1580, 1581, 1582}},
-        {188, {4278, 1971, 1928, 1934, 1935, 1946, 4276, 1972, 2350, 2351, 4097, 4258, 4259, 1950, 1879}},
-        {326, {4137, 4138, 4110, 4111, 4112, 4115, 4099, 4113, 4114, 4139, 4100, 4101, 4102, 4103, 4131, 4104,
-               4130, 4260, 4261, 4273, 4274, 4275, 4105, 4106, 4116, 4117, 4118, 4119, 4120, 4121, 4122, 4123,
-               4124, 4125, 4126, 4127, 4128, 4129, 4142, 4108, 4107, 4262, 4263, 4132, 4133, 4134, 4140, 4141,
-               4135, 4136, 4279}},
-        {322, {2259, 2260, IDOK, IDCANCEL}},
-        {402, {4205, 4206, 4207, 4208}},
+        {IDD_EINAUSTRITT,           {IDC_DB_TAB, IDOK, IDCANCEL}},
+        {IDD_EINAUSTRITT_FALLWEISE, {IDC_EA_EINTRITT, IDC_EA_MVVON, IDC_EA_GESETZ, IDC_EA_ANDERES_GESETZ,
+                                     IDC_EA_VERHEIRATET, IDC_EA_VERWANDT, IDC_EA_VERWANDT_GRUND, IDC_EA_AUSTRITT,
+                                     IDC_EA_MVBIS, IDC_EA_GELDBEZUEGEENDE, IDC_EA_SACHBEZUEGETEXTENDE,
+                                     IDC_EA_SACHBEZUEGEENDE, IDOK, IDCANCEL}},
+        {IDD_EA_ANMELDUNG,          {IDC_EA_EINTRITT, IDC_EA_WOCHENTAGE, IDC_EA_TAGETURNUS, IDC_EA_SACHBEZUEGETEXT,
+                                     IDC_EA_EINTRITTHISTORIE, IDC_EA_LEHRJAHRVON, IDC_EA_LEHRJAHRBIS,
+                                     IDC_EA_LEHRZEITENDE, IDC_EA_GESETZ, IDC_EA_ANDERES_GESETZ, IDC_EA_VERWANDT,
+                                     IDC_EA_VERWANDT_GRUND, IDC_EA_LEISTUNGFREIEDN, IDC_EA_BETEILIGT,
+                                     IDC_EA_BETEILIGT_GRUND, IDC_EA_BETEILIGT_HOEHE, IDC_EA_EINTRITTHISTORIEAKTIV}},
+        {IDD_EA_AENDMELDUNG, {IDC_EA_AENDERUNG, IDC_EA_AENDERUNGBIS, IDC_EA_FELDER_LEEREN, IDC_EA_NAMEAEND,
+                              IDC_EA_BERUFAEND, IDC_EA_BESCHAEFTIGUNGSORTAEND, IDC_EA_ADRESSEAEND,
+                              IDC_EA_VOLLVERSICHERUNGAEND, IDC_EA_ANGESTELLTERAEND, IDC_EA_LEHRZEITAEND,
+                              IDC_EA_SVGRUPPEAEND, IDC_EA_SVGRUPPEAENDVON, IDC_EA_MVAEND, IDC_EA_UMLAGENAEND,
+                              IDC_EA_GESETZAEND, IDC_EA_VERWANDTAEND, IDC_EA_BETEILIGTAEND, IDC_EA_ENTGELTAEND,
+                              IDC_EA_LEHRJAHRAEND, IDC_EA_LEHRJAHRENDEAEND, IDC_EA_LEHRLINGENDEAEND,
+                              IDC_EA_PRUEFUNGAEND, IDC_EA_PRUEFUNGAMAEND, IDC_EA_KUENDIGUNGSENTSCHAEND,
+                              IDC_EA_ERSATZLEISTUNGAEND, IDC_EA_UNBURLAUBVON, IDC_EA_UNBURLAUBBIS, IDC_EA_UNBURLAUBENDE,
+                              IDC_EA_RED_BESCHAEFTIGUNGSBEREICH, IDC_EA_RED_GERINGFUEGIGKEIT,
+                              IDC_EA_RED_FREIERDIENSTVERTRAG, IDC_EA_RED_BETRIEBLICHEVORSORGE}},
+        {IDD_EA_ABMELDUNG, {IDC_EA_AUSTRITT, IDC_EA_ENTGELTANSPRUCH, IDC_EA_GELDBEZUEGEENDE, IDC_EA_GRUND,
+                            IDC_EA_SVMALUS, IDC_EA_BMGLMALUS, IDC_EA_SACHBEZUEGETEXTENDE, IDC_EA_MVBIS,
+                            IDC_EA_ENTGELTANSPRUCHHISTORIE, IDC_EA_AUFLOESUNGSABGABE, IDC_EA_VORDIENSTZEITENVON,
+                            IDC_EA_VORDIENSTZEITENBIS, IDC_EA_KUENDIGUNGSENTSCHVON, IDC_EA_KUENDIGUNGSENTSCHBIS,
+                            IDC_EA_ERSATZLEISTUNGVON, IDC_EA_ERSATZLEISTUNGBIS, IDC_EA_FORTZAHLUNGVON,
+                            IDC_EA_FORTZAHLUNGBIS, IDC_EA_GRUNDTEXT, IDC_EA_AUSTRITTAUSGEBEN,
+                            IDC_EA_ENTGELTANSPRUCHHISTORIEAKTIV, IDC_EA_URLAUBTAGE, IDC_EA_URLAUB_GEZAHLT}},
+        {IDD_EA_ARBEITSBESCH,   {IDC_EA_ENTLASSUNGPAR, IDC_EA_AUSTRITTPAR, IDC_EA_EINTRITTAB, IDC_EA_BERUFAB,
+                                 IDC_EA_URLAUBABVON, IDC_EA_URLAUBABBIS}},
+        {IDD_EA_AE_KRANKENGELD, {IDC_EA_AEKRANKGAKTIVIERT, IDC_EA_LETZTERARBEITSTAG, IDC_EA_VOLLESENTGELTBIS,
+                                 IDC_EA_GELDBEZUEGEVOM, IDC_EA_GELDBEZUEGEBIS, IDC_EA_GELDBEZUEGEBETRAG,
+                                 IDC_EA_KRANKGAUSSPRACHE, IDC_EA_GELOESTMIT, IDC_EA_GRUNDAEBESTAETIGUNG,
+                                 IDC_EA_GRUNDAEBESTAETIGUNGTEXT, IDC_EA_SACHBEZUEGEENTHALTEN, IDC_EA_KRANKGSB_ALIQUOT,
+                                 IDC_EA_KRANKGSB_VOLL, IDC_EA_SACHBEZUEGETEXT1, IDC_EA_SZANSPRUCH}},
+        {IDD_EA_AE_WOCHENGELD,  {IDC_EA_WOCHG_GRUNDTEXT, IDC_EA_WOCHG_LETZTERARBEITSTAG, IDC_EA_WOCHG_NICHT_GELOEST,
+                                 IDC_EA_WOCHG_GELOEST, IDC_EA_WOCHG_PRAGMATISIERT, IDC_EA_WOCHG_GELOESTMITAB,
+                                 IDC_EA_WOCHG_PRAGMATISIERTAB, IDC_EA_WOCHG_URLAUBVON, IDC_EA_WOCHG_URLAUBBIS,
+                                 IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG, IDC_EA_WOCHG_VERDIENSTVON, IDC_EA_WOCHG_VERDIENSTBIS,
+                                 IDC_EA_WOCHG_VERDIENSTNETTO, IDC_EA_WOCHG_VERDIENSTBRUTTO,
+                                 IDC_EA_WOCHG_SACHBEZUEGEENTHALTEN, IDC_EA_WOCHG_SACHBEZUEGETEXT1,
+                                 IDC_EA_WOCHG_SACHBEZUEGEWEITER, IDC_EA_WOCHG_SB_ALIQUOT, IDC_EA_WOCHG_SB_VOLL,
+                                 IDC_EA_WOCHG_PRAEMPROVENTH, IDC_EA_WOCHG_PRAEMPROVNETTO, IDC_EA_WOCHG_PRAEMPROVSZBER,
+                                 IDC_EA_WOCHG_UNTERBRECHUNGVOM1, IDC_EA_WOCHG_UNTERBRECHUNGBIS1,
+                                 IDC_EA_WOCHG_UNTERBRECHUNGVOM2, IDC_EA_WOCHG_UNTERBRECHUNGBIS2,
+                                 IDC_EA_WOCHG_UNTERBRECHUNGVOM3, IDC_EA_WOCHG_UNTERBRECHUNGBIS3,
+                                 IDC_EA_WOCHG_UNTERBRECHUNGVOM4, IDC_EA_WOCHG_UNTERBRECHUNGBIS4,
+                                 IDC_EA_WOCHG_UNTERBRECHUNGVOM5, IDC_EA_WOCHG_UNTERBRECHUNGBIS5,
+                                 IDC_EA_WOCHG_UNTERBRECHUNGVOM6, IDC_EA_WOCHG_UNTERBRECHUNGBIS6,
+                                 IDC_EA_WOCHG_UNTERBRECHUNGVOM7, IDC_EA_WOCHG_UNTERBRECHUNGBIS7,
+                                 IDC_EA_WOCHG_UNTERBRECHUNGVOM8, IDC_EA_WOCHG_UNTERBRECHUNGBIS8,
+                                 IDC_EA_WOCHG_SZANSPRUCH, IDC_EA_WOCHG_AUSMASSSZMONATSB, IDC_EA_WOCHG_AUSMASSSZWOCHENB,
+                                 IDC_EA_WOCHG_SZ_ALIQUOT, IDC_EA_WOCHG_SZ_VOLL_KV, IDC_EA_WOCHG_FORTBEZUG_KEIN,
+                                 IDC_EA_WOCHG_FORTBEZUG_GESETZLICH, IDC_EA_WOCHG_FORTBEZUG_VERTRAGLICH,
+                                 IDC_EA_WOCHG_HALBES_ENTGELT, IDC_EA_WOCHG_MEHR_ALS_HALBES,
+                                 IDC_EA_WOCHG_HALBESENTGELTBIS, IDC_EA_WOCHG_MEHRALSHALBESBIS,
+                                 IDC_EA_AEWOCHGAKTIVIERT}},
+        {IDD_STORNO_AVISO, {IDC_STORNO_VON, IDC_STORNO_BIS, IDOK, IDCANCEL}},
+        {IDD_EA_SONSTIGES, {IDC_EA_REFERENZANMELDUNG_WAEHLEN, IDC_EA_REFERENZABMELDUNG_WAEHLEN,
+                            IDC_EA_REFERENZANMELDUNG, IDC_EA_REFERENZABMELDUNG}},
     };
     for (const auto& [templateId, ids] : touched) {
         const std::set<UINT> present = TemplateControlIds(templateId);
         for (UINT id : ids)
             EXPECT_TRUE(present.count(id)) << "template " << templateId << " lacks control " << id;
     }
-    EXPECT_FALSE(TemplateControlIds(306).count(1028));
+    EXPECT_FALSE(TemplateControlIds(IDD_EINAUSTRITT_FALLWEISE).count(IDC_DB_TAB));
     // The radio groups run over consecutive buttons, so that their index is
     // the value.
     for (const auto& [templateId, first, count] :
-         {std::tuple{186u, 1610u, 6}, std::tuple{187u, 1583u, 8}, std::tuple{187u, 1610u, 6},
-          std::tuple{187u, 1616u, 4}, std::tuple{188u, 1968u, 3}, std::tuple{188u, 4256u, 2},
-          std::tuple{188u, 4258u, 2}, std::tuple{188u, 1924u, 2}, std::tuple{188u, 1926u, 2},
-          std::tuple{188u, 2352u, 6}, std::tuple{326u, 4260u, 2}, std::tuple{326u, 4262u, 2},
-          std::tuple{326u, 4132u, 3}, std::tuple{326u, 4140u, 2}}) {
+         {std::tuple{IDD_EA_ABMELDUNG, IDC_EA_URLAUB_GEZAHLT, 6},
+          std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_GRUNDAB_ZEITABLAUF, 8},
+          std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_URLAUB_GEZAHLT, 6},
+          std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_KUENDIGUNG_GEZAHLT, 4},
+          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_UNFALLKRANKHEIT, 3},
+          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSZ_ALIQUOT, 2},
+          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSB_ALIQUOT, 2},
+          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_BERECHNET_ARBEITSJAHR, 2},
+          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_BERECHNET_ARBEITSTAGE, 2},
+          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_ANSPRUCHWOCHEN_KEIN, 6},
+          std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_SB_ALIQUOT, 2},
+          std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_SZ_ALIQUOT, 2},
+          std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_FORTBEZUG_KEIN, 3},
+          std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_HALBES_ENTGELT, 2}}) {
         const DialogTemplate* tmpl = FindDialogTemplate(templateId);
         ASSERT_NE(tmpl, nullptr);
         auto at = std::find_if(tmpl->items.begin(), tmpl->items.end(),
@@ -213,7 +270,8 @@ TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
                                               "SachbezuegeTage",   "SachbezuegeText2", "SachbezuegeText3",
                                               "Provision"};
     std::set<UINT> shown;
-    for (UINT id : {185u, 263u, 186u, 187u, 188u, 326u, 402u})
+    for (UINT id : {IDD_EA_ANMELDUNG, IDD_EA_AENDMELDUNG, IDD_EA_ABMELDUNG, IDD_EA_ARBEITSBESCH, IDD_EA_AE_KRANKENGELD,
+                    IDD_EA_AE_WOCHENGELD, IDD_EA_SONSTIGES})
         for (UINT control : TemplateControlIds(id))
             shown.insert(control);
     const CDBTableDesc* table = CTableRegistry::Find(DBID_EINAUSTRITT);
@@ -259,7 +317,9 @@ TEST_F(EinAustrittDlg, TheLongCodeListsDropDownWide)
         WORD page;
         UINT combo;
         int width;
-    } cases[] = {{185, 1488, 380}, {185, 1991, 750}, {188, 2350, 380}, {326, 4139, 380}};
+    } cases[] = {{IDD_EA_ANMELDUNG, IDC_EA_GESETZ, 380}, {IDD_EA_ANMELDUNG, IDC_EA_LEISTUNGFREIEDN, 750},
+                 {IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG, 380},
+                 {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG, 380}};
     auto dropped = [](CWnd& host, UINT combo) {
         auto* box = dynamic_cast<CComboBox*>(host.GetDlgItem(static_cast<int>(combo)));
         return box ? box->GetDroppedWidth() : -1;
@@ -268,7 +328,7 @@ TEST_F(EinAustrittDlg, TheLongCodeListsDropDownWide)
         for (const auto& c : cases)
             EXPECT_EQ(dropped(FieldHost(d, c.page), c.combo), c.width) << c.combo;
     });
-    Run(TRUE, {}, [&](CDialog& d) { EXPECT_EQ(dropped(d, 1488), 380); });
+    Run(TRUE, {}, [&](CDialog& d) { EXPECT_EQ(dropped(d, IDC_EA_GESETZ), 380); });
 }
 
 // The save check: the first rule that fails shows its message and moves the
@@ -285,68 +345,118 @@ TEST_F(EinAustrittDlg, TheSaveCheckRefusesWithItsMessageAndFocus)
     };
     const std::vector<Case> cases = {
         {"no exit at all", FALSE, {}, nullptr, 0, 0},
-        {"reason 28 in 2024", FALSE, Exit("15.03.2024", {{186, 1157, "28"}}), kExitReason28, 186, 1157},
-        {"reason 28 to the end of 2009", FALSE, Exit("31.12.2009", {{186, 1157, "28"}}), nullptr, 0, 0},
-        {"reason 26 from July 2010", FALSE, Exit("01.07.2010", {{186, 1157, "26"}}), kExitReason26, 186, 1157},
-        {"reason 26 to June 2010", FALSE, Exit("30.06.2010", {{186, 1157, "26"}}), nullptr, 0, 0},
-        {"malus on 31.08.2009", FALSE, Exit("31.08.2009", {{186, 1302, "x"}, {186, 1439, "1500"}}), nullptr, 0, 0},
-        {"malus without its base", FALSE, Exit("31.08.2009", {{186, 1302, "x"}}), kMalusBase, 186, 1439},
-        {"malus on 01.09.2009", FALSE, Exit("01.09.2009", {{186, 1302, "x"}, {186, 1439, "1500"}}), kNoMalus, 186,
-         1302},
-        {"exit on the entry day", FALSE, Exit("01.01.2009"), nullptr, 0, 0},
-        {"exit before the entry", FALSE, Exit("31.12.2008"), kExitBeforeEntry, 186, 1141},
-        {"exit without the end of pay", FALSE, {{186, 1141, "15.03.2024"}, {186, 2401, "-"}}, kBothEnds, 186, 1463},
-        {"end of pay 31.12.2018 needs the last pay", FALSE,
-         {{186, 1141, "31.12.2018"}, {186, 1463, "31.12.2018"}, {186, 2401, "-"}}, kLastPay, 186, 1464},
-        {"end of pay 01.01.2019 does not", FALSE,
-         {{186, 1141, "01.01.2019"}, {186, 1463, "01.01.2019"}, {186, 2401, "-"}}, nullptr, 0, 0},
-        {"levy undecided on 31.12.2019", FALSE,
-         {{186, 1141, "31.12.2019"}, {186, 1463, "31.12.2019"}, {186, 2401, "?"}}, kLevy, 186, 2401},
-        {"levy undecided on 01.01.2020", FALSE,
-         {{186, 1141, "01.01.2020"}, {186, 1463, "01.01.2020"}, {186, 2401, "?"}}, nullptr, 0, 0},
-        {"provisions start without end, exit entered", FALSE, Exit("15.03.2024", {{185, 1849, "01.01.2009"}}),
-         kMVBisMissing, 186, 1850},
-        {"provisions end without start", FALSE, Exit("15.03.2024", {{186, 1850, "15.03.2024"}}), kMVBisWithoutVon,
-         186, 1850},
-        {"provisions start, no exit data", FALSE, {{185, 1849, "01.01.2009"}}, nullptr, 0, 0},
-        {"benefits in kind without their text", FALSE, {{185, 1440, "100"}}, kSachbezuege, 185, 1438},
-        {"last benefits in kind without their text", FALSE, Exit("15.03.2024", {{186, 1710, "100"}}), kSachbezuege,
-         186, 1711},
-        {"end of apprenticeship without its start", FALSE, {{185, 1429, "31.08.2012"}}, kLehrzeitEnde, 185, 1426},
-        {"apprenticeship and first year, no end", FALSE, {{185, 1426, "01.09.2009"}, {185, 1427, "31.08.2010"}},
+        {"reason 28 in 2024", FALSE, Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_GRUND, "28"}}), kExitReason28,
+         IDD_EA_ABMELDUNG, IDC_EA_GRUND},
+        {"reason 28 to the end of 2009", FALSE, Exit("31.12.2009", {{IDD_EA_ABMELDUNG, IDC_EA_GRUND, "28"}}), nullptr,
+         0, 0},
+        {"reason 26 from July 2010", FALSE, Exit("01.07.2010", {{IDD_EA_ABMELDUNG, IDC_EA_GRUND, "26"}}),
+         kExitReason26, IDD_EA_ABMELDUNG, IDC_EA_GRUND},
+        {"reason 26 to June 2010", FALSE, Exit("30.06.2010", {{IDD_EA_ABMELDUNG, IDC_EA_GRUND, "26"}}), nullptr, 0, 0},
+        {"malus on 31.08.2009", FALSE,
+         Exit("31.08.2009", {{IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "x"}, {IDD_EA_ABMELDUNG, IDC_EA_BMGLMALUS, "1500"}}),
          nullptr, 0, 0},
-        {"apprenticeship without the first year", FALSE, {{185, 1426, "01.09.2009"}}, kLehrjahrBis, 185, 1427},
+        {"malus without its base", FALSE, Exit("31.08.2009", {{IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "x"}}), kMalusBase,
+         IDD_EA_ABMELDUNG, IDC_EA_BMGLMALUS},
+        {"malus on 01.09.2009", FALSE,
+         Exit("01.09.2009", {{IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "x"}, {IDD_EA_ABMELDUNG, IDC_EA_BMGLMALUS, "1500"}}),
+         kNoMalus, IDD_EA_ABMELDUNG,
+         IDC_EA_SVMALUS},
+        {"exit on the entry day", FALSE, Exit("01.01.2009"), nullptr, 0, 0},
+        {"exit before the entry", FALSE, Exit("31.12.2008"), kExitBeforeEntry, IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT},
+        {"exit without the end of pay", FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "15.03.2024"}, {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"}},
+         kBothEnds, IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH},
+        {"end of pay 31.12.2018 needs the last pay", FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "31.12.2018"}, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "31.12.2018"},
+          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"}}, kLastPay, IDD_EA_ABMELDUNG, IDC_EA_GELDBEZUEGEENDE},
+        {"end of pay 01.01.2019 does not", FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "01.01.2019"}, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "01.01.2019"},
+          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"}}, nullptr, 0, 0},
+        {"levy undecided on 31.12.2019", FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "31.12.2019"}, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "31.12.2019"},
+          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "?"}}, kLevy, IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE},
+        {"levy undecided on 01.01.2020", FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "01.01.2020"}, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "01.01.2020"},
+          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "?"}}, nullptr, 0, 0},
+        {"provisions start without end, exit entered", FALSE,
+         Exit("15.03.2024", {{IDD_EA_ANMELDUNG, IDC_EA_MVVON, "01.01.2009"}}),
+         kMVBisMissing, IDD_EA_ABMELDUNG, IDC_EA_MVBIS},
+        {"provisions end without start", FALSE, Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_MVBIS, "15.03.2024"}}),
+         kMVBisWithoutVon,
+         IDD_EA_ABMELDUNG, IDC_EA_MVBIS},
+        {"provisions start, no exit data", FALSE, {{IDD_EA_ANMELDUNG, IDC_EA_MVVON, "01.01.2009"}}, nullptr, 0, 0},
+        {"benefits in kind without their text", FALSE, {{IDD_EA_ANMELDUNG, IDC_EA_SACHBEZUEGE, "100"}}, kSachbezuege,
+         IDD_EA_ANMELDUNG, IDC_EA_SACHBEZUEGETEXT},
+        {"last benefits in kind without their text", FALSE,
+         Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_SACHBEZUEGEENDE, "100"}}), kSachbezuege,
+         IDD_EA_ABMELDUNG, IDC_EA_SACHBEZUEGETEXTENDE},
+        {"end of apprenticeship without its start", FALSE, {{IDD_EA_ANMELDUNG, IDC_EA_LEHRZEITENDE, "31.08.2012"}},
+         kLehrzeitEnde, IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON},
+        {"apprenticeship and first year, no end", FALSE,
+         {{IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON, "01.09.2009"}, {IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRBIS, "31.08.2010"}},
+         nullptr, 0, 0},
+        {"apprenticeship without the first year", FALSE, {{IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON, "01.09.2009"}},
+         kLehrjahrBis, IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRBIS},
         {"previous service in the wrong order", FALSE,
-         Exit("15.03.2024", {{186, 1953, "01.02.2008"}, {186, 1954, "01.01.2008"}}), kBisAfterVon, 186, 1954},
+         Exit("15.03.2024",
+              {{IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENVON, "01.02.2008"},
+               {IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENBIS, "01.01.2008"}}), kBisAfterVon, IDD_EA_ABMELDUNG,
+               IDC_EA_VORDIENSTZEITENBIS},
         {"previous service on one day", FALSE,
-         Exit("15.03.2024", {{186, 1953, "01.01.2008"}, {186, 1954, "01.01.2008"}}), nullptr, 0, 0},
-        {"notice compensation without its end", FALSE, Exit("15.03.2024", {{186, 1428, "01.03.2024"}}), kBothDates,
-         186, 1432},
-        {"maternity leave while the reason is another (bis disabled)", FALSE, {{187, 1583, "x"}}, nullptr, 0, 0},
-        {"maternity leave for its reason", FALSE, {{187, 1590, "x"}, {187, 1581, "01.02.2024"}}, kBothDates, 187,
-         1582},
+         Exit("15.03.2024",
+              {{IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENVON, "01.01.2008"},
+               {IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENBIS, "01.01.2008"}}), nullptr, 0, 0},
+        {"notice compensation without its end", FALSE,
+         Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_KUENDIGUNGSENTSCHVON, "01.03.2024"}}), kBothDates,
+         IDD_EA_ABMELDUNG, IDC_EA_KUENDIGUNGSENTSCHBIS},
+        {"maternity leave while the reason is another (bis disabled)", FALSE,
+         {{IDD_EA_ARBEITSBESCH, IDC_EA_GRUNDAB_ZEITABLAUF, "x"}}, nullptr, 0, 0},
+        {"maternity leave for its reason", FALSE,
+         {{IDD_EA_ARBEITSBESCH, IDC_EA_GRUNDAB_KARENZ, "x"}, {IDD_EA_ARBEITSBESCH, IDC_EA_URLAUBABVON, "01.02.2024"}},
+         kBothDates, IDD_EA_ARBEITSBESCH,
+         IDC_EA_URLAUBABBIS},
         {"illness dates while the confirmation is off (bis disabled)", FALSE, {}, nullptr, 0, 0},
         {"holiday compensation paid without its start", FALSE,
-         Exit("15.03.2024", {{186, 1610, "x"}, {186, 1595, "5"}}), kErsatzVon, 186, 1434},
-        {"only Geringfügigkeit from 2019", FALSE, {{263, 1599, "01.01.2019"}, {263, 4214, "x"}}, kReduced, 263,
-         4213},
+         Exit("15.03.2024",
+              {{IDD_EA_ABMELDUNG, IDC_EA_URLAUB_GEZAHLT, "x"}, {IDD_EA_ABMELDUNG, IDC_EA_URLAUBTAGE, "5"}}),
+              kErsatzVon, IDD_EA_ABMELDUNG, IDC_EA_ERSATZLEISTUNGVON},
+        {"only Geringfügigkeit from 2019", FALSE,
+         {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "01.01.2019"},
+          {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"}}, kReduced, IDD_EA_AENDMELDUNG,
+         IDC_EA_RED_BESCHAEFTIGUNGSBEREICH},
         {"all three from 2019", FALSE,
-         {{263, 1599, "01.01.2019"}, {263, 4213, "x"}, {263, 4214, "x"}, {263, 4215, "x"}}, nullptr, 0, 0},
-        {"none from 2019", FALSE, {{263, 1599, "01.01.2019"}}, nullptr, 0, 0},
-        {"only one up to 2018", FALSE, {{263, 1599, "31.12.2018"}, {263, 4214, "x"}}, nullptr, 0, 0},
-        {"sickness confirmation without working days", FALSE, {{188, 4278, "x"}}, kKrankGTage, 185, 1513},
+         {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "01.01.2019"},
+          {IDD_EA_AENDMELDUNG, IDC_EA_RED_BESCHAEFTIGUNGSBEREICH, "x"},
+          {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"},
+          {IDD_EA_AENDMELDUNG, IDC_EA_RED_FREIERDIENSTVERTRAG, "x"}}, nullptr, 0, 0},
+        {"none from 2019", FALSE, {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "01.01.2019"}}, nullptr, 0, 0},
+        {"only one up to 2018", FALSE,
+         {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "31.12.2018"},
+          {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"}}, nullptr, 0, 0},
+        {"sickness confirmation without working days", FALSE, {{IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "x"}},
+         kKrankGTage, IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE},
         {"sickness confirmation, reason 01 from 2025 without the talk", FALSE,
          Exit("15.01.2025",
-              {{185, 1513, "5"}, {185, 1957, "7"}, {188, 4278, "x"}, {188, 1971, "15.01.2025"},
-               {188, 1928, "15.01.2025"}, {188, 1934, "01.01.2025"}, {188, 1935, "15.01.2025"},
-               {188, 1946, "1000"}, {188, 1972, "15.01.2025"}, {188, 2350, "01"}}),
-         kKrankGAussprache, 188, 4276},
+              {{IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "5"}, {IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "7"},
+               {IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "x"},
+               {IDD_EA_AE_KRANKENGELD, IDC_EA_LETZTERARBEITSTAG, "15.01.2025"},
+               {IDD_EA_AE_KRANKENGELD, IDC_EA_VOLLESENTGELTBIS, "15.01.2025"},
+               {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM, "01.01.2025"},
+               {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEBIS, "15.01.2025"},
+               {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEBETRAG, "1000"},
+               {IDD_EA_AE_KRANKENGELD, IDC_EA_GELOESTMIT, "15.01.2025"},
+               {IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG, "01"}}),
+         kKrankGAussprache, IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGAUSSPRACHE},
         {"maternity confirmation without earnings", FALSE,
-         {{185, 1513, "5"}, {185, 1957, "7"}, {326, 4279, "x"}, {326, 4138, "01.03.2024"},
-          {326, 4100, "01.12.2023"}, {326, 4101, "29.02.2024"}},
-         kWochGVerdienst, 326, 4102},
-        {"casual: exit in the next month", TRUE, {{0, 1141, "01.02.2009"}}, kCasualMonth, 0, 1141},
-        {"casual: exit in the entry month", TRUE, {{0, 1141, "31.01.2009"}}, nullptr, 0, 0},
+         {{IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "5"}, {IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "7"},
+          {IDD_EA_AE_WOCHENGELD, IDC_EA_AEWOCHGAKTIVIERT, "x"},
+          {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_LETZTERARBEITSTAG, "01.03.2024"},
+          {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTVON, "01.12.2023"},
+          {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTBIS, "29.02.2024"}},
+         kWochGVerdienst, IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTNETTO},
+        {"casual: exit in the next month", TRUE, {{0, IDC_EA_AUSTRITT, "01.02.2009"}}, kCasualMonth, 0,
+         IDC_EA_AUSTRITT},
+        {"casual: exit in the entry month", TRUE, {{0, IDC_EA_AUSTRITT, "31.01.2009"}}, nullptr, 0, 0},
         {"casual: no exit, no end of provisions", TRUE, {}, nullptr, 0, 0},
     };
     for (const Case& c : cases) {
@@ -375,36 +485,43 @@ TEST_F(EinAustrittDlg, ThePageRulesOpenWhatTheirChoiceNeeds)
             return FieldHost(d, page).GetDlgItem(static_cast<int>(id))->IsWindowEnabled();
         };
         for (const auto& [radio, open] :
-             {std::pair{1583u, std::vector<UINT>{}}, std::pair{1587u, std::vector<UINT>{1577}},
-              std::pair{1588u, std::vector<UINT>{1578}}, std::pair{1590u, std::vector<UINT>{1579, 1580, 1581, 1582}}}) {
-            Enter(d, {187, radio, "x"});
-            for (UINT id : {1577u, 1578u, 1579u, 1580u, 1581u, 1582u})
-                EXPECT_EQ(enabled(187, id), std::count(open.begin(), open.end(), id) == 1) << radio << " " << id;
+             {std::pair{IDC_EA_GRUNDAB_ZEITABLAUF, std::vector<UINT>{}},
+              std::pair{IDC_EA_GRUNDAB_ENTLASSUNG, std::vector<UINT>{IDC_EA_ENTLASSUNGPAR}},
+              std::pair{IDC_EA_GRUNDAB_AUSTRITT, std::vector<UINT>{IDC_EA_AUSTRITTPAR}},
+              std::pair{IDC_EA_GRUNDAB_KARENZ,
+                        std::vector<UINT>{IDC_EA_EINTRITTAB, IDC_EA_BERUFAB, IDC_EA_URLAUBABVON,
+                                          IDC_EA_URLAUBABBIS}}}) {
+            Enter(d, {IDD_EA_ARBEITSBESCH, radio, "x"});
+            for (UINT id : {IDC_EA_ENTLASSUNGPAR, IDC_EA_AUSTRITTPAR, IDC_EA_EINTRITTAB, IDC_EA_BERUFAB,
+                            IDC_EA_URLAUBABVON, IDC_EA_URLAUBABBIS})
+                EXPECT_EQ(enabled(IDD_EA_ARBEITSBESCH, id),
+                          std::count(open.begin(), open.end(), id) == 1) << radio << " " << id;
             if (!open.empty()) {
-                EXPECT_EQ(CWnd::GetFocus(), FieldHost(d, 187).GetDlgItem(static_cast<int>(open.front())));
+                EXPECT_EQ(CWnd::GetFocus(),
+                          FieldHost(d, IDD_EA_ARBEITSBESCH).GetDlgItem(static_cast<int>(open.front())));
             }
         }
-        EXPECT_FALSE(enabled(188, 1934));
-        Enter(d, {188, 4278, "x"});
-        EXPECT_TRUE(enabled(188, 1934));
-        EXPECT_FALSE(enabled(188, 2350));  // until "gelöst mit" holds a date
-        EXPECT_FALSE(enabled(188, 4258));  // until benefits in kind are ticked
-        Enter(d, {188, 1972, "31.03.2024"});
-        EXPECT_TRUE(enabled(188, 2350));
-        Enter(d, {188, 4097, "x"});
-        EXPECT_TRUE(enabled(188, 4258));
-        Enter(d, {188, 4278, "-"});
-        EXPECT_FALSE(enabled(188, 1934));
-        EXPECT_TRUE(enabled(188, 4258));  // keeps the state its own rule gave it
+        EXPECT_FALSE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM));
+        Enter(d, {IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "x"});
+        EXPECT_TRUE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM));
+        EXPECT_FALSE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG));  // until "gelöst mit" holds a date
+        EXPECT_FALSE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSB_ALIQUOT));  // until benefits in kind are ticked
+        Enter(d, {IDD_EA_AE_KRANKENGELD, IDC_EA_GELOESTMIT, "31.03.2024"});
+        EXPECT_TRUE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG));
+        Enter(d, {IDD_EA_AE_KRANKENGELD, IDC_EA_SACHBEZUEGEENTHALTEN, "x"});
+        EXPECT_TRUE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSB_ALIQUOT));
+        Enter(d, {IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "-"});
+        EXPECT_FALSE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM));
+        EXPECT_TRUE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSB_ALIQUOT));  // keeps the state its own rule gave it
 
-        Enter(d, {186, 1610, "x"});
-        Enter(d, {186, 1595, "5"});
-        EXPECT_EQ(FieldHost(d, 187).GetDlgItemText(1595), "5");
-        Enter(d, {187, 1595, "7"});
-        EXPECT_EQ(FieldHost(d, 186).GetDlgItemText(1595), "7");
-        Enter(d, {187, 1611, "x"});
-        EXPECT_FALSE(enabled(186, 1595));
-        EXPECT_FALSE(enabled(187, 1595));
+        Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_URLAUB_GEZAHLT, "x"});
+        Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_URLAUBTAGE, "5"});
+        EXPECT_EQ(FieldHost(d, IDD_EA_ARBEITSBESCH).GetDlgItemText(IDC_EA_URLAUBTAGE), "5");
+        Enter(d, {IDD_EA_ARBEITSBESCH, IDC_EA_URLAUBTAGE, "7"});
+        EXPECT_EQ(FieldHost(d, IDD_EA_ABMELDUNG).GetDlgItemText(IDC_EA_URLAUBTAGE), "7");
+        Enter(d, {IDD_EA_ARBEITSBESCH, IDC_EA_URLAUB_NICHT_GEZAHLT, "x"});
+        EXPECT_FALSE(enabled(IDD_EA_ABMELDUNG, IDC_EA_URLAUBTAGE));
+        EXPECT_FALSE(enabled(IDD_EA_ARBEITSBESCH, IDC_EA_URLAUBTAGE));
     });
 }
 
@@ -430,20 +547,20 @@ TEST_F(EinAustrittDlg, TheDeregistrationReasonSetsItsFollowers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         Run(FALSE, {}, [&](CDialog& d) {
-            Enter(d, {186, 1157, c.reason});
+            Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_GRUND, c.reason});
             CDBData* r = dynamic_cast<CDBDlg&>(d).GetRecord();
-            CWnd& page = FieldHost(d, 186);
+            CWnd& page = FieldHost(d, IDD_EA_ABMELDUNG);
             EXPECT_EQ(CTypePtr<CKey>(r, "GrundAEBestaetigung").GetValue(), c.grundAE);
             EXPECT_EQ(CTypePtr<CBaseText>(r, "GrundAEBestaetigungText").GetValue(), c.grundAEText);
-            EXPECT_EQ(page.IsDlgButtonChecked(2401), c.levy);
-            EXPECT_EQ(page.IsDlgButtonChecked(2003), c.printEnd);
-            EXPECT_EQ(page.GetDlgItem(1462)->IsWindowEnabled(), c.otherOpen);
+            EXPECT_EQ(page.IsDlgButtonChecked(IDC_EA_AUFLOESUNGSABGABE), c.levy);
+            EXPECT_EQ(page.IsDlgButtonChecked(IDC_EA_AUSTRITTAUSGEBEN), c.printEnd);
+            EXPECT_EQ(page.GetDlgItem(IDC_EA_GRUNDTEXT)->IsWindowEnabled(), c.otherOpen);
             if (c.otherOpen) {
-                EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1462));
+                EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_EA_GRUNDTEXT));
             }
             // Page 188 shows the reason and opens its text for reason 0.
-            CWnd& krankG = FieldHost(d, 188);
-            EXPECT_EQ(krankG.GetDlgItemText(2351), c.grundAEText);
+            CWnd& krankG = FieldHost(d, IDD_EA_AE_KRANKENGELD);
+            EXPECT_EQ(krankG.GetDlgItemText(IDC_EA_GRUNDAEBESTAETIGUNGTEXT), c.grundAEText);
         }, {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "31.03.2024"}, {"Grund", "4"}});
     }
 }
@@ -464,7 +581,9 @@ TEST_F(EinAustrittDlg, TheLevyDefaultAppliesToAnExitNotYetStored)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Run(FALSE, {}, [&](CDialog& d) { EXPECT_EQ(FieldHost(d, 186).IsDlgButtonChecked(2401), c.levy); }, c.stored);
+        Run(FALSE, {},
+            [&](CDialog& d) { EXPECT_EQ(FieldHost(d, IDD_EA_ABMELDUNG).IsDlgButtonChecked(IDC_EA_AUFLOESUNGSABGABE),
+                                        c.levy); }, c.stored);
     }
 }
 
@@ -474,35 +593,35 @@ TEST_F(EinAustrittDlg, TheLevyDefaultAppliesToAnExitNotYetStored)
 TEST_F(EinAustrittDlg, TheRegistrationPagesOpenTheirDetails)
 {
     Run(FALSE, {}, [&](CDialog& d) {
-        CWnd& anmeldung = FieldHost(d, 185);
-        CWnd& abmeldung = FieldHost(d, 186);
+        CWnd& anmeldung = FieldHost(d, IDD_EA_ANMELDUNG);
+        CWnd& abmeldung = FieldHost(d, IDD_EA_ABMELDUNG);
         auto enabled = [](CWnd& page, UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); };
-        EXPECT_FALSE(enabled(anmeldung, 1436));
-        EXPECT_FALSE(enabled(anmeldung, 2231));
-        EXPECT_FALSE(enabled(abmeldung, 1439));
-        EXPECT_FALSE(enabled(abmeldung, 2232));
+        EXPECT_FALSE(enabled(anmeldung, IDC_EA_BETEILIGT_GRUND));
+        EXPECT_FALSE(enabled(anmeldung, IDC_EA_EINTRITTHISTORIE));
+        EXPECT_FALSE(enabled(abmeldung, IDC_EA_BMGLMALUS));
+        EXPECT_FALSE(enabled(abmeldung, IDC_EA_ENTGELTANSPRUCHHISTORIE));
 
-        Enter(d, {185, 1435, "x"});
-        EXPECT_TRUE(enabled(anmeldung, 1436));
-        EXPECT_TRUE(enabled(anmeldung, 1856));
-        EXPECT_EQ(CWnd::GetFocus(), anmeldung.GetDlgItem(1436));
-        Enter(d, {185, 1435, "-"});
-        EXPECT_FALSE(enabled(anmeldung, 1856));
+        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_BETEILIGT, "x"});
+        EXPECT_TRUE(enabled(anmeldung, IDC_EA_BETEILIGT_GRUND));
+        EXPECT_TRUE(enabled(anmeldung, IDC_EA_BETEILIGT_HOEHE));
+        EXPECT_EQ(CWnd::GetFocus(), anmeldung.GetDlgItem(IDC_EA_BETEILIGT_GRUND));
+        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_BETEILIGT, "-"});
+        EXPECT_FALSE(enabled(anmeldung, IDC_EA_BETEILIGT_HOEHE));
 
-        Enter(d, {185, 2233, "x"});
-        EXPECT_TRUE(enabled(anmeldung, 2231));
-        EXPECT_EQ(anmeldung.GetDlgItemText(2231), "01.01.2009");
-        Enter(d, {185, 2231, "01.12.2008"});
-        Enter(d, {185, 2233, "-"});
-        Enter(d, {185, 2233, "x"});
-        EXPECT_EQ(anmeldung.GetDlgItemText(2231), "01.12.2008");  // a date of the clerk's is kept
+        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "x"});
+        EXPECT_TRUE(enabled(anmeldung, IDC_EA_EINTRITTHISTORIE));
+        EXPECT_EQ(anmeldung.GetDlgItemText(IDC_EA_EINTRITTHISTORIE), "01.01.2009");
+        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIE, "01.12.2008"});
+        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "-"});
+        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "x"});
+        EXPECT_EQ(anmeldung.GetDlgItemText(IDC_EA_EINTRITTHISTORIE), "01.12.2008");  // a date of the clerk's is kept
 
-        Enter(d, {186, 1302, "x"});
-        EXPECT_TRUE(enabled(abmeldung, 1439));
-        EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(1439));
+        Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "x"});
+        EXPECT_TRUE(enabled(abmeldung, IDC_EA_BMGLMALUS));
+        EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(IDC_EA_BMGLMALUS));
 
-        Enter(d, {186, 2234, "x"});
-        EXPECT_TRUE(enabled(abmeldung, 2232));
+        Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCHHISTORIEAKTIV, "x"});
+        EXPECT_TRUE(enabled(abmeldung, IDC_EA_ENTGELTANSPRUCHHISTORIE));
     }, {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "30.04.2024"}});
 }
 
@@ -512,37 +631,38 @@ TEST_F(EinAustrittDlg, TheChangeDateOpensItsRegistration)
 {
     Run(FALSE, {}, [&](CDialog& d) {
         CDBData* r = dynamic_cast<CDBDlg&>(d).GetRecord();
-        CWnd& page = FieldHost(d, 263);
+        CWnd& page = FieldHost(d, IDD_EA_AENDMELDUNG);
         auto enabled = [&](UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); };
         // The date is taken when the focus leaves it.
         auto changeDate = [&](const std::string& date) {
-            Enter(d, {263, 1599, date});
-            page.GetDlgItem(4203)->SetFocus();
+            Enter(d, {IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, date});
+            page.GetDlgItem(IDC_EA_AENDERUNGBIS)->SetFocus();
         };
         changeDate("31.12.2018");
-        EXPECT_TRUE(enabled(1760));
-        EXPECT_TRUE(enabled(2005));
-        EXPECT_FALSE(enabled(1766));  // until its box is ticked
-        EXPECT_FALSE(enabled(4213));
-        Enter(d, {263, 1765, "x"});
-        EXPECT_TRUE(enabled(1766));
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1766));
-        Enter(d, {263, 1760, "x"});
-        Enter(d, {263, 1766, "01.12.2018"});
+        EXPECT_TRUE(enabled(IDC_EA_NAMEAEND));
+        EXPECT_TRUE(enabled(IDC_EA_UNBURLAUBBIS));
+        EXPECT_FALSE(enabled(IDC_EA_SVGRUPPEAENDVON));  // until its box is ticked
+        EXPECT_FALSE(enabled(IDC_EA_RED_BESCHAEFTIGUNGSBEREICH));
+        Enter(d, {IDD_EA_AENDMELDUNG, IDC_EA_SVGRUPPEAEND, "x"});
+        EXPECT_TRUE(enabled(IDC_EA_SVGRUPPEAENDVON));
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_EA_SVGRUPPEAENDVON));
+        Enter(d, {IDD_EA_AENDMELDUNG, IDC_EA_NAMEAEND, "x"});
+        Enter(d, {IDD_EA_AENDMELDUNG, IDC_EA_SVGRUPPEAENDVON, "01.12.2018"});
 
         changeDate("01.01.2019");
-        EXPECT_FALSE(enabled(1760));
-        EXPECT_FALSE(enabled(2005));
-        EXPECT_TRUE(enabled(4213));
-        EXPECT_TRUE(enabled(4216));
-        Enter(d, {263, 4214, "x"});
+        EXPECT_FALSE(enabled(IDC_EA_NAMEAEND));
+        EXPECT_FALSE(enabled(IDC_EA_UNBURLAUBBIS));
+        EXPECT_TRUE(enabled(IDC_EA_RED_BESCHAEFTIGUNGSBEREICH));
+        EXPECT_TRUE(enabled(IDC_EA_RED_BETRIEBLICHEVORSORGE));
+        Enter(d, {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"});
 
-        ui.Click(page, 2293);
-        for (UINT id : {1760u, 1765u, 2004u, 4213u, 4214u})
+        ui.Click(page, IDC_EA_FELDER_LEEREN);
+        for (UINT id : {IDC_EA_NAMEAEND, IDC_EA_SVGRUPPEAEND, IDC_EA_UNBURLAUBVON, IDC_EA_RED_BESCHAEFTIGUNGSBEREICH,
+                        IDC_EA_RED_GERINGFUEGIGKEIT})
             EXPECT_FALSE(enabled(id)) << id;
-        EXPECT_EQ(page.GetDlgItemText(1599), "");
-        EXPECT_EQ(page.IsDlgButtonChecked(1760), BST_UNCHECKED);
-        EXPECT_EQ(page.IsDlgButtonChecked(4214), BST_UNCHECKED);
+        EXPECT_EQ(page.GetDlgItemText(IDC_EA_AENDERUNG), "");
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_EA_NAMEAEND), BST_UNCHECKED);
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_EA_RED_GERINGFUEGIGKEIT), BST_UNCHECKED);
         for (const char* flag : {"NameAend", "SVGruppeAend", "Red_Geringfuegigkeit"})
             EXPECT_FALSE(CTypePtr<CBool>(r, flag).GetValue()) << flag;
         EXPECT_TRUE(r->FindField("SVGruppeAendVon")->IsEmpty());
@@ -556,46 +676,51 @@ TEST_F(EinAustrittDlg, TheMaternityConfirmationFollowsItsChoices)
 {
     Run(FALSE, {}, [&](CDialog& d) {
         CDBData* r = dynamic_cast<CDBDlg&>(d).GetRecord();
-        CWnd& page = FieldHost(d, 326);
+        CWnd& page = FieldHost(d, IDD_EA_AE_WOCHENGELD);
         auto enabled = [&](UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); };
-        EXPECT_FALSE(enabled(4138));
-        Enter(d, {326, 4279, "x"});
-        EXPECT_TRUE(enabled(4138));
-        EXPECT_FALSE(enabled(4139));  // not resolved
+        EXPECT_FALSE(enabled(IDC_EA_WOCHG_LETZTERARBEITSTAG));
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_AEWOCHGAKTIVIERT, "x"});
+        EXPECT_TRUE(enabled(IDC_EA_WOCHG_LETZTERARBEITSTAG));
+        EXPECT_FALSE(enabled(IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG));  // not resolved
 
-        Enter(d, {326, 4112, "x"});  // "pragmatisiert ab"
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_PRAGMATISIERT, "x"});  // "pragmatisiert ab"
         EXPECT_EQ(CTypePtr<CKey>(r, "WochGGrundAEBestaetigung").GetValue(), 10);
-        EXPECT_FALSE(enabled(4139));
-        EXPECT_TRUE(enabled(4099));
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(4099));
-        Enter(d, {326, 4111, "x"});  // "gelöst mit": the clerk chooses
-        EXPECT_TRUE(enabled(4139));
-        EXPECT_TRUE(enabled(4115));
-        Enter(d, {326, 4110, "x"});  // "nicht gelöst"
+        EXPECT_FALSE(enabled(IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG));
+        EXPECT_TRUE(enabled(IDC_EA_WOCHG_PRAGMATISIERTAB));
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_EA_WOCHG_PRAGMATISIERTAB));
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_GELOEST, "x"});  // "gelöst mit": the clerk chooses
+        EXPECT_TRUE(enabled(IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG));
+        EXPECT_TRUE(enabled(IDC_EA_WOCHG_GELOESTMITAB));
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_NICHT_GELOEST, "x"});  // "nicht gelöst"
         EXPECT_TRUE(CTypePtr<CKey>(r, "WochGGrundAEBestaetigung").IsEmpty());
-        EXPECT_FALSE(enabled(4139));
+        EXPECT_FALSE(enabled(IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG));
 
         // Continued pay "kein": neither kind nor date.
-        for (UINT id : {4140u, 4141u, 4135u, 4136u})
+        for (UINT id : {IDC_EA_WOCHG_HALBES_ENTGELT, IDC_EA_WOCHG_MEHR_ALS_HALBES, IDC_EA_WOCHG_HALBESENTGELTBIS,
+                        IDC_EA_WOCHG_MEHRALSHALBESBIS})
             EXPECT_FALSE(enabled(id)) << id;
-        Enter(d, {326, 4133, "x"});
-        Enter(d, {326, 4140, "x"});
-        EXPECT_TRUE(enabled(4135));
-        EXPECT_FALSE(enabled(4136));
-        Enter(d, {326, 4141, "x"});
-        EXPECT_FALSE(enabled(4135));
-        EXPECT_TRUE(enabled(4136));
-        Enter(d, {326, 4132, "x"});
-        for (UINT id : {4140u, 4141u, 4135u, 4136u})
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_FORTBEZUG_GESETZLICH, "x"});
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_HALBES_ENTGELT, "x"});
+        EXPECT_TRUE(enabled(IDC_EA_WOCHG_HALBESENTGELTBIS));
+        EXPECT_FALSE(enabled(IDC_EA_WOCHG_MEHRALSHALBESBIS));
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_MEHR_ALS_HALBES, "x"});
+        EXPECT_FALSE(enabled(IDC_EA_WOCHG_HALBESENTGELTBIS));
+        EXPECT_TRUE(enabled(IDC_EA_WOCHG_MEHRALSHALBESBIS));
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_FORTBEZUG_KEIN, "x"});
+        for (UINT id : {IDC_EA_WOCHG_HALBES_ENTGELT, IDC_EA_WOCHG_MEHR_ALS_HALBES, IDC_EA_WOCHG_HALBESENTGELTBIS,
+                        IDC_EA_WOCHG_MEHRALSHALBESBIS})
             EXPECT_FALSE(enabled(id)) << id;
 
-        for (const auto& [box, opened] : {std::pair{4142u, 4108u}, std::pair{4130u, 4260u}, std::pair{4273u, 4274u}}) {
+        for (const auto& [box, opened] : {std::pair{IDC_EA_WOCHG_SZANSPRUCH, IDC_EA_WOCHG_AUSMASSSZMONATSB},
+                                          std::pair{IDC_EA_WOCHG_SACHBEZUEGEWEITER, IDC_EA_WOCHG_SB_ALIQUOT},
+                                          std::pair{IDC_EA_WOCHG_PRAEMPROVENTH, IDC_EA_WOCHG_PRAEMPROVNETTO}}) {
             EXPECT_FALSE(enabled(opened)) << box;
-            Enter(d, {326, box, "x"});
+            Enter(d, {IDD_EA_AE_WOCHENGELD, box, "x"});
             EXPECT_TRUE(enabled(opened)) << box;
         }
-        Enter(d, {326, 4279, "-"});
-        for (UINT id : {4138u, 4108u, 4274u, 4135u})
+        Enter(d, {IDD_EA_AE_WOCHENGELD, IDC_EA_AEWOCHGAKTIVIERT, "-"});
+        for (UINT id : {IDC_EA_WOCHG_LETZTERARBEITSTAG, IDC_EA_WOCHG_AUSMASSSZMONATSB, IDC_EA_WOCHG_PRAEMPROVNETTO,
+                        IDC_EA_WOCHG_HALBESENTGELTBIS})
             EXPECT_FALSE(enabled(id)) << id;
     });
 }
@@ -611,10 +736,10 @@ TEST_F(EinAustrittDlg, TheReferenceIsChosenFromTheMessagesSent)
         int close;
         const char* expected;
     } cases[] = {
-        {4205, 4207, {0}, IDOK, "ANM-1"},
-        {4205, 4207, {0, 1}, IDOK, ""},
-        {4205, 4207, {1}, IDCANCEL, "vorher"},
-        {4206, 4208, {0}, IDOK, "ABM-1"},
+        {IDC_EA_REFERENZANMELDUNG_WAEHLEN, IDC_EA_REFERENZANMELDUNG, {0}, IDOK, "ANM-1"},
+        {IDC_EA_REFERENZANMELDUNG_WAEHLEN, IDC_EA_REFERENZANMELDUNG, {0, 1}, IDOK, ""},
+        {IDC_EA_REFERENZANMELDUNG_WAEHLEN, IDC_EA_REFERENZANMELDUNG, {1}, IDCANCEL, "vorher"},
+        {IDC_EA_REFERENZABMELDUNG_WAEHLEN, IDC_EA_REFERENZABMELDUNG, {0}, IDOK, "ABM-1"},
     };
     for (const auto& c : cases) {
         int shown = 0;
@@ -623,10 +748,10 @@ TEST_F(EinAustrittDlg, TheReferenceIsChosenFromTheMessagesSent)
                                             std::pair{"M4", "ABM-1"}, std::pair{"VS", "SONST"}})
                 InsertRecord(db, DBID_MELDUNGREFERENZ, {{"DienstnehmerNr", std::to_string(m_employee)}, {"Typ", typ},
                                                         {"Zeitpunkt", "01.03.2024"}, {"Referenz", text}});
-            CWnd& page = FieldHost(d, 402);
-            Enter(d, {402, c.edit, "vorher"});
-            ui.OnDialog(401, [&](CDialog& choice) {
-                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(1040));
+            CWnd& page = FieldHost(d, IDD_EA_SONSTIGES);
+            Enter(d, {IDD_EA_SONSTIGES, c.edit, "vorher"});
+            ui.OnDialog(IDD_MELDUNG_REFERENZ, [&](CDialog& choice) {
+                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(IDC_DB_LIST));
                 shown = list.GetItemCount();
                 for (size_t i = 0; i < c.rows.size(); ++i)
                     list.ClickItem(c.rows[i], i > 0);
@@ -636,7 +761,7 @@ TEST_F(EinAustrittDlg, TheReferenceIsChosenFromTheMessagesSent)
             ui.Click(page, static_cast<int>(c.button));
             EXPECT_EQ(page.GetDlgItemText(c.edit), c.expected) << c.button;
         });
-        EXPECT_EQ(shown, c.button == 4205 ? 2 : 1);
+        EXPECT_EQ(shown, c.button == IDC_EA_REFERENZANMELDUNG_WAEHLEN ? 2 : 1);
     }
 }
 
@@ -672,8 +797,9 @@ TEST_F(EinAustrittDlg, TheGarnishmentAndExitMonthNoticesLetTheSaveGoOn)
         CDBData period(DBID_EINAUSTRITT, &db);
         ASSERT_TRUE(period.AddNew());
         FillRecord(&period, {{"DienstnehmerNr", std::to_string(emp)}, {"Eintritt", "01.03.2024"}, {"Gesetz", "1"}});
-        CEinAustrittStammDlg dlg(&period, nullptr, 1140, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
-        ui.OnDialog(184, [&](CDialog& d) {
+        CEinAustrittStammDlg dlg(&period, nullptr, IDC_EA_EINTRITT, FALSE, CDateTime(1980, 1, 1), CDateTime(),
+                                 CDateTime());
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& d) {
             ui.ClearMessages();
             ui.PressOK(d);
             EXPECT_TRUE(d.IsEnded()) << ui.LastMessage();
@@ -715,14 +841,14 @@ TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
 {
     RunNewRecord([&](CDialog& r) {
         bool opened = false;
-        ui.OnDialog(184, [&](CDialog& period) {
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
             opened = true;
             EXPECT_EQ(ui.LastMessage(), "");
-            EXPECT_EQ(FieldHost(period, 188).IsDlgButtonChecked(1879), BST_UNCHECKED);
+            EXPECT_EQ(FieldHost(period, IDD_EA_AE_KRANKENGELD).IsDlgButtonChecked(IDC_EA_SZANSPRUCH), BST_UNCHECKED);
             ui.PressCancel(period);
         });
         ui.ClearMessages();
-        ui.Click(Page(r, 171), 1027);
+        ui.Click(Page(r, IDD_DN_ALLG), IDC_DB_NEW);
         EXPECT_TRUE(opened);
         ui.PressCancel(r);
     });
@@ -734,14 +860,15 @@ TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
 TEST_F(EinAustrittDlg, TheFirstFocusIsTheDateTheOpenerNames)
 {
     const LONG employee = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
-    for (const auto& [focus, page] : {std::pair<UINT, WORD>{1140, 185}, std::pair<UINT, WORD>{1141, 186}}) {
+    for (const auto& [focus, page] : {std::pair<UINT, WORD>{IDC_EA_EINTRITT, IDD_EA_ANMELDUNG}, std::pair<UINT,
+                                      WORD>{IDC_EA_AUSTRITT, IDD_EA_ABMELDUNG}}) {
         CDBData period(DBID_EINAUSTRITT, &db);
         ASSERT_TRUE(period.AddNew());
         CTypePtr<CKey>(&period, "DienstnehmerNr") = employee;
         CEinAustrittStammDlg dlg(&period, nullptr, focus, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
         CWnd* focused = nullptr;
         CWnd* expected = nullptr;
-        ui.OnDialog(184, [&](CDialog& d) {
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& d) {
             focused = CWnd::GetFocus();
             expected = FieldHost(d, page).GetDlgItem(static_cast<int>(focus));
             ui.PressCancel(d);
@@ -782,18 +909,19 @@ TEST_F(EinAustrittDlg, TheProvisionsStartOfANewPeriodFollowsTheTypedEntryDate)
         ASSERT_TRUE(period.AddNew());
         CTypePtr<CKey>(&period, "DienstnehmerNr") = employee;
         InitNewEinAustritt(&period, &dn, CDateTime(2026, 12, 16));
-        CEinAustrittStammDlg dlg(&period, nullptr, 1140, c.casual, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+        CEinAustrittStammDlg dlg(&period, nullptr, IDC_EA_EINTRITT, c.casual, CDateTime(1980, 1, 1), CDateTime(),
+                                 CDateTime());
         std::string shown;
-        ui.OnDialog(c.casual ? 306 : 184, [&](CDialog& d) {
-            CWnd& form = FieldHost(d, 185);
-            EXPECT_EQ(form.GetDlgItem(1849)->GetWindowText(), "16.01.2027");
+        ui.OnDialog(c.casual ? IDD_EINAUSTRITT_FALLWEISE : IDD_EINAUSTRITT, [&](CDialog& d) {
+            CWnd& form = FieldHost(d, IDD_EA_ANMELDUNG);
+            EXPECT_EQ(form.GetDlgItem(IDC_EA_MVVON)->GetWindowText(), "16.01.2027");
             if (c.mvVonTyped)
-                ui.Type(form, 1849, c.mvVonTyped);
-            ui.Type(form, 1140, c.entry);
-            shown = form.GetDlgItem(1849)->GetWindowText();
+                ui.Type(form, IDC_EA_MVVON, c.mvVonTyped);
+            ui.Type(form, IDC_EA_EINTRITT, c.entry);
+            shown = form.GetDlgItem(IDC_EA_MVVON)->GetWindowText();
             ui.PressCancel(d);
         });
-        dlg.DoModalEx(c.casual ? 306 : -1);
+        dlg.DoModalEx(c.casual ? IDD_EINAUSTRITT_FALLWEISE : -1);
         period.CancelUpdate();
         EXPECT_EQ(shown, c.mvVon);
     }

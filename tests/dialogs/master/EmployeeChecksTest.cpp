@@ -7,6 +7,7 @@
 
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/IBAN.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -363,8 +364,8 @@ TEST_F(EmployeeTest, TheTaxCreditNamesThePartnerOrTheYoungestChild)
 TEST_F(EmployeeTest, TheSurchargeCheckBoxesAndTheirField)
 {
     const DialogTemplate kBoxes{9601, "DZ", WS_POPUP, 0, 0, {
-        {1069, "Button", "Zuschlag zum Dienstgeberbeitrag", BS_AUTOCHECKBOX, 0, 0, 0, 0},
-        {2410, "Button", "Reduzierter DZ (20 % der BMGL)", BS_AUTOCHECKBOX, 0, 0, 0, 0},
+        {IDC_DN_DZ,           "Button", "Zuschlag zum Dienstgeberbeitrag", BS_AUTOCHECKBOX, 0, 0, 0, 0},
+        {IDC_DN_DZ_REDUZIERT, "Button", "Reduzierter DZ (20 % der BMGL)", BS_AUTOCHECKBOX, 0, 0, 0, 0},
     }};
     RegisterDialogTemplate(kBoxes);
     CDBData emp(170, &db);
@@ -378,15 +379,15 @@ TEST_F(EmployeeTest, TheSurchargeCheckBoxesAndTheirField)
         for (const auto& c : cases) {
             CTypePtr<CByte>(&emp, "DZ") = static_cast<BYTE>(c.dz);
             TransferDZCheckBoxes(FALSE, &d, &emp);
-            EXPECT_EQ(d.IsDlgButtonChecked(1069), static_cast<UINT>(c.zuschlag)) << c.dz;
-            EXPECT_EQ(d.IsDlgButtonChecked(2410), static_cast<UINT>(c.reduziert)) << c.dz;
+            EXPECT_EQ(d.IsDlgButtonChecked(IDC_DN_DZ), static_cast<UINT>(c.zuschlag)) << c.dz;
+            EXPECT_EQ(d.IsDlgButtonChecked(IDC_DN_DZ_REDUZIERT), static_cast<UINT>(c.reduziert)) << c.dz;
             CTypePtr<CByte>(&emp, "DZ") = 9;
             TransferDZCheckBoxes(TRUE, &d, &emp);
             EXPECT_EQ(CTypePtr<CByte>(&emp, "DZ").GetValue(), c.dz);
         }
         // The reduced box alone is no surcharge.
-        d.CheckDlgButton(1069, BST_UNCHECKED);
-        d.CheckDlgButton(2410, BST_CHECKED);
+        d.CheckDlgButton(IDC_DN_DZ, BST_UNCHECKED);
+        d.CheckDlgButton(IDC_DN_DZ_REDUZIERT, BST_CHECKED);
         TransferDZCheckBoxes(TRUE, &d, &emp);
         EXPECT_EQ(CTypePtr<CByte>(&emp, "DZ").GetValue(), 0);
         d.EndDialog(IDOK);

@@ -5,11 +5,14 @@
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/DBDataList.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/MasterDialogs.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/DialogRegistry.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/support/ListFilters.h"
@@ -18,7 +21,7 @@
 
 namespace {
 
-CListCtrl& ListCtrlOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+CListCtrl& ListCtrlOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
 
 class EmployeeEndToEnd : public EmployeeTest {
 protected:
@@ -33,15 +36,15 @@ protected:
     // set to the main window's filter, then the registered dialog.
     INT_PTR OpenList(const std::function<void(CDialog&)>& action)
     {
-        CDBData* form = FindDBData(169);
+        CDBData* form = FindDBData(DBID_DIENSTNEHMER_STAMM);
         EXPECT_TRUE(SetEmployeeListFilters(*form, app.App().MapEmployeeFilterMode()));
-        ui.OnDialog(169, [&](CDialog& d) {
+        ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& d) {
             action(d);
             ui.PressOK(d);
         });
         CDialogRequest request;
         request.pRecord = form;
-        return registry.Run(169, request);
+        return registry.Run(IDD_DIENSTNEHMER_LISTE, request);
     }
 
     CDialogRegistry registry;
@@ -49,47 +52,47 @@ protected:
 
 TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
 {
-    EXPECT_TRUE(registry.IsRegistered(169));
+    EXPECT_TRUE(registry.IsRegistered(IDD_DIENSTNEHMER_LISTE));
     OpenList([&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(r.GetDlgItem(1048)->GetWindowText(), "1");
-            ui.Type(r, 1138, "Huber");
-            ui.Type(r, 1014, "Anna");
-            ui.Type(r, 1139, "01.02.1980");
-            ui.Type(r, 1018, "Buchhalterin");
-            CDialog& allg = Page(r, 171);
-            ui.Type(allg, 1024, "Hauptstraße");
-            ui.Type(allg, 4201, "5");
-            ui.Type(allg, 1137, "8010");
-            ui.Type(allg, 1026, "Graz");
-            ui.Type(allg, 1687, "0316 123456");
-            ui.Click(allg, 1051);
-            CDialog& loehne = Page(r, 175);
-            ui.Type(loehne, 1021, "40,00");
-            ui.Type(loehne, 1136, "173,00");
-            ui.Type(loehne, 1130, "2000");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            EXPECT_EQ(r.GetDlgItem(IDC_DN_NR)->GetWindowText(), "1");
+            ui.Type(r, IDC_DN_NACHNAME, "Huber");
+            ui.Type(r, IDC_DN_VORNAME, "Anna");
+            ui.Type(r, IDC_DN_GEBURTSDATUM, "01.02.1980");
+            ui.Type(r, IDC_DN_BERUF, "Buchhalterin");
+            CDialog& allg = Page(r, IDD_DN_ALLG);
+            ui.Type(allg, IDC_DN_STRASSE, "Hauptstraße");
+            ui.Type(allg, IDC_DN_HAUSNUMMER, "5");
+            ui.Type(allg, IDC_DN_PLZ, "8010");
+            ui.Type(allg, IDC_DN_ORT, "Graz");
+            ui.Type(allg, IDC_DN_TELEFON1, "0316 123456");
+            ui.Click(allg, IDC_DN_WEIBLICH);
+            CDialog& loehne = Page(r, IDD_DN_LOEHNE);
+            ui.Type(loehne, IDC_DN_WOCHENSTUNDEN, "40,00");
+            ui.Type(loehne, IDC_DN_MONATSTEILER, "173,00");
+            ui.Type(loehne, IDC_DN_MONATSENTGELT, "2000");
             ui.OnDialog(159, [&](CDialog& line) {
                 ui.Select(line, 1153, "100 Gehalt");
                 ui.Type(line, 1161, "2000,00");
                 ui.PressOK(line);
             });
-            ui.Click(loehne, 1027);
+            ui.Click(loehne, IDC_DB_NEW);
             EXPECT_EQ(ListCtrlOf(loehne).GetItemCount(), 1);
-            ui.Type(Page(r, 181), 1484, "12000");
-            ui.Type(Page(r, 181), 1678, "4");
-            ui.Type(Page(r, 172), 1030, "Bitte Konto prüfen");
-            CDialog& kore = Page(r, 174);
-            ui.OnDialog(215, [&](CDialog& share) {
-                ui.Select(share, 1602, "100 Verwaltung");
-                ui.Type(share, 1603, "100");
+            ui.Type(Page(r, IDD_DN_VORBEZUG), IDC_DN_VDBMGLJ6, "12000");
+            ui.Type(Page(r, IDD_DN_VORBEZUG), IDC_DN_VDLSTMONATE, "4");
+            ui.Type(Page(r, IDD_DN_BEMERKUNG), IDC_DN_BEMERKUNG, "Bitte Konto prüfen");
+            CDialog& kore = Page(r, IDD_DN_KORE);
+            ui.OnDialog(IDD_KOSTANTEIL, [&](CDialog& share) {
+                ui.Select(share, IDC_KOSTANTEIL_KOSTENSTELLE, "100 Verwaltung");
+                ui.Type(share, IDC_KOSTANTEIL_SATZ, "100");
                 ui.PressOK(share);
             });
-            ui.Click(kore, 1027);
-            ui.Type(Page(r, 333), 4200, "VS-2024-17");
+            ui.Click(kore, IDC_DB_NEW);
+            ui.Type(Page(r, IDD_DN_SONSTIGES), IDC_DN_REFERENZVSNRANF, "VS-2024-17");
             ui.AnswerNextMessageBox(IDYES);  // no entry date yet
             ui.PressOK(r);
         });
-        ui.Click(list, 1027);
+        ui.Click(list, IDC_DB_NEW);
         EXPECT_EQ(ListCtrlOf(list).GetRowText(0), "1\tHuber\tAnna\t01.02.1980\tZentrale");
     });
     EXPECT_EQ(Text("SELECT Nachname || ' ' || Beruf || ' ' || Strasse || ' ' || Hausnummer || ' ' || PLZ || ' ' || "
@@ -101,25 +104,25 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
     EXPECT_EQ(Scalar("SELECT SUM(AnteilSatz) FROM KoStAnteil WHERE DienstnehmerNr = " + key), 10000);
 
     OpenList([&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(Page(r, 171).GetDlgItem(1026)->GetWindowText(), "Graz");
-            EXPECT_EQ(Page(r, 175).GetDlgItem(1143)->GetWindowText(), "11,56");
-            EXPECT_EQ(ListCtrlOf(Page(r, 174)).GetRowText(0), "100\tVerwaltung\t100,00 %");
-            ui.Type(Page(r, 175), 1130, "2200");
-            ui.Type(Page(r, 171), 1026, "Leoben");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            EXPECT_EQ(Page(r, IDD_DN_ALLG).GetDlgItem(IDC_DN_ORT)->GetWindowText(), "Graz");
+            EXPECT_EQ(Page(r, IDD_DN_LOEHNE).GetDlgItem(IDC_DN_STUNDENENTGELT)->GetWindowText(), "11,56");
+            EXPECT_EQ(ListCtrlOf(Page(r, IDD_DN_KORE)).GetRowText(0), "100\tVerwaltung\t100,00 %");
+            ui.Type(Page(r, IDD_DN_LOEHNE), IDC_DN_MONATSENTGELT, "2200");
+            ui.Type(Page(r, IDD_DN_ALLG), IDC_DN_ORT, "Leoben");
             ui.AnswerNextMessageBox(IDYES);
             ui.PressOK(r);
         });
-        ui.Select(list, 1040, "1");
-        ui.Click(list, 1128);
+        ui.Select(list, IDC_DB_LIST, "1");
+        ui.Click(list, IDC_DB_EDIT);
     });
     EXPECT_EQ(Text("SELECT Ort || ' ' || Monatsentgelt || ' ' || Stundenentgelt FROM Dienstnehmer"),
               "Leoben 220000 1272");
 
     OpenList([&](CDialog& list) {
-        ui.Select(list, 1040, "1");
+        ui.Select(list, IDC_DB_LIST, "1");
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(list, 1032);
+        ui.Click(list, IDC_DB_DELETE);
         EXPECT_EQ(ListCtrlOf(list).GetItemCount(), 0);
     });
     EXPECT_EQ(ui.Messages().back().text, "Sind Sie sicher, dass Sie den Datensatz löschen wollen?");
@@ -134,17 +137,17 @@ TEST_F(EmployeeEndToEnd, ARestrictedUserSeesOnlyThePersonalData)
     LogIn(1);
     std::vector<std::string> shown;
     OpenList([&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
             auto& record = dynamic_cast<CDBDlg&>(r);
-            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(1028));
+            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < tab.GetItemCount(); ++i) {
                 tab.ClickTab(i);
                 shown.push_back(std::to_string(record.GetPage(record.GetActivePage())->GetDlgID()));
             }
             ui.PressCancel(r);
         });
-        ui.Select(list, 1040, "1");
-        ui.Click(list, 1128);
+        ui.Select(list, IDC_DB_LIST, "1");
+        ui.Click(list, IDC_DB_EDIT);
     });
     EXPECT_EQ(shown, std::vector<std::string>(11, "171"));
 }

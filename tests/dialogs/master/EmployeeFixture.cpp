@@ -2,6 +2,8 @@
 
 #include "db/DBDataList.h"
 #include "db/DBRecordset.h"
+#include "db/TableIds.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "document/MainDoc.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
@@ -112,10 +114,10 @@ LONG EmployeeTest::AddPeriod(LONG employeeKey, const std::string& eintritt, cons
 
 void EmployeeTest::RunList(const std::function<void(CDialog&)>& action)
 {
-    CDBData& form = *FindDBData(169);
+    CDBData& form = *FindDBData(DBID_DIENSTNEHMER_STAMM);
     ASSERT_TRUE(SetEmployeeListFilters(form));
     CDienstnehmerDlg dlg(&form, nullptr);
-    ui.OnDialog(169, [&](CDialog& d) {
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& d) {
         action(d);
         if (d.GetSafeHwnd() && !d.IsEnded())
             ui.PressOK(d);
@@ -130,7 +132,7 @@ INT_PTR EmployeeTest::RunRecord(LONG key, const std::function<void(CDialog&)>& a
     EXPECT_TRUE(employee->FilterChildren());
     EXPECT_TRUE(employee->Edit());
     CDienstnehmerStammDlg dlg(employee.get(), nullptr, bConversion);
-    ui.OnDialog(170, action);
+    ui.OnDialog(IDD_DIENSTNEHMER, action);
     const INT_PTR result = dlg.DoModalEx();
     // The caller writes what the dialog accepted, as the list does.
     if (result == IDOK)
@@ -147,7 +149,7 @@ INT_PTR EmployeeTest::RunNewRecord(const std::function<void(CDialog&)>& action)
     EXPECT_TRUE(employee->FilterChildren());
     EXPECT_TRUE(employee->AddNew());
     CDienstnehmerStammDlg dlg(employee.get(), nullptr, FALSE);
-    ui.OnDialog(170, action);
+    ui.OnDialog(IDD_DIENSTNEHMER, action);
     return dlg.DoModalEx();
 }
 

@@ -11,10 +11,13 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
 #include "forms/ListText.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoEngine.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/support/BenchSupport.h"
@@ -125,7 +128,7 @@ double OpenAndSearch(CBenchFile& bench, long long& nShown)
 {
     const auto start = std::chrono::steady_clock::now();
     {
-        CDBData form(169, &bench.db);
+        CDBData form(DBID_DIENSTNEHMER_STAMM, &bench.db);
         CDBData* query = form.GetFirstFieldRelation();
         CTypePtr<CBool>(query, 0) = FALSE;
         CTypePtr<CByte>(query, 1) = 2;
@@ -133,9 +136,9 @@ double OpenAndSearch(CBenchFile& bench, long long& nShown)
         CTypePtr<CBool>(query, 3) = FALSE;
         query->Requery();
         CDienstnehmerDlg dlg(&form, nullptr);
-        bench.ui.OnDialog(169, [&](CDialog& d) {
-            bench.ui.Type(d, 1721, kTerm);
-            nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040))->GetItemCount();
+        bench.ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& d) {
+            bench.ui.Type(d, IDC_DB_SEARCH, kTerm);
+            nShown = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount();
             bench.ui.PressOK(d);
         });
         dlg.DoModalEx();

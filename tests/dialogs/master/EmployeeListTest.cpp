@@ -5,8 +5,10 @@
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 
@@ -20,7 +22,7 @@ namespace {
 const char* const kNoEntryDate = "Der Dienstnehmer kann nicht abgerechnet werden, wenn kein Eintrittsdatum eingegeben "
                                  "wird!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
 
-CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
 
 std::vector<std::string> Rows(CDialog& d)
 {
@@ -44,11 +46,11 @@ protected:
     // check accepts.
     void FillNewEmployee(CDialog& r, const std::string& nachname)
     {
-        ui.Type(r, 1138, nachname);
-        ui.Type(r, 1014, "Anna");
-        ui.Type(r, 1139, "01.02.1980");
-        ui.Type(Page(r, 171), 1024, "Hauptstraße");
-        ui.Type(Page(r, 171), 1026, "Graz");
+        ui.Type(r, IDC_DN_NACHNAME, nachname);
+        ui.Type(r, IDC_DN_VORNAME, "Anna");
+        ui.Type(r, IDC_DN_GEBURTSDATUM, "01.02.1980");
+        ui.Type(Page(r, IDD_DN_ALLG), IDC_DN_STRASSE, "Hauptstraße");
+        ui.Type(Page(r, IDD_DN_ALLG), IDC_DN_ORT, "Graz");
     }
     // The employee has no period yet, and no automatic wage-type line for
     // its automatic payroll; the user goes on all the same.
@@ -75,11 +77,11 @@ TEST_F(EmployeeList, ANewEmployeeIsNumberedOneAboveTheHighestNumber)
             AddEmployee({{"Nr", nr}});
         std::string shown;
         RunList([&](CDialog& d) {
-            ui.OnDialog(170, [&](CDialog& r) {
-                shown = r.GetDlgItem(1048)->GetWindowText();
+            ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+                shown = r.GetDlgItem(IDC_DN_NR)->GetWindowText();
                 ui.PressCancel(r);
             });
-            ui.Click(d, 1027);
+            ui.Click(d, IDC_DB_NEW);
         });
         EXPECT_EQ(shown, c.proposed);
     }
@@ -91,47 +93,48 @@ TEST_F(EmployeeList, ANewEmployeeStartsWithTheUsualLeviesAndAveragingPeriods)
 {
     SetPeriod(CDateTime(2023, 5, 1));
     RunList([&](CDialog& d) {
-        ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
             CDBData* e = DlgRecordOf(r);
             EXPECT_EQ(e->FindField("Stichtag")->GetPlainText(), "31.12.2024");
             EXPECT_EQ(e->FindField("KSStichtag")->GetPlainText(), "31.12.2024");
             for (const char* flag : {"SZAnspruch", "ECardGebuehr", "DB", "KommSt", "UBahnSt", "AutoAbrechnung"})
                 EXPECT_TRUE(CTypePtr<CBool>(e, flag).GetValue()) << flag;
             EXPECT_EQ(CTypePtr<CByte>(e, "DZ").GetValue(), 1);
-            EXPECT_EQ(Page(r, 171).GetDlgItem(1487)->GetWindowText(), "A");
-            EXPECT_EQ(Page(r, 171).GetDlgItem(1146)->GetWindowText(), "(A) Österreich");
-            CDialog& loehne = Page(r, 175);
+            EXPECT_EQ(Page(r, IDD_DN_ALLG).GetDlgItem(IDC_DN_LAND)->GetWindowText(), "A");
+            EXPECT_EQ(Page(r, IDD_DN_ALLG).GetDlgItem(IDC_DN_STAAT)->GetWindowText(), "(A) Österreich");
+            CDialog& loehne = Page(r, IDD_DN_LOEHNE);
             std::vector<std::string> schnitte;
-            for (int id : {1158, 1159, 1160, 1692})
+            for (int id : {IDC_DN_SCHNITT1, IDC_DN_SCHNITT2, IDC_DN_SCHNITT3, IDC_DN_SCHNITT4})
                 schnitte.push_back(loehne.GetDlgItem(id)->GetWindowText());
             EXPECT_EQ(schnitte, (std::vector<std::string>{"3", "6", "12", "6"}));
-            EXPECT_EQ(Page(r, 178).IsDlgButtonChecked(4021), static_cast<UINT>(BST_CHECKED));
+            EXPECT_EQ(Page(r, IDD_DN_BANK).IsDlgButtonChecked(IDC_DN_UEBERWEISUNG_SEPA),
+                      static_cast<UINT>(BST_CHECKED));
             ui.PressCancel(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
     });
 }
 
 TEST_F(EmployeeList, NewEditAndDeleteWriteTheEmployeeAndMoveTheChangeCounter)
 {
     RunList([&](CDialog& d) {
-        ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
             FillNewEmployee(r, "Huber");
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
         EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tHuber\tAnna\t01.02.1980\tZentrale"}));
         EXPECT_EQ(ui.Messages()[0].text, kNoEntryDate);
 
-        ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(r.GetDlgItem(1138)->GetWindowText(), "Huber");
-            ui.Type(r, 1138, "Huber-Maier");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            EXPECT_EQ(r.GetDlgItem(IDC_DN_NACHNAME)->GetWindowText(), "Huber");
+            ui.Type(r, IDC_DN_NACHNAME, "Huber-Maier");
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.Select(d, 1040, 0);
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, 0);
+        ui.Click(d, IDC_DB_EDIT);
         EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tHuber-Maier\tAnna\t01.02.1980\tZentrale"}));
     });
     EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer"), "Huber-Maier");
@@ -142,9 +145,9 @@ TEST_F(EmployeeList, NewEditAndDeleteWriteTheEmployeeAndMoveTheChangeCounter)
               1);
 
     RunList([&](CDialog& d) {
-        ui.Select(d, 1040, 0);
+        ui.Select(d, IDC_DB_LIST, 0);
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, 1032);
+        ui.Click(d, IDC_DB_DELETE);
         EXPECT_TRUE(Rows(d).empty());
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer"), 0);
@@ -158,14 +161,14 @@ TEST_F(EmployeeList, TheNumberIsTakenAgainWhenTheNewEmployeeIsSaved)
 {
     AddEmployee({{"Nr", "4"}, {"Nachname", "Berger"}});
     RunList([&](CDialog& d) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            EXPECT_EQ(r.GetDlgItem(1048)->GetWindowText(), "5");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            EXPECT_EQ(r.GetDlgItem(IDC_DN_NR)->GetWindowText(), "5");
             AddEmployee({{"Nr", "5"}, {"Nachname", "Auer"}});
             FillNewEmployee(r, "Huber");
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
     });
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(Nr || ' ' || Nachname, ', ') FROM (SELECT Nr, Nachname FROM Dienstnehmer "
                    "ORDER BY Nr)"),
@@ -180,21 +183,21 @@ TEST_F(EmployeeList, ANumberTypedThatAnotherEmployeeHasIsRefused)
         {{"Nr", "4"}, {"Nachname", "Berger"}, {"Vorname", "Hans"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"}});
     int opened = 0;
     RunList([&](CDialog& d) {
-        ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
             ++opened;
             FillNewEmployee(r, "Huber");
-            ui.Type(r, 1048, "4");
+            ui.Type(r, IDC_DN_NR, "4");
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
             ++opened;
-            EXPECT_EQ(r.GetDlgItem(1138)->GetWindowText(), "Huber");
-            ui.Type(r, 1048, "41");
+            EXPECT_EQ(r.GetDlgItem(IDC_DN_NACHNAME)->GetWindowText(), "Huber");
+            ui.Type(r, IDC_DN_NR, "41");
             AcceptNoPeriodNoLines();
             ui.PressOK(r);
         });
-        ui.Click(d, 1027);
+        ui.Click(d, IDC_DB_NEW);
         EXPECT_EQ(ui.Messages()[2].text, "Die Nr. 4 ist bereits an einen anderen Dienstnehmer vergeben!");
         EXPECT_EQ(ui.Messages()[2].icon, MB_ICONERROR);
     });
@@ -205,13 +208,13 @@ TEST_F(EmployeeList, ANumberTypedThatAnotherEmployeeHasIsRefused)
     // An employee edited keeps its own number.
     ui.ClearMessages();
     RunList([&](CDialog& d) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            ui.Type(r, 1138, "Berger-Auer");
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            ui.Type(r, IDC_DN_NACHNAME, "Berger-Auer");
             ui.AnswerNextMessageBox(IDYES);
             ui.PressOK(r);
         });
-        ui.Select(d, 1040, "4");
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, "4");
+        ui.Click(d, IDC_DB_EDIT);
     });
     EXPECT_EQ(ui.LastMessage(), kNoEntryDate);
     EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(berger)),
@@ -224,10 +227,10 @@ TEST_F(EmployeeList, RetiredEmployeesShowWhenAskedForWithAStar)
     AddEmployee({{"Nr", "2"}, {"Nachname", "Alt"}, {"ausgereiht", "J"}});
     RunList([&](CDialog& d) {
         EXPECT_EQ(Rows(d).size(), 1u);
-        ui.SetCheck(d, 1715, BST_CHECKED);
+        ui.SetCheck(d, IDC_DN_AUSGEREIHT, BST_CHECKED);
         EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tAktiv\t-\t01.01.2000\tZentrale",
                                                       "2 *\tAlt\t-\t01.01.2000\tZentrale"}));
-        ui.SetCheck(d, 1715, BST_UNCHECKED);
+        ui.SetCheck(d, IDC_DN_AUSGEREIHT, BST_UNCHECKED);
         EXPECT_EQ(Rows(d).size(), 1u);
     });
 }
@@ -252,7 +255,7 @@ TEST_F(EmployeeList, TheSortOrderOfTheListIsKeptForEveryList)
     AddEmployee({{"Nr", "3"}, {"Nachname", "Maier"}});
     RunList([&](CDialog& d) {
         List(d).ClickColumn(1);
-        ui.Click(d, 2098);
+        ui.Click(d, IDC_DN_SORTIERUNG);
     });
     EXPECT_EQ(ui.LastMessage(), "Die Sortierung der Dienstnehmer wurde für alle weiteren Dienstnehmer-Listen sowie "
                                 "für diverse Auswertungen gespeichert.");
@@ -272,29 +275,30 @@ TEST_F(EmployeeList, ARestrictedUserSeesOnlyThePersonalDataAndAddsNoEmployee)
     LogIn(1);
     RunList([&](CDialog& d) {
         auto& dlg = dynamic_cast<CDBDlg&>(d);
-        EXPECT_FALSE(d.GetDlgItem(1027)->IsWindowEnabled());
-        EXPECT_FALSE(d.GetDlgItem(1032)->IsWindowEnabled());
-        EXPECT_TRUE(d.GetDlgItem(1128)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_DB_NEW)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_DB_DELETE)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled());
         EXPECT_FALSE(dlg.HasContextMenu());
-        ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
             auto& record = dynamic_cast<CDBDlg&>(r);
-            EXPECT_EQ(record.GetPage(record.GetActivePage())->GetDlgID(), 171);
-            for (int id : {1048, 1138, 1014, 1841, 1842, 1139, 1101, 1018})
+            EXPECT_EQ(record.GetPage(record.GetActivePage())->GetDlgID(), IDD_DN_ALLG);
+            for (int id : {IDC_DN_NR, IDC_DN_NACHNAME, IDC_DN_VORNAME, IDC_DN_TITEL_VORNE, IDC_DN_TITEL_HINTEN,
+                           IDC_DN_GEBURTSDATUM, IDC_DN_BETRIEB, IDC_DN_BERUF})
                 EXPECT_FALSE(r.GetDlgItem(id)->IsWindowEnabled()) << id;
-            CDBPageDlg& allg = *record.FindPage(171);
-            for (int id : {1024, 1026, 1146, 1688, 1050})
+            CDBPageDlg& allg = *record.FindPage(IDD_DN_ALLG);
+            for (int id : {IDC_DN_STRASSE, IDC_DN_ORT, IDC_DN_STAAT, IDC_DN_BEHINDERT, IDC_DN_GESCHLECHT_FIRST})
                 EXPECT_FALSE(allg.GetDlgItem(id)->IsWindowEnabled()) << id;
-            for (int id : {1040, 1027, 1128})
+            for (int id : {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT})
                 EXPECT_TRUE(allg.GetDlgItem(id)->IsWindowEnabled()) << id;
-            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(1028));
+            auto& tab = *dynamic_cast<CTabCtrl*>(r.GetDlgItem(IDC_DB_TAB));
             EXPECT_EQ(tab.GetItemCount(), 11);
             tab.ClickTab(3);
             EXPECT_EQ(ui.LastMessage(), "Sie sind nicht berechtigt, diese Seite anzuzeigen!");
-            EXPECT_EQ(record.GetPage(record.GetActivePage())->GetDlgID(), 171);
+            EXPECT_EQ(record.GetPage(record.GetActivePage())->GetDlgID(), IDD_DN_ALLG);
             ui.PressCancel(r);
         });
-        ui.Select(d, 1040, 0);
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, 0);
+        ui.Click(d, IDC_DB_EDIT);
     });
     EXPECT_EQ(Text("SELECT Nachname FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)), "Huber");
 }
@@ -306,19 +310,19 @@ TEST_F(EmployeeList, CancelLeavesTheFileAsItWas)
     AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}});
     const std::string before = FileBytes(path);
     RunList([&](CDialog& d) {
-        ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
             FillNewEmployee(r, "Neu");
-            ui.Type(Page(r, 175), 1130, "2000");
+            ui.Type(Page(r, IDD_DN_LOEHNE), IDC_DN_MONATSENTGELT, "2000");
             ui.PressCancel(r);
         });
-        ui.Click(d, 1027);
-        ui.OnDialog(170, [&](CDialog& r) {
-            ui.Type(r, 1138, "Anders");
-            ui.Type(Page(r, 175), 1130, "2000");
+        ui.Click(d, IDC_DB_NEW);
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            ui.Type(r, IDC_DN_NACHNAME, "Anders");
+            ui.Type(Page(r, IDD_DN_LOEHNE), IDC_DN_MONATSENTGELT, "2000");
             ui.PressCancel(r);
         });
-        ui.Select(d, 1040, 0);
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, 0);
+        ui.Click(d, IDC_DB_EDIT);
     });
     ui.ClearMessages();
     EXPECT_EQ(FileBytes(path), before);

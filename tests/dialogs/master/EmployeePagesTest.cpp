@@ -6,8 +6,11 @@
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
 
@@ -18,7 +21,7 @@ namespace {
 
 std::string TextOf(CDialog& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
 
-CListCtrl& ListOf(CDialog& page) { return *dynamic_cast<CListCtrl*>(page.GetDlgItem(1040)); }
+CListCtrl& ListOf(CDialog& page) { return *dynamic_cast<CListCtrl*>(page.GetDlgItem(IDC_DB_LIST)); }
 
 CDBData* RecordOf(CDialog& d) { return dynamic_cast<CDBDlg&>(d).GetRecord(); }
 
@@ -39,7 +42,7 @@ protected:
 TEST_F(EmployeePages, MonthlyAndHourlyPayComputeEachOtherAndFeedTheProvisions)
 {
     const struct {
-        int id;
+        UINT id;
         const char* typed;
         const char* stunden;
         const char* monat;
@@ -47,34 +50,35 @@ TEST_F(EmployeePages, MonthlyAndHourlyPayComputeEachOtherAndFeedTheProvisions)
         const char* sonderzahlung;
         const char* schnitt;
     } steps[] = {
-        {1136, "173,00",  "",      "",        "",        "",       ""},
-        {1130, "2000",    "11,56", "2000",    "2000,00", "333,33", "2.333,33"},
-        {1143, "",        "",      "0,00",    "0,00",    "0,00",   "0,00"},
-        {1143, "11,56",   "11,56", "1999,88", "1999,88", "333,31", "2.333,19"},
-        {1130, "",        "0,00",  "",        "0,00",    "0,00",   "0,00"},
-        {1130, "2000",    "11,56", "2000",    "2000,00", "333,33", "2.333,33"},
-        {1136, "",        "",      "2000",    "2000,00", "333,33", "2.333,33"},  // no divisor, no hourly pay
-        {1130, "1000",    "",      "1000",    "1000,00", "166,67", "1.166,67"},
-        {1143, "12",      "12",    "1000",    "1000,00", "166,67", "1.166,67"},  // nothing follows
-        {1728, "400",     "12",    "1000",    "1000,00", "400",    "1.400,00"},  // typed over the sixth
-        {1729, "50,5",    "12",    "1000",    "1000,00", "400",    "1.450,50"},
+        {IDC_DN_MONATSTEILER,     "173,00",  "",      "",        "",        "",       ""},
+        {IDC_DN_MONATSENTGELT,    "2000",    "11,56", "2000",    "2000,00", "333,33", "2.333,33"},
+        {IDC_DN_STUNDENENTGELT,   "",        "",      "0,00",    "0,00",    "0,00",   "0,00"},
+        {IDC_DN_STUNDENENTGELT,   "11,56",   "11,56", "1999,88", "1999,88", "333,31", "2.333,19"},
+        {IDC_DN_MONATSENTGELT,    "",        "0,00",  "",        "0,00",    "0,00",   "0,00"},
+        {IDC_DN_MONATSENTGELT,    "2000",    "11,56", "2000",    "2000,00", "333,33", "2.333,33"},
+        {IDC_DN_MONATSTEILER,     "",        "",      "2000",    "2000,00", "333,33", "2.333,33"},  // no divisor, no hourly pay
+        {IDC_DN_MONATSENTGELT,    "1000",    "",      "1000",    "1000,00", "166,67", "1.166,67"},
+        {IDC_DN_STUNDENENTGELT,   "12",      "12",    "1000",    "1000,00", "166,67", "1.166,67"},  // nothing follows
+        {IDC_DN_ABFSONDERZAHLUNG, "400",     "12",    "1000",    "1000,00", "400",    "1.400,00"},  // typed over the sixth
+        {IDC_DN_ABFPROVISION,     "50,5",    "12",    "1000",    "1000,00", "400",    "1.450,50"},
     };
     RunRecord(AddValidEmployee(), [&](CDialog& r) {
         for (const auto& step : steps) {
             SCOPED_TRACE(std::to_string(step.id) + " " + step.typed);
-            const WORD page = step.id >= 1727 && step.id <= 1731 ? 257 : 175;
+            const WORD page =
+                step.id >= IDC_DN_ABFMONATSENTGELT && step.id <= IDC_DN_ABFSACHBEZUEGE ? IDD_DN_ABFERTIGUNG : IDD_DN_LOEHNE;
             ui.Type(Page(r, page), step.id, step.typed);
-            CDialog& loehne = Page(r, 175);
-            EXPECT_EQ(TextOf(loehne, 1143), step.stunden);
-            EXPECT_EQ(TextOf(loehne, 1130), step.monat);
-            CDialog& abfertigung = Page(r, 257);
-            EXPECT_EQ(TextOf(abfertigung, 1727), step.abfMonat);
-            EXPECT_EQ(TextOf(abfertigung, 1728), step.sonderzahlung);
-            EXPECT_EQ(TextOf(abfertigung, 1732), step.schnitt);
+            CDialog& loehne = Page(r, IDD_DN_LOEHNE);
+            EXPECT_EQ(TextOf(loehne, IDC_DN_STUNDENENTGELT), step.stunden);
+            EXPECT_EQ(TextOf(loehne, IDC_DN_MONATSENTGELT), step.monat);
+            CDialog& abfertigung = Page(r, IDD_DN_ABFERTIGUNG);
+            EXPECT_EQ(TextOf(abfertigung, IDC_DN_ABFMONATSENTGELT), step.abfMonat);
+            EXPECT_EQ(TextOf(abfertigung, IDC_DN_ABFSONDERZAHLUNG), step.sonderzahlung);
+            EXPECT_EQ(TextOf(abfertigung, IDC_DN_ABFSCHNITT), step.schnitt);
         }
-        ui.Type(Page(r, 175), 1136, "173,00");
-        ui.Type(Page(r, 175), 1143, "11,55");
-        ui.Type(Page(r, 175), 1143, "11,56");
+        ui.Type(Page(r, IDD_DN_LOEHNE), IDC_DN_MONATSTEILER, "173,00");
+        ui.Type(Page(r, IDD_DN_LOEHNE), IDC_DN_STUNDENENTGELT, "11,55");
+        ui.Type(Page(r, IDD_DN_LOEHNE), IDC_DN_STUNDENENTGELT, "11,56");
         EXPECT_EQ(RecordOf(r)->FindField("Monatsentgelt")->GetDisplayText(), "1.999,88");
         ui.PressCancel(r);
     });
@@ -94,12 +98,12 @@ TEST_F(EmployeePages, TheAnnualSixthOfEarlierEarnings)
         {"12345,67", "",   ""},
     };
     RunRecord(AddValidEmployee(), [&](CDialog& r) {
-        CDialog& page = Page(r, 181);
-        EXPECT_FALSE(page.GetDlgItem(1305)->IsWindowEnabled());
+        CDialog& page = Page(r, IDD_DN_VORBEZUG);
+        EXPECT_FALSE(page.GetDlgItem(IDC_DN_VDJ6)->IsWindowEnabled());
         for (const auto& c : cases) {
-            ui.Type(page, 1484, c.brutto);
-            ui.Type(page, 1678, c.monate);
-            EXPECT_EQ(TextOf(page, 1305), c.sechstel) << c.brutto << " / " << c.monate;
+            ui.Type(page, IDC_DN_VDBMGLJ6, c.brutto);
+            ui.Type(page, IDC_DN_VDLSTMONATE, c.monate);
+            EXPECT_EQ(TextOf(page, IDC_DN_VDJ6), c.sechstel) << c.brutto << " / " << c.monate;
         }
         ui.PressCancel(r);
     });
@@ -110,8 +114,11 @@ TEST_F(EmployeePages, TheAnnualSixthOfEarlierEarnings)
 TEST_F(EmployeePages, TheBankPageOpensTheControlsOfTheTransferChosen)
 {
     InsertRecord(db, 161, {{"Bezeichnung", "Hausbank"}});
-    const std::vector<int> domestic = {1029, 1013}, sepa = {2216, 2219}, foreign = {2222, 2220, 2221};
-    const std::vector<int> all = {1031, 1013, 1029, 2222, 2220, 2221, 2216, 2219, 4020, 4021, 4022};
+    const std::vector<int> domestic = {IDC_DN_KONTONR, IDC_DN_BLZ}, sepa = {IDC_DN_SEPAIBAN, IDC_DN_SEPABIC},
+    foreign = {IDC_DN_IBAN, IDC_DN_SWIFTCODE, IDC_DN_ISOCODE};
+    const std::vector<int> all = {IDC_DN_BANK, IDC_DN_BLZ, IDC_DN_KONTONR, IDC_DN_IBAN, IDC_DN_SWIFTCODE,
+                                  IDC_DN_ISOCODE, IDC_DN_SEPAIBAN, IDC_DN_SEPABIC, IDC_DN_UEBERWEISUNG_INLAND,
+                                  IDC_DN_UEBERWEISUNG_SEPA, IDC_DN_UEBERWEISUNG_AUSLAND};
     auto enabled = [](CDialog& page, const std::vector<int>& ids) {
         std::string states;
         for (int id : ids)
@@ -119,26 +126,28 @@ TEST_F(EmployeePages, TheBankPageOpensTheControlsOfTheTransferChosen)
         return states;
     };
     RunNewRecord([&](CDialog& r) {
-        CDialog& bank = Page(r, 178);
-        EXPECT_EQ(bank.IsDlgButtonChecked(4021), static_cast<UINT>(BST_CHECKED));
-        ui.Select(bank, 1102, "(Barauszahlung)");
+        CDialog& bank = Page(r, IDD_DN_BANK);
+        EXPECT_EQ(bank.IsDlgButtonChecked(IDC_DN_UEBERWEISUNG_SEPA), static_cast<UINT>(BST_CHECKED));
+        ui.Select(bank, IDC_DN_BANKKONTO, "(Barauszahlung)");
         EXPECT_EQ(enabled(bank, all), "00000000000");
-        ui.Select(bank, 1102, "Hausbank");
-        EXPECT_EQ(enabled(bank, {1031, 4020, 4021, 4022}), "1111");
+        ui.Select(bank, IDC_DN_BANKKONTO, "Hausbank");
+        EXPECT_EQ(enabled(bank,
+                          {IDC_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND, IDC_DN_UEBERWEISUNG_SEPA,
+                           IDC_DN_UEBERWEISUNG_AUSLAND}), "1111");
         EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "11" "00" "000");
-        EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(1031));
-        ui.Click(bank, 4021);
-        EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(2216));
-        ui.Click(bank, 4022);
+        EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(IDC_DN_BANK));
+        ui.Click(bank, IDC_DN_UEBERWEISUNG_SEPA);
+        EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(IDC_DN_SEPAIBAN));
+        ui.Click(bank, IDC_DN_UEBERWEISUNG_AUSLAND);
         EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "00" "00" "111");
-        EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(2222));
-        ui.Click(bank, 4020);
+        EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(IDC_DN_IBAN));
+        ui.Click(bank, IDC_DN_UEBERWEISUNG_INLAND);
         EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "00" "11" "000");
-        EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(1029));
+        EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(IDC_DN_KONTONR));
         // IBAN and BIC are written in capitals.
-        ui.Click(bank, 4022);
-        ui.Type(bank, 2220, "cobadeffxxx");
-        EXPECT_EQ(TextOf(bank, 2220), "COBADEFFXXX");
+        ui.Click(bank, IDC_DN_UEBERWEISUNG_AUSLAND);
+        ui.Type(bank, IDC_DN_SWIFTCODE, "cobadeffxxx");
+        EXPECT_EQ(TextOf(bank, IDC_DN_SWIFTCODE), "COBADEFFXXX");
         ui.PressCancel(r);
     });
 }
@@ -146,15 +155,15 @@ TEST_F(EmployeePages, TheBankPageOpensTheControlsOfTheTransferChosen)
 TEST_F(EmployeePages, ADegreeOfDisabilityIsOpenWhileDisabledIsTicked)
 {
     RunRecord(AddValidEmployee(), [&](CDialog& r) {
-        CDialog& page = Page(r, 171);
-        EXPECT_FALSE(page.GetDlgItem(1689)->IsWindowEnabled());
-        ui.SetCheck(page, 1688, BST_CHECKED);
-        EXPECT_TRUE(page.GetDlgItem(1689)->IsWindowEnabled());
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1689));
-        ui.Type(page, 1689, "50");
-        ui.SetCheck(page, 1688, BST_UNCHECKED);
-        EXPECT_FALSE(page.GetDlgItem(1689)->IsWindowEnabled());
-        EXPECT_EQ(TextOf(page, 1689), "50");
+        CDialog& page = Page(r, IDD_DN_ALLG);
+        EXPECT_FALSE(page.GetDlgItem(IDC_DN_BEHINDERT_SATZ)->IsWindowEnabled());
+        ui.SetCheck(page, IDC_DN_BEHINDERT, BST_CHECKED);
+        EXPECT_TRUE(page.GetDlgItem(IDC_DN_BEHINDERT_SATZ)->IsWindowEnabled());
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_DN_BEHINDERT_SATZ));
+        ui.Type(page, IDC_DN_BEHINDERT_SATZ, "50");
+        ui.SetCheck(page, IDC_DN_BEHINDERT, BST_UNCHECKED);
+        EXPECT_FALSE(page.GetDlgItem(IDC_DN_BEHINDERT_SATZ)->IsWindowEnabled());
+        EXPECT_EQ(TextOf(page, IDC_DN_BEHINDERT_SATZ), "50");
         EXPECT_EQ(RecordOf(r)->FindField("BehindertSatz")->GetPlainText(), "50,00");
         ui.PressCancel(r);
     });
@@ -173,19 +182,19 @@ TEST_F(EmployeePages, ThePeriodButtonReadsEntryOrExit)
     for (const auto& [key, caption] : {std::pair{none, "E&intritt"}, std::pair{open, "A&ustritt"},
                                        std::pair{closed, "E&intritt"}}) {
         RunRecord(key, [&](CDialog& r) {
-            EXPECT_EQ(TextOf(Page(r, 171), 1027), caption);
+            EXPECT_EQ(TextOf(Page(r, IDD_DN_ALLG), IDC_DB_NEW), caption);
             ui.PressCancel(r);
         });
     }
     // "Austritt" opens the open period on its exit, dated today; Cancel
     // keeps it open.
     RunRecord(open, [&](CDialog& r) {
-        ui.OnDialog(184, [&](CDialog& period) {
-            EXPECT_EQ(CWnd::GetFocus(), Page(period, 186).GetDlgItem(1141));
-            EXPECT_EQ(TextOf(Page(period, 186), 1141), "15.03.2024");
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
+            EXPECT_EQ(CWnd::GetFocus(), Page(period, IDD_EA_ABMELDUNG).GetDlgItem(IDC_EA_AUSTRITT));
+            EXPECT_EQ(TextOf(Page(period, IDD_EA_ABMELDUNG), IDC_EA_AUSTRITT), "15.03.2024");
             ui.PressCancel(period);
         });
-        ui.Click(Page(r, 171), 1027);
+        ui.Click(Page(r, IDD_DN_ALLG), IDC_DB_NEW);
         ui.PressCancel(r);
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EinAustritt WHERE Austritt IS NULL"), 1);
@@ -218,26 +227,26 @@ TEST_F(EmployeePages, TheEndsOfAnExitFollowTheTypedExit)
         AddPeriod(key, "01.01.2020", "");
         Sql("UPDATE EinAustritt SET MVVon = #2/1/2020#, Gesetz = 1 WHERE DienstnehmerNr = " + std::to_string(key));
         RunRecord(key, [&](CDialog& r) {
-            ui.OnDialog(184, [&](CDialog& period) {
-                CDialog& abmeldung = Page(period, 186);
-                for (int id : {1141, 1463, 1850})
+            ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
+                CDialog& abmeldung = Page(period, IDD_EA_ABMELDUNG);
+                for (int id : {IDC_EA_AUSTRITT, IDC_EA_ENTGELTANSPRUCH, IDC_EA_MVBIS})
                     EXPECT_EQ(TextOf(abmeldung, id), "15.03.2024") << id;
                 if (c.anspruchTyped)
-                    ui.Type(abmeldung, 1463, c.anspruchTyped);
-                ui.Type(abmeldung, 1141, "29.02.2024");
-                EXPECT_EQ(TextOf(abmeldung, 1850), "29.02.2024");
-                ui.Select(abmeldung, 1157, "02 Kündigung durch den Dienstnehmer");
+                    ui.Type(abmeldung, IDC_EA_ENTGELTANSPRUCH, c.anspruchTyped);
+                ui.Type(abmeldung, IDC_EA_AUSTRITT, "29.02.2024");
+                EXPECT_EQ(TextOf(abmeldung, IDC_EA_MVBIS), "29.02.2024");
+                ui.Select(abmeldung, IDC_EA_GRUND, "02 Kündigung durch den Dienstnehmer");
                 ui.ClearMessages();
                 if (c.answer)
                     ui.AnswerNextMessageBox(c.answer);
                 ui.PressOK(period);
                 EXPECT_EQ(ui.LastMessage(), c.answer ? kAnspruchDanach : "");
                 if (!c.saved) {
-                    EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(1463));
+                    EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(IDC_EA_ENTGELTANSPRUCH));
                     ui.PressCancel(period);
                 }
             });
-            ui.Click(Page(r, 171), 1027);
+            ui.Click(Page(r, IDD_DN_ALLG), IDC_DB_NEW);
             ui.PressCancel(r);
         });
         EXPECT_EQ(Text("SELECT FORMAT(Austritt, 'yyyy-mm-dd') & ' ' & FORMAT(Entgeltanspruch, 'yyyy-mm-dd') & ' ' & "
@@ -248,11 +257,11 @@ TEST_F(EmployeePages, TheEndsOfAnExitFollowTheTypedExit)
     SetPeriod(CDateTime(2024, 1, 1));
     const LONG key = AddValidEmployee();
     RunRecord(key, [&](CDialog& r) {
-        ui.OnDialog(184, [&](CDialog& period) {
-            EXPECT_EQ(TextOf(Page(period, 185), 1140), "15.03.2024");
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
+            EXPECT_EQ(TextOf(Page(period, IDD_EA_ANMELDUNG), IDC_EA_EINTRITT), "15.03.2024");
             ui.PressCancel(period);
         });
-        ui.Click(Page(r, 171), 1027);
+        ui.Click(Page(r, IDD_DN_ALLG), IDC_DB_NEW);
         ui.PressCancel(r);
     });
 }
@@ -265,20 +274,20 @@ TEST_F(EmployeePages, RemarksAndNotifications)
     const LONG key = AddValidEmployee();
     AddPeriod(key, "01.01.2020", "");
     RunRecord(key, [&](CDialog& r) {
-        CDialog& page = Page(r, 172);
+        CDialog& page = Page(r, IDD_DN_BEMERKUNG);
         ui.OnDialog(237, [&](CDialog& n) {
             EXPECT_EQ(TextOf(n, 1072), "30.04.2024");
             ui.Type(n, 1074, "Probezeit endet");
             ui.PressOK(n);
         });
-        ui.Click(page, 1027);
+        ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(ListOf(page).GetRowText(0), "30.04.2024\tProbezeit endet");
-        ui.Type(page, 1378, "Erste Zeile");
-        page.GetDlgItem(1378)->SendMessage(EM_SETSEL, 11, 11);
+        ui.Type(page, IDC_DN_BEMERKUNG_ALLG, "Erste Zeile");
+        page.GetDlgItem(IDC_DN_BEMERKUNG_ALLG)->SendMessage(EM_SETSEL, 11, 11);
         ui.Press(VK_RETURN);
         ui.TypeKeys("Zweite");
         EXPECT_FALSE(r.IsEnded());
-        EXPECT_EQ(TextOf(page, 1378), "Erste Zeile\nZweite");
+        EXPECT_EQ(TextOf(page, IDC_DN_BEMERKUNG_ALLG), "Erste Zeile\nZweite");
         ui.PressOK(r);
     });
     EXPECT_EQ(Text("SELECT BemerkungAllg FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)),
@@ -296,7 +305,7 @@ TEST_F(EmployeePages, TheLinesOfTheAutomaticPayrollShowTheirRemark)
     InsertRecord(db, 159, {{"DienstnehmerNr", std::to_string(key)}, {"LohnartNr", std::to_string(gehalt)},
                            {"Betrag", "2000,00"}});
     RunRecord(key, [&](CDialog& r) {
-        CListCtrl& list = ListOf(Page(r, 175));
+        CListCtrl& list = ListOf(Page(r, IDD_DN_LOEHNE));
         ASSERT_EQ(list.GetItemCount(), 2);
         EXPECT_EQ(list.GetItemText(0, 1), "Gehalt");
         EXPECT_EQ(list.GetItemText(1, 1), "Zulage Prämie");
@@ -317,33 +326,33 @@ TEST_F(EmployeePages, CostCentreShares)
                            {"AnteilSatz", "60,00"}});
     AddPeriod(key, "01.01.2020", "");
     RunRecord(key, [&](CDialog& r) {
-        CDialog& page = Page(r, 174);
+        CDialog& page = Page(r, IDD_DN_KORE);
         EXPECT_EQ(ListOf(page).GetRowText(0), "900 *\tLager alt\t60,00 %");
-        ui.OnDialog(215, [&](CDialog& share) {
-            ui.Select(share, 1602, "100 Verwaltung");
-            ui.Type(share, 1603, "0");
+        ui.OnDialog(IDD_KOSTANTEIL, [&](CDialog& share) {
+            ui.Select(share, IDC_KOSTANTEIL_KOSTENSTELLE, "100 Verwaltung");
+            ui.Type(share, IDC_KOSTANTEIL_SATZ, "0");
             ui.PressOK(share);
             EXPECT_FALSE(share.IsEnded());
             EXPECT_EQ(ui.LastMessage(), "Kostenstellen können nicht mit 0 % angelegt werden!");
-            EXPECT_EQ(CWnd::GetFocus(), share.GetDlgItem(1603));
-            ui.Type(share, 1603, "30");
+            EXPECT_EQ(CWnd::GetFocus(), share.GetDlgItem(IDC_KOSTANTEIL_SATZ));
+            ui.Type(share, IDC_KOSTANTEIL_SATZ, "30");
             ui.PressOK(share);
         });
-        ui.Click(page, 1027);
+        ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(ListOf(page).GetItemCount(), 2);
-        ui.SetCheck(page, 2208, BST_CHECKED);
-        for (int id : {1040, 1027, 1128, 1032})
+        ui.SetCheck(page, IDC_DN_AUTOMKOSTENSTELLEN, BST_CHECKED);
+        for (int id : {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE})
             EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
         ui.PressOK(r);
         EXPECT_FALSE(r.IsEnded());
         EXPECT_EQ(ui.LastMessage(), "Die Summe der Kostenstellen-Anteile ergibt nicht 100,00 % (sondern 90,00 %)!");
-        ui.SetCheck(page, 2208, BST_UNCHECKED);
-        ui.OnDialog(215, [&](CDialog& share) {
-            ui.Type(share, 1603, "40");
+        ui.SetCheck(page, IDC_DN_AUTOMKOSTENSTELLEN, BST_UNCHECKED);
+        ui.OnDialog(IDD_KOSTANTEIL, [&](CDialog& share) {
+            ui.Type(share, IDC_KOSTANTEIL_SATZ, "40");
             ui.PressOK(share);
         });
-        ui.Select(page, 1040, "100");
-        ui.Click(page, 1128);
+        ui.Select(page, IDC_DB_LIST, "100");
+        ui.Click(page, IDC_DB_EDIT);
         ui.PressOK(r);
     });
     EXPECT_EQ(Scalar("SELECT SUM(AnteilSatz) FROM KoStAnteil WHERE DienstnehmerNr = " + std::to_string(key)), 10000);
@@ -358,13 +367,13 @@ TEST_F(EmployeePages, TitlesAreChosenFromTheListsOrTyped)
     AddPeriod(key, "01.01.2020", "");
     std::string chosen;
     RunRecord(key, [&](CDialog& r) {
-        auto& vorne = *dynamic_cast<CComboBox*>(r.GetDlgItem(1841));
-        auto& hinten = *dynamic_cast<CComboBox*>(r.GetDlgItem(1842));
+        auto& vorne = *dynamic_cast<CComboBox*>(r.GetDlgItem(IDC_DN_TITEL_VORNE));
+        auto& hinten = *dynamic_cast<CComboBox*>(r.GetDlgItem(IDC_DN_TITEL_HINTEN));
         EXPECT_GT(vorne.GetCount(), 10);
         EXPECT_GT(hinten.GetCount(), 10);
-        ui.Select(r, 1841, 0);
+        ui.Select(r, IDC_DN_TITEL_VORNE, 0);
         chosen = vorne.GetWindowText();
-        ui.Type(r, 1842, "MSc");
+        ui.Type(r, IDC_DN_TITEL_HINTEN, "MSc");
         ui.PressOK(r);
     });
     EXPECT_FALSE(chosen.empty());
@@ -383,9 +392,9 @@ TEST_F(EmployeePages, AnotherEstablishmentBringsItsMunicipality)
     const LONG key = AddValidEmployee({{"NeugruendungZeitraum", "1"}});
     AddPeriod(key, "01.01.2020", "");
     RunRecord(key, [&](CDialog& r) {
-        EXPECT_EQ(r.GetDlgItem(2209)->GetWindowText(), "Graz");
-        ui.Select(r, 1101, "Filiale Wien");
-        EXPECT_EQ(r.GetDlgItem(2209)->GetWindowText(), "Wien");
+        EXPECT_EQ(r.GetDlgItem(IDC_DN_GEMEINDE)->GetWindowText(), "Graz");
+        ui.Select(r, IDC_DN_BETRIEB, "Filiale Wien");
+        EXPECT_EQ(r.GetDlgItem(IDC_DN_GEMEINDE)->GetWindowText(), "Wien");
         ui.PressOK(r);
     });
     EXPECT_EQ(Scalar("SELECT GemeindeArbeitsstaetteNr FROM Dienstnehmer WHERE DienstnehmerNr = " +
@@ -406,9 +415,9 @@ TEST_F(EmployeePages, TheStarButtonsOpenTheEstablishmentAndMunicipalityDialogs)
             ui.Type(betrieb, 1015, "Werkstatt Innsbruck");
             ui.PressOK(betrieb);
         });
-        ui.Click(r, 1717);
+        ui.Click(r, IDC_DN_BETRIEB_EDIT);
         ui.Pump();
-        EXPECT_EQ(r.GetDlgItem(1101)->GetWindowText(), "Werkstatt Innsbruck");
+        EXPECT_EQ(r.GetDlgItem(IDC_DN_BETRIEB)->GetWindowText(), "Werkstatt Innsbruck");
         ui.OnDialog(197, [&](CDialog& gemeinde) {
             ui.Type(gemeinde, 1015, "Leoben");
             ui.Type(gemeinde, 1137, "8700");
@@ -420,9 +429,9 @@ TEST_F(EmployeePages, TheStarButtonsOpenTheEstablishmentAndMunicipalityDialogs)
             if (!gemeinde.IsEnded())
                 ADD_FAILURE() << ui.LastMessage();
         });
-        ui.Click(r, 1716);
+        ui.Click(r, IDC_DN_GEMEINDE_EDIT);
         ui.Pump();
-        EXPECT_EQ(r.GetDlgItem(2209)->GetWindowText(), "Leoben 8700 Leoben");
+        EXPECT_EQ(r.GetDlgItem(IDC_DN_GEMEINDE)->GetWindowText(), "Leoben 8700 Leoben");
         ui.PressOK(r);
     });
     EXPECT_EQ(Text("SELECT b.Bezeichnung || '|' || g.Bezeichnung FROM Dienstnehmer d JOIN Betrieb b ON "
@@ -438,7 +447,7 @@ TEST_F(EmployeePages, ANewPayingAccountFromTheStarButton)
 {
     const LONG key = AddValidEmployee();
     RunRecord(key, [&](CDialog& r) {
-        CDialog& bank = Page(r, 178);
+        CDialog& bank = Page(r, IDD_DN_BANK);
         ui.OnDialog(161, [&](CDialog& account) {
             ui.Type(account, 1015, "Hausbank");
             ui.Type(account, 1026, "Graz");
@@ -449,10 +458,10 @@ TEST_F(EmployeePages, ANewPayingAccountFromTheStarButton)
             ui.Type(account, 1013, "38000");
             ui.PressOK(account);
         });
-        ui.Click(bank, 1720);
+        ui.Click(bank, IDC_DN_BANKKONTO_EDIT);
         ui.Pump();
-        EXPECT_EQ(bank.GetDlgItem(1102)->GetWindowText(), "Hausbank Graz 12345");
-        EXPECT_TRUE(bank.GetDlgItem(1031)->IsWindowEnabled());
+        EXPECT_EQ(bank.GetDlgItem(IDC_DN_BANKKONTO)->GetWindowText(), "Hausbank Graz 12345");
+        EXPECT_TRUE(bank.GetDlgItem(IDC_DN_BANK)->IsWindowEnabled());
         ui.PressCancel(r);
     });
     // The bank's identification comes from the bank directory, not its name.

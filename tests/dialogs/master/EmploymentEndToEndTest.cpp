@@ -5,6 +5,9 @@
 // an aliquot month with the payments of an exit. An hourly line entered on
 // the wage page is paid by the automatic payroll.
 #include "db/TableIds.h"
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -15,9 +18,6 @@
 
 namespace {
 
-constexpr int IDC_LISTE = 1040;
-constexpr int IDC_NEU = 1027;
-constexpr int IDC_BEARBEITEN = 1128;
 
 class EmploymentEndToEnd : public MainViewTest {
 protected:
@@ -26,15 +26,15 @@ protected:
     void EditEmployee(const std::function<void(CDialog& record, CDialog& allg)>& action)
     {
         bool opened = false;
-        ui.OnDialog(169, [&](CDialog& list) {
-            ui.OnDialog(170, [&](CDialog& r) {
+        ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+            ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
                 opened = true;
-                action(r, ShowPage(r, 171));
+                action(r, ShowPage(r, IDD_DN_ALLG));
                 ui.PressOK(r);
                 EXPECT_TRUE(r.IsEnded()) << Messages();
             });
-            ui.Select(list, IDC_LISTE, 0);
-            ui.Click(list, IDC_BEARBEITEN);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         EXPECT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
@@ -75,16 +75,16 @@ TEST_F(EmploymentEndToEnd, AnEntryIsPaidUntilItsExitMonth)
     // The entry: "Eintritt" of the period list opens the new period on its
     // registration page.
     EditEmployee([&](CDialog&, CDialog& allg) {
-        EXPECT_EQ(allg.GetDlgItemText(IDC_NEU), "E&intritt");
-        ui.OnDialog(184, [&](CDialog& period) {
-            CDialog& anmeldung = ShowPage(period, 185);
-            ui.Type(anmeldung, 1140, "01.01.2026");
-            ui.Type(anmeldung, 1849, "01.02.2026");
+        EXPECT_EQ(allg.GetDlgItemText(IDC_DB_NEW), "E&intritt");
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
+            CDialog& anmeldung = ShowPage(period, IDD_EA_ANMELDUNG);
+            ui.Type(anmeldung, IDC_EA_EINTRITT, "01.01.2026");
+            ui.Type(anmeldung, IDC_EA_MVVON, "01.02.2026");
             ui.PressOK(period);
             EXPECT_TRUE(period.IsEnded()) << Messages();
         });
-        ui.Click(allg, IDC_NEU);
-        EXPECT_EQ(dynamic_cast<CListCtrl*>(allg.GetDlgItem(IDC_LISTE))->GetItemCount(), 1);
+        ui.Click(allg, IDC_DB_NEW);
+        EXPECT_EQ(dynamic_cast<CListCtrl*>(allg.GetDlgItem(IDC_DB_LIST))->GetItemCount(), 1);
     });
     EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt WHERE Eintritt = #1/1/2026# AND MVVon = #2/1/2026# AND "
                     "Austritt IS NULL"),
@@ -95,17 +95,17 @@ TEST_F(EmploymentEndToEnd, AnEntryIsPaidUntilItsExitMonth)
 
     // The exit: "Austritt" opens the open period on its deregistration page.
     EditEmployee([&](CDialog&, CDialog& allg) {
-        EXPECT_EQ(allg.GetDlgItemText(IDC_NEU), "A&ustritt");
-        ui.OnDialog(184, [&](CDialog& period) {
-            CDialog& abmeldung = ShowPage(period, 186);
-            ui.Type(abmeldung, 1141, "15.03.2026");
-            ui.Type(abmeldung, 1463, "15.03.2026");
-            ui.Type(abmeldung, 1850, "15.03.2026");
-            ui.Select(abmeldung, 1157, "02 Kündigung durch den Dienstnehmer");
+        EXPECT_EQ(allg.GetDlgItemText(IDC_DB_NEW), "A&ustritt");
+        ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
+            CDialog& abmeldung = ShowPage(period, IDD_EA_ABMELDUNG);
+            ui.Type(abmeldung, IDC_EA_AUSTRITT, "15.03.2026");
+            ui.Type(abmeldung, IDC_EA_ENTGELTANSPRUCH, "15.03.2026");
+            ui.Type(abmeldung, IDC_EA_MVBIS, "15.03.2026");
+            ui.Select(abmeldung, IDC_EA_GRUND, "02 Kündigung durch den Dienstnehmer");
             ui.PressOK(period);
             EXPECT_TRUE(period.IsEnded()) << Messages();
         });
-        ui.Click(allg, IDC_NEU);
+        ui.Click(allg, IDC_DB_NEW);
     });
     EXPECT_EQ(Value("SELECT Grund & ' ' & GrundAEBestaetigung FROM EinAustritt WHERE Austritt = #3/15/2026# AND "
                     "Entgeltanspruch = #3/15/2026#"),
@@ -148,7 +148,7 @@ TEST_F(EmploymentEndToEnd, AnHourlyLineOfTheWagePageIsPaidAndALineWithoutAmountI
                                                           {"KommSt", "J"}, {"SZAliquot", "1"}});
     SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
     EditEmployee([&](CDialog& record, CDialog&) {
-        CDialog& loehne = ShowPage(record, 175);
+        CDialog& loehne = ShowPage(record, IDD_DN_LOEHNE);
         ui.OnDialog(159, [&](CDialog& line) {
             for (int month = 1974; month <= 1985; ++month)
                 EXPECT_EQ(line.IsDlgButtonChecked(month), BST_CHECKED) << month;
@@ -159,7 +159,7 @@ TEST_F(EmploymentEndToEnd, AnHourlyLineOfTheWagePageIsPaidAndALineWithoutAmountI
             ui.PressOK(line);
             EXPECT_TRUE(line.IsEnded()) << Messages();
         });
-        ui.Click(loehne, IDC_NEU);
+        ui.Click(loehne, IDC_DB_NEW);
     });
     EXPECT_EQ(Value("SELECT Menge & ' ' & Satz & ' ' & Betrag & ' ' & Jaenner & ' ' & Dezember FROM AutoLohnart"),
               "17300 16000 276800 -1 -1");

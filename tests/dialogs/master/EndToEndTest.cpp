@@ -100,11 +100,11 @@ protected:
     }
     CWnd& Page(CDialog& d, UINT page)
     {
-        CWnd* tab = d.GetDlgItem(1028);
+        CWnd* tab = d.GetDlgItem(IDC_DB_TAB);
         int index = 0;
         for (CWnd* child : tab->GetChildren()) {
             if (static_cast<UINT>(child->GetDlgCtrlID()) == page) {
-                ui.Select(d, 1028, index);
+                ui.Select(d, IDC_DB_TAB, index);
                 return *child;
             }
             ++index;
@@ -135,65 +135,65 @@ TEST_F(EndToEndTest, MasterDataEnteredFromTheMenuCarryThePayrollOfAnEmployeeInVi
 {
     NewEmployerFile();
     Menu("&Firma...", IDD_FIRMA, [&](CDialog& d) {
-        ui.Type(d, 1015, "Tischlerei Berger GmbH");
-        ui.Type(d, 1024, "Favoritenstraße 12");
-        ui.Type(d, 1137, "1100");
-        ui.Type(d, 1026, "Wien");
-        ui.Type(d, 1251, "1234567");
+        ui.Type(d, IDC_FIRMA_BEZEICHNUNG, "Tischlerei Berger GmbH");
+        ui.Type(d, IDC_FIRMA_STRASSE, "Favoritenstraße 12");
+        ui.Type(d, IDC_FIRMA_PLZ, "1100");
+        ui.Type(d, IDC_FIRMA_ORT, "Wien");
+        ui.Type(d, IDC_FIRMA_DVRNR, "1234567");
         CWnd& fa = Page(d, IDD_FIRMA_FA);
-        ui.Type(fa, 1070, "04");
-        ui.Type(fa, 1044, "123/4568");
+        ui.Type(fa, IDC_FIRMA_FANR, "04");
+        ui.Type(fa, IDC_FIRMA_FA_STEUERNR, "123/4568");
     });
     EXPECT_EQ(app->App().GetCompanyName(), "Tischlerei Berger GmbH") << ui.LastMessage();
 
     New("B&ankkonten...", IDD_BANKKONTO_LISTE, IDD_BANKKONTO, [&](CDialog& d) {
-        ui.Type(d, 1015, "Bank Austria");
-        ui.Type(d, 1013, "11000");
-        ui.Type(d, 4016, "AT611904300234573201");
-        ui.Type(d, 4015, "BKAUATWW");
+        ui.Type(d, IDC_ACC_BEZEICHNUNG, "Bank Austria");
+        ui.Type(d, IDC_BANK_BLZ, "11000");
+        ui.Type(d, IDC_BANK_IBAN, "AT611904300234573201");
+        ui.Type(d, IDC_BANK_BIC, "BKAUATWW");
     });
     New("K&ostenstellen...", IDD_KOSTENSTELLE_LISTE, IDD_KOSTENSTELLE, [&](CDialog& d) {
-        ui.Type(d, 1048, "10");
-        ui.Type(d, 1015, "Werkstatt");
+        ui.Type(d, IDC_ACC_NR, "10");
+        ui.Type(d, IDC_ACC_BEZEICHNUNG, "Werkstatt");
     });
     New("&Gemeinden...", IDD_GEMEINDE_LISTE, IDD_GEMEINDE, [&](CDialog& d) {
-        ui.Type(d, 1015, "Wien");
-        ui.Type(d, 1137, "1010");
-        ui.Type(d, 1026, "Wien");
-        ui.Select(d, 1241, "Wien");
-        ui.Type(d, 2053, "90001");
-        ui.Click(d, 2057);
-        ui.Type(Page(d, IDD_GEMEINDE_ALLG), 1336, "112233");
+        ui.Type(d, IDC_ACC_BEZEICHNUNG, "Wien");
+        ui.Type(d, IDC_GEMEINDE_PLZ, "1010");
+        ui.Type(d, IDC_ACC_ORT, "Wien");
+        ui.Select(d, IDC_GEMEINDE_BUNDESLAND, "Wien");
+        ui.Type(d, IDC_GEMEINDE_KENNZIFFER, "90001");
+        ui.Click(d, IDC_GEMEINDE_KOMMST);
+        ui.Type(Page(d, IDD_GEMEINDE_ALLG), IDC_GEMEINDE_KONTONR, "112233");
         CWnd& bank = Page(d, IDD_GEMEINDE_BANK);
-        SelectStarting(bank, 1102, "Bank Austria");
-        ui.Type(bank, 2361, "AT611904300234573201");
-        ui.Type(bank, 2362, "BKAUATWW");
+        SelectStarting(bank, IDC_PAYEE_ABSENDER, "Bank Austria");
+        ui.Type(bank, IDC_PAYEE_IBAN, "AT611904300234573201");
+        ui.Type(bank, IDC_PAYEE_BIC, "BKAUATWW");
     });
     ui.OnDialog(IDD_KASSA_DGKONTO, [&](CDialog& k) {
-        ui.Type(k, 1015, "Dienstgeberkonto");
-        ui.Type(k, 1063, "1234567");
+        ui.Type(k, IDC_ACC_BEZEICHNUNG, "Dienstgeberkonto");
+        ui.Type(k, IDC_KASSA_DGKONTONR, "1234567");
         ui.PressOK(k);
     });
     New("&Krankenkassen...", IDD_KASSA_LISTE, IDD_KASSA, [&](CDialog& d) {
-        ui.Type(d, 1015, "ÖGK Wien Favoriten");
-        ui.Type(d, 1026, "Wien");
-        ui.Type(Page(d, IDD_KASSA_PARAMETER), 1473, "11");
-        ui.Click(Page(d, IDD_KASSA_DGKONTEN), 1027);
+        ui.Type(d, IDC_ACC_BEZEICHNUNG, "ÖGK Wien Favoriten");
+        ui.Type(d, IDC_ACC_ORT, "Wien");
+        ui.Type(Page(d, IDD_KASSA_PARAMETER), IDC_KASSA_EXPORTNR, "11");
+        ui.Click(Page(d, IDD_KASSA_DGKONTEN), IDC_DB_NEW);
     });
     New("G&ewerkschaften...", IDD_GEWERKSCHAFT_LISTE, IDD_GEWERKSCHAFT, [&](CDialog& d) {
-        ui.Type(d, 1015, "GPA");
-        ui.Type(d, 1137, "1030");
-        ui.Type(d, 1026, "Wien");
-        ui.Type(Page(d, IDD_GEWERKSCHAFT_PARAMETER), 1308, "1,00");
+        ui.Type(d, IDC_ACC_BEZEICHNUNG, "GPA");
+        ui.Type(d, IDC_ACC_PLZ, "1030");
+        ui.Type(d, IDC_ACC_ORT, "Wien");
+        ui.Type(Page(d, IDD_GEWERKSCHAFT_PARAMETER), IDC_GEWERKSCHAFT_BEITRAG, "1,00");
     });
     New("&Betriebe...", IDD_BETRIEB_LISTE, IDD_BETRIEB, [&](CDialog& d) {
-        ui.Type(d, 1015, "Werkstatt Favoriten");
+        ui.Type(d, IDC_BETRIEB_BEZEICHNUNG, "Werkstatt Favoriten");
         CWnd& allg = Page(d, IDD_BETRIEB_ALLG);
-        ui.Type(allg, 1024, "Favoritenstraße 12");
-        ui.Type(allg, 1137, "1100");
-        ui.Type(allg, 1026, "Wien");
-        SelectStarting(allg, 1324, "Wien");
-        EXPECT_TRUE(Page(d, IDD_BETRIEB_AUFWAND).GetDlgItem(1411)->IsWindowEnabled());
+        ui.Type(allg, IDC_BETRIEB_STRASSE, "Favoritenstraße 12");
+        ui.Type(allg, IDC_BETRIEB_PLZ, "1100");
+        ui.Type(allg, IDC_BETRIEB_ORT, "Wien");
+        SelectStarting(allg, IDC_BETRIEB_GEMEINDE, "Wien");
+        EXPECT_TRUE(Page(d, IDD_BETRIEB_AUFWAND).GetDlgItem(IDC_BETRIEB_ARB_UBAHN)->IsWindowEnabled());
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Firma WHERE Bezeichnung = 'Tischlerei Berger GmbH'"), 1);
     const LONG gemeinde = static_cast<LONG>(Scalar("SELECT GemeindeNr FROM Gemeinde WHERE Bezeichnung = 'Wien'"));

@@ -11,9 +11,12 @@
 // is a stand-in that takes the preselection of the automatic payroll.
 #include "app/QDLohnApp.h"
 #include "db/TableIds.h"
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
 #include "forms/NrSelection.h"
+#include "forms/WndDBExt.h"
 #include "payroll/FollowUpServices.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ComboBox.h"
@@ -57,11 +60,11 @@ protected:
     long long Scalar(const std::string& sql) { return ScalarOf(Db(), sql); }
     CWnd& Page(CDialog& d, UINT page)
     {
-        CWnd* tab = d.GetDlgItem(1028);
+        CWnd* tab = d.GetDlgItem(IDC_DB_TAB);
         int index = 0;
         for (CWnd* child : tab->GetChildren()) {
             if (static_cast<UINT>(child->GetDlgCtrlID()) == page) {
-                ui.Select(d, 1028, index);
+                ui.Select(d, IDC_DB_TAB, index);
                 return *child;
             }
             ++index;
@@ -98,45 +101,45 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
 
     // "Stammdaten" / "Dienstnehmer...", "Neu": the employee with the pages of
     // social insurance, taxes and dependants.
-    ui.OnDialog(169, [&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            ui.Type(r, 1138, "Lang");
-            ui.Type(r, 1014, "Eva");
-            ui.Type(r, 1139, "15.05.1985");
-            CWnd& allg = Page(r, 171);
-            ui.Type(allg, 1024, "Annenstraße");
-            ui.Type(allg, 1026, "Graz");
-            CWnd& sv = Page(r, 176);
-            ui.Click(sv, 1373);
-            EXPECT_EQ(dynamic_cast<CComboBox*>(sv.GetDlgItem(4198))->GetLBText(
-                          dynamic_cast<CComboBox*>(sv.GetDlgItem(4198))->GetCurSel()),
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            ui.Type(r, IDC_DN_NACHNAME, "Lang");
+            ui.Type(r, IDC_DN_VORNAME, "Eva");
+            ui.Type(r, IDC_DN_GEBURTSDATUM, "15.05.1985");
+            CWnd& allg = Page(r, IDD_DN_ALLG);
+            ui.Type(allg, IDC_DN_STRASSE, "Annenstraße");
+            ui.Type(allg, IDC_DN_ORT, "Graz");
+            CWnd& sv = Page(r, IDD_DN_SV);
+            ui.Click(sv, IDC_DN_ANGESTELLTER);
+            EXPECT_EQ(dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetLBText(
+                          dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetCurSel()),
                       "B002 - Ang.");
-            ui.OnDialog(154, [&](CDialog& d) {
-                ui.Type(d, 1138, "Lang");
-                ui.Type(d, 1014, "Mia");
-                ui.Type(d, 1139, "03.09.2015");
-                ui.Click(d, 2001);
-                ui.OnDialog(405, [&](CDialog& b) {
-                    ui.Type(b, 1599, "01.01.2019");
-                    ui.Click(b, 4211);
-                    ui.Select(b, 1146, "(A) Österreich");
-                    ui.SetCheck(b, 4217, BST_CHECKED);
+            ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
+                ui.Type(d, IDC_ANG_NACHNAME, "Lang");
+                ui.Type(d, IDC_ANG_VORNAME, "Mia");
+                ui.Type(d, IDC_ANG_GEBURTSDATUM, "03.09.2015");
+                ui.Click(d, IDC_ANG_KIND);
+                ui.OnDialog(IDD_FAMILIENBONUS, [&](CDialog& b) {
+                    ui.Type(b, IDC_FB_AB, "01.01.2019");
+                    ui.Click(b, IDC_FB_GANZ);
+                    ui.Select(b, IDC_FB_WOHNSITZSTAAT, "(A) Österreich");
+                    ui.SetCheck(b, IDC_FB_BEIHILFEBEZIEHER, BST_CHECKED);
                     ui.PressOK(b);
                 });
-                ui.Click(Page(d, 406), 1027);
+                ui.Click(Page(d, IDD_ANG_FAMILIENBONUS), IDC_DB_NEW);
                 ui.PressOK(d);
             });
-            ui.Click(Page(r, 173), 1027);
-            CWnd& tax = Page(r, 177);
-            ui.Select(tax, 1129, 1);  // the small allowance from 20 km
-            ui.Type(tax, 2371, "25");
-            ui.Click(tax, 1037);
-            EXPECT_EQ(tax.GetDlgItem(2214)->GetWindowText(), "Lang Mia 03.09.2015");
+            ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_NEW);
+            CWnd& tax = Page(r, IDD_DN_ABGABEN);
+            ui.Select(tax, IDC_DN_PENDLERPAUSCHALE, 1);  // the small allowance from 20 km
+            ui.Type(tax, IDC_DN_PENDLEREUROKM, "25");
+            ui.Click(tax, IDC_DN_ABSETZ_ALLEINERZIEHER);
+            EXPECT_EQ(tax.GetDlgItem(IDC_DN_GATTE)->GetWindowText(), "Lang Mia 03.09.2015");
             ui.AnswerNextMessageBox(IDYES);  // no entry date yet
             ui.AnswerNextMessageBox(IDYES);  // automatic payroll without lines yet
             ui.PressOK(r);
         });
-        ui.Click(list, 1027);
+        ui.Click(list, IDC_DB_NEW);
         ui.PressOK(list);
     });
     ASSERT_TRUE(app->ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));

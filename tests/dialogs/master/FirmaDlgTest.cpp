@@ -7,6 +7,7 @@
 #include "dialogs/master/company/CompanyTemplates.h"
 #include "dialogs/master/company/FirmaDlg.h"
 #include "dialogs/master/search/SearchTemplates.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <functional>
@@ -54,7 +55,7 @@ protected:
     }
     void SenderAccount(CDialog& d)
     {
-        SelectStarting(OpenPage(d, IDD_FIRMA_FABANK), 1757, "Hausbank");
+        SelectStarting(OpenPage(d, IDD_FIRMA_FABANK), IDC_FIRMA_FA_BANKKONTO, "Hausbank");
     }
 
     LONG bankKonto = 0;
@@ -111,43 +112,43 @@ TEST_F(FirmaDlgTest, TheNineStepsOfTheSaveCheck)
         };
     };
     auto sender = [this](CDialog& d) { SenderAccount(d); };
-    auto sepa = [this](CDialog& d) { ui.Click(OpenPage(d, IDD_FIRMA_FABANK), 4066); };
+    auto sepa = [this](CDialog& d) { ui.Click(OpenPage(d, IDD_FIRMA_FABANK), IDC_FIRMA_FA_SEPA); };
     const std::string bankErrorStart = "Bei Auswahl eines Bankkontos und Angabe einer SEPA-Kontoverbindung";
     const Case cases[] = {
-        {"DVR-Nr. mit Buchstaben", typeOn(0, {{1251, "12a"}}), {IDNO}, {kDVRNichtNumerisch}, {0, 1251}},
+        {"DVR-Nr. mit Buchstaben", typeOn(0, {{1251, "12a"}}), {IDNO}, {kDVRNichtNumerisch}, {0, IDC_FIRMA_DVRNR}},
         {"DVR-Nr. mit Buchstaben, Ja", typeOn(0, {{1251, "12a"}}), {IDYES}, {kDVRNichtNumerisch}, {0, 0}},
         {"falsche Steuer-Nr.", typeOn(IDD_FIRMA_FA, {{1070, "03"}, {1044, "1234567"}}), {IDNO}, {kFalscheFA},
-         {IDD_FIRMA_FA, 1070}},
+         {IDD_FIRMA_FA, IDC_FIRMA_FANR}},
         {"richtige Steuer-Nr.", typeOn(IDD_FIRMA_FA, {{1070, "03"}, {1044, "123/4560"}}), {}, {}, {0, 0}},
         {"zu lange FA-Nr.", typeOn(IDD_FIRMA_FA, {{1070, "123"}}), {IDNO},
          {"Die FA-Nr. darf maximal 2 numerische Zeichen enthalten!\n\nSind Sie sicher, dass Sie die fehlerhafte "
           "FA-Nr. verwenden wollen (dies kann zu Problemen bei der Datenübertragung zum FA führen)?"},
-         {IDD_FIRMA_FA, 1070}},
+         {IDD_FIRMA_FA, IDC_FIRMA_FANR}},
         {"falsche Steuer-Nr. des Beraters",
          typeOn(IDD_FIRMA_BERATER, {{1750, "Kanzlei"}, {1756, "1234567"}, {1754, "03"}, {1755, "1234567"}}),
-         {IDNO}, {kFalscheFA}, {IDD_FIRMA_BERATER, 1754}},
+         {IDNO}, {kFalscheFA}, {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_FANR}},
         {"DVR-Nr. des Beraters mit Buchstaben", typeOn(IDD_FIRMA_BERATER, {{1750, "Kanzlei"}, {1756, "x1"}}),
-         {IDNO}, {kDVRNichtNumerisch}, {IDD_FIRMA_BERATER, 1756}},
+         {IDNO}, {kDVRNichtNumerisch}, {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR}},
         {"Berater ohne DVR-Nr.", typeOn(IDD_FIRMA_BERATER, {{1750, "Kanzlei"}}), {IDNO},
          {"Wenn Sie keine DVR-Nr. für den Steuerberater eingeben, kann es zu Problemen bei der Übertragung mit ELDA "
           "kommen!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?"},
-         {IDD_FIRMA_BERATER, 1756}},
+         {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR}},
         {"kein Absenderkonto: keine Bankprüfung", sepa, {}, {}, {0, 0}},
         {"Absenderkonto ohne BLZ", both(sender, typeOn(IDD_FIRMA_FABANK, {{1117, "12345"}})), {},
          {"Bei Auswahl eines Absenderkontos für die Finanzamtskontoverbindung müssen sowohl \"BLZ\" als auch "
           "\"Konto-Nr.\" des Finanzamts befüllt werden!"},
-         {IDD_FIRMA_FABANK, 1033}},
+         {IDD_FIRMA_FABANK, IDC_FIRMA_FA_BLZ}},
         {"Absenderkonto ohne Konto-Nr.", both(sender, typeOn(IDD_FIRMA_FABANK, {{1033, "01000"}})), {},
          {"Bei Auswahl eines Absenderkontos für die Finanzamtskontoverbindung müssen sowohl \"BLZ\" als auch "
           "\"Konto-Nr.\" des Finanzamts befüllt werden!"},
-         {IDD_FIRMA_FABANK, 1117}},
+         {IDD_FIRMA_FABANK, IDC_FIRMA_FA_KONTONR}},
         {"Absenderkonto, IBAN ohne BIC", both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{2364, iban}})), {},
-         {bankErrorStart}, {IDD_FIRMA_FABANK, 2365}},
+         {bankErrorStart}, {IDD_FIRMA_FABANK, IDC_FIRMA_FA_BIC}},
         {"Absenderkonto, IBAN mit falscher Prüfziffer",
          both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{2364, "AT621904300234573201"}, {2365, "BKAUATWW"}})),
          {IDNO}, {"Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem "
                   "fortfahren wollen?"},
-         {IDD_FIRMA_FABANK, 2364}},
+         {IDD_FIRMA_FABANK, IDC_FIRMA_FA_IBAN}},
         {"Absenderkonto, IBAN und BIC", both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{2364, iban}, {2365, "X"}})),
          {}, {}, {0, 0}},
     };
@@ -185,8 +186,8 @@ TEST_F(FirmaDlgTest, TheRulebookOptionLetsTheBicStayEmpty)
     EXPECT_EQ(Run([&](CDialog& d) {
         SenderAccount(d);
         CWnd& bank = OpenPage(d, IDD_FIRMA_FABANK);
-        ui.Click(bank, 4066);
-        ui.Type(bank, 2364, "AT611904300234573201");
+        ui.Click(bank, IDC_FIRMA_FA_SEPA);
+        ui.Type(bank, IDC_FIRMA_FA_IBAN, "AT611904300234573201");
         ui.PressOK(d);
     }),
               IDOK);
@@ -200,14 +201,14 @@ TEST_F(FirmaDlgTest, AWrongIbanAnsweredNoWithShiftGoesCorrectedToTheClipboard)
     Run([&](CDialog& d) {
         SenderAccount(d);
         CWnd& bank = OpenPage(d, IDD_FIRMA_FABANK);
-        ui.Click(bank, 4066);
-        ui.Type(bank, 2364, "AT621904300234573201");
-        ui.Type(bank, 2365, "BKAUATWW");
+        ui.Click(bank, IDC_FIRMA_FA_SEPA);
+        ui.Type(bank, IDC_FIRMA_FA_IBAN, "AT621904300234573201");
+        ui.Type(bank, IDC_FIRMA_FA_BIC, "BKAUATWW");
         ui.SetKeyDown(VK_SHIFT, true);
         ui.AnswerNextMessageBox(IDNO);
         ui.PressOK(d);
         ui.SetKeyDown(VK_SHIFT, false);
-        EXPECT_EQ(Focus(), (FocusAt{IDD_FIRMA_FABANK, 2364}));
+        EXPECT_EQ(Focus(), (FocusAt{IDD_FIRMA_FABANK, IDC_FIRMA_FA_IBAN}));
         ui.PressCancel(d);
     });
     EXPECT_EQ(ui.Host().GetClipboard("text"), std::optional<std::string>("AT611904300234573201"));
@@ -219,35 +220,35 @@ TEST_F(FirmaDlgTest, TheDependentControlsOfThePages)
         // Without an adviser's name his other particulars are closed.
         for (UINT id : {1751u, 1752u, 1753u, 1843u, 1862u, 1863u, 1754u, 1755u, 1756u})
             EXPECT_FALSE(Enabled(d, IDD_FIRMA_BERATER, id)) << id;
-        EXPECT_TRUE(Enabled(d, IDD_FIRMA_BERATER, 2128));
-        ui.Type(OpenPage(d, IDD_FIRMA_BERATER), 1750, "Kanzlei Berger");
+        EXPECT_TRUE(Enabled(d, IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_UEBERMITTELT));
+        ui.Type(OpenPage(d, IDD_FIRMA_BERATER), IDC_FIRMA_BERATER, "Kanzlei Berger");
         for (UINT id : {1751u, 1754u, 1756u})
             EXPECT_TRUE(Enabled(d, IDD_FIRMA_BERATER, id)) << id;
 
         // Account number and bank code, or IBAN and BIC.
-        EXPECT_TRUE(Enabled(d, IDD_FIRMA_FABANK, 1117));
-        EXPECT_FALSE(Enabled(d, IDD_FIRMA_FABANK, 2364));
-        ui.Click(OpenPage(d, IDD_FIRMA_FABANK), 4066);
-        EXPECT_FALSE(Enabled(d, IDD_FIRMA_FABANK, 1033));
-        EXPECT_TRUE(Enabled(d, IDD_FIRMA_FABANK, 2365));
+        EXPECT_TRUE(Enabled(d, IDD_FIRMA_FABANK, IDC_FIRMA_FA_KONTONR));
+        EXPECT_FALSE(Enabled(d, IDD_FIRMA_FABANK, IDC_FIRMA_FA_IBAN));
+        ui.Click(OpenPage(d, IDD_FIRMA_FABANK), IDC_FIRMA_FA_SEPA);
+        EXPECT_FALSE(Enabled(d, IDD_FIRMA_FABANK, IDC_FIRMA_FA_BLZ));
+        EXPECT_TRUE(Enabled(d, IDD_FIRMA_FABANK, IDC_FIRMA_FA_BIC));
 
         // The marginal employees' provision fund follows their payroll.
         CWnd& sv = OpenPage(d, IDD_FIRMA_SV);
-        ui.Click(sv, 1748);
-        EXPECT_TRUE(Checked(d, IDD_FIRMA_SV, 1999));
-        ui.Click(sv, 1748);
-        EXPECT_FALSE(Checked(d, IDD_FIRMA_SV, 1999));
-        ui.Click(sv, 1748);
-        ui.Click(sv, 1999);
-        EXPECT_TRUE(Checked(d, IDD_FIRMA_SV, 1748));
+        ui.Click(sv, IDC_FIRMA_GERINGF);
+        EXPECT_TRUE(Checked(d, IDD_FIRMA_SV, IDC_FIRMA_GERINGF_MV));
+        ui.Click(sv, IDC_FIRMA_GERINGF);
+        EXPECT_FALSE(Checked(d, IDD_FIRMA_SV, IDC_FIRMA_GERINGF_MV));
+        ui.Click(sv, IDC_FIRMA_GERINGF);
+        ui.Click(sv, IDC_FIRMA_GERINGF_MV);
+        EXPECT_TRUE(Checked(d, IDD_FIRMA_SV, IDC_FIRMA_GERINGF));
 
-        EXPECT_TRUE(Enabled(d, IDD_FIRMA_FA, 4269));
+        EXPECT_TRUE(Enabled(d, IDD_FIRMA_FA, IDC_FIRMA_DB_VERRINGERT));
         ui.PressCancel(d);
     });
     Sql("UPDATE Firma SET DBVerringert2023_2024_Bestaetigt = TRUE");
     app.App().LoadCompanyCache();
     Run([&](CDialog& d) {
-        EXPECT_FALSE(Enabled(d, IDD_FIRMA_FA, 4269));
+        EXPECT_FALSE(Enabled(d, IDD_FIRMA_FA, IDC_FIRMA_DB_VERRINGERT));
         ui.PressCancel(d);
     });
 }
@@ -258,32 +259,32 @@ TEST_F(FirmaDlgTest, TheDependentControlsOfThePages)
 TEST_F(FirmaDlgTest, TheTaxOfficeSearchFillsOnlyWhatTheDirectoryKnows)
 {
     ui.OnDialog(IDD_SEARCH_FINANZAMT, [&](CDialog& s) {
-        EXPECT_EQ(s.GetDlgItemText(1721), "Bregenz");
+        EXPECT_EQ(s.GetDlgItemText(IDC_DB_SEARCH), "Bregenz");
         EXPECT_EQ(ListRows(s), std::vector<std::string>{"Finanzamt Bregenz\t0\t\t\t97"});
         ui.PressOK(s);
     });
     Run([&](CDialog& d) {
         CWnd& fa = OpenPage(d, IDD_FIRMA_FA);
-        ui.Type(fa, 1049, "Brielgasse 19");
-        ui.Type(fa, 1047, "6900");
-        ui.Type(fa, 1042, "Bregenz");
+        ui.Type(fa, IDC_FIRMA_FA_STRASSE, "Brielgasse 19");
+        ui.Type(fa, IDC_FIRMA_FA_PLZ, "6900");
+        ui.Type(fa, IDC_FIRMA_FA_ORT, "Bregenz");
         CWnd& bank = OpenPage(d, IDD_FIRMA_FABANK);
-        ui.Type(bank, 1038, "Hypo Vorarlberg");
-        ui.Click(bank, 4066);
-        ui.Type(bank, 2364, "AT611904300234573201");
-        ui.Type(bank, 2365, "HYPVAT2B");
+        ui.Type(bank, IDC_FIRMA_FA_BANK, "Hypo Vorarlberg");
+        ui.Click(bank, IDC_FIRMA_FA_SEPA);
+        ui.Type(bank, IDC_FIRMA_FA_IBAN, "AT611904300234573201");
+        ui.Type(bank, IDC_FIRMA_FA_BIC, "HYPVAT2B");
         OpenPage(d, IDD_FIRMA_FA);
-        ui.Click(fa, 2211);
-        EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1041), "Finanzamt Bregenz");
-        EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1070), "97");
-        EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1049), "Brielgasse 19");
-        EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1047), "6900");
-        EXPECT_EQ(Text(d, IDD_FIRMA_FA, 1042), "Bregenz");
-        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, 1038), "Hypo Vorarlberg");
-        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, 2364), "AT611904300234573201");
-        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, 2365), "HYPVAT2B");
-        EXPECT_TRUE(Checked(d, IDD_FIRMA_FABANK, 4066));
-        ui.Type(fa, 1044, "123/4562");
+        ui.Click(fa, IDC_FIRMA_FA_SUCHEN);
+        EXPECT_EQ(Text(d, IDD_FIRMA_FA, IDC_FIRMA_FA_BEZEICHNUNG), "Finanzamt Bregenz");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FA, IDC_FIRMA_FANR), "97");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FA, IDC_FIRMA_FA_STRASSE), "Brielgasse 19");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FA, IDC_FIRMA_FA_PLZ), "6900");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FA, IDC_FIRMA_FA_ORT), "Bregenz");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, IDC_FIRMA_FA_BANK), "Hypo Vorarlberg");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, IDC_FIRMA_FA_IBAN), "AT611904300234573201");
+        EXPECT_EQ(Text(d, IDD_FIRMA_FABANK, IDC_FIRMA_FA_BIC), "HYPVAT2B");
+        EXPECT_TRUE(Checked(d, IDD_FIRMA_FABANK, IDC_FIRMA_FA_SEPA));
+        ui.Type(fa, IDC_FIRMA_FA_STEUERNR, "123/4562");
         ui.PressOK(d);
     });
     EXPECT_EQ(Rows("SELECT FABezeichnung, FANr, FASteuerNr, FAStrasse, FAPLZ, FAOrt, FABank, FASEPAIBAN, FASEPABIC, "
@@ -299,7 +300,7 @@ TEST_F(FirmaDlgTest, OpenedToChooseATaxOfficeTheSearchStartsAtOnce)
     int searches = 0;
     ui.OnDialog(IDD_SEARCH_FINANZAMT, [&](CDialog& s) {
         ++searches;
-        EXPECT_EQ(s.GetDlgItemText(1721), "Finanzamt Linz");
+        EXPECT_EQ(s.GetDlgItemText(IDC_DB_SEARCH), "Finanzamt Linz");
         ui.PressCancel(s);
     });
     Run(

@@ -91,20 +91,20 @@ TEST_F(LohnartCalcDlgTest, QuantityTimesRateIsRoundedHalfAwayFromZeroWhileTyping
         {"-1,00", "0,005", "-0,01"},  // -0,005
     };
     NewLine([&](CDialog& d) {
-        EXPECT_EQ(d.GetDlgItemText(1162), "1,00");
-        EXPECT_EQ(d.GetDlgItemText(1207), "");  // no default value
-        EXPECT_FALSE(d.GetDlgItem(1161)->IsWindowEnabled());
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_MENGE), "1,00");
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_SATZ), "");  // no default value
+        EXPECT_FALSE(d.GetDlgItem(IDC_LINE_BETRAG)->IsWindowEnabled());
         for (const Case& c : cases) {
-            ui.Type(d, 1162, c.menge);
-            ui.Type(d, 1207, c.satz);
-            EXPECT_EQ(d.GetDlgItemText(1161), c.betrag) << c.menge << " × " << c.satz;
+            ui.Type(d, IDC_LINE_MENGE, c.menge);
+            ui.Type(d, IDC_LINE_SATZ, c.satz);
+            EXPECT_EQ(d.GetDlgItemText(IDC_LINE_BETRAG), c.betrag) << c.menge << " × " << c.satz;
         }
         // A letter keeps the last valid quantity, silently.
-        ui.Type(d, 1162, "2,50");
-        ui.Type(d, 1162, "2,5x");
-        EXPECT_EQ(d.GetDlgItemText(1161), "0,01");
+        ui.Type(d, IDC_LINE_MENGE, "2,50");
+        ui.Type(d, IDC_LINE_MENGE, "2,5x");
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_BETRAG), "0,01");
         EXPECT_TRUE(ui.Messages().empty());
-        ui.Type(d, 1162, "2,50");
+        ui.Type(d, IDC_LINE_MENGE, "2,50");
         ui.PressOK(d);
     });
     EXPECT_EQ(Rows("SELECT Menge, Satz, Betrag FROM AutoLohnart"), "250\t5\t1\n");
@@ -118,19 +118,19 @@ TEST_F(LohnartCalcDlgTest, TheProposalOfTheDefaultValueFillsTheLineByItsInputKin
     Lohnart("Gehalt", {{"Standard", "1"}, {"Eingabe", "0"}});
     Lohnart("Gehalt anteilig", {{"Standard", "1"}, {"StandardSatz", "50,00"}, {"Eingabe", "1"}});
     NewLine([&](CDialog& d) {
-        ui.Click(d, 1986);  // enter the values instead of the wage type's default
-        EXPECT_EQ(d.GetDlgItemText(1161), "3000,00");
-        EXPECT_EQ(d.GetDlgItemText(1162), "");
-        EXPECT_FALSE(d.GetDlgItem(1162)->IsWindowEnabled());
-        EXPECT_FALSE(d.GetDlgItem(1207)->IsWindowEnabled());
-        EXPECT_TRUE(d.GetDlgItem(1161)->IsWindowEnabled());
-        ui.Select(d, 1153, 1);
-        ui.Click(d, 1986);
-        EXPECT_EQ(d.GetDlgItemText(1162), "1,00");
-        EXPECT_EQ(d.GetDlgItemText(1207), "1500,00");
-        EXPECT_EQ(d.GetDlgItemText(1161), "1500,00");
-        EXPECT_TRUE(d.GetDlgItem(1207)->IsWindowEnabled());
-        EXPECT_FALSE(d.GetDlgItem(1161)->IsWindowEnabled());
+        ui.Click(d, IDC_LINE_STANDARDWERT);  // enter the values instead of the wage type's default
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_BETRAG), "3000,00");
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_MENGE), "");
+        EXPECT_FALSE(d.GetDlgItem(IDC_LINE_MENGE)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_LINE_SATZ)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(IDC_LINE_BETRAG)->IsWindowEnabled());
+        ui.Select(d, IDC_LINE_LOHNART, 1);
+        ui.Click(d, IDC_LINE_STANDARDWERT);
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_MENGE), "1,00");
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_SATZ), "1500,00");
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_BETRAG), "1500,00");
+        EXPECT_TRUE(d.GetDlgItem(IDC_LINE_SATZ)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_LINE_BETRAG)->IsWindowEnabled());
         // Every month is ticked on a new line.
         for (UINT id = 1974; id <= 1985; ++id)
             EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(id)), BST_CHECKED) << id;
@@ -169,10 +169,10 @@ TEST_F(LohnartCalcDlgTest, TheHourlyWageProposesTheHourlyRateOfTheMonthlyPay)
         ASSERT_TRUE(dienstnehmer->SeekKey(dienstnehmerNr));
         NewLine(
             [&](CDialog& d) {
-                EXPECT_EQ(d.IsDlgButtonChecked(1986), BST_CHECKED);
-                EXPECT_EQ(d.GetDlgItemText(1162), "1,00");
-                EXPECT_EQ(d.GetDlgItemText(1207), c.rate);
-                EXPECT_EQ(d.GetDlgItemText(1161), c.amount);
+                EXPECT_EQ(d.IsDlgButtonChecked(IDC_LINE_STANDARDWERT), BST_CHECKED);
+                EXPECT_EQ(d.GetDlgItemText(IDC_LINE_MENGE), "1,00");
+                EXPECT_EQ(d.GetDlgItemText(IDC_LINE_SATZ), c.rate);
+                EXPECT_EQ(d.GetDlgItemText(IDC_LINE_BETRAG), c.amount);
                 ui.PressCancel(d);
             },
             0);
@@ -183,7 +183,7 @@ TEST_F(LohnartCalcDlgTest, ALineOnTheWageTypesDefaultValueSavesEmpty)
 {
     Lohnart("Gehalt", {{"Standard", "1"}});
     NewLine([&](CDialog& d) {
-        EXPECT_EQ(d.IsDlgButtonChecked(1986), BST_CHECKED);
+        EXPECT_EQ(d.IsDlgButtonChecked(IDC_LINE_STANDARDWERT), BST_CHECKED);
         for (int id : {1161, 1162, 1207})
             EXPECT_FALSE(d.GetDlgItem(id)->IsWindowEnabled()) << id;
         ui.PressOK(d);
@@ -195,11 +195,11 @@ TEST_F(LohnartCalcDlgTest, ADefaultAmountOfZeroLeavesTheAmountToTheUser)
 {
     Lohnart("Prämie", {{"Standard", "0"}});
     NewLine([&](CDialog& d) {
-        EXPECT_EQ(d.GetDlgItemText(1161), "");
+        EXPECT_EQ(d.GetDlgItemText(IDC_LINE_BETRAG), "");
         ui.PressOK(d);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Es muss ein Wert für 'Betrag' eingegeben werden!"});
         EXPECT_EQ(Focus(), (FocusAt{0, 1161}));
-        ui.Type(d, 1161, "150,00");
+        ui.Type(d, IDC_LINE_BETRAG, "150,00");
         ui.PressOK(d);
     });
     EXPECT_EQ(Rows("SELECT Betrag FROM AutoLohnart"), "15000\n");
@@ -211,7 +211,7 @@ TEST_F(LohnartCalcDlgTest, AWageTypeOfTheOtherEmployeeKindAsksAtEverySave)
 {
     Lohnart("Schmutzzulage", {{"Angestellter", "0"}});
     EXPECT_EQ(NewLine([&](CDialog& d) {
-        ui.Type(d, 1161, "20,00");
+        ui.Type(d, IDC_LINE_BETRAG, "20,00");
         ui.AnswerNextMessageBox(IDNO);
         ui.PressOK(d);
         EXPECT_EQ(Focus(), (FocusAt{0, 1153}));
@@ -231,7 +231,7 @@ TEST_F(LohnartCalcDlgTest, AnAdvanceOfAnEmployeeWithAGarnishmentGetsANote)
 {
     Lohnart("Vorschuss", {{"Pfaendung", "4"}});
     NewLine([&](CDialog& d) {
-        ui.Type(d, 1161, "200,00");
+        ui.Type(d, IDC_LINE_BETRAG, "200,00");
         ui.PressOK(d);
     });
     EXPECT_TRUE(ui.Messages().empty());
@@ -241,7 +241,7 @@ TEST_F(LohnartCalcDlgTest, AnAdvanceOfAnEmployeeWithAGarnishmentGetsANote)
     abrechnung = std::make_unique<CDBData>(DBID_ABRECHNUNG, &db);
     CTypePtr<CSDate>(abrechnung.get(), "Monat") = CDateTime(2026, 3, 1);
     EXPECT_EQ(NewLine([&](CDialog& d) {
-        ui.Type(d, 1161, "200,00");
+        ui.Type(d, IDC_LINE_BETRAG, "200,00");
         ui.PressOK(d);
     }),
               IDOK);
@@ -261,8 +261,8 @@ TEST_F(LohnartCalcDlgTest, APayrollLineForTheEndOfEmploymentAsksWithoutAnExit)
     ui.AnswerNextMessageBox(IDNO);
     EXPECT_EQ(NewLine(
                   [&](CDialog& d) {
-                      EXPECT_EQ(d.GetDlgItem(1163)->IsWindowEnabled(), TRUE);
-                      ui.Type(d, 1161, "500,00");
+                      EXPECT_EQ(d.GetDlgItem(IDC_LINE_NETTO)->IsWindowEnabled(), TRUE);
+                      ui.Type(d, IDC_LINE_BETRAG, "500,00");
                       ui.PressOK(d);
                       ui.PressCancel(d);
                   },

@@ -7,6 +7,7 @@
 #include "db/TableIds.h"
 #include "dialogs/master/wagetypes/LohnartDlg.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
 
@@ -51,18 +52,18 @@ protected:
     void NewLohnart(std::function<void(CDialog&)> action)
     {
         ui.OnDialog(IDD_LOHNART, [&, action](CDialog& d) {
-            ui.Type(d, 1048, "900");
-            ui.Type(d, 1015, "Neue Lohnart");
+            ui.Type(d, IDC_LA_NR, "900");
+            ui.Type(d, IDC_LA_BEZEICHNUNG, "Neue Lohnart");
             action(d);
         });
-        RunList([&](CDialog& d) { ui.Click(d, 1027); });
+        RunList([&](CDialog& d) { ui.Click(d, IDC_DB_NEW); });
     }
     void EditFirst(std::function<void(CDialog&)> action)
     {
         ui.OnDialog(IDD_LOHNART, action);
         RunList([&](CDialog& d) {
-            ui.Select(d, 1040, 0);
-            ui.Click(d, 1128);
+            ui.Select(d, IDC_DB_LIST, 0);
+            ui.Click(d, IDC_DB_EDIT);
         });
     }
 
@@ -79,21 +80,37 @@ TEST_F(LohnartDlgTest, ANewWageTypeOpensWithTheDefaultsOfACurrentWageAndCancelLe
             bool checked;
         };
         const Expected checks[] = {
-            {230, 1104, true},  {230, 1103, false}, {230, 1854, true},  {231, 2302, true},  {231, 1739, false},
-            {232, 1119, true},  {232, 1746, true},  {232, 1069, true},  {232, 1025, true},  {232, 1198, true},
-            {232, 1154, true},  {232, 1308, true},  {232, 1309, true},  {232, 1734, false}, {232, 1992, false},
-            {233, 1374, true},  {233, 1321, true},  {233, 1297, false}, {233, 1345, true},  {234, 1125, true},
-            {235, 1626, false}, {280, 2039, true},
+            {IDD_LOHNART_SV, IDC_LA_SV_LAUFEND, true},
+            {IDD_LOHNART_SV, IDC_LA_SV_KEINE, false},
+            {IDD_LOHNART_SV, IDC_LA_BV_LAUFEND, true},
+            {IDD_LOHNART_LST, IDC_LA_LST_LAUFEND, true},
+            {IDD_LOHNART_LST, IDC_LA_MONATLICH, false},
+            {IDD_LOHNART_BMGL, IDC_LA_BRUTTO, true},
+            {IDD_LOHNART_BMGL, IDC_LA_DB, true},
+            {IDD_LOHNART_BMGL, IDC_LA_DZ, true},
+            {IDD_LOHNART_BMGL, IDC_LA_KOMMST, true},
+            {IDD_LOHNART_BMGL, IDC_LA_JAHRESSECHSTEL, true},
+            {IDD_LOHNART_BMGL, IDC_LA_SCHNITT, true},
+            {IDD_LOHNART_BMGL, IDC_LA_GWB, true},
+            {IDD_LOHNART_BMGL, IDC_LA_BRU, true},
+            {IDD_LOHNART_BMGL, IDC_LA_AEKU, false},
+            {IDD_LOHNART_BMGL, IDC_LA_UEL, false},
+            {IDD_LOHNART_EINGABE, IDC_LA_BEIDE, true},
+            {IDD_LOHNART_EINGABE, IDC_LA_AUTOALIQUOT, true},
+            {IDD_LOHNART_EINGABE, IDC_LA_VORZUG, false},
+            {IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIRST, true},
+            {IDD_LOHNART_FIBU, IDC_LA_STEUER_FIRST, true},
+            {IDD_LOHNART_KORE, IDC_LA_ARB_KEINE_KOST, false}, {IDD_LOHNART_PFAENDUNG, IDC_LA_UNPFAENDBAR, true},
         };
         for (const Expected& e : checks)
             EXPECT_EQ(Checked(d, e.page, e.id), e.checked) << e.page << "/" << e.id;
-        EXPECT_EQ(Text(d, 233, 1690), "100,00");
+        EXPECT_EQ(Text(d, IDD_LOHNART_EINGABE, IDC_LA_STANDARD_SATZ), "100,00");
         EXPECT_EQ(d.GetWindowText(), "Lohnart bearbeiten");
         // Default "keiner": no percentage, no fixed value; no tax, no rate.
-        EXPECT_FALSE(Enabled(d, 233, 1690));
-        EXPECT_FALSE(Enabled(d, 233, 1701));
-        EXPECT_FALSE(Enabled(d, 234, 1127));
-        EXPECT_FALSE(Enabled(d, 231, 2201));
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_STANDARD_SATZ));
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIX));
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_FIBU, IDC_LA_STEUERSATZ));
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_LST, IDC_LA_GRUNDLOHNART));
         ui.PressCancel(d);
     });
     EXPECT_EQ(Content(), before);
@@ -119,11 +136,29 @@ TEST_F(LohnartDlgTest, ABuiltInWageTypeChangesOnlyItsInputDefaultAccountsAndAliq
             bool enabled;
         };
         const Expected enables[] = {
-            {0, 1048, false},   {0, 1015, false},   {0, 1118, false},  {0, 1715, true},   {230, 1104, false},
-            {230, 1853, false}, {231, 2302, false}, {231, 1739, false}, {231, 2201, false}, {232, 1119, false},
-            {232, 1992, false}, {232, 1741, true},  {232, 1742, true},  {232, 1743, true},  {280, 2040, false},
-            {233, 1211, true},  {233, 1212, true},  {233, 1345, true},  {233, 1297, true},  {234, 1155, true},
-            {234, 1125, true},  {235, 1600, true},  {235, 1626, true},
+            {0, IDC_LA_NR, false},
+            {0, IDC_LA_BEZEICHNUNG, false},
+            {0, IDC_LA_ABZUG, false},
+            {0, IDC_LA_AUSGEREIHT, true},
+            {IDD_LOHNART_SV, IDC_LA_SV_LAUFEND, false},
+            {IDD_LOHNART_SV, IDC_LA_BV_KEINE, false},
+            {IDD_LOHNART_LST, IDC_LA_LST_LAUFEND, false},
+            {IDD_LOHNART_LST, IDC_LA_MONATLICH, false},
+            {IDD_LOHNART_LST, IDC_LA_GRUNDLOHNART, false},
+            {IDD_LOHNART_BMGL, IDC_LA_BRUTTO, false},
+            {IDD_LOHNART_BMGL, IDC_LA_UEL, false},
+            {IDD_LOHNART_BMGL, IDC_LA_SZALIQUOT_FIRST, true},
+            {IDD_LOHNART_BMGL, IDC_LA_SZALIQUOT_JA, true},
+            {IDD_LOHNART_BMGL, IDC_LA_SZALIQUOT_LAST, true},
+            {IDD_LOHNART_PFAENDUNG, IDC_LA_PF_LAUFEND, false},
+            {IDD_LOHNART_EINGABE, IDC_LA_BETRAG, true},
+            {IDD_LOHNART_EINGABE, IDC_LA_MENGE_SATZ, true},
+            {IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIRST, true},
+            {IDD_LOHNART_EINGABE, IDC_LA_VORZUG, true},
+            {IDD_LOHNART_FIBU, IDC_LA_KONTO_ARB, true},
+            {IDD_LOHNART_FIBU, IDC_LA_STEUER_FIRST, true},
+            {IDD_LOHNART_KORE, IDC_LA_ARB_KOST, true},
+            {IDD_LOHNART_KORE, IDC_LA_ARB_KEINE_KOST, true},
         };
         for (const Expected& e : enables)
             EXPECT_EQ(Enabled(d, e.page, e.id), e.enabled) << e.page << "/" << e.id;
@@ -137,15 +172,19 @@ TEST_F(LohnartDlgTest, TheDeductionFlagDisablesThePagesItMakesMeaningless)
 {
     Lohnart("100", "Überstundengrundlohn", {{"LSt", "10"}, {"Eingabe", "1"}});
     EditFirst([&](CDialog& d) {
-        EXPECT_TRUE(Enabled(d, 231, 2302));
-        EXPECT_FALSE(Enabled(d, 233, 1211));  // kind 10: quantity and rate only
-        ui.Click(d, 1118);
-        for (UINT page : {230u, 231u, 232u})
-            EXPECT_FALSE(Enabled(d, page, page == 230 ? 1103 : page == 231 ? 2302 : 1119)) << page;
-        EXPECT_TRUE(Enabled(d, 233, 1211));
-        ui.Click(d, 1118);
-        EXPECT_TRUE(Enabled(d, 231, 2302));
-        EXPECT_FALSE(Enabled(d, 233, 1211));
+        EXPECT_TRUE(Enabled(d, IDD_LOHNART_LST, IDC_LA_LST_LAUFEND));
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_BETRAG));  // kind 10: quantity and rate only
+        ui.Click(d, IDC_LA_ABZUG);
+        for (UINT page : {IDD_LOHNART_SV, IDD_LOHNART_LST, IDD_LOHNART_BMGL})
+            EXPECT_FALSE(Enabled(d, page,
+                                 page == IDD_LOHNART_SV    ? IDC_LA_SV_KEINE
+                                 : page == IDD_LOHNART_LST ? IDC_LA_LST_LAUFEND
+                                                           : IDC_LA_BRUTTO))
+                << page;
+        EXPECT_TRUE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_BETRAG));
+        ui.Click(d, IDC_LA_ABZUG);
+        EXPECT_TRUE(Enabled(d, IDD_LOHNART_LST, IDC_LA_LST_LAUFEND));
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_BETRAG));
         ui.PressCancel(d);
     });
 }
@@ -156,22 +195,22 @@ TEST_F(LohnartDlgTest, OvertimeSupplementsNeedABasicWageTypeOfKindTen)
     Lohnart("201", "Überstundengrundlohn 2", {{"LSt", "10"}});
     Lohnart("300", "Prämie", {{"LSt", "1"}});
     NewLohnart([&](CDialog& d) {
-        CWnd& lst = OpenPage(d, 231);
-        ui.Click(lst, 2312);
-        EXPECT_TRUE(Enabled(d, 231, 2201));
-        auto& combo = *dynamic_cast<CComboBox*>(&PageItem(d, 231, 2201));
+        CWnd& lst = OpenPage(d, IDD_LOHNART_LST);
+        ui.Click(lst, IDC_LA_LST_UEST_ZUSCHLAG);
+        EXPECT_TRUE(Enabled(d, IDD_LOHNART_LST, IDC_LA_GRUNDLOHNART));
+        auto& combo = *dynamic_cast<CComboBox*>(&PageItem(d, IDD_LOHNART_LST, IDC_LA_GRUNDLOHNART));
         std::vector<std::string> choices;
         for (int i = 0; i < combo.GetCount(); ++i)
             choices.push_back(combo.GetLBText(i));
         EXPECT_EQ(choices, (std::vector<std::string>{"(Kein)", "200 Überstundengrundlohn 1",
                                                      "201 Überstundengrundlohn 2"}));
         // Kind 11 is entered as quantity and rate only.
-        EXPECT_FALSE(Enabled(d, 233, 1211));
-        EXPECT_TRUE(Checked(d, 233, 1212));
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_BETRAG));
+        EXPECT_TRUE(Checked(d, IDD_LOHNART_EINGABE, IDC_LA_MENGE_SATZ));
         ui.PressOK(d);
         EXPECT_EQ(ui.LastMessage(), "Es muss ein Wert für 'Grundlohnart' eingegeben werden!");
-        EXPECT_EQ(Focus(), (FocusAt{231, 2201}));
-        ui.Select(lst, 2201, "201 Überstundengrundlohn 2");
+        EXPECT_EQ(Focus(), (FocusAt{IDD_LOHNART_LST, IDC_LA_GRUNDLOHNART}));
+        ui.Select(lst, IDC_LA_GRUNDLOHNART, "201 Überstundengrundlohn 2");
         ui.PressOK(d);
     });
     EXPECT_EQ(Rows("SELECT Lohnart.LSt, Lohnart.Eingabe, Basis.Nr FROM Lohnart INNER JOIN Lohnart AS Basis ON "
@@ -191,29 +230,30 @@ TEST_F(LohnartDlgTest, TheSaveChecksOfThePages)
     };
     auto lst = [this](UINT id, bool brutto) {
         return [this, id, brutto](CDialog& d) {
-            ui.SetCheck(OpenPage(d, 232), 1119, brutto ? BST_CHECKED : BST_UNCHECKED);
-            ui.Click(OpenPage(d, 231), static_cast<int>(id));
+            ui.SetCheck(OpenPage(d, IDD_LOHNART_BMGL), IDC_LA_BRUTTO, brutto ? BST_CHECKED : BST_UNCHECKED);
+            ui.Click(OpenPage(d, IDD_LOHNART_LST), static_cast<int>(id));
         };
     };
     const char* const kBrutto = "Für Lohnarten mit einer Lohnsteuer-Berechnung laut § 26 muss Brutto ausgewählt sein!";
     const Case cases[] = {
-        {"§ 26 Z 4", lst(2338, false), kBrutto, {232, 1119}},
-        {"§ 26 Z 5b", lst(2339, false), nullptr, {}},
-        {"§ 26 Z 7", lst(2340, false), kBrutto, {232, 1119}},
-        {"§ 26 Z 9", lst(2341, false), nullptr, {}},
-        {"§ 26 sonstige", lst(2342, false), kBrutto, {232, 1119}},
-        {"§ 26 sonstige mit Brutto", lst(2342, true), nullptr, {}},
-        {"Fixwert ohne Betrag", [this](CDialog& d) { ui.Click(OpenPage(d, 233), 1357); },
-         "Es muss ein Wert für 'Fixbetrag' eingegeben werden!", {233, 1701}},
+        {"§ 26 Z 4", lst(IDC_LA_LST_26Z4, false), kBrutto, {IDD_LOHNART_BMGL, IDC_LA_BRUTTO}},
+        {"§ 26 Z 5b", lst(IDC_LA_LST_26Z5B, false), nullptr, {}},
+        {"§ 26 Z 7", lst(IDC_LA_LST_26Z7, false), kBrutto, {IDD_LOHNART_BMGL, IDC_LA_BRUTTO}},
+        {"§ 26 Z 9", lst(IDC_LA_LST_26Z9, false), nullptr, {}},
+        {"§ 26 sonstige", lst(IDC_LA_LST_26, false), kBrutto, {IDD_LOHNART_BMGL, IDC_LA_BRUTTO}},
+        {"§ 26 sonstige mit Brutto", lst(IDC_LA_LST_26, true), nullptr, {}},
+        {"Fixwert ohne Betrag",
+         [this](CDialog& d) { ui.Click(OpenPage(d, IDD_LOHNART_EINGABE), IDC_LA_STANDARD_FIXWERT); },
+         "Es muss ein Wert für 'Fixbetrag' eingegeben werden!", {IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIX}},
         {"Fixwert mit Betrag",
          [this](CDialog& d) {
-             CWnd& page = OpenPage(d, 233);
-             ui.Click(page, 1357);
-             ui.Type(page, 1701, "12,50");
+             CWnd& page = OpenPage(d, IDD_LOHNART_EINGABE);
+             ui.Click(page, IDC_LA_STANDARD_FIXWERT);
+             ui.Type(page, IDC_LA_STANDARD_FIX, "12,50");
          },
          nullptr, {}},
-        {"Vorsteuer ohne Satz", [this](CDialog& d) { ui.Click(OpenPage(d, 234), 1126); },
-         "Es muss ein Wert für 'Steuersatz' eingegeben werden!", {234, 1127}},
+        {"Vorsteuer ohne Satz", [this](CDialog& d) { ui.Click(OpenPage(d, IDD_LOHNART_FIBU), IDC_LA_STEUER_LAST); },
+         "Es muss ein Wert für 'Steuersatz' eingegeben werden!", {IDD_LOHNART_FIBU, IDC_LA_STEUERSATZ}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,35 +277,35 @@ TEST_F(LohnartDlgTest, TheDependentControlsFollowTheirClicks)
 {
     Insert(DBID_KOSTENSTELLE, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
     NewLohnart([&](CDialog& d) {
-        CWnd& eingabe = OpenPage(d, 233);
-        ui.Click(eingabe, 1352);  // Stundenentgelt: a percentage, no fixed value
-        EXPECT_TRUE(Enabled(d, 233, 1690));
-        EXPECT_FALSE(Enabled(d, 233, 1701));
-        EXPECT_EQ(Focus(), (FocusAt{233, 1690}));
-        ui.Click(eingabe, 1357);
-        EXPECT_EQ(Focus(), (FocusAt{233, 1701}));
+        CWnd& eingabe = OpenPage(d, IDD_LOHNART_EINGABE);
+        ui.Click(eingabe, IDC_LA_STANDARD_STUNDE);  // Stundenentgelt: a percentage, no fixed value
+        EXPECT_TRUE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_STANDARD_SATZ));
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIX));
+        EXPECT_EQ(Focus(), (FocusAt{IDD_LOHNART_EINGABE, IDC_LA_STANDARD_SATZ}));
+        ui.Click(eingabe, IDC_LA_STANDARD_FIXWERT);
+        EXPECT_EQ(Focus(), (FocusAt{IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIX}));
 
-        CWnd& bmgl = OpenPage(d, 232);
-        ui.Click(bmgl, 1992);
-        ui.Click(bmgl, 1993);
-        EXPECT_FALSE(Checked(d, 232, 1992));
-        ui.Click(bmgl, 1992);
-        EXPECT_FALSE(Checked(d, 232, 1993));
+        CWnd& bmgl = OpenPage(d, IDD_LOHNART_BMGL);
+        ui.Click(bmgl, IDC_LA_UEL);
+        ui.Click(bmgl, IDC_LA_UELFM);
+        EXPECT_FALSE(Checked(d, IDD_LOHNART_BMGL, IDC_LA_UEL));
+        ui.Click(bmgl, IDC_LA_UEL);
+        EXPECT_FALSE(Checked(d, IDD_LOHNART_BMGL, IDC_LA_UELFM));
 
-        CWnd& kore = OpenPage(d, 235);
-        auto& combo = *dynamic_cast<CComboBox*>(&PageItem(d, 235, 1600));
+        CWnd& kore = OpenPage(d, IDD_LOHNART_KORE);
+        auto& combo = *dynamic_cast<CComboBox*>(&PageItem(d, IDD_LOHNART_KORE, IDC_LA_ARB_KOST));
         EXPECT_EQ(combo.GetLBText(0), "(Aufteilung nach Dienstnehmer-Schlüssel)");
-        ui.Click(kore, 1626);
-        EXPECT_FALSE(Enabled(d, 235, 1600));
-        ui.Click(kore, 1626);
-        ui.Select(kore, 1600, "10 Verwaltung");
-        EXPECT_FALSE(Enabled(d, 235, 1626));
-        EXPECT_TRUE(Enabled(d, 235, 1627));
+        ui.Click(kore, IDC_LA_ARB_KEINE_KOST);
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_KORE, IDC_LA_ARB_KOST));
+        ui.Click(kore, IDC_LA_ARB_KEINE_KOST);
+        ui.Select(kore, IDC_LA_ARB_KOST, "10 Verwaltung");
+        EXPECT_FALSE(Enabled(d, IDD_LOHNART_KORE, IDC_LA_ARB_KEINE_KOST));
+        EXPECT_TRUE(Enabled(d, IDD_LOHNART_KORE, IDC_LA_ANG_KEINE_KOST));
 
-        ui.Click(OpenPage(d, 234), 1126);
-        EXPECT_TRUE(Enabled(d, 234, 1127));
-        EXPECT_TRUE(Enabled(d, 234, 1156));
-        EXPECT_EQ(Focus(), (FocusAt{234, 1127}));
+        ui.Click(OpenPage(d, IDD_LOHNART_FIBU), IDC_LA_STEUER_LAST);
+        EXPECT_TRUE(Enabled(d, IDD_LOHNART_FIBU, IDC_LA_STEUERSATZ));
+        EXPECT_TRUE(Enabled(d, IDD_LOHNART_FIBU, IDC_LA_STEUERKONTO));
+        EXPECT_EQ(Focus(), (FocusAt{IDD_LOHNART_FIBU, IDC_LA_STEUERSATZ}));
         ui.PressCancel(d);
     });
 }
@@ -277,11 +317,11 @@ TEST_F(LohnartDlgTest, TheListShowsPreferredWageTypesFirstAndRetiredOnesOnReques
     Lohnart("090", "Alt", {{"ausgereiht", "J"}});
     RunList([&](CDialog& d) {
         EXPECT_EQ(ListRows(d), (std::vector<std::string>{"050\tPrämie", "100\tGehalt"}));
-        ui.Select(d, 1040, 1);
-        ui.Click(d, 1715);
+        ui.Select(d, IDC_DB_LIST, 1);
+        ui.Click(d, IDC_LA_AUSGEREIHT);
         EXPECT_EQ(ListRows(d), (std::vector<std::string>{"050\tPrämie", "090 *\tAlt", "100\tGehalt"}));
         EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 2);  // still "Gehalt"
-        ui.Click(d, 1715);
+        ui.Click(d, IDC_LA_AUSGEREIHT);
         EXPECT_EQ(ListRows(d).size(), 2u);
     });
 }
@@ -293,15 +333,15 @@ TEST_F(LohnartDlgTest, APastedCopyOfABuiltInWageTypeIsNotWriteProtected)
     Lohnart("100", "Gehalt", {{"Schreibschutz", "J"}, {"LSt", "2"}});
     ui.OnDialog(IDD_LOHNART, [&](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Lohnart bearbeiten");
-        EXPECT_TRUE(Checked(d, 231, 2303));
-        EXPECT_TRUE(Enabled(d, 0, 1015));
-        ui.Type(d, 1048, "101");
+        EXPECT_TRUE(Checked(d, IDD_LOHNART_LST, IDC_LA_LST_SZ));
+        EXPECT_TRUE(Enabled(d, 0, IDC_LA_BEZEICHNUNG));
+        ui.Type(d, IDC_LA_NR, "101");
         ui.PressOK(d);
     });
     RunList([&](CDialog& d) {
-        ui.Select(d, 1040, 0);
-        d.SendMessage(WM_COMMAND, 57634, 0);  // copy
-        d.SendMessage(WM_COMMAND, 57637, 0);  // paste
+        ui.Select(d, IDC_DB_LIST, 0);
+        d.SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);  // copy
+        d.SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);  // paste
     });
     EXPECT_EQ(Rows("SELECT Nr, LSt, Schreibschutz FROM Lohnart ORDER BY Nr"), "100\t2\t-1\n101\t2\t0\n");
 }
@@ -335,9 +375,9 @@ TEST_F(LohnartFolgeTest, ANewHourlyDefaultAsksAndYesRewritesTheLinesOfTheEmploye
     const std::string vorher = Zeilen();
     // 150 % of the hourly wage.
     auto aendern = [this](CDialog& d) {
-        CWnd& page = OpenPage(d, 233);
-        ui.Click(page, 1352);
-        ui.Type(page, 1690, "150,00");
+        CWnd& page = OpenPage(d, IDD_LOHNART_EINGABE);
+        ui.Click(page, IDC_LA_STANDARD_STUNDE);
+        ui.Type(page, IDC_LA_STANDARD_SATZ, "150,00");
         ui.PressOK(d);
     };
     ui.AnswerNextMessageBox(IDNO);
@@ -353,7 +393,7 @@ TEST_F(LohnartFolgeTest, ANewHourlyDefaultAsksAndYesRewritesTheLinesOfTheEmploye
     // Back to "Schnitt 2" asks nothing; then the hourly default again, Yes.
     ui.ClearMessages();
     EditFirst([&](CDialog& d) {
-        ui.Click(OpenPage(d, 233), 1354);
+        ui.Click(OpenPage(d, IDD_LOHNART_EINGABE), IDC_LA_STANDARD_SCHNITT2);
         ui.PressOK(d);
     });
     EXPECT_TRUE(ui.Messages().empty());
@@ -367,7 +407,7 @@ TEST_F(LohnartFolgeTest, ChangingOnlyTheNameAsksNothing)
 {
     const std::string vorher = Zeilen();
     EditFirst([&](CDialog& d) {
-        ui.Type(d, 1015, "Mehrstunden");
+        ui.Type(d, IDC_LA_BEZEICHNUNG, "Mehrstunden");
         ui.PressOK(d);
     });
     EXPECT_TRUE(ui.Messages().empty());

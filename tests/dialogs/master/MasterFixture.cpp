@@ -5,6 +5,7 @@
 #include "db/TableIds.h"
 #include "dialogs/master/MasterTemplates.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
@@ -150,13 +151,13 @@ std::vector<std::string> MasterTest::ListRows(CWnd& dlg, UINT id)
 
 CWnd& MasterTest::OpenPage(CWnd& dlg, UINT page)
 {
-    CWnd* tab = dlg.GetDlgItem(1028);
+    CWnd* tab = dlg.GetDlgItem(IDC_DB_TAB);
     if (!tab)
         throw std::runtime_error("kein Reiter im Dialog");
     int index = 0;
     for (CWnd* child : tab->GetChildren()) {
         if (static_cast<UINT>(child->GetDlgCtrlID()) == page) {
-            ui.Select(dlg, 1028, index);
+            ui.Select(dlg, IDC_DB_TAB, index);
             return *child;
         }
         ++index;
@@ -188,7 +189,7 @@ CWnd& MasterTest::PageItem(CWnd& dlg, UINT page, UINT id)
 {
     CWnd* container = &dlg;
     if (page != 0)
-        container = dlg.GetDlgItem(1028)->GetDlgItem(static_cast<int>(page));
+        container = dlg.GetDlgItem(IDC_DB_TAB)->GetDlgItem(static_cast<int>(page));
     CWnd* item = container ? container->GetDlgItem(static_cast<int>(id)) : nullptr;
     if (!item)
         throw std::runtime_error("Feld fehlt: Seite " + std::to_string(page) + ", " + std::to_string(id));

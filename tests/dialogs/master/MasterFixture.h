@@ -8,6 +8,7 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/RecordSeed.h"
@@ -61,8 +62,8 @@ protected:
     // The messages shown so far, their texts only.
     std::vector<std::string> MessageTexts() const;
     static FocusAt Focus();
-    static CListCtrl& List(CWnd& dlg, UINT id = 1040);
-    static std::vector<std::string> ListRows(CWnd& dlg, UINT id = 1040);
+    static CListCtrl& List(CWnd& dlg, UINT id = IDC_DB_LIST);
+    static std::vector<std::string> ListRows(CWnd& dlg, UINT id = IDC_DB_LIST);
     // Clicks the tab of the page, as the user does before working on it; the
     // page.
     CWnd& OpenPage(CWnd& dlg, UINT page);

@@ -7,6 +7,7 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "dialogs/master/employment/StornoAvisoAnAbmeldungDlg.h"
 #include "values/FormatSafe.h"
 #include "values/TypeDate.h"
@@ -78,9 +79,9 @@ protected:
         EXPECT_TRUE(storno.AddNew());
         CTypePtr<CKey>(&storno, "DienstnehmerNr") = emp;
         CStornoAvisoAnAbmeldungDlg dlg(&storno, nullptr, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
-        ui.OnDialog(CStornoAvisoAnAbmeldungDlg::IDD_STORNO, [&](CDialog& d) {
-            ui.Type(d, 2259, von);
-            ui.Type(d, 2260, bis);
+        ui.OnDialog(IDD_STORNO_AVISO, [&](CDialog& d) {
+            ui.Type(d, IDC_STORNO_VON, von);
+            ui.Type(d, IDC_STORNO_BIS, bis);
             ui.ClearMessages();
             for (int answer : answers)
                 ui.AnswerNextMessageBox(answer);
@@ -185,12 +186,13 @@ TEST_F(Cancellation, ACancellationThatCannotBeMadeIsRefused)
     } cases[] = {
         // Both dates are required: the record refuses an empty one first.
         {"no end", "10.03.2024", "13.03.2024", true, false, "10.03.2024", "", {},
-         "Es muss ein Wert für 'Storno bis' eingegeben werden!", 2260},
+         "Es muss ein Wert für 'Storno bis' eingegeben werden!", IDC_STORNO_BIS},
         {"no start", "10.03.2024", "13.03.2024", true, false, "", "10.03.2024", {},
-         "Es muss ein Wert für 'Storno ab' eingegeben werden!", 2259},
-        {"end before start", "10.03.2024", "13.03.2024", true, false, "12.03.2024", "11.03.2024", {}, kOrder, 2260},
+         "Es muss ein Wert für 'Storno ab' eingegeben werden!", IDC_STORNO_VON},
+        {"end before start", "10.03.2024", "13.03.2024", true, false, "12.03.2024", "11.03.2024", {}, kOrder,
+         IDC_STORNO_BIS},
         {"across two months", "10.03.2024", "13.03.2024", true, false, "30.03.2024", "02.04.2024", {}, kSameMonth,
-         2260},
+         IDC_STORNO_BIS},
         {"eight days are not casual", "01.03.2024", "08.03.2024", true, false, "02.03.2024", "02.03.2024", {},
          kNotCasual, 0},
         {"a period without exit", "01.03.2024", "", true, false, "02.03.2024", "02.03.2024", {}, kNotCasual, 0},
@@ -203,11 +205,11 @@ TEST_F(Cancellation, ACancellationThatCannotBeMadeIsRefused)
         {"beyond the entry", "10.03.2024", "11.03.2024", true, false, "09.03.2024", "10.03.2024", {},
          "Die Storno-Mindestangabemeldung (von 09.03.2024 bis 10.03.2024) reicht über den Ein-/Austritt (Eintritt "
          "10.03.2024 bis Austritt 11.03.2024) hinaus.\n\nBitte geben Sie nur Tage dieses Ein-/Austritts an!",
-         2259},
+         IDC_STORNO_VON},
         {"beyond the exit", "10.03.2024", "11.03.2024", true, false, "11.03.2024", "13.03.2024", {},
          "Die Storno-Mindestangabemeldung (von 11.03.2024 bis 13.03.2024) reicht über den Ein-/Austritt (Eintritt "
          "10.03.2024 bis Austritt 11.03.2024) hinaus.\n\nBitte geben Sie nur Tage dieses Ein-/Austritts an!",
-         2260},
+         IDC_STORNO_BIS},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,8 +5,10 @@
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <string>
@@ -41,11 +43,11 @@ protected:
     // The user ticks short-time work; the page's start and bases.
     void TickShortTimeWork(CDialog& r, std::string& start, std::string& sv, std::string& bv)
     {
-        CDialog& page = Page(r, 333);
-        ui.SetCheck(page, 4232, BST_CHECKED);
-        start = PageTextOf(page, 4236);
-        sv = PageTextOf(page, 4237);
-        bv = PageTextOf(page, 4238);
+        CDialog& page = Page(r, IDD_DN_SONSTIGES);
+        ui.SetCheck(page, IDC_DN_COV19KURZARBEIT, BST_CHECKED);
+        start = PageTextOf(page, IDC_DN_COV19BEGINN);
+        sv = PageTextOf(page, IDC_DN_COV19BMGLSV);
+        bv = PageTextOf(page, IDC_DN_COV19BMGLBV);
     }
     LONG key = 0;
     LONG period = 0;
@@ -81,14 +83,14 @@ TEST_F(OtherData, AStartTypedBeforeMarchTwentyTwentyBecomesTheFirstOfMarch)
     SetPeriod(CDateTime(2020, 4, 1));
     SetToday(CDateTime(2020, 4, 10));
     RunRecord(key, [&](CDialog& r) {
-        CDialog& page = Page(r, 333);
-        ui.SetCheck(page, 4232, BST_CHECKED);
-        ui.Type(page, 4236, "15.2.2020");
-        page.GetDlgItem(4237)->SetFocus();
-        EXPECT_EQ(PageTextOf(page, 4236), "01.03.2020");
-        ui.Type(page, 4236, "2.4.2020");
-        page.GetDlgItem(4237)->SetFocus();
-        EXPECT_EQ(PageTextOf(page, 4236), "02.04.2020");  // shown again as a date
+        CDialog& page = Page(r, IDD_DN_SONSTIGES);
+        ui.SetCheck(page, IDC_DN_COV19KURZARBEIT, BST_CHECKED);
+        ui.Type(page, IDC_DN_COV19BEGINN, "15.2.2020");
+        page.GetDlgItem(IDC_DN_COV19BMGLSV)->SetFocus();
+        EXPECT_EQ(PageTextOf(page, IDC_DN_COV19BEGINN), "01.03.2020");
+        ui.Type(page, IDC_DN_COV19BEGINN, "2.4.2020");
+        page.GetDlgItem(IDC_DN_COV19BMGLSV)->SetFocus();
+        EXPECT_EQ(PageTextOf(page, IDC_DN_COV19BEGINN), "02.04.2020");  // shown again as a date
         ui.PressCancel(r);
     });
 }
@@ -140,17 +142,17 @@ TEST_F(OtherData, TypedBasesStayUntilTheStartChanges)
     AddPayroll("01.03.2020", "2500,00", "2400,00");
     AddPayroll("01.04.2020", "1800,00", "1700,00");
     RunRecord(key, [&](CDialog& r) {
-        CDialog& page = Page(r, 333);
-        ui.SetCheck(page, 4232, BST_CHECKED);
-        EXPECT_EQ(PageTextOf(page, 4237), "1800,00");
-        ui.Type(page, 4237, "1850,00");
-        page.GetDlgItem(4236)->SetFocus();
-        page.GetDlgItem(4237)->SetFocus();  // leaving the start unchanged
-        EXPECT_EQ(PageTextOf(page, 4237), "1850,00");
-        ui.Type(page, 4236, "15.04.2020");
-        page.GetDlgItem(4237)->SetFocus();
-        EXPECT_EQ(PageTextOf(page, 4237), "2500,00");
-        EXPECT_EQ(PageTextOf(page, 4238), "2400,00");
+        CDialog& page = Page(r, IDD_DN_SONSTIGES);
+        ui.SetCheck(page, IDC_DN_COV19KURZARBEIT, BST_CHECKED);
+        EXPECT_EQ(PageTextOf(page, IDC_DN_COV19BMGLSV), "1800,00");
+        ui.Type(page, IDC_DN_COV19BMGLSV, "1850,00");
+        page.GetDlgItem(IDC_DN_COV19BEGINN)->SetFocus();
+        page.GetDlgItem(IDC_DN_COV19BMGLSV)->SetFocus();  // leaving the start unchanged
+        EXPECT_EQ(PageTextOf(page, IDC_DN_COV19BMGLSV), "1850,00");
+        ui.Type(page, IDC_DN_COV19BEGINN, "15.04.2020");
+        page.GetDlgItem(IDC_DN_COV19BMGLSV)->SetFocus();
+        EXPECT_EQ(PageTextOf(page, IDC_DN_COV19BMGLSV), "2500,00");
+        EXPECT_EQ(PageTextOf(page, IDC_DN_COV19BMGLBV), "2400,00");
         ui.PressCancel(r);
     });
 }
@@ -166,18 +168,18 @@ TEST_F(OtherData, AMissingGrossBasisIsRemindedOf)
         "Brutto plus den Durchschnitt der schwankenden Bezüge der letzten 3 Monate eingeben.\n\nWollen Sie das jetzt "
         "nachholen?";
     const INT_PTR result = RunRecord(key, [&](CDialog& r) {
-        CDialog& page = Page(r, 333);
-        ui.SetCheck(page, 4232, BST_CHECKED);
-        ui.Type(page, 4239, "0,00");
-        Page(r, 171);
+        CDialog& page = Page(r, IDD_DN_SONSTIGES);
+        ui.SetCheck(page, IDC_DN_COV19KURZARBEIT, BST_CHECKED);
+        ui.Type(page, IDC_DN_COV19BRUTTOBASIS, "0,00");
+        Page(r, IDD_DN_ALLG);
         ui.AnswerNextMessageBox(IDYES);
         ui.PressOK(r);
         EXPECT_FALSE(r.IsEnded());
         EXPECT_EQ(ui.LastMessage(), kReminder);
         EXPECT_EQ(ui.Messages().back().defaultButton, IDNO);
         auto& dlg = dynamic_cast<CDBDlg&>(r);
-        EXPECT_EQ(dlg.GetPage(dlg.GetActivePage())->GetDlgID(), 333);
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(4239));
+        EXPECT_EQ(dlg.GetPage(dlg.GetActivePage())->GetDlgID(), IDD_DN_SONSTIGES);
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_DN_COV19BRUTTOBASIS));
         ui.AnswerNextMessageBox(IDNO);
         ui.PressOK(r);
     });
@@ -211,18 +213,18 @@ TEST_F(OtherData, TheReferenceOverrideIsChosenFromTheReferencesSent)
         int shown = 0;
         std::string field;
         RunRecord(key, [&](CDialog& r) {
-            CDialog& page = Page(r, 333);
-            ui.Type(page, 4200, "vorher");
-            ui.OnDialog(401, [&](CDialog& choice) {
-                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(1040));
+            CDialog& page = Page(r, IDD_DN_SONSTIGES);
+            ui.Type(page, IDC_DN_REFERENZVSNRANF, "vorher");
+            ui.OnDialog(IDD_MELDUNG_REFERENZ, [&](CDialog& choice) {
+                auto& list = *dynamic_cast<CListCtrl*>(choice.GetDlgItem(IDC_DB_LIST));
                 shown = list.GetItemCount();
                 for (size_t i = 0; i < c.rows.size(); ++i)
                     list.ClickItem(c.rows[i], i > 0);  // more rows with Ctrl held
                 ui.Pump();
                 ui.Click(choice, c.button);
             });
-            ui.Click(page, 4204);
-            field = PageTextOf(page, 4200);
+            ui.Click(page, IDC_DN_REFERENZ_WAEHLEN);
+            field = PageTextOf(page, IDC_DN_REFERENZVSNRANF);
             ui.PressCancel(r);
         });
         EXPECT_EQ(shown, 2);

@@ -11,6 +11,7 @@
 #include "dialogs/master/accounts/GewerkschaftDlg.h"
 #include "dialogs/master/accounts/KassaDlg.h"
 #include "dialogs/master/search/SearchTemplates.h"
+#include "forms/WndDBExt.h"
 
 #include <algorithm>
 #include <functional>
@@ -42,7 +43,7 @@ protected:
         ui.OnDialog(recordId, action);
         ui.OnDialog(formId, [&](CDialog& d) {
             if (command == IDC_DB_EDIT)
-                ui.Select(d, 1040, 0);
+                ui.Select(d, IDC_DB_LIST, 0);
             ui.Click(d, static_cast<int>(command));
             ui.PressOK(d);
         });
@@ -51,31 +52,31 @@ protected:
     void NewGemeinde(std::function<void(CDialog&)> action)
     {
         Run<CGemeindeDlg>(IDD_GEMEINDE_LISTE, IDD_GEMEINDE, IDC_DB_NEW, [&, action](CDialog& d) {
-            ui.Type(d, 1015, "Eisenstadt");
-            ui.Type(d, 1137, "7000");
-            ui.Type(d, 1026, "Eisenstadt");
-            ui.Select(d, 1241, "Burgenland");
-            ui.Type(d, 2053, "10101");
-            ui.Type(OpenPage(d, IDD_GEMEINDE_ALLG), 1336, "4711");
+            ui.Type(d, IDC_ACC_BEZEICHNUNG, "Eisenstadt");
+            ui.Type(d, IDC_GEMEINDE_PLZ, "7000");
+            ui.Type(d, IDC_ACC_ORT, "Eisenstadt");
+            ui.Select(d, IDC_GEMEINDE_BUNDESLAND, "Burgenland");
+            ui.Type(d, IDC_GEMEINDE_KENNZIFFER, "10101");
+            ui.Type(OpenPage(d, IDD_GEMEINDE_ALLG), IDC_GEMEINDE_KONTONR, "4711");
             action(d);
         });
     }
     void NewKassa(std::function<void(CDialog&)> action)
     {
         Run<CKassaDlg>(IDD_KASSA_LISTE, IDD_KASSA, IDC_DB_NEW, [&, action](CDialog& d) {
-            ui.Type(d, 1015, "BKK Muster");
-            ui.Type(d, 1026, "Wien");
-            ui.Type(OpenPage(d, IDD_KASSA_PARAMETER), 1473, "19");
+            ui.Type(d, IDC_ACC_BEZEICHNUNG, "BKK Muster");
+            ui.Type(d, IDC_ACC_ORT, "Wien");
+            ui.Type(OpenPage(d, IDD_KASSA_PARAMETER), IDC_KASSA_EXPORTNR, "19");
             action(d);
         });
     }
     void NewGewerkschaft(std::function<void(CDialog&)> action)
     {
         Run<CGewerkschaftDlg>(IDD_GEWERKSCHAFT_LISTE, IDD_GEWERKSCHAFT, IDC_DB_NEW, [&, action](CDialog& d) {
-            ui.Type(d, 1015, "GPA");
-            ui.Type(d, 1137, "1030");
-            ui.Type(d, 1026, "Wien");
-            ui.Type(OpenPage(d, IDD_GEWERKSCHAFT_PARAMETER), 1308, "1,00");
+            ui.Type(d, IDC_ACC_BEZEICHNUNG, "GPA");
+            ui.Type(d, IDC_ACC_PLZ, "1030");
+            ui.Type(d, IDC_ACC_ORT, "Wien");
+            ui.Type(OpenPage(d, IDD_GEWERKSCHAFT_PARAMETER), IDC_GEWERKSCHAFT_BEITRAG, "1,00");
             action(d);
         });
     }
@@ -108,13 +109,13 @@ TEST_F(PayeeDlgTest, TheBankPagesOfNewPayees)
     };
     auto check = [&](UINT page, bool iban) {
         return [this, page, iban](CDialog& d) {
-            EXPECT_EQ(Enabled(d, page, 2361), iban) << page;
-            EXPECT_EQ(Enabled(d, page, 2362), iban) << page;
-            EXPECT_EQ(Enabled(d, page, 1029), !iban) << page;
-            EXPECT_EQ(Enabled(d, page, 1013), !iban) << page;
-            EXPECT_EQ(Checked(d, page, 4051), iban) << page;
-            ui.Click(OpenPage(d, page), iban ? 4050 : 4051);
-            EXPECT_EQ(Enabled(d, page, 2361), !iban) << page;
+            EXPECT_EQ(Enabled(d, page, IDC_PAYEE_IBAN), iban) << page;
+            EXPECT_EQ(Enabled(d, page, IDC_PAYEE_BIC), iban) << page;
+            EXPECT_EQ(Enabled(d, page, IDC_PAYEE_KONTONR), !iban) << page;
+            EXPECT_EQ(Enabled(d, page, IDC_PAYEE_BLZ), !iban) << page;
+            EXPECT_EQ(Checked(d, page, IDC_PAYEE_SEPA), iban) << page;
+            ui.Click(OpenPage(d, page), iban ? IDC_PAYEE_KONTO : IDC_PAYEE_SEPA);
+            EXPECT_EQ(Enabled(d, page, IDC_PAYEE_IBAN), !iban) << page;
             ui.PressCancel(d);
         };
     };
@@ -126,10 +127,10 @@ TEST_F(PayeeDlgTest, TheBankPagesOfNewPayees)
 TEST_F(PayeeDlgTest, AViennaMunicipalityOpensItsUBahnTaxAccount)
 {
     NewGemeinde([&](CDialog& d) {
-        EXPECT_FALSE(Enabled(d, IDD_GEMEINDE_FIBU, 1405));
-        ui.Select(d, 1241, "Wien");
-        EXPECT_TRUE(Enabled(d, IDD_GEMEINDE_FIBU, 1405));
-        EXPECT_TRUE(Enabled(d, IDD_GEMEINDE_FIBU, 1406));
+        EXPECT_FALSE(Enabled(d, IDD_GEMEINDE_FIBU, IDC_GEMEINDE_UBAHN_KONTO));
+        ui.Select(d, IDC_GEMEINDE_BUNDESLAND, "Wien");
+        EXPECT_TRUE(Enabled(d, IDD_GEMEINDE_FIBU, IDC_GEMEINDE_UBAHN_KONTO));
+        EXPECT_TRUE(Enabled(d, IDD_GEMEINDE_FIBU, IDC_GEMEINDE_VERR_KOMMST));
         ui.PressCancel(d);
     });
 }
@@ -140,19 +141,19 @@ TEST_F(PayeeDlgTest, OnlyOneMunicipalityReceivesTheMunicipalTaxReturn)
     Sql("UPDATE Gemeinde SET GemeindeKommSt = TRUE");
     // The municipality that has it saves again without a word.
     Run<CGemeindeDlg>(IDD_GEMEINDE_LISTE, IDD_GEMEINDE, IDC_DB_EDIT, [&](CDialog& d) {
-        EXPECT_TRUE(Checked(d, 0, 2057));
-        ui.Type(d, 2053, "90001");
+        EXPECT_TRUE(Checked(d, 0, IDC_GEMEINDE_KOMMST));
+        ui.Type(d, IDC_GEMEINDE_KENNZIFFER, "90001");
         ui.PressOK(d);
     });
     EXPECT_TRUE(ui.Messages().empty());
     NewGemeinde([&](CDialog& d) {
-        EXPECT_FALSE(Checked(d, 0, 2057));
-        ui.Click(d, 2057);
+        EXPECT_FALSE(Checked(d, 0, IDC_GEMEINDE_KOMMST));
+        ui.Click(d, IDC_GEMEINDE_KOMMST);
         ui.PressOK(d);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                       "Es ist bereits eine Gemeinde als Zielgemeinde der Kommunalsteuer-Erklärung "
                                       "angegeben.\nÜberprüfen Sie die Einstellungen der anderen Gemeinden!"});
-        EXPECT_EQ(Focus(), (FocusAt{0, 2057}));
+        EXPECT_EQ(Focus(), (FocusAt{0, IDC_GEMEINDE_KOMMST}));
         ui.PressCancel(d);
     });
 }
@@ -163,12 +164,12 @@ TEST_F(PayeeDlgTest, AMunicipalityCodeWithALeadingZeroAsks)
     const std::string question = "Die Gemeinde-Kennziffer konnte nicht im Gemeindeverzeichnis gefunden werden!\n\nSind "
                                  "Sie sicher, dass Sie trotzdem fortfahren wollen?";
     NewGemeinde([&](CDialog& d) {
-        ui.Type(d, 2053, "010101");
+        ui.Type(d, IDC_GEMEINDE_KENNZIFFER, "010101");
         ui.AnswerNextMessageBox(IDNO);
         ui.PressOK(d);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
-        EXPECT_EQ(Focus(), (FocusAt{0, 2053}));
-        ui.Type(d, 2053, "10101");
+        EXPECT_EQ(Focus(), (FocusAt{0, IDC_GEMEINDE_KENNZIFFER}));
+        ui.Type(d, IDC_GEMEINDE_KENNZIFFER, "10101");
         ui.PressOK(d);
     });
     EXPECT_EQ(MessageTexts().size(), 1u);
@@ -178,16 +179,16 @@ TEST_F(PayeeDlgTest, AMunicipalityCodeWithALeadingZeroAsks)
 TEST_F(PayeeDlgTest, TheCodeSearchTakesCodeAndNameFromTheDirectory)
 {
     ui.OnDialog(IDD_SEARCH_GEMEINDE, [&](CDialog& s) {
-        EXPECT_EQ(s.GetDlgItemText(1721), "7000");
+        EXPECT_EQ(s.GetDlgItemText(IDC_DB_SEARCH), "7000");
         ASSERT_FALSE(ListRows(s).empty());
         EXPECT_EQ(ListRows(s)[0].substr(0, 10), "10101\t7000");
         ui.PressOK(s);
     });
     NewGemeinde([&](CDialog& d) {
-        ui.Type(d, 2053, "");
-        ui.Click(d, 2056);
-        EXPECT_EQ(d.GetDlgItemText(2053), "10101");
-        EXPECT_EQ(d.GetDlgItemText(2206), "Eisenstadt");
+        ui.Type(d, IDC_GEMEINDE_KENNZIFFER, "");
+        ui.Click(d, IDC_GEMEINDE_SUCHEN);
+        EXPECT_EQ(d.GetDlgItemText(IDC_GEMEINDE_KENNZIFFER), "10101");
+        EXPECT_EQ(d.GetDlgItemText(IDC_GEMEINDE_POLITISCH), "Eisenstadt");
         ui.PressCancel(d);
     });
 }
@@ -233,17 +234,17 @@ TEST_F(PayeeDlgTest, AnIndividualMunicipalTaxRateIsNamed)
     CGemeindeDlg dlg(form.get(), nullptr);
     std::vector<std::string> texts;
     ui.OnDialog(IDD_GEMEINDE, [&](CDialog& d) {
-        texts.push_back(Text(d, IDD_GEMEINDE_ALLG, 2296));
+        texts.push_back(Text(d, IDD_GEMEINDE_ALLG, IDC_GEMEINDE_SATZ_INFO));
         ui.PressCancel(d);
     });
     ui.OnDialog(IDD_GEMEINDE, [&](CDialog& d) {
-        texts.push_back(Text(d, IDD_GEMEINDE_ALLG, 2296));
+        texts.push_back(Text(d, IDD_GEMEINDE_ALLG, IDC_GEMEINDE_SATZ_INFO));
         ui.PressCancel(d);
     });
     ui.OnDialog(IDD_GEMEINDE_LISTE, [&](CDialog& d) {
         for (const char* name : {"Graz", "Wien"}) {
-            ui.Select(d, 1040, name);
-            ui.Click(d, 1128);
+            ui.Select(d, IDC_DB_LIST, name);
+            ui.Click(d, IDC_DB_EDIT);
         }
         ui.PressOK(d);
     });
@@ -278,18 +279,22 @@ TEST_F(PayeeDlgTest, TheBankChecksOfFundsMunicipalitiesAndUnions)
         UINT focus;  // 0: saved
     };
     const Case cases[] = {
-        {"Kasse mit Absender ohne Konto", KASSA, true, false, {}, {}, {kKonto}, 1029},
+        {"Kasse mit Absender ohne Konto", KASSA, true, false, {}, {}, {kKonto}, IDC_PAYEE_KONTONR},
         {"Kasse ohne Absender ohne Konto", KASSA, false, false, {}, {IDYES}, {}, 0},
-        {"Kasse mit Absender, nur BLZ", KASSA, true, false, {{1013, "20111"}}, {}, {kKonto}, 1029},
-        {"Gemeinde mit Absender, nur Konto", GEMEINDE, true, false, {{1029, "123"}}, {}, {kGemeindeKonto}, 1013},
-        {"Gemeinde mit Absender, IBAN ohne BIC", GEMEINDE, true, true, {{2361, "AT611904300234573201"}}, {},
-         {bankErrorStart}, 2362},
+        {"Kasse mit Absender, nur BLZ", KASSA, true, false, {{IDC_PAYEE_BLZ, "20111"}}, {}, {kKonto},
+         IDC_PAYEE_KONTONR},
+        {"Gemeinde mit Absender, nur Konto", GEMEINDE, true, false, {{IDC_PAYEE_KONTONR, "123"}}, {}, {kGemeindeKonto},
+         IDC_PAYEE_BLZ},
+        {"Gemeinde mit Absender, IBAN ohne BIC", GEMEINDE, true, true, {{IDC_PAYEE_IBAN, "AT611904300234573201"}}, {},
+         {bankErrorStart}, IDC_PAYEE_BIC},
         {"Gemeinde mit Absender, falsche IBAN", GEMEINDE, true, true,
-         {{2361, "AT621904300234573201"}, {2362, "X"}}, {IDNO}, {kIban}, 2361},
-        {"Gewerkschaft nur BLZ", GEWERKSCHAFT, false, false, {{1013, "20111"}}, {}, {kKonto}, 1029},
+         {{IDC_PAYEE_IBAN, "AT621904300234573201"}, {IDC_PAYEE_BIC, "X"}}, {IDNO}, {kIban}, IDC_PAYEE_IBAN},
+        {"Gewerkschaft nur BLZ", GEWERKSCHAFT, false, false, {{IDC_PAYEE_BLZ, "20111"}}, {}, {kKonto},
+         IDC_PAYEE_KONTONR},
         {"Gewerkschaft ohne Konto und BLZ", GEWERKSCHAFT, false, false, {}, {}, {}, 0},
         {"Gewerkschaft ohne IBAN und BIC", GEWERKSCHAFT, false, true, {}, {}, {}, 0},
-        {"Gewerkschaft nur BIC", GEWERKSCHAFT, false, true, {{2362, "X"}}, {}, {bankErrorStart}, 2361},
+        {"Gewerkschaft nur BIC", GEWERKSCHAFT, false, true, {{IDC_PAYEE_BIC, "X"}}, {}, {bankErrorStart},
+         IDC_PAYEE_IBAN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,8 +305,8 @@ TEST_F(PayeeDlgTest, TheBankChecksOfFundsMunicipalitiesAndUnions)
         auto input = [&](CDialog& d) {
             CWnd& bank = OpenPage(d, page);
             if (c.sender)
-                SelectStarting(bank, 1102, "Hausbank");
-            ui.Click(bank, c.sepa ? 4051 : 4050);
+                SelectStarting(bank, IDC_PAYEE_ABSENDER, "Hausbank");
+            ui.Click(bank, c.sepa ? IDC_PAYEE_SEPA : IDC_PAYEE_KONTO);
             for (const auto& [id, text] : c.values)
                 ui.Type(bank, id, text);
             for (int answer : c.answers)
@@ -341,8 +346,8 @@ TEST_F(PayeeDlgTest, AFundWithoutContributionAccountAsks)
         ui.AnswerNextMessageBox(IDNO);
         ui.PressOK(d);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
-        EXPECT_EQ(Focus(), (FocusAt{IDD_KASSA_DGKONTEN, 1027}));
-        ui.Click(d, 1715);
+        EXPECT_EQ(Focus(), (FocusAt{IDD_KASSA_DGKONTEN, IDC_DB_NEW}));
+        ui.Click(d, IDC_AUSGEREIHT);
         ui.PressOK(d);
     });
     EXPECT_EQ(MessageTexts().size(), 1u);
@@ -354,12 +359,12 @@ TEST_F(PayeeDlgTest, AFundWithoutContributionAccountAsks)
 TEST_F(PayeeDlgTest, AContributionAccountOfANewFundBelongsToIt)
 {
     ui.OnDialog(IDD_KASSA_DGKONTO, [&](CDialog& k) {
-        ui.Type(k, 1015, "Arbeiter");
-        ui.Type(k, 1063, "123456789");
+        ui.Type(k, IDC_ACC_BEZEICHNUNG, "Arbeiter");
+        ui.Type(k, IDC_KASSA_DGKONTONR, "123456789");
         ui.PressOK(k);
     });
     NewKassa([&](CDialog& d) {
-        ui.Click(OpenPage(d, IDD_KASSA_DGKONTEN), 1027);
+        ui.Click(OpenPage(d, IDD_KASSA_DGKONTEN), IDC_DB_NEW);
         EXPECT_EQ(ListRows(OpenPage(d, IDD_KASSA_DGKONTEN)), std::vector<std::string>{"Arbeiter\t123456789"});
         ui.PressOK(d);
     });
@@ -374,13 +379,13 @@ TEST_F(PayeeDlgTest, AContributionAccountOfANewFundBelongsToIt)
     auto form = ListForm(IDD_KASSA_LISTE);
     CKassaDlg dlg(form.get(), nullptr);
     ui.OnDialog(IDD_KASSA, [&](CDialog& d) {
-        EXPECT_EQ(d.GetDlgItemText(1015), "BKK Muster");
+        EXPECT_EQ(d.GetDlgItemText(IDC_ACC_BEZEICHNUNG), "BKK Muster");
         EXPECT_EQ(ListRows(OpenPage(d, IDD_KASSA_DGKONTEN)), std::vector<std::string>{"Arbeiter\t123456789"});
         ui.PressCancel(d);
     });
     ui.OnDialog(IDD_KASSA_LISTE, [&](CDialog& d) {
-        ui.Select(d, 1040, "BKK Muster");
-        ui.Click(d, 1128);
+        ui.Select(d, IDC_DB_LIST, "BKK Muster");
+        ui.Click(d, IDC_DB_EDIT);
         ui.PressOK(d);
     });
     dlg.DoModalEx();

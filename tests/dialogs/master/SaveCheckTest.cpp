@@ -6,8 +6,10 @@
 
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DialogTemplate.h"
 
 #include <functional>
@@ -68,7 +70,7 @@ protected:
 
     // The user chooses the insurer account on page 176 (the first entry is
     // "(Kein)").
-    void ChooseAccount(CDialog& r) { ui.Select(Page(r, 176), 1723, 1); }
+    void ChooseAccount(CDialog& r) { ui.Select(Page(r, IDD_DN_SV), IDC_DN_KASSADGKONTO, 1); }
     // A partner and children of the employee, stored.
     void AddDependants(LONG key, const std::vector<std::pair<int, std::string>>& gradAndBirth)
     {
@@ -127,88 +129,96 @@ TEST_F(SaveCheck, EachRefusalNamesItsFaultAndLeadsToItsControl)
         };
     };
     const std::vector<Case> cases = {
-        {"1 surname", {}, type(0, 1138, "müller"), {IDNO},
+        {"1 surname", {}, type(0, IDC_DN_NACHNAME, "müller"), {IDNO},
          "Der Nachname enthält folgende(n) Fehler:\n\n-) am Anfang und nach Sonderzeichen muss ein großer Buchstaben "
          "enthalten sein und ansonsten klein geschrieben werden\n\nSind Sie sicher, dass Sie den fehlerhaften Namen "
          "verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. zum FA führen)?",
-         {0, 1138}},
-        {"2 first name", {}, type(0, 1014, "Anna#"), {IDNO},
+         {0, IDC_DN_NACHNAME}},
+        {"2 first name", {}, type(0, IDC_DN_VORNAME, "Anna#"), {IDNO},
          "Der Vorname enthält folgende(n) Fehler:\n\n-) ungültige Zeichen (erlaubt sind: Buchstaben inkl. Umlaute, "
          "Leerzeichen, ß, -)\n-) nach jedem Sonderzeichen muss ein Buchstabe folgen\n\nSind Sie sicher, dass Sie den "
          "fehlerhaften Namen verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. zum FA "
          "führen)?",
-         {0, 1014}},
-        {"3 street", {}, type(171, 1024, ""), {IDNO},
+         {0, IDC_DN_VORNAME}},
+        {"3 street", {}, type(IDD_DN_ALLG, IDC_DN_STRASSE, ""), {IDNO},
          "Das Feld \"Straße\" enthält folgende(n) Fehler:\n\nDas Feld ist leer.\nSind Sie sicher, dass Sie den "
          "fehlerhaften Wert verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. zum FA "
          "führen)?",
-         {171, 1024}},
-        {"4 town", {}, type(171, 1026, "GRAZ"), {IDNO},
+         {IDD_DN_ALLG, IDC_DN_STRASSE}},
+        {"4 town", {}, type(IDD_DN_ALLG, IDC_DN_ORT, "GRAZ"), {IDNO},
          "Das Feld \"Ort\" enthält folgende(n) Fehler:\n\nGroß-/Kleinschreibung wurde nicht beachtet\nSind Sie sicher, "
          "dass Sie den fehlerhaften Wert verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. "
          "zum FA führen)?",
-         {171, 1026}},
-        {"5 birth date", {}, type(0, 1139, "16.03.2024"), {IDNO},
-         "Das Geburtsdatum liegt in der Zukunft!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?", {0, 1139}},
-        {"6 insurance number", {}, type(176, 1114, "12345"), {}, "Die SVNr muss entweder 4 oder 10 Stellen haben!",
-         {176, 1114}},
+         {IDD_DN_ALLG, IDC_DN_ORT}},
+        {"5 birth date", {}, type(0, IDC_DN_GEBURTSDATUM, "16.03.2024"), {IDNO},
+         "Das Geburtsdatum liegt in der Zukunft!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?",
+         {0, IDC_DN_GEBURTSDATUM}},
+        {"6 insurance number", {}, type(IDD_DN_SV, IDC_DN_SVNR, "12345"), {},
+         "Die SVNr muss entweder 4 oder 10 Stellen haben!",
+         {IDD_DN_SV, IDC_DN_SVNR}},
         {"7 periods", {{"Geburtsdatum", "01.01.2021"}}, nullptr, {},
-         PeriodVerdictText(EPeriodVerdict::PeriodBeforeBirth), {171, 1027}},
+         PeriodVerdictText(EPeriodVerdict::PeriodBeforeBirth), {IDD_DN_ALLG, IDC_DB_NEW}},
         {"8 employment group", {},
          [this](CDialog& r) {
              ChooseAccount(r);
-             ui.Select(Page(r, 176), 4198, 0);  // the empty entry
+             ui.Select(Page(r, IDD_DN_SV), IDC_DN_BESCHAEFTIGUNGSGRUPPE, 0);  // the empty entry
          },
-         {}, "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben werden!", {176, 4198}},
+         {}, "Es muss ein Wert für 'Beschäftigungsgruppe' eingegeben werden!",
+         {IDD_DN_SV, IDC_DN_BESCHAEFTIGUNGSGRUPPE}},
         {"9.1 domestic account", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "0"}, {"BLZ", "12000"}}, nullptr, {},
-         kIbanBicRequired, {178, 1029}},
+         kIbanBicRequired, {IDD_DN_BANK, IDC_DN_KONTONR}},
         {"9.2 foreign IBAN", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "2"}, {"ISOCode", "5"}, {"SwiftCode", "X"}},
-         nullptr, {}, kForeign, {178, 2222}},
+         nullptr, {}, kForeign, {IDD_DN_BANK, IDC_DN_IBAN}},
         {"9.2 foreign ISO code", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "2"}, {"IBAN", "DE89370400440532013000"},
-         {"SwiftCode", "COBADEFF"}}, nullptr, {}, kForeign, {178, 2221}},
+         {"SwiftCode", "COBADEFF"}}, nullptr, {}, kForeign, {IDD_DN_BANK, IDC_DN_ISOCODE}},
         {"9.2 foreign SWIFT", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "2"}, {"IBAN", "DE89370400440532013000"},
-         {"ISOCode", "5"}}, nullptr, {}, kForeign, {178, 2220}},
+         {"ISOCode", "5"}}, nullptr, {}, kForeign, {IDD_DN_BANK, IDC_DN_SWIFTCODE}},
         {"9.3 SEPA IBAN", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "1"}, {"SEPABIC", "BKAUATWW"}}, nullptr, {},
-         kIbanBicRequired, {178, 2216}},
+         kIbanBicRequired, {IDD_DN_BANK, IDC_DN_SEPAIBAN}},
         {"9.3 SEPA BIC", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "1"}, {"SEPAIBAN", "AT611904300234573201"}},
-         nullptr, {}, kIbanBicRequired, {178, 2219}},
+         nullptr, {}, kIbanBicRequired, {IDD_DN_BANK, IDC_DN_SEPABIC}},
         {"9.3 check digits", {{"BankKontoNr", bank}, {"UeberweisungsTyp", "1"}, {"SEPABIC", "BKAUATWW"},
          {"SEPAIBAN", "AT001904300234573201"}}, nullptr, {IDNO},
          "Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren "
-         "wollen?", {178, 2216}},
-        {"10 tax office", {}, type(177, 1070, "109"), {IDNO},
+         "wollen?", {IDD_DN_BANK, IDC_DN_SEPAIBAN}},
+        {"10 tax office", {}, type(IDD_DN_ABGABEN, IDC_DN_FANR, "109"), {IDNO},
          "Die FA-Nr. darf maximal 2 numerische Zeichen enthalten!\n\nSind Sie sicher, dass Sie die fehlerhafte FA-Nr. "
-         "verwenden wollen (dies kann zu Problemen bei der Datenübertragung zum FA führen)?", {177, 1070}},
+         "verwenden wollen (dies kann zu Problemen bei der Datenübertragung zum FA führen)?",
+         {IDD_DN_ABGABEN, IDC_DN_FANR}},
         {"11 automatic payroll", {{"AutoAbrechnung", "J"}}, nullptr, {IDNO},
          "Der Dienstnehmer kann nicht automatisch abgerechnet werden, wenn keine automatischen Lohnarten eingegeben "
-         "werden!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?", {175, 1027}},
-        {"12 pay day", {}, type(175, 2191, "32"), {},
-         "Der Auszahlungstag muss im Bereich vom 1. bis zum 31. des Monats liegen!", {175, 2191}},
+         "werden!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?", {IDD_DN_LOEHNE, IDC_DB_NEW}},
+        {"12 pay day", {}, type(IDD_DN_LOEHNE, IDC_DN_AUSZAHLUNGSTAG, "32"), {},
+         "Der Auszahlungstag muss im Bereich vom 1. bis zum 31. des Monats liegen!",
+         {IDD_DN_LOEHNE, IDC_DN_AUSZAHLUNGSTAG}},
         {"14.1 commuter km", {{"Pendlerpauschale", "1"}}, nullptr, {IDYES},
          "Es wurde eine Pendlerpauschale ausgewählt, jedoch keine KM-Anzahl für den Pendlereuro erfasst (einfache "
-         "Wegstrecke). Wollen Sie das jetzt nachholen?", {177, 2371}},
+         "Wegstrecke). Wollen Sie das jetzt nachholen?", {IDD_DN_ABGABEN, IDC_DN_PENDLEREUROKM}},
         {"14.2 commuter range", {{"Pendlerpauschale", "1"}, {"PendlerEuroKm", "15"}}, nullptr, {IDYES},
          "Die Pendlerpauschale '58,00 (kl. Pendlerp., mind. 20 km)' gilt nur für eine einfache Wegstrecke von 20 bis "
-         "40 km. Wollen Sie die Pendlerpauschale oder die KM-Anzahl für den Pendlereuro korrigieren?", {177, 2371}},
+         "40 km. Wollen Sie die Pendlerpauschale oder die KM-Anzahl für den Pendlereuro korrigieren?",
+         {IDD_DN_ABGABEN, IDC_DN_PENDLEREUROKM}},
         {"15 partner", {{"LStTyp", "0"}, {"Absetzbetrag", "1"}}, nullptr, {},
          "Es müssen die erforderlichen Angehörigen angelegt werden, damit ein Eintrag für 'Gatte' eingestellt "
-         "werden kann!", {177, 2214}, {{1, "01.01.2015"}}},
+         "werden kann!", {IDD_DN_ABGABEN, IDC_DN_GATTE}, {{1, "01.01.2015"}}},
         {"15 youngest child", {{"LStTyp", "0"}, {"Absetzbetrag", "2"}}, nullptr, {},
          "Es müssen die erforderlichen Angehörigen angelegt werden, damit ein Eintrag für 'jüngstes Kind' "
-         "eingestellt werden kann!", {177, 2214}, {{0, "01.01.1981"}}},
+         "eingestellt werden kann!", {IDD_DN_ABGABEN, IDC_DN_GATTE}, {{0, "01.01.1981"}}},
         {"16 sole earner", {{"LStTyp", "0"}, {"Absetzbetrag", "1"}}, nullptr, {},
          "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind berücksichtigt werden "
-         "(Budgetbegleitgesetz 2011).", {177, 1036}, {{0, "01.01.1981"}}},
-        {"18 union fee", {{"GewerkschaftNr", std::to_string(gewerkschaft)}}, check(177, 1680), {}, kFixbetrag, {177, 1682}},
-        {"19 works council", {}, both(check(177, 1309), check(177, 1679)), {}, kFixbetrag, {177, 1683}},
+         "(Budgetbegleitgesetz 2011).", {IDD_DN_ABGABEN, IDC_DN_ALLEINVERDIENER}, {{0, "01.01.1981"}}},
+        {"18 union fee", {{"GewerkschaftNr", std::to_string(gewerkschaft)}}, check(IDD_DN_ABGABEN, IDC_DN_GWBFIX), {},
+         kFixbetrag, {IDD_DN_ABGABEN, IDC_DN_GWBFIXBETRAG}},
+        {"19 works council", {}, both(check(IDD_DN_ABGABEN, IDC_DN_BRU), check(IDD_DN_ABGABEN, IDC_DN_BRUFIX)), {},
+         kFixbetrag, {IDD_DN_ABGABEN, IDC_DN_BRUFIXBETRAG}},
         {"20 pension options", {{"PVRueckverrechnung", "J"}, {"PVEntfallDNA", "J"}}, nullptr, {},
          "Die Optionen 'PV Halb. § 51 Abs. 7' und 'PV Entfall DNA § 54b Abs. 1' dürfen nicht gleichzeitig aktiv sein!",
-         {176, 4277}},
+         {IDD_DN_SV, IDC_DN_PVENTFALLDNA}},
         {"22 cost-centre shares", {{"Nr", "shares"}}, nullptr, {},
-         "Die Summe der Kostenstellen-Anteile ergibt nicht 100,00 % (sondern 90,00 %)!", {174, 1040}},
-        {"23 retired", {}, [this](CDialog& r) { ui.SetCheck(r, 1715, BST_CHECKED); }, {IDNO},
+         "Die Summe der Kostenstellen-Anteile ergibt nicht 100,00 % (sondern 90,00 %)!", {IDD_DN_KORE, IDC_DB_LIST}},
+        {"23 retired", {}, [this](CDialog& r) { ui.SetCheck(r, IDC_DN_AUSGEREIHT, BST_CHECKED); }, {IDNO},
          "Der Dienstnehmer ist ausgereiht, obwohl er noch nicht ausgetreten ist!\n\nSind Sie sicher, dass Sie trotzdem "
-         "fortfahren wollen?", {0, 1715}},
+         "fortfahren wollen?", {0, IDC_DN_AUSGEREIHT}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,10 +329,10 @@ TEST_F(SaveCheck, InConversionModeTheEmploymentGroupIsRequiredInEveryMonth)
         key,
         [&](CDialog& r) {
             ChooseAccount(r);
-            ui.Select(Page(r, 176), 4198, 0);
+            ui.Select(Page(r, IDD_DN_SV), IDC_DN_BESCHAEFTIGUNGSGRUPPE, 0);
             ui.PressOK(r);
             EXPECT_FALSE(r.IsEnded());
-            EXPECT_EQ(FocusOf(r), (CFocus{176, 4198}));
+            EXPECT_EQ(FocusOf(r), (CFocus{IDD_DN_SV, IDC_DN_BESCHAEFTIGUNGSGRUPPE}));
             ui.PressCancel(r);
         },
         TRUE);
@@ -339,12 +349,12 @@ TEST_F(SaveCheck, AWrongIbanRefusedWithShiftPutsTheCorrectedOneOnTheClipboard)
     for (bool shift : {false, true}) {
         ui.Host().SetClipboard("text", "vorher");
         const INT_PTR result = RunRecord(key, [&](CDialog& r) {
-            ui.Type(Page(r, 178), 2216, "at001904300234573201");
+            ui.Type(Page(r, IDD_DN_BANK), IDC_DN_SEPAIBAN, "at001904300234573201");
             ui.SetKeyDown(VK_SHIFT, shift);
             ui.AnswerNextMessageBox(IDNO);
             ui.PressOK(r);
             ui.SetKeyDown(VK_SHIFT, false);
-            EXPECT_EQ(FocusOf(r), (CFocus{178, 2216}));
+            EXPECT_EQ(FocusOf(r), (CFocus{IDD_DN_BANK, IDC_DN_SEPAIBAN}));
             ui.PressCancel(r);
         });
         EXPECT_EQ(result, IDCANCEL);
@@ -352,7 +362,7 @@ TEST_F(SaveCheck, AWrongIbanRefusedWithShiftPutsTheCorrectedOneOnTheClipboard)
     }
     // Yes keeps the IBAN as typed.
     const INT_PTR result = RunRecord(key, [&](CDialog& r) {
-        ui.Type(Page(r, 178), 2216, "AT001904300234573201");
+        ui.Type(Page(r, IDD_DN_BANK), IDC_DN_SEPAIBAN, "AT001904300234573201");
         ui.AnswerNextMessageBox(IDYES);
         ui.PressOK(r);
     });

@@ -7,6 +7,7 @@
 #include "dialogs/master/search/SearchTemplates.h"
 #include "forms/Finanzamt.h"
 #include "forms/Gemeinde.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <functional>
@@ -40,15 +41,15 @@ TEST_F(SearchDlgTest, TaxOfficesAreFoundByEveryWordTyped)
     const LONG chosen = Run<CSearchFinanzamtDlg>("", [&](CDialog& d) {
         EXPECT_TRUE(ListRows(d).empty());
         EXPECT_EQ(List(d).GetColumnCount(), 5);
-        ui.Type(d, 1721, "bregenz");
+        ui.Type(d, IDC_DB_SEARCH, "bregenz");
         EXPECT_EQ(Column(d, 0), std::vector<std::string>{"Finanzamt Bregenz"});
         EXPECT_EQ(Column(d, 4), std::vector<std::string>{"97"});
-        ui.Type(d, 1721, "wien 13");
+        ui.Type(d, IDC_DB_SEARCH, "wien 13");
         EXPECT_EQ(Column(d, 0), std::vector<std::string>{"Finanzamt Wien 12/13/14 Purkersdorf"});
-        ui.Type(d, 1721, "w");  // one character is enough
+        ui.Type(d, IDC_DB_SEARCH, "w");  // one character is enough
         EXPECT_GT(ListRows(d).size(), 5u);
         EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), 0);
-        ui.Type(d, 1721, "FELDK");
+        ui.Type(d, IDC_DB_SEARCH, "FELDK");
         ui.PressOK(d);
     });
     ASSERT_GE(chosen, 0);
@@ -59,7 +60,7 @@ TEST_F(SearchDlgTest, MunicipalityCodesNeedTwoCharacters)
 {
     const LONG chosen = Run<CSearchGemeindeKennzifferDlg>("9", [&](CDialog& d) {
         EXPECT_TRUE(ListRows(d).empty());
-        ui.Type(d, 1721, "eisenstadt 7000");
+        ui.Type(d, IDC_DB_SEARCH, "eisenstadt 7000");
         ASSERT_FALSE(ListRows(d).empty());
         EXPECT_EQ(Column(d, 2)[0], "Eisenstadt");
         EXPECT_EQ(Column(d, 1)[0], "7000");
@@ -84,9 +85,9 @@ TEST_F(SearchDlgTest, OkWithoutARowAsksForOneAndCancelChoosesNothing)
 // Enter takes the row found first, from the search edit as from the list.
 TEST_F(SearchDlgTest, EnterTakesTheSelectedRow)
 {
-    for (int focus : {1721, 1040}) {
+    for (int focus : {IDC_DB_SEARCH, IDC_DB_LIST}) {
         const LONG chosen = Run<CSearchFinanzamtDlg>("", [&](CDialog& d) {
-            ui.Type(d, 1721, "feldk");
+            ui.Type(d, IDC_DB_SEARCH, "feldk");
             d.GetDlgItem(focus)->SetFocus();
             ui.Press(VK_RETURN);
             ui.Pump();

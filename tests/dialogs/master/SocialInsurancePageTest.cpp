@@ -7,6 +7,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerSVDlg.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/DBPageDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "values/TypeBool.h"
@@ -20,7 +21,7 @@
 namespace {
 
 // The levy boxes in the order the group presets them.
-const std::vector<int> kLevies = {1076, 1095, 1080, 1097, 1099, 1100};
+const std::vector<int> kLevies = {IDC_DN_AK, IDC_DN_WF, IDC_DN_LK, IDC_DN_SW, IDC_DN_IE, IDC_DN_NB};
 
 class SocialInsurancePage : public EmployeeTest {
 protected:
@@ -96,18 +97,18 @@ TEST_F(SocialInsurancePage, TheGroupOfTheEmploymentAndItsLeviesAtEachReferenceDa
         const LONG key = NewEmployee();
         std::string shownKind;
         const INT_PTR result = RunRecord(key, [&](CDialog& r) {
-            CWnd& sv = Page(r, 176);
-            EXPECT_FALSE(Enabled(sv, 1113));
-            ui.Select(sv, 1723, 1);
-            EXPECT_EQ(sv.IsDlgButtonChecked(1851), static_cast<UINT>(BST_CHECKED));  // "BV-pflichtig"
-            ui.Select(sv, 1113, c.kind);
-            ui.Click(sv, 1372 + c.salaried);
-            const int active = mbgm ? 4198 : 2294;
+            CWnd& sv = Page(r, IDD_DN_SV);
+            EXPECT_FALSE(Enabled(sv, IDC_DN_DIENSTVERH));
+            ui.Select(sv, IDC_DN_KASSADGKONTO, 1);
+            EXPECT_EQ(sv.IsDlgButtonChecked(IDC_DN_MVPFLICHTIG), static_cast<UINT>(BST_CHECKED));  // "BV-pflichtig"
+            ui.Select(sv, IDC_DN_DIENSTVERH, c.kind);
+            ui.Click(sv, IDC_DN_ARBEITER + c.salaried);
+            const int active = mbgm ? IDC_DN_BESCHAEFTIGUNGSGRUPPE : IDC_DN_SVGRUPPE;
             EXPECT_TRUE(sv.GetDlgItem(active)->IsWindowVisible());
-            EXPECT_FALSE(sv.GetDlgItem(mbgm ? 2294 : 4198)->IsWindowVisible());
+            EXPECT_FALSE(sv.GetDlgItem(mbgm ? IDC_DN_SVGRUPPE : IDC_DN_BESCHAEFTIGUNGSGRUPPE)->IsWindowVisible());
             EXPECT_EQ(Selected(sv, active), c.group);
             EXPECT_EQ(Levies(sv), c.levies);
-            shownKind = Selected(sv, 1113);
+            shownKind = Selected(sv, IDC_DN_DIENSTVERH);
             ui.PressOK(r);
         });
         EXPECT_EQ(result, IDOK) << ui.LastMessage();
@@ -135,26 +136,33 @@ TEST_F(SocialInsurancePage, TheKindDecidesWhatCanBeChosen)
         std::vector<int> enabled;
         std::vector<int> disabled;
     };
-    const std::vector<int> years = {2421, 2422, 2423, 2424};
+    const std::vector<int> years = {IDC_DN_LEHRLING_1, IDC_DN_LEHRLING_2, IDC_DN_LEHRLING_3, IDC_DN_LEHRLING_LETZTES};
     const std::vector<Case> cases = {
-        {CDateTime(2020, 12, 1), "vollversichert", {1301, 1337, 1076, 2420, 2421, 2424, 2425, 1879}, {2295}},
-        {CDateTime(2021, 1, 1), "vollversichert", {2420, 2425}, {2421, 2422, 2423, 2424}},
-        {CDateTime(2024, 3, 1), "geringfügig beschäftigt", {2295, 1372, 1373},
-         {1301, 1337, 1076, 1095, 1080, 1097, 1099, 1100, 1734, 2420, 2425}},
-        {CDateTime(2024, 3, 1), nullptr, {}, {1113, 2294, 4198, 1879, 1301, 2295, 1337, 1076, 2420}},
+        {CDateTime(2020, 12, 1), "vollversichert",
+         {IDC_DN_BONUS, IDC_DN_GESCHAEFTSFUEHRER, IDC_DN_AK, IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_1,
+          IDC_DN_LEHRLING_LETZTES, IDC_DN_LEHRLING_AB2016, IDC_DN_SZANSPRUCH}, {IDC_DN_PAUSCHALIERTE_DGA}},
+        {CDateTime(2021, 1, 1), "vollversichert", {IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_AB2016},
+         {IDC_DN_LEHRLING_1, IDC_DN_LEHRLING_2, IDC_DN_LEHRLING_3, IDC_DN_LEHRLING_LETZTES}},
+        {CDateTime(2024, 3, 1), "geringfügig beschäftigt",
+         {IDC_DN_PAUSCHALIERTE_DGA, IDC_DN_ARBEITER, IDC_DN_ANGESTELLTER},
+         {IDC_DN_BONUS, IDC_DN_GESCHAEFTSFUEHRER, IDC_DN_AK, IDC_DN_WF, IDC_DN_LK, IDC_DN_SW, IDC_DN_IE, IDC_DN_NB,
+          IDC_DN_AKU, IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_AB2016}},
+        {CDateTime(2024, 3, 1), nullptr, {},
+         {IDC_DN_DIENSTVERH, IDC_DN_SVGRUPPE, IDC_DN_BESCHAEFTIGUNGSGRUPPE, IDC_DN_SZANSPRUCH, IDC_DN_BONUS,
+          IDC_DN_PAUSCHALIERTE_DGA, IDC_DN_GESCHAEFTSFUEHRER, IDC_DN_AK, IDC_DN_LEHRLING_KEIN}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind ? c.kind : "(Kein)");
         SetPeriod(c.period);
         const LONG key = NewEmployee();
         RunRecord(key, [&](CDialog& r) {
-            CWnd& sv = Page(r, 176);
-            ui.Select(sv, 1723, 1);
+            CWnd& sv = Page(r, IDD_DN_SV);
+            ui.Select(sv, IDC_DN_KASSADGKONTO, 1);
             if (c.kind) {
-                ui.Select(sv, 1113, c.kind);
+                ui.Select(sv, IDC_DN_DIENSTVERH, c.kind);
             } else {
-                ui.Select(sv, 1723, 0);
-                EXPECT_NE(sv.IsDlgButtonChecked(1851), static_cast<UINT>(BST_CHECKED));
+                ui.Select(sv, IDC_DN_KASSADGKONTO, 0);
+                EXPECT_NE(sv.IsDlgButtonChecked(IDC_DN_MVPFLICHTIG), static_cast<UINT>(BST_CHECKED));
                 EXPECT_EQ(Levies(sv), "000000");
             }
             for (int id : c.enabled)
@@ -172,11 +180,11 @@ TEST_F(SocialInsurancePage, AKindForSalariedEmployeesOnlyForcesSalaried)
     SetPeriod(CDateTime(2018, 6, 1));
     const LONG key = NewEmployee();
     RunRecord(key, [&](CDialog& r) {
-        CWnd& sv = Page(r, 176);
-        ui.Select(sv, 1723, 1);
-        ui.Select(sv, 1113, "Rechtsanwaltsanwärter");
-        EXPECT_EQ(sv.IsDlgButtonChecked(1373), static_cast<UINT>(BST_CHECKED));
-        EXPECT_FALSE(Enabled(sv, 1372));
+        CWnd& sv = Page(r, IDD_DN_SV);
+        ui.Select(sv, IDC_DN_KASSADGKONTO, 1);
+        ui.Select(sv, IDC_DN_DIENSTVERH, "Rechtsanwaltsanwärter");
+        EXPECT_EQ(sv.IsDlgButtonChecked(IDC_DN_ANGESTELLTER), static_cast<UINT>(BST_CHECKED));
+        EXPECT_FALSE(Enabled(sv, IDC_DN_ARBEITER));
         ui.PressOK(r);
     });
     EXPECT_EQ(CTypePtr<CByte>(employee.get(), "Angestellter").GetValue(), 1);
@@ -194,27 +202,33 @@ TEST_F(SocialInsurancePage, OptionsThatExcludeEachOther)
         std::vector<int> disabled;
     };
     const std::vector<Case> cases = {
-        {"PV halving, then PV drop", {4181, 4277}, {4277}, {4181}, {}, {}},
-        {"PV drop, then PV halving", {4277, 4181}, {4181}, {4277}, {}, {}},
-        {"AK ticked: no doctors' levy", {}, {1076}, {1734}, {1076}, {1734, 4186, 1738}},
-        {"AK off: the doctors' levy offered", {1076}, {}, {1076, 1734}, {1734}, {4186, 4187, 4188, 1738}},
+        {"PV halving, then PV drop", {IDC_DN_PVHALB, IDC_DN_PVENTFALLDNA}, {IDC_DN_PVENTFALLDNA}, {IDC_DN_PVHALB}, {},
+         {}},
+        {"PV drop, then PV halving", {IDC_DN_PVENTFALLDNA, IDC_DN_PVHALB}, {IDC_DN_PVHALB}, {IDC_DN_PVENTFALLDNA}, {},
+         {}},
+        {"AK ticked: no doctors' levy", {}, {IDC_DN_AK}, {IDC_DN_AKU}, {IDC_DN_AK},
+         {IDC_DN_AKU, IDC_DN_AKU_MIN, IDC_DN_WFF}},
+        {"AK off: the doctors' levy offered", {IDC_DN_AK}, {}, {IDC_DN_AK, IDC_DN_AKU}, {IDC_DN_AKU},
+         {IDC_DN_AKU_MIN, IDC_DN_AKU_MAX, IDC_DN_AKU_PROZENT, IDC_DN_WFF}},
         {"doctors' levy: no AK, its amounts and the fund",
-         {1076, 1734},
-         {1734},
-         {1076},
-         {4186, 4187, 4188, 1738},
-         {1076, 4189}},
-        {"doctors' fund with its amounts", {1076, 1734, 1738}, {1734, 1738}, {1076}, {4189, 4190, 4191}, {1076}},
-        {"doctors' levy off again: AK back, the fund closed", {1076, 1734, 1738, 1734}, {}, {1734, 1738},
-         {1076}, {4186, 1738, 4189}},
+         {IDC_DN_AK, IDC_DN_AKU},
+         {IDC_DN_AKU},
+         {IDC_DN_AK},
+         {IDC_DN_AKU_MIN, IDC_DN_AKU_MAX, IDC_DN_AKU_PROZENT, IDC_DN_WFF},
+         {IDC_DN_AK,      IDC_DN_WFF_MIN}},
+        {"doctors' fund with its amounts", {IDC_DN_AK, IDC_DN_AKU, IDC_DN_WFF}, {IDC_DN_AKU, IDC_DN_WFF}, {IDC_DN_AK},
+         {IDC_DN_WFF_MIN, IDC_DN_WFF_MAX, IDC_DN_WFF_PROZENT}, {IDC_DN_AK}},
+        {"doctors' levy off again: AK back, the fund closed", {IDC_DN_AK, IDC_DN_AKU, IDC_DN_WFF, IDC_DN_AKU}, {},
+         {IDC_DN_AKU, IDC_DN_WFF},
+         {IDC_DN_AK}, {IDC_DN_AKU_MIN, IDC_DN_WFF, IDC_DN_WFF_MIN}},
     };
     SetPeriod(CDateTime(2024, 3, 1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const LONG key = NewEmployee();
         RunRecord(key, [&](CDialog& r) {
-            CWnd& sv = Page(r, 176);
-            ui.Select(sv, 1723, 1);  // vollversichert, AK preset
+            CWnd& sv = Page(r, IDD_DN_SV);
+            ui.Select(sv, IDC_DN_KASSADGKONTO, 1);  // vollversichert, AK preset
             for (int id : c.clicks)
                 ui.Click(sv, id);
             for (int id : c.ticked)
@@ -244,10 +258,10 @@ TEST_F(SocialInsurancePage, ConversionModeAndAStoredGroupNoLongerValid)
     const INT_PTR result = RunRecord(
         key,
         [&](CDialog& r) {
-            CWnd& sv = Page(r, 176);
-            EXPECT_TRUE(sv.GetDlgItem(4198)->IsWindowVisible());
-            EXPECT_FALSE(sv.GetDlgItem(2294)->IsWindowVisible());
-            EXPECT_EQ(Selected(sv, 4198), "B002 - Ang.");
+            CWnd& sv = Page(r, IDD_DN_SV);
+            EXPECT_TRUE(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE)->IsWindowVisible());
+            EXPECT_FALSE(sv.GetDlgItem(IDC_DN_SVGRUPPE)->IsWindowVisible());
+            EXPECT_EQ(Selected(sv, IDC_DN_BESCHAEFTIGUNGSGRUPPE), "B002 - Ang.");
             ui.PressOK(r);
         },
         TRUE);
@@ -262,13 +276,13 @@ TEST_F(SocialInsurancePage, TheKindSetsECardFeeAndSpecialPayments)
     SetPeriod(CDateTime(2024, 3, 1));
     const LONG key = NewEmployee({{"KassaDGKontoNr", std::to_string(konto)}, {"Beschaeftigungsgruppe", "20000006"}});
     RunRecord(key, [&](CDialog& r) {
-        CWnd& sv = Page(r, 176);
-        ui.SetCheck(sv, 1879, BST_UNCHECKED);
-        ui.Select(sv, 1113, "geringfügig beschäftigt");
-        EXPECT_FALSE(Enabled(sv, 2007));
-        EXPECT_EQ(sv.IsDlgButtonChecked(1879), static_cast<UINT>(BST_CHECKED));
-        ui.Select(sv, 1113, "vollversichert");
-        EXPECT_TRUE(Enabled(sv, 2007));
+        CWnd& sv = Page(r, IDD_DN_SV);
+        ui.SetCheck(sv, IDC_DN_SZANSPRUCH, BST_UNCHECKED);
+        ui.Select(sv, IDC_DN_DIENSTVERH, "geringfügig beschäftigt");
+        EXPECT_FALSE(Enabled(sv, IDC_DN_ECARD));
+        EXPECT_EQ(sv.IsDlgButtonChecked(IDC_DN_SZANSPRUCH), static_cast<UINT>(BST_CHECKED));
+        ui.Select(sv, IDC_DN_DIENSTVERH, "vollversichert");
+        EXPECT_TRUE(Enabled(sv, IDC_DN_ECARD));
         ui.PressCancel(r);
     });
 }
@@ -321,7 +335,7 @@ public:
     }
     CDBPageDlg* CreatePage(WORD nPageId) override
     {
-        if (nPageId == 176) {
+        if (nPageId == IDD_DN_SV) {
             ++m_nPages;
             return new CMonthPage(GetRecord(), this, m_calls, m_nKU);
         }
@@ -348,14 +362,14 @@ TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
     ASSERT_TRUE(employee->Edit());
     CMonthRecordDlg dlg(employee.get(), calls, nKU);
     std::string group;
-    ui.OnDialog(170, [&](CDialog& r) {
+    ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
         calls.clear();
-        CWnd& sv = Page(r, 176);
-        ui.Select(sv, 1723, 1);
-        ui.Click(sv, 1373);
-        group = Selected(sv, 4198);  // the active column of 2024, filled ...
-        ui.Click(sv, 2421);          // an apprentice year: allowed in 2018
-        ui.Click(sv, 4181);
+        CWnd& sv = Page(r, IDD_DN_SV);
+        ui.Select(sv, IDC_DN_KASSADGKONTO, 1);
+        ui.Click(sv, IDC_DN_ANGESTELLTER);
+        group = Selected(sv, IDC_DN_BESCHAEFTIGUNGSGRUPPE);  // the active column of 2024, filled ...
+        ui.Click(sv, IDC_DN_LEHRLING_1);          // an apprentice year: allowed in 2018
+        ui.Click(sv, IDC_DN_PVHALB);
         ui.PressCancel(r);
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);

@@ -5,6 +5,7 @@
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/TypePtr.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/DBDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "values/TypeNum.h"
@@ -75,14 +76,15 @@ TEST_F(TaxPage, TheWageTaxKindAndTheCommuterAllowanceOpenTheirFields)
         const LONG key = NewEmployee({{"Absetzbetrag", "2"}});
         AddDependant(key, 1, "Kim", "01.01.2015");
         RunRecord(key, [&](CDialog& r) {
-            CWnd& tax = Page(r, 177);
-            ui.Select(tax, 1129, c.pendler);
-            ui.Select(tax, 1371, c.taxKind ? 1 : 0);  // "(Kein)" first
-            for (int id : {1144, 1129, 1035, 1036, 1037})
+            CWnd& tax = Page(r, IDD_DN_ABGABEN);
+            ui.Select(tax, IDC_DN_PENDLERPAUSCHALE, c.pendler);
+            ui.Select(tax, IDC_DN_LSTTYP, c.taxKind ? 1 : 0);  // "(Kein)" first
+            for (int id : {IDC_DN_FREIBETRAG, IDC_DN_PENDLERPAUSCHALE, IDC_DN_ABSETZ_KEIN, IDC_DN_ALLEINVERDIENER,
+                           IDC_DN_ABSETZ_ALLEINERZIEHER})
                 EXPECT_EQ(Enabled(tax, id), c.credit) << id;
-            for (int id : {2366, 2371})
+            for (int id : {IDC_DN_PENDLER_AUSMASS, IDC_DN_PENDLEREUROKM})
                 EXPECT_EQ(Enabled(tax, id), c.extent) << id;
-            EXPECT_EQ(Ticked(tax, 1035), !c.taxKind);
+            EXPECT_EQ(Ticked(tax, IDC_DN_ABSETZ_KEIN), !c.taxKind);
             ui.PressCancel(r);
         });
     }
@@ -100,18 +102,19 @@ TEST_F(TaxPage, TheCreditShowsThePartnerOrTheYoungestChild)
     AddDependant(key, 2, "Oma", "01.01.1950");
     std::vector<std::string> seen;
     const INT_PTR result = RunRecord(key, [&](CDialog& r) {
-        CWnd& tax = Page(r, 177);
+        CWnd& tax = Page(r, IDD_DN_ABGABEN);
         auto show = [&] {
-            seen.push_back(tax.GetDlgItem(1470)->GetWindowText() + " " + tax.GetDlgItem(2214)->GetWindowText() + " " +
-                           tax.GetDlgItem(1973)->GetWindowText());
+            seen.push_back(tax.GetDlgItem(IDC_DN_GATTE_LABEL)->GetWindowText() + " " +
+                           tax.GetDlgItem(IDC_DN_GATTE)->GetWindowText() + " " +
+                           tax.GetDlgItem(IDC_DN_ANZAHLKINDER)->GetWindowText());
         };
-        ui.Click(tax, 1037);
+        ui.Click(tax, IDC_DN_ABSETZ_ALLEINERZIEHER);
         show();
-        ui.Click(tax, 1036);
+        ui.Click(tax, IDC_DN_ALLEINVERDIENER);
         show();
-        ui.Click(tax, 1035);
+        ui.Click(tax, IDC_DN_ABSETZ_KEIN);
         show();
-        ui.Click(tax, 1037);
+        ui.Click(tax, IDC_DN_ABSETZ_ALLEINERZIEHER);
         ui.PressOK(r);
     });
     EXPECT_EQ(result, IDOK) << ui.LastMessage();
@@ -163,12 +166,12 @@ TEST_F(TaxPage, TheReasonOfAnExemptionFromTheUBahnTax)
             stored.push_back({"GemeindeArbeitsstaetteNr", std::to_string(wien)});
         const LONG key = NewEmployee(stored);
         RunRecord(key, [&](CDialog& r) {
-            ui.Type(r, 1139, c.birth);
-            CWnd& tax = Page(r, 177);
-            EXPECT_EQ(Ticked(tax, 1150), c.ticked);
-            EXPECT_EQ(Enabled(tax, 1150), c.enabled);
-            EXPECT_EQ(tax.GetDlgItem(1702)->GetWindowText(), c.vienna ? c.reason : "alt");
-            EXPECT_EQ(Enabled(tax, 1702), !c.ticked);
+            ui.Type(r, IDC_DN_GEBURTSDATUM, c.birth);
+            CWnd& tax = Page(r, IDD_DN_ABGABEN);
+            EXPECT_EQ(Ticked(tax, IDC_DN_UBAHNST), c.ticked);
+            EXPECT_EQ(Enabled(tax, IDC_DN_UBAHNST), c.enabled);
+            EXPECT_EQ(tax.GetDlgItem(IDC_DN_UBAHNST_GRUND)->GetWindowText(), c.vienna ? c.reason : "alt");
+            EXPECT_EQ(Enabled(tax, IDC_DN_UBAHNST_GRUND), !c.ticked);
             ui.PressCancel(r);
         });
     }
@@ -181,16 +184,16 @@ TEST_F(TaxPage, TheUBahnBoxFollowsTheWorkplaceAndTheUser)
     SetPeriod(CDateTime(2024, 3, 1));
     const LONG key = NewEmployee({{"UBahnSt", "N"}});
     RunRecord(key, [&](CDialog& r) {
-        CWnd& tax = Page(r, 177);
-        EXPECT_FALSE(Enabled(tax, 1150));
-        ui.Select(r, 2209, "Wien");
-        EXPECT_TRUE(Enabled(tax, 1150));
-        EXPECT_TRUE(Ticked(tax, 1150));
-        EXPECT_FALSE(Enabled(tax, 1702));
-        ui.Click(tax, 1150);
-        EXPECT_TRUE(Enabled(tax, 1702));
-        EXPECT_EQ(CWnd::GetFocus(), tax.GetDlgItem(1702));
-        ui.Type(tax, 1702, "Dienstort wechselt");
+        CWnd& tax = Page(r, IDD_DN_ABGABEN);
+        EXPECT_FALSE(Enabled(tax, IDC_DN_UBAHNST));
+        ui.Select(r, IDC_DN_GEMEINDE, "Wien");
+        EXPECT_TRUE(Enabled(tax, IDC_DN_UBAHNST));
+        EXPECT_TRUE(Ticked(tax, IDC_DN_UBAHNST));
+        EXPECT_FALSE(Enabled(tax, IDC_DN_UBAHNST_GRUND));
+        ui.Click(tax, IDC_DN_UBAHNST);
+        EXPECT_TRUE(Enabled(tax, IDC_DN_UBAHNST_GRUND));
+        EXPECT_EQ(CWnd::GetFocus(), tax.GetDlgItem(IDC_DN_UBAHNST_GRUND));
+        ui.Type(tax, IDC_DN_UBAHNST_GRUND, "Dienstort wechselt");
         ui.PressOK(r);
     });
     EXPECT_FALSE(CTypePtr<CBool>(employee.get(), "UBahnSt").GetValue());
@@ -205,31 +208,31 @@ TEST_F(TaxPage, UnionFeeAndWorksCouncilLevy)
     const LONG gewerkschaft = InsertRecord(db, 202, {{"Bezeichnung", "GPA"}});
     const LONG key = NewEmployee({{"GWBFix", "J"}, {"BRUFix", "J"}});
     RunRecord(key, [&](CDialog& r) {
-        CWnd& tax = Page(r, 177);
+        CWnd& tax = Page(r, IDD_DN_ABGABEN);
         // Stored fixed flags without union or levy are dropped at the start.
-        for (int id : {1680, 1682, 1679, 1683})
+        for (int id : {IDC_DN_GWBFIX, IDC_DN_GWBFIXBETRAG, IDC_DN_BRUFIX, IDC_DN_BRUFIXBETRAG})
             EXPECT_FALSE(Enabled(tax, id)) << id;
-        EXPECT_FALSE(Ticked(tax, 1680));
-        EXPECT_FALSE(Ticked(tax, 1679));
-        ui.Select(tax, 1469, "GPA");
-        EXPECT_TRUE(Enabled(tax, 1680));
-        ui.Click(tax, 1680);
-        EXPECT_TRUE(Enabled(tax, 1682));
-        EXPECT_EQ(CWnd::GetFocus(), tax.GetDlgItem(1682));
-        ui.Type(tax, 1682, "12,50");
-        ui.Click(tax, 1309);
-        ui.Click(tax, 1679);
-        EXPECT_TRUE(Enabled(tax, 1683));
-        EXPECT_EQ(CWnd::GetFocus(), tax.GetDlgItem(1683));
-        ui.Type(tax, 1683, "3,00");
-        ui.Click(tax, 1309);  // the levy off: its fixed amount goes
-        EXPECT_FALSE(Ticked(tax, 1679));
-        EXPECT_FALSE(Enabled(tax, 1683));
-        ui.Select(tax, 1469, 0);  // no union
-        EXPECT_FALSE(Ticked(tax, 1680));
-        EXPECT_FALSE(Enabled(tax, 1682));
-        ui.Select(tax, 1469, "GPA");
-        ui.Click(tax, 1680);
+        EXPECT_FALSE(Ticked(tax, IDC_DN_GWBFIX));
+        EXPECT_FALSE(Ticked(tax, IDC_DN_BRUFIX));
+        ui.Select(tax, IDC_DN_GEWERKSCHAFT, "GPA");
+        EXPECT_TRUE(Enabled(tax, IDC_DN_GWBFIX));
+        ui.Click(tax, IDC_DN_GWBFIX);
+        EXPECT_TRUE(Enabled(tax, IDC_DN_GWBFIXBETRAG));
+        EXPECT_EQ(CWnd::GetFocus(), tax.GetDlgItem(IDC_DN_GWBFIXBETRAG));
+        ui.Type(tax, IDC_DN_GWBFIXBETRAG, "12,50");
+        ui.Click(tax, IDC_DN_BRU);
+        ui.Click(tax, IDC_DN_BRUFIX);
+        EXPECT_TRUE(Enabled(tax, IDC_DN_BRUFIXBETRAG));
+        EXPECT_EQ(CWnd::GetFocus(), tax.GetDlgItem(IDC_DN_BRUFIXBETRAG));
+        ui.Type(tax, IDC_DN_BRUFIXBETRAG, "3,00");
+        ui.Click(tax, IDC_DN_BRU);  // the levy off: its fixed amount goes
+        EXPECT_FALSE(Ticked(tax, IDC_DN_BRUFIX));
+        EXPECT_FALSE(Enabled(tax, IDC_DN_BRUFIXBETRAG));
+        ui.Select(tax, IDC_DN_GEWERKSCHAFT, 0);  // no union
+        EXPECT_FALSE(Ticked(tax, IDC_DN_GWBFIX));
+        EXPECT_FALSE(Enabled(tax, IDC_DN_GWBFIXBETRAG));
+        ui.Select(tax, IDC_DN_GEWERKSCHAFT, "GPA");
+        ui.Click(tax, IDC_DN_GWBFIX);
         ui.PressOK(r);
     });
     EXPECT_EQ(CTypePtr<CKey>(employee.get(), "GewerkschaftNr").GetValue(), gewerkschaft);
@@ -246,19 +249,18 @@ TEST_F(TaxPage, ANewEmployeeStartsWithTheFirstChoicesAndTheSurcharge)
 {
     SetPeriod(CDateTime(2024, 3, 1));
     RunNewRecord([&](CDialog& r) {
-        CWnd& tax = Page(r, 177);
+        CWnd& tax = Page(r, IDD_DN_ABGABEN);
         auto text = [&](int id) {
             auto* combo = dynamic_cast<CComboBox*>(tax.GetDlgItem(id));
             return combo->GetLBText(combo->GetCurSel());
         };
-        EXPECT_EQ(text(1371), "unbeschränkt steuerpflichtig");
-        EXPECT_EQ(static_cast<LONG>(dynamic_cast<CComboBox*>(tax.GetDlgItem(2366))
-                                        ->GetItemData(dynamic_cast<CComboBox*>(tax.GetDlgItem(2366))->GetCurSel())),
-                  2);
-        EXPECT_FALSE(Enabled(tax, 2410));
-        ui.Click(tax, 1069);
-        EXPECT_TRUE(Enabled(tax, 2410));
-        auto* konten = dynamic_cast<CComboBox*>(Page(r, 176).GetDlgItem(1723));
+        EXPECT_EQ(text(IDC_DN_LSTTYP), "unbeschränkt steuerpflichtig");
+        auto* ausmass = dynamic_cast<CComboBox*>(tax.GetDlgItem(IDC_DN_PENDLER_AUSMASS));
+        EXPECT_EQ(static_cast<LONG>(ausmass->GetItemData(ausmass->GetCurSel())), 2);
+        EXPECT_FALSE(Enabled(tax, IDC_DN_DZ_REDUZIERT));
+        ui.Click(tax, IDC_DN_DZ);
+        EXPECT_TRUE(Enabled(tax, IDC_DN_DZ_REDUZIERT));
+        auto* konten = dynamic_cast<CComboBox*>(Page(r, IDD_DN_SV).GetDlgItem(IDC_DN_KASSADGKONTO));
         EXPECT_EQ(konten->GetCurSel(), 1);
         ui.PressCancel(r);
     });

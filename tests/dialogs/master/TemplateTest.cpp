@@ -5,6 +5,7 @@
 #include "dialogs/master/MasterTemplates.h"
 
 #include "db/TableRegistry.h"
+#include "forms/WndDBExt.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,14 +76,14 @@ TEST_F(TemplateTest, CaptionsOfTheDialogs)
 // Every control a handler or check of the dialog's code touches.
 TEST_F(TemplateTest, EveryControlTheCodeTouchesIsThere)
 {
-    const std::vector<UINT> list = {1040, 1027, 1128, 1032, 1715, IDOK};
+    const std::vector<UINT> list = {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1715, IDOK};
     const std::vector<UINT> bank = {1102, 1031, 4050, 4051, 1029, 1013, 2361, 2362};
     std::vector<UINT> line = {1153, 1162, 1207, 1161, 1321, 1030, 2241, 2242, 4241, IDOK, IDCANCEL};
     std::vector<UINT> autoLine = line;
     for (UINT id : Range(1974, 1988))
         autoLine.push_back(id);
     line.push_back(1163);
-    std::vector<UINT> lohnart = {1048, 1015, 1118, 1715, 1028, 2201, 1119, 1992, 1993, 1741, 1742, 1743, 1211, 1212,
+    std::vector<UINT> lohnart = {1048, 1015, 1118, 1715, IDC_DB_TAB, 2201, 1119, 1992, 1993, 1741, 1742, 1743, 1211, 1212,
                                  1701, 1690, 1125, 1126, 1127, 1156, 1600, 1601, 1626, 1627};
     for (UINT id : Range(2301, 2343))
         lohnart.push_back(id);
@@ -93,27 +94,27 @@ TEST_F(TemplateTest, EveryControlTheCodeTouchesIsThere)
         std::vector<UINT> controls;
     };
     const Case cases[] = {
-        {228, {1721, 1040, 1027, 1128, 1032, 1715, IDOK}},
+        {228, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1715, IDOK}},
         {229, lohnart},
         {152, line},
         {159, autoLine},
-        {192, {1251, 1028, 1041, 1047, 1042, 1049, 1070, 2211, 4269, 1038, 1033, 1117, 4065, 4066, 2364, 2365, 1757,
+        {192, {1251, IDC_DB_TAB, 1041, 1047, 1042, 1049, 1070, 2211, 4269, 1038, 1033, 1117, 4065, 4066, 2364, 2365, 1757,
                1750, 1751, 1752, 1753, 1843, 1862, 1863, 1754, 1755, 1756, 2128, 1748, 1999, 2224}},
         {162, list},
-        {163, {1028, 1324, 1716, 2266, 2267, 1693, 2268, 1411, 1416, 1102, 4151, 4152, 4154, 4155}},
+        {163, {IDC_DB_TAB, 1324, 1716, 2266, 2267, 1693, 2268, 1411, 1416, 1102, 4151, 4152, 4154, 4155}},
         {208, list},
-        {209, {1028, 1066, 1067, 1040, 1027, 1128, 1032, 1102, 1031, 4050, 4051, 1029, 1013, 2361, 2362}},
+        {209, {IDC_DB_TAB, 1066, 1067, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1102, 1031, 4050, 4051, 1029, 1013, 2361, 2362}},
         {196, list},
-        {197, {1028, 1137, 1241, 2053, 2056, 2206, 2057, 2296, 1405, 1406, 1102, 1031, 4050, 4051, 1029, 1013, 2361,
+        {197, {IDC_DB_TAB, 1137, 1241, 2053, 2056, 2206, 2057, 2296, 1405, 1406, 1102, 1031, 4050, 4051, 1029, 1013, 2361,
                2362}},
         {201, list},
-        {202, {1028, 1102, 1031, 4050, 4051, 1029, 1013, 2361, 2362}},
+        {202, {IDC_DB_TAB, 1102, 1031, 4050, 4051, 1029, 1013, 2361, 2362}},
         {160, list},
         {161, {1013, 4015, 4016, 1029, 1774, 1837, 1715, IDOK, IDCANCEL}},
-        {216, {1721, 1040, 1027, 1128, 1032, 1715, IDOK}},
-        {190, {1721, 1040, 1027, 1128, 1032, IDOK}},
-        {295, {1721, 1040, IDOK, IDCANCEL}},
-        {281, {1721, 1040, IDOK, IDCANCEL}},
+        {216, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1715, IDOK}},
+        {190, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, IDOK}},
+        {295, {IDC_DB_SEARCH, IDC_DB_LIST, IDOK, IDCANCEL}},
+        {281, {IDC_DB_SEARCH, IDC_DB_LIST, IDOK, IDCANCEL}},
     };
     for (const Case& c : cases) {
         const std::set<UINT> ids = Controls(c.id);

@@ -4,9 +4,13 @@
 // its dialog or one of its pages, and the laid-out dialogs are tidy.
 #include "tests/dialogs/master/EmployeeFixture.h"
 
+#include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogTemplate.h"
@@ -15,6 +19,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -36,29 +41,62 @@ const std::set<std::string> kColumnsWithoutControl = {"Unterhaltspflicht"};
 TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
 {
     const std::map<UINT, std::vector<UINT>> touched = {
-        {169, {1721, 1040, 1027, 1128, 1032, 2098, 1715, IDOK}},
-        {170, {1048, 1138, 1014, 1841, 1842, 1139, 1018, 1101, 1717, 2209, 1716, 1715, 1028, IDOK, IDCANCEL}},
-        {171, {1024, 4201, 4202, 1487, 1137, 1026, 1146, 1687, 1685, 1686, 1788, 1050, 1051, 1052, 1053, 1054, 1055,
-               1688, 1689, 2402, 1040, 1027, 1128, 1032}},
-        {172, {1378, 1030, 1040, 1027, 1128, 1032}},
-        {174, {2208, 1040, 1027, 1128, 1032}},
-        {175, {1021, 1132, 1136, 1134, 1858, 1130, 1143, 1335, 2265, 1158, 1159, 1160, 1692, 2191, 2192, 1040, 1027,
-               1128, 1032}},
-        {173, {1040, 1027, 1128, 1032}},
-        {176, {1723, 1113, 1879, 2007, 1372, 1373, 2420, 2421, 2422, 2423, 2424, 2425, 2294, 4198, 1114, 2295, 1301,
-               1337, 1851, 4181, 4225, 4277, 1076, 1095, 1080, 1097, 1099, 1100, 1734, 4186, 4187, 4188, 1738, 4189,
-               4190, 4191, 2217, 2400}},
-        {177, {1371, 1129, 2366, 1070, 1044, 1144, 2371, 1035, 1036, 1037, 1973, 1470, 2214, 1746, 1069, 2410, 1025,
-               1150, 1702, 2258, 2372, 2373, 1469, 1719, 1680, 1682, 1309, 1679, 1683, 2264}},
-        {178, {1102, 1720, 1031, 4020, 4021, 4022, 1029, 1013, 2216, 2219, 2222, 2220, 2221}},
-        {154, {1138, 1014, 1841, 1842, 1139, 1114, 2000, 2001, 2002, 1256, 1242, 2008, 1028, IDOK, IDCANCEL}},
-        {405, {1599, 4203, 4210, 4211, 4212, 1146, 4217, 4218, 4281, IDOK, IDCANCEL}},
-        {406, {1040, 1027, 1128, 1032}},
-        {181, {1484, 1678, 1620, 1621, 1306, 1305, 1040, 1027, 1128, 1032}},
-        {215, {1602, 1603, IDOK, IDCANCEL}},
-        {257, {1727, 1728, 1729, 1730, 1731, 1732, 1733, 1877}},
-        {333, {4200, 4204, 4232, 4236, 4237, 4238, 4239}},
-        {401, {1721, 1040, 1987, 1988, IDOK, IDCANCEL}},
+        {IDD_DIENSTNEHMER_LISTE, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, IDC_DN_SORTIERUNG,
+                                  IDC_DN_AUSGEREIHT, IDOK}},
+        {IDD_DIENSTNEHMER,       {IDC_DN_NR, IDC_DN_NACHNAME, IDC_DN_VORNAME, IDC_DN_TITEL_VORNE, IDC_DN_TITEL_HINTEN,
+                                  IDC_DN_GEBURTSDATUM, IDC_DN_BERUF, IDC_DN_BETRIEB, IDC_DN_BETRIEB_EDIT,
+                                  IDC_DN_GEMEINDE, IDC_DN_GEMEINDE_EDIT, IDC_DN_AUSGEREIHT, IDC_DB_TAB, IDOK,
+                                  IDCANCEL}},
+        {IDD_DN_ALLG,            {IDC_DN_STRASSE, IDC_DN_HAUSNUMMER, IDC_DN_STOCKTUER, IDC_DN_LAND, IDC_DN_PLZ,
+                                  IDC_DN_ORT, IDC_DN_STAAT, IDC_DN_TELEFON1, IDC_DN_TELEFON2, IDC_DN_TELEFON3,
+                                  IDC_DN_EMAIL, IDC_DN_GESCHLECHT_FIRST, IDC_DN_WEIBLICH, IDC_DN_DIVERS, IDC_DN_OFFEN,
+                                  IDC_DN_INTER, IDC_DN_GESCHLECHT_LAST, IDC_DN_BEHINDERT, IDC_DN_BEHINDERT_SATZ,
+                                  IDC_DN_PENSIONSSTICHTAG, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {IDD_DN_BEMERKUNG, {IDC_DN_BEMERKUNG_ALLG, IDC_DN_BEMERKUNG, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT,
+                            IDC_DB_DELETE}},
+        {IDD_DN_KORE,      {IDC_DN_AUTOMKOSTENSTELLEN, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {IDD_DN_LOEHNE,    {IDC_DN_WOCHENSTUNDEN, IDC_DN_UESTTEILER, IDC_DN_MONATSTEILER, IDC_DN_TAGESTEILER,
+                            IDC_DN_TEILZEIT, IDC_DN_MONATSENTGELT, IDC_DN_STUNDENENTGELT, IDC_DN_AUTOABRECHNUNG,
+                            IDC_DN_FALLWEISE_ANZEIGEN, IDC_DN_SCHNITT1, IDC_DN_SCHNITT2, IDC_DN_SCHNITT3,
+                            IDC_DN_SCHNITT4, IDC_DN_AUSZAHLUNGSTAG, IDC_DN_MONATSLETZTER, IDC_DB_LIST, IDC_DB_NEW,
+                            IDC_DB_EDIT, IDC_DB_DELETE}},
+        {IDD_DN_ANGEHOERIGE, {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {IDD_DN_SV,          {IDC_DN_KASSADGKONTO, IDC_DN_DIENSTVERH, IDC_DN_SZANSPRUCH, IDC_DN_ECARD, IDC_DN_ARBEITER,
+                              IDC_DN_ANGESTELLTER, IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_1, IDC_DN_LEHRLING_2,
+                              IDC_DN_LEHRLING_3, IDC_DN_LEHRLING_LETZTES, IDC_DN_LEHRLING_AB2016, IDC_DN_SVGRUPPE,
+                              IDC_DN_BESCHAEFTIGUNGSGRUPPE, IDC_DN_SVNR, IDC_DN_PAUSCHALIERTE_DGA, IDC_DN_BONUS,
+                              IDC_DN_GESCHAEFTSFUEHRER, IDC_DN_MVPFLICHTIG, IDC_DN_PVHALB, IDC_DN_AVENTFALL,
+                              IDC_DN_PVENTFALLDNA, IDC_DN_AK, IDC_DN_WF, IDC_DN_LK, IDC_DN_SW, IDC_DN_IE, IDC_DN_NB,
+                              IDC_DN_AKU, IDC_DN_AKU_MIN, IDC_DN_AKU_MAX, IDC_DN_AKU_PROZENT, IDC_DN_WFF,
+                              IDC_DN_WFF_MIN, IDC_DN_WFF_MAX, IDC_DN_WFF_PROZENT, IDC_DN_SCHWERARBEIT,
+                              IDC_DN_ARBEITSUEBERLASSUNG}},
+        {IDD_DN_ABGABEN, {IDC_DN_LSTTYP, IDC_DN_PENDLERPAUSCHALE, IDC_DN_PENDLER_AUSMASS, IDC_DN_FANR,
+                          IDC_DN_FASTEUERNR, IDC_DN_FREIBETRAG, IDC_DN_PENDLEREUROKM, IDC_DN_ABSETZ_KEIN,
+                          IDC_DN_ALLEINVERDIENER, IDC_DN_ABSETZ_ALLEINERZIEHER, IDC_DN_ANZAHLKINDER, IDC_DN_GATTE_LABEL,
+                          IDC_DN_GATTE, IDC_DN_DB, IDC_DN_DZ, IDC_DN_DZ_REDUZIERT, IDC_DN_KOMMST, IDC_DN_UBAHNST,
+                          IDC_DN_UBAHNST_GRUND, IDC_DN_LANDARBEITERFREIBETRAG, IDC_DN_NUTZUNGWERKVERKEHR,
+                          IDC_DN_NUTZUNGFIRMENKFZ, IDC_DN_GEWERKSCHAFT, IDC_DN_GEWERKSCHAFT_EDIT, IDC_DN_GWBFIX,
+                          IDC_DN_GWBFIXBETRAG, IDC_DN_BRU, IDC_DN_BRUFIX, IDC_DN_BRUFIXBETRAG,
+                          IDC_DN_NEUGRUENDUNGZEITRAUM}},
+        {IDD_DN_BANK,          {IDC_DN_BANKKONTO, IDC_DN_BANKKONTO_EDIT, IDC_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND,
+                                IDC_DN_UEBERWEISUNG_SEPA, IDC_DN_UEBERWEISUNG_AUSLAND, IDC_DN_KONTONR, IDC_DN_BLZ,
+                                IDC_DN_SEPAIBAN, IDC_DN_SEPABIC, IDC_DN_IBAN, IDC_DN_SWIFTCODE, IDC_DN_ISOCODE}},
+        {IDD_ANGEHOERIGER,                  {IDC_ANG_NACHNAME, IDC_ANG_VORNAME, IDC_ANG_TITEL_VORNE,
+                                             IDC_ANG_TITEL_HINTEN, IDC_ANG_GEBURTSDATUM, IDC_ANG_SVNR, IDC_ANG_PARTNER,
+                                             IDC_ANG_KIND, IDC_ANG_ANDERER, IDC_ANG_BEFREIT, IDC_ANG_BEGRUENDUNG,
+                                             IDC_ANG_ECARD, IDC_DB_TAB, IDOK, IDCANCEL}},
+        {IDD_FAMILIENBONUS,     {IDC_FB_AB, IDC_FB_BIS, IDC_FB_KEIN, IDC_FB_GANZ, IDC_FB_HALB, IDC_FB_WOHNSITZSTAAT,
+                                 IDC_FB_BEIHILFEBEZIEHER, IDC_FB_UNTERHALTSPFLICHT, IDC_FB_ZUSCHUSSKB, IDOK, IDCANCEL}},
+        {IDD_ANG_FAMILIENBONUS, {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {IDD_DN_VORBEZUG,       {IDC_DN_VDBMGLJ6, IDC_DN_VDLSTMONATE, IDC_DN_VDBRUTTOSVSZ, IDC_DN_VDBRUTTOLSTSZ,
+                                IDC_DN_VD67_1FREI, IDC_DN_VDJ6, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
+        {IDD_KOSTANTEIL,       {IDC_KOSTANTEIL_KOSTENSTELLE, IDC_KOSTANTEIL_SATZ, IDOK, IDCANCEL}},
+        {IDD_DN_ABFERTIGUNG,   {IDC_DN_ABFMONATSENTGELT, IDC_DN_ABFSONDERZAHLUNG, IDC_DN_ABFPROVISION,
+                                IDC_DN_ABFUEBERSTUNDEN, IDC_DN_ABFSACHBEZUEGE, IDC_DN_ABFSCHNITT,
+                                IDC_DN_ABFBERECHTIGTAB, IDC_DN_ABFWEITERBERECHNEN}},
+        {IDD_DN_SONSTIGES,     {IDC_DN_REFERENZVSNRANF, IDC_DN_REFERENZ_WAEHLEN, IDC_DN_COV19KURZARBEIT,
+                                IDC_DN_COV19BEGINN, IDC_DN_COV19BMGLSV, IDC_DN_COV19BMGLBV, IDC_DN_COV19BRUTTOBASIS}},
+        {IDD_MELDUNG_REFERENZ, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_MARK_ALL, IDC_MARK_NONE, IDOK, IDCANCEL}},
     };
     for (const auto& [templateId, ids] : touched) {
         const std::set<UINT> present = TemplateIds(templateId);
@@ -67,10 +105,13 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
     }
     // The radio groups run over consecutive buttons, so that their index is
     // the value.
-    for (const auto& [templateId, first, count] :
-         {std::tuple{171u, 1050u, 6}, std::tuple{178u, 4020u, 3}, std::tuple{176u, 1372u, 2},
-          std::tuple{176u, 2420u, 6}, std::tuple{177u, 1035u, 3}, std::tuple{154u, 2000u, 3},
-          std::tuple{405u, 4210u, 3}}) {
+    const std::tuple<UINT, UINT, int> groups[] = {
+        {IDD_DN_ALLG,       IDC_DN_GESCHLECHT_FIRST, 6}, {IDD_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND, 3},
+        {IDD_DN_SV,         IDC_DN_ARBEITER, 2},           {IDD_DN_SV, IDC_DN_LEHRLING_KEIN, 6},
+        {IDD_DN_ABGABEN,    IDC_DN_ABSETZ_KEIN, 3},   {IDD_ANGEHOERIGER, IDC_ANG_PARTNER, 3},
+        {IDD_FAMILIENBONUS, IDC_FB_KEIN, 3},
+    };
+    for (const auto& [templateId, first, count] : groups) {
         const DialogTemplate* tmpl = FindDialogTemplate(templateId);
         auto at = std::find_if(tmpl->items.begin(), tmpl->items.end(),
                                [first = first](const DialogItem& item) { return item.id == first; });
@@ -85,9 +126,9 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
 // 270 pixels wide.
 TEST_F(EmployeeTest, TheGroupListsDropDownWide)
 {
-    CDialog page(176);
-    ASSERT_TRUE(page.Create(176));
-    for (UINT combo : {2294u, 4198u}) {
+    CDialog page(IDD_DN_SV);
+    ASSERT_TRUE(page.Create(IDD_DN_SV));
+    for (UINT combo : {IDC_DN_SVGRUPPE, IDC_DN_BESCHAEFTIGUNGSGRUPPE}) {
         auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(static_cast<int>(combo)));
         ASSERT_NE(box, nullptr) << combo;
         EXPECT_EQ(box->GetDroppedWidth(), 270) << combo;
@@ -101,9 +142,11 @@ TEST_F(EmployeeTest, EveryColumnWithAControlIsOnItsDialog)
         std::vector<UINT> templates;  // the dialog and its pages
     };
     const std::vector<Case> cases = {
-        {170, {170, 171, 172, 173, 174, 175, 176, 177, 178, 181, 257, 333}},
-        {154, {154, 406}},
-        {405, {405}},
+        {DBID_DIENSTNEHMER, {DBID_DIENSTNEHMER, IDD_DN_ALLG, IDD_DN_BEMERKUNG, IDD_DN_ANGEHOERIGE, IDD_DN_KORE,
+                             IDD_DN_LOEHNE, IDD_DN_SV, IDD_DN_ABGABEN, IDD_DN_BANK, IDD_DN_VORBEZUG, IDD_DN_ABFERTIGUNG,
+                             IDD_DN_SONSTIGES}},
+        {DBID_ANGEHOERIGER,  {IDD_ANGEHOERIGER, IDD_ANG_FAMILIENBONUS}},
+        {DBID_FAMILIENBONUS, {IDD_FAMILIENBONUS}},
     };
     for (const Case& c : cases) {
         std::set<UINT> shown;
@@ -120,8 +163,8 @@ TEST_F(EmployeeTest, EveryColumnWithAControlIsOnItsDialog)
         }
         EXPECT_EQ(missing, std::vector<std::string>{}) << "table " << c.table;
     }
-    const std::set<UINT> share = TemplateIds(215);
-    EXPECT_TRUE(share.count(1602) && share.count(1603));
+    const std::set<UINT> share = TemplateIds(IDD_KOSTANTEIL);
+    EXPECT_TRUE(share.count(IDC_KOSTANTEIL_KOSTENSTELLE) && share.count(IDC_KOSTANTEIL_SATZ));
 }
 
 // Laid out by the model's estimates, no two controls of a dialog or page
@@ -141,21 +184,21 @@ TEST_F(EmployeeTest, TheDialogsAreTidy)
             Page(r, dlg.GetPage(i)->GetDlgID());
             EXPECT_EQ(faults(r), "") << "page " << dlg.GetPage(i)->GetDlgID();
         }
-        ui.OnDialog(215, [&](CDialog& share) {
+        ui.OnDialog(IDD_KOSTANTEIL, [&](CDialog& share) {
             EXPECT_EQ(faults(share), "");
             ui.PressCancel(share);
         });
-        ui.Click(Page(r, 174), 1027);
-        ui.OnDialog(154, [&](CDialog& dependant) {
+        ui.Click(Page(r, IDD_DN_KORE), IDC_DB_NEW);
+        ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& dependant) {
             EXPECT_EQ(faults(dependant), "");
-            ui.OnDialog(405, [&](CDialog& bonus) {
+            ui.OnDialog(IDD_FAMILIENBONUS, [&](CDialog& bonus) {
                 EXPECT_EQ(faults(bonus), "");
                 ui.PressCancel(bonus);
             });
-            ui.Click(Page(dependant, 406), 1027);
+            ui.Click(Page(dependant, IDD_ANG_FAMILIENBONUS), IDC_DB_NEW);
             ui.PressCancel(dependant);
         });
-        ui.Click(Page(r, 173), 1027);
+        ui.Click(Page(r, IDD_DN_ANGEHOERIGE), IDC_DB_NEW);
         ui.PressCancel(r);
     });
 }

@@ -6,6 +6,7 @@
 #include "app/Login.h"
 #include "app/QDLohnApp.h"
 #include "dialogs/master/users/BenutzerStammDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/CommandRights.h"
 #include "tests/reports/MainViewFixture.h"
@@ -63,11 +64,11 @@ protected:
     // Selects the user's row in the list by its key.
     void SelectUser(CDialog& list, LONG user)
     {
-        auto* rows = dynamic_cast<CListCtrl*>(list.GetDlgItem(1040));
+        auto* rows = dynamic_cast<CListCtrl*>(list.GetDlgItem(IDC_DB_LIST));
         ASSERT_NE(rows, nullptr);
         for (int i = 0; i < rows->GetItemCount(); ++i)
             if (static_cast<LONG>(rows->GetItemData(i)) == user) {
-                ui.Select(list, 1040, i);
+                ui.Select(list, IDC_DB_LIST, i);
                 return;
             }
         FAIL() << "user " << user << " not listed";
@@ -90,7 +91,7 @@ protected:
         ui.OnDialog(IDD_BENUTZER, action);
         InUserList([&](CDialog& list) {
             SelectUser(list, user);
-            ui.Click(list, 1128);
+            ui.Click(list, IDC_DB_EDIT);
         });
     }
 
@@ -147,7 +148,7 @@ TEST_F(UsersDialogTest, ListCommandsFollowThePermissionTable)
             ui.AnswerNextMessageBox(IDYES);
         InUserList([&](CDialog& list) {
             SelectUser(list, keys[c.target]);
-            ui.Click(list, c.command == NEW ? 1027 : c.command == EDIT ? 1128 : 1032);
+            ui.Click(list, c.command == NEW ? IDC_DB_NEW : c.command == EDIT ? IDC_DB_EDIT : IDC_DB_DELETE);
         });
         if (*c.refusal) {
             EXPECT_EQ(Messages(), std::string(c.refusal) + "\n");
@@ -367,7 +368,7 @@ TEST_F(UsersDialogTest, RestrictedSecondUserLogsInWithTheRightsGiven)
         ui.Type(dlg, IDC_BENUTZER_BESTAETIGUNG, "Lohn#2026");
         ui.PressOK(dlg);
     });
-    InUserList([&](CDialog& list) { ui.Click(list, 1027); });
+    InUserList([&](CDialog& list) { ui.Click(list, IDC_DB_NEW); });
     ASSERT_EQ(Messages(), "");
     const std::string user = Value("SELECT BenutzerNr FROM Benutzer WHERE Name = 'Lohnbüro'");
     ASSERT_NE(user, "");
@@ -410,8 +411,8 @@ TEST_F(UsersDialogTest, RestrictedSecondUserLogsInWithTheRightsGiven)
     ui.ClearMessages();
     InUserList([&](CDialog& list) {
         SelectUser(list, admin);
-        ui.Click(list, 1128);
-        ui.Click(list, 1027);
+        ui.Click(list, IDC_DB_EDIT);
+        ui.Click(list, IDC_DB_NEW);
     });
     EXPECT_EQ(Messages(), "Sie sind nicht berechtigt, diesen Benutzer zu ändern!\n"
                           "Sie sind nicht berechtigt, Benutzer anzulegen!\n");

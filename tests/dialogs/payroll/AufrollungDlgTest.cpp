@@ -72,7 +72,7 @@ protected:
         ui.ClearMessages();
         start = "-";
         ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
+            ui.Select(list, IDC_DB_LIST, 0);
             ui.OnDialog(155, action);
             ui.Click(list, 1515);
             ui.PressOK(list);
@@ -144,7 +144,7 @@ TEST_F(AufrollungDlgTest, NewOffersTheMonthsBeforeTheEarliestRetroCalculation)
                     ui.Click(monat, 1262 + c.choose);
                 ui.PressOK(monat);
             });
-            ui.Click(dlg, 1027);
+            ui.Click(dlg, IDC_DB_NEW);
             ui.PressOK(dlg);
         });
         EXPECT_EQ(Messages(), kMBGMGeaendert);
@@ -158,7 +158,7 @@ TEST_F(AufrollungDlgTest, NewRefusesWhenEveryMonthIsRolledUpAndCancelCreatesNoth
 {
     SeedRetro(1);
     OnRetroList([&](CDialog& dlg) {
-        ui.Click(dlg, 1027);
+        ui.Click(dlg, IDC_DB_NEW);
         ui.PressOK(dlg);
     });
     EXPECT_EQ(Messages(), std::string(kAlleAufgerollt) + "\n");
@@ -169,7 +169,7 @@ TEST_F(AufrollungDlgTest, NewRefusesWhenEveryMonthIsRolledUpAndCancelCreatesNoth
     const std::string before = Content();
     OnRetroList([&](CDialog& dlg) {
         ui.OnDialog(156, [&](CDialog& monat) { ui.PressCancel(monat); });
-        ui.Click(dlg, 1027);
+        ui.Click(dlg, IDC_DB_NEW);
         ui.PressOK(dlg);
     });
     EXPECT_EQ(start, "");
@@ -201,13 +201,13 @@ TEST_F(AufrollungDlgTest, OnlyTheEarliestMonthCanBeDeleted)
         SCOPED_TRACE(c.name);
         OnRetroList([&](CDialog& dlg) {
             if (c.row == 1) {
-                EXPECT_EQ(Rows(dlg, 1040), (std::vector<std::string>{"01.02.2026", "01.02.2026 (2)", "01.03.2026"}));
+                EXPECT_EQ(Rows(dlg, IDC_DB_LIST), (std::vector<std::string>{"01.02.2026", "01.02.2026 (2)", "01.03.2026"}));
             }
-            ui.Select(dlg, 1040, c.row);
+            ui.Select(dlg, IDC_DB_LIST, c.row);
             if (c.answer)
                 ui.AnswerNextMessageBox(c.answer);
-            ui.Click(dlg, 1032);
-            EXPECT_EQ(Rows(dlg, 1040).size(), c.months.size() / 3);
+            ui.Click(dlg, IDC_DB_DELETE);
+            EXPECT_EQ(Rows(dlg, IDC_DB_LIST).size(), c.months.size() / 3);
             ui.PressOK(dlg);
         });
         EXPECT_EQ(Messages(), c.messages);
@@ -226,7 +226,7 @@ TEST_F(AufrollungDlgTest, DeleteAllDeletesEveryMonth)
     OnRetroList([&](CDialog& dlg) {
         ui.AnswerNextMessageBox(IDYES);
         dlg.SendMessage(WM_COMMAND, IDC_DB_DELETE_ALL, 0);
-        EXPECT_TRUE(Rows(dlg, 1040).empty());
+        EXPECT_TRUE(Rows(dlg, IDC_DB_LIST).empty());
         ui.PressOK(dlg);
     });
     EXPECT_EQ(Messages(), std::string("Sind Sie sicher, dass Sie alle Datensätze löschen wollen?\n") + kMBGMGeaendert);
@@ -266,10 +266,10 @@ TEST_F(AufrollungDlgTest, ARolledUpRecordIsShownOnlyUnlessTheMaintenanceModeIsOn
         OnRetroList([&](CDialog& dlg) {
             ui.SetKeyDown(VK_SHIFT, false);
             ui.SetKeyDown(VK_CONTROL, false);
-            EXPECT_EQ(dlg.GetDlgItemText(1128), c.editable ? "&Bearbeiten" : "A&nzeigen");
-            for (int id : {1027, 1032})
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_DB_EDIT), c.editable ? "&Bearbeiten" : "A&nzeigen");
+            for (int id : {IDC_DB_NEW, IDC_DB_DELETE})
                 EXPECT_EQ(dlg.GetDlgItem(id)->IsWindowEnabled() != FALSE, c.editable) << id;
-            EXPECT_TRUE(dlg.GetDlgItem(1128)->IsWindowEnabled());
+            EXPECT_TRUE(dlg.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled());
             ui.PressOK(dlg);
         });
         EXPECT_EQ(Messages(), c.messages);
@@ -287,9 +287,9 @@ TEST_F(AufrollungDlgTest, AFollowUpRecordRefusesNewAndDelete)
     const std::string folge = "Die Abrechnung dieses Dienstnehmers für April 2026 ist eine Folgeabrechnung!\n\n"
                               "Folgeabrechnungen dürfen nicht mit einer Aufrollung verändert werden ...\n";
     OnRetroList([&](CDialog& dlg) {
-        ui.Click(dlg, 1027);
-        ui.Select(dlg, 1040, 0);
-        ui.Click(dlg, 1032);
+        ui.Click(dlg, IDC_DB_NEW);
+        ui.Select(dlg, IDC_DB_LIST, 0);
+        ui.Click(dlg, IDC_DB_DELETE);
         ui.PressOK(dlg);
     });
     EXPECT_EQ(Messages(), folge + folge);
@@ -310,8 +310,8 @@ TEST_F(AufrollungDlgTest, EditingARowReportsItsMonth)
             ui.PressOK(rec);
         });
         ui.OnDialog(253, [&](CDialog& changes) { ui.PressOK(changes); });
-        ui.Select(dlg, 1040, 0);
-        ui.Click(dlg, 1128);
+        ui.Select(dlg, IDC_DB_LIST, 0);
+        ui.Click(dlg, IDC_DB_EDIT);
         ui.PressOK(dlg);
     });
     EXPECT_TRUE(opened);
@@ -327,9 +327,9 @@ TEST_F(AufrollungDlgTest, TheSecondRecordOfAnEmploymentUsesTheFirst)
     Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-05-01' WHERE AbrechnungNr = " + S(april));
     ui.ClearMessages();
     ui.OnDialog(140, [&](CDialog& list) {
-        ui.Select(list, 1040, 1);
+        ui.Select(list, IDC_DB_LIST, 1);
         ui.OnDialog(155, [&](CDialog& dlg) {
-            EXPECT_EQ(dlg.GetDlgItemText(1128), "A&nzeigen");
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_DB_EDIT), "A&nzeigen");
             ui.PressOK(dlg);
         });
         ui.Click(list, 1515);

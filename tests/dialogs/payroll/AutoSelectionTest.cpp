@@ -9,6 +9,7 @@
 #include "dialogs/payroll/record/AenderungDlg.h"
 #include "dialogs/payroll/record/NachrichtDlg.h"
 #include "forms/NrSelection.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
@@ -35,21 +36,21 @@ TEST_F(ManualPayrollTest, TheSelectionRefusesRowsWithARecord)
     SeedEmployee("3", {{"Nachname", "Moser"}, {"AutoAbrechnung", "N"}});
     SeedRecord(huber);
     ui.OnDialog(157, [&](CDialog& sel) {
-        auto& list = *dynamic_cast<CListCtrl*>(sel.GetDlgItem(1040));
-        EXPECT_EQ(SelectedRows(sel, 1040), (std::vector<int>{1}));
+        auto& list = *dynamic_cast<CListCtrl*>(sel.GetDlgItem(IDC_DB_LIST));
+        EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST), (std::vector<int>{1}));
         EXPECT_TRUE(sel.GetDlgItem(IDOK)->IsWindowEnabled());
-        ui.Click(sel, 1333);
-        EXPECT_EQ(SelectedRows(sel, 1040), (std::vector<int>{}));
+        ui.Click(sel, IDC_DB_MARK_NONE);
+        EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST), (std::vector<int>{}));
         EXPECT_FALSE(sel.GetDlgItem(IDOK)->IsWindowEnabled());
-        ui.Click(sel, 1332);
-        EXPECT_EQ(SelectedRows(sel, 1040), (std::vector<int>{0, 1, 2}));
+        ui.Click(sel, IDC_DB_MARK_ALL);
+        EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST), (std::vector<int>{0, 1, 2}));
         ui.PressOK(sel);
         EXPECT_FALSE(sel.IsEnded());
         EXPECT_EQ(Texts(ui), (std::vector<std::string>{kManuell}));
-        EXPECT_EQ(SelectedRows(sel, 1040), (std::vector<int>{0}));  // the row with the record
+        EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST), (std::vector<int>{0}));  // the row with the record
         EXPECT_TRUE(list.GetItemState(0, LVIS_FOCUSED) & LVIS_FOCUSED);
-        ui.Click(sel, 1334);
-        EXPECT_EQ(SelectedRows(sel, 1040), (std::vector<int>{1}));
+        ui.Click(sel, IDC_DB_STANDARD);
+        EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST), (std::vector<int>{1}));
         ui.PressCancel(sel);
     });
     Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
@@ -68,14 +69,14 @@ TEST_F(ManualPayrollTest, TheNotificationsOfTheChosenEmployeesComeFirst)
     ui.OnDialog(157, [&](CDialog& sel) {
         ui.OnDialog(158, [&](CDialog& notes) {
             EXPECT_EQ(notes.GetWindowText(), "Benachrichtigungen der markierten Dienstnehmer anzeigen (März 2026)");
-            EXPECT_EQ(Rows(notes, 1040), (std::vector<std::string>{"2|Berger|Anna|20.03.2026|Prämie nicht vergessen"}));
+            EXPECT_EQ(Rows(notes, IDC_DB_LIST), (std::vector<std::string>{"2|Berger|Anna|20.03.2026|Prämie nicht vergessen"}));
             ui.PressCancel(notes);
         });
         ui.PressOK(sel);
         EXPECT_FALSE(sel.IsEnded());
         // Huber alone has nothing to be reminded of: the run starts at once.
-        ui.Click(sel, 1333);
-        ui.Select(sel, 1040, 0);
+        ui.Click(sel, IDC_DB_MARK_NONE);
+        ui.Select(sel, IDC_DB_LIST, 0);
         ui.Pump();
         ui.PressOK(sel);
     });
@@ -103,7 +104,7 @@ TEST_F(ManualPayrollTest, TheNotificationsOfTheMonth)
                                         {"Nachricht", "Urlaub prüfen"}});
     ui.OnDialog(236, [&](CDialog& notes) {
         EXPECT_EQ(notes.GetWindowText(), "Benachrichtigungen anzeigen (März 2026)");
-        EXPECT_EQ(Rows(notes, 1040), (std::vector<std::string>{"1|Huber|Anna|05.03.2026|Urlaub prüfen"}));
+        EXPECT_EQ(Rows(notes, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|05.03.2026|Urlaub prüfen"}));
         EXPECT_FALSE(notes.GetDlgItem(IDCANCEL));
         ui.PressOK(notes);
     });

@@ -7,6 +7,7 @@
 
 #include "dialogs/payroll/administration/BVKorrekturDlg.h"
 #include "db/TableIds.h"
+#include "forms/WndDBExt.h"
 #include "tests/support/RecordSeed.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/StatusBar.h"
@@ -77,7 +78,7 @@ protected:
         Driver().SendCommand(ID_BV_KORREKTUR);
         EXPECT_EQ(shown, actions.size());
     }
-    static CListCtrl& Liste(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(1040)); }
+    static CListCtrl& Liste(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
     // Clicks the rows whose item data is among the payroll numbers, the
     // first alone, the others with Ctrl, after the warnings of the first
     // show.
@@ -158,7 +159,7 @@ TEST_F(BVKorrekturDlgTest, TheListShowsTheAffectedRecordsWithTheirStatus)
         titel = d.GetWindowText();
         rows = Status(d);
         Choose(d, {juliAbr});
-        durchfuehren = d.GetDlgItem(1128)->IsWindowEnabled();
+        durchfuehren = d.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled();
         Liste(d).DoubleClickItem(0);
         ui.Click(d, IDOK);
     }});
@@ -210,7 +211,7 @@ TEST_F(BVKorrekturDlgTest, RefusedChoicesChangeNothing)
             if (c.doubleClick)
                 Liste(d).DoubleClickItem(Liste(d).GetNextItem(-1, LVNI_SELECTED));
             else
-                ui.Click(d, 1128);
+                ui.Click(d, IDC_DB_EDIT);
             ui.Pump();
             ui.Click(d, IDOK);
         }});
@@ -230,7 +231,7 @@ TEST_F(BVKorrekturDlgTest, TheEarlierEmploymentIsCorrectedAloneAndShowsAsCorrect
                 Choose(d, {juliAbr});
                 Unlesbar(d);
                 ui.AnswerNextMessageBox(IDYES);
-                ui.Click(d, 1128);
+                ui.Click(d, IDC_DB_EDIT);
                 frage = ui.LastMessage();
             },
             [&](CDialog& d) {
@@ -262,7 +263,7 @@ TEST_F(BVKorrekturDlgTest, AFailureInTheLastRecalculationRollsEverythingBack)
     Run(6, {[&](CDialog& d) {
         Choose(d, {juliAbr, septAbr, oktAbr});
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, 1128);
+        ui.Click(d, IDC_DB_EDIT);
         frage = ui.Messages().size() >= 2 ? ui.Messages()[ui.Messages().size() - 2].text : "";
         ui.SetKeyDown(VK_ESCAPE, false);
         ui.Click(d, IDOK);

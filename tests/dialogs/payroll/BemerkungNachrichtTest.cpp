@@ -1,6 +1,8 @@
 // A notification entered on the employee's remarks page opens the
 // notification's own dialog (237), with its question about a date of which
 // nobody will be reminded any more.
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "forms/WndDBExt.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 #include "tests/support/DialogPages.h"
@@ -13,10 +15,10 @@ TEST_F(ManualPayrollTest, TheRemarksPageOpensTheNotificationsOwnDialog)
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     bool stillOpen = false;
     std::vector<std::string> rows;
-    ui.OnDialog(169, [&](CDialog& list) {
-        ui.Select(list, 1040, 0);
-        ui.OnDialog(170, [&](CDialog& record) {
-            CDialog& page = ShowPage(record, 172);
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+        ui.Select(list, IDC_DB_LIST, 0);
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& record) {
+            CDialog& page = ShowPage(record, IDD_DN_BEMERKUNG);
             ui.OnDialog(237, [&](CDialog& nachricht) {
                 ui.Type(nachricht, 1072, "20.03.2026");
                 ui.Type(nachricht, 1074, "Urlaubsanspruch prüfen");
@@ -26,11 +28,11 @@ TEST_F(ManualPayrollTest, TheRemarksPageOpensTheNotificationsOwnDialog)
                 ui.Type(nachricht, 1072, "20.04.2026");
                 ui.PressOK(nachricht);
             });
-            ui.Click(page, 1027);
-            rows = Rows(page, 1040);
+            ui.Click(page, IDC_DB_NEW);
+            rows = Rows(page, IDC_DB_LIST);
             ui.PressCancel(record);
         });
-        ui.Click(list, 1128);
+        ui.Click(list, IDC_DB_EDIT);
         ui.PressOK(list);
     });
     Driver().SendCommand(ID_DIENSTNEHMER);

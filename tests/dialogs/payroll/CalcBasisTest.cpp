@@ -12,6 +12,7 @@
 #include "dialogs/payroll/basis/BasisTemplates.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TabCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -32,15 +33,15 @@ protected:
     // cancelled.
     void WithNewRecord(const std::function<void(CAbrechnungStammDlg&)>& action)
     {
-        ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
-            ui.OnDialog(150, [&](CDialog& rec) {
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
                 auto* stamm = dynamic_cast<CAbrechnungStammDlg*>(&rec);
                 ASSERT_NE(stamm, nullptr);
                 action(*stamm);
                 ui.PressCancel(rec);
             });
-            ui.Click(list, 1027);
+            ui.Click(list, IDC_DB_NEW);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -52,7 +53,7 @@ protected:
                      const std::function<void(CAbrechnungGrundlagenDlg&)>& action, BOOL kostAusLohnarten = FALSE)
     {
         if (action)
-            ui.OnDialog(141, [&](CDialog& dlg) { action(dynamic_cast<CAbrechnungGrundlagenDlg&>(dlg)); });
+            ui.OnDialog(IDD_GRUNDLAGEN, [&](CDialog& dlg) { action(dynamic_cast<CAbrechnungGrundlagenDlg&>(dlg)); });
         CAbrechnungGrundlagenDlg dlg(rec.GetRecord(), &rec, code, kostAusLohnarten, readOnly);
         return dlg.DoModalEx(IDD_GRUNDLAGEN);
     }
@@ -101,27 +102,27 @@ TEST_F(CalcBasisTest, TheRecordDialogOpensTheBasisAndTheCosts)
     bool basisShown = false;
     bool costsShown = false;
     WithNewRecord([&](CAbrechnungStammDlg& rec) {
-        EXPECT_TRUE(rec.GetDlgItem(1298)->IsWindowEnabled());
-        EXPECT_TRUE(rec.GetDlgItem(1403)->IsWindowEnabled());
-        ui.OnDialog(141, [&](CDialog& dlg) {
+        EXPECT_TRUE(rec.GetDlgItem(IDC_ABR_GRUNDLAGEN)->IsWindowEnabled());
+        EXPECT_TRUE(rec.GetDlgItem(IDC_ABR_LNK)->IsWindowEnabled());
+        ui.OnDialog(IDD_GRUNDLAGEN, [&](CDialog& dlg) {
             basisShown = true;
             EXPECT_EQ(dlg.GetWindowText(), "Berechnungsgrundlagen bearbeiten");
-            auto* tab = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+            auto* tab = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
             ASSERT_NE(tab, nullptr);
             for (int i = 0; i < tab->GetItemCount(); ++i)
                 tabs.push_back(tab->GetItemText(i));
-            urlaub = Page(dynamic_cast<CAbrechnungGrundlagenDlg&>(dlg), 146).GetDlgItemText(1708);
+            urlaub = Page(dynamic_cast<CAbrechnungGrundlagenDlg&>(dlg), IDD_GRUNDLAGEN_URLAUBKS).GetDlgItemText(IDC_GL_URLAUB_LABEL);
             ui.PressOK(dlg);
         });
-        ui.Click(rec, 1298);
-        ui.OnDialog(149, [&](CDialog& dlg) {
+        ui.Click(rec, IDC_ABR_GRUNDLAGEN);
+        ui.OnDialog(IDD_LOHNNEBENKOSTEN, [&](CDialog& dlg) {
             costsShown = true;
             EXPECT_EQ(dlg.GetWindowText(), "Lohnnebenkosten anzeigen");
-            EXPECT_EQ(dlg.GetDlgItemText(1119), rec.GetDlgItemText(1119));
-            EXPECT_EQ(dlg.GetDlgItemText(2287), "0 Wo");
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_LNK_BRUTTO), rec.GetDlgItemText(IDC_ABR_BRUTTO));
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_LNK_UBAHN_BMGL), "0 Wo");
             ui.PressCancel(dlg);
         });
-        ui.Click(rec, 1403);
+        ui.Click(rec, IDC_ABR_LNK);
     });
     EXPECT_TRUE(basisShown);
     EXPECT_TRUE(costsShown);
@@ -188,7 +189,7 @@ TEST_F(CalcBasisTest, CodesFourteenAndFifteenAndTheReadOnlyDisplay)
                                ui.Pump();
                                open = !dlg.IsEnded();
                                EXPECT_EQ(Where(dlg), "142/4228");
-                               ui.Type(Page(dlg, 142), 4228, "");
+                               ui.Type(Page(dlg, IDD_GRUNDLAGEN_ALLG), IDC_GL_MBGMVERRG, "");
                                ui.PressOK(dlg);
                            }),
                   IDOK);
@@ -199,7 +200,7 @@ TEST_F(CalcBasisTest, CodesFourteenAndFifteenAndTheReadOnlyDisplay)
         EXPECT_EQ(RunBasis(rec, 0, TRUE,
                            [&](CAbrechnungGrundlagenDlg& dlg) {
                                EXPECT_EQ(dlg.GetWindowText(), "Berechnungsgrundlagen anzeigen");
-                               EXPECT_FALSE(dlg.GetDlgItem(1323)->IsWindowEnabled());
+                               EXPECT_FALSE(dlg.GetDlgItem(IDC_GL_NEUKOPIEREN)->IsWindowEnabled());
                                for (auto [page, ctrl] : {std::pair<WORD, int>{142, 1130}, {143, 1723}, {144, 1371},
                                                          {145, 1102}, {147, 1314}, {148, 2208}, {146, 1079},
                                                          {279, 2037}})
@@ -321,7 +322,7 @@ TEST(CalcBasisTemplateTest, TheHandlersFindTheirControlsAndEveryBasisColumnIsOnA
         std::vector<UINT> controls;
     };
     const Dialog dialogs[] = {
-        {141, "Berechnungsgrundlagen bearbeiten", {1028, 1323, IDOK}},
+        {141, "Berechnungsgrundlagen bearbeiten", {IDC_DB_TAB, 1323, IDOK}},
         {142, "Allgemein", {1101, 2209, 1130, 1693, 1143, 1132, 1852, 1839, 4228, 2401, 4230, 1474, 1475, 1476, 1477,
                             1478, 4235}},
         {143, "Sozialversicherung", {1723, 1113, 1066, 1067, 2294, 1111, 4219, 1851, 4181, 4225, 4277, 2400, 1748,
@@ -330,7 +331,7 @@ TEST(CalcBasisTemplateTest, TheHandlersFindTheirControlsAndEveryBasisColumnIsOnA
                           1472, 1468, 1680, 1682, 1309, 1311, 1677, 1679, 1683}},
         {145, "Bank", {1102, 1031, 4020, 4021, 4022, 1013, 1029, 2222, 2220, 2221}},
         {147, "Vorbezüge/Abfertigung", {1314, 1315, 1319, 1740, 1878, 1305}},
-        {148, "Kostenrechnung", {2208, 2243, 1040, 1027, 1128, 1032}},
+        {148, "Kostenrechnung", {2208, 2243, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
         {146, "Urlaub/Krankenstand", {1708, 1699, 1707, 1698}},
         {279, "Pfändung", {2032, 2034, 2037, 2047, 2048, 2049, 2058}},
         {149, "Lohnnebenkosten anzeigen", {2271, 1399, 2272, 2273, 2274, 2275, 2276, 2277, 2403, 2400, 2404, 2405,
@@ -380,7 +381,7 @@ TEST_F(CalcBasisTest, ARetroCalculationRecordKeepsItsInsurerAndRounding)
                                           {143, 1748}})
                     EXPECT_EQ(Page(dlg, page).GetDlgItem(ctrl)->IsWindowEnabled(), !retro) << ctrl;
                 for (int ctrl : {1066, 1067, 1999})
-                    EXPECT_FALSE(retro && Page(dlg, 143).GetDlgItem(ctrl)->IsWindowEnabled()) << ctrl;
+                    EXPECT_FALSE(retro && Page(dlg, IDD_GRUNDLAGEN_SV).GetDlgItem(ctrl)->IsWindowEnabled()) << ctrl;
                 ui.PressOK(dlg);
             });
         }
@@ -423,14 +424,14 @@ TEST_F(CalcBasisTest, ThePensionOptionsFollowAgeAndMonth)
             if (!c.konto)
                 Set(record, "KassaDGKontoNr", "");
             RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-                CWnd& sv = Page(dlg, 143);
-                EXPECT_EQ(sv.GetDlgItem(4181)->IsWindowEnabled() != FALSE, c.pvHalb);
-                EXPECT_EQ(sv.GetDlgItem(4277)->IsWindowEnabled() != FALSE, c.pvEntfall);
+                CWnd& sv = Page(dlg, IDD_GRUNDLAGEN_SV);
+                EXPECT_EQ(sv.GetDlgItem(IDC_GL_PVHALB)->IsWindowEnabled() != FALSE, c.pvHalb);
+                EXPECT_EQ(sv.GetDlgItem(IDC_GL_PVENTFALLDNA)->IsWindowEnabled() != FALSE, c.pvEntfall);
                 if (!c.pvHalb) {
-                    EXPECT_NE(sv.IsDlgButtonChecked(4181), BST_CHECKED);
+                    EXPECT_NE(sv.IsDlgButtonChecked(IDC_GL_PVHALB), BST_CHECKED);
                 }
                 if (!c.pvEntfall) {
-                    EXPECT_NE(sv.IsDlgButtonChecked(4277), BST_CHECKED);
+                    EXPECT_NE(sv.IsDlgButtonChecked(IDC_GL_PVENTFALLDNA), BST_CHECKED);
                 }
                 dlg.EndDialog(IDCANCEL);
             });
@@ -452,23 +453,23 @@ TEST_F(CalcBasisTest, ChoosingAUnionTakesItsRates)
         Set(record, "GewerkschaftGWB", "2,00");
         Set(record, "MaxGWB", "20,00");
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            ui.Select(dlg, 1028, 2);
-            CWnd& abgaben = Page(dlg, 144);
-            EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
-            EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");
-            EXPECT_TRUE(abgaben.GetDlgItem(1472)->IsWindowEnabled());
+            ui.Select(dlg, IDC_DB_TAB, 2);
+            CWnd& abgaben = Page(dlg, IDD_GRUNDLAGEN_ABGABEN);
+            EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_GWB), "2,00");
+            EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_MAXGWB), "20,00");
+            EXPECT_TRUE(abgaben.GetDlgItem(IDC_GL_GWB)->IsWindowEnabled());
             // Without the works-council levy its rate and maximum are closed.
-            EXPECT_FALSE(abgaben.GetDlgItem(1311)->IsWindowEnabled());
-            EXPECT_FALSE(abgaben.GetDlgItem(1677)->IsWindowEnabled());
-            ui.Click(abgaben, 1309);
-            EXPECT_TRUE(abgaben.GetDlgItem(1311)->IsWindowEnabled());
-            ui.Select(abgaben, 1469, "PRO-GE");
-            EXPECT_EQ(abgaben.GetDlgItemText(1472), "1,50");
-            EXPECT_EQ(abgaben.GetDlgItemText(1468), "40,00");
-            ui.Click(abgaben, 1680);
-            EXPECT_FALSE(abgaben.GetDlgItem(1472)->IsWindowEnabled());
-            EXPECT_FALSE(abgaben.GetDlgItem(1468)->IsWindowEnabled());
-            EXPECT_TRUE(abgaben.GetDlgItem(1682)->IsWindowEnabled());
+            EXPECT_FALSE(abgaben.GetDlgItem(IDC_GL_BRU)->IsWindowEnabled());
+            EXPECT_FALSE(abgaben.GetDlgItem(IDC_GL_MAXBRU)->IsWindowEnabled());
+            ui.Click(abgaben, IDC_GL_BRUAKTIV);
+            EXPECT_TRUE(abgaben.GetDlgItem(IDC_GL_BRU)->IsWindowEnabled());
+            ui.Select(abgaben, IDC_GL_GEWERKSCHAFT, "PRO-GE");
+            EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_GWB), "1,50");
+            EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_MAXGWB), "40,00");
+            ui.Click(abgaben, IDC_GL_GWBFIX);
+            EXPECT_FALSE(abgaben.GetDlgItem(IDC_GL_GWB)->IsWindowEnabled());
+            EXPECT_FALSE(abgaben.GetDlgItem(IDC_GL_MAXGWB)->IsWindowEnabled());
+            EXPECT_TRUE(abgaben.GetDlgItem(IDC_GL_GWBFIXBETRAG)->IsWindowEnabled());
             dlg.EndDialog(IDCANCEL);
         });
     });
@@ -581,18 +582,18 @@ TEST_F(CalcBasisTest, NeuKopierenTakesTheMasterDataAgain)
     WithNewRecord([&](CAbrechnungStammDlg& rec) {
         Set(rec.GetRecord(), "Monatsentgelt", "1,00");
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            CWnd& allg = Page(dlg, 142);
-            EXPECT_EQ(allg.GetDlgItemText(1130), "1,00");
+            CWnd& allg = Page(dlg, IDD_GRUNDLAGEN_ALLG);
+            EXPECT_EQ(allg.GetDlgItemText(IDC_GL_MONATSENTGELT), "1,00");
             ui.ClearMessages();
-            ui.Click(dlg, 1323);
+            ui.Click(dlg, IDC_GL_NEUKOPIEREN);
             ASSERT_EQ(ui.Messages().size(), 1u);
             EXPECT_EQ(ui.Messages()[0].text, frage);
             EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
-            EXPECT_EQ(allg.GetDlgItemText(1130), "1,00");
+            EXPECT_EQ(allg.GetDlgItemText(IDC_GL_MONATSENTGELT), "1,00");
             ui.AnswerNextMessageBox(IDYES);
-            ui.Click(dlg, 1323);
-            EXPECT_EQ(allg.GetDlgItemText(1130), "3000,00");
-            EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1028));
+            ui.Click(dlg, IDC_GL_NEUKOPIEREN);
+            EXPECT_EQ(allg.GetDlgItemText(IDC_GL_MONATSENTGELT), "3000,00");
+            EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_DB_TAB));
             ui.PressOK(dlg);
         });
         EXPECT_EQ(CTypePtr<CMoney>(rec.GetRecord(), "Monatsentgelt").GetValue(), 300000);
@@ -611,8 +612,8 @@ TEST_F(CalcBasisTest, TransferKindAndEstablishment)
         Set(rec.GetRecord(), "BankKontoNr", S(konto));
         Set(rec.GetRecord(), "GemeindeArbeitsstaetteNr", S(graz));
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            ui.Select(dlg, 1028, 3);
-            CWnd& bank = Page(dlg, 145);
+            ui.Select(dlg, IDC_DB_TAB, 3);
+            CWnd& bank = Page(dlg, IDD_GRUNDLAGEN_BANK);
             struct Case {
                 int radio;
                 bool inland, iban, iso;
@@ -621,17 +622,17 @@ TEST_F(CalcBasisTest, TransferKindAndEstablishment)
             for (const Case& c : {Case{4020, true, false, false, 1029}, Case{4021, false, true, false, 2222},
                                   Case{4022, false, true, true, 2222}}) {
                 ui.Click(bank, c.radio);
-                EXPECT_EQ(bank.GetDlgItem(1029)->IsWindowEnabled() != FALSE, c.inland) << c.radio;
-                EXPECT_EQ(bank.GetDlgItem(1013)->IsWindowEnabled() != FALSE, c.inland) << c.radio;
-                EXPECT_EQ(bank.GetDlgItem(2222)->IsWindowEnabled() != FALSE, c.iban) << c.radio;
-                EXPECT_EQ(bank.GetDlgItem(2220)->IsWindowEnabled() != FALSE, c.iban) << c.radio;
-                EXPECT_EQ(bank.GetDlgItem(2221)->IsWindowEnabled() != FALSE, c.iso) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(IDC_GL_KONTONR)->IsWindowEnabled() != FALSE, c.inland) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(IDC_GL_BLZ)->IsWindowEnabled() != FALSE, c.inland) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(IDC_GL_IBAN)->IsWindowEnabled() != FALSE, c.iban) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(IDC_GL_SWIFTCODE)->IsWindowEnabled() != FALSE, c.iban) << c.radio;
+                EXPECT_EQ(bank.GetDlgItem(IDC_GL_ISOCODE)->IsWindowEnabled() != FALSE, c.iso) << c.radio;
                 EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(c.focus)) << c.radio;
             }
-            ui.Select(dlg, 1028, 0);
-            CWnd& allg = Page(dlg, 142);
-            ui.Select(allg, 1101, "Werkstatt");
-            EXPECT_EQ(allg.GetDlgItemText(2209), "Graz");
+            ui.Select(dlg, IDC_DB_TAB, 0);
+            CWnd& allg = Page(dlg, IDD_GRUNDLAGEN_ALLG);
+            ui.Select(allg, IDC_GL_BETRIEB, "Werkstatt");
+            EXPECT_EQ(allg.GetDlgItemText(IDC_GL_GEMEINDE), "Graz");
             dlg.EndDialog(IDCANCEL);
         });
     });
@@ -661,7 +662,7 @@ TEST_F(CalcBasisTest, TheCostsThatCannotBeShownClose)
             // No script for 149: a dialog that stayed open would be
             // reported by the host.
             ui.ClearMessages();
-            ui.Click(rec, 1403);
+            ui.Click(rec, IDC_ABR_LNK);
             EXPECT_EQ(MessageTexts(), c.messages);
             for (const MessageRecord& m : ui.Messages())
                 EXPECT_EQ(m.icon, MB_ICONERROR);
@@ -678,13 +679,13 @@ TEST_F(CalcBasisTest, AFundThatPrescribesSettlesMarginalEmployeesMonthly)
     WithNewRecord([&](CAbrechnungStammDlg& rec) {
         Set(rec.GetRecord(), "GeringfMonatlich", "N");
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            ui.Select(dlg, 1028, 1);
-            CWnd& sv = Page(dlg, 143);
-            ASSERT_TRUE(sv.GetDlgItem(1067)->IsWindowEnabled());
-            EXPECT_NE(sv.IsDlgButtonChecked(1748), BST_CHECKED);
-            ui.Click(sv, 1067);
-            EXPECT_EQ(sv.IsDlgButtonChecked(1748), BST_CHECKED);
-            EXPECT_FALSE(sv.GetDlgItem(1748)->IsWindowEnabled());
+            ui.Select(dlg, IDC_DB_TAB, 1);
+            CWnd& sv = Page(dlg, IDD_GRUNDLAGEN_SV);
+            ASSERT_TRUE(sv.GetDlgItem(IDC_GL_VORSCHREIBE)->IsWindowEnabled());
+            EXPECT_NE(sv.IsDlgButtonChecked(IDC_GL_GERINGF), BST_CHECKED);
+            ui.Click(sv, IDC_GL_VORSCHREIBE);
+            EXPECT_EQ(sv.IsDlgButtonChecked(IDC_GL_GERINGF), BST_CHECKED);
+            EXPECT_FALSE(sv.GetDlgItem(IDC_GL_GERINGF)->IsWindowEnabled());
             ui.PressOK(dlg);
         });
         EXPECT_NE(CTypePtr<CBool>(rec.GetRecord(), "GeringfMonatlich").GetValue(), 0);
@@ -704,13 +705,13 @@ TEST_F(CalcBasisTest, AnUnknownUnionKeepsTheRecordsRates)
         Set(record, "MaxGWB", "20,00");
         ui.ClearMessages();
         RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-            ui.Select(dlg, 1028, 2);
-            CWnd& abgaben = Page(dlg, 144);
-            EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
-            EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");
+            ui.Select(dlg, IDC_DB_TAB, 2);
+            CWnd& abgaben = Page(dlg, IDD_GRUNDLAGEN_ABGABEN);
+            EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_GWB), "2,00");
+            EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_MAXGWB), "20,00");
             abgaben.SendMessage(WM_COMMAND, MAKEWPARAM(1469, CBN_SELCHANGE), 0);
-            EXPECT_EQ(abgaben.GetDlgItemText(1472), "2,00");
-            EXPECT_EQ(abgaben.GetDlgItemText(1468), "20,00");
+            EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_GWB), "2,00");
+            EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_MAXGWB), "20,00");
             ui.PressOK(dlg);
         });
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
@@ -736,10 +737,10 @@ TEST_F(CalcBasisTest, TheGroupsOfThePeriodBeforeAndFrom2019)
         WithNewRecord([&](CAbrechnungStammDlg& rec) {
             SetPeriod(CDateTime(c.year, 12, 1), CDateTime(2026, 3, 1));
             RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-                CWnd& sv = Page(dlg, 143);
-                EXPECT_EQ((sv.GetDlgItem(1111)->GetStyle() & WS_VISIBLE) != 0, c.verrechnung);
-                EXPECT_EQ((sv.GetDlgItem(4219)->GetStyle() & WS_VISIBLE) != 0, c.kurz);
-                auto* gruppe = dynamic_cast<CComboBox*>(sv.GetDlgItem(2294));
+                CWnd& sv = Page(dlg, IDD_GRUNDLAGEN_SV);
+                EXPECT_EQ((sv.GetDlgItem(IDC_GL_VERRGRUPPE)->GetStyle() & WS_VISIBLE) != 0, c.verrechnung);
+                EXPECT_EQ((sv.GetDlgItem(IDC_GL_KURZVEREINBART)->GetStyle() & WS_VISIBLE) != 0, c.kurz);
+                auto* gruppe = dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_GL_GRUPPE));
                 ASSERT_NE(gruppe, nullptr);
                 if (c.dropped)
                     EXPECT_EQ(gruppe->GetDroppedWidth(), c.dropped);

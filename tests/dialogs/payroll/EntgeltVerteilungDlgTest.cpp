@@ -70,12 +70,12 @@ TEST_F(EntgeltVerteilungDlgTest, TheConfirmedLinesGoIntoTheRowList)
     LONGLONG vorher = 0;
     const INT_PTR result = Distribute([&](CDialog& dlg) {
         EXPECT_EQ(dlg.GetWindowText(), "Entgelt verteilen (März 2026) - [1 Huber Anna 15.05.1985]");
-        EXPECT_EQ(Rows(dlg, 1040), (std::vector<std::string>{"9100|Gehalt||||3.000,00"}));
+        EXPECT_EQ(Rows(dlg, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00"}));
         for (const char* tage : {"SVTage", "LStTage"})
             EXPECT_EQ(static_cast<CEntgeltVerteilung&>(dlg).GetRecord()->FindField(tage)->GetDisplayText(), "5") << tage;
         vorher = Brutto(dlg);
         AddLine(dlg, "9300 Prämie", "500,00");
-        EXPECT_EQ(Rows(dlg, 1040), (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9300|Prämie||||500,00"}));
+        EXPECT_EQ(Rows(dlg, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9300|Prämie||||500,00"}));
         EXPECT_EQ(Brutto(dlg) - vorher, 50000);  // recalculated with the new line
         ui.PressOK(dlg);
     });
@@ -92,7 +92,7 @@ TEST_F(EntgeltVerteilungDlgTest, OKWithoutLinesIsRefusedAndCancelEmptiesTheRowLi
     const INT_PTR result = Distribute([&](CDialog& dlg) {
         ui.AnswerNextMessageBox(IDYES);
         dlg.SendMessage(WM_COMMAND, IDC_DB_DELETE_ALL, 0);
-        EXPECT_TRUE(Rows(dlg, 1040).empty());
+        EXPECT_TRUE(Rows(dlg, IDC_DB_LIST).empty());
         EXPECT_EQ(Brutto(dlg), 0);
         ui.PressOK(dlg);
         EXPECT_TRUE(dlg.IsWindowVisible());
@@ -114,9 +114,9 @@ TEST_F(EntgeltVerteilungDlgTest, ACancelledEditRestoresTheLineAndTheResults)
             ui.Type(line, 1161, "4000,00");
             ui.PressCancel(line);
         });
-        ui.Select(dlg, 1040, 0);
-        ui.Click(dlg, 1128);
-        EXPECT_EQ(Rows(dlg, 1040), (std::vector<std::string>{"9100|Gehalt||||3.000,00"}));
+        ui.Select(dlg, IDC_DB_LIST, 0);
+        ui.Click(dlg, IDC_DB_EDIT);
+        EXPECT_EQ(Rows(dlg, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00"}));
         EXPECT_EQ(Brutto(dlg), vorher);
         EXPECT_TRUE(static_cast<CEntgeltVerteilung&>(dlg).GetCalc().FehlerText.empty());
 
@@ -125,8 +125,8 @@ TEST_F(EntgeltVerteilungDlgTest, ACancelledEditRestoresTheLineAndTheResults)
             ui.AnswerNextMessageBox(IDYES);  // a salary for a salaried employee
             ui.PressOK(line);
         });
-        ui.Click(dlg, 1128);
-        EXPECT_EQ(Rows(dlg, 1040), (std::vector<std::string>{"9100|Gehalt||||4.000,00"}));
+        ui.Click(dlg, IDC_DB_EDIT);
+        EXPECT_EQ(Rows(dlg, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||4.000,00"}));
         EXPECT_EQ(Brutto(dlg) - vorher, 100000);
         ui.PressCancel(dlg);
     });

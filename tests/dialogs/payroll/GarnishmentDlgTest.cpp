@@ -10,8 +10,10 @@
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
+#include "dialogs/payroll/garnishment/GarnishmentIds.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/ListCtrl.h"
@@ -156,12 +158,12 @@ protected:
     // them and ends them with `end` (IDOK commits, IDCANCEL rolls back).
     void InList(Action inList, int end = IDOK)
     {
-        ui.OnDialog(272, [&](CDialog& d) {
-            ui.Select(d, 1040, 0);
-            ui.Click(d, 1128);
+        ui.OnDialog(IDD_PFAENDUNG_LISTE, [&](CDialog& d) {
+            ui.Select(d, IDC_DB_LIST, 0);
+            ui.Click(d, IDC_DB_EDIT);
             ui.PressOK(d);
         });
-        ui.OnDialog(273, [&, inList, end](CDialog& d) {
+        ui.OnDialog(IDD_PFAENDUNG_DN, [&, inList, end](CDialog& d) {
             inList(d);
             ui.Click(d, end);
         });
@@ -173,7 +175,7 @@ protected:
     {
         InList(
             [&, change](CDialog& list) {
-                ui.OnDialog(275, [&, change](CDialog& d) {
+                ui.OnDialog(IDD_PFAENDUNG, [&, change](CDialog& d) {
                     FillRequired(d);
                     change(d);
                     ui.PressOK(d);
@@ -182,20 +184,20 @@ protected:
                         ui.PressCancel(d);
                     }
                 });
-                ui.Click(list, 1027);
+                ui.Click(list, IDC_DB_NEW);
             },
             end);
     }
     void FillRequired(CDialog& d)
     {
-        CDialog& daten = ShowPage(d, 277);
-        ui.Type(daten, 2180, "Bezirksgericht Innere Stadt");
-        ui.Type(daten, 2061, "12 E 345/25");
-        ui.Type(daten, 2011, "1");
-        ui.Type(daten, 2012, "1000,00");
-        ui.Type(ShowPage(d, 288), 2018, "Inkasso GmbH");
-        ui.Type(ShowPage(d, 282), 2067, "500,00");
-        ShowPage(d, 277);
+        CDialog& daten = ShowPage(d, IDD_PFAENDUNG_DATEN);
+        ui.Type(daten, IDC_PF_ZUSTAENDIGER, "Bezirksgericht Innere Stadt");
+        ui.Type(daten, IDC_PF_AZ, "12 E 345/25");
+        ui.Type(daten, IDC_PF_RANG, "1");
+        ui.Type(daten, IDC_PF_BETRAG, "1000,00");
+        ui.Type(ShowPage(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_GL_NAME, "Inkasso GmbH");
+        ui.Type(ShowPage(d, IDD_PFAENDUNG_DSE1), IDC_PF_HOEHE, "500,00");
+        ShowPage(d, IDD_PFAENDUNG_DATEN);
     }
 
     CHeadlessDriver ui;
@@ -235,18 +237,18 @@ TEST_F(GarnishmentDlgTest, CancelInTheEmployeesListLeavesTheFileUnchanged)
     const std::string before = Content();
     InList(
         [&](CDialog& list) {
-            ui.OnDialog(275, [&](CDialog& d) {
+            ui.OnDialog(IDD_PFAENDUNG, [&](CDialog& d) {
                 FillRequired(d);
                 ui.PressOK(d);
             });
-            ui.Click(list, 1027);
-            ui.OnDialog(275, [&](CDialog& d) {
-                ui.Type(ShowPage(d, 277), 2012, "200,00");
+            ui.Click(list, IDC_DB_NEW);
+            ui.OnDialog(IDD_PFAENDUNG, [&](CDialog& d) {
+                ui.Type(ShowPage(d, IDD_PFAENDUNG_DATEN), IDC_PF_BETRAG, "200,00");
                 ui.PressOK(d);
             });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
-            EXPECT_EQ(ListRows(list, 1040).size(), 2u);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
+            EXPECT_EQ(ListRows(list, IDC_DB_LIST).size(), 2u);
         },
         IDCANCEL);
     EXPECT_EQ(Content(), before);
@@ -274,57 +276,68 @@ TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
     };
     auto page = [&](CDialog& d, WORD id) -> CDialog& { return ShowPage(d, id); };
     const Case cases[] = {
-        {"ohne zuständige Stelle", [&](CDialog& d) { ui.Type(page(d, 277), 2180, ""); }, {},
-         "Die zuständige Behörde oder das zuständige Gericht muss angegeben werden!", {277, 2180}},
-        {"ohne Aktenzahl", [&](CDialog& d) { ui.Type(page(d, 277), 2061, ""); }, {},
-         "Die Aktenzahl der Behörde oder des Gerichtes muss angegeben werden!", {277, 2061}},
-        {"Unterhalt ohne Angehörigen", [&](CDialog& d) { ui.Click(page(d, 277), 2154); }, {},
-         "Bei einer Unterhaltsforderung ist es erforderlich, dass ein Angehöriger ausgewählt wird!", {277, 2038}},
-        {"Fixbetrag fehlt", [&](CDialog& d) { ui.SetCheck(page(d, 277), 2166, BST_CHECKED); }, {},
-         "Bitte geben Sie den Fixbetrag an, der bei dieser Pfändung berücksichtigt werden soll!", {277, 2185}},
+        {"ohne zuständige Stelle",
+         [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_ZUSTAENDIGER, ""); },
+         {}, "Die zuständige Behörde oder das zuständige Gericht muss angegeben werden!",
+         {IDD_PFAENDUNG_DATEN, IDC_PF_ZUSTAENDIGER}},
+        {"ohne Aktenzahl", [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_AZ, ""); }, {},
+         "Die Aktenzahl der Behörde oder des Gerichtes muss angegeben werden!", {IDD_PFAENDUNG_DATEN, IDC_PF_AZ}},
+        {"Unterhalt ohne Angehörigen",
+         [&](CDialog& d) { ui.Click(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_ART_UNTERHALT); },
+         {}, "Bei einer Unterhaltsforderung ist es erforderlich, dass ein Angehöriger ausgewählt wird!",
+         {IDD_PFAENDUNG_DATEN, IDC_PF_ANGEHOERIGER}},
+        {"Fixbetrag fehlt", [&](CDialog& d) { ui.SetCheck(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_FIX, BST_CHECKED); }, {},
+         "Bitte geben Sie den Fixbetrag an, der bei dieser Pfändung berücksichtigt werden soll!",
+         {IDD_PFAENDUNG_DATEN, IDC_PF_FIXBETRAG}},
         {"Fixbetrag zu groß",
          [&](CDialog& d) {
-             ui.SetCheck(page(d, 277), 2166, BST_CHECKED);
-             ui.Type(page(d, 277), 2185, "1035,01");
+             ui.SetCheck(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_FIX, BST_CHECKED);
+             ui.Type(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_FIXBETRAG, "1035,01");
          },
          {}, "Der Fixbetrag kann nicht größer sein als die Summe aus Pfändungsbetrag, Spesen und Kostenersatz!",
-         {277, 2185}},
-        {"Überweisung ohne Bank des Gläubigers", [&](CDialog& d) { ui.Select(page(d, 277), 2025, 1); }, {},
-         "Bitte geben Sie die Daten der Bankverbindung des Gläubigers vollständig an!", {288, 2022}},
+         {IDD_PFAENDUNG_DATEN, IDC_PF_FIXBETRAG}},
+        {"Überweisung ohne Bank des Gläubigers",
+         [&](CDialog& d) { ui.Select(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_BANKKONTO, 1); },
+         {}, "Bitte geben Sie die Daten der Bankverbindung des Gläubigers vollständig an!",
+         {IDD_PFAENDUNG_GLAEUBIGER, IDC_PF_GL_BANK}},
         {"Überweisung an Vertreter ohne Bank",
          [&](CDialog& d) {
-             ui.Select(page(d, 277), 2025, 1);
-             ui.SetCheck(page(d, 288), 2152, BST_CHECKED);
+             ui.Select(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_BANKKONTO, 1);
+             ui.SetCheck(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_VT_UEBERWEISUNG, BST_CHECKED);
          },
-         {}, "Bitte geben Sie die Daten der Bankverbindung des Vertreters vollständig an!", {288, 2147}},
-        {"IBAN ohne BIC", [&](CDialog& d) { ui.Type(page(d, 288), 4001, "AT611904300234573201"); }, {}, kIbanBic,
-         {288, 4002}},
+         {}, "Bitte geben Sie die Daten der Bankverbindung des Vertreters vollständig an!",
+         {IDD_PFAENDUNG_GLAEUBIGER, IDC_PF_VT_BANK}},
+        {"IBAN ohne BIC",
+         [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_GL_IBAN, "AT611904300234573201"); },
+         {}, kIbanBic,
+         {IDD_PFAENDUNG_GLAEUBIGER, IDC_PF_GL_BIC}},
         {"falsche IBAN, Nein",
          [&](CDialog& d) {
-             ui.Type(page(d, 288), 4001, "AT621904300234573201");
-             ui.Type(page(d, 288), 4002, "BKAUATWW");
+             ui.Type(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_GL_IBAN, "AT621904300234573201");
+             ui.Type(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_GL_BIC, "BKAUATWW");
          },
          {IDNO},
          "Die Prüfziffer der angegebenen Gläubiger-IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem "
          "fortfahren wollen?",
-         {288, 4001}},
+         {IDD_PFAENDUNG_GLAEUBIGER, IDC_PF_GL_IBAN}},
         {"Kostenersatz-IBAN ohne BIC",
          [&](CDialog& d) {
-             ui.SetCheck(page(d, 283), 2171, BST_CHECKED);
-             ui.Type(page(d, 283), 2362, "BKAUATWW");
+             ui.SetCheck(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_ANDERER, BST_CHECKED);
+             ui.Type(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_BIC, "BKAUATWW");
          },
-         {}, kIbanBic, {283, 2361}},
-        {"begründet ohne Höhe", [&](CDialog& d) { ui.Type(page(d, 282), 2067, ""); }, {},
-         "Bitte erfassen Sie für begründete Forderungen die Höhe der durchschnittlichen Nettoforderung!", {282, 2067}},
+         {}, kIbanBic, {IDD_PFAENDUNG_DSE2, IDC_PF_KE_IBAN}},
+        {"begründet ohne Höhe", [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_DSE1), IDC_PF_HOEHE, ""); }, {},
+         "Bitte erfassen Sie für begründete Forderungen die Höhe der durchschnittlichen Nettoforderung!",
+         {IDD_PFAENDUNG_DSE1, IDC_PF_HOEHE}},
         {"anderer Bezieher unvollständig",
          [&](CDialog& d) {
-             ui.Click(page(d, 283), 2085);
-             ui.SetCheck(page(d, 283), 2171, BST_CHECKED);
-             ui.Type(page(d, 283), 2167, "Anwalt");
+             ui.Click(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KOSTEN_35_VERRECHNEN);
+             ui.SetCheck(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_ANDERER, BST_CHECKED);
+             ui.Type(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_BEZIEHER, "Anwalt");
          },
          {}, "Es ist erforderlich, dass alle Daten für den Empfänger des Kostenersatzes für die Drittschuldnererklärung "
              "angegeben werden!",
-         {283, 2167}},
+         {IDD_PFAENDUNG_DSE2, IDC_PF_KE_BEZIEHER}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,14 +358,14 @@ TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
     ui.ClearMessages();
     ui.AnswerNextMessageBox(IDYES);
     NewGarnishment([&](CDialog& d) {
-        ui.Select(page(d, 277), 2025, 1);
-        CDialog& glaeubiger = page(d, 288);
-        ui.SetCheck(glaeubiger, 2152, BST_CHECKED);
-        ui.Type(glaeubiger, 2147, "Anwaltsbank");
-        ui.Type(glaeubiger, 4006, "AT611904300234573201");
-        ui.Type(glaeubiger, 4007, "BKAUATWW");
-        ui.Type(glaeubiger, 4001, "AT621904300234573201");
-        ui.Type(glaeubiger, 4002, "BKAUATWW");
+        ui.Select(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_BANKKONTO, 1);
+        CDialog& glaeubiger = page(d, IDD_PFAENDUNG_GLAEUBIGER);
+        ui.SetCheck(glaeubiger, IDC_PF_VT_UEBERWEISUNG, BST_CHECKED);
+        ui.Type(glaeubiger, IDC_PF_VT_BANK, "Anwaltsbank");
+        ui.Type(glaeubiger, IDC_PF_VT_IBAN, "AT611904300234573201");
+        ui.Type(glaeubiger, IDC_PF_VT_BIC, "BKAUATWW");
+        ui.Type(glaeubiger, IDC_PF_GL_IBAN, "AT621904300234573201");
+        ui.Type(glaeubiger, IDC_PF_GL_BIC, "BKAUATWW");
     });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Pfaendung"), 1);
     // With the rulebook option an IBAN without BIC passes for all three
@@ -361,11 +374,11 @@ TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
     app->App().LoadOptions();
     ui.ClearMessages();
     NewGarnishment([&](CDialog& d) {
-        ui.Type(page(d, 288), 4001, "AT611904300234573201");
-        ui.SetCheck(page(d, 288), 2152, BST_CHECKED);
-        ui.Type(page(d, 288), 4006, "AT611904300234573201");
-        ui.SetCheck(page(d, 283), 2171, BST_CHECKED);
-        ui.Type(page(d, 283), 2361, "AT611904300234573201");
+        ui.Type(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_GL_IBAN, "AT611904300234573201");
+        ui.SetCheck(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_VT_UEBERWEISUNG, BST_CHECKED);
+        ui.Type(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_VT_IBAN, "AT611904300234573201");
+        ui.SetCheck(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_ANDERER, BST_CHECKED);
+        ui.Type(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_IBAN, "AT611904300234573201");
     });
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Pfaendung"), 2);
@@ -378,33 +391,33 @@ TEST_F(GarnishmentDlgTest, TheEnableRulesOfThePageDaten)
 {
     NewGarnishment(
         [&](CDialog& d) {
-            CDialog& p = ShowPage(d, 277);
+            CDialog& p = ShowPage(d, IDD_PFAENDUNG_DATEN);
             auto enabled = [&](int id) { return p.GetDlgItem(id)->IsWindowEnabled() != FALSE; };
-            EXPECT_FALSE(enabled(2038));
-            ui.Click(p, 2156);
-            EXPECT_EQ(p.IsDlgButtonChecked(2165), static_cast<UINT>(BST_CHECKED));
-            ui.Click(p, 2153);
-            EXPECT_EQ(p.IsDlgButtonChecked(2165), static_cast<UINT>(BST_UNCHECKED));
-            ui.SetCheck(p, 2165, BST_CHECKED);
-            ui.Click(p, 2155);
-            EXPECT_EQ(p.IsDlgButtonChecked(2165), static_cast<UINT>(BST_CHECKED));
-            EXPECT_TRUE(enabled(2038));
-            ui.Click(p, 2174);
-            EXPECT_FALSE(enabled(2180));
-            EXPECT_FALSE(enabled(2061));
-            ui.Click(p, 2172);
-            EXPECT_TRUE(enabled(2180));
-            EXPECT_FALSE(enabled(2185));
-            ui.SetCheck(p, 2166, BST_CHECKED);
-            EXPECT_FALSE(enabled(2185));  // current maintenance
-            ui.Click(p, 2153);
-            ui.SetCheck(p, 2166, BST_UNCHECKED);
-            ui.SetCheck(p, 2166, BST_CHECKED);
-            EXPECT_TRUE(enabled(2185));
-            ui.SetCheck(p, 2166, BST_UNCHECKED);
-            ui.Type(p, 2180, "");
-            ui.Type(p, 2061, "");
-            ui.Click(p, 2174);
+            EXPECT_FALSE(enabled(IDC_PF_ANGEHOERIGER));
+            ui.Click(p, IDC_PF_ART_VERPFAENDUNG);
+            EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_CHECKED));
+            ui.Click(p, IDC_PF_ART_ERST);
+            EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_UNCHECKED));
+            ui.SetCheck(p, IDC_PF_INAKTIV, BST_CHECKED);
+            ui.Click(p, IDC_PF_ART_UNTERHALT_LFD);
+            EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_CHECKED));
+            EXPECT_TRUE(enabled(IDC_PF_ANGEHOERIGER));
+            ui.Click(p, IDC_PF_ZUST_ANDERE);
+            EXPECT_FALSE(enabled(IDC_PF_ZUSTAENDIGER));
+            EXPECT_FALSE(enabled(IDC_PF_AZ));
+            ui.Click(p, IDC_PF_ZUST_GERICHT);
+            EXPECT_TRUE(enabled(IDC_PF_ZUSTAENDIGER));
+            EXPECT_FALSE(enabled(IDC_PF_FIXBETRAG));
+            ui.SetCheck(p, IDC_PF_FIX, BST_CHECKED);
+            EXPECT_FALSE(enabled(IDC_PF_FIXBETRAG));  // current maintenance
+            ui.Click(p, IDC_PF_ART_ERST);
+            ui.SetCheck(p, IDC_PF_FIX, BST_UNCHECKED);
+            ui.SetCheck(p, IDC_PF_FIX, BST_CHECKED);
+            EXPECT_TRUE(enabled(IDC_PF_FIXBETRAG));
+            ui.SetCheck(p, IDC_PF_FIX, BST_UNCHECKED);
+            ui.Type(p, IDC_PF_ZUSTAENDIGER, "");
+            ui.Type(p, IDC_PF_AZ, "");
+            ui.Click(p, IDC_PF_ZUST_ANDERE);
         });
     // "Andere Zuständigkeit" needs neither authority nor reference.
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
@@ -418,7 +431,7 @@ TEST_F(GarnishmentDlgTest, ANewPrivatkonkursSetsTheOtherOpenGarnishmentsInactive
     const LONG laufend = Pfaendung({{"Rang", "3"}, {"Betrag", "100,00"}, {"Art", "2"}});
     const LONG zession = Pfaendung({{"Rang", "4"}, {"Betrag", "100,00"}, {"Art", "5"}});
     ui.AnswerNextMessageBox(IDYES);
-    NewGarnishment([&](CDialog& d) { ui.Click(ShowPage(d, 277), 2157); });
+    NewGarnishment([&](CDialog& d) { ui.Click(ShowPage(d, IDD_PFAENDUNG_DATEN), IDC_PF_ART_KONKURS); });
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                   "Wollen Sie alle anderen Pfändungen (bis auf Unterhaltsforderungen) auf inaktiv setzen?",
                                   "Alle anderen Pfändungen wurden erfolgreich auf inaktiv gesetzt!"}));
@@ -442,11 +455,11 @@ TEST_F(GarnishmentDlgTest, TheRanksAreRenumberedAndTheTotalsShown)
     Pfaendung({{"Rang", "9"}, {"Betrag", "10,00"}, {"Abgeschlossen", "J"}, {"GlaeubigerName", "Alt"}});
     std::vector<std::string> rows;
     InList([&](CDialog& list) {
-        EXPECT_EQ(list.GetDlgItemText(2027), "400,00");
-        EXPECT_EQ(list.GetDlgItemText(2028), "360,00");
-        EXPECT_EQ(list.GetDlgItemText(2194), "300,00");
-        ui.Click(list, 2029);
-        rows = ListRows(list, 1040);
+        EXPECT_EQ(list.GetDlgItemText(IDC_PF_SUMME_GESAMT), "400,00");
+        EXPECT_EQ(list.GetDlgItemText(IDC_PF_SUMME_OFFEN), "360,00");
+        EXPECT_EQ(list.GetDlgItemText(IDC_PF_SUMME_LAUFEND), "300,00");
+        ui.Click(list, IDC_PF_RANG_AKT);
+        rows = ListRows(list, IDC_DB_LIST);
     });
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "01.12.2025\t1\t1 E 1/25\t135,00\t40,00\tBank\t",
@@ -468,19 +481,19 @@ TEST_F(GarnishmentDlgTest, TheRanksAreRenumberedAndTheTotalsShown)
 TEST_F(GarnishmentDlgTest, TheCostReimbursementFollowsTheDateOnThePage)
 {
     NewGarnishment([&](CDialog& d) {
-        CDialog& daten = ShowPage(d, 277);
-        ui.Type(daten, 2010, "15.12.2016");
-        CDialog& p = ShowPage(d, 283);
-        EXPECT_EQ(p.GetDlgItemText(2083), "25 Euro einbehalten");
-        EXPECT_EQ(p.GetDlgItemText(2086), "15 Euro verrechnen");
-        EXPECT_TRUE(p.GetDlgItem(2088)->IsWindowEnabled());
-        ui.Type(ShowPage(d, 277), 2010, "02.01.2017");
-        ShowPage(d, 283);
-        EXPECT_EQ(p.GetDlgItemText(2084), "25 Euro einbehalten");
-        EXPECT_EQ(p.GetDlgItemText(2085), "35 Euro verrechnen");
-        EXPECT_FALSE(p.GetDlgItem(2088)->IsWindowEnabled());
-        ui.Type(ShowPage(d, 277), 2010, "15.12.2016");
-        ui.SetCheck(ShowPage(d, 283), 2088, BST_UNCHECKED);
+        CDialog& daten = ShowPage(d, IDD_PFAENDUNG_DATEN);
+        ui.Type(daten, IDC_PF_DATUM, "15.12.2016");
+        CDialog& p = ShowPage(d, IDD_PFAENDUNG_DSE2);
+        EXPECT_EQ(p.GetDlgItemText(IDC_PF_KOSTEN_ERST), "25 Euro einbehalten");
+        EXPECT_EQ(p.GetDlgItemText(IDC_PF_KOSTEN_25_VERRECHNEN), "15 Euro verrechnen");
+        EXPECT_TRUE(p.GetDlgItem(IDC_PF_KOSTEN_INKL_UST)->IsWindowEnabled());
+        ui.Type(ShowPage(d, IDD_PFAENDUNG_DATEN), IDC_PF_DATUM, "02.01.2017");
+        ShowPage(d, IDD_PFAENDUNG_DSE2);
+        EXPECT_EQ(p.GetDlgItemText(IDC_PF_KOSTEN_25_EINBEHALTEN), "25 Euro einbehalten");
+        EXPECT_EQ(p.GetDlgItemText(IDC_PF_KOSTEN_35_VERRECHNEN), "35 Euro verrechnen");
+        EXPECT_FALSE(p.GetDlgItem(IDC_PF_KOSTEN_INKL_UST)->IsWindowEnabled());
+        ui.Type(ShowPage(d, IDD_PFAENDUNG_DATEN), IDC_PF_DATUM, "15.12.2016");
+        ui.SetCheck(ShowPage(d, IDD_PFAENDUNG_DSE2), IDC_PF_KOSTEN_INKL_UST, BST_UNCHECKED);
     });
     EXPECT_EQ(Scalar("SELECT Kostenersatz FROM Pfaendung"), 3000);
     EXPECT_EQ(Scalar("SELECT KostenersatzSteuerAnteil FROM Pfaendung"), 500);
@@ -516,23 +529,23 @@ TEST_F(GarnishmentDlgTest, TheSettlementRowsAreMarkedPaid)
         std::vector<std::string> before;
         std::vector<std::string> after;
         InList([&](CDialog& list) {
-            ui.OnDialog(275, [&](CDialog& d) {
-                CDialog& p = ShowPage(d, 278);
-                before = ListRows(p, 1040);
-                ui.Select(p, 1040, 0);
-                ui.Click(p, 2097);
-                ui.Click(p, 2031);
-                ui.Click(p, 2097);  // paid: no mark
-                ui.Select(p, 1040, 1);
-                ui.Click(p, 2031);
-                after = ListRows(p, 1040);
-                EXPECT_EQ(p.GetDlgItemText(2014), "100,00");
-                EXPECT_EQ(ShowPage(d, 277).IsDlgButtonChecked(2030),
+            ui.OnDialog(IDD_PFAENDUNG, [&](CDialog& d) {
+                CDialog& p = ShowPage(d, IDD_PFAENDUNG_ABRECHNUNG);
+                before = ListRows(p, IDC_DB_LIST);
+                ui.Select(p, IDC_DB_LIST, 0);
+                ui.Click(p, IDC_PF_VORMERKEN);
+                ui.Click(p, IDC_PF_BEZAHLT);
+                ui.Click(p, IDC_PF_VORMERKEN);  // paid: no mark
+                ui.Select(p, IDC_DB_LIST, 1);
+                ui.Click(p, IDC_PF_BEZAHLT);
+                after = ListRows(p, IDC_DB_LIST);
+                EXPECT_EQ(p.GetDlgItemText(IDC_PF_BEZAHLT_BETRAG), "100,00");
+                EXPECT_EQ(ShowPage(d, IDD_PFAENDUNG_DATEN).IsDlgButtonChecked(IDC_PF_ABGESCHLOSSEN),
                           static_cast<UINT>(c.abgeschlossen ? BST_CHECKED : BST_UNCHECKED));
                 ui.PressOK(d);
             });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
         });
         EXPECT_EQ(before, (std::vector<std::string>{"Jän/2026\t\t60,00\t\t\t", "Jän/2026\t\t40,00\t\t\t"}));
         EXPECT_EQ(after, (std::vector<std::string>{"Jän/2026\t\t60,00\t\t\tJa", "Jän/2026\t\t40,00\t\t\tJa"}));

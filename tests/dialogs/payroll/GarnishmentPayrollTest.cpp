@@ -4,6 +4,9 @@
 // stores the settlement: the protected amount and the creditor's share,
 // which the garnishment's settlement rows and totals carry as well.
 #include "app/QDLohnApp.h"
+#include "dialogs/payroll/garnishment/GarnishmentIds.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "forms/WndDBExt.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
 #include "tests/support/DialogPages.h"
 
@@ -19,34 +22,34 @@ TEST_F(ManualPayrollTest, AGarnishedEmployeeIsPaidAndTheSettlementIsStored)
     // The salary is current pay for the garnishment ("Laufend").
     Sql("UPDATE Lohnart SET Pfaendung = 1 WHERE Nr = '9100'");
 
-    ui.OnDialog(272, [&](CDialog& employees) {
-        ui.Select(employees, 1040, 0);
-        ui.Click(employees, 1128);
+    ui.OnDialog(IDD_PFAENDUNG_LISTE, [&](CDialog& employees) {
+        ui.Select(employees, IDC_DB_LIST, 0);
+        ui.Click(employees, IDC_DB_EDIT);
         ui.PressOK(employees);
     });
-    ui.OnDialog(273, [&](CDialog& garnishments) {
-        ui.OnDialog(275, [&](CDialog& d) {
-            CDialog& daten = ShowPage(d, 277);
-            ui.Type(daten, 2180, "Bezirksgericht Innere Stadt");
-            ui.Type(daten, 2061, "12 E 345/25");
-            ui.Type(daten, 2011, "1");
-            ui.Type(daten, 2012, "10000,00");
-            ui.Type(ShowPage(d, 288), 2018, "Inkasso GmbH");
-            ui.Type(ShowPage(d, 282), 2067, "10000,00");
-            ShowPage(d, 277);
+    ui.OnDialog(IDD_PFAENDUNG_DN, [&](CDialog& garnishments) {
+        ui.OnDialog(IDD_PFAENDUNG, [&](CDialog& d) {
+            CDialog& daten = ShowPage(d, IDD_PFAENDUNG_DATEN);
+            ui.Type(daten, IDC_PF_ZUSTAENDIGER, "Bezirksgericht Innere Stadt");
+            ui.Type(daten, IDC_PF_AZ, "12 E 345/25");
+            ui.Type(daten, IDC_PF_RANG, "1");
+            ui.Type(daten, IDC_PF_BETRAG, "10000,00");
+            ui.Type(ShowPage(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_GL_NAME, "Inkasso GmbH");
+            ui.Type(ShowPage(d, IDD_PFAENDUNG_DSE1), IDC_PF_HOEHE, "10000,00");
+            ShowPage(d, IDD_PFAENDUNG_DATEN);
             ui.PressOK(d);
         });
-        ui.Click(garnishments, 1027);
+        ui.Click(garnishments, IDC_DB_NEW);
         ui.PressOK(garnishments);
     });
     ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Dienstnehmer - Pfändung..."}));
     ASSERT_EQ(Value("SELECT COUNT(*) FROM Pfaendung"), "1");
     ui.ClearMessages();
 
-    ui.OnDialog(140, [&](CDialog& list) {
-        ui.OnDialog(150, [&](CDialog& rec) { ui.PressOK(rec); });
-        ui.Select(list, 1040, 0);
-        ui.Click(list, 1027);
+    ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+        ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) { ui.PressOK(rec); });
+        ui.Select(list, IDC_DB_LIST, 0);
+        ui.Click(list, IDC_DB_NEW);
         ui.PressOK(list);
     });
     ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Manuelle Abrechnung..."}));

@@ -4,6 +4,7 @@
 #include "db/TableRegistry.h"
 #include "dialogs/payroll/garnishment/GarnishmentIds.h"
 #include "dialogs/payroll/garnishment/GarnishmentTemplates.h"
+#include "forms/WndDBExt.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,9 @@ TEST_F(GarnishmentTemplateTest, EveryDialogHasItsCaptionAndTheControlsItsCodeTou
         std::vector<UINT> controls;
     };
     const Dialog dialogs[] = {
-        {272, "Dienstnehmer-Pfändung", {1721, 1040, 1128, IDOK}},
-        {273, "Pfändung", {1040, 1027, 1128, 1032, 2029, 2027, 2028, 2194, IDOK, IDCANCEL}},
-        {275, "Dienstnehmer-Pfändung", {1028, IDOK, IDCANCEL}},
+        {272, "Dienstnehmer-Pfändung", {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_EDIT, IDOK}},
+        {273, "Pfändung", {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 2029, 2027, 2028, 2194, IDOK, IDCANCEL}},
+        {275, "Dienstnehmer-Pfändung", {IDC_DB_TAB, IDOK, IDCANCEL}},
         {277, "Daten", {2010, 2181, 2011, 2012, 2172, 2173, 2174, 2180, 2061, 2025, 2026, 2153, 2154, 2155, 2156,
                         2157, 2158, 2159, 2038, 2166, 2185, 2165, 2030}},
         {288, "Gläubiger", {2022, 2023, 2024, 4060, 4061, 4001, 4002, 2152, 2147, 2148, 2149, 4055, 4056, 4006,
@@ -51,8 +52,8 @@ TEST_F(GarnishmentTemplateTest, EveryDialogHasItsCaptionAndTheControlsItsCodeTou
                                             2082, 2068, 2069, 2070, 2071, 2072}},
         {283, "Drittschuldnererklärung II", {2083, 2084, 2085, 2086, 2087, 2088, 2171, 2167, 2168, 2169, 2170,
                                              4050, 4051, 2361, 2362}},
-        {290, "Spesen", {1040, 1027, 1128, 1032, 2197}},
-        {278, "Abrechnung", {1040, 2031, 2097, 2013, 2014}},
+        {290, "Spesen", {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 2197}},
+        {278, "Abrechnung", {IDC_DB_LIST, 2031, 2097, 2013, 2014}},
         {292, "FIBU", {2060, 2187, 2188, 2196}},
         {289, "Pfändung Spesen", {2182, 2183, 2184, IDOK, IDCANCEL}},
         {293, "Pfändung", {2193, IDOK}},

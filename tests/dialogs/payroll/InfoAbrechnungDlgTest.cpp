@@ -7,7 +7,9 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "dialogs/payroll/info/InfoAbrechnungAnzeigeDlg.h"
+#include "dialogs/payroll/info/InfoIds.h"
 #include "dialogs/payroll/info/InfoTemplates.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ComboBox.h"
 #include "tests/reports/MainViewFixture.h"
@@ -45,7 +47,7 @@ protected:
     void InInfo(const std::function<void(CDialog&)>& action)
     {
         bool opened = false;
-        ui.OnDialog(207, [&](CDialog& dlg) {
+        ui.OnDialog(IDD_INFOABRECHNUNG, [&](CDialog& dlg) {
             opened = true;
             action(dlg);
         });
@@ -54,11 +56,11 @@ protected:
     }
     CWnd& Page(CDialog& dlg, int index)
     {
-        return *dlg.GetDlgItem(1028)->GetDlgItem(static_cast<int>(kPageIds[index]));
+        return *dlg.GetDlgItem(IDC_DB_TAB)->GetDlgItem(static_cast<int>(kPageIds[index]));
     }
     CWnd& ShowPage(CDialog& dlg, int index)
     {
-        ui.Select(dlg, 1028, index);
+        ui.Select(dlg, IDC_DB_TAB, index);
         return Page(dlg, index);
     }
     static CInfoAbrechnungAnzeigeDlg& Anzeige(CWnd& page) { return dynamic_cast<CInfoAbrechnungAnzeigeDlg&>(page); }
@@ -73,7 +75,7 @@ protected:
         ui.Type(page, static_cast<int>(id), text);
     }
     // Chooses the establishment by its name.
-    void Betrieb(CWnd& page, const std::string& name) { ui.Select(page, 1101, name); }
+    void Betrieb(CWnd& page, const std::string& name) { ui.Select(page, IDC_IA_BETRIEB, name); }
 
     // Every row of every table: a comparison of contents.
     std::string Content(const std::string& skip = "")
@@ -119,7 +121,7 @@ TEST(InfoAbrechnungTemplates, EveryBoundFieldAndHandledControlIsOnAPage)
         std::vector<UINT> handled;
     };
     const Page pages[] = {
-        {207, "Informationsabrechnung bearbeiten", {1028, IDOK, IDCANCEL}},
+        {207, "Informationsabrechnung bearbeiten", {IDC_DB_TAB, IDOK, IDCANCEL}},
         {286, "Abrechnung", {1875, 1139, 1101, 2126, 2125, 2127, 1634, 1635, 1640, 1641, 1673, 1674}},
         {284, "Sozialversicherung", {2199, 2099, 2118, 1372, 1373, 2430, 2431, 2432, 2433, 2434, 2435, 2294, 2105,
                                      2106, 2107, 2295, 2117, 2108, 2109, 2110, 2111, 2112, 2113, 2114, 4192, 4193,
@@ -161,19 +163,19 @@ TEST_F(InfoAbrechnungTest, ANewRowStartsWithItsDefaultsAndCancelKeepsTheFile)
             EXPECT_EQ(Text(abr, id), "30") << id;
         EXPECT_EQ(Anzeige(abr).GetLastEdit(), 1634u);
         CWnd& sv = ShowPage(dlg, PAGE_SV);
-        auto* gruppe = dynamic_cast<CComboBox*>(sv.GetDlgItem(2294));
+        auto* gruppe = dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_IA_GRUPPE));
         ASSERT_NE(gruppe, nullptr);
         ASSERT_GE(gruppe->GetCurSel(), 0);
         EXPECT_EQ(static_cast<LONG>(gruppe->GetItemData(gruppe->GetCurSel())), 20000007);
         EXPECT_EQ(gruppe->GetDroppedWidth(), 270);
-        EXPECT_TRUE(Checked(sv, 1373));  // Angestellter
-        EXPECT_TRUE(Checked(sv, 2118));
-        EXPECT_TRUE(Checked(sv, 2117));
-        EXPECT_EQ(Text(sv, 1652), "2");
+        EXPECT_TRUE(Checked(sv, IDC_IA_ANGESTELLTER));  // Angestellter
+        EXPECT_TRUE(Checked(sv, IDC_IA_SZANSPRUCH));
+        EXPECT_TRUE(Checked(sv, IDC_IA_MVPFLICHTIG));
+        EXPECT_EQ(Text(sv, IDC_IA_ANZAHLSZ), "2");
         CWnd& lst = ShowPage(dlg, PAGE_LST);
         for (UINT id : {1746u, 1069u, 1025u})
             EXPECT_TRUE(Checked(lst, id)) << id;
-        EXPECT_FALSE(Checked(lst, 2410));
+        EXPECT_FALSE(Checked(lst, IDC_IA_DZ_REDUZIERT));
         ui.PressCancel(dlg);
     });
     EXPECT_EQ(Content(), before);
@@ -200,42 +202,42 @@ TEST_F(InfoAbrechnungTest, TheLastAmountChangedDecidesFromWhatItCalculates)
         CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
         CInfoAbrechnungAnzeigeDlg& page = Anzeige(abr);
         Betrieb(abr, "Tischlerei Schwaz");
-        ui.Type(abr, 1634, "3000");
+        ui.Type(abr, IDC_IA_BRUTTO_MONAT, "3000");
         EXPECT_EQ(page.GetLastEdit(), 1634u);
-        EXPECT_EQ(Text(abr, 1634), "3000");  // the edit typed in keeps its text
-        EXPECT_EQ(Text(abr, 1640), "2174,08");
-        EXPECT_EQ(Text(abr, 1635), "42000,00");
-        EXPECT_EQ(Text(abr, 1653), "3.000,00");  // current pay beside a monthly gross
-        EXPECT_EQ(Text(abr, 1673), "3.000,00");
-        EXPECT_EQ(Text(abr, 1674), "42.000,00");
-        const std::string nettoJahr = Text(abr, 1641);
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_MONAT), "3000");  // the edit typed in keeps its text
+        EXPECT_EQ(Text(abr, IDC_IA_NETTO_MONAT), "2174,08");
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_JAHR), "42000,00");
+        EXPECT_EQ(Text(abr, IDC_IA_LAUFEND_MONAT), "3.000,00");  // current pay beside a monthly gross
+        EXPECT_EQ(Text(abr, IDC_IA_KOSTEN_BRUTTO_MONAT), "3.000,00");
+        EXPECT_EQ(Text(abr, IDC_IA_KOSTEN_BRUTTO_JAHR), "42.000,00");
+        const std::string nettoJahr = Text(abr, IDC_IA_NETTO_JAHR);
 
-        Retype(abr, 1640, "2174,08");
+        Retype(abr, IDC_IA_NETTO_MONAT, "2174,08");
         EXPECT_EQ(page.GetLastEdit(), 1640u);
-        EXPECT_EQ(Text(abr, 1634), "3000,00");
-        EXPECT_EQ(Text(abr, 1640), "2174,08");
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_MONAT), "3000,00");
+        EXPECT_EQ(Text(abr, IDC_IA_NETTO_MONAT), "2174,08");
 
-        Retype(abr, 1641, nettoJahr);
+        Retype(abr, IDC_IA_NETTO_JAHR, nettoJahr);
         EXPECT_EQ(page.GetLastEdit(), 1641u);
-        const std::string bruttoJahr = Text(abr, 1635);
+        const std::string bruttoJahr = Text(abr, IDC_IA_BRUTTO_JAHR);
         EXPECT_NEAR(static_cast<double>(Cents(bruttoJahr)), 4200000.0, 14.0);
         // Another establishment: still from the yearly net.
         Betrieb(abr, "Filiale Wien");
         EXPECT_EQ(page.GetLastEdit(), 1641u);
-        EXPECT_EQ(Text(abr, 1641), nettoJahr);
-        EXPECT_TRUE(Checked(Page(dlg, PAGE_LST), 1150));  // U-Bahnsteuer in Vienna
-        EXPECT_EQ(Cents(Text(abr, 1671)), 800);
+        EXPECT_EQ(Text(abr, IDC_IA_NETTO_JAHR), nettoJahr);
+        EXPECT_TRUE(Checked(Page(dlg, PAGE_LST), IDC_IA_UBAHNST));  // U-Bahnsteuer in Vienna
+        EXPECT_EQ(Cents(Text(abr, IDC_IA_UBAHN_MONAT)), 800);
         Betrieb(abr, "Tischlerei Schwaz");
-        EXPECT_FALSE(Checked(Page(dlg, PAGE_LST), 1150));
+        EXPECT_FALSE(Checked(Page(dlg, PAGE_LST), IDC_IA_UBAHNST));
 
         // The birth date: from the monthly gross again.
-        ui.Type(abr, 1634, "2500");
-        Retype(abr, 1641, nettoJahr);
-        const std::string bruttoMonat = Text(abr, 1634);
-        ui.Type(abr, 1139, "01.01.1960");
-        abr.GetDlgItem(1875)->SetFocus();
+        ui.Type(abr, IDC_IA_BRUTTO_MONAT, "2500");
+        Retype(abr, IDC_IA_NETTO_JAHR, nettoJahr);
+        const std::string bruttoMonat = Text(abr, IDC_IA_BRUTTO_MONAT);
+        ui.Type(abr, IDC_IA_GEBURTSDATUM, "01.01.1960");
+        abr.GetDlgItem(IDC_IA_NAME)->SetFocus();
         EXPECT_EQ(page.GetLastEdit(), 1139u);
-        EXPECT_EQ(Text(abr, 1634), bruttoMonat);
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_MONAT), bruttoMonat);
         ui.PressCancel(dlg);
     });
     EXPECT_EQ(Messages(), "");
@@ -250,22 +252,22 @@ TEST_F(InfoAbrechnungTest, TheWriteBackOfComputedAmountsStartsNoCalculation)
         CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
         CInfoAbrechnungAnzeigeDlg& page = Anzeige(abr);
         Betrieb(abr, "Tischlerei Schwaz");
-        ui.Type(abr, 1640, "2000");
+        ui.Type(abr, IDC_IA_NETTO_MONAT, "2000");
         EXPECT_EQ(page.GetLastEdit(), 1640u);
-        const std::string brutto = Text(abr, 1634);
+        const std::string brutto = Text(abr, IDC_IA_BRUTTO_MONAT);
         // Leaving the edits writes their fields back into them.
-        abr.GetDlgItem(1634)->SetFocus();
-        abr.GetDlgItem(1635)->SetFocus();
-        abr.GetDlgItem(1875)->SetFocus();
+        abr.GetDlgItem(IDC_IA_BRUTTO_MONAT)->SetFocus();
+        abr.GetDlgItem(IDC_IA_BRUTTO_JAHR)->SetFocus();
+        abr.GetDlgItem(IDC_IA_NAME)->SetFocus();
         EXPECT_EQ(page.GetLastEdit(), 1640u);
-        EXPECT_EQ(Text(abr, 1634), brutto);
-        EXPECT_EQ(Text(abr, 1640), "2000,00");
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_MONAT), brutto);
+        EXPECT_EQ(Text(abr, IDC_IA_NETTO_MONAT), "2000,00");
         ASSERT_TRUE(SetReentryLock(TRUE));  // released by the calculation
         SetReentryLock(FALSE);
 
         ASSERT_TRUE(SetReentryLock(TRUE));
-        ui.Type(abr, 1634, "5000");
-        EXPECT_EQ(Text(abr, 1640), "2000,00");
+        ui.Type(abr, IDC_IA_BRUTTO_MONAT, "5000");
+        EXPECT_EQ(Text(abr, IDC_IA_NETTO_MONAT), "2000,00");
         SetReentryLock(FALSE);
         ui.PressCancel(dlg);
     });
@@ -278,9 +280,9 @@ TEST_F(InfoAbrechnungTest, OKStoresTheRowAndNoPayrollRecord)
     const std::string others = Content("InfoAbrechnung");
     InInfo([&](CDialog& dlg) {
         CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
-        ui.Type(abr, 1875, "Probe");
+        ui.Type(abr, IDC_IA_NAME, "Probe");
         Betrieb(abr, "Tischlerei Schwaz");
-        ui.Type(abr, 1634, "3000");
+        ui.Type(abr, IDC_IA_BRUTTO_MONAT, "3000");
         ui.PressOK(dlg);
     });
     EXPECT_EQ(Content("InfoAbrechnung"), others);
@@ -288,10 +290,10 @@ TEST_F(InfoAbrechnungTest, OKStoresTheRowAndNoPayrollRecord)
     EXPECT_EQ(Value("SELECT NettoMonat FROM InfoAbrechnung"), "217408");
     InInfo([&](CDialog& dlg) {
         CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
-        EXPECT_EQ(Text(abr, 1875), "Probe");
-        EXPECT_EQ(Text(abr, 1634), "3000,00");
-        EXPECT_EQ(Text(abr, 1640), "2174,08");
-        ui.Type(abr, 1634, "4000");
+        EXPECT_EQ(Text(abr, IDC_IA_NAME), "Probe");
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_MONAT), "3000,00");
+        EXPECT_EQ(Text(abr, IDC_IA_NETTO_MONAT), "2174,08");
+        ui.Type(abr, IDC_IA_BRUTTO_MONAT, "4000");
         ui.PressCancel(dlg);
     });
     EXPECT_EQ(Value("SELECT BruttoMonat FROM InfoAbrechnung"), "300000");
@@ -333,7 +335,7 @@ TEST_F(InfoAbrechnungTest, TheOfficialCasesOf2026ComeOutAsTheCalculatorSays)
     InInfo([&](CDialog& dlg) {
         CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
         CWnd& lst = Page(dlg, PAGE_LST);
-        auto* pendler = dynamic_cast<CComboBox*>(lst.GetDlgItem(2120));
+        auto* pendler = dynamic_cast<CComboBox*>(lst.GetDlgItem(IDC_IA_PENDLERPAUSCHALE));
         ASSERT_NE(pendler, nullptr);
         for (size_t k = 0; k < 50; ++k) {
             const TJson& fall = *moeglich[k * moeglich.size() / 50];
@@ -342,38 +344,38 @@ TEST_F(InfoAbrechnungTest, TheOfficialCasesOf2026ComeOutAsTheCalculatorSays)
             ShowPage(dlg, PAGE_LST);
             const bool avab = opt.Feld("avab") && opt.Feld("avab")->Zahl != 0;
             ui.Click(lst, avab ? 2122 : 2121);
-            ui.Type(lst, 2124, avab ? std::to_string(static_cast<int>(opt.Feld("kinder")->Zahl)) : "");
+            ui.Type(lst, IDC_IA_KINDER, avab ? std::to_string(static_cast<int>(opt.Feld("kinder")->Zahl)) : "");
             const LONG stufe = opt.Feld("pendler") ? PendlerStufe(opt.Feld("pendler")->Text) : 0;
-            if (lst.GetDlgItem(2437)->IsWindowEnabled())
-                ui.Type(lst, 2437, "");
+            if (lst.GetDlgItem(IDC_IA_PENDLEREURO)->IsWindowEnabled())
+                ui.Type(lst, IDC_IA_PENDLEREURO, "");
             for (int i = 0; i < pendler->GetCount(); ++i)
                 if (static_cast<LONG>(pendler->GetItemData(i)) == stufe)
-                    ui.Select(lst, 2120, i);
+                    ui.Select(lst, IDC_IA_PENDLERPAUSCHALE, i);
             if (stufe != 0)
-                ui.Type(lst, 2437, std::to_string(static_cast<int>(opt.Feld("km")->Zahl)));
+                ui.Type(lst, IDC_IA_PENDLEREURO, std::to_string(static_cast<int>(opt.Feld("km")->Zahl)));
             ShowPage(dlg, PAGE_ABRECHNUNG);
             Betrieb(abr, opt.Feld("land")->Text == "wien" ? "Filiale Wien" : "Tischlerei Schwaz");
 
-            Retype(abr, 1634, betragText(brutto));
+            Retype(abr, IDC_IA_BRUTTO_MONAT, betragText(brutto));
             std::string zeile;
             const std::pair<const char*, std::pair<long long, long long>> werte[] = {
-                {"netto", {euro(fall.Feld("netto")->Zahl), Cents(Text(abr, 1640))}},
-                {"sv", {-euro(fall.Feld("sv")->Zahl), Cents(Text(abr, 1656))}},
-                {"lst", {-euro(fall.Feld("lst")->Zahl), Cents(Text(abr, 1645))}},
+                {"netto", {euro(fall.Feld("netto")->Zahl), Cents(Text(abr, IDC_IA_NETTO_MONAT))}},
+                {"sv", {-euro(fall.Feld("sv")->Zahl), Cents(Text(abr, IDC_IA_SV_MONAT))}},
+                {"lst", {-euro(fall.Feld("lst")->Zahl), Cents(Text(abr, IDC_IA_LST_MONAT))}},
             };
             for (const auto& [name, soll_ist] : werte)
                 if (soll_ist.first != soll_ist.second)
                     zeile += std::string(" ") + name + " " + betragText(soll_ist.second) + " statt " +
                              betragText(soll_ist.first);
-            const std::string netto = Text(abr, 1640);
-            Retype(abr, 1640, netto);
-            const long long zurueck = Cents(Text(abr, 1634));
+            const std::string netto = Text(abr, IDC_IA_NETTO_MONAT);
+            Retype(abr, IDC_IA_NETTO_MONAT, netto);
+            const long long zurueck = Cents(Text(abr, IDC_IA_BRUTTO_MONAT));
             const std::string name = fall.Feld("fall")->Text + " " + betragText(brutto);
             if (zurueck < brutto - 1) {
                 // A smaller gross that nets the same to the cent: the search
                 // answers the smallest gross of a net.
-                Retype(abr, 1634, Text(abr, 1634));
-                if (Text(abr, 1640) == netto)
+                Retype(abr, IDC_IA_BRUTTO_MONAT, Text(abr, IDC_IA_BRUTTO_MONAT));
+                if (Text(abr, IDC_IA_NETTO_MONAT) == netto)
                     kleinerGleichesNetto.push_back(name + " <- " + betragText(zurueck));
                 else
                     zeile += " brutto aus netto " + betragText(zurueck);
@@ -404,33 +406,33 @@ TEST_F(InfoAbrechnungTest, TheLevyBoxesAndSVDeaktivieren)
 {
     InInfo([&](CDialog& dlg) {
         CWnd& sv = ShowPage(dlg, PAGE_SV);
-        ASSERT_TRUE(Checked(sv, 2108));
-        EXPECT_FALSE(Enabled(sv, 2114));
-        ui.Click(sv, 2108);  // AK off
-        EXPECT_TRUE(Enabled(sv, 2114));
-        EXPECT_FALSE(Enabled(sv, 2116));
-        ui.Click(sv, 2114);  // Ärzte-KU on
-        EXPECT_FALSE(Checked(sv, 2108));
-        EXPECT_FALSE(Enabled(sv, 2108));
+        ASSERT_TRUE(Checked(sv, IDC_IA_AK));
+        EXPECT_FALSE(Enabled(sv, IDC_IA_AKU));
+        ui.Click(sv, IDC_IA_AK);  // AK off
+        EXPECT_TRUE(Enabled(sv, IDC_IA_AKU));
+        EXPECT_FALSE(Enabled(sv, IDC_IA_WFF));
+        ui.Click(sv, IDC_IA_AKU);  // Ärzte-KU on
+        EXPECT_FALSE(Checked(sv, IDC_IA_AK));
+        EXPECT_FALSE(Enabled(sv, IDC_IA_AK));
         for (UINT id : {4192u, 4193u, 4194u, 2116u})
             EXPECT_TRUE(Enabled(sv, id)) << id;
-        EXPECT_FALSE(Enabled(sv, 4195));
-        ui.Click(sv, 2116);
-        EXPECT_TRUE(Enabled(sv, 4195));
-        ui.Click(sv, 2114);  // Ärzte-KU off
-        EXPECT_TRUE(Enabled(sv, 2108));
-        EXPECT_FALSE(Checked(sv, 2116));
-        EXPECT_FALSE(Enabled(sv, 4192));
+        EXPECT_FALSE(Enabled(sv, IDC_IA_WFF_MIN));
+        ui.Click(sv, IDC_IA_WFF);
+        EXPECT_TRUE(Enabled(sv, IDC_IA_WFF_MIN));
+        ui.Click(sv, IDC_IA_AKU);  // Ärzte-KU off
+        EXPECT_TRUE(Enabled(sv, IDC_IA_AK));
+        EXPECT_FALSE(Checked(sv, IDC_IA_WFF));
+        EXPECT_FALSE(Enabled(sv, IDC_IA_AKU_MIN));
 
         const UINT controls[] = {2099, 2118, 1372, 1373, 2430, 2431, 2432, 2433, 2434, 2435, 2294, 2106, 2107,
                                  2117, 4181, 4225, 4222, 4277, 2108, 2109, 2110, 2111, 2112, 2113, 2114, 2116};
-        ui.Click(sv, 2199);
+        ui.Click(sv, IDC_IA_KEINESV);
         for (UINT id : controls)
             EXPECT_FALSE(Enabled(sv, id)) << id;
-        ui.Click(sv, 2199);
-        EXPECT_TRUE(Enabled(sv, 2099));
-        EXPECT_TRUE(Enabled(sv, 2108));
-        EXPECT_TRUE(Enabled(sv, 1373));
+        ui.Click(sv, IDC_IA_KEINESV);
+        EXPECT_TRUE(Enabled(sv, IDC_IA_DIENSTVERH));
+        EXPECT_TRUE(Enabled(sv, IDC_IA_AK));
+        EXPECT_TRUE(Enabled(sv, IDC_IA_ANGESTELLTER));
         ui.PressCancel(dlg);
     });
     EXPECT_EQ(Messages(), "");
@@ -459,22 +461,22 @@ TEST_F(InfoAbrechnungTest, TheYearsDecideThePensionAndCommuterBoxes)
             CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
             Betrieb(abr, "Tischlerei Schwaz");
             // 64 years old: from 2019 on without the unemployment contribution.
-            ui.Type(abr, 1139, "01.01." + std::to_string(c.year - 64));
-            abr.GetDlgItem(1875)->SetFocus();
+            ui.Type(abr, IDC_IA_GEBURTSDATUM, "01.01." + std::to_string(c.year - 64));
+            abr.GetDlgItem(IDC_IA_NAME)->SetFocus();
             CWnd& sv = ShowPage(dlg, PAGE_SV);
-            EXPECT_EQ(Enabled(sv, 4181), c.pvHalb);
-            EXPECT_EQ(Enabled(sv, 4277), c.entfallDNA);
+            EXPECT_EQ(Enabled(sv, IDC_IA_PVHALB), c.pvHalb);
+            EXPECT_EQ(Enabled(sv, IDC_IA_PVENTFALLDNA), c.entfallDNA);
             if (c.year == 2026) {
                 // an apprentice never gets "PV Halb."
-                ASSERT_TRUE(Enabled(sv, 2435));
-                ui.Click(sv, 2435);
-                EXPECT_FALSE(Enabled(sv, 4181));
-                EXPECT_FALSE(Checked(sv, 4181));
+                ASSERT_TRUE(Enabled(sv, IDC_IA_LEHRLING_AB2016));
+                ui.Click(sv, IDC_IA_LEHRLING_AB2016);
+                EXPECT_FALSE(Enabled(sv, IDC_IA_PVHALB));
+                EXPECT_FALSE(Checked(sv, IDC_IA_PVHALB));
             }
             CWnd& lst = ShowPage(dlg, PAGE_LST);
-            ui.Select(lst, 2120, 1);
-            EXPECT_EQ(Enabled(lst, 2436), c.pendler);
-            EXPECT_EQ(Enabled(lst, 2437), c.pendler);
+            ui.Select(lst, IDC_IA_PENDLERPAUSCHALE, 1);
+            EXPECT_EQ(Enabled(lst, IDC_IA_PENDLERANTEIL), c.pendler);
+            EXPECT_EQ(Enabled(lst, IDC_IA_PENDLEREURO), c.pendler);
             ui.PressCancel(dlg);
         });
     }
@@ -487,14 +489,14 @@ TEST_F(InfoAbrechnungTest, ThePageCalculatesAgainWhenItIsShownAgain)
     InInfo([&](CDialog& dlg) {
         CWnd& abr = Page(dlg, PAGE_ABRECHNUNG);
         Betrieb(abr, "Tischlerei Schwaz");
-        ui.Type(abr, 1634, "3000");
-        EXPECT_EQ(Text(abr, 1635), "42000,00");
+        ui.Type(abr, IDC_IA_BRUTTO_MONAT, "3000");
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_JAHR), "42000,00");
         CWnd& sv = ShowPage(dlg, PAGE_SV);
-        ui.Type(sv, 1652, "0");
-        EXPECT_EQ(Text(abr, 1635), "42000,00");
+        ui.Type(sv, IDC_IA_ANZAHLSZ, "0");
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_JAHR), "42000,00");
         ShowPage(dlg, PAGE_ABRECHNUNG);
-        EXPECT_EQ(Text(abr, 1635), "36000,00");
-        EXPECT_EQ(Text(abr, 1655), "0,00");
+        EXPECT_EQ(Text(abr, IDC_IA_BRUTTO_JAHR), "36000,00");
+        EXPECT_EQ(Text(abr, IDC_IA_SZ_JAHR), "0,00");
         ui.PressCancel(dlg);
     });
     EXPECT_EQ(Messages(), "");

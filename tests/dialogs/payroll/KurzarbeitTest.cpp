@@ -7,6 +7,8 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/kurzarbeit/COV19KurzarbeitDlg.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/Berechnung.h"
 #include "payroll/Dienstverhaeltnis.h"
@@ -90,11 +92,11 @@ protected:
                      const std::function<void(CDialog& record)>& afterAssistant = {}, bool save = true)
     {
         SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
-        ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
-            ui.OnDialog(150, [&](CDialog& rec) {
-                ui.OnDialog(409, inAssistant);
-                ui.Click(rec, 4232);
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
+                ui.OnDialog(IDD_COV19_KURZARBEIT, inAssistant);
+                ui.Click(rec, IDC_ABR_COVID);
                 if (afterAssistant)
                     afterAssistant(rec);
                 if (save)
@@ -102,7 +104,7 @@ protected:
                 else
                     ui.PressCancel(rec);
             });
-            ui.Click(list, 1128);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -195,32 +197,32 @@ TEST_F(KurzarbeitTest, TheAssistantProposesDaysAndGuarantee)
         OnAssistant(
             [&](CDialog& dlg) {
                 opened = true;
-                EXPECT_EQ(dlg.GetDlgItemText(4251), "März 2026");
-                EXPECT_EQ(dlg.GetDlgItemText(4242), c.svTage);
-                EXPECT_EQ(dlg.GetDlgItemText(1574), "30");
-                EXPECT_EQ(dlg.GetDlgItemText(4243), c.garantie);
-                EXPECT_EQ(dlg.GetDlgItemText(4244), c.rate);
-                EXPECT_EQ(dlg.GetDlgItemText(4245), c.aliquot);
-                EXPECT_EQ(dlg.GetDlgItemText(4249), "3000,00");
-                ui.Type(dlg, 4242, "40");
-                EXPECT_EQ(dlg.GetDlgItemText(4242), "30");
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_MONAT), "März 2026");
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_SVTAGE), c.svTage);
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_SVTAGE_MONAT), "30");
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_GARANTIE_MONAT), c.garantie);
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_ERSATZRATE), c.rate);
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_GARANTIE_ALIQUOT), c.aliquot);
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_BRUTTO_IN_GARANTIE), "3000,00");
+                ui.Type(dlg, IDC_KUA_SVTAGE, "40");
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_SVTAGE), "30");
                 // Emptied, the days are proposed again when the clerk leaves the field.
-                ui.Type(dlg, 4242, "");
-                EXPECT_EQ(dlg.GetDlgItemText(4242), "");
-                ui.Type(dlg, 4250, "");
-                EXPECT_EQ(dlg.GetDlgItemText(4242), c.svTage);
+                ui.Type(dlg, IDC_KUA_SVTAGE, "");
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_SVTAGE), "");
+                ui.Type(dlg, IDC_KUA_STUNDEN_URLAUB, "");
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_SVTAGE), c.svTage);
                 if (c.bandMissing) {
                     EXPECT_NE(Messages().find("für dieses Entgelt nicht hinterlegt"), std::string::npos) << Messages();
                     ui.PressOK(dlg);
                     EXPECT_NE(Messages().find(kKeineGarantie), std::string::npos);
                     // A typed guarantee stays until the days, hours or basis change.
-                    ui.Type(dlg, 4245, "1500");
-                    ui.Type(dlg, 4237, "5000,00");
-                    EXPECT_EQ(dlg.GetDlgItemText(4245), "1500,00");
-                    EXPECT_EQ(dlg.GetDlgItemText(4246), "");  // 1500 less 3000 inside the guarantee
-                    EXPECT_EQ(dlg.GetDlgItemText(4247), "2000,00");
-                    ui.Type(dlg, 4242, "20");
-                    EXPECT_EQ(dlg.GetDlgItemText(4245), "0,00");
+                    ui.Type(dlg, IDC_KUA_GARANTIE_ALIQUOT, "1500");
+                    ui.Type(dlg, IDC_KUA_BMGL_SV, "5000,00");
+                    EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_GARANTIE_ALIQUOT), "1500,00");
+                    EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_UNTERSTUETZUNG), "");  // 1500 less 3000 inside the guarantee
+                    EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_ERHOEHUNG_SV), "2000,00");
+                    ui.Type(dlg, IDC_KUA_SVTAGE, "20");
+                    EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_GARANTIE_ALIQUOT), "0,00");
                 }
                 ui.PressCancel(dlg);
             },
@@ -239,9 +241,9 @@ TEST_F(KurzarbeitTest, TheAmountsBecomeTheGroupLines)
     SeedGroupWageTypes();
     const LONG nr = SeedShortTimeRecord(einAustritt, {}, true);
     OnAssistant([&](CDialog& dlg) {
-        EXPECT_EQ(dlg.GetDlgItemText(4246), "1184,44");
-        EXPECT_EQ(dlg.GetDlgItemText(4247), "1815,56");
-        EXPECT_EQ(dlg.GetDlgItemText(4248), "500,00");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_UNTERSTUETZUNG), "1184,44");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_ERHOEHUNG_SV), "1815,56");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_ERHOEHUNG_BV), "500,00");
         ui.PressOK(dlg);
     });
     EXPECT_EQ(GroupLines(), (std::vector<std::string>{"671 118444", "672 181556", "673 50000"}));
@@ -252,10 +254,10 @@ TEST_F(KurzarbeitTest, TheAmountsBecomeTheGroupLines)
                                          {"Betrag", "10,00"}});
     Settle(nr);
     OnAssistant([&](CDialog& dlg) {
-        ui.Type(dlg, 4238, "6000,00");
-        ui.Type(dlg, 4245, "3500,00");
-        EXPECT_EQ(dlg.GetDlgItemText(4246), "500,00");
-        EXPECT_EQ(dlg.GetDlgItemText(4248), "");
+        ui.Type(dlg, IDC_KUA_BMGL_BV, "6000,00");
+        ui.Type(dlg, IDC_KUA_GARANTIE_ALIQUOT, "3500,00");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_UNTERSTUETZUNG), "500,00");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_ERHOEHUNG_BV), "");
         ui.PressOK(dlg);
     });
     EXPECT_EQ(GroupLines(), (std::vector<std::string>{"671 50000", "672 250000"}));
@@ -272,8 +274,8 @@ TEST_F(KurzarbeitTest, WithoutMarkedLinesNothingIsBooked)
     SeedShortTimeRecord(einAustritt, {}, false);
     ui.AnswerNextMessageBox(IDNO);
     OnAssistant([&](CDialog& dlg) {
-        EXPECT_EQ(dlg.GetDlgItemText(4249), "0,00");
-        EXPECT_EQ(dlg.GetDlgItemText(4246), "4184,44");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_BRUTTO_IN_GARANTIE), "0,00");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_UNTERSTUETZUNG), "4184,44");
         ui.PressOK(dlg);
     });
     EXPECT_NE(Messages().find("Soll die Option für die erste laufende Lohnart '9100 Gehalt' automatisch gesetzt "
@@ -287,7 +289,7 @@ TEST_F(KurzarbeitTest, WithoutMarkedLinesNothingIsBooked)
     ui.ClearMessages();
     ui.AnswerNextMessageBox(IDYES);
     OnAssistant([&](CDialog& dlg) {
-        EXPECT_EQ(dlg.GetDlgItemText(4249), "3000,00");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_KUA_BRUTTO_IN_GARANTIE), "3000,00");
         ui.PressOK(dlg);
     });
     EXPECT_EQ(Value("SELECT COV19InnerhalbBruttoGarantie FROM AbrLohnart WHERE Betrag = 300000"), "-1");

@@ -11,6 +11,7 @@
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
 #include "forms/NrSelection.h"
 #include "forms/SVGruppenMappingData.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/support/RecordSeed.h"
 
@@ -105,11 +106,11 @@ TEST_F(MBGMUmstellungDlgTest, TheListShowsProposalsAndHints)
     std::vector<std::string> alle;
     std::vector<std::string> landForst;
     Run([&](CDialog& d) {
-        rows = ListRows(d, 1040);
+        rows = ListRows(d, IDC_DB_LIST);
         ui.Click(d, 1715);
-        alle = ListRows(d, 1040);
+        alle = ListRows(d, IDC_DB_LIST);
         ui.Click(d, 4221);
-        landForst = ListRows(d, 1040);
+        landForst = ListRows(d, IDC_DB_LIST);
         ui.PressCancel(d);
     });
     EXPECT_EQ(rows, (std::vector<std::string>{
@@ -133,7 +134,7 @@ TEST_F(MBGMUmstellungDlgTest, SpeichernAppliesOnlyTheAutomaticProposals)
         ui.Click(d, 1987);
         ui.AnswerNextMessageBox(IDYES);
         ui.Click(d, 2358);
-        after = ListRows(d, 1040);
+        after = ListRows(d, IDC_DB_LIST);
         ui.PressCancel(d);
     });
     EXPECT_EQ(ui.LastMessage(), "mBGM-Beschäftigungsgruppe für 1 Einträge erfolgreich übernommen!");

@@ -7,6 +7,9 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/Berechnung.h"
 #include "payroll/Dienstverhaeltnis.h"
@@ -41,43 +44,43 @@ TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
     ASSERT_TRUE(ui.IsMenuItemEnabled(Frame(), {"&Abrechnung", "&Automatische Abrechnung..."}));
 
     std::string basisNetto;
-    ui.OnDialog(140, [&](CDialog& list) {
+    ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
         EXPECT_EQ(list.GetWindowText(), "Manuelle Abrechnung (März 2026)");
-        EXPECT_EQ(Rows(list, 1040), (std::vector<std::string>{"1|Huber|Anna|01.03.2015|||", "2|Berger|Anna|01.03.2015|||",
+        EXPECT_EQ(Rows(list, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|01.03.2015|||", "2|Berger|Anna|01.03.2015|||",
                                                               "3|Moser|Anna|01.03.2015|||"}));
-        EXPECT_FALSE(list.GetDlgItem(1128)->IsWindowEnabled());  // a row without record
-        ui.OnDialog(150, [&](CDialog& rec) {
+        EXPECT_FALSE(list.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled());  // a row without record
+        ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
             EXPECT_EQ(rec.GetWindowText(), "Abrechnung bearbeiten (März 2026) - [1 Huber Anna 15.05.1985]");
-            EXPECT_EQ(Rows(rec, 1040), (std::vector<std::string>{"9100|Gehalt||||3.000,00"}));
-            basisNetto = rec.GetDlgItemText(1163);
+            EXPECT_EQ(Rows(rec, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00"}));
+            basisNetto = rec.GetDlgItemText(IDC_ABR_AUSZAHLUNG);
             AddLine(rec, "9200 Überstunden", "150,00");
             AddLine(rec, "9300 Prämie", "500,00");
-            EXPECT_EQ(Rows(rec, 1040), (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9200|Überstunden||||150,00",
+            EXPECT_EQ(Rows(rec, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9200|Überstunden||||150,00",
                                                                  "9300|Prämie||||500,00"}));
-            EXPECT_EQ(rec.GetDlgItemText(1119), "3.650,00");
-            EXPECT_NE(rec.GetDlgItemText(1163), basisNetto);
-            EXPECT_EQ(rec.GetDlgItemText(2198), Netto(rec));
-            ui.OnDialog(253, [&](CDialog& changes) {
+            EXPECT_EQ(rec.GetDlgItemText(IDC_ABR_BRUTTO), "3.650,00");
+            EXPECT_NE(rec.GetDlgItemText(IDC_ABR_AUSZAHLUNG), basisNetto);
+            EXPECT_EQ(rec.GetDlgItemText(IDC_ABR_NETTO), Netto(rec));
+            ui.OnDialog(IDD_AENDERUNG_ANZEIGE, [&](CDialog& changes) {
                 EXPECT_EQ(changes.GetWindowText(), "Änderungen der Abrechnung - [1 Huber Anna 15.05.1985]");
-                EXPECT_FALSE(Rows(changes, 1599).empty());
+                EXPECT_FALSE(Rows(changes, IDC_AENDERUNG_LISTE).empty());
                 ui.PressOK(changes);
             });
-            ui.Click(rec, 1599);
+            ui.Click(rec, IDC_ABR_AENDERUNGEN);
             ui.PressOK(rec);
         });
-        ui.Select(list, 1040, 0);
-        ui.Click(list, 1027);
+        ui.Select(list, IDC_DB_LIST, 0);
+        ui.Click(list, IDC_DB_NEW);
         // The record's last change is today.
-        EXPECT_EQ(Rows(list, 1040)[0], "1|Huber|Anna|01.03.2015||" + Today() + "|");
+        EXPECT_EQ(Rows(list, IDC_DB_LIST)[0], "1|Huber|Anna|01.03.2015||" + Today() + "|");
         ui.PressOK(list);
     });
     ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Manuelle Abrechnung..."}));
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrLohnart"), "3");
 
-    ui.OnDialog(157, [&](CDialog& sel) {
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) {
         EXPECT_EQ(sel.GetWindowText(), "Automatische Abrechnung (März 2026)");
-        EXPECT_EQ(SelectedRows(sel, 1040), (std::vector<int>{1, 2}));  // the first has its record
+        EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST), (std::vector<int>{1, 2}));  // the first has its record
         ui.PressOK(sel);
     });
     ui.AnswerNextMessageBox(IDYES);
@@ -109,8 +112,8 @@ TEST_F(ManualPayrollTest, ACancelledAutomaticRunLeavesTheFileAsItWas)
             static_cast<CStatusBar&>(wnd).GetPaneText(0).rfind("Berechne Abrechnung", 0) == 0 && ++calculated == 500)
             ui.SetKeyDown(VK_ESCAPE, true);
     });
-    ui.OnDialog(157, [&](CDialog& sel) {
-        EXPECT_EQ(SelectedRows(sel, 1040).size(), 1000u);
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) {
+        EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST).size(), 1000u);
         ui.PressOK(sel);
     });
     Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);

@@ -4,6 +4,7 @@
 // provisions basis, Cancel, and the provisions run that follows the option.
 #include "app/QDLohnApp.h"
 #include "dialogs/payroll/tools/OptionenDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/reports/MainViewFixture.h"
@@ -34,8 +35,8 @@ protected:
     // Brings the page to the front and hands it over.
     CWnd& ShowPage(CDialog& dlg, int index)
     {
-        ui.Select(dlg, 1028, index);
-        return *dlg.GetDlgItem(1028)->GetDlgItem(static_cast<int>(kOptionsPageIds[index]));
+        ui.Select(dlg, IDC_DB_TAB, index);
+        return *dlg.GetDlgItem(IDC_DB_TAB)->GetDlgItem(static_cast<int>(kOptionsPageIds[index]));
     }
     std::string Option(const std::string& column) { return Value("SELECT " + column + " FROM Optionen"); }
 };
@@ -105,7 +106,7 @@ TEST_F(OptionsDialogTest, DvoNeedsClientNumberAndBusinessYear)
             EXPECT_EQ(dlg.IsEnded() != FALSE, !*c.refusal);
             if (*c.refusal) {
                 // The tab stays where it was.
-                EXPECT_EQ(dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028))->GetCurSel(), PAGE_ALLGEMEIN);
+                EXPECT_EQ(dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB))->GetCurSel(), PAGE_ALLGEMEIN);
                 ui.PressCancel(dlg);
             }
         });

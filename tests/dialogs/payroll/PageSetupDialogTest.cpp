@@ -4,6 +4,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "dialogs/payroll/tools/PageSetupDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/reports/MainViewFixture.h"
@@ -29,7 +30,7 @@ protected:
         ASSERT_TRUE(Driver().ChooseMenuItem({"&Datei", "Seite ein&richten..."})) << Messages();
         ASSERT_TRUE(opened);
     }
-    static CTabCtrl& Tab(CDialog& dlg) { return *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028)); }
+    static CTabCtrl& Tab(CDialog& dlg) { return *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB)); }
     static CWnd& Page(CDialog& dlg, UINT id) { return *Tab(dlg).GetDlgItem(static_cast<int>(id)); }
     std::string Stored(const char* name)
     {
@@ -67,7 +68,7 @@ TEST_F(PageSetupDialogTest, ArrowsStepByAHundredthWithinTheTypesRange)
     InPageSetup([&](CDialog& dlg) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.edit) + " " + c.start);
-            ui.Select(dlg, 1028, c.page == IDD_PAGESETUP_RAENDER ? 1 : 0);
+            ui.Select(dlg, IDC_DB_TAB, c.page == IDD_PAGESETUP_RAENDER ? 1 : 0);
             CWnd& page = Page(dlg, c.page);
             page.GetDlgItem(static_cast<int>(c.edit))->SetWindowText(c.start);
             auto* arrows = dynamic_cast<CSpinButtonCtrl*>(page.GetDlgItem(static_cast<int>(c.arrows)));
@@ -103,7 +104,7 @@ TEST_F(PageSetupDialogTest, AMarginBelowThePrintersAsksFirst)
         if (c.answer)
             ui.AnswerNextMessageBox(c.answer);
         InPageSetup([&](CDialog& dlg) {
-            ui.Select(dlg, 1028, 1);
+            ui.Select(dlg, IDC_DB_TAB, 1);
             ui.Type(Page(dlg, IDD_PAGESETUP_RAENDER), 1381, c.typed);
             ui.PressOK(dlg);
             EXPECT_EQ(dlg.IsEnded() != FALSE, c.closed);
@@ -128,7 +129,7 @@ TEST_F(PageSetupDialogTest, PhysicalMarginsFillTheEightEdits)
     ui.Host().m_printer.dpiY = 600;
     ui.Host().m_printer.offsetY = 118;  // 0,50 cm
     InPageSetup([&](CDialog& dlg) {
-        ui.Select(dlg, 1028, 1);
+        ui.Select(dlg, IDC_DB_TAB, 1);
         CWnd& page = Page(dlg, IDD_PAGESETUP_RAENDER);
         ui.Click(page, IDC_PAGESETUP_PHYS_RAENDER);
         // Portrait left, top, right, bottom; then landscape, turned.
@@ -143,7 +144,7 @@ TEST_F(PageSetupDialogTest, PhysicalMarginsFillTheEightEdits)
     EXPECT_EQ(Stored("PortraitTop"), "1,00");
     ui.Host().m_printer.available = false;
     InPageSetup([&](CDialog& dlg) {
-        ui.Select(dlg, 1028, 1);
+        ui.Select(dlg, IDC_DB_TAB, 1);
         CWnd& page = Page(dlg, IDD_PAGESETUP_RAENDER);
         ui.Click(page, IDC_PAGESETUP_PHYS_RAENDER);
         EXPECT_EQ(page.GetDlgItemText(1381), "0,00");

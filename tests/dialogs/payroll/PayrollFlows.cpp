@@ -6,6 +6,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "forms/ListWrapper.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AbrechnungCalc.h"
 #include "payroll/Berechnung.h"
 #include "payroll/Dienstverhaeltnis.h"
@@ -58,7 +59,7 @@ void ManualPayrollTest::AddLine(CDialog& record, const std::string& lohnart, con
         ui.Type(line, 1161, betrag);
         ui.PressOK(line);
     });
-    ui.Click(record, 1027);
+    ui.Click(record, IDC_DB_NEW);
 }
 
 std::string ManualPayrollTest::Recalculated(LONG abrechnungNr)

@@ -5,6 +5,9 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/NumberText.h"
@@ -24,19 +27,19 @@ TEST_F(ManualPayrollTest, FurtherRecordsOfAnEmploymentAreNumbered)
     SeedRecord(huber, "01.03.2026", {{"Aufrollungen", "J"}});
     SeedRecord(huber);
     SeedRecord(huber);
-    ui.OnDialog(140, [&](CDialog& list) {
-        EXPECT_EQ(Rows(list, 1040), (std::vector<std::string>{"1|Huber|Anna|01.03.2015||10.03.2026|Ja",
+    ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+        EXPECT_EQ(Rows(list, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|01.03.2015||10.03.2026|Ja",
                                                               "1|Huber|Anna|01.03.2015||10.03.2026 (2)|",
                                                               "1|Huber|Anna|01.03.2015||10.03.2026 (3)|",
                                                               "2|Berger|Anna|01.03.2015|||"}));
         // Edit and Delete count on a record row only.
         for (int row : {1, 3}) {
-            ui.Select(list, 1040, row);
+            ui.Select(list, IDC_DB_LIST, row);
             ui.Pump();
-            EXPECT_EQ(list.GetDlgItem(1128)->IsWindowEnabled() != FALSE, row == 1) << row;
-            EXPECT_EQ(list.GetDlgItem(1032)->IsWindowEnabled() != FALSE, row == 1) << row;
-            EXPECT_EQ(list.GetDlgItem(1515)->IsWindowEnabled() != FALSE, row == 1) << row;
-            EXPECT_TRUE(list.GetDlgItem(1027)->IsWindowEnabled());
+            EXPECT_EQ(list.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled() != FALSE, row == 1) << row;
+            EXPECT_EQ(list.GetDlgItem(IDC_DB_DELETE)->IsWindowEnabled() != FALSE, row == 1) << row;
+            EXPECT_EQ(list.GetDlgItem(IDC_ABR_AUFROLLUNG)->IsWindowEnabled() != FALSE, row == 1) << row;
+            EXPECT_TRUE(list.GetDlgItem(IDC_DB_NEW)->IsWindowEnabled());
         }
         ui.PressOK(list);
     });
@@ -69,15 +72,15 @@ TEST_F(ManualPayrollTest, NewOnARowWithARecordAsks)
         SeedRecord(huber, "01.03.2026", c.aufgerollt[0] ? TRecordValues{{"AufgerolltMonat", c.aufgerollt}} : TRecordValues{});
         ui.ClearMessages();
         bool opened = false;
-        ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+            ui.Select(list, IDC_DB_LIST, 0);
             if (c.opens)
-                ui.OnDialog(150, [&](CDialog& rec) {
+                ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
                     opened = true;
                     ui.PressCancel(rec);
                 });
             ui.AnswerNextMessageBox(c.answer);
-            ui.Click(list, 1027);
+            ui.Click(list, IDC_DB_NEW);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -152,25 +155,25 @@ TEST_F(ManualPayrollTest, TheReadOnlyDecision)
         ui.ClearMessages();
         std::string title;
         bool hasOk = false;
-        ui.OnDialog(140, [&](CDialog& list) {
-            EXPECT_EQ(list.GetDlgItemText(1128), c.closedMonth ? "A&nzeigen" : "&Bearbeiten");
-            ui.Select(list, 1040, 0);
-            EXPECT_EQ(list.GetDlgItem(1027)->IsWindowEnabled() == FALSE, c.closedMonth);
-            EXPECT_EQ(list.GetDlgItem(1032)->IsWindowEnabled() == FALSE, c.closedMonth);
-            ui.OnDialog(150, [&](CDialog& rec) {
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+            EXPECT_EQ(list.GetDlgItemText(IDC_DB_EDIT), c.closedMonth ? "A&nzeigen" : "&Bearbeiten");
+            ui.Select(list, IDC_DB_LIST, 0);
+            EXPECT_EQ(list.GetDlgItem(IDC_DB_NEW)->IsWindowEnabled() == FALSE, c.closedMonth);
+            EXPECT_EQ(list.GetDlgItem(IDC_DB_DELETE)->IsWindowEnabled() == FALSE, c.closedMonth);
+            ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
                 title = rec.GetWindowText();
                 hasOk = rec.GetDlgItem(IDOK) != nullptr;
                 if (!hasOk) {
                     EXPECT_EQ(rec.GetDlgItemText(IDCANCEL), "&Schließen");
                 }
-                EXPECT_EQ(rec.GetDlgItem(1027)->IsWindowEnabled() == FALSE, c.readOnly);
+                EXPECT_EQ(rec.GetDlgItem(IDC_DB_NEW)->IsWindowEnabled() == FALSE, c.readOnly);
                 ui.PressCancel(rec);
             });
             if (c.mBGM == 2)
                 ui.AnswerNextTaskDialog(TaskDialogResult{c.answer, 0, false});
             else if (c.answer)
                 ui.AnswerNextMessageBox(c.answer);
-            ui.Click(list, 1128);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -241,11 +244,11 @@ TEST_F(ManualPayrollTest, DeleteRefusesWhatOthersDependOn)
                          {{"PfaendungNr", S(pfaendung)}, {"AbrechnungNr", S(nr)}, {"Betrag", "100,00"}, {"Bezahlt", "J"}});
         }
         ui.ClearMessages();
-        ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+            ui.Select(list, IDC_DB_LIST, 0);
             if (c.deleted)
                 ui.AnswerNextMessageBox(IDYES);
-            ui.Click(list, 1032);
+            ui.Click(list, IDC_DB_DELETE);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);

@@ -5,8 +5,10 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "dialogs/payroll/record/AbrechnungFunktionen.h"
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "forms/WndDBExt.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/NumberText.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
@@ -44,20 +46,20 @@ TEST_F(ManualPayrollTest, TheDeductionRowsFollowTheMonth)
         const LONG nr = SeedRecord(huber, c.seeded, amounts);
         InsertRecord(Db(), DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)}, {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")}, {"Betrag", "3000,00"}});
         SetPeriod(c.month, CDateTime(2026, 3, 1));
-        ui.OnDialog(140, [&](CDialog& list) {
-            ui.Select(list, 1040, 0);
-            ui.OnDialog(150, [&](CDialog& rec) {
-                std::vector<std::string> rows = Rows(rec, 1040);
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
+                std::vector<std::string> rows = Rows(rec, IDC_DB_LIST);
                 ASSERT_FALSE(rows.empty());
                 EXPECT_EQ(rows[0], "9100|Gehalt||||3.000,00");
                 rows.erase(rows.begin());
                 EXPECT_EQ(rows, c.deductions);
                 // The deduction rows are no lines: neither Edit nor Delete.
-                ui.Select(rec, 1040, 1);
-                EXPECT_FALSE(rec.GetDlgItem(1128)->IsWindowEnabled());
+                ui.Select(rec, IDC_DB_LIST, 1);
+                EXPECT_FALSE(rec.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled());
                 ui.PressCancel(rec);
             });
-            ui.Click(list, 1128);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -74,31 +76,31 @@ TEST_F(ManualPayrollTest, AliquotedLinesAndACancelledLineDialog)
     Sql("UPDATE EinAustritt SET Eintritt = '2026-03-17'");
     SeedWageTypes();
     std::string brutto;
-    ui.OnDialog(140, [&](CDialog& list) {
-        ui.Select(list, 1040, 0);
-        ui.OnDialog(150, [&](CDialog& rec) {
-            EXPECT_EQ(rec.GetDlgItemText(1575), "15");
-            ui.OnDialog(152, [&](CDialog& line) {
-                ui.Select(line, 1153, "9300 Prämie");
-                ui.Type(line, 1161, "1000,00");
-                ui.SetCheck(line, 1321, BST_CHECKED);
+    ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
+        ui.Select(list, IDC_DB_LIST, 0);
+        ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
+            EXPECT_EQ(rec.GetDlgItemText(IDC_ABR_LSTTAGE), "15");
+            ui.OnDialog(IDD_ABR_LOHNART, [&](CDialog& line) {
+                ui.Select(line, IDC_LINE_LOHNART, "9300 Prämie");
+                ui.Type(line, IDC_LINE_BETRAG, "1000,00");
+                ui.SetCheck(line, IDC_LINE_AUTOALIQUOT, BST_CHECKED);
                 ui.PressOK(line);
             });
-            ui.Click(rec, 1027);
-            EXPECT_EQ(Rows(rec, 1040)[1], "9300|Prämie||||500,00");
-            brutto = rec.GetDlgItemText(1119);
-            ui.Select(rec, 1040, 1);
-            ui.OnDialog(152, [&](CDialog& line) {
-                EXPECT_EQ(line.GetDlgItemText(1161), "1000,00");
-                ui.Type(line, 1161, "4000,00");
+            ui.Click(rec, IDC_DB_NEW);
+            EXPECT_EQ(Rows(rec, IDC_DB_LIST)[1], "9300|Prämie||||500,00");
+            brutto = rec.GetDlgItemText(IDC_ABR_BRUTTO);
+            ui.Select(rec, IDC_DB_LIST, 1);
+            ui.OnDialog(IDD_ABR_LOHNART, [&](CDialog& line) {
+                EXPECT_EQ(line.GetDlgItemText(IDC_LINE_BETRAG), "1000,00");
+                ui.Type(line, IDC_LINE_BETRAG, "4000,00");
                 ui.PressCancel(line);
             });
-            ui.Click(rec, 1128);
-            EXPECT_EQ(Rows(rec, 1040)[1], "9300|Prämie||||500,00");
-            EXPECT_EQ(rec.GetDlgItemText(1119), brutto);
+            ui.Click(rec, IDC_DB_EDIT);
+            EXPECT_EQ(Rows(rec, IDC_DB_LIST)[1], "9300|Prämie||||500,00");
+            EXPECT_EQ(rec.GetDlgItemText(IDC_ABR_BRUTTO), brutto);
             ui.PressOK(rec);
         });
-        ui.Click(list, 1027);
+        ui.Click(list, IDC_DB_NEW);
         ui.PressOK(list);
     });
     Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);

@@ -4,6 +4,7 @@
 // with a control, the list columns with their widths and alignment.
 #include "db/TableRegistry.h"
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "forms/WndDBExt.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,20 +60,20 @@ std::set<UINT> BasisControls()
 TEST_F(RecordTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndItsFields)
 {
     const Dialog dialogs[] = {
-        {140, 140, "Manuelle Abrechnung", {1721, 1040, 1027, 1128, 1032, 1515, 2251, IDOK}, {}},
-        {157, 140, "Automatische Abrechnung", {1721, 1040, 1332, 1333, 1334, 2251, IDOK, IDCANCEL}, {}},
+        {140, 140, "Manuelle Abrechnung", {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1515, 2251, IDOK}, {}},
+        {157, 140, "Automatische Abrechnung", {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_MARK_ALL, IDC_DB_MARK_NONE, IDC_DB_STANDARD, 2251, IDOK, IDCANCEL}, {}},
         {150, 150, "Abrechnung bearbeiten",
-         {1040, 9000, 1027, 1128, 1032, 4232, 1298, 1403, 1074, 1599, 2193, 2198, 1994, 1995, 4223, 4224, 4233, 4234,
+         {IDC_DB_LIST, 9000, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 4232, 1298, 1403, 1074, 1599, 2193, 2198, 1994, 1995, 4223, 4224, 4233, 4234,
           4253, 4254, IDOK, IDCANCEL},
          BasisControls()},
-        {236, 236, "Benachrichtigungen anzeigen", {1040, IDOK}, {}},
-        {158, 158, "Aktuelle Benachrichtigungen der markierten Dienstnehmer anzeigen", {1040, IDOK, IDCANCEL}, {}},
-        {153, 153, "Benachrichtigungen des Dienstnehmers", {1040, IDOK}, {}},
+        {236, 236, "Benachrichtigungen anzeigen", {IDC_DB_LIST, IDOK}, {}},
+        {158, 158, "Aktuelle Benachrichtigungen der markierten Dienstnehmer anzeigen", {IDC_DB_LIST, IDOK, IDCANCEL}, {}},
+        {153, 153, "Benachrichtigungen des Dienstnehmers", {IDC_DB_LIST, IDOK}, {}},
         {237, 237, "Benachrichtigung bearbeiten", {1072, 1074, IDOK, IDCANCEL}, {}},
         // The change list fills list 1599 itself; the form's list field is bound to nothing.
-        {253, 253, "Änderungen der Abrechnung", {1599, IDOK}, {1040}},
-        {254, 254, "Änderungen der Abrechnung", {1599, 1604, 6, 7, IDCANCEL}, {1040}},
-        {266, 266, "Änderungen der Abrechnung", {1599, IDOK, IDCANCEL}, {1040}},
+        {253, 253, "Änderungen der Abrechnung", {1599, IDOK}, {IDC_DB_LIST}},
+        {254, 254, "Änderungen der Abrechnung", {1599, 1604, 6, 7, IDCANCEL}, {IDC_DB_LIST}},
+        {266, 266, "Änderungen der Abrechnung", {1599, IDOK, IDCANCEL}, {IDC_DB_LIST}},
         {409, 409, "Lohnarten-Assistent Covid-19-Kurzarbeit",
          {4251, 4236, 4237, 4238, 4239, 4242, 1574, 1136, 4250, 4243, 4244, 4245, 4249, 4252, 4246, 4247, 4248, IDOK,
           IDCANCEL},

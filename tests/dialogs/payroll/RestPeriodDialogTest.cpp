@@ -1,5 +1,7 @@
 // A rest period of the employee's page "Vorbezüge/Ruhezeiten" opens in the
 // period dialog: its save check asks about a start on a weekend day.
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "forms/WndDBExt.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
 
@@ -11,9 +13,9 @@ TEST_F(RestPeriodDialogTest, ARestPeriodOpensInThePeriodDialog)
 {
     SeedEmployee("1");
     bool asked = false;
-    ui.OnDialog(169, [&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& record) {
-            CDialog& page = ShowPage(record, 181);
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& record) {
+            CDialog& page = ShowPage(record, IDD_DN_VORBEZUG);
             ui.OnDialog(243, [&](CDialog& period) {
                 ui.Type(period, 1081, "18.01.2025");  // a Saturday
                 ui.Type(period, 1157, "Karenz");
@@ -22,10 +24,10 @@ TEST_F(RestPeriodDialogTest, ARestPeriodOpensInThePeriodDialog)
                 asked = !period.IsEnded();
                 ui.PressCancel(period);
             });
-            ui.Click(page, 1027);
+            ui.Click(page, IDC_DB_NEW);
             ui.PressCancel(record);
         });
-        ui.Click(list, 1128);
+        ui.Click(list, IDC_DB_EDIT);
         ui.PressOK(list);
     });
     ASSERT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."})) << Messages();

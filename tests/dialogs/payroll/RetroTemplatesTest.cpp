@@ -3,6 +3,7 @@
 // table registry binds; the list column of the retro-calculations.
 #include "db/TableRegistry.h"
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "forms/WndDBExt.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ std::set<UINT> RecordControlsButTheLines()
     std::set<UINT> ids;
     const CDBTableDesc* desc = CTableRegistry::Find(150);
     for (WORD i = 0; desc && i < desc->nFields; ++i)
-        if (desc->pFields[i].nCtrlId != 65535 && desc->pFields[i].nCtrlId != 1040)
+        if (desc->pFields[i].nCtrlId != 65535 && desc->pFields[i].nCtrlId != IDC_DB_LIST)
             ids.insert(desc->pFields[i].nCtrlId);
     return ids;
 }
@@ -45,10 +46,10 @@ TEST(RetroTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndIts
         std::set<UINT> notOnPage;
     };
     const Dialog dialogs[] = {
-        {155, 155, "Aufrollung", {1040, 1027, 1128, 1032, IDOK}, {}},
+        {155, 155, "Aufrollung", {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, IDOK}, {}},
         {156, 156, "Aufrollung erstellen ab",
          {1262, 1263, 1264, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273, IDOK, IDCANCEL}, {}},
-        {310, 150, "Entgelt verteilen", {1040, 1027, 1128, 1032, IDOK, IDCANCEL}, RecordControlsButTheLines()},
+        {310, 150, "Entgelt verteilen", {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, IDOK, IDCANCEL}, RecordControlsButTheLines()},
     };
     for (const Dialog& dialog : dialogs) {
         SCOPED_TRACE(dialog.id);

@@ -9,6 +9,7 @@
 #include "db/TableIds.h"
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "forms/NrSelection.h"
+#include "forms/WndDBExt.h"
 #include "tests/support/RecordSeed.h"
 
 #include <fstream>
@@ -96,10 +97,10 @@ TEST_F(SEPAUmstellungDlgTest, TheAutomaticConversionWritesTheSelectedRows)
     std::vector<std::string> before;
     std::vector<std::string> after;
     Run([&](CDialog& d) {
-        before = ListRows(d, 1040);
+        before = ListRows(d, IDC_DB_LIST);
         ui.AnswerNextMessageBox(IDYES);
         ui.Click(d, 2358);
-        after = ListRows(d, 1040);
+        after = ListRows(d, IDC_DB_LIST);
         ui.PressCancel(d);
     });
     EXPECT_EQ(before, (std::vector<std::string>{
@@ -135,7 +136,7 @@ TEST_F(SEPAUmstellungDlgTest, OnlyTheSelectedRowsAreConverted)
     EXPECT_EQ(Content(), unchanged);
     Run([&](CDialog& d) {
         ui.Click(d, 1988);
-        ui.Select(d, 1040, 2);
+        ui.Select(d, IDC_DB_LIST, 2);
         ui.AnswerNextMessageBox(IDYES);
         ui.Click(d, 2358);
         ui.PressCancel(d);
@@ -158,7 +159,7 @@ TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
     Run([&](CDialog& d) {
         ui.Host().AnswerFileDialog(path);
         ui.Click(d, 4067);
-        after = ListRows(d, 1040);
+        after = ListRows(d, IDC_DB_LIST);
         ui.PressCancel(d);
     });
     EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 1 Einträge erfolgreich übernommen!");
@@ -217,10 +218,10 @@ TEST_F(SEPAUmstellungDlgTest, ConfirmedAccountsWithoutAValidIBANOrBICAreNotTaken
         ui.ClearMessages();
         Run([&](CDialog& d) {
             ui.Click(d, 1988);
-            ui.Select(d, 1040, 0);
+            ui.Select(d, IDC_DB_LIST, 0);
             ui.Host().AnswerFileDialog(path);
             ui.Click(d, 4067);
-            after = ListRows(d, 1040);
+            after = ListRows(d, IDC_DB_LIST);
             ui.PressCancel(d);
         });
         EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 0 Einträge erfolgreich übernommen!");

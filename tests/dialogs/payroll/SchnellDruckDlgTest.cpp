@@ -5,6 +5,7 @@
 #include "db/DBData.h"
 #include "dialogs/payroll/tools/SchnellDruckDlg.h"
 #include "forms/ListWrapper.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 
 #include <functional>
@@ -37,9 +38,9 @@ protected:
     {
         CDBData record(400, &db);
         ui.OnDialog(400, [&](CDialog& d) {
-            ui.Type(d, 1721, search);
+            ui.Type(d, IDC_DB_SEARCH, search);
             for (int i = 0; i < count; ++i)
-                ListViewSetSelected(&List(d, 4156), i, TRUE);
+                ListViewSetSelected(&List(d, IDC_DB_LIST2), i, TRUE);
             ui.Click(d, 1034);
         });
         RunSchnellDruck(
@@ -81,19 +82,19 @@ TEST(SchnellDruckTabelle, TheSearchTakesWordsOfTheLineOrWholeNumbers)
 TEST_F(SchnellDruckDlgTest, TheListFollowsTheSearchAndStartsWithTheFirstRowSelected)
 {
     const std::vector<UINT> chosen = Run([&](CDialog& d) {
-        EXPECT_EQ(List(d, 4156).GetColumnCount(), 2);
-        EXPECT_EQ(List(d, 4156).GetColumnWidth(0), 50);
-        EXPECT_EQ(List(d, 4156).GetColumnWidth(1), 350);
-        EXPECT_EQ(ListRows(d, 4156).size(), 115u);
-        EXPECT_EQ(SelectedRows(d, 4156), std::vector<int>{0});
-        ui.Type(d, 1721, "100,2700");
+        EXPECT_EQ(List(d, IDC_DB_LIST2).GetColumnCount(), 2);
+        EXPECT_EQ(List(d, IDC_DB_LIST2).GetColumnWidth(0), 50);
+        EXPECT_EQ(List(d, IDC_DB_LIST2).GetColumnWidth(1), 350);
+        EXPECT_EQ(ListRows(d, IDC_DB_LIST2).size(), 115u);
+        EXPECT_EQ(SelectedRows(d, IDC_DB_LIST2), std::vector<int>{0});
+        ui.Type(d, IDC_DB_SEARCH, "100,2700");
         const std::vector<std::string> rows = {"100\tAuszahlungsnachweis", "2700\tFinanzamtsabrechnung"};
-        EXPECT_EQ(ListRows(d, 4156), rows);
-        EXPECT_EQ(SelectedRows(d, 4156), std::vector<int>{0});
+        EXPECT_EQ(ListRows(d, IDC_DB_LIST2), rows);
+        EXPECT_EQ(SelectedRows(d, IDC_DB_LIST2), std::vector<int>{0});
         ui.Click(d, 1987);
-        EXPECT_EQ(SelectedRows(d, 4156), (std::vector<int>{0, 1}));
+        EXPECT_EQ(SelectedRows(d, IDC_DB_LIST2), (std::vector<int>{0, 1}));
         ui.Click(d, 1988);
-        EXPECT_TRUE(SelectedRows(d, 4156).empty());
+        EXPECT_TRUE(SelectedRows(d, IDC_DB_LIST2).empty());
         ui.Click(d, 1987);
         ui.Click(d, 1034);
         EXPECT_TRUE(d.IsEnded());

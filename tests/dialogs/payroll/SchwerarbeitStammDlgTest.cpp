@@ -55,9 +55,9 @@ protected:
         CTypePtr<CKey>(&record, "TaetigkeitArt") = art;
         UINT focus = 0;
         CSchwerarbeitStammDlg dlg(&record, nullptr);
-        ui.OnDialog(297, [&](CDialog& d) {
-            ui.Type(d, 1081, von);
-            ui.Type(d, 1184, bis);
+        ui.OnDialog(IDD_SCHWERARBEIT, [&](CDialog& d) {
+            ui.Type(d, IDC_SCHWERARBEIT_VON, von);
+            ui.Type(d, IDC_SCHWERARBEIT_BIS, bis);
             ui.PressOK(d);
             if (!d.IsEnded()) {
                 CWnd* pFocus = CWnd::GetFocus();
@@ -85,11 +85,15 @@ TEST_F(SchwerarbeitStammDlgTest, TheSaveCheckRefusesWithItsMessageAndFocus)
         UINT focus;
     };
     const Case cases[] = {
-        {1, "20.03.2025", "15.03.2025", "Das Bis-Datum muss nach dem Von-Datum liegen!", 1184},
-        {1, "01.12.2024", "31.01.2025", "Das Bis-Datum muss im selben Jahr wie das Von-Datum liegen!", 1184},
-        {1, "15.03.2025", "20.03.2025", "Das Von-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!", 1081},
-        {1, "01.02.2025", "01.03.2025", "Das Bis-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!", 1184},
-        {1, "01.02.2025", "30.04.2025", "Der Zeitraum umfasst einen bereits vorhandenen Schwerarbeitszeitraum desselben Typs!", 1081},
+        {1, "20.03.2025", "15.03.2025", "Das Bis-Datum muss nach dem Von-Datum liegen!", IDC_SCHWERARBEIT_BIS},
+        {1, "01.12.2024", "31.01.2025", "Das Bis-Datum muss im selben Jahr wie das Von-Datum liegen!",
+         IDC_SCHWERARBEIT_BIS},
+        {1, "15.03.2025", "20.03.2025", "Das Von-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!",
+         IDC_SCHWERARBEIT_VON},
+        {1, "01.02.2025", "01.03.2025", "Das Bis-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!",
+         IDC_SCHWERARBEIT_BIS},
+        {1, "01.02.2025", "30.04.2025", "Der Zeitraum umfasst einen bereits vorhandenen Schwerarbeitszeitraum desselben Typs!",
+         IDC_SCHWERARBEIT_VON},
         {2, "15.03.2025", "20.03.2025", nullptr, 0},  // another kind may overlap
         {1, "01.04.2025", "30.04.2025", nullptr, 0},
         {1, "15.05.2025", "15.05.2025", nullptr, 0},

@@ -4,6 +4,7 @@
 #include "dialogs/payroll/PayrollTemplates.h"
 
 #include "db/TableRegistry.h"
+#include "forms/WndDBExt.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,21 +40,21 @@ struct TemplateDialog {
 
 const TemplateDialog kDialogs[] = {
     {264, "Abrechnungen löschen", {2270, IDOK, IDCANCEL}},
-    {400, "Schnelldruck",         {1721, 4156, 1987, 1988, 1034, IDCANCEL}},
+    {400, "Schnelldruck",         {IDC_DB_SEARCH, IDC_DB_LIST2, 1987, 1988, 1034, IDCANCEL}},
     {167, "Fehlerbehebung",       {1696, 2229, IDOK}},
     {411, "Datenbank-Abfrage",    {4266, 1327, IDOK, IDCANCEL}},
     {248, "Urlaub bearbeiten",       {1081, 1184, 1096, IDOK, IDCANCEL}},
     {223, "Krankenstand bearbeiten", {1081, 1184, 1096, IDOK, IDCANCEL}},
     {243, "Ruhezeit bearbeiten",     {1081, 1184, IDOK, IDCANCEL}},
     {297, "Schwerarbeitszeit bearbeiten", {1081, 1184, 2217, IDOK, IDCANCEL}},
-    {218, "Dienstnehmer-Verwaltung", {1721, 1040, 1128, IDOK}},
-    {179, "Urlaub",                  {1040, 1027, 1128, 1032, 1697, 1079, 1151, 1145, 1142, 1016, 1707, 1708}},
-    {180, "Krankenstand",            {1040, 1027, 1128, 1032, 1874, 1872, 1871, 1303, 1873, 1698, 1699}},
-    {298, "Schwerarbeitszeiten",     {1040, 1027, 1128, 1032, 2218}},
-    {332, "mBGM-Umstellung",         {1721, 1040, 1987, 1988, 4221, 1128, 2358, 4199, 1715, IDCANCEL}},
-    {323, "SEPA-Umstellung",         {1721, 1040, 1987, 1988, 1492, 4067, 2358, 4068, IDCANCEL}},
+    {218, "Dienstnehmer-Verwaltung", {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_EDIT, IDOK}},
+    {179, "Urlaub",                  {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1697, 1079, 1151, 1145, 1142, 1016, 1707, 1708}},
+    {180, "Krankenstand",            {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1874, 1872, 1871, 1303, 1873, 1698, 1699}},
+    {298, "Schwerarbeitszeiten",     {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 2218}},
+    {332, "mBGM-Umstellung",         {IDC_DB_SEARCH, IDC_DB_LIST, 1987, 1988, 4221, IDC_DB_EDIT, 2358, 4199, 1715, IDCANCEL}},
+    {323, "SEPA-Umstellung",         {IDC_DB_SEARCH, IDC_DB_LIST, 1987, 1988, 1492, 4067, 2358, 4068, IDCANCEL}},
     {330, "Betroffene Abrechnungen für eine erforderliche BV-Korrektur aufgrund des OGH-Urteils vom 10.06.2016 anzeigen",
-     {1721, 1040, 1332, 1333, 4182, 4183, 1876, 1128, IDOK}},
+     {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_MARK_ALL, IDC_DB_MARK_NONE, 4182, 4183, IDC_DB_COUNT_TEXT, IDC_DB_EDIT, IDOK}},
 };
 
 TEST_F(TemplateTest, EveryDialogHasItsCaptionAndTheControlsItsCodeTouches)
@@ -119,7 +120,7 @@ TEST_F(TemplateTest, TheAdministrationShowsEveryFieldOnItsPages)
     ASSERT_NE(tmpl, nullptr);
     EXPECT_STREQ(tmpl->caption, "Dienstnehmer-Verwaltung");
     std::set<UINT> controls = Controls(219);
-    EXPECT_TRUE(controls.count(1028) && controls.count(IDOK) && controls.count(IDCANCEL));
+    EXPECT_TRUE(controls.count(IDC_DB_TAB) && controls.count(IDOK) && controls.count(IDCANCEL));
     for (UINT page : {179u, 180u, 298u})
         for (UINT id : Controls(page))
             controls.insert(id);

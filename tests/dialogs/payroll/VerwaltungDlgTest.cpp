@@ -11,7 +11,10 @@
 #include "db/TypePtr.h"
 #include "dialogs/payroll/PayrollDialogs.h"
 #include "dialogs/payroll/administration/SchwerarbeitImport.h"
+#include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
+#include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "forms/DialogRegistry.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/support/DialogPages.h"
 #include "tests/support/RecordSeed.h"
@@ -90,8 +93,8 @@ protected:
         ASSERT_TRUE(query->Requery());
         ui.OnDialog(kListe, [&](CDialog& list) {
             ui.OnDialog(kVerwaltung, [&](CDialog& record) { action(record); });
-            ui.Select(list, 1040, 0);
-            ui.Click(list, 1128);
+            ui.Select(list, IDC_DB_LIST, 0);
+            ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         CDialogRequest request;
@@ -215,7 +218,7 @@ TEST_F(VerwaltungDlgTest, ADueReferenceDateIsKeptOnlyAfterYes)
             stayed = !record.IsEnded();
             if (stayed) {
                 focus = FocusId();
-                EXPECT_TRUE(record.GetDlgItem(1028)->GetDlgItem(c.page)->IsWindowVisible());
+                EXPECT_TRUE(record.GetDlgItem(IDC_DB_TAB)->GetDlgItem(c.page)->IsWindowVisible());
                 ui.PressCancel(record);
             }
         });
@@ -239,11 +242,11 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
     Employee("Stichtag = '2024-06-01'");
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, kUrlaub);
-        ui.Select(page, 1040, 0);
+        ui.Select(page, IDC_DB_LIST, 0);
         ui.AnswerNextMessageBox(IDNO);
-        ui.Click(page, 1128);
+        ui.Click(page, IDC_DB_EDIT);
         ui.AnswerNextMessageBox(IDNO);
-        ui.Click(page, 1032);
+        ui.Click(page, IDC_DB_DELETE);
         ui.PressOK(record);
     });
     const std::vector<UINT>& run = ui.Host().DialogsRun();
@@ -256,14 +259,14 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
     Vacation("03.06.2023", "05.06.2023", "3,00");
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, kUrlaub);
-        ui.OnDialog(248, [&](CDialog& d) {
-            ui.Type(d, 1081, "01.06.2023");
-            ui.Type(d, 1184, "02.06.2023");
+        ui.OnDialog(IDD_ZEITRAUM_URLAUB, [&](CDialog& d) {
+            ui.Type(d, IDC_ZEITRAUM_VON, "01.06.2023");
+            ui.Type(d, IDC_ZEITRAUM_BIS, "02.06.2023");
             ui.AnswerNextMessageBox(IDNO);
             ui.PressOK(d);
         });
-        ui.Select(page, 1040, "03.06.2023");
-        ui.Click(page, 1128);
+        ui.Select(page, IDC_DB_LIST, "03.06.2023");
+        ui.Click(page, IDC_DB_EDIT);
         ui.PressOK(record);
     });
     EXPECT_EQ(MessageTexts(),
@@ -276,10 +279,10 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
     ui.ClearMessages();
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, kUrlaub);
-        ui.Select(page, 1040, "01.06.2023");
+        ui.Select(page, IDC_DB_LIST, "01.06.2023");
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(page, 1032);
-        EXPECT_EQ(List(page, 1040).GetItemCount(), 1);
+        ui.Click(page, IDC_DB_DELETE);
+        EXPECT_EQ(List(page, IDC_DB_LIST).GetItemCount(), 1);
         ui.PressCancel(record);
     });
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sind Sie sicher, dass Sie den Datensatz löschen wollen?"});
@@ -295,13 +298,13 @@ TEST_F(VerwaltungDlgTest, CancelRollsBackWhatThePagesWrote)
     const std::string before = Content();
     auto addVacation = [&](CDialog& record) {
         CDialog& page = ShowPage(record, kUrlaub);
-        ui.OnDialog(248, [&](CDialog& d) {
-            ui.Type(d, 1081, "28.02.2024");
-            ui.Type(d, 1184, "04.03.2024");
+        ui.OnDialog(IDD_ZEITRAUM_URLAUB, [&](CDialog& d) {
+            ui.Type(d, IDC_ZEITRAUM_VON, "28.02.2024");
+            ui.Type(d, IDC_ZEITRAUM_BIS, "04.03.2024");
             ui.PressOK(d);
         });
-        ui.Click(page, 1027);
-        EXPECT_EQ(List(page, 1040).GetItemCount(), 1);
+        ui.Click(page, IDC_DB_NEW);
+        EXPECT_EQ(List(page, IDC_DB_LIST).GetItemCount(), 1);
         EXPECT_EQ(Figures(record), "4,00 -4,00 4,00");  // all in the Von month
     };
     Open([&](CDialog& record) {
@@ -337,12 +340,12 @@ TEST_F(VerwaltungDlgTest, TheSickLeaveFigures)
         EXPECT_EQ(figures(), "8,00 8,00 3,00");
         ui.Type(page, 1871, "01.03.2024");
         EXPECT_EQ(figures(), "8,00 5,00 3,00");
-        ui.OnDialog(223, [&](CDialog& d) {
-            ui.Type(d, 1081, "15.04.2024");
-            ui.Type(d, 1184, "16.04.2024");
+        ui.OnDialog(IDD_ZEITRAUM_KRANKENSTAND, [&](CDialog& d) {
+            ui.Type(d, IDC_ZEITRAUM_VON, "15.04.2024");
+            ui.Type(d, IDC_ZEITRAUM_BIS, "16.04.2024");
             ui.PressOK(d);
         });
-        ui.Click(page, 1027);
+        ui.Click(page, IDC_DB_NEW);
         EXPECT_EQ(figures(), "10,00 7,00 5,00");
         ui.AnswerNextMessageBox(IDYES);  // the reference date is due
         ui.PressOK(record);
@@ -413,7 +416,7 @@ TEST_F(SchwerarbeitImportTest, ThePageTakesThePeriodsOverFromThePayroll)
         CDialog& page = ShowPage(record, kSchwerarbeit);
         ui.AnswerNextMessageBox(IDYES);
         ui.Click(page, 2218);
-        rows = ListRows(page, 1040);
+        rows = ListRows(page, IDC_DB_LIST);
         ui.PressOK(record);
     });
     ASSERT_EQ(rows.size(), 5u);
@@ -476,14 +479,14 @@ TEST_F(VerwaltungDlgTest, AHeavyLabourPeriodIsEnteredOnThePage)
     const std::string before = Content();
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, kSchwerarbeit);
-        ui.OnDialog(297, [&](CDialog& d) {
-            ui.Type(d, 1081, "01.03.2024");
-            ui.Type(d, 1184, "31.03.2024");
-            ui.Select(d, 2217, "Schicht- oder Wechseldienst");
+        ui.OnDialog(IDD_SCHWERARBEIT, [&](CDialog& d) {
+            ui.Type(d, IDC_SCHWERARBEIT_VON, "01.03.2024");
+            ui.Type(d, IDC_SCHWERARBEIT_BIS, "31.03.2024");
+            ui.Select(d, IDC_SCHWERARBEIT_TAETIGKEIT, "Schicht- oder Wechseldienst");
             ui.PressOK(d);
         });
-        ui.Click(page, 1027);
-        EXPECT_EQ(ListRows(page, 1040),
+        ui.Click(page, IDC_DB_NEW);
+        EXPECT_EQ(ListRows(page, IDC_DB_LIST),
                   std::vector<std::string>{"Schicht- oder Wechseldienst\t01.03.2024\t31.03.2024"});
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Schwerarbeit"), 1);
         ui.PressCancel(record);

@@ -4,6 +4,7 @@
 #include "tests/dialogs/payroll/PayrollDialogFixture.h"
 
 #include "db/DBData.h"
+#include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 
@@ -47,11 +48,11 @@ TEST_F(ZeitraumStammDlgTest, TheWorkingDaysLeaveOutWeekendsAndPublicHolidays)
         {"01.01.2024", "31.12.2024", "252,00"},
     };
     for (const Case& c : cases) {
-        RunNew(248, [&](CDialog& d) {
-            EXPECT_EQ(Text(d, 1096), "");
-            ui.Type(d, 1081, c.von);
-            ui.Type(d, 1184, c.bis);
-            EXPECT_EQ(Text(d, 1096), c.tage) << c.von << " - " << c.bis;
+        RunNew(DBID_URLAUB, [&](CDialog& d) {
+            EXPECT_EQ(Text(d, IDC_ZEITRAUM_ARBEITSTAGE), "");
+            ui.Type(d, IDC_ZEITRAUM_VON, c.von);
+            ui.Type(d, IDC_ZEITRAUM_BIS, c.bis);
+            EXPECT_EQ(Text(d, IDC_ZEITRAUM_ARBEITSTAGE), c.tage) << c.von << " - " << c.bis;
             ui.PressCancel(d);
         });
         record->CancelUpdate();
@@ -62,15 +63,15 @@ TEST_F(ZeitraumStammDlgTest, TheWorkingDaysLeaveOutWeekendsAndPublicHolidays)
 // the rest period has no count at all.
 TEST_F(ZeitraumStammDlgTest, AnIncompletePeriodKeepsItsCount)
 {
-    RunNew(223, [&](CDialog& d) {
-        ui.Type(d, 1081, "13.01.2025");
-        ui.Type(d, 1184, "17.01.2025");
-        EXPECT_EQ(Text(d, 1096), "5,00");
+    RunNew(DBID_KRANKENSTAND, [&](CDialog& d) {
+        ui.Type(d, IDC_ZEITRAUM_VON, "13.01.2025");
+        ui.Type(d, IDC_ZEITRAUM_BIS, "17.01.2025");
+        EXPECT_EQ(Text(d, IDC_ZEITRAUM_ARBEITSTAGE), "5,00");
         for (const char* bis : {"", "3x.01.2025", "10.01.2025"}) {
-            ui.Type(d, 1184, bis);
-            EXPECT_EQ(Text(d, 1096), "5,00") << bis;
+            ui.Type(d, IDC_ZEITRAUM_BIS, bis);
+            EXPECT_EQ(Text(d, IDC_ZEITRAUM_ARBEITSTAGE), "5,00") << bis;
         }
-        ui.Type(d, 1184, "");
+        ui.Type(d, IDC_ZEITRAUM_BIS, "");
         ui.PressOK(d);  // a sick leave without end asks nothing about it
     });
     EXPECT_TRUE(MessageTexts().empty());
@@ -78,11 +79,11 @@ TEST_F(ZeitraumStammDlgTest, AnIncompletePeriodKeepsItsCount)
     EXPECT_EQ(CTypePtr<CUSDec>(record.get(), "Arbeitstage"), 500);
     record->CancelUpdate();
 
-    EXPECT_EQ(RunNew(243, [&](CDialog& d) {
-                  EXPECT_EQ(d.GetDlgItem(1096), nullptr);
-                  ui.Type(d, 1081, "13.01.2025");
-                  ui.Type(d, 1184, "17.01.2025");
-                  ui.Type(d, 1157, "Ruhezeit");
+    EXPECT_EQ(RunNew(DBID_RUHEZEIT, [&](CDialog& d) {
+                  EXPECT_EQ(d.GetDlgItem(IDC_ZEITRAUM_ARBEITSTAGE), nullptr);
+                  ui.Type(d, IDC_ZEITRAUM_VON, "13.01.2025");
+                  ui.Type(d, IDC_ZEITRAUM_BIS, "17.01.2025");
+                  ui.Type(d, IDC_ZEITRAUM_GRUND, "Ruhezeit");
                   ui.PressOK(d);
               }),
               IDOK);
@@ -104,19 +105,19 @@ TEST_F(ZeitraumStammDlgTest, TheSaveCheckRefusesOrAsksAboutFreeDays)
         UINT focus;  // 0: saved
     };
     const Case cases[] = {
-        {"17.01.2025", "13.01.2025", {},             {order},    1184},
-        {"18.01.2025", "19.01.2025", {IDNO},         {von},      1081},
-        {"18.01.2025", "19.01.2025", {IDYES, IDNO},  {von, bis}, 1184},
+        {"17.01.2025", "13.01.2025", {},             {order},    IDC_ZEITRAUM_BIS},
+        {"18.01.2025", "19.01.2025", {IDNO},         {von},      IDC_ZEITRAUM_VON},
+        {"18.01.2025", "19.01.2025", {IDYES, IDNO},  {von, bis}, IDC_ZEITRAUM_BIS},
         {"18.01.2025", "19.01.2025", {IDYES, IDYES}, {von, bis}, 0},
-        {"13.01.2025", "06.01.2025", {},             {order},    1184},
+        {"13.01.2025", "06.01.2025", {},             {order},    IDC_ZEITRAUM_BIS},
         {"13.01.2025", "06.01.2026", {IDYES},        {bis},      0},    // Epiphany
         {"13.01.2025", "13.01.2025", {},             {},         0},
     };
     for (const Case& c : cases) {
         ui.ClearMessages();
-        const INT_PTR result = RunNew(223, [&](CDialog& d) {
-            ui.Type(d, 1081, c.von);
-            ui.Type(d, 1184, c.bis);
+        const INT_PTR result = RunNew(DBID_KRANKENSTAND, [&](CDialog& d) {
+            ui.Type(d, IDC_ZEITRAUM_VON, c.von);
+            ui.Type(d, IDC_ZEITRAUM_BIS, c.bis);
             for (int answer : c.answers)
                 ui.AnswerNextMessageBox(answer);
             ui.PressOK(d);

@@ -12,6 +12,7 @@
 #include "forms/DBPageDlg.h"
 #include "forms/FallweiseDatePickerControl.h"
 #include "forms/SharedHandlers.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
@@ -132,7 +133,7 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
     int rowsAfter = 0;
     std::string shown;
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        auto& list = *dynamic_cast<CListCtrl*>(dlg.GetDlgItem(1040));
+        auto& list = *dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
         rowsBefore = list.GetItemCount();
         Inspect(dlg, "fibu-konten.png");
         host->UserClick(*dlg.GetDlgItem(IDC_DB_NEW));
@@ -174,7 +175,7 @@ TEST_F(FormsOnWx, ADialogWithTabPagesShowsEachPageInsideTheNotebook)
         field->SetText("1,00");
     CDBDlg dlg(&printer, nullptr, FALSE, FALSE, FALSE);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+        auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         Inspect(dlg, "seite-einrichten-justierung.png");
         host->UserSelect(tab, 1);
         host->Pump();

@@ -12,6 +12,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "values/TypeDate.h"
 #include "tests/reports/sv/SVMessageFixture.h"
 #include "tests/reports/sv/EmploymentDialogs.h"
@@ -118,22 +119,23 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheSicknessConfirmationCarriesThePaidMont
     EditPeriod(
         ui, Driver(), false,
         [&](CDialog& period) {
-            CDialog& anmeldung = ShowPage(period, 185);
-            ui.Type(anmeldung, 1513, "5");
-            ui.Type(anmeldung, 1957, "7");
-            ui.SetCheck(anmeldung, 1964, BST_CHECKED);
-            ui.SetCheck(anmeldung, 1965, BST_CHECKED);
-            CDialog& aeb = ShowPage(period, 188);
-            ui.Click(aeb, 4278);  // "aktiviert"
-            ui.Type(aeb, 1967, "Krankheit");
-            ui.Type(aeb, 1971, "09.04.2026");
-            ui.Type(aeb, 1934, "01.01.2026");
-            ui.Type(aeb, 1935, "31.03.2026");
-            ui.Type(aeb, 1946, std::to_string(cents / 100) + "," + std::to_string(cents % 100 + 100).substr(1));
-            ui.Type(aeb, 1928, "21.05.2026");
-            ui.Click(aeb, 2354);  // "6 Wochen"
-            ui.Type(aeb, 1892, "12.01.2026");
-            ui.Type(aeb, 1898, "16.01.2026");
+            CDialog& anmeldung = ShowPage(period, IDD_EA_ANMELDUNG);
+            ui.Type(anmeldung, IDC_EA_WOCHENTAGE, "5");
+            ui.Type(anmeldung, IDC_EA_TAGETURNUS, "7");
+            ui.SetCheck(anmeldung, IDC_EA_ARBEITSFREI_SA, BST_CHECKED);
+            ui.SetCheck(anmeldung, IDC_EA_ARBEITSFREI_SO, BST_CHECKED);
+            CDialog& aeb = ShowPage(period, IDD_EA_AE_KRANKENGELD);
+            ui.Click(aeb, IDC_EA_AEKRANKGAKTIVIERT);  // "aktiviert"
+            ui.Type(aeb, IDC_EA_GRUNDARBEITSEINSTELLUNG, "Krankheit");
+            ui.Type(aeb, IDC_EA_LETZTERARBEITSTAG, "09.04.2026");
+            ui.Type(aeb, IDC_EA_GELDBEZUEGEVOM, "01.01.2026");
+            ui.Type(aeb, IDC_EA_GELDBEZUEGEBIS, "31.03.2026");
+            ui.Type(aeb, IDC_EA_GELDBEZUEGEBETRAG,
+                    std::to_string(cents / 100) + "," + std::to_string(cents % 100 + 100).substr(1));
+            ui.Type(aeb, IDC_EA_VOLLESENTGELTBIS, "21.05.2026");
+            ui.Click(aeb, IDC_EA_ANSPRUCHWOCHEN_6);  // "6 Wochen"
+            ui.Type(aeb, IDC_EA_VORERKRANKUNGVOM1, "12.01.2026");
+            ui.Type(aeb, IDC_EA_VORERKRANKUNGBIS1, "16.01.2026");
         },
         [this] { return Messages(); });
     ASSERT_EQ(Value("SELECT LetzterArbeitstag FROM EinAustritt"), "2026-04-09") << Messages();

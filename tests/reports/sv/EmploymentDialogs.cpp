@@ -1,5 +1,8 @@
 #include "tests/reports/sv/EmploymentDialogs.h"
 
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/DialogPages.h"
 
@@ -7,23 +10,20 @@
 
 namespace {
 
-constexpr int IDC_LISTE = 1040;
-constexpr int IDC_NEU = 1027;
-constexpr int IDC_BEARBEITEN = 1128;
 
 }  // namespace
 
 void EditEmployee(CHeadlessDriver& ui, CAppDriver& driver, const std::function<void(CDialog& allg)>& action,
                   const std::function<std::string()>& messages)
 {
-    ui.OnDialog(169, [&](CDialog& list) {
-        ui.OnDialog(170, [&](CDialog& r) {
-            action(ShowPage(r, 171));
+    ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
+        ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
+            action(ShowPage(r, IDD_DN_ALLG));
             ui.PressOK(r);
             EXPECT_TRUE(r.IsEnded()) << messages();
         });
-        ui.Select(list, IDC_LISTE, 0);
-        ui.Click(list, IDC_BEARBEITEN);
+        ui.Select(list, IDC_DB_LIST, 0);
+        ui.Click(list, IDC_DB_EDIT);
         ui.PressOK(list);
     });
     EXPECT_TRUE(driver.ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
@@ -35,14 +35,14 @@ void EditPeriod(CHeadlessDriver& ui, CAppDriver& driver, bool bNew, const std::f
     EditEmployee(
         ui, driver,
         [&](CDialog& allg) {
-            ui.OnDialog(184, [&](CDialog& period) {
+            ui.OnDialog(IDD_EINAUSTRITT, [&](CDialog& period) {
                 action(period);
                 ui.PressOK(period);
                 EXPECT_TRUE(period.IsEnded()) << messages();
             });
             if (!bNew)
-                ui.Select(allg, IDC_LISTE, 0);
-            ui.Click(allg, bNew ? IDC_NEU : IDC_BEARBEITEN);
+                ui.Select(allg, IDC_DB_LIST, 0);
+            ui.Click(allg, bNew ? IDC_DB_NEW : IDC_DB_EDIT);
         },
         messages);
 }

@@ -17,6 +17,7 @@
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/Dialog.h"
 #include "reports/MainView.h"
@@ -216,7 +217,7 @@ TBenchZeit ProgramTurn(int turn)
     program.Period(12);
     const std::string file = program.App().App().GetGkkdfuTxtPath();
     program.ui.OnDialog(kExportSelection, [&program](CDialog& d) {
-        program.ui.Click(d, 1332);  // "&Alle"
+        program.ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
         program.ui.PressOK(d);
     });
     program.ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});  // the follow-up

@@ -14,6 +14,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoTableDef.h"
 #include "platform/ui/Dialog.h"
@@ -432,16 +433,16 @@ public:
     {
         m_ui.OnDialog(kExportSelection, [this](CDialog& d) {
             caption = d.GetWindowText();
-            auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
+            auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
             for (int i = 0; list && i < list->GetItemCount(); ++i) {
                 const std::string row = list->GetItemText(i, 1) + " " + list->GetItemText(i, 2) + "|" +
                                         list->GetItemText(i, 5);
                 rows.push_back(row);
                 if (!m_tick.empty() && row.starts_with(m_tick))
-                    m_ui.Select(d, 1040, i);
+                    m_ui.Select(d, IDC_DB_LIST, i);
             }
             if (m_tick.empty())
-                m_ui.Click(d, 1332);  // "&Alle"
+                m_ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
             m_ui.Pump();
             m_ui.PressOK(d);
         });

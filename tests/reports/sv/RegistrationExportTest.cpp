@@ -8,6 +8,8 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "dialogs/master/employment/EmploymentIds.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -30,7 +32,7 @@
 
 namespace {
 
-constexpr int kListControl = 1040;
+constexpr int kListControl = IDC_DB_LIST;
 // The wide export selection list, and the standard one (the change and the
 // cancellation of a deregistration).
 constexpr UINT kSelection = 315;
@@ -95,7 +97,7 @@ protected:
             auto* list = dynamic_cast<CListCtrl*>(s.GetDlgItem(kListControl));
             for (int i = 0; list && i < list->GetItemCount(); ++i)
                 offered.push_back(list->GetRowText(i));
-            ui.Click(s, 1332);  // "&Alle"
+            ui.Click(s, IDC_DB_MARK_ALL);  // "&Alle"
             ui.Pump();
             ui.PressOK(s);
         });
@@ -152,9 +154,9 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
 {
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     EditPeriod(true, [&](CDialog& period) {
-        CDialog& anmeldung = ShowPage(period, 185);
-        ui.Type(anmeldung, 1140, "02.03.2026");
-        ui.Type(anmeldung, 1849, "01.04.2026");
+        CDialog& anmeldung = ShowPage(period, IDD_EA_ANMELDUNG);
+        ui.Type(anmeldung, IDC_EA_EINTRITT, "02.03.2026");
+        ui.Type(anmeldung, IDC_EA_MVVON, "01.04.2026");
     });
     ASSERT_EQ(Period("Eintritt"), "2026-03-02") << Messages();
     ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Anmeldung..."}));
@@ -218,7 +220,7 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
     std::filesystem::remove(file);
     ui.ClearMessages();
     ui.OnDialog(kStandardSelection, [&](CDialog& s) {
-        ui.Click(s, 1332);
+        ui.Click(s, IDC_DB_MARK_ALL);
         ui.Pump();
         ui.PressOK(s);
     });
@@ -232,10 +234,10 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
     // The entry was on 01.03.2026, registered as 02.03.2026: the correction
     // "M8" sends the registered date, the correct one and the newest "M3".
     EditPeriod(false, [&](CDialog& period) {
-        CDialog& anmeldung = ShowPage(period, 185);
-        ui.Type(anmeldung, 1140, "01.03.2026");
-        ui.Click(anmeldung, 2233);
-        ui.Type(anmeldung, 2231, "02.03.2026");
+        CDialog& anmeldung = ShowPage(period, IDD_EA_ANMELDUNG);
+        ui.Type(anmeldung, IDC_EA_EINTRITT, "01.03.2026");
+        ui.Click(anmeldung, IDC_EA_EINTRITTHISTORIEAKTIV);
+        ui.Type(anmeldung, IDC_EA_EINTRITTHISTORIE, "02.03.2026");
     });
     ASSERT_EQ(Period("EintrittHistorie"), "2026-03-02") << Messages();
     Export("Richtigstellung Anmeldung...", Mark::NotAsked);
@@ -257,10 +259,10 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
                                           {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}});
     SetPeriod(CDateTime(2026, 4, 1), CDateTime(2026, 4, 1));
     EditPeriod(true, [&](CDialog& period) {
-        CDialog& abmeldung = ShowPage(period, 186);
-        ui.Type(abmeldung, 1141, "15.04.2026");
-        ui.Type(abmeldung, 1463, "15.04.2026");
-        ui.Select(abmeldung, 1157, "02 Kündigung durch den Dienstnehmer");
+        CDialog& abmeldung = ShowPage(period, IDD_EA_ABMELDUNG);
+        ui.Type(abmeldung, IDC_EA_AUSTRITT, "15.04.2026");
+        ui.Type(abmeldung, IDC_EA_ENTGELTANSPRUCH, "15.04.2026");
+        ui.Select(abmeldung, IDC_EA_GRUND, "02 Kündigung durch den Dienstnehmer");
     });
     ASSERT_EQ(Period("Austritt"), "2026-04-15") << Messages();
 
@@ -279,9 +281,10 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     EXPECT_NE(Messages().find("Es sind keine Daten"), std::string::npos) << Messages();
 
     EditPeriod(false, [&](CDialog& period) {
-        CDialog& aenderung = ShowPage(period, 263);
-        ui.Type(aenderung, 1599, "01.04.2026");
-        for (int flag : {4213, 4214, 4215})  // the areas of the social insurance, all sent
+        CDialog& aenderung = ShowPage(period, IDD_EA_AENDMELDUNG);
+        ui.Type(aenderung, IDC_EA_AENDERUNG, "01.04.2026");
+        for (int flag : {IDC_EA_RED_BESCHAEFTIGUNGSBEREICH, IDC_EA_RED_GERINGFUEGIGKEIT,
+                         IDC_EA_RED_FREIERDIENSTVERTRAG})  // the areas of the social insurance, all sent
             ui.Click(aenderung, flag);
     });
     ASSERT_EQ(Period("Aenderung"), "2026-04-01") << Messages();
@@ -299,10 +302,10 @@ TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
     // "M9" sends the deregistered date, the correct one and the "M4".
     const std::string abmeldung = Reduced(Value("SELECT Referenz FROM MeldungReferenz WHERE Typ = 'M4'"));
     EditPeriod(false, [&](CDialog& period) {
-        CDialog& page = ShowPage(period, 186);
-        ui.Type(page, 1463, "14.04.2026");
-        ui.Click(page, 2234);
-        ui.Type(page, 2232, "15.04.2026");
+        CDialog& page = ShowPage(period, IDD_EA_ABMELDUNG);
+        ui.Type(page, IDC_EA_ENTGELTANSPRUCH, "14.04.2026");
+        ui.Click(page, IDC_EA_ENTGELTANSPRUCHHISTORIEAKTIV);
+        ui.Type(page, IDC_EA_ENTGELTANSPRUCHHISTORIE, "15.04.2026");
     });
     ASSERT_EQ(Period("EntgeltAnspruchHistorie"), "2026-04-15") << Messages();
     Export("Richtigstellung Abmeldung...", Mark::NotAsked);
@@ -327,8 +330,8 @@ TEST_F(RegistrationExportTest, Before2019TheFullRecordsAreWritten)
 {
     SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
     EditPeriod(true, [&](CDialog& period) {
-        CDialog& anmeldung = ShowPage(period, 185);
-        ui.Type(anmeldung, 1140, "03.12.2018");
+        CDialog& anmeldung = ShowPage(period, IDD_EA_ANMELDUNG);
+        ui.Type(anmeldung, IDC_EA_EINTRITT, "03.12.2018");
     });
     ASSERT_EQ(Period("Eintritt"), "2018-12-03") << Messages();
 
@@ -473,7 +476,7 @@ TEST_F(RegistrationExportTest, NothingIsMarkedWhenTheFileCannotBeWritten)
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     std::filesystem::create_directories(file);
     ui.OnDialog(kSelection, [&](CDialog& s) {
-        ui.Click(s, 1332);
+        ui.Click(s, IDC_DB_MARK_ALL);
         ui.Pump();
         ui.PressOK(s);
     });
@@ -506,7 +509,7 @@ TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
     ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1") << Messages();
 
     ui.OnDialog(kSelection, [&](CDialog& s) {
-        ui.Click(s, 1332);
+        ui.Click(s, IDC_DB_MARK_ALL);
         ui.Pump();
         ui.PressOK(s);
     });

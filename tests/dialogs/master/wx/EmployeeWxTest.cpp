@@ -12,13 +12,16 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/KoStAnteilStammDlg.h"
 #include "dialogs/master/employee/MeldungReferenzDlg.h"
 #include "dialogs/master/employment/AngehoerigerDlg.h"
 #include "dialogs/master/employment/EinAustrittStammDlg.h"
+#include "dialogs/master/employment/EmploymentIds.h"
 #include "dialogs/master/employment/StornoAvisoAnAbmeldungDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/NrSelection.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TabCtrl.h"
@@ -124,7 +127,7 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
     InsertRecord(db, 159, {{"DienstnehmerNr", std::to_string(key)}, {"LohnartNr", std::to_string(zuschlag)},
                            {"Menge", "12,50"}, {"Satz", "221,44"}, {"Betrag", "2768,00"}, {"Jaenner", "J"}});
 
-    CDBData& form = *FindDBData(169);
+    CDBData& form = *FindDBData(DBID_DIENSTNEHMER_STAMM);
     ASSERT_TRUE(SetEmployeeListFilters(form));
     CDienstnehmerDlg list(&form, nullptr);
     list.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
@@ -140,7 +143,7 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
     ASSERT_TRUE(employee->Edit());
     CDienstnehmerStammDlg record(employee.get(), nullptr, FALSE);
     record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(1028));
+        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_DB_TAB));
         for (int i = 0; i < record.GetPageCount(); ++i) {
             host->UserSelect(tab, i);
             host->Pump();
@@ -173,7 +176,7 @@ TEST_F(EmployeeWx, TheShareAndTheReferenceDialogs)
                                {"Referenz", referenz}});
     // The references of the employee's insurance-number requests, as the
     // page "Sonstiges" filters them.
-    CDBData& form = *FindDBData(401);
+    CDBData& form = *FindDBData(DBID_MELDUNGREFERENZ_AUSWAHL);
     ASSERT_TRUE(form.GetField(0)->GetLookupRecord()->SetFilter(
         "DienstnehmerNr = " + std::to_string(key) + " AND Typ = 'VS'"));
     CNrSelection selection;
@@ -236,7 +239,7 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
     std::vector<std::string> shown;
     dependantDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         host->Pump();
-        for (UINT id : {1138u, 1014u}) {
+        for (UINT id : {IDC_ANG_NACHNAME, IDC_ANG_VORNAME}) {
             CWnd& edit = *dependantDlg.GetDlgItem(id);
             EXPECT_TRUE(host->UserTypeKeys(edit, "Lena")) << id;
             shown.push_back(host->WidgetText(edit) + "|" + edit.GetWindowText());
@@ -254,7 +257,7 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
     shown.clear();
     bonusDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         host->Pump();
-        for (UINT id : {1599u, 4203u}) {
+        for (UINT id : {IDC_FB_AB, IDC_FB_BIS}) {
             CWnd& edit = *bonusDlg.GetDlgItem(id);
             EXPECT_TRUE(host->UserTypeKeys(edit, "01.03.2024")) << id;
             shown.push_back(host->WidgetText(edit) + "|" + edit.GetWindowText());
@@ -282,7 +285,7 @@ TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
             if (bCasual) {
                 Inspect(dlg, "einaustritt-fallweise.png");
             } else {
-                auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+                auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
                 for (int i = 0; i < dlg.GetPageCount(); ++i) {
                     host->UserSelect(tab, i);
                     host->Pump();
@@ -292,7 +295,7 @@ TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
             host->UserClick(*dlg.GetDlgItem(IDCANCEL));
             return 0;
         });
-        EXPECT_EQ(dlg.DoModalEx(bCasual ? 306 : -1), IDCANCEL);
+        EXPECT_EQ(dlg.DoModalEx(bCasual ? IDD_EINAUSTRITT_FALLWEISE : -1), IDCANCEL);
         period.CancelUpdate();
     }
 }
@@ -335,17 +338,17 @@ TEST_F(EmployeeWx, TheStarButtonsOpenTheRecordDialogsOfTheirTables)
         return 0;
     });
     record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(1028));
-        for (CWnd* star : {record.GetDlgItem(1717), record.GetDlgItem(1716)}) {
+        auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_DB_TAB));
+        for (CWnd* star : {record.GetDlgItem(IDC_DN_BETRIEB_EDIT), record.GetDlgItem(IDC_DN_GEMEINDE_EDIT)}) {
             record.PostMessage(WM_APP + 2);
             host->UserClick(*star);
         }
         for (int i = 0; i < record.GetPageCount(); ++i)
-            if (record.GetPage(i)->GetDlgID() == 178)
+            if (record.GetPage(i)->GetDlgID() == IDD_DN_BANK)
                 host->UserSelect(tab, i);
         host->Pump();
         record.PostMessage(WM_APP + 2);
-        host->UserClick(*record.GetPage(record.GetActivePage())->GetDlgItem(1720));
+        host->UserClick(*record.GetPage(record.GetActivePage())->GetDlgItem(IDC_DN_BANKKONTO_EDIT));
         host->UserClick(*record.GetDlgItem(IDCANCEL));
         return 0;
     });
@@ -366,7 +369,7 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
     CDBData period(184, &db);
     ASSERT_TRUE(period.AddNew());
     CTypePtr<CKey>(&period, "DienstnehmerNr") = key;
-    CEinAustrittStammDlg dlg(&period, &owner, 1140, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
+    CEinAustrittStammDlg dlg(&period, &owner, IDC_EA_EINTRITT, FALSE, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
     std::string typed;
     // The user types into the owner, which then opens the period; once it is
     // on screen the user types on.
@@ -376,7 +379,7 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
     });
     owner.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         owner.KillTimer(1);
-        EXPECT_TRUE(host->UserClickAndTypeKeys(*owner.GetDlgItem(1138), "Huber"));
+        EXPECT_TRUE(host->UserClickAndTypeKeys(*owner.GetDlgItem(IDC_ANG_NACHNAME), "Huber"));
         dlg.DoModalEx();
         host->UserClick(*owner.GetDlgItem(IDCANCEL));
         return 0;
@@ -387,7 +390,7 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
     });
     dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         dlg.KillTimer(2);
-        CWnd& entry = *dlg.GetPage(0)->GetDlgItem(1140);
+        CWnd& entry = *dlg.GetPage(0)->GetDlgItem(IDC_EA_EINTRITT);
         // As a user waits until the dialog stands in front: on a busy
         // machine the toolkit may show it a moment after it opened.
         for (int i = 0; i < 100 && !host->WidgetActive(entry); ++i) {
@@ -432,7 +435,8 @@ TEST_F(EmployeeWx, KeysTypedRightAfterAClickArriveInTheirOrderUnderLoad)
     dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         dlg.KillTimer(1);
         for (int round = 0; round < 25; ++round) {
-            for (const auto& [id, text] : {std::pair<UINT, const char*>{1138, "Lena"}, {1014, "Maria"}}) {
+            for (const auto& [id, text] : {std::pair<UINT, const char*>{IDC_ANG_NACHNAME, "Lena"},
+                                           {IDC_ANG_VORNAME, "Maria"}}) {
                 CWnd& edit = *dlg.GetDlgItem(id);
                 edit.SetWindowText("");
                 EXPECT_TRUE(host->UserClickAndTypeKeys(edit, text));

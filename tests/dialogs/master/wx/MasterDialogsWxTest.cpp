@@ -23,6 +23,7 @@
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "forms/Finanzamt.h"
 #include "forms/Gemeinde.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/support/LiveRecords.h"
@@ -85,7 +86,7 @@ protected:
     void InspectRun(CDialog& dlg, const std::function<INT_PTR()>& run, const std::string& shot, UINT close)
     {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, shot, close](WPARAM, LPARAM) -> LRESULT {
-            auto* tab = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+            auto* tab = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
             if (!tab) {
                 Inspect(dlg, shot);
             } else {
@@ -237,7 +238,7 @@ TEST_F(MasterDialogsOnWx, EnterInASearchTakesTheSelectedRow)
 {
     auto enter = [&](CSearchDlg& dlg, const std::string& typed, int focus) {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, typed, focus](WPARAM, LPARAM) -> LRESULT {
-            EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(1721), typed));
+            EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(IDC_DB_SEARCH), typed));
             host->Pump();
             EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(focus), "\r"));
             dlg.PostMessage(WM_APP + 1);
@@ -251,10 +252,10 @@ TEST_F(MasterDialogsOnWx, EnterInASearchTakesTheSelectedRow)
         return dlg.DoModal();
     };
     CSearchFinanzamtDlg finanzamt(nullptr, "");
-    ASSERT_EQ(enter(finanzamt, "feldk", 1721), IDOK);
+    ASSERT_EQ(enter(finanzamt, "feldk", IDC_DB_SEARCH), IDOK);
     EXPECT_STREQ(CFinanzamt().GetColumnText(static_cast<int>(finanzamt.GetChosenRow()), 0), "Finanzamt Feldkirch");
     CSearchGemeindeKennzifferDlg gemeinde(nullptr, "");
-    ASSERT_EQ(enter(gemeinde, "eisenstadt 7000", 1040), IDOK);
+    ASSERT_EQ(enter(gemeinde, "eisenstadt 7000", IDC_DB_LIST), IDOK);
     EXPECT_EQ(CGemeinde().FormatRow(static_cast<int>(gemeinde.GetChosenRow())), "10101");
 }
 

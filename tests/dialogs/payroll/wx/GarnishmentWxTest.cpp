@@ -13,6 +13,7 @@
 #include "dialogs/payroll/garnishment/PfaendungDlg.h"
 #include "dialogs/payroll/garnishment/PfaendungStammDlg.h"
 #include "dialogs/payroll/garnishment/PfaendungUebersichtDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DialogLayout.h"
 #include "forms/DBPageDlg.h"
 #include "platform/ui/TabCtrl.h"
@@ -127,7 +128,7 @@ void GarnishmentOnWx::InspectRecord()
                                             "pfaendung-dse2", "pfaendung-spesen-seite", "pfaendung-abrechnung",
                                             "pfaendung-fibu"};
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+        auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         EXPECT_EQ(dlg.GetPageCount(), static_cast<int>(shots.size()));
         for (size_t i = 0; i < shots.size() && static_cast<int>(i) < dlg.GetPageCount(); ++i) {
             host->UserSelect(tab, static_cast<int>(i));

@@ -9,6 +9,7 @@
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/info/InfoAbrechnungDlg.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/support/RecordSeed.h"
@@ -67,7 +68,7 @@ TEST_F(InfoAbrechnungOnWx, EveryPage)
     CInfoAbrechnungDlg dlg(&record, nullptr);
     const std::vector<std::string> shots = {"info-abrechnung", "info-sozialversicherung", "info-lohnsteuer"};
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+        auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         EXPECT_EQ(dlg.GetPageCount(), static_cast<int>(shots.size()));
         // The first page last, once the toolkit has drawn the others.
         for (int i : {1, 2, 0}) {

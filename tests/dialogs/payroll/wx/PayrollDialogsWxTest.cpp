@@ -15,6 +15,7 @@
 #include "dialogs/payroll/administration/VerwaltungStammDlg.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "forms/WndDBExt.h"
 #include "tests/support/DialogPages.h"
 #include "tests/support/RecordSeed.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
@@ -148,7 +149,7 @@ TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
         for (const auto& [page, shot] : pages) {
             CDialog& shown = ShowPage(dlg, page);
             host->Pump();
-            EXPECT_GT(dynamic_cast<CListCtrl*>(shown.GetDlgItem(1040))->GetColumnCount(), 0) << shot;
+            EXPECT_GT(dynamic_cast<CListCtrl*>(shown.GetDlgItem(IDC_DB_LIST))->GetColumnCount(), 0) << shot;
             EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(std::string(shot) + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
             EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;

@@ -11,6 +11,7 @@
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/retro/AufrollungDlg.h"
 #include "dialogs/payroll/retro/EntgeltVerteilungDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/ListCtrl.h"
@@ -105,7 +106,7 @@ protected:
     {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, shot, close, columns](WPARAM, LPARAM) -> LRESULT {
             if (columns >= 0) {
-                auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(1040));
+                auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
                 EXPECT_EQ(list ? list->GetColumnCount() : -1, columns) << shot;
             }
             EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));

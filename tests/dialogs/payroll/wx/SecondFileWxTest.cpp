@@ -14,6 +14,7 @@
 #include "dialogs/master/MasterTemplates.h"
 #include "dialogs/master/employee/DienstnehmerDlg.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/EmployeeTemplates.h"
 #include "dialogs/payroll/PayrollTemplates.h"
 #include "dialogs/payroll/garnishment/PfaendungDatenStammDlg.h"
@@ -23,6 +24,7 @@
 #include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "document/MainDoc.h"
 #include "forms/DBPageDlg.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/dialogs/payroll/NumberText.h"
@@ -110,7 +112,7 @@ protected:
     // The first row of the dialog's list 1040 as the toolkit shows it.
     static std::string FirstRow(CDBDlg& dlg)
     {
-        auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(1040));
+        auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
         return list && list->GetItemCount() > 0 ? list->GetRowText(0) : std::string();
     }
 
@@ -145,7 +147,7 @@ std::string SecondFileOnWx::UseFile(const std::string& path, const SeededFile& f
 
 void SecondFileOnWx::UseEmployeeDialogs(CDBDatabase& db, LONG dn, const std::string& nachname)
 {
-    CDBData& form = *FindDBData(169);
+    CDBData& form = *FindDBData(DBID_DIENSTNEHMER_STAMM);
     ASSERT_TRUE(SetEmployeeListFilters(form));
     {
         CDienstnehmerDlg list(&form, nullptr);
@@ -156,8 +158,8 @@ void SecondFileOnWx::UseEmployeeDialogs(CDBDatabase& db, LONG dn, const std::str
     {
         CDienstnehmerStammDlg record(&employee, nullptr, FALSE);
         Show(record, IDCANCEL, [&](CDBDlg& d) {
-            EXPECT_EQ(host->WidgetText(*d.GetDlgItem(1138)), nachname);
-            auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(1028));
+            EXPECT_EQ(host->WidgetText(*d.GetDlgItem(IDC_DN_NACHNAME)), nachname);
+            auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < d.GetPageCount(); ++i)
                 host->UserSelect(tab, i);
         });
@@ -205,7 +207,7 @@ void SecondFileOnWx::UseGarnishmentDialogs(CDBDatabase& db, LONG dn, const std::
     {
         CPfaendungDatenStammDlg dlg(&pfaendung, nullptr);
         Show(dlg, IDCANCEL, [&](CDBDlg& d) {
-            auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(1028));
+            auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < d.GetPageCount(); ++i)
                 host->UserSelect(tab, i);
         });

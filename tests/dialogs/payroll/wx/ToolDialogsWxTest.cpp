@@ -10,6 +10,7 @@
 #include "dialogs/payroll/tools/OptionenDlg.h"
 #include "dialogs/payroll/tools/PageSetupDlg.h"
 #include "forms/DialogRegistry.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -48,7 +49,7 @@ protected:
     // Shows every page of the dialog in turn and inspects it.
     void InspectPages(CDBDlg& dlg, const std::vector<std::string>& shots)
     {
-        auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(1028));
+        auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         ASSERT_EQ(dlg.GetPageCount(), static_cast<int>(shots.size()));
         for (size_t i = 0; i < shots.size(); ++i) {
             host->UserSelect(tab, static_cast<int>(i));
