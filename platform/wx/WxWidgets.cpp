@@ -49,6 +49,27 @@ std::map<int, MonthCalDayLook> DayLooks(const CMonthCalCtrl& cal)
     return looks;
 }
 
+// A status bar whose pane shows a new text with the window's next drawing,
+// as the system's status bar does: the toolkit's own draws its whole window
+// at once on every change of a pane's text, so a command that clears the
+// idle text and puts it back drew the main window twice, and a third time
+// behind a dialog just opened, for texts nobody could read. A long
+// operation draws the window itself while it runs (UpdateWindow).
+class CWxStatusBar : public wxStatusBar {
+public:
+    using wxStatusBar::wxStatusBar;
+
+protected:
+    void DoUpdateStatusText(int number) override
+    {
+        wxRect pane;
+        if (GetFieldRect(number, pane))
+            Refresh(true, &pane);
+        else
+            Refresh();
+    }
+};
+
 // The model window of a widget, found again at each event: the model may be
 // gone before the widget.
 auto ModelOf(HWND hwnd)
@@ -96,9 +117,10 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
         return frame;
     }
     if (cls == "msctls_statusbar32") {
+        auto* bar = new CWxStatusBar(parent, wxID_ANY);
         if (auto* frame = dynamic_cast<wxFrame*>(parent))
-            return frame->CreateStatusBar(1);
-        return new wxStatusBar(parent, wxID_ANY);
+            frame->SetStatusBar(bar);
+        return bar;
     }
     if (cls == "Button") {
         switch (style & BS_TYPEMASK) {

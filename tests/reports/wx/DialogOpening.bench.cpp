@@ -29,7 +29,9 @@
 // whatever else runs.
 //
 // ZIRBO_BENCH_DIALOGS=<text> keeps the rows whose name holds the text (for
-// profiling one dialog), ZIRBO_BENCH_TURNS=<n> takes n turns a side.
+// profiling one dialog), ZIRBO_BENCH_TURNS=<n> takes n turns a side,
+// ZIRBO_BENCH_MARKS prints when each timed turn of the program starts and
+// ends.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
@@ -80,6 +82,7 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -155,6 +158,18 @@ void CancelToolkitDialog(void* window)
 // left to do: an idle call below the priority of every event, redraw and
 // idle handler of the toolkit and of wx runs only then.
 
+// With ZIRBO_BENCH_MARKS set, the start and the end of each timed stretch
+// of the program on the monotonic clock (`perf record -k CLOCK_MONOTONIC`
+// gives its samples the same times), to pick a profile's samples of the
+// turns.
+void Mark(const char* what)
+{
+    if (!std::getenv("ZIRBO_BENCH_MARKS"))
+        return;
+    const double now = BenchSeconds(std::chrono::steady_clock::now().time_since_epoch());
+    std::fprintf(stderr, "zirbo-bench %s %.6f\n", what, now);
+}
+
 struct CWatch {
     bool armed = false;
     bool ready = true;  // drawings count (not while the trigger still runs)
@@ -170,6 +185,7 @@ gboolean OnIdleAfterDrawing(gpointer)
 {
     if (g_watch.armed && g_watch.drawn) {
         g_watch.armed = false;
+        Mark("end");
         const TBenchZeit t = g_watch.uhr.Stop();
         auto done = std::move(g_watch.done);
         done(t);
@@ -218,6 +234,7 @@ void TimeWindow(const std::string& title, const std::function<void()>& trigger, 
     g_watch.title = title;
     g_watch.done = std::move(done);
     g_watch.armed = true;
+    Mark("start");
     trigger();
 }
 
@@ -230,6 +247,7 @@ void TimeRedrawing(void* window, const std::function<void()>& trigger, std::func
     g_watch.ready = false;
     g_watch.done = std::move(done);
     g_watch.armed = true;
+    Mark("start");
     trigger();
     g_watch.ready = true;
 }
