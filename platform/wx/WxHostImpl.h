@@ -252,6 +252,12 @@ struct CWxHost::Impl {
     int editChrome = 0;        // beside an edit's text, 0 until calibrated
     void Calibrate();
     SIZE Measure(const std::string& className, DWORD style, const std::string& text);
+    // The samples of the labels, check boxes and radio buttons, one of each
+    // kind for the life of the host: a text is measured on it with the text
+    // set, which answers as a control made for the text does, for a
+    // fraction of the work.
+    std::map<std::string, wxWindow*> textSamples;
+    wxWindow* Sample(const std::string& kind, const std::function<wxWindow*()>& make);
     // The empty pages of tabs that have no page window of the model.
     std::map<wxNotebook*, std::vector<wxWindow*>> placeholders;
     // Tab pages whose controls get their widgets when the page is first
