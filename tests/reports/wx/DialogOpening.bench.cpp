@@ -554,11 +554,11 @@ private:
     int m_pages;
 };
 
-// The print dialog as wxPrinter shows it for a printout, answered with
-// "Abbrechen" once it is on the screen.
-TBenchZeit BarePrintDialog(const std::string& title, wxWindow* parent)
+// Arms the watch for a toolkit dialog with the title: its time goes to
+// result, and the dialog is answered with "Abbrechen" once it is on the
+// screen.
+void WatchToolkitDialog(const std::string& title, TBenchZeit& result)
 {
-    TBenchZeit result;
     g_watch = CWatch{};
     g_watch.title = title;
     g_watch.done = [&result](TBenchZeit t) {
@@ -567,6 +567,13 @@ TBenchZeit BarePrintDialog(const std::string& title, wxWindow* parent)
         After(10, [window] { CancelToolkitDialog(window); });
     };
     g_watch.armed = true;
+}
+
+// The print dialog as wxPrinter shows it for a printout.
+TBenchZeit BarePrintDialog(const std::string& title, wxWindow* parent)
+{
+    TBenchZeit result;
+    WatchToolkitDialog(title, result);
     wxPrintDialogData data;
     data.EnablePageNumbers(true);
     data.EnablePrintToFile(true);
@@ -579,14 +586,7 @@ TBenchZeit BarePrintDialog(const std::string& title, wxWindow* parent)
 TBenchZeit BareFileDialog(const std::string& title, const std::string& folder, wxWindow* parent)
 {
     TBenchZeit result;
-    g_watch = CWatch{};
-    g_watch.title = title;
-    g_watch.done = [&result](TBenchZeit t) {
-        result = t;
-        void* window = g_watch.window;
-        After(10, [window] { CancelToolkitDialog(window); });
-    };
-    g_watch.armed = true;
+    WatchToolkitDialog(title, result);
     wxFileDialog dlg(parent, wxString::FromUTF8(title.c_str()), wxString::FromUTF8(folder.c_str()), wxEmptyString,
                      "zirbo Datenbanken (*.zirbo, *.qdl)|*.zirbo;*.qdl|Alle Dateien (*.*)|*.*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dlg.ShowModal();
