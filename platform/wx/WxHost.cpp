@@ -138,7 +138,7 @@ void CWxHost::WindowCreated(CWnd& wnd)
 {
     // A child created under a window that already has widgets gets its own.
     CWnd* parent = wnd.GetParent();
-    if (!parent)
+    if (!parent || m->IsDeferred(*parent))
         return;
     if (wxWindow* parentWidget = m->Widget(*parent))
         m->Build(wnd, parentWidget, false);
@@ -158,8 +158,10 @@ void CWxHost::WindowDestroyed(CWnd& wnd)
                 gone.push_back(hwnd);
                 break;
             }
-    for (HWND hwnd : gone)
+    for (HWND hwnd : gone) {
         m->widgets.erase(hwnd);
+        m->deferredPages.erase(hwnd);
+    }
     if (widget->IsTopLevel()) {
         widget->Destroy();
         return;
@@ -180,6 +182,8 @@ void CWxHost::WindowDestroyed(CWnd& wnd)
 
 void CWxHost::WindowChanged(CWnd& wnd, WindowChange change)
 {
+    if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE))
+        m->BuildDeferredPage(wnd);
     if (change == WindowChange::Paint) {
         if (wxWindow* widget = m->Widget(wnd))
             widget->Refresh(false);

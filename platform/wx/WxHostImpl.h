@@ -176,6 +176,9 @@ struct CWxHost::Impl {
     // Builds the widget of a model window under its parent's widget, and
     // those of its children.
     wxWindow* Build(CWnd& wnd, wxWindow* parent, bool modal);
+    // The same below a parent being built: a notebook takes its pages in
+    // tab order once, after they are built; a page not shown waits.
+    wxWindow* BuildTree(CWnd& wnd, wxWindow* parent);
     wxWindow* MakeWidget(CWnd& wnd, wxWindow* parent);
     // Binds the widget's events to its model window, one binder per kind.
     void Bind(CWnd& wnd, wxWindow* widget);
@@ -258,8 +261,26 @@ struct CWxHost::Impl {
     std::map<std::string, int> comboChrome;
     void Calibrate();
     SIZE Measure(const std::string& className, DWORD style, const std::string& text);
+    // The samples of the labels, check boxes and radio buttons, one of each
+    // kind for the life of the host: a text is measured on it with the text
+    // set, which answers as a control made for the text does, for a
+    // fraction of the work.
+    std::map<std::string, wxWindow*> textSamples;
+    wxWindow* Sample(const std::string& kind, const std::function<wxWindow*()>& make);
     // The empty pages of tabs that have no page window of the model.
     std::map<wxNotebook*, std::vector<wxWindow*>> placeholders;
+    // Tab pages whose controls get their widgets when the page is first
+    // shown: a dialog of eleven pages builds the one the user sees, not
+    // the hundreds of controls of the others.
+    std::set<HWND> deferredPages;
+    // Whether the window lies on a page that waits to be shown.
+    bool IsDeferred(const CWnd& wnd) const;
+    // Builds the widgets of a waiting page's controls.
+    void BuildDeferredPage(CWnd& page);
+    // The window's widget, built now when it lies on a page that waits (the
+    // test driver and the layout check ask for controls the user has not
+    // looked at yet).
+    wxWindow* Materialised(const CWnd& wnd);
     // A tab page of the model: a dialog inside a tab control, which the
     // notebook sizes and shows itself.
     static bool IsNotebookPage(const CWnd& wnd);

@@ -225,30 +225,45 @@ SIZE CWxHost::Impl::Measure(const std::string& className, DWORD style, const std
     auto known = calibrated.find(SampleKey(className, style));
     if (known != calibrated.end())
         return known->second;
-    wxWindow* sample = nullptr;
     const DWORD kind = style & BS_TYPEMASK;
-    if (className == "Static") {
-        sample = new wxStaticText(samples, wxID_ANY, W(text));
-    } else if (className == "Button" && (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON)) {
-        sample = new wxButton(samples, wxID_ANY, W(text));
-    } else if (className == "Button" && kind == BS_GROUPBOX) {
-        auto* box = new wxStaticBox(samples, wxID_ANY, W(text));
+    if (className == "Button" && kind == BS_GROUPBOX) {
+        wxStaticBox box(samples, wxID_ANY, W(text));
         int top = 0;
         int other = 0;
-        box->GetBordersForSizer(&top, &other);
-        const wxSize caption = box->GetTextExtent(W(text));
-        box->Destroy();
+        box.GetBordersForSizer(&top, &other);
+        const wxSize caption = box.GetTextExtent(W(text));
         return {caption.x + 4 * other, std::max(top, caption.y)};
+    }
+    wxWindow* sample = nullptr;
+    if (className == "Static") {
+        sample = Sample("Static", [this] { return new wxStaticText(samples, wxID_ANY, ""); });
+    } else if (className == "Button" && (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON)) {
+        // A push button (and a group box) keeps the size of its first text
+        // when given another: each is measured on one of its own.
+        wxButton button(samples, wxID_ANY, W(text));
+        const wxSize best = button.GetBestSize();
+        return {best.x, best.y};
     } else if (className == "Button" && (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)) {
-        sample = new wxRadioButton(samples, wxID_ANY, W(text));
+        sample = Sample("Radio", [this] { return new wxRadioButton(samples, wxID_ANY, ""); });
     } else if (className == "Button") {
-        sample = new wxCheckBox(samples, wxID_ANY, W(text));
+        sample = Sample("Check", [this] { return new wxCheckBox(samples, wxID_ANY, ""); });
     }
     if (!sample)
         return {0, 0};
+    // The same answer as a fresh control with the text: the label set, the
+    // toolkit asked again.
+    sample->SetLabel(W(text));
+    sample->InvalidateBestSize();
     const wxSize best = sample->GetBestSize();
-    sample->Destroy();
     return {best.x, best.y};
+}
+
+wxWindow* CWxHost::Impl::Sample(const std::string& kind, const std::function<wxWindow*()>& make)
+{
+    wxWindow*& sample = textSamples[kind];
+    if (!sample)
+        sample = make();
+    return sample;
 }
 
 SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const std::string& text)

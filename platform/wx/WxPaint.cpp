@@ -7,6 +7,7 @@
 #include <wx/graphics.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,10 +27,29 @@ wxFont ToWxFont(const PaintFont& font)
     return result;
 }
 
-void DrawText(wxDC& dc, const PaintOp& op)
+bool operator==(const PaintFont& a, const PaintFont& b)
 {
-    dc.SetFont(ToWxFont(op.font));
-    dc.SetTextForeground(ToWxColour(op.color));
+    return a.face == b.face && a.height == b.height && a.weight == b.weight && a.italic == b.italic;
+}
+
+// The font and colour a picture's texts were last drawn with: the toolkit
+// makes a font of its own for each change of either (asking the screen for
+// its resolution each time), so unchanged ones are not set again.
+struct CTextState {
+    const PaintFont* font = nullptr;
+    std::optional<COLORREF> color;
+};
+
+void DrawText(wxDC& dc, const PaintOp& op, CTextState& state)
+{
+    if (!state.font || !(*state.font == op.font)) {
+        dc.SetFont(ToWxFont(op.font));
+        state.font = &op.font;
+    }
+    if (state.color != op.color) {
+        dc.SetTextForeground(ToWxColour(op.color));
+        state.color = op.color;
+    }
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     wxString text = W(op.text);
     wxSize extent = dc.GetTextExtent(text);
@@ -76,6 +96,7 @@ void ReplayPaint(const CPaintDC& picture, wxDC& target)
         smooth = std::make_unique<wxGCDC>(*memory);
         dc = smooth.get();
     }
+    CTextState text;
     for (const PaintOp& op : picture.GetOps()) {
         wxRect rect(op.rect.left, op.rect.top, op.rect.Width(), op.rect.Height());
         switch (op.kind) {
@@ -114,7 +135,7 @@ void ReplayPaint(const CPaintDC& picture, wxDC& target)
             dc->DrawEllipse(rect);
             break;
         case PaintOp::Text:
-            DrawText(*dc, op);
+            DrawText(*dc, op, text);
             break;
         }
     }

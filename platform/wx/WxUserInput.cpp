@@ -29,12 +29,12 @@
 
 bool CWxHost::HasWidget(const CWnd& wnd) const
 {
-    return m->Widget(wnd) != nullptr;
+    return m->Materialised(wnd) != nullptr;
 }
 
 std::string CWxHost::WidgetText(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (!w)
         return {};
     if (auto* text = dynamic_cast<wxTextCtrl*>(w))
@@ -58,7 +58,7 @@ std::string CWxHost::WidgetText(const CWnd& wnd) const
 
 int CWxHost::WidgetCheck(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (auto* check = dynamic_cast<wxCheckBox*>(w))
         return check->Is3State() ? static_cast<int>(check->Get3StateValue()) : check->GetValue() ? 1 : 0;
     if (auto* radio = dynamic_cast<wxRadioButton*>(w))
@@ -68,7 +68,7 @@ int CWxHost::WidgetCheck(const CWnd& wnd) const
 
 int CWxHost::WidgetSelection(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (auto* choice = AsChoice(w))
         return choice->GetSelection();
     if (auto* box = dynamic_cast<wxComboBox*>(w))
@@ -87,19 +87,19 @@ int CWxHost::WidgetSelection(const CWnd& wnd) const
 
 bool CWxHost::WidgetEnabled(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     return w && w->IsEnabled();
 }
 
 bool CWxHost::WidgetShown(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     return w && w->IsShown();
 }
 
 bool CWxHost::WidgetFocused(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     // A composite widget (a combo box) focuses one of its parts.
     for (wxWindow* focus = wxWindow::FindFocus(); w && focus; focus = focus->GetParent())
         if (focus == w)
@@ -109,14 +109,14 @@ bool CWxHost::WidgetFocused(const CWnd& wnd) const
 
 bool CWxHost::WidgetActive(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     auto* top = w ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(w)) : nullptr;
     return top && top->IsActive();
 }
 
 bool CWxHost::UserType(CWnd& wnd, const std::string& text)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (auto* picker = dynamic_cast<CWxDatePicker*>(w)) {
         picker->ChangeValue(W(text));
         picker->TakeTypedText();  // as when the box is left
@@ -137,7 +137,7 @@ bool CWxHost::UserType(CWnd& wnd, const std::string& text)
 
 bool CWxHost::UserTypeKeys(CWnd& wnd, const std::string& text)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (!w)
         return false;
     if (wxWindow* top = wxGetTopLevelParent(w))
@@ -156,7 +156,7 @@ bool CWxHost::UserTypeKeys(CWnd& wnd, const std::string& text)
 
 bool CWxHost::UserClickAndTypeKeys(CWnd& wnd, const std::string& text)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (!w || !w->IsShownOnScreen())
         return false;
     if (wxWindow* top = wxGetTopLevelParent(w))
@@ -184,7 +184,7 @@ void CWxHost::UserTypeKeysOn(const std::string& text)
 
 bool CWxHost::UserClose(CWnd& wnd)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (!w || !w->IsTopLevel())
         return false;
     w->Close();
@@ -193,7 +193,7 @@ bool CWxHost::UserClose(CWnd& wnd)
 
 bool CWxHost::UserResize(CWnd& wnd, int width, int height)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (!w || !w->IsTopLevel() || !(w->GetWindowStyleFlag() & wxRESIZE_BORDER))
         return false;
     const wxSize least = w->GetMinClientSize();
@@ -208,7 +208,7 @@ bool CWxHost::UserResize(CWnd& wnd, int width, int height)
 
 bool CWxHost::UserPickDay(CWnd& wnd, const SYSTEMTIME& day)
 {
-    auto* grid = dynamic_cast<CWxMonthGrid*>(m->Widget(wnd));
+    auto* grid = dynamic_cast<CWxMonthGrid*>(m->Materialised(wnd));
     if (!grid)
         return false;
     const wxDateTime date = ToWx(day);
@@ -232,19 +232,19 @@ bool CWxHost::UserPickDay(CWnd& wnd, const SYSTEMTIME& day)
 
 MonthCalDayLook CWxHost::WidgetDayLook(const CWnd& wnd, const SYSTEMTIME& day) const
 {
-    auto* days = dynamic_cast<CWxDayCalendar*>(m->Widget(wnd));
+    auto* days = dynamic_cast<CWxDayCalendar*>(m->Materialised(wnd));
     return days ? days->GetShownLook(day.wYear, day.wMonth, day.wDay) : MonthCalDayLook{};
 }
 
 bool CWxHost::WidgetDayFramed(const CWnd& wnd, const SYSTEMTIME& day) const
 {
-    auto* days = dynamic_cast<CWxDayCalendar*>(m->Widget(wnd));
+    auto* days = dynamic_cast<CWxDayCalendar*>(m->Materialised(wnd));
     return days && days->IsFramed(day.wYear, day.wMonth, day.wDay);
 }
 
 CRect CWxHost::WidgetRect(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (!w)
         return CRect();
     const wxRect r = w->GetRect();
@@ -253,7 +253,7 @@ CRect CWxHost::WidgetRect(const CWnd& wnd) const
 
 SIZE CWxHost::WidgetMinSize(const CWnd& wnd) const
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (!w || !w->IsTopLevel())
         return SIZE{};
     const wxSize least = w->GetMinClientSize();
@@ -263,7 +263,7 @@ SIZE CWxHost::WidgetMinSize(const CWnd& wnd) const
 std::vector<std::string> CWxHost::WidgetMonths(const CWnd& wnd) const
 {
     std::vector<std::string> months;
-    auto* grid = dynamic_cast<CWxMonthGrid*>(m->Widget(wnd));
+    auto* grid = dynamic_cast<CWxMonthGrid*>(m->Materialised(wnd));
     if (!grid)
         return months;
     for (size_t i = 0; i < grid->GetCalendarCount(); ++i) {
@@ -282,13 +282,13 @@ std::vector<std::string> CWxHost::WidgetMonths(const CWnd& wnd) const
 
 std::string CWxHost::WidgetHint(const CWnd& wnd) const
 {
-    auto* text = dynamic_cast<wxTextCtrl*>(m->Widget(wnd));
+    auto* text = dynamic_cast<wxTextCtrl*>(m->Materialised(wnd));
     return text ? U(text->GetHint()) : std::string();
 }
 
 bool CWxHost::UserKeyDown(CWnd& wnd, int vk)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     int key = 1;
     while (key < WXK_SPECIAL20 && VirtualKey(key) != vk)
         ++key;
@@ -307,7 +307,7 @@ bool CWxHost::UserKeyDown(CWnd& wnd, int vk)
 
 bool CWxHost::UserClick(CWnd& wnd)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (auto* button = dynamic_cast<wxButton*>(w)) {
         RaiseCommand(button, wxEVT_BUTTON, 0);
         return true;
@@ -331,7 +331,7 @@ bool CWxHost::UserClick(CWnd& wnd)
 
 bool CWxHost::UserSelect(CWnd& wnd, int index)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     if (auto* choice = AsChoice(w)) {
         choice->SetSelection(index);
         RaiseCommand(choice, wxEVT_CHOICE, index);
@@ -366,7 +366,7 @@ bool CWxHost::UserSelect(CWnd& wnd, int index)
 
 bool CWxHost::SaveScreenshot(const CWnd& wnd, const std::string& path)
 {
-    wxWindow* w = m->Widget(wnd);
+    wxWindow* w = m->Materialised(wnd);
     return w && SaveWidgetScreenshot(w, path);
 }
 
@@ -475,7 +475,7 @@ bool CWxHost::UserChooseMenuItem(CWnd& frame, int position, int item)
 
 std::string CWxHost::ToolTipAt(CWnd& wnd, int x, int y)
 {
-    wxWindow* widget = m->Widget(wnd);
+    wxWindow* widget = m->Materialised(wnd);
     if (!widget)
         return {};
     wxMouseEvent motion(wxEVT_MOTION);
@@ -487,7 +487,7 @@ std::string CWxHost::ToolTipAt(CWnd& wnd, int x, int y)
 
 bool CWxHost::UserMouse(CWnd& wnd, UINT message, int x, int y)
 {
-    wxWindow* widget = m->Widget(wnd);
+    wxWindow* widget = m->Materialised(wnd);
     static const std::map<UINT, wxEventType> events{{WM_LBUTTONDOWN, wxEVT_LEFT_DOWN}, {WM_LBUTTONUP, wxEVT_LEFT_UP},
                                                     {WM_MOUSEMOVE, wxEVT_MOTION},      {WM_RBUTTONUP, wxEVT_RIGHT_UP},
                                                     {WM_LBUTTONDBLCLK, wxEVT_LEFT_DCLICK}};

@@ -49,6 +49,27 @@ std::map<int, MonthCalDayLook> DayLooks(const CMonthCalCtrl& cal)
     return looks;
 }
 
+// A status bar whose pane shows a new text with the window's next drawing,
+// as the system's status bar does: the toolkit's own draws its whole window
+// at once on every change of a pane's text, so a command that clears the
+// idle text and puts it back drew the main window twice, and a third time
+// behind a dialog just opened, for texts nobody could read. A long
+// operation draws the window itself while it runs (UpdateWindow).
+class CWxStatusBar : public wxStatusBar {
+public:
+    using wxStatusBar::wxStatusBar;
+
+protected:
+    void DoUpdateStatusText(int number) override
+    {
+        wxRect pane;
+        if (GetFieldRect(number, pane))
+            Refresh(true, &pane);
+        else
+            Refresh();
+    }
+};
+
 // The model window of a widget, found again at each event: the model may be
 // gone before the widget.
 auto ModelOf(HWND hwnd)
@@ -96,9 +117,10 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
         return frame;
     }
     if (cls == "msctls_statusbar32") {
+        auto* bar = new CWxStatusBar(parent, wxID_ANY);
         if (auto* frame = dynamic_cast<wxFrame*>(parent))
-            return frame->CreateStatusBar(1);
-        return new wxStatusBar(parent, wxID_ANY);
+            frame->SetStatusBar(bar);
+        return bar;
     }
     if (cls == "Button") {
         switch (style & BS_TYPEMASK) {
@@ -161,21 +183,66 @@ wxWindow* CWxHost::Impl::Build(CWnd& wnd, wxWindow* parent, bool modal)
 {
     if (wxWindow* existing = Widget(wnd))
         return existing;
+    wxWindow* widget = BuildTree(wnd, parent);
+    // A page that comes to a notebook already shown takes its place among
+    // the tabs (those built with their notebook are placed with it, once).
+    if (auto* tab = dynamic_cast<CTabCtrl*>(wnd.GetParent()))
+        if (auto* nb = dynamic_cast<wxNotebook*>(parent))
+            SyncPages(*tab, nb);
+    return widget;
+}
+
+wxWindow* CWxHost::Impl::BuildTree(CWnd& wnd, wxWindow* parent)
+{
     wxWindow* widget;
     {
         CSyncGuard guard(syncing);
         widget = MakeWidget(wnd, parent);
         widgets[wnd.GetSafeHwnd()] = widget;
         Bind(wnd, widget);
-        for (CWnd* child : wnd.GetChildren())
-            Build(*child, widget, false);
+        if (IsNotebookPage(wnd) && !(wnd.GetStyle() & WS_VISIBLE) && !wnd.GetChildren().empty())
+            deferredPages.insert(wnd.GetSafeHwnd());
+        else
+            for (CWnd* child : wnd.GetChildren())
+                if (!Widget(*child))
+                    BuildTree(*child, widget);
     }
     SyncItems(wnd, widget);
     Sync(wnd, WindowChange::Text);
-    if (auto* tab = dynamic_cast<CTabCtrl*>(wnd.GetParent()))
-        if (auto* nb = dynamic_cast<wxNotebook*>(parent))
-            SyncPages(*tab, nb);
     return widget;
+}
+
+bool CWxHost::Impl::IsDeferred(const CWnd& wnd) const
+{
+    if (deferredPages.empty())
+        return false;
+    for (const CWnd* w = &wnd; w; w = w->GetParent())
+        if (deferredPages.count(w->GetSafeHwnd()))
+            return true;
+    return false;
+}
+
+void CWxHost::Impl::BuildDeferredPage(CWnd& page)
+{
+    if (!deferredPages.erase(page.GetSafeHwnd()))
+        return;
+    wxWindow* widget = Widget(page);
+    if (!widget)
+        return;
+    for (CWnd* child : page.GetChildren())
+        if (!Widget(*child))
+            BuildTree(*child, widget);
+}
+
+wxWindow* CWxHost::Impl::Materialised(const CWnd& wnd)
+{
+    std::vector<CWnd*> waiting;
+    for (const CWnd* w = &wnd; w; w = w->GetParent())
+        if (deferredPages.count(w->GetSafeHwnd()))
+            waiting.push_back(const_cast<CWnd*>(w));
+    for (auto it = waiting.rbegin(); it != waiting.rend(); ++it)
+        BuildDeferredPage(**it);
+    return Widget(wnd);
 }
 
 bool CWxHost::Impl::IsNotebookPage(const CWnd& wnd)

@@ -168,6 +168,8 @@ TEST_F(FormsOnWx, TheGenericRecordDialogOfAUnionWithItsChoiceLists)
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
 }
 
+// A page the user has not looked at yet gets its widgets when it is first
+// shown, with what its fields got in the meantime.
 TEST_F(FormsOnWx, ADialogWithTabPagesShowsEachPageInsideTheNotebook)
 {
     CDBData printer(DBID_PRINTERSETTINGS, nullptr);
@@ -177,10 +179,12 @@ TEST_F(FormsOnWx, ADialogWithTabPagesShowsEachPageInsideTheNotebook)
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         Inspect(dlg, "seite-einrichten-justierung.png");
+        dlg.GetPage(1)->GetDlgItem(1381)->SetWindowText("3,00");
         host->UserSelect(tab, 1);
         host->Pump();
         EXPECT_EQ(dlg.GetActivePage(), 1);
         EXPECT_TRUE(host->WidgetShown(*dlg.GetPage(1)));
+        EXPECT_EQ(host->WidgetText(*dlg.GetPage(1)->GetDlgItem(1381)), "3,00");
         Inspect(dlg, "seite-einrichten-raender.png");
         host->UserType(*dlg.GetPage(1)->GetDlgItem(1381), "2,5");
         host->UserClick(*dlg.GetDlgItem(IDOK));

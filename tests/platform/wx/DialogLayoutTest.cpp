@@ -9,6 +9,13 @@
 #include "platform/ui/TabCtrl.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+
+#include <functional>
 
 namespace {
 
@@ -97,6 +104,44 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
     EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
     ASSERT_TRUE(host->SaveScreenshot(dlg, Screenshot("layout-formular-gross.png")));
     dlg.DestroyWindow();
+    host->Pump();
+}
+
+// Labels, check boxes and radio buttons are measured on one control of their
+// kind with the text set, push buttons on one of their own: each text gets
+// the size a control made for it has, whatever was measured before it
+// (longer, shorter, on more lines).
+TEST_F(WxLayout, ATextMeasuresAsAControlMadeForItWhateverWasMeasuredBefore)
+{
+    struct TKind {
+        const char* className;
+        DWORD style;
+        std::function<wxWindow*(wxWindow*, const wxString&)> make;
+    };
+    const TKind kinds[] = {
+        {"Static", SS_LEFT, [](wxWindow* p, const wxString& t) { return new wxStaticText(p, wxID_ANY, t); }},
+        {"Button", BS_AUTOCHECKBOX, [](wxWindow* p, const wxString& t) { return new wxCheckBox(p, wxID_ANY, t); }},
+        {"Button", BS_AUTORADIOBUTTON, [](wxWindow* p, const wxString& t) { return new wxRadioButton(p, wxID_ANY, t); }},
+        {"Button", BS_PUSHBUTTON, [](wxWindow* p, const wxString& t) { return new wxButton(p, wxID_ANY, t); }},
+    };
+    const char* const texts[] = {
+        "Ende der Zahlung des BV-Beitrages (falls abweichend vom Ende des Entgeltanspruches):",
+        "&Ok",
+        "Anschrift\nPLZ/Ort\nStaat",
+        "Dienstverhältnis aktiv",
+        "x",
+    };
+    auto* fresh = new wxFrame(nullptr, wxID_ANY, "fresh");
+    for (const TKind& kind : kinds)
+        for (const char* text : texts) {
+            wxWindow* control = kind.make(fresh, wxString::FromUTF8(text));
+            const wxSize expected = control->GetBestSize();
+            control->Destroy();
+            const SIZE measured = host->MeasureControl(kind.className, kind.style, text);
+            EXPECT_EQ(measured.cx, expected.x) << kind.className << " " << kind.style << " \"" << text << "\"";
+            EXPECT_EQ(measured.cy, expected.y) << kind.className << " " << kind.style << " \"" << text << "\"";
+        }
+    fresh->Destroy();
     host->Pump();
 }
 
