@@ -59,8 +59,10 @@ CProgressGuard::CProgressGuard(CWnd* pParent, BOOL bEscapeCancels) : m_bEscapeCa
     }
     if (CStatusBar* pBar = GetMainStatusBar()) {
         m_strSaved = pBar->GetPaneText(0);
+        // The idle text goes at once; the operation's first text follows
+        // it on the screen just as soon.
         if (m_strSaved == AfxLoadString(AFX_IDS_IDLEMESSAGE))
-            SetStatusText(nullptr);
+            pBar->SetPaneText(0, std::string(), TRUE);
     }
 }
 
@@ -79,6 +81,7 @@ void CProgressGuard::End()
         AfxEndWaitCursor();
     if (CStatusBar* pBar = GetMainStatusBar())
         pBar->SetPaneText(0, m_strSaved, TRUE);
+    m_bTextHeld = FALSE;
     m_bEnded = TRUE;
     m_pProgress.reset();
 }
@@ -119,24 +122,50 @@ BOOL CProgressGuard::Step(int nPos)
     return !IsCancelled();
 }
 
+bool CProgressGuard::IsDue(std::chrono::steady_clock::time_point last)
+{
+    return std::chrono::steady_clock::now() - last >= std::chrono::milliseconds(100);
+}
+
 void CProgressGuard::RepaintMainWindow()
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastRepaint < std::chrono::milliseconds(100))
+    if (!IsDue(m_lastRepaint))
         return;
-    m_lastRepaint = now;
+    m_lastRepaint = std::chrono::steady_clock::now();
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->UpdateWindow();
 }
 
+void CProgressGuard::ShowStatusText(const std::string& text)
+{
+    CStatusBar* pBar = GetMainStatusBar();
+    if (!pBar)
+        return;
+    const bool bDue = IsDue(m_lastText);
+    pBar->SetPaneText(0, text, bDue ? TRUE : FALSE);
+    m_bTextHeld = !bDue;
+    if (bDue)
+        m_lastText = std::chrono::steady_clock::now();
+}
+
+void CProgressGuard::ShowHeldTextWhenDue()
+{
+    if (!m_bTextHeld || !IsDue(m_lastText))
+        return;
+    if (CStatusBar* pBar = GetMainStatusBar())
+        pBar->SetPaneText(0, pBar->GetPaneText(0), TRUE);
+    m_bTextHeld = FALSE;
+    m_lastText = std::chrono::steady_clock::now();
+}
+
 BOOL CProgressGuard::SetStatusText(const char* pszFormat, ...)
 {
-    if (CStatusBar* pBar = GetMainStatusBar()) {
+    if (GetMainStatusBar()) {
         va_list args;
         va_start(args, pszFormat);
         std::string text = FormatOrEmpty(pszFormat, args);
         va_end(args);
-        pBar->SetPaneText(0, text, TRUE);
+        ShowStatusText(text);
     }
     return !IsCancelled();
 }
@@ -145,6 +174,7 @@ BOOL CProgressGuard::ResetStatusText()
 {
     if (CStatusBar* pBar = GetMainStatusBar()) {
         pBar->SetPaneText(0, std::string(), TRUE);
+        m_bTextHeld = FALSE;
         AfxGetMainWnd()->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     }
     return !IsCancelled();
@@ -160,6 +190,7 @@ BOOL CProgressGuard::SetDialogTexts(const char* pszText1, const char* pszText2, 
 
 BOOL CProgressGuard::IsCancelled()
 {
+    ShowHeldTextWhenDue();
     if (m_pStatusDlg) {
         PumpWaitingMessages();
         if (m_pStatusDlg->IsCancelled())

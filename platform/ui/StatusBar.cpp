@@ -53,7 +53,8 @@ BOOL CStatusBar::SetPaneText(int index, const std::string& text, BOOL update)
     if (index < 0 || index >= GetPaneCount())
         return FALSE;
     m_panes[static_cast<size_t>(index)].text = text;
-    Changed(WindowChange::Text);
+    if (update)
+        Changed(WindowChange::Text);
     return TRUE;
 }
 
