@@ -59,10 +59,8 @@ CProgressGuard::CProgressGuard(CWnd* pParent, BOOL bEscapeCancels) : m_bEscapeCa
     }
     if (CStatusBar* pBar = GetMainStatusBar()) {
         m_strSaved = pBar->GetPaneText(0);
-        // The idle text goes at once; the operation's first text follows
-        // it on the screen just as soon.
         if (m_strSaved == AfxLoadString(AFX_IDS_IDLEMESSAGE))
-            pBar->SetPaneText(0, std::string(), TRUE);
+            SetStatusText(nullptr);
     }
 }
 
@@ -81,7 +79,6 @@ void CProgressGuard::End()
         AfxEndWaitCursor();
     if (CStatusBar* pBar = GetMainStatusBar())
         pBar->SetPaneText(0, m_strSaved, TRUE);
-    m_bTextHeld = FALSE;
     m_bEnded = TRUE;
     m_pProgress.reset();
 }
@@ -122,50 +119,24 @@ BOOL CProgressGuard::Step(int nPos)
     return !IsCancelled();
 }
 
-bool CProgressGuard::IsDue(std::chrono::steady_clock::time_point last)
-{
-    return std::chrono::steady_clock::now() - last >= std::chrono::milliseconds(100);
-}
-
 void CProgressGuard::RepaintMainWindow()
 {
-    if (!IsDue(m_lastRepaint))
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastRepaint < std::chrono::milliseconds(100))
         return;
-    m_lastRepaint = std::chrono::steady_clock::now();
+    m_lastRepaint = now;
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->UpdateWindow();
 }
 
-void CProgressGuard::ShowStatusText(const std::string& text)
-{
-    CStatusBar* pBar = GetMainStatusBar();
-    if (!pBar)
-        return;
-    const bool bDue = IsDue(m_lastText);
-    pBar->SetPaneText(0, text, bDue ? TRUE : FALSE);
-    m_bTextHeld = !bDue;
-    if (bDue)
-        m_lastText = std::chrono::steady_clock::now();
-}
-
-void CProgressGuard::ShowHeldTextWhenDue()
-{
-    if (!m_bTextHeld || !IsDue(m_lastText))
-        return;
-    if (CStatusBar* pBar = GetMainStatusBar())
-        pBar->SetPaneText(0, pBar->GetPaneText(0), TRUE);
-    m_bTextHeld = FALSE;
-    m_lastText = std::chrono::steady_clock::now();
-}
-
 BOOL CProgressGuard::SetStatusText(const char* pszFormat, ...)
 {
-    if (GetMainStatusBar()) {
+    if (CStatusBar* pBar = GetMainStatusBar()) {
         va_list args;
         va_start(args, pszFormat);
         std::string text = FormatOrEmpty(pszFormat, args);
         va_end(args);
-        ShowStatusText(text);
+        pBar->SetPaneText(0, text, TRUE);
     }
     return !IsCancelled();
 }
@@ -174,7 +145,6 @@ BOOL CProgressGuard::ResetStatusText()
 {
     if (CStatusBar* pBar = GetMainStatusBar()) {
         pBar->SetPaneText(0, std::string(), TRUE);
-        m_bTextHeld = FALSE;
         AfxGetMainWnd()->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     }
     return !IsCancelled();
@@ -190,7 +160,6 @@ BOOL CProgressGuard::SetDialogTexts(const char* pszText1, const char* pszText2, 
 
 BOOL CProgressGuard::IsCancelled()
 {
-    ShowHeldTextWhenDue();
     if (m_pStatusDlg) {
         PumpWaitingMessages();
         if (m_pStatusDlg->IsCancelled())

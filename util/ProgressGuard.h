@@ -9,13 +9,7 @@
 // A long operation runs on the user-interface thread and lets no paint
 // through on its own: each step of the bar brings the main window up to date
 // on the screen, at most every tenth of a second (the toolkit's paint and
-// size events only; the user's input waits). The texts of pane 0 go to the
-// status bar at once, but to the screen at the same pace: a guard's first
-// text is drawn at once, a later one when a tenth of a second has passed
-// since the last one drawn; a text that came sooner waits for the next
-// progress call (text, step or cancel question) that finds the time passed,
-// so the last text of a run is on the screen by its next call, and the end
-// of the guard draws the saved text.
+// size events only; the user's input waits).
 //
 // Every progress call answers whether to go on: FALSE once the user
 // cancelled, and from then on until the end (a cancel is sticky). The
@@ -63,11 +57,6 @@ public:
 
 private:
     void RepaintMainWindow();
-    // Pane 0's text on the screen when a tenth of a second has passed since
-    // the last one drawn, else in the bar alone until a call finds it due.
-    void ShowStatusText(const std::string& text);
-    void ShowHeldTextWhenDue();
-    static bool IsDue(std::chrono::steady_clock::time_point last);
 
     std::unique_ptr<CStatusDlg> m_pStatusDlg;
     BOOL m_bEnded = FALSE;
@@ -79,8 +68,6 @@ private:
     BOOL m_bCancelled = FALSE;
     BOOL m_bEscapeCancels;
     std::chrono::steady_clock::time_point m_lastRepaint;
-    std::chrono::steady_clock::time_point m_lastText;
-    BOOL m_bTextHeld = FALSE;
 };
 
 // The status bar of the main frame, null without a main window or bar.

@@ -53,8 +53,7 @@ BOOL CStatusBar::SetPaneText(int index, const std::string& text, BOOL update)
     if (index < 0 || index >= GetPaneCount())
         return FALSE;
     m_panes[static_cast<size_t>(index)].text = text;
-    if (update)
-        Changed(WindowChange::Text);
+    Changed(WindowChange::Text);
     return TRUE;
 }
 

@@ -24,8 +24,6 @@ public:
     int GetPaneCount() const { return static_cast<int>(m_panes.size()); }
     void GetPaneInfo(int index, UINT& id, UINT& style, int& width) const;
     void SetPaneInfo(int index, UINT id, UINT style, int width);
-    // update FALSE keeps the text in the bar without telling the screen: it
-    // shows there with the bar's next update (a later text set with update).
     BOOL SetPaneText(int index, const std::string& text, BOOL update = TRUE);
     std::string GetPaneText(int index) const;
     // The width the pane gets: its own, or for a stretching pane the rest.

@@ -40,9 +40,7 @@
 
 inline long BenchEmployees()
 {
-    const char* text = std::getenv("ZIRBO_BENCH_DIENSTNEHMER");
-    const long n = text ? std::atol(text) : 0;
-    return n > 0 ? n : 10000;
+    return BenchSize("ZIRBO_BENCH_DIENSTNEHMER", 10000);
 }
 
 // Kept past the static destructors: the folder goes at exit.
@@ -121,8 +119,8 @@ inline std::string BenchColumns(CBareConnection& db, const std::string& table, c
 // mail), one establishment, the insurer "19" with its account, the salary
 // wage type, and employee 1 "Huber Anna" paid from January to `months`;
 // then employees 2 to BenchEmployees() as copies ("Müller-<n>"), with their
-// employments, records and, with `mbgmLines`, the mBGM lines of their
-// records.
+// employments, automatic wage types, records and, with `mbgmLines`, the
+// mBGM lines of their records.
 inline void BenchSeedEmployer(const std::string& path, int months, bool mbgmLines)
 {
     CopyNewEmployerDatabase(path);
@@ -177,6 +175,9 @@ inline void BenchSeedEmployer(const std::string& path, int months, bool mbgmLine
     db.Exec("INSERT INTO EinAustritt (" + BenchColumns(db, "EinAustritt", "EinAustrittNr") + ") SELECT " +
             BenchColumns(db, "EinAustritt", "EinAustrittNr", "DienstnehmerNr", "D.DienstnehmerNr", "T.") +
             " FROM EinAustritt AS T, Dienstnehmer AS D WHERE T.EinAustrittNr = 1 AND D.DienstnehmerNr > 1");
+    db.Exec("INSERT INTO AutoLohnart (" + BenchColumns(db, "AutoLohnart", "AutoLohnartNr") + ") SELECT " +
+            BenchColumns(db, "AutoLohnart", "AutoLohnartNr", "DienstnehmerNr", "D.DienstnehmerNr", "T.") +
+            " FROM AutoLohnart AS T, Dienstnehmer AS D WHERE T.DienstnehmerNr = 1 AND D.DienstnehmerNr > 1");
     db.Exec("INSERT INTO Abrechnung (" + BenchColumns(db, "Abrechnung", "AbrechnungNr") + ") SELECT " +
             BenchColumns(db, "Abrechnung", "AbrechnungNr", "EinAustrittNr", "E.EinAustrittNr", "T.") +
             " FROM Abrechnung AS T, EinAustritt AS E WHERE T.EinAustrittNr = 1 AND E.EinAustrittNr > 1 "

@@ -3,16 +3,13 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ProgressCtrl.h"
-#include "platform/ui/StatusBar.h"
 #include "util/StatusDlg.h"
 #include "tests/support/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -149,43 +146,6 @@ TEST_F(ProgressGuard, WhileTheBarRunsTheMainWindowIsRepaintedAtMostTenTimesASeco
         guard.Step();
         EXPECT_EQ(host.m_nRepaints, 2);
     }
-    SetHost(&ui.Host());
-}
-
-// Keeps the status texts the program puts on the screen.
-class CStatusTextHost : public CHeadlessHost {
-public:
-    void WindowChanged(CWnd& wnd, WindowChange change) override
-    {
-        if (auto* bar = dynamic_cast<CStatusBar*>(&wnd); bar && change == WindowChange::Text)
-            m_shown.push_back(bar->GetPaneText(0));
-        CHeadlessHost::WindowChanged(wnd, change);
-    }
-    std::vector<std::string> m_shown;
-};
-
-// A run that sets a text per record: the bar holds every text, the screen
-// gets the first at once and then one a tenth of a second; the last text
-// reaches it at the next progress call that finds the time passed.
-TEST_F(ProgressGuard, TheTextsOfAFastRunReachTheScreenAtMostTenTimesASecond)
-{
-    frame.SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
-    CStatusTextHost host;
-    SetHost(&host);
-    {
-        CProgressGuard guard;
-        guard.SetStatusText("Berechne %d", 0);
-        EXPECT_EQ(host.m_shown, (std::vector<std::string>{"", "Berechne 0"}));
-        for (int i = 1; i < 50; ++i)
-            guard.SetStatusText("Berechne %d", i);
-        EXPECT_EQ(Pane(0), "Berechne 49");
-        EXPECT_EQ(host.m_shown.size(), 2u);
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-        EXPECT_TRUE(guard.Step());
-        EXPECT_EQ(host.m_shown.back(), "Berechne 49");
-        EXPECT_EQ(host.m_shown.size(), 3u);
-    }
-    EXPECT_EQ(host.m_shown.back(), "Bereit");
     SetHost(&ui.Host());
 }
 

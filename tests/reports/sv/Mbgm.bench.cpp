@@ -518,7 +518,7 @@ struct TSender {
 
 void BM_Mbgm(benchmark::State& state)
 {
-    CBenchTurns cpu, wall;
+    CBenchTimes turns;
     std::string programFile, bareFile, programStored, bareStored;
     try {
         Employer();
@@ -528,8 +528,7 @@ void BM_Mbgm(benchmark::State& state)
                 const TBenchZeit bare = BareTurn(turn, bareFile, bareStored);
                 programFile = program.file;
                 programStored = program.stored;
-                cpu.Add(program.zeit.Cpu, bare.Cpu);
-                wall.Add(program.zeit.Wand, bare.Wand);
+                turns.Add(program.zeit, bare);
                 fs::remove(Folder() / ("Programm" + N(turn) + ".zirbo"));
                 fs::remove(Folder() / ("Roh" + N(turn) + ".zirbo"));
             }
@@ -548,11 +547,9 @@ void BM_Mbgm(benchmark::State& state)
         state.SkipWithError(("the stored rows differ: " + programStored + " against " + bareStored).c_str());
         return;
     }
-    state.SetLabel("stored packages/messages/details/lines " + programStored + "; CPU turns in ms, program/bare: " +
-                   cpu.Text() + "; wall: " + wall.Text());
-    const std::string what = "mBGM export of " + N(BenchEmployees()) + " employees, checks, file and marking: ";
-    BenchTableRow(what + "CPU time", cpu, "<= 2x");
-    BenchTableRow(what + "wall time", wall, "<= 2x");
+    state.SetLabel("stored packages/messages/details/lines " + programStored + "; turns in ms, program/bare: " + turns.Text());
+    const std::string what = "mBGM export of " + N(BenchEmployees()) + " employees, checks, file and marking";
+    BenchTableRows(what, turns, "<= 2x");
 }
 
 }  // namespace
