@@ -71,17 +71,7 @@ const std::string& Employer()
 
 std::string Copy(const std::string& name)
 {
-    const fs::path copy = Folder() / name;
-    fs::copy_file(Employer(), copy, fs::copy_options::overwrite_existing);
-    return copy.string();
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return BenchCopy(Employer(), Folder(), name);
 }
 
 // The file with the times of its run blanked: the message id, the creation
@@ -117,7 +107,7 @@ TTurn ProgramTurn(UINT nCommand, int turn)
         const CBenchUhr uhr;
         program.App().SendCommand(nCommand);
         result.zeit = uhr.Stop();
-        result.file = ReadAll(file);
+        result.file = BenchReadAll(file);
         if (result.file.empty())
             throw std::runtime_error("the program wrote no file: " + program.ui.LastMessage());
     }
@@ -264,7 +254,7 @@ std::string BareFinanzamt(CBareConnection& db)
             throw std::runtime_error("the bare file was not written");
         zeit = uhr.Stop();
     }
-    fileText = ReadAll(target);
+    fileText = BenchReadAll(target);
     fs::remove(path);
     return zeit;
 }

@@ -13,7 +13,9 @@
 // - BenchSeedEmployer: an employer file with one salaried employee paid by
 //   the automatic payroll for the first months of 2026, then copied in the
 //   engine with its employment, its records and (on request) their mBGM
-//   lines until the file holds BenchEmployees() of them.
+//   lines until the file holds BenchEmployees() of them;
+// - BenchCopy, BenchReadAll: a copy of a seeded file for one turn, and a
+//   file a turn wrote, whole.
 #pragma once
 
 #include "app/QDLohnApp.h"
@@ -33,7 +35,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -54,6 +58,22 @@ inline const std::filesystem::path& BenchFolder(const char* name)
         return p;
     }();
     return *folder;
+}
+
+// A copy of `from` under `name` in `folder`, replacing an older one.
+inline std::string BenchCopy(const std::string& from, const std::filesystem::path& folder, const std::string& name)
+{
+    const std::filesystem::path copy = folder / name;
+    std::filesystem::copy_file(from, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy.string();
+}
+
+inline std::string BenchReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 class CBenchProgram {

@@ -16,12 +16,12 @@
 // and in wall time (a registration run used to save each reference in a
 // transaction of its own, with a disk sync each).
 #include "tests/support/BenchProgram.h"
+#include "tests/support/BenchRecord.h"
 
 #include "platform/ui/Dialog.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -68,17 +68,7 @@ const std::string& Employer()
 
 std::string Copy(const std::string& name)
 {
-    const fs::path copy = Folder() / name;
-    fs::copy_file(Employer(), copy, fs::copy_options::overwrite_existing);
-    return copy.string();
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return BenchCopy(Employer(), Folder(), name);
 }
 
 // The file without the run's clock: the time stamps of the references and
@@ -124,7 +114,7 @@ TTurn ProgramTurn(int turn)
         if (!program.App().ChooseMenuItem({"&Export", "&Krankenkasse", "Anmeldung..."}))
             throw std::runtime_error("no menu item Anmeldung");
         result.zeit = uhr.Stop();
-        result.file = ReadAll(file);
+        result.file = BenchReadAll(file);
         if (result.file.empty())
             throw std::runtime_error("the program wrote no file: " + program.ui.LastMessage());
     }
@@ -132,67 +122,7 @@ TTurn ProgramTurn(int turn)
     return result;
 }
 
-// UTF-8 into the file's code page (Windows-1252).
-class CCp1252 {
-public:
-    CCp1252() : m_cd(iconv_open("WINDOWS-1252//TRANSLIT", "UTF-8")) {}
-    ~CCp1252() { iconv_close(m_cd); }
-    std::string operator()(const std::string& text)
-    {
-        std::string in = text;
-        std::string out(in.size(), '\0');
-        char* from = in.data();
-        char* to = out.data();
-        size_t left = in.size(), room = out.size();
-        iconv(m_cd, &from, &left, &to, &room);
-        out.resize(out.size() - room);
-        return out;
-    }
 
-private:
-    iconv_t m_cd;
-};
-
-// Texts left-aligned and padded, "alphanumeric" texts reduced to letters
-// and digits, numbers right-aligned with zeros.
-struct CRecord {
-    std::string& out;
-    void Text(const std::string& text, size_t width) const
-    {
-        out.append(text, 0, std::min(width, text.size()));
-        out.append(width - std::min(width, text.size()), ' ');
-    }
-    void Alnum(const std::string& text, size_t width) const
-    {
-        std::string kept;
-        for (char c : text)
-            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-                kept += c;
-        Text(kept, width);
-    }
-    void Digits(long long value, size_t width) const
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%0*lld", static_cast<int>(width), value);
-        out += text;
-    }
-    void RightZeros(const std::string& text, size_t width) const
-    {
-        out.append(width - std::min(width, text.size()), '0');
-        out.append(text, 0, std::min(width, text.size()));
-    }
-    // A date of the engine's form (YYYY-MM-DD) as DDMMYYYY, zeros for none.
-    void Date(const std::string& iso) const
-    {
-        out += iso.size() >= 10 ? iso.substr(8, 2) + iso.substr(5, 2) + iso.substr(0, 4) : "00000000";
-    }
-    void End(size_t start, size_t length) const
-    {
-        if (out.size() - start < length)
-            out.append(length - (out.size() - start), ' ');
-        out += "\r\n";
-    }
-};
 
 constexpr const char* kBareQuery =
     "SELECT E.EinAustrittNr, D.DienstnehmerNr, D.Nachname, D.Vorname, D.SVNr, E.Eintritt, E.MVVon, D.Lehrling, "
@@ -207,7 +137,7 @@ constexpr const char* kBareQuery =
     const std::string path = Copy("Roh" + N(turn) + ".zirbo");
     const std::string target = (Folder() / ("Roh" + N(turn) + ".txt")).string();
     CBareConnection db(path);
-    CCp1252 cp1252;
+    CBenchCp1252 cp1252;
     const CBenchUhr uhr;
     const auto Col = [](sqlite3_stmt* stmt, int i) {
         const unsigned char* text = sqlite3_column_text(stmt, i);
@@ -241,7 +171,7 @@ constexpr const char* kBareQuery =
     const std::string swid = "zirbo " + CQDLohnApp::GetVersionText() + ", , ";
 
     std::string out;
-    const CRecord r{out};
+    const CBenchRecord r{out};
     long long counter = 1;
     std::string kassaNr;
     sqlite3_stmt* query = db.Prepare(kBareQuery);
@@ -346,7 +276,7 @@ constexpr const char* kBareQuery =
     sqlite3_finalize(markiere);
     db.Exec("COMMIT");
     const TBenchZeit zeit = uhr.Stop();
-    fileText = ReadAll(target);
+    fileText = BenchReadAll(target);
     stored = Stored(path);
     return zeit;
 }

@@ -17,12 +17,12 @@
 // the closing table shows each side's median turn and the least and the
 // median ratio of the pairs, in CPU time and in wall time.
 #include "tests/support/BenchProgram.h"
+#include "tests/support/BenchRecord.h"
 
 #include "platform/ui/Dialog.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -68,17 +68,7 @@ const std::string& Employer()
 
 std::string Copy(const std::string& name)
 {
-    const fs::path copy = Folder() / name;
-    fs::copy_file(Employer(), copy, fs::copy_options::overwrite_existing);
-    return copy.string();
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return BenchCopy(Employer(), Folder(), name);
 }
 
 // The file without the run's clock: the time stamps of the references and
@@ -129,7 +119,7 @@ TTurn ProgramTurn(int turn)
         const CBenchUhr uhr;
         program.App().SendCommand(kExportMbgm);
         result.zeit = uhr.Stop();
-        result.file = ReadAll(file);
+        result.file = BenchReadAll(file);
         if (result.file.empty())
             throw std::runtime_error("the program wrote no file: " + program.ui.LastMessage());
     }
@@ -139,71 +129,7 @@ TTurn ProgramTurn(int turn)
 
 // ---- the bare turn ---------------------------------------------------------------------------
 
-// UTF-8 into the file's code page (Windows-1252).
-class CCp1252 {
-public:
-    CCp1252() : m_cd(iconv_open("WINDOWS-1252//TRANSLIT", "UTF-8")) {}
-    ~CCp1252() { iconv_close(m_cd); }
-    std::string operator()(const char* text)
-    {
-        std::string in = text ? text : "";
-        std::string out(in.size(), '\0');
-        char* from = in.data();
-        char* to = out.data();
-        size_t left = in.size(), room = out.size();
-        iconv(m_cd, &from, &left, &to, &room);
-        out.resize(out.size() - room);
-        return out;
-    }
 
-private:
-    iconv_t m_cd;
-};
-
-// The field formats of the social-insurance records, from their
-// description: texts left-aligned and padded, "alphanumeric" texts reduced
-// to letters and digits, numbers right-aligned with zeros, amounts in cents
-// (as the lines keep them), signed amounts with "+", "-" or a blank
-// for zero in front, rates (kept in hundredths) with three decimals.
-struct CRecord {
-    std::string& out;
-    void Text(const std::string& text, size_t width) const
-    {
-        out.append(text, 0, std::min(width, text.size()));
-        out.append(width - std::min(width, text.size()), ' ');
-    }
-    void Alnum(const std::string& text, size_t width) const
-    {
-        std::string kept;
-        for (char c : text)
-            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-                kept += c;
-        Text(kept, width);
-    }
-    void Digits(long long value, size_t width) const
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%0*lld", static_cast<int>(width), value);
-        out += text;
-    }
-    void RightZeros(const std::string& text, size_t width) const
-    {
-        out.append(width - std::min(width, text.size()), '0');
-        out.append(text, 0, std::min(width, text.size()));
-    }
-    void Signed(long long value, size_t width, char zero) const
-    {
-        out += value < 0 ? '-' : value > 0 ? '+' : zero;
-        Digits(value < 0 ? -value : value, width - 1);
-    }
-    void Blanks(size_t count) const { out.append(count, ' '); }
-    void End(size_t start, size_t pad) const
-    {
-        if (pad && out.size() - start < pad)
-            out.append(pad - (out.size() - start), ' ');
-        out += "\r\n";
-    }
-};
 
 // One line of the month, as the query gives it.
 struct TLine {
@@ -250,7 +176,7 @@ struct TSender {
     const std::string path = Copy("Roh" + N(turn) + ".zirbo");
     const std::string target = (Folder() / ("Roh" + N(turn) + ".txt")).string();
     CBareConnection db(path);
-    CCp1252 cp1252;
+    CBenchCp1252 cp1252;
     const CBenchUhr uhr;
     const auto Col = [](sqlite3_stmt* stmt, int i) {
         const unsigned char* text = sqlite3_column_text(stmt, i);
@@ -339,7 +265,7 @@ struct TSender {
     std::string out;
     out.reserve(lines.size() * 64 + 4096);
     long long counter = 0;
-    const CRecord r{out};
+    const CBenchRecord r{out};
     const auto Envelope = [&](const TLine& l) {
         r.Text("ED", 2);
         r.RightZeros(sender.dvr, 7);
@@ -511,7 +437,7 @@ struct TSender {
         sqlite3_finalize(stmt);
     db.Exec("COMMIT");
     const TBenchZeit zeit = uhr.Stop();
-    fileText = ReadAll(target);
+    fileText = BenchReadAll(target);
     stored = Stored(path);
     return zeit;
 }

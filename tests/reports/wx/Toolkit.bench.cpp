@@ -169,9 +169,7 @@ std::string g_paid;
 
 std::string Copy(const std::string& from, const std::string& name)
 {
-    const fs::path copy = Folder() / name;
-    fs::copy_file(from, copy, fs::copy_options::overwrite_existing);
-    return copy.string();
+    return BenchCopy(from, Folder(), name);
 }
 
 std::vector<LONG> Employments(const std::string& path)
