@@ -219,6 +219,8 @@ BOOL CLohnCalc::SummiereLohnarten()
     for (LONG i = 0; i < m_In.AnzahlLohnarten; ++i)
         SummiereLohnart(TZeile(m_In.Lohnarten[i]));
 
+    BerechneATZDifferenz();
+    BerechneCOV19KAErhoehung();
     BegrenzeZukunftssicherung();
     BegrenzeMitarbeiterrabatt();
     UebernehmeAushilfen();

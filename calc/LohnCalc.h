@@ -118,8 +118,11 @@ private:
     void SummiereKennzeichen(const TZeile& z);
     // The pay's entitlement ends in 2019 or later.
     BOOL AustrittAb2019() const;
-    // The steps after the lines, in their order: the yearly limits of the
-    // tax-free kinds and the checks of the sums.
+    // The steps after the lines, in their order: the bases the employer
+    // bears alone, the yearly limits of the tax-free kinds and the checks of
+    // the sums.
+    void BerechneATZDifferenz();
+    void BerechneCOV19KAErhoehung();
     void BegrenzeZukunftssicherung();
     void BegrenzeMitarbeiterrabatt();
     void UebernehmeAushilfen();
@@ -134,6 +137,14 @@ private:
     void HalteBasenFest();
     void UebernehmeVorarbeitgeber();
     void SetzeFamilienbonusFaktoren();
+
+    // The bases the employer bears alone (LohnCalcSonderbasen.cpp): the
+    // accounting positions of a scratch record that carries only such a
+    // basis, and what the employer takes over added to gross pay and, of it,
+    // `laufend` to the taxable current pay.
+    static TLohnCalcResult Nebenrechnung(const TLohnCalcInput& in, LONGLONG lfd, LONGLONG sz, LONGLONG monatLfd,
+                                         LONGLONG monatSZ);
+    void ErhoeheUmUebernommenes(LONGLONG betrag, LONGLONG laufend);
 
     // Social insurance and its accounting positions.
     void BerechneGrundlagen();

@@ -209,6 +209,11 @@ BOOL CDBDatabase::CompactAndChange(const std::string& path, const std::string& p
 BOOL CDBDatabase::BeginTrans()
 {
     try {
+        // Every change of more than one row runs in a transaction: in a
+        // database that can only be read it is refused before its first
+        // step, once, instead of row by row.
+        if (IsReadOnly())
+            throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
         m_pWorkspace->BeginTrans();
         return TRUE;
     } catch (const CDaoException& e) {

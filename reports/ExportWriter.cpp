@@ -26,12 +26,13 @@ namespace {
 // The display text of a field's value: a provider's text answer read in
 // place (most answers are texts, and the exact type is told apart far more
 // cheaply than by a cast), any other value's display text made in the
-// buffer.
+// buffer. An empty value of any family displays as nothing, never as its
+// empty marker, so a fixed-width field gets its blanks or its zero fill.
 std::string_view DisplayOf(const CType* pValue, std::string& buffer)
 {
     if (typeid(*pValue) == typeid(CText))
         return static_cast<const CText*>(pValue)->GetValue();
-    buffer = pValue->FormatDisplay();
+    buffer = pValue->GetDisplayText();
     return buffer;
 }
 

@@ -587,8 +587,10 @@ public:
     void OnCopyExportPath();
     void OnSVTransfer();
     void OnStartELDADialog();
-    // 41573 and 41581: the master and payroll tables copied into a database
-    // file the user names; the copy gets the follow-up of the export kind 12.
+    // 41573 (and 41581, which no menu names any more: both write the same):
+    // the master and payroll tables copied into a database file in the
+    // program's own format, which the user names; the copy gets the
+    // follow-up of the export kind 12.
     void OnExportAccess(UINT nId);
     // The exports whose file the user names (reports/MainViewExportRun.cpp):
     // 41580 the employee master for the ELDA capture program, 41616 the
@@ -731,6 +733,9 @@ private:
     void Command(UINT nId, std::function<void()> handler);
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
+    // The open database can only be read: what would store a result is
+    // refused or left out.
+    BOOL IsDatabaseReadOnly() const;
     void RegisterExportCommands();
     void RegisterPrintCommands();
     void RegisterExportRunCommands();
@@ -748,6 +753,10 @@ private:
     BOOL PromptExportPath(const std::string& title, const char* pszFilter, const char* pszExtension = "txt");
     // The options of the social-insurance transfer programs.
     CTransferProgramSettings GetTransferProgramSettings() const;
+    // A printout of the quick print, run as if chosen from the menu; returns
+    // once its preview or print is over, so that the next one starts after
+    // it.
+    void RunQuickPrintCommand(UINT nId);
     // A command of the document, once the installation's folders are known.
     void RunDocumentCommand(const std::function<void()>& command);
     void UpdateCommand(CCmdUI* pCmdUI);

@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kCaption = "zirbo Setup";
 constexpr const char* kProgramFile = "zirbo";
 constexpr const char* kManualFile = "zirbo Handbuch.zip";
+// The program's icon in the desktop's icon theme, as the installation puts
+// it there.
+constexpr const char* kProgramIcon = "zirbo";
 // The signs of a running zirbo: its single-instance marker and its shared
 // memory, both held by the program for its life (and gone with it, however
 // it ended).
@@ -155,7 +158,7 @@ void RewriteShortcuts(const InstallPaths& paths)
             for (const std::string& base : GetSpecialFolderPaths(folder.csidl)) {
                 const std::string entry = base + folder.suffix + "/" + name;
                 if (Exists(entry))
-                    RewriteDesktopEntry(entry, paths.program, paths.root, "zirbo");
+                    RewriteDesktopEntry(entry, paths.program, paths.root, "zirbo", kProgramIcon);
             }
 }
 

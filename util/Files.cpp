@@ -467,6 +467,40 @@ BOOL IsSameFile(const std::string& a, const std::string& b)
     return OsPathStatus(a, st) && SameFile(st, b);
 }
 
+std::string DescribeUnusableFile(const std::string& path)
+{
+    if (path.empty())
+        return "ist leer";
+    const auto unreadable = [](const std::error_code& error) {
+        return error == std::errc::permission_denied ? std::string("kann nicht gelesen werden (keine Berechtigung)")
+                                                     : "kann nicht gelesen werden (" + error.message() + ")";
+    };
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(path, error);
+    if (error == std::errc::permission_denied)
+        return unreadable(error);
+    if (error || !fs::exists(own))
+        return "existiert nicht";
+    const fs::file_status target = fs::status(path, error);
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return "ist eine Verknüpfung, die über weitere Verknüpfungen auf sich selbst zeigt";
+    if (fs::is_symlink(own) && (error == std::errc::no_such_file_or_directory || !fs::exists(target))) {
+        const fs::path to = fs::read_symlink(path, error);
+        return "ist eine Verknüpfung auf '" + to.string() + "', das nicht existiert";
+    }
+    if (error)
+        return unreadable(error);
+    if (fs::is_directory(target))
+        return "ist ein Ordner, keine Datei";
+    if (!fs::is_regular_file(target))
+        return "ist keine gewöhnliche Datei";
+    const int fd = OsOpen(path, OS_OPEN_READ);
+    if (fd < 0)
+        return unreadable(std::error_code(errno, std::generic_category()));
+    OsClose(fd);
+    return {};
+}
+
 BOOL IsFileWritable(const std::string& path)
 {
     OsFileStatus st;

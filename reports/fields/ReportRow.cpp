@@ -29,6 +29,8 @@ std::string FormatRowStreetLine(CDBData* pData, const char* pszStrasse, const ch
 std::string FormatRowBirthDate6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
     const CDateTime date = BirthDateForSVNr(ReadText(pData, pszSVNr), ReadDate(pData, pszGeburtsdatum), FALSE);
+    if (date.IsEmpty())
+        return std::string();
     return FormatSafe("%02u%02u%02u", static_cast<unsigned>(date.m_nDay), static_cast<unsigned>(date.m_nMonth),
                       static_cast<unsigned>(date.m_nYear % 100));
 }

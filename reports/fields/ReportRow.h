@@ -16,6 +16,6 @@ std::string FormatRowStreetLine(CDBData* pData, const char* pszStrasse = "Strass
                               const char* pszHausnummer = "Hausnummer", const char* pszStockTuer = "StockTuer");
 // The six-digit birth date of the social-insurance records ("%02u%02u%02u":
 // day, month, two-digit year) that the row's insurance number gives, else
-// its stored birth date.
+// its stored birth date; the empty text when neither gives one.
 std::string FormatRowBirthDate6(CDBData* pData, const char* pszSVNr = "SVNr",
                               const char* pszGeburtsdatum = "Geburtsdatum");

@@ -356,10 +356,13 @@ BOOL PauschalOrTeilzeit(const CSlipField& f, bool bVollzeit)
     return f.Reply(!bPauschal && bTeilzeit ? "J" : "N");
 }
 
-// A spouse field: only with the sole-earner deduction.
+// A spouse field: only with the sole-earner deduction, and only for a
+// spouse of whom a number or a birth date is known; without either there is
+// no spouse to report, and "0000" would claim one without a number.
 BOOL Spouse(const CSlipField& f, std::string (*value)(const CSlipField&))
 {
-    return f.Reply(f.Long("Absetzbetrag") == 1 ? value(f) : std::string());
+    const bool bKnown = !f.Empty("GatteSVNr") || !f.Empty("GatteGeburtsdatum");
+    return f.Reply(f.Long("Absetzbetrag") == 1 && bKnown ? value(f) : std::string());
 }
 
 BOOL RunCount(const CSlipField& f, bool bGroups)

@@ -16,18 +16,26 @@ unsigned USVFieldFormats(int nValue)
     return static_cast<unsigned>(nValue);
 }
 
+// The date forms below give the empty text for an empty date, as an empty
+// value displays: a file then holds blanks there, not the marker's 99s.
 std::string DayMonthYear2(const CDateTime& date)
 {
+    if (date.IsEmpty())
+        return std::string();
     return FormatSafe("%02u%02u%02u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear % 100));
 }
 
 std::string DayMonthYear4(const CDateTime& date)
 {
+    if (date.IsEmpty())
+        return std::string();
     return FormatSafe("%02u%02u%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear));
 }
 
 std::string DayMonthYear4Points(const CDateTime& date)
 {
+    if (date.IsEmpty())
+        return std::string();
     return FormatSafe("%02u.%02u.%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear));
 }
 
@@ -57,6 +65,8 @@ std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const ch
 std::string FormatDatumPunkt(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
     const CDateTime derived = DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE);
+    if (derived.IsEmpty())
+        return std::string();
     const CDateTime stored = ReadDate(pData, pszGeburtsdatum);
     // An empty stored date (its parts 99) never lends its year.
     if (!stored.IsEmpty() && stored.m_nYear % 100 == derived.m_nYear % 100)
@@ -66,9 +76,13 @@ std::string FormatDatumPunkt(CDBData* pData, const char* pszSVNr, const char* ps
 
 std::string FormatSVNrGeburtsdatum14(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
-    if (LeftFourOrZeros(ReadText(pData, pszSVNr)) == "0000")
-        return "000000" + DayMonthYear4(ReadDate(pData, pszGeburtsdatum));
-    return DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE)) + "00000000";
+    // Without the date it carries the form is empty as a whole.
+    if (LeftFourOrZeros(ReadText(pData, pszSVNr)) == "0000") {
+        const std::string stored = DayMonthYear4(ReadDate(pData, pszGeburtsdatum));
+        return stored.empty() ? stored : "000000" + stored;
+    }
+    const std::string derived = DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE));
+    return derived.empty() ? derived : derived + "00000000";
 }
 
 std::string FormatSVNrGeburtsdatum18(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)

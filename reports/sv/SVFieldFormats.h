@@ -9,7 +9,9 @@
 // serial number and check digit, then the birth date as TTMMJJ; a stored
 // number of four characters holds the serial part only, "0000" marks a
 // person without a number. The birth date the number gives is derived by
-// BirthDateForSVNr (app/AppChecks.h); an empty date prints its parts as 99.
+// BirthDateForSVNr (app/AppChecks.h). A date form of an empty date is the
+// empty text, as an empty value displays, so that a file holds blanks where
+// no date is known and never the empty marker's 99s.
 // Nothing here throws or touches the database.
 #pragma once
 
@@ -36,7 +38,8 @@ std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const ch
 // number's, else "TT.MM.JJ" (the number alone carries no century).
 std::string FormatDatumPunkt(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum);
 // 14 characters: without a number (serial "0000") six zeros and the stored
-// birth date as TTMMJJJJ; else the number's TTMMJJ and eight zeros.
+// birth date as TTMMJJJJ; else the number's TTMMJJ and eight zeros; empty
+// without the date.
 std::string FormatSVNrGeburtsdatum14(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum);
 // 18 characters: the number (a four-character one completed by the derived
 // TTMMJJ, else right-aligned in ten places), then the stored birth date as
@@ -54,7 +57,7 @@ std::string FormatStreetLine(CDBData* pData, const char* pszStrasse, const char*
 // The employee's street line ("Strasse", "Hausnummer", "StockTuer").
 std::string FormatStrasseExp(CDBData* pData);
 
-// "TT.MM.JJJJ" of the date column (an empty date prints as 99.99.0099).
+// "TT.MM.JJJJ" of the date column.
 std::string FormatDatumLang(CDBData* pData, const char* pszDate);
 // "TT.MM.JJJJ hh:mm:ss"; the empty text for an empty value.
 std::string FormatDateTimeText(const CDateTime& when);

@@ -197,6 +197,42 @@ TEST_F(BerechnungTest, AStaleMarkOfAnotherRecordIsLeftAlone)
               N(fremd) + " 11\n");
 }
 
+// A partial-retirement difference of 1,000.00 on the salary of 3,000.00 in
+// 2026: the employee's share on it (KV 3.87 + PV 10.25 + AV 2.95 + chamber
+// and housing levy 0.50 each = 18.07 %) is taken over as pay, from 2024 no
+// longer into the DB basis; the contribution-basis report charges the whole
+// basis at the group's total rate (7.65 + 1.10 + 22.80 + 5.90 = 37.45 %)
+// with the levies (0.50 + 1.00 + IE 0.10).
+TEST_F(BerechnungTest, APartialRetirementDifferenceIsTakenOverAsPayAndReportedInTheGeneralBasis)
+{
+    const LONG differenz = m_seed.Lohnart("642", {{"SV", "7"}});
+    m_seed.AbrLohnart(m_muster.Abrechnung, differenz, "1000,00");
+    CAbrechnungCalc calc(ABRMODUS_AUTOMATIK_DN);
+    ASSERT_TRUE(Berechne(m_muster.Abrechnung, calc)) << LastMessage();
+    ASSERT_EQ(calc.FehlerText, "");
+    EXPECT_EQ(Spalte("Brutto"), "3.180,70");
+    EXPECT_EQ(Spalte("KSGBar"), "180,70");
+    EXPECT_EQ(Spalte("BMGLSVLfd"), "4.000,00");
+    EXPECT_EQ(Spalte("SVLfd"), "722,80");
+    EXPECT_EQ(Spalte("BMGLDB"), "3.000,00");
+    EXPECT_NE(calc.AenderungText.find("DN-Anteil übernommen\t0,00\t180,70\t180,70\n"), std::string::npos)
+        << calc.AenderungText;
+    // The employee is paid out as without the difference.
+    LohnCalcTest::TMonat hand = LohnCalcTest::Angestellter(3, Euro(3000));
+    CLohnCalcOhneWeitereAbrechnungen allein;
+    const auto ohne = LohnCalcTest::Rechne(hand, &allein);
+    ASSERT_EQ(ohne->Abbruch, "");
+    EXPECT_EQ(CTypePtr<CMoney>(m_pAbr, "Netto").GetValue(), ohne->Res.Netto);
+
+    EXPECT_EQ(Rows("SELECT Satzart, VerrechbTyp, VerrechbBetrag, VerrechPosTyp, VerrechPosProz, VerrechPosBetrag "
+                   "FROM AbrmBGMZeile WHERE AbrechnungNr = " + N(m_muster.Abrechnung) +
+                   " AND SortId > 2 AND SortId <= 4 ORDER BY SortId"),
+              "VB AB 400000 - - -\nVP - - T01 3905 156200\n");
+    ASSERT_TRUE(m_pAbr->Update()) << LastMessage();
+    EXPECT_EQ(Rows("SELECT Brutto, KSGBar, BMGLSVLfd FROM Abrechnung WHERE AbrechnungNr = " + N(m_muster.Abrechnung)),
+              "318070 18070 400000\n");
+}
+
 TEST_F(BerechnungTest, LinesWithCostCentresMakeTheSharesWhichAddUpToAHundredPercent)
 {
     LONG kostenstelle[4];

@@ -1,12 +1,15 @@
 // The export writer on small layouts of its own: passes and row groups,
 // record kinds 0 to 7, the counters, padding, line ends, code pages and
 // the file's failures.
+#include "reports/ExportLayouts.h"
 #include "reports/ExportRun.h"
 #include "reports/ExportWriter.h"
 #include "tests/reports/ExportTestRun.h"
 #include "tests/support/TempFolder.h"
 
 #include "platform/ui/HeadlessHost.h"
+#include "values/TypeBool.h"
+#include "values/TypeDate.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -269,6 +273,77 @@ TEST(ExportWriter, NumbersOfMoneyAndWholeNumberValues)
     empty->SetEmpty();
     run.AddRow({Key(1), SharedMoney(-1234), std::make_shared<CLong>(42), empty});
     EXPECT_EQ(Write(run, layout), "-000001234|-12.34|00042|0000");
+}
+
+// An empty value writes what its field's format makes of nothing, never a
+// digit or letter of its empty marker (the long 1246576928 once gave "28" in
+// a two-digit count), and the same for every family: the text forms take the
+// empty text, the numbers 0, the dates an empty date. The types 0, 27 and 28
+// take no value.
+TEST(ExportWriter, AnEmptyValueOfEveryFamilyWritesWhatItsTypeGivesForNothing)
+{
+    const std::vector<std::pair<const char*, std::shared_ptr<CType>>> families = {
+        {"byte", std::make_shared<CByte>(0)},           {"short", std::make_shared<CUShort>(0)},
+        {"long", std::make_shared<CLong>(0)},           {"key", std::make_shared<CKey>(0)},
+        {"decimal", std::make_shared<CUDec>(0)},        {"money", std::make_shared<CMoney>(0)},
+        {"date", std::make_shared<CSDate>(CDateTime(2024, 1, 31))}, {"bool", std::make_shared<CBool>(0)},
+        {"text", std::make_shared<CText>("x")},         {"text2", std::make_shared<CText2>(std::string("x"))},
+    };
+    struct Case {
+        DWORD nType;
+        WORD nWidth;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 6, "[      ]"},  {2, 6, "[\"\"]"},     {3, 6, "[      ]"},  {4, 6, "[000000]"},  {5, 2, "[00]"},
+        {6, 2, "[00]"},      {7, 6, "[ 00000]"},  {8, 6, "[000000]"},  {9, 6, "[ 00000]"},  {10, 6, "[+00000]"},
+        {11, 6, "[ 00000]"}, {12, 6, "[000000]"}, {13, 8, "[00000000]"}, {14, 6, "[000000]"}, {15, 10, "[]"},
+        {16, 6, "[      ]"}, {17, 6, "[]"},       {18, 6, "[]"},       {19, 6, "[]"},       {20, 6, "[0]"},
+        {21, 6, "[]"},       {22, 15, "[0.00]"},  {23, 15, "[0,00]"},  {24, 19, "[                   ]"},
+        {25, 10, "[          ]"}, {26, 50, "[]"}, {1, EXPORT_WIDTH_VARIABLE, "[]"},
+    };
+    for (const auto& [family, value] : families) {
+        value->SetEmpty();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(family) + " type " + std::to_string(c.nType) + " width " + std::to_string(c.nWidth));
+            const EXPORTFIELD data[] = {{1, 0, "["}, {c.nWidth, c.nType, "Wert"}, {1, 0, "]"}};
+            const EXPORTRECORD records[] = {{4, data, 3}};
+            const EXPORTLAYOUT layout{12, records, 1, nullptr, 0,
+                                      EXPORT_FLAG_ANSI | EXPORT_FLAG_NO_LINE_END | EXPORT_FLAG_NO_PADDING};
+            CExportTestRun run({"Nr", "Wert"});
+            run.AddRow({Key(1), value});
+            EXPECT_EQ(Write(run, layout), c.expected);
+        }
+    }
+}
+
+// Every layout of the program, written for a row whose every field is an
+// empty value, writes the same bytes whatever the value's family: what its
+// fields make of the empty text, with no trace of a family's empty marker.
+TEST(ExportWriter, EveryLayoutWritesAnEmptyValueOfEveryFamilyAsTheEmptyText)
+{
+    using Make = std::function<CType*()>;
+    const std::vector<std::pair<const char*, Make>> families = {
+        {"byte", [] { return new CByte(EMPTY_BYTE); }},
+        {"short", [] { return new CUShort(EMPTY_SHORT); }},
+        {"long", [] { return new CLong(EMPTY_LONG); }},
+        {"key", [] { return new CKey(EMPTY_LONG); }},
+        {"money", [] { return new CMoney(EMPTY_MONEY); }},
+        {"date", [] { return new CSDate(CDateTime()); }},
+        {"bool", [] { return new CBool(EMPTY_BOOL); }},
+    };
+    const auto WriteEmpty = [](const EXPORTLAYOUT& layout, const Make& make) {
+        CExportTestRun run({"Nr"});
+        run.AddRow({Key(1)});
+        run.answer = [&make](const std::string&, CExportTestRun&) -> CType* { return make(); };
+        return Write(run, layout);
+    };
+    for (int i = 0; i < g_nExportLayouts; ++i) {
+        const EXPORTLAYOUT& layout = g_ExportLayouts[i];
+        const std::string text = WriteEmpty(layout, [] { return new CText(std::string()); });
+        for (const auto& [family, make] : families)
+            EXPECT_EQ(WriteEmpty(layout, make), text) << "layout " << layout.nId << ", " << family;
+    }
 }
 
 TEST(ExportWriter, FileFailuresNameTheFile)

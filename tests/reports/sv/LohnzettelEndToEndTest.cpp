@@ -85,17 +85,57 @@ const CField kL1[] = {
 };
 // clang-format on
 
-// A record "L1" cut into its fields by name (the last of equal names wins).
-std::map<std::string, std::string> ParseL1(const std::string& line)
+// The employer record "I1" and the trailer "99" as far as the counts.
+const CField kI1[] = {
+    {"Satz", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"94", 2}, {"I", 1}, {"", 13},
+    {"HerstellerFANr", 2}, {"HerstellerFASteuerNr", 7}, {"HerstellerDVRNr", 7}, {"FANr", 2}, {"FASteuerNr", 7},
+    {"DVRNr", 7}, {"LZ", 2}, {"Datum", 8}, {"Zeit", 6}, {"03", 2}, {"Firma", 37}, {"", 20}, {"FirmaStrasse", 37},
+    {"A", 3}, {"FirmaPLZ", 10}, {"FirmaOrt", 30}, {"", 11}, {"Jahr", 4}, {"Anzahl1", 7}, {"Anzahl2", 7},
+};
+const CField k99[] = {
+    {"Satz", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"94", 2}, {"Anzahl", 6},
+};
+
+// A record cut into its fields by name (the last of equal names wins).
+template <size_t N>
+std::map<std::string, std::string> Parse(const CField (&record)[N], const std::string& line)
 {
     std::map<std::string, std::string> fields;
     size_t at = 0;
-    for (const CField& field : kL1) {
+    for (const CField& field : record) {
         if (*field.pszName)
             fields[field.pszName] = line.substr(std::min(at, line.size()), field.nWidth);
         at += field.nWidth;
     }
     return fields;
+}
+
+std::map<std::string, std::string> ParseL1(const std::string& line) { return Parse(kL1, line); }
+
+// The file as the tax office reads it: one message for the whole run, the
+// header "00" and the employer "I1" first, the trailer "99" last, the wage
+// slips "L1" between; the records numbered from 1 without a gap, the
+// trailer's count the file's, the employer's counts its slips'. The slips.
+std::vector<std::map<std::string, std::string>> ReadMessage(const std::vector<std::string>& lines)
+{
+    std::vector<std::map<std::string, std::string>> slips;
+    EXPECT_GE(lines.size(), 3u);
+    if (lines.size() < 3)
+        return slips;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string type = i == 0 ? "00" : i == 1 ? "I1" : i + 1 == lines.size() ? "99" : "L1";
+        EXPECT_EQ(lines[i].substr(0, 2), type) << i;
+        // Header and trailer padded to the longest record, the employer not.
+        EXPECT_EQ(lines[i].size(), type == "I1" ? 1100u : 3500u) << i;
+        EXPECT_EQ(std::stol(lines[i].substr(2, 7)), static_cast<long>(i + 1)) << i;
+        if (type == "L1")
+            slips.push_back(ParseL1(lines[i]));
+    }
+    const auto employer = Parse(kI1, lines[1]);
+    EXPECT_EQ(std::stoul(employer.at("Anzahl1")), slips.size());
+    EXPECT_EQ(std::stoul(employer.at("Anzahl2")), slips.size());
+    EXPECT_EQ(std::stoul(Parse(k99, lines.back()).at("Anzahl")), lines.size());
+    return slips;
 }
 
 // An amount field with sign: "+" or "-" (blank for zero) and the cents.
@@ -239,17 +279,8 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
     const std::vector<std::string> lines = Export(kExportFA, IDCANCEL);
     ASSERT_FALSE(lines.empty()) << Messages();
     std::map<std::string, std::map<std::string, std::string>> slips;  // by name and period
-    for (const std::string& line : lines) {
-        // Each slip is a message of its own: header, employer, slip, trailer.
-        EXPECT_TRUE(line.starts_with("00") || line.starts_with("I1") || line.starts_with("L1") ||
-                    line.starts_with("99")) << line.substr(0, 20);
-        if (line.starts_with("L1")) {
-            EXPECT_EQ(line.size(), 3500u);
-            auto fields = ParseL1(line);
-            slips[fields["Name"].substr(0, 11) + fields["VonExp"] + fields["BisExp"]] = fields;
-        }
-    }
-    EXPECT_EQ(lines.size(), 4 * slips.size());
+    for (const auto& fields : ReadMessage(lines))
+        slips[fields.at("Name").substr(0, 11) + fields.at("VonExp") + fields.at("BisExp")] = fields;
     // The work table keeps the dates of the employments as the engine stores them.
     EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp AS G INNER JOIN EinAustritt AS E ON "
                     "G.FirstEinAustrittNr = E.EinAustrittNr WHERE G.FirstEintritt = E.Eintritt"),
@@ -341,6 +372,58 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
     EXPECT_EQ(commuter.at("FaboKindBlock1"), std::string(123, ' '));
 }
 
+// An empty value is written as its field's format makes nothing, never as
+// digits of its empty marker: nobody has a company car, a commuter ticket
+// or a child care grant, so those counts read "00"; the commuter has no
+// family-bonus children ("00", not the "28" of the empty long); the mother
+// draws the sole-earner credit without a spouse on record, so the spouse's
+// number and birth dates stay blank. An insurer without its export number
+// writes "00" in its place in every record of the mBGM, the header first.
+TEST_F(LohnzettelEndToEnd, EmptyValuesAreWrittenAsTheirFormatsGiveNothing)
+{
+    const std::vector<std::string> lines = Export(kExportFA, IDCANCEL);
+    std::map<std::string, std::map<std::string, std::string>> slips;  // by name
+    for (const std::string& line : lines)
+        if (line.starts_with("L1")) {
+            auto fields = ParseL1(line);
+            slips[fields["Name"].substr(0, 10)] = fields;
+        }
+    ASSERT_EQ(slips.size(), 4u) << lines.size();
+    for (const auto& [name, slip] : slips) {
+        SCOPED_TRACE(name);
+        for (const char* field : {"AnzahlMonateWerkverkehr", "AnzahlMonateFirmenKFZ", "ZuschussKBAnzahl"})
+            EXPECT_EQ(slip.at(field), "00") << field;
+        EXPECT_EQ(slip.at("SummeTageLSt26_9"), "000");
+    }
+    const auto& mother = slips["Huber Anna"];
+    EXPECT_EQ(mother.at("AVABExp"), "J");
+    EXPECT_EQ(mother.at("GatteSVNrExp"), std::string(4, ' '));
+    EXPECT_EQ(mother.at("GatteGeburtsdatumExp6"), std::string(6, ' '));
+    EXPECT_EQ(mother.at("GatteGeburtsdatumRealExp8"), std::string(8, ' '));
+    EXPECT_EQ(mother.at("GeburtsdatumRealExp8"), "15051985");
+    const auto& commuter = slips["Berger Max"];
+    EXPECT_EQ(commuter.at("FamBonKindAnzahl"), "00");
+    EXPECT_EQ(commuter.at("AVABExp"), " ");
+    EXPECT_EQ(commuter.at("GatteSVNrExp"), std::string(4, ' '));
+
+    // The mBGM of December: every record carries the insurer's export
+    // number after the 18 characters of record type (or selector), record
+    // number, sender and manufacturer.
+    Sql("UPDATE Kassa SET KassaNrExp = ''");
+    const std::string file = App().GetGkkdfuTxtPath();
+    std::filesystem::remove(file);
+    AnswerSelectionWithAll(-1, 404);
+    ui.AnswerNextMessageBox(IDYES);  // the month is not closed
+    ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});
+    Driver().SendCommand(41656);
+    Driver().Pump();
+    const std::vector<std::string> mbgm = CrlfLines(ReadFile(file));
+    ASSERT_GT(mbgm.size(), 4u) << Messages();
+    EXPECT_EQ(mbgm[0].substr(0, 2), "00");
+    for (const std::string& record : mbgm)
+        EXPECT_EQ(record.substr(18, 2), "00") << record.substr(0, 30);
+}
+
 // The selection list of the next export: its rows as "name|FA date"; the
 // rows whose text begins with `tick` ticked alone, or every row when empty.
 class CSelection {
@@ -348,6 +431,7 @@ public:
     CSelection(CHeadlessDriver& ui, std::string tick) : m_ui(ui), m_tick(std::move(tick))
     {
         m_ui.OnDialog(kExportSelection, [this](CDialog& d) {
+            caption = d.GetWindowText();
             auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
             for (int i = 0; list && i < list->GetItemCount(); ++i) {
                 const std::string row = list->GetItemText(i, 1) + " " + list->GetItemText(i, 2) + "|" +
@@ -363,6 +447,7 @@ public:
         });
     }
     std::vector<std::string> rows;
+    std::string caption;
 
 private:
     CHeadlessDriver& m_ui;
@@ -383,6 +468,8 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
     {
         CSelection selection(ui, "");
         Export(kExportFA, IDOK, false);
+        // The slips are those of the payroll period's year.
+        EXPECT_EQ(selection.caption, "Lohnzettel FA exportieren – Jahr 2026");
         EXPECT_EQ(selection.rows.size(), 5u);
         for (const std::string& row : selection.rows)
             EXPECT_TRUE(row.ends_with("|")) << row;  // nothing reported yet
@@ -405,7 +492,7 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
         ASSERT_EQ(selection.rows.size(), 5u);
         for (const std::string& row : selection.rows)
             EXPECT_FALSE(row.ends_with("|")) << row;
-        EXPECT_EQ(lines.size(), 20u);
+        EXPECT_EQ(ReadMessage(lines).size(), 5u);
     }
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "5");
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(L16FAExportAm) FROM Meldung"), dates);
@@ -504,7 +591,7 @@ TEST_F(LohnzettelEndToEnd, ASlipWithoutGrossIsNotReported)
     CSelection selection(ui, "");
     const std::vector<std::string> lines = Export(kExportFA, IDCANCEL, false);
     EXPECT_EQ(selection.rows.size(), 4u);
-    EXPECT_EQ(lines.size(), 16u);
+    EXPECT_EQ(ReadMessage(lines).size(), 4u);
     for (const std::string& row : selection.rows)
         EXPECT_FALSE(row.starts_with("Wolf Lisa")) << row;
 }
@@ -575,7 +662,7 @@ TEST_F(LohnzettelEndToEnd, TheRunAddsTheWorkTableIndexAFileLacksAndWritesTheSame
     };
     ASSERT_FALSE(hasIndex());
     const std::vector<std::string> first = Export(kExportFA, IDCANCEL);
-    ASSERT_EQ(first.size(), 20u) << Messages();
+    ASSERT_EQ(ReadMessage(first).size(), 5u) << Messages();
     EXPECT_TRUE(hasIndex());
     const std::vector<std::string> again = Export(kExportFA, IDCANCEL);
     {

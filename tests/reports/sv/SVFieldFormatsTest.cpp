@@ -47,12 +47,17 @@ TEST_F(SVFieldFormatsTest, InsuranceNumberAndBirthDateForms)
         // A full number agreeing with the stored birth date.
         {"1234150385", CDateTime(1985, 3, 15), "150385", "15031985", "15.03.1985", "15038500000000",
          "123415038515031985", "1234", "1234"},
-        // No stored birth date: the number gives two year digits only.
-        {"1234150385", CDateTime(), "150385", "150385", "15.03.85", "15038500000000", "12341503859999" "0099",
-         "1234150385", "1234"},
+        // No stored birth date: the number gives two year digits only, and
+        // the stored date's part stays empty.
+        {"1234150385", CDateTime(), "150385", "150385", "15.03.85", "15038500000000", "1234150385", "1234150385",
+         "1234"},
         // No number: six zeros and the stored date.
         {"0000", CDateTime(2001, 7, 2), "020701", "02072001", "02.07.2001", "00000002072001", "000002070102072001",
          "0000", ""},
+        // Neither a number nor a birth date (a spouse or child of whom
+        // nothing is known): no date form holds the empty date's 99s.
+        {"0000", CDateTime(), "", "", "", "", "0000", "0000", ""},
+        {"", CDateTime(), "", "", "", "", "          ", "", ""},
         // A number whose date part is not the stored birth date.
         {"1234150385", CDateTime(1985, 3, 16), "150385", "16031985", "15.03.1985", "15038500000000",
          "123415038516031985", "1234150385", "1234"},
@@ -62,7 +67,7 @@ TEST_F(SVFieldFormatsTest, InsuranceNumberAndBirthDateForms)
         CDBData row(DBID_DIENSTNEHMER, &db);
         SetPerson(row, c.svnr, c.born);
         EXPECT_EQ(FormatGeburtsdatumExp6(&row, "SVNr", "Geburtsdatum"), c.exp6);
-        if (!c.born.IsEmpty()) {
+        if (!c.born.IsEmpty() || !*c.exp6) {
             EXPECT_EQ(FormatGeburtsdatumExp8(&row, "SVNr", "Geburtsdatum", TRUE), c.exp8Stored);
         }
         EXPECT_EQ(FormatDatumPunkt(&row, "SVNr", "Geburtsdatum"), c.punkt);
@@ -118,6 +123,11 @@ TEST_F(SVFieldFormatsTest, StreetLineDatesAndPadding)
     EXPECT_EQ(request.GetValue()->GetDisplayText(), "05031985");
     ASSERT_TRUE(SetDatumTextValue(&request, "Geburtsdatum", TRUE));
     EXPECT_EQ(request.GetValue()->GetDisplayText(), "05.03.1985");
+    // An empty date is no text of 99s.
+    CTypePtr<CSDate>(&row, "Geburtsdatum").SetEmpty();
+    EXPECT_EQ(FormatDatumLang(&row, "Geburtsdatum"), "");
+    ASSERT_TRUE(SetDatumTextValue(&request, "Geburtsdatum", FALSE));
+    EXPECT_EQ(request.GetValue()->GetDisplayText(), "");
 }
 
 // Padding counts characters, not bytes: an umlaut or a sharp s is one
