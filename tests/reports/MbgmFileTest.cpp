@@ -12,11 +12,11 @@
 #include "db/TableIds.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
+#include "tests/support/SvFileClock.h"
 #include "util/Files.h"
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,22 +34,6 @@ std::string ReadAll(const std::string& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The file with the run's clock blanked: the creation date and time of
-// every file header ("00"), and the time stamps of the package and message
-// references.
-std::string WithoutClock(const std::string& file)
-{
-    // In the file the references carry their time stamp as digits only.
-    std::string text = std::regex_replace(file, std::regex("\\d{8}T\\d{6}"), "YYYYMMDDThhmmss");
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find("\r\n", at);
-        if (text.compare(at, 2, "00") == 0 && end != std::string::npos && end - at >= 44)
-            text.replace(at + 30, 14, "DDMMYYYYhhmmss");
-        at = end == std::string::npos ? text.size() : end + 2;
-    }
-    return text;
 }
 
 // One package of a file, read from the record positions of the layout: its
@@ -225,7 +209,7 @@ protected:
     void ExpectStored(const std::string& file, const std::string& name)
     {
         const std::string stored = ReadAll(std::string(ZIRBO_SOURCE_DIR) + "/tests/reports/data/" + name);
-        const std::string written = WithoutClock(file);
+        const std::string written = SvFileWithoutClock(file);
         if (written != stored) {
             std::filesystem::create_directories("mbgm-files");
             std::ofstream("mbgm-files/" + name, std::ios::binary) << written;

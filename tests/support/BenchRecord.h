@@ -5,13 +5,24 @@
 //   description: texts left-aligned and padded, "alphanumeric" texts
 //   reduced to letters and digits, numbers right-aligned with zeros, signed
 //   amounts with "+", "-" or a blank for zero in front, dates as DDMMYYYY,
-//   each record padded to its length and ended by CR LF.
+//   each record padded to its length and ended by CR LF;
+// - BenchCompareSvFiles: the alternating turns of such a bench, the two
+//   files compared without the run's clock and what both sides stored,
+//   then the rows of the closing table.
 #pragma once
 
+#include "tests/support/BenchSupport.h"
+#include "tests/support/SvFileClock.h"
+
+#include <benchmark/benchmark.h>
 #include <iconv.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 class CBenchCp1252 {
@@ -81,3 +92,53 @@ struct CBenchRecord {
         out += "\r\n";
     }
 };
+
+// The program's turn: its time, its file and what it stored.
+struct TBenchSvTurn {
+    TBenchZeit zeit;
+    std::string file;
+    std::string stored;
+};
+
+// `turns` alternating turns of the program (`program(turn)`) and the bare
+// side (`bare(turn, file, stored)`), each on a copy of its own named
+// "Programm<turn>.zirbo" or "Roh<turn>.zirbo" in `folder` and removed after
+// the turn. Files that differ are kept as "<name>-program.txt" and
+// "<name>-bare.txt" beside `folder`.
+inline void BenchCompareSvFiles(benchmark::State& state, int turns, const std::filesystem::path& folder,
+                                const std::string& name, const std::function<TBenchSvTurn(int)>& program,
+                                const std::function<TBenchZeit(int, std::string&, std::string&)>& bare,
+                                const std::string& storedWhat, const std::string& measure)
+{
+    CBenchTimes times;
+    std::string programFile, bareFile, programStored, bareStored;
+    try {
+        for (auto _ : state) {
+            for (int turn = 0; turn < turns; ++turn) {
+                const TBenchSvTurn p = program(turn);
+                const TBenchZeit b = bare(turn, bareFile, bareStored);
+                programFile = p.file;
+                programStored = p.stored;
+                times.Add(p.zeit, b);
+                std::filesystem::remove(folder / ("Programm" + std::to_string(turn) + ".zirbo"));
+                std::filesystem::remove(folder / ("Roh" + std::to_string(turn) + ".zirbo"));
+            }
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    if (SvFileWithoutClock(programFile) != SvFileWithoutClock(bareFile)) {
+        std::ofstream(folder.parent_path() / (name + "-program.txt"), std::ios::binary) << programFile;
+        std::ofstream(folder.parent_path() / (name + "-bare.txt"), std::ios::binary) << bareFile;
+        state.SkipWithError(("the files differ (kept as " + name + "-program.txt and " + name +
+                             "-bare.txt in the temporary folder)").c_str());
+        return;
+    }
+    if (programStored != bareStored) {
+        state.SkipWithError(("the stored rows differ: " + programStored + " against " + bareStored).c_str());
+        return;
+    }
+    state.SetLabel("stored " + storedWhat + " " + programStored + "; turns in ms, program/bare: " + times.Text());
+    BenchTableRows(measure, times, "<= 2x");
+}

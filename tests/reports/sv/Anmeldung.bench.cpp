@@ -17,6 +17,7 @@
 // transaction of its own, with a disk sync each).
 #include "tests/support/BenchProgram.h"
 #include "tests/support/BenchRecord.h"
+#include "tests/support/SvFileClock.h"
 
 #include "platform/ui/Dialog.h"
 
@@ -29,7 +30,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -71,16 +71,6 @@ std::string Copy(const std::string& name)
     return BenchCopy(Employer(), Folder(), name);
 }
 
-// The file without the run's clock: the time stamps of the references and
-// the creation date and time of the header.
-std::string WithoutClock(const std::string& file)
-{
-    std::string text = std::regex_replace(file, std::regex("\\d{8}T\\d{6}"), "YYYYMMDDThhmmss");
-    if (text.size() >= 44 && text.compare(0, 2, "00") == 0)
-        text.replace(30, 14, "DDMMYYYYhhmmss");
-    return text;
-}
-
 // What a run stored: the references and the registered periods.
 std::string Stored(const std::string& path)
 {
@@ -89,16 +79,10 @@ std::string Stored(const std::string& path)
            N(db.Number("SELECT COUNT(*) FROM EinAustritt WHERE AnmeldungExportAm IS NOT NULL"));
 }
 
-struct TTurn {
-    TBenchZeit zeit;
-    std::string file;
-    std::string stored;
-};
-
-TTurn ProgramTurn(int turn)
+TBenchSvTurn ProgramTurn(int turn)
 {
     const std::string path = Copy("Programm" + N(turn) + ".zirbo");
-    TTurn result;
+    TBenchSvTurn result;
     {
         CBenchProgram program(path);
         program.Period(3, 3);
@@ -283,39 +267,8 @@ constexpr const char* kBareQuery =
 
 void BM_Anmeldung(benchmark::State& state)
 {
-    CBenchTimes turns;
-    std::string programFile, bareFile, programStored, bareStored;
-    try {
-        Employer();
-        for (auto _ : state) {
-            for (int turn = 0; turn < kTurns; ++turn) {
-                const TTurn program = ProgramTurn(turn);
-                const TBenchZeit bare = BareTurn(turn, bareFile, bareStored);
-                programFile = program.file;
-                programStored = program.stored;
-                turns.Add(program.zeit, bare);
-                fs::remove(Folder() / ("Programm" + N(turn) + ".zirbo"));
-                fs::remove(Folder() / ("Roh" + N(turn) + ".zirbo"));
-            }
-        }
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    if (WithoutClock(programFile) != WithoutClock(bareFile)) {
-        std::ofstream(Folder().parent_path() / "anmeldung-program.txt", std::ios::binary) << programFile;
-        std::ofstream(Folder().parent_path() / "anmeldung-bare.txt", std::ios::binary) << bareFile;
-        state.SkipWithError("the files differ (kept as anmeldung-program.txt and anmeldung-bare.txt in the temporary "
-                            "folder)");
-        return;
-    }
-    if (programStored != bareStored) {
-        state.SkipWithError(("the stored rows differ: " + programStored + " against " + bareStored).c_str());
-        return;
-    }
-    state.SetLabel("stored references/marks " + programStored + "; turns in ms, program/bare: " + turns.Text());
-    const std::string what = "Registrations (Anmeldung) of " + N(BenchEmployees()) + " employees, file and marking";
-    BenchTableRows(what, turns, "<= 2x");
+    BenchCompareSvFiles(state, kTurns, Folder(), "anmeldung", ProgramTurn, BareTurn, "references/marks",
+                        "Registrations (Anmeldung) of " + N(BenchEmployees()) + " employees, file and marking");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 // median ratio of the pairs, in CPU time and in wall time.
 #include "tests/support/BenchProgram.h"
 #include "tests/support/BenchRecord.h"
+#include "tests/support/SvFileClock.h"
 
 #include "platform/ui/Dialog.h"
 
@@ -30,7 +31,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -71,20 +71,6 @@ std::string Copy(const std::string& name)
     return BenchCopy(Employer(), Folder(), name);
 }
 
-// The file without the run's clock: the time stamps of the references and
-// the creation date and time of every file header.
-std::string WithoutClock(const std::string& file)
-{
-    std::string text = std::regex_replace(file, std::regex("\\d{8}T\\d{6}"), "YYYYMMDDThhmmss");
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find("\r\n", at);
-        if (text.compare(at, 2, "00") == 0 && end != std::string::npos && end - at >= 44)
-            text.replace(at + 30, 14, "DDMMYYYYhhmmss");
-        at = end == std::string::npos ? text.size() : end + 2;
-    }
-    return text;
-}
-
 // What both sides stored: packages, messages, details and marked lines.
 std::string Stored(const std::string& path)
 {
@@ -96,16 +82,10 @@ std::string Stored(const std::string& path)
 
 // ---- the program's turn --------------------------------------------------------------------
 
-struct TTurn {
-    TBenchZeit zeit;
-    std::string file;
-    std::string stored;
-};
-
-TTurn ProgramTurn(int turn)
+TBenchSvTurn ProgramTurn(int turn)
 {
     const std::string path = Copy("Programm" + N(turn) + ".zirbo");
-    TTurn result;
+    TBenchSvTurn result;
     {
         CBenchProgram program(path);
         program.Period(1, 2);
@@ -444,38 +424,8 @@ struct TSender {
 
 void BM_Mbgm(benchmark::State& state)
 {
-    CBenchTimes turns;
-    std::string programFile, bareFile, programStored, bareStored;
-    try {
-        Employer();
-        for (auto _ : state) {
-            for (int turn = 0; turn < kTurns; ++turn) {
-                const TTurn program = ProgramTurn(turn);
-                const TBenchZeit bare = BareTurn(turn, bareFile, bareStored);
-                programFile = program.file;
-                programStored = program.stored;
-                turns.Add(program.zeit, bare);
-                fs::remove(Folder() / ("Programm" + N(turn) + ".zirbo"));
-                fs::remove(Folder() / ("Roh" + N(turn) + ".zirbo"));
-            }
-        }
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    if (WithoutClock(programFile) != WithoutClock(bareFile)) {
-        std::ofstream(Folder().parent_path() / "mbgm-program.txt", std::ios::binary) << programFile;
-        std::ofstream(Folder().parent_path() / "mbgm-bare.txt", std::ios::binary) << bareFile;
-        state.SkipWithError("the files differ (kept as mbgm-program.txt and mbgm-bare.txt in the temporary folder)");
-        return;
-    }
-    if (programStored != bareStored) {
-        state.SkipWithError(("the stored rows differ: " + programStored + " against " + bareStored).c_str());
-        return;
-    }
-    state.SetLabel("stored packages/messages/details/lines " + programStored + "; turns in ms, program/bare: " + turns.Text());
-    const std::string what = "mBGM export of " + N(BenchEmployees()) + " employees, checks, file and marking";
-    BenchTableRows(what, turns, "<= 2x");
+    BenchCompareSvFiles(state, kTurns, Folder(), "mbgm", ProgramTurn, BareTurn, "packages/messages/details/lines",
+                        "mBGM export of " + N(BenchEmployees()) + " employees, checks, file and marking");
 }
 
 }  // namespace
