@@ -31,13 +31,14 @@ install: build
 # On-demand benchmarks (not part of `make test`): each program prints its own
 # figures; one table of every comparison (measure, program, bare, the least
 # and the median ratio of the pairs of alternating turns, goal) follows at
-# the end, with the machine's load average.
+# the end, with the machine's load average. The programs run under Xvfb:
+# some compare runs on the toolkit with the same runs headless.
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DZIRBO_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@table=$(abspath $(BUILD)-bench)/bench-table.tsv; : > $$table; \
 	for b in $$(find $(BUILD)-bench -name 'bench_*' -type f -executable | sort); do \
-	  echo "== $$b"; ZIRBO_BENCH_TABLE=$$table $$b || exit 1; done; \
+	  echo "== $$b"; ZIRBO_BENCH_TABLE=$$table $(XVFB) -s "-screen 0 1280x1024x24" $$b || exit 1; done; \
 	echo; tools/bench-table $$table; echo "load average: $$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in

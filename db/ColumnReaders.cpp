@@ -44,19 +44,21 @@ const CDBRecordset* QueryRows(CDBData* pRecord, const char* pszName)
     return QueryColumn(pRecord, pszName, rows) < 0 ? nullptr : rows;
 }
 
-// The value of the query's result column; NULL off a row, and NULL (logged)
-// when the query has no such column.
-CDaoValue QueryValue(CDBData* pRecord, const char* pszName)
+// The value of the query's result column, as the current row holds it (valid
+// until the record moves); NULL off a row, and NULL (logged) when the query
+// has no such column.
+const CDaoValue& QueryValue(CDBData* pRecord, const char* pszName)
 {
+    static const CDaoValue kNull;
     const CDBRecordset* rows = nullptr;
     const int column = QueryColumn(pRecord, pszName, rows);
     if (column < 0) {
         ReportMissing(pRecord, pszName);
-        return CDaoValue();
+        return kNull;
     }
     if (!pRecord->IsOnRecord())
-        return CDaoValue();
-    return rows->GetFieldValue(column);
+        return kNull;
+    return rows->ColumnValue(column);
 }
 
 bool IsEmptyValue(const CDaoValue& value) { return value.IsNull() || (value.IsText() && value.AsText().empty()); }
@@ -72,7 +74,7 @@ LONG ReadNumber(CDBData* pRecord, const char* pszName, const char* pszReader, LO
         }
         return number->IsEmpty() ? nEmpty : number->GetValue();
     }
-    const CDaoValue value = QueryValue(pRecord, pszName);
+    const CDaoValue& value = QueryValue(pRecord, pszName);
     return IsEmptyValue(value) ? nEmpty : static_cast<LONG>(value.AsInt64());
 }
 
@@ -125,7 +127,7 @@ LONGLONG ReadMoney(CDBData* pRecord, const char* pszName)
         }
         return money->IsEmpty() ? 0 : money->GetValue();
     }
-    const CDaoValue value = QueryValue(pRecord, pszName);
+    const CDaoValue& value = QueryValue(pRecord, pszName);
     return IsEmptyValue(value) ? 0 : static_cast<LONGLONG>(value.AsInt64());
 }
 
@@ -149,7 +151,7 @@ std::string ReadText(CDBData* pRecord, const char* pszName)
             return text->GetValue();
         return field->GetDisplayText();
     }
-    const CDaoValue value = QueryValue(pRecord, pszName);
+    const CDaoValue& value = QueryValue(pRecord, pszName);
     return value.IsNull() ? std::string() : value.AsText();
 }
 

@@ -200,6 +200,11 @@ public:
     long GetRecordCount();
     BOOL SaveBookmark();
     BOOL RestoreBookmark();
+    // The current row's bookmark, and the move back to a row by it (a walk
+    // that must return to where it started keeps its own): FALSE off a row,
+    // in memory mode and when the move fails (reported).
+    BOOL GetBookmark(long long& bookmark);
+    BOOL MoveToBookmark(long long bookmark);
     BOOL FindFirst(const std::string& filter);
     BOOL FindFirstOrError(const std::string& filter);
 

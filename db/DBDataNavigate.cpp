@@ -310,6 +310,32 @@ BOOL CDBData::RestoreBookmark()
     return TRUE;
 }
 
+BOOL CDBData::GetBookmark(long long& bookmark)
+{
+    if (InMemory() || !IsOpen() || !IsOnRecord())
+        return FALSE;
+    try {
+        bookmark = m_pRecordset->GetBookmark();
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDBData::MoveToBookmark(long long bookmark)
+{
+    if (InMemory() || !IsOpen())
+        return FALSE;
+    try {
+        m_pRecordset->SetBookmark(bookmark);
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CDBData::FindFirst(const std::string& filter)
 {
     if (!m_pRecordset || !Open())

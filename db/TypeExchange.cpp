@@ -57,20 +57,6 @@ bool GivesValue(const CDaoFieldExchange* pFX)
     return pFX->IsMarking() || pFX->m_nOperation == CDaoFieldExchange::BindParam;
 }
 
-std::string IsoText(const CDateTime& d)
-{
-    char buf[96];
-    if (d.HasTimePart() || d.m_nSecond != 0) {
-        if (d.HasDatePart())
-            std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02u:%02u:%02u", d.m_nYear, d.m_nMonth, d.m_nDay,
-                          d.m_nHour, d.m_nMinute, d.m_nSecond);
-        else
-            std::snprintf(buf, sizeof buf, "1899-12-30 %02u:%02u:%02u", d.m_nHour, d.m_nMinute, d.m_nSecond);
-    } else {
-        std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", d.m_nYear, d.m_nMonth, d.m_nDay);
-    }
-    return buf;
-}
 
 // Reads the leading digits of an ISO part; stops at the first non-digit.
 int IsoNumber(const char*& p, int nMaxDigits)
@@ -165,7 +151,7 @@ CDaoValue GivenText(CBaseText& field)
 CDaoValue GivenDate(CBaseDate& field)
 {
     const CDateTime& value = *field.GetValueBuffer();
-    return value.IsEmpty() ? CDaoValue() : CDaoValue(IsoText(value));
+    return value.IsEmpty() ? CDaoValue() : CDaoValue(DateToIsoText(value));
 }
 
 CDaoValue GivenBool(CBool& field)
@@ -286,6 +272,21 @@ private:
 };
 
 }  // namespace
+
+std::string DateToIsoText(const CDateTime& d)
+{
+    char buf[96];
+    if (d.HasTimePart() || d.m_nSecond != 0) {
+        if (d.HasDatePart())
+            std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02u:%02u:%02u", d.m_nYear, d.m_nMonth, d.m_nDay,
+                          d.m_nHour, d.m_nMinute, d.m_nSecond);
+        else
+            std::snprintf(buf, sizeof buf, "1899-12-30 %02u:%02u:%02u", d.m_nHour, d.m_nMinute, d.m_nSecond);
+    } else {
+        std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", d.m_nYear, d.m_nMonth, d.m_nDay);
+    }
+    return buf;
+}
 
 // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", as the column holds it; a missing
 // part reads as 0. Walking a table reads many dates, so no scanf here.

@@ -2,6 +2,7 @@
 
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
 #include "reports/DBView.h"
 #include "reports/ExportLayouts.h"
 #include "reports/ExportProtocol.h"
@@ -52,7 +53,15 @@ BOOL CDBExport::WriteFile(BOOL bAppend, BOOL bConfirmOverwrite)
     m_pWriter = std::make_unique<CExportWriter>(*this, m_layout, m_strTarget);
     const CQDLohnApp* pApp = GetQDLohnApp();
     m_pWriter->SetCodePageMarker(pApp && pApp->IsELDAHeader());
-    return m_pWriter->WriteFile(bAppend, bConfirmOverwrite);
+    // What the fields store while the file is written (the reference of
+    // every message sent) goes to the file in one transaction instead of one
+    // each, and stays whether the file is completed or not. A file whose
+    // references could not be kept counts as not written.
+    CDBDatabase* pDatabase = m_pMain ? m_pMain->GetDatabase() : nullptr;
+    const BOOL bTransaction = pDatabase && pDatabase->BeginTrans();
+    const BOOL bWritten = m_pWriter->WriteFile(bAppend, bConfirmOverwrite);
+    const BOOL bKept = !bTransaction || pDatabase->CommitTrans();
+    return bWritten && bKept;
 }
 
 BOOL CDBExport::WriteProtocolCopy(const std::string& protocolFolder, std::string& copyPath, std::string& message)

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -61,6 +63,37 @@ void FixWidth(std::string& out, unsigned nWidth)
     out.resize(nWidth, ' ');
 }
 
+// The number with at least that many digits, zeros in front (as "%0Nu").
+void AppendDigits(std::string& out, unsigned nValue, unsigned nDigits)
+{
+    char buffer[16];
+    const char* pEnd = std::to_chars(buffer, buffer + sizeof buffer, nValue).ptr;
+    const size_t nLength = static_cast<size_t>(pEnd - buffer);
+    if (nLength < nDigits)
+        out.append(nDigits - nLength, '0');
+    out.append(buffer, nLength);
+}
+
+// The parts of a date, each with its digits, joined by the separator (none:
+// '\0'); written for a date field of every record of a file.
+std::string DateDigits(std::initializer_list<std::pair<unsigned, unsigned>> parts, char cSeparator)
+{
+    std::string text;
+    for (const auto& [nValue, nDigits] : parts) {
+        if (cSeparator && !text.empty())
+            text += cSeparator;
+        AppendDigits(text, nValue, nDigits);
+    }
+    return text;
+}
+
+// A character that EDIFACT text takes as it is: printable ASCII but the
+// characters it escapes with "?".
+bool IsPlainEdifactChar(unsigned char c)
+{
+    return c >= 32 && c < 127 && c != '\'' && c != '+' && c != ':' && c != '?';
+}
+
 // An ASCII character that XML text takes as it is.
 bool IsPlainXmlChar(unsigned char c)
 {
@@ -94,31 +127,33 @@ void CopyConst(std::string_view constant, unsigned nWidth, std::string& out)
 
 void FormatTextField(DWORD nType, std::string_view text, unsigned nWidth, ECodePage page, std::string& out)
 {
-    std::string value;
+    std::string kept;
     if (nType == 3 || nType == 18) {
         for (char c : text)
             if (IsAlphaNum(c))
-                value += c;
-    } else {
-        value.assign(text);
+                kept += c;
+        text = kept;
     }
     if (nType == 1 || nType == 3) {
-        LeftAligned(value, nWidth, out);
+        LeftAligned(text, nWidth, out);
         return;
     }
     // Cut, strip the trailing white space, frame in quotes (type 2) and cut
     // again: a long text loses its closing quote.
-    if (value.size() > nWidth)
-        value.resize(nWidth);
+    std::string_view value = text.substr(0, nWidth);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r' ||
                               value.back() == '\n'))
-        value.pop_back();
-    if (nType == 2)
-        value = '"' + value + '"';
-    if (value.size() > nWidth)
-        value.resize(nWidth);
+        value.remove_suffix(1);
+    std::string quoted;
+    if (nType == 2) {
+        quoted.reserve(value.size() + 2);
+        quoted += '"';
+        quoted += value;
+        quoted += '"';
+        value = std::string_view(quoted).substr(0, nWidth);
+    }
     if (nType == 19)
-        out = std::move(value);
+        out.assign(value);
     else
         EscapeEdifact(value, nWidth, page, out);
 }
@@ -203,19 +238,19 @@ void FormatDateField(DWORD nType, const CDateTime& date, unsigned nWidth, ECodeP
     std::string text;
     switch (nWidth) {
     case 2:
-        text = FormatSafe("%02u", m);
+        text = DateDigits({{m, 2}}, 0);
         break;
     case 4:
-        text = FormatSafe("%04u", y);
+        text = DateDigits({{y, 4}}, 0);
         break;
     case 6:
-        text = nType == 14 ? FormatSafe("%02u%02u%02u", y % 100, m, d) : FormatSafe("%02u%02u%02u", d, m, y % 100);
+        text = nType == 14 ? DateDigits({{y % 100, 2}, {m, 2}, {d, 2}}, 0) : DateDigits({{d, 2}, {m, 2}, {y % 100, 2}}, 0);
         break;
     case 8:
-        text = nType == 14 ? FormatSafe("%04u%02u%02u", y, m, d) : FormatSafe("%02u%02u%04u", d, m, y);
+        text = nType == 14 ? DateDigits({{y, 4}, {m, 2}, {d, 2}}, 0) : DateDigits({{d, 2}, {m, 2}, {y, 4}}, 0);
         break;
     case 10:
-        text = nType == 15 ? FormatSafe("%02u.%02u.%04u", d, m, y) : FormatSafe("%04u-%02u-%02u", y, m, d);
+        text = nType == 15 ? DateDigits({{d, 2}, {m, 2}, {y, 4}}, '.') : DateDigits({{y, 4}, {m, 2}, {d, 2}}, '-');
         break;
     default:
         break;
@@ -345,7 +380,20 @@ std::string XmlTextPrefix(std::string_view utf8, unsigned nWidth)
 void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::string& out)
 {
     out.clear();
-    for (char ch : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A run of characters that stay as they are goes in at once, as far
+        // as the width allows.
+        size_t end = i;
+        while (end < text.size() && IsPlainEdifactChar(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end > i) {
+            const size_t room = nWidth - out.size();
+            out.append(text.substr(i, std::min(end - i, room)));
+            if (end - i > room || end == text.size())
+                break;
+            i = end;
+        }
+        const char ch = text[i];
         const unsigned char c = static_cast<unsigned char>(ch);
         char piece[3] = {0, 0, 0};
         if (c == '\'' || c == '+' || c == ':' || c == '?') {
@@ -354,8 +402,6 @@ void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::
         } else if (const char* spelled = c >= 0x80 ? SpellUmlaut(c, page) : nullptr) {
             piece[0] = spelled[0];
             piece[1] = spelled[1];
-        } else if (c >= 32 && c < 127) {
-            piece[0] = ch;
         } else {
             continue;
         }

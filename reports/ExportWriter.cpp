@@ -406,15 +406,16 @@ BOOL CExportWriter::WriteRecord(const EXPORTFIELD* pFields, DWORD nCount)
                 return WriteFailed();
             continue;
         }
-        if (field.nWidth == EXPORT_WIDTH_VARIABLE && field.nType == 0) {
-            // A constant of its own length, the most of an XML record: its
-            // bytes in the file's code page as they are, converted once.
+        if (field.nType == 0) {
+            // A constant, the most of an XML record and the separators of a
+            // text file: its bytes in the file's code page (cut or padded to
+            // its width), made once.
             if (!pConstants)
                 pConstants = &ConstantsOf(pFields, nCount);
             const std::string& bytes = ConstantBytes((*pConstants)[i], field);
             if (!WriteBytes(bytes.data(), bytes.size()))
                 return WriteFailed();
-            nSum += static_cast<unsigned>(bytes.size());
+            nSum += field.nWidth == EXPORT_WIDTH_VARIABLE ? static_cast<unsigned>(bytes.size()) : field.nWidth;
             continue;
         }
         unsigned nWidth = field.nWidth;
@@ -454,7 +455,11 @@ std::vector<CExportWriter::Constant>& CExportWriter::ConstantsOf(const EXPORTFIE
 const std::string& CExportWriter::ConstantBytes(Constant& constant, const EXPORTFIELD& field)
 {
     if (constant.pszSource != field.pszText || !field.pszText) {
-        m_ansi.Convert(field.pszText ? field.pszText : "", constant.bytes);
+        m_ansi.Convert(field.pszText ? field.pszText : "", m_text);
+        if (field.nWidth == EXPORT_WIDTH_VARIABLE)
+            constant.bytes = m_text;
+        else
+            CopyConst(m_text, field.nWidth, constant.bytes);
         constant.pszSource = field.pszText;
     }
     return constant.bytes;
@@ -514,9 +519,20 @@ void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
     }
 }
 
+const EXPORTNUMBERTYPE& CExportWriter::NumberTypeOf(DWORD nType)
+{
+    // A file of many rows asks for the same few types in every record.
+    if (nType < std::size(m_numberTypes) && m_numberTypes[nType])
+        return *m_numberTypes[nType];
+    const EXPORTNUMBERTYPE* pType = FindExportNumberType(nType);
+    if (nType < std::size(m_numberTypes))
+        m_numberTypes[nType] = pType;
+    return *pType;
+}
+
 void CExportWriter::FormatNumber(const EXPORTFIELD& field, unsigned nWidth)
 {
-    EXPORTNUMBERTYPE type = *FindExportNumberType(field.nType);
+    EXPORTNUMBERTYPE type = NumberTypeOf(field.nType);
     CExportNumber number;
     const char* pszName = field.pszText;
     if (std::strcmp(pszName, "&NN") == 0)

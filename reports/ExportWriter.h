@@ -48,6 +48,7 @@
 
 class CExportRun;
 class CType;
+struct EXPORTNUMBERTYPE;
 
 // Format flags of a layout.
 inline constexpr WORD EXPORT_FLAG_CR_ONLY = 0x01;
@@ -124,6 +125,7 @@ private:
     void FormatField(const EXPORTFIELD& field, unsigned& nWidth);
     unsigned MeasureField(const EXPORTFIELD& field);
     void FormatNumber(const EXPORTFIELD& field, unsigned nWidth);
+    const EXPORTNUMBERTYPE& NumberTypeOf(DWORD nType);
     CCodePageConverter& PageOf(DWORD nType);
     void DisplayText(const EXPORTFIELD& field, std::string& out);
     BOOL WriteBlanks(size_t nCount);
@@ -161,6 +163,8 @@ private:
     std::vector<Constant>& ConstantsOf(const EXPORTFIELD* pFields, DWORD nCount);
     const std::string& ConstantBytes(Constant& constant, const EXPORTFIELD& field);
     std::vector<RecordConstants> m_constants;
+    // The number types of the type codes met so far.
+    const EXPORTNUMBERTYPE* m_numberTypes[32] = {};
     // Buffers reused from field to field.
     std::string m_text;
     std::string m_field;

@@ -22,6 +22,10 @@
 #include "reports/fields/ReportRow.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
+#include "values/TypeDate.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,37 +37,39 @@ constexpr UINT kQuestionIcon = 128;
 
 // Marks the employment period of every row of the data in one transaction:
 // a registration stamps the column unless it holds a stamp already, a
-// cancellation clears it. Any failing step (its own error shown by the
-// database layer) rolls all of it back.
+// cancellation clears it; one statement per period, which touches that one
+// column only. Any failing step (its own error shown by the database layer)
+// and a period no longer there roll all of it back.
 BOOL MarkRegistrations(const REGISTRATIONMARK& mark, CDBData* pData, CDBDatabase* pDatabase)
 {
     CDBDatabase* pDataDatabase = pData->GetDatabase();
     if (!pDatabase || !pDataDatabase)
         return FALSE;
-    CDBData periods(DBID_EINAUSTRITT, pDatabase);
-    if (!pDataDatabase->BeginTrans())
-        return FALSE;
     CDateTime now;
     now.SetNow();
-    BOOL bDone = pData->MoveFirst();
-    while (bDone && !pData->IsEOF()) {
-        bDone = periods.SeekKey(ReadKey(pData, "ListeNr")) && periods.Edit();
-        if (!bDone)
-            break;
-        const BOOL bStamped = !IsColumnEmpty(&periods, mark.pszColumn);
-        if (mark.bCancel && bStamped)
-            SetzeLeer(&periods, mark.pszColumn);
-        else if (!mark.bCancel && !bStamped)
-            SchreibeDatum(&periods, mark.pszColumn, now);
-        bDone = periods.Update() && pData->MoveNext();
+    const CDaoValue stamp = mark.bCancel ? CDaoValue() : CDaoValue(DateToIsoText(now));
+    std::vector<std::vector<CDaoValue>> periods;
+    for (BOOL bMoved = pData->MoveFirst(); !pData->IsEOF(); bMoved = pData->MoveNext()) {
+        if (!bMoved)
+            return FALSE;
+        periods.push_back({stamp, CDaoValue(static_cast<long>(ReadKey(pData, "ListeNr")))});
     }
-    if (!bDone) {
-        periods.CancelUpdate();
-        periods.Close();
+    const std::string column = mark.pszColumn;
+    const std::string sql = "UPDATE EinAustritt SET " + column + " = " +
+                            (mark.bCancel ? std::string("Param0") : "NZ(" + column + ", Param0)") +
+                            " WHERE EinAustrittNr = Param1";
+    if (!pDataDatabase->BeginTrans())
+        return FALSE;
+    if (!pDatabase->ExecuteSQLRows(sql, periods)) {
         pDataDatabase->Rollback();
         return FALSE;
     }
-    periods.Close();
+    if (pDatabase->GetRecordsAffected() != static_cast<long>(periods.size())) {
+        pDataDatabase->Rollback();
+        MessageBoxF(MB_ICONERROR, "Datensatz konnte nicht gefunden werden oder wurde bereits gelöscht (%s)!",
+                    "EinAustritt");
+        return FALSE;
+    }
     return pDataDatabase->CommitTrans();
 }
 

@@ -18,6 +18,7 @@
 #include "values/Type.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
+#include "values/TypeFamily.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 
@@ -53,15 +54,17 @@ void CopyRowColumn(CDBData& target, CDBData* pRow, const char* pszName)
     CType* pField = target.FindField(pszName);
     if (!pField)
         return;
+    // The field names its own family (cheaper than a cast through the class
+    // chain, for some thirty columns of every line).
     if (IsColumnEmpty(pRow, pszName)) {
         pField->SetEmpty();
-    } else if (auto* pFlag = dynamic_cast<CBool*>(pField)) {
+    } else if (auto* pFlag = TypeFamily<CBool>(pField)) {
         pFlag->SetValue(ReadLong(pRow, pszName) != 0 ? TRUE : FALSE);
-    } else if (auto* pMoney = dynamic_cast<CBaseMoney*>(pField)) {
+    } else if (auto* pMoney = TypeFamily<CBaseMoney>(pField)) {
         pMoney->SetValue(ReadMoney(pRow, pszName));
-    } else if (auto* pNum = dynamic_cast<CBaseNum*>(pField)) {
+    } else if (auto* pNum = TypeFamily<CBaseNum>(pField)) {
         pNum->SetValue(ReadKey(pRow, pszName));
-    } else if (auto* pDate = dynamic_cast<CBaseDate*>(pField)) {
+    } else if (auto* pDate = TypeFamily<CBaseDate>(pField)) {
         pDate->SetValue(ReadDate(pRow, pszName));
     } else {
         pField->Parse(ReadText(pRow, pszName));

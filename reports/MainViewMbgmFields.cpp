@@ -1,12 +1,14 @@
 // CMainView: the fields of the monthly contribution-basis report (mBGM),
 // printed (65202) and exported (65202, storno 65200). The row is a line of
-// one message of VMBGM; the package and message totals walk the data
-// source and put it back on the row they started from.
+// one message of VMBGM; the package and message totals come from one pass
+// over the data source per run (CMbgmTotals).
 #include "reports/MainView.h"
 
 #include "app/AppChecks.h"
 #include "db/DBData.h"
+#include "reports/MbgmTotals.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
@@ -15,7 +17,6 @@
 #include "values/TypeText.h"
 
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -56,11 +57,6 @@ std::string FormatStamp(const CDateTime& when)
                       static_cast<unsigned>(when.m_nSecond));
 }
 
-BOOL IsPosition(const std::string& satzart)
-{
-    return satzart == "VP" || satzart == "XP";
-}
-
 // Puts the data source back on the first row with the detail key (and,
 // when given, the source: an earlier message's detail and a new line may
 // share a number in the correction mode).
@@ -75,20 +71,6 @@ BOOL SeekDetail(CDBData* pData, LONG nDetail, const std::string* pSource = nullp
             return FALSE;
     }
     return FALSE;
-}
-
-// Walks the rows from the first (or after the current one) and returns to
-// the current row; FALSE when a move fails.
-BOOL Walk(CDBData* pData, BOOL bFromFirst, const std::function<BOOL(CDBData*)>& visit)
-{
-    const LONG nDetail = ReadKey(pData, "mBGMDetailNr");
-    const std::string source = ReadText(pData, "Quelle");
-    if (bFromFirst ? !pData->MoveFirst() : !pData->MoveNext())
-        return FALSE;
-    while (!pData->IsEOF() && visit(pData))
-        if (!pData->MoveNext())
-            return FALSE;
-    return SeekDetail(pData, nDetail, &source);
 }
 
 // What a field of the messages needs: the request and its row.
@@ -156,52 +138,49 @@ BOOL SatzartRep(const CMbgmField& f)
     return f.Text(satzart);
 }
 
+// The totals of the run's rows, counted once per run (a request outside a
+// run counts them for the one field).
+template <class Answer>
+BOOL WithTotals(const CMbgmField& f, Answer answer)
+{
+    CReportRunContext* pContext = GetRunContext(f.pRequest);
+    CMbgmTotals single;
+    CMbgmTotals& totals = pContext && pContext->pMbgm ? *pContext->pMbgm : single;
+    if (!totals.Count(f.pData))
+        return FALSE;
+    return answer(totals);
+}
+
 // The employee records of the row's package.
 BOOL AnzahlMBGM(const CMbgmField& f)
 {
-    const std::string package = ReadText(f.pData, "Paketreferenzwert");
-    LONG nCount = 0;
-    if (!Walk(f.pData, TRUE, [&](CDBData* pRow) {
-            if (ReadText(pRow, "Satzart") == "DN" && ReadText(pRow, "Paketreferenzwert") == package)
-                ++nCount;
-            return TRUE;
-        }))
-        return FALSE;
-    f.pRequest->SetValue(new CLong(nCount));
-    return TRUE;
+    return WithTotals(f, [&](const CMbgmTotals& totals) {
+        f.pRequest->SetValue(new CLong(totals.Messages(ReadText(f.pData, "Paketreferenzwert"))));
+        return TRUE;
+    });
 }
 
 // The positions that follow the row up to the next employee record.
 BOOL SummeVSUM(const CMbgmField& f)
 {
-    LONGLONG nSum = 0;
-    if (!Walk(f.pData, FALSE, [&](CDBData* pRow) {
-            const std::string satzart = ReadText(pRow, "Satzart");
-            if (satzart == "DN")
-                return FALSE;
-            if (IsPosition(satzart))
-                nSum += ReadMoney(pRow, "VerrechPosBetrag");
-            return TRUE;
-        }))
-        return FALSE;
-    f.pRequest->SetValue(new CMoney(nSum));
-    return TRUE;
+    return WithTotals(f, [&](const CMbgmTotals& totals) {
+        long long here = 0;
+        LONGLONG nSum = 0;
+        if (!f.pData->GetBookmark(here) || !totals.PositionsAfter(here, nSum))
+            return FALSE;
+        f.pRequest->SetValue(new CMoney(nSum));
+        return TRUE;
+    });
 }
 
 // The positions of the row's package, negative for a cancellation.
 BOOL SummeGSUM(const CMbgmField& f)
 {
-    const std::string package = ReadText(f.pData, "Paketreferenzwert");
-    const LONGLONG nSign = ReadFlag(f.pData, "Storno") ? -1 : 1;
-    LONGLONG nSum = 0;
-    if (!Walk(f.pData, TRUE, [&](CDBData* pRow) {
-            if (IsPosition(ReadText(pRow, "Satzart")) && ReadText(pRow, "Paketreferenzwert") == package)
-                nSum += nSign * ReadMoney(pRow, "VerrechPosBetrag");
-            return TRUE;
-        }))
-        return FALSE;
-    f.pRequest->SetValue(new CMoney(nSum));
-    return TRUE;
+    return WithTotals(f, [&](const CMbgmTotals& totals) {
+        const LONGLONG nSign = ReadFlag(f.pData, "Storno") ? -1 : 1;
+        f.pRequest->SetValue(new CMoney(nSign * totals.Positions(ReadText(f.pData, "Paketreferenzwert"))));
+        return TRUE;
+    });
 }
 
 BOOL SatzartMBGM(const CMbgmField& f)

@@ -121,6 +121,11 @@ BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
     now.SetNow();
     LONG nLastPackage = 0;
     LONG nMessage = EMPTY_LONG;
+    // The record and message of the last statement that pointed a record's
+    // lines to a message: the next row of that record and message would
+    // change nothing.
+    LONG nMarkedRecord = EMPTY_LONG;
+    LONG nMarkedMessage = EMPTY_LONG;
     for (; !sent.IsEOF();) {
         const LONG nPackage = ReadKey(&sent, "mBGMPaketNr");
         if (nPackage != nLastPackage) {
@@ -130,9 +135,13 @@ BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
         }
         const LONG nRecord = ReadKey(&sent, "AbrechnungNr");
         if (!ReadFlag(&sent, "Storno") && nRecord != EMPTY_LONG &&
-            !db.ExecuteSQL("UPDATE AbrmBGMZeile SET mBGMMeldungNr = Param0 WHERE AbrechnungNr = Param1",
-                           {CDaoValue(static_cast<long>(nMessage)), CDaoValue(static_cast<long>(nRecord))}))
-            return FALSE;
+            (nRecord != nMarkedRecord || nMessage != nMarkedMessage)) {
+            if (!db.ExecuteSQL("UPDATE AbrmBGMZeile SET mBGMMeldungNr = Param0 WHERE AbrechnungNr = Param1",
+                               {CDaoValue(static_cast<long>(nMessage)), CDaoValue(static_cast<long>(nRecord))}))
+                return FALSE;
+            nMarkedRecord = nRecord;
+            nMarkedMessage = nMessage;
+        }
         auto* pMessageKey = dynamic_cast<CBaseNum*>(details.FindField("mBGMMeldungNr"));
         if (!details.AddNew() || !pMessageKey)
             return FALSE;

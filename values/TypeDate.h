@@ -19,6 +19,8 @@
 // "YYYY-MM-DD HH:MM:SS"); a missing part reads as 0. Defined with the column
 // exchange by the database layer (db/TypeExchange.cpp).
 CDateTime DateFromIsoText(const std::string& text);
+// The column's form of a date: with its time when it has one.
+std::string DateToIsoText(const CDateTime& value);
 
 class CBaseDate : public CType {
 public:

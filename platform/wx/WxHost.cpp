@@ -146,6 +146,8 @@ void CWxHost::WindowCreated(CWnd& wnd)
 
 void CWxHost::WindowDestroyed(CWnd& wnd)
 {
+    if (m->heldStatusBar == &wnd)
+        m->heldStatusBar = nullptr;
     auto it = m->widgets.find(wnd.GetSafeHwnd());
     if (it == m->widgets.end())
         return;
@@ -180,8 +182,47 @@ void CWxHost::WindowDestroyed(CWnd& wnd)
     delete widget;
 }
 
+bool CWxHost::Impl::HoldStatusText(CWnd& wnd, WindowChange change)
+{
+    if (change != WindowChange::Text || !dynamic_cast<CStatusBar*>(&wnd))
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastStatusText >= std::chrono::milliseconds(100)) {
+        lastStatusText = now;
+        if (heldStatusBar == &wnd)
+            heldStatusBar = nullptr;
+        return false;
+    }
+    if (heldStatusBar && heldStatusBar != &wnd)
+        ShowHeldStatusText();
+    heldStatusBar = &wnd;
+    if (!statusFlushPosted && wxTheApp) {
+        statusFlushPosted = true;
+        Impl* impl = this;
+        wxTheApp->CallAfter([impl] {
+            if (Impl::s_live != impl)
+                return;
+            impl->statusFlushPosted = false;
+            impl->ShowHeldStatusText();
+        });
+    }
+    return true;
+}
+
+void CWxHost::Impl::ShowHeldStatusText()
+{
+    CWnd* bar = heldStatusBar;
+    if (!bar)
+        return;
+    heldStatusBar = nullptr;
+    lastStatusText = std::chrono::steady_clock::now();
+    Sync(*bar, WindowChange::Text);
+}
+
 void CWxHost::WindowChanged(CWnd& wnd, WindowChange change)
 {
+    if (m->HoldStatusText(wnd, change))
+        return;
     if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE))
         m->BuildDeferredPage(wnd);
     if (change == WindowChange::Paint) {
@@ -316,6 +357,7 @@ int CWxHost::RunMessageLoop()
 
 void CWxHost::PumpWaiting()
 {
+    m->ShowHeldStatusText();
     if (wxTheApp)
         wxTheApp->Yield(true);
     CMessageQueue::Get().DispatchWaiting();
@@ -323,6 +365,7 @@ void CWxHost::PumpWaiting()
 
 void CWxHost::UpdateWindow(CWnd& wnd)
 {
+    m->ShowHeldStatusText();
     wxWindow* widget = m->Widget(wnd);
     if (!wxTheApp || !m->Alive() || !widget || !widget->IsShown())
         return;
@@ -353,6 +396,7 @@ void CWxHost::UpdateWindow(CWnd& wnd)
 
 void CWxHost::Pump()
 {
+    m->ShowHeldStatusText();
     for (int i = 0; i < 5; ++i) {
         if (wxTheApp) {
             wxTheApp->ProcessPendingEvents();

@@ -14,6 +14,7 @@
 #include <wx/cmndata.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -154,6 +155,19 @@ struct CWxHost::Impl {
     // While a window is being brought onto the screen (UpdateWindow) the
     // model's messages wait, as they do under the system's own painting.
     int holdModel = 0;
+    // The status bar's texts go to the screen at most ten times a second:
+    // the toolkit paints a status text the moment it is set, and a long run
+    // sets one per record. A text that comes sooner waits (the bar that
+    // holds it) and is shown with the next text that is due, the next
+    // repaint of a window (UpdateWindow), the next pump, or as soon as the
+    // toolkit's loop runs again, so the last text of a run is on the screen
+    // when it ends.
+    std::chrono::steady_clock::time_point lastStatusText;
+    CWnd* heldStatusBar = nullptr;
+    bool statusFlushPosted = false;
+    // True when the change of the window is a status text that waits.
+    bool HoldStatusText(CWnd& wnd, WindowChange change);
+    void ShowHeldStatusText();
 
     // Runs the model's waiting messages; ends the program's loop once a
     // quit was posted.

@@ -40,6 +40,7 @@ constexpr WORD kLohnkontoIds[]    = {65344, 65478};
 constexpr WORD kLohnkontoBetriebId = 65324;
 constexpr WORD kKommStIds[]       = {65369};
 constexpr WORD kCostCentreByWageTypeId = 65311;
+constexpr WORD kMbgmIds[]         = {65200, 65202};
 // clang-format on
 
 template <size_t N>
@@ -99,6 +100,13 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
     if (nId == kCostCentreByWageTypeId) {
         // Every run starts its first group afresh.
         m_fieldState.costCentre = CCostCentreGroupState();
+        return TRUE;
+    }
+    if (Lists(kMbgmIds, nId)) {
+        // The totals are counted when a field first asks for them.
+        auto* pContext = new CReportRunContext();
+        pContext->pMbgm = std::make_unique<CMbgmTotals>();
+        pRequest->pContext = pContext;
         return TRUE;
     }
     const bool bCounts = Lists(kCountIds, nId);

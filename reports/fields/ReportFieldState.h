@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "reports/MbgmTotals.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportSumList.h"
 
@@ -165,6 +166,7 @@ struct CReportRunContext {
     std::unique_ptr<CReportRunCounts> pCounts;
     std::unique_ptr<CReportSumList> pSums;
     std::unique_ptr<CReportRowList> pRows;
+    std::unique_ptr<CMbgmTotals> pMbgm;
 };
 
 // The run context of a request, or null.

@@ -24,7 +24,6 @@
 #include "values/TypeNum.h"
 
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -69,8 +68,23 @@ struct CMeldungFeld {
     REPORTFIELDREQUEST* pRequest;
     CDBData* pData;
     const CMeldungArt& art;
-    std::function<BOOL()> referenz;       // answers a new reference
-    std::function<BOOL()> ursprReferenz;  // answers the earlier message's
+    CMainView& view;
+
+    // A new reference, stored as it is sent.
+    BOOL Referenz() const
+    {
+        const CDateTime now = view.GetReportTime();
+        const std::string referenz = CMainView::NewMeldungReferenz(art.pszPrefix, now, ReadKey(pData, "DienstnehmerNr"),
+                                                                   ReadKey(pData, "EinAustrittNr"));
+        return view.SaveMeldungReferenz(pRequest, now, art.pszSatzart, referenz) && AnswerText(pRequest, referenz);
+    }
+    // The reference of the earlier message.
+    BOOL UrsprReferenz() const
+    {
+        std::string referenz;
+        return view.FindEarlierMeldungReferenz(pData, art.pszUrsprTyp, art.pszUrsprSpalte, referenz) &&
+               AnswerText(pRequest, referenz);
+    }
 
     bool Is(std::initializer_list<Meldung> arten) const
     {
@@ -179,8 +193,8 @@ struct CMeldungFeldAntwort {
 const CMeldungFeldAntwort kFelder[] = {
     {"Satzart",           [](const CMeldungFeld& f) { return f.Text(f.art.pszSatzart); }},
     {"Verarbeitung",      [](const CMeldungFeld& f) { return f.Text("VR"); }},
-    {"Referenz",          [](const CMeldungFeld& f) { return f.referenz(); }},
-    {"ReferenzUrspr",     [](const CMeldungFeld& f) { return f.art.pszUrsprSpalte ? f.ursprReferenz() : f.Text(""); }},
+    {"Referenz",          [](const CMeldungFeld& f) { return f.Referenz(); }},
+    {"ReferenzUrspr",     [](const CMeldungFeld& f) { return f.art.pszUrsprSpalte ? f.UrsprReferenz() : f.Text(""); }},
     {"GeburtsdatumExp14", [](const CMeldungFeld& f) { return f.Text(FormatSVNrGeburtsdatum14(f.pData, "SVNr", "Geburtsdatum")); }},
     {"SVNrExp",           [](const CMeldungFeld& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"GeburtsdatumExp6",  [](const CMeldungFeld& f) { return f.Text(FormatGeburtsdatumExp6(f.pData, "SVNr", "Geburtsdatum")); }},
@@ -210,21 +224,7 @@ BOOL CMainView::GetMeldungExportFieldValue(REPORTFIELDREQUEST* pRequest)
     if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
         return FALSE;
     const CMeldungArt& art = MeldungArtOf(GetRunningReportOrExportId());
-    CDBData* pData = pRequest->pData;
-    const CMeldungFeld feld{
-        pRequest, pData, art,
-        [this, pRequest, pData, &art] {
-            const CDateTime now = ReportClock().Now();
-            const std::string referenz = NewMeldungReferenz(art.pszPrefix, now, ReadKey(pData, "DienstnehmerNr"),
-                                                            ReadKey(pData, "EinAustrittNr"));
-            return SaveMeldungReferenz(pRequest, now, art.pszSatzart, referenz) &&
-                   AnswerText(pRequest, referenz);
-        },
-        [this, pRequest, &art] {
-            std::string referenz;
-            return FindEarlierMeldungReferenz(pRequest->pData, art.pszUrsprTyp, art.pszUrsprSpalte, referenz) &&
-                   AnswerText(pRequest, referenz);
-        }};
+    const CMeldungFeld feld{pRequest, pRequest->pData, art, *this};
     for (const CMeldungFeldAntwort& antwort : kFelder)
         if (std::strcmp(antwort.pszName, pRequest->pszFieldName) == 0)
             return antwort.pfnAnswer(feld);

@@ -1,9 +1,11 @@
 #include "reports/sv/MeldungReferenz.h"
 
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "reports/fields/ReportRow.h"
+#include "values/TypeDate.h"
 
 namespace {
 
@@ -22,22 +24,18 @@ BOOL SaveMeldungReferenz(CDBDatabase* pDatabase, LONG nDienstnehmerNr, LONG nEin
 {
     if (!pDatabase)
         return FALSE;
-    CDBData rows(DBID_MELDUNGREFERENZ, pDatabase);
-    if (!rows.Open() || !rows.AddNew())
-        return FALSE;
-    CTypePtr<CLong>(&rows, "DienstnehmerNr") = nDienstnehmerNr;
-    CTypePtr<CLong> einAustritt(&rows, "EinAustrittNr");
-    if (IsMeldungTypOhneEinAustritt(typ) || nEinAustrittNr == EMPTY_LONG)
-        einAustritt.SetEmpty();
-    else
-        einAustritt = nEinAustrittNr;
-    CTypePtr<CBaseText>(&rows, "Typ") = typ;
-    CTypePtr<CSDateTime>(&rows, "Zeitpunkt") = when;
-    CTypePtr<CBaseText>(&rows, "Referenz") = referenz;
-    if (rows.Update())
-        return TRUE;
-    rows.CancelUpdate();
-    return FALSE;
+    // One statement, prepared once for the run's many messages, where a
+    // record object per message would be made and opened each time.
+    CDaoValue dienstnehmer;
+    if (nDienstnehmerNr != EMPTY_LONG)
+        dienstnehmer = CDaoValue(static_cast<long>(nDienstnehmerNr));
+    CDaoValue einAustritt;
+    if (!IsMeldungTypOhneEinAustritt(typ) && nEinAustrittNr != EMPTY_LONG)
+        einAustritt = CDaoValue(static_cast<long>(nEinAustrittNr));
+    return pDatabase->ExecuteSQL("INSERT INTO MeldungReferenz (DienstnehmerNr, EinAustrittNr, Typ, Zeitpunkt, Referenz) "
+                                 "VALUES (Param0, Param1, Param2, Param3, Param4)",
+                                 {dienstnehmer, einAustritt, CDaoValue(typ),
+                                  CDaoValue(DateToIsoText(when)), CDaoValue(referenz)});
 }
 
 BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::string& referenz,

@@ -20,8 +20,7 @@ class CDBDatabase;
 BOOL IsMeldungTypOhneEinAustritt(const std::string& typ);
 
 // Adds the row; nEinAustrittNr is not stored for "VS" and "AV" (and an empty
-// key is stored as empty). FALSE when the table could not be opened or the
-// row not added or saved.
+// key is stored as empty). FALSE when the row could not be added.
 BOOL SaveMeldungReferenz(CDBDatabase* pDatabase, LONG nDienstnehmerNr, LONG nEinAustrittNr, const CDateTime& when,
                          const std::string& typ, const std::string& referenz);
 // The newest reference of the employee's employment period with exactly

@@ -1,8 +1,11 @@
-// Walking 100,000 rows with MoveFirst / MoveNext through a record object,
-// reading five fields of each, beside the same walk on the bare engine (a
-// connection with the program's own settings) in the same run, the two
-// taking turns; the closing table of `make bench` shows the walk's time over
-// the bare engine's.
+// Walking ZIRBO_BENCH_ZEILEN rows (default 100,000) with MoveFirst /
+// MoveNext through a record object, reading five fields of each, beside the
+// same walk on the bare engine (a connection with the program's own
+// settings) in the same run, the two taking turns. The bare side reads each
+// value where the engine gives it: the two dates' day and month from their
+// digits, the note's length from its byte count. The closing table of `make
+// bench` shows the walk's CPU time over the bare engine's, and the wall
+// times beside it.
 #include "db/DBData.h"
 
 #include "db/DBDataList.h"
@@ -14,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const long kRows = BenchSize("ZIRBO_BENCH_ZEILEN", 100000);
 const char* const kPassword = "?!4";
 
 // The holiday table of an employer file with kRows rows, built once.
@@ -80,16 +82,11 @@ const std::string& BenchFile()
     return path;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return BenchSeconds(std::chrono::steady_clock::now() - start);
-}
-
 // One walk through a record object; bInTransaction: inside a workspace
 // transaction, as the reports and payroll runs walk.
-double WalkRecords(CDBDatabase& db, bool bInTransaction, long long& nRows)
+TBenchZeit WalkRecords(CDBDatabase& db, bool bInTransaction, long long& nRows)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     if (bInTransaction)
         db.BeginTrans();
     {
@@ -109,13 +106,21 @@ double WalkRecords(CDBDatabase& db, bool bInTransaction, long long& nRows)
     }
     if (bInTransaction)
         db.CommitTrans();
-    return SecondsSince(start);
+    return uhr.Stop();
 }
 
-// The same rows and fields through a bare engine statement.
-double WalkBare(sqlite3* pDb, long long& nRows)
+// Two digits of a text as a number.
+int TwoDigits(const unsigned char* text)
 {
-    const auto start = std::chrono::steady_clock::now();
+    return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+// The same rows and fields through a bare engine statement: the dates as
+// the engine keeps them ("YYYY-MM-DD"), the day and the month from their
+// digits.
+TBenchZeit WalkBare(sqlite3* pDb, long long& nRows)
+{
+    const CBenchUhr uhr;
     sqlite3_stmt* pSelect = nullptr;
     sqlite3_prepare_v2(pDb,
                        "SELECT UrlaubNr, DienstnehmerNr, Von, Bis, Arbeitstage, Bemerkung FROM Urlaub "
@@ -123,19 +128,17 @@ double WalkBare(sqlite3* pDb, long long& nRows)
                        -1, &pSelect, nullptr);
     LONGLONG nSum = 0;
     while (sqlite3_step(pSelect) == SQLITE_ROW) {
-        const char* from = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 2));
-        const char* to = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 3));
-        int d = 0, m = 0, y = 0;
-        std::sscanf(from, "%d-%d-%d", &y, &m, &d);
-        nSum += d;
-        std::sscanf(to, "%d-%d-%d", &y, &m, &d);
-        nSum += m + sqlite3_column_int(pSelect, 1) + sqlite3_column_int(pSelect, 4) +
-                std::string(reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 5))).size();
+        const unsigned char* from = sqlite3_column_text(pSelect, 2);
+        const unsigned char* to = sqlite3_column_text(pSelect, 3);
+        nSum += TwoDigits(from + 8) + TwoDigits(to + 5) + sqlite3_column_int(pSelect, 1) +
+                sqlite3_column_int(pSelect, 4);
+        sqlite3_column_text(pSelect, 5);
+        nSum += sqlite3_column_bytes(pSelect, 5);
         ++nRows;
     }
     sqlite3_finalize(pSelect);
     benchmark::DoNotOptimize(nSum);
-    return SecondsSince(start);
+    return uhr.Stop();
 }
 
 // The record object's walk and the bare walk take turns.
@@ -143,21 +146,23 @@ void CompareWalks(benchmark::State& state, bool bInTransaction, const char* pszM
 {
     CDBDatabase db;
     db.OpenDatabase(BenchFile(), kPassword, FALSE);
-    CBareConnection bare(BenchFile());
+    CBareConnection engine(BenchFile());
     long long nRows = 0;
-    CBenchTurns turns;
-    for (auto _ : state)
-        turns.Take([&] { return WalkRecords(db, bInTransaction, nRows); }, [&] { return WalkBare(bare.Get(), nRows); });
+    CBenchTimes turns;
+    for (auto _ : state) {
+        turns.Take([&] { return WalkRecords(db, bInTransaction, nRows); }, [&] { return WalkBare(engine.Get(), nRows); });
+    }
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
     state.counters["rows"] = benchmark::Counter(static_cast<double>(nRows), benchmark::Counter::kIsRate);
     state.SetLabel("turns in ms, record object/bare: " + turns.Text());
-    BenchTableRow(pszMeasure, turns, "<= 3x");
+    BenchTableRows(pszMeasure, turns, "<= 2x");
 }
 
 void BM_RecordObjectFirstNext(benchmark::State& state)
 {
-    CompareWalks(state, false, "record object, first/next over 100,000 rows, five fields");
+    CompareWalks(state, false,
+                 ("record object, first/next over " + std::to_string(kRows) + " rows, five fields").c_str());
 }
 
 void BM_RecordObjectFirstNextInTransaction(benchmark::State& state)

@@ -4,7 +4,8 @@
 // row cache), beside a bare engine reading the same rows in the same order
 // and filtering them by the same term in the same run, on a connection with
 // the program's own settings; the two take turns. The closing table of
-// `make bench` shows the list's time over the bare engine's.
+// `make bench` shows the list's CPU time over the bare engine's, and the wall
+// times beside it.
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -82,15 +82,10 @@ const std::string& BenchFile()
     return path;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
+// The list dialog opens and the user types the term.
+TBenchZeit OpenAndSearch(CHeadlessDriver& ui, CDBDatabase& db, long long& nShown)
 {
-    return BenchSeconds(std::chrono::steady_clock::now() - start);
-}
-
-// The list dialog opens and the user types the term; seconds.
-double OpenAndSearch(CHeadlessDriver& ui, CDBDatabase& db, long long& nShown)
-{
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     {
         CDBData form(DBID_FIBUKONTO_STAMM, &db);
         CDBDlg dlg(&form, nullptr, TRUE, FALSE, FALSE);
@@ -101,15 +96,15 @@ double OpenAndSearch(CHeadlessDriver& ui, CDBDatabase& db, long long& nShown)
         });
         dlg.DoModalEx();
     }
-    return SecondsSince(start);
+    return uhr.Stop();
 }
 
 // The same rows in the same order (the accounts' sort index), each row
-// text upper-cased and tested for the term; seconds.
-double SelectAndFilter(sqlite3* pDb, long long& nShown)
+// text upper-cased and tested for the term.
+TBenchZeit SelectAndFilter(sqlite3* pDb, long long& nShown)
 {
     const std::string term = UpperDE(kTerm);
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     sqlite3_stmt* pSelect = nullptr;
     sqlite3_prepare_v2(pDb, "SELECT FIBUKontoNr, Nr, Bezeichnung FROM FIBUKonto ORDER BY Nr, Bezeichnung", -1,
                        &pSelect, nullptr);
@@ -123,7 +118,7 @@ double SelectAndFilter(sqlite3* pDb, long long& nShown)
             ++nShown;
     }
     sqlite3_finalize(pSelect);
-    return SecondsSince(start);
+    return uhr.Stop();
 }
 
 void BM_RecordListOpenAndSearch(benchmark::State& state)
@@ -133,7 +128,7 @@ void BM_RecordListOpenAndSearch(benchmark::State& state)
     db.OpenDatabase(BenchFile(), kFixturePassword, FALSE);
     CBareConnection bare(BenchFile());
     long long nShown = 0, nBare = 0;
-    CBenchTurns turns;
+    CBenchTimes turns;
     for (auto _ : state)
         turns.Take([&] { return OpenAndSearch(ui, db, nShown); }, [&] { return SelectAndFilter(bare.Get(), nBare); });
     while (CDBData* p = GetDBDataList().GetHead())
@@ -143,7 +138,7 @@ void BM_RecordListOpenAndSearch(benchmark::State& state)
                              std::to_string(nBare)).c_str());
     state.counters["shown"] = static_cast<double>(nShown);
     state.SetLabel("turns in ms, list/bare: " + turns.Text());
-    BenchTableRow("record list of 19,350 rows: open and search", turns, "<= 3x");
+    BenchTableRows("record list of 19,350 rows: open and search", turns, "<= 2x");
 }
 
 }  // namespace

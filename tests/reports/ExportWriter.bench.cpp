@@ -1,8 +1,13 @@
-// Writing the payroll journal as text (layout 65343) for 100,000 rows
-// through the export writer, beside a bare formatted write of the same bytes
-// from the same values, in the same run, the two taking turns. The closing
-// table of `make bench` shows the writer's time over the bare write's; the
-// two files are compared byte by byte first.
+// Writing the payroll journal as text (layout 65343) for ZIRBO_BENCH_ZEILEN
+// rows (default 100,000) through the export writer, beside a bare write of
+// the same bytes from the same values, in the same run, the two taking
+// turns. The bare side does what a program must do at the least: it finds
+// the value columns once, reads each value where it lies, formats the
+// numbers with std::to_chars, writes a line at a time, and, as the writer,
+// writes a temporary beside the target that is synced and renamed. The
+// closing table of `make bench` shows the writer's CPU time over the bare
+// write's (and the wall times beside it); the two files are compared byte
+// by byte first.
 #include "reports/ExportLayouts.h"
 #include "reports/ExportRun.h"
 #include "reports/ExportWriter.h"
@@ -16,8 +21,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,7 +39,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRows = 100000;
+const long kRows = BenchSize("ZIRBO_BENCH_ZEILEN", 100000);
 
 const char* const kTextColumns[] = {"BetriebBezeichnung", "Nr", "TitelVorne", "Nachname", "Vorname", "TitelHinten"};
 const char* const kMoneyColumns[] = {"Brutto", "SVGesamt", "LStGesamt", "SonstAbzuege", "Netto", "DGASV",
@@ -56,7 +65,7 @@ public:
             Column(c);
         for (const char* c : kCostColumns)
             Column(c);
-        m_rows.reserve(kRows);
+        m_rows.reserve(static_cast<size_t>(kRows));
         for (int i = 0; i < kRows; ++i) {
             Row row;
             row.push_back(std::make_shared<CLong>(i + 1));
@@ -87,7 +96,15 @@ public:
     BOOL MoveLast() override { m_nRow = m_rows.size() - 1; return TRUE; }
     BOOL IsEOF() override { return m_nRow >= m_rows.size(); }
     CType* GetKeyField() override { return m_rows[m_nRow][0].get(); }
-    CType* GetFieldValue(const char* pszName) override { return m_rows[m_nRow][m_index.at(pszName)].get(); }
+    // As a record object finds a field: by the address of the name the
+    // layout gives, found by its text the first time.
+    CType* GetFieldValue(const char* pszName) override
+    {
+        auto known = m_known.find(pszName);
+        if (known == m_known.end())
+            known = m_known.emplace(pszName, m_index.at(pszName)).first;
+        return m_rows[m_nRow][known->second].get();
+    }
     CDateTime GetDateTimeField(const char* pszName) override
     {
         return static_cast<CBaseDate*>(GetFieldValue(pszName))->GetValue();
@@ -103,6 +120,7 @@ private:
     void Column(const char* name) { m_index.emplace(name, m_index.size()); }
 
     std::unordered_map<std::string_view, size_t> m_index;
+    std::unordered_map<const char*, size_t> m_known;
     std::vector<Row> m_rows;
     size_t m_nRow = 0;
 };
@@ -113,49 +131,88 @@ JournalRun& Run()
     return run;
 }
 
-// The same bytes written with nothing but fprintf: the heading, padded to
-// the record length, then per row
-// the quoted texts, the month, the amounts and the days, tab-separated.
+// The same bytes, written directly: the heading, padded to the record
+// length, then per row the quoted texts, the month, the amounts and the
+// days, tab-separated; each line goes out in one write to a temporary file
+// that is synced and renamed at the end.
 void WriteBare(const std::string& path)
 {
     JournalRun& run = Run();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
     std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
     const char* const headings[] = {"BetriebBezeichnung", "MonatExport", "DienstnehmerNr", "TitelVorne", "Nachname",
                                     "Vorname", "TitelHinten", "Brutto", "SVGesamt", "LStGesamt", "SonstAbzuege",
                                     "Netto", "DGASV", "DB", "DZ", "KommSt", "UBahnSt", "SVTage", "LStTage", "LNK",
                                     "Kosten"};
-    for (size_t i = 0; i < std::size(headings); ++i)
-        std::fprintf(file, i == 0 ? "%-20s" : "\t%-20s", headings[i]);
+    std::string line;
+    for (size_t i = 0; i < std::size(headings); ++i) {
+        if (i)
+            line += '\t';
+        line += headings[i];
+        line.append(20 - std::strlen(headings[i]), ' ');
+    }
     // Padded to the length of the data line's fields (484).
-    std::fprintf(file, "%44s\r\n", "");
+    line.append(44, ' ');
+    line += "\r\n";
+    std::fwrite(line.data(), 1, line.size(), file);
     const size_t text[] = {run.Index("BetriebBezeichnung"), run.Index("Nr"), run.Index("TitelVorne"),
                            run.Index("Nachname"), run.Index("Vorname"), run.Index("TitelHinten")};
     const size_t month = run.Index("MonatExport");
+    size_t money[std::size(kMoneyColumns)], days[std::size(kDayColumns)], cost[std::size(kCostColumns)];
+    for (size_t c = 0; c < std::size(kMoneyColumns); ++c)
+        money[c] = run.Index(kMoneyColumns[c]);
+    for (size_t c = 0; c < std::size(kDayColumns); ++c)
+        days[c] = run.Index(kDayColumns[c]);
+    for (size_t c = 0; c < std::size(kCostColumns); ++c)
+        cost[c] = run.Index(kCostColumns[c]);
+    char number[32];
+    const auto digits = [&](long long value, int width) {
+        const auto [end, ec] = std::to_chars(number, number + sizeof number, value);
+        line.append(static_cast<size_t>(std::max<long>(0, width - (end - number))), '0');
+        line.append(number, end);
+    };
+    const auto amount = [&](size_t c, const JournalRun::Row& row) {
+        const LONGLONG raw = static_cast<CBaseMoney*>(row[c].get())->GetValue();
+        line += '\t';
+        digits(raw / 100, 1);
+        line += ',';
+        digits(raw % 100, 2);
+    };
     for (const JournalRun::Row& row : run.Rows()) {
-        auto quoted = [&](size_t c) {
-            std::fprintf(file, "\"%s\"", static_cast<CBaseText*>(row[c].get())->FormatDisplay().c_str());
+        line.clear();
+        const auto quoted = [&](size_t c) {
+            line += '"';
+            line += static_cast<CBaseText*>(row[c].get())->GetValue();
+            line += '"';
         };
         quoted(text[0]);
         const CDateTime& date = static_cast<CBaseDate*>(row[month].get())->GetValue();
-        std::fprintf(file, "\t%02u.%02u.%04u", date.m_nDay, date.m_nMonth, static_cast<unsigned>(date.m_nYear));
+        line += '\t';
+        digits(date.m_nDay, 2);
+        line += '.';
+        digits(date.m_nMonth, 2);
+        line += '.';
+        digits(date.m_nYear, 4);
         for (size_t t = 1; t < std::size(text); ++t) {
-            std::fputc('\t', file);
+            line += '\t';
             quoted(text[t]);
         }
-        auto amount = [&](const char* name) {
-            const LONGLONG raw = static_cast<CBaseMoney*>(row[run.Index(name)].get())->GetValue();
-            std::fprintf(file, "\t%lld,%02lld", static_cast<long long>(raw / 100), static_cast<long long>(raw % 100));
-        };
-        for (const char* c : kMoneyColumns)
-            amount(c);
-        for (const char* c : kDayColumns)
-            std::fprintf(file, "\t%s", row[run.Index(c)]->FormatDisplay().c_str());
-        for (const char* c : kCostColumns)
-            amount(c);
-        std::fputs("\r\n", file);
+        for (size_t c : money)
+            amount(c, row);
+        for (size_t c : days) {
+            line += '\t';
+            line += static_cast<CBaseText*>(row[c].get())->GetValue();
+        }
+        for (size_t c : cost)
+            amount(c, row);
+        line += "\r\n";
+        std::fwrite(line.data(), 1, line.size(), file);
     }
+    std::fflush(file);
+    ::fsync(fileno(file));
     std::fclose(file);
+    std::rename(temporary.c_str(), path.c_str());
 }
 
 void WriteWithWriter(const std::string& path)
@@ -171,11 +228,11 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-double Seconds(void (*write)(const std::string&), const std::string& path)
+TBenchZeit Timed(void (*write)(const std::string&), const std::string& path)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     write(path);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return uhr.Stop();
 }
 
 void PayrollJournalText(benchmark::State& state)
@@ -191,15 +248,17 @@ void PayrollJournalText(benchmark::State& state)
         state.SkipWithError(("the writer's file and the bare file differ: " + writerPath + ", " + barePath).c_str());
         return;
     }
-    CBenchTurns turns;
-    for (auto _ : state)
-        turns.Take([&] { return Seconds(WriteWithWriter, writerPath); }, [&] { return Seconds(WriteBare, barePath); });
+    CBenchTimes turns;
+    for (auto _ : state) {
+        turns.Take([&] { return Timed(WriteWithWriter, writerPath); }, [&] { return Timed(WriteBare, barePath); });
+    }
     state.SetLabel("turns in ms, writer/bare: " + turns.Text());
     state.SetBytesProcessed(static_cast<int64_t>(fs::file_size(writerPath)) * state.iterations());
-    BenchTableRow("payroll journal of 100,000 rows as text through the export writer", turns, "<= 3x");
+    BenchTableRows("payroll journal of " + std::to_string(kRows) + " rows as text through the export writer", turns,
+                   "<= 2x");
 }
 
 }  // namespace
 
 // The iterations are the turns.
-BENCHMARK(PayrollJournalText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PayrollJournalText)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -3,7 +3,8 @@
 // formatted and written to PDF, each beside a bare cairo program that draws
 // the same strings at the same places with the same fonts into a PDF, in
 // the same run, the two taking turns; the closing table of `make bench`
-// shows the report's time over the bare program's. "peak_mb" is the run's
+// shows the report's CPU time over the bare program's, and the wall times
+// beside it. "peak_mb" is the run's
 // peak resident memory above its
 // start: the pages are replayed one at a time and never kept as pictures,
 // so the 2,500-row run and the 10,000-row run differ only by the display
@@ -21,7 +22,6 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -230,8 +230,6 @@ std::string PdfPath()
     return (std::filesystem::temp_directory_path() / ("zirbo-bench-" + std::to_string(getpid()) + ".pdf")).string();
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 // 10000 as "10,000".
 std::string Thousands(int n)
 {
@@ -308,11 +306,11 @@ std::vector<BareText> BareTexts(const BenchReport& report)
     return texts;
 }
 
-// Draws the strings into a PDF as a bare cairo program would; seconds.
-double RunBare(const std::vector<BareText>& texts, const std::string& path)
+// Draws the strings into a PDF as a bare cairo program would.
+TBenchZeit RunBare(const std::vector<BareText>& texts, const std::string& path)
 {
     const CDeviceCaps caps = Landscape();
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.dpiX,
                                                         caps.physicalHeight * 72.0 / caps.dpiY);
     cairo_t* cr = cairo_create(surface);
@@ -340,14 +338,14 @@ double RunBare(const std::vector<BareText>& texts, const std::string& path)
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
-    return Seconds(std::chrono::steady_clock::now() - start);
+    return uhr.Stop();
 }
 
-// Formats the report and writes it to a PDF as a print to file does;
-// seconds, with the formatting's share and the page count.
-double RunReport(const BenchReport& report, const std::string& path, double& formatting, int& pages)
+// Formats the report and writes it to a PDF as a print to file does; the
+// formatting's share (CPU seconds) and the page count beside.
+TBenchZeit RunReport(const BenchReport& report, const std::string& path, double& formatting, int& pages)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     CFontLibrary fonts;
     REPORTLAYOUT layout = report.layout;
     REPORTDEFINITION definition = GetReportDefinition();
@@ -356,7 +354,7 @@ double RunReport(const BenchReport& report, const std::string& path, double& for
     engine.SetPageMapping(Mapping(layout));
     CPdfDC pdf(path, Landscape(), fonts);
     engine.BeginPrinting(pdf);
-    formatting = Seconds(std::chrono::steady_clock::now() - start);
+    formatting = uhr.Stop().Cpu;
     pdf.StartDoc(layout.title);
     pages = engine.GetPageCount();
     for (int page = 1; page <= pages; ++page) {
@@ -366,7 +364,7 @@ double RunReport(const BenchReport& report, const std::string& path, double& for
         pdf.EndPage();
     }
     pdf.EndDoc();
-    return Seconds(std::chrono::steady_clock::now() - start);
+    return uhr.Stop();
 }
 
 // Each iteration is a turn of the report and then of the bare program.
@@ -379,27 +377,23 @@ void RunComparison(benchmark::State& state, const BenchReport& report, const std
     double spentBest = 1e9;
     double formatting = 0;
     int pages = 0;
-    CBenchTurns turns;
+    CBenchTimes turns;
     for (auto _ : state) {
-        turns.Take(
-            [&] {
-                double format = 0;
-                const double spent = RunReport(report, path, format, pages);
-                if (spent < spentBest) {
-                    spentBest = spent;
-                    formatting = format;
-                }
-                return spent;
-            },
-            [&] { return RunBare(texts, path); });
+        double format = 0;
+        const TBenchZeit spent = RunReport(report, path, format, pages);
+        if (spent.Cpu < spentBest) {
+            spentBest = spent.Cpu;
+            formatting = format;
+        }
+        turns.Add(spent, RunBare(texts, path));
     }
     state.counters["pages"] = pages;
     state.counters["strings"] = static_cast<double>(texts.size());
-    state.counters["format_ms"] = formatting * 1000;
+    state.counters["format_cpu_ms"] = formatting * 1000;
     if (peak)
         state.counters["peak_mb"] = StatusMegabytes("VmHWM") - before;
     state.SetLabel("turns in ms, report/bare: " + turns.Text());
-    BenchTableRow(measure, turns, "<= 3x");
+    BenchTableRows(measure, turns, "<= 2x");
     std::filesystem::remove(path);
 }
 

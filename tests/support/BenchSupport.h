@@ -83,6 +83,15 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// The size of a benchmark from the environment variable (a run by hand may
+// take a small one), else the default.
+inline long BenchSize(const char* variable, long fallback)
+{
+    const char* text = std::getenv(variable);
+    const long n = text ? std::atol(text) : 0;
+    return n > 0 ? n : fallback;
+}
+
 inline double BenchSeconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
@@ -184,6 +193,33 @@ private:
     std::vector<double> m_program, m_bare;
 };
 
+// The turns of one comparison in both kinds of time: each side's turn gives
+// its wall and CPU time (a CBenchUhr's), and BenchTableRows writes a row for
+// the CPU time, which is what each side costs on a shared machine, and one
+// for the wall time beside it.
+class CBenchTimes {
+public:
+    void Add(const TBenchZeit& program, const TBenchZeit& bare)
+    {
+        m_cpu.Add(program.Cpu, bare.Cpu);
+        m_wall.Add(program.Wand, bare.Wand);
+    }
+    // program() and bare() each run their side once and return its times.
+    template <class Program, class Bare>
+    void Take(Program&& program, Bare&& bare)
+    {
+        const TBenchZeit p = program();
+        Add(p, bare());
+    }
+    const CBenchTurns& Cpu() const { return m_cpu; }
+    const CBenchTurns& Wall() const { return m_wall; }
+    // Every pair's times in ms, for a benchmark's label.
+    std::string Text() const { return "CPU " + m_cpu.Text() + "; wall " + m_wall.Text(); }
+
+private:
+    CBenchTurns m_cpu, m_wall;
+};
+
 // The rows of this bench program, in the order first reported; a measure
 // reported again (the benchmark library runs a function until its timing
 // settles) keeps its last figures. Written when the program ends.
@@ -257,4 +293,11 @@ inline void BenchTableRow(const std::string& measure, const CBenchTurns& turns, 
 {
     BenchTableRow(measure, BenchTime(turns.MedianProgram()), BenchTime(turns.MedianBare()), turns.LeastRatio(),
                   turns.MedianRatio(), goal);
+}
+
+// The two rows of a comparison in both kinds of time.
+inline void BenchTableRows(const std::string& measure, const CBenchTimes& times, const std::string& goal)
+{
+    BenchTableRow(measure + ", CPU time", times.Cpu(), goal);
+    BenchTableRow(measure + ", wall time", times.Wall(), goal);
 }

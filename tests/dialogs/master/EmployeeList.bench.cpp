@@ -1,10 +1,12 @@
-// The employee list of an employer with 10,000 employees: the list dialog
+// The employee list of an employer with ZIRBO_BENCH_DIENSTNEHMER employees
+// (default 10,000): the list dialog
 // opens (its query read in full) and the user types a two-letter search term
 // (the rows filtered in memory), beside a bare query on the same connection
 // that reads the same rows of the same query in the same order, formats the
 // list's five columns and keeps the rows with the term. Both run in the same
 // process on the same file, taking turns; the closing table of `make bench`
-// shows the list's time over the bare one's, the goal at most 3. Both are
+// shows the list's CPU time over the bare one's (the wall times beside it),
+// the goal at most 2. Both are
 // measured warm, after a second of turns: the very first open of a process
 // also pays for the fresh memory of the rows the database layer keeps (about
 // 0.8 s for 10,000 employees).
@@ -38,10 +40,9 @@
 
 namespace {
 
-constexpr int kEmployees = 10000;
+const long kEmployees = BenchSize("ZIRBO_BENCH_DIENSTNEHMER", 10000);
 const char* const kTerm = "hu";
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void Exec(sqlite3* db, const std::string& sql)
 {
@@ -123,10 +124,10 @@ CBenchFile& Bench()
 }
 
 // The list dialog opens (its query read in full) and the user types the
-// term; seconds.
-double OpenAndSearch(CBenchFile& bench, long long& nShown)
+// term.
+TBenchZeit OpenAndSearch(CBenchFile& bench, long long& nShown)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     {
         CDBData form(DBID_DIENSTNEHMER_STAMM, &bench.db);
         CDBData* query = form.GetFirstFieldRelation();
@@ -143,17 +144,17 @@ double OpenAndSearch(CBenchFile& bench, long long& nShown)
         });
         dlg.DoModalEx();
     }
-    return Seconds(std::chrono::steady_clock::now() - start);
+    return uhr.Stop();
 }
 
 // The rows of the list's query, in its order, on the program's connection:
 // the five columns formatted as the list shows them, upper-cased and tested
-// for the term; seconds.
-double BareQuery(CBenchFile& bench, long long& nShown)
+// for the term.
+TBenchZeit BareQuery(CBenchFile& bench, long long& nShown)
 {
     sqlite3* raw = bench.db.Engine().Handle();
     const std::string term = UpperDE(kTerm);
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(raw,
                        "SELECT Dienstnehmer.*, Betrieb.Bezeichnung AS BetriebBezeichnung, MultiUser.* FROM "
@@ -194,7 +195,7 @@ double BareQuery(CBenchFile& bench, long long& nShown)
             ++nShown;
     }
     sqlite3_finalize(select);
-    return Seconds(std::chrono::steady_clock::now() - start);
+    return uhr.Stop();
 }
 
 // Warm: a second of turns first (the first open of a process pays for the
@@ -208,7 +209,7 @@ void BM_EmployeeListOpenAndSearch(benchmark::State& state)
         OpenAndSearch(bench, nShown);
         BareQuery(bench, nBare);
     }
-    CBenchTurns turns;
+    CBenchTimes turns;
     for (auto _ : state)
         turns.Take([&] { return OpenAndSearch(bench, nShown); }, [&] { return BareQuery(bench, nBare); });
     if (nShown != nBare)
@@ -216,7 +217,7 @@ void BM_EmployeeListOpenAndSearch(benchmark::State& state)
                              std::to_string(nBare)).c_str());
     state.counters["shown"] = static_cast<double>(nShown);
     state.SetLabel("turns in ms, list/bare: " + turns.Text());
-    BenchTableRow("employee list of 10,000 employees: open and search", turns, "<= 3x");
+    BenchTableRows("employee list of " + std::to_string(kEmployees) + " employees: open and search", turns, "<= 2x");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // 100,000 rows in index order outside a transaction, each beside the same
 // work done with bare prepared engine statements in the same run, on a
 // connection with the program's own settings; the two sides take turns. The
-// closing table of `make bench` shows each ratio (the layer's time over the
-// bare engine's).
+// closing table of `make bench` shows each ratio (the layer's CPU time over
+// the bare engine's, and the wall times beside it).
 //
 // The seeks run inside a transaction on both sides so that they measure the
 // seeks: outside one, every seek takes and releases the file's read lock,
@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -69,20 +68,15 @@ public:
     CDaoValue m_key, m_nr, m_text, m_amount, m_date;
 };
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return BenchSeconds(std::chrono::steady_clock::now() - start);
-}
-
-// One turn of each side on a new file: the inserts' seconds.
-double InsertThroughTableRecordset()
+// One turn of each side on a new file: the inserts' times.
+TBenchZeit InsertThroughTableRecordset()
 {
     CDaoDatabase db;
     db.Create(FreshPath("rs.zirbo"));
     CreateTable(db);
     BoundBuchung rs(&db);
     rs.Open(dbOpenTable, "Buchung");
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     db.m_pWorkspace->BeginTrans();
     for (int i = 0; i < kRows; ++i) {
         rs.AddNew();
@@ -93,10 +87,10 @@ double InsertThroughTableRecordset()
         rs.Update();
     }
     db.m_pWorkspace->CommitTrans();
-    return SecondsSince(start);
+    return uhr.Stop();
 }
 
-double InsertBarePrepared()
+TBenchZeit InsertBarePrepared()
 {
     const std::string path = FreshPath("bare.zirbo");
     {
@@ -106,7 +100,7 @@ double InsertBarePrepared()
     }
     CBareConnection bare(path);
     sqlite3_stmt* st = bare.Prepare("INSERT INTO Buchung (Nr, Text, Betrag, Datum) VALUES (?1, ?2, ?3, ?4)");
-    const auto start = std::chrono::steady_clock::now();
+    const CBenchUhr uhr;
     bare.Exec("BEGIN");
     for (int i = 0; i < kRows; ++i) {
         sqlite3_bind_int64(st, 1, i);
@@ -117,19 +111,19 @@ double InsertBarePrepared()
         sqlite3_reset(st);
     }
     bare.Exec("COMMIT");
-    const double seconds = SecondsSince(start);
+    const TBenchZeit zeit = uhr.Stop();
     sqlite3_finalize(st);
-    return seconds;
+    return zeit;
 }
 
 void BM_Inserts(benchmark::State& state)
 {
-    CBenchTurns turns;
+    CBenchTimes turns;
     for (auto _ : state)
         turns.Take(InsertThroughTableRecordset, InsertBarePrepared);
     state.SetItemsProcessed(state.iterations() * kRows * 2);
     state.SetLabel("turns in ms, recordset/bare: " + turns.Text());
-    BenchTableRow("100,000 inserts, table recordset, one transaction", turns, "<= 2x");
+    BenchTableRows("100,000 inserts, table recordset, one transaction", turns, "<= 2x");
 }
 
 // One file with 100,000 rows for the seeks and the walks.
@@ -184,17 +178,17 @@ void BM_Seeks(benchmark::State& state)
     BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung WHERE Nr = ?1 LIMIT 1");
     long long sum = 0;
     auto program = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        const CBenchUhr uhr;
         layer.db.m_pWorkspace->BeginTrans();
         for (int i = 0; i < kRows; ++i) {
             if (layer.rs.Seek("=", CDaoValue((i * 31) % kRows)))
                 sum += layer.rs.m_amount.AsInt64();
         }
         layer.db.m_pWorkspace->CommitTrans();
-        return SecondsSince(start);
+        return uhr.Stop();
     };
     auto bare = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        const CBenchUhr uhr;
         q.bare.Exec("BEGIN");
         for (int i = 0; i < kRows; ++i) {
             sqlite3_bind_int64(q.st, 1, (i * 31) % kRows);
@@ -203,15 +197,15 @@ void BM_Seeks(benchmark::State& state)
             sqlite3_reset(q.st);
         }
         q.bare.Exec("COMMIT");
-        return SecondsSince(start);
+        return uhr.Stop();
     };
-    CBenchTurns turns;
+    CBenchTimes turns;
     for (auto _ : state)
         turns.Take(program, bare);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRows * 2);
     state.SetLabel("turns in ms, recordset/bare: " + turns.Text());
-    BenchTableRow("100,000 seeks, named index, one read transaction", turns, "<= 2x");
+    BenchTableRows("100,000 seeks, named index, one read transaction", turns, "<= 2x");
 }
 
 // First and next outside a transaction, as a list or an export walks a table.
@@ -221,26 +215,26 @@ void BM_Walks(benchmark::State& state)
     BareQuery q("SELECT rowid, BuchungNr, Nr, Text, Betrag, Datum FROM Buchung ORDER BY Nr, rowid");
     long long sum = 0;
     auto program = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        const CBenchUhr uhr;
         for (layer.rs.SetCurrentIndex("IDX_Buchung_Nr"); !layer.rs.IsEOF(); layer.rs.MoveNext())
             sum += layer.rs.m_amount.AsInt64();
         DaoReleaseReads();
-        return SecondsSince(start);
+        return uhr.Stop();
     };
     auto bare = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        const CBenchUhr uhr;
         while (sqlite3_step(q.st) == SQLITE_ROW)
             sum += ReadBareRow(q.st);
         sqlite3_reset(q.st);
-        return SecondsSince(start);
+        return uhr.Stop();
     };
-    CBenchTurns turns;
+    CBenchTimes turns;
     for (auto _ : state)
         turns.Take(program, bare);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRows * 2);
     state.SetLabel("turns in ms, recordset/bare: " + turns.Text());
-    BenchTableRow("walk of 100,000 rows in index order, no transaction", turns, "<= 3x");
+    BenchTableRows("walk of 100,000 rows in index order, no transaction", turns, "<= 2x");
 }
 
 // Each benchmark's iterations are its turns.

@@ -320,6 +320,34 @@ TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
     host->Pump();
 }
 
+// A run that sets a status text per record: the bar keeps every text, the
+// screen shows one a tenth of a second (the toolkit paints each text it
+// is given at once); the last one is there as soon as the loop runs again,
+// or the program repaints a window.
+TEST_F(WxPresenter, StatusTextsOfAFastRunReachTheScreenTenTimesASecondAndTheLastOneStays)
+{
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
+    CStatusBar& bar = *frame.GetStatusBar();
+    bar.SetPanes({300, 120, -1});
+    frame.ShowWindow(SW_SHOW);
+    host->Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    for (int i = 0; i < 50; ++i)
+        bar.SetPaneText(0, "Berechne " + std::to_string(i));
+    EXPECT_EQ(bar.GetPaneText(0), "Berechne 49");
+    EXPECT_EQ(host->WidgetText(bar), "Berechne 0");
+    host->Pump();
+    EXPECT_EQ(host->WidgetText(bar), "Berechne 49");
+
+    for (int i = 50; i < 60; ++i)
+        bar.SetPaneText(0, "Berechne " + std::to_string(i));
+    frame.UpdateWindow();
+    EXPECT_EQ(host->WidgetText(bar), "Berechne 59");
+    frame.DestroyWindow();
+    host->Pump();
+}
+
 TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
 {
     CSchauDlg dlg(IDD_SCHAU);

@@ -11,21 +11,10 @@
 // engine. The two sides take turns, five each, on copies of that file; the
 // closing table shows each side's median turn and the least and the median
 // ratio of the pairs, in CPU time and in wall time.
-#include "app/QDLohnApp.h"
-#include "db/DBData.h"
-#include "db/DBDataList.h"
-#include "db/TableIds.h"
-#include "document/MainDoc.h"
-#include "document/MainDocTemplate.h"
+#include "tests/support/BenchProgram.h"
+
 #include "forms/WndDBExt.h"
-#include "payroll/AutoAbrechnung.h"
 #include "platform/ui/Dialog.h"
-#include "reports/MainView.h"
-#include "tests/calc/LohnCalcFixture.h"
-#include "tests/support/AppDriver.h"
-#include "tests/support/BenchSupport.h"
-#include "tests/support/RecordSeed.h"
-#include "tests/support/SchemaFixture.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -49,9 +38,7 @@ constexpr UINT kExportSelection = 315;
 
 long Employees()
 {
-    const char* text = std::getenv("ZIRBO_BENCH_DIENSTNEHMER");
-    const long n = text ? std::atol(text) : 0;
-    return n > 0 ? n : 10000;
+    return BenchEmployees();
 }
 
 std::string N(long long n)
@@ -59,137 +46,19 @@ std::string N(long long n)
     return std::to_string(n);
 }
 
-fs::path Folder()
+const fs::path& Folder()
 {
-    static const fs::path* folder = [] {
-        auto* p = new fs::path(fs::temp_directory_path() / ("zirbo-l16-bench-" + N(getpid())));
-        fs::create_directories(*p);
-        std::atexit([] { fs::remove_all(Folder()); });
-        return p;
-    }();
-    return *folder;
+    return BenchFolder("l16-bench");
 }
-
-std::string Quote(const std::string& name)
-{
-    return "\"" + name + "\"";
-}
-
-// The columns of a table without its key, quoted and joined (each after
-// `prefix`); `replaced` takes `value` in place of its own.
-std::string Columns(CBareConnection& db, const std::string& table, const std::string& key,
-                    const std::string& replaced = "", const std::string& value = "", const std::string& prefix = "")
-{
-    std::string list;
-    sqlite3_stmt* stmt = db.Prepare("PRAGMA table_info(" + Quote(table) + ")");
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        if (name == key)
-            continue;
-        list += (list.empty() ? "" : ", ") + (name == replaced ? value : prefix + Quote(name));
-    }
-    sqlite3_finalize(stmt);
-    return list;
-}
-
-// The program on a file, started headless with its main view.
-class CProgram {
-public:
-    explicit CProgram(const std::string& path)
-    {
-        auto docTemplate = std::make_unique<CMainDocTemplate>(nullptr, MakeMainView);
-        m_pTemplate = docTemplate.get();
-        m_app = std::make_unique<CAppDriver>(ui, std::move(docTemplate));
-        fs::create_directories(m_app->DataFolder());
-        m_app->SetArguments({path});
-        if (!m_app->Start())
-            throw std::runtime_error("the program did not start");
-        m_app->Pump();
-        if (!Doc().IsDatabaseOpen())
-            throw std::runtime_error("the file did not open");
-    }
-    ~CProgram() { m_app->Stop(); }
-
-    CMainDoc& Doc() { return *m_pTemplate->GetDocument(); }
-    CDBDatabase& Db() { return *Doc().GetDatabase(); }
-    CAppDriver& App() { return *m_app; }
-    void Period(int month)
-    {
-        m_app->App().SetMonthCloseBoundary(CDateTime(2026, month, 1));
-        m_app->App().SetCurrentPeriod(CDateTime(2026, month, 1));
-    }
-
-    CHeadlessDriver ui;
-
-private:
-    std::unique_ptr<CAppDriver> m_app;
-    CMainDocTemplate* m_pTemplate = nullptr;
-};
 
 // The seeded employer: one employee paid for the year, copied.
 const std::string& Employer()
 {
     static std::string path;
-    if (!path.empty())
-        return path;
-    path = (Folder() / "Arbeitgeber.zirbo").string();
-    CopyNewEmployerDatabase(path);
-    {
-        CProgram program(path);
-        CDBDatabase& db = program.Db();
-        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "6"},
-                                                              {"GemeindeKennziffer", "70101"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)},
-                                                            {"StrasseArbeitsstaette", "Werkstattweg"}});
-        const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}, {"KassaNrExp", "19"}});
-        const LONG konto = InsertRecord(db, DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
-                                                               {"KassaNr", N(kassa)}});
-        const LONG gehalt = InsertRecord(db, DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"},
-                                                           {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                                           {"KommSt", "J"}, {"J6", "J"}, {"SZAliquot", "1"}});
-        const LONG dn = InsertRecord(
-            db, DBID_DIENSTNEHMER,
-            {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"Geburtsdatum", "15.05.1985"},
-             {"SVNr", "1234150585"}, {"BetriebNr", N(betrieb)}, {"GemeindeArbeitsstaetteNr", N(gemeinde)},
-             {"KassaDGKontoNr", N(konto)}, {"Beschaeftigungsgruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)},
-             {"SVGruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)}, {"Angestellter", "1"}, {"AutoAbrechnung", "J"},
-             {"LStTyp", "0"}, {"Pendlerpauschale", "1"}, {"PendlerpauschaleAnteil", "2"}, {"PendlerEuroKm", "25"}});
-        TRecordValues salary = {{"DienstnehmerNr", N(dn)}, {"LohnartNr", N(gehalt)}, {"Betrag", "3000,00"}};
-        for (const char* month : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August",
-                                  "September", "Oktober", "November", "Dezember"})
-            salary.push_back({month, "J"});
-        InsertRecord(db, DBID_AUTOLOHNART, salary);
-        const LONG employment = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.03.2015"}});
-        if (!db.ExecuteSQL("UPDATE Firma SET DVRNr = '0123456', FANr = '81', FASteuerNr = '1234567'"))
-            throw std::runtime_error("no company");
-        for (int month = 1; month <= 12; ++month) {
-            program.Period(month);
-            program.ui.AnswerNextMessageBox(IDYES);
-            if (!AbrechnenAlle({-(employment + 1)}))
-                throw std::runtime_error("the payroll of month " + N(month) + " failed");
-        }
+    if (path.empty()) {
+        path = (Folder() / "Arbeitgeber.zirbo").string();
+        BenchSeedEmployer(path, 12, false);
     }
-    // The copies: employees 2 to n with their employment and their records.
-    CBareConnection db(path);
-    db.Exec("BEGIN");
-    const std::string count = "WITH RECURSIVE c(n) AS (SELECT 2 UNION ALL SELECT n + 1 FROM c WHERE n < " +
-                              N(Employees()) + ") ";
-    db.Exec("INSERT INTO Dienstnehmer (" + Columns(db, "Dienstnehmer", "DienstnehmerNr") + ") " + count + "SELECT " +
-            Columns(db, "Dienstnehmer", "DienstnehmerNr", "Nr", "c.n", "T.") + " FROM Dienstnehmer AS T, c WHERE T.DienstnehmerNr = 1");
-    db.Exec("INSERT INTO EinAustritt (" + Columns(db, "EinAustritt", "EinAustrittNr") + ") SELECT " +
-            Columns(db, "EinAustritt", "EinAustrittNr", "DienstnehmerNr", "D.DienstnehmerNr", "T.") +
-            " FROM EinAustritt AS T, Dienstnehmer AS D WHERE T.EinAustrittNr = 1 AND D.DienstnehmerNr > 1");
-    db.Exec("INSERT INTO Abrechnung (" + Columns(db, "Abrechnung", "AbrechnungNr") + ") SELECT " +
-            Columns(db, "Abrechnung", "AbrechnungNr", "EinAustrittNr", "E.EinAustrittNr", "T.") +
-            " FROM Abrechnung AS T, EinAustritt AS E WHERE T.EinAustrittNr = 1 AND E.EinAustrittNr > 1 "
-            "ORDER BY E.EinAustrittNr, T.Monat");
-    db.Exec("INSERT INTO AbrechnungEx (AbrechnungNr, " + Columns(db, "AbrechnungEx", "AbrechnungNr") + ") SELECT " +
-            "A.AbrechnungNr, " + Columns(db, "AbrechnungEx", "AbrechnungNr", "", "", "AbrechnungEx.") +
-            " FROM Abrechnung AS A INNER JOIN Abrechnung AS T ON T.EinAustrittNr = 1 AND T.Monat = A.Monat "
-            "INNER JOIN AbrechnungEx ON AbrechnungEx.AbrechnungNr = T.AbrechnungNr WHERE A.EinAustrittNr > 1");
-    db.Exec("COMMIT");
-    if (db.Number("SELECT COUNT(*) FROM Abrechnung") != 12 * Employees())
-        throw std::runtime_error("the records were not copied");
     return path;
 }
 
@@ -213,8 +82,8 @@ size_t LineCount(const std::string& path)
 
 TBenchZeit ProgramTurn(int turn)
 {
-    CProgram program(Copy("Programm" + N(turn) + ".zirbo"));
-    program.Period(12);
+    CBenchProgram program(Copy("Programm" + N(turn) + ".zirbo"));
+    program.Period(12, 12);
     const std::string file = program.App().App().GetGkkdfuTxtPath();
     program.ui.OnDialog(kExportSelection, [&program](CDialog& d) {
         program.ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"

@@ -488,6 +488,32 @@ TEST_F(RegistrationExportTest, NothingIsMarkedWhenTheFileCannotBeWritten)
     EXPECT_TRUE(ui.Host().TaskDialogs().empty());
 }
 
+// The references go to the file as the records are written, in one
+// transaction with the run: a file that fails at its end (a full device)
+// keeps the references of the records it had written, and marks nothing.
+TEST_F(RegistrationExportTest, AFileThatFailsKeepsTheReferencesOfItsRecords)
+{
+    const std::string dn = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
+    for (const char* eintritt : {"02.03.2026", "16.03.2026"})
+        InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", dn}, {"Eintritt", eintritt}, {"Gesetz", "2"}});
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/full", file);
+    ui.OnDialog(kSelection, [&](CDialog& s) {
+        ui.Click(s, 1332);
+        ui.Pump();
+        ui.PressOK(s);
+    });
+    ui.AnswerNextMessageBox(IDYES);  // overwrite what stands there
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Anmeldung..."}));
+    EXPECT_NE(Messages().find("Fehler beim Schließen"), std::string::npos) << Messages();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM MeldungReferenz WHERE Typ = 'M3'"), "2");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt WHERE AnmeldungExportAm IS NOT NULL"), "0");
+    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+    std::filesystem::remove(file);
+}
+
 // December 2018: the Christmas bonus paid with the automatic payroll is
 // reported as special payment "16" (procedure code "13", 1400 characters)
 // with the month and the amount; from 2019 the report is refused, while its
