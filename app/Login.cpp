@@ -13,6 +13,7 @@
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "util/AppLog.h"
+#include "util/MessageBox.h"
 #include "util/Sha1.h"
 
 #include <stdexcept>
@@ -187,9 +188,20 @@ BOOL LoginUser(CDBDatabase* pDatabase, const std::string& databasePath, const ch
     CDBData login(DBID_ANMELDUNG, pDatabase);
     CTypePtr<CKey> chosen(&login, "BenutzerNr");
     if (pszName && pszPassword) {
+        // A login given in advance (the command line's) has no dialog to
+        // ask again: its refusal is told, without saying which part was
+        // wrong.
         LONG number = -1;
-        if (!CheckUserLogin(&number, pszName, pszPassword))
+        if (!CheckUserLogin(&number, pszName, pszPassword)) {
+            GetAppLog().Warning("LoginUser Die Anmeldung als Benutzer '%s' an der Datenbank '%s' wurde abgelehnt "
+                                "(Benutzer unbekannt oder Kennwort falsch).",
+                                pszName, databasePath.c_str());
+            MessageBoxF(MB_ICONERROR,
+                        "Die Anmeldung als Benutzer '%s' an der Datenbank '%s' ist fehlgeschlagen: der Benutzer ist "
+                        "nicht bekannt oder das Kennwort ist falsch!",
+                        pszName, databasePath.c_str());
             return FALSE;
+        }
         chosen = number;
     } else {
         chosen = GetRememberedUser(databasePath);

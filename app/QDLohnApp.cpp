@@ -245,7 +245,7 @@ BOOL CQDLohnApp::CarryOutCommandLine(CAppDocument& doc)
     BOOL syntaxError = FALSE;
     if (info.HasParameters()) {
         if (info.HasSyntaxError()) {
-            MessageBoxF(MB_ICONINFORMATION, "%s", CQDLohnAppCommandLineInfo::GetSyntaxText());
+            ReportCommandLineErrors(info);
             syntaxError = TRUE;
         } else if (info.HasDatabaseFile()) {
             doc.SetDatabasePath(SetDefaultExtension(info.GetDatabaseFile(), "zirbo"));
@@ -266,6 +266,24 @@ BOOL CQDLohnApp::CarryOutCommandLine(CAppDocument& doc)
         return FALSE;
     }
     return TRUE;
+}
+
+// A file argument that names no usable file is told with its name and the
+// reason; the syntax follows only for a switch the program does not know.
+void CQDLohnApp::ReportCommandLineErrors(const CQDLohnAppCommandLineInfo& info)
+{
+    std::string text;
+    for (const std::string& problem : info.GetFileProblems()) {
+        GetAppLog().Warning("CQDLohnApp::OnStartup %s", problem.c_str());
+        text += (text.empty() ? "" : "\n") + problem;
+    }
+    if (!info.HasSwitchError()) {
+        MessageBoxF(MB_ICONERROR, "%s", text.c_str());
+        return;
+    }
+    GetAppLog().Warning("CQDLohnApp::OnStartup Ungültige Kommandozeilenparameter: '%s'", GetMaskedCommandLine().c_str());
+    MessageBoxF(MB_ICONINFORMATION, "%s%s%s", text.c_str(), text.empty() ? "" : "\n\n",
+                CQDLohnAppCommandLineInfo::GetSyntaxText());
 }
 
 void CQDLohnApp::PostToMainWindow(UINT command)

@@ -35,6 +35,7 @@ inline constexpr const char* kManualFile = "zirbo Handbuch.zip";
 class CDBData;
 class CVKTTaskModule;
 class COnlineServices;
+class CQDLohnAppCommandLineInfo;
 
 // The page setup in its raw scale (tenths of a millimetre).
 struct CPageSetup {
@@ -351,6 +352,7 @@ private:
     void RegisterCommands();
     // Carries out the command line; FALSE after an export (the program ends).
     BOOL CarryOutCommandLine(CAppDocument& doc);
+    void ReportCommandLineErrors(const CQDLohnAppCommandLineInfo& info);
     void PostToMainWindow(UINT command);
     // Loads a registry record; writes and stores its defaults first when the
     // sentinel field was never stored.

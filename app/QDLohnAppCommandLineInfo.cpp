@@ -23,18 +23,14 @@ void CQDLohnAppCommandLineInfo::ParseParam(const char* parameter, BOOL isSwitch,
     m_bParameterSeen = TRUE;
     const std::string text = parameter ? parameter : "";
     if (!isSwitch) {
-        if (FileExists(SetDefaultExtension(text, "zirbo")))
+        if (TakeFile(SetDefaultExtension(text, "zirbo"), "Die Datenbank"))
             m_strDatabaseFile = text;
-        else
-            m_bSyntaxError = TRUE;
         return;
     }
     std::string value;
     if (TakePrefix(text, "R:", value)) {
-        if (FileExists(SetDefaultExtension(value, "zirbobackup")))
+        if (TakeFile(SetDefaultExtension(value, "zirbobackup"), "Die Sicherung"))
             m_strRestoreFile = value;
-        else
-            m_bSyntaxError = TRUE;
     } else if (TakePrefix(text, "Export:", value) || TakePrefix(text, "ExportJet3:", value)) {
         m_strExportTarget = value;
         m_nExportFormat = 32;
@@ -47,7 +43,17 @@ void CQDLohnAppCommandLineInfo::ParseParam(const char* parameter, BOOL isSwitch,
         m_strPassword = value;
     } else {
         m_bSyntaxError = TRUE;
+        m_bSwitchError = TRUE;
     }
+}
+
+BOOL CQDLohnAppCommandLineInfo::TakeFile(const std::string& file, const char* pszWhat)
+{
+    if (FileExists(file))
+        return TRUE;
+    m_bSyntaxError = TRUE;
+    m_fileProblems.push_back(std::string(pszWhat) + " '" + file + "' " + DescribeUnusableFile(file) + "!");
+    return FALSE;
 }
 
 std::string CQDLohnAppCommandLineInfo::MaskPassword(const std::string& argument)

@@ -3,7 +3,10 @@
 // Access copy and end), "Benutzer:" and "Kennwort:" (the login of that copy,
 // only in this order after the export target). None of the framework's own
 // switches are recognised. The parser never stops the program: what it does
-// not accept sets the syntax-error flag, and the caller shows the syntax.
+// not accept sets the syntax-error flag. A file argument that names no
+// usable file is kept as a message that names the file and the reason; the
+// caller shows those, and the syntax only for a switch it does not know or
+// one out of order.
 //
 // The password stays in memory only; it never reaches the log, a message or
 // a file.
@@ -12,6 +15,7 @@
 #include "platform/ui/WinApp.h"
 
 #include <string>
+#include <vector>
 
 class CQDLohnAppCommandLineInfo : public CCommandLineInfo {
 public:
@@ -19,6 +23,11 @@ public:
 
     BOOL HasParameters() const { return m_bParameterSeen; }
     BOOL HasSyntaxError() const { return m_bSyntaxError; }
+    // A switch the program does not know, or one out of order.
+    BOOL HasSwitchError() const { return m_bSwitchError; }
+    // The file arguments that name no usable file, each a message naming the
+    // file and the reason.
+    const std::vector<std::string>& GetFileProblems() const { return m_fileProblems; }
     BOOL HasDatabaseFile() const { return !m_strDatabaseFile.empty(); }
     BOOL HasRestoreFile() const { return !m_strRestoreFile.empty(); }
     BOOL HasExportTarget() const { return !m_strExportTarget.empty(); }
@@ -39,8 +48,13 @@ public:
     static std::string MaskPassword(const std::string& argument);
 
 private:
+    // TRUE when the file exists; otherwise keeps why it cannot be used.
+    BOOL TakeFile(const std::string& file, const char* pszWhat);
+
     BOOL m_bParameterSeen = FALSE;
     BOOL m_bSyntaxError = FALSE;
+    BOOL m_bSwitchError = FALSE;
+    std::vector<std::string> m_fileProblems;
     std::string m_strDatabaseFile;
     std::string m_strRestoreFile;
     std::string m_strExportTarget;

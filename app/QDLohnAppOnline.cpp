@@ -134,7 +134,8 @@ void CQDLohnApp::ShowUpdateCheckResult(const CUpdateCheckResult& result)
     if (m_updateInfo.nVersionCode == 0) {
         if (showAll)
             MessageBoxF(MB_ICONERROR, "Bei der Überprüfung, ob Updates für %s vorhanden sind, ist ein Fehler "
-                                      "aufgetreten!", name);
+                                      "aufgetreten!%s%s", name, result.strReason.empty() ? "" : "\n\n",
+                        result.strReason.c_str());
         return;
     }
     SaveOnlineCheckDate();

@@ -22,7 +22,8 @@ inline constexpr int kUpdateCheckResultKind = 3;
 // them). VersionNr is the first element of its name; VersionCode the next
 // one after it, Date the next after VersionCode, ChangesText the next after
 // Date, InfoURL the next after VersionNr (each from the start of the
-// document when the element it follows is missing); empty when none.
+// document when the element it follows is missing); empty when none. A
+// check that could not be made names its reason for the user.
 struct CUpdateCheckResult {
     int nKind = 0;
     BOOL bResponse = FALSE;
@@ -33,6 +34,7 @@ struct CUpdateCheckResult {
     std::string strDate;
     std::string strChangesText;
     std::string strInfoURL;
+    std::string strReason;
 };
 
 // The newest answer of the update host seen while the program runs.

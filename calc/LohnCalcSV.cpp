@@ -30,14 +30,16 @@ void Setze(TLohnCalcPosition& p, LONGLONG basis, LONG satz, LONG teiler = 1)
     p.Betrag = MulDiv(basis, satz, static_cast<LONGLONG>(teiler) * 10000);
 }
 
-// The employer part of a total position and its employee position. The
-// employer owes the basis times the employer's rate, rounded once; the total
-// less the employee share, each rounded, can be a cent off that.
+// The employer part of a total position and its employee position: what the
+// total leaves beyond the employee's share, each rounded on its own. The
+// insurer charges the total the contribution-basis report states, so the
+// two shares add up to it to the cent; the basis times the employer's rate,
+// rounded once, can be a cent off that.
 void Differenz(TLohnCalcPosition& p, const TLohnCalcPosition& a, const TLohnCalcPosition& b, LONG k = 1)
 {
     p.Basis = a.Basis;
     p.Satz = k * a.Satz - b.Satz;
-    p.Betrag = MulDiv(p.Basis, p.Satz, static_cast<LONGLONG>(k) * 10000);
+    p.Betrag = a.Betrag - b.Betrag;
     p.Teiler = k;
 }
 
@@ -443,10 +445,10 @@ void CLohnCalc::SetzeBeitragsPositionen(TMBGM& m)
     Differenz(P(r, 8), P(r, 9), P(r, 7));
 }
 
-// Vienna's seventh add-on entry. The employee and the employer each owe the
-// basis times their whole rate of current pay, this entry included, rounded
-// once; its employee position also counts into the rate that a reduction
-// below lowers.
+// Vienna's seventh add-on entry. The employee owes the basis times the whole
+// employee rate of current pay, this entry included, rounded once; the
+// employer the rest of the entry's total. Its employee position also counts
+// into the rate that a reduction below lowers.
 void CLohnCalc::SetzeWien7Positionen(TMBGM& m)
 {
     if (!m.w7)
@@ -454,9 +456,8 @@ void CLohnCalc::SetzeWien7Positionen(TMBGM& m)
     TLohnCalcResult& r = m.r;
     Setze(P(r, 53), m.bLfd, ZusatzRateDN(W7));
     Setze(P(r, 55), m.bLfd, ZusatzRate(W7));
-    Differenz(P(r, 54), P(r, 55), P(r, 53));
     Beisatz(P(r, 53), P(r, 1));
-    Beisatz(P(r, 54), P(r, 2));
+    Differenz(P(r, 54), P(r, 55), P(r, 53));
     if (Gesetzt(m_In.Neugruendung))
         P(r, 34) = P(r, 54);
 }
@@ -514,11 +515,9 @@ void CLohnCalc::SetzeAVMinderungPositionen(TMBGM& m)
             TLohnCalcPosition x{}, y{};
             AVMinderungPosition(x, bLfd - r.BMGLCOV19KA, iLfd - r.BMGLCOV19KA);
             AVMinderungPosition(y, bLfd - r.BMGLCOV19KA, iLfd);
-            if (y.Basis != 0) {
-                // Two reductions, not an employer part: each keeps its own rounding.
+            if (y.Basis != 0)
                 Differenz(P(r, 17), x, y);
-                P(r, 17).Betrag = x.Betrag - y.Betrag;
-            } else
+            else
                 P(r, 17) = x;
         }
     }
@@ -659,8 +658,8 @@ void CLohnCalc::SetzeArbeitsUeberlassungPositionen(TMBGM& m)
     Setze(P(m.r, 52), m.bUU, satz);
 }
 
-// Positions 56 to 61: the chamber levy on special payments (Burgenland) and
-// on unpaid leave (Burgenland and Salzburg).
+// Positions 56 to 61: the chamber levy on special payments (Carinthia) and
+// on unpaid leave (Carinthia and Styria).
 void CLohnCalc::SetzeLKPositionen(TMBGM& m)
 {
     if (!m.Zusatz[LK])
@@ -940,18 +939,23 @@ void CLohnCalc::UebernehmeMBGMPositionen(TLohnCalcResult& r, TLohnCalcResult& r2
     }
     r.BMGLSVLfd = P(r, 3).Basis + P(r, 9).Basis;
     r.BMGLSVSZ = P(r, 6).Basis;
+    // The chamber levy on unpaid leave (59, 60) and on special payments (56,
+    // 57) lies outside the rates of T03 and T02: the report states it in
+    // lines of its own (Z10), and it is owed like the levy on current pay,
+    // with the add-ons of unpaid leave and of special payments, the
+    // employee's part off the net pay.
     r.SVLfd = b(1) + b(53) - b(10) - b(13) - b(35) - b(44) - b(75) - b(78) - p16 + b(7) - b(12) - b(41) - b(77) -
-              b(80) - lLfd;
-    r.SVSZ = b(4) - b(11) - b(15) - b(38) - b(76) - b(79) - lSZ;
+              b(80) + b(59) - lLfd;
+    r.SVSZ = b(4) - b(11) - b(15) - b(38) - b(76) - b(79) + b(56) - lSZ;
     r.DGASVLfd = b(2) + b(45) + b(48) - b(22) - b(28) - b(30) - b(36) - b(69) - b(71) - b(72) - b(74) - b(82) + lLfd;
     r.DGASVSZ = b(5) + b(46) + b(49) - b(23) - b(29) - b(39) - b(70) - b(73) - b(85) + lSZ;
-    r.DNAUmlLfd = b(53) + b(81);
-    r.DGAUmlLfd = b(54) + b(82);
-    r.DNAUmlSZ = b(84);
-    r.DGAUmlSZ = b(85);
-    r.DGASV = b(2) + b(5) + b(8) + b(45) + b(46) + b(47) + b(50) + b(51) + b(52) + b(54) + b(62) + b(63) + b(68) -
-              b(18) - b(19) - b(20) - b(21) - b(22) - b(23) - b(24) - b(28) - b(29) - b(30) - b(34) - b(36) - b(39) -
-              b(42) - b(69) - b(70) - b(71) - b(72) - b(73) - b(74) + lLfd + lSZ;
+    r.DNAUmlLfd = b(53) + b(81) + b(59);
+    r.DGAUmlLfd = b(54) + b(82) + b(60);
+    r.DNAUmlSZ = b(84) + b(56);
+    r.DGAUmlSZ = b(85) + b(57);
+    r.DGASV = b(2) + b(5) + b(8) + b(45) + b(46) + b(47) + b(50) + b(51) + b(52) + b(54) + b(57) + b(60) + b(62) +
+              b(63) + b(68) - b(18) - b(19) - b(20) - b(21) - b(22) - b(23) - b(24) - b(28) - b(29) - b(30) - b(34) -
+              b(36) - b(39) - b(42) - b(69) - b(70) - b(71) - b(72) - b(73) - b(74) + lLfd + lSZ;
     r.KSG = b(14) + b(17);
     r.KSGBar = b(64) + b(65) + b(66) - b(103) - b(104) + (vor2021 ? 0 : b(17)) + (begrenzt ? b(105) : 0);
     r.BMGLKU = r.KU = r.BMGLLK = r.LK = r.BMGLSW = r.SW = r.BMGLIE = r.IE = r.BMGLNB = r.NB = 0;

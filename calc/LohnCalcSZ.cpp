@@ -120,11 +120,14 @@ struct CLohnCalc::TSZTeile {
 };
 
 // The sixth recomputed month by month: the part C of each month's special
-// payments above the sixth, their sum T and the excess E after the month.
+// payments above the sixth, their sum T, the excess E after the month (an
+// earlier excess stays while a month is within its sixth) and the excess of
+// the year as it stands after the current month (0 within the sixth).
 struct CLohnCalc::TJ6Ueberhang {
     LONGLONG C[13] = {};
     LONGLONG T = 0;
     LONGLONG E = 0;
+    LONGLONG EJahr = 0;
 };
 
 void CLohnCalc::CalcSonderzahlungen()
@@ -253,8 +256,11 @@ void CLohnCalc::PruefeJ6Jahr()
     TLohnCalcResult& r = *m_pRes;
     const int jm = JahrMonat(m_In.Monat);
     r.J6KorrekturGeaendert = 0;
+    // From 2021 the check also gives back what earlier months taxed above
+    // their sixth while the year's special payments stay within the control
+    // sixth, up to exactly filling it.
     if (Gesetzt(m_In.KeineAufrollung) && Gesetzt(m_In.AufrollungLStSZ_77_4a) && jm >= 202001 &&
-        (r.J6KontrolleRest < 0 || (m_In.SummeJ6Ueber > 0 && r.J6KontrolleRest > 0 && jm >= 202101) ||
+        (r.J6KontrolleRest < 0 || (m_In.SummeJ6Ueber > 0 && r.J6KontrolleRest >= 0 && jm >= 202101) ||
          Gesetzt(m_In.MitJ6Korrektur))) {
         const TJ6Ueberhang u = J6UeberhangDerMonate();
         if (r.J6Rest <= 0 || Gesetzt(m_In.MitJ6Korrektur) || jm >= 202101) {
@@ -289,11 +295,16 @@ CLohnCalc::TJ6Ueberhang CLohnCalc::J6UeberhangDerMonate() const
         kopie.SummeBMGLJ6 = basisBisher;
         ::CalcJ6(kopie, scratch);
         basisBisher += scratch.BMGLJ6;
+        // The current month is checked against the sixth it is taxed with:
+        // at most the control sixth (phase A).
+        const LONGLONG j6 = i < n ? scratch.J6 : std::min(scratch.J6, scratch.J6Kontrolle);
         const LONGLONG s = i < n ? m_In.BruttoLStSZMonat[i] : r.BruttoLStSZ;
         summe += s;
         const LONGLONG vorher = u.E;
-        if (summe - scratch.J6 > 0)
-            u.E = summe - scratch.J6;
+        if (summe - j6 > 0)
+            u.E = summe - j6;
+        if (i == n)
+            u.EJahr = std::max<LONGLONG>(0, summe - j6);
         if (s > 0) {
             u.C[i] = std::min(u.E - vorher, s);
             u.T += u.C[i];
@@ -318,11 +329,13 @@ void CLohnCalc::KorrigiereJ6Bis2020()
 }
 
 // From 2021 the difference of the months' parts above the sixth and the
-// year's excess, from the latest month back.
+// year's excess, from the latest month back. The year's excess is the one
+// after the current month: special payments that end the year within the
+// sixth get back what earlier months taxed above theirs.
 void CLohnCalc::KorrigiereJ6Ab2021(const TJ6Ueberhang& u)
 {
     TLohnCalcResult& r = *m_pRes;
-    LONGLONG d = u.T - u.E;
+    LONGLONG d = u.T - u.EJahr;
     for (int i = MonatNr(m_In.Monat) - 1; i >= 1; --i) {
         if (m_In.BruttoLStSZMonat[i] == 0)
             continue;

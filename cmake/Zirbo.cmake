@@ -44,8 +44,9 @@ function(zirbo_unity target)
   endif()
 endfunction()
 
-# Where the public reference data lies (outside the repository, beside it).
-set(ZIRBO_SHARED_DATA "${CMAKE_SOURCE_DIR}/../shared/data" CACHE PATH "Public reference data")
+# The repository's copies of the public reference data that the build and
+# the tests read (their sources: data/SOURCES.md).
+set(ZIRBO_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
 
 # The layer order (cmake/layers.txt): ZIRBO_FOLDERS lowest first, and for
 # each folder's library its rank and, for a deliverable of its own, the one
@@ -157,7 +158,7 @@ endfunction()
 # optimise and gain nothing from it).
 set(ZIRBO_TEST_DEFINITIONS
     ZIRBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ZIRBO_SHARED_DATA="${ZIRBO_SHARED_DATA}"
+    ZIRBO_DATA_DIR="${ZIRBO_DATA_DIR}"
     ZIRBO_BUILD_DIR="${CMAKE_BINARY_DIR}")
 set(ZIRBO_TEST_OPTIONS ${ZIRBO_WARNINGS} $<$<CONFIG:Release>:-Og>)
 
@@ -254,7 +255,7 @@ function(zirbo_benchmarks name)
   add_executable(bench_${name} ${srcs})
   target_compile_options(bench_${name} PRIVATE ${ZIRBO_WARNINGS})
   target_compile_definitions(bench_${name} PRIVATE
-    ZIRBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZIRBO_SHARED_DATA="${ZIRBO_SHARED_DATA}")
+    ZIRBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZIRBO_DATA_DIR="${ZIRBO_DATA_DIR}")
   target_link_libraries(bench_${name} PRIVATE ${Z_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 

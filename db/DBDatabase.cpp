@@ -1,6 +1,7 @@
 #include "db/DBDatabase.h"
 
 #include "platform/dao/DaoTextFile.h"
+#include "platform/os/AtomicWriter.h"
 #include "platform/os/LibraryLoader.h"
 #include "platform/ui/MessageQueue.h"
 #include "util/AppLog.h"
@@ -10,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -209,6 +209,11 @@ BOOL CDBDatabase::CompactAndChange(const std::string& path, const std::string& p
 BOOL CDBDatabase::BeginTrans()
 {
     try {
+        // Every change of more than one row runs in a transaction: in a
+        // database that can only be read it is refused before its first
+        // step, once, instead of row by row.
+        if (IsReadOnly())
+            throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
         m_pWorkspace->BeginTrans();
         return TRUE;
     } catch (const CDaoException& e) {
@@ -376,20 +381,17 @@ void CDBDatabase::ReportDaoException(const CDaoException& e, const std::string& 
 BOOL CDBDatabase::WriteSchemaIni(const std::string& schemaPath, const std::string& fileName,
                                  const CDBTextColumn* pColumns, UINT nCount)
 {
-    std::ofstream out(schemaPath, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    std::string text = "[" + fileName + "]\r\n" + "ColNameHeader=False\r\n" + "Format=FixedLength\r\n" +
+                       "CharacterSet=OEM\r\n";
+    for (UINT i = 0; i < nCount && i < 255; ++i)
+        text += "Col" + std::to_string(i + 1) + "=" + pColumns[i].pszName + " Char Width " +
+                std::to_string(pColumns[i].nWidth) + "\r\n";
+    COsAtomicWriter file;
+    if (!file.Create(schemaPath, "schema")) {
         MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht erstellt werden!", schemaPath.c_str());
         return FALSE;
     }
-    out << "[" << fileName << "]\r\n"
-        << "ColNameHeader=False\r\n"
-        << "Format=FixedLength\r\n"
-        << "CharacterSet=OEM\r\n";
-    for (UINT i = 0; i < nCount && i < 255; ++i)
-        out << "Col" << (i + 1) << "=" << pColumns[i].pszName << " Char Width " << pColumns[i].nWidth << "\r\n";
-    out.close();
-    if (!out) {
-        std::remove(schemaPath.c_str());
+    if (!file.Write(text) || !file.Commit()) {
         MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht beschrieben werden!", schemaPath.c_str());
         return FALSE;
     }
@@ -446,12 +448,10 @@ BOOL CDBDatabase::ImportTextTable(const std::string& table, const std::string& f
 BOOL CDBDatabase::ExportTextTable(CProgressGuard& progress, const std::string& folder, const std::string& fileName,
                                   const std::string& source, const CDBTextColumn* pColumns, UINT nCount)
 {
+    // The file replaces one of that name only once complete (the atomic
+    // writer of the database layer's text export).
     const std::string target = JoinPath(folder, fileName);
     const std::string schema = JoinPath(folder, "schema.ini");
-    if (std::remove(target.c_str()) != 0 && errno != ENOENT) {
-        MessageBoxF(MB_ICONERROR, "Datei '%s' konnte nicht gelöscht werden!", target.c_str());
-        return FALSE;
-    }
     if (!WriteSchemaIni(schema, fileName, pColumns, nCount))
         return FALSE;
     long rows = 0;
@@ -463,7 +463,6 @@ BOOL CDBDatabase::ExportTextTable(CProgressGuard& progress, const std::string& f
         rows = DaoExportFixedWidth(*this, target, source, TextColumns(pColumns, nCount));
     } catch (const CDaoException& e) {
         std::remove(schema.c_str());
-        std::remove(target.c_str());
         ReportDaoException(e, "EXPORT " + source);
         return FALSE;
     }

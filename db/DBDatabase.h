@@ -52,7 +52,8 @@ public:
     // Always FALSE here: no server connections (recordsets read it).
     BOOL IsODBC() const { return m_bODBC; }
 
-    // Transactions and SQL.
+    // Transactions and SQL. A database that can only be read (IsReadOnly)
+    // refuses to begin a transaction with error 3027.
     BOOL BeginTrans();
     BOOL CommitTrans();
     BOOL Rollback();

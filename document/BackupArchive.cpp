@@ -69,12 +69,6 @@ std::string FolderOf(const std::string& path)
     return folder.empty() ? "." : folder;
 }
 
-BOOL SyncAndClose(int fd)
-{
-    BOOL ok = OsSync(fd) || errno == EINVAL || errno == EROFS;
-    return OsClose(fd) == 0 && ok;
-}
-
 } // namespace
 
 CBackupArchive::CBackupArchive(CBackupArchiveHost& host)
@@ -210,16 +204,16 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
     // which it replaces only with its set (CommitVolumes). What killed
     // backups (or other killed work) left in the folder goes first, and the
     // log names it.
-    for (const std::string& name : OsRemoveStaleTemporaries(FolderOf(volume)))
+    m_output = std::make_unique<COsAtomicWriter>();
+    const BOOL bCreated = m_output->Create(volume, "backup");
+    for (const std::string& name : m_output->GetRemovedLeftovers())
         GetAppLog().Info("Sicherung: Rest eines abgebrochenen Vorgangs entfernt: '%s'",
                          (FolderOf(volume) + "/" + name).c_str());
-    std::string temporary;
-    m_outFd = OsCreateTemporary(volume, "backup", temporary);
-    if (m_outFd < 0) {
+    if (!bCreated) {
+        m_output.reset();
         m_host.ShowError(OpenError(volume));
         return FALSE;
     }
-    m_outputPath = temporary;
     m_volumePath = volume;
     m_volumeBytes = 0;
     m_mediumFull = FALSE;
@@ -260,18 +254,18 @@ BOOL CBackupArchive::WriteVolume(const std::string& volume, BOOL& last)
     m_header.SetOriginalSum(m_inSum);
     m_header.SetLastVolume(m_streamComplete);
     m_header.UpdateChecksum();
-    if (OsWriteAt(m_outFd, m_header.GetData(), CArchiveVolumeHeader::kSize, 0) !=
+    if (OsWriteAt(OutputFd(), m_header.GetData(), CArchiveVolumeHeader::kSize, 0) !=
         static_cast<std::int64_t>(CArchiveVolumeHeader::kSize)) {
         m_host.ShowError(WriteError(volume, FALSE));
         DeleteOutput();
         return FALSE;
     }
-    if (!CloseOutput()) {
+    if (!m_output->Finish()) {
         m_host.ShowError(CloseError(volume));
-        OsRemoveFile(temporary);
+        DeleteOutput();
         return FALSE;
     }
-    m_pendingVolumes.push_back({temporary, volume});
+    m_pendingVolumes.push_back(std::move(m_output));
     // A removable medium leaves the drive before the next volume is written.
     if ((m_streamComplete || m_removable) && !CommitVolumes())
         return Fail("");
@@ -283,31 +277,23 @@ BOOL CBackupArchive::CommitVolumes()
 {
     // The volumes of a set take their names together (one folder on a fixed
     // medium), so that a kill leaves either the old set or the new one.
-    std::vector<OsRenamePair> moves;
-    for (const PendingVolume& volume : m_pendingVolumes)
-        moves.push_back({volume.temporary, volume.path});
-    const std::size_t done = OsRenameTogether(moves);
-    if (done < moves.size()) {
-        m_host.ShowError("Datei '" + moves[done].from + "' konnte nicht in '" + moves[done].to +
-                         "' umbenannt werden!");
-        m_pendingVolumes.erase(m_pendingVolumes.begin(), m_pendingVolumes.begin() + static_cast<std::ptrdiff_t>(done));
+    std::vector<COsAtomicWriter*> files;
+    for (const std::unique_ptr<COsAtomicWriter>& volume : m_pendingVolumes)
+        files.push_back(volume.get());
+    const std::size_t done = OsCommitTogether(files);
+    if (done < files.size()) {
+        m_host.ShowError("Datei '" + files[done]->GetTemporaryPath() + "' konnte nicht in '" +
+                         files[done]->GetTargetPath() + "' umbenannt werden!");
         DiscardVolumes();
         return FALSE;
     }
     m_pendingVolumes.clear();
-    std::vector<std::string> folders;
-    for (const OsRenamePair& move : moves)
-        if (std::find(folders.begin(), folders.end(), FolderOf(move.to)) == folders.end())
-            folders.push_back(FolderOf(move.to));
-    for (const std::string& folder : folders)
-        OsSyncFolder(folder);
     return TRUE;
 }
 
 void CBackupArchive::DiscardVolumes()
 {
-    for (const PendingVolume& volume : m_pendingVolumes)
-        OsRemoveFile(volume.temporary);
+    // A volume not committed is removed with its writer.
     m_pendingVolumes.clear();
 }
 
@@ -399,13 +385,11 @@ BOOL CBackupArchive::CreateTemporary(const std::string& target)
 {
     // Beside the target, so that the final rename replaces it in one step;
     // readable by its owner only, whatever the mode of the file it replaces.
-    OsRemoveStaleTemporaries(FolderOf(target));
-    std::string name;
-    m_outFd = OsCreateTemporary(target, "restore", name);
-    if (m_outFd < 0)
-        return Fail(OpenError(name));
-    m_outputPath = name;
-    return TRUE;
+    m_output = std::make_unique<COsAtomicWriter>();
+    if (m_output->Create(target, "restore"))
+        return TRUE;
+    m_output.reset();
+    return Fail(OpenError(target));
 }
 
 BOOL CBackupArchive::DecodeVolume()
@@ -448,16 +432,13 @@ BOOL CBackupArchive::ReplaceTarget(const std::string& target)
 {
     std::timespec fileTime{};
     fileTime.tv_sec = m_header.GetFileTime();
-    OsSetTimes(m_outFd, &fileTime, &fileTime);
-    BOOL closed = SyncAndClose(m_outFd);
-    m_outFd = -1;
-    if (!closed)
-        return Fail(CloseError(m_outputPath));
-    if (!OsRename(m_outputPath, target))
-        return Fail("Datei '" + m_outputPath + "' konnte nicht in '" + target + "' umbenannt werden!");
-    m_outputPath.clear();
-    std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    OsSyncFolder(folder.string());
+    OsSetTimes(OutputFd(), &fileTime, &fileTime);
+    const std::string temporary = OutputPath();
+    if (!m_output->Finish())
+        return Fail(CloseError(temporary));
+    if (!m_output->Commit())
+        return Fail("Datei '" + temporary + "' konnte nicht in '" + target + "' umbenannt werden!");
+    m_output.reset();
     return TRUE;
 }
 
@@ -472,18 +453,16 @@ BOOL CBackupArchive::RestoreVolume(const std::string& volume, const std::string&
     if (m_volumesRestored > 0)
         ok = OpenNextVolume(volume);
     ++m_volumesRestored;
-    // A target reached through a link is replaced where the link points:
-    // the link stays, and the file behind it gets the restored database.
-    std::string file;
-    if (!OsResolveLinks(target, file))
-        file = target;
-    if (ok && m_outFd < 0 && m_outputPath.empty())
-        ok = CreateTemporary(file);
+    // A target reached through a link is replaced where the link points
+    // (the writer's rule): the link stays, and the file behind it gets the
+    // restored database.
+    if (ok && !IsWriting())
+        ok = CreateTemporary(target);
     ok = ok && DecodeVolume();
     if (ok && !CloseInput())
         ok = Fail(CloseError(volume));
     if (ok && m_header.IsLastVolume())
-        ok = ReplaceTarget(file);
+        ok = ReplaceTarget(target);
     if (!ok) {
         if (m_inFd >= 0)
             OsClose(m_inFd);
@@ -521,17 +500,9 @@ BOOL CBackupArchive::Close()
         m_host.ShowError(CloseError(m_sourcePath));
         ok = FALSE;
     }
-    if (m_outFd >= 0 || !m_outputPath.empty()) {
-        if (!m_encode) {
-            // A restore that did not reach its last volume leaves nothing behind.
-            DeleteOutput();
-        } else if (!CloseOutput()) {
-            m_host.ShowError(CloseError(m_outputPath));
-            OsRemoveFile(m_outputPath);
-            ok = FALSE;
-        }
-    }
-    // A backup whose stream did not complete leaves the earlier set as it was.
+    // A restore that did not reach its last volume leaves nothing behind; a
+    // backup whose stream did not complete leaves the earlier set as it was.
+    DeleteOutput();
     DiscardVolumes();
     m_coder.reset();
     m_header.Clear();
@@ -624,7 +595,7 @@ std::size_t CBackupArchive::WriteOut(const BYTE* data, std::size_t length, BOOL&
     }
     std::size_t done = 0;
     while (done < allowed) {
-        std::int64_t n = OsWrite(m_outFd, data + done, allowed - done);
+        std::int64_t n = OsWrite(OutputFd(), data + done, allowed - done);
         if (n <= 0) {
             full = n < 0 && IsMediumFull(errno);
             break;
@@ -656,7 +627,7 @@ BOOL CBackupArchive::FlushOutput()
         return TRUE;
     }
     if (!m_encode)
-        return Fail(WriteError(m_outputPath, full));
+        return Fail(WriteError(OutputPath(), full));
     if (written == 0 && !full) {
         m_host.ShowError("Fehler beim Schreiben auf Datei '" + m_volumePath + "'!");
         DeleteOutput();
@@ -692,20 +663,7 @@ BOOL CBackupArchive::CloseInput()
     return OsClose(fd) == 0;
 }
 
-BOOL CBackupArchive::CloseOutput()
-{
-    int fd = m_outFd;
-    m_outFd = -1;
-    m_outputPath.clear();
-    return fd < 0 || SyncAndClose(fd);
-}
-
 void CBackupArchive::DeleteOutput()
 {
-    if (m_outFd >= 0)
-        OsClose(m_outFd);
-    m_outFd = -1;
-    if (!m_outputPath.empty())
-        OsRemoveFile(m_outputPath);
-    m_outputPath.clear();
+    m_output.reset();
 }

@@ -15,10 +15,10 @@
 // through the host; a cancel by the user fails without a message.
 //
 // Nothing is written under a final name before it is complete: a volume is
-// written under a temporary name beside it (platform/os/TemporaryFile.h),
-// synced, and renamed over the volume of the same name only when the whole
-// set is complete, so that a backup that fails, is cancelled or killed
-// leaves the previous archive of that name as it was. On removable media
+// written by the program's atomic writer (platform/os/AtomicWriter.h) under a
+// temporary name beside it, synced, and committed over the volume of the
+// same name only with the whole set, so that a backup that fails, is
+// cancelled or killed leaves the previous archive of that name as it was. On removable media
 // each volume takes its name once it is complete, before the next medium is
 // asked for. A restore decodes into a temporary file beside the target and
 // replaces the target with one rename only after every volume has been read
@@ -31,6 +31,7 @@
 #include "document/BackupArchiveHost.h"
 #include "document/LzariCoder.h"
 #include "platform/base/WinTypes.h"
+#include "platform/os/AtomicWriter.h"
 
 #include <cstddef>
 #include <memory>
@@ -81,8 +82,10 @@ private:
     std::size_t WriteOut(const BYTE* data, std::size_t length, BOOL& full);
     BOOL FlushOutput();
     BOOL CloseInput();
-    BOOL CloseOutput();
     void DeleteOutput();
+    BOOL IsWriting() const { return m_output && m_output->IsPending(); }
+    int OutputFd() const { return m_output ? m_output->GetDescriptor() : -1; }
+    std::string OutputPath() const { return m_output ? m_output->GetTemporaryPath() : std::string(); }
     BOOL CreateTemporary(const std::string& target);
     BOOL OpenNextVolume(const std::string& volume);
     BOOL DecodeVolume();
@@ -97,17 +100,13 @@ private:
 
     std::string m_sourcePath;   // backup: the original; restore: the first volume
     std::string m_inputPath;    // the file being read now
-    std::string m_outputPath;   // the temporary file being written
     std::string m_volumePath;   // backup: the volume it becomes
 
-    // Complete volumes under their temporary names, waiting for their set.
-    struct PendingVolume {
-        std::string temporary;
-        std::string path;
-    };
-    std::vector<PendingVolume> m_pendingVolumes;
+    // The volume or restored file being written, and the complete volumes
+    // under their temporary names, waiting for their set.
+    std::unique_ptr<COsAtomicWriter> m_output;
+    std::vector<std::unique_ptr<COsAtomicWriter>> m_pendingVolumes;
     int m_inFd = -1;
-    int m_outFd = -1;
 
     std::vector<BYTE> m_inBuffer;
     std::size_t m_inPos = 0;

@@ -84,10 +84,13 @@ BOOL CMainDoc::OpenDatabase(BOOL exclusive, long userNr, const char* user, const
     }
 
     // A file whose write permission is taken away is opened for reading only;
-    // nothing writes to it then, an upgrade neither.
-    const BOOL readOnly = !IsFileWritable(m_strDatabasePath);
-    if (!m_pDatabase->OpenDatabase(m_strDatabasePath, GetDatabasePassword(), exclusive, readOnly))
+    // nothing writes to it then, an upgrade neither. So is a file the engine
+    // finds it cannot write (its header marks it read-only, or its folder
+    // takes no journal).
+    const BOOL fileReadOnly = !IsFileWritable(m_strDatabasePath);
+    if (!m_pDatabase->OpenDatabase(m_strDatabasePath, GetDatabasePassword(), exclusive, fileReadOnly))
         return FALSE;
+    const BOOL readOnly = fileReadOnly || m_pDatabase->IsReadOnly();
     if (!progress.Step() || !CheckDatabaseVersion(FALSE, noQuestion)) {
         CloseConnection();
         return FALSE;
@@ -170,12 +173,23 @@ BOOL CMainDoc::OpenDatabase(BOOL exclusive, long userNr, const char* user, const
 
     // The checks after an open store their results: they wait for an open
     // that may write.
-    if (readOnly) {
+    if (fileReadOnly) {
         MessageBoxF(MB_ICONINFORMATION,
                     "Die Datenbank '%s' ist schreibgeschützt und wurde nur zum Lesen geöffnet.\n\nÄnderungen, "
                     "Abrechnungen und Umstellungen können nicht gespeichert werden. Heben Sie den Schreibschutz der "
                     "Datei auf und öffnen Sie sie erneut, um mit ihr zu arbeiten.",
                     m_strDatabasePath.c_str());
+    } else if (readOnly) {
+        MessageBoxF(MB_ICONINFORMATION,
+                    "Die Datenbank '%s' kann nur gelesen werden und wurde nur zum Lesen geöffnet: die Datei ist als "
+                    "schreibgeschützt gekennzeichnet, oder im Ordner der Datei können keine Dateien angelegt "
+                    "werden.\n\nÄnderungen, Abrechnungen und Umstellungen können nicht gespeichert werden. Sorgen "
+                    "Sie dafür, dass Datei und Ordner beschrieben werden können, und öffnen Sie die Datenbank "
+                    "erneut, um mit ihr zu arbeiten.",
+                    m_strDatabasePath.c_str());
+        GetAppLog().Warning("CMainDoc::OpenDatabase Die Datenbank '%s' kann nicht beschrieben werden und wurde nur "
+                            "zum Lesen geöffnet.",
+                            m_strDatabasePath.c_str());
     } else if (!CheckTaxOfficeAccounts() || !CheckAddressSplit() || !CorrectHousingContributions()) {
         return FALSE;
     }

@@ -6,13 +6,11 @@
 #include "values/DateTime.h"
 #include "db/TypePtr.h"
 #include "document/DefaultWageTypes.h"
-#include "document/TemporaryDatabase.h"
+#include "platform/os/AtomicWriter.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -101,15 +99,11 @@ BOOL WriteNewDatabase(const std::string& path, const std::string& password)
     const std::string folder = GetPathFolder(path);
     BOOL bWritten = folder.empty() || CreateFolderPath(folder);
     if (bWritten) {
-        const std::string temporary = MakeTemporaryDatabasePath(path, "neu");
-        bWritten = BuildFile(temporary, path, password);
-        if (bWritten) {
-            std::error_code error;
-            std::filesystem::rename(temporary, path, error);
-            bWritten = !error;
-        }
-        if (!bWritten)
-            RemoveTemporaryDatabase(temporary);
+        // Built under a name of its own beside the file, which it takes in
+        // one step once complete (platform/os/AtomicWriter.h): a failed build
+        // leaves neither a half file nor a changed old one behind.
+        COsAtomicWriter file;
+        bWritten = file.Reserve(path, "neu") && BuildFile(file.GetTemporaryPath(), path, password) && file.Commit();
     }
     if (!bWritten)
         MessageBoxF(MB_ICONERROR, "Die Datenbank '%s' konnte nicht erstellt werden!", path.c_str());

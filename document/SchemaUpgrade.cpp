@@ -73,7 +73,8 @@ void RefuseUnconvertible(const std::string& path, DWORD version)
                 static_cast<unsigned long>(kOldestUpgradableVersion));
 }
 
-// An upgrade or a repair writes the file, which its owner has protected.
+// An upgrade or a repair writes the file, which its owner has protected or
+// the engine cannot write.
 void RefuseReadOnly(const std::string& path, DWORD version, BOOL force)
 {
     if (force) {
@@ -278,7 +279,7 @@ BOOL CheckDatabaseVersion(CDocumentFile& doc, BOOL force, BOOL noQuestion)
     }
     if (version == kCurrentSchemaVersion && !force)
         return TRUE;
-    if (!IsFileWritable(path)) {
+    if (!IsFileWritable(path) || doc.GetDBDatabase().IsReadOnly()) {
         RefuseReadOnly(path, version, force);
         return FALSE;
     }
@@ -312,7 +313,8 @@ BOOL UpgradeSchema(CDocumentFile& doc, DWORD fromVersion)
 
     CDateTime now;
     now.SetNow();
-    if (!CopyFileConfirm(path, MakeSafetyCopyName(path, fromVersion, now)))
+    // The copy lies beside the file itself, also when a link leads to it.
+    if (!CopyFileConfirm(path, MakeSafetyCopyName(ResolvePathLinks(path), fromVersion, now)))
         return FALSE;
     progress.Step();
 

@@ -1,6 +1,6 @@
 // The Austrian banks by BIC, sorted by BIC; several rows may share a bank
 // code and a BIC may stand for several bank codes. Generated at build time
-// from the bank copy in forms/data/reference. BICs are written with 8
+// from the bank copy in data/at-banks. BICs are written with 8
 // characters when they name the head office (the branch code "XXX" dropped).
 #pragma once
 

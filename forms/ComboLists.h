@@ -2,7 +2,7 @@
 // the master data and the payroll options, the academic titles and the bank
 // codes. Each list is its table in table order; the texts belong to the
 // table. The large tables (titles, bank codes) are generated at build time
-// from the public reference data in forms/data/reference.
+// from the public reference data in data/.
 #pragma once
 
 #include "forms/ComboTable.h"
@@ -118,7 +118,9 @@ public:
     using CComboTable::FindText;
 };
 
-// Austrian bank codes with the bank's name, by bank code.
+// Austrian bank codes with the bank's EDI identification, by bank code: the
+// one the program knows for the code, else the bank's BIC (8 characters for
+// a head office). Codes without either are not listed.
 class CBLZ : public CComboTable {
 public:
     CBLZ();

@@ -1,5 +1,5 @@
 // The Austrian tax offices, one row per office. Generated at build time from
-// the tax-office copy in forms/data/reference; the copy names number and
+// the tax-office copy in data/at-tax-offices; the copy names number and
 // office only, so address and bank columns are empty (0 for numbers) until a
 // source for them is added.
 #pragma once

@@ -2,7 +2,7 @@
 // municipality, in the order of the municipality codes, so a code repeats over
 // the rows of its localities. Text and key of a row are the municipality's
 // name and code. Generated at build time from the municipality copies in
-// forms/data/reference.
+// data/at-municipalities.
 #pragma once
 
 #include "forms/ComboTable.h"

@@ -1,7 +1,7 @@
 // Countries by ISO 3166-1 alpha-2 code, for bank and address data ("ISOCode"
 // of the company and of bank accounts): display text "name (AF)", in German
 // order of the names, keys from 2 on. Generated at build time from the
-// country copy in forms/data/reference.
+// country copy in data/countries.
 #pragma once
 
 #include "forms/ComboTable.h"

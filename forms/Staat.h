@@ -3,8 +3,8 @@
 // "(D) Deutschland" 2, then the countries of ISO 3166-1 in German order of
 // their names, each with its row number as key, and last
 // "(PAL) Palästina/Westjordanland-Gaza" under its own key 262. The table is
-// generated at build time from the country copy in forms/data/reference (see
-// SOURCES there).
+// generated at build time from the country copy in data/ (see
+// SOURCES.md there).
 #pragma once
 
 #include "forms/ComboTable.h"

@@ -2,6 +2,7 @@
 
 #include "launcher/EmbeddedProgram.h"
 #include "launcher/RemoteSupportTaskDialog.h"
+#include "platform/os/AtomicWriter.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/JobObject.h"
 #include "platform/ui/Afx.h"
@@ -27,17 +28,6 @@ constexpr const char* kNotResumed = "Die Fernwartung konnte nicht aufgeweckt wer
 
 // How long a second launcher waits for the first one's answer.
 constexpr DWORD kActivationWaitMs = 3000;
-
-BOOL WriteAll(int fd, const std::vector<unsigned char>& bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();) {
-        const std::int64_t n = OsWrite(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            return FALSE;
-        done += static_cast<std::size_t>(n);
-    }
-    return TRUE;
-}
 
 // The file behind fd holds exactly the bytes.
 BOOL HoldsExactly(int fd, const std::vector<unsigned char>& bytes)
@@ -124,8 +114,9 @@ BOOL CSupportLauncherApp::HasConsent()
 }
 
 // Writes the carried program into a new file of the private folder (mode
-// 0700, made exclusively, never through a link) and opens it again for the
-// start: programFd reads exactly the bytes that passed the check.
+// 0700, made exclusively by the atomic writer, never through a link) and
+// opens it again for the start: programFd reads exactly the bytes that
+// passed the check.
 BOOL CSupportLauncherApp::WriteTool(const std::string& path, int& programFd)
 {
     CEmbeddedProgram program;
@@ -134,15 +125,13 @@ BOOL CSupportLauncherApp::WriteTool(const std::string& path, int& programFd)
     // An earlier launcher's copy is replaced; anything else in its place (a
     // link, a folder, a pipe) is refused.
     OsFileStatus existing;
-    if (OsLinkStatus(path, existing) && (!existing.bRegular || !OsRemoveFile(path)))
+    if (OsLinkStatus(path, existing) && !existing.bRegular)
         return FALSE;
-    const int fd = OsOpen(path, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_EXCLUSIVE, 0700);
-    if (fd < 0)
-        return FALSE;
+    COsAtomicWriter file;
     OsFileStatus written;
-    const BOOL ok = WriteAll(fd, program.GetBuffer()) && OsSync(fd) && OsStatus(fd, written);
-    OsClose(fd);
-    if (!ok)
+    const std::vector<unsigned char>& bytes = program.GetBuffer();
+    if (!file.Create(path, "programm", 0700) || !file.Write(bytes.data(), bytes.size()) ||
+        !OsStatus(file.GetDescriptor(), written) || !file.Commit())
         return FALSE;
     programFd = OsOpen(path, OS_OPEN_READ);
     OsFileStatus opened;

@@ -356,6 +356,8 @@ BOOL CInternetRequest::ReadStatus()
         m_dwContentLength = length;
         LogDebug("CInternetRequest::Process 0x%08llX HTTP-Content-Length %lu empfangen",
                  static_cast<unsigned long long>(m_id), static_cast<unsigned long>(length));
+        if (length > kMaxResponseBytes)
+            return FailTooLong(length);
     } else {
         LogDebug("CInternetRequest::Process 0x%08llX HTTP-Content-Length konnte nicht ausgelesen werden "
                  "(GetLastError: %lu)",
@@ -416,6 +418,8 @@ BOOL CInternetRequest::WaitForBlock(const INTERNETCALLBACKDATA& data)
     if (data.dwStatus != WINHTTP_CALLBACK_STATUS_READ_COMPLETE)
         return TRUE;
     m_dwBytesRead = data.dwValue;
+    if (m_responseBody.size() + m_dwBytesRead > kMaxResponseBytes)
+        return FailTooLong(static_cast<ULONGLONG>(m_responseBody.size()) + m_dwBytesRead);
     m_receiveBuffer.resize(m_dwBytesRead);
     m_responseBody += m_receiveBuffer;
     if (m_bContentLengthKnown && m_responseBody.size() >= m_dwContentLength)
@@ -441,6 +445,18 @@ BOOL CInternetRequest::FailWithAsyncResult(const INTERNETCALLBACKDATA& data, DWO
         return Fail(0);
     SetLastError(result.dwError);
     return Fail(result.dwError);
+}
+
+BOOL CInternetRequest::FailTooLong(ULONGLONG length)
+{
+    GetAppLog().Warning("CInternetRequest::Process 0x%08llX Die Antwort ist mit mindestens %llu Bytes länger als die "
+                        "erlaubten %lu Bytes und wird verworfen!",
+                        static_cast<unsigned long long>(m_id), static_cast<unsigned long long>(length),
+                        static_cast<unsigned long>(kMaxResponseBytes));
+    m_responseBody.clear();
+    m_responseBody.shrink_to_fit();
+    SetLastError(ERROR_WINHTTP_RESPONSE_DRAIN_OVERFLOW);
+    return Fail(ERROR_WINHTTP_RESPONSE_DRAIN_OVERFLOW);
 }
 
 BOOL CInternetRequest::Fail(DWORD error)

@@ -15,7 +15,10 @@
 // ends in ERROR_STATE. READY_STATE and ERROR_STATE are final: the handles
 // are closed, status code and body stay readable until the request is
 // released. A certificate error fails the request with the certificate
-// flag set and is never retried.
+// flag set and is never retried. A response body longer than
+// kMaxResponseBytes (announced by its Content-Length or as it comes) fails
+// the request with ERROR_WINHTTP_RESPONSE_DRAIN_OVERFLOW and an empty body,
+// and the log says so: nothing the server sends grows without bound.
 //
 // Locking: Process, CheckTimeout, SetNextState, Fail and CloseHandles run
 // on the internet thread under the process-wide request lock held shared by
@@ -54,6 +57,9 @@ public:
     };
     // The time a state may last beyond the extra time-out.
     static constexpr DWORD kStateTimeoutMs = 60000;
+    // The longest response body taken (the update host answers a few
+    // hundred bytes).
+    static constexpr DWORD kMaxResponseBytes = 1024 * 1024;
 
     // The request starts in INIT. headerText is what StartRequest composed;
     // with basicAuth an "Authorization: Basic" line of user and password
@@ -123,6 +129,8 @@ private:
     // for: fails with the error it carries (or without one when it is
     // malformed or for another call).
     BOOL FailWithAsyncResult(const INTERNETCALLBACKDATA& data, DWORD expectedApi);
+    // Ends the request for a body longer than kMaxResponseBytes.
+    BOOL FailTooLong(ULONGLONG length);
     void LogDebug(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
     const ULONGLONG m_id;

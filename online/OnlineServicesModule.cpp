@@ -104,20 +104,20 @@ BOOL COnlineServicesModule::SendUpdateCheckRequest(int kind)
         return FALSE;
     const std::string url = GetUpdateCheckUrl();
     ULONGLONG id = 0;
-    if (url.empty())
-        GetAppLog().Warning("COnlineServicesModule::SendUpdateCheckRequest Es ist kein Update-Server eingestellt "
-                          "(Installationswert \"%s\")!",
-                          kUpdateServerValue);
-    else
+    CUpdateCheckResult result;
+    result.nKind = kUpdateCheckResultKind;
+    if (url.empty()) {
+        result.strReason = FormatSafe("Es ist kein Update-Server eingestellt (Installationswert \"%s\")!",
+                                      kUpdateServerValue);
+        GetAppLog().Warning("COnlineServicesModule::SendUpdateCheckRequest %s", result.strReason.c_str());
+    } else {
         id = m_pInternetModule->StartRequest(url, "", "", "", nullptr, FALSE, "", 0, kind == kUpdateCheckAutomatic);
-    m_nOutstandingRequest = id;
-    if (id == 0) {
-        // The check cannot be made: a failed result, so that a manual check
-        // says so instead of ending without a word.
-        CUpdateCheckResult result;
-        result.nKind = kUpdateCheckResultKind;
-        HandOver(result);
     }
+    m_nOutstandingRequest = id;
+    // The check cannot be made: a failed result, so that a manual check
+    // says so instead of ending without a word.
+    if (id == 0)
+        HandOver(result);
     return TRUE;
 }
 
@@ -136,6 +136,10 @@ BOOL COnlineServicesModule::OnRequestCompleted(ULONGLONG id)
         result.bParsed = parser.LoadAndParse(result.strBody);
         if (result.bParsed)
             ReadReply(parser, result);
+        else if (!result.strBody.empty())
+            GetAppLog().Warning("COnlineServicesModule::OnRequestCompleted Die Antwort des Update-Servers ist "
+                                "unbrauchbar: %s",
+                                parser.GetError().c_str());
     }
     ULONGLONG outstanding = m_nOutstandingRequest;
     m_pInternetModule->ReleaseRequest(&outstanding);

@@ -1,5 +1,7 @@
 #include "online/SimpleXMLParser.h"
 
+#include "values/FormatSafe.h"
+
 BOOL CSimpleXMLParser::LoadAndParse(const std::string& bytes)
 {
     return CreateDocument() && LoadBuffer(bytes) && Parse();
@@ -8,43 +10,75 @@ BOOL CSimpleXMLParser::LoadAndParse(const std::string& bytes)
 BOOL CSimpleXMLParser::CreateDocument()
 {
     m_pDocument.reset();
+    m_strError.clear();
     try {
         m_pDocument = std::make_shared<CXmlDocument>();
     } catch (...) {
-        return FALSE;
+        return Refuse("kein Dokument");
     }
     return TRUE;
 }
 
+BOOL CSimpleXMLParser::Refuse(std::string reason)
+{
+    m_strError = std::move(reason);
+    return FALSE;
+}
+
 BOOL CSimpleXMLParser::LoadBuffer(const std::string& bytes)
 {
-    if (!m_pDocument || bytes.empty())
-        return FALSE;
-    return m_pDocument->Load(bytes) ? TRUE : FALSE;
+    m_strError.clear();
+    if (!m_pDocument)
+        return Refuse("kein Dokument");
+    if (bytes.empty())
+        return Refuse("leere Antwort");
+    if (bytes.size() > kMaxDocumentBytes)
+        return Refuse(FormatSafe("%zu Bytes, mehr als die erlaubten %zu", bytes.size(), kMaxDocumentBytes));
+    std::string reason;
+    if (!m_pDocument->Load(bytes, &reason))
+        return Refuse("kein gültiges XML (" + reason + ")");
+    return TRUE;
 }
 
 BOOL CSimpleXMLParser::Parse()
 {
     m_nodes.clear();
+    m_nKeptBytes = 0;
+    m_strError.clear();
     if (!m_pDocument)
-        return FALSE;
+        return Refuse("kein Dokument");
+    BOOL bDone = FALSE;
     try {
-        return BuildTree(m_pDocument->GetDocumentNode(), nullptr);
+        bDone = BuildTree(m_pDocument->GetDocumentNode(), nullptr, 0);
     } catch (...) {
-        return FALSE;
+        bDone = Refuse("Fehler beim Lesen der Elemente");
     }
+    if (!bDone)
+        m_nodes.clear();
+    return bDone;
 }
 
-BOOL CSimpleXMLParser::BuildTree(const CXmlNode& node, CNode* parent)
+// depth: the number of elements around the node.
+BOOL CSimpleXMLParser::BuildTree(const CXmlNode& node, CNode* parent, int depth)
 {
+    if (node.GetType() == XML_NODE_ELEMENT && ++depth > kMaxDepth)
+        return Refuse(FormatSafe("Elemente tiefer als %d Ebenen geschachtelt", kMaxDepth));
     const size_t before = m_nodes.size();
     if (!ReadNode(node, parent))
         return FALSE;
     if (m_nodes.size() > before)
         parent = m_nodes.back().get();
     for (const CXmlNode& child : node.GetChildren())
-        if (!BuildTree(child, parent))
+        if (!BuildTree(child, parent, depth))
             return FALSE;
+    return TRUE;
+}
+
+BOOL CSimpleXMLParser::Keep(size_t bytes)
+{
+    m_nKeptBytes += bytes;
+    if (m_nKeptBytes > kMaxKeptBytes)
+        return Refuse(FormatSafe("die Elemente brauchen mehr als %zu Bytes", kMaxKeptBytes));
     return TRUE;
 }
 
@@ -55,6 +89,9 @@ BOOL CSimpleXMLParser::ReadNode(const CXmlNode& node, CNode* parent)
         NodePtr element = CreateNode(node, parent, node.GetName());
         element->m_strAttributes = GetAttributesText(node);
         element->m_strXml = node.GetXml();
+        const size_t xml = element->m_strXml.size();
+        if (!Keep(sizeof(CNode) + element->GetName().size() + element->m_strAttributes.size() + (parent ? 2 : 1) * xml))
+            return FALSE;
         if (parent)
             parent->m_strInnerXml += element->m_strXml;
         AddNode(element);
@@ -63,8 +100,12 @@ BOOL CSimpleXMLParser::ReadNode(const CXmlNode& node, CNode* parent)
     case XML_NODE_TEXT:
     case XML_NODE_CDATA_SECTION:
         if (parent) {
-            parent->m_strText += node.GetText();
-            parent->m_strInnerXml += node.GetXml();
+            const std::string text = node.GetText();
+            const std::string xml = node.GetXml();
+            if (!Keep(text.size() + xml.size()))
+                return FALSE;
+            parent->m_strText += text;
+            parent->m_strInnerXml += xml;
         }
         return TRUE;
     default:

@@ -6,7 +6,11 @@
 // and reads the finished node texts afterwards.
 //
 // Every failure is a FALSE result (an empty byte string, a document that
-// is not well-formed, an HTML page); nothing is shown or logged. Names are
+// is not well-formed, an HTML page); nothing is shown or logged, GetError
+// says why. What a document may cost is bounded: at most kMaxDocumentBytes
+// of bytes, elements at most kMaxDepth deep, and at most kMaxKeptBytes of
+// nodes and their texts (every element keeps the XML of its content, so a
+// deep document would otherwise cost the square of its size). Names are
 // compared exactly (byte for byte). Copies of a parser share the document
 // and the nodes; nodes held elsewhere stay valid when the parser is reused.
 // A parser belongs to one thread at a time.
@@ -50,6 +54,10 @@ public:
     };
     using NodePtr = std::shared_ptr<CNode>;
 
+    static constexpr size_t kMaxDocumentBytes = 1024 * 1024;
+    static constexpr int kMaxDepth = 64;
+    static constexpr size_t kMaxKeptBytes = 8 * 1024 * 1024;
+
     CSimpleXMLParser() = default;
     virtual ~CSimpleXMLParser() = default;
     CSimpleXMLParser(const CSimpleXMLParser&) = default;
@@ -67,17 +75,24 @@ public:
     // or null.
     CNode* FindNextNode(const CNode* after, const std::string& name) const;
     const std::vector<NodePtr>& GetNodes() const { return m_nodes; }
+    // Why the last load or parse failed, for the log; empty after success.
+    const std::string& GetError() const { return m_strError; }
 
 protected:
     // A new node of the element; a derived parser may return its own kind.
     virtual NodePtr CreateNode(const CXmlNode& element, CNode* parent, const std::string& name);
 
 private:
-    BOOL BuildTree(const CXmlNode& node, CNode* parent);
+    BOOL BuildTree(const CXmlNode& node, CNode* parent, int depth);
     BOOL ReadNode(const CXmlNode& node, CNode* parent);
+    // Counts what a node keeps against kMaxKeptBytes; FALSE beyond it.
+    BOOL Keep(size_t bytes);
+    BOOL Refuse(std::string reason);
     void AddNode(const NodePtr& node);
     static std::string GetAttributesText(const CXmlNode& node);
 
     std::shared_ptr<CXmlDocument> m_pDocument;
     std::vector<NodePtr> m_nodes;
+    size_t m_nKeptBytes = 0;
+    std::string m_strError;
 };

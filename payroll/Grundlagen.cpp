@@ -89,7 +89,10 @@ struct TStamm {
 
 // The § 77/4a roll-up: from February 2020 on, in December or at an exit
 // whose reason asks for it; an employment that ends in its first month is
-// left as it is.
+// left as it is. The exit counts from its own month on: an exit entered in
+// advance does not check the sixth of the months before it, which would
+// tax their special payments at the tariff that the year's control sixth
+// leaves at the fixed rate.
 void SchreibeAufrollung77_4a(const TStamm& s)
 {
     if (s.m < CDateTime(2020, 1, 1) || s.m.m_nMonth <= 1)
@@ -98,9 +101,13 @@ void SchreibeAufrollung77_4a(const TStamm& s)
     const CDateTime austritt = ReadDate(s.ea, "Austritt");
     if (IsInMonth(austritt, eintritt))
         return;
+    CDateTime folgemonat = s.m;
+    folgemonat.SetFirstDayOfMonth();
+    folgemonat.AddMonths(1);
+    const BOOL ausgetreten = !austritt.IsEmpty() && austritt < folgemonat;
     const LONG grund = ReadKey(s.ea, "Grund");
     const BOOL rollung =
-        s.m.m_nMonth == 12 || (!austritt.IsEmpty() && grund != EMPTY_LONG && grund != GRUND_OHNE_ROLLUNG);
+        s.m.m_nMonth == 12 || (ausgetreten && grund != EMPTY_LONG && grund != GRUND_OHNE_ROLLUNG);
     SchreibeFlag(s.r, "AufrollungLStSZ_77_4a", rollung);
 }
 

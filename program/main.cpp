@@ -5,11 +5,13 @@
 #include "online/OnlineServicesModule.h"
 #include "payroll/FollowUpServices.h"
 #include "platform/registry/Folders.h"
+#include "platform/res/Resource.h"
 #include "platform/ui/Host.h"
 #include "platform/wx/WxHost.h"
 #include "reports/MainView.h"
 #include "util/AppLog.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 
@@ -43,6 +45,10 @@ int main(int argc, char** argv)
     int exitCode = 0;
     {
         CWxHost host;
+        const unsigned char* icon = nullptr;
+        std::size_t iconSize = 0;
+        if (FindLinkedResource("ICON", 128, icon, iconSize))
+            host.SetProgramIcon(icon, iconSize);
         SetHost(&host);
         exitCode = AfxWinMain(app);
         SetHost(nullptr);

@@ -49,3 +49,19 @@ std::string GetRefusalText(ECommandRight right, const CCommandState& state, cons
     }
     return "Der Benutzer '" + user + "' darf diesen Menüpunkt nicht ausführen: dafür sind " + needed + " nötig!";
 }
+
+BOOL IsWritingCommand(UINT nId)
+{
+    for (const CCommandRange& range : g_WritingCommands)
+        if (nId >= range.nFirst && nId <= range.nLast)
+            return TRUE;
+    return FALSE;
+}
+
+std::string GetReadOnlyRefusalText(const std::string& path)
+{
+    return "Die Datenbank '" + path +
+           "' kann nur gelesen werden: dieser Menüpunkt muss seine Ergebnisse in der Datenbank speichern und "
+           "wird daher nicht ausgeführt.\n\nSorgen Sie dafür, dass die Datenbank beschrieben werden kann, und "
+           "öffnen Sie sie erneut.";
+}

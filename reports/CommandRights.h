@@ -47,6 +47,17 @@ struct CCommandRange {
 };
 extern const std::vector<CCommandRange> g_CommandRanges;
 
+// The commands that store what they do: the payroll run, the month
+// closes, deletions and conversions, the messages that record their
+// references, stamps or marks while they are written, and the runs that
+// prepare the contribution groups or vouchers in the database. In a
+// database that can only be read they are refused before they start.
+extern const std::vector<CCommandRange> g_WritingCommands;
+
+BOOL IsWritingCommand(UINT nId);
+// The refusal of such a command in the database at path.
+std::string GetReadOnlyRefusalText(const std::string& path);
+
 // What the command needs; Always for a command outside every row.
 ECommandRight FindCommandRight(UINT nId);
 BOOL IsCommandPermitted(ECommandRight right, const CCommandState& state);

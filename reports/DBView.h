@@ -135,6 +135,9 @@ public:
                    BOOL bCorrectionMode);
     // The preview of the last report shown in preview (closed or not).
     CDBPreviewView* GetPreview() const { return m_pPreview.get(); }
+    // The current report, with its layout, is still shown in its open
+    // preview (a print has ended when the print command returns).
+    BOOL IsReportRunning() const;
     // The running sum of a field of the current report (0 without one).
     LONGLONG GetReportSum(const char* pszName, int nKind, int nLevel) const;
 

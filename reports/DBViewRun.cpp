@@ -113,6 +113,11 @@ BOOL CDBView::OpenPreview()
     return FALSE;
 }
 
+BOOL CDBView::IsReportRunning() const
+{
+    return m_pReport && m_pReport->GetLayout() && m_pPreview && m_pPreview->IsOpen();
+}
+
 void CDBView::PostNcDestroy()
 {
     m_pPreview.reset();

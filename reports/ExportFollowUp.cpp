@@ -10,13 +10,10 @@
 #include "util/MessageBox.h"
 #include "util/Process.h"
 #include "util/ProgressGuard.h"
-#include "values/FormatSafe.h"
 
 namespace {
 
-constexpr const char* kNoTransferProgram =
-    "\r\n\r\nDas ELDA-Übertragungsprogramm '%s' ist auf diesem Rechner nicht vorhanden. Bitte übertragen Sie die "
-    "Datei mit dem Übertragungsprogramm der SV auf einem Rechner, auf dem es installiert ist.";
+constexpr const char* kReadyForTransfer = "\r\n\r\nDie Datei ist bereit zur Übertragung an die SV.";
 
 // The command line as the messages show it: each argument with blanks or
 // quotes in double quotes.
@@ -82,26 +79,18 @@ int CExportFollowUp::OnExportFinished(int nKind, BOOL bSuccess, const std::strin
         return 0;
     SetLastExport(nKind == 4, path);
     const std::string heading = pGroup->pszHeading ? pGroup->pszHeading : std::string(pGroup->pszGroup) + "-Exporte";
-    // Where the transfer program is not installed, the dialog says so and
-    // offers the file's folder in its place.
-    BOOL bTransfer = pGroup->bTransfer;
-    int nDefault = pGroup->nDefaultAction;
-    std::string missingProgram;
-    if (bTransfer) {
-        const std::string program = GetTransferProgram(settings, FALSE);
-        if (!FindFileExists(program)) {
-            bTransfer = FALSE;
-            nDefault = IDC_EXPORT_ACTION_SHOW_FILE;
-            missingProgram = program;
-        }
-    }
+    // Where the transfer program is not installed (the desktops this
+    // program runs on have none), the file is to be sent some other way:
+    // the dialog says it is ready and offers its folder.
+    const BOOL bTransfer = pGroup->bTransfer && FindFileExists(GetTransferProgram(settings, FALSE));
+    const BOOL bSendElsewhere = pGroup->bTransfer && !bTransfer;
+    const int nDefault = bSendElsewhere ? IDC_EXPORT_ACTION_SHOW_FILE : pGroup->nDefaultAction;
     CExportTaskDialog dialog(pOwner, pGroup->pszGroup, nDefault, "exportierte", heading, path, bTransfer,
                              bProtocolResult, protocolFolder, copyPath, message);
-    if (!missingProgram.empty()) {
+    if (bSendElsewhere) {
         const std::string content = dialog.GetContent();
         const size_t choose = content.rfind("\r\n\r\n");
-        dialog.SetContent(content.substr(0, choose) + FormatSafe(kNoTransferProgram, missingProgram.c_str()) +
-                          content.substr(choose));
+        dialog.SetContent(content.substr(0, choose) + kReadyForTransfer + content.substr(choose));
     }
     if (dialog.DoModal() != IDOK)
         return 0;

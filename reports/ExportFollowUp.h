@@ -8,8 +8,9 @@
 // The transfer program starts with an argument vector, never through a
 // shell: its path is one argument whatever it holds, the option text is
 // split into arguments by blanks and double quotes, nothing in it is
-// expanded. Where the transfer program is not installed (it exists for
-// Windows only) the dialog says so and offers the file's folder instead.
+// expanded. Where the transfer program is not installed (the desktops this
+// program runs on have none) the dialog says that the file is ready to be
+// sent and offers its folder instead.
 //
 // The view owns one; the paths are not saved and start empty. User-
 // interface thread only.

@@ -1,7 +1,6 @@
 #include "reports/ExportWriter.h"
 
 #include "platform/os/FileSystem.h"
-#include "platform/os/TemporaryFile.h"
 #include "platform/ui/WinUser.h"
 #include "reports/ExportFormat.h"
 #include "reports/ExportLayouts.h"
@@ -108,29 +107,23 @@ BOOL CExportWriter::CreateFile(BOOL bAppend, BOOL bConfirmOverwrite)
 
 BOOL CExportWriter::OpenTemporary()
 {
-    if (!OsResolveLinks(m_strTarget, m_strFinal))
-        return FALSE;
+    // A folder of the target's name is refused before any record is made.
     OsFileStatus status;
-    const BOOL bExists = OsPathStatus(m_strFinal, status);
-    if (bExists && status.bDirectory)
+    if (OsPathStatus(m_strTarget, status) && status.bDirectory)
         return FALSE;
-    if (bExists && !status.bRegular) {
-        // A device or a pipe takes the records as they come: it keeps no
-        // previous file, and no rename may ever replace it.
+    if (!m_file.Create(m_strTarget, "export"))
+        return FALSE;
+    // A device or a pipe keeps no previous file to append to.
+    if (m_file.GetTemporaryPath().empty())
         m_bAppend = FALSE;
-        m_nFile = OsOpen(m_strFinal, OS_OPEN_WRITE);
-        return m_nFile >= 0;
-    }
-    OsRemoveStaleTemporaries(GetPathFolder(m_strFinal));
-    m_nFile = OsCreateTemporary(m_strFinal, "export", m_strTemporary);
-    return m_nFile >= 0;
+    return TRUE;
 }
 
 // The previous file's bytes go first; without a previous file, or with an
 // empty one, the append writes a new file.
 BOOL CExportWriter::CopyPreviousFile()
 {
-    const int previous = OsOpen(m_strFinal, OS_OPEN_READ);
+    const int previous = OsOpen(m_file.GetTargetPath(), OS_OPEN_READ);
     if (previous < 0) {
         m_bAppend = FALSE;
         return errno == ENOENT;
@@ -153,13 +146,8 @@ BOOL CExportWriter::CopyPreviousFile()
 
 BOOL CExportWriter::FlushBuffer()
 {
-    size_t nDone = 0;
-    while (nDone < m_buffer.size()) {
-        const std::int64_t n = OsWrite(m_nFile, m_buffer.data() + nDone, m_buffer.size() - nDone);
-        if (n <= 0)
-            return FALSE;
-        nDone += static_cast<size_t>(n);
-    }
+    if (!m_file.Write(m_buffer.data(), m_buffer.size()))
+        return FALSE;
     m_buffer.clear();
     return TRUE;
 }
@@ -172,7 +160,7 @@ BOOL CExportWriter::WriteBytes(const char* pBytes, size_t nCount)
         m_pMemory->append(pBytes, nCount);
         return TRUE;
     }
-    if (m_nFile < 0)
+    if (m_file.GetDescriptor() < 0)
         return FALSE;
     m_buffer.append(pBytes, nCount);
     return m_buffer.size() < kBufferSize || FlushBuffer();
@@ -195,35 +183,17 @@ BOOL CExportWriter::WriteFailed()
     return FALSE;
 }
 
-// On the medium first, then under the target's name (a device or pipe
-// written directly has no temporary file).
+// On the medium first, then under the target's name.
 BOOL CExportWriter::CompleteTemporary()
 {
-    const BOOL bDirect = m_strTemporary.empty();
-    const BOOL bWritten = FlushBuffer() && (bDirect || OsSync(m_nFile));
-    const BOOL bClosed = OsClose(m_nFile) == 0;
-    m_nFile = -1;
-    if (!bWritten || !bClosed)
-        return FALSE;
-    if (bDirect)
-        return TRUE;
-    if (!OsRename(m_strTemporary, m_strFinal))
-        return FALSE;
-    m_strTemporary.clear();
-    OsSyncFolder(GetPathFolder(m_strFinal));
-    return TRUE;
+    return FlushBuffer() && m_file.Commit();
 }
 
 void CExportWriter::DiscardTemporary()
 {
     m_bOpen = FALSE;
     m_buffer.clear();
-    if (m_nFile >= 0)
-        OsClose(m_nFile);
-    m_nFile = -1;
-    if (!m_strTemporary.empty())
-        OsRemoveFile(m_strTemporary);
-    m_strTemporary.clear();
+    m_file.Discard();
 }
 
 BOOL CExportWriter::CloseFile()

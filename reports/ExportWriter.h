@@ -20,13 +20,15 @@
 // the row counter ("&R") are 32-bit, so a file of more than 65,535 records
 // keeps counting.
 //
-// The file: the records go to a temporary file beside the target (where a
-// link to the target points), readable by its owner only, which is synced
-// and takes the target's name in one rename when CloseFile completes it. An
-// append writes a copy of the previous file with the new records. So the
-// previous file of that name stays as it was until the new one is complete,
-// whatever happens before: a failed or stopped run, a kill, a full disk.
-// Leftovers of killed exports in the folder go with the next export there.
+// The file is written by the program's one atomic writer
+// (platform/os/AtomicWriter.h): the records go to a temporary file beside
+// the target (where a link to the target points), readable by its owner
+// only, which is synced and takes the target's name in one rename when
+// CloseFile completes it. An append writes a copy of the previous file with
+// the new records. So the previous file of that name stays as it was until
+// the new one is complete, whatever happens before: a failed or stopped run,
+// a kill, a full disk. Leftovers of killed writers in the folder go with the
+// next file written there. A device or a pipe takes the records directly.
 //
 // Failures: a file that cannot be opened, written or closed is reported
 // with the target's name ("Fehler beim Erstellen der Datei '%s'!", "... beim
@@ -37,6 +39,7 @@
 #pragma once
 
 #include "platform/locale/CodePage.h"
+#include "platform/os/AtomicWriter.h"
 #include "reports/ExportLayout.h"
 
 #include <cstdio>
@@ -135,9 +138,7 @@ private:
     EXPORTLAYOUT m_layout;
     std::string m_strTarget;
     std::string* m_pMemory = nullptr;
-    std::string m_strFinal;      // the target with its links followed
-    std::string m_strTemporary;  // the file being written beside it
-    int m_nFile = -1;
+    COsAtomicWriter m_file;
     std::string m_buffer;        // bytes not yet in the temporary file
     BOOL m_bOpen = FALSE;
     BOOL m_bAppend = FALSE;

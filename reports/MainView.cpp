@@ -9,6 +9,7 @@
 #include "app/QDLohnApp.h"
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
 #include "db/DBRecordset.h"
 #include "db/TableIds.h"
 #include "dialogs/master/MasterDialogs.h"
@@ -24,6 +25,8 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/data/MainViewCommandTables.h"
 #include "reports/data/MainViewIdMaps.h"
+#include "reports/fields/FieldFamilies.h"
+#include "util/AppLog.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>
@@ -57,6 +60,7 @@ std::unique_ptr<CView> MakeMainView(CMainDoc* document)
 
 CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(document)
 {
+    RegisterReportFieldFamilies(m_fieldRegistry);
     RegisterDatabaseCommands();
     RegisterPayrollCommands();
     RegisterExportCommands();
@@ -76,11 +80,7 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     hooks.pMBGMCache = &m_mbgmUmstellung;
     hooks.pSEPAUmstellung = &m_sepaUmstellung;
     hooks.isPrintoutAvailable = [this](UINT nId) { return IsCommandAvailable(nId); };
-    // As chosen from the menu: the command's own refusal and selection list.
-    hooks.runPrintout = [](UINT nId) {
-        if (CWnd* frame = AfxGetMainWnd())
-            frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nId), 0), 0);
-    };
+    hooks.runPrintout = [this](UINT nId) { RunQuickPrintCommand(nId); };
     RegisterPayrollDialogs(m_dialogs, std::move(hooks));
     RegisterMainView(this);
 }
@@ -124,10 +124,23 @@ BOOL CMainView::CheckCommand(UINT nId)
                     GetRefusalText(right, state, app ? app->GetUserName() : std::string()).c_str());
         return FALSE;
     }
+    if (IsWritingCommand(nId) && IsDatabaseReadOnly()) {
+        MessageBoxF(MB_ICONEXCLAMATION, "%s", GetReadOnlyRefusalText(m_pMainDoc->GetDatabasePath()).c_str());
+        GetAppLog().Info("CMainView::CheckCommand Befehl %u nicht ausgeführt: die Datenbank '%s' kann nur gelesen "
+                         "werden.",
+                         nId, m_pMainDoc->GetDatabasePath().c_str());
+        return FALSE;
+    }
     // A command whose dialog is not there stays greyed; sent anyway, it
     // does nothing.
     const UINT dialog = FindCommandDialog(nId);
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
+}
+
+BOOL CMainView::IsDatabaseReadOnly() const
+{
+    const CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    return pDatabase && pDatabase->IsReadOnly();
 }
 
 // ---- the running report or export ----------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include "reports/CommandRights.h"
 #include "reports/DBView.h"
 #include "reports/ExportFollowUp.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportFieldState.h"
 #include "values/DateTime.h"
@@ -56,6 +57,8 @@ class CType;
 class CMainDoc;
 class CProgressGuard;
 class CWnd;
+
+struct CFieldContext;
 
 class CMainView : public CDBView {
 public:
@@ -117,6 +120,9 @@ public:
     BOOL GetReportFieldValue(REPORTFIELDREQUEST* pRequest) override;
     void ReleaseReportData(REPORTFIELDREQUEST* pRequest) override;
     BOOL GetCommonFieldValue(REPORTFIELDREQUEST* pRequest) override;
+    // The context of one call of a report family's field provider
+    // (reports/fields/FieldContext.h), valid for the call.
+    CFieldContext FieldContext();
 
     // ---- report fields, per-run contexts and work tables (reports/fields) ------------------------
     // A field provider of a report family: with the request alone, or with
@@ -133,12 +139,8 @@ public:
     BOOL GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetMuenzListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
-    BOOL GetNettolohnbestaetigungAMSFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest);
     // The employer's transfer list 65389: the due date, the captions of the
     // bank fields by the transfer type, the empty amounts and references
     // (reports/fields/MainViewUeberweisungslisteDG.cpp).
@@ -160,12 +162,6 @@ public:
     BOOL GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest);
     static std::string FormatKommStRate(LONG nRate);
     static std::string FormatKommStPercent(LONG nRate);
-    // The Vienna employer levy's declaration 65465, printed and as file
-    // (reports/fields/MainViewDienstgeberabgabe.cpp): a month's levy of its
-    // liable weeks, and the group's whole levy, after which the data stands
-    // on the group's last row.
-    BOOL GetDienstgeberabgabeFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetKostenstellenNachLohnartenFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The check lists of the two conversions (reports/fields/MainViewUmstellung.cpp):
     // the mBGM conversion's texts from the entries its dialog left, the SEPA
     // conversion's BIC and IBAN converted afresh for every field.
@@ -182,7 +178,6 @@ public:
     BOOL GetBetriebsratFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     BOOL GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The annual DB/DZ list: DB and DZ of an establishment's month.
-    BOOL GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The severance-pay and vacation provision lists at the balance-sheet
     // date (reports/fields/MainViewRueckstellung.cpp); a null request starts
     // a severance list without the note on employees who have left.
@@ -195,23 +190,6 @@ public:
     BOOL GetPfaendungListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
-    // The garnishee declaration 65362 (reports/fields/MainViewDrittschuldner.cpp):
-    // the cost account, the other creditors' boxes, the dependants owed
-    // maintenance and the cost sentences.
-    BOOL GetDrittschuldnererklaerungFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The master-data sheets and lists (reports/fields/MainViewStammdaten.cpp);
-    // GetStammlisteFieldValue serves the lists of unions and municipalities.
-    BOOL GetDienstnehmerStammblattFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetLohnartStammblattFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetBundeslandFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetStammlisteFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The vacation sheet's note on an employee without vacations
-    // (reports/fields/MainViewUrlaubsblatt.cpp).
-    BOOL GetUrlaubsblattFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The gender texts of the row's "Geschlecht" and the text of its
-    // contribution group (reports/fields/MainViewPersonFields.cpp).
-    BOOL GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetSVGruppeTextFieldValue(REPORTFIELDREQUEST* pRequest);
     // The bank's request file of the SEPA conversion (65254): the columns of
     // its query's row (reports/MainViewExportRun.cpp).
     BOOL GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest);
@@ -352,9 +330,8 @@ public:
     // establishment (and municipality), the retro differences of the year
     // included; inside the caller's transaction.
     BOOL FillLevyBookings(const CDateTime& month);
-    // How much DB and DZ (bLevyDBDZ) or the municipal tax of the earlier
-    // months of the year change by the retro-calculations made in the month,
-    // for one establishment (-1: all) and municipality (-1: all).
+    // CalcRetroLevyDifference (payroll/BetriebsAbgaben.h) on the open
+    // database; FALSE without one.
     BOOL CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nGemeindeNr, const CDateTime& month,
                                  int nBundesland, LONGLONG& nValue1, LONGLONG* pValue2);
     BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
@@ -486,7 +463,7 @@ public:
     // the full registration records and the casual workers' forms, with the
     // day table of a run group prepared in mode TRUE; the casual workers'
     // registrations from 2019 (the gender fields they share come from
-    // GetGeschlechtFieldValue).
+    // AnswerGeschlecht, reports/fields/PersonFields.h).
     BOOL GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepare);
     BOOL GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The running report's id, else the running export's; 0 outside a run.
@@ -587,8 +564,10 @@ public:
     void OnCopyExportPath();
     void OnSVTransfer();
     void OnStartELDADialog();
-    // 41573 and 41581: the master and payroll tables copied into a database
-    // file the user names; the copy gets the follow-up of the export kind 12.
+    // 41573 (and 41581, which no menu names any more: both write the same):
+    // the master and payroll tables copied into a database file in the
+    // program's own format, which the user names; the copy gets the
+    // follow-up of the export kind 12.
     void OnExportAccess(UINT nId);
     // The exports whose file the user names (reports/MainViewExportRun.cpp):
     // 41580 the employee master for the ELDA capture program, 41616 the
@@ -731,6 +710,9 @@ private:
     void Command(UINT nId, std::function<void()> handler);
     void CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)(UINT));
     BOOL CheckCommand(UINT nId);
+    // The open database can only be read: what would store a result is
+    // refused or left out.
+    BOOL IsDatabaseReadOnly() const;
     void RegisterExportCommands();
     void RegisterPrintCommands();
     void RegisterExportRunCommands();
@@ -748,6 +730,10 @@ private:
     BOOL PromptExportPath(const std::string& title, const char* pszFilter, const char* pszExtension = "txt");
     // The options of the social-insurance transfer programs.
     CTransferProgramSettings GetTransferProgramSettings() const;
+    // A printout of the quick print, run as if chosen from the menu; returns
+    // once its preview or print is over, so that the next one starts after
+    // it.
+    void RunQuickPrintCommand(UINT nId);
     // A command of the document, once the installation's folders are known.
     void RunDocumentCommand(const std::function<void()>& command);
     void UpdateCommand(CCmdUI* pCmdUI);
@@ -793,6 +779,8 @@ private:
     // providers keep between calls.
     CReportClock* m_pReportClock = nullptr;
     CReportFieldState m_fieldState;
+    // The providers of the report families whose fields are free functions.
+    CReportRegistry m_fieldRegistry;
     // The states of the two conversions, kept between their dialogs and
     // the check lists printed from them.
     MBGMUmstellungCache m_mbgmUmstellung;
@@ -814,8 +802,6 @@ private:
     void RegisterKassaCommands();
     void OnKassaCommand(UINT nId);
     BOOL IsKassaCommandAvailable(UINT nId);
-    BOOL GetCommonFieldOnRow(REPORTFIELDREQUEST* pRequest);
-    BOOL GetCustomerReference(REPORTFIELDREQUEST* pRequest);
 };
 
 // The view of the program's document template (CMainDocTemplate).

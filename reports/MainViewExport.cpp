@@ -99,6 +99,9 @@ void CMainView::OnExportFinished(int nKind, BOOL bSuccess, const std::string& st
         return;
     m_exportFollowUp.OnExportFinished(nKind, bSuccess, strPath, strProtocolFolder, bProtocolResult, strCopyName,
                                       strMessage, GetTransferProgramSettings(), AfxGetMainWnd());
+    // A database that can only be read asks for no mark it could not save.
+    if (IsDatabaseReadOnly())
+        return;
     MarkMBGMReported(nExportId, pRequest ? pRequest->pData : nullptr);
     MarkLohnzettelReported(nExportId, TRUE, pRequest ? pRequest->pData : nullptr);
     AskMarkRegistrationsReported(nExportId, TRUE, pRequest);
@@ -128,11 +131,8 @@ void CMainView::OnStartELDADialog()
 void CMainView::OnExportAccess(UINT nId)
 {
     const BOOL bAccess97 = nId == ID_EXPORT_ACCESS97;
-    if (!PromptExportPath(bAccess97 ? "Stammdaten in MS-Access® 95/97 - Datenbank exportieren"
-                                    : "Stammdaten in MS-Access® 2000/XP/2003 - Datenbank exportieren",
-                          bAccess97 ? "MS-Access® 95/97 Datenbanken (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*|"
-                                    : "MS-Access® 2000/XP/2003 Datenbanken (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*|",
-                          "mdb"))
+    if (!PromptExportPath("Stammdaten in zirbo-Datenbank exportieren",
+                          "zirbo-Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|", "zirbo"))
         return;
     if (!m_pMainDoc->ExportToAccessFile(m_strUserExportPath, nullptr, nullptr,
                                         bAccess97 ? kExportFormatJet3 : kExportFormatJet4))

@@ -108,6 +108,13 @@ void StampExportDates(WORD nId, CDBData& data)
 
 void CMainView::OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain)
 {
+    // A database that can only be read records nothing and asks for no
+    // mark it could not save.
+    if (IsDatabaseReadOnly()) {
+        if (nArgument == 0)
+            FollowUpReport(nId, nCommandId, bAgain);
+        return;
+    }
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (pData && (pData->GetTableId() == kVoucherData || pData->GetTableId() == kVoucherPrint) &&
         !MarkVouchersPrinted(*pData))

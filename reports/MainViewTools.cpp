@@ -1,5 +1,6 @@
 // CMainView: the tools of the menu "Extras" that start other programs (the
-// calculator, the remote-support launcher) and the daily update check.
+// calculator, the remote-support launcher), the daily update check, and the
+// printouts of the quick print one after the other.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -10,10 +11,12 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/MessageQueue.h"
 #include "util/Files.h"
 #include "util/MessageBox.h"
 #include "util/OutsideProgram.h"
 #include "util/Process.h"
+#include "util/ProgressGuard.h"
 
 #include <cerrno>
 
@@ -31,6 +34,10 @@ constexpr const char* kRemoteSupportTitle = "zirbo Hotline Remote-Unterstützung
 // number and the maker's page on data protection.
 constexpr const char* kHotlinePhoneValue = "HotlineTelefon";
 constexpr const char* kDataProtectionValue = "DatenschutzAdresse";
+
+// The pause between two looks at a printout of the quick print that is
+// still shown.
+constexpr DWORD kQuickPrintPauseMs = 5;
 
 constexpr int ID_CONSENT_YES = 1;
 constexpr int ID_CONSENT_NO = 2;
@@ -136,4 +143,17 @@ BOOL CMainView::OpenWebLink(const std::string& address)
     MessageBoxF(MB_ICONERROR, "Beim Öffnen der URL '%s' ist der Fehler 0x%08X aufgetreten!", address.c_str(),
                 static_cast<unsigned>(errno));
     return FALSE;
+}
+
+void CMainView::RunQuickPrintCommand(UINT nId)
+{
+    // As chosen from the menu: the command's own refusal and selection list.
+    if (CWnd* frame = AfxGetMainWnd())
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nId), 0), 0);
+    // The preview takes the user's input meanwhile; the program's end stops
+    // the waiting.
+    while (IsReportRunning() && !CMessageQueue::Get().IsQuitPosted()) {
+        PumpWaitingMessages();
+        GetHost().WaitForUser(kQuickPrintPauseMs);
+    }
 }

@@ -2,10 +2,10 @@
 // update, and the update's copy of the program and the manual.
 #include "setup/SetupActions.h"
 
+#include "platform/os/AtomicWriter.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/NamedObject.h"
 #include "platform/os/Shell.h"
-#include "platform/os/TemporaryFile.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Host.h"
@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kCaption = "zirbo Setup";
 constexpr const char* kProgramFile = "zirbo";
 constexpr const char* kManualFile = "zirbo Handbuch.zip";
+// The program's icon in the desktop's icon theme, as the installation puts
+// it there.
+constexpr const char* kProgramIcon = "zirbo";
 // The signs of a running zirbo: its single-instance marker and its shared
 // memory, both held by the program for its life (and gone with it, however
 // it ended).
@@ -115,29 +118,22 @@ BOOL CheckUpdate(CWnd* owner, InstallPaths& paths)
     return FALSE;
 }
 
-// Copies the file over the target in one rename: the target is either the
-// old file or the whole new one, with the source's permissions.
+// Copies the file over the target by the atomic writer: the target is either
+// the old file or the whole new one, with the source's permissions.
 BOOL CopyReplacing(const std::string& source, const std::string& target)
 {
     OsFileStatus status;
     const int in = OsOpen(source, OS_OPEN_READ);
     if (in < 0)
         return FALSE;
-    std::string temporary;
-    const int out = OsStatus(in, status) && status.bRegular ? OsCreateTemporary(target, "aktualisierung", temporary) : -1;
-    BOOL ok = out >= 0;
+    COsAtomicWriter out;
+    BOOL ok = OsStatus(in, status) && status.bRegular &&
+              out.Create(target, "aktualisierung", status.nMode & OS_MODE_PERMISSIONS);
     std::vector<char> buffer(1 << 16);
     for (std::int64_t n; ok && (n = OsRead(in, buffer.data(), buffer.size())) != 0;)
-        ok = n > 0 && OsWrite(out, buffer.data(), static_cast<std::size_t>(n)) == n;
+        ok = n > 0 && out.Write(buffer.data(), static_cast<std::size_t>(n));
     OsClose(in);
-    if (out >= 0) {
-        ok = ok && OsSetMode(out, status.nMode & OS_MODE_PERMISSIONS) && OsSync(out);
-        OsClose(out);
-        ok = ok && OsRename(temporary, target);
-        if (!ok)
-            OsRemoveFile(temporary);
-    }
-    return ok;
+    return ok && out.Commit();
 }
 
 std::string CopyFailedText(const std::string& source, const std::string& target, const char* consequence)
@@ -155,7 +151,7 @@ void RewriteShortcuts(const InstallPaths& paths)
             for (const std::string& base : GetSpecialFolderPaths(folder.csidl)) {
                 const std::string entry = base + folder.suffix + "/" + name;
                 if (Exists(entry))
-                    RewriteDesktopEntry(entry, paths.program, paths.root, "zirbo");
+                    RewriteDesktopEntry(entry, paths.program, paths.root, "zirbo", kProgramIcon);
             }
 }
 

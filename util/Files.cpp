@@ -1,5 +1,6 @@
 #include "util/Files.h"
 
+#include "platform/os/AtomicWriter.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Module.h"
 #include "platform/ui/Host.h"
@@ -45,9 +46,9 @@ void MakeWritable(const std::string& path)
         OsSetMode(path, (st.nMode & OS_MODE_PERMISSIONS) | OS_MODE_OWNER_WRITE);
 }
 
-// Folders and copies the program makes hold payroll data: their owner's only.
+// Folders the program makes hold payroll data: their owner's only (its
+// copies are, by the writer's mode).
 constexpr unsigned kOwnerOnlyFolder = 0700;
-constexpr unsigned kOwnerOnlyFile = 0600;
 
 BOOL SameFile(const OsFileStatus& a, const std::string& path)
 {
@@ -55,11 +56,16 @@ BOOL SameFile(const OsFileStatus& a, const std::string& path)
     return OsPathStatus(path, b) && a.nDevice == b.nDevice && a.nInode == b.nInode;
 }
 
-// Copies the bytes of source into target, which is created (or, unless
-// failIfExists, emptied) for its owner only before any byte goes in; a
-// target that is the source itself is refused. FALSE with errno.
+// Copies the bytes of source into a new file of its owner's only, which
+// replaces target in one step once complete (platform/os/AtomicWriter.h); a
+// target that is the source itself is refused, and with failIfExists one
+// that exists. FALSE with errno.
 BOOL CopyOwnerOnly(const std::string& source, const std::string& target, BOOL failIfExists)
 {
+    if (failIfExists && PathExists(target)) {
+        errno = EEXIST;
+        return FALSE;
+    }
     const int in = OsOpen(source, OS_OPEN_READ);
     OsFileStatus st;
     if (in < 0)
@@ -69,30 +75,19 @@ BOOL CopyOwnerOnly(const std::string& source, const std::string& target, BOOL fa
         errno = st.bDirectory ? EISDIR : EEXIST;
         return FALSE;
     }
-    const unsigned flags = OS_OPEN_WRITE | OS_OPEN_CREATE | (failIfExists ? OS_OPEN_EXCLUSIVE : OS_OPEN_TRUNCATE);
-    const int out = OsOpen(target, flags, kOwnerOnlyFile);
-    if (out < 0) {
-        const int error = errno;
-        OsClose(in);
+    COsAtomicWriter out;
+    BOOL ok = out.Create(target, "kopie");
+    char buffer[65536];
+    for (std::int64_t n; ok && (n = OsRead(in, buffer, sizeof buffer)) != 0;)
+        ok = n > 0 && out.Write(buffer, static_cast<std::size_t>(n));
+    const int error = errno;
+    OsClose(in);
+    if (!ok) {
+        out.Discard();
         errno = error;
         return FALSE;
     }
-    BOOL ok = OsSetMode(out, kOwnerOnlyFile);
-    char buffer[65536];
-    for (std::int64_t n; ok && (n = OsRead(in, buffer, sizeof buffer)) != 0;) {
-        ok = n > 0;
-        for (std::int64_t done = 0; ok && done < n;) {
-            const std::int64_t written = OsWrite(out, buffer + done, static_cast<std::size_t>(n - done));
-            ok = written > 0;
-            done += written;
-        }
-    }
-    const int error = errno;
-    ok = OsClose(out) == 0 && ok;
-    OsClose(in);
-    if (!ok)
-        errno = error;
-    return ok;
+    return out.Commit();
 }
 
 
@@ -465,6 +460,40 @@ BOOL IsSameFile(const std::string& a, const std::string& b)
 {
     OsFileStatus st;
     return OsPathStatus(a, st) && SameFile(st, b);
+}
+
+std::string DescribeUnusableFile(const std::string& path)
+{
+    if (path.empty())
+        return "ist leer";
+    const auto unreadable = [](const std::error_code& error) {
+        return error == std::errc::permission_denied ? std::string("kann nicht gelesen werden (keine Berechtigung)")
+                                                     : "kann nicht gelesen werden (" + error.message() + ")";
+    };
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(path, error);
+    if (error == std::errc::permission_denied)
+        return unreadable(error);
+    if (error || !fs::exists(own))
+        return "existiert nicht";
+    const fs::file_status target = fs::status(path, error);
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return "ist eine Verknüpfung, die über weitere Verknüpfungen auf sich selbst zeigt";
+    if (fs::is_symlink(own) && (error == std::errc::no_such_file_or_directory || !fs::exists(target))) {
+        const fs::path to = fs::read_symlink(path, error);
+        return "ist eine Verknüpfung auf '" + to.string() + "', das nicht existiert";
+    }
+    if (error)
+        return unreadable(error);
+    if (fs::is_directory(target))
+        return "ist ein Ordner, keine Datei";
+    if (!fs::is_regular_file(target))
+        return "ist keine gewöhnliche Datei";
+    const int fd = OsOpen(path, OS_OPEN_READ);
+    if (fd < 0)
+        return unreadable(std::error_code(errno, std::generic_category()));
+    OsClose(fd);
+    return {};
 }
 
 BOOL IsFileWritable(const std::string& path)

@@ -78,6 +78,11 @@ BOOL SameNameIgnoringCase(const std::string& a, const std::string& b);
 std::string ResolvePathLinks(const std::string& path);
 // Two paths that name one existing file, through links and hard links.
 BOOL IsSameFile(const std::string& a, const std::string& b);
+// Why the path names no file that can be opened, worded to follow the name
+// ("Die Datenbank '<path>' existiert nicht"): it is missing, a folder, a
+// link to nothing or in a loop of links, not a plain file, or not readable;
+// empty when it names a readable file.
+std::string DescribeUnusableFile(const std::string& path);
 // Whether the file may be changed: FALSE for a file whose owner has taken
 // its write permission away (which the system's check ignores for the
 // administrator) or that this process may not write.

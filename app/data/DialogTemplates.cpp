@@ -14,5 +14,5 @@ const DialogTemplate g_AnmeldungTemplate{251, "Anmeldung", WS_POPUP | WS_CAPTION
 // The window takes the size of its picture; the texts lie on the picture.
 const DialogTemplate g_SplashTemplate{206, "", WS_POPUP, 366, 213, {
     {1011,   "Static",   "",                                   SS_LEFT,  16, 180, 200, 10},
-    {0xFFFF, "Static",   "© 2026 Brindelwerk",                 SS_RIGHT, 250, 180, 100, 10},
+    {0xFFFF, "Static",   "zirbo",                              SS_RIGHT, 250, 180, 100, 10},
 }};

@@ -21,7 +21,8 @@ struct CPayrollDialogHooks {
     MBGMUmstellungCache* pMBGMCache = nullptr;
     CSEPAUmstellung* pSEPAUmstellung = nullptr;
     // The quick print: whether the program has the printout of a command,
-    // and the command run as if chosen from the menu.
+    // and the command run as if chosen from the menu, returning once its
+    // preview or print is over.
     std::function<BOOL(UINT)> isPrintoutAvailable;
     std::function<void(UINT)> runPrintout;
 };

@@ -1,5 +1,5 @@
 // lookupgen: writes the C++ tables of the large lookup lists from the copies
-// of the public reference data in forms/data/reference, at build time.
+// of the public reference data in data/, at build time.
 //
 //   lookupgen <table> <output.cpp> <input>...
 //
@@ -258,19 +258,26 @@ Table Bic(const std::vector<std::string>& inputs)
     return table;
 }
 
-// Every bank code with the bank's name, by bank code; the program's own
-// texts replace the name of their code.
+// Every bank code with the bank's EDI identification, by bank code: the
+// program's own identification of the code where it holds one, else the
+// bank's BIC. A code without either has no identification and is left out.
 Table Blz(const std::vector<std::string>& inputs)
 {
     std::map<long, std::string> banks;
-    for (const Row& r : ReadCsv(inputs.at(0), kBankColumns))
-        if (!banks.emplace(Number(r[0], "blz", 99999), r[2]).second)
+    std::set<long> seen;
+    for (const Row& r : ReadCsv(inputs.at(0), kBankColumns)) {
+        const long blz = Number(r[0], "blz", 99999);
+        if (!seen.insert(blz).second)
             throw std::runtime_error("bank code twice: " + r[0]);
-    for (const Row& r : ReadCsv(inputs.at(1), {"blz", "text"}))
+        if (!r[1].empty())
+            banks[blz] = Bic8(r[1]);
+    }
+    for (const Row& r : ReadCsv(inputs.at(1), {"blz", "edi"}))
         banks[Number(r[0], "blz", 99999)] = r[1];
-    Table table{"forms/ComboLists.h", "COMBO_ROW", "BLZ", "Austrian bank codes with the bank's name.", {}};
-    for (const auto& [blz, name] : banks)
-        table.rows.push_back(Quote(name) + ", " + std::to_string(blz));
+    Table table{"forms/ComboLists.h", "COMBO_ROW", "BLZ", "Austrian bank codes with the bank's EDI identification.",
+                {}};
+    for (const auto& [blz, edi] : banks)
+        table.rows.push_back(Quote(edi) + ", " + std::to_string(blz));
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dao/DaoEngine.h"
 #include "platform/dao/DaoWorkspace.h"
 #include "platform/dao/JetSql.h"
+#include "platform/os/AtomicWriter.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/TemporaryFile.h"
 
@@ -40,36 +41,6 @@ std::function<void()> g_beforeReplace;
 // Removes what killed writers left beside the file: compacted copies,
 // restored, new and exported files with their journals (TemporaryFile.h).
 void RemoveStaleTemporaries(const std::string& path) { OsRemoveStaleTemporaries(DaoSplitPath(path).folder); }
-
-// The copy of a running compaction, beside the file and readable by its
-// owner only, whatever the mode of the file; removed unless it replaced the
-// file.
-class CompactCopy {
-public:
-    explicit CompactCopy(const std::string& path) {
-        m_fd = OsCreateTemporary(path, "compact", m_path);
-        if (m_fd < 0) throw CDaoException(3043, "Disk or network error.");
-    }
-    CompactCopy(const CompactCopy&) = delete;
-    CompactCopy& operator=(const CompactCopy&) = delete;
-    ~CompactCopy() { Discard(); }
-
-    const std::string& Path() const { return m_path; }
-    int Fd() const { return m_fd; }
-    // The copy has become the file: nothing to remove any more.
-    void Replaced() { m_replaced = true; }
-
-private:
-    void Discard() {
-        if (m_fd >= 0 && !m_replaced) ::unlink(m_path.c_str());
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = -1;
-    }
-
-    std::string m_path;
-    int m_fd = -1;
-    bool m_replaced = false;
-};
 
 }  // namespace
 
@@ -393,25 +364,20 @@ bool DaoCompactAndChange(const std::string& given, const std::string& password,
     CDaoEngine engine;
     engine.Open(path, true, false, false);
     if (!engine.CheckPassword(password)) throw CDaoException(3031, "Not a valid password.");
-    RemoveStaleTemporaries(path);
-    CompactCopy copy(path);
+    // The copy is made by the program's atomic writer (platform/os/
+    // AtomicWriter.h): beside the file and readable by its owner only,
+    // whatever the mode of the file; removed unless it replaced the file.
+    COsAtomicWriter copy;
+    if (!copy.Create(path, "compact")) throw CDaoException(3043, "Disk or network error.");
     CDaoStatement v = engine.Prepare("VACUUM INTO ?1");
-    v.Bind(1, CDaoValue(copy.Path()));
+    v.Bind(1, CDaoValue(copy.GetTemporaryPath()));
     v.Step();
     v = CDaoStatement();
-    if (change && !change(copy.Path())) return false;
-    if (::fsync(copy.Fd()) != 0) throw CDaoException(3043, "Disk or network error.");
+    if (change && !change(copy.GetTemporaryPath())) return false;
+    if (!copy.Finish()) throw CDaoException(3043, "Disk or network error.");
     if (g_beforeReplace) g_beforeReplace();
-    if (::rename(copy.Path().c_str(), path.c_str()) != 0) {
-        throw CDaoException(3043, "Disk or network error.");
-    }
-    copy.Replaced();
+    if (!copy.Commit()) throw CDaoException(3043, "Disk or network error.");
     engine.Close();
-    const int dfd = ::open(DaoSplitPath(path).folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
     return true;
 }
 

@@ -57,7 +57,9 @@ public:
                         int nOptions = 0);
     virtual void Close();
     BOOL IsOpen() const;
-    // TRUE for a file open for reading only: every change is error 3027.
+    // TRUE for a file open for reading only, or one the engine cannot write
+    // (its header marks it read-only; its folder takes no journal): every
+    // change is error 3027.
     BOOL IsReadOnly() const;
     const std::string& GetName() const { return m_strName; }
     const std::string& GetConnect() const { return m_strConnect; }

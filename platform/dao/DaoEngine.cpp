@@ -388,7 +388,14 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
             if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
                 throw CDaoException(3045, "Could not use '" + path + "'; file already in use.");
             }
-            if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, path, path);
+            // A file that can only be read is held by the reads alone: it
+            // opens for reading, and says so (IsReadOnly).
+            if ((rc & 0xFF) == SQLITE_READONLY) {
+                if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                m_bWriteRefused = true;
+            } else if (rc != SQLITE_OK) {
+                DaoThrowEngineError(m_db, rc, path, path);
+            }
         }
         // A first read tells a foreign file, and a file held exclusively
         // elsewhere. Nothing is written before the file is known as ours.
@@ -409,6 +416,9 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
             throw DaoNotADatabase(path);
         } else if (!readOnly) {
             DiscardDeadJournal(exclusive);
+            // An exclusive open would keep the probe's journal while it
+            // holds the file; there the header alone tells (IsReadOnly).
+            m_bWriteRefused = m_bWriteRefused || (!exclusive && !ProbeWrite());
         }
         // Only now: these read the file's schema.
         for (const char* pragma : kDaoConnectionPragmas) Exec(pragma);
@@ -437,6 +447,32 @@ void CDaoEngine::DiscardDeadJournal(bool exclusive) {
     Exec("PRAGMA locking_mode=EXCLUSIVE");
     const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) throw CDaoException(3045, "Could not use '" + m_path + "'; file already in use.");
+}
+
+// Whether the engine may change the file (a shared open). A file whose
+// header marks it read-only, and a writable file in a folder where the
+// journal cannot be made, are opened like any other and refuse only the
+// first change: one change of the file's header that is taken back at once
+// finds it out (the journal comes and goes with it). A file that another
+// connection is writing right now counts as writable; what fails later says
+// so itself.
+bool CDaoEngine::ProbeWrite() {
+    if (sqlite3_db_readonly(m_db, "main") == 1) return false;
+    sqlite3_busy_timeout(m_db, 0);
+    int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        int version = 0;
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+            sqlite3_step(read) == SQLITE_ROW)
+            version = sqlite3_column_int(read, 0);
+        sqlite3_finalize(read);
+        rc = sqlite3_exec(m_db, ("PRAGMA user_version = " + std::to_string(version)).c_str(), nullptr, nullptr,
+                          nullptr);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_busy_timeout(m_db, 2000);
+    return (rc & 0xFF) != SQLITE_READONLY && (rc & 0xFF) != SQLITE_CANTOPEN;
 }
 
 // What the file system says before the engine sees the file: a missing
@@ -475,6 +511,7 @@ void CDaoEngine::Close() {
     m_cache.clear();
     m_tables.clear();
     m_queriesLoaded = false;
+    m_bWriteRefused = false;
     m_prepared.clear();
     m_queries.clear();
     m_queryNames.clear();
@@ -493,7 +530,7 @@ void CDaoEngine::CreateSystemTables() {
          "IsPrimary INTEGER, OnRowid INTEGER)");
 }
 
-bool CDaoEngine::IsReadOnly() const { return m_db && sqlite3_db_readonly(m_db, "main") == 1; }
+bool CDaoEngine::IsReadOnly() const { return m_db && (m_bWriteRefused || sqlite3_db_readonly(m_db, "main") == 1); }
 
 void CDaoEngine::Exec(const std::string& sql) {
     m_streams->ResetAll();

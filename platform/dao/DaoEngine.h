@@ -297,6 +297,10 @@ public:
     void Open(const std::string& path, bool exclusive, bool readOnly, bool create);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
+    // The file was opened for reading only, or the engine cannot write it:
+    // its header marks it read-only, or its journal cannot be made beside it
+    // (a folder the user may not write). A shared open finds out with one
+    // change it takes back at once; an exclusive one by the header alone.
     bool IsReadOnly() const;
     sqlite3* Handle() const { return m_db; }
     const std::string& Path() const { return m_path; }
@@ -356,6 +360,7 @@ private:
     void Register();
     void CheckPath(const std::string& path, bool create);
     void DiscardDeadJournal(bool exclusive);
+    bool ProbeWrite();
     void CreateSystemTables();
     sqlite3_stmt* PrepareNew(const std::string& sql);
     std::string ExpandQueries(const std::string& translated, const std::string& jet);
@@ -369,6 +374,7 @@ private:
     unsigned long long m_transactions = 0;
     std::shared_ptr<CDaoStreams> m_streams = std::make_shared<CDaoStreams>();
     bool m_queriesLoaded = false;
+    bool m_bWriteRefused = false;
     std::map<std::string, std::string> m_queries;
     std::map<std::string, std::string> m_queryNames;
     // jet text -> engine statement and attach path (see PrepareJet)

@@ -3,11 +3,9 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoEngine.h"
 #include "platform/dao/DaoRecordset.h"
+#include "platform/os/AtomicWriter.h"
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -96,17 +94,10 @@ long DaoExportFixedWidth(CDaoDatabase& db, const std::string& path, const std::s
         ++rows;
     }
     // The rows are personal data: the file is readable for its owner only,
-    // also where it replaces one that others could read.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw DaoCannotOpen(path, errno);
-    bool written = ::fchmod(fd, 0600) == 0;
-    for (size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) done += static_cast<size_t>(n);
-    }
-    if (::close(fd) != 0) written = false;
-    if (!written) throw CDaoException(3043, "Disk or network error.");
+    // also where it replaces one that others could read, and it replaces
+    // the previous file only once complete (platform/os/AtomicWriter.h).
+    COsAtomicWriter file;
+    if (!file.Create(path, "export")) throw DaoCannotOpen(path, errno);
+    if (!file.Write(text) || !file.Commit()) throw CDaoException(3043, "Disk or network error.");
     return rows;
 }

@@ -131,6 +131,17 @@ void CCairoDC::DeviceText(double x, double y, const std::string& text, const CFo
 
 // ---- PDF ----------------------------------------------------------------------------
 
+namespace {
+
+// Where cairo puts the bytes of the PDF file.
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length)
+{
+    return static_cast<COsAtomicWriter*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                        : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
 CPdfDC::CPdfDC(const std::string& path, const CDeviceCaps& caps, CFontLibrary& fonts)
     : CCairoDC(caps, fonts, 72.0 / caps.dpiX), m_path(path)
 {
@@ -161,10 +172,13 @@ int CPdfDC::StartDoc(const std::string& documentName)
     const CDeviceCaps& caps = GetCaps();
     const double width = caps.physicalWidth * 72.0 / caps.dpiX;
     const double height = caps.physicalHeight * 72.0 / caps.dpiY;
-    m_surface = cairo_pdf_surface_create(m_path.c_str(), width, height);
+    if (!m_file.Create(m_path, "pdf"))
+        return -1;
+    m_surface = cairo_pdf_surface_create_for_stream(&WriteToFile, &m_file, width, height);
     if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(m_surface);
         m_surface = nullptr;
+        m_file.Discard();
         return -1;
     }
     cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, documentName.c_str());
@@ -200,13 +214,16 @@ int CPdfDC::EndDoc()
     cairo_surface_finish(m_surface);
     const bool ok = cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
     Close();
-    return ok ? 1 : -1;
+    if (ok && m_file.Commit())
+        return 1;
+    m_file.Discard();
+    return -1;
 }
 
 int CPdfDC::AbortDoc()
 {
     Close();
-    std::remove(m_path.c_str());
+    m_file.Discard();
     return 1;
 }
 

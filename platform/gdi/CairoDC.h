@@ -9,6 +9,7 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/FontLibrary.h"
+#include "platform/os/AtomicWriter.h"
 
 #include <string>
 
@@ -53,9 +54,11 @@ private:
     double m_scale;
 };
 
-// The pages of a document as a PDF file. The file is created by StartDoc
-// and complete after EndDoc; AbortDoc removes it. The page size is the
-// device's physical page.
+// The pages of a document as a PDF file, written by the program's atomic
+// writer (platform/os/AtomicWriter.h): StartDoc begins it, EndDoc makes the
+// complete file take the path's name (readable by its owner only), and
+// AbortDoc or a document never ended leaves the previous file of that name
+// as it was. The page size is the device's physical page.
 class CPdfDC : public CCairoDC {
 public:
     CPdfDC(const std::string& path, const CDeviceCaps& caps, CFontLibrary& fonts);
@@ -71,6 +74,7 @@ private:
     void Close();
 
     std::string m_path;
+    COsAtomicWriter m_file;
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_own = nullptr;
     bool m_pageOpen = false;

@@ -125,6 +125,8 @@ constexpr DWORD ERROR_WINHTTP_SECURE_INVALID_CERT = 12169;
 constexpr DWORD ERROR_WINHTTP_SECURE_CERT_REVOKED = 12170;
 constexpr DWORD ERROR_WINHTTP_SECURE_FAILURE = 12175;
 constexpr DWORD ERROR_WINHTTP_SECURE_CERT_WRONG_USAGE = 12179;
+// A response longer than the client takes.
+constexpr DWORD ERROR_WINHTTP_RESPONSE_DRAIN_OVERFLOW = 12184;
 
 // ---- URLs ------------------------------------------------------------------------------
 constexpr int INTERNET_SCHEME_HTTP = 1;

@@ -1,7 +1,7 @@
 #include "platform/os/Shell.h"
 
 #include "platform/os/FileSystem.h"
-#include "platform/os/TemporaryFile.h"
+#include "platform/os/AtomicWriter.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -73,16 +73,16 @@ std::string OneLine(const std::string& text)
     return out;
 }
 
-// The entry's Name in its [Desktop Entry] group.
-std::string EntryName(const std::string& path)
+// The value of a key of the entry's [Desktop Entry] group ("Name=").
+std::string EntryValue(const std::string& path, const std::string& key)
 {
     std::ifstream in(path);
     bool group = false;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line[0] == '[')
             group = line == "[Desktop Entry]";
-        else if (group && line.compare(0, 5, "Name=") == 0)
-            return line.substr(5);
+        else if (group && line.compare(0, key.size(), key) == 0)
+            return line.substr(key.size());
     }
     return {};
 }
@@ -118,26 +118,18 @@ std::vector<std::string> GetSpecialFolderPaths(int csidl)
 }
 
 BOOL RewriteDesktopEntry(const std::string& path, const std::string& program, const std::string& workingFolder,
-                         const std::string& description)
+                         const std::string& description, const std::string& icon)
 {
     OsFileStatus status;
     if (!OsPathStatus(path, status) || !status.bRegular)
         return FALSE;
-    std::string name = EntryName(path);
+    std::string name = EntryValue(path, "Name=");
     if (name.empty())
         name = OneLine(description);
+    const std::string categories = EntryValue(path, "Categories=");
     const std::string entry = "[Desktop Entry]\nType=Application\nName=" + name + "\nComment=" +
                               OneLine(description) + "\nExec=" + ExecValue(program) + "\nPath=" +
-                              OneLine(workingFolder) + "\nTerminal=false\n";
-    std::string temporary;
-    const int fd = OsCreateTemporary(path, "verknuepfung", temporary);
-    if (fd < 0)
-        return FALSE;
-    const BOOL written = OsWrite(fd, entry.data(), entry.size()) == static_cast<std::int64_t>(entry.size()) &&
-                         OsSetMode(fd, status.nMode & 0755) && OsSync(fd);
-    OsClose(fd);
-    if (written && OsRename(temporary, path))
-        return TRUE;
-    OsRemoveFile(temporary);
-    return FALSE;
+                              OneLine(workingFolder) + "\n" + (icon.empty() ? "" : "Icon=" + OneLine(icon) + "\n") +
+                              "Terminal=false\n" + (categories.empty() ? "" : "Categories=" + categories + "\n");
+    return OsWriteWholeFile(path, entry, "verknuepfung", status.nMode & 0755);
 }

@@ -28,9 +28,10 @@ constexpr int CSIDL_APPDATA = 0x001a;
 std::vector<std::string> GetSpecialFolderPaths(int csidl);
 
 // Rewrites the desktop entry at path so that it starts program (its whole
-// command), in workingFolder, described by description. The entry keeps its
-// name ("Name", else the description) and nothing else of what it held
-// (arguments, icon, categories); it replaces the file in one rename. FALSE
-// when it cannot be read or written.
+// command), in workingFolder, described by description, with the icon of
+// that name (none when empty). The entry keeps its name ("Name", else the
+// description) and its place in the desktop's menus ("Categories"), and
+// nothing else of what it held (arguments, its own icon); it replaces the
+// file in one rename. FALSE when it cannot be read or written.
 BOOL RewriteDesktopEntry(const std::string& path, const std::string& program, const std::string& workingFolder,
-                         const std::string& description);
+                         const std::string& description, const std::string& icon);

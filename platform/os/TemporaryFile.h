@@ -1,6 +1,6 @@
-// The hidden files the program builds beside a file before they take its
-// name in one rename (a compacted database, a restored one, a new one, an
-// export, a backup volume). Each carries the process that writes it:
+// The hidden files the program's atomic writer (AtomicWriter.h, the one way
+// a file is written whole) builds beside a file before they take its name
+// in one rename. Each carries the process that writes it:
 //   ".<name>.<purpose>-<pid>.<start>@<host>-<six random characters>"
 // with the process id, the process's start time in clock ticks since boot
 // and the computer's name. A writer killed before its rename leaves such a
@@ -44,5 +44,7 @@ struct OsRenamePair {
 // follow and the list is removed. A list left by a process that ended is
 // carried out by OsRemoveStaleTemporaries before it removes anything, so a
 // set of files (the volumes of a backup) is either all old or all new. The
-// number of moves done; fewer than all with errno when one failed.
+// number of moves done; fewer than all with errno when one failed. The
+// atomic writer's commit of a set (OsCommitTogether) is its caller: files
+// are written through the writer, not renamed here directly.
 std::size_t OsRenameTogether(const std::vector<OsRenamePair>& moves);

@@ -1,11 +1,11 @@
 #include "platform/registry/AtomicFile.h"
 
+#include "platform/os/AtomicWriter.h"
 #include "platform/os/FileSystem.h"
-#include "platform/os/Spawn.h"
+#include "platform/os/TemporaryFile.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -56,53 +56,9 @@ bool ReadWholeFile(const std::string& path, std::string& content)
     return true;
 }
 
-namespace {
-
-// The files "<name>.new.<pid>" beside the file whose process has ended, or
-// whose number is this process's own (reused after a writer died; this
-// process writes only under the change lock, so none of its writes is under
-// way).
-std::vector<std::filesystem::path> FindStaleReplacements(const std::string& path)
-{
-    const std::filesystem::path target(path);
-    const std::string prefix = target.filename().string() + ".new.";
-    std::vector<std::filesystem::path> stale;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const std::string digits = name.substr(std::min(prefix.size(), name.size()));
-        if (name.compare(0, prefix.size(), prefix) != 0 || digits.empty() || digits.size() > 9 ||
-            digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const pid_t pid = static_cast<pid_t>(std::stol(digits));
-        if (pid == ::getpid() || !ProcessExists(pid))
-            stale.push_back(it->path());
-    }
-    return stale;
-}
-
-// Makes a rename within the folder durable.
-void SyncFolder(const std::string& folder)
-{
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-}  // namespace
-
-bool HasStaleReplacements(const std::string& path)
-{
-    return !FindStaleReplacements(path).empty();
-}
-
 void RemoveStaleReplacements(const std::string& path)
 {
-    std::error_code ec;
-    for (const std::filesystem::path& stale : FindStaleReplacements(path))
-        std::filesystem::remove(stale, ec);
+    OsRemoveStaleTemporaries(std::filesystem::path(path).parent_path().string());
 }
 
 std::vector<std::string> SplitLines(const std::string& content)
@@ -120,31 +76,6 @@ std::vector<std::string> SplitLines(const std::string& content)
 
 bool ReplaceFile(const std::string& path, const std::string& content)
 {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    OsMakeFolderPath(folder, kOwnerOnlyFolder);
-    RemoveStaleReplacements(path);
-    std::string temp = path + ".new." + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    OsMakeFolderPath(std::filesystem::path(path).parent_path().string(), kOwnerOnlyFolder);
+    return OsWriteWholeFile(path, content, "einstellungen") != FALSE;
 }

@@ -1,6 +1,6 @@
 // Shared by the hives and the private profile files: whole-file reads, a
 // lock file beside the file for read-change-write cycles, and replacement of
-// the file by one rename.
+// the file through the program's atomic writer (platform/os/AtomicWriter.h).
 #pragma once
 
 #include <string>
@@ -31,17 +31,16 @@ bool ReadWholeFile(const std::string& path, std::string& content);
 // UTF-8 byte-order mark at the start is dropped.
 std::vector<std::string> SplitLines(const std::string& content);
 
-// Writes the content into a new file "<path>.new.<pid>" beside the target
-// (mode 0600), flushes it to disk, renames it over the target and flushes the
-// folder, so the new name survives a power cut; creates the folder when
-// missing (mode 0700). Call it holding the file's change lock: it first removes the
-// leftovers of writers that died (RemoveStaleReplacements).
+// Writes the content whole by the atomic writer (mode 0600): a new file
+// beside the target, flushed to disk, renamed over the target (the file a
+// link points to) and the folder flushed, so the new name survives a power
+// cut; creates the folder when missing (mode 0700). Call it holding the
+// file's change lock, so that no other process's change between the read
+// and this write is lost.
 bool ReplaceFile(const std::string& path, const std::string& content);
 
-// A writer killed between writing and renaming leaves its "<path>.new.<pid>"
-// behind, a copy of the settings. These tell and remove the leftovers whose
-// process has ended (or whose number is this process's own, reused). Remove
-// them only while holding the file's change lock, so that no writer is in
-// the middle of its write.
-bool HasStaleReplacements(const std::string& path);
+// A writer killed between writing and renaming leaves its temporary behind,
+// a copy of the settings. This removes those of the file's folder whose
+// process has ended (every write removes them as well); a running writer's
+// file stays, so no lock is needed.
 void RemoveStaleReplacements(const std::string& path);

@@ -255,23 +255,17 @@ void RemoveLeftoversOnce(RegHive which, const std::string& path)
             return;
         g_swept[which] = path;
     }
-    if (HasStaleReplacements(path)) {
-        CFileChangeLock lock(path);
-        if (lock.IsLocked())
-            RemoveStaleReplacements(path);
-    }
+    RemoveStaleReplacements(path);
 }
 
-// Without the hive's lock held (readers), the first read also removes the
-// leftovers; a writer holds the lock and its write removes them.
-bool LoadHive(RegHive which, Hive& hive, bool locked = false)
+// The hive file at path, through the cache entry of the slot (the hive's
+// number; 0 for the installation's machine hive). A missing file is an
+// empty hive.
+bool LoadHiveFile(int slot, const std::string& path, Hive& hive)
 {
-    std::string path = CRegistry::GetHivePath(which);
-    if (!locked)
-        RemoveLeftoversOnce(which, path);
     struct stat st {};
     std::lock_guard<std::mutex> guard(g_cacheLock);
-    CacheEntry& entry = g_cache[which];
+    CacheEntry& entry = g_cache[slot];
     if (::stat(path.c_str(), &st) != 0) {
         entry.valid = false;
         hive = {};
@@ -288,6 +282,16 @@ bool LoadHive(RegHive which, Hive& hive, bool locked = false)
     hive = Parse(content);
     entry = {true, path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, hive};
     return true;
+}
+
+// Without the hive's lock held (readers), the first read also removes the
+// leftovers; a writer holds the lock and its write removes them.
+bool LoadHive(RegHive which, Hive& hive, bool locked = false)
+{
+    std::string path = CRegistry::GetHivePath(which);
+    if (!locked)
+        RemoveLeftoversOnce(which, path);
+    return LoadHiveFile(which, path, hive);
 }
 
 Key* FindKey(Hive& hive, const std::string& name)
@@ -332,6 +336,28 @@ bool IsBelow(const std::string& name, const std::string& parent)
            EqualNoCase(name.substr(0, parent.size()), parent);
 }
 
+// A hive as the readers see it: the machine hive over the machine hive of
+// the installation, whose keys and values it lacks are added after its own
+// (its own win). Changes go to the hive's own file only.
+bool LoadForReading(RegHive which, Hive& hive)
+{
+    if (!LoadHive(which, hive))
+        return false;
+    if (which != HKEY_LOCAL_MACHINE)
+        return true;
+    const std::string installation = CRegistry::GetInstallationHivePath();
+    Hive beneath;
+    if (installation == CRegistry::GetHivePath(which) || !LoadHiveFile(0, installation, beneath))
+        return true;
+    for (const Key& key : beneath.keys) {
+        Key& own = CreateKeyIn(hive, key.name);
+        for (const Line& line : key.lines)
+            if (line.IsValue() && !FindValue(own, line.name))
+                own.lines.push_back(line);
+    }
+    return true;
+}
+
 // One read-change-write cycle under the hive's lock. The change returns
 // false to leave the file alone.
 bool ChangeHive(RegHive which, const std::function<bool(Hive&)>& change)
@@ -353,7 +379,7 @@ bool ReadKey(RegHive which, const std::string& key, Fn&& fn)
 {
     std::string name;
     Hive hive;
-    if (!NormalizeKey(key, name) || !LoadHive(which, hive))
+    if (!NormalizeKey(key, name) || !LoadForReading(which, hive))
         return false;
     Key* k = FindKey(hive, name);
     return k && fn(*k);
@@ -382,6 +408,11 @@ DWORD RegValue::AsDword() const
 std::string CRegistry::GetHivePath(RegHive hive)
 {
     return GetConfigFolder() + (hive == HKEY_LOCAL_MACHINE ? "/HKEY_LOCAL_MACHINE.reg" : "/HKEY_CURRENT_USER.reg");
+}
+
+std::string CRegistry::GetInstallationHivePath()
+{
+    return GetDefaultRootFolder() + "/HKEY_LOCAL_MACHINE.reg";
 }
 
 bool CRegistry::KeyExists(RegHive hive, const std::string& key)
@@ -487,7 +518,7 @@ std::vector<std::string> CRegistry::GetSubKeys(RegHive hive, const std::string& 
     std::string name;
     Hive h;
     std::vector<std::string> subKeys;
-    if (!NormalizeKey(key, name) || !LoadHive(hive, h))
+    if (!NormalizeKey(key, name) || !LoadForReading(hive, h))
         return subKeys;
     for (const Key& k : h.keys) {
         std::string rest;

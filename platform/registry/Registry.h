@@ -1,6 +1,9 @@
 // The registry of the program: two hives, HKEY_LOCAL_MACHINE (installation
 // values, written by the setup) and HKEY_CURRENT_USER (the user's settings),
-// each a text file in the configuration folder (Folders.h).
+// each a text file in the configuration folder (Folders.h). Beneath the
+// machine hive lies the record an installation brings along, a hive file of
+// the same form beside the running program: its keys and values show where
+// the machine hive has none of its own; it is never written.
 //
 // What holds:
 // - Keys are paths of names separated by "\" ("Software\Brindelwerk\zirbo");
@@ -74,4 +77,7 @@ public:
 
     // The file that holds the hive.
     static std::string GetHivePath(RegHive hive);
+    // The installation's record beneath the machine hive: the file
+    // "HKEY_LOCAL_MACHINE.reg" in the running program's folder.
+    static std::string GetInstallationHivePath();
 };

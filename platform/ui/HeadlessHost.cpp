@@ -3,6 +3,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/PreviewFrame.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,7 +53,7 @@ void CHeadlessHost::SetKeyDown(int vk, bool down)
 size_t CHeadlessHost::PendingAnswers() const
 {
     size_t pending = m_boxAnswers.size() + m_taskAnswers.size() + m_fileAnswers.size() + m_folderAnswers.size() +
-                     m_popupAnswers.size() + m_printAnswers.size() + m_linkClicks.size();
+                     m_popupAnswers.size() + m_printAnswers.size() + m_linkClicks.size() + m_previewActions.size();
     for (const auto& [id, actions] : m_dialogActions)
         pending += actions.size();
     return pending;
@@ -81,6 +82,7 @@ void CHeadlessHost::Reset()
     m_folderAnswers.clear();
     m_popupAnswers.clear();
     m_printAnswers.clear();
+    m_previewActions.clear();
     m_linkClicks.clear();
     m_dialogActions.clear();
     m_keysDown.clear();
@@ -289,4 +291,19 @@ void CHeadlessHost::ShowPreview(CPreviewFrame& preview)
 void CHeadlessHost::ClosePreview(CPreviewFrame& preview)
 {
     m_previews.erase(std::remove(m_previews.begin(), m_previews.end(), &preview), m_previews.end());
+}
+
+void CHeadlessHost::WaitForUser(DWORD)
+{
+    if (m_previews.empty())
+        return;
+    CPreviewFrame& preview = *m_previews.back();
+    if (m_previewActions.empty()) {
+        m_problems.push_back("Vorschau '" + preview.GetTitle() + "' blieb ohne Antwort offen");
+        preview.Close();
+        return;
+    }
+    auto action = std::move(m_previewActions.front());
+    m_previewActions.pop_front();
+    action(preview);
 }

@@ -72,6 +72,11 @@ public:
     // The command chosen from the next popup menu (0: dismissed). A popup
     // without an answer is dismissed.
     void AnswerPopupMenu(UINT id) { m_popupAnswers.push_back(id); }
+    // What the user does in the preview shown last when the program waits
+    // for it (WaitForUser), one action per wait, usually a command of its
+    // tool bar that ends it. A preview waited for without an action left is
+    // closed, and named as a problem.
+    void OnPreview(std::function<void(CPreviewFrame&)> action) { m_previewActions.push_back(std::move(action)); }
     // The choices the next print dialog returns (nullopt: cancelled). An
     // unscripted print dialog is cancelled; one in return-default mode
     // answers with the default printer.
@@ -140,6 +145,7 @@ public:
     }
     void ShowPreview(CPreviewFrame& preview) override;
     void ClosePreview(CPreviewFrame& preview) override;
+    void WaitForUser(DWORD ms) override;
     void WindowChanged(CWnd& wnd, WindowChange change) override
     {
         if (m_windowHook)
@@ -173,6 +179,7 @@ private:
     std::vector<CPrintDialogData> m_printDialogs;
     int m_printSetups = 0;
     std::vector<CPreviewFrame*> m_previews;
+    std::deque<std::function<void(CPreviewFrame&)>> m_previewActions;
     std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
     std::set<int> m_keysDown;
     std::function<void(CWnd&, WindowChange)> m_windowHook;

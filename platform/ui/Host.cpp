@@ -5,6 +5,8 @@
 #include "platform/ui/MessageQueue.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -29,6 +31,11 @@ void SetHost(Host* host)
 void Host::PumpWaiting()
 {
     CMessageQueue::Get().DispatchWaiting();
+}
+
+void Host::WaitForUser(DWORD ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 int Host::RunMessageLoop()

@@ -127,6 +127,12 @@ public:
     // Lets waiting input and messages through once, without blocking (a
     // long operation calls it so that its Cancel button works).
     virtual void PumpWaiting();
+    // Pauses for ms milliseconds in a loop that waits, with PumpWaiting, for
+    // the user to finish with a window that is not modal (a print preview).
+    // The headless host has no user and does not pause: the next scripted
+    // preview action acts on the preview shown last, and a preview left
+    // without one is closed.
+    virtual void WaitForUser(DWORD ms);
     // Brings a shown window onto the screen and draws it before returning
     // (nothing to do without a display).
     virtual void UpdateWindow(CWnd& wnd) {}

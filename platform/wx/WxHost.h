@@ -36,6 +36,10 @@ public:
     CWxHost();
     ~CWxHost() override;
 
+    // The program's icon, an SVG picture, for the dialogs that show it (its
+    // icon resource 128); without it they show the information icon.
+    void SetProgramIcon(const unsigned char* svg, size_t size);
+
     // ---- Host ----
     INT_PTR RunModal(CDialog& dlg) override;
     void EndModal(CDialog& dlg, INT_PTR result) override;
@@ -152,6 +156,11 @@ public:
     bool UserPressTaskDialogButton(int id);
     std::optional<TaskDialogResult> TaskDialogState() const;
     bool SaveTaskDialogScreenshot(const std::string& path);
+    // The icons the task dialog (or message box) on screen shows, main icon
+    // first, each by the toolkit's name of its kind ("wxART_ERROR",
+    // "wxART_QUESTION", "wxART_WARNING", "wxART_INFORMATION") or "zirbo" for
+    // the program's own; empty while none is shown.
+    std::vector<std::string> TaskDialogIcons() const;
     // The preview's window: whether it is shown, the user's click on a
     // tool-bar button (false when it is disabled), its status text, and a
     // picture of the whole window as a PNG file.

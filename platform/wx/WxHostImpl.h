@@ -38,6 +38,7 @@ class wxListBox;
 class wxListCtrl;
 class wxRadioButton;
 class wxSpinButton;
+class wxStaticBitmap;
 class wxTextCtrl;
 class CWxDatePicker;
 class CWxMonthGrid;
@@ -234,8 +235,14 @@ struct CWxHost::Impl {
         std::vector<std::pair<wxRadioButton*, int>> radios;
         std::vector<std::pair<wxButton*, int>> buttons;
         wxCheckBox* verify = nullptr;
+        std::vector<std::string> icons;  // the kinds of the icons shown, main and footer
     };
     ShownTaskDialog* taskDialog = nullptr;
+    // The program's own icon (an SVG picture), empty when it gave none, and
+    // the picture of an icon kind for a dialog (null when the toolkit has
+    // none); a kind without its picture falls back to the one shown.
+    std::vector<unsigned char> programIcon;
+    wxStaticBitmap* IconWidget(wxWindow* parent, wxString& art, int size);
 
     // ---- dialog layout and tab pages (WxHost.cpp) ----
     // Hidden samples of each control kind that the layout measures, and

@@ -18,78 +18,140 @@
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/ToolBar.h"
 
+#include <wx/artprov.h>
+#include <wx/bmpbndl.h>
+#include <wx/statbmp.h>
+
+#include <algorithm>
 #include <string>
 
-int CWxHost::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT helpId)
+namespace {
+
+// The icon kinds of messages and task dialogs: the toolkit's stock icons,
+// and the program's own icon (its resource 128) under a name of its own.
+const wxArtID kProgramArt = "zirbo";
+constexpr UINT kProgramIconResource = 128;
+constexpr int kMainIconSize = 32;
+constexpr int kFooterIconSize = 16;
+
+// The icon a message or task dialog shows for its icon flags (MB_ICON*) or
+// the program's picture resource: the stock icon of the kind, the
+// program's icon for resource 128, the information icon for its other
+// pictures (it carries none of them); empty for none.
+wxArtID IconArt(UINT icon)
 {
-    long style = 0;
-    switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-        style = wxOK | wxCANCEL;
-        break;
-    case MB_YESNO:
-        style = wxYES_NO;
-        break;
-    case MB_YESNOCANCEL:
-        style = wxYES_NO | wxCANCEL;
-        break;
-    default:
-        style = wxOK;
-        break;
-    }
-    switch (type & MB_ICONMASK) {
+    switch (icon) {
+    case 0:
+        return {};
     case MB_ICONERROR:
-        style |= wxICON_ERROR;
-        break;
+        return wxART_ERROR;
     case MB_ICONQUESTION:
-        style |= wxICON_QUESTION;
-        break;
+        return wxART_QUESTION;
     case MB_ICONWARNING:
-        style |= wxICON_WARNING;
-        break;
+        return wxART_WARNING;
     case MB_ICONINFORMATION:
-        style |= wxICON_INFORMATION;
-        break;
+        return wxART_INFORMATION;
+    case kProgramIconResource:
+        return kProgramArt;
     default:
-        break;
+        return wxART_INFORMATION;
     }
-    if ((type & MB_DEFMASK) == MB_DEFBUTTON2 && (type & MB_TYPEMASK) != MB_OK)
-        style |= (type & MB_TYPEMASK) == MB_OKCANCEL ? wxCANCEL_DEFAULT : wxNO_DEFAULT;
-    wxMessageDialog box(owner ? m->Widget(*owner) : nullptr, W(text), W(caption), style);
-    switch (box.ShowModal()) {
-    case wxID_YES:
-        return IDYES;
-    case wxID_NO:
-        return IDNO;
-    case wxID_CANCEL:
-        return IDCANCEL;
+}
+
+// A message box's icon: the one its type names, else the framework's
+// default: the exclamation mark for OK and OK/Cancel, the question mark for
+// Yes/No and Yes/No/Cancel.
+UINT MessageBoxIcon(UINT type)
+{
+    if (type & MB_ICONMASK)
+        return type & MB_ICONMASK;
+    switch (type & MB_TYPEMASK) {
+    case MB_OK:
+    case MB_OKCANCEL:
+        return MB_ICONWARNING;
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        return MB_ICONQUESTION;
     default:
-        return IDOK;
+        return 0;
     }
+}
+
+}  // namespace
+
+void CWxHost::SetProgramIcon(const unsigned char* svg, size_t size)
+{
+    m->programIcon.assign(svg, svg + size);
+}
+
+// The picture of an icon kind at a size; the program's icon falls back to
+// the information icon when the program gave none.
+wxStaticBitmap* CWxHost::Impl::IconWidget(wxWindow* parent, wxArtID& art, int size)
+{
+    wxBitmap bitmap;
+    if (art == kProgramArt && !programIcon.empty())
+        bitmap = wxBitmapBundle::FromSVG(programIcon.data(), programIcon.size(), wxSize(size, size))
+                     .GetBitmap(wxSize(size, size));
+    if (!bitmap.IsOk()) {
+        if (art == kProgramArt)
+            art = wxART_INFORMATION;
+        bitmap = wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX, wxSize(size, size));
+    }
+    return bitmap.IsOk() ? new wxStaticBitmap(parent, wxID_ANY, bitmap) : nullptr;
+}
+
+int CWxHost::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT)
+{
+    // A message box is shown as a task dialog with the box's buttons.
+    TaskDialogDesc box;
+    box.windowTitle = caption;
+    box.content = text;
+    box.mainIcon = MessageBoxIcon(type);
+    box.commonButtons = MessageBoxButtons(type);
+    box.defaultButton = MessageBoxDefaultButton(type);
+    const bool hasCancel =
+        std::find(box.commonButtons.begin(), box.commonButtons.end(), IDCANCEL) != box.commonButtons.end();
+    // Escape and the window's close button answer Cancel, or OK in a box
+    // that has nothing else; a Yes/No question needs its answer.
+    box.allowCancel = hasCancel || (type & MB_TYPEMASK) == MB_OK;
+    const int pressed = TaskDialog(owner, box).button;
+    return pressed == IDCANCEL && !hasCancel ? IDOK : pressed;
 }
 
 TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
 {
     wxDialog dlg(owner ? m->Widget(*owner) : nullptr, wxID_ANY, W(request.windowTitle));
+    Impl::ShownTaskDialog shown;
+    shown.dialog = &dlg;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto addText = [&](const std::string& text, bool bold) {
+    const int wrap = request.width > 0 ? request.width * 7 / 4 : 480;
+    auto addText = [&](wxSizer* target, const std::string& text, bool bold) {
         if (text.empty())
             return;
         auto* label = new wxStaticText(&dlg, wxID_ANY, W(text));
         if (bold)
             label->SetFont(label->GetFont().Bold());
-        label->Wrap(request.width > 0 ? request.width * 7 / 4 : 480);
-        sizer->Add(label, 0, wxALL, 8);
+        label->Wrap(wrap);
+        target->Add(label, 0, wxALL, 8);
     };
-    addText(request.mainInstruction, true);
-    addText(request.content, false);
+    // The main icon beside the main instruction and the content.
+    auto* head = new wxBoxSizer(wxHORIZONTAL);
+    auto* texts = new wxBoxSizer(wxVERTICAL);
+    wxArtID mainArt = IconArt(request.mainIcon);
+    if (!mainArt.empty())
+        if (wxStaticBitmap* icon = m->IconWidget(&dlg, mainArt, kMainIconSize)) {
+            head->Add(icon, 0, wxALL, 8);
+            shown.icons.push_back(U(mainArt));
+        }
+    addText(texts, request.mainInstruction, true);
+    addText(texts, request.content, false);
+    head->Add(texts, 1, wxEXPAND);
+    sizer->Add(head, 0, wxEXPAND);
     wxGauge* marquee = nullptr;
     if (request.marqueeProgressBar) {
         marquee = new wxGauge(&dlg, wxID_ANY, 100);
         sizer->Add(marquee, 0, wxALL | wxEXPAND, 8);
     }
-    Impl::ShownTaskDialog shown;
-    shown.dialog = &dlg;
     std::vector<std::pair<wxRadioButton*, int>>& radios = shown.radios;
     for (const TaskDialogButton& r : request.radioButtons) {
         auto* radio = new wxRadioButton(&dlg, wxID_ANY, W(r.text), wxDefaultPosition, wxDefaultSize,
@@ -107,8 +169,11 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
                     shown.verify->SetValue(verified);
             });
     }
+    // Command links stand one below the other; the other buttons in one
+    // row at the right.
     int chosen = IDCANCEL;
-    auto addButton = [&](int id, const std::string& text) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto addButton = [&](int id, const std::string& text, bool link) {
         auto* button = new wxButton(&dlg, wxID_ANY, W(text));
         button->Bind(wxEVT_BUTTON, [&, id](wxCommandEvent&) {
             chosen = id;
@@ -116,42 +181,61 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
         });
         if (id == request.defaultButton)
             button->SetDefault();
-        sizer->Add(button, 0, wxALL | (request.commandLinks ? wxEXPAND : 0), 4);
+        if (link)
+            sizer->Add(button, 0, wxALL | wxEXPAND, 4);
+        else
+            row->Add(button, 0, wxALL, 4);
         shown.buttons.emplace_back(button, id);
     };
     for (const TaskDialogButton& b : request.buttons)
-        addButton(b.id, b.text);
-    static const std::map<int, const char*> common{{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}, {IDYES, "&Ja"},
-                                                  {IDNO, "&Nein"}, {IDRETRY, "&Wiederholen"}, {IDCLOSE, "&Schließen"}};
+        addButton(b.id, b.text, request.commandLinks);
+    static const std::map<int, const char*> common{
+        {IDOK, "OK"},          {IDCANCEL, "Abbrechen"},    {IDYES, "&Ja"},          {IDNO, "&Nein"},
+        {IDRETRY, "&Wiederholen"}, {IDCLOSE, "&Schließen"}, {IDABORT, "&Abbrechen"}, {IDIGNORE, "&Ignorieren"}};
     for (int id : request.commonButtons)
-        addButton(id, common.count(id) ? common.at(id) : "OK");
+        addButton(id, common.count(id) ? common.at(id) : "OK", false);
+    if (!row->IsEmpty())
+        sizer->Add(row, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 4);
+    else
+        delete row;
     if (!request.verificationText.empty()) {
         shown.verify = new wxCheckBox(&dlg, wxID_ANY, W(request.verificationText));
         shown.verify->SetValue(request.verificationChecked);
         sizer->Add(shown.verify, 0, wxALL, 8);
     }
-    // A link of the footer, <a href="address">text</a>, is a link control
-    // that hands its address to the caller.
+    // The footer with its icon before it. A link of the footer,
+    // <a href="address">text</a>, is a link control that hands its address
+    // to the caller.
     const std::string& footer = request.footer;
+    auto* foot = new wxBoxSizer(wxHORIZONTAL);
+    auto* footTexts = new wxBoxSizer(wxVERTICAL);
+    wxArtID footerArt = footer.empty() ? wxArtID() : IconArt(request.footerIcon);
+    if (!footerArt.empty())
+        if (wxStaticBitmap* icon = m->IconWidget(&dlg, footerArt, kFooterIconSize)) {
+            foot->Add(icon, 0, wxLEFT | wxTOP, 8);
+            shown.icons.push_back(U(footerArt));
+        }
     const size_t open = footer.find("<a href=\"");
     const size_t quote = open == std::string::npos ? open : footer.find('"', open + 9);
     const size_t label = quote == std::string::npos ? quote : footer.find('>', quote);
     const size_t close = label == std::string::npos ? label : footer.find("</a>", label);
     if (close == std::string::npos) {
-        addText(footer, false);
+        addText(footTexts, footer, false);
     } else {
         const std::string address = footer.substr(open + 9, quote - open - 9);
         const std::string text = footer.substr(label + 1, close - label - 1);
-        addText(footer.substr(0, open), false);
+        addText(footTexts, footer.substr(0, open), false);
         if (request.onLink) {
             auto* link = new wxHyperlinkCtrl(&dlg, wxID_ANY, W(text), W(address));
             link->Bind(wxEVT_HYPERLINK, [&request, address](wxHyperlinkEvent&) { request.onLink(address); });
-            sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
+            footTexts->Add(link, 0, wxLEFT | wxRIGHT, 8);
         } else {
-            addText(text, false);
+            addText(footTexts, text, false);
         }
-        addText(footer.substr(close + 4), false);
+        addText(footTexts, footer.substr(close + 4), false);
     }
+    foot->Add(footTexts, 1, wxEXPAND);
+    sizer->Add(foot, 0, wxEXPAND);
     dlg.SetSizerAndFit(sizer);
     dlg.Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& ev) {
         if (request.allowCancel)
@@ -247,4 +331,9 @@ std::optional<TaskDialogResult> CWxHost::TaskDialogState() const
 bool CWxHost::SaveTaskDialogScreenshot(const std::string& path)
 {
     return m->taskDialog && SaveWidgetScreenshot(m->taskDialog->dialog, path);
+}
+
+std::vector<std::string> CWxHost::TaskDialogIcons() const
+{
+    return m->taskDialog ? m->taskDialog->icons : std::vector<std::string>();
 }

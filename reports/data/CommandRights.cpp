@@ -53,3 +53,30 @@ const std::vector<CCommandRightRow> g_CommandRights{
     {41730, 41790, R::Full},
     {42800, 48999, R::Always},
 };
+
+const std::vector<CCommandRange> g_WritingCommands{
+    {40301, 40301},  // automatic payroll
+    {41550, 41551},  // casual workers' registrations (stamped)
+    {41572, 41572},  // registrations and their corrections and cancellations (references)
+    {41574, 41578},  // ... wage slips SV, contribution statements (groups)
+    {41579, 41579},  // booking voucher
+    {41583, 41583},  // cost-centre voucher
+    {41584, 41585},  // cancellations of registrations
+    {41589, 41591},  // insurer transfers (groups), special-payment report
+    {41593, 41593},  // cancellation of the contribution statement (groups)
+    {41597, 41599},  // wage slips (marked)
+    {41604, 41604},
+    {41611, 41612},  // minimum-data registrations
+    {41615, 41615},  // cancellation of the marginal contribution statement (groups)
+    {41633, 41634},  // reduced unemployment insurance (groups)
+    {41637, 41643},  // casual minimum data, wage-slip cancellations, special payments, corrections
+    {41645, 41646},  // insurer transfers SEPA (groups)
+    {41656, 41657},  // mBGM and its cancellation (marked)
+    {41658, 41658},  // insured person's address (references)
+    {41660, 41661},  // insurance-number request (references), mBGM correction mode
+    {41736, 41739},  // month close and its undo
+    {41741, 41741},  // deletion of payroll records
+    {41743, 41744},  // provisions basis, heavy-labour periods
+    {41747, 41748},  // retro-calculations of the inflation bonus, SEPA conversion
+    {41752, 41752},  // mBGM conversion
+};

@@ -13,7 +13,7 @@ const EXPORTFOLLOWUPGROUP g_ExportFollowUpGroups[] = {
     {5,      "Gemeinde", nullptr,                        IDC_EXPORT_ACTION_COPY_PATH,   FALSE},
     {6,      "Gemeinde", nullptr,                        IDC_EXPORT_ACTION_COPY_PATH,   FALSE},
     {11,     "ELDA",     "ELDA Stammdaten-Exporte",      IDC_EXPORT_ACTION_COPY_PATH,   FALSE},
-    {12,     "Access",   nullptr,                        IDC_EXPORT_ACTION_SHOW_FILE,   FALSE},
+    {12,     "Access",   "Datenbank-Exporte",            IDC_EXPORT_ACTION_SHOW_FILE,   FALSE},
     {-1,     "Sonstige", "sonstige Exporte",             IDC_EXPORT_ACTION_COPY_PATH,   FALSE},
 };
 

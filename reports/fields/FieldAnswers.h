@@ -66,6 +66,30 @@ inline BOOL AnswerNothing(REPORTFIELDREQUEST* pRequest)
     return Answer(pRequest, nullptr);
 }
 
+// The one form of a family's field names: a constant table, one row a name,
+// the name in its first column `pszName`. A row of CFieldFunction carries
+// the small function that answers the field; a family whose fields differ
+// only in a column or a text keeps those in further columns of its own row
+// type. FindFieldName finds the row of the field's whole name,
+// FindNamePrefix the row of a name prefix; no family loops over its names
+// itself.
+template <class... Args>
+struct CFieldFunction {
+    const char* pszName;
+    BOOL (*pfnAnswer)(REPORTFIELDREQUEST* pRequest, Args... args);
+};
+
+// The row of the name; null when the table does not list it. A table whose
+// rows name two fields is searched by the column given.
+template <class Row, size_t N>
+const Row* FindFieldName(const Row (&rows)[N], const char* pszName, const char* Row::*pColumn = &Row::pszName)
+{
+    for (const Row& row : rows)
+        if (std::strcmp(pszName, row.*pColumn) == 0)
+            return &row;
+    return nullptr;
+}
+
 // The first row of a table of name prefixes that the field's name begins
 // with (a table lists a longer prefix before a shorter one it begins with);
 // null when none does.

@@ -6,12 +6,16 @@
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
-#include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/FinanzamtTexts.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
@@ -91,19 +95,18 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
         state = CFinanzamtState();
         // One row's DB, DZ and their retro differences, added to the run sums.
         const auto AddRow = [&]() -> BOOL {
-            const int nState = static_cast<int>(ReadLong(pData, "Bundesland"));
-            LONGLONG aufrDB = 0, aufrDZ = 0;
+            CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+            CDBDZ levy, retro;
             try {
-                state.nDB = CalcDBMitFreibetrag(money("SummeBMGLDB"), money("GesamtBMGLDB"), month, FALSE);
-                state.nDZ =
-                    CalcDZMitFreibetrag(money("SummeBMGLDZ"), money("GesamtBMGLDZ"), nState, month, FALSE);
-                const LONG nBetrieb = ReadKey(pData, "ListeNr");
-                if (!CalcRetroLevyDifference(TRUE, nBetrieb, -1, month, nState, aufrDB, &aufrDZ))
+                if (!pDatabase || !CalcBetriebDBDZ(*pDatabase, pData, ReadKey(pData, "ListeNr"), month, levy, retro))
                     return FALSE;
             } catch (const CCalcError& error) {
                 MessageBoxF(MB_ICONERROR, "%s", error.what());
                 return FALSE;
             }
+            state.nDB = levy.nDB;
+            state.nDZ = levy.nDZ;
+            const LONGLONG aufrDB = retro.nDB, aufrDZ = retro.nDZ;
             state.nAufrDB = aufrDB;
             state.nAufrDZ = aufrDZ;
             state.nGesamt = money("GesamtLSt") + state.nDB + aufrDB + state.nDZ + aufrDZ;
@@ -199,23 +202,34 @@ BOOL CMainView::GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
 
 // ---- the annual DB/DZ list ------------------------------------------------------------------------
 
-BOOL CMainView::GetDBDZJahreslisteFieldValue(REPORTFIELDREQUEST* pRequest)
+namespace {
+
+// Each month with the allowance and the rates of that month.
+// clang-format off
+constexpr CFieldFunction<CDBData*, const CDateTime&> kJahreslisteFields[] = {
+    {"MonatText", [](REPORTFIELDREQUEST* pRequest, CDBData*, const CDateTime& month) {
+         return AnswerText(pRequest, month.FormatMonthName(TRUE)); }},
+    {"DB",        [](REPORTFIELDREQUEST* pRequest, CDBData* pData, const CDateTime& month) {
+         return AnswerMoney(pRequest, CalcDBOfSums(pData, month)); }},
+    {"DZ",        [](REPORTFIELDREQUEST* pRequest, CDBData* pData, const CDateTime& month) {
+         return AnswerMoney(pRequest, CalcDZOfSums(pData, month)); }},
+};
+// clang-format on
+
+BOOL AnswerDBDZJahresliste(const CFieldContext&, REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (!pData)
         return FALSE;
-    const char* pszName = pRequest->pszFieldName;
-    const CDateTime month = ReadDate(pData, "Monat");
-    if (std::strcmp(pszName, "MonatText") == 0)
-        return AnswerText(pRequest, month.FormatMonthName(TRUE));
-    // Each month with the allowance and the rates of that month.
-    if (std::strcmp(pszName, "DB") == 0)
-        return AnswerMoney(pRequest, CalcDBMitFreibetrag(ReadMoney(pData, "SummeBMGLDB"),
-                                                         ReadMoney(pData, "GesamtBMGLDB"), month, FALSE));
-    if (std::strcmp(pszName, "DZ") == 0)
-        return AnswerMoney(pRequest, CalcDZMitFreibetrag(ReadMoney(pData, "SummeBMGLDZ"),
-                                                         ReadMoney(pData, "GesamtBMGLDZ"),
-                                                         static_cast<int>(ReadLong(pData, "Bundesland")), month,
-                                                         FALSE));
-    return FALSE;
+    const auto* pField = FindFieldName(kJahreslisteFields, pRequest->pszFieldName);
+    return pField && pField->pfnAnswer(pRequest, pData, ReadDate(pData, "Monat"));
+}
+
+}  // namespace
+
+void RegisterDBDZJahreslisteFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65390}, AnswerDBDZJahresliste, nullptr, "AnswerDBDZJahresliste"}};
+    registry.AddFieldProviders(kFields);
 }

@@ -9,6 +9,9 @@
 #include "app/QDLohnApp.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "document/MainDoc.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
@@ -50,7 +53,9 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
             row.nBasis = ReadMoney(pData, "SummeBMGLKommSt") + ReadMoney(pData, "AufrSummeBMGLKommSt");
             row.nSteuer = CalcKommStMitFreibetrag(ReadMoney(pData, "SummeBMGLKommSt"),
                                                   ReadMoney(pData, "GesamtBMGLKommSt"), nNr, month, FALSE);
-            return CalcRetroLevyDifference(FALSE, -1, nNr, month, -1, row.nAufrSteuer, nullptr);
+            CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+            return pDatabase &&
+                   ::CalcRetroLevyDifference(*pDatabase, FALSE, -1, nNr, month, -1, row.nAufrSteuer, nullptr);
         };
         LONGLONG nSum = 0;
         DWORD nCount = 0;

@@ -5,12 +5,13 @@
 // municipality, over the month's payroll records, so that the shares add up
 // to the levy exactly: the rounding remainder goes to the record with the
 // largest share. Retro-calculations made in the month for earlier months of
-// the year add the change of those months' levies (CalcRetroLevyDifference),
+// the year add the change of those months' levies (BetriebsAbgaben.h),
 // split over the retro bases. The rows go into BuchungsbelegTmp, which the
 // booking and cost-centre vouchers read inside their own transaction.
 #include "reports/MainView.h"
 
 #include "calc/LohnCalcAbgaben.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
@@ -20,12 +21,10 @@
 #include "reports/fields/WorkTable.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
-#include "values/FormatSafe.h"
 #include "values/MulDiv.h"
 #include "values/TypeDate.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <utility>
 
@@ -52,23 +51,6 @@ LONGLONG Share(LONGLONG value, LONGLONG part, LONGLONG whole)
     return value == 0 ? 0 : MulDivRound64(value, part, whole);
 }
 
-// The bases of one state of the year: entry m (1..12) of the records that
-// match the establishment and municipality, m + 12 of the whole company.
-using CMonthBases = std::array<LONGLONG, 25>;
-
-// An entry is empty until the first base of its month is added.
-void AddBase(CMonthBases& bases, int nMonth, LONGLONG amount, BOOL bToMonth)
-{
-    for (const int i : {nMonth + 12, bToMonth ? nMonth : -1}) {
-        if (i < 0)
-            continue;
-        LONGLONG& entry = bases[static_cast<size_t>(i)];
-        if (entry == EMPTY_MONEY)
-            entry = 0;
-        entry += amount;
-    }
-}
-
 // The record that takes the rounding remainder of its group: the one with
 // the largest positive share, the first of equal ones.
 struct CRemainderRecord {
@@ -92,85 +74,8 @@ BOOL CMainView::CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nG
                                         int nBundesland, LONGLONG& nValue1, LONGLONG* pValue2)
 {
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pDatabase)
-        return FALSE;
-    CDBData records(DBID_ABRECHNUNG, pDatabase);
-
-    // The employment-months retro-calculated in the month.
-    std::vector<std::pair<LONG, CDateTime>> retro;
-    if (!records.SetFilter("AufrollungMonat = " + month.FormatSqlLiteral(), TRUE))
-        return FALSE;
-    while (!records.IsEOF()) {
-        retro.emplace_back(ReadKey(&records, "EinAustrittNr"), ReadDate(&records, "Monat"));
-        if (!records.MoveNext())
-            return FALSE;
-    }
-
-    CMonthBases after[3], before[3];
-    for (int i = 0; i < 3; ++i) {
-        after[i].fill(EMPTY_MONEY);
-        before[i].fill(EMPTY_MONEY);
-    }
-    static const char* const kBases[3] = {"BMGLDB", "BMGLDZ", "BMGLKommSt"};
-    CDateTime previous = month;
-    previous.SubtractMonths(1);
-    if (!records.SetFilter(FormatSafe("YEAR(Monat) = %d AND MONTH(Monat) < %u", static_cast<int>(month.m_nYear),
-                                      static_cast<unsigned>(month.m_nMonth)),
-                           TRUE))
-        return FALSE;
-    while (!records.IsEOF()) {
-        const CDateTime monat = ReadDate(&records, "Monat");
-        const CDateTime rolledIn = ReadDate(&records, "AufrollungMonat");
-        const CDateTime rolledOut = ReadDate(&records, "AufgerolltMonat");
-        const BOOL bMatches = (nBetriebNr == -1 || ReadKey(&records, "BetriebNr") == nBetriebNr) &&
-                              (nGemeindeNr == -1 || ReadKey(&records, "GemeindeArbeitsstaetteNr") == nGemeindeNr);
-        const std::pair<LONG, CDateTime> key(ReadKey(&records, "EinAustrittNr"), monat);
-        const BOOL bListed = std::find(retro.begin(), retro.end(), key) != retro.end();
-        const BOOL bAfter = !bListed || ((rolledIn.IsEmpty() || rolledIn == month) &&
-                                         (rolledOut.IsEmpty() || month < rolledOut));
-        const BOOL bBefore =
-            !bListed ||
-            ((rolledIn.IsEmpty() || rolledIn == previous || (rolledIn < previous && rolledOut == month)) &&
-             (rolledOut.IsEmpty() || previous < rolledOut));
-        for (int i = 0; i < 3; ++i) {
-            const LONGLONG base = ReadMoney(&records, kBases[i]);
-            if (bAfter)
-                AddBase(after[i], monat.m_nMonth, base, bMatches);
-            if (bBefore)
-                AddBase(before[i], monat.m_nMonth, base, bMatches);
-        }
-        if (!records.MoveNext())
-            return FALSE;
-    }
-
-    // Only the months whose own base changed contribute.
-    LONGLONG difference[3] = {0, 0, 0};
-    for (int m = 1; m < month.m_nMonth; ++m) {
-        const CDateTime day(month.m_nYear, static_cast<WORD>(m), 1);
-        for (int i = 0; i < 3; ++i) {
-            if ((i == 2) == bool(bLevyDBDZ))
-                continue;
-            const CMonthBases& a = after[i];
-            const CMonthBases& b = before[i];
-            if (a[m] == b[m] || a[m] == EMPTY_MONEY || b[m] == EMPTY_MONEY)
-                continue;
-            const auto Levy = [&](const CMonthBases& bases) {
-                switch (i) {
-                case 0:
-                    return CalcDBMitFreibetrag(bases[m], bases[m + 12], day, FALSE);
-                case 1:
-                    return CalcDZMitFreibetrag(bases[m], bases[m + 12], nBundesland, day, FALSE);
-                default:
-                    return CalcKommStMitFreibetrag(bases[m], bases[m + 12], nGemeindeNr, day, FALSE);
-                }
-            };
-            difference[i] += Levy(a) - Levy(b);
-        }
-    }
-    nValue1 = bLevyDBDZ ? difference[0] : difference[2];
-    if (pValue2)
-        *pValue2 = bLevyDBDZ ? difference[1] : 0;
-    return TRUE;
+    return pDatabase && ::CalcRetroLevyDifference(*pDatabase, bLevyDBDZ, nBetriebNr, nGemeindeNr, month, nBundesland,
+                                                  nValue1, pValue2);
 }
 
 BOOL CMainView::FillLevyBookings(const CDateTime& month)
@@ -216,18 +121,17 @@ BOOL CMainView::FillLevyBookings(const CDateTime& month)
             const LONG nGemeindeNr = ReadKey(&rows, "GemeindeArbeitsstaetteNr");
             const LONG nAbrechnungNr = ReadKey(&rows, "AbrechnungNr");
             const BYTE nAngestellter = ReadLong(&rows, "Angestellter") != 0 ? 1 : 0;
-            const int nBundesland = static_cast<int>(ReadLong(&rows, "Bundesland"));
             if (!betrieb.bOpen) {
                 betrieb = {};
                 betrieb.bOpen = TRUE;
                 betrieb.nBetriebNr = nBetriebNr;
-                betrieb.db = CalcDBMitFreibetrag(ReadMoney(&rows, "SummeBMGLDB"),
-                                                 ReadMoney(&rows, "GesamtBMGLDB"), month, FALSE);
-                betrieb.dz = CalcDZMitFreibetrag(ReadMoney(&rows, "SummeBMGLDZ"),
-                                                 ReadMoney(&rows, "GesamtBMGLDZ"), nBundesland, month, FALSE);
-                if (!CalcRetroLevyDifference(TRUE, nBetriebNr, -1, month, nBundesland, betrieb.retroDB,
-                                             &betrieb.retroDZ))
+                CDBDZ levy, retro;
+                if (!CalcBetriebDBDZ(*pDatabase, &rows, nBetriebNr, month, levy, retro))
                     return FALSE;
+                betrieb.db = levy.nDB;
+                betrieb.dz = levy.nDZ;
+                betrieb.retroDB = retro.nDB;
+                betrieb.retroDZ = retro.nDZ;
             }
             if (!gemeinde.bOpen) {
                 gemeinde = {};
@@ -245,7 +149,7 @@ BOOL CMainView::FillLevyBookings(const CDateTime& month)
                     gemeinde.kommSt =
                         CalcKommStMitFreibetrag(municipalityBase, total, nGemeindeNr, month, FALSE) - given.second;
                 given.second += gemeinde.kommSt;
-                if (!CalcRetroLevyDifference(FALSE, nBetriebNr, nGemeindeNr, month, -1, gemeinde.retro, nullptr))
+                if (!::CalcRetroLevyDifference(*pDatabase, FALSE, nBetriebNr, nGemeindeNr, month, -1, gemeinde.retro, nullptr))
                     return FALSE;
             }
 

@@ -5,14 +5,14 @@
 // differences of the year) and every municipality (municipal tax with its
 // retro difference, the U-Bahn tax of Vienna) and, with the option
 // "PrintGKK", every contribution account of a health insurer that the
-// employer assesses itself: the contributions and levies of the month from
-// the contribution statement's rows, and in December the yearly amounts of
-// the marginally employed. A failing step rolls the transaction back and
-// nothing prints.
+// employer assesses itself, and in December the yearly amounts of the
+// marginally employed. Each row states what the payment file of its payee
+// transfers: the insurers' amounts follow the rule of their payment
+// (KassaBetrag.h). A failing step rolls the transaction back and nothing
+// prints.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
-#include "calc/BerDaten.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
@@ -21,8 +21,8 @@
 #include "document/MainDoc.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
-#include "reports/fields/ContributionRates.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/KassaBetrag.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/ReportSumList.h"
 #include "reports/fields/WorkTable.h"
@@ -74,38 +74,27 @@ TTransferAccounts ReadTransferAccounts(CDBData& source, const char* bank, const 
             static_cast<BYTE>(ReadLong(&source, "UeberweisungsTyp"))};
 }
 
-// The additional contributions of a list, each base at its rate of the month.
-LONGLONG LevySum(CDBData& rows, const CDateTime& month)
-{
-    LONGLONG sum = 0;
-    for (const CUmlage& u : kUmlagen)
-        sum += Percent64(ReadMoney(&rows, u.pszBasis), u.pRate(month));
-    return sum;
-}
-
-// What one contribution account owes: the rows from the current one while
-// `accountColumn` stays the same; the data stands on the next account's
-// first row (or at the end) afterwards. Before 2019 the records' complete
-// contributions; from 2019 every group's base at the group's rate, and
-// `perList` once for each list of the account (`listColumn` changes).
-template <class PerList>
-BOOL SumInsurerAccount(CDBData& rows, const char* accountColumn, const char* listColumn, BOOL bBefore2019,
-                       const CDateTime& month, const PerList& perList, LONGLONG& total)
+// What one contribution account is paid: the rows from the current one
+// while `accountColumn` stays the same, by the insurer payment's own rule
+// (KassaBetrag.h), each list (`listColumn`) once with its entry of the run's
+// sum list (`pLists`; null for the marginal employees' year). The data
+// stands on the next account's first row (or at the end) afterwards.
+BOOL SumInsurerAccount(CDBData& rows, const char* accountColumn, const char* listColumn, CReportSumList* pLists,
+                       BOOL bBefore2019, const CDateTime& month, LONGLONG& total)
 {
     const LONG account = ReadKey(&rows, accountColumn);
-    LONG list = 0;
-    bool bFirst = true;
+    const LONG surchargeRate = KassaZuschlagSatz(month);
+    LONG list = EMPTY_LONG;
     total = 0;
     do {
-        if (bBefore2019) {
-            total += ReadMoney(&rows, "SummeSVComplete");
-        } else {
-            total += Percent64(ReadMoney(&rows, "SummeBMGLSV"), GruppenSatz(ReadKey(&rows, "SVGruppe"), month));
-            const LONG nextList = ReadKey(&rows, listColumn);
-            if (bFirst || nextList != list)
-                total += perList(rows, nextList);
+        total += KassaGruppenBetrag(&rows, month, bBefore2019);
+        const LONG nextList = ReadKey(&rows, listColumn);
+        if (nextList != list) {
             list = nextList;
-            bFirst = false;
+            const CReportPairNode* pNode =
+                pLists && pLists->FindPair(nextList, account) ? pLists->GetPair() : nullptr;
+            const CKassaListeZusatz extra = KassaListeZusatz(&rows, pNode, !pLists, month, bBefore2019);
+            total += extra.nBetrag + MulDivRound64(extra.nZuschlagBasis, surchargeRate, 10000);
         }
         if (!rows.MoveNext())
             return FALSE;
@@ -215,9 +204,11 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
             const LONGLONG kommSt =
                 CalcKommStMitFreibetrag(ReadMoney(&municipalities, "SummeBMGLKommSt"),
                                         ReadMoney(&municipalities, "GesamtBMGLKommSt"), nGemeindeNr, month, FALSE);
+            // The retro difference of the municipal tax is paid with the
+            // municipality's row of municipal tax; its row of U-Bahn tax
+            // (`Art` 1) carries none, also in a month without U-Bahn weeks.
             LONGLONG retro = 0;
-            const BOOL bUBahnRow = nWeeks != 0 && ReadText(&municipalities, "GemeindeNummerUBahnSt") != "0" &&
-                                   ReadMoney(&municipalities, "AufrSummeBMGLKommSt") == 0;
+            const BOOL bUBahnRow = ReadLong(&municipalities, "Art") == 1;
             if (!bUBahnRow && !CalcRetroLevyDifference(FALSE, -1, nGemeindeNr, month, -1, retro, nullptr))
                 return FALSE;
             const LONGLONG uBahnSt = CalcUBahnSt(nWeeks, month, FALSE);
@@ -251,8 +242,6 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
         if (!insurers.Open() || !insurers.MoveFirst() || !PrepareContributionList(lists, pDatabase))
             return FALSE;
         const BOOL bBefore2019 = pApp->IsPeriodBefore2019();
-        // The surcharge on the employee-provision contributions paid for a year.
-        const LONG surchargeRate = CBerDaten(month, FALSE).GetSVGrenzen().Rate8;
         // The payee is read on an account's first row, before its amount walks all of them.
         const auto AppendInsurer = [&Append](CDBData& source, const char* caption) {
             const TTransferAccounts accounts =
@@ -266,19 +255,9 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
             };
         };
         while (!insurers.IsEOF()) {
-            const LONG account = ReadKey(&insurers, "ExKassaDGKontoNr");
             const auto AppendRow = AppendInsurer(insurers, "SV und Umlagen");
-            const auto PerList = [&](CDBData& rows, LONG list) {
-                LONGLONG amount = LevySum(rows, month) + ReadMoney(&rows, "SummeAufloesungsAbgabeBetrag") +
-                                  ReadMoney(&rows, "SummeECardGebuehr");
-                if (lists.FindPair(list, account)) {
-                    const CReportPairNode& node = *lists.GetPair();
-                    amount += node.nSum1 + node.nSum2 + node.nTotal + MulDivRound64(node.nSum4, surchargeRate, 10000);
-                }
-                return amount;
-            };
             LONGLONG total = 0;
-            if (!SumInsurerAccount(insurers, "ExKassaDGKontoNr", "ExListeNr", bBefore2019, month, PerList, total) ||
+            if (!SumInsurerAccount(insurers, "ExKassaDGKontoNr", "ExListeNr", &lists, bBefore2019, month, total) ||
                 !AppendRow(total))
                 return FALSE;
         }
@@ -290,15 +269,10 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
         CTypePtr<CSDate>(&marginal, 0) = month;
         if (!marginal.Open() || !marginal.MoveFirst())
             return FALSE;
-        const auto PerAccount = [&month, surchargeRate](CDBData& rows, LONG) {
-            const LONGLONG mv = ReadMoney(&rows, "SummeMV");
-            return LevySum(rows, month) + ReadMoney(&rows, "SummeECardGebuehr") +
-                   ReadMoney(&rows, "SummeAufloesungsAbgabeBetrag") + mv + MulDivRound64(mv, surchargeRate, 10000);
-        };
         while (!marginal.IsEOF()) {
             const auto AppendRow = AppendInsurer(marginal, "SV und Umlagen GF");
             LONGLONG total = 0;
-            if (!SumInsurerAccount(marginal, "ListeNr", "ListeNr", bBefore2019, month, PerAccount, total) ||
+            if (!SumInsurerAccount(marginal, "ListeNr", "ListeNr", nullptr, bBefore2019, month, total) ||
                 !AppendRow(total))
                 return FALSE;
         }

@@ -18,6 +18,7 @@
 #include "db/DBDatabase.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "payroll/Spalten.h"
 #include "platform/dao/DaoDefs.h"
 #include "reports/QueryParam.h"
@@ -139,11 +140,11 @@ BOOL CMainView::PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL 
             SetAndAdd(node.KommSt, m,
                       CalcKommSt(node.SummeBMGLKommSt[m], ReadKey(&query, "GemeindeArbeitsstaetteNr"), day, FALSE));
             if (bEstablishment) {
-                SetAndAdd(node.DB, m,
-                          CalcDBMitFreibetrag(node.SummeBMGLDB[m], ReadMoney(&query, "GesamtBMGLDB"), day, FALSE));
-                SetAndAdd(node.DZ, m,
-                          CalcDZMitFreibetrag(node.SummeBMGLDZ[m], ReadMoney(&query, "GesamtBMGLDZ"),
-                                              node.Bundesland[m], day, FALSE));
+                const CDBDZ levy = CalcDBDZ(node.SummeBMGLDB[m], ReadMoney(&query, "GesamtBMGLDB"),
+                                            node.SummeBMGLDZ[m], ReadMoney(&query, "GesamtBMGLDZ"),
+                                            static_cast<int>(node.Bundesland[m]), day);
+                SetAndAdd(node.DB, m, levy.nDB);
+                SetAndAdd(node.DZ, m, levy.nDZ);
             }
         }
         if (bEstablishment) {

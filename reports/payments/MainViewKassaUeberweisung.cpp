@@ -5,24 +5,19 @@
 // employer's contribution account, for all employees or for the marginal
 // employees' year; this provider answers their computed fields.
 //
-// What one list of rows owes: before 2019 every group's base at the
-// group's total rate, and once per statement list its additional
-// contributions at their rates, the e-card fee, the levy on terminations,
-// the Malus and employee-provision contributions of the run's sum list (or
-// the marginal employees' SummeMV); from 2019 the records' complete
-// contributions. In both, the surcharge on the employee-provision
-// contributions paid for a year, once per list. A statement group is one
-// list; a payment group is one contribution account (one transfer), so a
-// file's control sum is the sum of its transfers.
+// What one list of rows owes is the rule of KassaBetrag.h, which the
+// employer's transfer list shares. A statement group is one list; a payment
+// group is one contribution account (one transfer), so a file's control sum
+// is the sum of its transfers.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
-#include "calc/BerDaten.h"
 #include "db/DBData.h"
 #include "dialogs/master/accounts/KassaDlg.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ContributionRates.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/KassaBetrag.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
@@ -72,53 +67,6 @@ const CReportPairNode* FindListNode(REPORTFIELDREQUEST* pRequest, bool bMarginal
     return pContext->pSums->GetPair();
 }
 
-// The surcharge rate on employee-provision contributions paid for a year,
-// hundredths of a per cent, at the period.
-LONG ZuschlagSatz(const CDateTime& period)
-{
-    return CBerDaten(period, FALSE).GetSVGrenzen().Rate8;
-}
-
-// The additional contributions of a list, each base at its rate.
-LONGLONG UmlagenKassaUeberweisung(CDBData* pData, const CDateTime& period)
-{
-    LONGLONG sum = 0;
-    for (const CUmlage& u : kUmlagen)
-        sum += Percent64(ReadMoney(pData, u.pszBasis), u.pRate(period));
-    return sum;
-}
-
-// What a statement list adds once beyond its groups, and the base of its
-// surcharge.
-struct CListeZusatz {
-    LONGLONG nBetrag = 0;
-    LONGLONG nZuschlagBasis = 0;
-};
-
-CListeZusatz ListeZusatz(CDBData* pData, const CReportPairNode* pNode, bool bMarginal, const CDateTime& period,
-                         BOOL bBefore2019)
-{
-    CListeZusatz z;
-    z.nZuschlagBasis = bMarginal ? ReadMoney(pData, "SummeMV") : pNode ? pNode->nSum4 : 0;
-    if (!bBefore2019)
-        return z;
-    z.nBetrag = UmlagenKassaUeberweisung(pData, period) + ReadMoney(pData, "SummeECardGebuehr") +
-                ReadMoney(pData, "SummeAufloesungsAbgabeBetrag");
-    if (bMarginal)
-        z.nBetrag += ReadMoney(pData, "SummeMV");
-    else if (pNode)
-        z.nBetrag += pNode->nSum1 + pNode->nSum2 + pNode->nTotal;
-    return z;
-}
-
-// What one group row owes.
-LONGLONG GruppenBetrag(CDBData* pData, const CDateTime& period, BOOL bBefore2019)
-{
-    if (!bBefore2019)
-        return ReadMoney(pData, "SummeSVComplete");
-    return Percent64(ReadMoney(pData, "SummeBMGLSV"), GruppenSatz(ReadKey(pData, "SVGruppe"), period));
-}
-
 // The code of an additional contribution ("KU" of "SummeKU").
 const char* UmlageCode(const CUmlage& u)
 {
@@ -138,7 +86,7 @@ BOOL CMainView::SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL
         return FALSE;
     const CDateTime period = pApp->GetPeriod();
     const BOOL bBefore2019 = pApp->IsPeriodBefore2019();
-    const LONG satz = ZuschlagSatz(period);
+    const LONG satz = KassaZuschlagSatz(period);
     const char* pszKey = bUseListeNr ? "ListeNr" : "ExKassaDGKontoNr";
     const char* pszListe = bUseListeNr ? "ListeNr" : "ExListeNr";
     CReportRunContext* pContext = GetRunContext(pRequest);
@@ -158,7 +106,7 @@ BOOL CMainView::SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL
             bGroup = true;
             nListe = EMPTY_LONG;
         }
-        *pTotal += GruppenBetrag(pData, period, bBefore2019);
+        *pTotal += KassaGruppenBetrag(pData, period, bBefore2019);
         const LONG l = ReadKey(pData, pszListe);
         if (l != nListe) {
             nListe = l;
@@ -166,7 +114,7 @@ BOOL CMainView::SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL
                 pSums && pSums->FindPair(ReadKey(pData, "ExListeNr"), ReadKey(pData, "ExKassaDGKontoNr"))
                     ? pSums->GetPair()
                     : nullptr;
-            const CListeZusatz zusatz = ListeZusatz(pData, pNode, bUseListeNr, period, bBefore2019);
+            const CKassaListeZusatz zusatz = KassaListeZusatz(pData, pNode, bUseListeNr, period, bBefore2019);
             const LONGLONG zuschlag = MulDivRound64(zusatz.nZuschlagBasis, satz, 10000);
             *pTotal += zusatz.nBetrag + zuschlag;
             if (pMVZuschlag)
@@ -207,12 +155,12 @@ BOOL CMainView::StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOO
     const CQDLohnApp* pApp = GetQDLohnApp();
     const CDateTime period = pApp ? pApp->GetPeriod() : CDateTime();
     const BOOL bBefore2019 = pApp ? pApp->IsPeriodBefore2019() : TRUE;
-    const CListeZusatz zusatz = ListeZusatz(pData, state.pNode, bMarginal, period, bBefore2019);
-    state.nZuschlag = MulDivRound64(zusatz.nZuschlagBasis, ZuschlagSatz(period), 10000);
+    const CKassaListeZusatz zusatz = KassaListeZusatz(pData, state.pNode, bMarginal, period, bBefore2019);
+    state.nZuschlag = MulDivRound64(zusatz.nZuschlagBasis, KassaZuschlagSatz(period), 10000);
     state.nSum = zusatz.nBetrag + state.nZuschlag;
     int nRows = 0;
     while (!pData->IsEOF() && ReadKey(pData, "ListeNr") == nListe) {
-        state.nSum += GruppenBetrag(pData, period, bBefore2019);
+        state.nSum += KassaGruppenBetrag(pData, period, bBefore2019);
         ++nRows;
         if (!pData->MoveNext())
             return FALSE;

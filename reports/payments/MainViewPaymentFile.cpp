@@ -271,6 +271,12 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
                 read.push_back(pData->FindField(pszAmountField));
             if (bPain)
                 accounts.Find(pData, read);
+            // The walk ends where it began: on the row the payee provider
+            // left for the group's transfers (the last row of a group that
+            // it pays as one transfer), which is the first row when it
+            // moved nowhere.
+            if (!pData->SaveBookmark())
+                return FALSE;
             {
                 const CCountingLoads loads(pData, read);
                 for (BOOL ok = TRUE; !pData->IsEOF(); ok = pData->MoveNext()) {
@@ -285,7 +291,7 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
                         accounts.Read(pData);
                 }
             }
-            if (!pData->MoveFirst())
+            if (!pData->RestoreBookmark())
                 return FALSE;
         }
         if (bPain && (!CheckPainTotals(state.nTransactions, state.nSum) || !accounts.Check()))

@@ -1,12 +1,14 @@
 // The print and export commands of the wage slips. Each command decides by the
 // payroll year whether its form is available (a refusal says why in an
 // information box and runs nothing), then prepares and runs its report or
-// export with a selection title that names the employee filter.
+// export with a selection title that names the slips' year and the employee
+// filter.
 #include "reports/sv/Lohnzettel.h"
 
 #include "app/QDLohnApp.h"
 #include "reports/MainView.h"
 #include "util/MessageBox.h"
+#include "values/FormatSafe.h"
 
 #include <algorithm>
 #include <string>
@@ -106,7 +108,10 @@ void OnLohnzettelCommand(CMainView& view, UINT nCommandId)
         MessageBoxF(MB_ICONINFORMATION, "%s", pszRefusal);
         return;
     }
-    const std::string title = command.pszTitle + pApp->GetEmployeeFilterTextParen();
+    // The slips are those of the payroll period's year, also in January of
+    // the next: the selection names it.
+    const std::string title = command.pszTitle + FormatSafe(" – Jahr %d", pApp->GetPeriod().m_nYear) +
+                              pApp->GetEmployeeFilterTextParen();
     RunLohnzettel(view, command.bExport, bFrom2019 ? command.nId : command.nIdBefore2019, command.nCommand,
                   title.c_str());
 }

@@ -11,6 +11,7 @@
 #include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/sv/SVFieldFormats.h"
@@ -537,7 +538,7 @@ BOOL GetLohnzettelFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest)
     case EFieldKind::kPeriod:
         return AnswerPeriod(f, f.Flag("ZeitraumMonat"));
     case EFieldKind::kGeschlecht:
-        return view.GetGeschlechtFieldValue(pRequest);
+        return AnswerGeschlecht(pRequest);
     case EFieldKind::kAmount:
         return AnswerAmount(f, kSlipAmounts[pKind->n]);
     case EFieldKind::kWithoutChildrenOnly:

@@ -16,6 +16,7 @@
 #include "reports/DBReport.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/sv/SVFieldFormats.h"
@@ -320,7 +321,7 @@ BOOL CMainView::GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepa
                     pDays};
     return AnswerFromTable(f, std::begin(kSVMeldungFelder), std::end(kSVMeldungFelder)) || AnswerTagNummer(f) ||
            AnswerFromTable(f, std::begin(kGemeinsameFelder), std::end(kGemeinsameFelder)) ||
-           GetGeschlechtFieldValue(pRequest);
+           AnswerGeschlecht(pRequest);
 }
 
 BOOL CMainView::MergeRunDays(CDBData* pData, std::array<LONG, 31>& days)
@@ -343,7 +344,7 @@ BOOL CMainView::GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
         return FALSE;
-    if (GetGeschlechtFieldValue(pRequest))
+    if (AnswerGeschlecht(pRequest))
         return TRUE;
     const std::string_view name = pRequest->pszFieldName;
     if (name == "Satzart") {

@@ -8,6 +8,7 @@
 #include "forms/Staat.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/sv/SVFieldFormats.h"
 
@@ -17,7 +18,7 @@ BOOL CMainView::GetVSNrAnforderungFieldValue(REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
         return FALSE;
-    if (GetGeschlechtFieldValue(pRequest))
+    if (AnswerGeschlecht(pRequest))
         return TRUE;
     CDBData* pData = pRequest->pData;
     const std::string_view name = pRequest->pszFieldName;

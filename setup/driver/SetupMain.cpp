@@ -10,7 +10,10 @@
 // may go on and 1 when it must stop. The installer actions FindDemo,
 // CopyDemoDB and CopyRegUserData write their log to the file (else to the
 // standard output), print the properties they set as "NAME=value" lines and
-// end with 0.
+// end with 0. The driver itself ends with 2 when it is called wrongly (an
+// unknown action, a missing source folder, an argument the action does not
+// take) and when the log or the output could not be written, each with a
+// message.
 #include "platform/msi/MsiSession.h"
 #include "platform/os/LibraryLoader.h"
 #include "platform/os/Module.h"
@@ -62,6 +65,13 @@ int main(int argc, char** argv)
         return Usage();
     if (action == "CopyAppl" && !*source)
         return Usage();
+    // Only CopyAppl takes an argument, its source folder.
+    const int taken = action == "CopyAppl" ? 1 : 0;
+    if (arg + 1 + taken < argc) {
+        std::fprintf(stderr, "zirboSetup: Die Aktion '%s' nimmt das Argument '%s' nicht an.\n", action.c_str(),
+                     argv[arg + 1 + taken]);
+        return Usage();
+    }
 
     std::string library = GetProgramPath();
     library = library.substr(0, library.rfind('/') + 1) + kLibrary;
@@ -86,12 +96,22 @@ int main(int argc, char** argv)
     } else {
         CMsiSession session(log);
         reinterpret_cast<InstallerActionFunction>(entry)(&session);
-        if (log != stdout)
-            std::fclose(log);
+        // A log that could not be written (a full disk) is a failure of the
+        // driver, not of the action.
+        const bool written = log == stdout || (std::fflush(log) == 0 && std::ferror(log) == 0);
+        if (log != stdout && (std::fclose(log) != 0 || !written)) {
+            std::fprintf(stderr, "zirboSetup: Das Protokoll '%s' konnte nicht geschrieben werden.\n",
+                         logPath.c_str());
+            exitCode = 2;
+        }
         for (const auto& [name, value] : session.GetProperties())
             std::printf("%s=%s\n", name.c_str(), value.c_str());
     }
     if (FARPROC setHost = GetProcAddress(module, "SetInstHost"))
         reinterpret_cast<SetHostFunction>(setHost)(nullptr);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "zirboSetup: Die Ausgabe konnte nicht geschrieben werden.\n");
+        exitCode = 2;
+    }
     return exitCode;
 }

@@ -235,7 +235,7 @@ TEST(Passwords, AnOlderDigestIsStoredAsAHashAtTheUsersNextLogin)
         } else {
             EXPECT_EQ(master, oldMaster);
         }
-        EXPECT_EQ(ui.LastMessage(), "");
+        EXPECT_EQ(ui.LastMessage().empty(), c.loggedIn) << ui.LastMessage();
     }
 }
 
@@ -276,8 +276,16 @@ TEST(Login, EveryCaseOfTheLoginAndItsDialog)
             // A password typed at once goes into the password field.
             EXPECT_EQ(focus, static_cast<int>(IDC_ANMELDUNG_KENNWORT));
         }
-        EXPECT_EQ(ui.LastMessage(), c.wrongPassword ? "Fehlerhaftes Kennwort!" : "");
-        if (c.wrongPassword) {
+        // A refused login of the command line says so, without telling
+        // which part was wrong.
+        const std::string refused =
+            c.lineName && !c.loggedIn ? "Die Anmeldung als Benutzer '" + std::string(c.lineName) +
+                                            "' an der Datenbank '" + fx.path +
+                                            "' ist fehlgeschlagen: der Benutzer ist nicht bekannt oder das Kennwort "
+                                            "ist falsch!"
+                                      : "";
+        EXPECT_EQ(ui.LastMessage(), c.wrongPassword ? "Fehlerhaftes Kennwort!" : refused);
+        if (c.wrongPassword || !refused.empty()) {
             EXPECT_EQ(ui.Messages().back().icon, MB_ICONERROR);
         }
     }

@@ -70,6 +70,27 @@ TEST_F(MainWindow, TheProgramStartsInItsMainFrameWithMenuToolbarAndStatusPanes)
     EXPECT_EQ(ui.Host().DialogsRun(), std::vector<UINT>{});  // the start-up splash is modeless
 }
 
+// A highlighted menu item of the reporting commands shows its prompt in the
+// first status pane.
+TEST_F(MainWindow, HighlightedReportingCommandsShowTheirPrompts)
+{
+    const struct {
+        UINT id;
+        const char* prompt;
+    } cases[] = {
+        {40514, "Druckt Übersicht über die verminderten AV-Beiträge."},
+        {41613, "Erstellt Datenträger mit Adresse der Arbeitsstätte für Statistik Austria."},
+        {41633, "Erstellt Datenträger mit der Meldung zum verminderten AV-Beitrag."},
+        {41634, "Erstellt Datenträger mit der Storno-Meldung zum verminderten AV-Beitrag."},
+        {41577, "Erstellt Datenträger mit Beitragsnachweisung für SV."},
+    };
+    const CStatusBar& bar = *frame->GetStatusBar();
+    for (const auto& c : cases) {
+        frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(c.id, MF_STRING), 0);
+        EXPECT_EQ(bar.GetPaneText(0), c.prompt) << c.id;
+    }
+}
+
 TEST_F(MainWindow, TheFileRoadRunsThroughAcceleratorAndMenusWhoseItemsFollowTheDatabase)
 {
     ExpectMenu({

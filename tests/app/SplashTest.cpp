@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,11 @@ TEST_F(Splash, StartUpSplashShowsCentredIgnoresTheUserAndGoesWhenClosed)
     EXPECT_TRUE(splash->IsWindowVisible());
     EXPECT_EQ(splash->GetWindowRect(), CRect(192, 184, 832, 584));  // the work area of 1024 x 768
     EXPECT_EQ(splash->GetDlgItemText(IDC_SPLASH_VERSION), kVersion);
+    // Beside the version the picture names the program, and no maker.
+    std::vector<std::string> texts;
+    for (const CWnd* child : splash->GetChildren())
+        texts.push_back(child->GetWindowText());
+    EXPECT_EQ(texts, (std::vector<std::string>{kVersion, "zirbo"}));
     EXPECT_TRUE(ui.Host().DialogsRun().empty());
 
     // A second splash (the information box) is not shown while it is there.

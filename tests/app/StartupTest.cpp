@@ -57,6 +57,18 @@ private:
     OnlineCalls& m_calls;
 };
 
+// A program of its own for one case of a table, with the fake update check.
+struct CaseProgram {
+    CaseProgram()
+    {
+        app.App().SetOnlineServicesFactory(
+            [this](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
+    }
+    CHeadlessDriver ui;
+    CAppDriver app{ui};
+    OnlineCalls calls;
+};
+
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,11 +132,9 @@ TEST_F(StartupTest, TheDailyCheckRunsOncePerDayAndNotWhenSwitchedOff)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CHeadlessDriver caseUi;
-        CAppDriver caseApp(caseUi);
-        OnlineCalls calls;
-        caseApp.App().SetOnlineServicesFactory(
-            [&calls](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
+        CaseProgram program;
+        CAppDriver& caseApp = program.app;
+        OnlineCalls& calls = program.calls;
         if (c.daysAgo >= 0) {
             CDateTime day;
             day.SetNow();
@@ -142,7 +152,7 @@ TEST_F(StartupTest, TheDailyCheckRunsOncePerDayAndNotWhenSwitchedOff)
 TEST_F(StartupTest, ASyntaxErrorShowsTheSyntaxAndOpensTheFirstRecentFile)
 {
     SetRecentFiles({"/daten/Erste.zirbo", "/daten/Zweite.zirbo"});
-    app.SetArguments({File("Firma.zirbo"), "/Unsinn", "/R:" + File("Sicherung.zirbobackup")});
+    app.SetArguments({File("Firma.zirbo"), "-Unsinn", "/R:" + File("Sicherung.zirbobackup")});
     ASSERT_TRUE(app.Start());
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].text, CQDLohnAppCommandLineInfo::GetSyntaxText());
@@ -152,6 +162,54 @@ TEST_F(StartupTest, ASyntaxErrorShowsTheSyntaxAndOpensTheFirstRecentFile)
     EXPECT_TRUE(app.Document().m_restored.empty());
     EXPECT_EQ(app.Document().m_opened, std::vector<std::string>{"/daten/Erste.zirbo"});
     EXPECT_EQ(GetSplashWindow(), nullptr);
+}
+
+// A file argument that names no usable file gets a message with the file
+// and the reason (not the syntax) and a line in the log; the program opens
+// the first recent file as after any refusal.
+TEST_F(StartupTest, AFileArgumentThatNamesNoUsableFileIsToldWithItsReason)
+{
+    const std::filesystem::path home = app.Home().Path();
+    std::filesystem::create_directory(home / "Ordner.zirbo");
+    std::filesystem::create_symlink(home / "Weg.zirbo", home / "Verweis.zirbo");
+    std::filesystem::create_symlink(home / "Kreis2.zirbo", home / "Kreis1.zirbo");
+    std::filesystem::create_symlink(home / "Kreis1.zirbo", home / "Kreis2.zirbo");
+    const std::string d = home.string();
+    struct Case {
+        const char* what;
+        std::string argument;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a missing database", d + "/Fehlt", "Die Datenbank '" + d + "/Fehlt.zirbo' existiert nicht!"},
+        {"a folder named like the file", d + "/Ordner.zirbo",
+         "Die Datenbank '" + d + "/Ordner.zirbo' ist ein Ordner, keine Datei!"},
+        {"a link to nothing", d + "/Verweis.zirbo",
+         "Die Datenbank '" + d + "/Verweis.zirbo' ist eine Verknüpfung auf '" + d + "/Weg.zirbo', das nicht existiert!"},
+        {"a loop of links", d + "/Kreis1.zirbo",
+         "Die Datenbank '" + d +
+             "/Kreis1.zirbo' ist eine Verknüpfung, die über weitere Verknüpfungen auf sich selbst zeigt!"},
+        {"a missing backup", "/R:" + d + "/Fehlt", "Die Sicherung '" + d + "/Fehlt.zirbobackup' existiert nicht!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseProgram program;
+        CHeadlessDriver& caseUi = program.ui;
+        CAppDriver& caseApp = program.app;
+        CRegistry::SetString(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\Recent File List", "File1",
+                             "/daten/Erste.zirbo");
+        caseApp.SetArguments({c.argument});
+        ASSERT_TRUE(caseApp.Start());
+        ASSERT_EQ(caseUi.Messages().size(), 1u);
+        EXPECT_EQ(caseUi.Messages()[0].text, c.message);
+        EXPECT_EQ(caseUi.Messages()[0].icon, static_cast<UINT>(MB_ICONERROR));
+        EXPECT_NE(caseApp.LogText().find("Warning: CQDLohnApp::OnStartup " + c.message), std::string::npos)
+            << caseApp.LogText();
+        caseApp.Pump();
+        EXPECT_TRUE(caseApp.Document().m_restored.empty());
+        EXPECT_EQ(caseApp.Document().m_opened, std::vector<std::string>{"/daten/Erste.zirbo"});
+        EXPECT_EQ(caseApp.Stop(), 0);
+    }
 }
 
 TEST_F(StartupTest, ADatabaseOnTheCommandLineGetsItsExtensionAndOpens)
@@ -179,11 +237,9 @@ TEST_F(StartupTest, AnExportEndsTheProgramWithItsResultAndOpensNothing)
 {
     for (const BOOL exportOk : {TRUE, FALSE}) {
         SCOPED_TRACE(exportOk ? "export done" : "export failed");
-        CHeadlessDriver caseUi;
-        CAppDriver caseApp(caseUi);
-        OnlineCalls calls;
-        caseApp.App().SetOnlineServicesFactory(
-            [&calls](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
+        CaseProgram program;
+        CAppDriver& caseApp = program.app;
+        OnlineCalls& calls = program.calls;
         CRegistry::SetString(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\Recent File List", "File1",
                              "/daten/Erste.zirbo");
         caseApp.Document().m_bExportOk = exportOk;

@@ -5,12 +5,22 @@
 // payroll layer runs it, carrying the year-so-far sums.
 //
 // The cases come from the file named by ZIRBO_BMF_CASES when it is set, else
-// from tests/data/bmf-2026-dev.json. Every case that differs is printed on
+// from data/oracles/bmf-2026-dev.json. Every case that differs is printed on
 // one line.
+//
+// The calculator states the employer's contributions as the basis times the
+// employer's rate, rounded once. The engine keeps them as what the total
+// contribution leaves beyond the employee's share, each rounded on its own,
+// because the insurer charges that total as the contribution-basis report
+// states it. The official figure is compared with the basis times the
+// employer's rate of the engine's positions; the stored employer share must
+// be the total less the employee's share, and where the two roundings part
+// by a cent the case is listed (not a failure).
 #include "LohnCalcFixture.h"
 #include "tests/support/BmfCases.h"
 
 #include "calc/LohnCalcAbgaben.h"
+#include "values/MulDiv.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +82,30 @@ struct TVergleich {
     LONGLONG Ist;
 };
 
+const TLohnCalcPosition& Position(const TLohnCalcResult& r, int nr)
+{
+    return r.Positionen[nr - 1];
+}
+
+// The employer's share as the calculator rounds it: the basis times the
+// employer's whole rate (Vienna's extra entry included), rounded once.
+LONGLONG DGEinmalGerundet(const TLohnCalcResult& r, int dg, int dgWien)
+{
+    const TLohnCalcPosition& p = Position(r, dg);
+    return MulDivRound64(p.Basis, p.Satz + (dgWien ? Position(r, dgWien).Satz : 0), 10000);
+}
+
+// The employer's share as the total less the employee's share: positions 3
+// and 1 of current pay (6 and 4 of special payments), with Vienna's extra
+// entry 55 and 53.
+LONGLONG DGGesamtWenigerDN(const TLohnCalcResult& r, int gesamt, int dn, int gesamtWien, int dnWien)
+{
+    LONGLONG betrag = Position(r, gesamt).Betrag - Position(r, dn).Betrag;
+    if (gesamtWien)
+        betrag += Position(r, gesamtWien).Betrag - Position(r, dnWien).Betrag;
+    return betrag;
+}
+
 TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
 {
     const std::string datei = FallDatei();
@@ -81,7 +115,7 @@ TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
     const TJson* faelle = wurzel.Feld("faelle");
     ASSERT_TRUE(faelle && !faelle->Liste.empty());
 
-    int abweichend = 0;
+    int abweichend = 0, anders = 0;
     for (const TJson& fall : faelle->Liste) {
         const LONGLONG brutto = Euro(fall.Feld("brutto")->Zahl);
         TLohnCalcInput summen;
@@ -119,8 +153,8 @@ TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
             {"lstUZ", fall.Feld("lstUZ")->Zahl, juni.LStSZ},
             {"svWR", fall.Feld("svWR")->Zahl, dez.SVSZ},
             {"lstWR", fall.Feld("lstWR")->Zahl, dez.LStSZ},
-            {"dgSv", fall.Feld("dgSv")->Zahl, jan.DGASVLfd + jan.DGAUmlLfd},
-            {"dgSvSZ", fall.Feld("dgSvSZ")->Zahl, juni.DGASVSZ + juni.DGAUmlSZ},
+            {"dgSv", fall.Feld("dgSv")->Zahl, DGEinmalGerundet(jan, 2, 54)},
+            {"dgSvSZ", fall.Feld("dgSvSZ")->Zahl, DGEinmalGerundet(juni, 5, 0)},
             {"db", fall.Feld("db")->Zahl, CalcDB(jan.BMGLDB, jaenner, TRUE)},
             {"kommst", fall.Feld("kommst")->Zahl, CalcKommSt(jan.BMGLKommSt, 1246576928, jaenner, TRUE)},
         };
@@ -132,6 +166,23 @@ TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
                 zeile += buf;
             }
         }
+        // The stored employer shares: the totals less the employee's shares.
+        const LONGLONG dgLfd = jan.DGASVLfd + jan.DGAUmlLfd, dgSZ = juni.DGASVSZ + juni.DGAUmlSZ;
+        EXPECT_EQ(dgLfd, DGGesamtWenigerDN(jan, 3, 1, 55, 53)) << fall.Feld("fall")->Text << " " << brutto;
+        EXPECT_EQ(dgSZ, DGGesamtWenigerDN(juni, 6, 4, 0, 0)) << fall.Feld("fall")->Text << " " << brutto;
+        std::string gerundet;
+        for (const TVergleich& w : {TVergleich{"dgSv", fall.Feld("dgSv")->Zahl, dgLfd},
+                                    TVergleich{"dgSvSZ", fall.Feld("dgSvSZ")->Zahl, dgSZ}}) {
+            const LONGLONG d = w.Ist - Euro(w.Soll);
+            EXPECT_LE(d * d, 1) << fall.Feld("fall")->Text << " " << brutto << " " << w.Name;
+            if (d != 0)
+                gerundet += std::string(" ") + w.Name + (d > 0 ? " +0.01" : " -0.01");
+        }
+        if (!gerundet.empty()) {
+            ++anders;
+            std::printf("%s %.0f: Dienstgeberanteil als Gesamtbeitrag weniger Dienstnehmeranteil:%s\n",
+                        fall.Feld("fall")->Text.c_str(), fall.Feld("brutto")->Zahl, gerundet.c_str());
+        }
         if (!fehler.empty())
             zeile += " Meldung: " + fehler;
         if (!zeile.empty()) {
@@ -141,6 +192,8 @@ TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
     }
     EXPECT_EQ(abweichend, 0) << abweichend << " von " << faelle->Liste.size() << " Fällen weichen ab (" << datei
                              << ")";
+    std::printf("%d von %zu Fällen: Dienstgeberanteil um einen Cent anders gerundet\n", anders,
+                faelle->Liste.size());
 }
 
 }  // namespace

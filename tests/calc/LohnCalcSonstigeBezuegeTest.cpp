@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace LohnCalcTest;
 
 namespace {
@@ -163,48 +165,73 @@ TEST(LohnCalcSonstigeBezuege, PensionistenOhneWerbungskostenpauschale)
     EXPECT_EQ(calc.BerechneLStTarif(t), Euro(146.45));
 }
 
+// 1000.00 a month from January to the last month, the special payments of
+// the months given, the roll-up of the sixth in the months `rollung` names
+// and a stored correction of June; the result of the last month.
+template <typename TRollung>
+TLohnCalcResult Jahr(int letzterMonat, std::map<int, LONGLONG> sonder, TRollung rollung, LONGLONG gespeichert = 0)
+{
+    TLohnCalcInput summen;
+    TLohnCalcResult letzter{};
+    for (int monat = 1; monat <= letzterMonat; ++monat) {
+        TMonat m = Angestellter(monat, Euro(1000.00));
+        if (sonder.count(monat))
+            m.Zeilen.push_back(Zeile(sonder[monat], SV_SONDERZAHLUNG, LST_67_1, FALSE));
+        TLohnCalcInput& in = m.In;
+        in.AufrollungLStSZ_77_4a = rollung(monat) ? 1 : 0;
+        in.SummeBMGLJ6 = summen.SummeBMGLJ6;
+        in.SummeBruttoLStSZ = summen.SummeBruttoLStSZ;
+        in.SummeBruttoLStSZUnterJ6 = summen.SummeBruttoLStSZUnterJ6;
+        in.SummeBMGLLStSZ = summen.SummeBMGLLStSZ;
+        in.SummeLStSZ = summen.SummeLStSZ;
+        in.SummeFB67_1 = summen.SummeFB67_1;
+        for (int i = 1; i < 13; ++i) {
+            in.BruttoLStSZMonat[i] = summen.BruttoLStSZMonat[i];
+            in.J6UeberMonat[i] = summen.J6UeberMonat[i];
+            in.BMGLJ6Monat[i] = summen.BMGLJ6Monat[i];
+            in.SummeJ6Ueber += summen.J6UeberMonat[i];
+        }
+        in.J6KorrekturMonat[6] = gespeichert;
+        auto e = Rechne(m);
+        EXPECT_EQ(e->Abbruch + e->Meldung, "") << monat;
+        Fortschreiben(summen, e->Res, monat);
+        letzter = e->Res;
+    }
+    return letzter;
+}
+
 TEST(LohnCalcSonstigeBezuege, SechstelkontrolleImDezember)
 {
     // 1000.00 a month and 3000.00 in June. With the roll-up of the sixth the
     // June sixth is the control sixth, 1000.00; the 2000.00 above it are taxed
     // with June's current pay. December's check finds nothing to correct, and
     // reports a stored correction that no longer holds.
+    const auto immer = [](int) { return true; };
+    const TLohnCalcResult juni = Jahr(6, {{6, Euro(3000.00)}}, immer);
+    EXPECT_EQ(juni.J6, Euro(1000.00));
+    EXPECT_EQ(juni.J6Ueber, Euro(2000.00));
+    EXPECT_EQ(juni.BMGLSZTarifLfd, Euro(2000.00) - MulDivRound64(juni.SVSZ, 2, 3));
     for (LONGLONG gespeichert : {LONGLONG(0), Euro(500.00)}) {
-        TLohnCalcInput summen;
-        TLohnCalcResult dez{};
-        for (int monat = 1; monat <= 12; ++monat) {
-            TMonat m = Angestellter(monat, Euro(1000.00));
-            if (monat == 6)
-                m.Zeilen.push_back(Zeile(Euro(3000.00), SV_SONDERZAHLUNG, LST_67_1, FALSE));
-            TLohnCalcInput& in = m.In;
-            in.AufrollungLStSZ_77_4a = 1;
-            in.SummeBMGLJ6 = summen.SummeBMGLJ6;
-            in.SummeBruttoLStSZ = summen.SummeBruttoLStSZ;
-            in.SummeBruttoLStSZUnterJ6 = summen.SummeBruttoLStSZUnterJ6;
-            in.SummeBMGLLStSZ = summen.SummeBMGLLStSZ;
-            in.SummeLStSZ = summen.SummeLStSZ;
-            in.SummeFB67_1 = summen.SummeFB67_1;
-            for (int i = 1; i < 13; ++i) {
-                in.BruttoLStSZMonat[i] = summen.BruttoLStSZMonat[i];
-                in.J6UeberMonat[i] = summen.J6UeberMonat[i];
-                in.BMGLJ6Monat[i] = summen.BMGLJ6Monat[i];
-                in.SummeJ6Ueber += summen.J6UeberMonat[i];
-            }
-            in.J6KorrekturMonat[6] = gespeichert;
-            auto e = Rechne(m);
-            ASSERT_EQ(e->Abbruch + e->Meldung, "") << monat;
-            if (monat == 6) {
-                EXPECT_EQ(e->Res.J6, Euro(1000.00));
-                EXPECT_EQ(e->Res.J6Ueber, Euro(2000.00));
-                EXPECT_EQ(e->Res.BMGLSZTarifLfd, Euro(2000.00) - MulDivRound64(e->Res.SVSZ, 2, 3));
-            }
-            Fortschreiben(summen, e->Res, monat);
-            dez = e->Res;
-        }
+        const TLohnCalcResult dez = Jahr(12, {{6, Euro(3000.00)}}, immer, gespeichert);
         for (int i = 1; i < 12; ++i)
             EXPECT_EQ(dez.J6KorrekturNeu[i], 0) << i;
         EXPECT_EQ(dez.J6KorrekturGeaendert, gespeichert != 0 ? 1 : 0);
     }
+}
+
+// At an exit the year's special payments are checked against the control
+// sixth of the exit month: 1500.00 paid in March within March's sixth of
+// 2000.00 exceed June's control sixth of 1000.00 by 500.00, which the check
+// of June lays on March. Within it, nothing is corrected.
+TEST(LohnCalcSonstigeBezuege, SechstelkontrolleImAustrittsmonat)
+{
+    const auto imJuni = [](int monat) { return monat == 6; };
+    const TLohnCalcResult ueber = Jahr(6, {{3, Euro(1500.00)}}, imJuni);
+    EXPECT_EQ(ueber.J6KorrekturNeu[3], Euro(500.00));
+    EXPECT_EQ(ueber.J6KorrekturGeaendert, 1);
+    const TLohnCalcResult innerhalb = Jahr(6, {{3, Euro(1000.00)}}, imJuni);
+    EXPECT_EQ(innerhalb.J6KorrekturNeu[3], 0);
+    EXPECT_EQ(innerhalb.J6KorrekturGeaendert, 0);
 }
 
 }  // namespace

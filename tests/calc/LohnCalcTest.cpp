@@ -470,6 +470,58 @@ TEST(LohnCalc, NettoIstBruttoAbzueglichAbgabenUndAbzuegen)
     EXPECT_EQ(e->Res.NettoOrg, e->Res.Netto);
 }
 
+// The chamber levy for agricultural workers (LK, 0.75 % borne by the
+// employee) is also charged on special payments in Carinthia and on unpaid
+// leave in Carinthia and Styria: the employee's contributions and the net
+// pay carry it, and the special payment is taxed net of it (6 % of 22.50 =
+// 1.35 less tax). The twin in Tyrol pays it on current pay only.
+TEST(LohnCalc, KammerumlageAufSonderzahlungUndUnbezahltenUrlaubZahltDerDienstnehmer)
+{
+    constexpr LONG KAERNTEN = 1, STEIERMARK = 5;
+    const auto rechne = [](LONG bundesland, BOOL urlaub) {
+        TMonat m = Angestellter(3, Euro(3000.00), TRUE);
+        m.In.SummeBMGLJ6 = Euro(6000.00);  // January and February: the special payment within the sixth
+        m.In.DienstnehmerLK = 1;
+        m.In.Bundesland = bundesland;
+        if (urlaub) {
+            TLohnCalcLohnart uu = Zeile(Euro(500.00), SV_UNBEZAHLTER_URLAUB, LST_KEINE, FALSE);
+            uu.Brutto = uu.DB = uu.DZ = uu.KommSt = 0;
+            m.Zeilen.push_back(uu);
+        }
+        auto e = Rechne(m);
+        EXPECT_EQ(e->Abbruch + e->Meldung, "") << bundesland;
+        return e;
+    };
+    const struct {
+        LONG Bundesland;
+        BOOL Urlaub;
+        double AufSZ, AufUU;  // the levy on the special payment and on unpaid leave
+    } faelle[] = {
+        {KAERNTEN, FALSE, 22.50, 0.00},
+        {KAERNTEN, TRUE, 22.50, 3.75},
+        {STEIERMARK, FALSE, 0.00, 0.00},
+        {STEIERMARK, TRUE, 0.00, 3.75},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.Bundesland << (f.Urlaub ? " mit Urlaub" : ""));
+        const auto tirol = rechne(BUNDESLAND_TIROL, f.Urlaub);
+        const auto e = rechne(f.Bundesland, f.Urlaub);
+        const TLohnCalcResult &r = e->Res, &t = tirol->Res;
+        EXPECT_EQ(r.Positionen[57].Betrag, Euro(f.AufSZ));  // SZ / Z10
+        EXPECT_EQ(r.Positionen[60].Betrag, Euro(f.AufUU));  // UU / Z10
+        EXPECT_EQ(r.SVSZ - t.SVSZ, Euro(f.AufSZ));
+        EXPECT_EQ(r.DNAUmlSZ - t.DNAUmlSZ, Euro(f.AufSZ));
+        EXPECT_EQ(r.SVLfd - t.SVLfd, Euro(f.AufUU));
+        EXPECT_EQ(r.DNAUmlLfd - t.DNAUmlLfd, Euro(f.AufUU));
+        // The employer owes no part of it.
+        EXPECT_EQ(r.DGASV, t.DGASV);
+        EXPECT_EQ(t.LStSZ - r.LStSZ, Euro(f.AufSZ * 0.06));
+        if (!f.Urlaub) {
+            EXPECT_EQ(t.Netto - r.Netto, Euro(f.AufSZ * 0.94));
+        }
+    }
+}
+
 TEST(LohnCalc, DZ2ZaehltEinFuenftelDerZeile)
 {
     TMonat m = Angestellter(5, Euro(3000.00));

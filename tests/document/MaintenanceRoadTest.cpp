@@ -199,6 +199,9 @@ TEST_F(MaintenanceRoadTest, TheCommandLineRestoresTheBackupAndOpensIt)
     EXPECT_EQ(program->Stop(), 0);
 }
 
+// A wrong password ends the export with 1, a message naming user and file
+// (not which of the two was wrong) and a line in the log; the password
+// itself appears nowhere.
 TEST_F(MaintenanceRoadTest, TheCommandLineExportEndsWithZeroOrWithOneForAWrongPassword)
 {
     const std::string path = m_files.File("Firma.zirbo");
@@ -215,8 +218,17 @@ TEST_F(MaintenanceRoadTest, TheCommandLineExportEndsWithZeroOrWithOneForAWrongPa
         CMainDoc* doc = StartWith(program, {path, "/Export:" + target, "/Benutzer:Anna",
                                             std::string("/Kennwort:") + c.password});
         EXPECT_EQ(doc, nullptr) << "an export ends the program";
+        const std::string log = program->LogText();
         EXPECT_EQ(program->Stop(), c.exitCode);
         EXPECT_EQ(c.exitCode == 0, fs::exists(target)) << Messages();
+        const std::string refusal = "Die Anmeldung als Benutzer 'Anna' an der Datenbank '" + path +
+                                    "' ist fehlgeschlagen: der Benutzer ist nicht bekannt oder das Kennwort ist falsch!";
+        EXPECT_EQ(Shown(refusal), c.exitCode == 1) << Messages();
+        EXPECT_EQ(log.find("Die Anmeldung als Benutzer 'Anna' an der Datenbank '" + path + "' wurde abgelehnt") !=
+                      std::string::npos,
+                  c.exitCode == 1)
+            << log;
+        EXPECT_EQ(log.find(std::string("Kennwort:") + c.password), std::string::npos);
         m_program.reset();
     }
 }

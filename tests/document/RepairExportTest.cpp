@@ -180,6 +180,35 @@ TEST_F(AccessExportTest, WithoutAnOpenDatabaseTheExportOpensItWithTheLoginAndClo
     EXPECT_TRUE(fs::exists(m_export));
 }
 
+// A target the export cannot write is told with the name the user gave and
+// the reason, never the hidden file the export is built in, and the log
+// says the same; nothing is left beside the target.
+TEST_F(AccessExportTest, ATargetThatCannotBeWrittenIsToldWithItsNameAndTheReason)
+{
+    m_doc.SetDatabasePath(m_path);
+    LogIn(2);
+    fs::create_directory(m_exports.File("Ordner.mdb"));
+    const std::string missing = m_exports.File("fehlt");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/proc/out.mdb", "im Ordner '/proc' können keine Dateien angelegt werden"},
+        {missing + "/Export.mdb", "der Ordner '" + missing + "' existiert nicht"},
+        {m_exports.File("Ordner.mdb"), "an ihrer Stelle steht ein Ordner"},
+    };
+    for (const auto& [target, reason] : cases) {
+        SCOPED_TRACE(target);
+        ui.ClearMessages();
+        EXPECT_FALSE(ExportToAccessFile(m_doc, target, nullptr, nullptr, kExportFormatJet3));
+        const std::string message = "Die Export-Datei '" + target + "' kann nicht erstellt werden: " + reason + "!";
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0].text, message);
+        EXPECT_EQ(ui.Messages()[0].icon, UINT(MB_ICONERROR));
+        EXPECT_NE(app.LogText().find("ExportToAccessFile Die Export-Datei '" + target + "' kann nicht erstellt werden: " +
+                                     reason),
+                  std::string::npos);
+        EXPECT_EQ(FolderEntries(m_exports), std::vector<std::string>{"Ordner.mdb"});
+    }
+}
+
 // An export copies a database that exists: without one it opens nothing,
 // creates nothing and says why (the command line then ends with exit code 1).
 TEST_F(AccessExportTest, WithoutAnExistingDatabaseNothingIsOpenedOrCreated)

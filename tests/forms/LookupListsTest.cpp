@@ -424,8 +424,11 @@ TEST(LookupLists, ABankIsFoundByItsCodeWithItsBIC)
         ASSERT_LE(std::string(banks.GetColumnText(row - 1, 0)), std::string(banks.GetColumnText(row, 0)));
     EXPECT_EQ(banks.GetColumnText(banks.GetCount(), 0), nullptr);
 
+    // A bank code's EDI identification is its bank's BIC where the program
+    // knows none of its own; a code without BIC has none.
     CBLZ codes;
-    EXPECT_STREQ(codes.GetTextByKey(12000), "UniCredit Bank Austria AG");
+    EXPECT_STREQ(codes.GetTextByKey(12000), "BKAUATWW");
+    EXPECT_EQ(codes.GetTextByKey(19360), nullptr);
     EXPECT_EQ(codes.GetTextByKey(99999), nullptr);
 }
 

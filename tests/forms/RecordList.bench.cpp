@@ -50,11 +50,11 @@ const std::string& BenchFile()
     CDBDatabase db;
     if (!db.OpenDatabase(path, kFixturePassword, FALSE))
         throw std::runtime_error("no bench file");
-    std::ifstream in(std::string(ZIRBO_SHARED_DATA) +
+    std::ifstream in(std::string(ZIRBO_DATA_DIR) +
                      "/at-municipalities/at-plz-ortschaft-gemeinde_gebietsstand-2015.csv");
     // Without the places the benchmark would time an empty list.
     if (!in)
-        throw std::runtime_error("Ortsliste fehlt (ZIRBO_SHARED_DATA)");
+        throw std::runtime_error("Ortsliste fehlt (ZIRBO_DATA_DIR)");
     std::string line;
     std::getline(in, line);  // gkz;gemeindename;okz;ortschaftsname;plz;bundesland
     db.BeginTrans();

@@ -179,9 +179,11 @@ void CLoopbackServer::Serve(int socket)
             const int n = ssl ? SSL_write(ssl, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
                               : static_cast<int>(::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL));
             if (n <= 0)
-                return;
+                return false;
             sent += static_cast<size_t>(n);
+            m_nBytesSent += static_cast<size_t>(n);
         }
+        return true;
     };
 
     std::string data;
@@ -232,8 +234,10 @@ void CLoopbackServer::Serve(int socket)
             if (answer.hold || answer.stall)
                 m_changed.wait(lock, [&] { return m_stopping || (m_released && !answer.stall); });
         }
-        if (!answer.stall)
-            send(answer.bytes);
+        if (!answer.stall && send(answer.bytes) && !answer.repeat.empty()) {
+            for (size_t repeated = 0; repeated < answer.repeatBytes && send(answer.repeat);)
+                repeated += answer.repeat.size();
+        }
     }
     if (ssl) {
         SSL_shutdown(ssl);

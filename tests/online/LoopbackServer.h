@@ -12,6 +12,7 @@
 // see the verification fail.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -49,6 +50,10 @@ struct CServerAnswer {
     // answer is never sent.
     bool hold = false;
     bool stall = false;
+    // After bytes, repeat is sent again and again until repeatBytes of it
+    // went out or the client hung up: a body too long to keep.
+    std::string repeat{};
+    size_t repeatBytes = 0;
 };
 
 class CLoopbackServer {
@@ -67,6 +72,8 @@ public:
     std::vector<CReceivedRequest> Requests();
     // Connections accepted (a refused TLS handshake counts, too).
     int Connections();
+    // The bytes of the answers the clients took.
+    size_t BytesSent() const { return m_nBytesSent; }
     // Lets held answers go.
     void Release();
     // Waits until a request has come in (the answer may still be held).
@@ -97,4 +104,5 @@ private:
     std::vector<std::thread> m_connections;
     std::vector<int> m_openSockets;
     int m_nConnections = 0;
+    std::atomic<size_t> m_nBytesSent{0};
 };

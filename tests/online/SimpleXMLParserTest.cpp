@@ -1,7 +1,9 @@
 // The XML reader: the flat list of elements in document order, their
 // texts, inner XML and attributes, the searches by exact name, documents in
-// UTF-8, UTF-16 with a byte-order mark and Latin-1, and what it refuses.
+// UTF-8, UTF-16 with a byte-order mark and Latin-1, and what it refuses,
+// hostile documents within a bounded memory among them.
 #include "online/SimpleXMLParser.h"
+#include "tests/online/PeakMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,57 @@ TEST(SimpleXMLParserTest, WhatIsNoSingleWellFormedDocumentIsRefused)
     EXPECT_FALSE(parser.LoadBuffer("<a/>"));  // no document created yet
     ASSERT_TRUE(parser.CreateDocument());
     EXPECT_FALSE(parser.LoadBuffer(""));
+}
+
+std::string Nested(size_t depth, const std::string& inner = "")
+{
+    std::string text;
+    for (size_t i = 0; i < depth; ++i)
+        text += "<a>";
+    text += inner;
+    for (size_t i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
+// Every element keeps the XML of its content: without bounds a deep
+// document costs the square of its size (200,000 levels in 1.4 MB grew by
+// gigabytes). Each document is refused with its reason, at a small cost.
+TEST(SimpleXMLParserTest, HostileDocumentsAreRefusedWithinABoundedMemory)
+{
+    std::string wide = "<r>";
+    while (wide.size() < CSimpleXMLParser::kMaxDocumentBytes - 8)
+        wide += "<a/>";
+    wide += "</r>";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"200,000 levels in 1.4 MB", Nested(200000), "mehr als die erlaubten"},
+        {"5,000 levels", Nested(5000), "tiefer als 64 Ebenen"},
+        {"a deep document just under the size limit", Nested(140000), "mehr als 8388608 Bytes"},
+        {"nested deep enough with a long text at the bottom",
+         Nested(60, std::string(CSimpleXMLParser::kMaxDocumentBytes - 500, 'x')), "mehr als 8388608 Bytes"},
+        {"a quarter of a million elements side by side", wide, "mehr als 8388608 Bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CPeakMemory memory;
+        ASSERT_TRUE(memory.ok());
+        CSimpleXMLParser parser;
+        EXPECT_FALSE(parser.LoadAndParse(c.bytes));
+        EXPECT_NE(parser.GetError().find(c.reason), std::string::npos) << parser.GetError();
+        EXPECT_TRUE(parser.GetNodes().empty());
+        EXPECT_LT(memory.Growth(), 64u << 20);
+    }
+    // Within the bounds a document is read whole.
+    CSimpleXMLParser parser;
+    ASSERT_TRUE(parser.LoadAndParse(Nested(64, "tief")));
+    EXPECT_EQ(parser.GetNodes().size(), 64u);
+    EXPECT_EQ(parser.GetNodes().back()->GetText(), "tief");
+    EXPECT_EQ(parser.GetError(), "");
 }
 
 TEST(SimpleXMLParserTest, NodesHeldElsewhereOutliveAReuseOfTheParser)

@@ -11,6 +11,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/Afx.h"
 #include "tests/online/LoopbackServer.h"
+#include "tests/online/PeakMemory.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -72,7 +73,7 @@ protected:
         : certificate(CTestCertificate::Make(certificates.Path().string(), "update")),
           server([this](const CReceivedRequest&) {
               std::lock_guard<std::mutex> lock(replyLock);
-              return CServerAnswer{CLoopbackServer::Answer(200, reply), hold};
+              return rawAnswer.bytes.empty() ? CServerAnswer{CLoopbackServer::Answer(200, reply), hold} : rawAnswer;
           },
                  &certificate)
     {
@@ -101,6 +102,12 @@ protected:
         std::lock_guard<std::mutex> lock(replyLock);
         reply = text;
         hold = holdIt;
+    }
+    // An answer as the server sends it, status line and headers included.
+    void SetRawAnswer(const CServerAnswer& answer)
+    {
+        std::lock_guard<std::mutex> lock(replyLock);
+        rawAnswer = answer;
     }
     void DisableAutomaticCheck()
     {
@@ -152,6 +159,7 @@ protected:
     std::mutex replyLock;
     std::string reply = Reply("37000");
     bool hold = false;
+    CServerAnswer rawAnswer;
     CLoopbackServer server;
     CHeadlessDriver ui;
     CAppDriver app{ui};
@@ -259,16 +267,73 @@ TEST_F(UpdateCheckTest, TheManualCheckReportsEveryOutcome)
     EXPECT_EQ(app.Stop(), 0);
 }
 
-TEST_F(UpdateCheckTest, WithoutAnUpdateHostSetTheManualCheckSaysItFailed)
+TEST_F(UpdateCheckTest, WithoutAnUpdateHostSetTheManualCheckSaysItFailedAndWhy)
 {
     DisableAutomaticCheck();
     CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kUpdateServerValue);
     ASSERT_TRUE(app.Start());
     CheckForUpdates();
     PumpUntilHandedOver(1);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCheckFailed});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kCheckFailed) +
+                                                       "\n\nEs ist kein Update-Server eingestellt "
+                                                       "(Installationswert \"UpdateCheckServer\")!"});
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_NE(app.LogText().find("Es ist kein Update-Server eingestellt"), std::string::npos);
+    EXPECT_EQ(app.Stop(), 0);
+}
+
+std::string NestedReply(size_t depth)
+{
+    std::string text;
+    for (size_t i = 0; i < depth; ++i)
+        text += "<a>";
+    for (size_t i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
+// Replies that would exhaust the memory: a deep XML document within and
+// beyond the longest reply taken, a body announced as 2 GB and an endless
+// chunked one. Each fails the check (the manual one says so), the log gives
+// the reason, the program's memory stays within a bound, and the program
+// stops taking a body it will not keep.
+TEST_F(UpdateCheckTest, RepliesTooLongOrTooDeepFailTheCheckWithinABoundedMemory)
+{
+    DisableAutomaticCheck();
+    ASSERT_TRUE(app.Start());
+    const std::string block(64 * 1024, 'x');
+    constexpr size_t kOffered = 256u << 20;
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n";
+    struct Case {
+        const char* what;
+        CServerAnswer answer;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"200,000 levels in 1.4 MB", {CLoopbackServer::Answer(200, NestedReply(200000))},
+         "länger als die erlaubten 1048576 Bytes"},
+        {"5,000 levels", {CLoopbackServer::Answer(200, NestedReply(5000))}, "tiefer als 64 Ebenen geschachtelt"},
+        {"a Content-Length of 2 GB", {head + "Content-Length: 2147483648\r\n\r\n", false, false, block, kOffered},
+         "mindestens 2147483648 Bytes"},
+        {"an endless chunked body", {head + "Transfer-Encoding: chunked\r\n\r\n", false, false,
+                                     "10000\r\n" + block + "\r\n", kOffered},
+         "länger als die erlaubten 1048576 Bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.Host().ClearRecords();
+        SetRawAnswer(c.answer);
+        const size_t sentBefore = server.BytesSent();
+        const CPeakMemory memory;
+        ASSERT_TRUE(memory.ok());
+        const int before = handedOver;
+        CheckForUpdates();
+        PumpUntilHandedOver(before + 1);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCheckFailed});
+        EXPECT_NE(app.LogText().find(c.logged), std::string::npos);
+        EXPECT_LT(memory.Growth(), 48u << 20);
+        EXPECT_LT(server.BytesSent() - sentBefore, 32u << 20);
+    }
     EXPECT_EQ(app.Stop(), 0);
 }
 

@@ -3,7 +3,10 @@
 // were taken: every column of every row of every table of the file, after a
 // run of February over a third of the employees and a run of March over all
 // of them. Each column is compared through a digest of its values in row
-// order, so a difference names its table and column.
+// order, so a difference names its table and column. Every record's
+// contributions are also those its contribution-basis report lines state;
+// a small run of Carinthia and Styria checks the same for the chamber levy
+// those states charge on special payments and unpaid leave.
 //
 // The employees differ by index: salary, entry and exit inside the month with
 // pro-rated lines, computed lines (a fixed value, a share of the monthly pay,
@@ -148,6 +151,17 @@ protected:
         }
     }
 
+    // The records that do not owe the insurer what their positions of the
+    // contribution-basis report state, to the cent: key, owed, reported.
+    std::string NichtWieGemeldet()
+    {
+        const std::string sv = "NZ(A.SVLfd, 0) + NZ(A.SVSZ, 0) + NZ(A.DGASV, 0) + NZ(A.ECardGebuehr, 0)";
+        const std::string positionen = "NZ((SELECT SUM(Z.VerrechPosBetrag) FROM AbrmBGMZeile AS Z WHERE "
+                                       "Z.AbrechnungNr = A.AbrechnungNr AND Z.Satzart = 'VP'), 0)";
+        return Rows("SELECT A.AbrechnungNr, " + sv + ", " + positionen + " FROM Abrechnung AS A WHERE " + sv +
+                    " <> " + positionen);
+    }
+
     // Per table and column: the number of rows and the digest of the
     // column's values in row order; the engine's key counters as a table of
     // their own.
@@ -212,6 +226,8 @@ TEST_F(LaufErgebnisTest, ARunOf300EmployeesStoresColumnByColumnWhatItStoredBefor
     ASSERT_TRUE(AbrechnenAlle(maerz)) << Meldungen();
     EXPECT_EQ(Count("FROM Abrechnung"), static_cast<long>(februar.size() + maerz.size()));
 
+    EXPECT_EQ(NichtWieGemeldet(), "");
+
     std::map<std::string, std::string> summen = Spaltensummen();
     const std::string sequenz = summen["sqlite_sequence"];
     summen.erase("sqlite_sequence");
@@ -246,6 +262,45 @@ TEST_F(LaufErgebnisTest, ARunOf300EmployeesStoresColumnByColumnWhatItStoredBefor
     for (const auto& [spalte, summe] : summen)
         EXPECT_TRUE(erwartet.count(spalte)) << spalte << " is new";
     EXPECT_EQ(sequenz, erwarteteSequenz);
+}
+
+// In Carinthia the chamber levy (LK) is charged on special payments as well,
+// and in Carinthia and Styria on unpaid leave; the report states it in its
+// own lines (Z10 of the bases SZ and UU), and each record owes it as stated.
+TEST_F(LaufErgebnisTest, TheChamberLevyOnSpecialPaymentsAndUnpaidLeaveIsOwedAsReported)
+{
+    ASSERT_TRUE(m_db.BeginTrans());
+    const LONG sonder = m_seed.Lohnart("300", {{"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
+                                              {"KommSt", "J"}});
+    const LONG urlaub = m_seed.Lohnart("500", {{"SV", "3"}, {"LSt", "0"}});
+    std::vector<LONG> maerz;
+    for (const auto& [bundesland, nr] : {std::pair<LONG, const char*>{1, "2"}, {5, "3"}}) {
+        const LONG gemeinde = m_seed.Gemeinde(bundesland);
+        const LONG d = m_seed.Dienstnehmer(m_seed.Betrieb(gemeinde), gemeinde,
+                                           {{"Nr", nr},
+                                            {"KassaDGKontoNr", N(m_muster.Kassa)},
+                                            {"Beschaeftigungsgruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)},
+                                            {"SVGruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)},
+                                            {"AutoAbrechnung", "J"},
+                                            {"SZAnspruch", "J"},
+                                            {"LK", "J"}});
+        maerz.push_back(Auswahl(m_seed.EinAustritt(d, "01.03.2015")));
+        Automatisch(d, m_muster.Gehalt, {{"Betrag", "3000,00"}});
+        Automatisch(d, sonder, {{"Betrag", "3000,00"}});
+        Automatisch(d, urlaub, {{"Betrag", "500,00"}});
+    }
+    ASSERT_TRUE(m_db.CommitTrans());
+    ErstelleDatensatzobjekte();
+    m_pApp->SetCurrentPeriod(CDateTime(2026, 3, 1));
+    m_host.AnswerMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle(maerz)) << Meldungen();
+
+    // 0.75 % of 3000,00 and of 500,00 in Carinthia, of 500,00 in Styria.
+    EXPECT_EQ(Rows("SELECT D.Nr, Z.VerrechPosBetrag FROM AbrmBGMZeile AS Z, Abrechnung AS A, EinAustritt AS E, "
+                   "Dienstnehmer AS D WHERE Z.AbrechnungNr = A.AbrechnungNr AND A.EinAustrittNr = E.EinAustrittNr AND "
+                   "E.DienstnehmerNr = D.DienstnehmerNr AND Z.VerrechPosTyp = 'Z10' ORDER BY D.Nr, Z.SortId"),
+              "2 2250\n2 375\n3 375\n");
+    EXPECT_EQ(NichtWieGemeldet(), "");
 }
 
 }  // namespace

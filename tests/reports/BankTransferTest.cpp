@@ -11,6 +11,7 @@
 #include "calc/LohnCalcAbgaben.h"
 #include "db/TableIds.h"
 #include "document/ExportTaskDialog.h"
+#include "forms/ISOStaat.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/PaymentFiles.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -138,20 +139,10 @@ protected:
         App().LoadOptions();
     }
 
-    // Chooses the bank export with the follow-up "nothing" and, when given,
-    // every row of its selection list ticked; the file's bytes ("" when it
-    // was not written).
     std::string Export(const std::vector<std::string>& item, const std::string& path, UINT selection = 0,
                        int rows = -1)
     {
-        std::filesystem::remove(path);
-        if (selection)
-            AnswerSelectionWithAll(rows, selection);
-        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        EXPECT_TRUE(std::filesystem::exists(path)) << item.back() << "\n" << Messages();
-        return ReadFile(path);
+        return ExportFromMenu(item, path, selection, rows);
     }
 
     // A column of an employee's March record, in cents.
@@ -559,6 +550,107 @@ TEST_F(BankTransferTest, ThePaymulFilesReadBackWithTheirCountsAndAccounts)
     EXPECT_EQ(office[0].transfers[0].bankCode, "60000");
     EXPECT_EQ(office[0].transfers[0].text.substr(0, 34), "Lohnsteuer, DB, DZ 03/2026:FANr: 8");
     EXPECT_EQ(office[0].sum, Decimal(total));
+}
+
+// The other PAYMUL files of "Frühere Exporte", the payees paid by their
+// legacy accounts: one interchange per municipality with its municipal tax,
+// Vienna's U-Bahn tax, and the garnishment creditor from the ordering account
+// the garnishment names; each transfer with its reference, customer data
+// (the digits, the last twelve) and texts.
+TEST_F(BankTransferTest, TheMunicipalitiesTheUBahnTaxAndTheGarnishmentArePaidByPaymul)
+{
+    Sql("UPDATE Gemeinde SET SEPAAktiv = 0, Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '555' WHERE GemeindeNr = " +
+        N(m_innsbruck));
+    Sql("UPDATE Gemeinde SET SEPAAktiv = 0, Bank = 'Bank Austria', BLZ = '12000', KontoNr = '123456' WHERE "
+        "GemeindeNr = " + N(m_wien));
+    const CDateTime march(2026, 3, 1);
+    const long long innsbruck = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)),
+                                           m_innsbruck, march, FALSE);
+    const long long wien = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_wien)), m_wien, march,
+                                      FALSE);
+    const long long garnished = std::stoll(Value("SELECT Betrag FROM PfaendungAbrechnung"));
+    struct Expected {
+        long long amount;
+        const char *account, *bankCode, *name, *customerData, *text;
+    };
+    const auto Check = [](const std::vector<Interchange>& file, const char* orderingAccount,
+                          const std::vector<Expected>& payees) {
+        ASSERT_EQ(file.size(), payees.size());
+        for (size_t i = 0; i < payees.size(); ++i) {
+            const Expected& e = payees[i];
+            SCOPED_TRACE(e.name);
+            EXPECT_EQ(file[i].account, orderingAccount);
+            EXPECT_EQ(file[i].sum, Decimal(e.amount));
+            EXPECT_EQ(file[i].count, "1");
+            ASSERT_EQ(file[i].transfers.size(), 1u);
+            const PaymulTransfer& t = file[i].transfers[0];
+            EXPECT_EQ(t.amount, Decimal(e.amount));
+            EXPECT_EQ(t.account, e.account);
+            EXPECT_EQ(t.bankCode, e.bankCode);
+            EXPECT_EQ(t.name, e.name);
+            EXPECT_EQ(t.customerData, e.customerData);
+            EXPECT_EQ(t.text, e.text);
+        }
+    };
+    Check(ReadPaymul(Export(BankItem("Überweisungen Gemeinde...", true), Txt(), kExportSelection, 2)), "520000",
+          {{innsbruck, "555", "57000", "Innsbruck", "000000070101", "KommSt 03/2026:KontoNr: 70101"},
+           {wien, "123456", "12000", "Wien", "900001032026", "KommSt 03/2026:KontoNr: 900001"}});
+    Check(ReadPaymul(Export(BankItem("Überweisungen U-Bahnsteuer...", true), Txt())), "520000",
+          {{4 * 200, "123456", "12000", "Wien", "456789032026", "U-Bahnsteuer 03/2026:KontoNr: 123456789"}});
+
+    // The garnishment: "No" to the question leaves it open.
+    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+    ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
+    std::filesystem::remove(Txt());
+    ASSERT_TRUE(Driver().ChooseMenuItem(BankItem("Überweisungen Pfändung...", true)));
+    Check(ReadPaymul(ReadFile(Txt())), "700001",
+          {{garnished, "98765", "20503", "Inkasso Mueller & Co", "000000000007",
+            "Kennzahl: 4 E 123/21:Pfaendung vom 01.03.2021:Gesamtbetrag: 1.234,56:AB-7"}});
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE Bezahlt <> 0"), "0");
+}
+
+// The transfers abroad: the employee's IBAN and BIC, her bank and country,
+// the company's address; eight segments a transfer in the count of UNT.
+TEST_F(BankTransferTest, AnEmployeesAccountAbroadIsPaidByThePaymulFileAbroad)
+{
+    LONG germany = 0;
+    for (LONG key = 2; key < 400 && !germany; ++key)
+        if (std::string(CISOStaat().FindCode(key)) == "DE")
+            germany = key;
+    ASSERT_NE(germany, 0);
+    Sql("UPDATE Abrechnung SET UeberweisungsTyp = 2, IBAN = 'DE89 3704 0044 0532 0130 00', SwiftCode = "
+        "'COBADEFFXXX', Bank = 'Commerzbank Köln', ISOCode = " + N(germany) +
+        " WHERE IBAN = 'AT81 2011 1000 0055 5777'");
+    const std::string txt = Export(BankItem("Überweisungen Dienstnehmer Ausland..."), Txt());
+    const std::vector<Interchange> file = ReadPaymul(txt);
+    ASSERT_EQ(file.size(), 1u) << txt;
+    EXPECT_EQ(file[0].account, "520000");
+    EXPECT_EQ(file[0].bankCode, "36000");
+    EXPECT_EQ(file[0].sum, Decimal(Of("1", "Netto")));
+    EXPECT_EQ(file[0].count, "1");
+    ASSERT_EQ(file[0].transfers.size(), 1u);
+    const PaymulTransfer& t = file[0].transfers[0];
+    EXPECT_EQ(t.amount, Decimal(Of("1", "Netto")));
+    EXPECT_EQ(t.account, "DE89370400440532013000");
+    EXPECT_EQ(t.bankCode, "COBADEFFXXX");
+    EXPECT_EQ(t.name, "Huber Anna");
+    EXPECT_EQ(t.text, "Lohn/Gehalt 03/2026");
+    const std::vector<Segment> segments = Tokenize(txt);
+    const auto Find = [&segments](const char* tag, const char* qualifier) {
+        for (const Segment& s : segments)
+            if (s[0][0] == tag && s[1][0] == qualifier)
+                return s;
+        return Segment();
+    };
+    const Segment beneficiary = Find("FII", "BF");
+    ASSERT_EQ(beneficiary.size(), 5u);
+    EXPECT_EQ(beneficiary[3].back(), "Commerzbank Koeln");
+    EXPECT_EQ(beneficiary[4][0], "DE");
+    const Segment company = Find("NAD", "MS");
+    ASSERT_GE(company.size(), 4u);
+    EXPECT_EQ(company[3][0], "Holzbau Gruber & Soehne GmbH");
+    EXPECT_EQ(company[4][0], "Lindenweg 5");
+    EXPECT_EQ(company[5][0], "Innsbruck");
 }
 
 // A slip of the menu "Druck": where it is, the selection it offers, and a

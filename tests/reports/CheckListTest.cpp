@@ -4,6 +4,8 @@
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/PreviewFrame.h"
+#include "reports/DBReport.h"
 #include "tests/reports/PrintedReportFixture.h"
 
 #include <filesystem>
@@ -183,6 +185,37 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
     EXPECT_NE(text.find("Betriebe - Liste"), std::string::npos) << text;
     EXPECT_NE(text.find("Werkstatt"), std::string::npos) << text;
     EXPECT_EQ(Messages(), "Dieser Ausdruck ist in dieser Version noch nicht verfügbar:\r\n9300 Arbeits- und Entgeltbestätigung für Wochengeld\n");
+}
+
+// With the preview on, the quick print starts each printout only when the
+// preview of the one before has been closed; a preview closed in the
+// middle of the run lets the run go on with the next printout.
+TEST_F(CheckListTest, TheQuickPrintWaitsForEachPreviewToClose)
+{
+    SeedEmployee("1");
+    Sql("UPDATE Optionen SET Preview = -1");
+    App().LoadOptions();
+    ui.OnDialog(400, [&](CDialog& d) {
+        ui.Type(d, 1721, "10500,10600");
+        ui.Click(d, 1987);  // "Alle"
+        ui.Click(d, 1034);  // "&Drucken"
+    });
+    // The command of the report each preview shows, and the previews open
+    // while the user looks at it.
+    std::vector<std::pair<WORD, size_t>> seen;
+    for (int i = 0; i < 2; ++i)
+        ui.Host().OnPreview([&](CPreviewFrame& preview) {
+            const std::shared_ptr<CDBReport>& report = View().GetCurrentReport();
+            seen.emplace_back(report ? report->GetSubId() : 0, ui.Host().OpenPreviews().size());
+            EXPECT_TRUE(preview.OnCommand(AFX_ID_PREVIEW_CLOSE));
+        });
+    Driver().SendCommand(41750);
+    EXPECT_EQ(seen, (std::vector<std::pair<WORD, size_t>>{{40421, 1}, {40443, 1}}));
+    EXPECT_TRUE(ui.Host().OpenPreviews().empty());
+    EXPECT_EQ(View().GetCurrentReport(), nullptr);
+    EXPECT_EQ(ui.Host().PendingAnswers(), 0u);
+    EXPECT_TRUE(ui.Host().Problems().empty()) << ui.Host().Problems().front();
+    EXPECT_EQ(Messages(), "");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
 
@@ -108,7 +110,7 @@ TEST_F(EmployeeSheetTest, TheGenderFieldsFollowTheStoredValue)
             REPORTFIELDREQUEST request;
             request.pData = &query;
             request.pszFieldName = name;
-            if (!View().GetDienstnehmerStammblattFieldValue(&request) || !request.GetValue())
+            if (!AnswerDienstnehmerStammblatt(View().FieldContext(), &request) || !request.GetValue())
                 return std::string("?");
             return request.GetValue()->GetDisplayText();
         };

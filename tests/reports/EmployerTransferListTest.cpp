@@ -6,17 +6,18 @@
 // stored records' levy to the cent, due on the 15th of January; a fill that
 // fails prints nothing and keeps the earlier rows. With the option
 // "PrintGKK" every contribution account of an insurer the employer assesses
-// itself is paid what its records owe, in December also the yearly amounts
-// of the marginally employed.
+// itself is listed with the transfer its insurer's payment file makes, in
+// December also the yearly amounts of the marginally employed.
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
+#include "payroll/AutoAbrechnung.h"
 #include "tests/calc/LohnCalcFixture.h"
+#include "tests/reports/PaymentFiles.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "tests/support/RecordSeed.h"
-#include "values/MulDiv.h"
 
 #include <utility>
 
@@ -76,7 +77,7 @@ protected:
     // (domestic transfer), Berger's at a second insurer (SEPA); Gruber,
     // marginally employed and settled yearly, at the ÖGK as well. Paid for
     // November and December; in December Berger's November is rolled up
-    // with a current base 1000,00 and an employee provision 15,30 higher.
+    // with a current base 1000,00 higher and its contributions.
     void PayInsurers()
     {
         Seed();
@@ -94,10 +95,10 @@ protected:
         PayMonths({m_huber, m_berger, m_gruber}, 11, 12);
         Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE "
             "EinAustrittNr = " + N(m_gruber));
-        // The insolvency levy and the employee provision (1,53 %) on the
-        // pay; Gruber's November carries the e-card fee.
-        Sql("UPDATE Abrechnung SET BMGLIE = BMGLSVLfd + IFNULL(BMGLSVSZ, 0), BMGLMVLfd = BMGLSVLfd, MV = "
-            "(BMGLSVLfd * 153 + 5000) / 10000");
+        // The employee provision (1,53 %) on the pay, paid with the
+        // employer's contributions; Gruber's November carries the e-card fee.
+        Sql("UPDATE Abrechnung SET BMGLMVLfd = BMGLSVLfd, MV = (BMGLSVLfd * 153 + 5000) / 10000");
+        Sql("UPDATE Abrechnung SET DGASV = DGASV + MV");
         Sql("UPDATE Abrechnung SET ECardGebuehr = 2535 WHERE AbrechnungNr = " + Record(m_gruber, 11));
 
         const std::string old = Record(m_berger, 11);
@@ -109,6 +110,8 @@ protected:
                                                               {"AufrollungMonat", "'2026-12-01'"},
                                                               {"BMGLSVLfd", "BMGLSVLfd + 100000"},
                                                               {"BMGLSVLfdBrutto", "BMGLSVLfdBrutto + 100000"},
+                                                              {"SVLfd", "SVLfd + 18120"},
+                                                              {"DGASV", "DGASV + 22860"},
                                                               {"MV", "MV + 1530"}}) {
             const size_t at = values.find(", " + column + ", ");
             ASSERT_NE(at, std::string::npos) << column;
@@ -131,36 +134,11 @@ protected:
         return Value("SELECT AbrechnungNr FROM Abrechnung WHERE AufrollungAbrechnungNr IS NULL AND EinAustrittNr = " +
                      N(employment) + " AND Monat = '2026-" + (month < 10 ? "0" : "") + N(month) + "-01'");
     }
-    // What the records owe the insurer, each counted with its sign (-1 for
-    // a record rolled up): the bases of their one contribution group at the
-    // group's total rate, the levies' bases at their rates, the e-card fee,
-    // the levy on terminations and the employee provision, for a year with
-    // the surcharge on the provision.
-    long long Owed(const std::vector<std::pair<std::string, int>>& records, bool bYear)
+    // The complete contributions of a payroll record.
+    long long Complete(const std::string& record)
     {
-        const CDateTime december(2026, 12, 1);
-        const auto Sum = [&](const std::string& expression) {
-            long long sum = 0;
-            for (const auto& [record, sign] : records)
-                sum += sign * std::stoll(Value("SELECT IFNULL(" + expression + ", 0) FROM Abrechnung WHERE "
-                                               "AbrechnungNr = " + record));
-            return sum;
-        };
-        std::int32_t rate = 0;
-        EXPECT_NE(GetBeitragsgruppeText(LohnCalcTest::GRUPPE_ANGESTELLTER, december, &rate), nullptr);
-        EXPECT_GT(rate, 0);
-        long long owed = Percent64(Sum("BMGLSVLfd") + Sum("BMGLSVSZ"), rate);
-        const std::pair<const char*, std::int32_t> levies[] = {
-            {"BMGLKU", GetRateKUAt(december)}, {"BMGLWF", GetRateWFAt(december)},
-            {"BMGLLK", GetRateLKAt(december)}, {"BMGLSW", GetRateSWAt(december)},
-            {"BMGLIE", GetRateIEAt(december, 0)}, {"BMGLNB", GetRateNBAt(december)}};
-        for (const auto& [base, levyRate] : levies)
-            owed += Percent64(Sum(base), levyRate);
-        const long long mv = Sum("MV");
-        owed += Sum("ECardGebuehr") + Sum("AufloesungsAbgabeBetrag") + mv;
-        if (bYear)
-            owed += MulDivRound64(mv, CBerDaten(december, FALSE).GetSVGrenzen().Rate8, 10000);
-        return owed;
+        return std::stoll(Value("SELECT IFNULL(SVLfd, 0) + IFNULL(SVSZ, 0) + IFNULL(DGASV, 0) + IFNULL(ECardGebuehr, "
+                                "0) FROM Abrechnung WHERE AbrechnungNr = " + record));
     }
 
     std::string m_hausbank;
@@ -253,39 +231,57 @@ TEST_F(EmployerTransferListTest, AnEmptyMonthOrAFailingFillPrintsNothingWithOrWi
 }
 
 // December with the option "PrintGKK": after the tax office and the
-// municipalities one row per contribution account, paid what its records
-// owe (the rolled-up November counts with the difference of its bases), to
-// the insurer's account from the paying account of the insurer's settings,
+// municipalities one row per contribution account, each the transfer its
+// insurer's payment file makes (the ÖGK's domestic file, the BVAEB's SEPA
+// file, which counts the rolled-up November with its difference), to the
+// insurer's account from the paying account of the insurer's settings,
 // with the insurer's payment reference; then the marginally employed's
-// year. Without the option the list has no insurer's row.
-TEST_F(EmployerTransferListTest, TheInsurersAreEachPaidWhatTheirContributionAccountsRecordsOwe)
+// year, the transfer of its own file. Without the option the list has no
+// insurer's row.
+TEST_F(EmployerTransferListTest, TheInsurersAreEachListedWithTheTransferTheirPaymentFilesMake)
 {
     PayInsurers();
-    const long long oegk = Owed({{Record(m_huber, 12), 1}}, false);
-    const long long bvaeb =
-        Owed({{Record(m_berger, 12), 1}, {m_retro, 1}, {Record(m_berger, 11), -1}}, false);
-    const long long marginal = Owed({{Record(m_gruber, 11), 1}, {Record(m_gruber, 12), 1}}, true);
-    // The records carry a levy, the employee provision and, in November,
-    // the e-card fee; the surcharge on the year's provision is not 0; the
-    // rolled-up month adds the contribution on its higher base and the
-    // difference of its provision.
-    for (const char* column : {"BMGLIE", "MV"})
-        ASSERT_NE(Value(std::string("SELECT MIN(") + column + ") FROM Abrechnung"), "0") << column;
+    // The rolled-up November adds its higher contributions, Gruber's
+    // November carries the e-card fee, and the year's provision a surcharge.
+    ASSERT_GT(Complete(m_retro) - Complete(Record(m_berger, 11)), 0);
     ASSERT_NE(Value("SELECT ECardGebuehr FROM Abrechnung WHERE AbrechnungNr = " + Record(m_gruber, 11)), "0");
     ASSERT_GT(CBerDaten(CDateTime(2026, 12, 1), FALSE).GetSVGrenzen().Rate8, 0);
-    ASSERT_GT(bvaeb - Owed({{Record(m_berger, 12), 1}}, false), 100000 / 10);
 
     const std::string file = PrintFromMenu(kItem, "employer-transfer-list-insurers.pdf", false);
     ASSERT_FALSE(file.empty()) << Messages();
     Screenshot(file, "print-employer-transfer-list-insurers", 80, 2);
+
+    // The transfers of the insurers' files, each of one transfer.
+    const auto Paymul = [this](const char* entry) {
+        const std::vector<Interchange> paymul =
+            ReadPaymul(ExportFromMenu({"&Export", "&Bank", "Frühere Exporte", entry}, App().GetBankTxtPath()));
+        EXPECT_EQ(paymul.size(), 1u);
+        EXPECT_EQ(paymul.empty() ? 0u : paymul[0].transfers.size(), 1u);
+        return paymul.empty() || paymul[0].transfers.empty() ? PaymulTransfer() : paymul[0].transfers[0];
+    };
+    const PaymulTransfer oegk = Paymul("Überweisungen Krankenkasse...");
+    const PaymulTransfer year = Paymul("Überweisungen Krankenkasse geringfügig Beschäftigte...");
+    const std::vector<Transfer> sepa =
+        Transfers(ExportFromMenu({"&Export", "&Bank", "Überweisungen (&Krankenkasse) SEPA..."}, App().GetBankXmlPath()));
+    ASSERT_EQ(sepa.size(), 1u);
+    for (const PaymulTransfer* t : {&oegk, &year}) {
+        EXPECT_EQ(t->account, "1234567");
+        EXPECT_EQ(t->bankCode, "36000");
+        EXPECT_EQ(t->customerData, "010000123456");
+    }
+    EXPECT_EQ(sepa[0].iban, "AT466000000098765432");
+    EXPECT_EQ(sepa[0].endToEnd, "000000987654");
+    const long long oegkAmount = DecimalCents(oegk.amount), bvaebAmount = DecimalCents(sepa[0].amount);
+    const long long yearAmount = DecimalCents(year.amount);
+
     const std::string insurers = "BetragText LIKE 'SV und Umlagen%'";
     EXPECT_EQ(Rows(insurers),
-              "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen=" + N(oegk) + "|=0|=0|Summe=" +
-                  N(oegk) + "|010000123456|Beitragskonto-Nr: 123456; "
+              "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen=" + N(oegkAmount) +
+                  "|=0|=0|Summe=" + N(oegkAmount) + "|010000123456|Beitragskonto-Nr: 123456; "
                   "BVAEB|BAWAG|BAWAATWW|AT466000000098765432|1|Hausbank|SPIHAT22|AT112050300009988776|SV und Umlagen=" +
-                  N(bvaeb) + "|=0|=0|Summe=" + N(bvaeb) + "|000000987654|Beitragskonto-Nr: 98-7654; "
-                  "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen GF=" + N(marginal) +
-                  "|=0|=0|Summe=" + N(marginal) + "|010000123456|Beitragskonto-Nr: 123456");
+                  N(bvaebAmount) + "|=0|=0|Summe=" + N(bvaebAmount) + "|000000987654|Beitragskonto-Nr: 98-7654; "
+                  "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen GF=" + N(yearAmount) +
+                  "|=0|=0|Summe=" + N(yearAmount) + "|010000123456|Beitragskonto-Nr: 123456");
     EXPECT_EQ(Value("SELECT MIN(ListeNr) FROM UeberweisungslisteDGTmp WHERE " + insurers),
               Value("SELECT MAX(ListeNr) - 2 FROM UeberweisungslisteDGTmp"));
 
@@ -293,10 +289,10 @@ TEST_F(EmployerTransferListTest, TheInsurersAreEachPaidWhatTheirContributionAcco
     for (const std::string& line :
          {std::string("ÖGK fällig: 15.01.2027"), std::string("Bankverbindung: Raiffeisen Bank Auftraggeber: Hausbank"),
           std::string("Kundendaten: 010000123456"), std::string("Verwendungszweck: Beitragskonto-Nr: 123456"),
-          std::string("SV und Umlagen Summe"), Euro(oegk) + " " + Euro(oegk),
+          std::string("SV und Umlagen Summe"), Euro(oegkAmount) + " " + Euro(oegkAmount),
           std::string("BIC: BAWAATWW BIC: SPIHAT22"), std::string("Kundendaten: 000000987654"),
-          Euro(bvaeb) + " " + Euro(bvaeb), std::string("SV und Umlagen GF Summe"),
-          Euro(marginal) + " " + Euro(marginal)})
+          Euro(bvaebAmount) + " " + Euro(bvaebAmount), std::string("SV und Umlagen GF Summe"),
+          Euro(yearAmount) + " " + Euro(yearAmount)})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 
     // November has no yearly row; without the option no insurer is paid.
@@ -310,6 +306,38 @@ TEST_F(EmployerTransferListTest, TheInsurersAreEachPaidWhatTheirContributionAcco
     ASSERT_TRUE(View().FillUeberweisungslisteDG(CDateTime(2026, 12, 1))) << Messages();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp WHERE " + insurers), "0");
     EXPECT_NE(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp"), "0");
+}
+
+// November 2018, before the contribution-basis report: the insurer is paid
+// what the contribution statement computes, each group's base at its rate
+// and, for Gerda Gruber, marginally employed, paying her provision yearly
+// and leaving in November, her year's provision with its surcharge; the
+// list states that transfer.
+TEST_F(EmployerTransferListTest, Before2019TheInsurerIsListedWithTheTransferOfTheStatement)
+{
+    Seed();
+    m_gruber = SeedEmployee("9", {{"Nachname", "Gruber"}, {"Vorname", "Gerda"}, {"LStTyp", "0"}});
+    Sql("UPDATE Dienstnehmer SET SVGruppe = 200, Beschaeftigungsgruppe = NULL");
+    Sql("UPDATE Kassa SET KassaTyp = 0, KassaNrExp = '11', SEPABIC = 'RZTIAT22', SEPAIBAN = "
+        "'AT483600000001234567', SEPAAktiv = -1, BankKontoNr = " + m_hausbank);
+    SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
+    ui.AnswerNextMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle({-(m_huber + 1), -(m_gruber + 1)})) << Messages();
+    Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = -1, GeringfMVMonatlich = 0, MV = 765 WHERE "
+        "EinAustrittNr = " + N(m_gruber));
+    Sql("UPDATE EinAustritt SET Austritt = '2018-11-20' WHERE EinAustrittNr = " + N(m_gruber));
+    Sql("UPDATE Optionen SET PrintGKK = -1");
+    App().LoadOptions();
+    ASSERT_GT(CBerDaten(CDateTime(2018, 11, 1), FALSE).GetSVGrenzen().Rate8, 0);
+
+    const std::string xml =
+        ExportFromMenu({"&Export", "&Bank", "Überweisungen (&Krankenkasse) SEPA..."}, App().GetBankXmlPath());
+    const std::vector<Transfer> paid = Transfers(xml);
+    ASSERT_EQ(paid.size(), 1u) << Messages();
+    ASSERT_TRUE(View().FillUeberweisungslisteDG(CDateTime(2018, 11, 1))) << Messages();
+    EXPECT_EQ(Value("SELECT GROUP_CONCAT(KontoNr || ' ' || Kundendaten || ' ' || Summe, '; ') FROM "
+                    "UeberweisungslisteDGTmp WHERE BetragText = 'SV und Umlagen'"),
+              paid[0].iban + " " + paid[0].endToEnd + " " + N(DecimalCents(paid[0].amount)));
 }
 
 }  // namespace

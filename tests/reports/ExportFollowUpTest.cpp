@@ -147,8 +147,9 @@ TEST_F(ExportFollowUpTest, ASocialInsuranceFileOffersTheTransferOnlyWhereTheProg
     EXPECT_EQ(LastDialog().verificationText, "Diese Einstellung speichern und für weitere Krankenkassa-Exporte verwenden");
     EXPECT_EQ(m_followUp.GetLastExportPath(TRUE), m_file);
 
-    // Not installed (as on every Linux desktop): the dialog says so and
-    // offers the folder instead, also over a remembered transfer.
+    // Not installed (as on every Linux desktop): the dialog says that the
+    // file is ready to be sent and offers its folder, also over a
+    // remembered transfer; it names no missing program.
     DeleteFileForce(m_settings.strFolder + "/ELDAWIN.EXE");
     m_app.App().WriteProfileStringRoot("Settings", "ExportActionSV", "E");
     Host().AnswerTaskDialog({IDCANCEL, 0, false});
@@ -156,10 +157,12 @@ TEST_F(ExportFollowUpTest, ASocialInsuranceFileOffersTheTransferOnlyWhereTheProg
     EXPECT_EQ(Radios(), (std::vector<int>{IDC_EXPORT_ACTION_COPY_PATH, IDC_EXPORT_ACTION_SHOW_FILE,
                                           IDC_EXPORT_ACTION_NONE}));
     EXPECT_EQ(LastDialog().defaultRadio, IDC_EXPORT_ACTION_SHOW_FILE);
-    EXPECT_NE(LastDialog().content.find("Das ELDA-Übertragungsprogramm '" + m_settings.strFolder +
-                                        "/ELDAWIN.EXE' ist auf diesem Rechner nicht vorhanden."),
-              std::string::npos);
-    EXPECT_NE(LastDialog().content.find("\r\n\r\nBitte wählen Sie eine der folgenden Optionen:"), std::string::npos);
+    const std::string& content = LastDialog().content;
+    EXPECT_NE(content.find(" protokolliert!\r\n\r\nDie Datei ist bereit zur Übertragung an die SV.\r\n\r\nBitte "
+                           "wählen Sie eine der folgenden Optionen:"),
+              std::string::npos)
+        << content;
+    EXPECT_EQ(content.find("ELDAWIN"), std::string::npos) << content;
 
     // The transfer command says so too and offers the folder.
     Host().AnswerMessageBox(IDNO);

@@ -75,7 +75,7 @@ const std::vector<LayoutShape> kShapes = {
     // The wage slips: for the social insurance, for the tax office, and both
     // in one file up to 2018 (tax office, workplace, social insurance).
     {{65519, 65418}, 20, {{1, 33}, {3, 19}, {4, 33}, {3, 8}}, 450},
-    {{65421, 65417, 65309}, 28, {{3, 20}, {3, 30}, {4, 155}, {3, 9}}, 3500},
+    {{65421, 65417, 65309}, 28, {{2, 20}, {2, 30}, {0, 0}, {4, 155}, {1, 0}, {2, 9}}, 3500},
     {{65419, 65308}, 20, {{3, 19}, {3, 30}, {3, 155}, {3, 8}, {0, 28}, {3, 19}, {3, 28}, {3, 8}, {1, 33}, {3, 19},
                           {4, 33}, {3, 8}}, 3500},
     // The work and earnings confirmations, the workplace addresses, the

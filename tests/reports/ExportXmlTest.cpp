@@ -132,7 +132,7 @@ TEST(ExportXml, ASepaCreditTransferOf1000TransfersIsValidAndItsSumsAreTheTransfe
             CExportWriter writer(run, *pLayout, path);
             ASSERT_TRUE(writer.WriteFile(FALSE, FALSE));
         }
-        EXPECT_TRUE(XmlLintAccepts(path, std::string(ZIRBO_SOURCE_DIR) + "/tests/reports/data/xsd/" + version.name + ".xsd"))
+        EXPECT_TRUE(XmlLintAccepts(path, std::string(ZIRBO_DATA_DIR) + "/xsd/" + version.name + ".xsd"))
             << version.name;
 
         // The header's count and sum are those of the fixture, and those of

@@ -14,6 +14,8 @@
 #include "db/TypePtr.h"
 #include "platform/ui/Dialog.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -648,7 +650,7 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationsCostAccountAndCreditorFields)
                              Row("'2016-12-31'", "0", "NULL", "NULL", "7", "0", "-1"),
                              Row("'2017-01-01'", "-1", "4", "0", "NULL", "-1", "-1"),
                              Row("'2020-06-30'", "0", "2", "0", "9", "NULL", "NULL")});
-    const auto Field = [this](REPORTFIELDREQUEST* r) { return View().GetDrittschuldnererklaerungFieldValue(r); };
+    const auto Field = [this](REPORTFIELDREQUEST* r) { return AnswerDrittschuldnererklaerung(View().FieldContext(), r); };
     const std::vector<std::string> fields = {
         "KostenText1", "KostenText2", "KostenText3", "KostenText4", "KostenText5", "UStText1", "UStText2",
         "UStText3",    "UStText4",    "UStText0",    "KostenersatzBezieher", "KontoNrText", "KontoNrFeld", "BLZText",
@@ -702,7 +704,7 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationListsTheDependantsOwedMaintenance)
     auto rows = Rows(65362, {{{"DienstnehmerNr", huber}, {"AngehoerigerNr", N(creditor)}},
                              {{"DienstnehmerNr", huber}},
                              {{"DienstnehmerNr", huber + "000"}}});
-    const auto Field = [this](REPORTFIELDREQUEST* r) { return View().GetDrittschuldnererklaerungFieldValue(r); };
+    const auto Field = [this](REPORTFIELDREQUEST* r) { return AnswerDrittschuldnererklaerung(View().FieldContext(), r); };
     const std::string four = "Lena Huber (SV-Nr.:1234050310 05.03.2010), Eva Huber (SV-Nr.:3456120712 12.07.2012), "
                              "\r\n\r\nPaul Huber, Ida Huber (SV-Nr.:4567020219 02.02.2019)";
     const std::string five = "Lena Huber (SV-Nr.:1234050310 05.03.2010), Max Huber (SV-Nr.:2345120715 12.07.2015), "

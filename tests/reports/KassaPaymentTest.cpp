@@ -78,14 +78,27 @@ protected:
     // bytes.
     std::string Export(const std::vector<std::string>& item, const std::string& path, int accounts)
     {
-        std::filesystem::remove(path);
-        if (accounts > 1)
-            AnswerSelectionWithAll(accounts, kKassaExportSelection);
-        ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
-        EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
-        EXPECT_TRUE(Driver().ChooseMenuItem(item));
-        EXPECT_TRUE(std::filesystem::exists(path)) << item.back() << "\n" << Messages();
-        return ReadFile(path);
+        return ExportFromMenu(item, path, accounts > 1 ? kKassaExportSelection : 0, accounts);
+    }
+
+    // A PAYMUL file of one interchange from the Hausbank with one transfer of
+    // the amount to the ÖGK's account, with its payment reference and text.
+    static void ExpectOneTransferToTheOegk(const std::vector<Interchange>& paymul, long long amount,
+                                           const char* text)
+    {
+        ASSERT_EQ(paymul.size(), 1u);
+        EXPECT_EQ(paymul[0].account, "9988776");
+        EXPECT_EQ(paymul[0].bankCode, "20503");
+        EXPECT_EQ(paymul[0].sum, Decimal(amount));
+        EXPECT_EQ(paymul[0].count, "1");
+        ASSERT_EQ(paymul[0].transfers.size(), 1u);
+        const PaymulTransfer& t = paymul[0].transfers[0];
+        EXPECT_EQ(t.amount, Decimal(amount));
+        EXPECT_EQ(t.account, "1234567");
+        EXPECT_EQ(t.bankCode, "36000");
+        EXPECT_EQ(t.name, "OeGK");
+        EXPECT_EQ(t.customerData, "010000123456");
+        EXPECT_EQ(t.text, text);
     }
 
     LONG m_huber = 0, m_berger = 0, m_gruber = 0, m_bvaebKonto = 0;
@@ -149,20 +162,8 @@ TEST_F(KassaPaymentTest, EachFileAndSlipPaysTheInsurersOfItsKindOnly)
     EXPECT_EQ(sepa[0].name, "BVAEB");
     EXPECT_EQ(sepa[0].amount, Decimal(bvaeb));
 
-    const std::vector<Interchange> paymul = ReadPaymul(Export(kDomesticItem, App().GetBankTxtPath(), 1));
-    ASSERT_EQ(paymul.size(), 1u);
-    EXPECT_EQ(paymul[0].account, "9988776");
-    EXPECT_EQ(paymul[0].bankCode, "20503");
-    EXPECT_EQ(paymul[0].sum, Decimal(oegk));
-    EXPECT_EQ(paymul[0].count, "1");
-    ASSERT_EQ(paymul[0].transfers.size(), 1u);
-    const PaymulTransfer& t = paymul[0].transfers[0];
-    EXPECT_EQ(t.amount, Decimal(oegk));
-    EXPECT_EQ(t.account, "1234567");
-    EXPECT_EQ(t.bankCode, "36000");
-    EXPECT_EQ(t.name, "OeGK");
-    EXPECT_EQ(t.customerData, "010000123456");
-    EXPECT_EQ(t.text, "SV-Beitraege:Beitragskonto-Nr: 123456:Maerz 2026");
+    ExpectOneTransferToTheOegk(ReadPaymul(Export(kDomesticItem, App().GetBankTxtPath(), 1)), oegk,
+                               "SV-Beitraege:Beitragskonto-Nr: 123456:Maerz 2026");
 
     const std::string text = PrintToText(kSepaSlipItem, "kassa-sepa-slip");
     for (const std::string& line : {std::string("BVAEB"), std::string("AT466000000098765432"),
@@ -202,6 +203,32 @@ TEST_F(KassaPaymentTest, TheMarginalEmployeesYearIsPaidByItsOwnTransfer)
     EXPECT_EQ(transfers[0].name, "OeGK");
     EXPECT_EQ(transfers[0].amount, Decimal(amount));
     EXPECT_EQ(transfers[0].remittance, "SV-Beitraege GF, Beitragskonto-Nr: 123456");
+
+    // Its SEPA slip; then, with the ÖGK paid the older way, its slip and
+    // its PAYMUL file.
+    const std::vector<std::string> earlier = {"D&ruck", "&Jahresauswertungen", "Frühere Ausdrucke"};
+    const auto Item = [&earlier](const char* entry) {
+        std::vector<std::string> item = earlier;
+        item.push_back(entry);
+        return item;
+    };
+    const std::string sepaSlip =
+        PrintToText(Item("SEPA-Zahlschein (Krankenkasse geringfügig Beschäftigte)..."), "kassa-gf-sepa-slip");
+    for (const std::string& line : {std::string("AT483600000001234567"), std::string("Beitragskonto-Nr: 123456"),
+                                    Euro(amount), CMainView::FormatAmountLine(amount)})
+        EXPECT_NE(sepaSlip.find(line), std::string::npos) << line << "\n" << sepaSlip;
+
+    Sql("UPDATE Kassa SET SEPAAktiv = 0 WHERE Bezeichnung = 'ÖGK'");
+    const std::string slip =
+        PrintToText(Item("Zahlschein (Krankenkasse geringfügig Beschäftigte)..."), "kassa-gf-slip");
+    for (const std::string& line : {std::string("ÖGK"), std::string("1234567"), std::string("36000"), Euro(amount),
+                                    std::string("Beitragskonto-Nr: 123456")})
+        EXPECT_NE(slip.find(line), std::string::npos) << line << "\n" << slip;
+
+    const std::vector<std::string> paymul = {"&Export", "&Bank", "Frühere Exporte",
+                                             "Überweisungen Krankenkasse geringfügig Beschäftigte..."};
+    ExpectOneTransferToTheOegk(ReadPaymul(Export(paymul, App().GetBankTxtPath(), 1)), amount,
+                               "SV-Beitraege GF:Beitragskonto-Nr: 123456:2026:Geringfuegig Beschaeftigte");
 }
 
 }  // namespace

@@ -129,13 +129,16 @@ TEST_F(MainViewExportTest, TheDatabaseCopyFromTheExportMenuBecomesTheLastExport)
     EXPECT_EQ(Messages(), "Bitte exportieren Sie zuerst eine Datei, bevor Sie diese Funktion aufrufen!\n");
     ui.ClearMessages();
 
-    const std::string written = Driver().DataFolder() + "/Stammdaten.mdb";
+    const std::string written = Driver().DataFolder() + "/Stammdaten.zirbo";
     ui.Host().AnswerFileDialog(written);
     ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_COPY_PATH, true});
-    ASSERT_TRUE(Driver().ChooseMenuItem({"&Export", "&MS-Access® 95/97 - Datenbank..."}));
+    ASSERT_TRUE(Driver().ChooseMenuItem({"&Export", "&Stammdaten als zirbo-Datenbank..."}));
     ASSERT_TRUE(std::filesystem::exists(written)) << Messages();
     ASSERT_EQ(ui.Host().FileDialogs().size(), 1u);
-    EXPECT_EQ(ui.Host().FileDialogs()[0].title, "Stammdaten in MS-Access® 95/97 - Datenbank exportieren");
+    // The prompt says what is written: a database in the program's own format.
+    EXPECT_EQ(ui.Host().FileDialogs()[0].title, "Stammdaten in zirbo-Datenbank exportieren");
+    EXPECT_EQ(ui.Host().FileDialogs()[0].defaultExt, "zirbo");
+    EXPECT_EQ(ui.Host().FileDialogs()[0].filter, "zirbo-Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|");
     EXPECT_FALSE(ui.Host().FileDialogs()[0].open);
     // The prompt starts in the database's export folder.
     EXPECT_EQ(EnsureTrailingBackslash(ui.Host().FileDialogs()[0].initialFolder),
@@ -148,7 +151,7 @@ TEST_F(MainViewExportTest, TheDatabaseCopyFromTheExportMenuBecomesTheLastExport)
     EXPECT_EQ(followUp.content, "Die Datei '" + written +
                                     "' wurde erfolgreich erstellt!\r\n\r\nBitte wählen Sie eine der folgenden Optionen:");
     EXPECT_EQ(followUp.defaultRadio, IDC_EXPORT_ACTION_SHOW_FILE);
-    EXPECT_EQ(followUp.verificationText, "Diese Einstellung speichern und für weitere Access-Exporte verwenden");
+    EXPECT_EQ(followUp.verificationText, "Diese Einstellung speichern und für weitere Datenbank-Exporte verwenden");
     EXPECT_EQ(ui.Host().GetClipboard("text"), written);
     EXPECT_EQ(App().GetProfileStringRoot("Settings", "ExportActionAccess", ""), "C");
     EXPECT_EQ(View().GetLastExportPath(FALSE), written);

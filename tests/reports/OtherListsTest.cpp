@@ -10,6 +10,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
 
@@ -151,9 +153,9 @@ TEST_F(OtherListsTest, OnlyARowWithoutVacationGetsTheNote)
         REPORTFIELDREQUEST request;
         request.pData = &sheet;
         request.pszFieldName = "Bemerkung";
-        remarks.push_back(View().GetUrlaubsblattFieldValue(&request) ? request.GetValue()->GetDisplayText() : "-");
+        remarks.push_back(AnswerUrlaubsblatt(View().FieldContext(), &request) ? request.GetValue()->GetDisplayText() : "-");
         request.pszFieldName = "Von";
-        EXPECT_FALSE(View().GetUrlaubsblattFieldValue(&request));
+        EXPECT_FALSE(AnswerUrlaubsblatt(View().FieldContext(), &request));
     }
     EXPECT_EQ(remarks, (std::vector<std::string>{"-", "-", "-", "-", "-", "Keine Urlaubseinträge vorhanden!"}));
 }

@@ -14,6 +14,12 @@ std::string Decimal(long long cents)
     return FormatSafe("%lld.%02lld", cents / 100, cents % 100);
 }
 
+long long DecimalCents(const std::string& amount)
+{
+    const size_t point = amount.find('.');
+    return std::stoll(amount.substr(0, point)) * 100 + std::stoll(amount.substr(point + 1));
+}
+
 std::vector<std::string> Elements(const std::string& xml, const std::string& name)
 {
     std::vector<std::string> values;
@@ -30,7 +36,7 @@ std::vector<std::string> Elements(const std::string& xml, const std::string& nam
 
 bool ValidAgainst(const std::string& file, const char* version)
 {
-    const std::string command = std::string("xmllint --noout --schema '") + ZIRBO_SHARED_DATA + "/xsd/pain.001.001." +
+    const std::string command = std::string("xmllint --noout --schema '") + ZIRBO_DATA_DIR + "/xsd/pain.001.001." +
                                 version + ".xsd' '" + file + "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }
@@ -98,14 +104,22 @@ std::vector<Interchange> ReadPaymul(const std::string& text)
             unh = s[1][0];
             EXPECT_EQ(s[2], (std::vector<std::string>{"PAYMUL", "D", "96A", "UN"}));
         } else if (tag == "FII" && s[1][0] == "OR") {
+            // Abroad the bank code is the last component after ":::".
             interchanges.back().account = s[2][0];
-            interchanges.back().bankCode = s[3][0];
+            interchanges.back().bankCode = s[3].back();
         } else if (tag == "MOA" && interchanges.back().transfers.empty() && interchanges.back().sum.empty()) {
             interchanges.back().sum = s[1][1];
         } else if (tag == "SEQ") {
             interchanges.back().transfers.emplace_back();
         } else if (tag == "MOA") {
             interchanges.back().transfers.back().amount = s[1][1];
+        } else if (tag == "BGM") {
+            EXPECT_EQ(s[2][0], interchanges.back().reference + "0000000001");
+        } else if (tag == "RFF" && s[1][0] == "CR") {
+            PaymulTransfer& t = interchanges.back().transfers.back();
+            t.reference = s[1][1];
+            EXPECT_EQ(t.reference, interchanges.back().reference +
+                                       FormatSafe("%010zu", interchanges.back().transfers.size() + 1));
         } else if (tag == "RFF" && s[1][0] == "AEF") {
             interchanges.back().transfers.back().customerData = s[1][1];
         } else if (tag == "FII" && s[1][0] == "BF") {

@@ -12,6 +12,8 @@
 
 // "1234.56" of an amount in cents.
 std::string Decimal(long long cents);
+// The cents of an amount "1234.56" of a payment file.
+long long DecimalCents(const std::string& amount);
 
 // The contents of every element of that name, in the order of the file.
 std::vector<std::string> Elements(const std::string& xml, const std::string& name);
@@ -33,9 +35,11 @@ using Segment = std::vector<std::vector<std::string>>;
 std::vector<Segment> Tokenize(const std::string& text);
 
 // One PAYMUL interchange: its ordering account, the amount and count of its
-// group, and its transfers (amount, beneficiary account, name, text).
+// group, and its transfers (amount, beneficiary account (abroad the IBAN),
+// bank code (abroad the BIC), name, text, customer data and the order's
+// reference of the transfer).
 struct PaymulTransfer {
-    std::string amount, account, bankCode, name, text, customerData;
+    std::string amount, account, bankCode, name, text, customerData, reference;
 };
 struct Interchange {
     std::string reference, account, bankCode, sum, count;
@@ -44,5 +48,7 @@ struct Interchange {
 
 // Reads the interchanges and checks their envelopes: UNT counts the
 // segments from UNH to UNT and names the UNH reference, UNZ closes one
-// message under the UNB reference.
+// message under the UNB reference; the order (BGM) and its transfers (RFF CR)
+// carry the UNB reference followed by their sequence number of ten digits,
+// the order 1 and the transfers 2, 3 and so on.
 std::vector<Interchange> ReadPaymul(const std::string& text);

@@ -10,6 +10,8 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/Dialog.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/DBReport.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportRow.h"
@@ -324,7 +326,7 @@ TEST_F(PayslipTest, TheProviderDerivesTheTextsOfTheRecord)
         request.pData = &query;
         request.pszFieldName = c.field;
         request.pszFullFieldName = c.field;
-        ASSERT_TRUE(View().GetAuszahlungsnachweisFieldValue(&request));
+        ASSERT_TRUE(AnswerAuszahlungsnachweis(View().FieldContext(), &request));
         EXPECT_EQ(request.GetValue() ? request.GetValue()->GetDisplayText() : std::string("-"), c.expected);
         query.Close();
     }
@@ -333,7 +335,7 @@ TEST_F(PayslipTest, TheProviderDerivesTheTextsOfTheRecord)
     REPORTFIELDREQUEST request;
     request.pData = &query;
     request.pszFieldName = "Brutto";
-    EXPECT_FALSE(View().GetAuszahlungsnachweisFieldValue(&request));
+    EXPECT_FALSE(AnswerAuszahlungsnachweis(View().FieldContext(), &request));
 }
 
 TEST(StreetLine, StreetNumberAndDoorMakeOneLine)

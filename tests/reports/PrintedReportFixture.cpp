@@ -5,6 +5,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "document/ExportTaskDialog.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -146,6 +147,19 @@ void PrintedReportTest::AnswerSelectionWithRow(int row, int rows, UINT dialog)
         ui.PressOK(d);
     });
     ui.OnDialog(dialog, [this](CDialog& d) { ui.PressCancel(d); });
+}
+
+std::string PrintedReportTest::ExportFromMenu(const std::vector<std::string>& item, const std::string& path,
+                                              UINT selection, int rows)
+{
+    std::filesystem::remove(path);
+    if (selection)
+        AnswerSelectionWithAll(rows, selection);
+    ui.AnswerNextTaskDialog({IDOK, IDC_EXPORT_ACTION_NONE, false});
+    EXPECT_TRUE(Driver().IsMenuItemEnabled(item)) << item.back();
+    EXPECT_TRUE(Driver().ChooseMenuItem(item));
+    EXPECT_TRUE(std::filesystem::exists(path)) << item.back() << "\n" << Messages();
+    return ReadFile(path);
 }
 
 std::string PrintedReportTest::PdfText(const std::string& file)

@@ -56,6 +56,12 @@ protected:
     // the row `row` alone is ticked and OK pressed. A partial choice is
     // offered again after the run: that time it is cancelled.
     void AnswerSelectionWithRow(int row, int rows, UINT dialog = 183);
+    // Chooses the export of the menu with the follow-up "nothing" and, when
+    // a selection dialog is given, every row of its list ticked (`rows`,
+    // unless negative, is how many it must offer); the bytes of the file
+    // at `path` ("" and a failure when it was not written).
+    std::string ExportFromMenu(const std::vector<std::string>& item, const std::string& path, UINT selection = 0,
+                               int rows = -1);
     // The text of the PDF, blanks folded.
     static std::string PdfText(const std::string& file);
     // The text of each page of the PDF, blanks folded.

@@ -12,8 +12,10 @@
 #include "platform/registry/Registry.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/data/FieldProviders.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/TypeHolder.h"
 #include "tests/reports/MainViewFixture.h"
 #include "values/TypeBool.h"
@@ -22,6 +24,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -312,6 +315,19 @@ TEST_F(ReportFieldsTest, TheDispatchTablesNameEachDataIdOnce)
     };
     Check(g_PassProviders, "pass");
     Check(g_FieldProviders, "field");
+    // A family's registration holds the data ids it has taken from the
+    // view's tables, and a second registration of an id is refused.
+    CReportRegistry registry;
+    RegisterReportFieldFamilies(registry);
+    const auto Disjoint = [&registry](const auto& table, const char* name, const auto& find) {
+        for (const auto& row : table)
+            for (WORD id : row.ids)
+                EXPECT_EQ((registry.*find)(id), nullptr) << name << " lists " << id << " of a family";
+    };
+    Disjoint(g_PassProviders, "pass", &CReportRegistry::FindPassProvider);
+    Disjoint(g_FieldProviders, "field", &CReportRegistry::FindFieldProvider);
+    ASSERT_NE(registry.FindFieldProvider(65472), nullptr);
+    EXPECT_THROW(RegisterMuenzListeFields(registry), std::logic_error);
 
     auto rows = Rows(kRowsQuery, "VDienstnehmerIBANUmstellung", "SELECT 1 AS Nr FROM Firma");
     CDBData unknown(DBID_KOSTENSTELLE, &Db());

@@ -1,6 +1,7 @@
 // `make install` into a staging folder (DESTDIR) with a prefix of its own,
-// and the set-up driver of that installation at work on it: the program's
-// desktop entry is rewritten where it lies, and only there.
+// and into a prefix of its own, where the set-up driver of that
+// installation finds it by its record and updates it: the program's desktop
+// entry is rewritten where it lies, and only there.
 #include "platform/os/NamedObject.h"
 #include "platform/os/Spawn.h"
 #include "tests/setup/SetupFixture.h"
@@ -35,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(InstallTest, TheInstallationHoldsTheDeliverablesAndItsDriverUpdatesIt)
+TEST_F(InstallTest, TheInstallationHoldsTheDeliverablesAndItsRecord)
 {
     const std::string stage = Path("stage");
     const std::string prefix = "/opt/zirbo-test";
@@ -57,24 +58,49 @@ TEST_F(InstallTest, TheInstallationHoldsTheDeliverablesAndItsDriverUpdatesIt)
     }
     EXPECT_EQ(fs::read_symlink(root + "/bin/zirbo"), "../lib/zirbo/zirbo");
     EXPECT_TRUE(fs::is_regular_file(root + "/bin/zirboSetup"));
+    // The entry names the installed program and the program's icon, which
+    // lies in the icon theme of the desktops.
     const std::string entry = root + "/share/applications/Brindel/Brindel-Lohn.desktop";
     EXPECT_NE(Read(entry).find("\nExec=\"" + prefix + "/lib/zirbo/zirbo\"\n"), std::string::npos) << Read(entry);
+    EXPECT_NE(Read(entry).find("\nIcon=zirbo\n"), std::string::npos) << Read(entry);
+    EXPECT_EQ(Read(root + "/share/icons/hicolor/scalable/apps/zirbo.svg"),
+              Read(std::string(ZIRBO_SOURCE_DIR) + "/program/zirbo.svg"));
+    // The record names the installation where the files go in the end, not
+    // where DESTDIR stages them.
+    EXPECT_NE(Read(root + "/lib/zirbo/HKEY_LOCAL_MACHINE.reg")
+                  .find("\n[Software\\Brindelwerk\\zirbo]\n\"RootDir\"=\"" + prefix + "/lib/zirbo\"\n"),
+              std::string::npos)
+        << Read(root + "/lib/zirbo/HKEY_LOCAL_MACHINE.reg");
+}
 
-    // The staged installation is registered with its manual; an update from
-    // a folder of new files goes into it and re-points the entry of the
-    // system's start menu, while the user has none of their own.
+// An installation knows itself: its set-up driver finds it without any
+// "RootDir" of the user's, and an update from a folder of new files goes
+// into it and re-points the entry of the system's start menu, which keeps
+// its icon and its place in the menus, while the user has none of their
+// own.
+TEST_F(InstallTest, TheDriverOfAnInstallationUpdatesIt)
+{
+    const std::string root = Path("prefix");
+    std::string output;
+    ASSERT_EQ(RunToEnd({ZIRBO_CMAKE, "--install", ZIRBO_BUILD_DIR, "--prefix", root}, output), 0u) << output;
+    std::string recorded;
+    ASSERT_FALSE(CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "RootDir", recorded));
+
+    // Intact only with the manual beside the program.
     const std::string installed = root + "/lib/zirbo";
+    EXPECT_NE(RunToEnd({root + "/bin/zirboSetup", "CheckUpdInst"}, output), 0u);
     Write(installed + "/zirbo Handbuch.zip", "Handbuch");
-    ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "RootDir", installed));
     ::setenv("XDG_DATA_DIRS", (root + "/share").c_str(), 1);
     Write(Path("neu/zirbo"), "neues Programm");
     Write(Path("neu/zirbo Handbuch.zip"), "neues Handbuch");
-    EXPECT_EQ(RunToEnd({root + "/bin/zirboSetup", "CheckUpdInst"}, output), 0u);
-    EXPECT_EQ(RunToEnd({root + "/bin/zirboSetup", "CopyAppl", Path("neu")}, output), 0u);
+    EXPECT_EQ(RunToEnd({root + "/bin/zirboSetup", "CheckUpdInst"}, output), 0u) << output;
+    EXPECT_EQ(RunToEnd({root + "/bin/zirboSetup", "CopyAppl", Path("neu")}, output), 0u) << output;
     EXPECT_EQ(Read(installed + "/zirbo"), "neues Programm");
-    EXPECT_EQ(Read(entry), "[Desktop Entry]\nType=Application\nName=zirbo\nComment=zirbo\nExec=\"" + installed +
-                               "/zirbo\"\nPath=" + installed + "/\nTerminal=false\n");
+    EXPECT_EQ(Read(root + "/share/applications/Brindel/Brindel-Lohn.desktop"),
+              "[Desktop Entry]\nType=Application\nName=zirbo\nComment=zirbo\nExec=\"" + installed +
+                  "/zirbo\"\nPath=" + installed + "/\nIcon=zirbo\nTerminal=false\nCategories=Office;Finance;\n");
     EXPECT_FALSE(fs::exists(Path("user/.local/share/applications/Brindel")));
+    EXPECT_FALSE(CRegistry::GetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "RootDir", recorded));
 
     EXPECT_EQ(RunToEnd({root + "/bin/zirboSetup", "FindDemo"}, output), 0u);
     EXPECT_EQ(output.substr(output.rfind("DEMOFOUND")), "DEMOFOUND=0\n");

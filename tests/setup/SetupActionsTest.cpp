@@ -137,8 +137,8 @@ TEST_F(SetupActionsTest, AnUpdateCopiesTheFilesAndRewritesTheDesktopEntriesThatA
     const std::string menuEntry = Path("user/.local/share/applications/Brindel/Brindel-Lohn.desktop");
     const std::string desktopEntry = Path("user/Desktop/Brindel Lohn.desktop");
     const std::string old = "[Desktop Entry]\nType=Application\nName=Brindel Lohn\nExec=/alt/zirbo --alt\n"
-                            "Icon=zirbo\n";
-    Write(menuEntry, old);
+                            "Icon=alt\n";
+    Write(menuEntry, old + "Categories=Office;Finance;\n");
     Write(desktopEntry, old);
     Write(Path("user/Desktop/Anderes.desktop"), old);
 
@@ -150,9 +150,11 @@ TEST_F(SetupActionsTest, AnUpdateCopiesTheFilesAndRewritesTheDesktopEntriesThatA
                   fs::perms::others_exec);
     EXPECT_EQ(Read(Path("opt/zirbo/zirbo Handbuch.zip")), "neues Handbuch");
     const std::string root = Path("opt/zirbo") + "/";
+    // The entries keep their name and their place in the menus and show the
+    // program's icon.
     const std::string rewritten = "[Desktop Entry]\nType=Application\nName=Brindel Lohn\nComment=zirbo\nExec=\"" +
-                                  root + "zirbo\"\nPath=" + root + "\nTerminal=false\n";
-    EXPECT_EQ(Read(menuEntry), rewritten);
+                                  root + "zirbo\"\nPath=" + root + "\nIcon=zirbo\nTerminal=false\n";
+    EXPECT_EQ(Read(menuEntry), rewritten + "Categories=Office;Finance;\n");
     EXPECT_EQ(Read(desktopEntry), rewritten);
     EXPECT_EQ(Read(Path("user/Desktop/Anderes.desktop")), old);
     EXPECT_FALSE(fs::exists(Path("system/applications")));
@@ -195,6 +197,55 @@ TEST_F(SetupActionsTest, TheDriverRunsAnActionOfTheLibrary)
     EXPECT_EQ(exitCode, 1u);
     EXPECT_EQ(Read(output), std::string("zirbo Setup: ") + kRunning);
     EXPECT_EQ(Read(Path("opt/zirbo/zirbo")), "alt");
+}
+
+// What the driver cannot do it says, and it ends with 2: a log it cannot
+// write (a full disk), an output it cannot write, an argument the action
+// does not take. A log it can write ends the same action with 0.
+TEST_F(SetupActionsTest, TheDriverRefusesWhatItCannotDoWithAMessage)
+{
+    Install();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool outputFull;
+        DWORD exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a log on a full disk", {"--log", "/dev/full", "CopyRegUserData"}, false, 2u,
+         "zirboSetup: Das Protokoll '/dev/full' konnte nicht geschrieben werden.\n"},
+        {"a writable log", {"--log", Path("setup.log"), "CopyRegUserData"}, false, 0u, ""},
+        {"an output on a full disk", {"FindDemo"}, true, 2u,
+         "zirboSetup: Die Ausgabe konnte nicht geschrieben werden.\n"},
+        {"an argument after the source folder", {"CopyAppl", Path("neu"), "zuviel"}, false, 2u,
+         "zirboSetup: Die Aktion 'CopyAppl' nimmt das Argument 'zuviel' nicht an.\n"},
+        {"an argument an installer action does not take", {"CopyRegUserData", Path("neu")}, false, 2u,
+         "zirboSetup: Die Aktion 'CopyRegUserData' nimmt das Argument '" + Path("neu") + "' nicht an.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string errors = Path("fehler");
+        const int errorFd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int outFd = ::open(c.outputFull ? "/dev/full" : "/dev/null", O_WRONLY | O_CLOEXEC);
+        SpawnRequest request;
+        request.args = {ZIRBO_SETUP_DRIVER};
+        request.args.insert(request.args.end(), c.args.begin(), c.args.end());
+        request.stdOut = outFd;
+        request.stdErr = errorFd;
+        pid_t pid = 0;
+        ASSERT_EQ(SpawnProcess(request, pid), 0);
+        ::close(errorFd);
+        ::close(outFd);
+        DWORD exitCode = 0;
+        ASSERT_EQ(WaitForChild(pid, INFINITE, exitCode), WAIT_OBJECT_0);
+        EXPECT_EQ(exitCode, c.exitCode);
+        if (c.message.empty()) {
+            EXPECT_EQ(Read(errors), "");
+        } else {
+            EXPECT_EQ(Read(errors).substr(0, c.message.size()), c.message);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The cases captured from the official gross-to-net calculator of the
-// finance ministry for 2026 (tests/data/bmf-2026-dev.json, or the file named
+// finance ministry for 2026 (data/oracles/bmf-2026-dev.json, or the file named
 // by ZIRBO_BMF_CASES): just enough JSON to read them, and the commuter-allowance
 // step of a case's band. Header-only, so that the engine's tests, which link
 // the engine alone, read them too.
@@ -108,7 +108,7 @@ inline std::string FallDatei()
 {
     if (const char* env = std::getenv("ZIRBO_BMF_CASES"); env && *env)
         return env;
-    return std::string(ZIRBO_SOURCE_DIR) + "/tests/data/bmf-2026-dev.json";
+    return std::string(ZIRBO_DATA_DIR) + "/oracles/bmf-2026-dev.json";
 }
 
 // Commuter-allowance step by the calculator's band.

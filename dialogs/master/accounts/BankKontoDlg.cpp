@@ -7,7 +7,7 @@
 #include "dialogs/master/IbanQuestion.h"
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/ReferenceCheck.h"
-#include "forms/BIC.h"
+#include "forms/ComboLists.h"
 #include "util/MessageBox.h"
 
 #include <cerrno>
@@ -15,13 +15,11 @@
 
 std::optional<std::string> FindBankIdentification(LONG nBLZ)
 {
-    CBIC banken;
-    for (int row = 0; row < banken.GetCount(); ++row) {
-        const char* pszBIC = banken.GetColumnText(row, 0);
-        if (banken.GetBLZ(row) == nBLZ && pszBIC && *pszBIC)
-            return std::string(pszBIC);
-    }
-    return std::nullopt;
+    CBLZ codes;
+    const char* pszEDI = codes.GetTextByKey(nBLZ);
+    if (!pszEDI || !*pszEDI)
+        return std::nullopt;
+    return std::string(pszEDI);
 }
 
 // ---- the list -----------------------------------------------------------------------------------

@@ -4,8 +4,9 @@
 //
 // The bank's identification for electronic payments ("EDI-Kennung") follows
 // from the bank code: typing a known Austrian bank code fills it at once
-// with the bank's BIC from the built-in bank directory; "..." looks it up on
-// request and says when the code is unknown.
+// from the built-in bank directory (the bank's own identification where the
+// program knows it, else its BIC); "..." looks it up on request and says
+// when the code is unknown.
 //
 // An account needs IBAN and BIC or account number and bank code; IBAN and
 // BIC go together even with the "SEPA Rulebook" option. An account that

@@ -31,6 +31,8 @@ constexpr WORD DBID_VABRECHNUNGSELBESMONAT = 65157;
 constexpr UINT IDC_EINTRITT = 1140;
 constexpr UINT IDC_AUSTRITT = 1141;
 constexpr UINT IDC_MVVON = 1849;
+constexpr UINT IDC_ENTGELTANSPRUCH = 1463;
+constexpr UINT IDC_MVBIS = 1850;
 constexpr UINT IDC_GESETZ = 1488;
 constexpr UINT IDC_ANDERES_GESETZ = 1489;
 constexpr UINT IDC_VERWANDT = 1431;
@@ -371,6 +373,10 @@ CEinAustrittAbmeldungDlg::CEinAustrittAbmeldungDlg(CDBData* pRecord, CWndDBExt* 
     HandleCommand(1157, CBN_SELCHANGE, [this] { OnGrund(FALSE); });
     HandleCommand(1302, BN_CLICKED, [this] { OnMalus(); });
     HandleCommand(2234, BN_CLICKED, [this] { OnEntgeltAnspruchHistorie(); });
+    HandleCommand(IDC_AUSTRITT, EN_CHANGE, [this] {
+        if (auto* pOwner = dynamic_cast<CEinAustrittStammDlg*>(GetOwnerExt()))
+            pOwner->FollowAustritt(*this);
+    });
 }
 
 BOOL CEinAustrittAbmeldungDlg::InitDialog()
@@ -705,6 +711,7 @@ CEinAustrittStammDlg::CEinAustrittStammDlg(CDBData* pRecord, CWnd* pParent, UINT
     HandleCommand(IDC_GESETZ, CBN_SELCHANGE, [this] { EnableAnderesGesetz(*this, GetRecord()); });
     HandleCommand(IDC_VERWANDT, BN_CLICKED, [this] { EnableVerwandtGrund(*this, GetRecord()); });
     HandleCommand(IDC_EINTRITT, EN_CHANGE, [this] { FollowEintritt(*this); });
+    HandleCommand(IDC_AUSTRITT, EN_CHANGE, [this] { FollowAustritt(*this); });
 }
 
 WORD CEinAustrittStammDlg::MapLayoutID(WORD nDlgId) { return m_bFallweise ? WORD{IDD_EINAUSTRITT_KEINE_SEITEN} : nDlgId; }
@@ -741,6 +748,13 @@ BOOL CEinAustrittStammDlg::InitDialog()
     const CDBRecordset* pRecordset = GetRecord()->GetRecordset();
     if (pRecordset && pRecordset->IsAddingNew())
         m_mvVonDefault = CTypePtr<CSDate>(GetRecord(), "MVVon");
+    // An exit the row did not have when it was opened is the opener's
+    // ("Austritt" of the period list): the two ends it gave with it follow
+    // the exit the user types.
+    if (m_storedAustritt.IsEmpty() && !IsColumnEmpty(GetRecord(), "Austritt")) {
+        m_entgeltanspruchDefault = ReadDate(GetRecord(), "Entgeltanspruch");
+        m_mvBisDefault = ReadDate(GetRecord(), "MVBis");
+    }
     if (m_bFallweise) {
         EnableAnderesGesetz(*this, GetRecord());
         EnableVerwandtGrund(*this, GetRecord());
@@ -792,6 +806,32 @@ void CEinAustrittStammDlg::FollowEintritt(CWndDBExt& form)
     m_mvVonDefault = DefaultMVVon(r, eintritt);
     mvVon = m_mvVonDefault;
     form.UpdateControl(FALSE, IDC_MVVON);
+}
+
+void CEinAustrittStammDlg::FollowAustritt(CWndDBExt& form)
+{
+    if (m_entgeltanspruchDefault.IsEmpty() && m_mvBisDefault.IsEmpty())
+        return;
+    CDBData* r = GetRecord();
+    form.ReadNamedFieldFromControl(IDC_AUSTRITT, "Austritt");
+    const CDateTime austritt = ReadDate(r, "Austritt");
+    if (austritt.IsEmpty())
+        return;
+    const std::pair<const char*, UINT> ends[] = {{"Entgeltanspruch", IDC_ENTGELTANSPRUCH}, {"MVBis", IDC_MVBIS}};
+    CDateTime* defaults[] = {&m_entgeltanspruchDefault, &m_mvBisDefault};
+    for (size_t i = 0; i < std::size(ends); ++i) {
+        const auto& [pszField, nCtrlId] = ends[i];
+        // The one-page form has no end of pay: the save sets it to the exit.
+        if (defaults[i]->IsEmpty() || !form.GetOwner()->GetDlgItem(static_cast<int>(nCtrlId)))
+            continue;
+        form.ReadNamedFieldFromControl(nCtrlId, pszField);
+        CTypePtr<CSDate> end(r, pszField);
+        if (end.IsEmpty() || end.GetValue() != *defaults[i])
+            continue;
+        *defaults[i] = austritt;
+        end = austritt;
+        form.UpdateControl(FALSE, nCtrlId);
+    }
 }
 
 void CEinAustrittStammDlg::GotoField(WORD nPageId, UINT nCtrlId)
@@ -927,7 +967,28 @@ BOOL CEinAustrittStammDlg::CheckExit()
                            "'Ende der Zahlung des BV-Beitrages' eingegeben werden!");
     if (!IsColumnEmpty(r, "MVVon") && IsColumnEmpty(r, "MVBis"))
         return RefuseField(IDD_ABMELDUNG, 1850, "Bitte geben Sie ein Datum für 'Ende der Zahlung des BV-Beitrages' ein!");
-    return TRUE;
+    return ConfirmEndAfterExit("Entgeltanspruch", IDC_ENTGELTANSPRUCH, "Das Ende des Entgeltanspruches") &&
+           ConfirmEndAfterExit("MVBis", IDC_MVBIS, "Das Ende der Zahlung des BV-Beitrages");
+}
+
+// The end of pay or of the provisions contributions may lie after the end
+// under labour law (continued sick pay, compensations), but a date left
+// from an earlier exit would go out with the deregistration: the user
+// confirms it.
+BOOL CEinAustrittStammDlg::ConfirmEndAfterExit(const char* pszField, UINT nCtrlId, const char* pszWhat)
+{
+    CDBData* r = GetRecord();
+    const CDateTime austritt = ReadDate(r, "Austritt");
+    const CDateTime end = ReadDate(r, pszField);
+    if (austritt.IsEmpty() || !(end > austritt))
+        return TRUE;
+    if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                    "%s (%s) liegt nach dem arbeitsrechtlichen Ende des Beschäftigungsverhältnisses (%s)!\n\nSind "
+                    "Sie sicher, dass Sie trotzdem fortfahren wollen?",
+                    pszWhat, end.FormatDateLocale().c_str(), austritt.FormatDateLocale().c_str()) == IDYES)
+        return TRUE;
+    GotoField(IDD_ABMELDUNG, nCtrlId);
+    return FALSE;
 }
 
 BOOL CEinAustrittStammDlg::IsEnabledOnPage(WORD nPageId, UINT nCtrlId)

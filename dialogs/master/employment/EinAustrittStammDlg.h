@@ -167,6 +167,11 @@ public:
     // "BV-Beitragszahlung ab" (1849), while it still holds the default of
     // the entry date before, takes the default of the one typed.
     void FollowEintritt(CWndDBExt& form);
+    // Typing in the exit date of a period whose exit the opener prepared
+    // (1141 on the form given): "Ende des Entgeltanspruches" (1463) and
+    // "Ende der Zahlung des BV-Beitrages" (1850), each while it still holds
+    // the date the opener or this rule gave it, take the exit typed.
+    void FollowAustritt(CWndDBExt& form);
 
 private:
     BOOL Refuse(WORD nPageId, UINT nCtrlId, const char* pszMessage, UINT nIcon = MB_ICONERROR);
@@ -175,6 +180,7 @@ private:
     void SetFallweiseDefaults();
     BOOL CheckCorrections();
     BOOL CheckExit();
+    BOOL ConfirmEndAfterExit(const char* pszField, UINT nCtrlId, const char* pszWhat);
     BOOL CheckDateRanges();
     BOOL IsEnabledOnPage(WORD nPageId, UINT nCtrlId);
     BOOL CheckReducedChange();
@@ -189,6 +195,10 @@ private:
     // The default "BV-Beitragszahlung ab" last given to a new period; empty
     // for a stored one.
     CDateTime m_mvVonDefault;
+    // The end of pay and of the provisions contributions last given by the
+    // opener's exit or by FollowAustritt; empty when none was given.
+    CDateTime m_entgeltanspruchDefault;
+    CDateTime m_mvBisDefault;
 };
 
 // Combo 1488 into `Gesetz`: "anderes Gesetz" (1489) is open for the other

@@ -10,6 +10,7 @@
 #include "dialogs/master/accounts/KostenstelleDlg.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -56,13 +57,17 @@ protected:
     }
 };
 
-// A known bank code names its bank at once; an unknown one leaves the field
-// as it is, and "..." says so.
+// A known bank code names its bank's EDI identification at once: the one
+// the program knows for the code, else the bank's BIC; an unknown code
+// leaves the field as it is, and "..." says so.
 TEST_F(AccountDlgTest, TheBankCodeNamesTheBank)
 {
     NewBankKonto([&](CDialog& d) {
-        ui.Type(d, 1013, "11000");
-        EXPECT_EQ(d.GetDlgItemText(1774), "BKAUATWW");
+        for (const auto& [blz, edi] : {std::pair{"11000", "ATCABV"}, std::pair{"10000", "ATKONTROLLBANK"},
+                                       std::pair{"12000", "BKAUATWW"}, std::pair{"20111", "GIBAATWW"}}) {
+            ui.Type(d, 1013, blz);
+            EXPECT_EQ(d.GetDlgItemText(1774), edi) << blz;
+        }
         ui.Type(d, 1774, "EIGEN");
         ui.Type(d, 1013, "99999");
         EXPECT_EQ(d.GetDlgItemText(1774), "EIGEN");

@@ -191,6 +191,72 @@ TEST_F(EmployeePages, ThePeriodButtonReadsEntryOrExit)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EinAustritt WHERE Austritt IS NULL"), 1);
 }
 
+// "Austritt" dates the exit, the end of pay and the end of the provisions
+// contributions today; the two ends follow the exit the clerk types while
+// they still hold that date, a date typed there stays, and an end after the
+// exit is saved only when the clerk confirms it. "Eintritt" dates a new
+// period's entry today, not in the payroll month.
+TEST_F(EmployeePages, TheEndsOfAnExitFollowTheTypedExit)
+{
+    const char* const kAnspruchDanach =
+        "Das Ende des Entgeltanspruches (31.03.2024) liegt nach dem arbeitsrechtlichen Ende des "
+        "Beschäftigungsverhältnisses (29.02.2024)!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
+    struct Case {
+        const char* name;
+        const char* anspruchTyped;  // typed before the exit, or nullptr
+        int answer;                 // to the question about an end after the exit, 0 for none asked
+        const char* saved;          // Austritt, Entgeltanspruch, MVBis as stored; nullptr: not saved
+    };
+    const Case cases[] = {
+        {"the exit alone", nullptr, 0, "2024-02-29 2024-02-29 2024-02-29"},
+        {"the end of pay typed first and kept", "31.03.2024", IDYES, "2024-02-29 2024-03-31 2024-02-29"},
+        {"the end of pay typed first, not confirmed", "31.03.2024", IDNO, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LONG key = AddValidEmployee();
+        AddPeriod(key, "01.01.2020", "");
+        Sql("UPDATE EinAustritt SET MVVon = #2/1/2020#, Gesetz = 1 WHERE DienstnehmerNr = " + std::to_string(key));
+        RunRecord(key, [&](CDialog& r) {
+            ui.OnDialog(184, [&](CDialog& period) {
+                CDialog& abmeldung = Page(period, 186);
+                for (int id : {1141, 1463, 1850})
+                    EXPECT_EQ(TextOf(abmeldung, id), "15.03.2024") << id;
+                if (c.anspruchTyped)
+                    ui.Type(abmeldung, 1463, c.anspruchTyped);
+                ui.Type(abmeldung, 1141, "29.02.2024");
+                EXPECT_EQ(TextOf(abmeldung, 1850), "29.02.2024");
+                ui.Select(abmeldung, 1157, "02 Kündigung durch den Dienstnehmer");
+                ui.ClearMessages();
+                if (c.answer)
+                    ui.AnswerNextMessageBox(c.answer);
+                ui.PressOK(period);
+                EXPECT_EQ(ui.LastMessage(), c.answer ? kAnspruchDanach : "");
+                if (!c.saved) {
+                    EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(1463));
+                    ui.PressCancel(period);
+                }
+            });
+            ui.Click(Page(r, 171), 1027);
+            ui.PressCancel(r);
+        });
+        EXPECT_EQ(Text("SELECT FORMAT(Austritt, 'yyyy-mm-dd') & ' ' & FORMAT(Entgeltanspruch, 'yyyy-mm-dd') & ' ' & "
+                       "FORMAT(MVBis, 'yyyy-mm-dd') FROM EinAustritt WHERE DienstnehmerNr = " + std::to_string(key)),
+                  c.saved ? c.saved : "");
+    }
+    // The entry of a new period is today's date in a payroll month of January.
+    SetPeriod(CDateTime(2024, 1, 1));
+    const LONG key = AddValidEmployee();
+    RunRecord(key, [&](CDialog& r) {
+        ui.OnDialog(184, [&](CDialog& period) {
+            EXPECT_EQ(TextOf(Page(period, 185), 1140), "15.03.2024");
+            ui.PressCancel(period);
+        });
+        ui.Click(Page(r, 171), 1027);
+        ui.PressCancel(r);
+    });
+}
+
 // A new notification is dated the last day of the month after the first
 // open month; Enter in the general remark starts a new line.
 TEST_F(EmployeePages, RemarksAndNotifications)

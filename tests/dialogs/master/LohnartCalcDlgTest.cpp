@@ -8,8 +8,10 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/wagetypes/AutoLohnartStammDlg.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "document/DefaultLohnart.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -136,6 +138,45 @@ TEST_F(LohnartCalcDlgTest, TheProposalOfTheDefaultValueFillsTheLineByItsInputKin
     });
     EXPECT_EQ(Rows("SELECT Menge, Satz, Betrag, LohnartStandardwert, Dezember FROM AutoLohnart"),
               "100\t1500000\t150000\t0\t-1\n");
+}
+
+// The built-in "Stundenlohn" (102) proposes the hourly rate of the monthly
+// pay ("Monatsentgelt : ÜSt.-Teiler * 1"), not the employee's hourly pay:
+// an hourly worker without monthly pay gets 1,00 × nothing.
+TEST_F(LohnartCalcDlgTest, TheHourlyWageProposesTheHourlyRateOfTheMonthlyPay)
+{
+    const DEFAULTLOHNART* stundenlohn = nullptr;
+    for (int i = 0; i < g_nDefaultLohnart; ++i)
+        if (std::string(g_DefaultLohnart[i].pszNr) == "102")
+            stundenlohn = &g_DefaultLohnart[i];
+    ASSERT_NE(stundenlohn, nullptr);
+    EXPECT_EQ(stundenlohn->nStandard, 5);
+    Lohnart("Stundenlohn", {{"Standard", std::to_string(stundenlohn->nStandard)},
+                            {"Eingabe", std::to_string(stundenlohn->nEingabe)},
+                            {"Angestellter", std::to_string(stundenlohn->nAngestellter)}});
+    const struct {
+        const char* pay;
+        const char* rate;
+        const char* amount;
+    } cases[] = {
+        {"Monatsentgelt = NULL, UeStTeiler = NULL, Stundenentgelt = 1600", "", "0,00"},
+        {"Monatsentgelt = 276800, UeStTeiler = 17300, Stundenentgelt = 1600", "16,00", "16,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pay);
+        Sql(std::string("UPDATE Dienstnehmer SET Angestellter = 0, ") + c.pay);
+        ASSERT_TRUE(dienstnehmer->Requery());
+        ASSERT_TRUE(dienstnehmer->SeekKey(dienstnehmerNr));
+        NewLine(
+            [&](CDialog& d) {
+                EXPECT_EQ(d.IsDlgButtonChecked(1986), BST_CHECKED);
+                EXPECT_EQ(d.GetDlgItemText(1162), "1,00");
+                EXPECT_EQ(d.GetDlgItemText(1207), c.rate);
+                EXPECT_EQ(d.GetDlgItemText(1161), c.amount);
+                ui.PressCancel(d);
+            },
+            0);
+    }
 }
 
 TEST_F(LohnartCalcDlgTest, ALineOnTheWageTypesDefaultValueSavesEmpty)

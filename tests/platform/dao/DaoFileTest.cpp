@@ -7,6 +7,7 @@
 #include "platform/dao/DaoTextFile.h"
 #include "platform/dao/DaoWorkspace.h"
 #include "platform/os/TemporaryFile.h"
+#include "tests/support/EngineReadOnly.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,70 @@ TEST_F(DaoFileTest, FileErrorsNameTheFile)
     });
     EXPECT_EQ(error, 3049);
     EXPECT_EQ(text.rfind("Cannot open database '" + m_path + "'.", 0), 0u) << text;
+}
+
+// A file the engine can only read although its mode allows writing: its
+// header marks it read-only (the same for every user, root included), or
+// its folder takes no journal (tried as an ordinary user: when the tests run
+// as root, a child process gives up root first). The open tells it, reading
+// works, the first change is error 3027, and the file and its folder stay
+// as they were. A file the engine can write says so, too.
+TEST_F(DaoFileTest, AFileTheEngineCanOnlyReadIsOpenedReadOnly)
+{
+    {
+        CDaoDatabase db;
+        db.Open(m_path);
+        EXPECT_FALSE(db.IsReadOnly());
+    }
+    const auto readAndRefuseAChange = [](CDaoDatabase& db) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, "SELECT Grund FROM Urlaub");
+        const bool read = !rs.IsEOF() && rs.GetFieldValue("Grund").AsText() == "Sommer";
+        rs.Close();
+        return read && JetError([&] { db.Execute("INSERT INTO Urlaub (Grund) VALUES ('Winter')"); }).first == 3027;
+    };
+
+    const std::string marked = m_folder.File("markiert.zirbo");
+    std::filesystem::copy_file(m_path, marked);
+    ASSERT_TRUE(MarkReadOnlyForTheEngine(marked));
+    const std::string markedBefore = ReadFile(marked);
+    {
+        CDaoDatabase db;
+        db.Open(marked);
+        EXPECT_TRUE(db.IsReadOnly());
+        EXPECT_TRUE(readAndRefuseAChange(db));
+    }
+    EXPECT_EQ(ReadFile(marked), markedBefore);
+
+    const std::filesystem::path locked = m_folder.Path() / "nur-lesen";
+    std::filesystem::create_directory(locked);
+    const std::string inLocked = (locked / "r.zirbo").string();
+    std::filesystem::copy_file(m_path, inLocked);
+    const std::string lockedBefore = ReadFile(inLocked);
+    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(inLocked, std::filesystem::perms(0666));
+    std::filesystem::permissions(locked, std::filesystem::perms(0555));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(10);
+        try {
+            CDaoDatabase db;
+            db.Open(inLocked);
+            ::_exit(!db.IsReadOnly() ? 1 : readAndRefuseAChange(db) ? 0 : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::filesystem::permissions(locked, std::filesystem::perms(0755));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FolderEntries(locked), std::vector<std::string>{"r.zirbo"});
+    EXPECT_EQ(ReadFile(inLocked), lockedBefore);
 }
 
 // The hidden copy a compaction writes is personal data: when the process

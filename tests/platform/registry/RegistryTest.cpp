@@ -1,4 +1,5 @@
 #include "platform/os/Module.h"
+#include "platform/os/TemporaryFile.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/PrivateProfile.h"
 #include "platform/registry/Registry.h"
@@ -278,31 +279,40 @@ TEST_F(RegistryTest, LinesNotUnderstoodAreKeptInTheirKey)
     EXPECT_NE(std::string::npos, after.find(expected)) << after;
 }
 
-// A write killed between its new file and the rename leaves
-// "<hive>.new.<pid>" behind, a copy of the settings. The next process to read
-// the hive, and every write, remove those of ended processes; a live
-// writer's file stays.
+// A write killed between its new file and the rename leaves the writer's
+// temporary beside the hive (platform/os/AtomicWriter.h), a copy of the
+// settings. The next process to read the hive, and every write, remove those
+// of ended processes; a live writer's file and other files stay.
 TEST_F(RegistryTest, LeftoversOfKilledWritersAreRemoved)
 {
     const std::string hive = CRegistry::GetHivePath(HKEY_CURRENT_USER);
-    auto leaveAndDie = [&] {
+    auto leaveAndDie = [&](const std::string& file) {
+        int pipeEnds[2];
+        EXPECT_EQ(::pipe(pipeEnds), 0);
         pid_t pid = ::fork();
         if (pid == 0) {
-            WriteFile(hive + ".new." + std::to_string(::getpid()), "; halb geschrieben\n");
+            const std::string name = OsTemporaryName(file, "einstellungen");
+            WriteFile(name, "; halb geschrieben\n");
+            if (::write(pipeEnds[1], name.data(), name.size()) != static_cast<ssize_t>(name.size()))
+                _exit(1);
             ::raise(SIGKILL);
         }
+        ::close(pipeEnds[1]);
+        char name[4096] = {};
+        const ssize_t n = ::read(pipeEnds[0], name, sizeof name - 1);
+        ::close(pipeEnds[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        return hive + ".new." + std::to_string(pid);
+        return std::string(name, n > 0 ? static_cast<std::size_t>(n) : 0);
     };
-    const std::string live = hive + ".new." + std::to_string(::getppid());
+    const std::string live = OsTemporaryName(hive, "einstellungen");
     WriteFile(hive, "[Software\\Brindelwerk\\zirbo]\n\"A\"=\"1\"\n");
     WriteFile(live, "; ein anderer Schreiber\n");
     const std::string other = hive + ".new.x1";
     WriteFile(other, "fremd");
 
     // A new process that only reads.
-    const std::string first = leaveAndDie();
+    const std::string first = leaveAndDie(hive);
     ASSERT_TRUE(fs::exists(first));
     EXPECT_EQ(0, InChild([] {
                   std::string text;
@@ -313,8 +323,9 @@ TEST_F(RegistryTest, LeftoversOfKilledWritersAreRemoved)
     // A process that has read already: its next write.
     std::string text;
     ASSERT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, kKey, "A", text));
-    const std::string second = leaveAndDie();
-    const std::string third = leaveAndDie();
+    const std::string second = leaveAndDie(hive);
+    const std::string third = leaveAndDie(hive);
+    ASSERT_TRUE(fs::exists(second) && fs::exists(third));
     ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey, "B", "2"));
     EXPECT_FALSE(fs::exists(second));
     EXPECT_FALSE(fs::exists(third));
@@ -322,9 +333,10 @@ TEST_F(RegistryTest, LeftoversOfKilledWritersAreRemoved)
     // The profile files share the write.
     const std::string ini = GetPrivateProfilePath("zirbo.ini");
     WriteFile(ini, "[Settings]\nReturn=1\n");
-    WriteFile(ini + ".new.999999999", "tot");
+    const std::string dead = leaveAndDie(ini);
+    ASSERT_TRUE(fs::exists(dead));
     ASSERT_TRUE(WritePrivateProfileString("Settings", "Return", "0", "zirbo.ini"));
-    EXPECT_FALSE(fs::exists(ini + ".new.999999999"));
+    EXPECT_FALSE(fs::exists(dead));
 
     EXPECT_TRUE(fs::exists(live));
     EXPECT_TRUE(fs::exists(other));

@@ -85,17 +85,57 @@ const CField kL1[] = {
 };
 // clang-format on
 
-// A record "L1" cut into its fields by name (the last of equal names wins).
-std::map<std::string, std::string> ParseL1(const std::string& line)
+// The employer record "I1" and the trailer "99" as far as the counts.
+const CField kI1[] = {
+    {"Satz", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"94", 2}, {"I", 1}, {"", 13},
+    {"HerstellerFANr", 2}, {"HerstellerFASteuerNr", 7}, {"HerstellerDVRNr", 7}, {"FANr", 2}, {"FASteuerNr", 7},
+    {"DVRNr", 7}, {"LZ", 2}, {"Datum", 8}, {"Zeit", 6}, {"03", 2}, {"Firma", 37}, {"", 20}, {"FirmaStrasse", 37},
+    {"A", 3}, {"FirmaPLZ", 10}, {"FirmaOrt", 30}, {"", 11}, {"Jahr", 4}, {"Anzahl1", 7}, {"Anzahl2", 7},
+};
+const CField k99[] = {
+    {"Satz", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"94", 2}, {"Anzahl", 6},
+};
+
+// A record cut into its fields by name (the last of equal names wins).
+template <size_t N>
+std::map<std::string, std::string> Parse(const CField (&record)[N], const std::string& line)
 {
     std::map<std::string, std::string> fields;
     size_t at = 0;
-    for (const CField& field : kL1) {
+    for (const CField& field : record) {
         if (*field.pszName)
             fields[field.pszName] = line.substr(std::min(at, line.size()), field.nWidth);
         at += field.nWidth;
     }
     return fields;
+}
+
+std::map<std::string, std::string> ParseL1(const std::string& line) { return Parse(kL1, line); }
+
+// The file as the tax office reads it: one message for the whole run, the
+// header "00" and the employer "I1" first, the trailer "99" last, the wage
+// slips "L1" between; the records numbered from 1 without a gap, the
+// trailer's count the file's, the employer's counts its slips'. The slips.
+std::vector<std::map<std::string, std::string>> ReadMessage(const std::vector<std::string>& lines)
+{
+    std::vector<std::map<std::string, std::string>> slips;
+    EXPECT_GE(lines.size(), 3u);
+    if (lines.size() < 3)
+        return slips;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string type = i == 0 ? "00" : i == 1 ? "I1" : i + 1 == lines.size() ? "99" : "L1";
+        EXPECT_EQ(lines[i].substr(0, 2), type) << i;
+        // Header and trailer padded to the longest record, the employer not.
+        EXPECT_EQ(lines[i].size(), type == "I1" ? 1100u : 3500u) << i;
+        EXPECT_EQ(std::stol(lines[i].substr(2, 7)), static_cast<long>(i + 1)) << i;
+        if (type == "L1")
+            slips.push_back(ParseL1(lines[i]));
+    }
+    const auto employer = Parse(kI1, lines[1]);
+    EXPECT_EQ(std::stoul(employer.at("Anzahl1")), slips.size());
+    EXPECT_EQ(std::stoul(employer.at("Anzahl2")), slips.size());
+    EXPECT_EQ(std::stoul(Parse(k99, lines.back()).at("Anzahl")), lines.size());
+    return slips;
 }
 
 // An amount field with sign: "+" or "-" (blank for zero) and the cents.
@@ -239,17 +279,8 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
     const std::vector<std::string> lines = Export(kExportFA, IDCANCEL);
     ASSERT_FALSE(lines.empty()) << Messages();
     std::map<std::string, std::map<std::string, std::string>> slips;  // by name and period
-    for (const std::string& line : lines) {
-        // Each slip is a message of its own: header, employer, slip, trailer.
-        EXPECT_TRUE(line.starts_with("00") || line.starts_with("I1") || line.starts_with("L1") ||
-                    line.starts_with("99")) << line.substr(0, 20);
-        if (line.starts_with("L1")) {
-            EXPECT_EQ(line.size(), 3500u);
-            auto fields = ParseL1(line);
-            slips[fields["Name"].substr(0, 11) + fields["VonExp"] + fields["BisExp"]] = fields;
-        }
-    }
-    EXPECT_EQ(lines.size(), 4 * slips.size());
+    for (const auto& fields : ReadMessage(lines))
+        slips[fields.at("Name").substr(0, 11) + fields.at("VonExp") + fields.at("BisExp")] = fields;
     // The work table keeps the dates of the employments as the engine stores them.
     EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp AS G INNER JOIN EinAustritt AS E ON "
                     "G.FirstEinAustrittNr = E.EinAustrittNr WHERE G.FirstEintritt = E.Eintritt"),
@@ -400,6 +431,7 @@ public:
     CSelection(CHeadlessDriver& ui, std::string tick) : m_ui(ui), m_tick(std::move(tick))
     {
         m_ui.OnDialog(kExportSelection, [this](CDialog& d) {
+            caption = d.GetWindowText();
             auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(1040));
             for (int i = 0; list && i < list->GetItemCount(); ++i) {
                 const std::string row = list->GetItemText(i, 1) + " " + list->GetItemText(i, 2) + "|" +
@@ -415,6 +447,7 @@ public:
         });
     }
     std::vector<std::string> rows;
+    std::string caption;
 
 private:
     CHeadlessDriver& m_ui;
@@ -435,6 +468,8 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
     {
         CSelection selection(ui, "");
         Export(kExportFA, IDOK, false);
+        // The slips are those of the payroll period's year.
+        EXPECT_EQ(selection.caption, "Lohnzettel FA exportieren – Jahr 2026");
         EXPECT_EQ(selection.rows.size(), 5u);
         for (const std::string& row : selection.rows)
             EXPECT_TRUE(row.ends_with("|")) << row;  // nothing reported yet
@@ -457,7 +492,7 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
         ASSERT_EQ(selection.rows.size(), 5u);
         for (const std::string& row : selection.rows)
             EXPECT_FALSE(row.ends_with("|")) << row;
-        EXPECT_EQ(lines.size(), 20u);
+        EXPECT_EQ(ReadMessage(lines).size(), 5u);
     }
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "5");
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(L16FAExportAm) FROM Meldung"), dates);
@@ -556,7 +591,7 @@ TEST_F(LohnzettelEndToEnd, ASlipWithoutGrossIsNotReported)
     CSelection selection(ui, "");
     const std::vector<std::string> lines = Export(kExportFA, IDCANCEL, false);
     EXPECT_EQ(selection.rows.size(), 4u);
-    EXPECT_EQ(lines.size(), 16u);
+    EXPECT_EQ(ReadMessage(lines).size(), 4u);
     for (const std::string& row : selection.rows)
         EXPECT_FALSE(row.starts_with("Wolf Lisa")) << row;
 }
@@ -627,7 +662,7 @@ TEST_F(LohnzettelEndToEnd, TheRunAddsTheWorkTableIndexAFileLacksAndWritesTheSame
     };
     ASSERT_FALSE(hasIndex());
     const std::vector<std::string> first = Export(kExportFA, IDCANCEL);
-    ASSERT_EQ(first.size(), 20u) << Messages();
+    ASSERT_EQ(ReadMessage(first).size(), 5u) << Messages();
     EXPECT_TRUE(hasIndex());
     const std::vector<std::string> again = Export(kExportFA, IDCANCEL);
     {

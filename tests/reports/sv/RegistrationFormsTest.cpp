@@ -3,9 +3,12 @@
 // the form shows what the file sent. Page 1 of each is kept as a picture
 // (build/screenshots/anmeldung.png, abmeldung.png).
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "reports/CommandRights.h"
 #include "tests/reports/PrintedReportFixture.h"
+#include "tests/support/EngineReadOnly.h"
 #include "util/Files.h"
 
 #include <fstream>
@@ -112,6 +115,44 @@ TEST_F(RegistrationFormsTest, TheAnmeldungAndTheAbmeldungShowWhatTheFileSent)
     // The cancellation prints the same form under its own title.
     const std::string storno = PrintForm("S&torno-Abmeldung...", "storno-abmeldung");
     EXPECT_NE(storno.find("Storno-Abmeldung"), std::string::npos) << storno;
+}
+
+// In a database that can only be read (its header marks it read-only, as
+// it holds for every user; a folder that takes no journal is the same for
+// the engine) the Anmeldung, which stores its references and marks, is
+// refused once, before it starts: no selection list, no file, no
+// "Datei erfolgreich exportiert", no marking question, nothing stored. The
+// form still prints, and asks for no mark it could not save.
+TEST_F(RegistrationFormsTest, InADatabaseThatCanOnlyBeReadTheExportIsRefusedBeforeItStartsAndPrintsMarkNothing)
+{
+    Sql("UPDATE Optionen SET Preview = 0");  // the print goes straight to the printer
+    const std::string path = Doc().GetDatabasePath();
+    Doc().CloseDatabase();
+    ASSERT_TRUE(MarkReadOnlyForTheEngine(path));
+    RestartProgram({path});
+    ASSERT_TRUE(Doc().IsDatabaseOpen()) << Messages();
+    ASSERT_TRUE(Db().IsReadOnly());
+    SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
+    const std::string file = App().GetGkkdfuTxtPath();
+    ui.Host().ClearRecords();
+    ui.ClearMessages();
+
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Anmeldung..."}));
+    EXPECT_EQ(Messages(), GetReadOnlyRefusalText(path) + "\n");
+    EXPECT_TRUE(ui.Host().DialogsRun().empty());
+    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM MeldungReferenz"), "0");
+    EXPECT_EQ(Value("SELECT AnmeldungExportAm FROM EinAustritt"), "");
+
+    ui.ClearMessages();
+    const std::string pdf = AnswerPrintToPdf("anmeldung-nur-lesen.pdf");
+    EXPECT_TRUE(Driver().ChooseMenuItem({"D&ruck", "&Ein-/Austritt", "&Anmeldung..."}));
+    Driver().Pump();
+    ASSERT_TRUE(FileExists(pdf)) << Messages();
+    EXPECT_NE(PdfText(pdf).find("Kofler"), std::string::npos);
+    EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+    EXPECT_EQ(Messages(), "");
 }
 
 // The change report with the changed items crossed and their new values,

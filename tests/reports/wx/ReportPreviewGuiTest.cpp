@@ -4,12 +4,16 @@
 // printing from the preview to a file gives the pages of the direct run.
 // The print and file dialogs answer as a user choosing "print to file"; in
 // the last tests the user does so in the toolkit's own print dialog, the
-// last of them on the payslip of a month of the running program.
+// last of them on the payslip of a month of the running program. The quick
+// print of the running program shows its printouts' previews one after the
+// other, as the user closes them.
 #include "app/QDLohnApp.h"
 #include "document/MainDoc.h"
 #include "db/DBDatabase.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoRecordset.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/FrameWnd.h"
 #include "db/TableIds.h"
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
@@ -32,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -226,6 +231,18 @@ public:
     std::string messages;
 };
 
+// The test's wx host becomes a clerk who answers Yes.
+CYesHost* UseClerkWhoSaysYes(std::unique_ptr<CWxHost>& host)
+{
+    SetHost(nullptr);
+    host.reset();
+    auto yes = std::make_unique<CYesHost>();
+    CYesHost* clerk = yes.get();
+    host = std::move(yes);
+    SetHost(host.get());
+    return clerk;
+}
+
 // An employee with the salary 3000,00 as automatic line of every month, in
 // the program's file; the key of her employment.
 LONG SeedSalariedEmployee(const std::string& path)
@@ -267,12 +284,7 @@ LONG SeedSalariedEmployee(const std::string& path)
 TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheNetPay)
 {
     ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool fehlt: Der Test bedient den Druckdialog damit";
-    SetHost(nullptr);
-    host.reset();
-    auto yes = std::make_unique<CYesHost>();
-    CYesHost* clerk = yes.get();
-    host = std::move(yes);
-    SetHost(host.get());
+    CYesHost* clerk = UseClerkWhoSaysYes(host);
     const std::string file = home.File("Auszahlungsnachweis.pdf");
     CProgramRun program;
     program.SetViewMaker(MakeMainView);
@@ -300,6 +312,75 @@ TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheN
     EXPECT_NE(text.find("Anna Huber"), std::string::npos) << text;
     ASSERT_FALSE(netto.empty());
     EXPECT_NE(text.find(netto), std::string::npos) << netto << "\n" << text;
+}
+
+// The quick print of two lists with the preview on: the user picks them in
+// the dialog and closes each preview in its window; the second list shows
+// only after the first preview was closed, and the command returns once
+// both are over.
+TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClosed)
+{
+    CYesHost* clerk = UseClerkWhoSaysYes(host);
+    CProgramRun program;
+    program.SetViewMaker(MakeMainView);
+    SeedSalariedEmployee(program.DatabasePath());
+    std::vector<WORD> shown;
+    bool returned = false;
+    const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
+        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
+        // The user, from a timer of a window of the test: in the dialog,
+        // then in each preview as it comes up.
+        CFrameWnd user;
+        ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
+        bool chosen = false;
+        bool acting = false;  // the user's acts pump the messages: no second tick meanwhile
+        WORD seen = 0;
+        user.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+            if (acting)
+                return 0;
+            CDialog* modal = CMessageQueue::Get().GetTopModal();
+            if (!chosen) {
+                if (!modal || modal->GetTemplateId() != 400 || !host->HasWidget(*modal))
+                    return 0;
+                EXPECT_TRUE(host->UserType(*modal->GetDlgItem(1721), "10500,10600"));
+                EXPECT_TRUE(host->UserClick(*modal->GetDlgItem(1987)));  // "Alle"
+                chosen = true;
+                EXPECT_TRUE(host->UserClick(*modal->GetDlgItem(1034)));  // "&Drucken"
+                return 0;
+            }
+            CMainView* view = GetMainView();
+            CDBPreviewView* preview = view ? view->GetPreview() : nullptr;
+            if (!preview || !preview->IsOpen() || !host->HasPreviewWindow(*preview))
+                return 0;
+            // The user looks at a preview a moment after it came up.
+            const WORD command = view->GetCurrentReport() ? view->GetCurrentReport()->GetSubId() : 0;
+            if (command != seen) {
+                seen = command;
+                return 0;
+            }
+            shown.push_back(command);
+            EXPECT_FALSE(returned);
+            acting = true;
+            // (A picture of the screen taken by the toolkit shows the first
+            // preview again in place of the second: only the first is kept.)
+            if (shown.size() == 1) {
+                EXPECT_TRUE(host->SavePreviewScreenshot(*preview, Screenshot("schnelldruck-vorschau.png")));
+            }
+            EXPECT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_CLOSE));
+            acting = false;
+            if (shown.size() == 2)
+                user.KillTimer(1);
+            return 0;
+        });
+        user.SetTimer(1, 100);
+        frame.SendMessage(WM_COMMAND, 41750);
+        returned = true;
+        user.DestroyWindow();
+        EXPECT_FALSE(GetMainView()->IsReportRunning());
+        frame.PostMessage(WM_CLOSE);
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shown, (std::vector<WORD>{40421, 40443})) << clerk->messages;
 }
 
 }  // namespace

@@ -5,15 +5,17 @@
 //
 // Period-dependent lookups use the current payroll month, also on a retro
 // payslip. A field answered without a value prints empty.
-#include "reports/MainView.h"
-
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "reports/DBReport.h"
+#include "reports/DBView.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 #include "values/MulDiv.h"
@@ -124,15 +126,15 @@ std::string CostText(CDBData* pData, const CDateTime& month, BOOL bSchilling)
 
 }  // namespace
 
-BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerAuszahlungsnachweis(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest->pData;
     const char* pszName = pRequest->pszFieldName;
     const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const CQDLohnApp* pApp = ctx.pApp;
+    const CDateTime month = ctx.Period();
     const BOOL bSchilling = pApp && pApp->IsPrintATS();
-    const WORD nReport = GetCurrentReport() ? GetCurrentReport()->GetId() : 0;
+    const WORD nReport = ctx.view.GetCurrentReport() ? ctx.view.GetCurrentReport()->GetId() : 0;
     const BOOL bCashier = !IsColumnEmpty(pData, "KassaDGKontoNr");
 
     if (is("Ueberschrift")) {
@@ -235,4 +237,11 @@ BOOL CMainView::GetAuszahlungsnachweisFieldValue(REPORTFIELDREQUEST* pRequest)
                          : AnswerNothing(pRequest);
     }
     return FALSE;
+}
+
+void RegisterAuszahlungsnachweisFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65474, 65476, 65511}, AnswerAuszahlungsnachweis, nullptr, "AnswerAuszahlungsnachweis"}};
+    registry.AddFieldProviders(kFields);
 }

@@ -3,13 +3,14 @@
 // month, the line's side costs and total cost, and their running totals.
 // A line's fields are asked in the order of the layouts: its side costs
 // begin with DB (or DBJahr) and end with LNK and Kosten.
-#include "reports/MainView.h"
-
 #include "app/QDLohnApp.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportRow.h"
 #include "values/MulDiv.h"
 #include "values/TypeMoney.h"
@@ -29,11 +30,25 @@ LONGLONG UBahnStOfHundredths(LONG hundredths, const CDateTime& date)
     return MulDivRound64(CalcUBahnSt(hundredths, date, FALSE), 1, 100);
 }
 
-}  // namespace
+// The running totals, by the field that prints them.
+struct CJournalTotal {
+    const char* pszName;
+    LONGLONG CJournalState::*total;
+};
+// clang-format off
+constexpr CJournalTotal kJournalTotals[] = {
+    {"SummeDB",      &CJournalState::nDB},
+    {"SummeDZ",      &CJournalState::nDZ},
+    {"SummeKommSt",  &CJournalState::nKommSt},
+    {"SummeUBahnSt", &CJournalState::nUBahnSt},
+    {"SummeLNK",     &CJournalState::nLNK},
+    {"SummeKosten",  &CJournalState::nKosten},
+};
+// clang-format on
 
-BOOL CMainView::GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerLohnjournal(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    CJournalState& journal = m_fieldState.journal;
+    CJournalState& journal = ctx.state.journal;
     if (!pRequest) {
         const LONGLONG side = journal.nSideCosts;
         journal = CJournalState();
@@ -44,8 +59,7 @@ BOOL CMainView::GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest)
     const char* pszName = pRequest->pszFieldName;
     const auto is = [pszName](const char* pszField) { return std::strcmp(pszName, pszField) == 0; };
     const auto money = [pData](const char* column) { return ReadMoney(pData, column); };
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CDateTime month = pApp ? pApp->GetPeriod() : CDateTime();
+    const CDateTime month = ctx.Period();
 
     if (is("DB")) {
         const LONGLONG d = CalcDB(money("BMGLDB"), month, FALSE);
@@ -110,18 +124,21 @@ BOOL CMainView::GetLohnjournalFieldValue(REPORTFIELDREQUEST* pRequest)
         journal.nKosten += c;
         return AnswerMoney(pRequest, c);
     }
-    const struct {
-        const char* pszName;
-        LONGLONG CJournalState::*total;
-    } totals[] = {
-        {"SummeDB", &CJournalState::nDB},           {"SummeDZ", &CJournalState::nDZ},
-        {"SummeKommSt", &CJournalState::nKommSt},   {"SummeUBahnSt", &CJournalState::nUBahnSt},
-        {"SummeLNK", &CJournalState::nLNK},         {"SummeKosten", &CJournalState::nKosten},
-    };
-    for (const auto& total : totals)
-        if (is(total.pszName))
-            return AnswerText(pRequest, CMoney(journal.*total.total).GetDisplayText());
+    if (const CJournalTotal* pTotal = FindFieldName(kJournalTotals, pszName))
+        return AnswerText(pRequest, CMoney(journal.*pTotal->total).GetDisplayText());
     if (is("Von") || is("Bis"))
         return AnswerText(pRequest, ReadDate(pData, pszName).FormatMonthName(TRUE));
     return FALSE;
+}
+
+}  // namespace
+
+void RegisterLohnjournalFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyPassProvider> kPass = {
+        {{65343, 65479, 65480, 65481, 65482}, nullptr, AnswerLohnjournal, "AnswerLohnjournal"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65343, 65479, 65480, 65481, 65482}, AnswerLohnjournal, nullptr, "AnswerLohnjournal"}};
+    registry.AddPassProviders(kPass);
+    registry.AddFieldProviders(kFields);
 }

@@ -1,10 +1,12 @@
 // The texts of a person's gender and contribution group, asked by the
 // providers of the reports that print an employee.
-#include "reports/MainView.h"
+#include "reports/fields/PersonFields.h"
 
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -39,10 +41,11 @@ constexpr CGeschlechtRow kGeschlecht[] = {
 // clang-format on
 
 // The text fields of a row, by name.
-constexpr struct {
+struct CGeschlechtText {
     const char* pszName;
     const char* CGeschlechtRow::*text;
-} kGeschlechtTexts[] = {
+};
+constexpr CGeschlechtText kGeschlechtTexts[] = {
     {"GeschlechtText", &CGeschlechtRow::pszText},
     {"Weiblich",       &CGeschlechtRow::pszWeiblich},
     {"Maennlich",      &CGeschlechtRow::pszMaennlich},
@@ -54,7 +57,7 @@ constexpr struct {
 
 }  // namespace
 
-BOOL CMainView::GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerGeschlecht(REPORTFIELDREQUEST* pRequest)
 {
     const char* pszName = pRequest->pszFieldName;
     // The row of the gender the record holds; an empty value counts as 0.
@@ -67,19 +70,18 @@ BOOL CMainView::GetGeschlechtFieldValue(REPORTFIELDREQUEST* pRequest)
         pRequest->SetValue(new CLong(Row().nExp));
         return TRUE;
     }
-    for (const auto& field : kGeschlechtTexts)
-        if (std::strcmp(pszName, field.pszName) == 0) {
-            pRequest->SetValue(new CText(Row().*field.text));
-            return TRUE;
-        }
+    if (const CGeschlechtText* pField = FindFieldName(kGeschlechtTexts, pszName)) {
+        pRequest->SetValue(new CText(Row().*pField->text));
+        return TRUE;
+    }
     return FALSE;
 }
 
-BOOL CMainView::GetSVGruppeTextFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerSVGruppeText(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (std::strcmp(pRequest->pszFieldName, "SVGruppe") != 0)
         return FALSE;
-    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CQDLohnApp* pApp = ctx.pApp;
     // From 2019 the employment group replaces the contribution group.
     const char* pszColumn = pApp && pApp->IsPeriodFrom2019() ? "Beschaeftigungsgruppe" : "SVGruppe";
     const char* pszText = GetBeitragsgruppeTextLatest(ReadKey(pRequest->pData, pszColumn));

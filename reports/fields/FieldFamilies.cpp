@@ -1,0 +1,14 @@
+#include "reports/fields/FieldFamilies.h"
+
+void RegisterReportFieldFamilies(CReportRegistry& registry)
+{
+    RegisterMuenzListeFields(registry);
+    RegisterKostenstellenLohnartFields(registry);
+    RegisterDBDZJahreslisteFields(registry);
+    RegisterStammdatenFields(registry);
+    RegisterUrlaubsblattFields(registry);
+    RegisterDrittschuldnerFields(registry);
+    RegisterDienstgeberabgabeFields(registry);
+    RegisterLohnjournalFields(registry);
+    RegisterAuszahlungsnachweisFields(registry);
+}
