@@ -15,9 +15,80 @@ namespace {
 
 constexpr std::int32_t EMPTY_KEY = EMPTY_LONG;
 
+// The years the period table covers, and the first year in euro, the first
+// the calculation takes.
+constexpr int kErstesJahr = 1997;
+constexpr int kLetztesJahr = 2030;
+constexpr int kErstesEuroJahr = 2002;
+
+// Aliquot parts: a month counts 30 days, a year 360; the country factors of
+// a child's credit are thousandths.
+constexpr int kTageMonat = 30;
+constexpr int kTageJahr = 360;
+constexpr std::int32_t kFaktorEins = 1000;
+
+// Bits of an employment kind's key, and the kinds of a value of their own.
+constexpr std::int32_t kDVAFreierDienstvertrag = 0x40;
+constexpr std::int32_t kDVAGeringfuegig = 0x80;
+constexpr std::int32_t kDVAVollversichert = 0;
+constexpr std::int32_t kDVAFallweise = 0x20;
+constexpr std::int32_t kDVABVA = 10;
+constexpr std::int32_t kDVAIntegrationsjahr = 11;  // "freiwilliges Integrationsjahr"
+constexpr std::int32_t kDVAAushilfskraefte = 140;
+
+// The groups the calculation adds by itself.
+constexpr std::int32_t kGruppeNeugruendung = 900;          // UV and WF reduction of a new business
+constexpr std::int32_t kGruppeNeugruendungUVBis2014 = 901;  // UV reduction of a new business up to 2014-06
+constexpr std::int32_t kGruppeNeugruendungUV = 905;         // the same from 2014-07
+constexpr std::int32_t kGruppeNeugruendungWF = 908;         // WF reduction of a new business
+constexpr std::int32_t kGruppeAVMinderungAuf0 = 902;        // low income: AV down to 0 %
+constexpr std::int32_t kGruppeAVMinderungAuf1 = 903;        // to 1 %
+constexpr std::int32_t kGruppeAVMinderungAuf2 = 904;        // to 2 %
+constexpr std::int32_t kGruppeAVMinderungLehrlingAuf0 = 906;  // apprentices: AV down to 0 %
+constexpr std::int32_t kGruppeAVMinderungLehrlingAuf1 = 907;  // to 1 %
+constexpr std::int32_t kGruppeAUEArbeiter = 911;            // temporary agency work, workers
+constexpr std::int32_t kGruppeAUEAngestellte = 912;         // temporary agency work, salaried employees
+constexpr std::int32_t kGruppeAufloesungsabgabe = 920;      // termination levy
+constexpr std::int32_t kGruppeC14 = 930;                    // marginal employment, 2014-07 to 2014-12
+constexpr std::int32_t kGruppePVKuerzung = 940;             // pension-insurance reduction
+constexpr std::int32_t kGruppePauschalArbeiter = 68;        // flat rate of marginal employment, workers
+constexpr std::int32_t kGruppePauschalAngestellte = 247;    // the same, salaried employees
+
+// The marginal groups that the flat-rate group stands for.
+struct TGruppenBereich {
+    std::int32_t Von, Bis;
+
+    constexpr bool Enthaelt(std::int32_t key) const { return key >= Von && key <= Bis; }
+};
+constexpr TGruppenBereich kGeringfuegigArbeiter{64, 67};
+constexpr TGruppenBereich kGeringfuegigAngestellte{243, 246};
+
+// Group types of the tables from 2019 (0 before).
+constexpr std::int32_t kTypVor2019 = 0;
+constexpr std::int32_t kTypBeschaeftigungsgruppe = 2;
+
+// Flags of the rate sums.
+constexpr std::int32_t kNurAVDN = 0x01;        // AV: the employee rate only
+constexpr std::int32_t kOhneUV = 0x02;
+constexpr std::int32_t kOhneAV = 0x04;
+constexpr std::int32_t kOhneIE = 0x08;         // insolvency-fund exemption
+constexpr std::int32_t kOhneUVAushilfe = 0x10;  // temporary staff (employment kind 140)
+constexpr std::int32_t kOhnePV = 0x20;
+
+// The seventh additional contribution, "WFW", exists from 2026-01.
+constexpr std::size_t kZusatzbeitragWFW = 6;
+
+// The men's pension age of every period from 2012.
+constexpr int kPensionsalterMannAb2012 = 65;
+
+int MonthIndex(int year, int month)
+{
+    return year * 12 + (month - 1);
+}
+
 int MonthIndex(const CDateTime& date)
 {
-    return BerDatenJahr(date) * 12 + (BerDatenMonat(date) - 1);
+    return MonthIndex(BerDatenJahr(date), BerDatenMonat(date));
 }
 
 CDateTime FirstOfMonth(int monthIndex)
@@ -38,7 +109,7 @@ CDateTime ToDate(TBerDatenMonat month)
 // "From D" of the date-bound rules: the current record begins on or after D.
 bool Ab(const TBerDatenZeitraum* z, int year, int month)
 {
-    return z->GueltigAb.Index() >= year * 12 + (month - 1);
+    return z->GueltigAb.Index() >= MonthIndex(year, month);
 }
 
 bool IsKindBit(std::int32_t kindKey, std::int32_t bit)
@@ -94,27 +165,36 @@ std::int32_t DN(const char* name)
     return b ? b->DN : 0;
 }
 
+// The age variants of groups: the younger and the older employee's group
+// share one variant, one before the month of change and another from it (0:
+// none).
+struct TAltersvariante {
+    std::int32_t Juenger, Aelter;
+    std::int32_t Vorher, Ab;
+    TBerDatenMonat Wechsel;
+};
+
+// clang-format off
+constexpr TAltersvariante kAltersvarianten[] = {
+    {35,  40,  41, 42,  {2003, 6}},
+    {217, 227, 228, 230, {2003, 6}},
+    {52,  54,  0,  53,  {2004, 1}},
+    {239, 241, 0,  240, {2004, 1}},
+};
+// clang-format on
+
+std::int32_t VariantAt(const TAltersvariante& v, const CDateTime& date)
+{
+    return MonthIndex(date) >= v.Wechsel.Index() ? v.Ab : v.Vorher;
+}
+
 // The age variant that stands for a group at a date, 0 when there is none.
 std::int32_t AgeVariant(std::int32_t key, const CDateTime& date)
 {
-    const bool ab2003_06 = MonthIndex(date) >= 2003 * 12 + 5;
-    const bool ab2004 = BerDatenJahr(date) >= 2004;
-    switch (key) {
-    case 35:
-    case 40:
-        return ab2003_06 ? 42 : 41;
-    case 217:
-    case 227:
-        return ab2003_06 ? 230 : 228;
-    case 52:
-    case 54:
-        return ab2004 ? 53 : 0;
-    case 239:
-    case 241:
-        return ab2004 ? 240 : 0;
-    default:
-        return 0;
-    }
+    for (const TAltersvariante& v : kAltersvarianten)
+        if (key == v.Juenger || key == v.Aelter)
+            return VariantAt(v, date);
+    return 0;
 }
 
 // The child's share of a credit, through the country factor from 2019 on.
@@ -122,7 +202,7 @@ std::int64_t KindAnteil(std::int64_t amount, int index, int countryCount, const 
 {
     const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
     if (z && Ab(z, 2019, 1) && factors && index - 1 < countryCount)
-        return MulDivRound64(amount, factors[index - 1], 1000, 0, 0);
+        return MulDivRound64(amount, factors[index - 1], kFaktorEins, 0, 0);
     return amount;
 }
 
@@ -138,9 +218,9 @@ CBerDaten::CBerDaten(const CDateTime& date, BOOL refuseBefore2002)
 void CBerDaten::SetPeriod(const CDateTime& date, BOOL refuseBefore2002)
 {
     const int year = BerDatenJahr(date);
-    if (year < 1997 || year > 2030)
+    if (year < kErstesJahr || year > kLetztesJahr)
         throw CCalcError("Fehlerhafte Zeitraumangabe!");
-    if (refuseBefore2002 && year < 2002)
+    if (refuseBefore2002 && year < kErstesEuroJahr)
         throw CCalcError("Berechnungen vor 2002 können nicht mehr durchgefürt werden!\n\n"
                          "Verwenden Sie bitte die ATS-Version von qd-lohn!");
     if (m_Index != -1 && m_Date == date && m_Generation == g_BerDatenParamGeneration)
@@ -237,9 +317,9 @@ std::int64_t CBerDaten::GetHoechstbeitragsgrundlage(int days, std::int32_t kindK
         throw CCalcError("Dienstverhältnis ist für den aktuellen Abrechnungszeitraum nicht gültig!");
     const TSVGrenzen& sv = GetSVGrenzen();
     std::int64_t value = sv.HBGLMonat;
-    if (!specialPayment && IsKindBit(kindKey, 0x40))
+    if (!specialPayment && IsKindBit(kindKey, kDVAFreierDienstvertrag))
         value = MulDivRound64(sv.HBGLSZJahr + 12 * sv.HBGLMonat, 1, 12, 0, 0);
-    return MulDivRound64(value, days, 30, 0, 0);
+    return MulDivRound64(value, days, kTageMonat, 0, 0);
 }
 
 std::int64_t CBerDaten::GetGeringfuegigkeitsgrenzeTage(int days) const
@@ -254,11 +334,11 @@ std::int32_t CBerDaten::GetAVMinderungGruppe(std::int64_t amount) const
     if (amount <= 0)
         return 0;
     if (amount <= sv.AVMinderung1)
-        return 902;
+        return kGruppeAVMinderungAuf0;
     if (amount <= sv.AVMinderung2)
-        return 903;
+        return kGruppeAVMinderungAuf1;
     if (amount <= sv.AVMinderung3)
-        return 904;
+        return kGruppeAVMinderungAuf2;
     return 0;
 }
 
@@ -268,18 +348,18 @@ std::int32_t CBerDaten::GetAVMinderungGruppeLehrling(std::int64_t amount) const
     if (amount <= 0)
         return 0;
     if (amount <= sv.AVMinderungLehrling1)
-        return 906;
+        return kGruppeAVMinderungLehrlingAuf0;
     if (amount <= sv.AVMinderungLehrling2)
-        return 907;
+        return kGruppeAVMinderungLehrlingAuf1;
     return 0;
 }
 
 std::int32_t CBerDaten::GetAUEGruppe(std::int32_t salaried, BOOL checkDate) const
 {
     if (salaried == 0)
-        return !checkDate || Ab(&Current(), 2013, 1) ? 911 : 0;
+        return !checkDate || Ab(&Current(), 2013, 1) ? kGruppeAUEArbeiter : 0;
     if (salaried == 1)
-        return !checkDate || Ab(&Current(), 2017, 1) ? 912 : 0;
+        return !checkDate || Ab(&Current(), 2017, 1) ? kGruppeAUEAngestellte : 0;
     return 0;
 }
 
@@ -287,26 +367,26 @@ std::int32_t CBerDaten::GetAufloesungsabgabeGruppe(BOOL checkDate) const
 {
     if (checkDate && (!Ab(&Current(), 2013, 1) || Ab(&Current(), 2020, 1)))
         return 0;
-    return 920;
+    return kGruppeAufloesungsabgabe;
 }
 
 std::int32_t CBerDaten::GetGeringfuegigPauschalGruppe(std::int32_t salaried, BOOL checkDate) const
 {
     if (checkDate && !Ab(&Current(), 2017, 1))
         return 0;
-    return salaried ? 247 : 68;
+    return salaried ? kGruppePauschalAngestellte : kGruppePauschalArbeiter;
 }
 
 std::int32_t CBerDaten::GetPVKuerzungGruppe(BOOL checkDate) const
 {
-    return !checkDate || Ab(&Current(), 2017, 1) ? 940 : 0;
+    return !checkDate || Ab(&Current(), 2017, 1) ? kGruppePVKuerzung : 0;
 }
 
 std::int32_t CBerDaten::GetC14Gruppe(BOOL checkDate) const
 {
     if (checkDate && (!Ab(&Current(), 2014, 7) || Ab(&Current(), 2015, 1)))
         return 0;
-    return 930;
+    return kGruppeC14;
 }
 
 std::int64_t CBerDaten::GetAVABBetrag(int childCount, int countryCount, const std::int32_t* factors) const
@@ -324,7 +404,7 @@ std::int64_t CBerDaten::GetAVABBetrag(int childCount, int countryCount, const st
 
 int CBerDaten::GetPensionsalterMann() const
 {
-    return Ab(&Current(), 2012, 1) ? 65 : GetAltersgrenzen().Bytes[1];
+    return Ab(&Current(), 2012, 1) ? kPensionsalterMannAb2012 : GetAltersgrenzen().Bytes[1];
 }
 
 namespace {
@@ -524,24 +604,24 @@ std::int32_t GetRateNBDN() { return DN("NB"); }
 
 std::int32_t GetRateIE(std::int32_t flags)
 {
-    return (flags & 8) ? 0 : Gesamt("IE");
+    return (flags & kOhneIE) ? 0 : Gesamt("IE");
 }
 
 std::int32_t GetRateIEDN(std::int32_t flags)
 {
-    return (flags & 8) ? 0 : DN("IE");
+    return (flags & kOhneIE) ? 0 : DN("IE");
 }
 
 std::int32_t GetRate7()
 {
     const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
-    return z && z->Zusatzbeitraege.size() > 6 ? z->Zusatzbeitraege[6].Gesamt : 0;
+    return z && z->Zusatzbeitraege.size() > kZusatzbeitragWFW ? z->Zusatzbeitraege[kZusatzbeitragWFW].Gesamt : 0;
 }
 
 std::int32_t GetRate7DN()
 {
     const TBerDatenZeitraum* z = g_BerDaten.GetZeitraum();
-    return z && z->Zusatzbeitraege.size() > 6 ? z->Zusatzbeitraege[6].DN : 0;
+    return z && z->Zusatzbeitraege.size() > kZusatzbeitragWFW ? z->Zusatzbeitraege[kZusatzbeitragWFW].DN : 0;
 }
 
 std::int32_t GetRateKUAt(const CDateTime& date)
@@ -598,21 +678,21 @@ std::int32_t GetBeitragsgruppeRateDN(std::int32_t key, BOOL second, std::int64_t
         return 0;
     if (second && secondBase == 0 && g->IsAlternativAnteil())
         return g->AVDN + g->PVDN;
-    return g->KVDN + ((flags & 0x20) ? 0 : g->PVDN) + ((flags & 4) ? 0 : g->AVDN);
+    return g->KVDN + ((flags & kOhnePV) ? 0 : g->PVDN) + ((flags & kOhneAV) ? 0 : g->AVDN);
 }
 
 std::int32_t GetBeitragsgruppeAVPart(std::int32_t key, std::int32_t flags)
 {
     const TBeitragsgruppe* g = FindBeitragsgruppe(key);
-    if (!g || (flags & 4))
+    if (!g || (flags & kOhneAV))
         return 0;
-    return (flags & 1) ? g->AVDN : g->AVGesamt;
+    return (flags & kNurAVDN) ? g->AVDN : g->AVGesamt;
 }
 
 std::int32_t GetBeitragsgruppeUVRate(std::int32_t key, std::int32_t flags)
 {
     const TBeitragsgruppe* g = FindBeitragsgruppe(key);
-    if (!g || (flags & (0x02 | 0x10)))
+    if (!g || (flags & (kOhneUV | kOhneUVAushilfe)))
         return 0;
     return g->UV;
 }
@@ -633,9 +713,9 @@ std::int32_t GetBeitragsgruppeValue20(std::int32_t key)
 
 BOOL IsGeringfuegigGruppe(std::int32_t key, BOOL flatRateOption, std::int32_t kindKey)
 {
-    if (IsKindBit(kindKey, 0x80) && (flatRateOption || kindKey == 140))
+    if (IsKindBit(kindKey, kDVAGeringfuegig) && (flatRateOption || kindKey == kDVAAushilfskraefte))
         return TRUE;
-    return (key >= 64 && key <= 67) || (key >= 243 && key <= 246);
+    return kGeringfuegigArbeiter.Enthaelt(key) || kGeringfuegigAngestellte.Enthaelt(key);
 }
 
 BOOL IsBeitragsgruppeErlaubt(std::int32_t groupKey, std::int32_t kindKey)
@@ -655,22 +735,23 @@ BOOL IsBeitragsgruppeErlaubt(std::int32_t groupKey, std::int32_t kindKey)
 std::int64_t GetGeringfuegigkeitsgrenze15At(const CDateTime& date)
 {
     g_BerDaten.SetPeriod(date, TRUE);
-    return MulDivRound64(g_BerDaten.GetGeringfuegigkeitsgrenzeTage(30), 15, 10, 0, 0);
+    // One and a half times the limit of a whole month.
+    return MulDivRound64(g_BerDaten.GetGeringfuegigkeitsgrenzeTage(kTageMonat), 15, 10, 0, 0);
 }
 
 std::int32_t GetNeugruendungUVGruppe(const CDateTime& date)
 {
-    return MonthIndex(date) < 2014 * 12 + 6 ? 901 : 905;
+    return MonthIndex(date) < MonthIndex(2014, 7) ? kGruppeNeugruendungUVBis2014 : kGruppeNeugruendungUV;
 }
 
 std::int32_t GetNeugruendungGruppe()
 {
-    return 900;
+    return kGruppeNeugruendung;
 }
 
 std::int32_t GetNeugruendungWFGruppe()
 {
-    return 908;
+    return kGruppeNeugruendungWF;
 }
 
 void GetDVAInfo(std::int32_t kindKey, const CDateTime& date, BOOL freeFlag, std::int32_t& kindCode,
@@ -690,13 +771,13 @@ void GetDVAInfo(std::int32_t kindKey, const CDateTime& date, BOOL freeFlag, std:
     f28 = d->Geringfuegig;
     f32 = freeFlag ? 0 : d->Flag5;
     f36 = d->Flag6;
-    isFree = IsKindBit(kindKey, 0x40) ? 1 : 0;
+    isFree = IsKindBit(kindKey, kDVAFreierDienstvertrag) ? 1 : 0;
 }
 
 void GetDVAEnableFlags(std::int32_t kindKey, std::int32_t& first, std::int32_t& second)
 {
     first = second = 1;
-    if (kindKey == 10 || kindKey == 11)
+    if (kindKey == kDVABVA || kindKey == kDVAIntegrationsjahr)
         first = 0;
 }
 
@@ -710,26 +791,26 @@ void GetBeitragsgruppeBefreiungen(const CDateTime& date, std::int32_t kindKey, s
     const TBeitragsgruppe* g = FindBeitragsgruppe(groupKey);
     if (!g)
         return;
-    const std::int32_t notExempt = g->Feld(19) ? 0 : 1;
-    if (g->Typ == 2) {
+    const std::int32_t notExempt = g->IsBefreiung() ? 0 : 1;
+    if (g->Typ == kTypBeschaeftigungsgruppe) {
         o5 = notExempt;
-        o1 = !g->Feld(24) || kindKey == 140 ? 1 : 0;
+        o1 = !g->Feld(24) || kindKey == kDVAAushilfskraefte ? 1 : 0;
         o2 = g->Feld(25) ? 0 : 1;
         o3 = g->Feld(26) ? 0 : 1;
         return;
     }
-    if (g->Typ != 0 || (groupKey >= 1000 && groupKey <= 1005))
+    if (g->Typ != kTypVor2019 || (groupKey >= 1000 && groupKey <= 1005))
         return;
-    if (kindKey == 10)
+    if (kindKey == kDVABVA)
         o5 = o1 = o2 = 1;
-    if (kindKey == 140)
+    if (kindKey == kDVAAushilfskraefte)
         o1 = 1;
-    if (BerDatenJahr(date) >= 2008 && IsKindBit(kindKey, 0x40)) {
+    if (BerDatenJahr(date) >= 2008 && IsKindBit(kindKey, kDVAFreierDienstvertrag)) {
         o1 = 1;
         if (notExempt)
             o5 = 1;
     }
-    if ((kindKey != 0 && kindKey != 32) || exemptFlag)
+    if ((kindKey != kDVAVollversichert && kindKey != kDVAFallweise) || exemptFlag)
         return;
     if (notExempt)
         o5 = 1;
@@ -761,10 +842,10 @@ const TBeitragsgruppe* GetBeitragsgruppeEntryAt2(std::int32_t key, BOOL useFlatR
     if (!g || !useFlatRate)
         return g;
     std::int32_t flat = 0;
-    if (key >= 64 && key <= 67)
-        flat = 68;
-    else if (key >= 243 && key <= 246)
-        flat = 247;
+    if (kGeringfuegigArbeiter.Enthaelt(key))
+        flat = kGruppePauschalArbeiter;
+    else if (kGeringfuegigAngestellte.Enthaelt(key))
+        flat = kGruppePauschalAngestellte;
     const TBeitragsgruppe* v = flat ? FindBeitragsgruppe(flat) : nullptr;
     return v ? v : g;
 }
@@ -775,11 +856,9 @@ const TBeitragsgruppe* GetBeitragsgruppeForAge(std::int32_t key, const CDateTime
     const TBeitragsgruppe* g = FindBeitragsgruppe(key);
     if (!g || !g->IsAbgeleitet())
         return g;
-    // The pairs (younger, older) whose age variant this key may be.
-    static constexpr std::int32_t pairs[][2] = {{35, 40}, {52, 54}, {217, 227}, {239, 241}};
-    for (const auto& pair : pairs) {
-        if (AgeVariant(pair[0], date) == key) {
-            const TBeitragsgruppe* chosen = FindBeitragsgruppe(older ? pair[1] : pair[0]);
+    for (const TAltersvariante& v : kAltersvarianten) {
+        if (VariantAt(v, date) == key) {
+            const TBeitragsgruppe* chosen = FindBeitragsgruppe(older ? v.Aelter : v.Juenger);
             return chosen ? chosen : g;
         }
     }
@@ -794,7 +873,7 @@ std::int64_t GetPendlerpauschaleAliquot(int step, int share, const CDateTime& da
         return 0;
     const TPendlerAnteil* a = GetPendlerpauschaleAnteilEntry(share);
     const std::int64_t num = a ? a->Zaehler : 3, den = a ? a->Nenner : 3;
-    return MulDivRound64(p->Betrag, num * std::min(days, 30), den * 30, 0, 0);
+    return MulDivRound64(p->Betrag, num * std::min(days, kTageMonat), den * kTageMonat, 0, 0);
 }
 
 std::int64_t GetPendlereuroAliquot(int step, int share, std::int32_t km, const CDateTime& date, int days)
@@ -805,15 +884,15 @@ std::int64_t GetPendlereuroAliquot(int step, int share, std::int32_t km, const C
         return 0;
     const TPendlerAnteil* a = GetPendlerpauschaleAnteilEntry(share);
     const std::int64_t num = a ? a->Zaehler : 3, den = a ? a->Nenner : 3;
-    return MulDivRound64(km * p->EuroProKm, num * std::min(days, 30), den * 360, 0, 0);
+    return MulDivRound64(km * p->EuroProKm, num * std::min(days, kTageMonat), den * kTageJahr, 0, 0);
 }
 
 std::int64_t AliquotTage30(std::int64_t amount, int days)
 {
-    return MulDivRound64(amount, std::min(days, 30), 30, 0, 0);
+    return MulDivRound64(amount, std::min(days, kTageMonat), kTageMonat, 0, 0);
 }
 
 std::int64_t AliquotTage360(std::int64_t amount, int days)
 {
-    return MulDivRound64(amount, std::min(days, 30), 360, 0, 0);
+    return MulDivRound64(amount, std::min(days, kTageMonat), kTageJahr, 0, 0);
 }

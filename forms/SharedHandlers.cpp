@@ -34,34 +34,6 @@ void BindCheckEnables(CDBDlg& dlg, UINT nCheckId, std::vector<UINT> ids)
     dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId, ids] { EnableByCheck(dlg, nCheckId, ids); });
 }
 
-void BindKillFocusShowsField(CDBDlg& dlg, std::initializer_list<UINT> ids)
-{
-    for (UINT id : ids)
-        dlg.HandleCommand(id, EN_KILLFOCUS, [&dlg, id] { dlg.UpdateControl(FALSE, id); });
-}
-
-void BindKillFocusShowsNamedField(CDBDlg& dlg, std::initializer_list<std::pair<UINT, const char*>> fields)
-{
-    for (const auto& [id, name] : fields)
-        dlg.HandleCommand(id, EN_KILLFOCUS, [&dlg, id = id, name = std::string(name)] {
-            dlg.UpdateField(FALSE, id, name.c_str());
-        });
-}
-
-void BindClickReadsField(CDBDlg& dlg, UINT nCheckId)
-{
-    dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId] { dlg.UpdateControl(TRUE, nCheckId); });
-}
-
-void BindCheckReloadsList(CDBDlg& dlg, UINT nCheckId, BOOL& bFlag)
-{
-    dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId, &bFlag] {
-        bFlag = dlg.IsDlgButtonChecked(static_cast<int>(nCheckId)) == BST_CHECKED;
-        dlg.ReloadListKeepSelection(TRUE);
-        dlg.UpdateControls(TRUE);
-    });
-}
-
 void BindCancelClosesLikeOK(CDBDlg& dlg)
 {
     dlg.HandleCommand(IDCANCEL, BN_CLICKED, [&dlg] { dlg.CloseDialog(IDOK); });
@@ -115,20 +87,6 @@ void DisableMonthsAfter(CDBDlg& dlg, int nMonth)
 void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult)
 {
     dlg.HandleCommand(nButtonId, BN_CLICKED, [&dlg, nResult] { dlg.EndDialogSaving(nResult); });
-}
-
-void BindFolderButton(CDBDlg& dlg, UINT nButtonId, std::string prompt, UINT nEditId)
-{
-    dlg.HandleCommand(nButtonId, BN_CLICKED,
-                      [&dlg, prompt, nEditId] { dlg.BrowseFolderForControl(prompt, nEditId); });
-}
-
-void BindFileButton(CDBDlg& dlg, UINT nButtonId, std::string title, std::string defaultExt, std::string filter,
-                    UINT nEditId)
-{
-    dlg.HandleCommand(nButtonId, BN_CLICKED, [&dlg, title, defaultExt, filter, nEditId] {
-        dlg.BrowseFileForControl(TRUE, title, defaultExt, filter, nEditId);
-    });
 }
 
 void BindResizableDialog(CDBDlg& dlg, CResizeHelper& resize)

@@ -33,23 +33,9 @@ void BindMonthButtons(CDBDlg& dlg, UINT nAllId, UINT nNoneId);
 // initialisation calls EnableByCheck once for the state it opens with.
 void BindCheckEnables(CDBDlg& dlg, UINT nCheckId, std::vector<UINT> ids);
 void EnableByCheck(CDBDlg& dlg, UINT nCheckId, const std::vector<UINT>& ids);
-// An edit that loses the focus shows its field again (the value as stored).
-void BindKillFocusShowsField(CDBDlg& dlg, std::initializer_list<UINT> ids);
 // The button ends the dialog with a result of its own (layouts are saved).
 void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult);
-void BindFolderButton(CDBDlg& dlg, UINT nButtonId, std::string prompt, UINT nEditId);
-void BindFileButton(CDBDlg& dlg, UINT nButtonId, std::string title, std::string defaultExt, std::string filter,
-                    UINT nEditId);
 
-// An edit that loses the focus shows the named field of the dialog's record
-// (an edit that shows a value the dialog computes, not its own field).
-void BindKillFocusShowsNamedField(CDBDlg& dlg, std::initializer_list<std::pair<UINT, const char*>> fields);
-// A click on the check box reads it into its field at once.
-void BindClickReadsField(CDBDlg& dlg, UINT nCheckId);
-// A check box that changes what the record list shows: its state goes into
-// the dialog's flag, then the list is read again (keeping the selection)
-// and the controls are updated.
-void BindCheckReloadsList(CDBDlg& dlg, UINT nCheckId, BOOL& bFlag);
 // Cancel (and with it Escape and the window's close box) closes like OK:
 // the same reading of the controls and the same closing checks.
 void BindCancelClosesLikeOK(CDBDlg& dlg);

@@ -204,11 +204,6 @@ void CDaoDatabase::GetTableDefInfo(int index, CDaoTableDefInfo& info) {
 
 BOOL CDaoDatabase::HasTableDef(const std::string& name) { return m_engine->IsTable(name) ? TRUE : FALSE; }
 
-void CDaoDatabase::DeleteTableDef(const std::string& name) {
-    if (!m_engine->IsTable(name)) throw ItemNotFound();
-    Execute("DROP TABLE " + DaoQuoteIdent(m_engine->FindTable(name)->name));
-}
-
 short CDaoDatabase::GetQueryDefCount() { return static_cast<short>(m_engine->QueryDefs().size()); }
 
 void CDaoDatabase::GetQueryDefInfo(int index, CDaoQueryDefInfo& info) {

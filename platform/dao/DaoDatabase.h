@@ -100,7 +100,6 @@ public:
     short GetTableDefCount();
     void GetTableDefInfo(int index, CDaoTableDefInfo& info);
     BOOL HasTableDef(const std::string& name);
-    void DeleteTableDef(const std::string& name);  // 3265 when missing
 
     // Saved queries, kept in the file.
     short GetQueryDefCount();

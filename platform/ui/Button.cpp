@@ -19,12 +19,6 @@ BOOL CButton::IsRadio() const
     return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
 }
 
-BOOL CButton::IsCheckBox() const
-{
-    DWORD kind = GetButtonStyle();
-    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
-}
-
 void CButton::Click()
 {
     if (!IsWindowEnabled() || !IsWindowVisible())

@@ -21,7 +21,6 @@ public:
     int GetCheck() const { return m_check; }
     void SetCheck(int check);
     BOOL IsRadio() const;
-    BOOL IsCheckBox() const;
 
     // A click: nothing on a disabled or hidden button.
     void Click();

@@ -82,13 +82,6 @@ int CListBox::SetSel(int index, BOOL select)
     return 0;
 }
 
-int CListBox::GetSelCount() const
-{
-    if (!IsMultiSel())
-        return LB_ERR;
-    return static_cast<int>(GetSelItems().size());
-}
-
 std::vector<int> CListBox::GetSelItems() const
 {
     std::vector<int> out;

@@ -134,35 +134,6 @@ UINT CMenu::GetMenuState(UINT item, UINT flags) const
     return entry ? entry->flags : 0xFFFFFFFF;
 }
 
-UINT CMenu::EnableMenuItem(UINT item, UINT enable)
-{
-    Item* entry = Find(item, enable & MF_BYPOSITION);
-    if (!entry)
-        return 0xFFFFFFFF;
-    UINT old = entry->flags & (MF_GRAYED | MF_DISABLED);
-    entry->flags = (entry->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
-    return old;
-}
-
-UINT CMenu::CheckMenuItem(UINT item, UINT check)
-{
-    Item* entry = Find(item, check & MF_BYPOSITION);
-    if (!entry)
-        return 0xFFFFFFFF;
-    UINT old = entry->flags & MF_CHECKED;
-    entry->flags = (entry->flags & ~(MF_CHECKED | MFT_RADIOCHECK)) | (check & (MF_CHECKED | MFT_RADIOCHECK));
-    return old;
-}
-
-BOOL CMenu::SetMenuItemText(UINT item, UINT flags, const std::string& text)
-{
-    Item* entry = Find(item, flags);
-    if (!entry)
-        return FALSE;
-    entry->text = text;
-    return TRUE;
-}
-
 void CMenu::UpdateItems(CCmdTarget* target)
 {
     for (Item& item : m_items) {

@@ -69,11 +69,6 @@ public:
     std::string GetMenuString(UINT item, UINT flags) const;
     // MF_* state bits of the item, 0xFFFFFFFF when there is no such item.
     UINT GetMenuState(UINT item, UINT flags) const;
-    // Return the previous state (MF_GRAYED or MF_CHECKED), 0xFFFFFFFF when
-    // there is no such item. By command they act on every item of the id.
-    UINT EnableMenuItem(UINT item, UINT enable);
-    UINT CheckMenuItem(UINT item, UINT check);
-    BOOL SetMenuItemText(UINT item, UINT flags, const std::string& text);
 
     const std::vector<Item>& GetItems() const { return m_items; }
 

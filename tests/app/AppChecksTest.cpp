@@ -52,6 +52,7 @@ TEST(AppChecks, NamesAreCheckedForCharactersPlacesAndCapitals)
         {"Weiß", true, ""},
         {"Łukasz", false, std::string(kInvalid) + kBefore + kCapital},
         {"", false, ""},
+        {"mcDonald", true, kCapital},
     };
     for (const NameCase& c : cases) {
         CHeadlessDriver ui;
@@ -63,9 +64,12 @@ TEST(AppChecks, NamesAreCheckedForCharactersPlacesAndCapitals)
             EXPECT_TRUE(ui.Messages().empty()) << c.name;
             continue;
         }
+        // Each check of a faulty name asks once, and the answer decides.
+        ui.AnswerNextMessageBox(IDYES);
+        EXPECT_TRUE(CheckNameText(c.name, allowed, field, shown)) << c.name;
         ui.AnswerNextMessageBox(IDNO);
         EXPECT_FALSE(CheckNameText(c.name, allowed, field, shown)) << c.name;
-        ASSERT_EQ(ui.Messages().size(), 1u) << c.name;
+        ASSERT_EQ(ui.Messages().size(), 2u) << c.name;
         const std::string expected = c.surname && c.faults.rfind(kInvalid, 0) == 0
                                          ? std::string(kInvalidSurname) + c.faults.substr(std::string(kInvalid).size())
                                          : c.faults;
@@ -76,13 +80,6 @@ TEST(AppChecks, NamesAreCheckedForCharactersPlacesAndCapitals)
         EXPECT_EQ(ui.Messages()[0].icon, MB_ICONQUESTION);
         EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
     }
-}
-
-TEST(AppChecks, AFaultyNameIsKeptWhenTheUserSaysYes)
-{
-    CHeadlessDriver ui;
-    ui.AnswerNextMessageBox(IDYES);
-    EXPECT_TRUE(CheckNameText("mcDonald", " -'", "Nachname", "Leerzeichen, ß, -, '"));
 }
 
 TEST(AppChecks, TheNameCheckCanBeSwitchedOffInTheRegistry)

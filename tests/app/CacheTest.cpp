@@ -228,9 +228,17 @@ TEST_F(CacheTest, TheChangeCounterCountsInsideTheCallersTransaction)
     EXPECT_EQ(count, 1);
 }
 
+// Without its row the counter fails, leaves the caller's value as it was
+// and makes no row of its own.
 TEST_F(CacheTest, TheChangeCounterFailsWithoutItsRow)
 {
+    LONG value = 4711;
+    EXPECT_FALSE(app.App().IncrementDataCounter(&value));
+    EXPECT_EQ(value, 4711);
     EXPECT_FALSE(app.App().IncrementDataCounter(nullptr));
+    long rows = -1;
+    ASSERT_TRUE(db.ExecuteSQLCount("UPDATE MultiUser SET DataCounter = DataCounter", rows));
+    EXPECT_EQ(rows, 0);
 }
 
 TEST_F(CacheTest, TheFederalStateComesFromTheEstablishmentsMunicipality)

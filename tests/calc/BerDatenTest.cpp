@@ -84,12 +84,30 @@ TEST(BerDatenTest, SetPeriodRefusesYearsOutsideTheTable)
     EXPECT_EQ(Thrown([&] { fresh.GetAVMinderungGruppe(100); }), "Fehlerhafte Zeitraumangabe!");
 }
 
+// The newest record, read through the cursor, with its valid-from month as
+// the cursor's date; the parameter month stays the one of the last
+// positioning, and the next positioning on the old date finds its record
+// again.
 TEST(BerDatenTest, SetLastPeriodTakesTheNewestRecord)
 {
     CBerDaten cursor(D(2003, 2), FALSE);
+    cursor.ClearParams();
+    cursor.AddBerDatenParam(1, D(2003, 1), D(2003, 12), 70101, 350);
+    cursor.SetPeriod(D(2003, 2), FALSE);
+    const std::int64_t maxBase2003 = cursor.GetSVGrenzen().HBGLMonat;
+
     cursor.SetLastPeriod();
-    EXPECT_EQ(cursor.GetIndex(), 50);
+    const auto records = GetBerDatenZeitraeume();
+    EXPECT_EQ(cursor.GetIndex(), static_cast<int>(records.size()) - 1);
+    EXPECT_EQ(cursor.GetZeitraum(), &records.back());
     EXPECT_TRUE(cursor.GetDate() == D(2026, 1));
+    EXPECT_EQ(cursor.GetSVGrenzen().HBGLMonat, 693000);
+    EXPECT_EQ(cursor.GetKommStRate(70101), 350);
+
+    cursor.SetPeriod(D(2003, 2), FALSE);
+    EXPECT_EQ(cursor.GetZeitraum()->GueltigAb, (TBerDatenMonat{2003, 1}));
+    EXPECT_EQ(cursor.GetSVGrenzen().HBGLMonat, maxBase2003);
+    cursor.ClearParams();
 }
 
 // Values of 2024, 2025 and 2026 as the statutory tables give them (cents, rates in

@@ -702,9 +702,13 @@ constexpr double kAmount = PointsOf(2745), kAmountLine = PointsOf(2700), kReceip
 
 std::string SlipAmount(long long cents)
 {
-    std::string whole = std::to_string(cents / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-        whole.insert(static_cast<size_t>(at), ".");
+    const std::string digits = std::to_string(cents / 100);
+    std::string whole;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            whole += '.';
+        whole += digits[i];
+    }
     return whole + FormatSafe(",%02lld", cents % 100);
 }
 

@@ -4,9 +4,17 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/DBDatabase.h"
+#include "db/TableRegistry.h"
+#include "platform/ui/DialogTemplate.h"
 #include "reports/ExportLayout.h"
+#include "reports/ExportLayouts.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportLayout.h"
+#include "reports/data/MainViewIdMaps.h"
+#include "reports/data/ReportDialogTemplates.h"
 #include "tests/reports/MainViewFixture.h"
+
+#include <set>
 
 namespace {
 
@@ -42,6 +50,37 @@ TEST_F(MainViewHooksTest, IdsMapToTheirDataLayoutsAndSelectionLists)
         EXPECT_EQ(View().GetReportSelectionId(c.id), c.printSelection);
         EXPECT_EQ(View().GetExportSelectionId(c.id), c.exportSelection);
     }
+
+    // Every id the maps name leads to data the registry knows, to a report
+    // or an export layout and to selection lists with a template; every
+    // layout a map points to exists. Two ids have no layout: the sickness
+    // vouchers' print (65452 with its layout 65487) has no command, and
+    // 65168 is a data row of no run.
+    const std::set<WORD> withoutLayout = {65168, 65452, 65487};
+    RegisterReportDialogTemplates();
+    const auto layoutExists = [](WORD report, WORD exported) {
+        return FindReportLayout(GetReportDefinition(), report) != nullptr || FindExportLayout(exported) != nullptr;
+    };
+    std::set<WORD> ids;
+    for (const std::vector<CIdMapRow>* map :
+         {&g_DataIdMap, &g_ExportLayoutIdMap, &g_ReportLayoutIdMap, &g_SecondaryDataIdMap, &g_DateRangeSelectionMap})
+        for (const CIdMapRow& row : *map)
+            ids.insert(row.ids.begin(), row.ids.end());
+    for (const CSelectionDialogRow& row : g_SelectionDialogs)
+        ids.insert(row.ids.begin(), row.ids.end());
+    for (WORD id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(CTableRegistry::Find(View().GetDataId(id)), nullptr);
+        const WORD secondary = View().GetSecondaryDataId(id, 0);
+        EXPECT_TRUE(secondary == 0 || CTableRegistry::Find(secondary)) << secondary;
+        EXPECT_TRUE(withoutLayout.count(id) || layoutExists(View().GetReportLayoutId(id), View().GetExportLayoutId(id)));
+        EXPECT_NE(FindDialogTemplate(View().GetReportSelectionId(id)), nullptr);
+        EXPECT_NE(FindDialogTemplate(View().GetExportSelectionId(id)), nullptr);
+    }
+    for (const CIdMapRow& row : g_ReportLayoutIdMap)
+        EXPECT_TRUE(withoutLayout.count(row.nMappedId) || layoutExists(row.nMappedId, row.nMappedId)) << row.nMappedId;
+    for (const CIdMapRow& row : g_ExportLayoutIdMap)
+        EXPECT_NE(FindExportLayout(row.nMappedId), nullptr) << row.nMappedId;
 }
 
 // The wage slip with contribution bases leaves out the passes of the record

@@ -2,25 +2,26 @@
 
 #include "db/TableRegistry.h"
 #include "document/NewDatabase.h"
+#include "tests/support/TemplateCache.h"
+#include "values/DateTime.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
 
 const std::string& NewEmployerTemplatePath()
 {
-    static CTempFolder folder;
-    static std::string path;
     WORD nCount = 0;
     const CDBTableDesc* pTables = CTableRegistry::GetBuiltIn(nCount);
     CTableRegistry::Install(pTables, nCount);
-    if (path.empty()) {
-        const std::string file = folder.File("Musterfirma.zirbo");
-        if (!WriteNewDatabase(file, kFixturePassword))
-            throw std::runtime_error("Vorlage nicht erstellt: " + file);
-        path = file;
-    }
+    // The company's first open month is January of the year of creation.
+    CDateTime today;
+    today.SetNow();
+    static const std::string path =
+        SharedTemplatePath("Musterfirma.zirbo", std::to_string(today.m_nYear), [](const std::string& file) {
+            if (!WriteNewDatabase(file, kFixturePassword))
+                throw std::runtime_error("Vorlage nicht erstellt: " + file);
+        });
     return path;
 }
 
@@ -28,7 +29,5 @@ const std::string& NewEmployerTemplatePath()
 
 void CopyNewEmployerDatabase(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    fs::copy_file(NewEmployerTemplatePath(), path, fs::copy_options::overwrite_existing);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    CopyTemplate(NewEmployerTemplatePath(), path);
 }

@@ -2,6 +2,7 @@
 
 #include "db/TableRegistry.h"
 #include "platform/dao/DaoTableDef.h"
+#include "tests/support/TemplateCache.h"
 
 #include <filesystem>
 #include <set>
@@ -17,7 +18,9 @@ void InstallBuiltInRegistry()
     CTableRegistry::Install(pTables, nCount);
 }
 
-void BuildTemplate(const std::string& path)
+} // namespace
+
+void BuildFullSchemaDatabase(const std::string& path)
 {
     CDBDatabase db;
     if (!db.CreateDatabase(path, kFixturePassword))
@@ -28,24 +31,20 @@ void BuildTemplate(const std::string& path)
         throw std::runtime_error("Schema der Vorlage nicht erstellt: " + path);
 }
 
-} // namespace
-
 const std::string& FullSchemaTemplatePath()
 {
-    static CTempFolder folder;
-    static std::string path;
     InstallBuiltInRegistry();
-    if (path.empty()) {
-        const std::string file = folder.File("Vorlage.zirbo");
-        BuildTemplate(file);
-        path = file;
-    }
+    static const std::string path = SharedTemplatePath("Vorlage.zirbo", "", BuildFullSchemaDatabase);
     return path;
 }
 
 void CopyFullSchemaDatabase(const std::string& path)
 {
-    const std::string& source = FullSchemaTemplatePath();
+    CopyTemplate(FullSchemaTemplatePath(), path);
+}
+
+void CopyTemplate(const std::string& source, const std::string& path)
+{
     namespace fs = std::filesystem;
     fs::copy_file(source, path, fs::copy_options::overwrite_existing);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);

@@ -1,5 +1,7 @@
-// The database fixtures. Each template file is built once per test program and
-// copied for each test, so a test may change its copy freely.
+// The database fixtures. Each template file is built once per build of a test
+// program and shared by the program's processes (tests/support/TemplateCache.h);
+// each test works on a copy of its own, which it may change freely. The
+// templates themselves are read-only.
 //
 // The full-schema fixture: every table of the registry with its seed rows,
 // primary keys, named indexes, relations and saved queries, built in one
@@ -25,14 +27,21 @@ inline const char* const kFixturePassword = "?!4";
 // cannot be built.
 void CopyFullSchemaDatabase(const std::string& path);
 
-// The template file itself (read-only use: compare against it, never open it
-// for writing).
+// The template file itself (read-only: compare against it, never open it for
+// writing).
 const std::string& FullSchemaTemplatePath();
+
+// Builds a full-schema database at `path`, as the template is built (the
+// registry installed). Throws std::runtime_error when it cannot.
+void BuildFullSchemaDatabase(const std::string& path);
 
 // Installs the built-in table registry, builds the new-employer template on
 // first use (through the program's own creation of a database) and copies it
 // to `path`. Throws std::runtime_error when the template cannot be built.
 void CopyNewEmployerDatabase(const std::string& path);
+
+// Copies a template to `path` as a file of the owner alone (0600).
+void CopyTemplate(const std::string& source, const std::string& path);
 
 // The tables of the open file that are not system objects, in file order.
 std::vector<std::string> UserTableNames(CDaoDatabase& db);

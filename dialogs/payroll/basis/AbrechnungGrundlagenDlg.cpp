@@ -140,9 +140,7 @@ void CAbrechnungGrundlagenDlg::RefreshPages(BOOL bNachKopie)
             pSV->UpdateBVTageControl();
     }
     if (auto* pAbgaben = dynamic_cast<CAbrechnungGrundlagenAbgabenDlg*>(FindPage(IDD_GRUNDLAGEN_ABGABEN))) {
-        pAbgaben->UpdateUBahnStExemption(FALSE);
-        pAbgaben->UpdateControl(FALSE, IDC_GL_BRU);
-        pAbgaben->UpdateControl(FALSE, IDC_GL_MAXBRU);
+        pAbgaben->RefreshAfterCopy();
         pAbgaben->OnSelchangeLStTyp();
         // Only a new copy takes the union's rate and maximum again.
         if (bNachKopie)

@@ -3,6 +3,7 @@
 // manual payroll: the page and control an error code names, the codes that
 // check at once, the read-only display, the save check's refusals in their
 // order and what "Neu kopieren" takes from the master data.
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
@@ -78,6 +79,14 @@ protected:
         for (const MessageRecord& m : ui.Messages())
             texts.push_back(m.text);
         return texts;
+    }
+    // The fields of the record, as "name=value " in the order given.
+    static std::string Values(CDBData* record, const TRecordValues& fields)
+    {
+        std::string text;
+        for (const auto& [field, value] : fields)
+            text += field + "=" + record->FindField(field.c_str())->FormatPlain() + " ";
+        return text;
     }
     static void Set(CDBData* record, const char* field, const std::string& text)
     {
@@ -367,25 +376,42 @@ TEST(CalcBasisTemplateTest, TheHandlersFindTheirControlsAndEveryBasisColumnIsOnA
 
 // A retro-calculation record keeps its insurer, its fund type, the
 // marginal-employment options, the second § 77/4a flag and its cent
-// rounding as they are.
+// rounding as they are: their controls are closed, and the insurer
+// handler that runs when the dialog opens does not tick "monthly" for an
+// insurer with prescribed contributions, as it does on a regular record.
 TEST_F(CalcBasisTest, ARetroCalculationRecordKeepsItsInsurerAndRounding)
 {
     const LONG huber = SeedEmployee("1");
     const LONG stored = SeedRecord(huber, "01.02.2026");
+    // A record of 2018: the fund type "Vorschreibeverfahren" holds only
+    // before 2019.
+    const TRecordValues kept = {{"Monat", "01.12.2018"},         {"KassaTyp", "1"},
+                                {"GeringfMonatlich", "N"},     {"GeringfMVMonatlich", "N"},
+                                {"AufrollungLStSZ_77_4a", "J"}, {"FirmaCentausgleich", "3"}};
     WithNewRecord([&](CAbrechnungStammDlg& rec) {
+        CDBData* record = rec.GetRecord();
+        const std::string insurer = record->FindField("KassaDGKontoNr")->FormatPlain();
+        ASSERT_FALSE(record->FindField("KassaDGKontoNr")->IsEmpty());
         for (bool retro : {false, true}) {
             SCOPED_TRACE(retro ? "Aufrollung" : "Abrechnung");
-            Set(rec.GetRecord(), "AufrollungAbrechnungNr", retro ? S(stored) : "");
+            Set(record, "AufrollungAbrechnungNr", retro ? S(stored) : "");
+            for (const auto& [field, value] : kept)
+                Set(record, field.c_str(), value);
+            const std::string before = Values(record, kept);
             RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-                for (auto [page, ctrl] : {std::pair<WORD, int>{142, 4230}, {142, 1474}, {142, 1478}, {143, 1723},
-                                          {143, 1748}})
+                for (auto [page, ctrl] : {std::pair<WORD, int>{142, 4230}, {142, 1474}, {142, 1478}, {143, 1723}})
                     EXPECT_EQ(Page(dlg, page).GetDlgItem(ctrl)->IsWindowEnabled(), !retro) << ctrl;
-                for (int ctrl : {1066, 1067, 1999})
+                for (int ctrl : {1066, 1067, 1748, 1999})
                     EXPECT_FALSE(retro && Page(dlg, IDD_GRUNDLAGEN_SV).GetDlgItem(ctrl)->IsWindowEnabled()) << ctrl;
                 ui.PressOK(dlg);
             });
+            EXPECT_EQ(record->FindField("KassaDGKontoNr")->FormatPlain(), insurer);
+            EXPECT_EQ(ReadFlag(record, "GeringfMonatlich") != FALSE, !retro);
+            if (retro) {
+                EXPECT_EQ(Values(record, kept), before);
+            }
         }
-        Set(rec.GetRecord(), "AufrollungAbrechnungNr", "");
+        Set(record, "AufrollungAbrechnungNr", "");
     });
 }
 

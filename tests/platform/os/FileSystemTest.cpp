@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,12 +100,28 @@ TEST(FileSystem, FoldersListTheirEntriesAndNamesMatchPatterns)
     EXPECT_GT(freeBytes, 0u);
 }
 
-TEST(FileSystem, RandomBytesFillTheBuffer)
+// Every byte of the buffer is drawn, to its last one (a run of eight bytes
+// left as they were would come from chance once in 2^64), and two draws
+// agree only where chance has them agree (about one byte in 256).
+TEST(FileSystem, RandomBytesFillTheWholeBuffer)
 {
-    unsigned char a[32] = {}, b[32] = {};
-    OsRandomBytes(a, sizeof a);
-    OsRandomBytes(b, sizeof b);
-    EXPECT_FALSE(std::equal(std::begin(a), std::end(a), std::begin(b)));
+    constexpr std::size_t kSize = 1001;
+    constexpr unsigned char kUntouched = 0xA5;
+    std::vector<unsigned char> a(kSize, kUntouched), b(kSize, kUntouched);
+    OsRandomBytes(a.data(), a.size());
+    OsRandomBytes(b.data(), b.size());
+    for (const std::vector<unsigned char>* draw : {&a, &b}) {
+        std::size_t run = 0, longest = 0;
+        for (unsigned char byte : *draw) {
+            run = byte == kUntouched ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LT(longest, 8u);
+    }
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < kSize; ++i)
+        same += a[i] == b[i] ? 1 : 0;
+    EXPECT_LT(same, 30u);
 }
 
 }  // namespace
