@@ -1,13 +1,11 @@
 #include "reports/ExportFileSummary.h"
 
+#include "platform/os/FileSystem.h"
 #include "values/TypeMoney.h"
-
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -40,7 +38,7 @@ std::string AmountText(const std::string& decimal)
     std::string fraction = point == std::string::npos ? std::string() : decimal.substr(point + 1);
     fraction.resize(2, '0');
     cents += fraction;
-    if (cents.empty() || cents.find_first_not_of("0123456789") != std::string::npos)
+    if (cents.empty() || cents.size() > 17 || cents.find_first_not_of("0123456789") != std::string::npos)
         return {};
     return CMoney(std::stoll(cents)).FormatDisplay();
 }
@@ -66,18 +64,25 @@ std::string DescribeTransfers(const std::string& xml)
 
 std::string DescribeExportFile(const std::string& path)
 {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    OsFileStatus status;
+    if (!OsPathStatus(path, status))
         return {};
     std::tm local{};
-    const std::time_t written = info.st_mtime;
+    const std::time_t written = status.modified.tv_sec;
     localtime_r(&written, &local);
     char when[64];
     std::snprintf(when, sizeof when, "Sie wurde am %02d.%02d.%04d um %02d:%02d geschrieben", local.tm_mday,
                   local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min);
     std::string text = when;
+    // Only a transfer file of a plausible size is read for its sums: a
+    // folder or a device in its place, or a huge file, is named by its date.
+    constexpr std::int64_t kLargestRead = 64 << 20;
+    if (!status.bRegular || status.nSize > kLargestRead)
+        return text + ".";
     std::ifstream file(path, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string content(static_cast<size_t>(status.nSize), '\0');
+    if (!file.read(content.data(), status.nSize))
+        return text + ".";
     if (content.find("pain.001") != std::string::npos)
         text += DescribeTransfers(content);
     return text + ".";

@@ -309,8 +309,9 @@ TEST_F(EinAustrittDlg, BothLayoutsOpenTidy)
     });
 }
 
-// The lists of the long code combos drop down wider than their boxes, in
-// both layouts, as their templates say.
+// The lists of the long code combos drop down at least as wide as their
+// templates say, in both layouts, and never narrower than their boxes
+// (which grow to show their choice).
 TEST_F(EinAustrittDlg, TheLongCodeListsDropDownWide)
 {
     const struct {
@@ -320,15 +321,17 @@ TEST_F(EinAustrittDlg, TheLongCodeListsDropDownWide)
     } cases[] = {{IDD_EA_ANMELDUNG, IDC_EA_GESETZ, 380}, {IDD_EA_ANMELDUNG, IDC_EA_LEISTUNGFREIEDN, 750},
                  {IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG, 380},
                  {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG, 380}};
-    auto dropped = [](CWnd& host, UINT combo) {
+    auto expectWide = [](CWnd& host, UINT combo, int width) {
         auto* box = dynamic_cast<CComboBox*>(host.GetDlgItem(static_cast<int>(combo)));
-        return box ? box->GetDroppedWidth() : -1;
+        ASSERT_NE(box, nullptr) << combo;
+        EXPECT_GE(box->GetDroppedWidth(), width) << combo;
+        EXPECT_GE(box->GetDroppedWidth(), box->GetWindowRect().Width()) << combo;
     };
     Run(FALSE, {}, [&](CDialog& d) {
         for (const auto& c : cases)
-            EXPECT_EQ(dropped(FieldHost(d, c.page), c.combo), c.width) << c.combo;
+            expectWide(FieldHost(d, c.page), c.combo, c.width);
     });
-    Run(TRUE, {}, [&](CDialog& d) { EXPECT_EQ(dropped(d, IDC_EA_GESETZ), 380); });
+    Run(TRUE, {}, [&](CDialog& d) { expectWide(d, IDC_EA_GESETZ, 380); });
 }
 
 // The save check: the first rule that fails shows its message and moves the

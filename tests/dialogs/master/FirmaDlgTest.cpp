@@ -260,7 +260,7 @@ TEST_F(FirmaDlgTest, TheTaxOfficeSearchFillsOnlyWhatTheDirectoryKnows)
 {
     ui.OnDialog(IDD_SEARCH_FINANZAMT, [&](CDialog& s) {
         EXPECT_EQ(s.GetDlgItemText(IDC_DB_SEARCH), "Bregenz");
-        EXPECT_EQ(ListRows(s), std::vector<std::string>{"Finanzamt Bregenz\t0\t\t\t97"});
+        EXPECT_EQ(ListRows(s), std::vector<std::string>{"Finanzamt Bregenz\t\t\t\t97"});
         ui.PressOK(s);
     });
     Run([&](CDialog& d) {

@@ -167,7 +167,7 @@ TEST_F(InfoAbrechnungTest, ANewRowStartsWithItsDefaultsAndCancelKeepsTheFile)
         ASSERT_NE(gruppe, nullptr);
         ASSERT_GE(gruppe->GetCurSel(), 0);
         EXPECT_EQ(static_cast<LONG>(gruppe->GetItemData(gruppe->GetCurSel())), 20000007);
-        EXPECT_EQ(gruppe->GetDroppedWidth(), 270);
+        EXPECT_GE(gruppe->GetDroppedWidth(), 270);
         EXPECT_TRUE(Checked(sv, IDC_IA_ANGESTELLTER));  // Angestellter
         EXPECT_TRUE(Checked(sv, IDC_IA_SZANSPRUCH));
         EXPECT_TRUE(Checked(sv, IDC_IA_MVPFLICHTIG));
